@@ -1,0 +1,22 @@
+# Debian packages installed by `./dev.sh deps`.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(pugixml REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+
+add_library(qel_thirdparty INTERFACE)
+target_include_directories(qel_thirdparty SYSTEM INTERFACE ${STB_INCLUDE_DIR} ${ASIO_INCLUDE_DIR})
+target_compile_definitions(qel_thirdparty INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_link_libraries(qel_thirdparty INTERFACE
+  SDL2::SDL2 OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml
+  PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::LUA PkgConfig::VORBIS PkgConfig::FFMPEG PkgConfig::PNG
+  Threads::Threads ${CMAKE_DL_LIBS})

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Developer entry point: ./dev.sh deps | build | test | run [args] | bench [filter] | fuzz [seconds]
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+JOBS=$(nproc)
+
+# Every Debian package the build, the tests and the benchmarks need.
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config git
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri xvfb xauth
+  libssl-dev openssl libasio-dev libpugixml-dev
+  libfreetype-dev fonts-arphic-uming
+  liblua5.1-0-dev libogg-dev libvorbis-dev
+  libstb-dev libpng-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+)
+
+deps() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "dev.sh: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure() { # configure <dir> <cmake args...>
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  fi
+}
+
+build_test() {
+  configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQEL_SANITIZE=ON -DQEL_TESTS=ON
+  cmake --build build/test -j "$JOBS"
+}
+
+build_release() {
+  configure build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQEL_TESTS=OFF -DQEL_BENCH=ON
+  cmake --build build/release -j "$JOBS"
+}
+
+headless_env() {
+  export SDL_AUDIODRIVER=dummy
+  export LIBGL_ALWAYS_SOFTWARE=1
+}
+
+run_fuzz() { # bounded libFuzzer runs, when clang is present and targets exist
+  local seconds=${1:-20}
+  command -v clang++ >/dev/null || { echo "dev.sh: no clang, fuzz targets skipped"; return 0; }
+  ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1 || return 0
+  configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQEL_FUZZ=ON -DQEL_TESTS=OFF
+  cmake --build build/fuzz -j "$JOBS"
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    echo "fuzz: $(basename "$f") for ${seconds}s"
+    mkdir -p "build/fuzz/corpus/$(basename "$f")"
+    "$f" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 "build/fuzz/corpus/$(basename "$f")" 2>build/fuzz/last.log \
+      || { tail -40 build/fuzz/last.log; echo "fuzz: $(basename "$f") failed"; return 1; }
+  done
+}
+
+cmd=${1:-test}
+shift || true
+case "$cmd" in
+  deps) deps ;;
+  build) deps; build_release ;;
+  test)
+    deps
+    build_test
+    headless_env
+    (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")
+    run_fuzz "${FUZZ_SECONDS:-15}"
+    ;;
+  run)
+    deps; build_release
+    exec build/release/bin/qelclient "$@"
+    ;;
+  bench)
+    deps; build_release
+    headless_env
+    for b in build/release/bench/bench_*; do
+      [ -x "$b" ] || continue
+      case "$(basename "$b")" in *${1:-}*) ;; *) continue ;; esac
+      xvfb-run -a -s "-screen 0 1024x768x24" "$b"
+    done
+    for s in bench/*.sh; do [ -f "$s" ] && bash "$s"; done
+    ;;
+  fuzz) deps; run_fuzz "${1:-60}" ;;
+  *) echo "usage: ./dev.sh deps | build | test | run [args] | bench [filter] | fuzz [seconds]" >&2; exit 2 ;;
+esac
