@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 
 # Every Debian package the build, the tests and the benchmarks need.
 PACKAGES=(
