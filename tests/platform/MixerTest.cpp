@@ -245,3 +245,32 @@ TEST(Mixer, DummyDeviceOpensAndMixesOnItsCallback)
     m.CloseOutput();
     EXPECT_FALSE(m.HasDevice());
 }
+
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/PeriodicTimer.h"
+
+TEST(PeriodicTimerTest, TicksOnItsThreadUntilStopped)
+{
+    plat::PeriodicTimer t;
+    std::mutex lock;
+    std::condition_variable cv;
+    int ticks = 0;
+    EXPECT_FALSE(t.Start(0, [] {}));
+    ASSERT_TRUE(t.Start(1, [&] {
+        std::lock_guard<std::mutex> g(lock);
+        ++ticks;
+        cv.notify_all();
+    }));
+    EXPECT_FALSE(t.Start(1, [] {})) << "already running";
+    {
+        std::unique_lock<std::mutex> g(lock);
+        cv.wait(g, [&] { return ticks >= 3; });
+    }
+    t.Stop();
+    uint64_t after = t.Ticks();
+    EXPECT_GE(after, 3u);
+    EXPECT_FALSE(t.IsRunning());
+    EXPECT_EQ(t.Ticks(), after);
+}
