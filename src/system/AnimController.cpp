@@ -40,19 +40,10 @@ float CAnimController::WrapTime(float time) const
         return 0.0f;
     if (!(time > length) || !(length > 0.0f) || !std::isfinite(time))
         return time;
-    // Whole lengths at once (a far time would take forever one length at a time, and would stop
-    // changing in float), then single steps for what rounding leaves.
-    double t = time;
-    double k = std::floor((t - length) / length);
-    if (k > 0)
-        t -= k * double(length);
-    int guard = 4;
-    while (t > length && guard-- > 0)
-        t -= length;
-    float result = float(t);
-    if (result > length)
-        result = length;
-    return result;
+    // The remainder of whole lengths, exact in floating point (subtracting one length at a time
+    // would take forever for a far time, and stops changing once the time is large).
+    double r = std::fmod(double(time), double(length));
+    return r == 0.0 ? length : float(r);
 }
 
 void CAnimController::Advance(float ms)
