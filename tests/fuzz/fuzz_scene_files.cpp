@@ -1,0 +1,29 @@
+// Model, camera and dance-sequence readers on arbitrary bytes: a damaged file may raise the
+// program exception, never read outside the image.
+#include <cstddef>
+#include <cstdint>
+
+#include "system/CameraFile.h"
+#include "system/DanceSeq.h"
+#include "system/MeshFile.h"
+#include "system/QelException.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const uint8_t kind = data[0] % 5;
+    ++data;
+    --size;
+    try {
+        switch (kind) {
+        case 0: { CMeshFile m; m.Parse(data, size); break; }
+        case 1: { CMeshFile m; m.Parse(data, size, true, float(size % 64)); break; }
+        case 2: { CCameraFile c; c.Parse(data, size); break; }
+        case 3: { CCameraListFile l; l.Parse(data, size); break; }
+        default: { CDanceSeq d; d.LoadFromMemory(data, size); break; }
+        }
+    } catch (const CQelException&) {
+    }
+    return 0;
+}
