@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -621,4 +623,46 @@ TEST(ChartLoad, PlimoChartAndMusic)
     CNewNote damaged;
     damaged.SetPlimoKeyBlocks(&c4.key, &m4.key);
     EXPECT_THROW(damaged.LoadPLNNoteFromMemory(c4.file.data(), c4.file.size(), m4.file.data(), m4.file.size()), CQelException);
+}
+
+TEST(ChartLoad, LoadersOpenTheirFilesOnDisk)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = ::testing::TempDir() + "charts/";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [](const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    CChartWriter w = SampleChart();
+    CChartWriter::SContainer c = w.Build();
+    write(dir + "1234newGn", c.file);
+    SNoteLoadInput in;
+    in.keyStyle = 3;
+    CNewNote own;
+    own.SetLoadInput(in);
+    EXPECT_TRUE(own.LoadNote((dir + "1234.x").c_str(), &c.key));
+    in.keyStyle = 0;
+    CNewNote missing;
+    missing.SetLoadInput(in);
+    CChartWriter::SContainer c2 = w.Build();
+    EXPECT_FALSE(missing.LoadNote((dir + "1234.x").c_str(), &c2.key)); // looks for "1234gn"
+    write(dir + "1234gn", std::vector<uint8_t>(c2.file.begin(), c2.file.end() - 1));
+    EXPECT_THROW(missing.LoadNote((dir + "1234.x").c_str(), &c2.key), CQelException);
+
+    write(dir + "teachgn", w.BuildTeaching());
+    CNewNote teaching;
+    EXPECT_TRUE(teaching.LoadTeachingNote((dir + "teach.x").c_str()));
+    EXPECT_EQ(DumpChart(teaching), kSampleDump);
+
+    // Plimo: the music is the chart name less 3 characters, then ".gm".
+    CChartWriter::SContainer chartFile = w.Build();
+    CChartWriter::SContainer musicFile = CChartWriter::Wrap({1, 2, 3}, 0, 0);
+    write(dir + "pl77gn", chartFile.file);
+    write(dir + "pl7.gm", musicFile.file);
+    CNewNote plimo;
+    plimo.SetPlimoKeyBlocks(&chartFile.key, &musicFile.key);
+    EXPECT_TRUE(plimo.LoadPLNNote((dir + "pl77.x").c_str()));
+    EXPECT_EQ(plimo.GetNoteSerialCount(), 9);
 }
