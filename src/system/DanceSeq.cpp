@@ -6,7 +6,7 @@
 #include "system/ReadDataFile.h"
 
 namespace {
-constexpr const char* kSource = ".\\system\\DanceSeq";
+constexpr const char* kSource = "system\\DanceSeq";
 constexpr size_t kTitleSize = 260;
 constexpr size_t kNameSize = 260;
 // Bytes of one step in each version, the smallest first.
