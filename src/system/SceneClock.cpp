@@ -1,31 +1,24 @@
 #include "system/SceneClock.h"
 
-#include <atomic>
-
 #include "platform/clock/LocalTime.h"
+#include "system/InstanceMgr.h"
 
 namespace {
-std::atomic<ILocalTime*> g_clock{nullptr};
-}
-
-ILocalTime* GetSceneClock()
+ILocalTime* Clock()
 {
-    return g_clock.load();
+    CInstanceMgr* mgr = CInstanceMgr::Get();
+    return mgr ? mgr->GetLocalTime() : nullptr;
 }
-
-void SetSceneClock(ILocalTime* clock)
-{
-    g_clock.store(clock);
-}
+} // namespace
 
 uint32_t SceneTimeNow()
 {
-    ILocalTime* c = g_clock.load();
+    ILocalTime* c = Clock();
     return c ? c->GetTime() : 0;
 }
 
 uint32_t SceneFrameTime()
 {
-    ILocalTime* c = g_clock.load();
+    ILocalTime* c = Clock();
     return c ? c->GetFrameTime() : 0;
 }

@@ -1,14 +1,8 @@
 #pragma once
 // The local millisecond clock that the scene reads (camera tracks, frame lengths for animation,
-// texture scrolls and animations, the lens flare's lifetime).
+// texture scrolls and animations, the lens flare's lifetime): the instance manager's.
 #include <cstdint>
 
-class ILocalTime;
-
-// The clock in use; null before one is installed.
-ILocalTime* GetSceneClock();
-// Installs the clock (the owner keeps it alive; null removes it).
-void SetSceneClock(ILocalTime* clock);
-// Local time and the last frame's length in ms; 0 without a clock.
+// Local time and the last frame's length in ms; 0 while there is no instance manager or clock.
 uint32_t SceneTimeNow();
 uint32_t SceneFrameTime();

@@ -10,6 +10,7 @@
 #include "support/SceneFiles.h"
 #include "system/Camera.h"
 #include "system/CameraMgr.h"
+#include "system/InstanceMgr.h"
 #include "system/Package.h"
 #include "system/QelException.h"
 #include "system/SceneClock.h"
@@ -30,13 +31,13 @@ protected:
         m_oldDir = fs::current_path();
         fs::current_path(m_dir);
         SetCurrentPackage("Datas\\Camera.bin");
-        m_clock.reset(CreateLocalTime(&m_source));
-        SetSceneClock(m_clock.get());
+        m_clock = CreateLocalTime(&m_source);
+        m_instances = std::make_unique<CInstanceMgr>(nullptr, m_clock, nullptr);
         m_clock->Tick();
     }
     void TearDown() override
     {
-        SetSceneClock(nullptr);
+        m_instances.reset();
         fs::current_path(m_oldDir);
         fs::remove_all(m_dir);
         ResetCurrentPackage();
@@ -70,7 +71,8 @@ protected:
 
     fs::path m_dir, m_oldDir;
     plat::clock::FakeTimeSource m_source{1000};
-    std::unique_ptr<ILocalTime> m_clock;
+    ILocalTime* m_clock = nullptr; // owned by the instance manager
+    std::unique_ptr<CInstanceMgr> m_instances;
 };
 
 struct Counter {
