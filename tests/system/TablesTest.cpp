@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/ArchiveWriter.h"
+#include "support/TempFolder.h"
 #include "support/DomWriter.h"
 #include "system/ArcFile.h"
 #include "system/DomTable.h"
@@ -32,21 +34,20 @@ class TablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::path(::testing::TempDir()) /
-                ("tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_temp = std::make_unique<TempFolder>("tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir = m_temp->Path();
     }
     void TearDown() override
     {
         CArcFile::StopArc();
-        fs::remove_all(m_dir);
+        m_temp.reset();
     }
     void Start(ArchiveWriter& w)
     {
         ASSERT_TRUE(w.Write(m_dir.string()));
         CArcFile::StartArc("Datas", (m_dir.string() + "/").c_str());
     }
+    std::unique_ptr<TempFolder> m_temp;
     fs::path m_dir;
 };
 } // namespace
