@@ -4,19 +4,10 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "system/TextCopy.h"
+
 namespace {
 CGameOption* g_gameOption = nullptr;
-
-void CopyCut(char* dest, size_t size, const char* text)
-{
-    if (!text)
-        text = "";
-    size_t n = std::strlen(text);
-    if (n > size - 1)
-        n = size - 1;
-    std::memcpy(dest, text, n);
-    dest[n] = 0;
-}
 } // namespace
 
 CGameOption::CGameOption(const char* configPath) : m_configPath(configPath ? configPath : "config.dat")
@@ -77,12 +68,12 @@ bool CGameOption::SaveLocal() const
 
 void CGameOption::SetServerAddress(const char* address)
 {
-    CopyCut(m_serverAddr, sizeof(m_serverAddr), address);
+    CopyTextCut(m_serverAddr, sizeof(m_serverAddr), address);
 }
 
 void CGameOption::SetAccount(const char* account)
 {
-    CopyCut(m_account, sizeof(m_account), account);
+    CopyTextCut(m_account, sizeof(m_account), account);
 }
 
 void CGameOption::SetHelpFlag(EHelpFlag which, bool show)
