@@ -1,0 +1,70 @@
+#pragma once
+// The 756-byte local song record of a play mode's Songlist.dat, the 12-byte server entry of
+// the song configuration, and the match song record. Texts are read within their fields.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+struct SSongRecord {
+    static constexpr size_t kSize = 756;
+    uint8_t bytes[kSize] = {};
+
+    std::string FileName() const { return Text(0, 32); }
+    std::string DanceFile() const { return Text(32, 164); }
+    std::string Title() const { return Text(564, 164); }
+    uint8_t& FlagA() { return bytes[196]; }
+    uint8_t& FlagB() { return bytes[197]; }
+    uint8_t& FlagC() { return bytes[198]; }
+    uint8_t& FlagD() { return bytes[451]; }
+    uint8_t Flag(int i) const { return bytes[i == 3 ? 451 : 196 + i]; }
+    int32_t Catalogue() const { return I32(452); }
+    int32_t Id() const { return I32(456); }
+    void SetId(int32_t id) { std::memcpy(bytes + 456, &id, 4); }
+    float Tempo() const
+    {
+        float f;
+        std::memcpy(&f, bytes + 472, 4);
+        return f;
+    }
+    // Levels 0..2; other levels give 0.
+    uint16_t LevelRating(int level) const
+    {
+        if (level < 0 || level > 2)
+            return 0;
+        uint16_t v;
+        std::memcpy(&v, bytes + 476 + 2 * level, 2);
+        return v;
+    }
+    uint32_t PlayTime(int level) const { return level < 0 || level > 2 ? 0 : static_cast<uint32_t>(I32(728 + 4 * level)); }
+
+private:
+    int32_t I32(size_t at) const
+    {
+        int32_t v;
+        std::memcpy(&v, bytes + at, 4);
+        return v;
+    }
+    std::string Text(size_t at, size_t max) const
+    {
+        const char* p = reinterpret_cast<const char*>(bytes + at);
+        return std::string(p, strnlen(p, max));
+    }
+};
+static_assert(sizeof(SSongRecord) == 756);
+
+#pragma pack(push, 1)
+struct SServerSongEntry {
+    int32_t id;
+    uint8_t flagA, flagB, flagC, hidden, flagD;
+    uint8_t reserved[3];
+};
+#pragma pack(pop)
+static_assert(sizeof(SServerSongEntry) == 12);
+
+// Match song record as the typed data table holds it: the fields used by the song lists.
+struct SMatchSongRecord {
+    int32_t key = 0;
+    int32_t id = 0;
+    float tempo = 0.0f;
+    uint8_t flagA = 0, flagB = 0, flagC = 0;
+};

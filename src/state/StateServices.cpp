@@ -1,0 +1,7 @@
+#include "state/StateServices.h"
+
+CStateServices& GetStateServices()
+{
+    static CStateServices services;
+    return services;
+}

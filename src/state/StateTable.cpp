@@ -1,0 +1,38 @@
+// State numbers and the classes they create. Row n is number n.
+#include "state/StateFactory.h"
+
+extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
+const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
+    {1, "CStateLogin", nullptr},
+    {2, "CStateLobbySel", nullptr},
+    {3, "CStateLobby", nullptr},
+    {4, "CStateMatchLobby", nullptr},
+    {5, nullptr, nullptr},
+    {6, "CStateRoom", nullptr},
+    {7, "CStateMatchRoom", nullptr},
+    {8, "CStateMatchRoom_Stage", nullptr},
+    {9, "CStateTeaching", nullptr},
+    {10, "CStateGameplay", nullptr},
+    {11, "CStateGameplayMatch", nullptr},
+    {12, "CStateGameplayMatch_Stage", nullptr},
+    {13, "CStateGamePlay_VZ", nullptr},
+    {14, "CStateShop", nullptr},
+    {15, "CStateMyHouse", nullptr},
+    {16, "CStateCommunityHall", nullptr},
+    {17, "CStateWeb", nullptr},
+    {18, "CStateReplay", nullptr},
+    {19, "CStateReplay_VZ", nullptr},
+    {20, "CStateShop", nullptr},
+    {21, nullptr, nullptr},
+    {22, nullptr, nullptr},
+    {23, "CStateFamilyCenter", nullptr},
+    {24, "CStateFamilyRoom", nullptr},
+    {25, "CStateFamilyShop", nullptr},
+    {26, "CStateCohabitHouse", nullptr},
+    {27, "CStateSuperStar", nullptr},
+    {28, nullptr, nullptr},
+    {29, "CStateDebugMenu", nullptr},
+    {30, "CStateAvatarView", nullptr},
+    {31, "CStateNote", nullptr},
+    {32, "CStateSceneView", nullptr},
+};

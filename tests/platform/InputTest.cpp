@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <set>
+
+#include "platform/EventGroup.h"
+#include "platform/input/Input.h"
+
+using namespace plat::input;
+
+TEST(InputScanCodes, EveryKeyTheClientBinds)
+{
+    const std::pair<SDL_Scancode, int> keys[] = {
+        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_1, 0x02}, {SDL_SCANCODE_9, 0x0A}, {SDL_SCANCODE_0, 0x0B},
+        {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_LCTRL, 29}, {SDL_SCANCODE_RCTRL, 157}, {SDL_SCANCODE_LALT, 56},
+        {SDL_SCANCODE_RALT, 184}, {SDL_SCANCODE_LSHIFT, 42}, {SDL_SCANCODE_RSHIFT, 54}, {SDL_SCANCODE_S, 31},
+        {SDL_SCANCODE_D, 32}, {SDL_SCANCODE_F, 33}, {SDL_SCANCODE_SPACE, 57}, {SDL_SCANCODE_J, 36},
+        {SDL_SCANCODE_K, 37}, {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_KP_1, 0x4F},
+        {SDL_SCANCODE_KP_2, 0x50}, {SDL_SCANCODE_KP_3, 0x51}, {SDL_SCANCODE_KP_4, 0x4B}, {SDL_SCANCODE_KP_5, 0x4C},
+        {SDL_SCANCODE_KP_6, 0x4D}, {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_9, 0x49},
+        {SDL_SCANCODE_UP, 200}, {SDL_SCANCODE_LEFT, 203}, {SDL_SCANCODE_RIGHT, 205}, {SDL_SCANCODE_DOWN, 208},
+        {SDL_SCANCODE_END, 0xCF}, {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_HOME, 0xC7}, {SDL_SCANCODE_PAGEUP, 0xC9},
+        {SDL_SCANCODE_F1, 0x3B}, {SDL_SCANCODE_F10, 0x44}, {SDL_SCANCODE_F11, 0x57}, {SDL_SCANCODE_F12, 0x58},
+        {SDL_SCANCODE_KP_ENTER, 0x9C}, {SDL_SCANCODE_DELETE, 0xD3}, {SDL_SCANCODE_TAB, 0x0F}, {SDL_SCANCODE_BACKSPACE, 0x0E},
+        {SDL_SCANCODE_PRINTSCREEN, 0xB7}, {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_Z, 0x2C}, {SDL_SCANCODE_M, 0x32},
+    };
+    for (auto [sdl, dik] : keys)
+        EXPECT_EQ(DikFromSdl(sdl), dik) << SDL_GetScancodeName(sdl);
+    EXPECT_EQ(DikFromSdl(SDL_SCANCODE_UNKNOWN), 0);
+    EXPECT_EQ(DikFromSdl(-1), 0);
+    EXPECT_EQ(DikFromSdl(100000), 0);
+    // Every letter and digit has a distinct code.
+    std::set<int> seen;
+    for (int s = SDL_SCANCODE_A; s <= SDL_SCANCODE_0; ++s) {
+        EXPECT_NE(DikFromSdl(s), 0) << s;
+        seen.insert(DikFromSdl(s));
+    }
+    EXPECT_EQ(seen.size(), 36u);
+}
+
+namespace {
+SDL_Event Key(SDL_Scancode sc, bool down, uint32_t stamp, bool repeat = false)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.timestamp = stamp;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = sc;
+    return e;
+}
+} // namespace
+
+TEST(InputDevice, BufferedKeyboardDataIsStampedBoundedAndSignalled)
+{
+    Manager m;
+    plat::EventGroup events({true, false, false});
+    auto kb = m.CreateDevice(DeviceKind::Keyboard);
+    ASSERT_TRUE(kb);
+    EXPECT_FALSE(kb->SetBufferSize(33));
+    ASSERT_TRUE(kb->SetBufferSize(32));
+    kb->SetNotify(&events, 1);
+    FeedEvent(Key(SDL_SCANCODE_S, true, 1000)); // not acquired: dropped
+    ASSERT_EQ(kb->Acquire(), Result::Ok);
+    EXPECT_FALSE(events.IsSignalled(1));
+    FeedEvent(Key(SDL_SCANCODE_S, true, 1001));
+    FeedEvent(Key(SDL_SCANCODE_S, true, 1002, true)); // auto-repeat is not a transition
+    FeedEvent(Key(SDL_SCANCODE_S, false, 1003));
+    EXPECT_EQ(events.WaitAnyFor(0), 1);
+    EXPECT_EQ(events.WaitAnyFor(0), -1) << "auto reset";
+    DeviceData d[32];
+    uint32_t n = 32;
+    ASSERT_EQ(kb->GetDeviceData(d, n), Result::Ok);
+    ASSERT_EQ(n, 2u);
+    EXPECT_EQ(d[0].ofs, 31u);
+    EXPECT_EQ(d[0].data, 0x80u);
+    EXPECT_EQ(d[0].timeStamp, 1001u);
+    EXPECT_EQ(d[1].data, 0u);
+    EXPECT_EQ(d[1].timeStamp, 1003u);
+    for (uint32_t i = 0; i < 40; ++i)
+        m.InjectKey(0x1E, i % 2 == 0, 2000 + i);
+    n = 32;
+    EXPECT_EQ(kb->GetDeviceData(d, n), Result::BufferOverflow);
+    EXPECT_EQ(n, 32u);
+    EXPECT_EQ(d[31].timeStamp, 2031u);
+}
+
+TEST(InputDevice, FocusLossLosesDevicesUntilReacquired)
+{
+    Manager m;
+    auto kb = m.CreateDevice(DeviceKind::Keyboard);
+    auto mouse = m.CreateDevice(DeviceKind::Mouse);
+    kb->SetBufferSize(8);
+    kb->Acquire();
+    mouse->Acquire();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    FeedEvent(e);
+    DeviceData d[8];
+    uint32_t n = 8;
+    EXPECT_EQ(kb->GetDeviceData(d, n), Result::InputLost);
+    MouseState ms;
+    EXPECT_EQ(mouse->GetMouseState(ms), Result::InputLost);
+    EXPECT_EQ(kb->Acquire(), Result::NotForeground);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    FeedEvent(e);
+    EXPECT_EQ(kb->Acquire(), Result::Ok);
+    EXPECT_EQ(kb->GetDeviceData(d, n), Result::Ok);
+    EXPECT_EQ(n, 0u);
+}
+
+TEST(InputDevice, MouseStateAccumulatesMotionButtonsAndWheel)
+{
+    Manager m;
+    auto mouse = m.CreateDevice(DeviceKind::Mouse);
+    mouse->Acquire();
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 50;
+    e.motion.xrel = 3;
+    e.motion.yrel = -2;
+    FeedEvent(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    FeedEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -1;
+    FeedEvent(e);
+    MouseState s;
+    ASSERT_EQ(mouse->GetMouseState(s), Result::Ok);
+    EXPECT_EQ(s.x, 3);
+    EXPECT_EQ(s.y, -2);
+    EXPECT_EQ(s.z, -120);
+    EXPECT_EQ(s.buttons[1], 0x80);
+    EXPECT_EQ(s.buttons[0], 0);
+    int x, y;
+    m.GetCursorPos(x, y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
+    ASSERT_EQ(mouse->GetMouseState(s), Result::Ok);
+    EXPECT_EQ(s.x, 0) << "deltas are reset by a read";
+}
+
+TEST(InputDevice, VirtualJoystickButtonsArriveAsButtonOffsets)
+{
+    Manager m;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS), 0);
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 10, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    ASSERT_EQ(m.FirstGameController(), 0);
+    auto mat = m.CreateDevice(DeviceKind::Joystick, 0);
+    ASSERT_TRUE(mat);
+    mat->SetBufferSize(32);
+    mat->Acquire();
+    SDL_Joystick* js = SDL_JoystickFromInstanceID(mat->JoystickInstance());
+    ASSERT_NE(js, nullptr);
+    SDL_JoystickSetVirtualButton(js, 8, 1);
+    SDL_JoystickUpdate();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        FeedEvent(e);
+    DeviceData d[4];
+    uint32_t n = 4;
+    EXPECT_EQ(mat->GetDeviceData(d, n), Result::Ok);
+    ASSERT_EQ(n, 1u);
+    EXPECT_EQ(d[0].ofs, 48u + 8u);
+    EXPECT_EQ(d[0].data, 0x80u);
+    mat.reset();
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
+}
+
+TEST(EventGroupTest, ManualMembersStaySignalledAndLowestWins)
+{
+    plat::EventGroup g({true, false});
+    g.Signal(1);
+    g.Signal(0);
+    EXPECT_EQ(g.WaitAny(), 0);
+    EXPECT_EQ(g.WaitAny(), 0);
+    g.Reset(0);
+    EXPECT_EQ(g.WaitAny(), 1);
+    EXPECT_EQ(g.WaitAnyFor(0), -1);
+}
