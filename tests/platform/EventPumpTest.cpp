@@ -34,6 +34,8 @@ protected:
     {
         m_pump.Reset();
         m_pump.SetClock(nullptr);
+        // Windows keep video up for the process; other suites here expect SDL without it.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     plat::EventPump& m_pump = plat::EventPump::Get();
 };
