@@ -5,6 +5,7 @@
 #include "note/ScriptSlotMgr.h"
 #include "note/SongListMgr.h"
 #include "system/LogMgr.h"
+#include "system/Package.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\JudgeScript";
@@ -55,6 +56,7 @@ CJudgeScript::~CJudgeScript()
 
 void CJudgeScript::Load()
 {
+    ResetCurrentPackage(); // the script text is held in memory; later opens use plain paths
     CSongListMgr* songs = CSongListMgr::Get();
     CScriptSlotMgr* slots = CScriptSlotMgr::Get();
     if (m_loaded || !songs || !slots)

@@ -1,0 +1,321 @@
+#include "net/NetConnection.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include "net/Frame.h"
+#include "net/Msg.h"
+#include "system/LogMgr.h"
+
+namespace {
+
+using Tcp = asio::ip::tcp;
+using TlsStream = asio::ssl::stream<Tcp::socket>;
+
+void LogConnection(int type, int line, const char* function, const std::string& text) {
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(type, ".\\net\\NetConnection", line, function, text.c_str());
+}
+
+} // namespace
+
+struct CNetConnection::Impl {
+    explicit Impl(SNetConnectionOptions o)
+        : options(std::move(o)), tls(asio::ssl::context::tls_client), resolver(io), retryTimer(io),
+          reader(options.frameLimit) {}
+
+    SNetConnectionOptions options;
+    asio::io_context io;
+    asio::ssl::context tls;
+    Tcp::resolver resolver;
+    asio::steady_timer retryTimer;
+    std::unique_ptr<TlsStream> stream;
+    std::thread thread;
+
+    std::atomic<EState> state{kConnecting};
+    std::atomic<bool> secured{false};
+    std::atomic<bool> retry{false};
+
+    // Shared with the main thread.
+    mutable std::mutex lock;
+    ENetClose reason = ENetClose::None;
+    std::string errorText;
+    std::vector<uint8_t> pending;       // frames waiting for the writer
+    bool writeScheduled = false;
+    std::deque<CMsg> received;
+    uint64_t receivedBytes = 0;
+    bool readPaused = false;
+
+    // Network thread only.
+    std::vector<uint8_t> writing;
+    std::array<uint8_t, 64 * 1024> readBuffer{};
+    CFrameReader reader;
+    std::deque<CMsg> parsed;
+    bool contextReady = false;
+
+    bool PrepareContext();
+    void Resolve();
+    void OnAttemptFailed(ENetClose why, const std::string& text);
+    void StartHandshake();
+    void Read();
+    void ResumeReading();
+    void Write();
+    void Fail(ENetClose why, const std::string& text);
+};
+
+bool CNetConnection::Impl::PrepareContext() {
+    if (contextReady)
+        return true;
+    SSL_CTX* ctx = tls.native_handle();
+    // Nothing older than TLS 1.3 is spoken.
+    SSL_CTX_set_min_proto_version(ctx, TLS1_3_VERSION);
+    SSL_CTX_set_max_proto_version(ctx, TLS1_3_VERSION);
+    tls.set_verify_mode(asio::ssl::verify_peer);
+    asio::error_code ec;
+    if (!options.caFile.empty())
+        tls.load_verify_file(options.caFile, ec);
+    else
+        tls.set_default_verify_paths(ec);
+    if (ec) {
+        Fail(ENetClose::HandshakeFailed, "certificates could not be loaded: " + ec.message());
+        return false;
+    }
+    contextReady = true;
+    return true;
+}
+
+void CNetConnection::Impl::Resolve() {
+    if (!PrepareContext())
+        return;
+    resolver.async_resolve(options.host, std::to_string(options.port),
+                           [this](const asio::error_code& ec, Tcp::resolver::results_type results) {
+        if (ec) {
+            OnAttemptFailed(ENetClose::ConnectFailed, "cannot resolve " + options.host + ": " + ec.message());
+            return;
+        }
+        stream = std::make_unique<TlsStream>(io, tls);
+        asio::async_connect(stream->lowest_layer(), results,
+                            [this](const asio::error_code& cec, const Tcp::endpoint&) {
+            if (cec) {
+                OnAttemptFailed(ENetClose::ConnectFailed, "cannot connect to " + options.host + ":" +
+                                std::to_string(options.port) + ": " + cec.message());
+                return;
+            }
+            StartHandshake();
+        });
+    });
+}
+
+void CNetConnection::Impl::StartHandshake() {
+    asio::error_code ignored;
+    stream->lowest_layer().set_option(Tcp::no_delay(true), ignored);
+    SSL* ssl = stream->native_handle();
+    X509_VERIFY_PARAM* param = SSL_get0_param(ssl);
+    asio::error_code addrError;
+    asio::ip::make_address(options.host, addrError);
+    if (!addrError) {
+        X509_VERIFY_PARAM_set1_ip_asc(param, options.host.c_str());
+    } else {
+        SSL_set_tlsext_host_name(ssl, options.host.c_str());
+        X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+        X509_VERIFY_PARAM_set1_host(param, options.host.c_str(), 0);
+    }
+    stream->async_handshake(asio::ssl::stream_base::client, [this](const asio::error_code& ec) {
+        if (ec) {
+            std::string text = "TLS handshake with " + options.host + " failed: " + ec.message();
+            const long verify = SSL_get_verify_result(stream->native_handle());
+            if (verify != X509_V_OK)
+                text += std::string(" (certificate: ") + X509_verify_cert_error_string(verify) + ")";
+            OnAttemptFailed(ENetClose::HandshakeFailed, text);
+            return;
+        }
+        secured = SSL_version(stream->native_handle()) == TLS1_3_VERSION;
+        state = kConnected;
+        Read();
+        std::lock_guard<std::mutex> guard(lock);
+        if (!pending.empty() && !writeScheduled) {
+            writeScheduled = true;
+            asio::post(io, [this] { Write(); });
+        }
+    });
+}
+
+void CNetConnection::Impl::OnAttemptFailed(ENetClose why, const std::string& text) {
+    if (!retry) {
+        Fail(why, text);
+        return;
+    }
+    LogConnection(LOG_WARNING, __LINE__, "CNetConnection::Connect", text + "; trying again");
+    stream.reset();
+    retryTimer.expires_after(std::chrono::milliseconds(options.retryMs));
+    retryTimer.async_wait([this](const asio::error_code& ec) {
+        if (ec)
+            return;
+        if (retry)
+            Resolve();
+        else
+            Fail(ENetClose::ConnectFailed, "connection attempt given up");
+    });
+}
+
+void CNetConnection::Impl::Fail(ENetClose why, const std::string& text) {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (state == kClosed)
+            return;
+        reason = why;
+        errorText = text;
+        pending.clear();
+    }
+    state = kClosed;
+    secured = false;
+    LogConnection(why == ENetClose::PeerClosed ? LOG_WARNING : LOG_ERROR, __LINE__, "CNetConnection::Fail", text);
+    asio::error_code ignored;
+    if (stream)
+        stream->lowest_layer().close(ignored);
+    retryTimer.cancel();
+}
+
+void CNetConnection::Impl::Read() {
+    stream->async_read_some(asio::buffer(readBuffer), [this](const asio::error_code& ec, size_t n) {
+        if (ec) {
+            if (ec == asio::error::eof || ec == asio::ssl::error::stream_truncated)
+                Fail(ENetClose::PeerClosed, "the server closed the connection");
+            else if (ec != asio::error::operation_aborted)
+                Fail(ENetClose::NetworkError, "connection lost: " + ec.message());
+            return;
+        }
+        const CFrameReader::EResult result = reader.Feed(readBuffer.data(), n, parsed);
+        bool pause = false;
+        if (!parsed.empty()) {
+            std::lock_guard<std::mutex> guard(lock);
+            for (CMsg& m : parsed) {
+                receivedBytes += kFrameHeaderSize + m.GetBodySize();
+                received.push_back(std::move(m));
+            }
+            pause = receivedBytes > options.queueLimit;
+            readPaused = pause;
+        }
+        parsed.clear();
+        if (result == CFrameReader::kTooLarge) {
+            Fail(ENetClose::FrameTooLarge, "frame of " + std::to_string(reader.GetRefusedLength()) +
+                 " bytes refused (limit " + std::to_string(options.frameLimit) + ")");
+            return;
+        }
+        if (result == CFrameReader::kTooShort) {
+            Fail(ENetClose::BadFrame, "frame of " + std::to_string(reader.GetRefusedLength()) +
+                 " bytes cannot hold a message id");
+            return;
+        }
+        if (!pause)
+            Read();
+    });
+}
+
+void CNetConnection::Impl::ResumeReading() {
+    if (state != kConnected)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!readPaused || receivedBytes > options.queueLimit)
+            return;
+        readPaused = false;
+    }
+    Read();
+}
+
+void CNetConnection::Impl::Write() {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        writing.clear();
+        writing.swap(pending);
+        if (writing.empty() || state != kConnected) {
+            writeScheduled = false;
+            return;
+        }
+    }
+    asio::async_write(*stream, asio::buffer(writing), [this](const asio::error_code& ec, size_t) {
+        if (ec) {
+            if (ec != asio::error::operation_aborted)
+                Fail(ENetClose::NetworkError, "sending failed: " + ec.message());
+            std::lock_guard<std::mutex> guard(lock);
+            writeScheduled = false;
+            return;
+        }
+        Write();
+    });
+}
+
+CNetConnection::CNetConnection(SNetConnectionOptions options) : m_impl(std::make_unique<Impl>(std::move(options))) {}
+
+CNetConnection::~CNetConnection() {
+    m_impl->io.stop();
+    if (m_impl->thread.joinable())
+        m_impl->thread.join();
+}
+
+void CNetConnection::Start() {
+    Impl* impl = m_impl.get();
+    asio::post(impl->io, [impl] { impl->Resolve(); });
+    impl->thread = std::thread([impl] {
+        // Work that throws here must not end the process: the connection fails instead.
+        for (;;) {
+            try {
+                impl->io.run();
+                return;
+            } catch (const std::exception& e) {
+                impl->Fail(ENetClose::NetworkError, std::string("network thread error: ") + e.what());
+            }
+        }
+    });
+}
+
+void CNetConnection::SetRetry(bool retry) { m_impl->retry = retry; }
+CNetConnection::EState CNetConnection::GetState() const { return m_impl->state.load(); }
+bool CNetConnection::IsSecured() const { return m_impl->secured.load(); }
+
+ENetClose CNetConnection::GetCloseReason() const {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    return m_impl->reason;
+}
+
+std::string CNetConnection::GetErrorText() const {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    return m_impl->errorText;
+}
+
+bool CNetConnection::QueueFrame(const CMsg& msg) {
+    Impl* impl = m_impl.get();
+    std::lock_guard<std::mutex> guard(impl->lock);
+    if (impl->state != kConnected)
+        return false;
+    AppendFrame(msg, impl->pending);
+    if (!impl->writeScheduled) {
+        impl->writeScheduled = true;
+        asio::post(impl->io, [impl] { impl->Write(); });
+    }
+    return true;
+}
+
+void CNetConnection::TakeMessages(std::deque<CMsg>& out) {
+    Impl* impl = m_impl.get();
+    bool resume = false;
+    {
+        std::lock_guard<std::mutex> guard(impl->lock);
+        for (CMsg& m : impl->received)
+            out.push_back(std::move(m));
+        impl->received.clear();
+        impl->receivedBytes = 0;
+        resume = impl->readPaused;
+    }
+    if (resume)
+        asio::post(impl->io, [impl] { impl->ResumeReading(); });
+}

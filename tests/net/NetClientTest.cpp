@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "net/Frame.h"
+#include "net/Msg.h"
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "support/net/Pump.h"
+#include "support/net/TestPeer.h"
+
+namespace {
+
+struct Received {
+    std::vector<CMsg> msgs;
+    void OnNetMsg(CMsg* m) { msgs.push_back(*m); }
+};
+
+class NetClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::GetSettings().Erase("net.frameLimit");
+        plat::GetSettings().SetInt("net.retryMs", 10);
+        client.reset(CreateQN());
+        client->AddListener(MakeNetDelegate(&received, &Received::OnNetMsg));
+    }
+    void TearDown() override {
+        client.reset();
+        for (const char* key : {"net.caFile", "net.frameLimit", "net.retryMs"})
+            plat::GetSettings().Erase(key);
+    }
+    // Connects to `peer` (trusting its certificate) and waits until the connection is up.
+    void ConnectTo(CTestPeer& peer) {
+        peer.TrustInSettings();
+        peer.Start();
+        ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
+        ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected() || !client->IsConnecting(); }));
+        ASSERT_TRUE(client->IsConnected()) << client->GetLastErrorText();
+    }
+    void Finish(CTestPeer& peer) {
+        ASSERT_TRUE(PumpUntil(*client, [&] { return peer.IsDone(); }, 20000));
+        peer.WaitDone(1000);
+        EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    }
+
+    Received received;
+    std::unique_ptr<INetHandler> client;
+};
+
+CMsg Mixed(uint16_t id, int i) {
+    CMsg m(id);
+    m.Write<uint32_t>(static_cast<uint32_t>(i));
+    std::string text(static_cast<size_t>((i * 37) % 300), static_cast<char>('a' + i % 26));
+    m << text;
+    for (int k = 0; k < (i * 131) % 4000; ++k)
+        m.Write<uint8_t>(static_cast<uint8_t>(k ^ i));
+    return m;
+}
+
+TEST_F(NetClient, ThousandMessagesEachWayInOrder) {
+    CTestPeer peer;
+    for (int i = 0; i < 1000; ++i)
+        peer.Expect(Mixed(static_cast<uint16_t>(3000 + i % 50), i));
+    for (int i = 0; i < 1000; ++i)
+        peer.Send(Mixed(static_cast<uint16_t>(4000 + i % 50), i));
+    ConnectTo(peer);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(client->Send(Mixed(static_cast<uint16_t>(3000 + i % 50), i), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return received.msgs.size() >= 1000; }, 20000));
+    Finish(peer);
+    ASSERT_EQ(received.msgs.size(), 1000u);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(received.msgs[i], Mixed(static_cast<uint16_t>(4000 + i % 50), i)) << i;
+}
+
+std::vector<uint8_t> Frames(std::initializer_list<CMsg> msgs) {
+    std::vector<uint8_t> out;
+    for (const CMsg& m : msgs)
+        AppendFrame(m, out);
+    return out;
+}
+
+TEST_F(NetClient, FragmentedAndCoalescedFrames) {
+    CMsg a(2100), b(2101), c(7001);
+    b.Write<uint32_t>(60);
+    c << "bag" << "\xB0\xFC";
+    for (int k = 0; k < 500; ++k)
+        c.Write<uint16_t>(static_cast<uint16_t>(k));
+    const std::vector<uint8_t> all = Frames({a, b, c, a});
+    CTestPeer peer;
+    // Three frames and the first 5 bytes of the fourth in one record, then the rest one byte a time.
+    const size_t firstCut = all.size() - 3;
+    peer.SendRaw({all.begin(), all.begin() + static_cast<long>(firstCut - 3)});
+    for (size_t at = firstCut - 3; at < all.size(); ++at) {
+        peer.Wait(2);
+        peer.SendRaw({all[at]});
+    }
+    // One frame split inside its length field and inside its body.
+    const std::vector<uint8_t> one = Frames({c});
+    peer.SendRaw({one.begin(), one.begin() + 2}).Wait(2).SendRaw({one.begin() + 2, one.begin() + 700}).Wait(2);
+    peer.SendRaw({one.begin() + 700, one.end()});
+    ConnectTo(peer);
+    Finish(peer);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return received.msgs.size() >= 5; }));
+    ASSERT_EQ(received.msgs.size(), 5u);
+    const CMsg expect[] = {a, b, c, a, c};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(received.msgs[i], expect[i]) << i;
+}
+
+TEST_F(NetClient, OversizedFrameClosesTheConnection) {
+    plat::GetSettings().SetInt("net.frameLimit", 1024);
+    CMsg ok(2055);
+    ok.Write<uint8_t>(1);
+    std::vector<uint8_t> bytes = Frames({ok});
+    const uint8_t tooBig[] = {0x01, 0x04, 0, 0, 0x10, 0x27};  // 1025 bytes announced
+    bytes.insert(bytes.end(), tooBig, tooBig + sizeof tooBig);
+    CTestPeer peer;
+    peer.ExpectId(1).SendRaw(bytes).ExpectClosed();
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }));
+    Finish(peer);
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::FrameTooLarge);
+    ASSERT_EQ(received.msgs.size(), 1u);  // what came before the bad frame still arrives
+    EXPECT_EQ(received.msgs[0], ok);
+    EXPECT_FALSE(client->Send(ok, 0, 0));
+}
+
+TEST_F(NetClient, LostConnectionIsReported) {
+    CTestPeer peer;
+    CMsg bye(2016);
+    peer.ExpectId(10001).Send(bye).Close();
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(10001), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }));
+    Finish(peer);
+    EXPECT_FALSE(client->IsConnecting());
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::PeerClosed);
+    EXPECT_EQ(received.msgs.size(), 1u);
+    EXPECT_FALSE(client->Send(bye, 0, 0));
+}
+
+TEST_F(NetClient, UntrustedOrWrongNameCertificateIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> peerDns, peerIps;
+        bool trustPeer;  // false: the client trusts another certificate
+    } cases[] = {
+        {"certificate of someone else", {"localhost"}, {"127.0.0.1"}, false},
+        {"trusted but for another host", {"other.example"}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTestCert peerCert = CTestCert::Make(c.peerDns, c.peerIps);
+        CTestPeer peer(0, &peerCert);
+        const CTestCert other = CTestCert::Make();
+        const std::string otherFile = other.WriteCertFile();
+        plat::GetSettings().SetString("net.caFile", c.trustPeer ? peer.GetCertFile() : otherFile);
+        peer.Accept(5000);
+        peer.Start();
+        ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
+        ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnecting(); }));
+        EXPECT_FALSE(client->IsConnected());
+        EXPECT_EQ(client->GetCloseReason(), ENetClose::HandshakeFailed) << client->GetLastErrorText();
+        peer.WaitDone(10000);
+        EXPECT_FALSE(peer.Passed());  // the peer saw its handshake refused
+        unlink(otherFile.c_str());
+    }
+}
+
+uint16_t FreePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+TEST_F(NetClient, ConnectArgumentsAndRefusedPort) {
+    EXPECT_FALSE(client->Connect(nullptr, 80));
+    EXPECT_FALSE(client->Connect("", 80));
+    EXPECT_FALSE(client->Connect("127.0.0.1", 0));
+    EXPECT_FALSE(client->Connect("127.0.0.1", 70000));
+    EXPECT_FALSE(client->IsConnecting());
+
+    ASSERT_TRUE(client->Connect("127.0.0.1", FreePort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnecting(); }));
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::ConnectFailed);
+}
+
+TEST_F(NetClient, PendingLoginRetriesUntilTheServerListens) {
+    const uint16_t port = FreePort();
+    const CTestCert cert = CTestCert::Make();
+    const std::string certFile = cert.WriteCertFile();
+    plat::GetSettings().SetString("net.caFile", certFile);
+    client->SetLoginPending(1);
+    ASSERT_TRUE(client->Connect("127.0.0.1", port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a few refused attempts
+    EXPECT_TRUE(client->IsConnecting());
+    CTestPeer peer(port, &cert);
+    peer.ExpectId(1000);
+    peer.Start();
+    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); }));
+    client->SetLoginPending(0);
+    ASSERT_TRUE(client->Send(CMsg(1000), 1, 0));
+    Finish(peer);
+    unlink(certFile.c_str());
+}
+
+TEST_F(NetClient, CloseInsideDeliveryDropsTheRest) {
+    CTestPeer peer;
+    peer.ExpectId(1).SendRaw(Frames({CMsg(1), CMsg(2), CMsg(3)})).ExpectClosed();
+    int seen = 0;
+    int tag = 0;
+    client->AddListener(new CNetFunctionListener(&tag, [&](CMsg*) {
+        ++seen;
+        client->Close();
+    }));
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return seen > 0; }));
+    Finish(peer);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(received.msgs.size(), 1u);
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::ByClient);
+    EXPECT_EQ(client->ProcessMessages(), 0);
+}
+
+TEST_F(NetClient, SendRefusals) {
+    EXPECT_FALSE(client->Send(CMsg(1000), 0, 0));  // no connection
+    EXPECT_FALSE(client->Send(static_cast<const CMsg*>(nullptr), 0, 0));
+    plat::GetSettings().SetInt("net.frameLimit", 64);
+    CTestPeer peer;
+    CMsg fits(5), tooLarge(6);
+    std::vector<uint8_t> body(62, 7);
+    fits.WriteData(body.data(), 62);
+    body.push_back(7);
+    tooLarge.WriteData(body.data(), 63);
+    peer.Expect(fits);
+    ConnectTo(peer);
+    EXPECT_FALSE(client->Send(tooLarge, 0, 0));
+    EXPECT_TRUE(client->Send(&fits, 0, 0));
+    Finish(peer);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// The scripted test peer: a server on 127.0.0.1 that speaks the client's wire format over
+// TLS 1.3 with a certificate made at run time, and plays a script of messages it expects and
+// messages it sends. The first difference ends the run and is reported in words.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/Msg.h"
+#include "support/net/TestCert.h"
+
+struct SPeerStep {
+    enum EKind { kAccept, kExpect, kSend, kSendRaw, kWait, kClose, kExpectClosed, kEcho };
+    EKind kind = kWait;
+    uint16_t id = 0;
+    std::vector<uint8_t> bytes;  // expected or sent body (kExpect / kSend), raw bytes (kSendRaw)
+    bool anyBody = false;        // kExpect: only the id is compared
+    // kExpect: a check of its own instead of the exact body; returns false with a reason.
+    std::function<bool(CMsg&, std::string&)> check;
+    std::string what;            // how the step is named in a failure report
+    int timeoutMs = -1;          // -1: the peer's default
+    int count = 0;               // kWait: ms; kEcho: messages
+    int line = 0;                // line of a text script, 0 when built in code
+};
+
+class CTestPeer {
+public:
+    // Listens on 127.0.0.1 (`port` 0: any free port) with `cert`, or with a fresh certificate for
+    // "localhost" and 127.0.0.1. Throws std::runtime_error when it cannot listen.
+    explicit CTestPeer(uint16_t port = 0, const CTestCert* cert = nullptr);
+    ~CTestPeer();
+    CTestPeer(const CTestPeer&) = delete;
+    CTestPeer& operator=(const CTestPeer&) = delete;
+
+    uint16_t GetPort() const { return m_port; }
+    const CTestCert& GetCert() const { return m_cert; }
+    // A file holding the certificate (made on first use, removed with the peer).
+    const std::string& GetCertFile();
+    // Points the client's "net.caFile" setting at this peer's certificate.
+    void TrustInSettings();
+
+    // Building the script.
+    CTestPeer& SetDefaultTimeout(int ms) { m_defaultTimeout = ms; return *this; }
+    CTestPeer& Accept(int timeoutMs = -1);
+    CTestPeer& Expect(const CMsg& msg, int timeoutMs = -1);
+    CTestPeer& ExpectId(uint16_t id, int timeoutMs = -1);
+    CTestPeer& ExpectIf(uint16_t id, std::function<bool(CMsg&, std::string&)> check, std::string what,
+                        int timeoutMs = -1);
+    CTestPeer& Send(const CMsg& msg);
+    CTestPeer& SendRaw(std::vector<uint8_t> bytes);
+    CTestPeer& Wait(int ms);
+    CTestPeer& Close();
+    CTestPeer& ExpectClosed(int timeoutMs = -1);
+    // Reads `count` messages and sends each straight back.
+    CTestPeer& Echo(int count, int timeoutMs = -1);
+    CTestPeer& AddStep(SPeerStep step);
+    size_t GetStepCount() const { return m_steps.size(); }
+
+    // Runs the script on the peer's own thread.
+    void Start();
+    // Waits for the end of the script (at most `timeoutMs`); true when it ended.
+    bool WaitDone(int timeoutMs);
+    bool IsDone() const { return m_done.load(); }
+    // Runs the script on the calling thread; true when every step passed.
+    bool Run();
+
+    bool Passed() const { return m_done.load() && m_failure.empty(); }
+    // The first difference, e.g. "step 3 (line 7): expected message 1000 ..., got ...".
+    const std::string& GetFailure() const { return m_failure; }
+    // Messages the peer received, in order (for tests that look at them afterwards).
+    const std::vector<CMsg>& GetReceived() const { return m_received; }
+
+private:
+    struct Conn;
+    bool RunStep(size_t index, const SPeerStep& step);
+    bool Fail(size_t index, const SPeerStep& step, const std::string& text);
+    int TimeoutOf(const SPeerStep& step) const { return step.timeoutMs >= 0 ? step.timeoutMs : m_defaultTimeout; }
+
+    CTestCert m_cert;
+    struct ssl_ctx_st* m_ctx = nullptr;
+    std::string m_certFile;
+    int m_listenFd = -1;
+    uint16_t m_port = 0;
+    int m_defaultTimeout = 5000;
+    std::vector<SPeerStep> m_steps;
+    std::unique_ptr<Conn> m_conn;
+    std::thread m_thread;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stop{false};
+    std::string m_failure;
+    std::vector<CMsg> m_received;
+};
+
+// Body bytes shown as hex for reports ("01 02 ff"), cut after `max` bytes.
+std::string HexBytes(const uint8_t* data, size_t size, size_t max = 32);
