@@ -44,6 +44,7 @@ private:
     uint32_t m_level;
     bool m_implicit;
     bool m_locked = false;
+    uint32_t m_lockFlags = 0;
     std::vector<uint8_t> m_bytes;
 };
 

@@ -425,6 +425,7 @@ enum ResourceType : uint32_t {
     RTYPE_TEXTURE = 3,
     RTYPE_VERTEXBUFFER = 6,
     RTYPE_INDEXBUFFER = 7,
+    RTYPE_STATEBLOCK = 100,
 };
 
 struct SurfaceDesc {
