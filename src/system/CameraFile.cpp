@@ -5,7 +5,7 @@
 #include "system/BinReader.h"
 
 namespace {
-constexpr const char* kSource = ".\\system\\Camera";
+constexpr const char* kSource = "system\\Camera";
 
 template <size_t N>
 void ReadKeys(CBinReader& in, std::vector<std::array<float, N>>& keys, uint32_t count, size_t bytes,

@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "system/BinReader.h"
+#include "system/ReadDataFile.h"
 
 namespace {
-constexpr const char* kSource = ".\\system\\DanceSeq";
+constexpr const char* kSource = "system\\DanceSeq";
 constexpr size_t kTitleSize = 260;
 constexpr size_t kNameSize = 260;
 // Bytes of one step in each version, the smallest first.
@@ -31,6 +32,17 @@ CDanceSeq::~CDanceSeq()
 void CDanceSeq::Clear()
 {
     m_segments.clear();
+}
+
+bool CDanceSeq::LoadFromFile(const char* path)
+{
+    Clear();
+    std::vector<uint8_t> image;
+    // A missing sequence is a failure the caller must see (the dancer would otherwise stand
+    // still through the whole song with no sign of why).
+    if (!ReadDataFile(path, image))
+        return false;
+    return LoadFromMemory(image.data(), image.size());
 }
 
 bool CDanceSeq::LoadFromMemory(const void* data, size_t size)

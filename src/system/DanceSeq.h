@@ -34,6 +34,10 @@ public:
     CDanceSeq& operator=(const CDanceSeq&) = delete;
 
     void Clear();
+    // Opens the path through the file interface (current package first, then the disk). A file
+    // that does not open, or has an unknown tag, gives false with an empty sequence; a damaged
+    // file raises the program exception and leaves the sequence empty.
+    bool LoadFromFile(const char* path);
     // Reads a whole file image; false for an unknown tag.
     bool LoadFromMemory(const void* data, size_t size);
 

@@ -8,7 +8,7 @@
 using namespace plat::math;
 
 namespace {
-constexpr const char* kSource = ".\\system\\Hierarchy";
+constexpr const char* kSource = "system\\Hierarchy";
 constexpr size_t kRecordSize = 112;
 } // namespace
 

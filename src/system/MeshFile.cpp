@@ -6,7 +6,7 @@
 #include "system/BinReader.h"
 
 namespace {
-constexpr const char* kSource = ".\\system\\Mesh";
+constexpr const char* kSource = "system\\Mesh";
 constexpr size_t kPartMinimum = 4 * 3 + 4 * 2 + 24 + 4 + 4 * 4 + 4; // a part with no data at all
 // The stretched note writes 16-bit indices up to 2E + 6.
 constexpr uint32_t kMaxLongNoteSteps = (65535 - 6) / 2;

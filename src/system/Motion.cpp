@@ -6,7 +6,7 @@
 using namespace plat::math;
 
 namespace {
-constexpr const char* kSource = ".\\system\\Motion";
+constexpr const char* kSource = "system\\Motion";
 
 Vector3 Lerp(const Vector3& a, const Vector3& b, float w)
 {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/ByteWriter.h"
 #include "support/SceneFiles.h"
 #include "system/DanceSeq.h"
+#include "system/Package.h"
 #include "system/QelException.h"
 
 TEST(DanceSeq, ReadsHandWrittenVersion3Step)
@@ -89,4 +93,22 @@ TEST(DanceSeq, MotionPackageByCaseSensitivePrefix)
         {"W_step", "Datas\\motion.bin"},   {"w", "Datas\\motion.bin"},         {"", "Datas\\motion.bin"}};
     for (const auto& [name, package] : cases)
         EXPECT_STREQ(CDanceSeq::MotionPackage(name), package) << name;
+}
+
+TEST(DanceSeq, LoadsFromTheCurrentPackageAndMissingFileFails)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "dps_pkg";
+    fs::create_directories(dir / "Datas");
+    fixture::DpsStep step{"a", 1, 2, 0.25f};
+    std::vector<uint8_t> bytes = fixture::WriteDps(1, 3, {{1, 10, {step}}});
+    std::ofstream(dir / "Datas" / "song.dps", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                     std::streamsize(bytes.size()));
+    SetCurrentPackage((dir.string() + "/Datas.bin").c_str());
+    CDanceSeq seq;
+    EXPECT_TRUE(seq.LoadFromFile("song.dps"));
+    EXPECT_EQ(seq.GetSegmentCount(), 1u);
+    EXPECT_FALSE(seq.LoadFromFile("missing.dps"));
+    EXPECT_EQ(seq.GetSegmentCount(), 0u);
+    ResetCurrentPackage();
 }

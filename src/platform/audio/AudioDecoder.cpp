@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDecoder.h"
 
+#include "platform/DiskPath.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -263,11 +265,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t li
     return ok;
 }
 
-std::string NativePath(const std::string& path)
-{
-    std::string p = path;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
-}
+std::string NativePath(const std::string& path) { return ToDiskPath(path.c_str()); }
 
 } // namespace plat::audio

@@ -51,7 +51,7 @@ bool DecodeAll(Decoder& decoder, PcmBuffer& out);
 // Reads a whole file into memory; false when it cannot be read or is larger than `limit`.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t limit = size_t(256) << 20);
 
-// Converts the system's relative paths ("SE\x.wav") to this platform's separators.
+// The system's Windows-style path ("SE\\x.wav") as a path of this file system.
 std::string NativePath(const std::string& path);
 
 } // namespace plat::audio

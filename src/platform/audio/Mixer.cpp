@@ -195,6 +195,24 @@ bool Mixer::HasDevice() const
     return m_device != 0;
 }
 
+uint32_t Mixer::GetVersion() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_version;
+}
+
+void Mixer::SetVersion(uint32_t version)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_version = version;
+}
+
+uint64_t Mixer::BufferPropertyChanges() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_propertyChanges;
+}
+
 int Mixer::CallbackFrames() const
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -556,6 +574,7 @@ bool Mixer::BufferSetVolume(uint32_t id, int32_t mb)
     auto it = m_buffers.find(id);
     if (it == m_buffers.end() || mb < -10000 || mb > 0)
         return false;
+    ++m_propertyChanges;
     it->second->volumeMb = mb;
     it->second->UpdateBufferGains();
     return true;
@@ -567,6 +586,7 @@ bool Mixer::BufferSetPan(uint32_t id, int32_t mb)
     auto it = m_buffers.find(id);
     if (it == m_buffers.end() || mb < -10000 || mb > 10000)
         return false;
+    ++m_propertyChanges;
     it->second->panMb = mb;
     it->second->UpdateBufferGains();
     return true;
@@ -585,6 +605,20 @@ uint32_t Mixer::BufferStatus(uint32_t id) const
     if (v.lost)
         s |= kBufferLost;
     return s;
+}
+
+int32_t Mixer::BufferGetVolume(uint32_t id) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    auto it = m_buffers.find(id);
+    return it == m_buffers.end() ? 0 : it->second->volumeMb;
+}
+
+int32_t Mixer::BufferGetPan(uint32_t id) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    auto it = m_buffers.find(id);
+    return it == m_buffers.end() ? 0 : it->second->panMb;
 }
 
 bool Mixer::BufferRestore(uint32_t id)

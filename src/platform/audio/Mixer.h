@@ -66,6 +66,10 @@ public:
     void CloseOutput();
     void SetManualOutput(bool manual);
     bool HasDevice() const;
+    // Version of the sound system; callers refuse versions older than they were built for.
+    // Tests lower it to see that refusal.
+    uint32_t GetVersion() const;
+    void SetVersion(uint32_t version);
     int CallbackFrames() const; // frames per device callback (0 without a device)
 
     // Mixes `frames` frames of interleaved stereo into `out`.
@@ -103,9 +107,13 @@ public:
     bool BufferSetVolume(uint32_t id, int32_t hundredthsDb); // -10000..0
     bool BufferSetPan(uint32_t id, int32_t hundredthsDb);    // -10000..10000
     uint32_t BufferStatus(uint32_t id) const;
+    int32_t BufferGetVolume(uint32_t id) const;
+    int32_t BufferGetPan(uint32_t id) const;
     bool BufferRestore(uint32_t id);
     // Marks every buffer lost, as a device reset does on other systems (tests use it).
     void LoseBuffers();
+    // How many volume or pan changes reached the buffers (each one costs a lock of the mixer).
+    uint64_t BufferPropertyChanges() const;
     // The output frame at which the buffer last started (for latency measurements).
     uint64_t BufferStartFrame(uint32_t id) const;
 
@@ -127,6 +135,8 @@ private:
     uint32_t m_device = 0;
     int m_callbackFrames = 0;
     bool m_manual = false;
+    uint32_t m_version = 0x43000;
+    uint64_t m_propertyChanges = 0;
 };
 
 } // namespace plat::audio
