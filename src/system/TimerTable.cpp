@@ -134,16 +134,22 @@ void CTimerTable::SetCountdown(uint32_t id, uint32_t seconds)
     g->countdowns[nullptr] = seconds * 1000u;
 }
 
-void CTimerTable::ShortenCountdown(uint32_t id, uint32_t seconds, CTimerKey* key)
+uint32_t* CTimerTable::FindLength(uint32_t id, CTimerKey* key) const
 {
     Group* g = Find(id);
     if (!g)
-        return;
+        return nullptr;
     auto it = g->countdowns.find(key);
-    if (it == g->countdowns.end())
+    return it == g->countdowns.end() ? nullptr : &it->second;
+}
+
+void CTimerTable::ShortenCountdown(uint32_t id, uint32_t seconds, CTimerKey* key)
+{
+    uint32_t* length = FindLength(id, key);
+    if (!length)
         return;
     const uint32_t by = seconds * 1000u;
-    it->second = by < it->second ? it->second - by : 0;
+    *length = by < *length ? *length - by : 0;
 }
 
 void CTimerTable::RemoveCountdown(uint32_t id, CTimerKey* key)
@@ -167,13 +173,8 @@ uint32_t CTimerTable::GetElapsed(uint32_t id) const
 
 uint32_t CTimerTable::GetRemaining(uint32_t id, CTimerKey* key) const
 {
-    const Group* g = Find(id);
-    if (!g)
-        return 0;
-    auto it = g->countdowns.find(key);
-    if (it == g->countdowns.end())
-        return 0;
-    return (g->start + it->second - Now()) / 1000u;
+    const uint32_t* length = FindLength(id, key);
+    return length ? (Find(id)->start + *length - Now()) / 1000u : 0;
 }
 
 uint32_t CTimerTable::GetCountdownCount(uint32_t id) const

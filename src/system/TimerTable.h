@@ -68,6 +68,7 @@ private:
     struct Group;
     uint32_t Now() const;
     Group* Find(uint32_t id) const;
+    uint32_t* FindLength(uint32_t id, CTimerKey* key) const;
     void Rebase(Group& group);
 
     plat::clock::ITimeSource* m_source;
