@@ -225,7 +225,7 @@ TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
               std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");
     // The managers the root does not keep are still in their slots after a fatal error.
-    EXPECT_NE(CManagerPlaceholder::Get("CTimerTable"), nullptr);
+    EXPECT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
     EXPECT_NE(CPendingWindowRequest::Get(), nullptr);
     CSysRoot cleanup;
     cleanup.DestroyManagers();
