@@ -1,0 +1,64 @@
+#pragma once
+// A concrete control for tests, with the common OnInput shape: hit test, hover, capture on a
+// left press inside, click on the release, and a log of what it saw.
+#include <string>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/InputEvent.h"
+
+namespace testctl {
+
+class CTestCtl : public Ctl2D::CCtlBase {
+public:
+    explicit CTestCtl(std::string name, std::string* log = nullptr, int x = 0, int y = 0, int w = 0, int h = 0)
+        : m_log(log) {
+        m_name = std::move(name);
+        m_x = static_cast<float>(x);
+        m_y = static_cast<float>(y);
+        m_localRect = {0, 0, w, h};
+    }
+
+    bool OnInput(const Ctl2D::SInputEvent& e) override {
+        if (m_log)
+            *m_log += m_name + ";";
+        if (!e.IsMouse())
+            return false;
+        const bool inside = HitTest({static_cast<float>(e.x), static_cast<float>(e.y)});
+        if (!TakeHover() || (!Ctl2D::IsCaptured() && !inside)) {
+            m_hover = 0;
+            return false;
+        }
+        m_hover = 1;
+        if (e.type == Ctl2D::kInputLButtonDown && inside) {
+            Ctl2D::SetCaptured(true);
+            m_pressed = true;
+        } else if (e.type == Ctl2D::kInputLButtonUp) {
+            Ctl2D::SetCaptured(false);
+            if (m_pressed && inside)
+                Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(this)), 0);
+            m_pressed = false;
+        }
+        return true;
+    }
+    void UpdateInput() override { ++updates; }
+    void Hook1(uintptr_t, uintptr_t, uintptr_t) override {}
+    void Hook2(uintptr_t, uintptr_t, uintptr_t) override {}
+    void OnChildNotify(int32_t, Ctl2D::ICtlInput*, int32_t) override {}
+    void OnHoverNotify(Ctl2D::ICtlInput*, int32_t) override {}
+
+    int updates = 0;
+
+private:
+    std::string* m_log;
+    bool m_pressed = false;
+};
+
+} // namespace testctl
+
+namespace testctl {
+// AddChild with the child's own type kept.
+inline CTestCtl* Add(Ctl2D::CCtlBase* parent, CTestCtl* child) {
+    parent->AddChild(child);
+    return child;
+}
+} // namespace testctl
