@@ -6,6 +6,7 @@
 
 #include "state/StateServices.h"
 #include "system/QelException.h"
+#include "system/TextCopy.h"
 
 namespace {
 // One loading thread runs at a time, so one error text serves all states. It is written only
@@ -46,13 +47,7 @@ void IState::WaitForLoadingThread()
 
 void IState::SetThreadError(const char* text)
 {
-    if (!text)
-        text = "";
-    size_t n = std::strlen(text);
-    if (n > kThreadErrorSize - 1)
-        n = kThreadErrorSize - 1;
-    std::memcpy(g_threadError, text, n);
-    g_threadError[n] = 0;
+    CopyTextCut(g_threadError, sizeof(g_threadError), text);
 }
 
 const char* IState::GetThreadError()

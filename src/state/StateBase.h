@@ -49,7 +49,8 @@ public:
     // The state stays loading until its next Update takes up the end of the thread.
     void WaitForLoadingThread();
 
-    // The process-wide loading-thread error text, cut to 127 characters.
+    // The process-wide loading-thread error text, cut to at most 127 bytes (never inside a
+    // double-byte character).
     static void SetThreadError(const char* text);
     static const char* GetThreadError();
 

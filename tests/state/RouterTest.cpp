@@ -226,8 +226,9 @@ TEST_F(RouterTest, OnlineTimeReminderKinds)
         Route(2101, s.minutes);
         bool shown = std::find(m_uiLog.begin(), m_uiLog.end(), "ui:ShowNotice 0 1 0 0") != m_uiLog.end();
         EXPECT_EQ(shown, s.kind >= 0) << s.minutes;
-        if (s.kind >= 0)
+        if (s.kind >= 0) {
             EXPECT_EQ(m_mgr->GetReminderKind(), s.kind) << s.minutes;
+        }
     }
 }
 

@@ -31,6 +31,11 @@ TEST(StateBase, ThreadErrorIsCutTo127Characters)
     EXPECT_EQ(std::strlen(IState::GetThreadError()), 127u);
     IState::SetThreadError("short");
     EXPECT_STREQ(IState::GetThreadError(), "short");
+    // Never cut inside a double-byte character.
+    std::string gbk = std::string(126, 'x') + "中文";
+    ASSERT_EQ(gbk.size(), 130u);
+    IState::SetThreadError(gbk.c_str());
+    EXPECT_EQ(std::string(IState::GetThreadError()), std::string(126, 'x'));
     IState::SetThreadError(nullptr);
     EXPECT_STREQ(IState::GetThreadError(), "");
 }

@@ -1,0 +1,174 @@
+#pragma once
+// The options: launch settings from the command line, the machine-local settings of config.dat
+// and the player's option record (key layouts, volumes, view and effect switches) that the
+// server keeps (sent with 2039, received with 2042).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CMsg;
+
+// What the options apply elsewhere: the key map's bindings, the sound module's volumes, the
+// glow filter. The owners fill these when they exist; an empty entry is skipped.
+struct COptionLinks {
+    std::function<void(uint32_t source, uint32_t target)> bind; // target 0 removes the binding
+    std::function<void()> resetBindings;                         // the dance-mat bindings
+    std::function<void()> clearBindings;
+    std::function<void(int volume, int apply)> setMusicVolume;
+    std::function<void(int volume, int apply)> setEffectVolume;
+    std::function<void(int volume)> setGameMusicVolume;
+    std::function<void(bool on)> setGlow;
+};
+
+class CGameOption {
+public:
+    static constexpr int kConfigSize = 10;
+    static constexpr int kRecordMsgSize = 44;
+    static constexpr uint16_t kMsgSaveOptions = 2039;
+    static constexpr uint16_t kMsgOptionRecord = 2042;
+    static constexpr size_t kStartDirSize = 260;
+    static constexpr size_t kServerAddrSize = 1024;
+    static constexpr size_t kAccountSize = 33;
+
+    // config.dat bytes 2 to 9: the help popups (1 = show).
+    enum EHelpFlag {
+        HELP_MOVEUP = 0,  // move-up mode and every mode without a page of its own
+        HELP_DRUM,
+        HELP_VZ,
+        HELP_HALL,        // the popup opened in the community hall
+        HELP_BUBBLE,
+        HELP_COHABIT,     // the help window of the cohabit house
+        HELP_MONSTER,
+        HELP_NEWLEAN,     // beginner lanes
+        HELP_COUNT
+    };
+
+    // Stores itself in the slot and reads `configPath` (default: "config.dat" in the current
+    // folder, which is the program's folder).
+    explicit CGameOption(const char* configPath = "config.dat");
+    ~CGameOption();
+    CGameOption(const CGameOption&) = delete;
+    CGameOption& operator=(const CGameOption&) = delete;
+
+    static CGameOption* Get();
+    static COptionLinks& Links();
+
+    // config.dat
+    bool LoadLocal();
+    bool SaveLocal() const;
+    const std::string& GetConfigPath() const { return m_configPath; }
+
+    // Launch settings.
+    void SetServerAddress(const char* address);
+    const char* GetServerAddress() const { return m_serverAddr; }
+    void SetServerPort(int32_t port) { m_serverPort = port; }
+    int32_t GetServerPort() const { return m_serverPort; }
+    void SetMoviePlayback(bool on) { m_moviePlayback = on ? 1 : 0; }
+    bool GetMoviePlayback() const { return m_moviePlayback != 0; }
+    void SetArea(uint8_t area) { m_area = area; }
+    uint8_t GetArea() const { return m_area; }
+    const char* GetStartDir() const { return m_startDir; }
+    // The log-in account name, at most 32 characters (longer names are cut).
+    void SetAccount(const char* account);
+    const char* GetAccount() const { return m_account; }
+
+    // Local settings.
+    int GetWindowCursor() const { return m_windowCursor; }
+    bool GetFullScreen() const { return m_fullScreen != 0; }
+    void SetFullScreen(bool on) { m_fullScreen = on ? 1 : 0; }
+    uint8_t GetDisplayByte() const { return m_displayByte; }
+    void SetDisplayByte(uint8_t value) { m_displayByte = value; }
+    bool GetHelpFlag(EHelpFlag which) const { return which < HELP_COUNT && m_help[which] != 0; }
+    void SetHelpFlag(EHelpFlag which, bool show);
+    int GetWindowWidth() const { return m_windowWidth; }
+    int GetWindowHeight() const { return m_windowHeight; }
+    const uint8_t* GetLocalKeys7() const { return m_localKeys7; }
+
+    // The option record.
+    const uint8_t* GetKeys6() const { return m_keys6; }
+    const uint8_t* GetKeys7() const { return m_keys7; }
+    const uint8_t* GetKeys8() const { return m_keys8; }
+    const uint8_t* GetDrumKeys() const { return m_drumKeys; }
+    void SetDrumKeys(const uint8_t keys[4]);
+    void SetOpeningSeen(bool seen) { m_openingSeen = seen ? 1 : 0; }
+    bool GetOpeningSeen() const { return m_openingSeen != 0; }
+    uint8_t GetBgVolume() const { return m_bgVolume; }
+    void SetBgVolume(uint8_t volume);
+    uint8_t GetSeVolume() const { return m_seVolume; }
+    void SetSeVolume(uint8_t volume);
+    uint8_t GetGameMusicVolume() const { return m_gameVolume; }
+    void SetGameMusicVolume(uint8_t volume);
+    uint8_t GetFourthVolume() const { return m_fourthVolume; }
+    uint8_t GetTransparence() const { return m_transparence; }
+    void SetTransparence(uint8_t value) { m_transparence = value; }
+    uint8_t GetNoteView() const { return m_noteView; }
+    void SetNoteView(uint8_t view) { m_noteView = view; }
+    uint8_t GetNotePadPos() const { return m_notePadPos; }
+    void SetNotePadPos(uint8_t pos) { m_notePadPos = pos; }
+    bool GetGlow() const { return m_glow != 0; }
+    bool GetSceneEffect() const { return m_sceneEffect != 0; }
+    void SetSceneEffect(bool on) { m_sceneEffect = on ? 1 : 0; }
+    bool GetPlayerEffect() const { return m_playerEffect != 0; }
+    void SetPlayerEffect(bool on) { m_playerEffect = on ? 1 : 0; }
+    bool GetFixedView() const { return m_fixedView != 0; }
+    void SetFixedView(bool on) { m_fixedView = on ? 1 : 0; }
+    bool GetCallOpen() const { return m_callOpen != 0; }
+    void SetCallOpen(bool on) { m_callOpen = on ? 1 : 0; }
+
+    // Key layouts (GameOptionKeys.cpp).
+    void SetKeys6(const uint8_t keys[6]);
+    void SetKeys7(const uint8_t keys[7]);
+    void ApplyKeys(const uint8_t keys[8]);
+    void BindKeys6();
+    void BindKeys7();
+    void ApplyKeyOptions();
+    void BindLocalKeys7();
+    void BindDrumKeys();
+    void BindNumPadKeys();
+    void SetDefaultKeys();
+    void ResetToDefaults();
+
+    // The record on the wire (GameOptionMsg.cpp).
+    void WriteRecord(CMsg& msg) const;
+    void SaveToServer() const;
+    // False when the result is not 0 or the body is too short (then nothing changes).
+    bool ReadFromMsg(CMsg* msg);
+
+private:
+    void UnbindStoredKeys();
+    void BindLayouts();
+
+    std::string m_configPath;
+    int32_t m_windowCursor = 1;
+    uint8_t m_fullScreen = 0;
+    uint8_t m_displayByte = 0;
+    uint8_t m_help[HELP_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1};
+    uint8_t m_drumKeys[4] = {203, 205, 42, 54};
+    uint8_t m_localKeys7[7] = {31, 32, 33, 36, 37, 38, 57};
+    int32_t m_windowWidth = 800;
+    int32_t m_windowHeight = 600;
+    uint8_t m_moviePlayback = 0;
+    char m_startDir[kStartDirSize] = {};
+    uint8_t m_area = 0;
+    char m_serverAddr[kServerAddrSize] = {};
+    int32_t m_serverPort = 0;
+    char m_account[kAccountSize] = {};
+
+    // The option record, in its order.
+    uint8_t m_keys7[7] = {};
+    uint8_t m_keys6[6] = {};
+    uint8_t m_keys8[8] = {};
+    uint8_t m_bgVolume = 0;
+    uint8_t m_seVolume = 0;
+    uint8_t m_gameVolume = 0;
+    uint8_t m_fourthVolume = 0;
+    uint8_t m_openingSeen = 0;
+    uint8_t m_transparence = 0;
+    uint8_t m_noteView = 0;
+    uint8_t m_notePadPos = 0;
+    uint8_t m_glow = 0;
+    uint8_t m_sceneEffect = 0;
+    uint8_t m_playerEffect = 0;
+    uint8_t m_fixedView = 0;
+    uint8_t m_callOpen = 0;
+};
