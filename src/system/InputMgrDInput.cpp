@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/EventGroup.h"
+#include "platform/EventPump.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/input/Input.h"
 #include "system/InstanceMgr.h"
@@ -76,6 +77,9 @@ void CInputMgrDInput::Initialize()
         return room && room->IsInGame();
     });
     m_pInput = std::make_unique<plat::input::Manager>();
+    // SDL's events arrive on the main thread through the pump: the devices take theirs there.
+    plat::input::Manager* devices = m_pInput.get();
+    m_nPumpListener = plat::EventPump::Get().AddRawListener([devices](const SDL_Event& e) { devices->Feed(e); });
     InitKeyboard();
     InitMouse();
     InitDanceRug();
@@ -144,6 +148,9 @@ void CInputMgrDInput::StopInputThread()
 
 void CInputMgrDInput::Shutdown()
 {
+    if (m_nPumpListener >= 0)
+        plat::EventPump::Get().RemoveRawListener(m_nPumpListener);
+    m_nPumpListener = -1;
     StopInputThread();
     m_pDanceRug.reset();
     m_pMouse.reset();

@@ -100,4 +100,5 @@ private:
     std::atomic<const IRoomInputState*> m_pRoom{nullptr};
     int m_nScreenWidth = 800;
     int m_nScreenHeight = 600;
+    int m_nPumpListener = -1;
 };
