@@ -1,5 +1,7 @@
 #include "system/QelGameMgrSteps.h"
 
+#include <sys/stat.h>
+
 #include "note/ScriptSlotMgr.h"
 #include "platform/EventPump.h"
 #include "platform/clock/LocalTime.h"
@@ -7,8 +9,11 @@
 #include "system/ArcFile.h"
 #include "system/CameraMgr.h"
 #include "system/DomTable.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/SysRoot.h"
 #include "system/Package.h"
+#include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
 #include "system/TimerTable.h"
 #include "platform/WindowMessage.h"
@@ -87,6 +92,43 @@ void UpdateCameras(CQelGameMgr&)
 {
     if (CCameraMgr* cam = CCameraMgr::Get())
         cam->Update();
+}
+
+void SwapBuffers(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->SwapBuffers();
+}
+
+// A lost device (or one not made) skips the rest of the frame's drawing.
+void BeginScene(CQelGameMgr& game)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        game.m_sceneBegun = rs->BeginScene();
+}
+
+void EndScene(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->EndScene();
+}
+
+// PrintScreen while the window is active saves the screen into "screensave", made when missing;
+// a file of that name in the way prevents screenshots silently.
+void Screenshot(CQelGameMgr& game)
+{
+    IInputMgr* input = IInputMgr::Get();
+    CSysRoot* root = CSysRoot::Get();
+    if (!input || !root || !root->IsActive() || !input->IsKeyPressed(0xB7))
+        return;
+    struct stat st {};
+    if (stat("screensave", &st) != 0) {
+        if (mkdir("screensave", 0755) != 0)
+            return;
+    } else if (!S_ISDIR(st.st_mode)) {
+        return;
+    }
+    game.SaveScreenshot("screensave/", ".bmp");
 }
 
 void DrawOverlay(CQelGameMgr&)
@@ -183,8 +225,8 @@ const SGameStep kGameUpdateSteps[] = {
 const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdateSteps[0]);
 
 const SGameStep kGameRenderSteps[] = {
-    {"CRenderSysD3D::SwapBuffers", nullptr},
-    {"CRenderSysD3D::BeginScene", nullptr},
+    {"CRenderSysD3D::SwapBuffers", &SwapBuffers},
+    {"CRenderSysD3D::BeginScene", &BeginScene},
     {"CRenderSysD3D::BeginStandInTarget", nullptr},
     {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
     {"CQelUIMgr::RenderBackLayer", nullptr},
@@ -204,8 +246,8 @@ const SGameStep kGameRenderSteps[] = {
     {"RestoreCameraClearZ", nullptr},
     {"CQelUIMgr::RenderFadeTop", nullptr},
     {"RecordTarget", nullptr},
-    {"CRenderSysD3D::EndScene", nullptr},
-    {"Screenshot", nullptr},
+    {"CRenderSysD3D::EndScene", &EndScene},
+    {"Screenshot", &Screenshot},
 };
 const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRenderSteps[0]);
 

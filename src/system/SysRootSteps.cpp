@@ -5,10 +5,12 @@
 #include "system/CameraMgr.h"
 #include "system/DomTable.h"
 #include "system/GameMgr.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/LogMgr.h"
 #include "system/Package.h"
 #include "system/ProifoTable.h"
+#include "system/RenderSysD3D.h"
 #include "system/RandomMT.h"
 #include "system/ResourceMgr.h"
 #include "system/RuntimeRand.h"
@@ -29,6 +31,35 @@ void StartGameTimer(CSysRoot&)
     if (CInstanceMgr* inst = CInstanceMgr::Get())
         if (INormalTimer* timer = inst->GetNormalTimer())
             timer->Start(0, 0);
+}
+
+void InitRenderSystem(CSysRoot&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Initialize();
+}
+
+void ShutdownRenderSystem(CSysRoot&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Shutdown();
+}
+
+void ShowLogo(CSysRoot& root)
+{
+    root.LoadLogo();
+}
+
+void InitInput(CSysRoot&)
+{
+    if (IInputMgr* input = IInputMgr::Get())
+        input->Initialize();
+}
+
+void ShutdownInput(CSysRoot&)
+{
+    if (IInputMgr* input = IInputMgr::Get())
+        input->Shutdown();
 }
 
 void ResetCameraFlags(CSysRoot&)
@@ -142,12 +173,12 @@ void WaitForLoading(CSysRoot&)
 const SStartupStep kStartup1Steps[] = {
     {"INormalTimer::Start", nullptr, 0, &StartGameTimer},
     {"CWindowWnd::Initialize", "窗口初始化", 546, &InitializeWindow},
-    {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, nullptr},
+    {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, &InitRenderSystem},
     {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, &ResetCameraFlags},
-    {"CInputMgrDInput::Initialize", "输入初始化", 556, nullptr},
+    {"CInputMgrDInput::Initialize", "输入初始化", 556, &InitInput},
     {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
-    {"CSysRoot::DrawLogo", nullptr, 0, nullptr},
+    {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
     {"CEffectMgr::Initialize", "效果系统初始化", 571, nullptr},
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
     {"CSysNotice::InitFont", nullptr, 0, nullptr},
@@ -188,9 +219,9 @@ const SStartupStep kShutdownSteps[] = {
     {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
     {"CResourceMgr::ReleaseAll", nullptr, 0, &ReleaseResources},
     {"CFontMgr::Shutdown", nullptr, 0, nullptr},
-    {"CInputMgrDInput::Shutdown", nullptr, 0, nullptr},
+    {"CInputMgrDInput::Shutdown", nullptr, 0, &ShutdownInput},
     {"CCameraMgr::Shutdown", nullptr, 0, &ShutdownCameras},
-    {"CRenderSysD3D::Shutdown", nullptr, 0, nullptr},
+    {"CRenderSysD3D::Shutdown", nullptr, 0, &ShutdownRenderSystem},
     {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},
     {"CSysMusic::Shutdown", nullptr, 0, nullptr},
     {"CPartnerTeamClient::Shutdown", nullptr, 0, nullptr},
