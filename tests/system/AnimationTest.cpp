@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -348,7 +349,7 @@ TEST(AnimController, BasePoseFromMatrices)
 TEST(SceneResources, SkeletonsAreCopiedPerUserAndMotionsShared)
 {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "scene_res";
+    fs::path dir = fs::path(::testing::TempDir()) / ("scene_res_" + std::to_string(::getpid()));
     fs::create_directories(dir / "Datas");
     auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream(dir / "Datas" / name, std::ios::binary)
@@ -379,4 +380,5 @@ TEST(SceneResources, SkeletonsAreCopiedPerUserAndMotionsShared)
     h2->Release();
     mgr.ReleaseAll();
     ResetCurrentPackage();
+    fs::remove_all(dir);
 }
