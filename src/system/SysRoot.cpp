@@ -14,6 +14,7 @@
 #include "system/ManagerPlaceholder.h"
 #include "system/QelException.h"
 #include "system/StateMgrAccess.h"
+#include "system/TextureMgr.h"
 #include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
 
@@ -149,12 +150,21 @@ void CSysRoot::Shutdown()
     RunSteps(*this, kShutdownSteps, kShutdownStepCount, EEvent::Shutdown, "CSysRoot::Shutdown");
 }
 
+void CSysRoot::ReleaseLogo()
+{
+    if (m_logoTexture == 0)
+        return;
+    if (CTextureMgr* textures = CTextureMgr::Get())
+        textures->ReleaseTexture(m_logoTexture);
+    m_logoTexture = 0;
+}
+
 bool CSysRoot::LoopPass()
 {
     if (m_startupStage == 0) {
         Startup2();
         m_startupStage = 1;
-        m_logoTexture = 0; // the logo's reference goes back to the texture manager
+        ReleaseLogo();
         return true;
     }
     plat::EventPump& pump = plat::EventPump::Get();

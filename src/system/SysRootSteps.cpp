@@ -44,6 +44,11 @@ void ShutdownRenderSystem(CSysRoot&)
         rs->Shutdown();
 }
 
+void ShowLogo(CSysRoot& root)
+{
+    root.LoadLogo();
+}
+
 void ResetCameraFlags(CSysRoot&)
 {
     if (CCameraMgr* cam = CCameraMgr::Get())
@@ -160,7 +165,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CInputMgrDInput::Initialize", "输入初始化", 556, nullptr},
     {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
-    {"CSysRoot::DrawLogo", nullptr, 0, nullptr},
+    {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
     {"CEffectMgr::Initialize", "效果系统初始化", 571, nullptr},
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
     {"CSysNotice::InitFont", nullptr, 0, nullptr},
