@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "sound/MusicPlayer.h"
 #include "system/GameMgr.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
@@ -102,7 +103,8 @@ void CSysRoot::Run()
 void CSysRoot::SetActive(bool active)
 {
     m_active = active ? 1 : 0;
-    // The input manager re-acquires its devices at its next poll once it is in this client.
+    if (IInputMgr* input = IInputMgr::Get())
+        input->RequestReacquire();
 }
 
 void CSysRoot::OnSetCursor() {}
@@ -207,7 +209,10 @@ void CSysRoot::Frame()
     }
 
     if (m_active) {
-        Notify(EEvent::Frame, "CInputMgrDInput::Poll", false);
+        IInputMgr* input = IInputMgr::Get();
+        Notify(EEvent::Frame, "CInputMgrDInput::Poll", input != nullptr);
+        if (input)
+            input->Poll();
     } else {
         Notify(EEvent::Frame, "Sleep", true);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
