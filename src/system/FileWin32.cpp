@@ -7,6 +7,27 @@
 
 #include "platform/DiskPath.h"
 
+namespace {
+// Repeats a read or write until `length` bytes moved or the file ends; 0 when a step fails.
+template <typename Step>
+uint32_t Transfer(uint32_t length, Step step)
+{
+    uint32_t done = 0;
+    while (done < length) {
+        ssize_t n = step(done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return 0;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<uint32_t>(n);
+    }
+    return done;
+}
+} // namespace
+
 CFileWin32::CFileWin32() : m_handle(-1) {}
 
 CFileWin32::~CFileWin32()
@@ -77,40 +98,16 @@ uint32_t CFileWin32::Read(void* buffer, uint32_t length)
 {
     if (m_handle < 0 || !buffer)
         return 0;
-    uint8_t* p = static_cast<uint8_t*>(buffer);
-    uint32_t done = 0;
-    while (done < length) {
-        ssize_t n = ::read(m_handle, p + done, length - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return 0;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<uint32_t>(n);
-    }
-    return done;
+    return Transfer(length, [&](uint32_t done) { return ::read(m_handle, static_cast<uint8_t*>(buffer) + done, length - done); });
 }
 
 uint32_t CFileWin32::ReadAt(uint64_t offset, void* buffer, uint32_t length) const
 {
     if (m_handle < 0 || !buffer)
         return 0;
-    uint8_t* p = static_cast<uint8_t*>(buffer);
-    uint32_t done = 0;
-    while (done < length) {
-        ssize_t n = ::pread(m_handle, p + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return 0;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<uint32_t>(n);
-    }
-    return done;
+    return Transfer(length, [&](uint32_t done) {
+        return ::pread(m_handle, static_cast<uint8_t*>(buffer) + done, length - done, static_cast<off_t>(offset + done));
+    });
 }
 
 uint8_t CFileWin32::ReadByte()
@@ -139,20 +136,9 @@ uint32_t CFileWin32::Write(const void* buffer, uint32_t length)
 {
     if (m_handle < 0 || !buffer)
         return 0;
-    const uint8_t* p = static_cast<const uint8_t*>(buffer);
-    uint32_t done = 0;
-    while (done < length) {
-        ssize_t n = ::write(m_handle, p + done, length - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return 0;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<uint32_t>(n);
-    }
-    return done;
+    return Transfer(length, [&](uint32_t done) {
+        return ::write(m_handle, static_cast<const uint8_t*>(buffer) + done, length - done);
+    });
 }
 
 uint32_t CFileWin32::WriteByte(uint8_t value)

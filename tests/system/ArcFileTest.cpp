@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/Settings.h"
 #include "support/ArchiveWriter.h"
+#include "support/TempFolder.h"
 #include "system/ArcFile.h"
 #include "system/DataFile.h"
 #include "system/Package.h"
@@ -38,10 +40,8 @@ class ArcFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::path(::testing::TempDir()) /
-                ("arc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_temp = std::make_unique<TempFolder>("arc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir = m_temp->Path();
         plat::GetSettings().SetInt("data.arc_index_seed", 0x13579BDF);
         plat::GetSettings().SetInt("data.arc_member_seed", 0x2468ACE0);
         plat::GetSettings().SetInt("data.descramble_multiplier", 0x0019660D);
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         CArcFile::StopArc();
-        fs::remove_all(m_dir);
+        m_temp.reset();
     }
     void Start(const ArchiveWriter& w)
     {
@@ -64,6 +64,7 @@ protected:
             return "<none>";
         return Slurp(f);
     }
+    std::unique_ptr<TempFolder> m_temp;
     fs::path m_dir;
 };
 } // namespace

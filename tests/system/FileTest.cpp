@@ -6,25 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "system/FileWin32.h"
 #include "system/MemReader.h"
 #include "system/Package.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path TempFolder(const char* name)
-{
-    fs::path p = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-} // namespace
-
 TEST(FileWin32, WriteModesAndSizedReadsWrite)
 {
-    fs::path dir = TempFolder("file_modes");
+    TempFolder temp("file_modes");
+    const fs::path dir = temp.Path();
     const std::string path = (dir / "f.bin").string();
     CFileWin32 f;
     EXPECT_FALSE(f.IsOpen());
@@ -70,7 +62,8 @@ TEST(FileWin32, WriteModesAndSizedReadsWrite)
 
 TEST(FileWin32, WindowsPathsFindFilesWhateverTheirCase)
 {
-    fs::path dir = TempFolder("file_case");
+    TempFolder temp("file_case");
+    const fs::path dir = temp.Path();
     fs::create_directories(dir / "Music" / "Sub");
     std::ofstream(dir / "Music" / "Sub" / "Song.ogg") << "ogg";
     CFileWin32 f;
@@ -174,7 +167,8 @@ TEST(PackagePaths, FolderHelpers)
 
 TEST(PackagePaths, PushAndPopDirectory)
 {
-    fs::path dir = TempFolder("push_dir");
+    TempFolder temp("push_dir");
+    const fs::path dir = temp.Path();
     fs::create_directories(dir / "music" / "song1" / "notes");
     const fs::path before = fs::current_path();
     PushDirectory((dir.string() + "\\music\\song1").c_str()); // no dot after the last separator
