@@ -1,7 +1,17 @@
-// Process entry. The start-up sequence lives in the system folder.
-int QelMain(int argc, char** argv);
+// Process entry: the launcher's tokens become one blank-separated command line.
+#include <string>
+
+#include "platform/Settings.h"
+#include "system/QelMain.h"
 
 int main(int argc, char** argv)
 {
-    return QelMain(argc, argv);
+    plat::GetSettings().Load(plat::Settings::DefaultPath());
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    return QelWinMain(commandLine.c_str(), SEntryHooks{});
 }

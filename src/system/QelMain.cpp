@@ -1,14 +1,112 @@
+#include "system/QelMain.h"
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "platform/OptionalLibrary.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "system/CrashFilter.h"
+#include "system/GameMgr.h"
+#include "system/LaunchCommandLine.h"
+#include "system/QelException.h"
+#include "system/QelGameMgr.h"
+#include "system/SysRoot.h"
 
-// Start-up: loads the settings. The full start-up sequence replaces this.
-int QelMain(int argc, char** argv)
+const char* const kProgramFolderKey = "Path";
+const char* const kInstanceLockName = "QELOnline";
+const char* const kExitPageKey = "ExitPage";
+
+namespace {
+const char* const kLogFile = "DefaultLog.xml";
+
+// Shows the maker's page after the client has closed, then gives the browser time to start.
+void OnProgramExit()
 {
-    plat::GetSettings().Load(plat::Settings::DefaultPath());
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: qelclient <server address> <port> <movie 0|1> [area] [-IGA]\n");
-        return 1;
+    const std::string page = plat::GetSettings().GetString(kExitPageKey);
+    if (page.empty() || !plat::OpenWebPage(page))
+        return;
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+}
+
+void SendMachineInfo()
+{
+    static plat::OptionalLibrary library;
+    if (!library.Load("Marlo.dll"))
+        return;
+    using Fn = int (*)(const wchar_t* iniPath, int, int);
+    auto fn = reinterpret_cast<Fn>(library.GetSymbol("GetAndSendMachineInfo"));
+    if (!fn) {
+        library.Free();
+        return;
     }
+    fn(L"./sysinfo.ini", 10000, 10000);
+    library.Keep();
+}
+
+void LoadAdvertising()
+{
+    static plat::OptionalLibrary library;
+    if (library.Load("ADEngine.dll"))
+        library.Keep();
+}
+
+CSysRoot* DefaultSysRoot()
+{
+    return new CSysRoot();
+}
+
+IGameMgr* DefaultGameMgr()
+{
+    return new CQelGameMgr();
+}
+} // namespace
+
+int QelWinMain(const char* commandLine, const SEntryHooks& hooks)
+{
+    plat::Settings& settings = plat::GetSettings();
+    settings.SetString(kProgramFolderKey, plat::GetProgramFolder());
+    settings.Save(plat::Settings::DefaultPath()); // a settings file that cannot be written changes nothing
+
+    if (hooks.registerExitHandler) {
+        static bool registered = false;
+        if (!registered)
+            registered = std::atexit(&OnProgramExit) == 0;
+    }
+
+    plat::InstanceLock lock;
+    lock.Create(kInstanceLockName); // a second client runs too; it just never owns the lock
+
+    if (hooks.installCrashFilter)
+        InstallCrashFilter();
+
+    SendMachineInfo();
+
+    const SLaunchArgs args = ParseLaunchCommandLine(commandLine);
+    if (args.advertising)
+        LoadAdvertising();
+
+    if (args.tokensRead >= 3) {
+        std::string caught;
+        CSysRoot* root = (hooks.createSysRoot ? hooks.createSysRoot : &DefaultSysRoot)();
+        IGameMgr* game = (hooks.createGameMgr ? hooks.createGameMgr : &DefaultGameMgr)();
+        try {
+            root->Run();
+        } catch (const CQelException& e) {
+            caught = e.GetMessage();
+        }
+        if (caught.empty())
+            std::remove(kLogFile);
+        else
+            plat::ShowMessageBox("Exception", caught, plat::MessageBoxIcon::Error);
+        delete game;
+        delete root;
+    }
+    // The lock is released by its destructor unless another client owned it.
     return 0;
 }

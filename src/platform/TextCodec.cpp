@@ -1,0 +1,47 @@
+#include "platform/TextCodec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace plat {
+
+namespace {
+std::string Convert(const char* to, const char* from, const std::string& in)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return in;
+    std::string out;
+    out.reserve(in.size() * 2);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buf[256];
+    while (srcLeft > 0) {
+        char* dst = buf;
+        size_t dstLeft = sizeof(buf);
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, sizeof(buf) - dstLeft);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            // An invalid or cut sequence: replace one byte and go on.
+            out += '?';
+            ++src;
+            --srcLeft;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+} // namespace
+
+std::string GbkToUtf8(const std::string& gbk)
+{
+    return Convert("UTF-8", "GBK", gbk);
+}
+
+std::string Utf8ToGbk(const std::string& utf8)
+{
+    return Convert("GBK", "UTF-8", utf8);
+}
+
+} // namespace plat

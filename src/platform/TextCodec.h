@@ -1,0 +1,11 @@
+#pragma once
+// Conversions between the program's GBK texts and UTF-8 at the edges (window title, message
+// boxes, clipboard). Bytes that do not convert become '?'.
+#include <string>
+
+namespace plat {
+
+std::string GbkToUtf8(const std::string& gbk);
+std::string Utf8ToGbk(const std::string& utf8);
+
+} // namespace plat

@@ -1,0 +1,60 @@
+#include "system/QelGameMgr.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include "system/QelGameMgrSteps.h"
+
+namespace {
+std::atomic<CQelGameMgr::Observer> g_observer{nullptr};
+
+void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameMgr::EEvent event)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (CQelGameMgr::Observer o = g_observer.load())
+            o(event, steps[i].name, steps[i].run != nullptr);
+        if (steps[i].run)
+            steps[i].run(game);
+    }
+}
+} // namespace
+
+void CQelGameMgr::SetObserver(Observer observer)
+{
+    g_observer = observer;
+}
+
+CQelGameMgr::CQelGameMgr() = default;
+CQelGameMgr::~CQelGameMgr() = default;
+
+void CQelGameMgr::Initialize()
+{
+    RunSteps(*this, kGameInitializeSteps, kGameInitializeStepCount, EEvent::Initialize);
+}
+
+void CQelGameMgr::Shutdown()
+{
+    RunSteps(*this, kGameShutdownSteps, kGameShutdownStepCount, EEvent::Shutdown);
+}
+
+void CQelGameMgr::Frame()
+{
+    RunSteps(*this, kGameUpdateSteps, kGameUpdateStepCount, EEvent::Update);
+    RunSteps(*this, kGameRenderSteps, kGameRenderStepCount, EEvent::Render);
+}
+
+std::string CQelGameMgr::MakeScreenshotName(const std::string& folder, const std::string& extension, std::time_t when)
+{
+    std::tm t{};
+    localtime_r(&when, &t);
+    char stamp[32];
+    std::snprintf(stamp, sizeof(stamp), "%04d%02d%02d_%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return folder + stamp + extension;
+}
+
+void CQelGameMgr::SaveScreenshot(const std::string& folder, const std::string& extension)
+{
+    // The render system writes the picture once it is in this client.
+    (void)MakeScreenshotName(folder, extension, std::time(nullptr));
+}

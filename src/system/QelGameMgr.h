@@ -1,0 +1,38 @@
+#pragma once
+// The game side of the client: mounts the archives and makes the game-side managers at
+// start-up, updates every per-frame service in a fixed order and renders the frame in a fixed
+// sequence of passes. Its log events name the file ".\QelGameMgr". The orders are tables
+// (QelGameMgrSteps.cpp); a step whose service is not in the client yet is skipped.
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "system/GameMgr.h"
+
+class CQelGameMgr : public IGameMgr {
+public:
+    // What a test can watch: every step of the four sequences by name, in order.
+    enum class EEvent { Initialize, Update, Render, Shutdown };
+    using Observer = void (*)(EEvent event, const char* name, bool performed);
+    static void SetObserver(Observer observer);
+
+    CQelGameMgr();
+    ~CQelGameMgr() override;
+
+    void Initialize() override;
+    void Shutdown() override;
+    void Frame() override;
+    void SaveScreenshot(const std::string& folder, const std::string& extension) override;
+    void SetRecording(bool on) override { m_recording = on ? 1 : 0; }
+
+    bool IsInitialized() const { return m_initialized != 0; }
+    bool IsRecording() const { return m_recording != 0; }
+    // folder + "%04d%02d%02d_%02d%02d%02d" of the local time + extension.
+    static std::string MakeScreenshotName(const std::string& folder, const std::string& extension, std::time_t when);
+
+    int m_initialized = 0;
+    uint8_t m_lostConnectionNotice = 0;
+    uint8_t m_recording = 0;
+    // Render part: false when the device is lost, which ends the frame's drawing.
+    bool m_sceneBegun = false;
+};

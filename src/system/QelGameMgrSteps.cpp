@@ -1,0 +1,137 @@
+#include "system/QelGameMgrSteps.h"
+
+#include "platform/EventPump.h"
+#include "platform/WindowMessage.h"
+#include "system/LogMgr.h"
+#include "system/QelGameMgr.h"
+#include "system/StateMgrAccess.h"
+#include "system/WindowWnd.h"
+
+namespace {
+void LogResourceInit(CQelGameMgr&)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_INFORMATION, ".\\QelGameMgr", 87, "CQelGameMgr::Initialize", "资源管理初始化");
+}
+
+void ClearFlags(CQelGameMgr& game)
+{
+    game.m_lostConnectionNotice = 0;
+    game.m_recording = 0;
+    game.m_initialized = 1;
+}
+
+// The state manager asked to quit and no state is loading: the window goes, the loop ends.
+void CheckQuit(CQelGameMgr&)
+{
+    if (!IsStateQuitRequested() || IsStateBusy())
+        return;
+    CWindowWnd* wnd = CWindowWnd::Get();
+    plat::EventPump::Get().PostMessage(wnd ? wnd->GetTopWindow() : nullptr, plat::WM_DESTROY, 0, 0);
+}
+
+void UpdateStates(CQelGameMgr&)
+{
+    UpdateStateMgr();
+}
+
+void RenderStates(CQelGameMgr&)
+{
+    RenderStateMgr();
+}
+
+void StartStates(CQelGameMgr&)
+{
+    StartStateMgr();
+}
+
+void StopStates(CQelGameMgr&)
+{
+    StopStateMgr();
+}
+} // namespace
+
+const SGameStep kGameInitializeSteps[] = {
+    {"CArcFile::StartArc", nullptr},
+    {"SaveStartDirectory", nullptr},
+    {"LogResourceInit", &LogResourceInit},
+    {"CResourceMgr::Initialize", nullptr},
+    {"LoadTypedTables", nullptr},
+    {"CScriptSlotMgr", nullptr},
+    {"CBgSceneMgr", nullptr},
+    {"CStateMgr::Start", &StartStates},
+    {"CSceneMgr::Initialize", nullptr},
+    {"CMotionLib::Load", nullptr},
+    {"CActivityPrizeTable::LoadDefault", nullptr},
+    {"CWebRadio::Init", nullptr},
+    {"LoadDressTable", nullptr},
+    {"LoadPetDressTable", nullptr},
+    {"LoadStarDressTable", nullptr},
+    {"LoadBabyDressTable", nullptr},
+    {"LoadAngelDressTable", nullptr},
+    {"LoadPetMotionTable", nullptr},
+    {"LoadPetHeadEarTable", nullptr},
+    {"LoadCohabitHouseSet", nullptr},
+    {"CGaussianGlow", nullptr},
+    {"ClearFlags", &ClearFlags},
+};
+const size_t kGameInitializeStepCount = sizeof(kGameInitializeSteps) / sizeof(kGameInitializeSteps[0]);
+
+const SGameStep kGameUpdateSteps[] = {
+    {"CTimerTable::Check", nullptr},
+    {"CSysNotice::HandleClicks", nullptr},
+    {"INormalTimer::Update", nullptr},
+    {"ILocalTime::Tick", nullptr},
+    {"CCursor::Update", nullptr},
+    {"CCameraMgr::Update", nullptr},
+    {"CBgSceneMgr::Update", nullptr},
+    {"CStateMgr::Update", &UpdateStates},
+    {"CQelUIMgr::Update", nullptr},
+    {"CSceneMgr::Update", nullptr},
+    {"CPartnerTeamClient::Update", nullptr},
+    {"CEffectMgr::Update", nullptr},
+    {"Quit", &CheckQuit},
+    {"LostConnection", nullptr},
+    {"CSuperCallMgr::Update", nullptr},
+};
+const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdateSteps[0]);
+
+const SGameStep kGameRenderSteps[] = {
+    {"CRenderSysD3D::SwapBuffers", nullptr},
+    {"CRenderSysD3D::BeginScene", nullptr},
+    {"CRenderSysD3D::BeginStandInTarget", nullptr},
+    {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
+    {"CQelUIMgr::RenderBackLayer", nullptr},
+    {"SetCamera", nullptr},
+    {"CSceneMgr::Render", nullptr},
+    {"CEffectMgr::Render0", nullptr},
+    {"CQelUIMgr::RenderLayer1", nullptr},
+    {"CRenderSysD3D::EndStandInTarget", nullptr},
+    {"CStateMgr::Render", &RenderStates},
+    {"ClearZ", nullptr},
+    {"CQelUIMgr::RenderScreens", nullptr},
+    {"CStateMgr::DrawOverlay", nullptr},
+    {"CGaussianGlow::Apply", nullptr},
+    {"RestoreCameraClearZ", nullptr},
+    {"SetInterfaceEffectView", nullptr},
+    {"CEffectMgr::Render2", nullptr},
+    {"RestoreCameraClearZ", nullptr},
+    {"CQelUIMgr::RenderFadeTop", nullptr},
+    {"RecordTarget", nullptr},
+    {"CRenderSysD3D::EndScene", nullptr},
+    {"Screenshot", nullptr},
+};
+const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRenderSteps[0]);
+
+const SGameStep kGameShutdownSteps[] = {
+    {"CBgSceneMgr", nullptr},
+    {"CStateMgr::Stop", &StopStates},
+    {"CScriptSlotMgr", nullptr},
+    {"CGaussianGlow", nullptr},
+    {"CSceneMgr", nullptr},
+    {"CMotionLib", nullptr},
+    {"CWebRadio", nullptr},
+    {"CActivityPrizeTable", nullptr},
+    {"CArcFile::StopArc", nullptr},
+};
+const size_t kGameShutdownStepCount = sizeof(kGameShutdownSteps) / sizeof(kGameShutdownSteps[0]);

@@ -1,0 +1,207 @@
+#include "system/SysRoot.h"
+
+#include <atomic>
+#include <string_view>
+#include <thread>
+
+#include "platform/EventPump.h"
+#include "platform/Window.h"
+#include "system/GameMgr.h"
+#include "system/LogMgr.h"
+#include "system/ManagerPlaceholder.h"
+#include "system/QelException.h"
+#include "system/StateMgrAccess.h"
+#include "system/SysRootTables.h"
+#include "system/WindowWnd.h"
+
+namespace {
+CSysRoot* g_pSysRoot = nullptr;
+std::atomic<CSysRoot::Observer> g_observer{nullptr};
+const char* const kSource = ".\\system\\SysRoot";
+constexpr uint32_t kFrameTimerId = 1;
+constexpr uint32_t kFrameTimerMs = 1;
+
+void Notify(CSysRoot::EEvent event, const char* name, bool performed)
+{
+    if (CSysRoot::Observer o = g_observer.load())
+        o(event, name, performed);
+}
+
+void RunSteps(CSysRoot& root, const SStartupStep* steps, size_t count, CSysRoot::EEvent event, const char* function)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const SStartupStep& s = steps[i];
+        if (s.text) {
+            if (CLogMgr* log = CLogMgr::Get())
+                log->Write(LOG_INFORMATION, kSource, s.line, function, s.text);
+        }
+        Notify(event, s.name, s.run != nullptr);
+        if (s.run)
+            s.run(root);
+    }
+}
+
+plat::Window* FrameTimerWindow()
+{
+    CWindowWnd* wnd = CWindowWnd::Get();
+    return wnd ? wnd->GetTopWindow() : nullptr;
+}
+} // namespace
+
+void CSysRoot::SetObserver(Observer observer)
+{
+    g_observer = observer;
+}
+
+CSysRoot::CSysRoot()
+{
+    g_pSysRoot = this;
+}
+
+CSysRoot::~CSysRoot()
+{
+    if (m_pWindow) {
+        m_pWindow->Destroy();
+        delete m_pWindow;
+        m_pWindow = nullptr;
+    }
+    if (m_pLogMgr) {
+        delete m_pLogMgr;
+        m_pLogMgr = nullptr;
+    }
+    if (g_pSysRoot == this)
+        g_pSysRoot = nullptr;
+}
+
+CSysRoot* CSysRoot::Get()
+{
+    return g_pSysRoot;
+}
+
+void CSysRoot::Run()
+{
+    try {
+        CreateManagers();
+        Startup1();
+        RunLoop();
+    } catch (const CQelException& e) {
+        throw CQelException(e.GetMessage());
+    } catch (...) {
+        Shutdown();
+        DestroyManagers();
+        throw;
+    }
+    Shutdown();
+    DestroyManagers();
+}
+
+void CSysRoot::SetActive(bool active)
+{
+    m_active = active ? 1 : 0;
+    // The input manager re-acquires its devices at its next poll once it is in this client.
+}
+
+void CSysRoot::OnSetCursor() {}
+
+void CSysRoot::CreateManagers()
+{
+    for (size_t i = 0; i < kManagerCreationCount; ++i) {
+        const SManagerEntry& e = kManagerCreation[i];
+        if (e.create)
+            e.create(*this);
+        else
+            new CManagerPlaceholder(e.name);
+        Notify(EEvent::Create, e.name, e.create != nullptr);
+    }
+}
+
+void CSysRoot::DestroyManagers()
+{
+    for (size_t i = 0; i < kManagerDestructionCount; ++i) {
+        const char* name = kManagerDestruction[i];
+        const SManagerEntry* entry = nullptr;
+        for (size_t j = 0; j < kManagerCreationCount && !entry; ++j)
+            if (std::string_view(kManagerCreation[j].name) == name)
+                entry = &kManagerCreation[j];
+        if (entry && entry->destroy)
+            entry->destroy(*this);
+        else
+            delete CManagerPlaceholder::Get(name);
+        Notify(EEvent::Destroy, name, entry && entry->destroy);
+    }
+}
+
+void CSysRoot::Startup1()
+{
+    RunSteps(*this, kStartup1Steps, kStartup1StepCount, EEvent::Startup1, "CSysRoot::Startup1");
+}
+
+void CSysRoot::Startup2()
+{
+    RunSteps(*this, kStartup2Steps, kStartup2StepCount, EEvent::Startup2, "CSysRoot::Startup2");
+}
+
+void CSysRoot::Shutdown()
+{
+    RunSteps(*this, kShutdownSteps, kShutdownStepCount, EEvent::Shutdown, "CSysRoot::Shutdown");
+}
+
+bool CSysRoot::LoopPass()
+{
+    if (m_startupStage == 0) {
+        Startup2();
+        m_startupStage = 1;
+        m_logoTexture = 0; // the logo's reference goes back to the texture manager
+        return true;
+    }
+    plat::EventPump& pump = plat::EventPump::Get();
+    plat::WindowMessage msg;
+    if (pump.PeekMessage(msg)) {
+        if (msg.message == plat::WM_QUIT)
+            return false;
+        pump.DispatchMessage(msg);
+    } else {
+        Frame();
+    }
+    return true;
+}
+
+void CSysRoot::RunLoop()
+{
+    plat::EventPump::Get().SetTimer(FrameTimerWindow(), kFrameTimerId, kFrameTimerMs, &CSysRoot::TimerProc);
+    while (LoopPass()) {
+    }
+}
+
+void CSysRoot::TimerProc(plat::Window*, uint32_t)
+{
+    if (g_pSysRoot)
+        g_pSysRoot->Frame();
+}
+
+void CSysRoot::Frame()
+{
+    plat::EventPump& pump = plat::EventPump::Get();
+    plat::Window* timerWindow = FrameTimerWindow();
+    pump.KillTimer(timerWindow, kFrameTimerId);
+
+    // While a state loads, no server message is delivered; frames and input go on.
+    if (!IsStateBusy())
+        Notify(EEvent::Frame, "INetHandler::ProcessMessages", false);
+
+    if (m_active) {
+        Notify(EEvent::Frame, "CInputMgrDInput::Poll", false);
+    } else {
+        Notify(EEvent::Frame, "Sleep", true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    IGameMgr* game = IGameMgr::Get();
+    Notify(EEvent::Frame, "CQelGameMgr::Frame", game != nullptr);
+    if (game)
+        game->Frame();
+
+    Notify(EEvent::Frame, "CSysMusic::Update", false);
+
+    pump.SetTimer(timerWindow, kFrameTimerId, kFrameTimerMs, &CSysRoot::TimerProc);
+}

@@ -1,0 +1,153 @@
+#include <new>
+
+#include "system/LogMgr.h"
+#include "system/PendingWindowRequest.h"
+#include "system/SysRoot.h"
+#include "system/SysRootTables.h"
+#include "system/WindowWnd.h"
+
+namespace {
+// A manager with its own slot: T::Get() finds it again for destruction.
+template <class T>
+void Make(CSysRoot&)
+{
+    new (std::nothrow) T();
+}
+
+template <class T>
+void Drop(CSysRoot&)
+{
+    delete T::Get();
+}
+
+void MakeLogMgr(CSysRoot& root)
+{
+    root.m_pLogMgr = new (std::nothrow) CLogMgr();
+}
+
+void DropLogMgr(CSysRoot& root)
+{
+    delete root.m_pLogMgr;
+    root.m_pLogMgr = nullptr;
+}
+
+void MakeWindow(CSysRoot& root)
+{
+    root.m_pWindow = new (std::nothrow) CWindowWnd();
+}
+
+void DropWindow(CSysRoot& root)
+{
+    delete root.m_pWindow;
+    root.m_pWindow = nullptr;
+}
+} // namespace
+
+// In the order of creation; each constructor stores the object in its slot.
+const SManagerEntry kManagerCreation[] = {
+    {"CLogMgr", &MakeLogMgr, &DropLogMgr}, // 1 log manager
+    {"CWindowWnd", &MakeWindow, &DropWindow}, // 2 main window
+    {"CRenderSysD3D", nullptr, nullptr}, // 3 render system
+    {"CInstanceMgr", nullptr, nullptr}, // 4 instance manager
+    {"CCameraMgr", nullptr, nullptr}, // 5 camera manager
+    {"CInputMgrDInput", nullptr, nullptr}, // 6 input manager
+    {"CUIPicMgr", nullptr, nullptr}, // 7 UI picture manager
+    {"CFontMgr", nullptr, nullptr}, // 8 font manager, then its font factory
+    {"CQelUIMgr", nullptr, nullptr}, // 9 UI manager
+    {"CResourceMgr", nullptr, nullptr}, // 10 resource manager
+    {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
+    {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
+    {"CPrizeItemTable", nullptr, nullptr}, // 13 prize item list
+    {"CPlayerInfoMgr", nullptr, nullptr}, // 14 player information manager
+    {"CSuperStarData", nullptr, nullptr}, // 15 super-star data
+    {"CRecentNameList", nullptr, nullptr}, // 16 player name list
+    {"CChatSysMgr", nullptr, nullptr}, // 17 chat system manager
+    {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
+    {"CFamilyData", nullptr, nullptr}, // 19 family data
+    {"CSysMusic", nullptr, nullptr}, // 20 music player
+    {"CSoundMgr", nullptr, nullptr}, // 21 sound module
+    {"CEffectMgr", nullptr, nullptr}, // 22 effect manager
+    {"CRoomSession", nullptr, nullptr}, // 23 room session
+    {"CCohabitRoomSession", nullptr, nullptr}, // 24 cohabit room session
+    {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
+    {"CServerList", nullptr, nullptr}, // 26 server and channel list
+    {"CFriendNoticeQueue", nullptr, nullptr}, // 27 friend notice queue
+    {"CMailBox", nullptr, nullptr}, // 28 mail box
+    {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
+    {"CGardenData", nullptr, nullptr}, // 30 garden data
+    {"CTopNoticeBar", nullptr, nullptr}, // 31 top notice bar
+    {"CSysNotice", nullptr, nullptr}, // 32 system notice
+    {"CBannerMgr", nullptr, nullptr}, // 33 banner manager
+    {"CSuperCallMgr", nullptr, nullptr}, // 34 call-card manager
+    {"CItemEffectAttachTable", nullptr, nullptr}, // 35 item effect attachment table
+    {"CAngelBadgeMgr", nullptr, nullptr}, // 36 angel-badge manager
+    {"CSongListMgr", nullptr, nullptr}, // 37 song list manager
+    {"CBabyInfoMgr", nullptr, nullptr}, // 38 baby information manager
+    {"CStatePicPreloader", nullptr, nullptr}, // 39 state picture preloader
+    {"CRecommendClient", nullptr, nullptr}, // 40 recommendation client, then the library's init
+    {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
+    {"CCursor", nullptr, nullptr}, // 42 mouse cursor
+    {"CMonsterHuntClient", nullptr, nullptr}, // 43 monster-hunting client
+    {"CProifoTable", nullptr, nullptr}, // 44 proifo table
+    {"CAngelBadgeChallenge", nullptr, nullptr}, // 45 angel-badge challenge client
+    {"CPendingWindowRequest", &Make<CPendingWindowRequest>, &Drop<CPendingWindowRequest>}, // 46 the pending-window request holder
+    {"CTimerTable", nullptr, nullptr}, // 47 timer table
+    {"CSuperStarStateData", nullptr, nullptr}, // 48 super-star state data
+};
+const size_t kManagerCreationCount = sizeof(kManagerCreation) / sizeof(kManagerCreation[0]);
+
+// In the order of destruction.
+const char* const kManagerDestruction[] = {
+    "CCursor",
+    "CBabyInfoMgr",
+    "CSongListMgr",
+    "CAngelBadgeMgr",
+    "CTopNoticeBar",
+    "CSysNotice",
+    "CBannerMgr",
+    "CSuperCallMgr",
+    "CMailBox",
+    "CRoommatePostList",
+    "CRoomSession",
+    "CBagItemList",
+    "CPrizeItemTable",
+    "CFamilyData",
+    "CSharedListMap",
+    "CEffectMgr",
+    "CResourceMgr",
+    "CQelUIMgr",
+    "CFontMgr",
+    "CUIPicMgr",
+    "CInputMgrDInput",
+    "CInstanceMgr",
+    "CCameraMgr",
+    "CRenderSysD3D",
+    "CWindowWnd",
+    "CSoundMgr",
+    "CLogMgr",
+    "CChatHelper",
+    "CServerList",
+    "CSysMusic",
+    "CFriendNoticeQueue",
+    "CItemCatalog",
+    "CItemEffectAttachTable",
+    "CPlayerInfoMgr",
+    "CSuperStarData",
+    "CSuperStarStateData",
+    "CRecentNameList",
+    "CChatSysMgr",
+    "CStatePicPreloader",
+    "CRecommendClient",
+    "CPartnerTeamClient",
+    "CMonsterHuntClient",
+    "CProifoTable",
+    "CAngelBadgeChallenge",
+    "CCohabitRoomSession",
+    "CGardenData",
+    "CPendingWindowRequest",
+    "CTimerTable",
+};
+const size_t kManagerDestructionCount = sizeof(kManagerDestruction) / sizeof(kManagerDestruction[0]);
+
+static_assert(sizeof(kManagerCreation) / sizeof(kManagerCreation[0]) == 48);
+static_assert(sizeof(kManagerDestruction) / sizeof(kManagerDestruction[0]) == 48);

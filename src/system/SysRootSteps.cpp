@@ -1,0 +1,102 @@
+#include "system/GameMgr.h"
+#include "system/StateMgrAccess.h"
+#include "system/SysRoot.h"
+#include "system/SysRootTables.h"
+#include "system/WindowWnd.h"
+
+namespace {
+void InitializeWindow(CSysRoot& root)
+{
+    if (root.m_pWindow)
+        root.m_pWindow->Initialize();
+}
+
+void InitializeGame(CSysRoot&)
+{
+    if (IGameMgr* game = IGameMgr::Get())
+        game->Initialize();
+}
+
+void ShutdownGame(CSysRoot&)
+{
+    if (IGameMgr* game = IGameMgr::Get())
+        game->Shutdown();
+}
+
+void DestroyWindow(CSysRoot& root)
+{
+    if (root.m_pWindow)
+        root.m_pWindow->Destroy();
+}
+
+// A state still loading when the client closes keeps running on its thread; the state must
+// not be deleted under it.
+void WaitForLoading(CSysRoot&)
+{
+    WaitForStateLoading();
+}
+} // namespace
+
+// The package lock and the UI picture lock are std::mutex objects: they need no start-up step.
+const SStartupStep kStartup1Steps[] = {
+    {"INormalTimer::Start", nullptr, 0, nullptr},
+    {"CWindowWnd::Initialize", "窗口初始化", 546, &InitializeWindow},
+    {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, nullptr},
+    {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, nullptr},
+    {"CInputMgrDInput::Initialize", "输入初始化", 556, nullptr},
+    {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
+    {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
+    {"CSysRoot::DrawLogo", nullptr, 0, nullptr},
+    {"CEffectMgr::Initialize", "效果系统初始化", 571, nullptr},
+    {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
+    {"CSysNotice::InitFont", nullptr, 0, nullptr},
+    {"CStatePicPreloader::Start", nullptr, 0, nullptr},
+    {"CPartnerTeamClient::Start", nullptr, 0, nullptr},
+    {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
+    {"CProifoTable::Load", nullptr, 0, nullptr},
+    {"CAngelBadgeChallenge::Start", nullptr, 0, nullptr},
+    {"CCursor::Load", nullptr, 0, nullptr},
+    {"CChatFilter::Load", nullptr, 0, nullptr},
+};
+const size_t kStartup1StepCount = sizeof(kStartup1Steps) / sizeof(kStartup1Steps[0]);
+
+// A failed sound-module start writes "create sound failed." (line 759) and the client goes on
+// without sound.
+const SStartupStep kStartup2Steps[] = {
+    {"CSysMusic::Init", nullptr, 0, nullptr},
+    {"CUIPicMgr::LoadPicLists", "界面资源初始化", 742, nullptr},
+    {"CQelUIMgr::Initialize", "界面管理初始化", 745, nullptr},
+    {"CBannerMgr::InitFont", "横幅初始化", 748, nullptr},
+    {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, nullptr},
+    {"CSoundMgr::Initialize", "声音模块初始化", 756, nullptr},
+    {"CSoundMgr::LoadSoundTables", nullptr, 0, nullptr},
+    {"SeedRandom", nullptr, 0, nullptr},
+    {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, nullptr},
+};
+const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps[0]);
+
+const SStartupStep kShutdownSteps[] = {
+    {"CStateMgr::WaitForLoading", nullptr, 0, &WaitForLoading},
+    {"CStatePicPreloader::Stop", nullptr, 0, nullptr},
+    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, nullptr},
+    {"ReleaseTypedTables", nullptr, 0, nullptr},
+    {"ResetCurrentPackage", nullptr, 0, nullptr},
+    {"CBannerMgr::Shutdown", nullptr, 0, nullptr},
+    {"CSuperCallMgr::Shutdown", nullptr, 0, nullptr},
+    {"CUIPicMgr::ReleaseAll", nullptr, 0, nullptr},
+    {"CQelGameMgr::Shutdown", nullptr, 0, &ShutdownGame},
+    {"CQelUIMgr::Shutdown", nullptr, 0, nullptr},
+    {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
+    {"CResourceMgr::ReleaseAll", nullptr, 0, nullptr},
+    {"CFontMgr::Shutdown", nullptr, 0, nullptr},
+    {"CInputMgrDInput::Shutdown", nullptr, 0, nullptr},
+    {"CCameraMgr::Shutdown", nullptr, 0, nullptr},
+    {"CRenderSysD3D::Shutdown", nullptr, 0, nullptr},
+    {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},
+    {"CSysMusic::Shutdown", nullptr, 0, nullptr},
+    {"CPartnerTeamClient::Shutdown", nullptr, 0, nullptr},
+    {"CMonsterHuntClient::Shutdown", nullptr, 0, nullptr},
+    {"CProifoTable::Clear", nullptr, 0, nullptr},
+    {"CAngelBadgeChallenge::Shutdown", nullptr, 0, nullptr},
+};
+const size_t kShutdownStepCount = sizeof(kShutdownSteps) / sizeof(kShutdownSteps[0]);

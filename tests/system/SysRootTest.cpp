@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/EventPump.h"
+#include "system/GameMgr.h"
+#include "system/LogMgr.h"
+#include "system/ManagerPlaceholder.h"
+#include "system/PendingWindowRequest.h"
+#include "system/QelException.h"
+#include "system/SysRoot.h"
+#include "system/WindowWnd.h"
+#include "support/TempCwd.h"
+
+namespace {
+struct Recorded {
+    CSysRoot::EEvent event;
+    std::string name;
+};
+std::vector<Recorded> g_events;
+int g_framesBeforeQuit = 0;
+
+void Record(CSysRoot::EEvent event, const char* name, bool)
+{
+    g_events.push_back({event, name});
+    if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CSysMusic::Init")
+        CSysRoot::Get()->SetActive(true); // no 100 ms sleeps in the test's frames
+    if (event == CSysRoot::EEvent::Frame && std::string(name) == "CQelGameMgr::Frame" && --g_framesBeforeQuit == 0)
+        plat::EventPump::Get().PostQuitMessage(0);
+}
+
+std::vector<std::string> Names(CSysRoot::EEvent event)
+{
+    std::vector<std::string> out;
+    for (auto& r : g_events)
+        if (r.event == event)
+            out.push_back(r.name);
+    return out;
+}
+
+enum class EFault { None, ProgramException, OtherException };
+
+class FakeGameMgr : public IGameMgr {
+public:
+    explicit FakeGameMgr(EFault initFault = EFault::None, EFault frameFault = EFault::None)
+        : m_initFault(initFault), m_frameFault(frameFault)
+    {
+    }
+    void Initialize() override { Raise(m_initFault); }
+    void Shutdown() override { ++shutdowns; }
+    void Frame() override
+    {
+        ++frames;
+        Raise(m_frameFault);
+    }
+    void SaveScreenshot(const std::string&, const std::string&) override {}
+    void SetRecording(bool) override {}
+    int frames = 0;
+    int shutdowns = 0;
+
+private:
+    static void Raise(EFault f)
+    {
+        if (f == EFault::ProgramException)
+            ThrowQelException(".\\QelGameMgr", 99, "CQelGameMgr::Initialize", "Can't open %s", "Datas.sai");
+        if (f == EFault::OtherException)
+            throw std::runtime_error("other");
+    }
+    EFault m_initFault, m_frameFault;
+};
+
+const std::vector<std::string> kCreationOrder = {
+    "CLogMgr", "CWindowWnd", "CRenderSysD3D", "CInstanceMgr", "CCameraMgr", "CInputMgrDInput", "CUIPicMgr",
+    "CFontMgr", "CQelUIMgr", "CResourceMgr", "CSharedListMap", "CBagItemList", "CPrizeItemTable", "CPlayerInfoMgr",
+    "CSuperStarData", "CRecentNameList", "CChatSysMgr", "CItemCatalog", "CFamilyData", "CSysMusic", "CSoundMgr",
+    "CEffectMgr", "CRoomSession", "CCohabitRoomSession", "CChatHelper", "CServerList", "CFriendNoticeQueue",
+    "CMailBox", "CRoommatePostList", "CGardenData", "CTopNoticeBar", "CSysNotice", "CBannerMgr", "CSuperCallMgr",
+    "CItemEffectAttachTable", "CAngelBadgeMgr", "CSongListMgr", "CBabyInfoMgr", "CStatePicPreloader",
+    "CRecommendClient", "CPartnerTeamClient", "CCursor", "CMonsterHuntClient", "CProifoTable",
+    "CAngelBadgeChallenge", "CPendingWindowRequest", "CTimerTable", "CSuperStarStateData",
+};
+
+const std::vector<std::string> kDestructionOrder = {
+    "CCursor", "CBabyInfoMgr", "CSongListMgr", "CAngelBadgeMgr", "CTopNoticeBar", "CSysNotice", "CBannerMgr",
+    "CSuperCallMgr", "CMailBox", "CRoommatePostList", "CRoomSession", "CBagItemList", "CPrizeItemTable",
+    "CFamilyData", "CSharedListMap", "CEffectMgr", "CResourceMgr", "CQelUIMgr", "CFontMgr", "CUIPicMgr",
+    "CInputMgrDInput", "CInstanceMgr", "CCameraMgr", "CRenderSysD3D", "CWindowWnd", "CSoundMgr", "CLogMgr",
+    "CChatHelper", "CServerList", "CSysMusic", "CFriendNoticeQueue", "CItemCatalog", "CItemEffectAttachTable",
+    "CPlayerInfoMgr", "CSuperStarData", "CSuperStarStateData", "CRecentNameList", "CChatSysMgr",
+    "CStatePicPreloader", "CRecommendClient", "CPartnerTeamClient", "CMonsterHuntClient", "CProifoTable",
+    "CAngelBadgeChallenge", "CCohabitRoomSession", "CGardenData", "CPendingWindowRequest", "CTimerTable",
+};
+
+const std::vector<std::string> kStartup1Order = {
+    "INormalTimer::Start", "CWindowWnd::Initialize", "CRenderSysD3D::Initialize", "CCameraMgr::ResetFlags",
+    "CInputMgrDInput::Initialize", "CFontMgr::Initialize", "CQelGameMgr::Initialize", "CSysRoot::DrawLogo",
+    "CEffectMgr::Initialize", "CTopNoticeBar::InitFont", "CSysNotice::InitFont", "CStatePicPreloader::Start",
+    "CPartnerTeamClient::Start", "CMonsterHuntClient::Start", "CProifoTable::Load", "CAngelBadgeChallenge::Start",
+    "CCursor::Load", "CChatFilter::Load",
+};
+
+const std::vector<std::string> kStartup2Order = {
+    "CSysMusic::Init", "CUIPicMgr::LoadPicLists", "CQelUIMgr::Initialize", "CBannerMgr::InitFont",
+    "CSuperCallMgr::Initialize", "CSoundMgr::Initialize", "CSoundMgr::LoadSoundTables", "SeedRandom",
+    "CSongListMgr::ReloadServerConfig",
+};
+
+const std::vector<std::string> kShutdownOrder = {
+    "CStateMgr::WaitForLoading", "CStatePicPreloader::Stop", "Ctl2D::CCtlAvtShow::ReleaseSharedResources",
+    "ReleaseTypedTables", "ResetCurrentPackage", "CBannerMgr::Shutdown", "CSuperCallMgr::Shutdown",
+    "CUIPicMgr::ReleaseAll", "CQelGameMgr::Shutdown", "CQelUIMgr::Shutdown", "CEffectMgr::Shutdown",
+    "CResourceMgr::ReleaseAll", "CFontMgr::Shutdown", "CInputMgrDInput::Shutdown", "CCameraMgr::Shutdown",
+    "CRenderSysD3D::Shutdown", "CWindowWnd::Destroy", "CSysMusic::Shutdown", "CPartnerTeamClient::Shutdown",
+    "CMonsterHuntClient::Shutdown", "CProifoTable::Clear", "CAngelBadgeChallenge::Shutdown",
+};
+
+class SysRoot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        g_events.clear();
+        g_framesBeforeQuit = 3;
+        plat::EventPump::Get().Reset();
+        CSysRoot::SetObserver(&Record);
+    }
+    void TearDown() override
+    {
+        CSysRoot::SetObserver(nullptr);
+        plat::EventPump::Get().Reset();
+    }
+    CTempCwd m_cwd;
+};
+} // namespace
+
+TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
+{
+    CSysRoot root;
+    EXPECT_EQ(CSysRoot::Get(), &root);
+    root.CreateManagers();
+    EXPECT_EQ(Names(CSysRoot::EEvent::Create), kCreationOrder);
+    EXPECT_EQ(CLogMgr::Get(), root.GetLogMgr());
+    EXPECT_EQ(CWindowWnd::Get(), root.GetWindowWnd());
+    ASSERT_NE(CPendingWindowRequest::Get(), nullptr);
+    EXPECT_EQ(CPendingWindowRequest::Get()->m_flag, 1);
+    EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
+    EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
+    EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
+    ASSERT_NE(CManagerPlaceholder::Get("CRenderSysD3D"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CRenderSysD3D")->GetName(), "CRenderSysD3D");
+    EXPECT_EQ(CManagerPlaceholder::Count(), 45);
+
+    root.DestroyManagers();
+    EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
+    EXPECT_EQ(CLogMgr::Get(), nullptr);
+    EXPECT_EQ(CWindowWnd::Get(), nullptr);
+    EXPECT_EQ(CPendingWindowRequest::Get(), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Count(), 0);
+    EXPECT_EQ(root.GetLogMgr(), nullptr);
+    // Nothing left to delete: a second pass skips every empty slot.
+    root.DestroyManagers();
+    EXPECT_EQ(CManagerPlaceholder::Count(), 0);
+}
+
+TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
+{
+    FakeGameMgr game;
+    {
+        CSysRoot root;
+        root.Run();
+        EXPECT_EQ(root.GetStartupStage(), 1);
+    }
+    EXPECT_EQ(Names(CSysRoot::EEvent::Startup1), kStartup1Order);
+    EXPECT_EQ(Names(CSysRoot::EEvent::Startup2), kStartup2Order);
+    EXPECT_EQ(Names(CSysRoot::EEvent::Shutdown), kShutdownOrder);
+    EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
+    EXPECT_EQ(game.frames, 3);
+    EXPECT_EQ(game.shutdowns, 1);
+    // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
+    std::vector<CSysRoot::EEvent> kinds;
+    for (auto& r : g_events)
+        if (kinds.empty() || kinds.back() != r.event)
+            kinds.push_back(r.event);
+    using E = CSysRoot::EEvent;
+    EXPECT_EQ(kinds, (std::vector<E>{E::Create, E::Startup1, E::Startup2, E::Frame, E::Shutdown, E::Destroy}));
+    // One frame's steps, in order, with the window active.
+    const std::vector<std::string> frame = Names(E::Frame);
+    ASSERT_EQ(frame.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 4),
+              (std::vector<std::string>{"INetHandler::ProcessMessages", "CInputMgrDInput::Poll", "CQelGameMgr::Frame",
+                                        "CSysMusic::Update"}));
+    // A clean run leaves the log closed on disk; the entry point decides about deleting it.
+    EXPECT_TRUE(m_cwd.Exists("DefaultLog.xml"));
+}
+
+TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
+{
+    FakeGameMgr game(EFault::ProgramException);
+    {
+        CSysRoot root;
+        try {
+            root.Run();
+            FAIL();
+        } catch (const CQelException& e) {
+            EXPECT_STREQ(e.GetMessage(), "Can't open Datas.sai");
+        }
+        EXPECT_TRUE(Names(CSysRoot::EEvent::Shutdown).empty());
+        EXPECT_TRUE(Names(CSysRoot::EEvent::Destroy).empty());
+        EXPECT_NE(CLogMgr::Get(), nullptr);
+    }
+    // Deleting the root closed the log: its error is number 6, after the six filtered texts.
+    EXPECT_EQ(CLogMgr::Get(), nullptr);
+    EXPECT_EQ(CWindowWnd::Get(), nullptr);
+    const std::string log = m_cwd.Read("DefaultLog.xml");
+    SCOPED_TRACE(log);
+    EXPECT_NE(log.find("<LogEvent id = \" 6 \">\n<Type>Error</Type>\n<File>.\\QelGameMgr</File>\n<Line>99</Line>\n"
+                       "<Function>CQelGameMgr::Initialize</Function>\n<Message>Can&apos;t open Datas.sai</Message>\n"),
+              std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");
+    // The managers the root does not keep are still in their slots after a fatal error.
+    EXPECT_NE(CManagerPlaceholder::Get("CTimerTable"), nullptr);
+    delete CPendingWindowRequest::Get();
+    for (const std::string& name : kCreationOrder)
+        delete CManagerPlaceholder::Get(name.c_str());
+}
+
+TEST_F(SysRoot, OtherExceptionShutsDownThenGoesOn)
+{
+    FakeGameMgr game(EFault::None, EFault::OtherException);
+    CSysRoot root;
+    EXPECT_THROW(root.Run(), std::runtime_error);
+    EXPECT_EQ(Names(CSysRoot::EEvent::Shutdown), kShutdownOrder);
+    EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
+    EXPECT_EQ(CManagerPlaceholder::Count(), 0);
+}
+
+TEST_F(SysRoot, InactiveWindowSleepsAndReadsNoInput)
+{
+    CSysRoot root;
+    FakeGameMgr game;
+    root.SetActive(false);
+    root.Frame();
+    EXPECT_EQ(Names(CSysRoot::EEvent::Frame),
+              (std::vector<std::string>{"INetHandler::ProcessMessages", "Sleep", "CQelGameMgr::Frame", "CSysMusic::Update"}));
+    EXPECT_FALSE(root.IsActive());
+    root.SetActive(true);
+    EXPECT_TRUE(root.IsActive());
+}
+
+TEST_F(SysRoot, FrameTimerIsOffDuringTheFrameAndBackAfter)
+{
+    CSysRoot root;
+    struct TimerCheck : FakeGameMgr {
+        void Frame() override { timerDuringFrame = plat::EventPump::Get().HasTimer(nullptr, 1); }
+        bool timerDuringFrame = true;
+    } game;
+    root.SetActive(true);
+    plat::EventPump::Get().SetTimer(nullptr, 1, 1, &CSysRoot::TimerProc);
+    root.Frame();
+    EXPECT_FALSE(game.timerDuringFrame);
+    EXPECT_TRUE(plat::EventPump::Get().HasTimer(nullptr, 1));
+}

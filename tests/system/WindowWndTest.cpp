@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/EventPump.h"
+#include "platform/Window.h"
+#include "system/CrashFilter.h"
+#include "system/QelGameMgr.h"
+#include "system/SysRoot.h"
+#include "system/WindowWnd.h"
+
+using plat::DisplayMode;
+
+TEST(WindowWnd, ChoosesTheFullScreenMode)
+{
+    struct Case {
+        std::vector<DisplayMode> modes;
+        int desktopRefresh;
+        bool found;
+        DisplayMode chosen;
+    };
+    const Case cases[] = {
+        // The desktop's 85 Hz exists at 800 x 600 x 16: exactly that mode.
+        {{{1024, 768, 16, 85}, {800, 600, 16, 60}, {800, 600, 16, 85}, {800, 600, 32, 85}}, 85, true, {800, 600, 16, 85}},
+        // Only 60 Hz: the driver's default rate.
+        {{{800, 600, 16, 60}, {800, 600, 32, 85}}, 85, true, {800, 600, 16, 0}},
+        // No 800 x 600 at 16 bits, or no modes at all: no suitable mode.
+        {{{800, 600, 32, 85}, {640, 480, 16, 85}}, 85, false, {}},
+        {{}, 60, false, {}},
+    };
+    for (const Case& c : cases) {
+        DisplayMode out{};
+        EXPECT_EQ(CWindowWnd::ChooseFullScreenMode(c.modes, c.desktopRefresh, 16, out), c.found);
+        if (c.found) {
+            EXPECT_EQ(out, c.chosen);
+        }
+    }
+}
+
+TEST(WindowWnd, OpensItsWindowAndTellsTheRootAboutActivation)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    plat::EventPump::Get().Reset();
+    CSysRoot root;
+    CWindowWnd wnd;
+    EXPECT_EQ(CWindowWnd::Get(), &wnd);
+    wnd.Initialize();
+    plat::Window* w = wnd.GetTopWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->IsCreated());
+    EXPECT_TRUE(w->HasHotKey(plat::Window::kHotKeyPrintScreen));
+    EXPECT_TRUE(w->HasHotKey(plat::Window::kHotKeyAltPrintScreen));
+    EXPECT_TRUE(wnd.IsWindowCursor());
+
+    struct Case {
+        uint32_t message;
+        intptr_t wParam;
+        bool active;
+    };
+    const Case cases[] = {{plat::WM_ACTIVATE, 1, true}, {plat::WM_ACTIVATE, 0, false}, {plat::WM_MOUSEACTIVATE, 2, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(w->SendMessage(c.message, c.wParam, 0), 0);
+        EXPECT_EQ(root.IsActive(), c.active);
+    }
+    EXPECT_EQ(w->SendMessage(plat::WM_HOTKEY, plat::Window::kHotKeyPrintScreen, 0), 0);
+    EXPECT_TRUE(w->IsCreated());
+
+    // Without a state machine to ask, the close button ends the client.
+    EXPECT_EQ(w->SendMessage(plat::WM_CLOSE, 0, 0), 0);
+    plat::WindowMessage m;
+    ASSERT_TRUE(plat::EventPump::Get().PeekMessage(m));
+    EXPECT_EQ(m.message, plat::WM_QUIT);
+
+    wnd.Destroy();
+    EXPECT_EQ(wnd.GetTopWindow(), nullptr);
+    plat::EventPump::Get().Reset();
+}
+
+TEST(CrashFilter, LinesAppendedToTheLog)
+{
+    char buf[128];
+    size_t n = FormatCrashLines(11, 0xdeadbeef, buf, sizeof(buf));
+    EXPECT_EQ(std::string(buf, n), "<ExceptionCode>0000000b</ExceptionCode>\n<ExceptionAddr>deadbeef</ExceptionAddr>\n");
+    n = FormatCrashLines(6, 0x7ffe12345678, buf, sizeof(buf));
+    EXPECT_EQ(std::string(buf, n), "<ExceptionCode>00000006</ExceptionCode>\n<ExceptionAddr>7ffe12345678</ExceptionAddr>\n");
+    EXPECT_EQ(FormatCrashLines(1, 2, buf, 20), 0u);
+}
+
+TEST(QelGameMgr, ScreenshotNameAndSlot)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(CQelGameMgr::MakeScreenshotName("screensave\\", ".bmp", 1797056267), "screensave\\20261212_061747.bmp");
+    {
+        CQelGameMgr game;
+        EXPECT_EQ(IGameMgr::Get(), &game);
+        EXPECT_FALSE(game.IsInitialized());
+        game.Initialize();
+        EXPECT_TRUE(game.IsInitialized());
+        game.SetRecording(true);
+        EXPECT_TRUE(game.IsRecording());
+    }
+    EXPECT_EQ(IGameMgr::Get(), nullptr);
+}
