@@ -78,8 +78,9 @@ case "$cmd" in
     deps
     build_test
     headless_env
-    (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")
+    # Bounded fuzz runs first, so that ctest's summary closes the output.
     run_fuzz "${FUZZ_SECONDS:-15}"
+    (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")
     ;;
   run)
     deps; build_release
