@@ -59,6 +59,7 @@ public:
     CTestPeer& Echo(int count, int timeoutMs = -1);
     CTestPeer& AddStep(SPeerStep step);
     size_t GetStepCount() const { return m_steps.size(); }
+    const std::vector<SPeerStep>& GetSteps() const { return m_steps; }
 
     // Runs the script on the peer's own thread.
     void Start();

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "net/Msg.h"
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
+#include "support/net/TestPeer.h"
+
+namespace {
+
+TEST(PeerScript, StepsAndBodiesAsWritten) {
+    CTestPeer peer;
+    std::string error;
+    const char* text =
+        "# log-in\n"
+        "timeout 2000\n"
+        "accept 3000\n"
+        "expect 1000 str:\"ab\" u16:10 u16:0xD7 u8:0\n"
+        "expect 2066 *\n"
+        "send 1001 i32:-2 str:\"登录\" hex:0aff\n"
+        "raw 02000000 1027\n"
+        "wait 5\n"
+        "echo 3 100\n"
+        "close\n"
+        "\n"
+        "expect-close\n";
+    ASSERT_TRUE(LoadPeerScript(text, peer, error)) << error;
+    using K = SPeerStep;
+    struct Want { K::EKind kind; uint16_t id; std::vector<uint8_t> bytes; bool any; int timeout; int count; int line; };
+    const Want want[] = {
+        {K::kAccept, 0, {}, false, 3000, 0, 3},
+        {K::kExpect, 1000, {0x02, 0x00, 'a', 'b', 0x0A, 0x00, 0xD7, 0x00, 0x00}, false, -1, 0, 4},
+        {K::kExpect, 2066, {}, true, -1, 0, 5},
+        // 登录 in the UTF-8 script goes out as the GBK bytes b5 c7 c2 bc.
+        {K::kSend, 1001, {0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0xB5, 0xC7, 0xC2, 0xBC, 0x0A, 0xFF}, false, -1, 0, 6},
+        {K::kSendRaw, 0, {0x02, 0x00, 0x00, 0x00, 0x10, 0x27}, false, -1, 0, 7},
+        {K::kWait, 0, {}, false, -1, 5, 8},
+        {K::kEcho, 0, {}, false, 100, 3, 9},
+        {K::kClose, 0, {}, false, -1, 0, 10},
+        {K::kExpectClosed, 0, {}, false, -1, 0, 12},
+    };
+    const auto& steps = peer.GetSteps();
+    ASSERT_EQ(steps.size(), std::size(want));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(steps[i].kind, want[i].kind);
+        EXPECT_EQ(steps[i].id, want[i].id);
+        EXPECT_EQ(steps[i].bytes, want[i].bytes);
+        EXPECT_EQ(steps[i].anyBody, want[i].any);
+        EXPECT_EQ(steps[i].timeoutMs, want[i].timeout);
+        EXPECT_EQ(steps[i].count, want[i].count);
+        EXPECT_EQ(steps[i].line, want[i].line);
+    }
+}
+
+TEST(PeerScript, BadLinesAreReportedWithTheirNumber) {
+    struct Case { const char* text; const char* error; } cases[] = {
+        {"accept\nbogus 1\n", "line 2: unknown step 'bogus'"},
+        {"expect 70000\n", "line 1: expect needs a message id (0 to 65535)"},
+        {"send 5 u8:256\n", "line 1: bad u8 value '256'"},
+        {"send 5 i16:-32769\n", "line 1: bad i16 value '-32769'"},
+        {"send 5 str:\"open\n", "line 1: unterminated quote"},
+        {"send 5 hex:abc\n", "line 1: bad hex bytes 'abc'"},
+        {"send 5 f32:1\n", "line 1: unknown field 'f32:1'"},
+        {"\n\nwait x\n", "line 3: bad time 'x'"},
+        {"raw\n", "line 1: raw needs bytes"},
+        {"close now\n", "line 1: close takes 0 value(s)"},
+        {"echo 0\n", "line 1: echo needs a message count"},
+    };
+    for (const auto& c : cases) {
+        CTestPeer peer;
+        std::string error;
+        EXPECT_FALSE(LoadPeerScript(c.text, peer, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(PeerScript, DocumentedExampleLoads) {
+    std::ifstream in(std::string(QEL_TEST_SOURCE_DIR) + "/docs/test-peer.md");
+    ASSERT_TRUE(in);
+    std::string line, script;
+    bool inExample = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## Example", 0) == 0)
+            inExample = true;
+        else if (inExample && line.rfind("    ", 0) == 0)
+            script += line.substr(4) + "\n";
+    }
+    ASSERT_FALSE(script.empty());
+    CTestPeer peer;
+    std::string error;
+    EXPECT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    EXPECT_EQ(peer.GetStepCount(), 7u);
+}
+
+struct Collect {
+    std::vector<CMsg> msgs;
+    void OnNetMsg(CMsg* m) { msgs.push_back(*m); }
+};
+
+TEST(PeerScript, ScriptDrivesTheClientAndReportsTheFirstDifference) {
+    struct Case { const char* script; bool pass; const char* failure; } cases[] = {
+        {"expect 1000 str:\"ab\" u16:10\nsend 1001 i32:0 str:\"登录\"\n", true, ""},
+        {"expect 1000 str:\"ab\" u16:11\n", false,
+         "step 1 (line 1): expected message 1000 with body [02 00 61 62 0b 00] (6 bytes), got message 1000 "
+         "with body [02 00 61 62 0a 00] (6 bytes); first difference at byte 4"},
+        {"\n# comment\nexpect 1002 *\n", false,
+         "step 1 (line 3): expected message 1002, got message 1000 with body [02 00 61 62 0a 00] (6 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        CTestPeer peer;
+        std::string error;
+        ASSERT_TRUE(LoadPeerScript(c.script, peer, error)) << error;
+        peer.TrustInSettings();
+        peer.Start();
+        std::unique_ptr<INetHandler> client(CreateQN());
+        Collect got;
+        client->AddListener(MakeNetDelegate(&got, &Collect::OnNetMsg));
+        ASSERT_TRUE(client->Connect("localhost", peer.GetPort()));
+        ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); })) << client->GetLastErrorText();
+        CMsg login(1000);
+        login << "ab";
+        MsgWriteShort(login, 10);
+        ASSERT_TRUE(client->Send(login, 1, 0));
+        ASSERT_TRUE(PumpUntil(*client, [&] { return peer.IsDone() && (!c.pass || !got.msgs.empty()); }));
+        peer.WaitDone(1000);
+        EXPECT_EQ(peer.Passed(), c.pass);
+        EXPECT_EQ(peer.GetFailure(), c.failure);
+        if (c.pass) {
+            ASSERT_EQ(got.msgs.size(), 1u);
+            int32_t result = -1;
+            char nick[8];
+            MsgReadInt(got.msgs[0], result) >> nick;
+            EXPECT_EQ(result, 0);
+            EXPECT_STREQ(nick, "\xB5\xC7\xC2\xBC");
+        }
+        plat::GetSettings().Erase("net.caFile");
+    }
+}
+
+} // namespace

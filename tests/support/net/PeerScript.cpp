@@ -1,0 +1,243 @@
+#include "support/net/PeerScript.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iconv.h>
+#include <sstream>
+#include <vector>
+
+#include "net/Msg.h"
+#include "support/net/TestPeer.h"
+
+namespace {
+
+// Splits a line into words; a word in double quotes keeps its blanks (\" and \\ escape).
+bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        if (i >= line.size() || line[i] == '#')
+            break;
+        std::string word;
+        bool quoted = false;
+        while (i < line.size() && (quoted || (line[i] != ' ' && line[i] != '\t' && line[i] != '\r'))) {
+            const char c = line[i++];
+            if (c == '"') {
+                quoted = !quoted;
+                word += c;
+            } else if (quoted && c == '\\' && i < line.size()) {
+                word += line[i++];
+            } else {
+                word += c;
+            }
+        }
+        if (quoted) {
+            error = "unterminated quote";
+            return false;
+        }
+        words.push_back(word);
+    }
+    return true;
+}
+
+bool ParseNumber(const std::string& text, long long lo, long long hi, long long& out) {
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 0);
+    return errno == 0 && end && *end == '\0' && out >= lo && out <= hi;
+}
+
+bool Utf8ToGbk(const std::string& in, std::string& out) {
+    iconv_t cd = iconv_open("GBK", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    out.assign(in.size() * 2 + 4, '\0');
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1))
+        return false;
+    out.resize(out.size() - dstLeft);
+    return true;
+}
+
+bool ParseHex(const std::string& text, std::vector<uint8_t>& out) {
+    if (text.size() % 2)
+        return false;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])) || !std::isxdigit(static_cast<unsigned char>(text[i + 1])))
+            return false;
+        out.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    }
+    return true;
+}
+
+// Appends one field ("u16:215", "str:\"text\"", "hex:0a0b") to `msg`.
+bool ParseField(const std::string& word, CMsg& msg, std::string& error) {
+    const size_t colon = word.find(':');
+    const std::string kind = word.substr(0, colon);
+    const std::string value = colon == std::string::npos ? std::string() : word.substr(colon + 1);
+    struct Int { const char* name; int size; long long lo, hi; };
+    static const Int ints[] = {
+        {"u8", 1, 0, 0xFF}, {"i8", 1, -0x80, 0x7F}, {"u16", 2, 0, 0xFFFF}, {"i16", 2, -0x8000, 0x7FFF},
+        {"u32", 4, 0, 0xFFFFFFFFll}, {"i32", 4, -0x80000000ll, 0x7FFFFFFF},
+    };
+    for (const Int& t : ints) {
+        if (kind != t.name)
+            continue;
+        long long v = 0;
+        if (!ParseNumber(value, t.lo, t.hi, v)) {
+            error = "bad " + kind + " value '" + value + "'";
+            return false;
+        }
+        const uint32_t bits = static_cast<uint32_t>(v);  // little-endian low bytes
+        msg.WriteData(&bits, t.size);
+        return true;
+    }
+    if (kind == "str") {
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
+            error = "str needs a quoted text";
+            return false;
+        }
+        std::string gbk;
+        if (!Utf8ToGbk(value.substr(1, value.size() - 2), gbk)) {
+            error = "text has no GBK form";
+            return false;
+        }
+        if (gbk.size() > CMsg::kMaxStringSize) {
+            error = "text longer than a string field holds";
+            return false;
+        }
+        msg << gbk;
+        return true;
+    }
+    if (kind == "hex") {
+        std::vector<uint8_t> bytes;
+        if (!ParseHex(value, bytes)) {
+            error = "bad hex bytes '" + value + "'";
+            return false;
+        }
+        msg.WriteData(bytes.data(), static_cast<int>(bytes.size()));
+        return true;
+    }
+    error = "unknown field '" + word + "'";
+    return false;
+}
+
+bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error) {
+    const std::string& cmd = w[0];
+    long long n = 0;
+    auto optionalMs = [&](size_t at, int& ms) {
+        ms = -1;
+        if (w.size() <= at)
+            return true;
+        if (!ParseNumber(w[at], 0, 3600000, n)) {
+            error = "bad time '" + w[at] + "'";
+            return false;
+        }
+        ms = static_cast<int>(n);
+        return w.size() == at + 1 || (error = "too many words", false);
+    };
+    auto needCount = [&](size_t count) {
+        return w.size() == count || (error = cmd + " takes " + std::to_string(count - 1) + " value(s)", false);
+    };
+    SPeerStep step;
+    step.line = line;
+    if (cmd == "timeout" || cmd == "wait") {
+        if (!needCount(2) || !ParseNumber(w[1], 0, 3600000, n))
+            return error.empty() ? (error = "bad time '" + w[1] + "'", false) : false;
+        if (cmd == "timeout") {
+            peer.SetDefaultTimeout(static_cast<int>(n));
+            return true;
+        }
+        step.kind = SPeerStep::kWait;
+        step.count = static_cast<int>(n);
+    } else if (cmd == "accept" || cmd == "expect-close") {
+        step.kind = cmd == "accept" ? SPeerStep::kAccept : SPeerStep::kExpectClosed;
+        if (!optionalMs(1, step.timeoutMs))
+            return false;
+    } else if (cmd == "close") {
+        if (!needCount(1))
+            return false;
+        step.kind = SPeerStep::kClose;
+    } else if (cmd == "echo") {
+        if (w.size() < 2 || !ParseNumber(w[1], 1, 100000000, n)) {
+            error = "echo needs a message count";
+            return false;
+        }
+        step.kind = SPeerStep::kEcho;
+        step.count = static_cast<int>(n);
+        if (!optionalMs(2, step.timeoutMs))
+            return false;
+    } else if (cmd == "raw") {
+        step.kind = SPeerStep::kSendRaw;
+        for (size_t i = 1; i < w.size(); ++i) {
+            if (!ParseHex(w[i], step.bytes)) {
+                error = "bad hex bytes '" + w[i] + "'";
+                return false;
+            }
+        }
+        if (step.bytes.empty()) {
+            error = "raw needs bytes";
+            return false;
+        }
+    } else if (cmd == "expect" || cmd == "send") {
+        if (w.size() < 2 || !ParseNumber(w[1], 0, 0xFFFF, n)) {
+            error = cmd + " needs a message id (0 to 65535)";
+            return false;
+        }
+        step.kind = cmd == "expect" ? SPeerStep::kExpect : SPeerStep::kSend;
+        step.id = static_cast<uint16_t>(n);
+        if (cmd == "expect" && w.size() == 3 && w[2] == "*") {
+            step.anyBody = true;
+        } else {
+            CMsg body(step.id);
+            for (size_t i = 2; i < w.size(); ++i)
+                if (!ParseField(w[i], body, error))
+                    return false;
+            step.bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
+        }
+    } else {
+        error = "unknown step '" + cmd + "'";
+        return false;
+    }
+    peer.AddStep(std::move(step));
+    return true;
+}
+
+} // namespace
+
+bool LoadPeerScript(const std::string& text, CTestPeer& peer, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string why;
+        if (!SplitWords(line, words, why) || (!words.empty() && !ParseLine(words, number, peer, why))) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoadPeerScriptFile(const std::string& path, CTestPeer& peer, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadPeerScript(text.str(), peer, error);
+}
