@@ -1,17 +1,28 @@
 #include "system/GameOptionAccess.h"
 
-namespace {
-SWindowOptions g_windowOptions;
-}
+#include "system/GameOption.h"
 
 SWindowOptions GetWindowOptions()
 {
-    return g_windowOptions;
+    SWindowOptions o;
+    if (CGameOption* opt = CGameOption::Get()) {
+        o.fullScreen = opt->GetFullScreen();
+        if (opt->GetWindowWidth() > 0 && opt->GetWindowHeight() > 0) {
+            o.width = opt->GetWindowWidth();
+            o.height = opt->GetWindowHeight();
+        }
+    }
+    return o;
 }
 
 void SetFullScreenOption(bool on)
 {
-    g_windowOptions.fullScreen = on;
+    if (CGameOption* opt = CGameOption::Get())
+        opt->SetFullScreen(on);
 }
 
-void SaveWindowOptions() {}
+void SaveWindowOptions()
+{
+    if (CGameOption* opt = CGameOption::Get())
+        opt->SaveLocal();
+}

@@ -1,6 +1,15 @@
 #include "system/QelGameMgrSteps.h"
 
+#include "note/ScriptSlotMgr.h"
 #include "platform/EventPump.h"
+#include "platform/clock/LocalTime.h"
+#include "platform/clock/NormalTimer.h"
+#include "system/ArcFile.h"
+#include "system/CameraMgr.h"
+#include "system/DomTable.h"
+#include "system/InstanceMgr.h"
+#include "system/Package.h"
+#include "system/ResourceMgr.h"
 #include "platform/WindowMessage.h"
 #include "system/LogMgr.h"
 #include "system/QelGameMgr.h"
@@ -8,6 +17,76 @@
 #include "system/WindowWnd.h"
 
 namespace {
+void StartArchives(CQelGameMgr&)
+{
+    CArcFile::StartArc("Datas");
+}
+
+void KeepStartDirectory(CQelGameMgr&)
+{
+    SaveStartDirectory();
+}
+
+void InitResources(CQelGameMgr&)
+{
+    if (CResourceMgr* res = CResourceMgr::Get())
+        res->Initialize();
+}
+
+void LoadTypedTables(CQelGameMgr&)
+{
+    LoadDomTables();
+}
+
+void CreateScriptSlots(CQelGameMgr&)
+{
+    if (!CScriptSlotMgr::Get())
+        new CScriptSlotMgr();
+}
+
+void DeleteScriptSlots(CQelGameMgr&)
+{
+    delete CScriptSlotMgr::Get();
+}
+
+void StopArchives(CQelGameMgr&)
+{
+    CArcFile::StopArc();
+}
+
+void UpdateGameTimer(CQelGameMgr&)
+{
+    if (CInstanceMgr* inst = CInstanceMgr::Get())
+        if (INormalTimer* timer = inst->GetNormalTimer())
+            timer->Update();
+}
+
+// While a video is recorded every frame counts exactly 50 ms, however long it took.
+void TickLocalClock(CQelGameMgr& game)
+{
+    CInstanceMgr* inst = CInstanceMgr::Get();
+    ILocalTime* clock = inst ? inst->GetLocalTime() : nullptr;
+    if (!clock)
+        return;
+    if (game.IsRecording()) {
+        clock->SetTime(clock->GetTime() + 50);
+        clock->SetFrameTime(50);
+    } else {
+        clock->Tick();
+    }
+}
+
+void UpdateCameras(CQelGameMgr&)
+{
+    if (CCameraMgr* cam = CCameraMgr::Get())
+        cam->Update();
+}
+
+void DrawOverlay(CQelGameMgr&)
+{
+    DrawStateOverlay();
+}
+
 void LogResourceInit(CQelGameMgr&)
 {
     if (CLogMgr* log = CLogMgr::Get())
@@ -52,12 +131,12 @@ void StopStates(CQelGameMgr&)
 } // namespace
 
 const SGameStep kGameInitializeSteps[] = {
-    {"CArcFile::StartArc", nullptr},
-    {"SaveStartDirectory", nullptr},
+    {"CArcFile::StartArc", &StartArchives},
+    {"SaveStartDirectory", &KeepStartDirectory},
     {"LogResourceInit", &LogResourceInit},
-    {"CResourceMgr::Initialize", nullptr},
-    {"LoadTypedTables", nullptr},
-    {"CScriptSlotMgr", nullptr},
+    {"CResourceMgr::Initialize", &InitResources},
+    {"LoadTypedTables", &LoadTypedTables},
+    {"CScriptSlotMgr", &CreateScriptSlots},
     {"CBgSceneMgr", nullptr},
     {"CStateMgr::Start", &StartStates},
     {"CSceneMgr::Initialize", nullptr},
@@ -80,10 +159,10 @@ const size_t kGameInitializeStepCount = sizeof(kGameInitializeSteps) / sizeof(kG
 const SGameStep kGameUpdateSteps[] = {
     {"CTimerTable::Check", nullptr},
     {"CSysNotice::HandleClicks", nullptr},
-    {"INormalTimer::Update", nullptr},
-    {"ILocalTime::Tick", nullptr},
+    {"INormalTimer::Update", &UpdateGameTimer},
+    {"ILocalTime::Tick", &TickLocalClock},
     {"CCursor::Update", nullptr},
-    {"CCameraMgr::Update", nullptr},
+    {"CCameraMgr::Update", &UpdateCameras},
     {"CBgSceneMgr::Update", nullptr},
     {"CStateMgr::Update", &UpdateStates},
     {"CQelUIMgr::Update", nullptr},
@@ -110,7 +189,7 @@ const SGameStep kGameRenderSteps[] = {
     {"CStateMgr::Render", &RenderStates},
     {"ClearZ", nullptr},
     {"CQelUIMgr::RenderScreens", nullptr},
-    {"CStateMgr::DrawOverlay", nullptr},
+    {"CStateMgr::DrawOverlay", &DrawOverlay},
     {"CGaussianGlow::Apply", nullptr},
     {"RestoreCameraClearZ", nullptr},
     {"SetInterfaceEffectView", nullptr},
@@ -126,12 +205,12 @@ const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRende
 const SGameStep kGameShutdownSteps[] = {
     {"CBgSceneMgr", nullptr},
     {"CStateMgr::Stop", &StopStates},
-    {"CScriptSlotMgr", nullptr},
+    {"CScriptSlotMgr", &DeleteScriptSlots},
     {"CGaussianGlow", nullptr},
     {"CSceneMgr", nullptr},
     {"CMotionLib", nullptr},
     {"CWebRadio", nullptr},
     {"CActivityPrizeTable", nullptr},
-    {"CArcFile::StopArc", nullptr},
+    {"CArcFile::StopArc", &StopArchives},
 };
 const size_t kGameShutdownStepCount = sizeof(kGameShutdownSteps) / sizeof(kGameShutdownSteps[0]);

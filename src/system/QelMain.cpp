@@ -13,6 +13,7 @@
 #include "platform/Shell.h"
 #include "system/CrashFilter.h"
 #include "system/GameMgr.h"
+#include "system/GameOption.h"
 #include "system/LaunchCommandLine.h"
 #include "system/QelException.h"
 #include "system/QelGameMgr.h"
@@ -87,7 +88,16 @@ int QelWinMain(const char* commandLine, const SEntryHooks& hooks)
 
     SendMachineInfo();
 
+    CGameOption* options = new CGameOption(); // reads config.dat
     const SLaunchArgs args = ParseLaunchCommandLine(commandLine);
+    if (args.tokensRead >= 1)
+        options->SetServerAddress(args.serverAddress);
+    if (args.tokensRead >= 2)
+        options->SetServerPort(args.serverPort);
+    if (args.tokensRead >= 3)
+        options->SetMoviePlayback(args.moviePlayback != 0);
+    if (args.tokensRead >= 4)
+        options->SetArea(args.area);
     if (args.advertising)
         LoadAdvertising();
 
@@ -107,6 +117,7 @@ int QelWinMain(const char* commandLine, const SEntryHooks& hooks)
         delete game;
         delete root;
     }
+    delete options;
     // The lock is released by its destructor unless another client owned it.
     return 0;
 }

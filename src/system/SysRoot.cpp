@@ -4,9 +4,12 @@
 #include <string_view>
 #include <thread>
 
+#include "net/NetHandler.h"
 #include "platform/EventPump.h"
 #include "platform/Window.h"
+#include "sound/MusicPlayer.h"
 #include "system/GameMgr.h"
+#include "system/InstanceMgr.h"
 #include "system/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/QelException.h"
@@ -186,8 +189,12 @@ void CSysRoot::Frame()
     pump.KillTimer(timerWindow, kFrameTimerId);
 
     // While a state loads, no server message is delivered; frames and input go on.
-    if (!IsStateBusy())
-        Notify(EEvent::Frame, "INetHandler::ProcessMessages", false);
+    if (!IsStateBusy()) {
+        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+        Notify(EEvent::Frame, "INetHandler::ProcessMessages", net != nullptr);
+        if (net)
+            net->ProcessMessages();
+    }
 
     if (m_active) {
         Notify(EEvent::Frame, "CInputMgrDInput::Poll", false);
@@ -201,7 +208,10 @@ void CSysRoot::Frame()
     if (game)
         game->Frame();
 
-    Notify(EEvent::Frame, "CSysMusic::Update", false);
+    CSysMusic* music = CSysMusic::Get();
+    Notify(EEvent::Frame, "CSysMusic::Update", music != nullptr);
+    if (music)
+        music->Update();
 
     pump.SetTimer(timerWindow, kFrameTimerId, kFrameTimerMs, &CSysRoot::TimerProc);
 }

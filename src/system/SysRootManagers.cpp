@@ -1,7 +1,14 @@
 #include <new>
 
+#include "note/SongListMgr.h"
+#include "sound/MusicPlayer.h"
+#include "sound/SoundMgr.h"
+#include "system/CameraMgr.h"
+#include "system/InstanceMgr.h"
 #include "system/LogMgr.h"
 #include "system/PendingWindowRequest.h"
+#include "system/ProifoTable.h"
+#include "system/ResourceMgr.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
@@ -48,13 +55,13 @@ const SManagerEntry kManagerCreation[] = {
     {"CLogMgr", &MakeLogMgr, &DropLogMgr}, // 1 log manager
     {"CWindowWnd", &MakeWindow, &DropWindow}, // 2 main window
     {"CRenderSysD3D", nullptr, nullptr}, // 3 render system
-    {"CInstanceMgr", nullptr, nullptr}, // 4 instance manager
-    {"CCameraMgr", nullptr, nullptr}, // 5 camera manager
+    {"CInstanceMgr", &Make<CInstanceMgr>, &Drop<CInstanceMgr>}, // 4 instance manager
+    {"CCameraMgr", &Make<CCameraMgr>, &Drop<CCameraMgr>}, // 5 camera manager
     {"CInputMgrDInput", nullptr, nullptr}, // 6 input manager
     {"CUIPicMgr", nullptr, nullptr}, // 7 UI picture manager
     {"CFontMgr", nullptr, nullptr}, // 8 font manager, then its font factory
     {"CQelUIMgr", nullptr, nullptr}, // 9 UI manager
-    {"CResourceMgr", nullptr, nullptr}, // 10 resource manager
+    {"CResourceMgr", &Make<CResourceMgr>, &Drop<CResourceMgr>}, // 10 resource manager
     {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
     {"CPrizeItemTable", nullptr, nullptr}, // 13 prize item list
@@ -64,8 +71,8 @@ const SManagerEntry kManagerCreation[] = {
     {"CChatSysMgr", nullptr, nullptr}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
     {"CFamilyData", nullptr, nullptr}, // 19 family data
-    {"CSysMusic", nullptr, nullptr}, // 20 music player
-    {"CSoundMgr", nullptr, nullptr}, // 21 sound module
+    {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
+    {"CSoundMgr", &Make<CSoundMgr>, &Drop<CSoundMgr>}, // 21 sound module
     {"CEffectMgr", nullptr, nullptr}, // 22 effect manager
     {"CRoomSession", nullptr, nullptr}, // 23 room session
     {"CCohabitRoomSession", nullptr, nullptr}, // 24 cohabit room session
@@ -81,14 +88,14 @@ const SManagerEntry kManagerCreation[] = {
     {"CSuperCallMgr", nullptr, nullptr}, // 34 call-card manager
     {"CItemEffectAttachTable", nullptr, nullptr}, // 35 item effect attachment table
     {"CAngelBadgeMgr", nullptr, nullptr}, // 36 angel-badge manager
-    {"CSongListMgr", nullptr, nullptr}, // 37 song list manager
+    {"CSongListMgr", &Make<CSongListMgr>, &Drop<CSongListMgr>}, // 37 song list manager
     {"CBabyInfoMgr", nullptr, nullptr}, // 38 baby information manager
     {"CStatePicPreloader", nullptr, nullptr}, // 39 state picture preloader
     {"CRecommendClient", nullptr, nullptr}, // 40 recommendation client, then the library's init
     {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
     {"CCursor", nullptr, nullptr}, // 42 mouse cursor
     {"CMonsterHuntClient", nullptr, nullptr}, // 43 monster-hunting client
-    {"CProifoTable", nullptr, nullptr}, // 44 proifo table
+    {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
     {"CAngelBadgeChallenge", nullptr, nullptr}, // 45 angel-badge challenge client
     {"CPendingWindowRequest", &Make<CPendingWindowRequest>, &Drop<CPendingWindowRequest>}, // 46 the pending-window request holder
     {"CTimerTable", nullptr, nullptr}, // 47 timer table

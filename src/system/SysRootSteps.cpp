@@ -1,10 +1,111 @@
+#include "platform/clock/NormalTimer.h"
+#include "platform/clock/TimeSource.h"
+#include "sound/MusicPlayer.h"
+#include "sound/SoundMgr.h"
+#include "system/CameraMgr.h"
+#include "system/DomTable.h"
 #include "system/GameMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/LogMgr.h"
+#include "system/Package.h"
+#include "system/ProifoTable.h"
+#include "system/RandomMT.h"
+#include "system/ResourceMgr.h"
+#include "system/RuntimeRand.h"
 #include "system/StateMgrAccess.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
 
 namespace {
+// timeGetTime: milliseconds of the monotonic clock.
+uint32_t MilliTime()
+{
+    return plat::clock::GetSteadyTimeSource().NowMs();
+}
+
+void StartGameTimer(CSysRoot&)
+{
+    if (CInstanceMgr* inst = CInstanceMgr::Get())
+        if (INormalTimer* timer = inst->GetNormalTimer())
+            timer->Start(0, 0);
+}
+
+void ResetCameraFlags(CSysRoot&)
+{
+    if (CCameraMgr* cam = CCameraMgr::Get())
+        cam->ResetFlags();
+}
+
+void ShutdownCameras(CSysRoot&)
+{
+    if (CCameraMgr* cam = CCameraMgr::Get())
+        cam->Shutdown();
+}
+
+void LoadProifo(CSysRoot&)
+{
+    if (CProifoTable* t = CProifoTable::Get())
+        t->Load();
+}
+
+void ClearProifo(CSysRoot&)
+{
+    if (CProifoTable* t = CProifoTable::Get())
+        t->Clear();
+}
+
+void InitMusic(CSysRoot&)
+{
+    if (CSysMusic* music = CSysMusic::Get())
+        music->Init();
+}
+
+// A sound module that cannot start leaves the client without sound, nothing more.
+void InitSound(CSysRoot& root)
+{
+    CSoundMgr* sound = CSoundMgr::Get();
+    if (!sound)
+        return;
+    sound->CreateChannels();
+    void* window = root.m_pWindow ? static_cast<void*>(root.m_pWindow->GetChildWindow()) : nullptr;
+    if (!sound->InitDirectSound(window)) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_ERROR, ".\\system\\SysRoot", 759, "CSysRoot::Startup2", "create sound failed.");
+    }
+}
+
+void LoadSoundTables(CSysRoot&)
+{
+    if (CSoundMgr* sound = CSoundMgr::Get()) {
+        sound->LoadEffectFiles();
+        sound->LoadEffectFiles2();
+        sound->PreloadSoundFiles();
+    }
+}
+
+void SeedRandom(CSysRoot&)
+{
+    RuntimeSrand(MilliTime());
+    SkipRandom(MilliTime());
+}
+
+void ReleaseTypedTables(CSysRoot&)
+{
+    ReleaseDomTables();
+}
+
+void ResetPackage(CSysRoot&)
+{
+    ResetCurrentPackage();
+}
+
+void ReleaseResources(CSysRoot&)
+{
+    if (CResourceMgr* res = CResourceMgr::Get())
+        res->ReleaseAll();
+}
+
 void InitializeWindow(CSysRoot& root)
 {
     if (root.m_pWindow)
@@ -39,10 +140,10 @@ void WaitForLoading(CSysRoot&)
 
 // The package lock and the UI picture lock are std::mutex objects: they need no start-up step.
 const SStartupStep kStartup1Steps[] = {
-    {"INormalTimer::Start", nullptr, 0, nullptr},
+    {"INormalTimer::Start", nullptr, 0, &StartGameTimer},
     {"CWindowWnd::Initialize", "窗口初始化", 546, &InitializeWindow},
     {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, nullptr},
-    {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, nullptr},
+    {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, &ResetCameraFlags},
     {"CInputMgrDInput::Initialize", "输入初始化", 556, nullptr},
     {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
@@ -53,24 +154,22 @@ const SStartupStep kStartup1Steps[] = {
     {"CStatePicPreloader::Start", nullptr, 0, nullptr},
     {"CPartnerTeamClient::Start", nullptr, 0, nullptr},
     {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
-    {"CProifoTable::Load", nullptr, 0, nullptr},
+    {"CProifoTable::Load", nullptr, 0, &LoadProifo},
     {"CAngelBadgeChallenge::Start", nullptr, 0, nullptr},
     {"CCursor::Load", nullptr, 0, nullptr},
     {"CChatFilter::Load", nullptr, 0, nullptr},
 };
 const size_t kStartup1StepCount = sizeof(kStartup1Steps) / sizeof(kStartup1Steps[0]);
 
-// A failed sound-module start writes "create sound failed." (line 759) and the client goes on
-// without sound.
 const SStartupStep kStartup2Steps[] = {
-    {"CSysMusic::Init", nullptr, 0, nullptr},
+    {"CSysMusic::Init", nullptr, 0, &InitMusic},
     {"CUIPicMgr::LoadPicLists", "界面资源初始化", 742, nullptr},
     {"CQelUIMgr::Initialize", "界面管理初始化", 745, nullptr},
     {"CBannerMgr::InitFont", "横幅初始化", 748, nullptr},
     {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, nullptr},
-    {"CSoundMgr::Initialize", "声音模块初始化", 756, nullptr},
-    {"CSoundMgr::LoadSoundTables", nullptr, 0, nullptr},
-    {"SeedRandom", nullptr, 0, nullptr},
+    {"CSoundMgr::Initialize", "声音模块初始化", 756, &InitSound},
+    {"CSoundMgr::LoadSoundTables", nullptr, 0, &LoadSoundTables},
+    {"SeedRandom", nullptr, 0, &SeedRandom},
     {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, nullptr},
 };
 const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps[0]);
@@ -79,24 +178,24 @@ const SStartupStep kShutdownSteps[] = {
     {"CStateMgr::WaitForLoading", nullptr, 0, &WaitForLoading},
     {"CStatePicPreloader::Stop", nullptr, 0, nullptr},
     {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, nullptr},
-    {"ReleaseTypedTables", nullptr, 0, nullptr},
-    {"ResetCurrentPackage", nullptr, 0, nullptr},
+    {"ReleaseTypedTables", nullptr, 0, &ReleaseTypedTables},
+    {"ResetCurrentPackage", nullptr, 0, &ResetPackage},
     {"CBannerMgr::Shutdown", nullptr, 0, nullptr},
     {"CSuperCallMgr::Shutdown", nullptr, 0, nullptr},
     {"CUIPicMgr::ReleaseAll", nullptr, 0, nullptr},
     {"CQelGameMgr::Shutdown", nullptr, 0, &ShutdownGame},
     {"CQelUIMgr::Shutdown", nullptr, 0, nullptr},
     {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
-    {"CResourceMgr::ReleaseAll", nullptr, 0, nullptr},
+    {"CResourceMgr::ReleaseAll", nullptr, 0, &ReleaseResources},
     {"CFontMgr::Shutdown", nullptr, 0, nullptr},
     {"CInputMgrDInput::Shutdown", nullptr, 0, nullptr},
-    {"CCameraMgr::Shutdown", nullptr, 0, nullptr},
+    {"CCameraMgr::Shutdown", nullptr, 0, &ShutdownCameras},
     {"CRenderSysD3D::Shutdown", nullptr, 0, nullptr},
     {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},
     {"CSysMusic::Shutdown", nullptr, 0, nullptr},
     {"CPartnerTeamClient::Shutdown", nullptr, 0, nullptr},
     {"CMonsterHuntClient::Shutdown", nullptr, 0, nullptr},
-    {"CProifoTable::Clear", nullptr, 0, nullptr},
+    {"CProifoTable::Clear", nullptr, 0, &ClearProifo},
     {"CAngelBadgeChallenge::Shutdown", nullptr, 0, nullptr},
 };
 const size_t kShutdownStepCount = sizeof(kShutdownSteps) / sizeof(kShutdownSteps[0]);

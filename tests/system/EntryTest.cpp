@@ -10,11 +10,9 @@
 #include "platform/Settings.h"
 #include "system/GameMgr.h"
 #include "system/ManagerPlaceholder.h"
-#include "system/PendingWindowRequest.h"
 #include "system/QelException.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
-#include "system/SysRootTables.h"
 #include "support/TempCwd.h"
 
 namespace {
@@ -79,9 +77,8 @@ protected:
         plat::SetMessageBoxSink(nullptr);
         plat::EventPump::Get().Reset();
         // After a fatal error the managers the root does not keep stay in their slots.
-        delete CPendingWindowRequest::Get();
-        for (size_t i = 0; i < kManagerCreationCount; ++i)
-            delete CManagerPlaceholder::Get(kManagerCreation[i].name);
+        CSysRoot cleanup;
+        cleanup.DestroyManagers();
     }
     CTempCwd m_cwd;
     SEntryHooks m_hooks;

@@ -12,6 +12,7 @@
 #include "system/PendingWindowRequest.h"
 #include "system/QelException.h"
 #include "system/SysRoot.h"
+#include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
 #include "support/TempCwd.h"
 
@@ -151,7 +152,10 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
     ASSERT_NE(CManagerPlaceholder::Get("CRenderSysD3D"), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CRenderSysD3D")->GetName(), "CRenderSysD3D");
-    EXPECT_EQ(CManagerPlaceholder::Count(), 45);
+    int placeholders = 0;
+    for (size_t i = 0; i < kManagerCreationCount; ++i)
+        placeholders += kManagerCreation[i].create == nullptr;
+    EXPECT_EQ(CManagerPlaceholder::Count(), placeholders);
 
     root.DestroyManagers();
     EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
@@ -222,9 +226,10 @@ TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
     EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");
     // The managers the root does not keep are still in their slots after a fatal error.
     EXPECT_NE(CManagerPlaceholder::Get("CTimerTable"), nullptr);
-    delete CPendingWindowRequest::Get();
-    for (const std::string& name : kCreationOrder)
-        delete CManagerPlaceholder::Get(name.c_str());
+    EXPECT_NE(CPendingWindowRequest::Get(), nullptr);
+    CSysRoot cleanup;
+    cleanup.DestroyManagers();
+    EXPECT_EQ(CManagerPlaceholder::Count(), 0);
 }
 
 TEST_F(SysRoot, OtherExceptionShutsDownThenGoesOn)

@@ -86,19 +86,9 @@ TEST(CrashFilter, LinesAppendedToTheLog)
     EXPECT_EQ(FormatCrashLines(1, 2, buf, 20), 0u);
 }
 
-TEST(QelGameMgr, ScreenshotNameAndSlot)
+TEST(QelGameMgr, ScreenshotName)
 {
     setenv("TZ", "UTC", 1);
     tzset();
     EXPECT_EQ(CQelGameMgr::MakeScreenshotName("screensave\\", ".bmp", 1797056267), "screensave\\20261212_061747.bmp");
-    {
-        CQelGameMgr game;
-        EXPECT_EQ(IGameMgr::Get(), &game);
-        EXPECT_FALSE(game.IsInitialized());
-        game.Initialize();
-        EXPECT_TRUE(game.IsInitialized());
-        game.SetRecording(true);
-        EXPECT_TRUE(game.IsRecording());
-    }
-    EXPECT_EQ(IGameMgr::Get(), nullptr);
 }

@@ -1,0 +1,144 @@
+// The whole client from the command line to the log-in state's phases and back out, headless,
+// with the state of number 1 replaced by a recording state.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/EventPump.h"
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "system/QelMain.h"
+#include "system/SysRoot.h"
+#include "system/WindowWnd.h"
+#include "support/ArchiveWriter.h"
+#include "support/TempCwd.h"
+
+namespace {
+std::mutex g_lock;
+std::vector<std::string> g_calls;
+std::atomic<bool> g_release{true};
+int g_closeAfterSteps = 3;
+bool g_closeWhileLoading = false;
+
+void Call(const char* what)
+{
+    std::lock_guard<std::mutex> g(g_lock);
+    g_calls.push_back(what);
+}
+
+void CloseWindow()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+}
+
+class RecordingLogin : public IState {
+public:
+    RecordingLogin() { Call("create"); }
+    ~RecordingLogin() override { Call("delete"); }
+    void LoadPicFolders() override { Call("LoadPicFolders"); }
+    void Load2DInterface() override
+    {
+        Call("Load2DInterface");
+        while (!g_release.load())
+            std::this_thread::yield();
+        Call("Load2DInterface done");
+    }
+    void OnLoadingPoll() override
+    {
+        if (g_closeWhileLoading && ++m_polls == 2)
+            CloseWindow();
+    }
+    void Initialize() override { Call("Initialize"); }
+    void UnloadPicFolders() override { Call("UnloadPicFolders"); }
+    void MainStep() override
+    {
+        Call("MainStep");
+        if (++m_steps == g_closeAfterSteps)
+            CloseWindow();
+    }
+    void Render() override {}
+    void RenderOverlay() override {}
+
+private:
+    int m_steps = 0;
+    int m_polls = 0;
+};
+
+void ReleaseAtShutdown(CSysRoot::EEvent event, const char* name, bool)
+{
+    if (event == CSysRoot::EEvent::Shutdown && std::string(name) == "CStateMgr::WaitForLoading") {
+        Call("shutdown");
+        g_release = true;
+    }
+    if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CSysMusic::Init")
+        CSysRoot::Get()->SetActive(true);
+}
+
+void NoBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    ADD_FAILURE() << "message box: " << text;
+}
+
+class StartToLogin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
+        g_calls.clear();
+        g_release = true;
+        g_closeWhileLoading = false;
+        ArchiveWriter arc;
+        arc.SetArchiveCount(1);
+        ASSERT_TRUE(arc.Write(m_cwd.Path()));
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new RecordingLogin()); });
+        CSysRoot::SetObserver(&ReleaseAtShutdown);
+        plat::SetMessageBoxSink(&NoBox);
+        plat::EventPump::Get().Reset();
+        m_hooks.installCrashFilter = false;
+        m_hooks.registerExitHandler = false;
+    }
+    void TearDown() override
+    {
+        CStateFactory::ClearRegistered();
+        CSysRoot::SetObserver(nullptr);
+        plat::SetMessageBoxSink(nullptr);
+        plat::EventPump::Get().Reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    CTempCwd m_cwd;
+    SEntryHooks m_hooks;
+};
+} // namespace
+
+TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
+{
+    g_closeAfterSteps = 3;
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"create", "LoadPicFolders", "Load2DInterface", "Load2DInterface done",
+                                                 "Initialize", "MainStep", "MainStep", "MainStep", "shutdown",
+                                                 "UnloadPicFolders", "delete"}));
+    EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
+}
+
+TEST_F(StartToLogin, ClosingWhileTheStateLoadsWaitsForItsThread)
+{
+    g_release = false;
+    g_closeWhileLoading = true;
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    // The loading thread ran to its end before the state was deleted, and only after the
+    // shutdown had begun.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"create", "LoadPicFolders", "Load2DInterface", "shutdown",
+                                                 "Load2DInterface done", "UnloadPicFolders", "delete"}));
+    EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
+}
