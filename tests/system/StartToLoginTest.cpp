@@ -49,14 +49,18 @@ public:
     void Load2DInterface() override
     {
         Call("Load2DInterface");
+        m_entered = true;
         while (!g_release.load())
             std::this_thread::yield();
         Call("Load2DInterface done");
     }
     void OnLoadingPoll() override
     {
-        if (g_closeWhileLoading && ++m_polls == 2)
+        // Closed once the loading thread is inside its work, so it surely still runs.
+        if (g_closeWhileLoading && m_entered.load() && !m_closed) {
+            m_closed = true;
             CloseWindow();
+        }
     }
     void Initialize() override { Call("Initialize"); }
     void UnloadPicFolders() override { Call("UnloadPicFolders"); }
@@ -71,7 +75,8 @@ public:
 
 private:
     int m_steps = 0;
-    int m_polls = 0;
+    std::atomic<bool> m_entered{false};
+    bool m_closed = false;
 };
 
 void ReleaseAtShutdown(CSysRoot::EEvent event, const char* name, bool)

@@ -8,6 +8,7 @@
 
 #include "platform/Settings.h"
 #include "platform/gfx/Device.h"
+#include "platform/gfx/GlBackend.h"
 #include "platform/gfx/NullBackend.h"
 
 namespace plat::gfx {
@@ -129,7 +130,13 @@ Result Direct3D::CreateDevice(uint32_t adapter, DeviceType, SDL_Window* focusWin
     if (m_kind == BackendKind::Null) {
         backend = std::make_shared<NullBackend>();
     } else {
-        return ERR_NOTAVAILABLE;
+        SDL_Window* window = params->hDeviceWindow ? params->hDeviceWindow : focusWindow;
+        auto gl = std::make_shared<GlBackend>();
+        Result r = gl->CreateContext(window, params->BackBufferWidth ? params->BackBufferWidth : 800,
+                                     params->BackBufferHeight ? params->BackBufferHeight : 600,
+                                     params->PresentationInterval == PRESENT_INTERVAL_ONE);
+        if (Failed(r)) return r;
+        backend = gl;
     }
     *device = new Device(this, backend, *params, behaviour);
     return OK;

@@ -1,0 +1,344 @@
+// Pixel tests of the OpenGL back end: draw, read back, compare with the values the engine's
+// conventions give (pixel centres, culling winding, colour order, texture stages).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gfx/GlBackend.h"
+#include "platform/math/Math.h"
+#include "support/GfxTestDevice.h"
+
+using namespace plat::gfx;
+using namespace plat::math;
+
+namespace {
+
+struct TLVertex {
+    float x, y, z, rhw;
+    uint32_t color;
+    float u, v;
+};
+constexpr uint32_t kTL = FVF_XYZRHW | FVF_DIFFUSE | FVF_TEX1;
+
+struct LitVertex {
+    float x, y, z;
+    float nx, ny, nz;
+};
+
+// One device for the suite (making a context is the slow part); every test starts from the
+// states the device had when it was made, through a state block.
+struct PixelFixture : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        s_device = testsupport::CreateTestDevice(BackendKind::OpenGL);
+        if (s_device) s_device->CreateStateBlock(SBT_ALL, &s_defaults);
+    }
+    static void TearDownTestSuite()
+    {
+        SafeRelease(s_defaults);
+        if (s_device) s_device->Release();
+        s_device = nullptr;
+    }
+    void SetUp() override
+    {
+        device = s_device;
+        if (!device) GTEST_SKIP() << "no OpenGL display";
+        s_defaults->Apply();
+        device->BeginScene();
+        device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);
+        device->SetRenderState(RS_LIGHTING, 0);
+        device->SetRenderState(RS_CULLMODE, CULL_NONE);
+    }
+    void TearDown() override
+    {
+        if (device) device->EndScene();
+    }
+    static Device* s_device;
+    static StateBlock* s_defaults;
+    uint32_t At(const std::vector<uint32_t>& px, int x, int y) const { return px[size_t(y) * 800 + size_t(x)]; }
+
+    void Quad(float x0, float y0, float x1, float y1, uint32_t color, float z = 0.0f, float u1 = 1.0f, float v1 = 1.0f)
+    {
+        TLVertex v[4] = {{x0, y0, z, 1, color, 0, 0}, {x1, y0, z, 1, color, u1, 0},
+                         {x0, y1, z, 1, color, 0, v1}, {x1, y1, z, 1, color, u1, v1}};
+        device->SetFVF(kTL);
+        ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, v, sizeof(TLVertex)), OK);
+    }
+
+    Texture* MakeTexture(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+    {
+        Texture* t = nullptr;
+        EXPECT_EQ(device->CreateTexture(w, h, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &t), OK);
+        LockedRect lr;
+        EXPECT_EQ(t->LockRect(0, &lr, nullptr, 0), OK);
+        for (uint32_t y = 0; y < h; ++y)
+            std::memcpy(static_cast<uint8_t*>(lr.pBits) + size_t(y) * lr.Pitch, &argb[size_t(y) * w], w * 4);
+        t->UnlockRect(0);
+        return t;
+    }
+
+    Device* device = nullptr;
+};
+
+::testing::AssertionResult Near(uint32_t got, uint32_t want, int tolerance = 2)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        int a = int((got >> shift) & 255), b = int((want >> shift) & 255);
+        if (std::abs(a - b) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << " want 0x" << want;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Device* PixelFixture::s_device = nullptr;
+StateBlock* PixelFixture::s_defaults = nullptr;
+
+} // namespace
+
+TEST_F(PixelFixture, ClearFillsTheViewportOnly)
+{
+    Viewport vp{100, 50, 200, 100, 0, 1};
+    device->SetViewport(&vp);
+    device->Clear(0, nullptr, CLEAR_TARGET, 0xFF336699u, 1.0f, 0);
+    auto px = testsupport::ReadTarget(device);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    EXPECT_EQ(At(px, 100, 50), 0xFF336699u);
+    EXPECT_EQ(At(px, 299, 149), 0xFF336699u);
+    EXPECT_EQ(At(px, 300, 149), 0xFF000000u);
+    EXPECT_EQ(At(px, 99, 50), 0xFF000000u);
+}
+
+TEST_F(PixelFixture, PreTransformedQuadCoversExactlyItsPixels)
+{
+    // Corners on half pixels cover whole pixels: 800 x 600 exactly, and a 10 x 10 block.
+    Quad(-0.5f, -0.5f, 799.5f, 599.5f, 0xFF204080u);
+    Quad(9.5f, 19.5f, 19.5f, 29.5f, 0xFFFFFFFFu);
+    auto px = testsupport::ReadTarget(device);
+    int covered = 0;
+    for (uint32_t p : px) covered += p != 0xFF000000u;
+    EXPECT_EQ(covered, 800 * 600);
+    struct Probe { int x, y; uint32_t want; };
+    const Probe probes[] = {{0, 0, 0xFF204080u}, {799, 599, 0xFF204080u}, {10, 20, 0xFFFFFFFFu}, {19, 29, 0xFFFFFFFFu},
+                            {9, 20, 0xFF204080u}, {20, 29, 0xFF204080u}, {10, 19, 0xFF204080u}, {19, 30, 0xFF204080u}};
+    for (const Probe& p : probes) EXPECT_EQ(At(px, p.x, p.y), p.want) << p.x << "," << p.y;
+}
+
+TEST_F(PixelFixture, TexturedQuadWithAlphaBlending)
+{
+    // 2 x 2 texels, point sampled onto 2 x 2 blocks of 10 pixels; the top right texel is half
+    // transparent and is blended over the grey background.
+    Texture* t = MakeTexture(2, 2, {0xFFFF0000u, 0x8000FF00u, 0xFF0000FFu, 0xFFFFFFFFu});
+    Quad(-0.5f, -0.5f, 799.5f, 599.5f, 0xFF808080u);
+    device->SetTexture(0, t);
+    device->SetRenderState(RS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    device->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    device->SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
+    device->SetTextureStageState(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    Quad(-0.5f, -0.5f, 19.5f, 19.5f, 0xFFFFFFFFu);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_TRUE(Near(At(px, 5, 5), 0xFFFF0000u));
+    EXPECT_TRUE(Near(At(px, 5, 15), 0xFF0000FFu)) << "rows are stored top down";
+    EXPECT_TRUE(Near(At(px, 15, 15), 0xFFFFFFFFu));
+    // 0x80 of green over 0x80 grey: r = b = 0x80 * (1 - 0.502), g = 0xFF * 0.502 + 0x80 * 0.498
+    EXPECT_TRUE(Near(At(px, 15, 5) & 0x00FFFFFFu, 0x0040BF40u, 3));
+    device->SetTexture(0, nullptr);
+    t->Release();
+}
+
+TEST_F(PixelFixture, AddSmoothAndTextureFactorStages)
+{
+    Texture* t = MakeTexture(1, 1, {0xFF404040u});
+    device->SetTexture(0, t);
+    device->SetRenderState(RS_TEXTUREFACTOR, 0xFF808000u);
+    struct Case { TextureOp op; uint32_t arg1, arg2; uint32_t want; };
+    // ADDSMOOTH: a + b - a * b per channel (0x40/255 and 0x80/255 give 0xA0).
+    const Case cases[] = {
+        {TOP_ADDSMOOTH, TA_TFACTOR, TA_TEXTURE, 0xFFA0A040u},
+        {TOP_MODULATE, TA_TFACTOR, TA_TEXTURE, 0xFF202000u},
+        {TOP_SELECTARG1, TA_TFACTOR, TA_TEXTURE, 0xFF808000u},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        device->SetTextureStageState(0, TSS_COLOROP, cases[i].op);
+        device->SetTextureStageState(0, TSS_COLORARG1, cases[i].arg1);
+        device->SetTextureStageState(0, TSS_COLORARG2, cases[i].arg2);
+        float x = float(i) * 10.0f - 0.5f;
+        Quad(x, -0.5f, x + 10.0f, 9.5f, 0xFFFFFFFFu);
+    }
+    auto px = testsupport::ReadTarget(device);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(Near(At(px, int(i) * 10 + 5, 5), cases[i].want)) << i;
+    device->SetTexture(0, nullptr);
+    t->Release();
+}
+
+TEST_F(PixelFixture, AlphaTestAndDepthTest)
+{
+    Texture* t = MakeTexture(2, 1, {0x64FFFFFFu, 0xC8FFFFFFu});  // alpha 100 and 200
+    device->SetTexture(0, t);
+    device->SetRenderState(RS_ALPHATESTENABLE, 1);
+    device->SetRenderState(RS_ALPHAFUNC, CMP_GREATER);
+    device->SetRenderState(RS_ALPHAREF, 160);
+    Quad(-0.5f, -0.5f, 19.5f, 9.5f, 0xFFFFFFFFu);
+    device->SetRenderState(RS_ALPHATESTENABLE, 0);
+    device->SetTexture(0, nullptr);
+    t->Release();
+
+    // Depth: the near quad (z 0.2) wins over the far one (z 0.8) drawn after it.
+    Quad(-0.5f, 19.5f, 9.5f, 29.5f, 0xFFFF0000u, 0.2f);
+    Quad(-0.5f, 19.5f, 9.5f, 29.5f, 0xFF00FF00u, 0.8f);
+    device->SetRenderState(RS_ZFUNC, CMP_ALWAYS);
+    Quad(9.5f, 19.5f, 19.5f, 29.5f, 0xFFFF0000u, 0.2f);
+    Quad(9.5f, 19.5f, 19.5f, 29.5f, 0xFF00FF00u, 0.8f);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 5, 5), 0xFF000000u) << "alpha 100 is not greater than 160";
+    EXPECT_EQ(At(px, 15, 5), 0xC8FFFFFFu) << "the texture's alpha is written";
+    EXPECT_EQ(At(px, 5, 25), 0xFFFF0000u);
+    EXPECT_EQ(At(px, 15, 25), 0xFF00FF00u);
+}
+
+TEST_F(PixelFixture, LitCubeWithOneDirectionalLight)
+{
+    // A unit cube at the origin seen from -z; the light shines along +z, so the front face gets
+    // N.L = 1 and the side faces 0 (only the ambient).
+    std::vector<LitVertex> v;
+    const float n[6][3] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const auto& f : n) {
+        Vector3 N(f[0], f[1], f[2]);
+        Vector3 up = std::fabs(N.y) > 0.5f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+        Vector3 right;
+        Vec3Cross(&right, &N, &up);  // seen from outside: right, up, and N away from the viewer
+        Vector3 c = N * 0.5f, u = right * 0.5f, w = up * 0.5f;
+        Vector3 p[4] = {c - u + w, c + u + w, c - u - w, c + u - w};  // clockwise seen from outside
+        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        for (int i : idx) v.push_back({p[i].x, p[i].y, p[i].z, N.x, N.y, N.z});
+    }
+    Matrix view, proj;
+    Vector3 eye(0, 0, -3), at(0, 0, 0), up(0, 1, 0);
+    MatrixLookAtLH(&view, &eye, &at, &up);
+    MatrixPerspectiveFovLH(&proj, kPi / 4, 800.0f / 600.0f, 1.0f, 100.0f);
+    device->SetTransform(TS_VIEW, &view);
+    device->SetTransform(TS_PROJECTION, &proj);
+    Matrix rot;
+    MatrixRotationY(&rot, 0.3f);
+    device->SetTransform(TS_WORLD, &rot);
+    device->SetRenderState(RS_LIGHTING, 1);
+    device->SetRenderState(RS_CULLMODE, CULL_CCW);
+    device->SetRenderState(RS_AMBIENT, 0xFF202020u);
+    Material m;
+    m.Diffuse = {0.8f, 0.4f, 0.2f, 1.0f};
+    m.Ambient = {1, 1, 1, 1};
+    device->SetMaterial(&m);
+    device->SetRenderState(RS_DIFFUSEMATERIALSOURCE, MCS_MATERIAL);
+    Light l;
+    l.Type = LIGHT_DIRECTIONAL;
+    l.Diffuse = {1, 1, 1, 1};
+    l.Direction = Vector3(0, 0, 1);
+    device->SetLight(0, &l);
+    device->LightEnable(0, true);
+    device->SetFVF(FVF_XYZ | FVF_NORMAL);
+    ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLELIST, 12, v.data(), sizeof(LitVertex)), OK);
+    auto px = testsupport::ReadTarget(device);
+    // The front face turned by 0.3 rad: N.L = cos 0.3 = 0.955; colour = ambient + diffuse * 0.955.
+    const float k = std::cos(0.3f);
+    auto channel = [&](float d) { return uint32_t(std::lround(std::min(1.0f, 0x20 / 255.0f + d * k) * 255.0f)); };
+    uint32_t want = 0xFF000000u | channel(0.8f) << 16 | channel(0.4f) << 8 | channel(0.2f);
+    EXPECT_TRUE(Near(At(px, 400, 300), want, 3));
+    // The +x face turns towards the viewer on the right and gets N.L = sin 0.3.
+    int edge = 799;
+    while (edge > 400 && At(px, edge, 300) == 0xFF000000u) --edge;
+    ASSERT_GT(edge, 400);
+    const uint32_t sideRed = (At(px, edge - 1, 300) >> 16) & 255;
+    EXPECT_NEAR(int(sideRed), int(channel(0.8f * std::sin(0.3f) / k)), 3);
+    EXPECT_EQ(At(px, 5, 5), 0xFF000000u);
+
+    // Culling: with clockwise culling the same cube shows its inside faces (the back).
+    device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);
+    device->SetRenderState(RS_CULLMODE, CULL_CW);
+    device->DrawPrimitiveUP(PT_TRIANGLELIST, 12, v.data(), sizeof(LitVertex));
+    px = testsupport::ReadTarget(device);
+    EXPECT_TRUE(Near(At(px, 400, 300), 0xFF202020u, 3)) << "the back face faces away from the light";
+    device->LightEnable(0, false);
+}
+
+TEST_F(PixelFixture, RenderTargetUsedAsTexture)
+{
+    Texture* rt = nullptr;
+    ASSERT_EQ(device->CreateTexture(64, 64, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &rt), OK);
+    Surface* rtSurface = nullptr;
+    Surface* back = nullptr;
+    rt->GetSurfaceLevel(0, &rtSurface);
+    device->GetRenderTarget(0, &back);
+    ASSERT_EQ(device->SetRenderTarget(0, rtSurface), OK);
+    device->Clear(0, nullptr, CLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    Quad(-0.5f, -0.5f, 31.5f, 63.5f, 0xFFFFFF00u);  // left half yellow
+    device->SetRenderTarget(0, back);
+    device->SetTexture(0, rt);
+    Quad(-0.5f, -0.5f, 63.5f, 63.5f, 0xFFFFFFFFu);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 10, 10), 0xFFFFFF00u);
+    EXPECT_EQ(At(px, 50, 50), 0xFF0000FFu);
+    EXPECT_EQ(At(px, 70, 10), 0xFF000000u);
+    device->SetTexture(0, nullptr);
+    rtSurface->Release();
+    back->Release();
+    rt->Release();
+}
+
+TEST_F(PixelFixture, Dxt1Texture)
+{
+    Texture* t = nullptr;
+    ASSERT_EQ(device->CreateTexture(4, 4, 1, 0, FMT_DXT1, POOL_MANAGED, &t), OK);
+    LockedRect lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), OK);
+    // colour 0 pure red (565: 0xF800), colour 1 pure blue (0x001F); rows 0 and 1 use colour 0,
+    // rows 2 and 3 colour 1 (two bits per texel, row by row).
+    const uint8_t block[8] = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x55, 0x55};
+    std::memcpy(lr.pBits, block, 8);
+    t->UnlockRect(0);
+    device->SetTexture(0, t);
+    Quad(-0.5f, -0.5f, 3.5f, 3.5f, 0xFFFFFFFFu);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(At(px, 3, 1), 0xFFFF0000u);
+    EXPECT_EQ(At(px, 0, 2), 0xFF0000FFu);
+    EXPECT_EQ(At(px, 3, 3), 0xFF0000FFu);
+    device->SetTexture(0, nullptr);
+    t->Release();
+}
+
+TEST_F(PixelFixture, StretchRectAndFrontBuffer)
+{
+    device->Clear(0, nullptr, CLEAR_TARGET, 0xFF112233u, 1.0f, 0);
+    Texture* copy = nullptr;
+    ASSERT_EQ(device->CreateTexture(400, 300, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &copy), OK);
+    Surface* back = nullptr;
+    Surface* level = nullptr;
+    device->GetBackBuffer(0, 0, 0, &back);
+    copy->GetSurfaceLevel(0, &level);
+    EXPECT_EQ(device->StretchRect(back, nullptr, level, nullptr, TEXF_LINEAR), OK);
+    Surface* mem = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(400, 300, FMT_A8R8G8B8, POOL_SYSTEMMEM, &mem), OK);
+    ASSERT_EQ(device->GetRenderTargetData(level, mem), OK);
+    LockedRect lr;
+    mem->LockRect(&lr, nullptr, LOCK_READONLY);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.pBits)[150 * 100 + 200], 0xFF112233u);
+    mem->UnlockRect();
+    device->EndScene();
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), OK);
+    Surface* front = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(1024, 768, FMT_A8R8G8B8, POOL_SYSTEMMEM, &front), OK);
+    ASSERT_EQ(device->GetFrontBufferData(0, front), OK);
+    front->LockRect(&lr, nullptr, LOCK_READONLY);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.pBits)[10 * 1024 + 10], 0xFF112233u);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.pBits)[700 * 1024 + 900], 0u);
+    front->UnlockRect();
+    device->BeginScene();
+    front->Release();
+    mem->Release();
+    level->Release();
+    back->Release();
+    copy->Release();
+}
