@@ -18,6 +18,7 @@ CHierarchy::~CHierarchy() = default;
 void CHierarchy::Load(const void* data, size_t size)
 {
     m_frames.clear();
+    m_bindPoses.clear();
     m_order.clear();
     m_parent.clear();
     m_controller.reset();
@@ -36,10 +37,14 @@ void CHierarchy::Load(const void* data, size_t size)
             in.Fail("frame link", "names a missing frame");
     }
     m_frames = std::move(frames);
+    m_bindPoses.clear();
+    for (const SHierarchyFrame& f : m_frames)
+        m_bindPoses.push_back(f.local);
     // Frames that no link reaches are allowed (they keep their matrices); a frame reached twice
     // would turn the tree into a graph that the matrix update would walk forever.
     if (!BuildOrder()) {
         m_frames.clear();
+        m_bindPoses.clear();
         in.Fail("frame tree", "reaches a frame twice");
     }
 }
@@ -76,22 +81,15 @@ bool CHierarchy::BuildOrder()
     return true;
 }
 
-CHierarchy* CHierarchy::Share() const
+CHierarchy* CHierarchy::Clone() const
 {
     CHierarchy* copy = new CHierarchy;
     copy->m_frames = m_frames;
+    copy->m_bindPoses = m_bindPoses;
     copy->m_animated = m_animated;
     copy->m_order = m_order;
     copy->m_parent = m_parent;
     return copy;
-}
-
-int CHierarchy::Release()
-{
-    int count = --m_refCount;
-    if (count <= 0)
-        delete this;
-    return count;
 }
 
 SHierarchyFrame* CHierarchy::FindFrame(const char* name)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "system/Resource.h"
 
 class CAnimController;
 
@@ -38,10 +39,10 @@ struct SHierarchyFrame {
     char name[36] = {};
 };
 
-class CHierarchy {
+class CHierarchy : public IResource, public IBindPoseSource {
 public:
     CHierarchy();
-    ~CHierarchy();
+    ~CHierarchy() override;
     CHierarchy(const CHierarchy&) = delete;
     CHierarchy& operator=(const CHierarchy&) = delete;
 
@@ -49,8 +50,14 @@ public:
     // frame tree is checked: indices inside the array, every frame reached at most once from
     // the root; a damaged file raises the program exception.
     void Load(const void* data, size_t size);
-    // A private copy with the same frames and animated value, without a controller.
-    CHierarchy* Share() const;
+    void Load(const uint8_t* data, size_t size, int mode, float extra) override { Load(data, size); }
+    // A private copy with the same frames and animated value, without a controller, count 1.
+    CHierarchy* Share() override { return Clone(); }
+    CHierarchy* Clone() const;
+
+    // The stored matrices of the frames (the local matrices as read).
+    uint32_t GetBindPoseCount() const override { return uint32_t(m_bindPoses.size()); }
+    const plat::math::Matrix& GetBindPose(uint32_t index) const override { return m_bindPoses[index]; }
 
     uint32_t GetFrameCount() const { return uint32_t(m_frames.size()); }
     SHierarchyFrame* GetFrame(uint32_t index) { return index < m_frames.size() ? &m_frames[index] : nullptr; }
@@ -76,15 +83,11 @@ public:
     // scale, rotation and translation.
     void SetBasePose(const plat::math::Matrix* matrices);
 
-    int AddRef() { return ++m_refCount; }
-    // Deletes the skeleton at count 0; returns the new count.
-    int Release();
-
 private:
     bool BuildOrder();
 
-    int m_refCount = 1;
     std::vector<SHierarchyFrame> m_frames;
+    std::vector<plat::math::Matrix> m_bindPoses;
     std::unique_ptr<CAnimController> m_controller;
     uint32_t m_animated = 0;
     // Frames reachable from the root in depth-first order, with each one's parent (-1 = root).

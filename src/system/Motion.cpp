@@ -14,14 +14,6 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float w)
 }
 } // namespace
 
-int CMotion::Release()
-{
-    int count = --m_refCount;
-    if (count <= 0)
-        delete this;
-    return count;
-}
-
 void CMotion::Load(const void* data, size_t size)
 {
     m_tracks.clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/math/Math.h"
@@ -9,6 +11,9 @@
 #include "system/AnimController.h"
 #include "system/Hierarchy.h"
 #include "system/Motion.h"
+#include "system/Package.h"
+#include "system/ResourceMgr.h"
+#include "system/SceneResources.h"
 #include "system/QelException.h"
 
 using namespace plat::math;
@@ -93,7 +98,8 @@ TEST(Hierarchy, ShareCopiesFramesWithoutController)
     EXPECT_EQ(h->GetFrame(1)->local._41, 0.0f);
     copy->UpdateFrameMatrices(Matrix::Identity());
     EXPECT_EQ(copy->GetWorldMatrix(2)._41, 5.0f);
-    EXPECT_EQ(copy->Release(), 0);
+    EXPECT_EQ(copy->GetRefCount(), 1);
+    copy->Release(); // no resource manager: deleted at once
 }
 
 TEST(Hierarchy, DamagedTreesRaise)
@@ -337,4 +343,40 @@ TEST(AnimController, BasePoseFromMatrices)
     EXPECT_FLOAT_EQ(h->GetFrame(1)->local._11, 2.0f);
     h->GetAnimController()->Play(slide.get(), false, 0, 0, nullptr);
     EXPECT_EQ(h->GetFrame(1)->baseScale.x, 1.0f);
+}
+
+TEST(SceneResources, SkeletonsAreCopiedPerUserAndMotionsShared)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "scene_res";
+    fs::create_directories(dir / "Datas");
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / "Datas" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    write("a.hrc", fixture::WriteHrc(fixture::ThreeBoneFrames()));
+    write("a.mot", fixture::WriteMot({}, 3.0f));
+    std::vector<uint8_t> bad = fixture::WriteHrc(fixture::ThreeBoneFrames());
+    bad.resize(bad.size() - 3);
+    write("bad.hrc", bad);
+    SetCurrentPackage((dir.string() + "/Datas.bin").c_str());
+    CResourceMgr mgr;
+    RegisterSceneResources(mgr);
+    auto* h1 = static_cast<CHierarchy*>(mgr.LoadHierarchy("a.hrc"));
+    auto* h2 = static_cast<CHierarchy*>(mgr.LoadHierarchy("a.hrc"));
+    ASSERT_NE(h1, nullptr);
+    ASSERT_NE(h2, nullptr);
+    EXPECT_EQ(h2->GetFrameCount(), 3u);
+    EXPECT_EQ(h1->GetBindPoseCount(), 3u);
+    EXPECT_EQ(h1->GetBindPose(1)._42, 10.0f);
+    auto* m1 = mgr.LoadMotion("a.mot");
+    auto* m2 = mgr.LoadMotion("a.mot");
+    EXPECT_EQ(m1, m2);
+    EXPECT_EQ(m1->GetRefCount(), 2);
+    EXPECT_EQ(mgr.LoadHierarchy("bad.hrc"), nullptr); // damaged: logged and refused
+    m1->Release();
+    m2->Release();
+    h2->Release();
+    mgr.ReleaseAll();
+    ResetCurrentPackage();
 }

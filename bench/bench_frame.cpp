@@ -1,0 +1,36 @@
+// Cost of one frame of the main loop with nothing on screen: the system root's frame (network
+// delivery, input poll, the game manager's update and render sequences, the music player's
+// update) with every manager of the client created, the archives mounted and the state machine
+// started. Drawing is not included until the render system is part of the client.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "system/QelGameMgr.h"
+#include "system/SysRoot.h"
+#include "support/ArchiveWriter.h"
+#include "support/TempCwd.h"
+
+static void BM_EmptyFrame(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CTempCwd cwd;
+    setenv("XDG_CONFIG_HOME", cwd.Path().c_str(), 1);
+    ArchiveWriter arc;
+    arc.SetArchiveCount(1);
+    if (!arc.Write(cwd.Path())) {
+        state.SkipWithError("cannot write the archive fixture");
+        return;
+    }
+    CSysRoot root;
+    root.CreateManagers();
+    CQelGameMgr game;
+    game.Initialize();
+    root.SetActive(true); // an inactive window sleeps 100 ms per frame
+    for (auto _ : state)
+        root.Frame();
+    game.Shutdown();
+    root.DestroyManagers();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);

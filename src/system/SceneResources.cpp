@@ -1,0 +1,11 @@
+#include "system/SceneResources.h"
+
+#include "system/Hierarchy.h"
+#include "system/Motion.h"
+#include "system/ResourceMgr.h"
+
+void RegisterSceneResources(CResourceMgr& mgr)
+{
+    mgr.SetFactory(RESOURCE_HIERARCHY, []() -> IResource* { return new CHierarchy; });
+    mgr.SetFactory(RESOURCE_MOTION, []() -> IResource* { return new CMotion; });
+}
