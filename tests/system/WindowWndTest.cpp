@@ -5,9 +5,11 @@
 #include "platform/EventPump.h"
 #include "platform/Window.h"
 #include "system/CrashFilter.h"
+#include "system/GameOption.h"
 #include "system/QelGameMgr.h"
 #include "system/SysRoot.h"
 #include "system/WindowWnd.h"
+#include "support/TempCwd.h"
 
 using plat::DisplayMode;
 
@@ -91,4 +93,21 @@ TEST(QelGameMgr, ScreenshotName)
     setenv("TZ", "UTC", 1);
     tzset();
     EXPECT_EQ(CQelGameMgr::MakeScreenshotName("screensave\\", ".bmp", 1797056267), "screensave\\20261212_061747.bmp");
+}
+
+TEST(WindowWnd, FullScreenRequestThatChangesNothingStillSavesTheOptions)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    CTempCwd cwd;
+    CGameOption options;
+    ASSERT_FALSE(options.GetFullScreen());
+    CWindowWnd wnd;
+    wnd.Initialize();
+    ASSERT_FALSE(cwd.Exists("config.dat"));
+    wnd.SetFullScreen(false);
+    EXPECT_TRUE(cwd.Exists("config.dat"));
+    EXPECT_FALSE(options.GetFullScreen());
+    EXPECT_FALSE(wnd.GetTopWindow()->IsFullScreen());
+    wnd.Destroy();
+    plat::EventPump::Get().Reset();
 }
