@@ -193,7 +193,7 @@ bool CReplayRecorder::IsRecordableSeat(int seat)
     return (seat >= 0 && seat < kSeats) || (seat >= 224 && seat <= 255) || seat == -1;
 }
 
-void CReplayRecorder::Append(int seat, int kind, uint32_t time, std::initializer_list<SField> fields, bool anyState)
+void CReplayRecorder::Append(int seat, int kind, uint32_t time, std::initializer_list<SField> fields)
 {
     SReplayEvent e;
     e.seat = static_cast<uint8_t>(seat);
@@ -206,7 +206,6 @@ void CReplayRecorder::Append(int seat, int kind, uint32_t time, std::initializer
         else
             e.SetWord(f.offset, f.value);
     }
-    (void)anyState;
     m_events.push_back(e);
     if (kind == 7 && m_state == STATE_RECORDING)
         m_state = STATE_ENDED;
@@ -215,25 +214,25 @@ void CReplayRecorder::Append(int seat, int kind, uint32_t time, std::initializer
 void CReplayRecorder::AddEvent(int seat, int kind, uint32_t time, int32_t x1, int32_t x2, int32_t x3, int32_t x4)
 {
     if (m_state == STATE_RECORDING && IsRecordableSeat(seat))
-        Append(seat, kind, time, {{16, 4, x1}, {20, 4, x2}, {24, 4, x3}, {28, 4, x4}}, false);
+        Append(seat, kind, time, {{16, 4, x1}, {20, 4, x2}, {24, 4, x3}, {28, 4, x4}});
 }
 
 void CReplayRecorder::AddSeatEvent2(int seat, int kind, uint32_t time, uint8_t x1, uint8_t x2)
 {
     if (seat >= 0 && seat <= kSeats)
-        Append(seat, kind, time, {{28, 4, -1}, {32, 1, 255}, {33, 1, x1}, {34, 1, x2}}, true);
+        Append(seat, kind, time, {{28, 4, -1}, {32, 1, 255}, {33, 1, x1}, {34, 1, x2}});
 }
 
 void CReplayRecorder::AddSeatEvent(int seat, int kind, uint32_t time, uint8_t x1, int32_t x2, int32_t x3, int32_t x4)
 {
     if (seat >= 0 && seat < kSeats)
-        Append(seat, kind, time, {{16, 4, x2}, {20, 4, x3}, {24, 4, x4}, {28, 4, -1}, {32, 1, x1}, {33, 1, 255}}, true);
+        Append(seat, kind, time, {{16, 4, x2}, {20, 4, x3}, {24, 4, x4}, {28, 4, -1}, {32, 1, x1}, {33, 1, 255}});
 }
 
 #define QEL_RECORD_IF_RECORDING(seat, kind, time, ...)                \
     do {                                                              \
         if (m_state == STATE_RECORDING && IsRecordableSeat(seat))    \
-            Append(seat, kind, time, {__VA_ARGS__}, false);           \
+            Append(seat, kind, time, {__VA_ARGS__});           \
     } while (0)
 
 void CReplayRecorder::AddGameEvent(int seat, uint32_t time, uint8_t x1, uint8_t x2, int32_t x3, int32_t x4, int32_t x5, int32_t x6)
@@ -289,13 +288,13 @@ void CReplayRecorder::AddVZEvent2(int seat, uint32_t time, int32_t x1, uint8_t x
 void CReplayRecorder::AddEventKind35(int seat, uint32_t time)
 {
     if (m_state == STATE_RECORDING && IsRecordableSeat(seat))
-        Append(seat, 35, time, {}, false);
+        Append(seat, 35, time, {});
 }
 
 void CReplayRecorder::AddVZEvent3(int seat, uint32_t time)
 {
     if (m_state == STATE_RECORDING && IsRecordableSeat(seat))
-        Append(seat, 36, time, {}, false);
+        Append(seat, 36, time, {});
 }
 
 #undef QEL_RECORD_IF_RECORDING

@@ -16,6 +16,8 @@ public:
     {
         if (n > m_size - m_pos)
             return false;
+        if (n == 0)
+            return true;
         std::memcpy(out, m_data + m_pos, n);
         m_pos += n;
         return true;
@@ -59,7 +61,7 @@ int TempoList(float tempo)
 
 int TempoBand(float tempo)
 {
-    if (tempo <= 100.0f)
+    if (tempo < 100.0f)
         return 0;
     if (tempo <= 120.0f)
         return 1;

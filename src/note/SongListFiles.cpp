@@ -1,0 +1,99 @@
+// The files of the song list manager: serverconfig.dat (a 4-byte header, then the configuration
+// enciphered with DES under the configuration key) and the Songlist.dat of each play mode.
+#include <cstring>
+
+#include "note/SongListMgr.h"
+#include "platform/Settings.h"
+#include "system/DataFile.h"
+#include "system/DesCipher.h"
+#include "system/FileWin32.h"
+#include "system/LogMgr.h"
+
+namespace {
+constexpr char kLogFile[] = ".\\note\\SongListMgr";
+constexpr uint64_t kMaxConfigSize = 16u << 20;
+constexpr uint64_t kMaxSongListSize = 2 + 65535ull * SSongRecord::kSize;
+
+void Warn(const char* function, const char* text)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
+}
+
+// The configuration key: 8 bytes, a setting shared with the server ("songlist.config_key").
+void ConfigKey(uint8_t key[8])
+{
+    std::string text = plat::GetSettings().GetString("songlist.config_key", "QeLsCf73");
+    std::memset(key, 0, 8);
+    std::memcpy(key, text.data(), text.size() < 8 ? text.size() : 8);
+}
+
+bool ReadWhole(IFile& file, uint64_t size, std::vector<uint8_t>& out)
+{
+    out.resize(static_cast<size_t>(size));
+    return size == 0 || file.Read(out.data(), static_cast<uint32_t>(size)) == size;
+}
+} // namespace
+
+void CSongListMgr::LoadServerConfig()
+{
+    if (!m_idLists[0].empty() || !m_idLists[kIdListCount - 1].empty())
+        return;
+    CFileWin32 file;
+    if (!file.OpenRead(m_configPath.c_str()))
+        return;
+    const uint64_t size = file.GetDiskSize();
+    std::vector<uint8_t> bytes;
+    if (size < 4 || size > kMaxConfigSize || (size - 4) % 8 != 0 || !ReadWhole(file, size, bytes)) {
+        Warn("CSongListMgr::LoadServerConfig", "serverconfig.dat has a bad size");
+        return;
+    }
+    file.Close();
+    std::vector<uint8_t> plain(bytes.size() - 4);
+    uint8_t key[8];
+    ConfigKey(key);
+    if (!plain.empty() && !DesCrypt(plain.data(), bytes.data() + 4, static_cast<uint32_t>(plain.size()), key, 8, 1))
+        return;
+    if (!ParseServerConfig(plain.data(), plain.size()))
+        return;
+    LoadSongLists();
+    for (const SMatchSongRecord& m : m_matchSource)
+        m_matchSongs.push_back(new SMatchSongRecord(m));
+    BuildLists();
+}
+
+void CSongListMgr::WriteServerConfig()
+{
+    CFileWin32 file;
+    if (file.OpenWrite(m_configPath.c_str(), 1)) {
+        if (file.Write(m_configBuffer.data(), static_cast<uint32_t>(m_configBuffer.size())) != m_configBuffer.size())
+            Warn("CSongListMgr::WriteServerConfig", "serverconfig.dat was not written in full");
+    } else {
+        Warn("CSongListMgr::WriteServerConfig", "cannot create serverconfig.dat");
+    }
+    m_configBuffer.clear();
+    m_configBuffer.shrink_to_fit();
+}
+
+void CSongListMgr::LoadSongLists()
+{
+    for (int mode = 0; mode < MODE_COUNT; ++mode) {
+        std::string path = m_musicRoot + kSongListFiles[mode];
+        std::vector<uint8_t> bytes;
+        bool read = false;
+        CDataFile data;
+        if (data.Open(path.c_str())) {
+            read = data.GetSize() <= kMaxSongListSize && ReadWhole(data, data.GetSize(), bytes);
+        } else {
+            CFileWin32 disk;
+            read = disk.OpenRead(path.c_str()) && disk.GetDiskSize() <= kMaxSongListSize && ReadWhole(disk, disk.GetDiskSize(), bytes);
+        }
+        if (!read) {
+            if (mode != MODE_PLIMO)
+                Warn("CSongListMgr::LoadSongLists", "a song list is missing");
+            continue;
+        }
+        if (!ParseSongList(static_cast<EMode>(mode), bytes.data(), bytes.size()))
+            Warn("CSongListMgr::LoadSongLists", "a song list is cut short");
+    }
+}
