@@ -29,11 +29,14 @@ void LogConnection(int type, int line, const char* function, const std::string& 
 
 struct CNetConnection::Impl {
     explicit Impl(SNetConnectionOptions o)
-        : options(std::move(o)), tls(asio::ssl::context::tls_client), resolver(io), retryTimer(io),
-          reader(options.frameLimit) {}
+        : options(std::move(o)), work(asio::make_work_guard(io)), tls(asio::ssl::context::tls_client), resolver(io),
+          retryTimer(io), reader(options.frameLimit) {}
 
     SNetConnectionOptions options;
     asio::io_context io;
+    // Keeps the network thread alive while nothing is outstanding (reading paused, writer idle),
+    // so that work posted by the main thread still runs.
+    asio::executor_work_guard<asio::io_context::executor_type> work;
     asio::ssl::context tls;
     Tcp::resolver resolver;
     asio::steady_timer retryTimer;

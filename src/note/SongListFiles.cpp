@@ -1,11 +1,13 @@
 // The files of the song list manager: serverconfig.dat (a 4-byte header, then the configuration
 // enciphered with DES under the configuration key) and the Songlist.dat of each play mode.
+#include <algorithm>
 #include <cstring>
 
 #include "note/SongListMgr.h"
 #include "platform/Settings.h"
 #include "system/DataFile.h"
 #include "system/DesCipher.h"
+#include "system/DomTable.h"
 #include "system/FileWin32.h"
 #include "system/LogMgr.h"
 
@@ -57,9 +59,26 @@ void CSongListMgr::LoadServerConfig()
     if (!ParseServerConfig(plain.data(), plain.size()))
         return;
     LoadSongLists();
-    for (const SMatchSongRecord& m : m_matchSource)
-        m_matchSongs.push_back(new SMatchSongRecord(m));
+    CopyMatchSongs();
     BuildLists();
+}
+
+void CSongListMgr::CopyMatchSongs()
+{
+    if (!m_matchSource.empty()) {
+        for (const SMatchSongRecord& m : m_matchSource)
+            m_matchSongs.push_back(new SMatchSongRecord(m));
+        return;
+    }
+    const CDomTable* table = GetDomTable(1);
+    if (!table)
+        return;
+    const size_t size = std::min<size_t>(table->GetRecordSize(), SMatchSongRecord::kSize);
+    for (uint32_t row = 0; row < table->GetRowCount(); ++row) {
+        auto* m = new SMatchSongRecord;
+        std::memcpy(m->bytes, table->GetRecord(row), size);
+        m_matchSongs.push_back(m);
+    }
 }
 
 void CSongListMgr::WriteServerConfig()

@@ -258,11 +258,11 @@ void CSongListMgr::BuildLists()
         if (e.hidden)
             continue;
         for (SMatchSongRecord* m : m_matchSongs) {
-            if (m->id != e.id)
+            if (m->Id() != e.id)
                 continue;
-            m->flagA = e.flagA;
-            m->flagB = e.flagB;
-            m->flagC = e.flagC;
+            m->Flag(0) = e.flagA;
+            m->Flag(1) = e.flagB;
+            m->Flag(2) = e.flagC;
             m_matchAvailable.push_back(m);
         }
     }
@@ -312,13 +312,12 @@ void CSongListMgr::BuildLists()
         }
     }
     for (SMatchSongRecord* m : m_matchAvailable) {
-        int t = TempoList(m->tempo);
+        int t = TempoList(m->Tempo());
         m_matchByTempo[t].push_back(m);
-        const uint8_t flags[3] = {m->flagA, m->flagB, m->flagC};
         for (int f = 0; f < 3; ++f)
-            if (flags[f])
+            if (m->Flag(f))
                 m_matchTempoFlag[t][f].push_back(m);
-        m_matchBands[TempoBand(m->tempo)].push_back(m);
+        m_matchBands[TempoBand(m->Tempo())].push_back(m);
     }
 }
 
@@ -341,7 +340,7 @@ SSongRecord* CSongListMgr::FindSongByIdAndKind(int id, const std::vector<SSongRe
 SMatchSongRecord* CSongListMgr::FindEntryById(int id, const std::vector<SMatchSongRecord*>& list)
 {
     for (SMatchSongRecord* r : list)
-        if (r->id == id)
+        if (r->Id() == id)
             return r;
     return nullptr;
 }
@@ -350,5 +349,5 @@ int CSongListMgr::IndexInBpmList(const SMatchSongRecord* record) const
 {
     if (!record)
         return -1;
-    return IndexOfSong(record, m_matchByTempo[TempoList(record->tempo)]);
+    return IndexOfSong(record, m_matchByTempo[TempoList(record->Tempo())]);
 }

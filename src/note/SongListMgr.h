@@ -56,7 +56,7 @@ public:
     const std::string& GetConfigPath() const { return m_configPath; }
     // Folder in front of the song list paths ("" = as the data paths stand).
     void SetMusicRoot(const std::string& root) { m_musicRoot = root; }
-    // The match song records (from the typed data table).
+    // Match song records to use in place of the typed song table (tools and tests).
     void SetMatchSongs(const std::vector<SMatchSongRecord>& songs) { m_matchSource = songs; }
 
     // ---- look-ups -------------------------------------------------------------------------
@@ -102,6 +102,9 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_pairs;
 
 private:
+    // Copies the match song records: the given ones, else every row of the typed song table.
+    void CopyMatchSongs();
+
     std::vector<uint8_t> m_configBuffer;
     std::string m_script;
     bool m_scriptReady = false;

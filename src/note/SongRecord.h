@@ -61,10 +61,26 @@ struct SServerSongEntry {
 #pragma pack(pop)
 static_assert(sizeof(SServerSongEntry) == 12);
 
-// Match song record as the typed data table holds it: the fields used by the song lists.
+// Match song record: a whole 1,664-byte row of the typed song table (music.dom) with its row
+// index in front. The song lists read the id, the tempo and the three category marks.
 struct SMatchSongRecord {
-    int32_t key = 0;
-    int32_t id = 0;
-    float tempo = 0.0f;
-    uint8_t flagA = 0, flagB = 0, flagC = 0;
+    static constexpr size_t kSize = 1664;
+    uint8_t bytes[kSize] = {};
+
+    int32_t Id() const { return Get<int32_t>(4); }
+    void SetId(int32_t id) { std::memcpy(bytes + 4, &id, 4); }
+    float Tempo() const { return Get<float>(1216); }
+    void SetTempo(float t) { std::memcpy(bytes + 1216, &t, 4); }
+    // Category flags A, B, C (the new, hot and recommended marks).
+    uint8_t& Flag(int i) { return bytes[i == 0 ? 1636 : i == 1 ? 1648 : 1652]; }
+    uint8_t Flag(int i) const { return bytes[i == 0 ? 1636 : i == 1 ? 1648 : 1652]; }
+
+private:
+    template <class T>
+    T Get(size_t at) const
+    {
+        T v;
+        std::memcpy(&v, bytes + at, sizeof(T));
+        return v;
+    }
 };

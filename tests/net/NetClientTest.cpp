@@ -236,6 +236,33 @@ TEST_F(NetClient, CloseInsideDeliveryDropsTheRest) {
     EXPECT_EQ(client->ProcessMessages(), 0);
 }
 
+TEST_F(NetClient, ReadingPausesWhileTheMainThreadIsBehindAndLosesNothing) {
+    plat::GetSettings().SetInt("net.frameLimit", 1024);
+    plat::GetSettings().SetInt("net.queueLimit", 1024);  // a few messages fill it
+    CTestPeer peer;
+    peer.ExpectId(1);
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 300; ++i) {
+        CMsg m(static_cast<uint16_t>(i));
+        std::vector<uint8_t> body(100, static_cast<uint8_t>(i));
+        m.WriteData(body.data(), 100);
+        AppendFrame(m, burst);
+    }
+    peer.SendRaw(burst).ExpectId(2);
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return received.msgs.size() >= 300; })) << received.msgs.size() << " " << client->GetLastErrorText();
+    ASSERT_TRUE(client->Send(CMsg(2), 0, 0));
+    Finish(peer);
+    ASSERT_EQ(received.msgs.size(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(received.msgs[i].GetID(), i);
+        ASSERT_EQ(received.msgs[i].GetBodySize(), 100u);
+        ASSERT_EQ(received.msgs[i].GetBody()[99], static_cast<uint8_t>(i));
+    }
+    plat::GetSettings().Erase("net.queueLimit");
+}
+
 TEST_F(NetClient, SendRefusals) {
     EXPECT_FALSE(client->Send(CMsg(1000), 0, 0));  // no connection
     EXPECT_FALSE(client->Send(static_cast<const CMsg*>(nullptr), 0, 0));

@@ -148,8 +148,8 @@ TEST_F(SongLists, MatchingAndCategoryLists)
     std::vector<SMatchSongRecord> match(5);
     const float tempos[5] = {100.0f, 110.0f, 140.0f, 160.0f, 160.5f};
     for (int i = 0; i < 5; ++i) {
-        match[static_cast<size_t>(i)].id = 501 + i;
-        match[static_cast<size_t>(i)].tempo = tempos[i];
+        match[static_cast<size_t>(i)].SetId(501 + i);
+        match[static_cast<size_t>(i)].SetTempo(tempos[i]);
     }
     mgr.SetMatchSongs(match);
     GiveConfig(Spec());
@@ -180,6 +180,9 @@ TEST_F(SongLists, MatchingAndCategoryLists)
     EXPECT_EQ(mgr.m_matchBands[3].size(), 1u);
     EXPECT_EQ(mgr.m_matchBands[4].size(), 0u); // 505 is hidden
     SMatchSongRecord* m140 = CSongListMgr::FindEntryById(503, mgr.m_matchSongs);
+    EXPECT_EQ(m140->bytes[1636], 0);
+    EXPECT_EQ(CSongListMgr::FindEntryById(501, mgr.m_matchSongs)->bytes[1636], 1); // flag A
+    EXPECT_EQ(CSongListMgr::FindEntryById(501, mgr.m_matchSongs)->bytes[1648], 1); // flag B
     EXPECT_EQ(mgr.IndexInBpmList(m140), 1);
     // Other modes.
     EXPECT_EQ(mgr.m_moveUpHidden.size(), 1u);
