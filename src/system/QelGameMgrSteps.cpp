@@ -10,6 +10,7 @@
 #include "system/InstanceMgr.h"
 #include "system/Package.h"
 #include "system/ResourceMgr.h"
+#include "system/TimerTable.h"
 #include "platform/WindowMessage.h"
 #include "system/LogMgr.h"
 #include "system/QelGameMgr.h"
@@ -52,6 +53,12 @@ void DeleteScriptSlots(CQelGameMgr&)
 void StopArchives(CQelGameMgr&)
 {
     CArcFile::StopArc();
+}
+
+void TickTimerTable(CQelGameMgr&)
+{
+    if (CTimerTable* timers = CTimerTable::Get())
+        timers->TickAll();
 }
 
 void UpdateGameTimer(CQelGameMgr&)
@@ -157,7 +164,7 @@ const SGameStep kGameInitializeSteps[] = {
 const size_t kGameInitializeStepCount = sizeof(kGameInitializeSteps) / sizeof(kGameInitializeSteps[0]);
 
 const SGameStep kGameUpdateSteps[] = {
-    {"CTimerTable::Check", nullptr},
+    {"CTimerTable::TickAll", &TickTimerTable},
     {"CSysNotice::HandleClicks", nullptr},
     {"INormalTimer::Update", &UpdateGameTimer},
     {"ILocalTime::Tick", &TickLocalClock},

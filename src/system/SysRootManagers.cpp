@@ -5,12 +5,15 @@
 #include "sound/SoundMgr.h"
 #include "system/CameraMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/ItemEffectAttachTable.h"
 #include "system/LogMgr.h"
 #include "system/PendingWindowRequest.h"
+#include "system/PrizeItemTable.h"
 #include "system/ProifoTable.h"
 #include "system/ResourceMgr.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
+#include "system/TimerTable.h"
 #include "system/WindowWnd.h"
 
 namespace {
@@ -64,7 +67,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CResourceMgr", &Make<CResourceMgr>, &Drop<CResourceMgr>}, // 10 resource manager
     {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
-    {"CPrizeItemTable", nullptr, nullptr}, // 13 prize item list
+    {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
     {"CPlayerInfoMgr", nullptr, nullptr}, // 14 player information manager
     {"CSuperStarData", nullptr, nullptr}, // 15 super-star data
     {"CRecentNameList", nullptr, nullptr}, // 16 player name list
@@ -86,7 +89,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CSysNotice", nullptr, nullptr}, // 32 system notice
     {"CBannerMgr", nullptr, nullptr}, // 33 banner manager
     {"CSuperCallMgr", nullptr, nullptr}, // 34 call-card manager
-    {"CItemEffectAttachTable", nullptr, nullptr}, // 35 item effect attachment table
+    {"CItemEffectAttachTable", &Make<CItemEffectAttachTable>, &Drop<CItemEffectAttachTable>}, // 35 item effect attachment table
     {"CAngelBadgeMgr", nullptr, nullptr}, // 36 angel-badge manager
     {"CSongListMgr", &Make<CSongListMgr>, &Drop<CSongListMgr>}, // 37 song list manager
     {"CBabyInfoMgr", nullptr, nullptr}, // 38 baby information manager
@@ -98,7 +101,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
     {"CAngelBadgeChallenge", nullptr, nullptr}, // 45 angel-badge challenge client
     {"CPendingWindowRequest", &Make<CPendingWindowRequest>, &Drop<CPendingWindowRequest>}, // 46 the pending-window request holder
-    {"CTimerTable", nullptr, nullptr}, // 47 timer table
+    {"CTimerTable", &Make<CTimerTable>, &Drop<CTimerTable>}, // 47 timer table
     {"CSuperStarStateData", nullptr, nullptr}, // 48 super-star state data
 };
 const size_t kManagerCreationCount = sizeof(kManagerCreation) / sizeof(kManagerCreation[0]);

@@ -225,7 +225,7 @@ TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
               std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");
     // The managers the root does not keep are still in their slots after a fatal error.
-    EXPECT_NE(CManagerPlaceholder::Get("CTimerTable"), nullptr);
+    EXPECT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
     EXPECT_NE(CPendingWindowRequest::Get(), nullptr);
     CSysRoot cleanup;
     cleanup.DestroyManagers();
@@ -267,4 +267,36 @@ TEST_F(SysRoot, FrameTimerIsOffDuringTheFrameAndBackAfter)
     root.Frame();
     EXPECT_FALSE(game.timerDuringFrame);
     EXPECT_TRUE(plat::EventPump::Get().HasTimer(nullptr, 1));
+}
+
+namespace {
+uint64_t g_fakeMs = 0;
+uint64_t FakeMs()
+{
+    return g_fakeMs;
+}
+} // namespace
+
+// A modal loop (a window being dragged, a system menu) only peeks and dispatches; the frames go
+// on through the 1 ms timer's WM_TIMER.
+TEST_F(SysRoot, ModalLoopKeepsFramesRunningThroughTheTimer)
+{
+    g_framesBeforeQuit = 0; // the recorder never ends this loop
+    CSysRoot root;
+    FakeGameMgr game;
+    root.SetActive(true);
+    plat::EventPump& pump = plat::EventPump::Get();
+    pump.SetClock(&FakeMs);
+    pump.SetTimer(nullptr, 1, 1, &CSysRoot::TimerProc);
+    for (int i = 0; i < 3; ++i) {
+        g_fakeMs += 1;
+        plat::WindowMessage m;
+        ASSERT_TRUE(pump.PeekMessage(m));
+        EXPECT_EQ(m.message, plat::WM_TIMER);
+        pump.DispatchMessage(m);
+        // Within the same millisecond the restarted timer is not due again.
+        EXPECT_FALSE(pump.PeekMessage(m)) << m.message;
+    }
+    EXPECT_EQ(game.frames, 3);
+    pump.SetClock(nullptr);
 }
