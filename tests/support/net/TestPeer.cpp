@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -201,6 +202,9 @@ const char* IoText(EIo io) {
 } // namespace
 
 CTestPeer::CTestPeer(uint16_t port, const CTestCert* cert) : m_cert(cert ? *cert : CTestCert::Make()) {
+    // OpenSSL writes to the socket with write(): a client that has gone away must give the
+    // peer an error, not end the test program with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     m_ctx = MakeServerContext(m_cert);
     m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0)
