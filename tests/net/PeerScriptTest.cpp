@@ -109,6 +109,10 @@ TEST(PeerScript, ScriptDrivesTheClientAndReportsTheFirstDifference) {
         {"expect 1000 str:\"ab\" u16:11\n", false,
          "step 1 (line 1): expected message 1000 with body [02 00 61 62 0b 00] (6 bytes), got message 1000 "
          "with body [02 00 61 62 0a 00] (6 bytes); first difference at byte 4"},
+        {"expect 1000 str:\"ab\" ...\nsend 1001 i32:0 str:\"登录\"\n", true, ""},
+        {"expect 1000 str:\"ab\" u16:10 u8:0 ...\n", false,
+         "step 1 (line 1): expected message 1000 with body [02 00 61 62 0a 00 00] (7 bytes) and more, got message 1000 "
+         "with body [02 00 61 62 0a 00] (6 bytes); first difference at byte 6"},
         {"\n# comment\nexpect 1002 *\n", false,
          "step 1 (line 3): expected message 1002, got message 1000 with body [02 00 61 62 0a 00] (6 bytes)"},
     };

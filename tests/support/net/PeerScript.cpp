@@ -200,7 +200,12 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
             step.anyBody = true;
         } else {
             CMsg body(step.id);
-            for (size_t i = 2; i < w.size(); ++i)
+            size_t last = w.size();
+            if (cmd == "expect" && last > 2 && w[last - 1] == "...") {
+                step.prefix = true;
+                --last;
+            }
+            for (size_t i = 2; i < last; ++i)
                 if (!ParseField(w[i], body, error))
                     return false;
             step.bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());

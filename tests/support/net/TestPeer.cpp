@@ -279,6 +279,12 @@ CTestPeer& CTestPeer::ExpectId(uint16_t id, int timeoutMs) {
     return AddStep(std::move(s));
 }
 
+CTestPeer& CTestPeer::ExpectPrefix(const CMsg& msg, int timeoutMs) {
+    SPeerStep s = Step(SPeerStep::kExpect, timeoutMs, msg.GetID(), BodyOf(msg));
+    s.prefix = true;
+    return AddStep(std::move(s));
+}
+
 CTestPeer& CTestPeer::ExpectIf(uint16_t id, std::function<bool(CMsg&, std::string&)> check, std::string what,
                                int timeoutMs) {
     SPeerStep s = Step(SPeerStep::kExpect, timeoutMs, id);
@@ -381,7 +387,8 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
         const EIo io = c.NextMessage(deadline, got);
         const std::string wanted = step.anyBody ? "message " + std::to_string(step.id)
                                    : step.check ? "message " + std::to_string(step.id) + " (" + step.what + ")"
-                                                : Describe(step.id, step.bytes.data(), step.bytes.size());
+                                                : Describe(step.id, step.bytes.data(), step.bytes.size()) +
+                                                      (step.prefix ? " and more" : "");
         if (io != kData)
             return Fail(index, step, "expected " + wanted + ", got none: " + IoText(io));
         m_received.push_back(got);
@@ -395,7 +402,10 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
                 return Fail(index, step, "expected " + wanted + ", got " + seen + ": " + why);
         } else if (!step.anyBody) {
             const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
-            if (body != step.bytes) {
+            const bool matches = step.prefix ? body.size() >= step.bytes.size() &&
+                                                   std::equal(step.bytes.begin(), step.bytes.end(), body.begin())
+                                             : body == step.bytes;
+            if (!matches) {
                 size_t at = 0;
                 while (at < body.size() && at < step.bytes.size() && body[at] == step.bytes[at])
                     ++at;

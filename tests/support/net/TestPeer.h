@@ -19,6 +19,7 @@ struct SPeerStep {
     uint16_t id = 0;
     std::vector<uint8_t> bytes;  // expected or sent body (kExpect / kSend), raw bytes (kSendRaw)
     bool anyBody = false;        // kExpect: only the id is compared
+    bool prefix = false;         // kExpect: the body starts with `bytes`; what follows is not compared
     // kExpect: a check of its own instead of the exact body; returns false with a reason.
     std::function<bool(CMsg&, std::string&)> check;
     std::string what;            // how the step is named in a failure report
@@ -48,6 +49,8 @@ public:
     CTestPeer& Accept(int timeoutMs = -1);
     CTestPeer& Expect(const CMsg& msg, int timeoutMs = -1);
     CTestPeer& ExpectId(uint16_t id, int timeoutMs = -1);
+    // The body must start with the body of `msg`.
+    CTestPeer& ExpectPrefix(const CMsg& msg, int timeoutMs = -1);
     CTestPeer& ExpectIf(uint16_t id, std::function<bool(CMsg&, std::string&)> check, std::string what,
                         int timeoutMs = -1);
     CTestPeer& Send(const CMsg& msg);
