@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/gfx/GlBackend.h"
 #include "platform/math/Math.h"
@@ -341,4 +342,30 @@ TEST_F(PixelFixture, StretchRectAndFrontBuffer)
     level->Release();
     back->Release();
     copy->Release();
+}
+
+TEST_F(PixelFixture, TexturesMadeAndReleasedOnOtherThreads)
+{
+    // Made and filled by a loading thread; the render thread makes its own object at first use.
+    Texture* t = nullptr;
+    std::thread loader([&] {
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &t), OK);
+        LockedRect lr;
+        t->LockRect(0, &lr, nullptr, 0);
+        *static_cast<uint32_t*>(lr.pBits) = 0xFF13579Bu;
+        t->UnlockRect(0);
+    });
+    loader.join();
+    device->SetTexture(0, t);
+    Quad(-0.5f, -0.5f, 9.5f, 9.5f, 0xFFFFFFFFu);
+    device->SetTexture(0, nullptr);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 5, 5), 0xFF13579Bu);
+    std::thread releaser([&] { t->Release(); });
+    releaser.join();
+    device->EndScene();
+    device->BeginScene();  // the render thread deletes the released object here
+    Quad(-0.5f, -0.5f, 9.5f, 9.5f, 0xFF00FF00u);
+    px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 5, 5), 0xFF00FF00u);
 }
