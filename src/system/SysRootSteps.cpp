@@ -1,3 +1,4 @@
+#include "note/SongListMgr.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
 #include "sound/MusicPlayer.h"
@@ -121,6 +122,12 @@ void SeedRandom(CSysRoot&)
     SkipRandom(MilliTime());
 }
 
+void ReloadSongConfig(CSysRoot&)
+{
+    if (CSongListMgr* songs = CSongListMgr::Get())
+        songs->ReloadServerConfig();
+}
+
 void ReleaseTypedTables(CSysRoot&)
 {
     ReleaseDomTables();
@@ -201,7 +208,7 @@ const SStartupStep kStartup2Steps[] = {
     {"CSoundMgr::Initialize", "声音模块初始化", 756, &InitSound},
     {"CSoundMgr::LoadSoundTables", nullptr, 0, &LoadSoundTables},
     {"SeedRandom", nullptr, 0, &SeedRandom},
-    {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, nullptr},
+    {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, &ReloadSongConfig},
 };
 const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps[0]);
 
