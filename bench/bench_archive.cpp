@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 #include "system/ArcFile.h"
 #include "system/DataFile.h"
+#include "system/DesCipher.h"
 #include "system/Package.h"
 
 namespace {
@@ -80,4 +81,17 @@ void BM_ReadBigMember(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
 BENCHMARK(BM_ReadBigMember)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// Deciphering music files: the variant cipher over 4 MB with a single key.
+void BM_DesDecipher(benchmark::State& state)
+{
+    std::vector<uint8_t> data(4u << 20, 0x33);
+    const uint8_t key[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (auto _ : state)
+        DesCrypt(data.data(), data.data(), uint32_t(data.size()), key, 8, 1);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
+}
+BENCHMARK(BM_DesDecipher)->Unit(benchmark::kMillisecond);
 } // namespace

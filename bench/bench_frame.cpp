@@ -1,12 +1,15 @@
 // Cost of one frame of the main loop with nothing on screen: the system root's frame (network
 // delivery, input poll, the game manager's update and render sequences, the music player's
-// update) with every manager of the client created, the archives mounted and the state machine
-// started. Drawing is not included until the render system is part of the client.
+// update) with every manager of the client created, the archives mounted, the state machine
+// started and the render system on the null graphics back end (the draw calls are recorded,
+// not rasterised).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "platform/gfx/Direct3D.h"
 #include "system/QelGameMgr.h"
+#include "system/RenderSysD3D.h"
 #include "system/SysRoot.h"
 #include "support/ArchiveWriter.h"
 #include "support/TempCwd.h"
@@ -23,14 +26,18 @@ static void BM_EmptyFrame(benchmark::State& state)
         state.SkipWithError("cannot write the archive fixture");
         return;
     }
+    plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
     CSysRoot root;
     root.CreateManagers();
+    CRenderSysD3D::Get()->Initialize();
     CQelGameMgr game;
     game.Initialize();
     root.SetActive(true); // an inactive window sleeps 100 ms per frame
     for (auto _ : state)
         root.Frame();
     game.Shutdown();
+    CRenderSysD3D::Get()->Shutdown();
     root.DestroyManagers();
+    plat::gfx::Direct3D::OverrideBackend(std::nullopt);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);

@@ -45,7 +45,10 @@ std::string DumpChart(const CNewNote& note)
                                static_cast<double>(chart::EventFloat(p->events[r])), r * step);
                 continue;
             }
-            Append(out, "  channel %d, %d events\n", ch, p->count);
+            if (ch <= 8)
+                Append(out, "  channel %d lane %d, %d events\n", ch, ch - 2, p->count);
+            else
+                Append(out, "  channel %d, %d events\n", ch, p->count);
             for (int r = 0; r < p->count; ++r) {
                 const uint32_t e = p->events[r];
                 if (!e)

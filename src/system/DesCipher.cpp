@@ -12,9 +12,6 @@ const uint8_t kFP[64] = {40, 8, 48, 16, 56, 24, 64, 32, 39, 7, 47, 15, 55, 23, 6
                          38, 6, 46, 14, 54, 22, 62, 30, 37, 5, 45, 13, 53, 21, 61, 29,
                          36, 4, 44, 12, 52, 20, 60, 28, 35, 3, 43, 11, 51, 19, 59, 27,
                          34, 2, 42, 10, 50, 18, 58, 26, 33, 1, 41, 9,  49, 17, 57, 25};
-const uint8_t kE[48] = {32, 1,  2,  3,  4,  5,  4,  5,  6,  7,  8,  9,  8,  9,  10, 11,
-                        12, 13, 12, 13, 14, 15, 16, 17, 16, 17, 18, 19, 20, 21, 20, 21,
-                        22, 23, 24, 25, 24, 25, 26, 27, 28, 29, 28, 29, 30, 31, 32, 1};
 const uint8_t kP[32] = {16, 7, 20, 21, 29, 12, 28, 17, 1,  15, 23, 26, 5,  18, 31, 10,
                         2,  8, 24, 14, 32, 27, 3,  9,  19, 13, 30, 6,  22, 11, 4,  25};
 const uint8_t kPC1[56] = {57, 49, 41, 33, 25, 17, 9,  1,  58, 50, 42, 34, 26, 18,
@@ -85,13 +82,12 @@ struct PermTables {
 };
 
 struct DesTables {
-    PermTables ip, fp, e;
+    PermTables ip, fp;
     uint32_t sp[8][64]; // S-box i followed by P, for each 6-bit input
     explicit DesTables(bool lsbFirst)
     {
         ip.Build(kIP, 64, 64);
         fp.Build(kFP, 64, 64);
-        e.Build(kE, 32, 48);
         for (int i = 0; i < 8; ++i)
             for (int six = 0; six < 64; ++six) {
                 const int row = ((six >> 4) & 2) | (six & 1);
@@ -105,12 +101,14 @@ struct DesTables {
                 sp[i][six] = uint32_t(Permute(placed, 32, kP, 32));
             }
     }
+    // The expansion E gives S-box i the six bits 4i .. 4i+5 of R (bit 0 being bit 32), which a
+    // rotation brings to the bottom; the round key is cut into the same six-bit pieces.
+    static uint32_t Rotr(uint32_t v, int n) { return n ? (v >> n) | (v << (32 - n)) : v; }
     uint32_t F(uint32_t r, uint64_t k) const
     {
-        const uint64_t x = e.Apply(r, 4) ^ k;
         uint32_t out = 0;
         for (int i = 0; i < 8; ++i)
-            out |= sp[i][(x >> (42 - 6 * i)) & 63];
+            out |= sp[i][(Rotr(r, (27 - 4 * i) & 31) ^ uint32_t(k >> (42 - 6 * i))) & 63];
         return out;
     }
 };

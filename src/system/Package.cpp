@@ -15,6 +15,7 @@ constexpr size_t kPathMax = 260;
 std::mutex g_fileLock; // guards the package map
 std::map<std::thread::id, std::string> g_packages;
 std::string g_startDirectory;
+std::mutex g_directoryLock; // the current directory is process-wide
 std::vector<std::string> g_directoryStack;
 
 std::string Upper(std::string s)
@@ -123,6 +124,7 @@ std::string ResolveDataPath(const char* name)
 
 void PushDirectory(const char* path)
 {
+    std::lock_guard<std::mutex> g(g_directoryLock);
     const std::string current = CurrentDirectory();
     g_directoryStack.push_back(current);
     if (!path || !*path)
@@ -145,6 +147,7 @@ void PushDirectory(const char* path)
 
 void PopDirectory()
 {
+    std::lock_guard<std::mutex> g(g_directoryLock);
     if (g_directoryStack.empty())
         return;
     std::string top = g_directoryStack.back();

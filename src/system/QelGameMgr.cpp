@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "system/QelGameMgrSteps.h"
+#include "system/RenderSysD3D.h"
 
 namespace {
 std::atomic<CQelGameMgr::Observer> g_observer{nullptr};
@@ -11,6 +12,8 @@ std::atomic<CQelGameMgr::Observer> g_observer{nullptr};
 void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameMgr::EEvent event)
 {
     for (size_t i = 0; i < count; ++i) {
+        if (event == CQelGameMgr::EEvent::Render && !game.m_sceneBegun)
+            return;
         if (CQelGameMgr::Observer o = g_observer.load())
             o(event, steps[i].name, steps[i].run != nullptr);
         if (steps[i].run)
@@ -40,6 +43,7 @@ void CQelGameMgr::Shutdown()
 void CQelGameMgr::Frame()
 {
     RunSteps(*this, kGameUpdateSteps, kGameUpdateStepCount, EEvent::Update);
+    m_sceneBegun = true;
     RunSteps(*this, kGameRenderSteps, kGameRenderStepCount, EEvent::Render);
 }
 
@@ -55,6 +59,6 @@ std::string CQelGameMgr::MakeScreenshotName(const std::string& folder, const std
 
 void CQelGameMgr::SaveScreenshot(const std::string& folder, const std::string& extension)
 {
-    // The render system writes the picture once it is in this client.
-    (void)MakeScreenshotName(folder, extension, std::time(nullptr));
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->WriteScreenToFile(MakeScreenshotName(folder, extension, std::time(nullptr)).c_str());
 }

@@ -9,6 +9,7 @@
 #include "system/DomTable.h"
 #include "system/InstanceMgr.h"
 #include "system/Package.h"
+#include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
 #include "system/TimerTable.h"
 #include "platform/WindowMessage.h"
@@ -87,6 +88,25 @@ void UpdateCameras(CQelGameMgr&)
 {
     if (CCameraMgr* cam = CCameraMgr::Get())
         cam->Update();
+}
+
+void SwapBuffers(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->SwapBuffers();
+}
+
+// A lost device (or one not made) skips the rest of the frame's drawing.
+void BeginScene(CQelGameMgr& game)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        game.m_sceneBegun = rs->BeginScene();
+}
+
+void EndScene(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->EndScene();
 }
 
 void DrawOverlay(CQelGameMgr&)
@@ -183,8 +203,8 @@ const SGameStep kGameUpdateSteps[] = {
 const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdateSteps[0]);
 
 const SGameStep kGameRenderSteps[] = {
-    {"CRenderSysD3D::SwapBuffers", nullptr},
-    {"CRenderSysD3D::BeginScene", nullptr},
+    {"CRenderSysD3D::SwapBuffers", &SwapBuffers},
+    {"CRenderSysD3D::BeginScene", &BeginScene},
     {"CRenderSysD3D::BeginStandInTarget", nullptr},
     {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
     {"CQelUIMgr::RenderBackLayer", nullptr},
@@ -204,7 +224,7 @@ const SGameStep kGameRenderSteps[] = {
     {"RestoreCameraClearZ", nullptr},
     {"CQelUIMgr::RenderFadeTop", nullptr},
     {"RecordTarget", nullptr},
-    {"CRenderSysD3D::EndScene", nullptr},
+    {"CRenderSysD3D::EndScene", &EndScene},
     {"Screenshot", nullptr},
 };
 const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRenderSteps[0]);

@@ -10,6 +10,7 @@
 #include "system/PendingWindowRequest.h"
 #include "system/PrizeItemTable.h"
 #include "system/ProifoTable.h"
+#include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
@@ -57,7 +58,7 @@ void DropWindow(CSysRoot& root)
 const SManagerEntry kManagerCreation[] = {
     {"CLogMgr", &MakeLogMgr, &DropLogMgr}, // 1 log manager
     {"CWindowWnd", &MakeWindow, &DropWindow}, // 2 main window
-    {"CRenderSysD3D", nullptr, nullptr}, // 3 render system
+    {"CRenderSysD3D", &Make<CRenderSysD3D>, &Drop<CRenderSysD3D>}, // 3 render system
     {"CInstanceMgr", &Make<CInstanceMgr>, &Drop<CInstanceMgr>}, // 4 instance manager
     {"CCameraMgr", &Make<CCameraMgr>, &Drop<CCameraMgr>}, // 5 camera manager
     {"CInputMgrDInput", nullptr, nullptr}, // 6 input manager

@@ -9,6 +9,7 @@
 #include "system/LogMgr.h"
 #include "system/Package.h"
 #include "system/ProifoTable.h"
+#include "system/RenderSysD3D.h"
 #include "system/RandomMT.h"
 #include "system/ResourceMgr.h"
 #include "system/RuntimeRand.h"
@@ -29,6 +30,18 @@ void StartGameTimer(CSysRoot&)
     if (CInstanceMgr* inst = CInstanceMgr::Get())
         if (INormalTimer* timer = inst->GetNormalTimer())
             timer->Start(0, 0);
+}
+
+void InitRenderSystem(CSysRoot&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Initialize();
+}
+
+void ShutdownRenderSystem(CSysRoot&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Shutdown();
 }
 
 void ResetCameraFlags(CSysRoot&)
@@ -142,7 +155,7 @@ void WaitForLoading(CSysRoot&)
 const SStartupStep kStartup1Steps[] = {
     {"INormalTimer::Start", nullptr, 0, &StartGameTimer},
     {"CWindowWnd::Initialize", "窗口初始化", 546, &InitializeWindow},
-    {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, nullptr},
+    {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, &InitRenderSystem},
     {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, &ResetCameraFlags},
     {"CInputMgrDInput::Initialize", "输入初始化", 556, nullptr},
     {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
@@ -190,7 +203,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CFontMgr::Shutdown", nullptr, 0, nullptr},
     {"CInputMgrDInput::Shutdown", nullptr, 0, nullptr},
     {"CCameraMgr::Shutdown", nullptr, 0, &ShutdownCameras},
-    {"CRenderSysD3D::Shutdown", nullptr, 0, nullptr},
+    {"CRenderSysD3D::Shutdown", nullptr, 0, &ShutdownRenderSystem},
     {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},
     {"CSysMusic::Shutdown", nullptr, 0, nullptr},
     {"CPartnerTeamClient::Shutdown", nullptr, 0, nullptr},

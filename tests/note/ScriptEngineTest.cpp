@@ -241,3 +241,29 @@ TEST_F(ScriptSlots, NativeObjectBinding)
     EXPECT_EQ(engine->FindNamedValue("missing"), nullptr);
     CScriptEngine::DestroyScript(state);
 }
+
+TEST_F(ScriptSlots, ScriptFilesRunInTheSandboxToo)
+{
+    const std::string path = ::testing::TempDir() + "rules_test.lua";
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fputs("value = 41 + 1\nfunction co() return coroutine.create(function() coroutine.yield(10) done = 1 end) end\n"
+                   "return coroutine.create(function() step = 1 coroutine.yield(0) step = 2 end)",
+                   f);
+        std::fclose(f);
+    }
+    int s = slots.LoadFile(path.c_str(), 3);
+    EXPECT_EQ(slots.GetGlobalInteger(s, "value"), 42);
+    CScriptEngine* engine = CScriptEngine::Instance();
+    CScriptState* state = CScriptEngine::Create(0);
+    engine->ResumeFile(state, path.c_str(), true);
+    EXPECT_EQ(engine->GetGlobalNumber(state, "step"), 1.0f);
+    engine->UpdateAll(0.0f);
+    engine->UpdateAll(0.0f);
+    EXPECT_EQ(engine->GetGlobalNumber(state, "step"), 2.0f);
+    EXPECT_EQ(engine->GetStatus(state), SCRIPT_DONE);
+    CScriptEngine::DestroyScript(state);
+    g_debugLines.clear();
+    EXPECT_EQ(slots.LoadFile("/nonexistent/rules.lua", 0), 1); // a slot even when nothing ran
+    EXPECT_EQ(g_debugLines.size(), 1u);
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/EventPump.h"
+#include "platform/gfx/Direct3D.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
@@ -60,6 +61,8 @@ class Entry : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Drawing goes to the recording back end: no GL context in the test.
+        plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
         g_boxes.clear();
@@ -74,6 +77,7 @@ protected:
     }
     void TearDown() override
     {
+        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         plat::SetMessageBoxSink(nullptr);
         plat::EventPump::Get().Reset();
         // After a fatal error the managers the root does not keep stay in their slots.

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "platform/EventPump.h"
+#include "platform/gfx/Direct3D.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "state/StateBase.h"
@@ -98,6 +99,8 @@ class StartToLogin : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Drawing goes to the recording back end: no GL context in the test.
+        plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
         g_calls.clear();
@@ -115,6 +118,7 @@ protected:
     }
     void TearDown() override
     {
+        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         CStateFactory::ClearRegistered();
         CSysRoot::SetObserver(nullptr);
         plat::SetMessageBoxSink(nullptr);

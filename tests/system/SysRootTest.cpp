@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/EventPump.h"
+#include "platform/gfx/Direct3D.h"
 #include "system/GameMgr.h"
 #include "system/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
@@ -122,6 +123,8 @@ class SysRoot : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Drawing goes to the recording back end: no GL context in the test.
+        plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         g_events.clear();
         g_framesBeforeQuit = 3;
@@ -130,6 +133,7 @@ protected:
     }
     void TearDown() override
     {
+        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         CSysRoot::SetObserver(nullptr);
         plat::EventPump::Get().Reset();
     }
@@ -150,8 +154,8 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CRenderSysD3D"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CRenderSysD3D")->GetName(), "CRenderSysD3D");
+    ASSERT_NE(CManagerPlaceholder::Get("CUIPicMgr"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CUIPicMgr")->GetName(), "CUIPicMgr");
     int placeholders = 0;
     for (size_t i = 0; i < kManagerCreationCount; ++i)
         placeholders += kManagerCreation[i].create == nullptr;
@@ -215,12 +219,13 @@ TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
         EXPECT_TRUE(Names(CSysRoot::EEvent::Destroy).empty());
         EXPECT_NE(CLogMgr::Get(), nullptr);
     }
-    // Deleting the root closed the log: its error is number 6, after the six filtered texts.
+    // Deleting the root closed the log: its error is number 7, after the six filtered texts of
+    // the first stage and the render system's capability record.
     EXPECT_EQ(CLogMgr::Get(), nullptr);
     EXPECT_EQ(CWindowWnd::Get(), nullptr);
     const std::string log = m_cwd.Read("DefaultLog.xml");
     SCOPED_TRACE(log);
-    EXPECT_NE(log.find("<LogEvent id = \" 6 \">\n<Type>Error</Type>\n<File>.\\QelGameMgr</File>\n<Line>99</Line>\n"
+    EXPECT_NE(log.find("<LogEvent id = \" 7 \">\n<Type>Error</Type>\n<File>.\\QelGameMgr</File>\n<Line>99</Line>\n"
                        "<Function>CQelGameMgr::Initialize</Function>\n<Message>Can&apos;t open Datas.sai</Message>\n"),
               std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");

@@ -23,6 +23,7 @@ Result VertexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t 
     if (size == 0) size = total - offset;
     if (size > total - offset) return ERR_INVALIDCALL;
     m_locked = true;
+    m_lastLockFlags = flags;
     *data = m_bytes.data() + offset;
     m_lockBegin = offset;
     m_lockEnd = (flags & LOCK_READONLY) ? offset : offset + size;

@@ -18,6 +18,8 @@ public:
     uint32_t Fvf() const { return m_fvf; }
     const uint8_t* Data() const { return m_bytes.data(); }
     bool IsLocked() const { return m_locked; }
+    // Flags of the last lock (tests of the engine's lock kinds).
+    uint32_t LastLockFlags() const { return m_lastLockFlags; }
     // The byte range written since the back end last mirrored the buffer.
     void TakeDirtyRange(uint32_t* begin, uint32_t* end);
 
@@ -28,6 +30,7 @@ private:
     std::vector<uint8_t> m_bytes;
     uint32_t m_fvf;
     bool m_locked = false;
+    uint32_t m_lastLockFlags = 0;
     uint32_t m_dirtyBegin = 0;
     uint32_t m_dirtyEnd = 0;
     uint32_t m_lockBegin = 0;

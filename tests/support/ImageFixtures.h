@@ -1,0 +1,19 @@
+#pragma once
+// Small picture files for texture tests: PNG through our writer, DDS byte by byte.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A PNG of w x h pixels given as 0xAARRGGBB (alpha is written as opaque).
+bool WritePng(const std::string& path, uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
+
+// A DDS of one A8R8G8B8 level (pixels 0xAARRGGBB) or one DXT1 level (`dxt1` blocks); the two
+// reserved words at offsets 32 and 36 carry `storedW` and `storedH`.
+std::vector<uint8_t> DdsArgb(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb, uint32_t storedW = 0,
+                             uint32_t storedH = 0);
+std::vector<uint8_t> DdsDxt1(uint32_t w, uint32_t h, const std::vector<uint8_t>& blocks);
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+} // namespace testsupport
