@@ -5,12 +5,14 @@
 
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/Mixer.h"
+#include "platform/clock/LocalTime.h"
 #include "platform/input/Input.h"
 #include "sound/DSoundBuffer.h"
 #include "sound/DirectSoundDevice.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundChannel.h"
 #include "sound/SoundResult.h"
+#include "system/InstanceMgr.h"
 
 namespace {
 
@@ -47,7 +49,13 @@ CSoundMgr::CSoundMgr()
         t = -1;
     auto engine = std::make_shared<std::mt19937>(std::random_device{}());
     m_fnRandom = [engine] { return uint32_t((*engine)()); };
-    m_fnClock = [] { return plat::input::NowMs(); };
+    m_fnClock = [] {
+        // The instance manager's local clock when it exists (it moves once per frame).
+        CInstanceMgr* inst = CInstanceMgr::Get();
+        if (inst && inst->GetLocalTime())
+            return inst->GetLocalTime()->GetTime();
+        return plat::input::NowMs();
+    };
     m_nAmbientStart = Now();
     m_nAmbientWait = int32_t((Random() >> 17) % 20);
     m_nMusicStart = Now();

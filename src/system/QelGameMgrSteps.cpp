@@ -1,5 +1,7 @@
 #include "system/QelGameMgrSteps.h"
 
+#include <sys/stat.h>
+
 #include "note/ScriptSlotMgr.h"
 #include "platform/EventPump.h"
 #include "platform/clock/LocalTime.h"
@@ -8,7 +10,9 @@
 #include "system/CameraMgr.h"
 #include "system/Cursor.h"
 #include "system/DomTable.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/SysRoot.h"
 #include "system/Package.h"
 #include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
@@ -115,6 +119,24 @@ void EndScene(CQelGameMgr&)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
         rs->EndScene();
+}
+
+// PrintScreen while the window is active saves the screen into "screensave", made when missing;
+// a file of that name in the way prevents screenshots silently.
+void Screenshot(CQelGameMgr& game)
+{
+    IInputMgr* input = IInputMgr::Get();
+    CSysRoot* root = CSysRoot::Get();
+    if (!input || !root || !root->IsActive() || !input->IsKeyPressed(0xB7))
+        return;
+    struct stat st {};
+    if (stat("screensave", &st) != 0) {
+        if (mkdir("screensave", 0755) != 0)
+            return;
+    } else if (!S_ISDIR(st.st_mode)) {
+        return;
+    }
+    game.SaveScreenshot("screensave/", ".bmp");
 }
 
 void DrawOverlay(CQelGameMgr&)
@@ -233,7 +255,7 @@ const SGameStep kGameRenderSteps[] = {
     {"CQelUIMgr::RenderFadeTop", nullptr},
     {"RecordTarget", nullptr},
     {"CRenderSysD3D::EndScene", &EndScene},
-    {"Screenshot", nullptr},
+    {"Screenshot", &Screenshot},
 };
 const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRenderSteps[0]);
 

@@ -9,11 +9,13 @@
 #include "platform/Window.h"
 #include "sound/MusicPlayer.h"
 #include "system/GameMgr.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/QelException.h"
 #include "system/StateMgrAccess.h"
+#include "system/TextureMgr.h"
 #include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
 
@@ -101,7 +103,8 @@ void CSysRoot::Run()
 void CSysRoot::SetActive(bool active)
 {
     m_active = active ? 1 : 0;
-    // The input manager re-acquires its devices at its next poll once it is in this client.
+    if (IInputMgr* input = IInputMgr::Get())
+        input->RequestReacquire();
 }
 
 void CSysRoot::OnSetCursor() {}
@@ -149,12 +152,21 @@ void CSysRoot::Shutdown()
     RunSteps(*this, kShutdownSteps, kShutdownStepCount, EEvent::Shutdown, "CSysRoot::Shutdown");
 }
 
+void CSysRoot::ReleaseLogo()
+{
+    if (m_logoTexture == 0)
+        return;
+    if (CTextureMgr* textures = CTextureMgr::Get())
+        textures->ReleaseTexture(m_logoTexture);
+    m_logoTexture = 0;
+}
+
 bool CSysRoot::LoopPass()
 {
     if (m_startupStage == 0) {
         Startup2();
         m_startupStage = 1;
-        m_logoTexture = 0; // the logo's reference goes back to the texture manager
+        ReleaseLogo();
         return true;
     }
     plat::EventPump& pump = plat::EventPump::Get();
@@ -197,7 +209,10 @@ void CSysRoot::Frame()
     }
 
     if (m_active) {
-        Notify(EEvent::Frame, "CInputMgrDInput::Poll", false);
+        IInputMgr* input = IInputMgr::Get();
+        Notify(EEvent::Frame, "CInputMgrDInput::Poll", input != nullptr);
+        if (input)
+            input->Poll();
     } else {
         Notify(EEvent::Frame, "Sleep", true);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -36,6 +36,11 @@ public:
     virtual void DestroyManagers();
 
     void Startup1();
+    // Loads "logo.png" of "Datas.bin" (keeping a reference until the first loop pass) and shows
+    // it once over the whole 800 x 600 screen while the client starts.
+    void LoadLogo();
+    void DrawLogo();
+    uint32_t GetLogoTexture() const { return m_logoTexture; }
     void Startup2();
     void Frame();
     void Shutdown();
@@ -53,6 +58,7 @@ public:
 protected:
     // One pass of the loop: false when WM_QUIT arrived.
     bool LoopPass();
+    void ReleaseLogo();
 
     int m_active = 0;
     uint32_t m_logoTexture = 0;

@@ -4,12 +4,15 @@
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
 #include "system/CameraMgr.h"
+#include "system/InputMgrDInput.h"
 #include "system/InstanceMgr.h"
 #include "system/ItemEffectAttachTable.h"
 #include "system/LogMgr.h"
 #include "system/PendingWindowRequest.h"
 #include "system/PrizeItemTable.h"
 #include "system/ProifoTable.h"
+#include "system/RecentNameList.h"
+#include "system/RecommendClient.h"
 #include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
 #include "system/SysRoot.h"
@@ -29,6 +32,21 @@ template <class T>
 void Drop(CSysRoot&)
 {
     delete T::Get();
+}
+
+void DropInput(CSysRoot&)
+{
+    delete IInputMgr::Get();
+}
+
+// Logged out first, then the library's exit, then the object.
+void DropRecommend(CSysRoot&)
+{
+    if (CRecommendClient* client = CRecommendClient::Get()) {
+        client->LogOut();
+        client->Shutdown();
+        delete client;
+    }
 }
 
 void MakeLogMgr(CSysRoot& root)
@@ -61,7 +79,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CRenderSysD3D", &Make<CRenderSysD3D>, &Drop<CRenderSysD3D>}, // 3 render system
     {"CInstanceMgr", &Make<CInstanceMgr>, &Drop<CInstanceMgr>}, // 4 instance manager
     {"CCameraMgr", &Make<CCameraMgr>, &Drop<CCameraMgr>}, // 5 camera manager
-    {"CInputMgrDInput", nullptr, nullptr}, // 6 input manager
+    {"CInputMgrDInput", &Make<CInputMgrDInput>, &DropInput}, // 6 input manager
     {"CUIPicMgr", nullptr, nullptr}, // 7 UI picture manager
     {"CFontMgr", nullptr, nullptr}, // 8 font manager, then its font factory
     {"CQelUIMgr", nullptr, nullptr}, // 9 UI manager
@@ -71,7 +89,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
     {"CPlayerInfoMgr", nullptr, nullptr}, // 14 player information manager
     {"CSuperStarData", nullptr, nullptr}, // 15 super-star data
-    {"CRecentNameList", nullptr, nullptr}, // 16 player name list
+    {"CRecentNameList", &Make<CRecentNameList>, &Drop<CRecentNameList>}, // 16 player name list
     {"CChatSysMgr", nullptr, nullptr}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
     {"CFamilyData", nullptr, nullptr}, // 19 family data
@@ -95,7 +113,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CSongListMgr", &Make<CSongListMgr>, &Drop<CSongListMgr>}, // 37 song list manager
     {"CBabyInfoMgr", nullptr, nullptr}, // 38 baby information manager
     {"CStatePicPreloader", nullptr, nullptr}, // 39 state picture preloader
-    {"CRecommendClient", nullptr, nullptr}, // 40 recommendation client, then the library's init
+    {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
     {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
     {"CCursor", nullptr, nullptr}, // 42 mouse cursor
     {"CMonsterHuntClient", nullptr, nullptr}, // 43 monster-hunting client

@@ -1,3 +1,4 @@
+#include "note/SongListMgr.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
 #include "sound/MusicPlayer.h"
@@ -5,6 +6,7 @@
 #include "system/CameraMgr.h"
 #include "system/DomTable.h"
 #include "system/GameMgr.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/LogMgr.h"
 #include "system/Package.h"
@@ -42,6 +44,23 @@ void ShutdownRenderSystem(CSysRoot&)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
         rs->Shutdown();
+}
+
+void ShowLogo(CSysRoot& root)
+{
+    root.LoadLogo();
+}
+
+void InitInput(CSysRoot&)
+{
+    if (IInputMgr* input = IInputMgr::Get())
+        input->Initialize();
+}
+
+void ShutdownInput(CSysRoot&)
+{
+    if (IInputMgr* input = IInputMgr::Get())
+        input->Shutdown();
 }
 
 void ResetCameraFlags(CSysRoot&)
@@ -103,6 +122,12 @@ void SeedRandom(CSysRoot&)
     SkipRandom(MilliTime());
 }
 
+void ReloadSongConfig(CSysRoot&)
+{
+    if (CSongListMgr* songs = CSongListMgr::Get())
+        songs->ReloadServerConfig();
+}
+
 void ReleaseTypedTables(CSysRoot&)
 {
     ReleaseDomTables();
@@ -157,10 +182,10 @@ const SStartupStep kStartup1Steps[] = {
     {"CWindowWnd::Initialize", "窗口初始化", 546, &InitializeWindow},
     {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, &InitRenderSystem},
     {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, &ResetCameraFlags},
-    {"CInputMgrDInput::Initialize", "输入初始化", 556, nullptr},
+    {"CInputMgrDInput::Initialize", "输入初始化", 556, &InitInput},
     {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
-    {"CSysRoot::DrawLogo", nullptr, 0, nullptr},
+    {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
     {"CEffectMgr::Initialize", "效果系统初始化", 571, nullptr},
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
     {"CSysNotice::InitFont", nullptr, 0, nullptr},
@@ -183,7 +208,7 @@ const SStartupStep kStartup2Steps[] = {
     {"CSoundMgr::Initialize", "声音模块初始化", 756, &InitSound},
     {"CSoundMgr::LoadSoundTables", nullptr, 0, &LoadSoundTables},
     {"SeedRandom", nullptr, 0, &SeedRandom},
-    {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, nullptr},
+    {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, &ReloadSongConfig},
 };
 const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps[0]);
 
@@ -201,7 +226,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
     {"CResourceMgr::ReleaseAll", nullptr, 0, &ReleaseResources},
     {"CFontMgr::Shutdown", nullptr, 0, nullptr},
-    {"CInputMgrDInput::Shutdown", nullptr, 0, nullptr},
+    {"CInputMgrDInput::Shutdown", nullptr, 0, &ShutdownInput},
     {"CCameraMgr::Shutdown", nullptr, 0, &ShutdownCameras},
     {"CRenderSysD3D::Shutdown", nullptr, 0, &ShutdownRenderSystem},
     {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},

@@ -229,6 +229,7 @@ TEST_F(DeviceFixture, ResetNeedsDefaultPoolResourcesReleasedAndLossIsSimulated)
     EXPECT_EQ(device->TestCooperativeLevel(), ERR_DEVICENOTRESET);
     PresentParameters pp = device->GetPresentParameters();
     EXPECT_EQ(device->Reset(&pp), ERR_INVALIDCALL) << "a render target is still alive";
+    device->SetTexture(0, rt);  // bound only: the device's own reference does not block a reset
     rt->Release();
     device->FailNextResets(1);
     EXPECT_EQ(device->Reset(&pp), ERR_NOTAVAILABLE);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/gfx/GlBackend.h"
 #include "platform/math/Math.h"
@@ -341,4 +342,123 @@ TEST_F(PixelFixture, StretchRectAndFrontBuffer)
     level->Release();
     back->Release();
     copy->Release();
+}
+
+TEST_F(PixelFixture, TexturesMadeAndReleasedOnOtherThreads)
+{
+    // Made and filled by a loading thread; the render thread makes its own object at first use.
+    Texture* t = nullptr;
+    std::thread loader([&] {
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &t), OK);
+        LockedRect lr;
+        t->LockRect(0, &lr, nullptr, 0);
+        *static_cast<uint32_t*>(lr.pBits) = 0xFF13579Bu;
+        t->UnlockRect(0);
+    });
+    loader.join();
+    device->SetTexture(0, t);
+    Quad(-0.5f, -0.5f, 9.5f, 9.5f, 0xFFFFFFFFu);
+    device->SetTexture(0, nullptr);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 5, 5), 0xFF13579Bu);
+    std::thread releaser([&] { t->Release(); });
+    releaser.join();
+    device->EndScene();
+    device->BeginScene();  // the render thread deletes the released object here
+    Quad(-0.5f, -0.5f, 9.5f, 9.5f, 0xFF00FF00u);
+    px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 5, 5), 0xFF00FF00u);
+}
+
+TEST_F(PixelFixture, IndexedVertexBlendingClipPlanesAndPointLights)
+{
+    // Orthographic view of the screen: x 0..800 to the right, y 0..600 downwards.
+    Matrix ortho;
+    MatrixOrthoOffCenterLH(&ortho, 0, 800, 600, 0, 0, 1);
+    device->SetTransform(TS_PROJECTION, &ortho);
+
+    // One weight and four matrix indices per vertex; the whole weight goes to matrix 3, which
+    // moves the square 100 pixels right.
+    struct Blended {
+        float x, y, z, w0;
+        uint8_t idx[4];
+        uint32_t color;
+    };
+    Matrix shift;
+    MatrixTranslation(&shift, 100, 0, 0);
+    device->SetTransform(TS_WORLDMATRIX(3), &shift);
+    device->SetRenderState(RS_VERTEXBLEND, VBF_1WEIGHTS);
+    device->SetRenderState(RS_INDEXEDVERTEXBLENDENABLE, 1);
+    const Blended b[4] = {{0, 0, 0.5f, 1, {3, 0, 0, 0}, 0xFFFF00FFu}, {20, 0, 0.5f, 1, {3, 0, 0, 0}, 0xFFFF00FFu},
+                          {0, 20, 0.5f, 1, {3, 0, 0, 0}, 0xFFFF00FFu}, {20, 20, 0.5f, 1, {3, 0, 0, 0}, 0xFFFF00FFu}};
+    device->SetFVF(FVF_XYZB2 | FVF_LASTBETA_UBYTE4 | FVF_DIFFUSE);
+    ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, b, sizeof(Blended)), OK);
+    device->SetRenderState(RS_VERTEXBLEND, VBF_DISABLE);
+    device->SetRenderState(RS_INDEXEDVERTEXBLENDENABLE, 0);
+
+    // A clip plane in world space keeps x >= 250 of a square from 200 to 300.
+    struct Colored {
+        float x, y, z;
+        uint32_t color;
+    };
+    const float plane[4] = {1, 0, 0, -250};
+    device->SetClipPlane(0, plane);
+    device->SetRenderState(RS_CLIPPLANEENABLE, 1);
+    const Colored c[4] = {{200, 0, 0.5f, 0xFF00FFFFu}, {300, 0, 0.5f, 0xFF00FFFFu}, {200, 20, 0.5f, 0xFF00FFFFu},
+                          {300, 20, 0.5f, 0xFF00FFFFu}};
+    device->SetFVF(FVF_XYZ | FVF_DIFFUSE);
+    ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, c, sizeof(Colored)), OK);
+    device->SetRenderState(RS_CLIPPLANEENABLE, 0);
+
+    // A point light in front of a square facing it, and a spot light aimed at another.
+    struct Lit {
+        float x, y, z, nx, ny, nz;
+    };
+    Material m;
+    m.Diffuse = {1, 1, 1, 1};
+    device->SetMaterial(&m);
+    device->SetRenderState(RS_DIFFUSEMATERIALSOURCE, MCS_MATERIAL);
+    device->SetRenderState(RS_LIGHTING, 1);
+    device->SetRenderState(RS_AMBIENT, 0);
+    Light point;
+    point.Type = LIGHT_POINT;
+    point.Diffuse = {0, 1, 0, 1};
+    point.Position = Vector3(410, 10, -10);
+    point.Range = 1000;
+    point.Attenuation0 = 1;
+    device->SetLight(0, &point);
+    device->LightEnable(0, true);
+    const Lit l[4] = {{400, 0, 0.5f, 0, 0, -1}, {420, 0, 0.5f, 0, 0, -1}, {400, 20, 0.5f, 0, 0, -1},
+                      {420, 20, 0.5f, 0, 0, -1}};
+    device->SetFVF(FVF_XYZ | FVF_NORMAL);
+    ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, l, sizeof(Lit)), OK);
+    device->LightEnable(0, false);
+    Light spot;
+    spot.Type = LIGHT_SPOT;
+    spot.Diffuse = {1, 0, 0, 1};
+    spot.Position = Vector3(510, 10, -100);
+    spot.Direction = Vector3(0, 0, 1);
+    spot.Range = 1000;
+    spot.Attenuation0 = 1;
+    spot.Theta = 0.4f;  // the square's corners are 0.14 rad off the axis: inside
+    spot.Phi = 0.6f;
+    spot.Falloff = 1;
+    device->SetLight(1, &spot);
+    device->LightEnable(1, true);
+    Lit s[4];
+    for (int i = 0; i < 4; ++i) s[i] = {l[i].x + 100, l[i].y, 0.5f, 0, 0, -1};
+    ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, s, sizeof(Lit)), OK);
+    for (Lit& v : s) v.x += 100;  // 0.7 rad and more off the axis: outside
+    ASSERT_EQ(device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, s, sizeof(Lit)), OK);
+    device->LightEnable(1, false);
+
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 5, 5), 0xFF000000u) << "the blended square moved away";
+    EXPECT_EQ(At(px, 110, 10), 0xFFFF00FFu);
+    EXPECT_EQ(At(px, 230, 10), 0xFF000000u) << "clipped";
+    EXPECT_EQ(At(px, 270, 10), 0xFF00FFFFu);
+    // Lit per vertex: every corner sees the light at N.L = 10.5 / sqrt(10^2 + 10^2 + 10.5^2).
+    EXPECT_TRUE(Near(At(px, 410, 10), 0xFF009800u, 3)) << "point light in front";
+    EXPECT_TRUE(Near(At(px, 510, 10), 0xFFFC0000u, 4)) << "inside the spot's cone";
+    EXPECT_EQ(At(px, 610, 10), 0xFF000000u) << "outside the spot's cone";
 }

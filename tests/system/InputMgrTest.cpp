@@ -320,3 +320,23 @@ TEST_F(InputMgrTest, FocusLossNeedsAReacquire)
     ASSERT_EQ(m_sink.events.size(), 1u);
     EXPECT_EQ(m_sink.events[0].nParam, 32u);
 }
+
+#include "platform/EventPump.h"
+#include "platform/WindowMessage.h"
+
+TEST_F(InputMgrTest, KeysArriveThroughTheEventPumpWithTheirSdlStamp)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_J;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    plat::WindowMessage msg;
+    while (plat::EventPump::Get().PeekMessage(msg)) {
+    }
+    PollWhenQueued(1);
+    ASSERT_EQ(m_sink.events.size(), 1u);
+    EXPECT_EQ(m_sink.events[0].nParam, 36u);
+    EXPECT_LE(m_sink.events[0].nTime, plat::input::NowMs());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

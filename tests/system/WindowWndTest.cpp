@@ -4,7 +4,11 @@
 
 #include "platform/EventPump.h"
 #include "platform/Window.h"
+#include "platform/gfx/Device.h"
+#include "platform/gfx/Direct3D.h"
+#include "platform/gfx/NullBackend.h"
 #include "system/CrashFilter.h"
+#include "system/RenderSysD3D.h"
 #include "system/GameOption.h"
 #include "system/QelGameMgr.h"
 #include "system/SysRoot.h"
@@ -109,5 +113,36 @@ TEST(WindowWnd, FullScreenRequestThatChangesNothingStillSavesTheOptions)
     EXPECT_FALSE(options.GetFullScreen());
     EXPECT_FALSE(wnd.GetTopWindow()->IsFullScreen());
     wnd.Destroy();
+    plat::EventPump::Get().Reset();
+}
+
+TEST(SysRootLogo, OneFullScreenStripDrawnAndPresented)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
+    CTempCwd cwd;
+    {
+        CSysRoot root;
+        CWindowWnd wnd;
+        CRenderSysD3D rs;
+        ASSERT_TRUE(rs.Initialize());
+        auto* backend = static_cast<plat::gfx::NullBackend*>(rs.GetDevice()->GetBackend());
+        backend->ClearCalls();
+        root.LoadLogo(); // no data: the logo is missing, the quad is drawn all the same
+        EXPECT_EQ(root.GetLogoTexture(), 0u);
+        using Op = plat::gfx::RecordedCall;
+        std::vector<uint32_t> ops;
+        for (const auto& c : backend->Calls())
+            ops.push_back(c.op);
+        // The render system's scene start clears the target first.
+        EXPECT_EQ(ops, (std::vector<uint32_t>{Op::Clear, Op::BeginScene, Op::Draw, Op::EndScene, Op::Present}));
+        ASSERT_EQ(backend->CountOf(Op::Draw), 1u);
+        const auto& draw = backend->Calls()[2];
+        EXPECT_EQ(draw.args[0], static_cast<uint32_t>(plat::gfx::PT_TRIANGLESTRIP));
+        EXPECT_EQ(draw.args[1], 2u);
+        EXPECT_EQ(draw.fvf, plat::gfx::FVF_XYZRHW | plat::gfx::FVF_DIFFUSE | plat::gfx::FVF_TEX1);
+        rs.Shutdown();
+    }
+    plat::gfx::Direct3D::OverrideBackend(std::nullopt);
     plat::EventPump::Get().Reset();
 }

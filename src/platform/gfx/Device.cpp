@@ -171,10 +171,17 @@ Result Device::Reset(PresentParameters* params)
         --m_failResets;
         return ERR_NOTAVAILABLE;
     }
-    if (DefaultPoolResources() > 0) return ERR_INVALIDCALL;
+    // A reset drops every binding of the device first: a texture, buffer or target that is only
+    // still bound does not keep the reset from happening.
     m_recording.reset();
+    ResetStates();
     SafeRelease(m_state->renderTarget);
     SafeRelease(m_state->depthStencil);
+    if (DefaultPoolResources() > 0) {
+        Rebind(m_state->renderTarget, m_backBuffer);
+        Rebind(m_state->depthStencil, m_depthBuffer);
+        return ERR_INVALIDCALL;
+    }
     ReleaseImplicitSurfaces();
     m_params = *params;
     CreateImplicitSurfaces();

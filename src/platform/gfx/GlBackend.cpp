@@ -183,8 +183,6 @@ GlBackend::~GlBackend()
         for (auto& [key, fbo] : m_fbos) glDeleteFramebuffers(1, &fbo);
         if (m_frontFbo) glDeleteFramebuffers(1, &m_frontFbo);
         if (m_frontTexture) glDeleteTextures(1, &m_frontTexture);
-        if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
-        if (m_streamIbo) glDeleteBuffers(1, &m_streamIbo);
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     }
@@ -231,8 +229,6 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glFrontFace(GL_CCW);
-    glGenBuffers(1, &m_streamVbo);
-    glGenBuffers(1, &m_streamIbo);
     return OK;
 }
 
@@ -826,16 +822,19 @@ void GlBackend::Draw(const DrawCall& call)
     glActiveTexture(GL_TEXTURE0);
 
     // Vertex source: attribute pointers start at the first vertex read (the base vertex for
-    // indexed draws), so indices stay as they are.
+    // indexed draws), so indices stay as they are. Dynamic buffers and user memory are read from
+    // memory at the draw (the driver copies what it needs), so rewriting them never waits for
+    // earlier draws; other buffers live in buffer objects.
     uintptr_t base;
-    if (call.vertexBuffer) {
+    const uintptr_t first = uintptr_t(call.firstVertex) * call.stride;
+    if (call.vertexBuffer && !(call.vertexBuffer->GetUsage() & USAGE_DYNAMIC)) {
         EnsureVertexBuffer(call.vertexBuffer);
-        base = uintptr_t(call.vertexOffset) + uintptr_t(call.firstVertex) * call.stride;
+        base = uintptr_t(call.vertexOffset) + first;
     } else {
-        uint32_t vertices = call.indexed ? call.maxIndex + 1 : call.vertexCount;
-        glBindBuffer(GL_ARRAY_BUFFER, m_streamVbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(vertices) * call.stride), call.userVertices, GL_STREAM_DRAW);
-        base = 0;
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        const uint8_t* memory = call.vertexBuffer ? call.vertexBuffer->Data() + call.vertexOffset
+                                                  : static_cast<const uint8_t*>(call.userVertices);
+        base = reinterpret_cast<uintptr_t>(memory) + first;
     }
     SetupAttributes(call, base);
     const GLenum mode = PrimitiveMode(call.type);
@@ -846,14 +845,14 @@ void GlBackend::Draw(const DrawCall& call)
     const GLenum type = call.indexFormat == FMT_INDEX32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     const uint32_t isize = call.indexFormat == FMT_INDEX32 ? 4 : 2;
     uintptr_t offset;
-    if (call.indexBuffer) {
+    if (call.indexBuffer && !(call.indexBuffer->GetUsage() & USAGE_DYNAMIC)) {
         EnsureIndexBuffer(call.indexBuffer);
         offset = uintptr_t(call.startIndex) * isize;
     } else {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_streamIbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uint64_t(call.vertexCount) * isize), call.userIndices,
-                     GL_STREAM_DRAW);
-        offset = 0;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        const uint8_t* memory = call.indexBuffer ? call.indexBuffer->Data() + size_t(call.startIndex) * isize
+                                                 : static_cast<const uint8_t*>(call.userIndices);
+        offset = reinterpret_cast<uintptr_t>(memory);
     }
     glDrawRangeElements(mode, call.minIndex, call.maxIndex, GLsizei(call.vertexCount), type,
                         reinterpret_cast<const void*>(offset));

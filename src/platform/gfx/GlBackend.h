@@ -74,8 +74,6 @@ private:
     Surface* m_depthBuffer = nullptr;
     uint32_t m_frontTexture = 0;
     uint32_t m_frontFbo = 0;
-    uint32_t m_streamVbo = 0;
-    uint32_t m_streamIbo = 0;
 
     std::mutex m_forgetLock;
     std::vector<GlObject*> m_forgotten;
