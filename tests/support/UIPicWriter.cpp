@@ -1,5 +1,6 @@
 #include "support/UIPicWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
