@@ -3,7 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx/Device.h"
+#include "system/CameraMgr.h"
+#include "system/HwBufferMgrD3D.h"
 #include "system/LogMgr.h"
+#include "system/RenderSysD3D.h"
+#include "system/SceneMgr.h"
+#include "system/TextureMgr.h"
 
 using namespace plat::math;
 
@@ -24,6 +30,11 @@ CBillboardSet* CBillboardSet::Create()
     if (g_setCount++ == 0)
         FillPool();
     return new CBillboardSet;
+}
+
+CBillboardSet::CBillboardSet()
+{
+    m_lighting = 0; // billboards are unlit
 }
 
 CBillboardSet::~CBillboardSet()
@@ -135,4 +146,54 @@ void CBillboardSet::BuildIndices(uint32_t count, uint16_t* out)
         for (int i = 0; i < 6; ++i)
             *out++ = six[i];
     }
+}
+
+void CBillboardSet::Submit()
+{
+    if (!m_visible)
+        return;
+    if (CCameraMgr* cameras = CCameraMgr::Get()) {
+        Vector3 d = worldPosition - cameras->GetCurrentCamera()->GetEyePosition();
+        m_sortKey = Vec3LengthSq(&d);
+    }
+    if (CSceneMgr* scene = CSceneMgr::Get())
+        scene->Enqueue(this);
+}
+
+void CBillboardSet::Render()
+{
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    CHwBufferMgrD3D* buffers = CHwBufferMgrD3D::Get();
+    CCameraMgr* cameras = CCameraMgr::Get();
+    if (m_billboards.empty() || !rs || !rs->GetDevice() || !buffers || !cameras)
+        return;
+    ApplyRenderState();
+    rs->SetWorldTransform(&m_world);
+    const uint32_t n = uint32_t(m_billboards.size());
+    CHwVtxBufferD3D* vb = buffers->GetSharedVertexBuffer(g_vfTextured);
+    CHwIdxBufferD3D* ib = buffers->GetSharedIndexBuffer();
+    if (!vb || !ib)
+        return;
+    uint32_t surfaceWidth = 0, surfaceHeight = 0;
+    if (CTextureMgr* tm = CTextureMgr::Get()) {
+        surfaceWidth = tm->GetSurfaceWidth(texture);
+        surfaceHeight = tm->GetSurfaceHeight(texture);
+    }
+    uint32_t baseVertex = 0, startIndex = 0;
+    auto* v = static_cast<SVertex*>(vb->LockElements(&baseVertex, 4 * n));
+    if (!v)
+        return;
+    BuildVertices(cameras->GetInverseView(), surfaceWidth, surfaceHeight, v);
+    vb->Unlock();
+    auto* idx = static_cast<uint16_t*>(ib->LockElements(&startIndex, 6 * n));
+    if (!idx)
+        return;
+    BuildIndices(n, idx);
+    ib->Unlock();
+    plat::gfx::Device* dev = rs->GetDevice();
+    rs->SetTexture(0, texture);
+    dev->SetFVF(plat::gfx::FVF_XYZ | plat::gfx::FVF_DIFFUSE | plat::gfx::FVF_TEX1);
+    rs->SetStreamSource(0, vb);
+    rs->SetIndices(ib);
+    dev->DrawIndexedPrimitive(plat::gfx::PT_TRIANGLELIST, int32_t(baseVertex), 0, 4 * n, startIndex, 2 * n);
 }

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "platform/math/Math.h"
+#include "system/Renderable.h"
 #include "system/SceneNode.h"
 
 struct SBillboard {
@@ -16,7 +17,7 @@ struct SBillboard {
     uint32_t colour = 0xFFFFFFFF;
 };
 
-class CBillboardSet : public CSceneNode {
+class CBillboardSet : public CSceneNode, public IRenderable {
 public:
     // Layout XYZ | DIFFUSE | TEX1, 24 bytes.
     struct SVertex {
@@ -37,6 +38,10 @@ public:
 
     // World matrix = scaling by the world scale with the world position as translation row.
     void Update() override;
+    // Queues the set while visible, keyed by the squared distance to the camera's eye.
+    void Submit() override;
+    // One lock, one index fill and one draw for all billboards of the set.
+    void Render() override;
 
     // Fills 4 vertices per billboard for a camera whose rotation (inverse view without
     // translation) is `cameraRotation`; `surfaceWidth` and `surfaceHeight` are the padded sizes
@@ -57,7 +62,7 @@ public:
     uint32_t mode = 0; // 0 facing the camera at set positions; 1 positions along the camera's axes
 
 private:
-    CBillboardSet() = default;
+    CBillboardSet();
     static void FillPool();
 
     std::list<SBillboard*> m_billboards;

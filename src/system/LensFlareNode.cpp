@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "platform/gfx/Device.h"
 #include "system/CameraMgr.h"
+#include "system/GameOption.h"
+#include "system/HwBufferMgrD3D.h"
+#include "system/RenderSysD3D.h"
+#include "system/TextureMgr.h"
 #include "system/SceneClock.h"
 
 using namespace plat::math;
@@ -18,7 +24,52 @@ struct SFlareElement {
 #include "system/LensFlareTable.inc"
 } // namespace
 
-CLensFlareNode::CLensFlareNode() : createdAt(SceneTimeNow()) {}
+CLensFlareNode::CLensFlareNode() : createdAt(SceneTimeNow())
+{
+    if (CTextureMgr* tm = CTextureMgr::Get())
+        texture = tm->LoadTexture("lensflare.bmp", 1, true, false);
+}
+
+CLensFlareNode::~CLensFlareNode()
+{
+    if (CTextureMgr* tm = CTextureMgr::Get())
+        if (texture)
+            tm->ReleaseTexture(texture);
+}
+
+void CLensFlareNode::Render()
+{
+    CCameraMgr* cameras = CCameraMgr::Get();
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    CHwBufferMgrD3D* buffers = CHwBufferMgrD3D::Get();
+    if (!cameras || !rs || !rs->GetDevice() || !buffers || !IsVisible(*cameras))
+        return;
+    int width = 800, height = 600;
+    if (CGameOption* options = CGameOption::Get()) {
+        width = options->GetWindowWidth();
+        height = options->GetWindowHeight();
+    }
+    float sx, sy;
+    ScreenPosition(localPosition, cameras->GetViewProjection(), &sx, &sy);
+    SVertex quads[kVertices];
+    if (!BuildQuads(sx, sy, width, height, quads))
+        return;
+    CHwVtxBufferD3D* vb = buffers->GetSharedVertexBuffer(g_vfScreenTextured);
+    uint32_t base = 0;
+    void* v = vb ? vb->LockElements(&base, kVertices) : nullptr;
+    if (!v)
+        return;
+    std::memcpy(v, quads, sizeof(quads));
+    vb->Unlock();
+    rs->SetStreamSource(0, vb);
+    rs->SetBlendMode(1, 1);
+    rs->SetBlendOp(0);
+    rs->SetTexture(0, texture);
+    plat::gfx::Device* dev = rs->GetDevice();
+    dev->SetFVF(plat::gfx::FVF_XYZRHW | plat::gfx::FVF_DIFFUSE | plat::gfx::FVF_TEX1);
+    for (uint32_t e = 0; e < kElements; ++e)
+        dev->DrawPrimitive(plat::gfx::PT_TRIANGLESTRIP, base + 4 * e, 2);
+}
 
 bool CLensFlareNode::IsVisible(const CCameraMgr& cameras) const
 {

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "platform/math/Math.h"
+#include "system/Renderable.h"
 #include "system/SceneNode.h"
 
 class CCameraMgr;
 
-class CLensFlareNode : public CSceneNode {
+class CLensFlareNode : public CSceneNode, public IRenderable {
 public:
     // Layout XYZRHW | DIFFUSE | TEX1, 28 bytes.
     struct SVertex {
@@ -20,7 +21,11 @@ public:
     static constexpr uint32_t kElements = 18;
     static constexpr uint32_t kVertices = 4 * kElements;
 
+    // Loads "lensflare.bmp" with a reference.
     CLensFlareNode();
+    ~CLensFlareNode() override;
+    // Draws the flare over the screen when it is visible.
+    void Render() override;
 
     // True while the node is at most `lifetime` ms old, the manager has an active camera and
     // the angle between the eye-to-flare and eye-to-target directions is below 40 degrees

@@ -29,7 +29,8 @@ bool BuildPickRay(float x, float y, float width, float height, const Matrix& wor
     return true;
 }
 
-bool IntersectPart(const SMeshFilePart& part, const Vector3& origin, const Vector3& direction)
+bool IntersectPart(const SMeshFilePart& part, const std::vector<SMeshFileSubset>& subsets, const Vector3& origin,
+                   const Vector3& direction)
 {
     const uint32_t vertexCount = part.VertexCount();
     auto position = [&](uint32_t i) {
@@ -39,7 +40,7 @@ bool IntersectPart(const SMeshFilePart& part, const Vector3& origin, const Vecto
     };
     if (part.stride < 12)
         return false;
-    for (const SMeshFileSubset& s : part.subsets) {
+    for (const SMeshFileSubset& s : subsets) {
         for (uint32_t f = s.firstFace; f < s.firstFace + s.faceCount; ++f) {
             const uint32_t i0 = part.Index(3 * f), i1 = part.Index(3 * f + 1), i2 = part.Index(3 * f + 2);
             if (i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount)

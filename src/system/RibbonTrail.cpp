@@ -1,8 +1,14 @@
 #include "system/RibbonTrail.h"
 
+#include <cstring>
+
+#include "platform/gfx/Device.h"
+#include "system/HwBufferMgrD3D.h"
+#include "system/RenderSysD3D.h"
+
 namespace {
-// 3n + 2 vertices must stay addressable by 16-bit indices.
-constexpr uint32_t kMaxSegments = (65535 - 2) / 3;
+// The 12n indices of a trail are appended to the shared index buffer of 2048 entries.
+constexpr uint32_t kMaxSegments = 2048 / 12;
 } // namespace
 
 void CRibbonTrail::Init(uint32_t segments, uint32_t texture, uint32_t colour)
@@ -74,6 +80,43 @@ void CRibbonTrail::PushHead(const plat::math::Vector3& a, const plat::math::Vect
     v[2].x = mid(v[0].x, v[3].x, v[1].x, v[4].x);
     v[2].y = mid(v[0].y, v[3].y, v[1].y, v[4].y);
     v[2].z = mid(v[0].z, v[3].z, v[1].z, v[4].z);
+}
+
+uint32_t CRibbonTrail::Render()
+{
+    if (!IsReady())
+        return 2 * m_segments;
+    m_full = 1;
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    CHwBufferMgrD3D* buffers = CHwBufferMgrD3D::Get();
+    if (!rs || !rs->GetDevice() || !buffers)
+        return 0;
+    const plat::math::Matrix identity = plat::math::Matrix::Identity();
+    rs->SetWorldTransform(&identity);
+    rs->SetTexture(0, m_texture);
+    rs->SetCullMode(0);
+    rs->SetBlendMode(1, 1);
+    rs->SetDepthState(true, true);
+    CHwVtxBufferD3D* vb = buffers->GetSharedVertexBuffer(g_vfTextured);
+    CHwIdxBufferD3D* ib = buffers->GetSharedIndexBuffer();
+    uint32_t baseVertex = 0, startIndex = 0;
+    void* v = vb ? vb->LockElements(&baseVertex, uint32_t(m_vertices.size())) : nullptr;
+    if (!v)
+        return 0;
+    std::memcpy(v, m_vertices.data(), m_vertices.size() * sizeof(SVertex));
+    vb->Unlock();
+    void* idx = ib ? ib->LockElements(&startIndex, uint32_t(m_indices.size())) : nullptr;
+    if (!idx)
+        return 0;
+    std::memcpy(idx, m_indices.data(), m_indices.size() * 2);
+    ib->Unlock();
+    rs->SetStreamSource(0, vb);
+    rs->SetIndices(ib);
+    plat::gfx::Device* dev = rs->GetDevice();
+    dev->SetFVF(plat::gfx::FVF_XYZ | plat::gfx::FVF_DIFFUSE | plat::gfx::FVF_TEX1);
+    const plat::gfx::Result r = dev->DrawIndexedPrimitive(plat::gfx::PT_TRIANGLELIST, int32_t(baseVertex), 0,
+                                                          uint32_t(m_vertices.size()), startIndex, 4 * m_segments);
+    return r == plat::gfx::OK ? 4 * m_segments : 0;
 }
 
 void CRibbonTrail::Clear()

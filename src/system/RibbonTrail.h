@@ -18,10 +18,14 @@ public:
     };
 
     // Allocates 3n + 2 vertices and 12n indices and fills texture coordinates, colours and
-    // indices. A count of 0 makes an empty trail that never draws.
+    // indices. A count of 0 makes an empty trail that never draws; counts beyond what one
+    // batch of the shared buffers holds (170) are cut to it.
     void Init(uint32_t segments, uint32_t texture, uint32_t colour);
     void ShiftHistory();
     void PushHead(const plat::math::Vector3& a, const plat::math::Vector3& b);
+    // 2n while the trail is still filling (nothing drawn); then draws and returns the 4n
+    // triangles drawn (0 when the device refused).
+    uint32_t Render();
     void Clear();
     void Free();
 

@@ -177,7 +177,7 @@ SMeshFilePart RigidQuadPart(uint32_t specialFlags, const std::string& texture)
     return p;
 }
 
-SMeshFilePart SkinnedStripPart(uint32_t vertices, uint32_t bones)
+SMeshFilePart SkinnedStripPart(uint32_t vertices, uint32_t bones, const std::vector<float>& bindY)
 {
     SMeshFilePart p;
     p.fvf = 0x1108; // XYZB2 | LASTBETA_UBYTE4 | TEX1
@@ -212,7 +212,8 @@ SMeshFilePart SkinnedStripPart(uint32_t vertices, uint32_t bones)
         p.subsets.push_back({0, firstFace, (rows - 1) * 2, base, rows * 2, {int32_t(s), upper}});
     }
     p.extraCount = bones;
-    p.offsets.assign(bones, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    for (uint32_t b = 0; b < bones; ++b)
+        p.offsets.push_back(Translation(0, -(b < bindY.size() ? bindY[b] : 10.0f * float(b)), 0));
     for (uint32_t b = 0; b < bones; ++b)
         p.frameToOffset.push_back(b);
     return p;

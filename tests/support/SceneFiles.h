@@ -56,9 +56,11 @@ std::array<float, 16> Translation(float x, float y, float z);
 // One rigid part: a unit quad (4 vertices XYZ | TEX1, 2 faces) in subset 0 with a plain
 // material, and a second quad in subset 1 whose material has `specialFlags`.
 SMeshFilePart RigidQuadPart(uint32_t specialFlags = 0x01, const std::string& texture = "");
-// One skinned part of `vertices` vertices (XYZ | 2 blend weights + indices | TEX1, 2 matrices per
-// vertex) in a strip along y, blended over frames 0..bones-1; offset matrices are identities.
-SMeshFilePart SkinnedStripPart(uint32_t vertices, uint32_t bones);
+// One skinned part of about `vertices` vertices (XYZ | 1 blend weight + 4 indices | TEX1, 2
+// matrices per vertex) in a strip along y, 10 units per pair of neighbouring frames, blended
+// over frames 0..bones-1. `bindY` gives each frame's height in the bind pose (the offset
+// matrices move it back to the origin); empty means 10 units apart.
+SMeshFilePart SkinnedStripPart(uint32_t vertices, uint32_t bones, const std::vector<float>& bindY = {});
 // A culled part: 4 triangles in two leaves of a two-level octree; triangle 1 sits in both leaves.
 SMeshFilePart OctreePart();
 // A long-note body: 7 vertices (XYZ | TEX1), 9 indices, one subset of 3 faces.

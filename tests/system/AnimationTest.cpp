@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "support/SceneFiles.h"
 #include "system/AnimController.h"
 #include "system/Hierarchy.h"
+#include "system/Mesh.h"
 #include "system/Motion.h"
 #include "system/Package.h"
 #include "system/ResourceMgr.h"
@@ -348,7 +350,7 @@ TEST(AnimController, BasePoseFromMatrices)
 TEST(SceneResources, SkeletonsAreCopiedPerUserAndMotionsShared)
 {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "scene_res";
+    fs::path dir = fs::path(::testing::TempDir()) / ("scene_res_" + std::to_string(::getpid()));
     fs::create_directories(dir / "Datas");
     auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream(dir / "Datas" / name, std::ios::binary)
@@ -379,4 +381,33 @@ TEST(SceneResources, SkeletonsAreCopiedPerUserAndMotionsShared)
     h2->Release();
     mgr.ReleaseAll();
     ResetCurrentPackage();
+    fs::remove_all(dir);
+}
+
+TEST(SceneResources, MeshesLoadThroughTheResourceManager)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / ("scene_msh_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Datas");
+    std::vector<uint8_t> bytes = fixture::WriteMsh({fixture::RigidQuadPart(0x08)});
+    std::ofstream(dir / "Datas" / "q.msh", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    SetCurrentPackage((dir.string() + "/Datas.bin").c_str());
+    CResourceMgr mgr;
+    RegisterSceneResources(mgr);
+    auto* mesh = static_cast<CMesh*>(mgr.LoadMesh("q.msh"));
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetPartCount(), 1u);
+    EXPECT_EQ(mesh->GetSpecialSubsetCount(), 1u);
+    EXPECT_EQ(mesh->GetMaterialCount(), 2u);
+    EXPECT_EQ(mgr.LoadMesh("q.msh"), mesh);
+    mesh->Release();
+    auto* note = static_cast<CMesh*>(mgr.LoadLongNoteMesh("q.msh", 5.0f));
+    ASSERT_NE(note, nullptr); // loaded anew and stretched by one step
+    EXPECT_NE(note, mesh);
+    EXPECT_EQ(note->GetPart(0)->GetData().IndexCount(), 18u);
+    mesh->Release();
+    mgr.ReleaseAll();
+    ResetCurrentPackage();
+    fs::remove_all(dir);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -28,7 +29,7 @@ size_t Count(const std::string& text, const std::string& what)
 
 TEST(BillboardSet, PoolOf256SharedByAllSets)
 {
-    std::string path = ::testing::TempDir() + "billboard_log.xml";
+    std::string path = ::testing::TempDir() + "billboard_log_" + std::to_string(::getpid()) + ".xml";
     {
         CLogMgr log(path.c_str());
         CBillboardSet* a = CBillboardSet::Create();

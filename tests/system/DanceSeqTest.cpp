@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,7 @@ TEST(DanceSeq, MotionPackageByCaseSensitivePrefix)
 TEST(DanceSeq, LoadsFromTheCurrentPackageAndMissingFileFails)
 {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "dps_pkg";
+    fs::path dir = fs::path(::testing::TempDir()) / ("dps_pkg_" + std::to_string(::getpid()));
     fs::create_directories(dir / "Datas");
     fixture::DpsStep step{"a", 1, 2, 0.25f};
     std::vector<uint8_t> bytes = fixture::WriteDps(1, 3, {{1, 10, {step}}});
@@ -111,4 +112,5 @@ TEST(DanceSeq, LoadsFromTheCurrentPackageAndMissingFileFails)
     EXPECT_FALSE(seq.LoadFromFile("missing.dps"));
     EXPECT_EQ(seq.GetSegmentCount(), 0u);
     ResetCurrentPackage();
+    fs::remove_all(dir);
 }

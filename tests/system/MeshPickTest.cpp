@@ -45,9 +45,9 @@ TEST(MeshPick, HitsTheQuadOnlyInsideIt)
     for (const auto& c : cases) {
         Vector3 o, d;
         ASSERT_TRUE(BuildPickRay(c.x, c.y, 800, 600, Matrix::Identity(), view, proj, nullptr, &o, &d));
-        EXPECT_EQ(IntersectPart(part, o, d), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(IntersectPart(part, part.subsets, o, d), c.hit) << c.x << "," << c.y;
     }
     // Looking away from the quad: nothing behind the eye is hit.
     Vector3 o(0, 0, -10), d(0, 0, -1);
-    EXPECT_FALSE(IntersectPart(part, o, d));
+    EXPECT_FALSE(IntersectPart(part, part.subsets, o, d));
 }
