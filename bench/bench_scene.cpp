@@ -6,10 +6,20 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+
+#include "platform/gfx/Device.h"
+#include "platform/gfx/Direct3D.h"
+#include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
 #include "support/SceneFiles.h"
 #include "system/AnimController.h"
+#include "system/CameraMgr.h"
 #include "system/Hierarchy.h"
+#include "system/Mesh.h"
+#include "system/ModelNode.h"
+#include "system/RenderSysD3D.h"
+#include "system/SceneMgr.h"
 #include "system/MeshFile.h"
 #include "system/Motion.h"
 
@@ -81,5 +91,54 @@ void BM_AnimateSixDancers(benchmark::State& state)
     state.counters["vertices"] = double(kDancers * dancers.mesh.parts[0].VertexCount());
 }
 BENCHMARK(BM_AnimateSixDancers)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The same six dancers as model nodes of the scene, updated and drawn through the render
+// system on the null back end (the engine's own cost per frame, without a graphics driver).
+void BM_AnimateAndDrawSixDancers(benchmark::State& state)
+{
+    plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
+    auto rs = std::make_unique<CRenderSysD3D>();
+    rs->Initialize();
+    static_cast<plat::gfx::NullBackend*>(rs->GetDevice()->GetBackend())->SetRecording(false);
+    {
+        CCameraMgr cameras;
+        CSceneMgr scene;
+        scene.Initialize();
+        CMotion motion;
+        std::vector<uint8_t> mot = fixture::WriteMot(SwayMotion(), 30.0f);
+        motion.Load(mot.data(), mot.size());
+        std::vector<uint8_t> hrc = fixture::WriteHrc(ChainSkeleton());
+        std::vector<uint8_t> msh = fixture::WriteMsh({fixture::SkinnedStripPart(kVertices, kBones)});
+        auto* mesh = new CMesh;
+        mesh->Load(msh.data(), msh.size(), 0, 0);
+        mesh->OnLoaded();
+        for (uint32_t d = 0; d < kDancers; ++d) {
+            auto* skeleton = new CHierarchy;
+            skeleton->Load(hrc.data(), hrc.size());
+            CModelNode* node = CModelNode::Create(mesh, skeleton);
+            skeleton->Release();
+            node->SetPosition(float(d) * 30.0f - 75.0f, 0, 0);
+            node->PlayMotion(&motion, true, false, 0, 0);
+            scene.GetRoot()->AddChild(node);
+        }
+        mesh->Release();
+        for (auto _ : state) {
+            cameras.Update();
+            scene.Update();
+            rs->BeginScene();
+            scene.Render();
+            rs->EndScene();
+        }
+        scene.ClearScene();
+    }
+    rs->Shutdown();
+    rs.reset();
+    plat::gfx::Direct3D::OverrideBackend(std::nullopt);
+}
+BENCHMARK(BM_AnimateAndDrawSixDancers)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -63,8 +63,9 @@ public:
     void SetHallFirst(int value) { m_hallFirst = value; }
     int GetDeferredState() const { return m_deferredId; }
     void SetDeferredState(int number) { m_deferredId = number; }
-    int GetStateValue() const { return m_stateValue; }
-    void SetStateValue(int value) { m_stateValue = value; }
+    // The community hall's camera place (-1 overview), kept for the states that return there.
+    int GetHallPlace() const { return m_hallPlace; }
+    void SetHallPlace(int place) { m_hallPlace = place; }
     int GetHallPage() const { return m_hallPage; }
     void SetHallPage(int page) { m_hallPage = page; }
     int GetHallChoice() const { return m_hallChoice; }
@@ -103,7 +104,7 @@ private:
     uint8_t m_partnerChallenge = 0;
     int m_hallFirst = 0;
     int m_deferredId = 0;
-    int m_stateValue = 0;
+    int m_hallPlace = 0;
     int m_hallPage = 0;
     int m_hallChoice = 0;
     int m_requestedId = 0;

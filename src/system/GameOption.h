@@ -115,6 +115,14 @@ public:
     bool GetCallOpen() const { return m_callOpen != 0; }
     void SetCallOpen(bool on) { m_callOpen = on ? 1 : 0; }
 
+    // Input mode: 1 keyboard, 0 dance mat.
+    void SetInputMode(uint8_t mode) { m_inputMode = mode; }
+    uint8_t GetInputMode() const { return m_inputMode; }
+    // Play asks to keep the desktop's sticky-keys shortcut from firing while Shift is hammered.
+    // Linux desktops open no such dialog from the keyboard, so only the request is kept.
+    void SetStickyKeys(bool off) { m_stickyKeysOff = off ? 1 : 0; }
+    bool GetStickyKeysOff() const { return m_stickyKeysOff != 0; }
+
     // Key layouts (GameOptionKeys.cpp).
     void SetKeys6(const uint8_t keys[6]);
     void SetKeys7(const uint8_t keys[7]);
@@ -153,6 +161,8 @@ private:
     char m_serverAddr[kServerAddrSize] = {};
     int32_t m_serverPort = 0;
     char m_account[kAccountSize] = {};
+    uint8_t m_inputMode = 1;
+    uint8_t m_stickyKeysOff = 0;
 
     // The option record, in its order.
     uint8_t m_keys7[7] = {};

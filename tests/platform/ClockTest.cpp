@@ -110,3 +110,20 @@ TEST(NormalTimer, SamplesPullForwardAtOnceAndNeverBackwards)
     timer->Update();
     EXPECT_EQ(timer->GetTime(), 1070u);
 }
+
+TEST(NormalTimer, AfterAChannelEntryTheNextSampleMayGoBack)
+{
+    FakeTimeSource source(0);
+    std::unique_ptr<INormalTimer> timer(CreateNormalTimer(&source));
+    timer->Start(0, 0);
+    timer->CheckTimeSample(50000, 0);
+    timer->OnChannelEntered();
+    EXPECT_EQ(timer->CheckTimeSample(1000, 0), -49000);
+    EXPECT_EQ(timer->GetTime(), 1000u);
+    // Only the first sample: the next one behind holds again.
+    EXPECT_EQ(timer->CheckTimeSample(900, 0), -100);
+    EXPECT_EQ(timer->GetTime(), 1000u);
+    timer->ResetSync();
+    timer->CheckTimeSample(900, 0);
+    EXPECT_EQ(timer->GetTime(), 900u);
+}

@@ -37,9 +37,16 @@ public:
         uint32_t server = static_cast<uint32_t>(serverTime) + static_cast<uint32_t>(delay > 0 ? delay : 0);
         int32_t correction = static_cast<int32_t>(server - now);
         m_base += static_cast<uint32_t>(correction);
+        if (m_takeNextAsIs) {
+            m_takeNextAsIs = false;
+            m_time = Target();
+        }
         Update();
         return correction;
     }
+
+    void OnChannelEntered() override { ResetSync(); }
+    void ResetSync() override { m_takeNextAsIs = true; }
 
 private:
     uint32_t Target() const { return m_base + (m_source.NowMs() - m_startReal); }
@@ -49,6 +56,7 @@ private:
     uint32_t m_startReal = 0;
     uint32_t m_base = 0;
     uint32_t m_time = 0;
+    bool m_takeNextAsIs = false;
 };
 
 } // namespace

@@ -21,6 +21,12 @@ public:
     // `delay` its estimate of the one-way delay in ms (0 when it has none; negative taken as 0).
     // Returns the correction applied to the game time in ms.
     virtual int32_t CheckTimeSample(int32_t serverTime, int32_t delay) = 0;
+    // The next sample is taken as it is, even when it puts the time back: the client has
+    // entered a channel of another server, whose time is its own.
+    virtual void OnChannelEntered() = 0;
+    // The same for callers that want a fresh start of the synchronisation (the lobby after the
+    // item lists).
+    virtual void ResetSync() = 0;
 };
 
 // A game timer on the given source (null: the steady clock). The caller owns it.
