@@ -1,5 +1,8 @@
 #include "system/QelGameMgr.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -57,8 +60,27 @@ std::string CQelGameMgr::MakeScreenshotName(const std::string& folder, const std
     return folder + stamp + extension;
 }
 
+std::string CQelGameMgr::FreeScreenshotName(const std::string& folder, const std::string& extension, std::time_t when)
+{
+    const std::string name = MakeScreenshotName(folder, extension, when);
+    auto exists = [](const std::string& path) {
+        std::string disk = path;
+        std::replace(disk.begin(), disk.end(), '\\', '/');
+        return ::access(disk.c_str(), F_OK) == 0;
+    };
+    if (!exists(name))
+        return name;
+    const std::string stem = name.substr(0, name.size() - extension.size());
+    for (int n = 1; n < 1000; ++n) {
+        std::string candidate = stem + "_" + std::to_string(n) + extension;
+        if (!exists(candidate))
+            return candidate;
+    }
+    return stem + "_" + std::to_string(when) + extension;
+}
+
 void CQelGameMgr::SaveScreenshot(const std::string& folder, const std::string& extension)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
-        rs->WriteScreenToFile(MakeScreenshotName(folder, extension, std::time(nullptr)).c_str());
+        rs->WriteScreenToFile(FreeScreenshotName(folder, extension, std::time(nullptr)).c_str());
 }

@@ -29,6 +29,9 @@ public:
     bool IsRecording() const { return m_recording != 0; }
     // folder + "%04d%02d%02d_%02d%02d%02d" of the local time + extension.
     static std::string MakeScreenshotName(const std::string& folder, const std::string& extension, std::time_t when);
+    // The stamped name, or with "_1", "_2", ... before the extension when a shot of the same
+    // second exists already (a second shot never overwrites the first).
+    static std::string FreeScreenshotName(const std::string& folder, const std::string& extension, std::time_t when);
 
     int m_initialized = 0;
     uint8_t m_lostConnectionNotice = 0;

@@ -8,6 +8,7 @@
 #include "platform/clock/NormalTimer.h"
 #include "system/ArcFile.h"
 #include "system/CameraMgr.h"
+#include "system/Cursor.h"
 #include "system/DomTable.h"
 #include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
@@ -71,6 +72,13 @@ void UpdateGameTimer(CQelGameMgr&)
     if (CInstanceMgr* inst = CInstanceMgr::Get())
         if (INormalTimer* timer = inst->GetNormalTimer())
             timer->Update();
+}
+
+// The pointer asked for during the last frame is shown once per frame.
+void UpdateCursor(CQelGameMgr&)
+{
+    if (CCursor* cursor = CCursor::Get())
+        cursor->Update();
 }
 
 // While a video is recorded every frame counts exactly 50 ms, however long it took.
@@ -210,7 +218,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CSysNotice::HandleClicks", nullptr},
     {"INormalTimer::Update", &UpdateGameTimer},
     {"ILocalTime::Tick", &TickLocalClock},
-    {"CCursor::Update", nullptr},
+    {"CCursor::Update", &UpdateCursor},
     {"CCameraMgr::Update", &UpdateCameras},
     {"CBgSceneMgr::Update", nullptr},
     {"CStateMgr::Update", &UpdateStates},
