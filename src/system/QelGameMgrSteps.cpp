@@ -16,6 +16,7 @@
 #include "system/Package.h"
 #include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
+#include "system/SceneMgr.h"
 #include "system/TimerTable.h"
 #include "platform/WindowMessage.h"
 #include "system/LogMgr.h"
@@ -176,6 +177,32 @@ void RenderStates(CQelGameMgr&)
     RenderStateMgr();
 }
 
+// The game manager owns the scene manager: made and initialised at start-up, deleted at shutdown.
+void CreateScene(CQelGameMgr&)
+{
+    CSceneMgr* scene = CSceneMgr::Get();
+    if (!scene)
+        scene = new CSceneMgr();
+    scene->Initialize();
+}
+
+void UpdateScene(CQelGameMgr&)
+{
+    if (CSceneMgr* scene = CSceneMgr::Get())
+        scene->Update();
+}
+
+void RenderScene(CQelGameMgr&)
+{
+    if (CSceneMgr* scene = CSceneMgr::Get())
+        scene->Render();
+}
+
+void DeleteScene(CQelGameMgr&)
+{
+    delete CSceneMgr::Get();
+}
+
 void StartStates(CQelGameMgr&)
 {
     StartStateMgr();
@@ -196,7 +223,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"CScriptSlotMgr", &CreateScriptSlots},
     {"CBgSceneMgr", nullptr},
     {"CStateMgr::Start", &StartStates},
-    {"CSceneMgr::Initialize", nullptr},
+    {"CSceneMgr::Initialize", &CreateScene},
     {"CMotionLib::Load", nullptr},
     {"CActivityPrizeTable::LoadDefault", nullptr},
     {"CWebRadio::Init", nullptr},
@@ -223,7 +250,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CBgSceneMgr::Update", nullptr},
     {"CStateMgr::Update", &UpdateStates},
     {"CQelUIMgr::Update", nullptr},
-    {"CSceneMgr::Update", nullptr},
+    {"CSceneMgr::Update", &UpdateScene},
     {"CPartnerTeamClient::Update", nullptr},
     {"CEffectMgr::Update", nullptr},
     {"Quit", &CheckQuit},
@@ -239,7 +266,7 @@ const SGameStep kGameRenderSteps[] = {
     {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
     {"CQelUIMgr::RenderBackLayer", nullptr},
     {"SetCamera", nullptr},
-    {"CSceneMgr::Render", nullptr},
+    {"CSceneMgr::Render", &RenderScene},
     {"CEffectMgr::Render0", nullptr},
     {"CQelUIMgr::RenderLayer1", nullptr},
     {"CRenderSysD3D::EndStandInTarget", nullptr},
@@ -264,7 +291,7 @@ const SGameStep kGameShutdownSteps[] = {
     {"CStateMgr::Stop", &StopStates},
     {"CScriptSlotMgr", &DeleteScriptSlots},
     {"CGaussianGlow", nullptr},
-    {"CSceneMgr", nullptr},
+    {"CSceneMgr", &DeleteScene},
     {"CMotionLib", nullptr},
     {"CWebRadio", nullptr},
     {"CActivityPrizeTable", nullptr},

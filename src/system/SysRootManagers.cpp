@@ -4,6 +4,9 @@
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
 #include "system/CameraMgr.h"
+#include "system/Cursor.h"
+#include "system/FontFactory.h"
+#include "system/FontMgr.h"
 #include "system/InputMgrDInput.h"
 #include "system/InstanceMgr.h"
 #include "system/ItemEffectAttachTable.h"
@@ -15,9 +18,11 @@
 #include "system/RecommendClient.h"
 #include "system/RenderSysD3D.h"
 #include "system/ResourceMgr.h"
+#include "system/SceneResources.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
 #include "system/TimerTable.h"
+#include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
 
 namespace {
@@ -47,6 +52,20 @@ void DropRecommend(CSysRoot&)
         client->Shutdown();
         delete client;
     }
+}
+
+// The font manager, then the factory whose create operation makes one new font.
+void MakeFontMgr(CSysRoot&)
+{
+    if (CFontMgr* fonts = new (std::nothrow) CFontMgr())
+        fonts->SetFactory(new (std::nothrow) CFontFactoryD3D());
+}
+
+// The resource manager knows the scene's resource kinds before it loads its skeletons.
+void MakeResourceMgr(CSysRoot&)
+{
+    if (CResourceMgr* resources = new (std::nothrow) CResourceMgr())
+        RegisterSceneResources(*resources);
 }
 
 void MakeLogMgr(CSysRoot& root)
@@ -80,10 +99,10 @@ const SManagerEntry kManagerCreation[] = {
     {"CInstanceMgr", &Make<CInstanceMgr>, &Drop<CInstanceMgr>}, // 4 instance manager
     {"CCameraMgr", &Make<CCameraMgr>, &Drop<CCameraMgr>}, // 5 camera manager
     {"CInputMgrDInput", &Make<CInputMgrDInput>, &DropInput}, // 6 input manager
-    {"CUIPicMgr", nullptr, nullptr}, // 7 UI picture manager
-    {"CFontMgr", nullptr, nullptr}, // 8 font manager, then its font factory
+    {"CUIPicMgr", &Make<CUIPicMgr>, &Drop<CUIPicMgr>}, // 7 UI picture manager
+    {"CFontMgr", &MakeFontMgr, &Drop<CFontMgr>}, // 8 font manager, then its font factory
     {"CQelUIMgr", nullptr, nullptr}, // 9 UI manager
-    {"CResourceMgr", &Make<CResourceMgr>, &Drop<CResourceMgr>}, // 10 resource manager
+    {"CResourceMgr", &MakeResourceMgr, &Drop<CResourceMgr>}, // 10 resource manager
     {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
@@ -115,7 +134,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CStatePicPreloader", nullptr, nullptr}, // 39 state picture preloader
     {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
     {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
-    {"CCursor", nullptr, nullptr}, // 42 mouse cursor
+    {"CCursor", &Make<CCursor>, &Drop<CCursor>}, // 42 mouse cursor
     {"CMonsterHuntClient", nullptr, nullptr}, // 43 monster-hunting client
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
     {"CAngelBadgeChallenge", nullptr, nullptr}, // 45 angel-badge challenge client

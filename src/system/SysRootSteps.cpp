@@ -3,6 +3,8 @@
 #include "platform/clock/TimeSource.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
+#include "system/Cursor.h"
+#include "system/FontMgr.h"
 #include "system/CameraMgr.h"
 #include "system/DomTable.h"
 #include "system/GameMgr.h"
@@ -168,6 +170,24 @@ void DestroyWindow(CSysRoot& root)
         root.m_pWindow->Destroy();
 }
 
+void InitFonts(CSysRoot&)
+{
+    if (CFontMgr* fonts = CFontMgr::Get())
+        fonts->Initialize();
+}
+
+void ShutdownFonts(CSysRoot&)
+{
+    if (CFontMgr* fonts = CFontMgr::Get())
+        fonts->Shutdown();
+}
+
+void LoadCursor(CSysRoot&)
+{
+    if (CCursor* cursor = CCursor::Get())
+        cursor->Load();
+}
+
 // A state still loading when the client closes keeps running on its thread; the state must
 // not be deleted under it.
 void WaitForLoading(CSysRoot&)
@@ -183,7 +203,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CRenderSysD3D::Initialize", "渲染系统初始化", 549, &InitRenderSystem},
     {"CCameraMgr::ResetFlags", "摄像机管理初始化", 553, &ResetCameraFlags},
     {"CInputMgrDInput::Initialize", "输入初始化", 556, &InitInput},
-    {"CFontMgr::Initialize", "字体管理初始化", 559, nullptr},
+    {"CFontMgr::Initialize", "字体管理初始化", 559, &InitFonts},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
     {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
     {"CEffectMgr::Initialize", "效果系统初始化", 571, nullptr},
@@ -194,7 +214,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
     {"CProifoTable::Load", nullptr, 0, &LoadProifo},
     {"CAngelBadgeChallenge::Start", nullptr, 0, nullptr},
-    {"CCursor::Load", nullptr, 0, nullptr},
+    {"CCursor::Load", nullptr, 0, &LoadCursor},
     {"CChatFilter::Load", nullptr, 0, nullptr},
 };
 const size_t kStartup1StepCount = sizeof(kStartup1Steps) / sizeof(kStartup1Steps[0]);
@@ -225,7 +245,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CQelUIMgr::Shutdown", nullptr, 0, nullptr},
     {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
     {"CResourceMgr::ReleaseAll", nullptr, 0, &ReleaseResources},
-    {"CFontMgr::Shutdown", nullptr, 0, nullptr},
+    {"CFontMgr::Shutdown", nullptr, 0, &ShutdownFonts},
     {"CInputMgrDInput::Shutdown", nullptr, 0, &ShutdownInput},
     {"CCameraMgr::Shutdown", nullptr, 0, &ShutdownCameras},
     {"CRenderSysD3D::Shutdown", nullptr, 0, &ShutdownRenderSystem},

@@ -154,8 +154,9 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CUIPicMgr"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CUIPicMgr")->GetName(), "CUIPicMgr");
+    ASSERT_NE(CManagerPlaceholder::Get("CQelUIMgr"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CQelUIMgr")->GetName(), "CQelUIMgr");
+    EXPECT_EQ(CManagerPlaceholder::Get("CUIPicMgr"), nullptr);
     int placeholders = 0;
     for (size_t i = 0; i < kManagerCreationCount; ++i)
         placeholders += kManagerCreation[i].create == nullptr;
