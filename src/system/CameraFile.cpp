@@ -52,5 +52,5 @@ void CCameraListFile::Parse(const void* data, size_t size)
     uint32_t count = in.Count(in.U32("camera count"), 1, "camera count");
     specs.reserve(count);
     for (uint32_t i = 0; i < count; ++i)
-        specs.push_back(in.CString("camera specification"));
+        specs.push_back(in.CString("camera entry"));
 }

@@ -25,7 +25,7 @@ public:
 
 class CCameraListFile {
 public:
-    // A u32 count followed by that many zero-terminated camera specifications.
+    // A u32 count followed by that many zero-terminated camera entries.
     void Parse(const void* data, size_t size);
 
     std::vector<std::string> specs;

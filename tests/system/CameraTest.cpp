@@ -110,7 +110,7 @@ TEST_F(CameraTest, Version2TrackAdvancesByKeysPerMillisecond)
     EXPECT_EQ(cam.keyIndex, 19u);
 }
 
-TEST_F(CameraTest, StaticCameraEndsByTimeAndOffsetFollowsTheSpecification)
+TEST_F(CameraTest, StaticCameraEndsByTimeAndOffsetFollowsItsEntry)
 {
     WriteTrack("still.cdt", 3, 40, 300, true);
     CCamera cam("still.cdt:anything:0");
