@@ -1,6 +1,6 @@
 #include "2DControl/CtlBase.h"
 
-#include "2DControl/InputEvent.h"
+#include "system/InputEvent.h"
 #include "platform/math/Matrix.h"
 #include "system/RenderSysD3D.h"
 

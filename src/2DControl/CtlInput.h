@@ -7,9 +7,11 @@
 
 #include "2DControl/Delegate.h"
 
+// The input manager's 16-byte event record (system/InputEvent.h).
+struct SInputEvent;
+
 namespace Ctl2D {
 
-struct SInputEvent;
 class CCtlBase;
 
 enum CtlKind : int32_t {

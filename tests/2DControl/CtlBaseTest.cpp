@@ -3,12 +3,28 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "2DControl/InputEvent.h"
+#include "system/InputEvent.h"
 #include "platform/math/Matrix.h"
 #include "TestCtl.h"
 #include "support/Recording2DBatch.h"
 
-using Ctl2D::SInputEvent;
+namespace {
+SInputEvent MouseEvent(uint32_t type, uint32_t x, uint32_t y)
+{
+    SInputEvent e;
+    e.nType = type;
+    e.nData = SInputEvent::PackPos(x, y);
+    return e;
+}
+
+SInputEvent KeyEvent(uint32_t type, uint32_t code)
+{
+    SInputEvent e;
+    e.nType = type;
+    e.nParam = code;
+    return e;
+}
+} // namespace
 using testctl::CTestCtl;
 
 namespace {
@@ -63,7 +79,7 @@ TEST_F(CtlBaseTest, DispatchOffersLastSiblingFirstAndSkipsLayerRoot) {
     auto* a = testctl::Add(&root, new CTestCtl("a", &log));
     testctl::Add(&root, new CTestCtl("b", &log));
     testctl::Add(a, new CTestCtl("a1", &log));
-    root.DispatchInput(SInputEvent::Key(Ctl2D::kInputKeyDown, 1));
+    root.DispatchInput(KeyEvent(INPUT_KEY_DOWN, 1));
     EXPECT_EQ(log, "a;a1;b;"); // a is last in the list (added first), so offered first
 }
 
@@ -104,7 +120,7 @@ TEST_F(CtlBaseTest, DispatchRespectsVisibilityAndEnableOfAncestors) {
         auto* p = testctl::Add(&root, new CTestCtl("p", &log));
         auto* c = testctl::Add(p, new CTestCtl("c", &log));
         k.change(p, c);
-        root.DispatchInput(SInputEvent::Key(Ctl2D::kInputKeyDown, 1));
+        root.DispatchInput(KeyEvent(INPUT_KEY_DOWN, 1));
         EXPECT_EQ(log, k.expected) << k.what;
     }
 }
@@ -114,7 +130,7 @@ TEST_F(CtlBaseTest, EveryControlIsOfferedTheEventEvenAfterOneConsumedIt) {
     CTestCtl root("root", &log);
     testctl::Add(&root, new CTestCtl("a", &log, 0, 0, 100, 100));
     testctl::Add(&root, new CTestCtl("b", &log, 0, 0, 100, 100));
-    EXPECT_TRUE(root.DispatchInput(SInputEvent::Mouse(Ctl2D::kInputMouseMove, 10, 10)));
+    EXPECT_TRUE(root.DispatchInput(MouseEvent(INPUT_MOUSE_MOVE, 10, 10)));
     EXPECT_EQ(log, "a;b;");
 }
 
@@ -171,26 +187,26 @@ TEST_F(CtlBaseTest, CaptureKeepsHoverUntilReleaseAndHidingDropsIt) {
     } counter{&clicks};
     a->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(&counter, &Counter::OnClick));
 
-    root.DispatchInput(SInputEvent::Mouse(Ctl2D::kInputLButtonDown, 10, 10));
+    root.DispatchInput(MouseEvent(INPUT_LBUTTON_DOWN, 10, 10));
     EXPECT_TRUE(Ctl2D::IsCaptured());
     EXPECT_EQ(Ctl2D::GetFocusCtl(), static_cast<Ctl2D::ICtlInput*>(a));
     // While captured, b cannot take the hover even with the mouse over it.
-    root.DispatchInput(SInputEvent::Mouse(Ctl2D::kInputMouseMove, 110, 10));
+    root.DispatchInput(MouseEvent(INPUT_MOUSE_MOVE, 110, 10));
     EXPECT_EQ(Ctl2D::GetFocusCtl(), static_cast<Ctl2D::ICtlInput*>(a));
     EXPECT_EQ(b->m_hover, 0);
     Ctl2D::SetFocusCtl(b); // ignored while captured
     EXPECT_EQ(Ctl2D::GetFocusCtl(), static_cast<Ctl2D::ICtlInput*>(a));
-    root.DispatchInput(SInputEvent::Mouse(Ctl2D::kInputLButtonUp, 10, 10));
+    root.DispatchInput(MouseEvent(INPUT_LBUTTON_UP, 10, 10));
     EXPECT_FALSE(Ctl2D::IsCaptured());
     EXPECT_EQ(clicks, 1);
 
     // Hiding the captured control clears the flag but leaves the target.
-    root.DispatchInput(SInputEvent::Mouse(Ctl2D::kInputLButtonDown, 10, 10));
+    root.DispatchInput(MouseEvent(INPUT_LBUTTON_DOWN, 10, 10));
     ASSERT_TRUE(Ctl2D::IsCaptured());
     a->SetVisible(false);
     EXPECT_FALSE(Ctl2D::IsCaptured());
     EXPECT_EQ(Ctl2D::GetFocusCtl(), static_cast<Ctl2D::ICtlInput*>(a));
-    root.DispatchInput(SInputEvent::Mouse(Ctl2D::kInputMouseMove, 110, 10));
+    root.DispatchInput(MouseEvent(INPUT_MOUSE_MOVE, 110, 10));
     EXPECT_EQ(Ctl2D::GetFocusCtl(), static_cast<Ctl2D::ICtlInput*>(b));
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "2DControl/InputEvent.h"
+#include "system/InputEvent.h"
 
 namespace testctl {
 
@@ -18,21 +18,23 @@ public:
         m_localRect = {0, 0, w, h};
     }
 
-    bool OnInput(const Ctl2D::SInputEvent& e) override {
+    bool OnInput(const SInputEvent& e) override {
         if (m_log)
             *m_log += m_name + ";";
-        if (!e.IsMouse())
+        if (e.nType < INPUT_LBUTTON_DOWN || e.nType > INPUT_WHEEL)
             return false;
-        const bool inside = HitTest({static_cast<float>(e.x), static_cast<float>(e.y)});
+        const float x = static_cast<float>(static_cast<int16_t>(e.nData & 0xFFFF));
+        const float y = static_cast<float>(static_cast<int16_t>(e.nData >> 16));
+        const bool inside = HitTest({x, y});
         if (!TakeHover() || (!Ctl2D::IsCaptured() && !inside)) {
             m_hover = 0;
             return false;
         }
         m_hover = 1;
-        if (e.type == Ctl2D::kInputLButtonDown && inside) {
+        if (e.nType == INPUT_LBUTTON_DOWN && inside) {
             Ctl2D::SetCaptured(true);
             m_pressed = true;
-        } else if (e.type == Ctl2D::kInputLButtonUp) {
+        } else if (e.nType == INPUT_LBUTTON_UP) {
             Ctl2D::SetCaptured(false);
             if (m_pressed && inside)
                 Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(this)), 0);
