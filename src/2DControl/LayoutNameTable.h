@@ -17,4 +17,7 @@ public:
     virtual void UnregisterCtl(const char* name) = 0;
 };
 
+// The UI manager's tables (nothing is registered while there is no UI manager).
+ILayoutNameTable* GetUIMgrNameTable();
+
 } // namespace Ctl2D

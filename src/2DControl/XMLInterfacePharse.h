@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "2DControl/2DBatch.h"
+#include "ui/UILayoutLoader.h"
 
 namespace pugi {
 class xml_document;
@@ -27,21 +28,21 @@ class CXmlAttrSet;
 class ILayoutNameTable;
 struct SNodeCommon;
 
-class CXMLInterfacePharse {
+class CXMLInterfacePharse : public IUILayoutLoader {
 public:
     // Element levels (nested files and tips included) a load may go deep.
     static constexpr int kMaxDepth = 64;
 
-    // The table that receives the names of the controls and effects made (none: not registered).
+    // Without a table the parser registers in the UI manager's tables.
     explicit CXMLInterfacePharse(ILayoutNameTable* names = nullptr);
-    ~CXMLInterfacePharse();
+    ~CXMLInterfacePharse() override;
     CXMLInterfacePharse(const CXMLInterfacePharse&) = delete;
     CXMLInterfacePharse& operator=(const CXMLInterfacePharse&) = delete;
 
     // Fills an existing root control from a file whose root element is Screen.
-    bool LoadScreen(CCtlBase* root, const char* path);
+    bool LoadScreen(CCtlBase* root, const char* path) override;
     // Adds the nodes of a file whose root element is Window to a parent.
-    bool LoadWindow(CCtlBase* parent, const char* path);
+    bool LoadWindow(CCtlBase* parent, const char* path) override;
 
     // The walk over an element's children.
     bool ParseChildren(const pugi::xml_node& element, CCtlBase* parent);
