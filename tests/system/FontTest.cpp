@@ -116,7 +116,8 @@ TEST_F(FontTest, DoubleByteWidthsAreThoseOfTheFace) {
     EXPECT_GT(size.cx, small);
     EXPECT_EQ(size.cx, 2 * large.GetDC()->Advance(plat::font::GbkToCodePoint("中", 2)));
     // A pair that is no GBK character has no width.
-    EXPECT_EQ(Width(" "), 0);
+    const char notGbk[] = {char(0x81), char(0x20), 0};
+    EXPECT_EQ(Width(notGbk), 0);
 }
 
 TEST_F(FontTest, LinesAndWrapping) {
