@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#include <dlfcn.h>
-
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <memory>
@@ -37,24 +34,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-// Keeps the graphics driver's libraries loaded until the process ends: SDL unloads them when a
-// later suite quits its video subsystem, and leaks inside an unloaded library can no longer be
-// matched to the driver by the leak checker's suppressions.
-void PinDriverLibraries()
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const size_t slash = line.find('/');
-        if (slash == std::string::npos)
-            continue;
-        const std::string path = line.substr(slash);
-        if (path.find("mesa") != std::string::npos || path.find("/dri/") != std::string::npos ||
-            path.find("LLVM") != std::string::npos || path.find("libGL") != std::string::npos)
-            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    }
-}
-
 // The render system over a chosen back end, with a scene and camera manager, the camera at
 // (0, 10, -60) looking at (0, 10, 0).
 class SceneDraw : public ::testing::Test {
@@ -84,7 +63,7 @@ protected:
         }
         device = rs->GetDevice();
         if (kind == gfx::BackendKind::OpenGL)
-            PinDriverLibraries();
+            testsupport::PinDriverLibraries();
         cam.reset(CCamera::CreateLookAt(Vector3(0, 10, -60), Vector3(0, 10, 0)));
         cameras.ChangeCamera(cam.get());
         cameras.Update();
