@@ -50,10 +50,10 @@ bool CCtlStatic::MakeAnimation(const char* picName, int32_t repeatTimes, const c
     return true;
 }
 
-CEftAnimation& CCtlStatic::Animation() {
+CEftAnimation* CCtlStatic::Animation() {
     if (!m_animation)
         MakeAnimation(nullptr, -1, "Ctl2D::CCtlStatic::Animation");
-    return *m_animation;
+    return m_animation;
 }
 
 bool CCtlStatic::Create(const char* picName, const SRectI* rect, CCtlBase* parent, int32_t frameValue) {
@@ -74,7 +74,10 @@ bool CCtlStatic::Attach(const char* picName, CCtlBase* parent) {
     return true;
 }
 
-void CCtlStatic::SetPicture(const STexRect& frame) { Animation().SetFrames(std::vector<STexRect>{frame}); }
+void CCtlStatic::SetPicture(const STexRect& frame) {
+    if (CEftAnimation* animation = Animation())
+        animation->SetFrames(std::vector<STexRect>{frame});
+}
 
 void CCtlStatic::GetFrames(std::vector<STexRect>& frames) const {
     if (m_animation)
@@ -83,7 +86,10 @@ void CCtlStatic::GetFrames(std::vector<STexRect>& frames) const {
         frames.clear();
 }
 
-void CCtlStatic::SetFrameList(const std::vector<STexRect>& frames) { Animation().SetFrameRange(frames); }
+void CCtlStatic::SetFrameList(const std::vector<STexRect>& frames) {
+    if (CEftAnimation* animation = Animation())
+        animation->SetFrameRange(frames);
+}
 
 void CCtlStatic::RestartAnimation() {
     if (!m_animation)
