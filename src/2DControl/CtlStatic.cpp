@@ -8,12 +8,19 @@
 #include "system/InputEvent.h"
 #include "system/LogMgr.h"
 #include "system/QelException.h"
+#include "ui/QelUIMgr.h"
 
 namespace Ctl2D {
 
 namespace {
 
 constexpr const char* kSource = ".\\2DControl\\CtlStatic";
+
+// The UI manager blocks static presses while a drag holds the mouse.
+bool PressBlocked() {
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui && ui->GetPressFlag();
+}
 
 void LogError(const char* function, const char* text) {
     if (CLogMgr* log = CLogMgr::Get())
@@ -139,7 +146,8 @@ bool CCtlStatic::OnInput(const SInputEvent& event) {
     if (event.nType == INPUT_MOUSE_MOVE) {
         Raise(kOnMove, source, wx, wy);
     } else if (event.nType == INPUT_LBUTTON_DOWN) {
-        Raise(kOnStaticPress, source, wx, wy);
+        if (!PressBlocked())
+            Raise(kOnStaticPress, source, wx, wy);
         if (m_needScrollWheel && !m_wheelList.empty())
             Raise(kOnPressEffect, source);
     }
