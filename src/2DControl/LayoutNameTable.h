@@ -17,7 +17,4 @@ public:
     virtual void UnregisterCtl(const char* name) = 0;
 };
 
-// The UI manager's tables (nothing is registered while there is no UI manager).
-ILayoutNameTable* GetUIMgrNameTable();
-
 } // namespace Ctl2D

@@ -81,7 +81,7 @@ void CollectBars(CCtlBase* control, std::vector<CCtlScrollBar*>* bars) {
 
 } // namespace
 
-CXMLInterfacePharse::CXMLInterfacePharse(ILayoutNameTable* names) : m_names(names ? names : GetUIMgrNameTable()) {
+CXMLInterfacePharse::CXMLInterfacePharse(ILayoutNameTable* names) : m_names(names) {
     m_document.reset(new (std::nothrow) pugi::xml_document);
     if (!m_document)
         ThrowQelException(kLayoutSource, __LINE__, "Ctl2D::CXMLInterfacePharse::CXMLInterfacePharse",

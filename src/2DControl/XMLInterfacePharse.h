@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "2DControl/2DBatch.h"
-#include "ui/UILayoutLoader.h"
 
 namespace pugi {
 class xml_document;
@@ -28,21 +27,21 @@ class CXmlAttrSet;
 class ILayoutNameTable;
 struct SNodeCommon;
 
-class CXMLInterfacePharse : public IUILayoutLoader {
+class CXMLInterfacePharse {
 public:
     // Element levels (nested files and tips included) a load may go deep.
     static constexpr int kMaxDepth = 64;
 
-    // Without a table the parser registers in the UI manager's tables.
+    // The table that receives the names of the controls and effects made (none: not registered).
     explicit CXMLInterfacePharse(ILayoutNameTable* names = nullptr);
-    ~CXMLInterfacePharse() override;
+    ~CXMLInterfacePharse();
     CXMLInterfacePharse(const CXMLInterfacePharse&) = delete;
     CXMLInterfacePharse& operator=(const CXMLInterfacePharse&) = delete;
 
     // Fills an existing root control from a file whose root element is Screen.
-    bool LoadScreen(CCtlBase* root, const char* path) override;
+    bool LoadScreen(CCtlBase* root, const char* path);
     // Adds the nodes of a file whose root element is Window to a parent.
-    bool LoadWindow(CCtlBase* parent, const char* path) override;
+    bool LoadWindow(CCtlBase* parent, const char* path);
 
     // The walk over an element's children.
     bool ParseChildren(const pugi::xml_node& element, CCtlBase* parent);

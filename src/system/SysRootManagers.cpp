@@ -1,6 +1,5 @@
 #include <new>
 
-#include "2DControl/XMLInterfacePharse.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
@@ -74,9 +73,6 @@ void MakeResourceMgr(CSysRoot&)
 void MakeUIMgr(CSysRoot&)
 {
     CQelUIMgr* ui = new (std::nothrow) CQelUIMgr();
-    // The UI manager builds every screen and window through its one layout parser.
-    if (ui)
-        ui->SetLayoutLoader(std::make_unique<Ctl2D::CXMLInterfacePharse>());
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
 }

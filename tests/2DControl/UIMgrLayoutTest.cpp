@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "2DControl/EftBase.h"
-#include "2DControl/XMLInterfacePharse.h"
 #include "support/LayoutWriter.h"
 #include "support/TempCwd.h"
 #include "system/Package.h"
 #include "system/QelException.h"
 #include "ui/UIMgrFixture.h"
+#include "ui/XmlLayoutLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,7 @@ class UIMgrLayout : public uitest::UIMgrTest {
 protected:
     void SetUp() override {
         uitest::UIMgrTest::SetUp();
-        m_mgr->SetLayoutLoader(std::make_unique<Ctl2D::CXMLInterfacePharse>());
+        m_mgr->SetLayoutLoader(MakeXmlLayoutLoader(m_mgr.get()));
         SaveStartDirectory();
         SetCurrentPackage("Datas\\UI.bin");
     }
