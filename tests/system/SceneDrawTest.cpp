@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <fstream>
 #include <cstdlib>
@@ -18,6 +14,7 @@
 #include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/GlDisplay.h"
 #include "support/SceneFiles.h"
 #include "system/BillboardSet.h"
 #include "system/CameraMgr.h"
@@ -37,40 +34,14 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-// Keeps the graphics driver's libraries loaded until the process ends: SDL unloads them when a
-// later suite quits its video subsystem, and leaks inside an unloaded library can no longer be
-// matched to the driver by the leak checker's suppressions.
-void PinDriverLibraries()
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const size_t slash = line.find('/');
-        if (slash == std::string::npos)
-            continue;
-        const std::string path = line.substr(slash);
-        if (path.find("mesa") != std::string::npos || path.find("/dri/") != std::string::npos ||
-            path.find("LLVM") != std::string::npos || path.find("libGL") != std::string::npos)
-            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    }
-}
-
 // The render system over a chosen back end, with a scene and camera manager, the camera at
 // (0, 10, -60) looking at (0, 10, 0).
 class SceneDraw : public ::testing::Test {
 protected:
     void Start(gfx::BackendKind kind)
     {
-        if (kind == gfx::BackendKind::OpenGL) {
-            // Other suites of this program choose SDL's dummy video driver, which has no OpenGL:
-            // let SDL pick the display's driver for this test, and give the choice back after it.
-            if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
-                m_savedDriver = driver;
-            unsetenv("SDL_VIDEODRIVER");
-            if (SDL_WasInit(SDL_INIT_VIDEO))
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            m_restoreDriver = true;
-        }
+        if (kind == gfx::BackendKind::OpenGL)
+            m_driver.UseDisplay();
         gfx::Direct3D::OverrideBackend(kind);
         CRenderSysD3D::ResetDirectCopyForTests();
         rs = std::make_unique<CRenderSysD3D>();
@@ -84,7 +55,7 @@ protected:
         }
         device = rs->GetDevice();
         if (kind == gfx::BackendKind::OpenGL)
-            PinDriverLibraries();
+            testsupport::PinDriverLibraries();
         cam.reset(CCamera::CreateLookAt(Vector3(0, 10, -60), Vector3(0, 10, 0)));
         cameras.ChangeCamera(cam.get());
         cameras.Update();
@@ -100,12 +71,7 @@ protected:
         rs.reset();
         gfx::Direct3D::OverrideBackend(std::nullopt);
         CRenderSysD3D::ResetDirectCopyForTests();
-        if (m_restoreDriver) {
-            if (SDL_WasInit(SDL_INIT_VIDEO))
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            if (!m_savedDriver.empty())
-                setenv("SDL_VIDEODRIVER", m_savedDriver.c_str(), 1);
-        }
+        m_driver.Restore();
     }
     void RenderFrame()
     {
@@ -138,8 +104,7 @@ protected:
         return h;
     }
 
-    std::string m_savedDriver;
-    bool m_restoreDriver = false;
+    testsupport::CDisplayDriverChoice m_driver;
     std::unique_ptr<CRenderSysD3D> rs;
     gfx::Device* device = nullptr;
     CCameraMgr cameras;
