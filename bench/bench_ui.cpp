@@ -46,7 +46,7 @@ constexpr int kWindows = 10;
 constexpr int kPerWindow = 29; // 10 windows + 290 children = 300 controls
 
 // Builds the screen under a root; returns the number of controls made.
-int BuildScreen(Ctl2D::CCtlBase* root, uint32_t texture, uint32_t font) {
+int BuildScreen(Ctl2D::CCtlBase* root, uint32_t texture, uint32_t font, bool chinese) {
     int made = 0;
     for (int w = 0; w < kWindows; ++w) {
         auto* window = new CBenchCtl;
@@ -61,7 +61,7 @@ int BuildScreen(Ctl2D::CCtlBase* root, uint32_t texture, uint32_t font) {
             ctl->Create(&cr);
             ctl->SetPic(texture, &ctl->m_srcRect);
             if (c % 3 == 0) {
-                ctl->label = "Item " + std::to_string(c) + " 名字";
+                ctl->label = "Item " + std::to_string(c) + (chinese ? " 名字" : " name");
                 ctl->font = font;
             }
             window->AddChild(ctl);
@@ -71,6 +71,7 @@ int BuildScreen(Ctl2D::CCtlBase* root, uint32_t texture, uint32_t font) {
     return made;
 }
 
+// Argument: 0 labels of Latin letters only, 1 labels with two Chinese characters each.
 void RunScreen(benchmark::State& state, gfx::BackendKind kind) {
     testsupport::CUi2DHarness h;
     if (!h.Start(kind)) {
@@ -84,7 +85,7 @@ void RunScreen(benchmark::State& state, gfx::BackendKind kind) {
     auto root = std::make_unique<CBenchCtl>();
     const Ctl2D::SRectI screen{0, 0, 800, 600};
     root->Create(&screen);
-    const int controls = BuildScreen(root.get(), texture, font) + 1;
+    const int controls = BuildScreen(root.get(), texture, font, state.range(0) != 0) + 1;
     auto frame = [&] {
         h.rs->BeginScene();
         h.Begin2D();
@@ -104,9 +105,9 @@ void RunScreen(benchmark::State& state, gfx::BackendKind kind) {
 }
 
 void BM_UiScreen300ControlsNull(benchmark::State& state) { RunScreen(state, gfx::BackendKind::Null); }
-BENCHMARK(BM_UiScreen300ControlsNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiScreen300ControlsNull)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_UiScreen300ControlsOpenGL(benchmark::State& state) { RunScreen(state, gfx::BackendKind::OpenGL); }
-BENCHMARK(BM_UiScreen300ControlsOpenGL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiScreen300ControlsOpenGL)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
