@@ -85,12 +85,12 @@ case "$cmd" in
   run)
     deps; build_release
     # The client reads its data from archives beside its working folder. Without game data,
-    # run it in a folder of its own with an empty archive index, so that it starts and reaches
-    # the log-in state. QEL_DATA_DIR names a folder that holds real archives instead.
+    # run it in build/run on the starter set (docs/starter-data.md), written afresh each time,
+    # so that it starts and reaches the log-in state. QEL_DATA_DIR names a folder that holds
+    # real archives instead.
     data=${QEL_DATA_DIR:-$ROOT/build/run}
-    if [ -z "${QEL_DATA_DIR:-}" ] && [ ! -f "$data/Datas.sai" ]; then
-      mkdir -p "$data/empty"
-      build/release/bin/qelarchive pack "$data/empty" "$data" >/dev/null
+    if [ -z "${QEL_DATA_DIR:-}" ]; then
+      build/release/bin/qelstarter "$data" >/dev/null
     fi
     cd "$data"
     exec "$ROOT/build/release/bin/qelclient" "$@"

@@ -20,6 +20,7 @@
 #include "system/StateMgrAccess.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
+#include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
 
 namespace {
@@ -182,6 +183,20 @@ void ShutdownFonts(CSysRoot&)
         fonts->Shutdown();
 }
 
+// The common picture folders; a folder that is not in the data stops the start with
+// "Fail to Load CUIPics <folder>!".
+void PreloadCommonPics(CSysRoot&)
+{
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->PreloadCommonPics();
+}
+
+void UnloadCommonPics(CSysRoot&)
+{
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->UnloadCommonPics();
+}
+
 void LoadCursor(CSysRoot&)
 {
     if (CCursor* cursor = CCursor::Get())
@@ -221,7 +236,7 @@ const size_t kStartup1StepCount = sizeof(kStartup1Steps) / sizeof(kStartup1Steps
 
 const SStartupStep kStartup2Steps[] = {
     {"CSysMusic::Init", nullptr, 0, &InitMusic},
-    {"CUIPicMgr::LoadPicLists", "界面资源初始化", 742, nullptr},
+    {"CUIPicMgr::LoadPicLists", "界面资源初始化", 742, &PreloadCommonPics},
     {"CQelUIMgr::Initialize", "界面管理初始化", 745, nullptr},
     {"CBannerMgr::InitFont", "横幅初始化", 748, nullptr},
     {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, nullptr},
@@ -240,7 +255,7 @@ const SStartupStep kShutdownSteps[] = {
     {"ResetCurrentPackage", nullptr, 0, &ResetPackage},
     {"CBannerMgr::Shutdown", nullptr, 0, nullptr},
     {"CSuperCallMgr::Shutdown", nullptr, 0, nullptr},
-    {"CUIPicMgr::ReleaseAll", nullptr, 0, nullptr},
+    {"CUIPicMgr::ReleaseAll", nullptr, 0, &UnloadCommonPics},
     {"CQelGameMgr::Shutdown", nullptr, 0, &ShutdownGame},
     {"CQelUIMgr::Shutdown", nullptr, 0, nullptr},
     {"CEffectMgr::Shutdown", nullptr, 0, nullptr},

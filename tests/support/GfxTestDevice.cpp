@@ -1,6 +1,10 @@
 #include "support/GfxTestDevice.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace testsupport {
 
@@ -22,6 +26,21 @@ Device* CreateTestDevice(BackendKind kind, uint32_t width, uint32_t height)
     d3d->CreateDevice(0, DEVTYPE_HAL, nullptr, CREATE_HARDWARE_VERTEXPROCESSING, &pp, &device);
     d3d->Release();
     return device;
+}
+
+void PinDriverLibraries()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const size_t slash = line.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string path = line.substr(slash);
+        if (path.find("mesa") != std::string::npos || path.find("/dri/") != std::string::npos ||
+            path.find("LLVM") != std::string::npos || path.find("libGL") != std::string::npos)
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 std::vector<uint32_t> ReadTarget(Device* device)

@@ -9,6 +9,11 @@ namespace testsupport {
 // Null when the back end cannot be created (no display for OpenGL).
 plat::gfx::Device* CreateTestDevice(plat::gfx::BackendKind kind, uint32_t width = 800, uint32_t height = 600);
 
+// Keeps the graphics driver's libraries loaded until the process ends: SDL unloads them when a
+// later suite quits its video subsystem, and leaks inside an unloaded library can no longer be
+// matched to the driver by the leak checker's suppressions. Call once an OpenGL device exists.
+void PinDriverLibraries();
+
 // Reads the current render target back as 0xAARRGGBB values, row by row (top row first).
 std::vector<uint32_t> ReadTarget(plat::gfx::Device* device);
 

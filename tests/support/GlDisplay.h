@@ -1,14 +1,9 @@
 #pragma once
 // What a test needs to draw with OpenGL on the test display from a suite whose other tests use
-// SDL's dummy video driver.
+// SDL's dummy video driver (PinDriverLibraries of GfxTestDevice.h is the other half).
 #include <string>
 
 namespace testsupport {
-
-// Keeps the graphics driver's libraries loaded until the process ends: SDL unloads them when a
-// later suite quits its video subsystem, and leaks inside an unloaded library can no longer be
-// matched to the driver by the leak checker's suppressions.
-void PinDriverLibraries();
 
 // Lets SDL pick the display's video driver (the dummy one has no OpenGL) for the lifetime of the
 // object, and gives the previous choice back afterwards.

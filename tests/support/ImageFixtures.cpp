@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <stb_image_write.h>
+
 #include "platform/gfx/ImageFile.h"
 
 namespace testsupport {
@@ -31,6 +33,27 @@ std::vector<uint8_t> Header(uint32_t w, uint32_t h)
 bool WritePng(const std::string& path, uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
 {
     return plat::gfx::WriteImageFile(path, plat::gfx::IFT_PNG, w, h, argb.data(), w * 4);
+}
+
+std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+{
+    std::vector<uint8_t> out;
+    if (argb.size() < size_t(w) * h)
+        return out;
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    for (size_t i = 0; i < size_t(w) * h; ++i) {
+        rgba[i * 4 + 0] = uint8_t(argb[i] >> 16);
+        rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+        rgba[i * 4 + 2] = uint8_t(argb[i]);
+        rgba[i * 4 + 3] = uint8_t(argb[i] >> 24);
+    }
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &out, int(w), int(h), 4, rgba.data(), int(w) * 4))
+        out.clear();
+    return out;
 }
 
 std::vector<uint8_t> DdsArgb(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb, uint32_t storedW,

@@ -8,6 +8,8 @@ namespace testsupport {
 
 // A PNG of w x h pixels given as 0xAARRGGBB (alpha is written as opaque).
 bool WritePng(const std::string& path, uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
+// The bytes of a PNG of w x h pixels given as 0xAARRGGBB, alpha kept; empty on failure.
+std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
 
 // A DDS of one A8R8G8B8 level (pixels 0xAARRGGBB) or one DXT1 level (`dxt1` blocks); the two
 // reserved words at offsets 32 and 36 carry `storedW` and `storedH`.

@@ -14,6 +14,7 @@
 #include "system/QelException.h"
 #include "system/RenderSysD3D.h"
 #include "system/TextureMgr.h"
+#include "support/GfxTestDevice.h"
 #include "support/GlDisplay.h"
 
 namespace testsupport {

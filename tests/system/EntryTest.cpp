@@ -14,7 +14,10 @@
 #include "system/QelException.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
+#include "support/StarterData.h"
 #include "support/TempCwd.h"
+#include "system/ArcFile.h"
+#include "system/Package.h"
 
 namespace {
 struct Shown {
@@ -36,8 +39,11 @@ public:
     {
         if (s_failInInitialize)
             ThrowQelException(".\\QelGameMgr", 7, "CQelGameMgr::Initialize", "文件%s不存在", "Datas.sai");
+        // The starter set in the test's folder: the second start-up stage reads its pictures.
+        CArcFile::StartArc("Datas");
+        SaveStartDirectory();
     }
-    void Shutdown() override {}
+    void Shutdown() override { CArcFile::StopArc(); }
     void Frame() override { plat::EventPump::Get().PostQuitMessage(0); }
     void SaveScreenshot(const std::string&, const std::string&) override {}
     void SetRecording(bool) override {}
@@ -67,6 +73,7 @@ protected:
         setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
         g_boxes.clear();
         g_rootsMade = 0;
+        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         ScriptedGame::s_failInInitialize = false;
         plat::SetMessageBoxSink(&CaptureBox);
         plat::EventPump::Get().Reset();
@@ -80,6 +87,8 @@ protected:
         plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         plat::SetMessageBoxSink(nullptr);
         plat::EventPump::Get().Reset();
+        ResetCurrentPackage();
+        CArcFile::StopArc();
         // After a fatal error the managers the root does not keep stay in their slots.
         CSysRoot cleanup;
         cleanup.DestroyManagers();

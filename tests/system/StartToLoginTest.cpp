@@ -17,10 +17,12 @@
 #include "platform/Window.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
+#include "system/QelGameMgr.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
 #include "system/WindowWnd.h"
 #include "support/ArchiveWriter.h"
+#include "support/StarterData.h"
 #include "support/TempCwd.h"
 
 namespace {
@@ -90,9 +92,11 @@ void ReleaseAtShutdown(CSysRoot::EEvent event, const char* name, bool)
         CSysRoot::Get()->SetActive(true);
 }
 
-void NoBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
 {
-    ADD_FAILURE() << "message box: " << text;
+    g_boxes.push_back(text);
 }
 
 class StartToLogin : public ::testing::Test {
@@ -106,12 +110,11 @@ protected:
         g_calls.clear();
         g_release = true;
         g_closeWhileLoading = false;
-        ArchiveWriter arc;
-        arc.SetArchiveCount(1);
-        ASSERT_TRUE(arc.Write(m_cwd.Path()));
+        g_boxes.clear();
+        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         CStateFactory::Register(1, [] { return static_cast<IState*>(new RecordingLogin()); });
         CSysRoot::SetObserver(&ReleaseAtShutdown);
-        plat::SetMessageBoxSink(&NoBox);
+        plat::SetMessageBoxSink(&KeepBox);
         plat::EventPump::Get().Reset();
         m_hooks.installCrashFilter = false;
         m_hooks.registerExitHandler = false;
@@ -138,6 +141,25 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
                                                  "Initialize", "MainStep", "MainStep", "MainStep", "shutdown",
                                                  "UnloadPicFolders", "delete"}));
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+// Without the common UI pictures the client cannot show its screens: the start ends with the
+// folder's name in the box, and the log stays on disk.
+TEST_F(StartToLogin, NoDataEndsWithAClearError)
+{
+    ArchiveWriter empty;
+    empty.SetArchiveCount(1);
+    ASSERT_TRUE(empty.Write(m_cwd.Path()));
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_EQ(g_boxes, (std::vector<std::string>{"Fail to Load CUIPics expressions\\!"}));
+    EXPECT_TRUE(m_cwd.Exists("DefaultLog.xml"));
+    EXPECT_NE(m_cwd.Read("DefaultLog.xml").find("Fail to Load CUIPics expressions\\!"), std::string::npos);
+    // A fatal error leaves the managers to the end of the process; the test frees them here.
+    CQelGameMgr game;
+    game.Shutdown();
+    CSysRoot root;
+    root.DestroyManagers();
 }
 
 TEST_F(StartToLogin, ClosingWhileTheStateLoadsWaitsForItsThread)
@@ -150,4 +172,5 @@ TEST_F(StartToLogin, ClosingWhileTheStateLoadsWaitsForItsThread)
     EXPECT_EQ(g_calls, (std::vector<std::string>{"create", "LoadPicFolders", "Load2DInterface", "shutdown",
                                                  "Load2DInterface done", "UnloadPicFolders", "delete"}));
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
+    EXPECT_TRUE(g_boxes.empty());
 }

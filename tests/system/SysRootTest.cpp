@@ -14,8 +14,12 @@
 #include "system/QelException.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
+#include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "support/StarterData.h"
 #include "support/TempCwd.h"
+#include "system/ArcFile.h"
+#include "system/Package.h"
 
 namespace {
 struct Recorded {
@@ -24,12 +28,22 @@ struct Recorded {
 };
 std::vector<Recorded> g_events;
 int g_framesBeforeQuit = 0;
+// Pictures registered when the step after the preload starts, and when the step after the
+// shutdown's unload starts.
+size_t g_picsAfterPreload = 0;
+size_t g_picsAfterUnload = 0;
 
 void Record(CSysRoot::EEvent event, const char* name, bool)
 {
     g_events.push_back({event, name});
     if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CSysMusic::Init")
         CSysRoot::Get()->SetActive(true); // no 100 ms sleeps in the test's frames
+    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
+        if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CQelUIMgr::Initialize")
+            g_picsAfterPreload = pics->PicCount();
+        if (event == CSysRoot::EEvent::Shutdown && std::string(name) == "CQelGameMgr::Shutdown")
+            g_picsAfterUnload = pics->PicCount();
+    }
     if (event == CSysRoot::EEvent::Frame && std::string(name) == "CQelGameMgr::Frame" && --g_framesBeforeQuit == 0)
         plat::EventPump::Get().PostQuitMessage(0);
 }
@@ -128,11 +142,18 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         g_events.clear();
         g_framesBeforeQuit = 3;
+        g_picsAfterPreload = g_picsAfterUnload = 0;
+        // The second start-up stage reads the common UI pictures: the starter set has them.
+        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        CArcFile::StartArc("Datas");
+        SaveStartDirectory();
         plat::EventPump::Get().Reset();
         CSysRoot::SetObserver(&Record);
     }
     void TearDown() override
     {
+        ResetCurrentPackage();
+        CArcFile::StopArc();
         plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         CSysRoot::SetObserver(nullptr);
         plat::EventPump::Get().Reset();
@@ -188,6 +209,10 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
     EXPECT_EQ(game.frames, 3);
     EXPECT_EQ(game.shutdowns, 1);
+    // Two pictures in each of the 31 common folders; the shutdown unloads 14 of those folders
+    // (its fifteenth, CohabitDlg, was not preloaded).
+    EXPECT_EQ(g_picsAfterPreload, 62u);
+    EXPECT_EQ(g_picsAfterUnload, 62u - 28u);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

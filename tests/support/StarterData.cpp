@@ -1,0 +1,145 @@
+#include "support/StarterData.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "support/ArchiveWriter.h"
+#include "support/ImageFixtures.h"
+#include "support/UIPicWriter.h"
+#include "system/UIPicMgr.h"
+
+namespace testsupport {
+
+namespace {
+constexpr uint32_t kPictureSide = 32;
+
+void Put(std::vector<uint8_t>& out, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(uint8_t(v >> (8 * i)));
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A 32 x 32 picture of one colour with a lighter one-pixel frame, so that its edges show.
+std::vector<uint32_t> FolderPicture(uint32_t colour)
+{
+    std::vector<uint32_t> pixels(kPictureSide * kPictureSide, colour);
+    for (uint32_t i = 0; i < kPictureSide; ++i) {
+        pixels[i] = pixels[(kPictureSide - 1) * kPictureSide + i] = 0xFFFFFFFFu;
+        pixels[i * kPictureSide] = pixels[i * kPictureSide + kPictureSide - 1] = 0xFFFFFFFFu;
+    }
+    return pixels;
+}
+
+// A 32 x 32 pointer: an opaque white arrow with a black edge on a transparent ground.
+std::vector<uint32_t> PointerPicture()
+{
+    std::vector<uint32_t> pixels(kPictureSide * kPictureSide, 0);
+    for (uint32_t y = 0; y < 20; ++y)
+        for (uint32_t x = 0; x <= y / 2 + y / 4 && x < kPictureSide; ++x)
+            pixels[y * kPictureSide + x] = (x == 0 || x == y / 2 + y / 4 || y == 19) ? 0xFF000000u : 0xFFFFFFFFu;
+    return pixels;
+}
+} // namespace
+
+std::vector<std::string> StarterUIFolders()
+{
+    std::vector<std::string> folders;
+    for (const auto* list : {&CUIPicMgr::CommonFolders(), &CUIPicMgr::CommonUnloadFolders()})
+        for (const char* folder : *list)
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+    return folders;
+}
+
+uint32_t StarterLogoPixel(uint32_t x, uint32_t y)
+{
+    const uint32_t red = std::min<uint32_t>(x, 799) * 255 / 799;
+    const uint32_t green = std::min<uint32_t>(y, 599) * 255 / 599;
+    return 0xFF000040u | red << 16 | green << 8;
+}
+
+uint32_t StarterFolderColour(size_t index)
+{
+    // Distinct, mid-bright colours: the hue steps round the colour wheel.
+    static const uint32_t kColours[] = {0xFFC04040u, 0xFF40C040u, 0xFF4040C0u, 0xFFC0C040u,
+                                        0xFFC040C0u, 0xFF40C0C0u, 0xFFC08040u, 0xFF8040C0u};
+    return kColours[index % (sizeof kColours / sizeof kColours[0])];
+}
+
+std::vector<uint8_t> BmpBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+{
+    const uint32_t stride = (w * 3 + 3) & ~3u;
+    std::vector<uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    Put(out, 54 + stride * h, 4); // file size
+    Put(out, 0, 4);
+    Put(out, 54, 4);              // pixel data offset
+    Put(out, 40, 4);              // header size
+    Put(out, w, 4);
+    Put(out, h, 4);               // positive height: bottom row first
+    Put(out, 1, 2);               // planes
+    Put(out, 24, 2);              // bits per pixel
+    Put(out, 0, 4);               // no compression
+    Put(out, stride * h, 4);
+    Put(out, 2835, 4);
+    Put(out, 2835, 4);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    for (uint32_t row = 0; row < h; ++row) {
+        const uint32_t y = h - 1 - row;
+        for (uint32_t x = 0; x < w; ++x)
+            Put(out, argb[size_t(y) * w + x] & 0xFFFFFFu, 3);
+        out.resize(out.size() + (stride - w * 3), 0);
+    }
+    return out;
+}
+
+void AddStarterData(ArchiveWriter& archive)
+{
+    std::vector<uint32_t> logo(size_t(800) * 600);
+    for (uint32_t y = 0; y < 600; ++y)
+        for (uint32_t x = 0; x < 800; ++x)
+            logo[size_t(y) * 800 + x] = StarterLogoPixel(x, y);
+    archive.Add("logo.png", PngBytes(800, 600, logo));
+
+    const std::vector<std::string> folders = StarterUIFolders();
+    const int32_t side = int32_t(kPictureSide);
+    for (size_t i = 0; i < folders.size(); ++i) {
+        const std::string& folder = folders[i]; // ends with a backslash
+        const std::string stem = Lower(folder.substr(0, folder.size() - 1));
+        const std::vector<std::string> textures = {folder + "starter.png"};
+        const std::vector<UIPicEntry> pictures = {
+            {stem + "_whole", {{0, 0, 0, 0, 0, 0}}},
+            {stem + "_parts", {{0, 0, 0, side / 2, side, 1}, {0, side / 2, 0, side, side, 1}}},
+        };
+        archive.Add("UI\\" + folder + "pid.dat", UIPidBytes(textures));
+        archive.Add("UI\\" + folder + "ani.dat", UIAniBytes(pictures));
+        archive.Add("UI\\" + folder + "ann.dat", UIAnnBytes(pictures));
+        archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
+    }
+
+    const std::vector<uint32_t> pointer = PointerPicture();
+    archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
+    archive.Add("Cursor\\cs0.png", PngBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add("Cursor\\humer.an", std::string("humer0.png\r\n"));
+    archive.Add("Cursor\\humer0.png", PngBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
+}
+
+bool WriteStarterData(const std::string& folder)
+{
+    ArchiveWriter archive;
+    archive.SetArchiveCount(1);
+    AddStarterData(archive);
+    return archive.Write(folder);
+}
+
+} // namespace testsupport

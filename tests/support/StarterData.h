@@ -1,0 +1,36 @@
+#pragma once
+// A small data set made by our own code with what the client reads while it starts: the logo
+// picture, the common UI picture folders (pid.dat, ani.dat, ann.dat and one generated picture
+// each) and the cursor pictures. `./dev.sh run` starts the client on it when no game data is
+// named, and the start-up tests use it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+// The folders of the UI package that start-up and shutdown read (the preload list, then the
+// folders only the shutdown unloads), each once, in that order.
+std::vector<std::string> StarterUIFolders();
+
+// The logo: 800 x 600, red rising from left to right, green from top to bottom, blue 0x40,
+// so that a test can tell every part of the screen from the others.
+uint32_t StarterLogoPixel(uint32_t x, uint32_t y);
+
+// Pictures of each UI folder: "<folder>_whole" (one frame: the whole 32 x 32 picture) and
+// "<folder>_parts" (two frames: the left and right halves), both of the folder's own picture,
+// whose colour is StarterFolderColour of the folder's place in StarterUIFolders.
+uint32_t StarterFolderColour(size_t index);
+
+// Adds every member of the set to an archive (member names as the client asks for them).
+void AddStarterData(ArchiveWriter& archive);
+
+// Writes <folder>/Datas.sai and <folder>/Data/Datas0.sac; false when a file cannot be written.
+bool WriteStarterData(const std::string& folder);
+
+// A 24-bit BMP of w x h pixels given as 0xAARRGGBB (alpha dropped), rows stored bottom first.
+std::vector<uint8_t> BmpBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
+
+} // namespace testsupport

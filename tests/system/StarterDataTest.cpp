@@ -1,0 +1,112 @@
+// The starter data set: everything the client reads while it starts is in it and loads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderSysFixture.h"
+#include "support/StarterData.h"
+#include "support/TempCwd.h"
+#include "system/ArcFile.h"
+#include "system/Cursor.h"
+#include "system/DataFile.h"
+#include "system/Package.h"
+#include "system/TextureMgr.h"
+#include "system/UIPicMgr.h"
+
+namespace {
+
+TEST(StarterBmp, BytesOfATwoByOnePicture)
+{
+    // Rows of 2 x 3 bytes padded to 8; blue, green, red order; one row.
+    const std::vector<uint8_t> want = {
+        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,         // file header
+        40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,       // size, width, height, planes, bits
+        0, 0, 0, 0, 8, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, // no compression, image size, 72 dpi
+        0, 0, 0, 0, 0, 0, 0, 0,                                 // palette counts
+        0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0, 0};
+    EXPECT_EQ(testsupport::BmpBytes(2, 1, {0xFF112233u, 0x80445566u}), want);
+}
+
+TEST(StarterFolders, PreloadListThenCohabitDlg)
+{
+    const std::vector<std::string> folders = testsupport::StarterUIFolders();
+    ASSERT_EQ(folders.size(), 32u);
+    EXPECT_EQ(folders.front(), "expressions\\");
+    EXPECT_EQ(folders[30], "RefineExDlg\\");
+    EXPECT_EQ(folders.back(), "CohabitDlg\\");
+}
+
+struct StarterData : RenderSysFixture {
+    void SetUp() override
+    {
+        RenderSysFixture::SetUp();
+        ASSERT_TRUE(testsupport::WriteStarterData(cwd.Path()));
+        CArcFile::StartArc("Datas");
+        SaveStartDirectory();
+    }
+    void TearDown() override
+    {
+        ResetCurrentPackage();
+        CArcFile::StopArc();
+        RenderSysFixture::TearDown();
+    }
+    CTempCwd cwd;
+};
+
+TEST_F(StarterData, CommonPicturesLoadAndUnload)
+{
+    CUIPicMgr pics;
+    pics.PreloadCommonPics();
+    EXPECT_EQ(pics.PicCount(), 62u);
+
+    int32_t w = 0, h = 0;
+    const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
+    EXPECT_NE(whole.handle, 0u);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+    std::vector<STexRect> frames;
+    pics.GetPic("logindlg_parts", &frames);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].handle, whole.handle); // one texture per folder, shared
+    EXPECT_EQ(frames[0].right, 16);
+    EXPECT_EQ(frames[1].left, 16);
+    EXPECT_EQ(frames[1].right, 32);
+    EXPECT_EQ(frames[1].bottom, 32);
+    EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
+
+    pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
+    EXPECT_EQ(pics.PicCount(), 62u - 28u);
+    EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
+    EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
+}
+
+TEST_F(StarterData, LogoAndCursorPictures)
+{
+    CTextureMgr* textures = rs->GetTextureMgr();
+    SetCurrentPackage("Datas.bin");
+    const uint32_t logo = textures->LoadTexture("logo.png", 1, false, false);
+    ASSERT_NE(logo, 0u);
+    EXPECT_EQ(textures->GetWidth(logo), 800u);
+    EXPECT_EQ(textures->GetHeight(logo), 600u);
+    textures->ReleaseTexture(logo);
+
+    CCursor cursor;
+    cursor.Load();
+    EXPECT_EQ(textures->GetTextureCount(), 2); // cs0.png and humer0.png
+
+    SetCurrentPackage("Datas.bin");
+    CDataFile bmp;
+    ASSERT_TRUE(bmp.Open("Cursor\\humer.bmp"));
+    std::vector<uint8_t> bytes(bmp.GetSize());
+    ASSERT_EQ(bmp.Read(bytes.data(), uint32_t(bytes.size())), bytes.size());
+    std::vector<uint32_t> argb;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(CCursor::DecodeBitmap(bytes, &argb, &w, &h));
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(argb[0], 0xFF000000u);        // the arrow's black edge at its tip
+    EXPECT_EQ(argb[5 * 32 + 1], 0xFFFFFFFFu); // white inside
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// Writes the starter data set: an archive index and archive with what the client reads while
+// it starts (logo, common UI picture folders, cursor pictures), all made by our own code, so
+// that the client runs without game data.
+//
+//   qelstarter <out> [--set key=value]...
+//
+// The seeds and masks of the archive are the settings of docs/data-settings.md (defaults, or
+// the values given with --set), and must be the ones the client reads with.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Settings.h"
+#include "support/ArchiveWriter.h"
+#include "support/StarterData.h"
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--set" && i + 1 < argc) {
+            const std::string kv = argv[++i];
+            const size_t eq = kv.find('=');
+            if (eq == std::string::npos) {
+                args.clear();
+                break;
+            }
+            plat::GetSettings().SetString(kv.substr(0, eq), kv.substr(eq + 1));
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: qelstarter <out> [--set key=value]...\n");
+        return 2;
+    }
+    ArchiveWriter archive;
+    archive.SetArchiveCount(1);
+    testsupport::AddStarterData(archive);
+    if (!archive.Write(args[0])) {
+        std::fprintf(stderr, "qelstarter: cannot write %s\n", args[0].c_str());
+        return 1;
+    }
+    std::printf("%zu members, %zu UI folders\n", archive.Members().size(), testsupport::StarterUIFolders().size());
+    return 0;
+}
