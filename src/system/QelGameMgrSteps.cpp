@@ -25,6 +25,7 @@
 #include "system/QelGameMgr.h"
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
+#include "ui/QelUIMgr.h"
 
 namespace {
 void StartArchives(CQelGameMgr&)
@@ -205,6 +206,48 @@ void DeleteScene(CQelGameMgr&)
     delete CSceneMgr::Get();
 }
 
+void UpdateUI(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->Update();
+}
+
+void RenderUIBackLayer(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderBackLayer();
+}
+
+void RenderUILayer1(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderLayer1();
+}
+
+void RenderUIScreens(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderScreens();
+}
+
+void RenderUIFadeTop(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get()) {
+        ui->RenderFade();
+        ui->RenderTopLayer();
+    }
+}
+
+// The recording controls are seen on screen but are not part of the recorded picture, so they
+// come after it has been taken.
+void RenderUIRecordingLayer(CQelGameMgr& game)
+{
+    if (!game.IsRecording())
+        return;
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderLayer10();
+}
+
 void StartStates(CQelGameMgr&)
 {
     StartStateMgr();
@@ -276,7 +319,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CCameraMgr::Update", &UpdateCameras},
     {"CBgSceneMgr::Update", nullptr},
     {"CStateMgr::Update", &UpdateStates},
-    {"CQelUIMgr::Update", nullptr},
+    {"CQelUIMgr::Update", &UpdateUI},
     {"CSceneMgr::Update", &UpdateScene},
     {"CPartnerTeamClient::Update", nullptr},
     {"CEffectMgr::Update", nullptr},
@@ -291,23 +334,24 @@ const SGameStep kGameRenderSteps[] = {
     {"CRenderSysD3D::BeginScene", &BeginScene},
     {"CRenderSysD3D::BeginStandInTarget", nullptr},
     {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
-    {"CQelUIMgr::RenderBackLayer", nullptr},
+    {"CQelUIMgr::RenderBackLayer", &RenderUIBackLayer},
     {"SetCamera", nullptr},
     {"CSceneMgr::Render", &RenderScene},
     {"CEffectMgr::Render0", nullptr},
-    {"CQelUIMgr::RenderLayer1", nullptr},
+    {"CQelUIMgr::RenderLayer1", &RenderUILayer1},
     {"CRenderSysD3D::EndStandInTarget", nullptr},
     {"CStateMgr::Render", &RenderStates},
     {"ClearZ", nullptr},
-    {"CQelUIMgr::RenderScreens", nullptr},
+    {"CQelUIMgr::RenderScreens", &RenderUIScreens},
     {"CStateMgr::DrawOverlay", &DrawOverlay},
     {"CGaussianGlow::Apply", &ApplyGlow},
     {"RestoreCameraClearZ", nullptr},
     {"SetInterfaceEffectView", nullptr},
     {"CEffectMgr::Render2", nullptr},
     {"RestoreCameraClearZ", nullptr},
-    {"CQelUIMgr::RenderFadeTop", nullptr},
+    {"CQelUIMgr::RenderFadeTop", &RenderUIFadeTop},
     {"RecordTarget", nullptr},
+    {"CQelUIMgr::RenderLayer10", &RenderUIRecordingLayer},
     {"CRenderSysD3D::EndScene", &EndScene},
     {"Screenshot", &Screenshot},
 };
