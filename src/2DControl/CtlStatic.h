@@ -35,7 +35,9 @@ public:
     void SetFrameList(const std::vector<STexRect>& frames);
     // Plays the background animation again from its first frame.
     void RestartAnimation();
-    CEftAnimation* GetAnimation() const { return m_animation; }
+    // The background animation; null when there is none or the element has dropped it
+    // (ClearEffects, or a removal that the element has carried out).
+    CEftAnimation* GetAnimation() const;
 
     virtual void SetNeedScrollWheel(uint8_t need) { m_needScrollWheel = need; }
     virtual uint8_t GetNeedScrollWheel() const { return m_needScrollWheel; }
@@ -51,7 +53,8 @@ public:
     // Input part.
     int32_t GetKind() const override { return kCtlBase; }
     bool OnInput(const SInputEvent& event) override;
-    void UpdateInput() override {}
+    // The input part's per-frame step: the tip timer.
+    void UpdateInput() override { UpdateTip(); }
     void Hook1(uintptr_t, uintptr_t, uintptr_t) override {}
     void Hook2(uintptr_t, uintptr_t, uintptr_t) override {}
     void OnChildNotify(int32_t, ICtlInput*, int32_t) override {}

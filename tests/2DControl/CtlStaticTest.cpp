@@ -101,6 +101,14 @@ TEST(CCtlStatic, PicturesAndFrames) {
     s.C2DElement::Update();
     EXPECT_EQ(s.GetEffectCount(), 1u);
     parent.RemoveAllChildren();
+    // Effects cleared by someone else: the static makes a new animation for new frames.
+    s.ClearEffects();
+    EXPECT_EQ(s.GetAnimation(), nullptr);
+    s.SetPicture(STexRect{9, 0, 0, 1, 1, 0});
+    ASSERT_NE(s.GetAnimation(), nullptr);
+    s.m_elapsed = 500;
+    s.C2DElement::Update();
+    EXPECT_EQ(s.m_pic, 9u);
 }
 
 TEST(CCtlStatic, ScrollWheelReachesTheBarsOnlyWithTheWheelFlag) {
@@ -313,4 +321,15 @@ TEST(CCtlStatic, TheUIManagersPressFlagBlocksStaticPresses) {
     ui.SetPressFlag(0);
     s->OnInput(Mouse(INPUT_LBUTTON_DOWN, 10, 10));
     EXPECT_EQ(h.log, (std::vector<std::string>{"press 10,10"}));
+}
+
+TEST(CCtlStatic, ItsFrameStepRunsTheTipTimer) {
+    CCtlStatic s;
+    const SRectI r{0, 0, 10, 10};
+    ASSERT_TRUE(s.Create(nullptr, &r, nullptr, -1));
+    ASSERT_TRUE(s.SetTipWindow(new CCtlTipWindow));
+    s.m_hover = 0;
+    s.m_tipShown = 1;
+    s.UpdateInput();
+    EXPECT_EQ(s.m_tipShown, 0); // not hovered: the tip goes
 }
