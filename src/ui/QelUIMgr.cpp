@@ -9,7 +9,6 @@
 #include "2DControl/EftBase.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
-#include "system/GameOption.h"
 #include "system/QelException.h"
 #include "ui/PicFolder.h"
 #include "ui/UIControls.h"
@@ -28,16 +27,6 @@ const char* const kStateScreens[CQelUIMgr::kStateScreenCount] = {
     "",
     "",
 };
-
-void ScreenSize(int32_t* width, int32_t* height)
-{
-    *width = 800;
-    *height = 600;
-    if (CGameOption* options = CGameOption::Get()) {
-        *width = options->GetWindowWidth();
-        *height = options->GetWindowHeight();
-    }
-}
 
 bool HasChild(const Ctl2D::CCtlBase* layer)
 {
@@ -124,7 +113,7 @@ void CQelUIMgr::Initialize()
 
     int32_t width = 800;
     int32_t height = 600;
-    ScreenSize(&width, &height);
+    Ctl2D::GetScreenSize(&width, &height);
     // Shown tips belong to their controls.
     if (m_layers[9])
         m_layers[9]->RemoveAllChildren();
