@@ -4,6 +4,8 @@
 
 #include "note/ScriptSlotMgr.h"
 #include "platform/EventPump.h"
+#include "platform/math/Matrix.h"
+#include "platform/math/Vector.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"
 #include "system/ArcFile.h"
@@ -103,6 +105,83 @@ void UpdateCameras(CQelGameMgr&)
         cam->Update();
 }
 
+// The camera's view and projection, wherever the frame goes back to the 3D scene's camera.
+void RestoreCamera()
+{
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    CCameraMgr* cam = CCameraMgr::Get();
+    if (!rs || !cam)
+        return;
+    rs->SetViewTransform(&cam->GetViewMatrix());
+    rs->SetProjectionTransform(&cam->GetProjectionMatrix());
+}
+
+void SetCamera(CQelGameMgr&)
+{
+    RestoreCamera();
+}
+
+void ClearDepth()
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Clear(2, 0, 1.0f, 0);
+}
+
+void ClearZ(CQelGameMgr&)
+{
+    ClearDepth();
+}
+
+void RestoreCameraClearZ(CQelGameMgr&)
+{
+    RestoreCamera();
+    ClearDepth();
+}
+
+// Effects shown inside the interface are drawn with one fixed camera of their own.
+void SetInterfaceEffectView(CQelGameMgr&)
+{
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    if (!rs)
+        return;
+    plat::math::Matrix world, view, projection;
+    plat::math::MatrixIdentity(&world);
+    const plat::math::Vector3 eye(-3.0f, 46.0f, -181.0f), at(-2.0f, 38.0f, 21.0f), up(0.0f, 1.0f, 0.0f);
+    plat::math::MatrixLookAtLH(&view, &eye, &at, &up);
+    plat::math::MatrixPerspectiveFovLH(&projection, 3.14159265f / 4.0f, 1.3333334f, 5.0f, 75000.0f);
+    rs->SetWorldTransform(&world);
+    rs->SetViewTransform(&view);
+    rs->SetProjectionTransform(&projection);
+}
+
+// The 3D scene goes into the substitute back buffer when one is held (the glow filter's), and
+// is drawn onto the back buffer at its end; without one both are nothing.
+void BeginStandIn(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->BeginStandInTarget();
+}
+
+void EndStandIn(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->EndStandInTarget();
+}
+
+// While a replay is recorded to video the frame is drawn into the recording target, and
+// taken from it before the layer that is drawn only over the recording.
+void SetRecordTarget(CQelGameMgr& game)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get(); rs && game.IsRecording())
+        rs->SetRecordRenderTarget();
+}
+
+void ResolveRecordTarget(CQelGameMgr& game)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get(); rs && game.IsRecording())
+        rs->ResolveRecordTarget();
+}
+
 void SwapBuffers(CQelGameMgr&)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
@@ -174,6 +253,7 @@ void UpdateStates(CQelGameMgr&)
 
 void RenderStates(CQelGameMgr&)
 {
+    RestoreCamera();
     RenderStateMgr();
 }
 
@@ -262,25 +342,25 @@ const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdat
 const SGameStep kGameRenderSteps[] = {
     {"CRenderSysD3D::SwapBuffers", &SwapBuffers},
     {"CRenderSysD3D::BeginScene", &BeginScene},
-    {"CRenderSysD3D::BeginStandInTarget", nullptr},
-    {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
+    {"CRenderSysD3D::BeginStandInTarget", &BeginStandIn},
+    {"CRenderSysD3D::SetRecordRenderTarget", &SetRecordTarget},
     {"CQelUIMgr::RenderBackLayer", nullptr},
-    {"SetCamera", nullptr},
+    {"SetCamera", &SetCamera},
     {"CSceneMgr::Render", &RenderScene},
     {"CEffectMgr::Render0", nullptr},
     {"CQelUIMgr::RenderLayer1", nullptr},
-    {"CRenderSysD3D::EndStandInTarget", nullptr},
+    {"CRenderSysD3D::EndStandInTarget", &EndStandIn},
     {"CStateMgr::Render", &RenderStates},
-    {"ClearZ", nullptr},
+    {"ClearZ", &ClearZ},
     {"CQelUIMgr::RenderScreens", nullptr},
     {"CStateMgr::DrawOverlay", &DrawOverlay},
     {"CGaussianGlow::Apply", nullptr},
-    {"RestoreCameraClearZ", nullptr},
-    {"SetInterfaceEffectView", nullptr},
+    {"RestoreCameraClearZ", &RestoreCameraClearZ},
+    {"SetInterfaceEffectView", &SetInterfaceEffectView},
     {"CEffectMgr::Render2", nullptr},
-    {"RestoreCameraClearZ", nullptr},
+    {"RestoreCameraClearZ", &RestoreCameraClearZ},
     {"CQelUIMgr::RenderFadeTop", nullptr},
-    {"RecordTarget", nullptr},
+    {"RecordTarget", &ResolveRecordTarget},
     {"CRenderSysD3D::EndScene", &EndScene},
     {"Screenshot", &Screenshot},
 };

@@ -20,6 +20,7 @@
 #include "system/QelGameMgr.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
+#include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "support/ArchiveWriter.h"
 #include "support/StarterData.h"
@@ -31,6 +32,7 @@ std::vector<std::string> g_calls;
 std::atomic<bool> g_release{true};
 int g_closeAfterSteps = 3;
 bool g_closeWhileLoading = false;
+size_t g_picsAtLogin = 0;
 
 void Call(const char* what)
 {
@@ -65,7 +67,11 @@ public:
             CloseWindow();
         }
     }
-    void Initialize() override { Call("Initialize"); }
+    void Initialize() override
+    {
+        Call("Initialize");
+        g_picsAtLogin = CUIPicMgr::Get() ? CUIPicMgr::Get()->PicCount() : 0;
+    }
     void UnloadPicFolders() override { Call("UnloadPicFolders"); }
     void MainStep() override
     {
@@ -111,6 +117,7 @@ protected:
         g_release = true;
         g_closeWhileLoading = false;
         g_boxes.clear();
+        g_picsAtLogin = 0;
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         CStateFactory::Register(1, [] { return static_cast<IState*>(new RecordingLogin()); });
         CSysRoot::SetObserver(&ReleaseAtShutdown);
@@ -142,6 +149,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
                                                  "UnloadPicFolders", "delete"}));
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
+    // The log-in screen finds the common pictures of the starter set registered.
+    EXPECT_EQ(g_picsAtLogin, 62u);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the
