@@ -6,7 +6,10 @@
 #include "platform/clock/LocalTime.h"
 #include "platform/math/Matrix.h"
 #include "platform/math/Quaternion.h"
+#include "ui/PicFolder.h"
+#include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/UIPicMgr.h"
 #include "system/TextureMgr.h"
 
 namespace Ctl2D {
@@ -31,18 +34,60 @@ C2DElement::~C2DElement() {
     // A batch that is gone took its pool (and this matrix) with it.
 }
 
-bool C2DElement::Create(const SRectI* rect) {
-    if (!rect)
+bool C2DElement::Create(const SRectI* rect) { return Create(nullptr, rect); }
+
+bool C2DElement::Create(const char* picName, const SRectI* rect) {
+    int32_t w = 0, h = 0;
+    if (rect) {
+        m_x = static_cast<float>(rect->left);
+        m_y = static_cast<float>(rect->top);
+        w = rect->right - rect->left;
+        h = rect->bottom - rect->top;
+    }
+    STexRect pic;
+    int32_t picW = 0, picH = 0;
+    if (picName)
+        if (CUIPicMgr* pics = CUIPicMgr::Get())
+            pic = pics->GetPicRect((GetCurPicFolder() + picName).c_str(), &picW, &picH);
+    if (rect && w != 0 && h != 0) {
+        m_localRect = {0, 0, w, h};
+        if (picName && pic.rectFlag)
+            SetSourceRect(pic.left, pic.top, pic.right, pic.bottom);
+        else
+            SetSourceRect(0, 0, w, h);
+        return true;
+    }
+    if (!picName)
         return false;
-    const int32_t w = rect->right - rect->left;
-    const int32_t h = rect->bottom - rect->top;
-    if (w == 0 || h == 0)
-        return false;
-    m_x = static_cast<float>(rect->left);
-    m_y = static_cast<float>(rect->top);
-    m_localRect = {0, 0, w, h};
-    SetSourceRect(0, 0, w, h);
+    // No size of its own: the element takes the picture's.
+    if (pic.rectFlag) {
+        SetSourceRect(pic.left, pic.top, pic.right, pic.bottom);
+        m_localRect = m_srcRect;
+    } else {
+        SetSourceRect(0, 0, picW, picH);
+        m_localRect = {0, 0, picW, picH};
+    }
     return true;
+}
+
+void C2DElement::MoveToCursor() {
+    int x = 0, y = 0;
+    if (IInputMgr* input = IInputMgr::Get())
+        input->GetMousePos(x, y);
+    const int32_t w = m_localRect.right - m_localRect.left;
+    const int32_t h = m_localRect.bottom - m_localRect.top;
+    // Compared unsigned, as a negative place counts as beyond the edge too.
+    if (static_cast<uint32_t>(x + w) > 799u)
+        x -= w;
+    if (static_cast<uint32_t>(y + h) > 599u)
+        y -= h;
+    m_x = static_cast<float>(x);
+    m_y = static_cast<float>(y);
+}
+
+void C2DElement::MoveToDefaultPos() {
+    m_x = 665.0f;
+    m_y = 30.0f;
 }
 
 void C2DElement::SetSourceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -95,15 +140,16 @@ void C2DElement::Update() {
     if (CInstanceMgr* inst = CInstanceMgr::Get())
         if (ILocalTime* clock = inst->GetLocalTime())
             m_elapsed += clock->GetFrameTime();
-    std::vector<CEftBase*> finished;
+    // Effects that ask to be removed go after the pass; an effect may add another meanwhile.
+    std::vector<CEftBase*> removed;
     for (size_t i = 0; i < m_effects.size(); ++i) {
         CEftBase* e = m_effects[i];
-        if (e->IsFinished())
-            finished.push_back(e);
+        if (e->IsRemoved())
+            removed.push_back(e);
         else if (!e->IsPaused())
-            e->Step(this);
+            e->Update();
     }
-    for (CEftBase* e : finished) {
+    for (CEftBase* e : removed) {
         for (auto it = m_effects.begin(); it != m_effects.end(); ++it)
             if (*it == e) {
                 m_effects.erase(it);

@@ -29,6 +29,16 @@ public:
     // The rectangle form of creation: position from the rectangle's corner, local and source
     // rectangle (0, 0, w, h). A rectangle of zero width or height, or none, gives false.
     bool Create(const SRectI* rect);
+    // The picture form: the element is placed at the rectangle's corner; a rectangle with a
+    // width and a height gives the size (the picture gives only its source rectangle), and
+    // otherwise the picture of the current picture folder gives it. False when neither gives a
+    // size. The texture is not set here: the caller's animation shows the picture.
+    bool Create(const char* picName, const SRectI* rect);
+
+    // Places the element at the mouse cursor, on the cursor's other side where it would leave
+    // the 800 x 600 screen.
+    void MoveToCursor();
+    void MoveToDefaultPos();
 
     void SetSourceRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void SetPic(uint32_t texture, const SRectI* source = nullptr);

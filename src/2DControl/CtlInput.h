@@ -78,6 +78,11 @@ public:
     CDelegateList& Handlers(int index) { return m_handlers[index & 15]; }
     // Binds a handler to list `index` (0..15); the list owns it.
     void AddHandler(int index, CDelegate* d) { Handlers(index).Add(d); }
+    // The hover tracker every control's OnInput calls first with the result of its hit test:
+    // keeps the hover flag and, inside, places the tip window at the cursor's top right
+    // (flipped at the right and top screen edges) and restarts the tip delay.
+    void TrackHover(const SInputEvent& event, bool inside);
+
     // Raises list `index` with up to three arguments.
     void Raise(int index, uintptr_t a = 0, uintptr_t b = 0, uintptr_t c = 0) { Handlers(index).Raise(a, b, c); }
 

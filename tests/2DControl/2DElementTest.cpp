@@ -95,33 +95,32 @@ TEST(C2DElement, TextAndFillUseDepthMatrixAndAlpha) {
     EXPECT_FLOAT_EQ(batch.calls[2].points[3], 3.5f);
 }
 
-TEST(C2DElement, EffectsStepUntilFinishedThenAreDeleted) {
+TEST(C2DElement, EffectsRunUntilRemovedThenAreDeleted) {
     struct Eft : Ctl2D::CEftBase {
         int steps = 0, limit;
-        bool paused = false;
         int* deleted;
-        Eft(int l, int* d) : limit(l), deleted(d) {}
+        Eft(C2DSprite* s, int l, int* d) : CEftBase(s, 0, -1), limit(l), deleted(d) {}
         ~Eft() override { ++*deleted; }
-        void Step(Ctl2D::C2DElement* e) override {
+        void Update() override {
             ++steps;
-            e->m_x += 1;
+            m_target->m_x += 1;
+            if (steps >= limit)
+                Remove();
         }
-        bool IsFinished() const override { return steps >= limit; }
-        bool IsPaused() const override { return paused; }
+        const char* GetKindName() const override { return "Test"; }
     };
     int deleted = 0;
     C2DSprite s;
-    auto* a = new Eft(2, &deleted);
-    auto* b = new Eft(5, &deleted);
-    b->paused = true;
-    s.AddEffect(a);
-    s.AddEffect(b);
+    auto* a = new Eft(&s, 2, &deleted);
+    auto* b = new Eft(&s, 5, &deleted);
+    b->SetPause(true);
     for (int i = 0; i < 3; ++i)
         s.Update();
     EXPECT_FLOAT_EQ(s.m_x, 2.0f);
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(s.GetEffectCount(), 1u);
     EXPECT_EQ(b->steps, 0);
+    (void)a;
 }
 
 TEST(C2DElement, StripCountsAndPositions) {
