@@ -75,6 +75,7 @@ public:
         m_chartKey = chartKey;
         m_musicKey = musicKey;
     }
+    // Null (the default): the music's key samples go to the process-wide sound manager.
     void SetPlimoSampleLoader(IPlimoSampleLoader* loader) { m_sampleLoader = loader; }
     // The millisecond clock that seeds the item, pet, mark and special placements.
     void SetTimeSource(const plat::clock::ITimeSource* source) { m_time = source; }

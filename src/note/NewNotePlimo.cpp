@@ -1,6 +1,8 @@
 // The plimo path: the other game's charts and music, repacked in the same container.
 #include "note/ChartContainer.h"
 #include "note/NewNote.h"
+#include "note/PlimoSampleLoader.h"
+#include "sound/SoundMgr.h"
 #include "system/FileWin32.h"
 #include "system/LogMgr.h"
 #include "system/QelException.h"
@@ -79,8 +81,16 @@ bool CNewNote::LoadPLNNoteFromMemory(const uint8_t* chartFile, size_t chartSize,
 
 bool CNewNote::LoadPlimoMusic(const std::vector<uint8_t>& music)
 {
-    if (m_sampleLoader) {
-        IPlimoSampleLoader& loader = *m_sampleLoader;
+    // Play takes the key samples into the process-wide sound manager unless a caller gave
+    // its own loader; without a sound manager there is nothing to load them into.
+    std::unique_ptr<CPlimoSampleLoader> ownLoader;
+    IPlimoSampleLoader* chosen = m_sampleLoader;
+    if (!chosen && CSoundMgr::Get()) {
+        ownLoader = std::make_unique<CPlimoSampleLoader>(CSoundMgr::Get());
+        chosen = ownLoader.get();
+    }
+    if (chosen) {
+        IPlimoSampleLoader& loader = *chosen;
         loader.ReleaseKeySamples();
         if (!loader.Open(music.data(), music.size(), m_header.PlimoValueBits()))
             return false;

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace plat {
 
@@ -42,6 +43,33 @@ std::string GbkToUtf8(const std::string& gbk)
 std::string Utf8ToGbk(const std::string& utf8)
 {
     return Convert("GBK", "UTF-8", utf8);
+}
+
+std::string WideToGbk(const std::wstring& wide)
+{
+    std::string utf8;
+    utf8.reserve(wide.size() * 3);
+    for (wchar_t w : wide) {
+        const uint32_t c = static_cast<uint32_t>(w);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            utf8 += '?';
+        } else if (c < 0x80) {
+            utf8 += char(c);
+        } else if (c < 0x800) {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += char(0xE0 | (c >> 12));
+            utf8 += char(0x80 | ((c >> 6) & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else {
+            utf8 += char(0xF0 | (c >> 18));
+            utf8 += char(0x80 | ((c >> 12) & 0x3F));
+            utf8 += char(0x80 | ((c >> 6) & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return Utf8ToGbk(utf8);
 }
 
 } // namespace plat

@@ -7,5 +7,7 @@ namespace plat {
 
 std::string GbkToUtf8(const std::string& gbk);
 std::string Utf8ToGbk(const std::string& utf8);
+// A wide (UCS-4) text in the program's code page; a value that is not a character becomes '?'.
+std::string WideToGbk(const std::wstring& wide);
 
 } // namespace plat

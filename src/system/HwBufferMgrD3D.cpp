@@ -1,5 +1,7 @@
 #include "system/HwBufferMgrD3D.h"
 
+#include <algorithm>
+
 #include "platform/gfx/Device.h"
 #include "system/QelException.h"
 #include "system/RenderSysD3D.h"
@@ -230,6 +232,11 @@ IHwBufferMgr::~IHwBufferMgr()
 IHwBufferMgr* IHwBufferMgr::Get() { return g_bufferMgr; }
 
 CHwBufferMgrD3D::CHwBufferMgrD3D() = default;
+
+bool IHwBufferMgr::HasVertexBuffer(const IHwVtxBuffer* buffer) const
+{
+    return buffer && std::find(m_vertexBuffers.begin(), m_vertexBuffers.end(), buffer) != m_vertexBuffers.end();
+}
 
 CHwBufferMgrD3D::~CHwBufferMgrD3D() = default;
 

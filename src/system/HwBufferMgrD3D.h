@@ -159,6 +159,8 @@ public:
     // destroyed).
     virtual void UnregisterVertexBuffer(IHwVtxBuffer* buffer);
     virtual void UnregisterIndexBuffer(IHwIdxBuffer* buffer);
+    // Whether the buffer is registered (still alive and owned by this manager).
+    bool HasVertexBuffer(const IHwVtxBuffer* buffer) const;
 
 protected:
     std::list<IHwVtxBuffer*> m_vertexBuffers;

@@ -12,6 +12,8 @@
 #include "system/CameraMgr.h"
 #include "system/Cursor.h"
 #include "system/DomTable.h"
+#include "system/GameOption.h"
+#include "system/GaussianGlow.h"
 #include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/SysRoot.h"
@@ -292,6 +294,31 @@ void StopStates(CQelGameMgr&)
 {
     StopStateMgr();
 }
+// The glow filter: a 128 x 128 target pair with three taps; the options switch it on and off.
+void CreateGlow(CQelGameMgr&)
+{
+    CGaussianGlow* glow = CGaussianGlow::Get();
+    if (!glow)
+        glow = new CGaussianGlow(128, 3, nullptr);
+    if (CGameOption* option = CGameOption::Get())
+        glow->SetEnabled(option->GetGlow());
+    CGameOption::Links().setGlow = [](bool on) {
+        if (CGaussianGlow* g = CGaussianGlow::Get())
+            g->SetEnabled(on);
+    };
+}
+
+void ApplyGlow(CQelGameMgr&)
+{
+    if (CGaussianGlow* glow = CGaussianGlow::Get())
+        glow->Apply();
+}
+
+void DeleteGlow(CQelGameMgr&)
+{
+    CGameOption::Links().setGlow = nullptr;
+    delete CGaussianGlow::Get();
+}
 } // namespace
 
 const SGameStep kGameInitializeSteps[] = {
@@ -315,7 +342,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"LoadPetMotionTable", nullptr},
     {"LoadPetHeadEarTable", nullptr},
     {"LoadCohabitHouseSet", nullptr},
-    {"CGaussianGlow", nullptr},
+    {"CGaussianGlow", &CreateGlow},
     {"ClearFlags", &ClearFlags},
 };
 const size_t kGameInitializeStepCount = sizeof(kGameInitializeSteps) / sizeof(kGameInitializeSteps[0]);
@@ -354,7 +381,7 @@ const SGameStep kGameRenderSteps[] = {
     {"ClearZ", &ClearZ},
     {"CQelUIMgr::RenderScreens", nullptr},
     {"CStateMgr::DrawOverlay", &DrawOverlay},
-    {"CGaussianGlow::Apply", nullptr},
+    {"CGaussianGlow::Apply", &ApplyGlow},
     {"RestoreCameraClearZ", &RestoreCameraClearZ},
     {"SetInterfaceEffectView", &SetInterfaceEffectView},
     {"CEffectMgr::Render2", nullptr},
@@ -370,7 +397,7 @@ const SGameStep kGameShutdownSteps[] = {
     {"CBgSceneMgr", nullptr},
     {"CStateMgr::Stop", &StopStates},
     {"CScriptSlotMgr", &DeleteScriptSlots},
-    {"CGaussianGlow", nullptr},
+    {"CGaussianGlow", &DeleteGlow},
     {"CSceneMgr", &DeleteScene},
     {"CMotionLib", nullptr},
     {"CWebRadio", nullptr},

@@ -1,5 +1,7 @@
 #include "system/RenderStateBatchMgrD3D.h"
 
+#include <algorithm>
+
 #include "platform/gfx/Device.h"
 #include "system/QelException.h"
 #include "system/RenderSysD3D.h"
@@ -72,6 +74,11 @@ IRenderStateBatchMgr::~IRenderStateBatchMgr()
 }
 
 IRenderStateBatchMgr* IRenderStateBatchMgr::Get() { return g_batchMgr; }
+
+bool IRenderStateBatchMgr::HasBlock(const IRenderStateBlock* block) const
+{
+    return block && std::find(m_blocks.begin(), m_blocks.end(), block) != m_blocks.end();
+}
 
 CRenderStateBatchMgrD3D::CRenderStateBatchMgrD3D() = default;
 

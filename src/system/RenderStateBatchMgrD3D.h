@@ -58,6 +58,8 @@ public:
     static IRenderStateBatchMgr* Get();
     // Unlinks the first list node that holds the block (also while the manager is destroyed).
     virtual void RemoveBlock(IRenderStateBlock* block);
+    // Whether the block is listed (still alive and owned by this manager).
+    bool HasBlock(const IRenderStateBlock* block) const;
 
 protected:
     std::list<IRenderStateBlock*> m_blocks;

@@ -56,4 +56,8 @@ TEST(TextCodec, GbkAndUtf8RoundTrip)
     EXPECT_EQ(plat::Utf8ToGbk(utf8), gbk);
     // A cut double-byte character does not stop the conversion.
     EXPECT_EQ(plat::GbkToUtf8(std::string("A\xd3")), "A?");
+    // Wide names (sound files) become GBK; a value that is no character becomes '?'.
+    EXPECT_EQ(plat::WideToGbk(L"SE\\\x4e0e\x670d.wav"), "SE\\与服.wav");
+    EXPECT_EQ(plat::WideToGbk(std::wstring(1, wchar_t(0xD800)) + L"a"), "?a");
+    EXPECT_EQ(plat::WideToGbk(L""), "");
 }

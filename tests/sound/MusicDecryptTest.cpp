@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "platform/Settings.h"
-#include "system/DesCipher.h"
+#include "support/MusicContainer.h"
 #include "system/QelException.h"
 #include "SoundTestEnv.h"
 
@@ -9,21 +9,6 @@ namespace {
 const uint8_t kCallerKey[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr uint64_t kOwnKey = 0x1122334455667788ull;
 
-// A container of `size` bytes whose body, placed after the caller's head block, enciphers
-// `plain` as the player expects (the first 1,024 bytes with the key, later bytes as c - b).
-std::vector<uint8_t> Container(size_t size, const std::vector<uint8_t>& plain, const uint8_t* key, uint8_t c,
-                               std::vector<uint8_t>& head)
-{
-    std::vector<uint8_t> enc(plain.size());
-    size_t desPart = std::min<size_t>(plain.size(), 1024);
-    DesCrypt(enc.data(), plain.data(), uint32_t(desPart), key, 8, 0);
-    for (size_t i = 1024; i < plain.size(); ++i)
-        enc[i] = uint8_t(c - plain[i]);
-    head.assign(enc.begin(), enc.begin() + 512);
-    std::vector<uint8_t> file(size, 0xEE); // one byte and two skipped blocks of 756
-    std::memcpy(file.data() + 1513, enc.data() + 512, size - 1513);
-    return file;
-}
 } // namespace
 
 TEST_F(SoundTest, MusicContainersOfTheirSizes)
@@ -47,7 +32,7 @@ TEST_F(SoundTest, MusicContainersOfTheirSizes)
         // Short containers: the whole (rounded) image is one cipher run with the player's key; the
         // padding of the last block is zero before deciphering, so only whole blocks are checked.
         std::vector<uint8_t> p(plain.begin(), plain.begin() + long(c.ownKey ? plain.size() : plainSize));
-        auto file = Container(c.size, p, c.ownKey ? own : kCallerKey, 0x5A, head);
+        auto file = fixture::MusicContainer(c.size, p, c.ownKey ? own : kCallerKey, 0x5A, head);
         std::string song = (m_folder / "song.ogg").string();
         fixture::WriteFile((m_folder / "song.zqm").string(), file);
         std::vector<uint8_t> out = m_music->Decrypt(song.c_str(), kCallerKey, head.data());

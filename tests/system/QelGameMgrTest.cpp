@@ -10,6 +10,8 @@
 #include "system/CameraMgr.h"
 #include "state/StateMgr.h"
 #include "system/GameMgr.h"
+#include "system/GameOption.h"
+#include "system/GaussianGlow.h"
 #include "system/QelException.h"
 #include "system/QelGameMgr.h"
 #include "support/ArchiveWriter.h"
@@ -63,6 +65,15 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         ASSERT_GE(init.size(), 3u);
         EXPECT_EQ(init.front(), "CArcFile::StartArc");
         EXPECT_EQ(init.back(), "ClearFlags");
+        // The glow filter is made (not ready without a render system) and the options' glow
+        // switch reaches it.
+        ASSERT_NE(CGaussianGlow::Get(), nullptr);
+        EXPECT_FALSE(CGaussianGlow::Get()->IsReady());
+        ASSERT_TRUE(CGameOption::Links().setGlow);
+        CGameOption::Links().setGlow(true);
+        EXPECT_TRUE(CGaussianGlow::Get()->IsEnabled());
+        CGameOption::Links().setGlow(false);
+        EXPECT_FALSE(CGaussianGlow::Get()->IsEnabled());
 
         g_steps.clear();
         game.Frame();
@@ -81,6 +92,8 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         g_steps.clear();
         game.Shutdown();
         EXPECT_EQ(CStateMgr::Get(), nullptr);
+        EXPECT_EQ(CGaussianGlow::Get(), nullptr);
+        EXPECT_FALSE(CGameOption::Links().setGlow);
         EXPECT_EQ(g_steps, (std::vector<std::string>{"CBgSceneMgr", "CStateMgr::Stop", "CScriptSlotMgr", "CGaussianGlow",
                                                       "CSceneMgr", "CMotionLib", "CWebRadio", "CActivityPrizeTable",
                                                       "CArcFile::StopArc"}));
