@@ -113,6 +113,11 @@ protected:
         plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
+        // The instance lock lives in the runtime folder: a folder of the test's own, so that
+        // test runs at the same time on this machine do not see each other's client.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+            m_runtimeDir = runtime;
+        setenv("XDG_RUNTIME_DIR", m_cwd.Path().c_str(), 1);
         g_calls.clear();
         g_release = true;
         g_closeWhileLoading = false;
@@ -128,6 +133,10 @@ protected:
     }
     void TearDown() override
     {
+        if (m_runtimeDir.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
         plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         CStateFactory::ClearRegistered();
         CSysRoot::SetObserver(nullptr);
@@ -137,6 +146,7 @@ protected:
     }
     CTempCwd m_cwd;
     SEntryHooks m_hooks;
+    std::string m_runtimeDir;
 };
 } // namespace
 
