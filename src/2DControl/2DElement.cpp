@@ -150,11 +150,7 @@ void C2DElement::Update() {
             e->Update();
     }
     for (CEftBase* e : removed) {
-        for (auto it = m_effects.begin(); it != m_effects.end(); ++it)
-            if (*it == e) {
-                m_effects.erase(it);
-                break;
-            }
+        DetachEffect(e);
         delete e;
     }
 }
@@ -311,6 +307,14 @@ uint32_t C2DElement::GetPicHeight() const { return m_pic ? TextureSize(m_pic).he
 void C2DElement::AddEffect(CEftBase* effect) {
     if (effect)
         m_effects.push_back(effect);
+}
+
+void C2DElement::DetachEffect(CEftBase* effect) {
+    for (auto it = m_effects.begin(); it != m_effects.end(); ++it)
+        if (*it == effect) {
+            m_effects.erase(it);
+            return;
+        }
 }
 
 void C2DElement::ClearEffects() {

@@ -61,6 +61,8 @@ public:
     uint32_t GetPicHeight() const;
 
     void AddEffect(CEftBase* effect);
+    // Takes an effect off the list without deleting it (an effect whose construction failed).
+    void DetachEffect(CEftBase* effect);
     void ClearEffects();
     size_t GetEffectCount() const { return m_effects.size(); }
 

@@ -8,7 +8,15 @@ namespace Ctl2D {
 
 CEftAnimation::CEftAnimation(const SEftAnimationParam& p) : CEftBase(p.target, p.startTime, p.repeatTimes) {
     SetInterval(p.interval);
-    SetAniName(p.picName);
+    try {
+        SetAniName(p.picName);
+    } catch (...) {
+        // The base already attached this effect; an effect that is not made must not stay
+        // on the element's list.
+        if (m_target)
+            m_target->DetachEffect(this);
+        throw;
+    }
 }
 
 void CEftAnimation::Reset() {

@@ -548,4 +548,8 @@ TEST(EftOnElement, ElementRunsUnpausedEffectsAndDeletesRemovedOnes) {
     a->Remove();
     s.Update();
     EXPECT_EQ(s.GetEffectCount(), 1u);
+    // Detaching hands the effect back to the caller.
+    s.DetachEffect(b);
+    EXPECT_EQ(s.GetEffectCount(), 0u);
+    delete b;
 }
