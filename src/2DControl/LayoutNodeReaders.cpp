@@ -132,6 +132,15 @@ SRectI ListTextArea(const SRectI& rect, uint32_t scrollWidth) {
 
 } // namespace
 
+bool ReadIntAttr(const CXmlAttrSet& a, const char* f, const char* name, int32_t* out) { return GetInt(a, f, name, out); }
+bool ReadUnsignedAttr(const CXmlAttrSet& a, const char* f, const char* name, uint32_t* out) {
+    return GetUnsigned(a, f, name, out);
+}
+bool ReadFloatAttr(const CXmlAttrSet& a, const char* f, const char* name, float* out) {
+    return Get(a, f, name, &CXmlAttrSet::Float, out);
+}
+bool ReadBoolAttr(const CXmlAttrSet& a, const char* f, const char* name, bool* out) { return GetBool(a, f, name, out); }
+
 bool ReadNodeRect(const CXmlAttrSet& attrs, SRectI* rect) {
     int32_t x = 0, y = 0, w = 0, h = 0;
     // A missing x or y, or a coordinate that is not a number, fails the node.

@@ -3,6 +3,8 @@
 // attributes that follow the rectangle, the name and the tip file, into the node's record.
 // A reader returns false for a structural failure (the node fails without a message) and
 // raises CQelException, logged with the creator's name, for a value that does not convert.
+#include <cstdint>
+
 #include "2DControl/LayoutNodes.h"
 
 namespace Ctl2D {
@@ -11,6 +13,13 @@ class CXmlAttrSet;
 
 // Source file named in the log events of layout errors.
 extern const char* const kLayoutSource;
+
+// Readers of one attribute in its form: false when absent; a value that does not convert
+// raises "xml error at <name>="<value>"" from `function`.
+bool ReadIntAttr(const CXmlAttrSet& attrs, const char* function, const char* name, int32_t* out);
+bool ReadUnsignedAttr(const CXmlAttrSet& attrs, const char* function, const char* name, uint32_t* out);
+bool ReadFloatAttr(const CXmlAttrSet& attrs, const char* function, const char* name, float* out);
+bool ReadBoolAttr(const CXmlAttrSet& attrs, const char* function, const char* name, bool* out);
 
 // x and y are required; w and h default to 0 (the control then takes its picture's size).
 bool ReadNodeRect(const CXmlAttrSet& attrs, SRectI* rect);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "2DControl/2DBatch.h"
 
@@ -62,6 +63,8 @@ struct SLabelNode : SNodeCommon, STextAttrs {
 struct SComboBoxNode : SNodeCommon, STextAttrs {
     std::optional<std::string> hoverPic;
     bool hoverLight = true;
+    // Entries added after a successful create.
+    std::vector<std::string> initialItems;
 };
 
 struct SEditNode : SNodeCommon {

@@ -1,0 +1,56 @@
+// Layout files on arbitrary bytes: the parse, then every node reader on every element. A value
+// that does not convert raises the layout error; nothing reads outside the document.
+#include <cstddef>
+#include <cstdint>
+
+#include <pugixml.hpp>
+
+#include "2DControl/LayoutDocument.h"
+#include "2DControl/LayoutNodeReaders.h"
+#include "2DControl/XmlAttrSet.h"
+#include "system/QelException.h"
+
+namespace {
+
+template <class Record, class Fn>
+void Try(const Ctl2D::CXmlAttrSet& attrs, Fn read) {
+    Record record;
+    try {
+        if (Ctl2D::ReadNodeRect(attrs, &record.rect))
+            read(attrs, &record);
+    } catch (const CQelException&) {
+    }
+}
+
+void ReadAll(const pugi::xml_node& node, int depth) {
+    if (depth > 64)
+        return;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        const Ctl2D::CXmlAttrSet a(child);
+        Try<Ctl2D::SStaticNode>(a, Ctl2D::ReadStaticNode);
+        Try<Ctl2D::SButtonNode>(a, Ctl2D::ReadButtonNode);
+        Try<Ctl2D::SLabelNode>(a, Ctl2D::ReadLabelNode);
+        Try<Ctl2D::SComboBoxNode>(a, Ctl2D::ReadComboBoxNode);
+        Try<Ctl2D::SEditNode>(a, Ctl2D::ReadEditNode);
+        Try<Ctl2D::SReportListNode>(a, Ctl2D::ReadReportListNode);
+        Try<Ctl2D::STextListNode>(a, Ctl2D::ReadTextListNode);
+        Try<Ctl2D::SScrollBarNode>(a, Ctl2D::ReadScrollBarNode);
+        Try<Ctl2D::SSliderNode>(a, Ctl2D::ReadSliderNode);
+        Try<Ctl2D::SProgressBarNode>(a, Ctl2D::ReadProgressBarNode);
+        Try<Ctl2D::SNumLabelNode>(a, Ctl2D::ReadNumLabelNode);
+        Try<Ctl2D::SMovieNode>(a, Ctl2D::ReadMovieNode);
+        Try<Ctl2D::SWebBrowseNode>(a, Ctl2D::ReadWebBrowseNode);
+        Try<Ctl2D::SBeatupNoteNode>(a, Ctl2D::ReadBeatupNoteBefore);
+        Try<Ctl2D::SBeatupNoteNode>(a, Ctl2D::ReadBeatupNoteAfter);
+        ReadAll(child, depth + 1);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    pugi::xml_document doc;
+    if (Ctl2D::ParseLayoutText(reinterpret_cast<const char*>(data), size, &doc))
+        ReadAll(doc, 0);
+    return 0;
+}
