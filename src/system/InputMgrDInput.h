@@ -50,6 +50,7 @@ public:
 
     // Links to the rest of the client (each may stay null: the step is then skipped).
     void SetInputSink(IInputSink* sink) { m_pSink = sink; }
+    IInputSink* GetInputSink() const { return m_pSink; }
     void SetRoomState(const IRoomInputState* room) { m_pRoom.store(room); }
     void SetScreenSize(int width, int height);
 

@@ -27,6 +27,7 @@
 #include "system/QelGameMgr.h"
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
+#include "ui/QelUIMgr.h"
 
 namespace {
 void StartArchives(CQelGameMgr&)
@@ -285,6 +286,48 @@ void DeleteScene(CQelGameMgr&)
     delete CSceneMgr::Get();
 }
 
+void UpdateUI(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->Update();
+}
+
+void RenderUIBackLayer(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderBackLayer();
+}
+
+void RenderUILayer1(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderLayer1();
+}
+
+void RenderUIScreens(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderScreens();
+}
+
+void RenderUIFadeTop(CQelGameMgr&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get()) {
+        ui->RenderFade();
+        ui->RenderTopLayer();
+    }
+}
+
+// The recording controls are seen on screen but are not part of the recorded picture, so they
+// come after it has been taken.
+void RenderUIRecordingLayer(CQelGameMgr& game)
+{
+    if (!game.IsRecording())
+        return;
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderLayer10();
+}
+
 void StartStates(CQelGameMgr&)
 {
     StartStateMgr();
@@ -356,7 +399,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CCameraMgr::Update", &UpdateCameras},
     {"CBgSceneMgr::Update", nullptr},
     {"CStateMgr::Update", &UpdateStates},
-    {"CQelUIMgr::Update", nullptr},
+    {"CQelUIMgr::Update", &UpdateUI},
     {"CSceneMgr::Update", &UpdateScene},
     {"CPartnerTeamClient::Update", nullptr},
     {"CEffectMgr::Update", nullptr},
@@ -371,23 +414,24 @@ const SGameStep kGameRenderSteps[] = {
     {"CRenderSysD3D::BeginScene", &BeginScene},
     {"CRenderSysD3D::BeginStandInTarget", &BeginStandIn},
     {"CRenderSysD3D::SetRecordRenderTarget", &SetRecordTarget},
-    {"CQelUIMgr::RenderBackLayer", nullptr},
+    {"CQelUIMgr::RenderBackLayer", &RenderUIBackLayer},
     {"SetCamera", &SetCamera},
     {"CSceneMgr::Render", &RenderScene},
     {"CEffectMgr::Render0", nullptr},
-    {"CQelUIMgr::RenderLayer1", nullptr},
+    {"CQelUIMgr::RenderLayer1", &RenderUILayer1},
     {"CRenderSysD3D::EndStandInTarget", &EndStandIn},
     {"CStateMgr::Render", &RenderStates},
     {"ClearZ", &ClearZ},
-    {"CQelUIMgr::RenderScreens", nullptr},
+    {"CQelUIMgr::RenderScreens", &RenderUIScreens},
     {"CStateMgr::DrawOverlay", &DrawOverlay},
     {"CGaussianGlow::Apply", &ApplyGlow},
     {"RestoreCameraClearZ", &RestoreCameraClearZ},
     {"SetInterfaceEffectView", &SetInterfaceEffectView},
     {"CEffectMgr::Render2", nullptr},
     {"RestoreCameraClearZ", &RestoreCameraClearZ},
-    {"CQelUIMgr::RenderFadeTop", nullptr},
+    {"CQelUIMgr::RenderFadeTop", &RenderUIFadeTop},
     {"RecordTarget", &ResolveRecordTarget},
+    {"CQelUIMgr::RenderLayer10", &RenderUIRecordingLayer},
     {"CRenderSysD3D::EndScene", &EndScene},
     {"Screenshot", &Screenshot},
 };

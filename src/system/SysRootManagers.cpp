@@ -24,6 +24,7 @@
 #include "system/TimerTable.h"
 #include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "ui/QelUIMgr.h"
 
 namespace {
 // A manager with its own slot: T::Get() finds it again for destruction.
@@ -68,6 +69,22 @@ void MakeResourceMgr(CSysRoot&)
         RegisterSceneResources(*resources);
 }
 
+// The UI manager receives every input event.
+void MakeUIMgr(CSysRoot&)
+{
+    CQelUIMgr* ui = new (std::nothrow) CQelUIMgr();
+    if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
+        input->SetInputSink(ui);
+}
+
+void DropUIMgr(CSysRoot&)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
+        input->SetInputSink(nullptr);
+    delete ui;
+}
+
 void MakeLogMgr(CSysRoot& root)
 {
     root.m_pLogMgr = new (std::nothrow) CLogMgr();
@@ -101,7 +118,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CInputMgrDInput", &Make<CInputMgrDInput>, &DropInput}, // 6 input manager
     {"CUIPicMgr", &Make<CUIPicMgr>, &Drop<CUIPicMgr>}, // 7 UI picture manager
     {"CFontMgr", &MakeFontMgr, &Drop<CFontMgr>}, // 8 font manager, then its font factory
-    {"CQelUIMgr", nullptr, nullptr}, // 9 UI manager
+    {"CQelUIMgr", &MakeUIMgr, &DropUIMgr}, // 9 UI manager, the input manager's event sink
     {"CResourceMgr", &MakeResourceMgr, &Drop<CResourceMgr>}, // 10 resource manager
     {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list

@@ -22,6 +22,7 @@
 #include "system/SysRootTables.h"
 #include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "ui/QelUIMgr.h"
 
 namespace {
 // timeGetTime: milliseconds of the monotonic clock.
@@ -171,6 +172,18 @@ void DestroyWindow(CSysRoot& root)
         root.m_pWindow->Destroy();
 }
 
+void InitUI(CSysRoot&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->Initialize();
+}
+
+void ShutdownUI(CSysRoot&)
+{
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->Shutdown();
+}
+
 void InitFonts(CSysRoot&)
 {
     if (CFontMgr* fonts = CFontMgr::Get())
@@ -237,7 +250,7 @@ const size_t kStartup1StepCount = sizeof(kStartup1Steps) / sizeof(kStartup1Steps
 const SStartupStep kStartup2Steps[] = {
     {"CSysMusic::Init", nullptr, 0, &InitMusic},
     {"CUIPicMgr::LoadPicLists", "界面资源初始化", 742, &PreloadCommonPics},
-    {"CQelUIMgr::Initialize", "界面管理初始化", 745, nullptr},
+    {"CQelUIMgr::Initialize", "界面管理初始化", 745, &InitUI},
     {"CBannerMgr::InitFont", "横幅初始化", 748, nullptr},
     {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, nullptr},
     {"CSoundMgr::Initialize", "声音模块初始化", 756, &InitSound},
@@ -257,7 +270,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CSuperCallMgr::Shutdown", nullptr, 0, nullptr},
     {"CUIPicMgr::ReleaseAll", nullptr, 0, &UnloadCommonPics},
     {"CQelGameMgr::Shutdown", nullptr, 0, &ShutdownGame},
-    {"CQelUIMgr::Shutdown", nullptr, 0, nullptr},
+    {"CQelUIMgr::Shutdown", nullptr, 0, &ShutdownUI},
     {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
     {"CResourceMgr::ReleaseAll", nullptr, 0, &ReleaseResources},
     {"CFontMgr::Shutdown", nullptr, 0, &ShutdownFonts},

@@ -77,7 +77,7 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
 
         g_steps.clear();
         game.Frame();
-        EXPECT_EQ(g_steps.size(), 15u + 23u);
+        EXPECT_EQ(g_steps.size(), 15u + 24u);
         EXPECT_EQ(g_steps[7], "CStateMgr::Update");
         EXPECT_EQ(g_steps[15], "CRenderSysD3D::SwapBuffers");
 

@@ -16,6 +16,8 @@
 #include "system/SysRootTables.h"
 #include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "system/InputMgrDInput.h"
+#include "ui/QelUIMgr.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/ArcFile.h"
@@ -175,8 +177,14 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CQelUIMgr"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CQelUIMgr")->GetName(), "CQelUIMgr");
+    ASSERT_NE(CManagerPlaceholder::Get("CSharedListMap"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CSharedListMap")->GetName(), "CSharedListMap");
+    EXPECT_EQ(CManagerPlaceholder::Get("CQelUIMgr"), nullptr);
+    // The UI manager is made after the input manager and receives its events.
+    ASSERT_NE(CQelUIMgr::Get(), nullptr);
+    auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get());
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->GetInputSink(), static_cast<IInputSink*>(CQelUIMgr::Get()));
     EXPECT_EQ(CManagerPlaceholder::Get("CUIPicMgr"), nullptr);
     int placeholders = 0;
     for (size_t i = 0; i < kManagerCreationCount; ++i)
@@ -188,6 +196,7 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CLogMgr::Get(), nullptr);
     EXPECT_EQ(CWindowWnd::Get(), nullptr);
     EXPECT_EQ(CPendingWindowRequest::Get(), nullptr);
+    EXPECT_EQ(CQelUIMgr::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
     EXPECT_EQ(root.GetLogMgr(), nullptr);
     // Nothing left to delete: a second pass skips every empty slot.
