@@ -52,7 +52,7 @@ void DrawFrames(benchmark::State& state, BackendKind kind)
     device->SetFVF(FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
     device->SetStreamSource(0, ring, 0, sizeof(Vtx));
     uint32_t position = 0;
-    for (auto _ : state) {
+    auto frame = [&]() {
         device->BeginScene();
         device->Clear(0, nullptr, CLEAR_TARGET, 0xFF000000u, 1.0f, 0);
         for (uint32_t q = 0; q < kQuads; ++q) {
@@ -75,7 +75,10 @@ void DrawFrames(benchmark::State& state, BackendKind kind)
         }
         device->EndScene();
         device->Present(nullptr, nullptr, nullptr, nullptr);
-    }
+    };
+    // The first frame makes the driver build its programs: not part of the frame cost.
+    frame();
+    for (auto _ : state) frame();
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["quads"] = kQuads;
     device->SetTexture(0, nullptr);
@@ -91,4 +94,4 @@ void BM_QuadsOpenGL(benchmark::State& state) { DrawFrames(state, BackendKind::Op
 } // namespace
 
 BENCHMARK(BM_QuadsNullBackend)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuadsOpenGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QuadsOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

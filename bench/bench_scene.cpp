@@ -97,13 +97,22 @@ BENCHMARK(BM_AnimateSixDancers)->Unit(benchmark::kMicrosecond);
 namespace {
 
 // The same six dancers as model nodes of the scene, updated and drawn through the render
-// system on the null back end (the engine's own cost per frame, without a graphics driver).
-void BM_AnimateAndDrawSixDancers(benchmark::State& state)
+// system. On the null back end this is the engine's own cost per frame, without a graphics
+// driver (target: at most 1 ms); on OpenGL (Mesa's software renderer under `./dev.sh bench`)
+// the frame is presented as well, and timed by the clock (target: 60 frames a
+// second).
+void DrawSixDancers(benchmark::State& state, plat::gfx::BackendKind kind)
 {
-    plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
+    plat::gfx::Direct3D::OverrideBackend(kind);
     auto rs = std::make_unique<CRenderSysD3D>();
-    rs->Initialize();
-    static_cast<plat::gfx::NullBackend*>(rs->GetDevice()->GetBackend())->SetRecording(false);
+    if (!rs->Initialize() || !rs->GetDevice()) {
+        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
+        state.SkipWithError("no device for this back end");
+        return;
+    }
+    if (kind == plat::gfx::BackendKind::Null)
+        static_cast<plat::gfx::NullBackend*>(rs->GetDevice()->GetBackend())->SetRecording(false);
+    const bool present = kind != plat::gfx::BackendKind::Null;
     {
         CCameraMgr cameras;
         CSceneMgr scene;
@@ -126,19 +135,31 @@ void BM_AnimateAndDrawSixDancers(benchmark::State& state)
             scene.GetRoot()->AddChild(node);
         }
         mesh->Release();
-        for (auto _ : state) {
+        auto frame = [&]() {
             cameras.Update();
             scene.Update();
             rs->BeginScene();
             scene.Render();
             rs->EndScene();
-        }
+            if (present) rs->SwapBuffers();
+        };
+        // The first frame makes the driver build its programs: not part of the frame cost.
+        frame();
+        for (auto _ : state) frame();
+        state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
         scene.ClearScene();
     }
     rs->Shutdown();
     rs.reset();
     plat::gfx::Direct3D::OverrideBackend(std::nullopt);
 }
+
+void BM_AnimateAndDrawSixDancers(benchmark::State& state) { DrawSixDancers(state, plat::gfx::BackendKind::Null); }
+void BM_AnimateAndDrawSixDancersOpenGL(benchmark::State& state)
+{
+    DrawSixDancers(state, plat::gfx::BackendKind::OpenGL);
+}
 BENCHMARK(BM_AnimateAndDrawSixDancers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimateAndDrawSixDancersOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace

@@ -66,6 +66,7 @@ bool CFontD3DWin::Create(const char* face, int32_t width, int32_t height, int32_
     const char* faceName = face ? face : "";
     try {
         m_face = std::make_unique<plat::font::FontFace>();
+        m_pairWidths.clear();
         if (!m_face->Open(faceName, height, weight, italic))
             ThrowQelException(kSource, __LINE__, "CFontD3DWin::Create", "Error Create Font!");
         const plat::font::FaceMetrics& metrics = m_face->Metrics();
@@ -120,10 +121,20 @@ void CFontD3DWin::Destroy() {
     }
     m_face.reset();
     m_cellBits.clear();
+    m_pairWidths.clear();
 }
 
 int32_t CFontD3DWin::DoubleByteWidth(const char* pair) {
-    return m_face ? m_face->Advance(plat::font::GbkToCodePoint(pair, 2)) : 0;
+    if (!m_face)
+        return 0;
+    // Lead bytes are 0x80 and above: (lead - 0x80, trail) indexes the table.
+    const size_t slot = size_t(uint8_t(pair[0]) - 0x80u) * 256u + uint8_t(pair[1]);
+    if (m_pairWidths.empty())
+        m_pairWidths.assign(128u * 256u, int16_t(-1));
+    int16_t& width = m_pairWidths[slot];
+    if (width < 0)
+        width = int16_t(std::clamp(m_face->Advance(plat::font::GbkToCodePoint(pair, 2)), 0, 0x7FFF));
+    return width;
 }
 
 int32_t CFontD3DWin::MeasureLines(const char* text, int32_t length, uint32_t format, SFontSize* out,

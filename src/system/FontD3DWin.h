@@ -102,6 +102,9 @@ private:
     int32_t m_cellsPerRow = 0;
     int32_t m_rows = 0;
     int32_t m_charWidths[96] = {};
+    // Advances of double-byte characters, filled on first use (-1: not measured yet); text is
+    // measured and laid out every frame, and asking the rasteriser each time costs far more.
+    std::vector<int16_t> m_pairWidths;
     // Grows past 64 lines instead of writing beyond a fixed table.
     std::vector<uint16_t> m_lineWidths;
     int32_t m_lineCount = 0;

@@ -13,6 +13,7 @@
 #include "system/QelException.h"
 #include "ui/PicFolder.h"
 #include "ui/UIControls.h"
+#include "ui/XmlLayoutLoader.h"
 
 namespace {
 const char* const kStateScreens[CQelUIMgr::kStateScreenCount] = {
@@ -113,6 +114,8 @@ void CQelUIMgr::Initialize()
         if (m_batch)
             Ctl2D::Set2DBatch(m_batch);
     }
+    if (!m_loader)
+        m_loader = MakeXmlLayoutLoader(this);
     if (!m_spareEdit)
         m_spareEdit = uictl::NewSpareEdit();
 
@@ -433,6 +436,12 @@ void CQelUIMgr::RegisterCtl(const char* name, Ctl2D::CCtlBase* control)
 void CQelUIMgr::RegisterEffect(const char* name, Ctl2D::CEftBase* effect)
 {
     m_effectNames[name ? name : ""] = effect;
+}
+
+Ctl2D::CCtlBase* CQelUIMgr::FindRegisteredCtl(const char* name)
+{
+    auto it = m_ctlNames.find(name ? name : "");
+    return it == m_ctlNames.end() ? nullptr : it->second;
 }
 
 void CQelUIMgr::UnregisterCtl(const char* name)

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "2DControl/LayoutNameTable.h"
 #include "platform/math/Matrix.h"
 #include "state/StateServices.h"
 #include "system/InputMgr.h"
@@ -47,7 +48,7 @@ struct SUIMgrLinks {
     std::function<void()> drawNotices;
 };
 
-class CQelUIMgr : public IUIMgr, public IInputSink, public IStateUiHooks {
+class CQelUIMgr : public IUIMgr, public IInputSink, public IStateUiHooks, public Ctl2D::ILayoutNameTable {
 public:
     static constexpr int kLayerCount = 16;
     static constexpr int kStateScreenCount = 10;
@@ -66,8 +67,8 @@ public:
     // The state-screen table: the layout of each state number below 10 ("" for none).
     static const char* GetStateScreenPath(int state);
 
-    // Set-up (before Initialize): what makes the 2D batch (no factory: no batch, nothing drawn),
-    // the layout loader (owned; without one every layout fails to build) and the links.
+    // Set-up (before Initialize): what makes the 2D batch and the layout loader (owned; by
+    // default the XML interface parser registering names here), and the links.
     void SetBatchFactory(BatchFactory factory) { m_batchFactory = std::move(factory); }
     void SetLayoutLoader(std::unique_ptr<IUILayoutLoader> loader);
     IUILayoutLoader* GetLayoutLoader() const { return m_loader.get(); }
@@ -181,10 +182,12 @@ public:
     virtual Ctl2D::CCtlBase* FindCtl(const char* name);
     virtual Ctl2D::CEftBase* FindEffectIndexed(const char* name, int number);
     virtual Ctl2D::CEftBase* FindEffect(const char* name);
-    virtual void RegisterCtl(const char* name, Ctl2D::CCtlBase* control);
-    virtual void RegisterEffect(const char* name, Ctl2D::CEftBase* effect);
+    void RegisterCtl(const char* name, Ctl2D::CCtlBase* control) override;
+    void RegisterEffect(const char* name, Ctl2D::CEftBase* effect) override;
+    // The registered control without remembering an absent name.
+    Ctl2D::CCtlBase* FindRegisteredCtl(const char* name) override;
     virtual void OnButtonCreated(void*, void*) {}
-    virtual void UnregisterCtl(const char* name);
+    void UnregisterCtl(const char* name) override;
     void ClearNames() override;
     size_t GetCtlNameCount() const { return m_ctlNames.size(); }
     size_t GetEffectNameCount() const { return m_effectNames.size(); }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/font/FontFace.h"
 #include "platform/gfx/NullBackend.h"
 #include "support/GfxTestDevice.h"
 #include "system/FontD3DWin.h"
@@ -96,6 +97,27 @@ TEST_F(FontTest, CellGridAndWidths) {
     EXPECT_GT(size.cx, 0);
     // A lead byte at the end is never measured alone.
     EXPECT_EQ(Width("A\xd6"), font->CharWidth('A'));
+}
+
+TEST_F(FontTest, DoubleByteWidthsAreThoseOfTheFace) {
+    // The widths of double-byte characters are remembered per font; they must stay those of
+    // its own face.
+    const char* pairs[] = {"中", "文", "字", "体"};
+    for (const char* pair : pairs) {
+        const int32_t face = font->GetDC()->Advance(plat::font::GbkToCodePoint(pair, 2));
+        EXPECT_EQ(Width(pair), face);
+        EXPECT_EQ(Width(pair), face); // second time from the remembered table
+    }
+    const int32_t small = Width("中文");
+    CFontD3DWin large(device);
+    ASSERT_TRUE(large.Create("SimSun", 0, 24, 400, false));
+    SFontSize size;
+    large.MeasureLines("中文", 4, 0, &size, -1);
+    EXPECT_GT(size.cx, small);
+    EXPECT_EQ(size.cx, 2 * large.GetDC()->Advance(plat::font::GbkToCodePoint("中", 2)));
+    // A pair that is no GBK character has no width.
+    const char notGbk[] = {char(0x81), char(0x20), 0};
+    EXPECT_EQ(Width(notGbk), 0);
 }
 
 TEST_F(FontTest, LinesAndWrapping) {

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/Settings.h"
 #include "platform/gfx/DeviceState.h"
 #include "platform/gfx/IndexBuffer.h"
 #include "platform/gfx/PixelConvert.h"
@@ -170,6 +173,34 @@ GLuint Compile(GLenum type, const std::string& src)
     return sh;
 }
 
+// Renderers that draw on the CPU (Mesa's llvmpipe and softpipe).
+bool IsSoftwareRenderer(const char* renderer)
+{
+    if (!renderer) return false;
+    const std::string name(renderer);
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("Software Rasterizer") != std::string::npos;
+}
+
+// A software renderer allocates its per-frame scene data (tens of MB at a few thousand draws a
+// frame) and its per-draw vertex data (hundreds of KB for a skinned mesh) on the heap and frees
+// them again. With the C library's defaults the scene's heap is handed back to the system after
+// every frame, and each large vertex block is a mapping of its own: both are faulted in again
+// page by page, with TLB flushes across the renderer's threads, which took more than half of
+// the frame. Blocks up to 32 MB now come from the heap, and up to 128 MB of free heap stay
+// mapped: no more memory than the frame's peak.
+void KeepHeapForSoftwareRenderer()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const Settings& settings = GetSettings();
+        const int64_t keep = settings.GetInt("gfx.softwareHeapKeep", int64_t(128) << 20);
+        const int64_t block = settings.GetInt("gfx.softwareHeapBlock", int64_t(32) << 20);
+        if (keep > 0 && keep <= (int64_t(1) << 30)) mallopt(M_TRIM_THRESHOLD, int(keep));
+        if (block > 0 && block <= (int64_t(32) << 20)) mallopt(M_MMAP_THRESHOLD, int(block));
+    });
+}
+
 } // namespace
 
 GlBackend::GlBackend() : m_applied(std::make_unique<Applied>()) {}
@@ -224,6 +255,8 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
         return ERR_NOTAVAILABLE;
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    m_software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (m_software) KeepHeapForSoftwareRenderer();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glMatrixMode(GL_MODELVIEW);

@@ -45,6 +45,8 @@ public:
 
     // Number of generated programs (tests and benchmarks).
     size_t ProgramCount() const { return m_programs.size(); }
+    // True when the driver renders on the CPU (the heap is then kept mapped between frames).
+    bool IsSoftware() const { return m_software; }
 
 private:
     struct Applied;
@@ -67,6 +69,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
+    bool m_software = false;
     void* m_context = nullptr;
     uint32_t m_width = 0;
     uint32_t m_height = 0;
