@@ -1,6 +1,7 @@
 #include "2DControl/CtlPopMenu.h"
 
 #include "system/InputEvent.h"
+#include "ui/QelUIMgr.h"
 
 namespace Ctl2D {
 
@@ -39,6 +40,8 @@ void CCtlPopMenu::OnItemClick(int32_t, ICtlInput*, int32_t) {
 void CCtlPopMenu::Close() {
     SetVisible(false);
     SetEnable(false);
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->HidePopMenu();
 }
 
 } // namespace Ctl2D

@@ -8,12 +8,19 @@
 #include "system/InputEvent.h"
 #include "system/LogMgr.h"
 #include "system/QelException.h"
+#include "ui/QelUIMgr.h"
 
 namespace Ctl2D {
 
 namespace {
 
 constexpr const char* kSource = ".\\2DControl\\CtlStatic";
+
+// The UI manager blocks static presses while a drag holds the mouse.
+bool PressBlocked() {
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui && ui->GetPressFlag();
+}
 
 void LogError(const char* function, const char* text) {
     if (CLogMgr* log = CLogMgr::Get())
@@ -50,10 +57,10 @@ bool CCtlStatic::MakeAnimation(const char* picName, int32_t repeatTimes, const c
     return true;
 }
 
-CEftAnimation& CCtlStatic::Animation() {
+CEftAnimation* CCtlStatic::Animation() {
     if (!m_animation)
         MakeAnimation(nullptr, -1, "Ctl2D::CCtlStatic::Animation");
-    return *m_animation;
+    return m_animation;
 }
 
 bool CCtlStatic::Create(const char* picName, const SRectI* rect, CCtlBase* parent, int32_t frameValue) {
@@ -74,7 +81,10 @@ bool CCtlStatic::Attach(const char* picName, CCtlBase* parent) {
     return true;
 }
 
-void CCtlStatic::SetPicture(const STexRect& frame) { Animation().SetFrames(std::vector<STexRect>{frame}); }
+void CCtlStatic::SetPicture(const STexRect& frame) {
+    if (CEftAnimation* animation = Animation())
+        animation->SetFrames(std::vector<STexRect>{frame});
+}
 
 void CCtlStatic::GetFrames(std::vector<STexRect>& frames) const {
     if (m_animation)
@@ -83,7 +93,10 @@ void CCtlStatic::GetFrames(std::vector<STexRect>& frames) const {
         frames.clear();
 }
 
-void CCtlStatic::SetFrameList(const std::vector<STexRect>& frames) { Animation().SetFrameRange(frames); }
+void CCtlStatic::SetFrameList(const std::vector<STexRect>& frames) {
+    if (CEftAnimation* animation = Animation())
+        animation->SetFrameRange(frames);
+}
 
 void CCtlStatic::RestartAnimation() {
     if (!m_animation)
@@ -133,7 +146,8 @@ bool CCtlStatic::OnInput(const SInputEvent& event) {
     if (event.nType == INPUT_MOUSE_MOVE) {
         Raise(kOnMove, source, wx, wy);
     } else if (event.nType == INPUT_LBUTTON_DOWN) {
-        Raise(kOnStaticPress, source, wx, wy);
+        if (!PressBlocked())
+            Raise(kOnStaticPress, source, wx, wy);
         if (m_needScrollWheel && !m_wheelList.empty())
             Raise(kOnPressEffect, source);
     }

@@ -64,8 +64,8 @@ protected:
     // Makes (or, with a name, replaces) the background animation; false when the picture
     // loader raised, which is logged.
     bool MakeAnimation(const char* picName, int32_t repeatTimes, const char* function);
-    // The animation, made empty first when the control has none.
-    CEftAnimation& Animation();
+    // The animation, made empty first when the control has none (null only when that fails).
+    CEftAnimation* Animation();
 
 private:
     CEftAnimation* m_animation = nullptr; // owned by the element's effect list

@@ -13,6 +13,7 @@
 #include "TestCtl.h"
 #include "system/InputEvent.h"
 #include "system/InputMgr.h"
+#include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
 
@@ -257,6 +258,7 @@ TEST(CCtlPopMenu, BindsOnlyButtonsAndCheckBoxes) {
         CKindCtl(int32_t k) : testctl::CTestCtl("k"), kind(k) {}
         int32_t GetKind() const override { return kind; }
     };
+    CQelUIMgr ui; // told when the menu closes
     CCtlPopMenu menu;
     auto* button = new CKindCtl(kCtlButton);
     auto* check = new CKindCtl(kCtlCheckBox);
@@ -306,4 +308,21 @@ TEST(CCtlTipWindow, CaptionAndTwelveHiddenLabels) {
     // Outside text stays text: a format sequence is shown as written.
     tip.GetCaption()->SetText("100%s%n");
     EXPECT_EQ(tip.GetCaption()->GetText(), "100%s%n");
+}
+
+TEST(CCtlStatic, TheUIManagersPressFlagBlocksStaticPresses) {
+    SCaptureReset reset;
+    CQelUIMgr ui;
+    CCtlStatic root;
+    auto* s = new CCtlStatic;
+    const SRectI r{0, 0, 100, 100};
+    ASSERT_TRUE(s->Create(nullptr, &r, &root, -1));
+    SHandlers h;
+    h.Bind(*s);
+    ui.SetPressFlag(1);
+    EXPECT_TRUE(s->OnInput(Mouse(INPUT_LBUTTON_DOWN, 10, 10)));
+    EXPECT_TRUE(h.log.empty());
+    ui.SetPressFlag(0);
+    s->OnInput(Mouse(INPUT_LBUTTON_DOWN, 10, 10));
+    EXPECT_EQ(h.log, (std::vector<std::string>{"press 10,10"}));
 }

@@ -72,3 +72,47 @@ TEST_F(UIMgrTest, ZeroLengthFadeEndsAtOnce)
 }
 
 } // namespace
+
+#include "platform/gfx/Device.h"
+#include "platform/gfx/Direct3D.h"
+#include "platform/gfx/NullBackend.h"
+#include "system/RenderSysD3D.h"
+
+namespace {
+
+// The fade is one untextured full-screen quad of position and colour per frame, and a second,
+// fully black one on the frame a fade-out ends.
+TEST_F(UIMgrTest, FadeDrawsItsQuadThroughTheDevice)
+{
+    plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
+    {
+        CRenderSysD3D rs;
+        ASSERT_TRUE(rs.Initialize());
+        auto* recorder = static_cast<plat::gfx::NullBackend*>(rs.GetDevice()->GetBackend());
+        auto draws = [&] {
+            std::vector<uint32_t> fvfs;
+            for (const auto& call : recorder->Calls())
+                if (call.op == plat::gfx::RecordedCall::Draw)
+                    fvfs.push_back(call.fvf);
+            recorder->ClearCalls();
+            return fvfs;
+        };
+        const uint32_t quad = plat::gfx::FVF_XYZ | plat::gfx::FVF_DIFFUSE;
+        rs.BeginScene();
+        recorder->ClearCalls();
+        m_mgr->RenderFade();
+        EXPECT_TRUE(draws().empty());
+        m_mgr->StartFadeOut(1000);
+        m_clock->now = 500;
+        m_mgr->RenderFade();
+        EXPECT_EQ(draws(), (std::vector<uint32_t>{quad}));
+        m_clock->now = 1000;
+        m_mgr->RenderFade();
+        EXPECT_EQ(draws(), (std::vector<uint32_t>{quad, quad}));
+        rs.EndScene();
+        rs.Shutdown();
+    }
+    plat::gfx::Direct3D::OverrideBackend(std::nullopt);
+}
+
+} // namespace
