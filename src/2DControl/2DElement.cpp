@@ -301,6 +301,25 @@ void C2DElement::DrawTextNoShadow(uint32_t font, const char* text, int32_t count
                       0, m_shadowColour, m_world);
 }
 
+void C2DElement::Draw3DObjects(const SRectI* rect, I2DObject3D* const* objects, int32_t count, uint8_t cameraMode,
+                               int lightChoice) {
+    if (!rect || !objects || count <= 0 || !objects[0])
+        return;
+    objects[0]->cameraMode = cameraMode;
+    if (cameraMode == 0) {
+        int32_t width, height;
+        GetScreenSize(&width, &height);
+        if (rect->left < 0 || rect->top < 0 || rect->right > width || rect->bottom > height)
+            return;
+    }
+    C2DBatch* batch = Get2DBatch();
+    if (!batch)
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        if (objects[i])
+            batch->Draw3D(*rect, static_cast<uint32_t>(m_depth), objects[i], lightChoice);
+}
+
 uint32_t C2DElement::GetPicWidth() const { return m_pic ? TextureSize(m_pic).width : 0; }
 uint32_t C2DElement::GetPicHeight() const { return m_pic ? TextureSize(m_pic).height : 0; }
 

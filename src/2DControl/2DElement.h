@@ -57,6 +57,12 @@ public:
     void DrawTextNoShadow(uint32_t font, const char* text, int32_t count, const SRectI* rect,
                           uint32_t format, uint32_t colour);
 
+    // Hands `count` 3D objects to the batch inside the rectangle at the element's depth; the first
+    // object takes the camera mode. With camera mode 0 a rectangle that leaves the screen draws
+    // nothing. `lightChoice` picks the batch's fixed light.
+    void Draw3DObjects(const SRectI* rect, I2DObject3D* const* objects, int32_t count, uint8_t cameraMode,
+                       int lightChoice);
+
     uint32_t GetPicWidth() const;
     uint32_t GetPicHeight() const;
 

@@ -4,8 +4,10 @@
 // word-sized arguments; each delegate converts them to its method's parameter types and ignores
 // the ones the method does not take.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -53,6 +55,25 @@ intptr_t ToWord(R r) {
         return static_cast<intptr_t>(r);
 }
 
+// Calls method on target with the first sizeof...(A) words converted to its parameter types.
+template <class R, class... A, class T, class Method, size_t... I>
+intptr_t CallMember(T* target, Method method, const uintptr_t* args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+        (target->*method)(FromWord<std::decay_t<A>>(args[I])...);
+        return 0;
+    } else {
+        return ToWord((target->*method)(FromWord<std::decay_t<A>>(args[I])...));
+    }
+}
+
+template <class Method>
+SDelegateMethod MethodId(const Method& method) {
+    SDelegateMethod id;
+    id.type = &typeid(Method);
+    std::memcpy(id.bytes.data(), &method, sizeof(Method));
+    return id;
+}
+
 template <class T, class R, class... A>
 class CMemberDelegate final : public CDelegate {
 public:
@@ -67,22 +88,12 @@ public:
         return Call(args, std::index_sequence_for<A...>{});
     }
     void* GetTarget() const override { return const_cast<std::remove_cv_t<T>*>(m_target); }
-    SDelegateMethod GetMethod() const override {
-        SDelegateMethod id;
-        id.type = &typeid(Method);
-        std::memcpy(id.bytes.data(), &m_method, sizeof(Method));
-        return id;
-    }
+    SDelegateMethod GetMethod() const override { return MethodId(m_method); }
 
 private:
     template <size_t... I>
     intptr_t Call(const uintptr_t* args, std::index_sequence<I...>) {
-        if constexpr (std::is_void_v<R>) {
-            (m_target->*m_method)(FromWord<std::decay_t<A>>(args[I])...);
-            return 0;
-        } else {
-            return ToWord((m_target->*m_method)(FromWord<std::decay_t<A>>(args[I])...));
-        }
+        return CallMember<R, A...>(m_target, m_method, args, std::index_sequence<I...>{});
     }
 
     T* m_target;
@@ -90,6 +101,42 @@ private:
 };
 
 } // namespace detail
+
+// The second form: the target is moved by a signed number of bytes before the call, for a
+// method of a base that does not start at the object's beginning. It answers with the target
+// as given, so it compares equal to a plain delegate of the same target and method.
+template <class B, class R, class... A>
+class CDelegateArg final : public CDelegate {
+public:
+    using Method = R (B::*)(A...);
+    static_assert(sizeof...(A) <= 3, "event handlers take at most three arguments");
+    static_assert(sizeof(Method) <= 2 * sizeof(void*));
+
+    CDelegateArg(void* target, Method method, ptrdiff_t adjustment)
+        : m_target(target), m_method(method), m_adjustment(adjustment) {}
+
+    intptr_t Invoke(uintptr_t a, uintptr_t b, uintptr_t c) override {
+        const uintptr_t args[3] = {a, b, c};
+        B* object = reinterpret_cast<B*>(static_cast<char*>(m_target) + m_adjustment);
+        return detail::CallMember<R, A...>(object, m_method, args, std::index_sequence_for<A...>{});
+    }
+    void* GetTarget() const override { return m_target; }
+    SDelegateMethod GetMethod() const override { return detail::MethodId(m_method); }
+    ptrdiff_t GetAdjustment() const { return m_adjustment; }
+
+private:
+    void* m_target;
+    Method m_method;
+    ptrdiff_t m_adjustment;
+};
+
+// A new delegate whose target is moved by `adjustment` bytes before each call (null when the
+// allocation fails).
+template <class T, class B, class R, class... A>
+CDelegate* MakeDelegateArg(T* target, R (B::*method)(A...), ptrdiff_t adjustment) {
+    void* raw = const_cast<void*>(static_cast<const void*>(target));
+    return new (std::nothrow) CDelegateArg<B, R, A...>(raw, method, adjustment);
+}
 
 // A new delegate bound to target and method (null when the allocation fails).
 template <class T, class R, class... A>

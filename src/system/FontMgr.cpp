@@ -92,6 +92,14 @@ int32_t CFontMgr::DrawText(uint32_t font, const char* text, int32_t length, plat
     return object->DrawText(text, length, rect, format, colour, 2, effectColour, effectKind);
 }
 
+int32_t CFontMgr::DrawText2D(uint32_t font, const char* text, int32_t length, plat::gfx::Rect* rect,
+                             uint32_t format, uint32_t colour, uint32_t effectColour, int32_t effectKind) {
+    IFont* object = GetFontObject(font);
+    if (!object)
+        return 0;
+    return object->DrawText(text, length, rect, format, colour, 0, effectColour, effectKind);
+}
+
 void CFontMgr::Shutdown() {
     for (size_t slot = 0; slot < m_fonts.size(); ++slot) {
         delete m_fonts[slot];

@@ -28,6 +28,9 @@ public:
     // Draws in screen pixels; 0 for an invalid handle.
     int32_t DrawText(uint32_t font, const char* text, int32_t length, plat::gfx::Rect* rect, uint32_t format,
                      uint32_t colour, uint32_t effectColour, int32_t effectKind);
+    // Draws in the current world space (the 2D interface's draw mode 0); 0 for an invalid handle.
+    int32_t DrawText2D(uint32_t font, const char* text, int32_t length, plat::gfx::Rect* rect, uint32_t format,
+                       uint32_t colour, uint32_t effectColour, int32_t effectKind);
     // Deletes every font and the factory.
     void Shutdown();
 

@@ -176,4 +176,38 @@ TEST(C2DElement, MatrixPoolGrowsByBlocksAndReusesReleased) {
     EXPECT_EQ(pool.Acquire(), got.back());
 }
 
+class CNoObject : public Ctl2D::I2DObject3D {
+public:
+    void Render() override {}
+};
+
+TEST(C2DElement, Draw3DObjectsOffScreenOnlyWithACameraMode) {
+    CRecording2DBatch batch;
+    C2DSprite s;
+    s.m_depth = 4500;
+    CNoObject a, b;
+    Ctl2D::I2DObject3D* objects[] = {&a, &b};
+    const struct {
+        Ctl2D::SRectI rect;
+        uint8_t mode;
+        size_t calls;
+    } cases[] = {
+        {{0, 0, 800, 600}, 0, 2},    {{-1, 0, 100, 100}, 0, 0}, {{0, -1, 100, 100}, 0, 0},
+        {{700, 0, 801, 100}, 0, 0},  {{0, 500, 100, 601}, 0, 0}, {{-1, 0, 100, 100}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        batch.calls.clear();
+        a.cameraMode = 9;
+        s.Draw3DObjects(&c.rect, objects, 2, c.mode, 1);
+        EXPECT_EQ(a.cameraMode, c.mode) << "the first object takes the mode";
+        ASSERT_EQ(batch.calls.size(), c.calls) << c.rect.left << "," << c.rect.top;
+        for (size_t i = 0; i < c.calls; ++i) {
+            EXPECT_EQ(batch.calls[i].kind, SBatchCall::k3D);
+            EXPECT_EQ(batch.calls[i].object, objects[i]);
+            EXPECT_EQ(batch.calls[i].depth, 4500u);
+            EXPECT_EQ(batch.calls[i].lightChoice, 1);
+        }
+    }
+}
+
 } // namespace

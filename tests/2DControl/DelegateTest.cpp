@@ -73,4 +73,30 @@ TEST(Delegate, HandlerMayUnbindItselfWhileRaised) {
     EXPECT_TRUE(list.Empty());
 }
 
+TEST(Delegate, AdjustedDelegateCallsABaseThatDoesNotStartTheObject) {
+    struct First {
+        int pad = 0;
+        virtual ~First() = default;
+    };
+    struct Second {
+        int add = 5;
+        int Add(int v) { return v + add; }
+    };
+    struct Both : First, Second {};
+    Both object;
+    const ptrdiff_t adjustment =
+        reinterpret_cast<char*>(static_cast<Second*>(&object)) - reinterpret_cast<char*>(&object);
+    ASSERT_NE(adjustment, 0);
+    Ctl2D::CDelegate* d = Ctl2D::MakeDelegateArg(&object, &Second::Add, adjustment);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Invoke(2), 7);
+    EXPECT_EQ(d->GetTarget(), static_cast<void*>(&object));
+    // Both forms stand in one list and are found by target and method.
+    Ctl2D::CDelegateList list;
+    list.Add(d);
+    list.Add(Ctl2D::MakeDelegateArg(&object, &Second::Add, adjustment));
+    Ctl2D::RemoveDelegate(list, Ctl2D::MakeDelegateArg(&object, &Second::Add, adjustment));
+    EXPECT_EQ(list.Size(), 1u);
+}
+
 } // namespace

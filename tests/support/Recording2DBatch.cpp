@@ -39,9 +39,12 @@ void CRecording2DBatch::DrawPrimitive(const float points[6], uint32_t depth, uin
     calls.push_back(c);
 }
 
-void CRecording2DBatch::Draw3D(const Ctl2D::SRectI& rect, uint32_t depth, Ctl2D::I2DObject3D*, int) {
+void CRecording2DBatch::Draw3D(const Ctl2D::SRectI& rect, uint32_t depth, Ctl2D::I2DObject3D* object,
+                               int lightChoice) {
     SBatchCall c;
     c.kind = SBatchCall::k3D;
+    c.object = object;
+    c.lightChoice = lightChoice;
     c.rect = rect;
     c.depth = depth;
     calls.push_back(c);

@@ -26,6 +26,8 @@ struct SBatchCall {
     int32_t shadowMode = 0;
     uint32_t shadowColour = 0;
     const void* world = nullptr;
+    const Ctl2D::I2DObject3D* object = nullptr;
+    int lightChoice = 0;
 };
 
 class CRecording2DBatch : public Ctl2D::C2DBatch {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/GlDisplay.h"
 #include "support/SceneFiles.h"
 #include "system/BillboardSet.h"
 #include "system/CameraMgr.h"
@@ -40,16 +39,8 @@ class SceneDraw : public ::testing::Test {
 protected:
     void Start(gfx::BackendKind kind)
     {
-        if (kind == gfx::BackendKind::OpenGL) {
-            // Other suites of this program choose SDL's dummy video driver, which has no OpenGL:
-            // let SDL pick the display's driver for this test, and give the choice back after it.
-            if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
-                m_savedDriver = driver;
-            unsetenv("SDL_VIDEODRIVER");
-            if (SDL_WasInit(SDL_INIT_VIDEO))
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            m_restoreDriver = true;
-        }
+        if (kind == gfx::BackendKind::OpenGL)
+            m_driver.UseDisplay();
         gfx::Direct3D::OverrideBackend(kind);
         CRenderSysD3D::ResetDirectCopyForTests();
         rs = std::make_unique<CRenderSysD3D>();
@@ -79,12 +70,7 @@ protected:
         rs.reset();
         gfx::Direct3D::OverrideBackend(std::nullopt);
         CRenderSysD3D::ResetDirectCopyForTests();
-        if (m_restoreDriver) {
-            if (SDL_WasInit(SDL_INIT_VIDEO))
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            if (!m_savedDriver.empty())
-                setenv("SDL_VIDEODRIVER", m_savedDriver.c_str(), 1);
-        }
+        m_driver.Restore();
     }
     void RenderFrame()
     {
@@ -117,8 +103,7 @@ protected:
         return h;
     }
 
-    std::string m_savedDriver;
-    bool m_restoreDriver = false;
+    testsupport::CDisplayDriverChoice m_driver;
     std::unique_ptr<CRenderSysD3D> rs;
     gfx::Device* device = nullptr;
     CCameraMgr cameras;
