@@ -116,6 +116,14 @@ void CStateMgr::ChangeState(int number)
     ResetUiForChange();
 }
 
+void CStateMgr::ChangeSceneAndState(int number)
+{
+    CStateServices& services = GetStateServices();
+    if (services.changeScene)
+        services.changeScene(number);
+    ChangeState(number);
+}
+
 void CStateMgr::SetDialog(EDialogSlot slot, IStateDialog* dialog)
 {
     if (slot >= DLG_COUNT) {

@@ -33,6 +33,9 @@ public:
     void Start();
     void Stop();
     void ChangeState(int number);
+    // How a state normally leaves: the background scene of the number is requested, then the
+    // state itself (a caller that keeps its background calls ChangeState alone).
+    void ChangeSceneAndState(int number);
     void Update();
     void Render();
     virtual void DrawOverlay();

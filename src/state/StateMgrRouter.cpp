@@ -127,9 +127,7 @@ void CStateMgr::OnPartnerChallengeEntry(CMsg* msg)
     if (services.ui)
         services.ui->StartFadeOut(1000);
     m_partnerChallenge = 1;
-    if (services.changeScene)
-        services.changeScene(kStateLobbySel);
-    ChangeState(kStateLobbySel);
+    ChangeSceneAndState(kStateLobbySel);
 }
 
 void CStateMgr::RouteByOwner(CMsg* msg, bool* stop)
@@ -198,9 +196,7 @@ void CStateMgr::RouteToState(CMsg* msg, bool allowed)
                   services.consumers.partnerTeamCheck() == 0);
     if (!leave)
         return;
-    if (services.changeScene)
-        services.changeScene(kStateLobbySel);
-    ChangeState(kStateLobbySel);
+    ChangeSceneAndState(kStateLobbySel);
 }
 
 void CStateMgr::OnNetMsg(CMsg* msg)

@@ -28,6 +28,7 @@
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
+#include "ui/BgSceneMgr.h"
 
 namespace {
 void StartArchives(CQelGameMgr&)
@@ -328,6 +329,30 @@ void RenderUIRecordingLayer(CQelGameMgr& game)
         ui->RenderLayer10();
 }
 
+// The game manager owns the background scene holder: made at start-up with the login's
+// background requested, stepped before the state manager, deleted first at shutdown.
+void CreateBgScenes(CQelGameMgr&)
+{
+    CBgSceneMgr* bg = CBgSceneMgr::Get();
+    if (!bg)
+        bg = new CBgSceneMgr();
+    bg->RequestLogin();
+}
+
+void UpdateBgScenes(CQelGameMgr&)
+{
+    if (CBgSceneMgr* bg = CBgSceneMgr::Get())
+        bg->Update();
+}
+
+void DeleteBgScenes(CQelGameMgr&)
+{
+    if (CBgSceneMgr* bg = CBgSceneMgr::Get()) {
+        bg->ReleaseScenes();
+        delete bg;
+    }
+}
+
 void StartStates(CQelGameMgr&)
 {
     StartStateMgr();
@@ -371,7 +396,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"CResourceMgr::Initialize", &InitResources},
     {"LoadTypedTables", &LoadTypedTables},
     {"CScriptSlotMgr", &CreateScriptSlots},
-    {"CBgSceneMgr", nullptr},
+    {"CBgSceneMgr", &CreateBgScenes},
     {"CStateMgr::Start", &StartStates},
     {"CSceneMgr::Initialize", &CreateScene},
     {"CMotionLib::Load", nullptr},
@@ -397,7 +422,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"ILocalTime::Tick", &TickLocalClock},
     {"CCursor::Update", &UpdateCursor},
     {"CCameraMgr::Update", &UpdateCameras},
-    {"CBgSceneMgr::Update", nullptr},
+    {"CBgSceneMgr::Update", &UpdateBgScenes},
     {"CStateMgr::Update", &UpdateStates},
     {"CQelUIMgr::Update", &UpdateUI},
     {"CSceneMgr::Update", &UpdateScene},
@@ -438,7 +463,7 @@ const SGameStep kGameRenderSteps[] = {
 const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRenderSteps[0]);
 
 const SGameStep kGameShutdownSteps[] = {
-    {"CBgSceneMgr", nullptr},
+    {"CBgSceneMgr", &DeleteBgScenes},
     {"CStateMgr::Stop", &StopStates},
     {"CScriptSlotMgr", &DeleteScriptSlots},
     {"CGaussianGlow", &DeleteGlow},

@@ -496,11 +496,11 @@ void CQelUIMgr::OnEscapeKey(uint32_t key, uint32_t, Ctl2D::ICtlInput*)
     switch (GetTopModalLayer()) {
     case 6:
         if (!m_dialogs.empty() && m_dialogs.back())
-            m_dialogs.back()->Close();
+            m_dialogs.back()->OnEscape();
         break;
     case 14:
         if (m_passwordDlg)
-            m_passwordDlg->Close();
+            m_passwordDlg->OnEscape();
         break;
     case 7:
         break;

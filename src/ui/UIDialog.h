@@ -8,8 +8,11 @@
 
 class IUIDialog : public IStateDialog {
 public:
-    // The dialog's close operation (what Escape does to the top dialog).
+    // The dialog's close operation.
     virtual void Close() = 0;
+    // The dialog's answer to Escape when it is on top: closing, unless the dialog answers
+    // otherwise (the dialog base raises its default control's click handlers).
+    virtual void OnEscape() { Close(); }
 };
 
 // The notice box as the UI manager forwards to it.

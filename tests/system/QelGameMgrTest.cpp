@@ -14,6 +14,7 @@
 #include "system/GaussianGlow.h"
 #include "system/QelException.h"
 #include "system/QelGameMgr.h"
+#include "ui/BgSceneMgr.h"
 #include "support/ArchiveWriter.h"
 #include "support/TempCwd.h"
 
@@ -61,6 +62,9 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         EXPECT_TRUE(game.IsInitialized());
         ASSERT_NE(CStateMgr::Get(), nullptr);
         EXPECT_EQ(CStateMgr::Get()->GetRequestedStateId(), CStateMgr::kStateLogin);
+        // The background holder is made with the login's background requested.
+        ASSERT_NE(CBgSceneMgr::Get(), nullptr);
+        EXPECT_EQ(CBgSceneMgr::Get()->GetRequested(), CStateMgr::kStateLogin);
         const std::vector<std::string> init = g_steps;
         ASSERT_GE(init.size(), 3u);
         EXPECT_EQ(init.front(), "CArcFile::StartArc");
@@ -89,9 +93,11 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         ASSERT_TRUE(plat::EventPump::Get().PeekMessage(m));
         EXPECT_EQ(m.message, plat::WM_DESTROY);
 
+        EXPECT_EQ(CBgSceneMgr::Get()->GetCurrent(), CStateMgr::kStateLogin);
         g_steps.clear();
         game.Shutdown();
         EXPECT_EQ(CStateMgr::Get(), nullptr);
+        EXPECT_EQ(CBgSceneMgr::Get(), nullptr);
         EXPECT_EQ(CGaussianGlow::Get(), nullptr);
         EXPECT_FALSE(CGameOption::Links().setGlow);
         EXPECT_EQ(g_steps, (std::vector<std::string>{"CBgSceneMgr", "CStateMgr::Stop", "CScriptSlotMgr", "CGaussianGlow",
