@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "net/NetHandler.h"
 #include "note/ScriptSlotMgr.h"
 #include "platform/EventPump.h"
 #include "platform/math/Matrix.h"
@@ -28,6 +29,7 @@
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
+#include "ui/UIDialog.h"
 #include "ui/BgSceneMgr.h"
 
 namespace {
@@ -250,6 +252,36 @@ void CheckQuit(CQelGameMgr&)
     plat::EventPump::Get().PostMessage(wnd ? wnd->GetTopWindow() : nullptr, plat::WM_DESTROY, 0, 0);
 }
 
+// The server connection dropped in a connected state (2 to 27, web pages excepted) with no
+// state loading: one box tells the player, and closing it goes back to the log-in state.
+void CheckLostConnection(CQelGameMgr& game)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (game.m_lostConnectionNotice) {
+        // Only a box the UI manager still holds is looked at; a box it dropped was closed.
+        IUINoticeDlg* current = ui ? ui->GetNoticeDlg() : nullptr;
+        if (!current || current != game.m_lostConnectionDlg || current->IsClosed())
+            game.OnLostConnectionClosed();
+        return;
+    }
+    const int state = GetCurrentStateNumber();
+    if (state < 2 || state > 27 || state == 17 || IsStateBusy())
+        return;
+    CInstanceMgr* inst = CInstanceMgr::Get();
+    INetHandler* net = inst ? inst->GetNetHandler() : nullptr;
+    if (!net || net->IsConnected())
+        return;
+    game.m_lostConnectionNotice = 1;
+    if (!ui)
+        return;
+    ui->CloseNoticeNow();
+    ui->HideTips();
+    ui->HidePopMenu();
+    ui->ShowNotice(1, 0, 0, 0);
+    ui->SetNoticeTextF("与服务器连接中断!");
+    game.m_lostConnectionDlg = ui->GetNoticeDlg();
+}
+
 void UpdateStates(CQelGameMgr&)
 {
     UpdateStateMgr();
@@ -429,7 +461,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CPartnerTeamClient::Update", nullptr},
     {"CEffectMgr::Update", nullptr},
     {"Quit", &CheckQuit},
-    {"LostConnection", nullptr},
+    {"LostConnection", &CheckLostConnection},
     {"CSuperCallMgr::Update", nullptr},
 };
 const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdateSteps[0]);
