@@ -142,8 +142,8 @@ public:
 
     CMatrixPool& GetMatrixPool() { return m_matrixPool; }
 
-    // The projection that 3D drawing gives back when it is done: the UI manager's 2D projection,
-    // which its 2D begin hands over (the batch starts with the one of an 800 x 600 screen).
+    // The projection that 3D drawing gives back when it is done: the UI's 2D projection, taken
+    // from the device when a 3D pass begins (the batch starts with the one of an 800 x 600 screen).
     void SetProjection2D(const plat::math::Matrix& projection) { m_projection2D = projection; }
     const plat::math::Matrix& GetProjection2D() const { return m_projection2D; }
 

@@ -45,6 +45,8 @@ void C2DBatch::Begin3D(int lightChoice) {
     CRenderSysD3D* rs = CRenderSysD3D::Get();
     if (!rs || !rs->GetDevice())
         return;
+    // The projection in force is the UI's 2D projection of this pass: it comes back at the end.
+    rs->GetDevice()->GetTransform(plat::gfx::TS_PROJECTION, &m_projection2D);
     rs->SetViewTransform(&CCameraMgr::GetScreenCameraAt110()->view);
     const int which = lightChoice == 1 ? 1 : 0;
     if (!m_lights[which]) {

@@ -1,5 +1,7 @@
 #include "2DControl/CtlBase.h"
 
+#include "ui/QelUIMgr.h"
+
 #include "system/InputEvent.h"
 #include "platform/math/Matrix.h"
 #include "system/RenderSysD3D.h"
@@ -21,6 +23,9 @@ CCtlBase::~CCtlBase() {
     }
     CCtlBase* tip = m_tipWnd;
     m_tipWnd = nullptr;
+    if (tip && m_tipShown)
+        if (CQelUIMgr* ui = CQelUIMgr::Get())
+            ui->HideTips(); // the shown tip hangs in the tip layer: it must not stay linked there
     delete tip;
 }
 

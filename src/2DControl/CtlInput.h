@@ -13,6 +13,7 @@ struct SInputEvent;
 namespace Ctl2D {
 
 class CCtlBase;
+class CCtlTipWindow;
 
 enum CtlKind : int32_t {
     kCtlBase = 0,
@@ -82,6 +83,20 @@ public:
     // keeps the hover flag and, inside, places the tip window at the cursor's top right
     // (flipped at the right and top screen edges) and restarts the tip delay.
     void TrackHover(const SInputEvent& event, bool inside);
+
+    void SetName(const std::string& name) { m_name = name; }
+    // Deletes the old tip window and keeps the new one (owned); false and no tip window for null.
+    bool SetTipWindow(CCtlTipWindow* window);
+    void ShowTip(bool show);
+    // The text and colour of the tip window's caption label; nothing without a tip window.
+    void SetTipText(const char* text);
+    void SetTipTextF(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void SetTipTextColor(uint32_t argb);
+    // The tip timer every control's UpdateInput runs: the UI manager shows the tip window once the
+    // mouse has rested on the control for more than 500 ms and hides it when the hover ends or
+    // the control is disabled.
+    void UpdateTip();
+    static constexpr uint32_t kTipDelay = 500;
 
     // Raises list `index` with up to three arguments.
     void Raise(int index, uintptr_t a = 0, uintptr_t b = 0, uintptr_t c = 0) { Handlers(index).Raise(a, b, c); }

@@ -15,6 +15,26 @@ void StartNow(CEftBase* effect)
     effect->m_repeatCount = 0;
     effect->Start();
 }
+
+bool InTree(const CCtlBase* node, const CCtlBase* wanted)
+{
+    for (; node; node = node->m_nextSibling) {
+        if (node == wanted || InTree(node->m_firstChild, wanted))
+            return true;
+    }
+    return false;
+}
+
+// Whether a control is still part of one of the UI manager's layers (and so still alive).
+bool IsLiveControl(CQelUIMgr* ui, const CCtlBase* ctl)
+{
+    for (int layer = 0; layer < CQelUIMgr::kLayerCount; ++layer) {
+        const CCtlBase* root = ui->GetLayer(layer);
+        if (root && (root == ctl || InTree(root->m_firstChild, ctl)))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 CDlgBase::CDlgBase()
@@ -67,6 +87,14 @@ CDlgBase::~CDlgBase()
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (ui)
         ui->OnStateStep();
+    // A window that outlives its dialog (closed while it was still opening, or kept in a layer)
+    // must not run effects whose end handlers call the deleted dialog: its window deletes them.
+    if (ui && m_pMainWnd && IsLiveControl(ui, m_pMainWnd)) {
+        for (int slot = 0; slot < EFT_SLOT_COUNT; ++slot) {
+            if (CEftBase* effect = GetEffect(slot))
+                effect->Remove();
+        }
+    }
     m_pMainWnd = nullptr;
     if (ui) {
         ui->UnregisterCtl(kMainWindowName);

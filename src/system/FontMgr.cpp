@@ -100,6 +100,13 @@ int32_t CFontMgr::DrawText2D(uint32_t font, const char* text, int32_t length, pl
     return object->DrawText(text, length, rect, format, colour, 0, effectColour, effectKind);
 }
 
+int32_t CFontMgr::MeasureText(uint32_t font, const char* text, int32_t length, uint32_t format, SFontSize* size) {
+    IFont* object = GetFontObject(font);
+    if (!object)
+        return -1;
+    return object->MeasureLines(text, length, format, size, -1);
+}
+
 void CFontMgr::Shutdown() {
     for (size_t slot = 0; slot < m_fonts.size(); ++slot) {
         delete m_fonts[slot];

@@ -10,6 +10,7 @@
 
 class IFont;
 class IFontFactory;
+struct SFontSize;
 
 class CFontMgr {
 public:
@@ -31,6 +32,9 @@ public:
     // Draws in the current world space (the 2D interface's draw mode 0); 0 for an invalid handle.
     int32_t DrawText2D(uint32_t font, const char* text, int32_t length, plat::gfx::Rect* rect, uint32_t format,
                        uint32_t colour, uint32_t effectColour, int32_t effectKind);
+    // The font's measure of the text (lines laid out with the format flags, no wrapping width);
+    // -1 for a handle that names no font.
+    int32_t MeasureText(uint32_t font, const char* text, int32_t length, uint32_t format, SFontSize* size);
     // Deletes every font and the factory.
     void Shutdown();
 

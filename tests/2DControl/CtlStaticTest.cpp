@@ -19,12 +19,7 @@ using namespace Ctl2D;
 
 namespace {
 
-SInputEvent Mouse(uint32_t type, int x, int y) {
-    SInputEvent e;
-    e.nType = type;
-    e.nData = SInputEvent::PackPos(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-    return e;
-}
+using testctl::Mouse;
 
 // Records what the static's handler lists receive.
 struct SHandlers {
@@ -45,14 +40,7 @@ struct SHandlers {
     }
 };
 
-struct SCaptureReset {
-    SCaptureReset() { Reset(); }
-    ~SCaptureReset() { Reset(); }
-    static void Reset() {
-        SetCaptured(false);
-        SetFocusCtl(nullptr);
-    }
-};
+using testctl::SCaptureReset;
 
 } // namespace
 

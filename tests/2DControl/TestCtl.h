@@ -64,3 +64,23 @@ inline CTestCtl* Add(Ctl2D::CCtlBase* parent, CTestCtl* child) {
     return child;
 }
 } // namespace testctl
+
+namespace testctl {
+// A mouse event of the given type at a screen point.
+inline SInputEvent Mouse(uint32_t type, int x, int y) {
+    SInputEvent e;
+    e.nType = type;
+    e.nData = SInputEvent::PackPos(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    return e;
+}
+
+// Clears the input target and the capture flag before and after a test.
+struct SCaptureReset {
+    SCaptureReset() { Reset(); }
+    ~SCaptureReset() { Reset(); }
+    static void Reset() {
+        Ctl2D::SetCaptured(false);
+        Ctl2D::SetFocusCtl(nullptr);
+    }
+};
+} // namespace testctl

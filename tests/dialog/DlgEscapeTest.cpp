@@ -42,3 +42,42 @@ TEST_F(DlgEscapeTest, EscapeReachesTheTopDialog)
 }
 
 } // namespace
+
+namespace {
+
+using DlgWindowTest = uitest::UIMgrTest;
+
+TEST_F(DlgWindowTest, WindowThatOutlivesItsDialogDropsTheDialogsEffects)
+{
+    // The dialog's window stands in the dialog layer and stays there after the dialog is gone.
+    auto* window = new CPlainCtl(CDlgBase::kMainWindowName);
+    m_mgr->GetLayer(6)->AddChild(window);
+    m_mgr->RegisterCtl(CDlgBase::kMainWindowName, window);
+    const size_t others = window->GetEffectCount();
+    {
+        CLogDlg dlg;
+        dlg.Choose(1, 1, 1);
+        dlg.Run();
+        EXPECT_EQ(window->GetEffectCount(), others + 6);
+        dlg.Close(); // still opening: closed at once, the opening effects still run
+        EXPECT_TRUE(dlg.IsClosed());
+    }
+    window->Update();
+    EXPECT_EQ(window->GetEffectCount(), others);
+}
+
+TEST_F(DlgWindowTest, WindowGoneBeforeItsDialogIsNotTouched)
+{
+    auto* window = new CPlainCtl(CDlgBase::kMainWindowName);
+    m_mgr->GetLayer(6)->AddChild(window);
+    m_mgr->RegisterCtl(CDlgBase::kMainWindowName, window);
+    CLogDlg* dlg = new CLogDlg();
+    dlg->Choose(1, 0, 1);
+    dlg->Run();
+    // What a dialog's own destructor does first: the dialog layer goes, window and effects with it.
+    m_mgr->CloseDialogScreen();
+    delete dlg;
+    EXPECT_EQ(m_mgr->GetLayer(6)->m_firstChild, nullptr);
+}
+
+} // namespace
