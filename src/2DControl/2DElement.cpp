@@ -336,6 +336,13 @@ void C2DElement::DetachEffect(CEftBase* effect) {
         }
 }
 
+bool C2DElement::HasEffect(const CEftBase* effect) const {
+    for (const CEftBase* e : m_effects)
+        if (e == effect)
+            return true;
+    return false;
+}
+
 void C2DElement::ClearEffects() {
     for (CEftBase* e : m_effects)
         delete e;

@@ -69,6 +69,8 @@ public:
     void AddEffect(CEftBase* effect);
     // Takes an effect off the list without deleting it (an effect whose construction failed).
     void DetachEffect(CEftBase* effect);
+    // Whether the effect is still on the list (the list may have deleted it meanwhile).
+    bool HasEffect(const CEftBase* effect) const;
     void ClearEffects();
     size_t GetEffectCount() const { return m_effects.size(); }
 

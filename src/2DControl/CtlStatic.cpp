@@ -34,12 +34,18 @@ CCtlStatic::~CCtlStatic() {
     m_wheelList.clear();
 }
 
+CEftAnimation* CCtlStatic::GetAnimation() const {
+    if (!m_animation || !HasEffect(m_animation) || m_animation->IsRemoved())
+        return nullptr;
+    return m_animation;
+}
+
 bool CCtlStatic::MakeAnimation(const char* picName, int32_t repeatTimes, const char* function) {
-    if (m_animation) {
+    if (CEftAnimation* old = GetAnimation()) {
         // The element deletes the old animation at its next update; it does not run again.
-        m_animation->Remove();
-        m_animation = nullptr;
+        old->Remove();
     }
+    m_animation = nullptr;
     SEftAnimationParam p;
     p.target = this;
     p.interval = m_frameInterval ? static_cast<uint32_t>(m_frameInterval) : kDefaultFrameInterval;
@@ -58,9 +64,9 @@ bool CCtlStatic::MakeAnimation(const char* picName, int32_t repeatTimes, const c
 }
 
 CEftAnimation* CCtlStatic::Animation() {
-    if (!m_animation)
+    if (!GetAnimation())
         MakeAnimation(nullptr, -1, "Ctl2D::CCtlStatic::Animation");
-    return m_animation;
+    return GetAnimation();
 }
 
 bool CCtlStatic::Create(const char* picName, const SRectI* rect, CCtlBase* parent, int32_t frameValue) {
@@ -87,8 +93,8 @@ void CCtlStatic::SetPicture(const STexRect& frame) {
 }
 
 void CCtlStatic::GetFrames(std::vector<STexRect>& frames) const {
-    if (m_animation)
-        frames = m_animation->GetFrames();
+    if (CEftAnimation* animation = GetAnimation())
+        frames = animation->GetFrames();
     else
         frames.clear();
 }
@@ -99,10 +105,11 @@ void CCtlStatic::SetFrameList(const std::vector<STexRect>& frames) {
 }
 
 void CCtlStatic::RestartAnimation() {
-    if (!m_animation)
+    CEftAnimation* animation = GetAnimation();
+    if (!animation)
         return;
-    m_animation->Reset();
-    m_animation->Start();
+    animation->Reset();
+    animation->Start();
 }
 
 void CCtlStatic::EnableScrollWheel(bool on) {
@@ -114,8 +121,8 @@ void CCtlStatic::EnableScrollWheel(bool on) {
 }
 
 void CCtlStatic::SetAniPeriod(uint32_t period) {
-    if (m_animation)
-        m_animation->SetInterval(period);
+    if (CEftAnimation* animation = GetAnimation())
+        animation->SetInterval(period);
 }
 
 bool CCtlStatic::OnInput(const SInputEvent& event) {

@@ -35,7 +35,9 @@ public:
     void SetFrameList(const std::vector<STexRect>& frames);
     // Plays the background animation again from its first frame.
     void RestartAnimation();
-    CEftAnimation* GetAnimation() const { return m_animation; }
+    // The background animation; null when there is none or the element has dropped it
+    // (ClearEffects, or a removal that the element has carried out).
+    CEftAnimation* GetAnimation() const;
 
     virtual void SetNeedScrollWheel(uint8_t need) { m_needScrollWheel = need; }
     virtual uint8_t GetNeedScrollWheel() const { return m_needScrollWheel; }

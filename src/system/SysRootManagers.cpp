@@ -1,5 +1,6 @@
 #include <new>
 
+#include "2DControl/2DBatch.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
@@ -73,6 +74,8 @@ void MakeResourceMgr(CSysRoot&)
 void MakeUIMgr(CSysRoot&)
 {
     CQelUIMgr* ui = new (std::nothrow) CQelUIMgr();
+    if (ui) // its initialisation makes the 2D batch that every element draws through
+        ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
 }

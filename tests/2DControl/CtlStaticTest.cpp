@@ -101,6 +101,14 @@ TEST(CCtlStatic, PicturesAndFrames) {
     s.C2DElement::Update();
     EXPECT_EQ(s.GetEffectCount(), 1u);
     parent.RemoveAllChildren();
+    // Effects cleared by someone else: the static makes a new animation for new frames.
+    s.ClearEffects();
+    EXPECT_EQ(s.GetAnimation(), nullptr);
+    s.SetPicture(STexRect{9, 0, 0, 1, 1, 0});
+    ASSERT_NE(s.GetAnimation(), nullptr);
+    s.m_elapsed = 500;
+    s.C2DElement::Update();
+    EXPECT_EQ(s.m_pic, 9u);
 }
 
 TEST(CCtlStatic, ScrollWheelReachesTheBarsOnlyWithTheWheelFlag) {
