@@ -53,7 +53,8 @@ public:
     // Input part.
     int32_t GetKind() const override { return kCtlBase; }
     bool OnInput(const SInputEvent& event) override;
-    void UpdateInput() override {}
+    // The input part's per-frame step: the tip timer.
+    void UpdateInput() override { UpdateTip(); }
     void Hook1(uintptr_t, uintptr_t, uintptr_t) override {}
     void Hook2(uintptr_t, uintptr_t, uintptr_t) override {}
     void OnChildNotify(int32_t, ICtlInput*, int32_t) override {}

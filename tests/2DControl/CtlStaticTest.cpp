@@ -322,3 +322,14 @@ TEST(CCtlStatic, TheUIManagersPressFlagBlocksStaticPresses) {
     s->OnInput(Mouse(INPUT_LBUTTON_DOWN, 10, 10));
     EXPECT_EQ(h.log, (std::vector<std::string>{"press 10,10"}));
 }
+
+TEST(CCtlStatic, ItsFrameStepRunsTheTipTimer) {
+    CCtlStatic s;
+    const SRectI r{0, 0, 10, 10};
+    ASSERT_TRUE(s.Create(nullptr, &r, nullptr, -1));
+    ASSERT_TRUE(s.SetTipWindow(new CCtlTipWindow));
+    s.m_hover = 0;
+    s.m_tipShown = 1;
+    s.UpdateInput();
+    EXPECT_EQ(s.m_tipShown, 0); // not hovered: the tip goes
+}
