@@ -9,7 +9,6 @@
 #include "2DControl/EftBase.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
-#include "system/GameOption.h"
 #include "system/QelException.h"
 #include "ui/PicFolder.h"
 #include "ui/UIControls.h"
@@ -28,16 +27,6 @@ const char* const kStateScreens[CQelUIMgr::kStateScreenCount] = {
     "",
     "",
 };
-
-void ScreenSize(int32_t* width, int32_t* height)
-{
-    *width = 800;
-    *height = 600;
-    if (CGameOption* options = CGameOption::Get()) {
-        *width = options->GetWindowWidth();
-        *height = options->GetWindowHeight();
-    }
-}
 
 bool HasChild(const Ctl2D::CCtlBase* layer)
 {
@@ -63,6 +52,9 @@ CQelUIMgr::~CQelUIMgr()
     for (IUIDialog* dialog : m_deferredDrops)
         delete dialog;
     m_deferredDrops.clear();
+    for (Ctl2D::CCtlBase* list : m_unlinked)
+        delete list;
+    m_unlinked.clear();
     delete m_noticeDlg;
     m_noticeDlg = nullptr;
     delete m_playTimeDlg;
@@ -121,7 +113,7 @@ void CQelUIMgr::Initialize()
 
     int32_t width = 800;
     int32_t height = 600;
-    ScreenSize(&width, &height);
+    Ctl2D::GetScreenSize(&width, &height);
     // Shown tips belong to their controls.
     if (m_layers[9])
         m_layers[9]->RemoveAllChildren();
@@ -161,6 +153,32 @@ void CQelUIMgr::Shutdown()
 
 // ---- Screens
 
+void CQelUIMgr::DeleteLayerChildren(int layer)
+{
+    Ctl2D::CCtlBase* root = GetLayer(layer);
+    if (!root)
+        return;
+    if (m_walkDepth == 0) {
+        root->DeleteChildren();
+        return;
+    }
+    // A layer root has no siblings: its children are the whole list after its first child.
+    if (Ctl2D::CCtlBase* first = root->m_firstChild) {
+        root->m_firstChild = nullptr;
+        m_unlinked.push_back(first);
+    }
+}
+
+void CQelUIMgr::EndWalk()
+{
+    if (--m_walkDepth > 0)
+        return;
+    std::vector<Ctl2D::CCtlBase*> unlinked;
+    unlinked.swap(m_unlinked);
+    for (Ctl2D::CCtlBase* list : unlinked)
+        delete list;
+}
+
 void CQelUIMgr::RaiseLayoutError(int line, const char* function)
 {
     ThrowQelException(".\\QelUIMgr", line, function, "%s",
@@ -173,7 +191,7 @@ void CQelUIMgr::CreateScreenFromXml(int layer, const char* path)
         return;
     m_lastScreenLayer = layer;
     Ctl2D::CCtlBase* root = m_layers[layer];
-    root->DeleteChildren();
+    DeleteLayerChildren(layer);
     // The dim backgrounds are children of their layers: they went with the children.
     if (layer == 6)
         m_dialogBg = nullptr;
@@ -209,7 +227,7 @@ void CQelUIMgr::CreatePopMenu(const char* path)
     Ctl2D::CCtlBase* layer = m_layers[8];
     if (!layer)
         return;
-    layer->DeleteChildren();
+    DeleteLayerChildren(8);
     layer->SetVisible(true);
     layer->SetEnable(true);
     if (!path)
@@ -256,20 +274,17 @@ void CQelUIMgr::LoadOverlayScreen(const char* path)
 
 void CQelUIMgr::ClearScreen()
 {
-    if (m_layers[3])
-        m_layers[3]->DeleteChildren();
+    DeleteLayerChildren(3);
 }
 
 void CQelUIMgr::ClearBackScreen()
 {
-    if (m_layers[0])
-        m_layers[0]->DeleteChildren();
+    DeleteLayerChildren(0);
 }
 
 void CQelUIMgr::ClearLayer2()
 {
-    if (m_layers[2])
-        m_layers[2]->DeleteChildren();
+    DeleteLayerChildren(2);
 }
 
 void CQelUIMgr::EnableScreen(bool enable)

@@ -230,6 +230,12 @@ private:
     bool IsStateLoading() const;
     uint32_t Now() const;
     void RunOwnedDialogs();
+    // Deletes a layer's children; while the layers are being walked (input, update) the
+    // children are unlinked at once and deleted when the walk is over, so a handler that
+    // rebuilds or closes the screen it belongs to never pulls the tree from under the walk.
+    void DeleteLayerChildren(int layer);
+    void BeginWalk() { ++m_walkDepth; }
+    void EndWalk();
     // Deletes an owned dialog, or, while that dialog is running its frame, after its frame.
     void DropDialog(IUIDialog* dialog);
     template <class T>
@@ -267,4 +273,6 @@ private:
     SUIDialogMakers m_makers;
     IUIDialog* m_runningDialog = nullptr;    // the owned dialog inside its frame step
     std::vector<IUIDialog*> m_deferredDrops; // owned dialogs dropped during their own frame
+    int m_walkDepth = 0;
+    std::vector<Ctl2D::CCtlBase*> m_unlinked; // layer contents waiting for the walk to end
 };

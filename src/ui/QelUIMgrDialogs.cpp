@@ -40,8 +40,7 @@ void CQelUIMgr::OpenDialogScreen(const char* path, bool disableScreen)
 
 void CQelUIMgr::CloseDialogScreen()
 {
-    if (m_layers[6])
-        m_layers[6]->DeleteChildren();
+    DeleteLayerChildren(6);
     if (!(m_layers[7] && m_layers[7]->m_firstChild) && m_layers[3])
         m_layers[3]->SetEnable(true);
     m_dialogBg = nullptr;
@@ -66,8 +65,7 @@ void CQelUIMgr::OpenNoticeScreen(const char* path, bool disableScreens)
 
 void CQelUIMgr::CloseNotice()
 {
-    if (m_layers[7])
-        m_layers[7]->DeleteChildren();
+    DeleteLayerChildren(7);
     if (m_layers[6]) {
         m_layers[6]->SetEnable(true);
         if (!m_layers[6]->m_firstChild && m_layers[3])
@@ -86,8 +84,7 @@ void CQelUIMgr::OpenIdleCheckScreen(const char* path)
 
 void CQelUIMgr::CloseIdleCheckScreen()
 {
-    if (m_layers[13])
-        m_layers[13]->DeleteChildren();
+    DeleteLayerChildren(13);
 }
 
 void CQelUIMgr::OpenSuperCallScreen(const char* path)
@@ -97,8 +94,7 @@ void CQelUIMgr::OpenSuperCallScreen(const char* path)
 
 void CQelUIMgr::CloseSuperCallScreen()
 {
-    if (m_layers[12])
-        m_layers[12]->DeleteChildren();
+    DeleteLayerChildren(12);
 }
 
 void CQelUIMgr::OpenPlayTimeScreen(const char* path)
@@ -108,8 +104,7 @@ void CQelUIMgr::OpenPlayTimeScreen(const char* path)
 
 void CQelUIMgr::ClosePlayTimeScreen()
 {
-    if (m_layers[11])
-        m_layers[11]->DeleteChildren();
+    DeleteLayerChildren(11);
 }
 
 void CQelUIMgr::OpenSpeakerScreen(const char* path)
@@ -120,8 +115,7 @@ void CQelUIMgr::OpenSpeakerScreen(const char* path)
 void CQelUIMgr::CloseSpeakerScreen()
 {
     m_speakerDlg = nullptr;
-    if (m_layers[4])
-        m_layers[4]->DeleteChildren();
+    DeleteLayerChildren(4);
 }
 
 void CQelUIMgr::OpenRankRewardScreen(const char* path)
@@ -131,8 +125,7 @@ void CQelUIMgr::OpenRankRewardScreen(const char* path)
 
 void CQelUIMgr::CloseRankRewardScreen()
 {
-    if (m_layers[5])
-        m_layers[5]->DeleteChildren();
+    DeleteLayerChildren(5);
 }
 
 void CQelUIMgr::OpenPasswordScreen(const char* path)
@@ -144,8 +137,7 @@ void CQelUIMgr::OpenPasswordScreen(const char* path)
 
 void CQelUIMgr::ClosePasswordScreen()
 {
-    if (m_layers[14])
-        m_layers[14]->DeleteChildren();
+    DeleteLayerChildren(14);
     if (m_layers[0])
         m_layers[0]->SetEnable(true);
 }

@@ -31,8 +31,7 @@ void CQelUIMgr::OpenTopScreen(const char* path)
 
 void CQelUIMgr::CloseTopScreen()
 {
-    if (m_layers[15])
-        m_layers[15]->DeleteChildren();
+    DeleteLayerChildren(15);
     g_topLayerOpen = false;
     m_topBg = nullptr;
 }
@@ -51,6 +50,11 @@ void CQelUIMgr::OnInput(SInputEvent* event)
 
 bool CQelUIMgr::OnInput(const SInputEvent& event)
 {
+    struct SWalk {
+        CQelUIMgr* mgr;
+        ~SWalk() { mgr->EndWalk(); }
+    } walk{this};
+    BeginWalk();
     // The quit screen blocks every lower layer.
     bool result = Dispatch(m_layers[15], event);
     if (g_topLayerOpen)
@@ -82,12 +86,14 @@ bool CQelUIMgr::OnInput(const SInputEvent& event)
 void CQelUIMgr::Update()
 {
     const bool loading = IsStateLoading();
+    BeginWalk();
     for (int n = 0; n < kLayerCount; ++n) {
         if (loading && n != 0)
             continue;
         if (m_layers[n])
             m_layers[n]->Update();
     }
+    EndWalk();
     if (!loading)
         RunOwnedDialogs();
 }

@@ -2,7 +2,6 @@
 #include "2DControl/CtlBase.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/gfx/Device.h"
-#include "system/GameOption.h"
 #include "system/InstanceMgr.h"
 #include "system/RenderSysD3D.h"
 #include "ui/QelUIMgr.h"
@@ -30,12 +29,11 @@ uint32_t CQelUIMgr::Now() const
 
 void CQelUIMgr::Begin2D(int z)
 {
-    float width = 800.0f;
-    float height = 600.0f;
-    if (CGameOption* options = CGameOption::Get()) {
-        width = static_cast<float>(options->GetWindowWidth());
-        height = static_cast<float>(options->GetWindowHeight());
-    }
+    int32_t screenW = 800;
+    int32_t screenH = 600;
+    Ctl2D::GetScreenSize(&screenW, &screenH);
+    const float width = static_cast<float>(screenW);
+    const float height = static_cast<float>(screenH);
     const float zNear = static_cast<float>(z) * -2048.0f;
     plat::math::MatrixOrthoOffCenterLH(&m_projection, 0.0f, width, height, 0.0f, zNear, zNear + 2048.0f);
     if (IRenderSys* rs = IRenderSys::Get()) {
@@ -50,6 +48,8 @@ void CQelUIMgr::Begin2D(int z)
         rs->SetTextureAddress(0, kAddressClamp);
     }
     if (Ctl2D::C2DBatch* batch = Ctl2D::Get2DBatch()) {
+        // 3D objects inside controls give this projection back when they are done.
+        batch->SetProjection2D(m_projection);
         batch->SetDeferred(false);
         batch->Clear();
     }

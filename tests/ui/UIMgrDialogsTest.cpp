@@ -277,3 +277,36 @@ TEST_F(DialogsTest, StateChangeResetsTheDialogLayers)
 }
 
 } // namespace
+
+namespace {
+
+// A control's handler closes the dialog screen it belongs to while the layers are being walked:
+// the controls stay alive until the walk is over, then they are deleted.
+class CCloser : public CLogCtl {
+public:
+    using CLogCtl::CLogCtl;
+    bool OnInput(const SInputEvent& e) override
+    {
+        Raise(Ctl2D::kOnKeyUp, e.nParam);
+        return CLogCtl::OnInput(e); // still inside this control after its handler ran
+    }
+};
+
+TEST_F(DialogsTest, ClosingTheScreenFromItsOwnHandlerDuringTheWalkIsSafe)
+{
+    m_loader->layouts["Dlg\\Close.xml"] = [this](Ctl2D::CCtlBase* root) {
+        auto* button = new CCloser("close", &m_log);
+        button->AddHandler(Ctl2D::kOnKeyUp, Ctl2D::MakeDelegate(m_mgr.get(), &CQelUIMgr::CloseDialogScreen));
+        button->AddChild(new CLogCtl("child", &m_log));
+        root->AddChild(button);
+        return true;
+    };
+    m_mgr->OpenDialogScreen("Dlg\\Close.xml", true);
+    m_mgr->OnInput(Event(INPUT_KEY_UP, 0x1C));
+    EXPECT_EQ(ChildCount(L(6)), 0);
+    EXPECT_FALSE(L(3)->IsDisabled());
+    // The walk went on into the closed screen's controls before they were deleted.
+    EXPECT_EQ(m_log, "close child ");
+}
+
+} // namespace

@@ -256,6 +256,7 @@ TEST_F(UIMgrTest, ScreensDrawLayers3To14ButLayer10WhichOnlyItsOwnPassDraws)
     const plat::math::Matrix& p = m_mgr->GetProjection2D();
     EXPECT_FLOAT_EQ(p._11, 2.0f / 800.0f);
     EXPECT_FLOAT_EQ(p._22, -2.0f / 600.0f);
+    EXPECT_TRUE(m_batch->GetProjection2D() == p); // handed to the batch for its 3D objects
     m_mgr->HideTips();
 }
 
