@@ -108,12 +108,7 @@ TEST(LayoutPixel, WindowButtonLabelAndFadeAtAFixedTime) {
     root->Update();
     EXPECT_NEAR(names.controls["Panel"]->m_alpha, 0.4f, 1e-4f);
 
-    h.rs->BeginScene();
-    h.rs->Clear(3, 0xFF000000, 1.0f, 0);
-    h.Begin2D();
-    root->Draw(nullptr);
-    h.batch->Flush();
-    h.rs->EndScene();
+    h.DrawFrame(root.get());
     const std::vector<uint32_t> px = testsupport::ReadTarget(h.device);
     ASSERT_EQ(px.size(), 800u * 600u);
     auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)] & 0x00FFFFFF; };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "2DControl/2DBatch.h"
+#include "2DControl/2DElement.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
@@ -81,6 +82,15 @@ void CUi2DHarness::Begin2D() {
     rs->SetTextureAddress(0, 2);
     batch->SetDeferred(false);
     batch->Clear();
+}
+
+void CUi2DHarness::DrawFrame(Ctl2D::C2DElement* root) {
+    rs->BeginScene();
+    rs->Clear(3, 0xFF000000, 1.0f, 0);
+    Begin2D();
+    root->Draw(nullptr);
+    batch->Flush();
+    rs->EndScene();
 }
 
 uint32_t CUi2DHarness::MakeTexture(const char* name, uint32_t width, uint32_t height, uint32_t colour) {

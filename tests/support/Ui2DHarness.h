@@ -16,6 +16,7 @@ class NullBackend;
 } // namespace plat::gfx
 namespace Ctl2D {
 class C2DBatch;
+class C2DElement;
 }
 class CCameraMgr;
 class CFontMgr;
@@ -36,6 +37,9 @@ public:
     // The UI's 2D begin: identity view, the 800 x 600 orthographic projection, no lighting, no
     // depth, blending (4, 5), alpha test off, clamped addressing; the batch immediate and empty.
     void Begin2D();
+    // One frame of a control tree as the UI manager draws a layer: the scene cleared to black,
+    // Begin2D, the tree from its root, the batch flushed.
+    void DrawFrame(Ctl2D::C2DElement* root);
     // A texture of the given size filled with one colour (0xAARRGGBB); returns its handle.
     uint32_t MakeTexture(const char* name, uint32_t width, uint32_t height, uint32_t colour);
     // Draw calls recorded since the last ClearCalls (null back end only).
