@@ -7,7 +7,10 @@
 #include <cstdio>
 
 #include "system/QelGameMgrSteps.h"
+#include "state/StateMgr.h"
 #include "system/RenderSysD3D.h"
+#include "system/StateMgrAccess.h"
+#include "ui/BgSceneMgr.h"
 
 namespace {
 std::atomic<CQelGameMgr::Observer> g_observer{nullptr};
@@ -41,6 +44,15 @@ void CQelGameMgr::Initialize()
 void CQelGameMgr::Shutdown()
 {
     RunSteps(*this, kGameShutdownSteps, kGameShutdownStepCount, EEvent::Shutdown);
+}
+
+void CQelGameMgr::OnLostConnectionClosed()
+{
+    m_lostConnectionNotice = 0;
+    m_lostConnectionDlg = nullptr;
+    if (CBgSceneMgr* bg = CBgSceneMgr::Get())
+        bg->ChangeScene(CStateMgr::kStateLogin);
+    ChangeStateTo(CStateMgr::kStateLogin);
 }
 
 void CQelGameMgr::Frame()

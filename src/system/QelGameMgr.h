@@ -9,6 +9,8 @@
 
 #include "system/GameMgr.h"
 
+class IUINoticeDlg;
+
 class CQelGameMgr : public IGameMgr {
 public:
     // What a test can watch: every step of the four sequences by name, in order.
@@ -25,6 +27,9 @@ public:
     void SaveScreenshot(const std::string& folder, const std::string& extension) override;
     void SetRecording(bool on) override { m_recording = on ? 1 : 0; }
 
+    // The lost-connection box was closed: back to the log-in state.
+    void OnLostConnectionClosed();
+
     bool IsInitialized() const { return m_initialized != 0; }
     bool IsRecording() const { return m_recording != 0; }
     // folder + "%04d%02d%02d_%02d%02d%02d" of the local time + extension.
@@ -36,6 +41,9 @@ public:
     int m_initialized = 0;
     uint8_t m_lostConnectionNotice = 0;
     uint8_t m_recording = 0;
+    // The box opened for the lost connection (null when none could be made); it is watched each
+    // frame, and once the UI manager no longer holds it the player has closed it.
+    IUINoticeDlg* m_lostConnectionDlg = nullptr;
     // Render part: false when the device is lost, which ends the frame's drawing.
     bool m_sceneBegun = false;
 };

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include "net/NetHandler.h"
 #include "note/ScriptSlotMgr.h"
 #include "platform/EventPump.h"
+#include "platform/math/Matrix.h"
+#include "platform/math/Vector.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"
 #include "system/ArcFile.h"
@@ -26,6 +29,7 @@
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
+#include "ui/UIDialog.h"
 #include "ui/BgSceneMgr.h"
 
 namespace {
@@ -107,6 +111,83 @@ void UpdateCameras(CQelGameMgr&)
         cam->Update();
 }
 
+// The camera's view and projection, wherever the frame goes back to the 3D scene's camera.
+void RestoreCamera()
+{
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    CCameraMgr* cam = CCameraMgr::Get();
+    if (!rs || !cam)
+        return;
+    rs->SetViewTransform(&cam->GetViewMatrix());
+    rs->SetProjectionTransform(&cam->GetProjectionMatrix());
+}
+
+void SetCamera(CQelGameMgr&)
+{
+    RestoreCamera();
+}
+
+void ClearDepth()
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Clear(2, 0, 1.0f, 0);
+}
+
+void ClearZ(CQelGameMgr&)
+{
+    ClearDepth();
+}
+
+void RestoreCameraClearZ(CQelGameMgr&)
+{
+    RestoreCamera();
+    ClearDepth();
+}
+
+// Effects shown inside the interface are drawn with one fixed camera of their own.
+void SetInterfaceEffectView(CQelGameMgr&)
+{
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    if (!rs)
+        return;
+    plat::math::Matrix world, view, projection;
+    plat::math::MatrixIdentity(&world);
+    const plat::math::Vector3 eye(-3.0f, 46.0f, -181.0f), at(-2.0f, 38.0f, 21.0f), up(0.0f, 1.0f, 0.0f);
+    plat::math::MatrixLookAtLH(&view, &eye, &at, &up);
+    plat::math::MatrixPerspectiveFovLH(&projection, 3.14159265f / 4.0f, 1.3333334f, 5.0f, 75000.0f);
+    rs->SetWorldTransform(&world);
+    rs->SetViewTransform(&view);
+    rs->SetProjectionTransform(&projection);
+}
+
+// The 3D scene goes into the substitute back buffer when one is held (the glow filter's), and
+// is drawn onto the back buffer at its end; without one both are nothing.
+void BeginStandIn(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->BeginStandInTarget();
+}
+
+void EndStandIn(CQelGameMgr&)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->EndStandInTarget();
+}
+
+// While a replay is recorded to video the frame is drawn into the recording target, and
+// taken from it before the layer that is drawn only over the recording.
+void SetRecordTarget(CQelGameMgr& game)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get(); rs && game.IsRecording())
+        rs->SetRecordRenderTarget();
+}
+
+void ResolveRecordTarget(CQelGameMgr& game)
+{
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get(); rs && game.IsRecording())
+        rs->ResolveRecordTarget();
+}
+
 void SwapBuffers(CQelGameMgr&)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
@@ -171,6 +252,36 @@ void CheckQuit(CQelGameMgr&)
     plat::EventPump::Get().PostMessage(wnd ? wnd->GetTopWindow() : nullptr, plat::WM_DESTROY, 0, 0);
 }
 
+// The server connection dropped in a connected state (2 to 27, web pages excepted) with no
+// state loading: one box tells the player, and closing it goes back to the log-in state.
+void CheckLostConnection(CQelGameMgr& game)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (game.m_lostConnectionNotice) {
+        // Only a box the UI manager still holds is looked at; a box it dropped was closed.
+        IUINoticeDlg* current = ui ? ui->GetNoticeDlg() : nullptr;
+        if (!current || current != game.m_lostConnectionDlg || current->IsClosed())
+            game.OnLostConnectionClosed();
+        return;
+    }
+    const int state = GetCurrentStateNumber();
+    if (state < 2 || state > 27 || state == 17 || IsStateBusy())
+        return;
+    CInstanceMgr* inst = CInstanceMgr::Get();
+    INetHandler* net = inst ? inst->GetNetHandler() : nullptr;
+    if (!net || net->IsConnected())
+        return;
+    game.m_lostConnectionNotice = 1;
+    if (!ui)
+        return;
+    ui->CloseNoticeNow();
+    ui->HideTips();
+    ui->HidePopMenu();
+    ui->ShowNotice(1, 0, 0, 0);
+    ui->SetNoticeTextF("与服务器连接中断!");
+    game.m_lostConnectionDlg = ui->GetNoticeDlg();
+}
+
 void UpdateStates(CQelGameMgr&)
 {
     UpdateStateMgr();
@@ -178,6 +289,7 @@ void UpdateStates(CQelGameMgr&)
 
 void RenderStates(CQelGameMgr&)
 {
+    RestoreCamera();
     RenderStateMgr();
 }
 
@@ -349,7 +461,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CPartnerTeamClient::Update", nullptr},
     {"CEffectMgr::Update", nullptr},
     {"Quit", &CheckQuit},
-    {"LostConnection", nullptr},
+    {"LostConnection", &CheckLostConnection},
     {"CSuperCallMgr::Update", nullptr},
 };
 const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdateSteps[0]);
@@ -357,25 +469,25 @@ const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdat
 const SGameStep kGameRenderSteps[] = {
     {"CRenderSysD3D::SwapBuffers", &SwapBuffers},
     {"CRenderSysD3D::BeginScene", &BeginScene},
-    {"CRenderSysD3D::BeginStandInTarget", nullptr},
-    {"CRenderSysD3D::SetRecordRenderTarget", nullptr},
+    {"CRenderSysD3D::BeginStandInTarget", &BeginStandIn},
+    {"CRenderSysD3D::SetRecordRenderTarget", &SetRecordTarget},
     {"CQelUIMgr::RenderBackLayer", &RenderUIBackLayer},
-    {"SetCamera", nullptr},
+    {"SetCamera", &SetCamera},
     {"CSceneMgr::Render", &RenderScene},
     {"CEffectMgr::Render0", nullptr},
     {"CQelUIMgr::RenderLayer1", &RenderUILayer1},
-    {"CRenderSysD3D::EndStandInTarget", nullptr},
+    {"CRenderSysD3D::EndStandInTarget", &EndStandIn},
     {"CStateMgr::Render", &RenderStates},
-    {"ClearZ", nullptr},
+    {"ClearZ", &ClearZ},
     {"CQelUIMgr::RenderScreens", &RenderUIScreens},
     {"CStateMgr::DrawOverlay", &DrawOverlay},
     {"CGaussianGlow::Apply", &ApplyGlow},
-    {"RestoreCameraClearZ", nullptr},
-    {"SetInterfaceEffectView", nullptr},
+    {"RestoreCameraClearZ", &RestoreCameraClearZ},
+    {"SetInterfaceEffectView", &SetInterfaceEffectView},
     {"CEffectMgr::Render2", nullptr},
-    {"RestoreCameraClearZ", nullptr},
+    {"RestoreCameraClearZ", &RestoreCameraClearZ},
     {"CQelUIMgr::RenderFadeTop", &RenderUIFadeTop},
-    {"RecordTarget", nullptr},
+    {"RecordTarget", &ResolveRecordTarget},
     {"CQelUIMgr::RenderLayer10", &RenderUIRecordingLayer},
     {"CRenderSysD3D::EndScene", &EndScene},
     {"Screenshot", &Screenshot},

@@ -114,3 +114,9 @@ int GetCurrentStateNumber()
     CStateMgr* mgr = CStateMgr::Get();
     return mgr ? mgr->GetCurrentStateId() : -1;
 }
+
+void ChangeStateTo(int number)
+{
+    if (CStateMgr* mgr = CStateMgr::Get())
+        mgr->ChangeState(number);
+}

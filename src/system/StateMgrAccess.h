@@ -30,3 +30,5 @@ void RenderStateMgr();
 void DrawStateOverlay();
 bool IsStateQuitRequested();
 int GetCurrentStateNumber();
+// Asks the state manager for the state of that number (nothing without a state manager).
+void ChangeStateTo(int number);

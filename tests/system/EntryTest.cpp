@@ -71,6 +71,11 @@ protected:
         plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
+        // The instance lock lives in the runtime folder: a folder of the test's own, so that
+        // test runs at the same time on this machine do not see each other's client.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+            m_runtimeDir = runtime;
+        setenv("XDG_RUNTIME_DIR", m_cwd.Path().c_str(), 1);
         g_boxes.clear();
         g_rootsMade = 0;
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
@@ -84,6 +89,10 @@ protected:
     }
     void TearDown() override
     {
+        if (m_runtimeDir.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
         plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         plat::SetMessageBoxSink(nullptr);
         plat::EventPump::Get().Reset();
@@ -95,6 +104,7 @@ protected:
     }
     CTempCwd m_cwd;
     SEntryHooks m_hooks;
+    std::string m_runtimeDir;
 };
 } // namespace
 

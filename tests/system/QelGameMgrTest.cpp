@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "RenderSysFixture.h"
 #include "platform/EventPump.h"
+#include "platform/math/Matrix.h"
+#include "system/Camera.h"
+#include "system/CameraMgr.h"
 #include "state/StateMgr.h"
 #include "system/GameMgr.h"
 #include "system/GameOption.h"
@@ -102,4 +106,92 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
     }
     EXPECT_EQ(IGameMgr::Get(), nullptr);
     plat::EventPump::Get().Reset();
+}
+
+namespace {
+// The view and projection the device holds when a render step starts.
+struct Seen {
+    plat::math::Matrix view, projection;
+    size_t depthClears = 0;
+};
+std::vector<std::pair<std::string, Seen>> g_seen;
+
+void RecordCamera(CQelGameMgr::EEvent event, const char* name, bool)
+{
+    if (event != CQelGameMgr::EEvent::Render)
+        return;
+    Seen seen;
+    plat::gfx::Device* device = CRenderSysD3D::Get()->GetDevice();
+    device->GetTransform(plat::gfx::TS_VIEW, &seen.view);
+    device->GetTransform(plat::gfx::TS_PROJECTION, &seen.projection);
+    for (const auto& c : static_cast<plat::gfx::NullBackend*>(device->GetBackend())->Calls())
+        seen.depthClears += c.op == plat::gfx::RecordedCall::Clear && c.args[0] == 2;
+    g_seen.push_back({name, seen});
+}
+
+const Seen& SeenAt(const std::string& step, int occurrence = 0)
+{
+    for (const auto& [name, seen] : g_seen)
+        if (name == step && occurrence-- == 0)
+            return seen;
+    static const Seen none;
+    ADD_FAILURE() << "no step " << step;
+    return none;
+}
+
+struct GameMgrRender : RenderSysFixture {
+    void SetUp() override
+    {
+        RenderSysFixture::SetUp();
+        g_seen.clear();
+        camera.reset(CCamera::CreateLookAt(CCamera::Vector3(0, 10, -60), CCamera::Vector3(0, 10, 0)));
+        cameras.ChangeCamera(camera.get());
+        cameras.Update();
+        CQelGameMgr::SetObserver(&RecordCamera);
+    }
+    void TearDown() override
+    {
+        CQelGameMgr::SetObserver(nullptr);
+        RenderSysFixture::TearDown();
+    }
+    CCameraMgr cameras;
+    std::unique_ptr<CCamera> camera;
+};
+} // namespace
+
+// The 3D scene and the state draw with the scene camera; the effects inside the interface with
+// their own fixed camera; the depth buffer is cleared before each of the later passes.
+TEST_F(GameMgrRender, PassesSetTheirCamerasAndClearDepth)
+{
+    CQelGameMgr game;
+    recorder->ClearCalls();
+    game.Frame();
+    plat::math::Matrix fixedView, fixedProjection;
+    const plat::math::Vector3 eye(-3, 46, -181), at(-2, 38, 21), up(0, 1, 0);
+    plat::math::MatrixLookAtLH(&fixedView, &eye, &at, &up);
+    plat::math::MatrixPerspectiveFovLH(&fixedProjection, 3.14159265f / 4.0f, 4.0f / 3.0f, 5.0f, 75000.0f);
+
+    const plat::math::Matrix& view = cameras.GetViewMatrix();
+    const plat::math::Matrix& projection = cameras.GetProjectionMatrix();
+    for (const char* step : {"CSceneMgr::Render", "CStateMgr::DrawOverlay", "CQelUIMgr::RenderFadeTop"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(SeenAt(step).view, view);
+        EXPECT_EQ(SeenAt(step).projection, projection);
+    }
+    EXPECT_EQ(SeenAt("CEffectMgr::Render2").view, fixedView);
+    EXPECT_EQ(SeenAt("CEffectMgr::Render2").projection, fixedProjection);
+    EXPECT_EQ(SeenAt("CQelUIMgr::RenderScreens").depthClears, 1u);
+    EXPECT_EQ(SeenAt("SetInterfaceEffectView").depthClears, 2u);
+    EXPECT_EQ(SeenAt("CQelUIMgr::RenderFadeTop").depthClears, 3u);
+}
+
+// While recording, the frame is drawn into the recording target and copied out of it.
+TEST_F(GameMgrRender, RecordingFrameFillsTheRecordTarget)
+{
+    CQelGameMgr game;
+    EXPECT_EQ(rs->GetRecordFrame(), nullptr);
+    game.SetRecording(true);
+    game.Frame();
+    EXPECT_NE(rs->GetRecordFrame(), nullptr);
+    rs->ReleaseRecordTargets();
 }

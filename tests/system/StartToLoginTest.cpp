@@ -20,6 +20,7 @@
 #include "system/QelGameMgr.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
+#include "system/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "support/ArchiveWriter.h"
 #include "support/StarterData.h"
@@ -31,6 +32,7 @@ std::vector<std::string> g_calls;
 std::atomic<bool> g_release{true};
 int g_closeAfterSteps = 3;
 bool g_closeWhileLoading = false;
+size_t g_picsAtLogin = 0;
 
 void Call(const char* what)
 {
@@ -65,7 +67,11 @@ public:
             CloseWindow();
         }
     }
-    void Initialize() override { Call("Initialize"); }
+    void Initialize() override
+    {
+        Call("Initialize");
+        g_picsAtLogin = CUIPicMgr::Get() ? CUIPicMgr::Get()->PicCount() : 0;
+    }
     void UnloadPicFolders() override { Call("UnloadPicFolders"); }
     void MainStep() override
     {
@@ -107,10 +113,16 @@ protected:
         plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
+        // The instance lock lives in the runtime folder: a folder of the test's own, so that
+        // test runs at the same time on this machine do not see each other's client.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+            m_runtimeDir = runtime;
+        setenv("XDG_RUNTIME_DIR", m_cwd.Path().c_str(), 1);
         g_calls.clear();
         g_release = true;
         g_closeWhileLoading = false;
         g_boxes.clear();
+        g_picsAtLogin = 0;
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         CStateFactory::Register(1, [] { return static_cast<IState*>(new RecordingLogin()); });
         CSysRoot::SetObserver(&ReleaseAtShutdown);
@@ -121,6 +133,10 @@ protected:
     }
     void TearDown() override
     {
+        if (m_runtimeDir.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
         plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         CStateFactory::ClearRegistered();
         CSysRoot::SetObserver(nullptr);
@@ -130,6 +146,7 @@ protected:
     }
     CTempCwd m_cwd;
     SEntryHooks m_hooks;
+    std::string m_runtimeDir;
 };
 } // namespace
 
@@ -142,6 +159,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
                                                  "UnloadPicFolders", "delete"}));
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
+    // The log-in screen finds the common pictures of the starter set registered.
+    EXPECT_EQ(g_picsAtLogin, 62u);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the
