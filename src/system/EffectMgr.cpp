@@ -188,6 +188,15 @@ bool CEffectMgr::SetInstanceViewport(int slot, const CEffectInstance* owner, con
     return true;
 }
 
+bool CEffectMgr::IsInPass(const EftInstanceRecord& record, int pass, int key)
+{
+    if (pass == 3)
+        return record.pass == 3 && record.key == key;
+    if (pass == 5)
+        return record.pass == 5 && record.key != 0;
+    return record.pass == pass;
+}
+
 void CEffectMgr::SetRenderAddressMode(int stage, int mode)
 {
     m_addressStage = stage;

@@ -72,6 +72,9 @@ public:
     void Render(int pass, int key);
     void DrawPass(plat::gfx::Device* device, int pass, int key);
     void SetRenderAddressMode(int stage, int mode);
+    // Whether DrawPass (pass, key) draws the nodes of `record`: pass 3 only the instances of pass
+    // 3 with this key, pass 5 every instance of pass 5 with a non-zero key, others their own pass.
+    static bool IsInPass(const EftInstanceRecord& record, int pass, int key);
 
     // Node pool. TakeFreeNode gives null when 2,048 nodes are live or none is free; the node is
     // not linked yet. AppendLive links it at the tail of the live list; RemoveNode unlinks it,

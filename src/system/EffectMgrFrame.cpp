@@ -15,16 +15,6 @@ plat::gfx::Device* CurrentDevice()
     CRenderSysD3D* render = CRenderSysD3D::Get();
     return render ? render->GetDevice() : nullptr;
 }
-
-// Pass 3 draws the instances of one key, pass 5 every keyed instance, other passes their own.
-bool InPass(const EftInstanceRecord& record, int pass, int key)
-{
-    if (pass == 3)
-        return record.pass == 3 && record.key == key;
-    if (pass == 5)
-        return record.pass == 5 && record.key != 0;
-    return record.pass == pass;
-}
 } // namespace
 
 int CEffectMgr::CreateInstance(int effectId, const Vector3& position, const Vector3& rotation, const Vector3& scale,
@@ -121,7 +111,7 @@ void CEffectMgr::Render(int pass, int key)
 void CEffectMgr::DrawPass(plat::gfx::Device* device, int pass, int key)
 {
     for (CEftEmitter* node = m_liveHead; node; node = node->next) {
-        if (!node->instance || !InPass(*node->instance, pass, key))
+        if (!node->instance || !IsInPass(*node->instance, pass, key))
             continue;
         // One node that fails to draw does not end the pass.
         try {

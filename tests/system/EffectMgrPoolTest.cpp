@@ -155,3 +155,29 @@ TEST_F(EffectMgrPoolTest, TablesRefuseIndicesOutside)
     EXPECT_EQ(mgr->GetRecord(256), nullptr);
 }
 } // namespace
+
+namespace {
+TEST(EffectMgrPassTest, PassesThreeAndFiveSelectByKey)
+{
+    struct Case {
+        uint8_t recordPass;
+        int recordKey;
+        int pass;
+        int key;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, true},   {0, 7, 0, 3, true},   {1, 0, 0, 0, false}, {4, 0, 4, 9, true},
+        {3, 7, 3, 7, true},   {3, 7, 3, 8, false},  {3, 0, 3, 0, true},  {5, 7, 3, 7, false},
+        {5, 7, 5, 0, true},   {5, 7, 5, 8, true},   {5, 0, 5, 0, false}, {3, 7, 5, 7, false},
+        {2, 0, 2, 1, true},
+    };
+    for (const Case& c : cases) {
+        EftInstanceRecord record;
+        record.pass = c.recordPass;
+        record.key = c.recordKey;
+        EXPECT_EQ(CEffectMgr::IsInPass(record, c.pass, c.key), c.drawn)
+            << int(c.recordPass) << " " << c.recordKey << " " << c.pass << " " << c.key;
+    }
+}
+} // namespace
