@@ -1,0 +1,5 @@
+#include "system/EffectFileTable.h"
+
+const EftFileRow kEffectFileTable[kEffectFileRows] = {
+#include "system/EffectFileTable.inc"
+};
