@@ -5,6 +5,7 @@
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
 #include "system/CameraMgr.h"
+#include "system/EffectMgr.h"
 #include "system/Cursor.h"
 #include "system/FontFactory.h"
 #include "system/FontMgr.h"
@@ -134,7 +135,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CFamilyData", nullptr, nullptr}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &Make<CSoundMgr>, &Drop<CSoundMgr>}, // 21 sound module
-    {"CEffectMgr", nullptr, nullptr}, // 22 effect manager
+    {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
     {"CRoomSession", nullptr, nullptr}, // 23 room session
     {"CCohabitRoomSession", nullptr, nullptr}, // 24 cohabit room session
     {"CChatHelper", nullptr, nullptr}, // 25 family chat helper

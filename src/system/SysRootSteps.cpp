@@ -7,6 +7,7 @@
 #include "system/FontMgr.h"
 #include "system/CameraMgr.h"
 #include "system/DomTable.h"
+#include "system/EffectMgr.h"
 #include "system/GameMgr.h"
 #include "system/InputMgr.h"
 #include "system/InstanceMgr.h"
@@ -71,6 +72,19 @@ void ResetCameraFlags(CSysRoot&)
 {
     if (CCameraMgr* cam = CCameraMgr::Get())
         cam->ResetFlags();
+}
+
+// Without the effect package the lists fail and no effect loads; the start goes on.
+void InitEffects(CSysRoot&)
+{
+    if (CEffectMgr* effects = CEffectMgr::Get())
+        effects->Initialize();
+}
+
+void ShutdownEffects(CSysRoot&)
+{
+    if (CEffectMgr* effects = CEffectMgr::Get())
+        effects->Shutdown();
 }
 
 void ShutdownCameras(CSysRoot&)
@@ -234,7 +248,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CFontMgr::Initialize", "字体管理初始化", 559, &InitFonts},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
     {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
-    {"CEffectMgr::Initialize", "效果系统初始化", 571, nullptr},
+    {"CEffectMgr::Initialize", "效果系统初始化", 571, &InitEffects},
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
     {"CSysNotice::InitFont", nullptr, 0, nullptr},
     {"CStatePicPreloader::Start", nullptr, 0, nullptr},
@@ -271,7 +285,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CUIPicMgr::ReleaseAll", nullptr, 0, &UnloadCommonPics},
     {"CQelGameMgr::Shutdown", nullptr, 0, &ShutdownGame},
     {"CQelUIMgr::Shutdown", nullptr, 0, &ShutdownUI},
-    {"CEffectMgr::Shutdown", nullptr, 0, nullptr},
+    {"CEffectMgr::Shutdown", nullptr, 0, &ShutdownEffects},
     {"CResourceMgr::ReleaseAll", nullptr, 0, &ReleaseResources},
     {"CFontMgr::Shutdown", nullptr, 0, &ShutdownFonts},
     {"CInputMgrDInput::Shutdown", nullptr, 0, &ShutdownInput},

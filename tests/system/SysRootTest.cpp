@@ -8,6 +8,7 @@
 #include "platform/EventPump.h"
 #include "platform/gfx/Direct3D.h"
 #include "system/GameMgr.h"
+#include "system/EffectMgr.h"
 #include "system/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/PendingWindowRequest.h"
@@ -186,6 +187,8 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->GetInputSink(), static_cast<IInputSink*>(CQelUIMgr::Get()));
     EXPECT_EQ(CManagerPlaceholder::Get("CUIPicMgr"), nullptr);
+    EXPECT_NE(CEffectMgr::Get(), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CEffectMgr"), nullptr);
     int placeholders = 0;
     for (size_t i = 0; i < kManagerCreationCount; ++i)
         placeholders += kManagerCreation[i].create == nullptr;
@@ -197,6 +200,7 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CWindowWnd::Get(), nullptr);
     EXPECT_EQ(CPendingWindowRequest::Get(), nullptr);
     EXPECT_EQ(CQelUIMgr::Get(), nullptr);
+    EXPECT_EQ(CEffectMgr::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
     EXPECT_EQ(root.GetLogMgr(), nullptr);
     // Nothing left to delete: a second pass skips every empty slot.
