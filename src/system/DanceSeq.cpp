@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "system/BinReader.h"
+#include "system/MotionLib.h"
+#include "system/Package.h"
 #include "system/ReadDataFile.h"
 
 namespace {
@@ -123,4 +125,38 @@ const char* CDanceSeq::MotionPackage(const std::string& motionName)
     if (motionName.compare(0, 2, "w_") == 0 || motionName.compare(0, 2, "m_") == 0)
         return "Datas\\VZMotion.bin";
     return "Datas\\motion.bin";
+}
+
+bool CDanceSeq::ResolveMotions()
+{
+    CMotionLib* lib = CMotionLib::Get();
+    if (!lib)
+        return true;
+    for (auto& segment : m_segments)
+        for (auto& step : segment->steps) {
+            SetCurrentPackage(MotionPackage(step->motionName));
+            step->motionIndex = lib->AddDanceMotion(step->motionName.c_str());
+        }
+    return true;
+}
+
+bool CDanceSeq::ResolveCompanionMotions(uint32_t (CMotionLib::*add)(const char*))
+{
+    CMotionLib* lib = CMotionLib::Get();
+    if (!lib)
+        return true;
+    for (auto& segment : m_segments)
+        for (auto& step : segment->steps)
+            step->motionIndex = (lib->*add)(step->motionName.c_str());
+    return true;
+}
+
+bool CDanceSeq::ResolvePetMotions()
+{
+    return ResolveCompanionMotions(&CMotionLib::AddPetMotion);
+}
+
+bool CDanceSeq::ResolveBabyMotions()
+{
+    return ResolveCompanionMotions(&CMotionLib::AddBabyMotion);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CMotionLib;
+
 class CDanceSeq {
 public:
     struct SStep {
@@ -51,7 +53,16 @@ public:
     // "w_" or "m_" (case-sensitive), else `Datas\motion.bin`.
     static const char* MotionPackage(const std::string& motionName);
 
+    // Each step's motion index becomes its position in the motion library: dance clips from
+    // the step's package (ResolveMotions), companion clips of pets and babies from theirs.
+    // Always true; without a motion library the indices stay as they are.
+    bool ResolveMotions();
+    bool ResolvePetMotions();
+    bool ResolveBabyMotions();
+
 private:
+    bool ResolveCompanionMotions(uint32_t (CMotionLib::*add)(const char*));
+
     uint32_t m_header = 0;
     std::vector<std::unique_ptr<SSegment>> m_segments;
 };

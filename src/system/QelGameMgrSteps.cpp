@@ -25,6 +25,8 @@
 #include "system/TimerTable.h"
 #include "platform/WindowMessage.h"
 #include "system/LogMgr.h"
+#include "system/MotionLib.h"
+#include "system/PetMotionTable.h"
 #include "system/QelGameMgr.h"
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
@@ -230,6 +232,30 @@ void DrawOverlay(CQelGameMgr&)
     DrawStateOverlay();
 }
 
+// The game manager owns the motion library: made and filled at start-up, its clips given back
+// before it is deleted at shutdown.
+void CreateMotionLib(CQelGameMgr&)
+{
+    CMotionLib* lib = CMotionLib::Get();
+    if (!lib)
+        lib = new CMotionLib();
+    lib->Load();
+}
+
+void LoadPetMotionNames(CQelGameMgr&)
+{
+    // Without the file the table stays empty; nothing depends on it at start-up.
+    LoadPetMotionTable();
+}
+
+void DeleteMotionLib(CQelGameMgr&)
+{
+    if (CMotionLib* lib = CMotionLib::Get()) {
+        lib->ReleaseAll();
+        delete lib;
+    }
+}
+
 void LogResourceInit(CQelGameMgr&)
 {
     if (CLogMgr* log = CLogMgr::Get())
@@ -431,7 +457,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"CBgSceneMgr", &CreateBgScenes},
     {"CStateMgr::Start", &StartStates},
     {"CSceneMgr::Initialize", &CreateScene},
-    {"CMotionLib::Load", nullptr},
+    {"CMotionLib::Load", &CreateMotionLib},
     {"CActivityPrizeTable::LoadDefault", nullptr},
     {"CWebRadio::Init", nullptr},
     {"LoadDressTable", nullptr},
@@ -439,7 +465,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"LoadStarDressTable", nullptr},
     {"LoadBabyDressTable", nullptr},
     {"LoadAngelDressTable", nullptr},
-    {"LoadPetMotionTable", nullptr},
+    {"LoadPetMotionTable", &LoadPetMotionNames},
     {"LoadPetHeadEarTable", nullptr},
     {"LoadCohabitHouseSet", nullptr},
     {"CGaussianGlow", &CreateGlow},
@@ -500,7 +526,7 @@ const SGameStep kGameShutdownSteps[] = {
     {"CScriptSlotMgr", &DeleteScriptSlots},
     {"CGaussianGlow", &DeleteGlow},
     {"CSceneMgr", &DeleteScene},
-    {"CMotionLib", nullptr},
+    {"CMotionLib", &DeleteMotionLib},
     {"CWebRadio", nullptr},
     {"CActivityPrizeTable", nullptr},
     {"CArcFile::StopArc", &StopArchives},

@@ -12,6 +12,7 @@
 #include "system/GameMgr.h"
 #include "system/GameOption.h"
 #include "system/GaussianGlow.h"
+#include "system/MotionLib.h"
 #include "system/QelException.h"
 #include "system/QelGameMgr.h"
 #include "ui/BgSceneMgr.h"
@@ -65,6 +66,9 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         // The background holder is made with the login's background requested.
         ASSERT_NE(CBgSceneMgr::Get(), nullptr);
         EXPECT_EQ(CBgSceneMgr::Get()->GetRequested(), CStateMgr::kStateLogin);
+        // The motion library is made and filled (with null clips: the archives are empty).
+        ASSERT_NE(CMotionLib::Get(), nullptr);
+        EXPECT_EQ(CMotionLib::Get()->GetCategorySize(1, 1), 10u);
         const std::vector<std::string> init = g_steps;
         ASSERT_GE(init.size(), 3u);
         EXPECT_EQ(init.front(), "CArcFile::StartArc");
@@ -99,6 +103,7 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         EXPECT_EQ(CStateMgr::Get(), nullptr);
         EXPECT_EQ(CBgSceneMgr::Get(), nullptr);
         EXPECT_EQ(CGaussianGlow::Get(), nullptr);
+        EXPECT_EQ(CMotionLib::Get(), nullptr);
         EXPECT_FALSE(CGameOption::Links().setGlow);
         EXPECT_EQ(g_steps, (std::vector<std::string>{"CBgSceneMgr", "CStateMgr::Stop", "CScriptSlotMgr", "CGaussianGlow",
                                                       "CSceneMgr", "CMotionLib", "CWebRadio", "CActivityPrizeTable",

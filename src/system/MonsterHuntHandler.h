@@ -1,0 +1,14 @@
+#pragma once
+// The monster-hunting service: what the motion library needs of it, the clip names of the
+// monster pets.
+#include <cstddef>
+#include <cstdint>
+
+class CMonsterHuntHandler {
+public:
+    // Writes "<species>_<word>" for a pet motion category into `out` (at most size - 1
+    // characters and a terminator): "wait.mot" for the standing poses, "move.mot", "beatk.mot",
+    // "runaway.mot", "catch.mot", "atk.mot", "fall.mot", "dance.mot"; other categories give the
+    // id and "_" alone.
+    static void GetMonsterMotionName(char* out, size_t size, uint8_t category, uint32_t species);
+};

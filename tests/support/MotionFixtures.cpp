@@ -1,0 +1,18 @@
+#include "support/MotionFixtures.h"
+
+#include "support/ArchiveWriter.h"
+#include "support/SceneFiles.h"
+
+namespace fixture {
+
+void AddMotionClips(ArchiveWriter& archive, const std::string& folder, const std::vector<std::string>& names,
+                    float firstLength)
+{
+    for (size_t i = 0; i < names.size(); ++i) {
+        MotTrack track;
+        track.matrixKeys.push_back({Translation(float(i), 0, 0), 0.0f});
+        archive.Add(folder + "\\" + names[i], WriteMot({track}, firstLength + float(i)));
+    }
+}
+
+} // namespace fixture
