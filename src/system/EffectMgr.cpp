@@ -197,6 +197,11 @@ bool CEffectMgr::IsInPass(const EftInstanceRecord& record, int pass, int key)
     return record.pass == pass;
 }
 
+int CEffectMgr::KeyOf(const void* object)
+{
+    return static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(object)));
+}
+
 void CEffectMgr::SetRenderAddressMode(int stage, int mode)
 {
     m_addressStage = stage;

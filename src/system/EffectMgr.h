@@ -75,6 +75,9 @@ public:
     // Whether DrawPass (pass, key) draws the nodes of `record`: pass 3 only the instances of pass
     // 3 with this key, pass 5 every instance of pass 5 with a non-zero key, others their own pass.
     static bool IsInPass(const EftInstanceRecord& record, int pass, int key);
+    // The key under which effects drawn with an interface object are played (its address cut to
+    // 32 bits, as the key is stored); 0 for no object.
+    static int KeyOf(const void* object);
 
     // Node pool. TakeFreeNode gives null when 2,048 nodes are live or none is free; the node is
     // not linked yet. AppendLive links it at the tail of the live list; RemoveNode unlinks it,
