@@ -241,6 +241,7 @@ TEST_F(MotionLibTest, PetBlocksAndTheCurrentSelection)
         {1000011, CommonBlock("censeshi", "chengseshi")}, {1000008, CommonBlock("tuzi", "tuzi")},
         {1000200, CommonBlock("tuzi", "tuzi")},       {1000201, CommonBlock("tuzi", "tuzi")},
         {1000170, TigerBlock("mtiger")},              {1000171, TigerBlock("wtiger")},
+        {1000003, CommonBlock("xiaomao", "xiaomao")},
     };
     std::vector<std::string> names;
     for (const auto& c : cases)
@@ -266,6 +267,9 @@ TEST_F(MotionLibTest, PetBlocksAndTheCurrentSelection)
         EXPECT_TRUE(m_lib->GetCurrentSelection().empty());
     }
     // An id without lists answers from the last selection.
+    EXPECT_EQ(Len(m_lib->GetPetMotion(3, 1000003, 0)), LengthOf("petmotion", "pwalk001_xiaomao.mot"));
+    EXPECT_EQ(Len(m_lib->GetPetMotion(5, 1000306, 0)), LengthOf("petmotion", "pwalk001_xiaomao.mot"));
+    EXPECT_EQ(m_lib->GetPetMotion(5, 1000306, 1), nullptr);
     EXPECT_EQ(Len(m_lib->GetPetMotion(6, 1000011, 1)), LengthOf("petmotion", "pshop002_chengseshi.mot"));
     for (uint32_t other : {1000305u, 1000310u, 1000019u, 0u})
         EXPECT_EQ(Len(m_lib->GetPetMotion(0, other, 1)), LengthOf("petmotion", "pshop002_chengseshi.mot"));
