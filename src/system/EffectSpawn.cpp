@@ -11,6 +11,8 @@ using plat::math::Matrix;
 using plat::math::Vector3;
 
 namespace {
+uint32_t g_nodeSerial = 0;
+
 bool InElementRange(int32_t index) { return index >= 0 && index < kEftElementCount; }
 
 // Vertices of a node's quad or ring, with the colours a node starts with.
@@ -104,6 +106,10 @@ void CEftEmitter::Init(const CEftEmitter& element)
     prev = next = nullptr;
     dead = 0;
     started = 0;
+    if (++g_nodeSerial == 0)
+        ++g_nodeSerial;
+    serial = g_nodeSerial;
+    parentSerial = 0;
     vertices = nullptr;
     vertexCount = 0;
     childCount = std::clamp(childCount, 0, kEftMaxChildren);
@@ -180,6 +186,7 @@ void CEftEmitter::Init(const CEftEmitter& element)
 void CEftEmitter::ApplyParent(CEftEmitter* parentNode)
 {
     parent = parentNode;
+    parentSerial = parentNode->serial;
     const bool fromWorld = inheritWorldPosition != 0;
     const Vector3 inheritedPosition = fromWorld ? Vector3(parentNode->world._41, parentNode->world._42,
                                                           parentNode->world._43)

@@ -44,6 +44,13 @@ const Matrix& InstanceWorld(const CEftEmitter& node)
     return node.instance ? *node.instance->worldMatrix : identity;
 }
 
+// The parent node while its record still holds that parent (records are reused once a node
+// died); null otherwise.
+CEftEmitter* LiveParent(const CEftEmitter& n)
+{
+    return n.parent && n.parent->serial == n.parentSerial ? n.parent : nullptr;
+}
+
 Matrix Translation(const Vector3& p)
 {
     Matrix m;
@@ -69,7 +76,8 @@ void AdvanceTextureFrame(CEftEmitter& n)
 
 void Home(CEftEmitter& n)
 {
-    const Vector3 target = n.parent ? n.parent->position : Vector3();
+    const CEftEmitter* parent = LiveParent(n);
+    const Vector3 target = parent ? parent->position : Vector3();
     Vector3 u = target - n.position;
     plat::math::Vec3Normalize(&u, &u);
     const float length = plat::math::Vec3Length(&n.direction);
@@ -255,7 +263,7 @@ void CEftEmitter::Tick(plat::gfx::Device* /*device*/)
         world = local * InstanceWorld(*this);
     } else if (!parent) {
         world = local;
-    } else if (parent->life == 0) {
+    } else if (!LiveParent(*this) || parent->life == 0) {
         // The parent this node hangs on died: so does the node.
         life = 0;
         parent = nullptr;
@@ -317,7 +325,7 @@ void CEftEmitter::Tick(plat::gfx::Device* /*device*/)
     AdvanceTextureFrame(*this);
 
     // 15. Parent alpha.
-    if (inheritAlpha && parent)
+    if (inheritAlpha && LiveParent(*this))
         diffuse = (diffuse & 0x00FFFFFFu) | (parent->diffuse & 0xFF000000u);
 
     // 16. Children.

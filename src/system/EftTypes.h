@@ -239,6 +239,10 @@ struct CEftEmitter {
     int32_t reserved2236;                    // 2236
     CEftEmitter* prev;                       // 2240  node: live list (next is also the free-list link)
     CEftEmitter* next;                       // 2244
+    // (native only) Pool records are reused: a node knows its parent by record and by the number
+    // the parent was made with, so a record that died and was taken again is not its parent.
+    uint32_t serial;                         //       node: number of its making (never 0)
+    uint32_t parentSerial;                   //       node: the parent's number when spawned
 };
 static_assert(std::is_trivially_copyable_v<CEftEmitter>);
 static_assert(std::is_standard_layout_v<CEftEmitter>);

@@ -194,6 +194,7 @@ TEST_F(EffectTickTest, AttachmentFollowsTheParentAsConfigured)
         e.position = Vector3(1, 0, 0);
         CEftEmitter child = Node(e);
         child.parent = &parent;
+        child.parentSerial = parent.serial;
         child.Tick(nullptr);
         ExpectNear(Vector3(child.world._41, child.world._42, child.world._43), c.expected);
         child.ReleaseVertices();
@@ -204,6 +205,7 @@ TEST_F(EffectTickTest, AttachmentFollowsTheParentAsConfigured)
     e.attachment = 1;
     CEftEmitter child = Node(e);
     child.parent = &parent;
+    child.parentSerial = parent.serial;
     parent.life = 0;
     child.Tick(nullptr);
     EXPECT_EQ(child.life, 0);
@@ -218,6 +220,7 @@ TEST_F(EffectTickTest, AttachmentFollowsTheParentAsConfigured)
     parent.timeScaleCompanion = 77;
     CEftEmitter scaled = Node(e);
     scaled.parent = &parent;
+    scaled.parentSerial = parent.serial;
     scaled.Tick(nullptr);
     EXPECT_EQ(scaled.timeScaleFlag, 1);
     EXPECT_FLOAT_EQ(scaled.timeScale, 0.25f);
@@ -237,6 +240,7 @@ TEST_F(EffectTickTest, HomingSteersMovesOrBlendsTowardsTheParent)
         e.position = Vector3(-3, 0, 0); // after the move: the origin
         CEftEmitter n = Node(e);
         n.parent = &parent;
+        n.parentSerial = parent.serial;
         n.Tick(nullptr);
         n.ReleaseVertices();
         return n;
@@ -355,9 +359,34 @@ TEST_F(EffectTickTest, ChildrenTakeTheParentsAlpha)
     e.curves[2] = FlatCurve(1.0f, 0.0f, 255.0f);
     CEftEmitter n = Node(e);
     n.parent = &parent;
+    n.parentSerial = parent.serial;
     n.Tick(nullptr);
     EXPECT_EQ(n.diffuse, 0x7FFF0000u);
     n.ReleaseVertices();
+    parent.ReleaseVertices();
+}
+
+TEST_F(EffectTickTest, AReusedParentRecordIsNoLongerTheParent)
+{
+    CEftEmitter parent = Node(QuadElement(10));
+    parent.diffuse = 0x40000000u;
+    CEftEmitter attached = QuadElement(10);
+    attached.attachment = 1;
+    attached.inheritAlpha = 1;
+    CEftEmitter child = Node(attached);
+    child.parent = &parent;
+    child.parentSerial = parent.serial;
+    child.Tick(nullptr);
+    EXPECT_EQ(child.life, 9);
+    EXPECT_EQ(child.diffuse >> 24, 0x40u);
+    // The parent died and its record was taken by a new node (life 10, alive): the child
+    // follows it no more and dies as with a dead parent.
+    parent.ReleaseVertices();
+    parent = Node(QuadElement(10));
+    child.Tick(nullptr);
+    EXPECT_EQ(child.life, 0);
+    EXPECT_EQ(child.parent, nullptr);
+    child.ReleaseVertices();
     parent.ReleaseVertices();
 }
 
