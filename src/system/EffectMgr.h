@@ -96,6 +96,13 @@ public:
     EftInstanceRecord* GetRecord(int slot);
     const MeshEntry* GetMeshEntry(int index) const;
     uint32_t GetTexture(int index) const;
+    // Puts a texture into the table without a list file (tests and tools); out-of-range indices
+    // change nothing.
+    void SetTextureEntry(int index, uint32_t handle)
+    {
+        if (index >= 0 && index < kTextureCount)
+            m_textures[index] = handle;
+    }
     const char* GetTextureName(int index) const;
 
     const Vector3& GetPreviewPosition() const { return m_previewPosition; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/Math.h"
+#include "system/EftTypes.h"
 #include "system/RandomMT.h"
 
 using plat::math::Matrix;
@@ -108,25 +109,26 @@ namespace {
 float KeyValue(float y) { return 1.0f - y / kEftCurveHeight; }
 } // namespace
 
-float EftEvalKeys(int32_t count, const float* keyXY, float t)
+float EftEvalCurve(const EftCurve& curve, float t)
 {
-    const int32_t n = std::clamp(count, 0, kEftKeysPerCurve);
+    const int32_t n = std::clamp(curve.keyCount, 0, kEftCurveKeys);
     for (int32_t i = 0; i + 1 < n; ++i) {
-        const float x0 = keyXY[2 * i] / kEftCurveWidth;
-        const float x1 = keyXY[2 * i + 2] / kEftCurveWidth;
+        const EftCurve::Key& k0 = curve.keys[i];
+        const EftCurve::Key& k1 = curve.keys[i + 1];
+        const float x0 = k0.x / kEftCurveWidth;
+        const float x1 = k1.x / kEftCurveWidth;
         if (x0 <= t && t < x1) {
-            const float y0 = KeyValue(keyXY[2 * i + 1]);
-            const float y1 = KeyValue(keyXY[2 * i + 3]);
+            const float y0 = KeyValue(k0.y), y1 = KeyValue(k1.y);
             return y0 + (t - x0) / (x1 - x0) * (y1 - y0);
         }
     }
     return 0.0f;
 }
 
-float EftLerpKeys(const float* keyXY, float t)
+float EftLerpKeyValue(const EftCurve& curve, float t)
 {
-    const float y0 = KeyValue(keyXY[1]);
-    const float y1 = KeyValue(keyXY[3]);
+    const float y0 = KeyValue(curve.keys[0].y);
+    const float y1 = KeyValue(curve.keys[1].y);
     return y0 + (y1 - y0) * t;
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/math/Matrix.h"
 
+struct EftCurve;
+
 // ---- random forms (all draws come from CRandomMT::Get()) ----
 
 // a + (r mod 101) x (b - a) x 0.01: one of 101 evenly spaced values from a to b.
@@ -40,17 +42,17 @@ plat::math::Vector3 EftRandomConeOffset(const plat::math::Vector3& d, const plat
 
 // ---- curves ----
 
-// Editor coordinates of curve keys: x runs 0 (birth) to 480 (death), y runs 0 (value 1) to 462
-// (value 0).
+// A curve's keys are in editor pixels: x runs 0 (birth) to 480 (death), y runs 0 (value 1) to
+// 462 (value 0).
 inline constexpr float kEftCurveWidth = 480.0f;
 inline constexpr float kEftCurveHeight = 462.0f;
-inline constexpr int32_t kEftKeysPerCurve = 8;
 
-// keyXY holds kEftKeysPerCurve pairs {x, y}; count is clamped to 0..kEftKeysPerCurve. The value is the
-// straight line between the pair of keys around t, 0 when no pair holds t.
-float EftEvalKeys(int32_t count, const float* keyXY, float t);
-// The line through the first two keys, whatever the count.
-float EftLerpKeys(const float* keyXY, float t);
+// Key curve at life fraction t: the straight line between the pair of keys around t, 0 when no
+// pair holds t (before the first key, at or after the last, or fewer than two keys). The key
+// count is taken within 0..8.
+float EftEvalCurve(const EftCurve& curve, float t);
+// Linear curve: the line through the first two keys, whatever the count.
+float EftLerpKeyValue(const EftCurve& curve, float t);
 
 // The factor of a curve value v with the curve's range: 1 at v = 0.5, growing linearly above and
 // shrinking as a reciprocal below; v itself when the reciprocal's divisor is 0.

@@ -3,6 +3,8 @@
 // background layer (layer 0) with its picture folder, released again when the object goes.
 #include <string>
 
+class CEffectInstance;
+
 class CBgScene {
 public:
     CBgScene() = default;
@@ -14,6 +16,10 @@ public:
 
     // Per-frame step.
     virtual void Update() {}
+
+    // The 3D effect instances the background owns (none here).
+    virtual int GetEffectCount() const { return 0; }
+    virtual CEffectInstance* GetEffect(int /*index*/) { return nullptr; }
 
     const std::string& GetPicFolder() const { return m_picFolder; }
     const std::string& GetLayout() const { return m_layout; }

@@ -3,6 +3,7 @@
 #include "state/StateNet.h"
 #include "state/StateServices.h"
 #include "ui/BgScene.h"
+#include "ui/BgSceneEffects.h"
 
 namespace {
 CBgSceneMgr* g_bgSceneMgr = nullptr;
@@ -87,6 +88,7 @@ CBgScene* CBgSceneMgr::CreateScene(int number)
 {
     switch (number) {
     case 2: // server selection
+        return new CBgSceneServer();
     case 6:
     case 7:
     case 23:
@@ -98,11 +100,11 @@ CBgScene* CBgSceneMgr::CreateScene(int number)
         switch (ServerKind()) {
         case 5:
         case 7:
-            return new CBgScene(kMatchFolder, kMatchLayout);
+            return new CBgSceneMatchLobby(kMatchFolder, kMatchLayout);
         case 6:
-            return new CBgScene(kLobbyFolder, kLobbyLayout);
+            return new CBgSceneMatchLobby(kLobbyFolder, kLobbyLayout);
         default:
-            return new CBgScene();
+            return new CBgSceneMatchLobby();
         }
     case 9:
         return new CBgScene("BG\\BG_Teaching\\", "BG\\BG_Teaching\\BG_Teaching.xml");

@@ -4,6 +4,7 @@
 
 #include "platform/math/Math.h"
 #include "system/EftMath.h"
+#include "system/EftTypes.h"
 #include "system/RandomMT.h"
 
 using plat::math::Vector3;
@@ -157,34 +158,45 @@ TEST_F(EftMathTest, ConeOffsetWithoutAnglesLiesAlongTheDirection)
 }
 
 // Keys as the editor stores them: x in 0..480, y in 0..462 (0 is the value 1).
+EftCurve Curve(int32_t count, std::initializer_list<EftCurve::Key> keys)
+{
+    EftCurve c{};
+    c.keyCount = count;
+    int i = 0;
+    for (const EftCurve::Key& k : keys)
+        c.keys[i++] = k;
+    return c;
+}
+
 TEST_F(EftMathTest, KeyCurveInterpolatesBetweenKeysAndIsZeroOutside)
 {
-    const float keys[16] = {0, 0, 240, 462, 480, 231};
-    EXPECT_FLOAT_EQ(EftEvalKeys(3, keys, 0.0f), 1.0f);
-    EXPECT_FLOAT_EQ(EftEvalKeys(3, keys, 0.25f), 0.5f);
-    EXPECT_FLOAT_EQ(EftEvalKeys(3, keys, 0.5f), 0.0f);
-    EXPECT_FLOAT_EQ(EftEvalKeys(3, keys, 0.75f), 0.25f);
+    const EftCurve c = Curve(3, {{0, 0}, {240, 462}, {480, 231}});
+    EXPECT_FLOAT_EQ(EftEvalCurve(c, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(c, 0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(c, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(c, 0.75f), 0.25f);
     // The last key at x = 480 holds no pair at t = 1: the node's final tick reads 0.
-    EXPECT_FLOAT_EQ(EftEvalKeys(3, keys, 1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(EftEvalKeys(3, keys, -0.1f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(c, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(c, -0.1f), 0.0f);
     // Fewer than two keys: nothing to interpolate.
-    EXPECT_FLOAT_EQ(EftEvalKeys(1, keys, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(EftEvalKeys(0, keys, 0.5f), 0.0f);
-    EXPECT_FLOAT_EQ(EftEvalKeys(-7, keys, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(Curve(1, {{0, 0}, {480, 0}}), 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(Curve(0, {{0, 0}, {480, 0}}), 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(Curve(-7, {{0, 0}, {480, 0}}), 0.5f), 0.0f);
     // Two keys at the same x form no pair (no division by a zero width).
-    const float same[16] = {100, 0, 100, 462};
-    EXPECT_FLOAT_EQ(EftEvalKeys(2, same, 100.0f / 480.0f), 0.0f);
+    EXPECT_FLOAT_EQ(EftEvalCurve(Curve(2, {{100, 0}, {100, 462}}), 100.0f / 480.0f), 0.0f);
     // A count beyond 8 reads only the 8 keys there are.
-    const float eight[16] = {0, 462, 60, 462, 120, 462, 180, 462, 240, 462, 300, 462, 360, 462, 420, 0};
-    EXPECT_FLOAT_EQ(EftEvalKeys(1000, eight, 390.0f / 480.0f), 0.5f);
+    const EftCurve eight = Curve(1000, {{0, 462}, {60, 462}, {120, 462}, {180, 462}, {240, 462}, {300, 462},
+                                        {360, 462}, {420, 0}});
+    EXPECT_FLOAT_EQ(EftEvalCurve(eight, 390.0f / 480.0f), 0.5f);
 }
 
 TEST_F(EftMathTest, LinearModeUsesTheFirstTwoKeysOnly)
 {
-    const float keys[16] = {0, 462, 100, 0, 480, 462};
-    EXPECT_FLOAT_EQ(EftLerpKeys(keys, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(EftLerpKeys(keys, 0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(EftLerpKeys(keys, 1.0f), 1.0f);
+    const EftCurve c = Curve(3, {{0, 462}, {100, 0}, {480, 462}});
+    EXPECT_FLOAT_EQ(EftLerpKeyValue(c, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(EftLerpKeyValue(c, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(EftLerpKeyValue(c, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(EftLerpKeyValue(Curve(0, {{0, 0}, {0, 462}}), 1.0f), 0.0f);
 }
 
 TEST_F(EftMathTest, FactorIsOneInTheMiddleAndGrowsOrShrinks)

@@ -10,6 +10,7 @@
 #include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
+#include "system/EffectInstance.h"
 #include "system/InstanceMgr.h"
 #include "ui/BgScene.h"
 #include "ui/BgSceneMgr.h"
@@ -104,14 +105,15 @@ TEST_F(BgSceneMgrTest, TableOfBackgroundsByStateNumber)
         bool exists;
         const char* folder;
         const char* layout;
+        int effects = 0;
     } rows[] = {
         {1, 0, false, "", ""},
-        {2, 0, true, "", ""},
+        {2, 0, true, "", "", 3},
         {3, 0, true, "BG\\BG_Lobby\\", "BG\\BG_Lobby\\BG_Lobby.xml"},
-        {4, 5, true, "BG\\BG_MatchLobby\\", "BG\\BG_MatchLobby\\BG_Match.xml"},
-        {4, 7, true, "BG\\BG_MatchLobby\\", "BG\\BG_MatchLobby\\BG_Match.xml"},
-        {4, 6, true, "BG\\BG_Lobby\\", "BG\\BG_Lobby\\BG_Lobby.xml"},
-        {4, 1, true, "", ""},
+        {4, 5, true, "BG\\BG_MatchLobby\\", "BG\\BG_MatchLobby\\BG_Match.xml", 3},
+        {4, 7, true, "BG\\BG_MatchLobby\\", "BG\\BG_MatchLobby\\BG_Match.xml", 3},
+        {4, 6, true, "BG\\BG_Lobby\\", "BG\\BG_Lobby\\BG_Lobby.xml", 3},
+        {4, 1, true, "", "", 3},
         {5, 0, false, "", ""},
         {6, 0, true, "", ""},
         {7, 0, true, "", ""},
@@ -132,6 +134,16 @@ TEST_F(BgSceneMgrTest, TableOfBackgroundsByStateNumber)
             continue;
         EXPECT_EQ(scene->GetPicFolder(), r.folder) << r.number << " kind " << r.serverKind;
         EXPECT_EQ(scene->GetLayout(), r.layout) << r.number << " kind " << r.serverKind;
+        // The effect instances of a background start idle.
+        EXPECT_EQ(scene->GetEffectCount(), r.effects) << r.number;
+        for (int i = 0; i < scene->GetEffectCount(); ++i) {
+            const CEffectInstance* e = scene->GetEffect(i);
+            ASSERT_NE(e, nullptr) << r.number << " " << i;
+            EXPECT_EQ(e->GetSlot(), -1);
+            EXPECT_EQ(e->GetEffectId(), -1);
+            EXPECT_TRUE(e->IsFinished());
+        }
+        EXPECT_EQ(scene->GetEffect(scene->GetEffectCount()), nullptr);
     }
 }
 
