@@ -68,9 +68,11 @@ void CEffectMgr::Instantiate(EftInstanceRecord* record, EftTemplate* effect, int
 
 void CEffectMgr::SpawnEmitters(EftInstanceRecord* record, CEftEmitter* element, int startDelay, CEftEmitter* parentNode)
 {
+    // An element of an unknown blend kind spawns none of its nodes; deciding it once keeps a huge
+    // spawn count from a damaged file from spinning here.
+    if (element->blendKind < 0 || element->blendKind > 2)
+        return;
     for (int32_t i = 0; i < element->spawnCount; ++i) {
-        if (element->blendKind < 0 || element->blendKind > 2)
-            continue;
         CEftEmitter* node = TakeFreeNode();
         if (!node)
             return;

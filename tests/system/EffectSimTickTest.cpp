@@ -481,10 +481,11 @@ TEST_F(EffectTickTest, ElementsOfAnUnknownBlendKindAreNeverSpawned)
 {
     CEftEmitter e = QuadElement(5);
     e.blendKind = 3;
-    e.spawnCount = 4;
+    e.spawnCount = INT32_MAX; // decided once, not per node
     OneRoot(13, e);
     Create(13);
     EXPECT_EQ(mgr->GetLiveCount(), 0);
+    e.spawnCount = 4;
     e.blendKind = 2;
     OneRoot(14, e);
     Create(14);
