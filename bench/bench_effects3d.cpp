@@ -1,72 +1,83 @@
-// Frame cost of 3D particle effects: 100 playing instances of a 20-node effect (endless
-// camera-facing quads), one 20 ms tick and one draw pass per iteration on the null back end.
+// 3D particle effects: one frame of 100 playing instances of 20 quad nodes each (2,000 nodes,
+// about the pool's size): one 20 ms tick of every node, then one pass drawn on the null back end.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "platform/gfx/Device.h"
-#include "platform/gfx/Direct3D.h"
-#include "system/CameraMgr.h"
+#include "platform/gfx/NullBackend.h"
+#include "support/GfxTestDevice.h"
+#include "system/EffectInstance.h"
 #include "system/EffectMgr.h"
-#include "system/RenderSysD3D.h"
 
 namespace {
-constexpr int kInstances = 100;
-constexpr int kNodesPerEffect = 20;
 
-void FillEffect(EftTemplate& effect)
+constexpr int kInstances = 100;
+constexpr int kNodesPerInstance = 20;
+constexpr int kEffectId = 3;
+
+// Endless, moving, spinning, coloured quads with a texture animation: every step of a full tick.
+void FillTemplate(EftTemplate& t)
 {
-    std::memset(static_cast<void*>(&effect), 0, sizeof(EftTemplate));
-    CEftEmitter& e = effect.elements[0];
-    e.flags = EFT_LINEAR_CURVES | EFT_BILLBOARD;
-    e.blendKind = 0;
-    e.spawnCount = kNodesPerEffect;
-    e.life = -50; // endless
-    e.direction = {0.0f, 1.0f, 0.0f};
-    e.size = {1.0f, 1.0f, 1.0f};
+    CEftEmitter& e = t.elements[0];
+    e = CEftEmitter{};
+    e.flags = EFT_KEY_CURVES;
+    e.spawnCount = kNodesPerInstance;
+    e.life = -50;
+    e.size = plat::math::Vector3(1, 1, 1);
+    e.direction = plat::math::Vector3(0, 0.1f, 0);
     e.spreadX = 30;
     e.spreadY = 30;
+    e.frameCount = 4;
+    e.ticksPerFrame = 3;
+    e.frameLoop = 1;
     for (EftCurve& c : e.curves) {
-        c.keyCount = 2;
-        c.keys[0] = {0.0f, 0.0f};
-        c.keys[1] = {480.0f, 231.0f};
-        c.minimum = 0.0f;
-        c.maximum = 255.0f;
+        c.keyCount = 3;
+        c.keys[0] = {0, 0};
+        c.keys[1] = {240, 231};
+        c.keys[2] = {480, 462};
+        c.minimum = 0;
+        c.maximum = 255;
     }
-    effect.header.rootCount = 1;
+    e.curves[8].maximum = e.curves[9].maximum = e.curves[10].maximum = 2;
+    e.curves[14].maximum = e.curves[15].maximum = e.curves[16].maximum = 2;
+    t.header.rootCount = 1;
+    t.header.rootElement[0] = 0;
 }
 
-void BM_EffectsTickAndDraw(benchmark::State& state)
+void BM_Effects3dFrame(benchmark::State& state)
 {
-    plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
-    auto rs = std::make_unique<CRenderSysD3D>();
-    if (!rs->Initialize() || !rs->GetDevice()) {
-        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
-        state.SkipWithError("no device");
+    plat::gfx::Device* device = testsupport::CreateTestDevice(plat::gfx::BackendKind::Null);
+    if (!device) {
+        state.SkipWithError("no null device");
         return;
     }
-    auto cameras = std::make_unique<CCameraMgr>();
-    auto effects = std::make_unique<CEffectMgr>();
-    effects->Initialize(); // no package: slots only
-    effects->BuildFreeList();
-    FillEffect(*effects->GetTemplate(1));
-    static char owners[kInstances];
-    for (int i = 0; i < kInstances; ++i)
-        effects->CreateInstance(1, {float(i), 0.0f, 0.0f}, {}, {1.0f, 1.0f, 1.0f}, 1,
-                                reinterpret_cast<const CEffectInstance*>(&owners[i]), 0, false, nullptr, nullptr, 0);
-    plat::gfx::Device* device = rs->GetDevice();
-    for (auto _ : state) {
-        effects->TickAll(device);
-        effects->DrawPass(device, 0, 0);
+    auto* backend = static_cast<plat::gfx::NullBackend*>(device->GetBackend());
+    auto mgr = std::make_unique<CEffectMgr>();
+    mgr->BuildFreeList();
+    mgr->ResetAll();
+    FillTemplate(*mgr->GetTemplate(kEffectId));
+    std::vector<std::unique_ptr<CEffectInstance>> handles;
+    for (int i = 0; i < kInstances; ++i) {
+        handles.push_back(std::make_unique<CEffectInstance>());
+        handles.back()->SetTransform(plat::math::Vector3(float(i % 10), float(i / 10), 0),
+                                     plat::math::Vector3(), plat::math::Vector3(1, 1, 1));
+        handles.back()->Play(kEffectId, 2, 0);
     }
-    state.counters["nodes"] = effects->GetLiveCount();
-    effects.reset();
-    cameras.reset();
-    rs->Shutdown();
-    rs.reset();
-    plat::gfx::Direct3D::OverrideBackend(std::nullopt);
+    device->BeginScene();
+    for (auto _ : state) {
+        mgr->TickAll(device);
+        mgr->DrawPass(device, 0, 0);
+        backend->ClearCalls();
+    }
+    device->EndScene();
+    state.counters["nodes"] = mgr->GetLiveCount();
+    for (auto& h : handles)
+        h->Stop();
+    mgr.reset();
+    device->Release();
 }
-BENCHMARK(BM_EffectsTickAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Effects3dFrame)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -103,6 +103,13 @@ public:
         if (index >= 0 && index < kTextureCount)
             m_textures[index] = handle;
     }
+    // Puts a model (and the references it holds) into the mesh table without a list file (tests
+    // and tools); the table owns it from then on. Out-of-range indices change nothing.
+    void SetMeshEntry(int index, const MeshEntry& entry)
+    {
+        if (index >= 0 && index < kMeshCount)
+            m_meshes[index] = entry;
+    }
     const char* GetTextureName(int index) const;
 
     const Vector3& GetPreviewPosition() const { return m_previewPosition; }

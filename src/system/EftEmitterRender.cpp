@@ -164,9 +164,7 @@ void DrawMesh(gfx::Device* device, CEftEmitter& n)
     model->localScale = scale;
     model->localRotation = rotation;
     model->localPosition = position;
-    model->dirty = 1;
-    model->UpdateWorld(1);
-    model->Update();
+    model->UpdateWorld(1); // builds its world matrix and poses its skeleton
     if (n.frameCount > 0)
         device->SetTexture(0, FrameTexture(n));
     mesh->Render();

@@ -9,6 +9,11 @@
 #include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/SceneFiles.h"
+#include "system/Mesh.h"
+#include "system/MeshInstance.h"
+#include "system/MeshMaterial.h"
+#include "system/ModelNode.h"
 
 using effectsim::QuadElement;
 using plat::math::Matrix;
@@ -199,6 +204,55 @@ TEST_F(EffectRenderTest, OwnCameraAndViewportAreUsedAndRestored)
     EXPECT_EQ(vp.X, 0u); // the whole screen, not what was set before
     EXPECT_EQ(vp.Width, 800u);
     EXPECT_EQ(vp.Height, 600u);
+    n.ReleaseVertices();
+}
+
+TEST_F(EffectRenderTest, MeshNodesDriveTheSharedModelOfTheirEntry)
+{
+    CEftEmitter e = QuadElement(10);
+    e.flags = EFT_LINEAR_CURVES | EFT_MESH;
+    e.meshIndex = 4;
+    e.position = Vector3(3, 4, 5);
+    e.frameRect[0] = {0.25f, 0.5f, 1.0f, 1.0f};
+    e.curves[1] = effectsim::FlatCurve(1.0f, 0.0f, 255.0f);
+    e.curves[3] = effectsim::FlatCurve(1.0f, 0.0f, 128.0f);
+    CEftEmitter n = Ticked(e);
+    EXPECT_EQ(n.vertexCount, 4); // curve modes give every non-ring node its quad
+
+    // An empty entry draws nothing and touches nothing.
+    n.Render(device);
+    EXPECT_EQ(State(gfx::RS_TEXTUREFACTOR), 0xFFFFFFFFu);
+
+    auto* mesh = new CMesh;
+    const std::vector<uint8_t> bytes = fixture::WriteMsh({fixture::RigidQuadPart()});
+    mesh->Load(bytes.data(), bytes.size(), 0, 0);
+    mesh->OnLoaded();
+    CModelNode* model = CModelNode::Create(mesh, nullptr);
+    mesh->Release();
+    CEffectMgr::MeshEntry entry;
+    entry.model = model;
+    mgr->SetMeshEntry(4, entry);
+
+    device->SetTextureStageState(0, gfx::TSS_COLORARG2, gfx::TA_CURRENT);
+    n.Render(device);
+    CMeshInstance* instance = model->GetMeshInstance();
+    EXPECT_EQ(instance->m_srcBlend, 2u); // ONE, ONE
+    EXPECT_EQ(instance->m_destBlend, 2u);
+    ASSERT_GT(mesh->GetMaterialCount(), 0u);
+    for (uint32_t i = 0; i < mesh->GetMaterialCount(); ++i) {
+        const SMeshMaterial* m = mesh->GetMaterial(i);
+        EXPECT_EQ(m->flags & (MTL_UV_SCROLL | MTL_ALPHA_FACTOR), uint32_t(MTL_UV_SCROLL | MTL_ALPHA_FACTOR));
+        EXPECT_FLOAT_EQ(m->uOffset, 0.25f);
+        EXPECT_FLOAT_EQ(m->vOffset, 0.5f);
+        EXPECT_EQ(m->alphaFactor, n.diffuse);
+    }
+    EXPECT_EQ(n.diffuse, 0xFF008000u);
+    // The model stands where the node is; the stage and factor are back to their defaults.
+    EXPECT_NEAR(model->GetWorldMatrix()._41, n.world._41, 1e-5f);
+    EXPECT_NEAR(model->GetWorldMatrix()._42, n.world._42, 1e-5f);
+    EXPECT_NEAR(model->GetWorldMatrix()._43, n.world._43, 1e-5f);
+    EXPECT_EQ(State(gfx::RS_TEXTUREFACTOR), 0xFFFFFFFFu);
+    EXPECT_EQ(Stage0(gfx::TSS_COLORARG2), uint32_t(gfx::TA_DIFFUSE));
     n.ReleaseVertices();
 }
 
