@@ -4,6 +4,7 @@
 #include "2DControl/2DBatch.h"
 #include "platform/gfx/Device.h"
 #include "system/CameraMgr.h"
+#include "system/EffectMgr.h"
 #include "system/GameOption.h"
 #include "system/LightNode.h"
 #include "system/RenderStateBatchMgrD3D.h"
@@ -110,6 +111,11 @@ void C2DBatch::Draw3DItem(const SRectI& rect, uint32_t depth, I2DObject3D* objec
     object->Render();
     rs->SetBlendMode(4, 5);
     rs->SetAlphaTest(1, 0);
+    // The object's own effects (keyed by the object), then every keyed interface effect.
+    if (CEffectMgr* effects = CEffectMgr::Get()) {
+        effects->Render(3, CEffectMgr::KeyOf(object));
+        effects->Render(5, 0);
+    }
     rs->SetTextureAddress(0, 0);
 
     const SScreenSize screen = ScreenSize();

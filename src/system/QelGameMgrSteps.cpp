@@ -13,6 +13,7 @@
 #include "system/CameraMgr.h"
 #include "system/Cursor.h"
 #include "system/DomTable.h"
+#include "system/EffectMgr.h"
 #include "system/GameOption.h"
 #include "system/GaussianGlow.h"
 #include "system/InputMgr.h"
@@ -144,6 +145,34 @@ void RestoreCameraClearZ(CQelGameMgr&)
 {
     RestoreCamera();
     ClearDepth();
+}
+
+void UpdateEffects(CQelGameMgr&)
+{
+    if (CEffectMgr* effects = CEffectMgr::Get())
+        effects->Update();
+}
+
+// Effects draw blended (source alpha, inverse source alpha) with the alpha test off.
+void RenderEffects(int pass)
+{
+    CEffectMgr* effects = CEffectMgr::Get();
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    if (!effects || !rs)
+        return;
+    rs->SetBlendMode(4, 5);
+    rs->SetAlphaTest(1, 0);
+    effects->Render(pass, 0);
+}
+
+void RenderEffects0(CQelGameMgr&)
+{
+    RenderEffects(0);
+}
+
+void RenderEffects2(CQelGameMgr&)
+{
+    RenderEffects(2);
 }
 
 // Effects shown inside the interface are drawn with one fixed camera of their own.
@@ -326,6 +355,11 @@ void CreateScene(CQelGameMgr&)
     if (!scene)
         scene = new CSceneMgr();
     scene->Initialize();
+    // The scene draws effect passes 1 and 4 between its queues.
+    scene->effectPass = [](int pass) {
+        if (CEffectMgr* effects = CEffectMgr::Get())
+            effects->Render(pass, 0);
+    };
 }
 
 void UpdateScene(CQelGameMgr&)
@@ -485,7 +519,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CQelUIMgr::Update", &UpdateUI},
     {"CSceneMgr::Update", &UpdateScene},
     {"CPartnerTeamClient::Update", nullptr},
-    {"CEffectMgr::Update", nullptr},
+    {"CEffectMgr::Update", &UpdateEffects},
     {"Quit", &CheckQuit},
     {"LostConnection", &CheckLostConnection},
     {"CSuperCallMgr::Update", nullptr},
@@ -500,7 +534,7 @@ const SGameStep kGameRenderSteps[] = {
     {"CQelUIMgr::RenderBackLayer", &RenderUIBackLayer},
     {"SetCamera", &SetCamera},
     {"CSceneMgr::Render", &RenderScene},
-    {"CEffectMgr::Render0", nullptr},
+    {"CEffectMgr::Render0", &RenderEffects0},
     {"CQelUIMgr::RenderLayer1", &RenderUILayer1},
     {"CRenderSysD3D::EndStandInTarget", &EndStandIn},
     {"CStateMgr::Render", &RenderStates},
@@ -510,7 +544,7 @@ const SGameStep kGameRenderSteps[] = {
     {"CGaussianGlow::Apply", &ApplyGlow},
     {"RestoreCameraClearZ", &RestoreCameraClearZ},
     {"SetInterfaceEffectView", &SetInterfaceEffectView},
-    {"CEffectMgr::Render2", nullptr},
+    {"CEffectMgr::Render2", &RenderEffects2},
     {"RestoreCameraClearZ", &RestoreCameraClearZ},
     {"CQelUIMgr::RenderFadeTop", &RenderUIFadeTop},
     {"RecordTarget", &ResolveRecordTarget},

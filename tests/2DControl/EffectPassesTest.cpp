@@ -1,0 +1,75 @@
+// A 3D object of the interface draws the effects keyed to it (pass 3) and every keyed interface
+// effect (pass 5) after itself.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "2DControl/2DBatch.h"
+#include "platform/gfx/Device.h"
+#include "platform/gfx/NullBackend.h"
+#include "support/Ui2DHarness.h"
+#include "system/EffectMgr.h"
+#include "system/RenderSysD3D.h"
+
+namespace gfx = plat::gfx;
+using plat::math::Vector3;
+
+namespace {
+constexpr uint32_t kMarkerFvf = gfx::FVF_XYZ;
+
+class CMarker : public Ctl2D::I2DObject3D {
+public:
+    void Render() override
+    {
+        gfx::Device* device = CRenderSysD3D::Get()->GetDevice();
+        const float v[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        device->SetFVF(kMarkerFvf);
+        device->DrawPrimitiveUP(gfx::PT_TRIANGLELIST, 1, v, 12);
+    }
+};
+
+TEST(EffectPasses, ObjectDrawsItsKeyedEffectsThenEveryKeyedInterfaceEffect)
+{
+    testsupport::CUi2DHarness h;
+    ASSERT_TRUE(h.Start(gfx::BackendKind::Null));
+    h.rs->BeginScene();
+    CEffectMgr effects;
+    effects.SetClock([] { return 0u; });
+    effects.Initialize(); // no package: slots and clock only
+    effects.BuildFreeList();
+    EftTemplate* t = effects.GetTemplate(20);
+    t->elements[0].flags = EFT_LINEAR_CURVES;
+    t->elements[0].spawnCount = 1;
+    t->elements[0].life = 100;
+    t->elements[0].size = {1, 1, 1};
+    t->header.rootCount = 1;
+
+    CMarker a, b;
+    const Vector3 zero, one(1, 1, 1);
+    const struct {
+        uint8_t pass;
+        int key;
+    } plays[] = {{3, CEffectMgr::KeyOf(&a)}, {3, CEffectMgr::KeyOf(&a)}, {3, CEffectMgr::KeyOf(&b)},
+                 {5, 9},  {5, 0}, {0, 0}};
+    for (const auto& p : plays)
+        effects.CreateInstance(20, zero, zero, one, 1, nullptr, p.pass, false, nullptr, nullptr, p.key);
+    effects.TickAll(h.device);
+
+    const struct {
+        CMarker* object;
+        size_t effectDraws;
+    } cases[] = {{&a, 2 + 1}, {&b, 1 + 1}};
+    for (const auto& c : cases) {
+        h.Begin2D();
+        h.ClearCalls();
+        h.batch->Draw3D({100, 50, 300, 250}, 7, c.object, 1);
+        h.batch->Flush();
+        size_t markers = 0, others = 0;
+        for (uint32_t fvf : h.DrawFvfs())
+            (fvf == kMarkerFvf ? markers : others) += 1;
+        EXPECT_EQ(markers, 1u);
+        EXPECT_EQ(others, c.effectDraws);
+    }
+    h.rs->EndScene();
+}
+} // namespace
