@@ -151,4 +151,33 @@ TEST_F(EffectMgrFrameTest, DeadNodesLeaveInTheTickAndTheirSlotWithThem)
     EXPECT_TRUE(mgr->GetUsedSlots().empty());
     EXPECT_TRUE(mgr->IsInstanceFinished(Owner(0)));
 }
+TEST_F(EffectMgrFrameTest, PreviewPlaysEffectOneAtThePreviewTransform)
+{
+    mgr->SetPreviewTransform(Vector3{1, 2, 3}, Vector3{0, 90, 0}, Vector3{2, 2, 2});
+    mgr->PlayPreviewEffect();
+    ASSERT_EQ(mgr->GetUsedSlots(), (std::vector<int>{0}));
+    const EftInstanceRecord* r = mgr->GetRecord(0);
+    EXPECT_EQ(r->owner, nullptr);
+    EXPECT_EQ(r->tag, 1);
+    EXPECT_EQ(r->pass, 0);
+    EXPECT_EQ(r->hasCamera, 0);
+    EXPECT_EQ(r->position, (Vector3{1, 2, 3}));
+    EXPECT_EQ(r->rotation, (Vector3{0, 90, 0}));
+    EXPECT_EQ(r->scale, (Vector3{2, 2, 2}));
+}
+
+TEST_F(EffectMgrFrameTest, ASecondInitializeStartsFromNoNodeAndAllSlotsFree)
+{
+    const int slot = Create(440, Owner(0));
+    Waiting(slot, 50);
+    Waiting(slot, 50);
+    now = 7000;
+    mgr->Initialize();
+    EXPECT_EQ(mgr->GetLiveCount(), 0);
+    EXPECT_EQ(mgr->GetFirstLive(), nullptr);
+    EXPECT_TRUE(mgr->GetUsedSlots().empty());
+    ASSERT_EQ(mgr->GetFreeSlots().size(), 256u);
+    EXPECT_EQ(mgr->GetFreeSlots().back(), 0);
+    EXPECT_EQ(mgr->GetLastUpdate(), 7000u);
+}
 } // namespace
