@@ -107,6 +107,10 @@ protected:
         const Vector3 w(x, y, z);
         plat::math::Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
         const int sx = int((p.x + 1) * 400), sy = int((1 - p.y) * 300);
+        if (sx < 0 || sx >= 800 || sy < 0 || sy >= 600 || img.size() != 800u * 600u) {
+            ADD_FAILURE() << "off screen: " << x << ", " << y;
+            return 0xDEADu;
+        }
         return img[size_t(sy) * 800 + size_t(sx)] & 0x00FFFFFF;
     }
 
@@ -140,12 +144,22 @@ TEST_F(EffectPixels, TexturedQuadAndBillboardAtTheirPlaces)
     bill.position = Vector3(3, 0, 0);
     bill.size = Vector3(2, 8, 8);
     t.elements[1] = bill;
-    t.header.rootCount = 2;
+    // A red ring of 8 segments around (0, -2.5, 0): corners lie sqrt 2 x radius from its axis.
+    CEftEmitter ring = Lit(QuadElement(100), 1, 0, 0);
+    ring.flags |= EFT_RING;
+    ring.ringSegments = 8;
+    ring.ringBottomRadius = 0.5f;
+    ring.ringTopRadius = 0.5f;
+    ring.ringHeight = 0.5f;
+    ring.position = Vector3(0, -2.5f, 0);
+    t.elements[2] = ring;
+    t.header.rootCount = 3;
     t.header.rootElement[1] = 1;
+    t.header.rootElement[2] = 2;
 
     CEffectInstance handle;
     handle.Play(20, 2, 0);
-    ASSERT_EQ(mgr->GetLiveCount(), 2);
+    ASSERT_EQ(mgr->GetLiveCount(), 3);
     mgr->TickAll(nullptr);
     const std::vector<uint32_t> img = Frame();
     ASSERT_EQ(img.size(), 800u * 600u);
@@ -158,6 +172,10 @@ TEST_F(EffectPixels, TexturedQuadAndBillboardAtTheirPlaces)
     EXPECT_EQ(Pixel(img, 3.8f, 0.8f, 0), 0x00FF00u);
     EXPECT_EQ(Pixel(img, 3, 1.4f, 0), 0u);       // square: 2 wide, 2 high
     EXPECT_EQ(Pixel(img, 4.4f, 0, 0), 0u);
+    EXPECT_EQ(Pixel(img, 0, -2.5f, 0), 0xFF0000u); // the ring's near side, untextured
+    EXPECT_EQ(Pixel(img, 0.5f, -2.5f, 0), 0xFF0000u);
+    EXPECT_EQ(Pixel(img, 1.2f, -2.5f, 0), 0u);     // beyond its radius
+    EXPECT_EQ(Pixel(img, 0, -3.3f, 0), 0u);        // below it
     EXPECT_EQ(Pixel(img, 0, 0, 0), 0u);          // nothing between them
     EXPECT_EQ(Pixel(img, 0, 3, 0), 0u);
 

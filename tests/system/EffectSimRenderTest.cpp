@@ -256,6 +256,25 @@ TEST_F(EffectRenderTest, MeshNodesDriveTheSharedModelOfTheirEntry)
     n.ReleaseVertices();
 }
 
+TEST_F(EffectRenderTest, NodeOfLifeFiveBehindDelaysIsDrawnInFourTicks)
+{
+    CEftEmitter e = QuadElement(5);
+    e.extraDelay = 3;
+    OneRoot(31, e, 2);
+    Create(31);
+    int ticks = 0, drawnTicks = 0;
+    while (mgr->GetLiveCount() > 0 && ticks < 50) {
+        mgr->TickAll(nullptr);
+        ++ticks;
+        ClearCalls();
+        mgr->DrawPass(device, 0, 0);
+        drawnTicks += Draws().empty() ? 0 : 1;
+    }
+    EXPECT_GE(ticks, 7);
+    EXPECT_LE(ticks, 9);
+    EXPECT_EQ(drawnTicks, 4);
+}
+
 TEST_F(EffectRenderTest, PassDrawsTheNodesOfItsInstancesOnly)
 {
     OneRoot(30, QuadElement(10));
