@@ -492,6 +492,23 @@ TEST_F(EffectTickTest, ElementsOfAnUnknownBlendKindAreNeverSpawned)
     EXPECT_EQ(mgr->GetLiveCount(), 4);
 }
 
+TEST_F(EffectTickTest, SpawningStopsAtTheFullPool)
+{
+    CEftEmitter e = QuadElement(20);
+    e.spawnCount = 3000;
+    EftTemplate& t = OneRoot(15, e);
+    CEftEmitter child = QuadElement(20);
+    t.elements[1] = child;
+    Link(t, 0, 1);
+    const int slot = Create(15);
+    EXPECT_EQ(mgr->GetLiveCount(), CEffectMgr::kNodeCount);
+    EXPECT_EQ(mgr->GetRecord(slot)->liveNodes, CEffectMgr::kNodeCount);
+    mgr->TickAll(nullptr); // every node's birth trigger finds the pool full
+    EXPECT_EQ(mgr->GetLiveCount(), CEffectMgr::kNodeCount);
+    Create(15);
+    EXPECT_EQ(mgr->GetLiveCount(), CEffectMgr::kNodeCount);
+}
+
 TEST_F(EffectTickTest, BillboardIsSquareAndAsWideAsSizeXTimesScales)
 {
     CEftEmitter e = QuadElement(10);
