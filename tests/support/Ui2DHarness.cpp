@@ -9,6 +9,7 @@
 #include "platform/gfx/NullBackend.h"
 #include "platform/gfx/Texture.h"
 #include "platform/math/Matrix.h"
+#include "support/TestRenderSystem.h"
 #include "system/CameraMgr.h"
 #include "system/FontFactory.h"
 #include "system/FontMgr.h"
@@ -32,33 +33,16 @@ CUi2DHarness::~CUi2DHarness() {
         fonts->Shutdown();
     delete fonts;
     delete cameras;
-    if (rs)
-        rs->Shutdown();
-    delete rs;
-    gfx::Direct3D::OverrideBackend(std::nullopt);
-    CRenderSysD3D::ResetDirectCopyForTests();
+    std::unique_ptr<CRenderSysD3D> owned(rs);
+    StopTestRenderSystem(owned);
     m_driver.Restore();
 }
 
 bool CUi2DHarness::Start(gfx::BackendKind kind) {
-    if (kind == gfx::BackendKind::OpenGL)
-        m_driver.UseDisplay();
-    gfx::Direct3D::OverrideBackend(kind);
-    CRenderSysD3D::ResetDirectCopyForTests();
-    rs = new CRenderSysD3D();
-    try {
-        rs->Initialize();
-    } catch (const CQelException& e) {
-        std::fprintf(stderr, "render system: %s\n", e.GetMessage());
-        delete rs;
-        rs = nullptr;
+    rs = StartTestRenderSystem(kind, m_driver).release();
+    if (!rs)
         return false;
-    }
     device = rs->GetDevice();
-    if (!device || device->GetBackendKind() != kind)
-        return false;
-    if (kind == gfx::BackendKind::OpenGL)
-        PinDriverLibraries();
     cameras = new CCameraMgr();
     fonts = new CFontMgr();
     fonts->SetFactory(new CFontFactoryD3D());

@@ -13,6 +13,7 @@
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
 #include "support/GlDisplay.h"
+#include "support/TestRenderSystem.h"
 #include "system/Camera.h"
 #include "system/CameraMgr.h"
 #include "system/EffectInstance.h"
@@ -32,19 +33,10 @@ protected:
     void SetUp() override
     {
         EffectSimTest::SetUp();
-        m_driver.UseDisplay();
-        gfx::Direct3D::OverrideBackend(gfx::BackendKind::OpenGL);
-        CRenderSysD3D::ResetDirectCopyForTests();
-        rs = std::make_unique<CRenderSysD3D>();
-        try {
-            rs->Initialize();
-        } catch (const CQelException& e) {
-            std::fprintf(stderr, "render system: %s\n", e.GetMessage());
-            rs.reset();
+        rs = testsupport::StartTestRenderSystem(gfx::BackendKind::OpenGL, m_driver);
+        if (!rs)
             return;
-        }
         device = rs->GetDevice();
-        testsupport::PinDriverLibraries();
         cam.reset(CCamera::CreateLookAt(Vector3(0, 0, -10), Vector3(0, 0, 0)));
         cameras.ChangeCamera(cam.get());
         cameras.Update();
@@ -54,11 +46,7 @@ protected:
         mgr->ResetAll();
         if (texture && CTextureMgr::Get())
             CTextureMgr::Get()->ReleaseTexture(texture);
-        if (rs)
-            rs->Shutdown();
-        rs.reset();
-        gfx::Direct3D::OverrideBackend(std::nullopt);
-        CRenderSysD3D::ResetDirectCopyForTests();
+        testsupport::StopTestRenderSystem(rs);
         m_driver.Restore();
     }
 

@@ -10,6 +10,7 @@
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
 #include "support/SceneFiles.h"
+#include "support/TestRenderSystem.h"
 #include "system/Mesh.h"
 #include "system/MeshInstance.h"
 #include "system/MeshMaterial.h"
@@ -48,14 +49,7 @@ protected:
         n.Tick(nullptr);
         return n;
     }
-    std::vector<gfx::RecordedCall> Draws() const
-    {
-        std::vector<gfx::RecordedCall> out;
-        for (const auto& c : static_cast<gfx::NullBackend*>(device->GetBackend())->Calls())
-            if (c.op == gfx::RecordedCall::Draw)
-                out.push_back(c);
-        return out;
-    }
+    std::vector<gfx::RecordedCall> Draws() const { return testsupport::RecordedDraws(device); }
     void ClearCalls() { static_cast<gfx::NullBackend*>(device->GetBackend())->ClearCalls(); }
     uint32_t State(gfx::RenderState s) const
     {

@@ -15,6 +15,7 @@
 #include "support/GfxTestDevice.h"
 #include "support/GlDisplay.h"
 #include "support/SceneFiles.h"
+#include "support/TestRenderSystem.h"
 #include "system/BillboardSet.h"
 #include "system/CameraMgr.h"
 #include "system/Hierarchy.h"
@@ -39,22 +40,11 @@ class SceneDraw : public ::testing::Test {
 protected:
     void Start(gfx::BackendKind kind)
     {
-        if (kind == gfx::BackendKind::OpenGL)
-            m_driver.UseDisplay();
-        gfx::Direct3D::OverrideBackend(kind);
-        CRenderSysD3D::ResetDirectCopyForTests();
-        rs = std::make_unique<CRenderSysD3D>();
-        try {
-            rs->Initialize();
-        } catch (const CQelException& e) {
-            // No device of this kind here (no display for OpenGL): the test skips.
-            std::fprintf(stderr, "render system: %s\n", e.GetMessage());
-            rs.reset();
+        // No device of this kind here (no display for OpenGL): the test skips.
+        rs = testsupport::StartTestRenderSystem(kind, m_driver);
+        if (!rs)
             return;
-        }
         device = rs->GetDevice();
-        if (kind == gfx::BackendKind::OpenGL)
-            testsupport::PinDriverLibraries();
         cam.reset(CCamera::CreateLookAt(Vector3(0, 10, -60), Vector3(0, 10, 0)));
         cameras.ChangeCamera(cam.get());
         cameras.Update();
@@ -65,11 +55,7 @@ protected:
     void TearDown() override
     {
         scene.ClearScene();
-        if (rs)
-            rs->Shutdown();
-        rs.reset();
-        gfx::Direct3D::OverrideBackend(std::nullopt);
-        CRenderSysD3D::ResetDirectCopyForTests();
+        testsupport::StopTestRenderSystem(rs);
         m_driver.Restore();
     }
     void RenderFrame()
@@ -78,14 +64,7 @@ protected:
         scene.Render();
         rs->EndScene();
     }
-    std::vector<gfx::RecordedCall> Draws() const
-    {
-        std::vector<gfx::RecordedCall> out;
-        for (const auto& c : static_cast<gfx::NullBackend*>(device->GetBackend())->Calls())
-            if (c.op == gfx::RecordedCall::Draw)
-                out.push_back(c);
-        return out;
-    }
+    std::vector<gfx::RecordedCall> Draws() const { return testsupport::RecordedDraws(device); }
     void ClearCalls() { static_cast<gfx::NullBackend*>(device->GetBackend())->ClearCalls(); }
     static CMesh* MeshOf(const std::vector<SMeshFilePart>& parts)
     {

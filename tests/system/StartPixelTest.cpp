@@ -19,6 +19,7 @@
 #include "support/ImageFixtures.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/TestRenderSystem.h"
 #include "system/ArcFile.h"
 #include "system/FontD3DWin.h"
 #include "system/FontFactory.h"
@@ -62,39 +63,18 @@ protected:
     void SetUp() override
     {
         // Other suites of this program choose SDL's dummy video driver, which has no OpenGL:
-        // let SDL pick the display's driver here, and give the choice back afterwards.
-        if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
-            m_savedDriver = driver;
-        unsetenv("SDL_VIDEODRIVER");
-        if (SDL_WasInit(SDL_INIT_VIDEO))
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        gfx::Direct3D::OverrideBackend(gfx::BackendKind::OpenGL);
-        CRenderSysD3D::ResetDirectCopyForTests();
-        rs = std::make_unique<CRenderSysD3D>();
-        try {
-            rs->Initialize();
-        } catch (const CQelException& e) {
-            rs.reset();
-            GTEST_SKIP() << "no OpenGL display: " << e.GetMessage();
-        }
-        device = rs->GetDevice();
-        if (!device || device->GetBackendKind() != gfx::BackendKind::OpenGL)
+        // the display's driver is chosen here and the choice given back afterwards.
+        rs = testsupport::StartTestRenderSystem(gfx::BackendKind::OpenGL, m_driver);
+        if (!rs)
             GTEST_SKIP() << "no OpenGL display";
-        testsupport::PinDriverLibraries();
+        device = rs->GetDevice();
         textures = rs->GetTextureMgr();
     }
     void TearDown() override
     {
         ResetCurrentPackage();
-        if (rs)
-            rs->Shutdown();
-        rs.reset();
-        gfx::Direct3D::OverrideBackend(std::nullopt);
-        CRenderSysD3D::ResetDirectCopyForTests();
-        if (SDL_WasInit(SDL_INIT_VIDEO))
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (!m_savedDriver.empty())
-            setenv("SDL_VIDEODRIVER", m_savedDriver.c_str(), 1);
+        testsupport::StopTestRenderSystem(rs);
+        m_driver.Restore();
     }
     // Starts a frame on a black screen with the 2D interface's blending.
     void BeginBlack()
@@ -107,7 +87,7 @@ protected:
     }
 
     CTempCwd cwd;
-    std::string m_savedDriver;
+    testsupport::CDisplayDriverChoice m_driver;
     std::unique_ptr<CRenderSysD3D> rs;
     gfx::Device* device = nullptr;
     CTextureMgr* textures = nullptr;
