@@ -141,8 +141,9 @@ void DrawMesh(gfx::Device* device, CEftEmitter& n)
     if (entry->motion)
         model->PlayMotion(static_cast<const CMotion*>(entry->motion), true, false, n.meshFrame, 0.0f);
     CMeshInstance* mesh = model->GetMeshInstance();
-    mesh->m_srcBlend = 2; // engine blend factor ONE
-    mesh->m_destBlend = 2;
+    // Engine blend factors (see MapBlendFactor): 1 is ONE on both sides.
+    mesh->m_srcBlend = 1;
+    mesh->m_destBlend = 1;
     const EftTexRect& rect = n.frameRect[FrameOf(n)];
     if (CMesh* data = mesh->GetMesh()) {
         for (uint32_t i = 0; i < data->GetMaterialCount(); ++i) {

@@ -15,6 +15,7 @@
 #include "system/MeshInstance.h"
 #include "system/MeshMaterial.h"
 #include "system/ModelNode.h"
+#include "system/RenderSysMap.h"
 
 using effectsim::QuadElement;
 using plat::math::Matrix;
@@ -230,8 +231,9 @@ TEST_F(EffectRenderTest, MeshNodesDriveTheSharedModelOfTheirEntry)
     device->SetTextureStageState(0, gfx::TSS_COLORARG2, gfx::TA_CURRENT);
     n.Render(device);
     CMeshInstance* instance = model->GetMeshInstance();
-    EXPECT_EQ(instance->m_srcBlend, 2u); // ONE, ONE
-    EXPECT_EQ(instance->m_destBlend, 2u);
+    // The mesh draws added onto the scene: ONE, ONE as the render system maps the engine codes.
+    EXPECT_EQ(MapBlendFactor(instance->m_srcBlend), uint32_t(gfx::BLEND_ONE));
+    EXPECT_EQ(MapBlendFactor(instance->m_destBlend), uint32_t(gfx::BLEND_ONE));
     ASSERT_GT(mesh->GetMaterialCount(), 0u);
     for (uint32_t i = 0; i < mesh->GetMaterialCount(); ++i) {
         const SMeshMaterial* m = mesh->GetMaterial(i);
