@@ -12,8 +12,6 @@ using plat::math::Vector3;
 
 namespace {
 uint32_t Draw() { return CRandomMT::Get().Next(); }
-
-uint32_t Magnitude(int32_t v) { return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v); }
 } // namespace
 
 float EftRandomRange(float a, float b)
@@ -38,15 +36,14 @@ float EftRandomScale(float x)
 
 int32_t EftSignedSpread(int32_t v)
 {
-    const uint32_t m = Magnitude(v);
-    if (m == 0)
+    if (v == 0)
         return 0;
+    // The draws are unsigned, so the spread divides as an unsigned value too (a negative one as
+    // its two's-complement value); the difference wraps to the int the record keeps.
+    const uint32_t m = static_cast<uint32_t>(v);
     const uint32_t r1 = Draw();
     const uint32_t r2 = Draw();
-    // Both remainders are below 2^31 for any int32 magnitude except 2^31 itself; the difference
-    // is taken in 64 bits and lands inside int32 in every case.
-    const int64_t d = static_cast<int64_t>(r2 % m) - static_cast<int64_t>(r1 % m);
-    return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(r2 % m - r1 % m);
 }
 
 int32_t EftRandomBelow(int32_t v)

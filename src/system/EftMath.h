@@ -17,7 +17,7 @@ float EftRandomRange(float a, float b);
 float EftRandomScale(float x);
 // ((r >> 17) - ((r >> 2) & 0x7FFF)) / 32767 from one draw: two 15-bit fields, so within [-1, 1].
 float EftRandomUnit();
-// (r2 mod v) - (r1 mod v) for two draws r1 then r2; a negative v spreads by its magnitude and
+// (r2 mod v) - (r1 mod v) for two draws r1 then r2, unsigned remainders (v taken as unsigned);
 // 0 draws nothing and gives 0 (there is no spread to draw).
 int32_t EftSignedSpread(int32_t v);
 // r mod v for v > 0, else 0 without drawing (a bound from a file that is not positive means none).

@@ -72,7 +72,9 @@ TEST_F(EftMathTest, SignedSpreadIsDifferenceOfTwoRemainders)
     const uint32_t r1 = copy.Next(), r2 = copy.Next();
     EXPECT_EQ(EftSignedSpread(30), static_cast<int32_t>(r2 % 30) - static_cast<int32_t>(r1 % 30));
     const uint32_t r3 = copy.Next(), r4 = copy.Next();
-    EXPECT_EQ(EftSignedSpread(-30), static_cast<int32_t>(r4 % 30) - static_cast<int32_t>(r3 % 30));
+    // A negative spread divides as its unsigned value (2^32 - 30), not by its magnitude.
+    const uint32_t m = 0xFFFFFFE2u;
+    EXPECT_EQ(EftSignedSpread(-30), static_cast<int32_t>(r4 % m - r3 % m));
     EXPECT_EQ(EftSignedSpread(0), 0);
     EXPECT_EQ(CRandomMT::Get().Next(), copy.Next()); // 0 drew nothing
     for (int i = 0; i < 100; ++i) {
