@@ -31,7 +31,10 @@ void FillCorners(EftVertex* v, const Vector3 corners[4], const EftTexRect& rect)
 const Vector3 kQuadCorners[4] = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
 
 // The random turn of an initial rotation spread s: a 15-bit signed fraction of s, in radians.
-float RotationDraw(float s) { return EftRandomUnit() * s * (plat::math::kPi / 180.0f); }
+float RotationDraw(float s)
+{
+    return static_cast<float>(EftRandomField()) * s / 32767.0f * (plat::math::kPi / 180.0f);
+}
 } // namespace
 
 void EftInstanceRecord::SetTransform(const Vector3& newPosition, const Vector3& newRotation, const Vector3& newScale)

@@ -19,18 +19,18 @@ float EftRandomRange(float a, float b)
     return a + static_cast<float>(Draw() % 101u) * (b - a) * 0.01f;
 }
 
-float EftRandomUnit()
+int32_t EftRandomField()
 {
     const uint32_t r = Draw();
-    const int32_t diff = static_cast<int32_t>(r >> 17) - static_cast<int32_t>((r >> 2) & 0x7FFFu);
-    return static_cast<float>(diff) / 32767.0f;
+    return static_cast<int32_t>(r >> 17) - static_cast<int32_t>((r >> 2) & 0x7FFFu);
 }
 
 float EftRandomScale(float x)
 {
     if (x == 0.0f)
         return 1.0f;
-    const float f = 1.0f + x * EftRandomUnit();
+    // Multiplied before the division, in this order, so a factor is the same to the last bit.
+    const float f = 1.0f + x * static_cast<float>(EftRandomField()) / 32767.0f;
     return f < 0.0f ? 1.0f / f : f;
 }
 

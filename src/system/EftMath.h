@@ -13,10 +13,10 @@ struct EftCurve;
 
 // a + (r mod 101) x (b - a) x 0.01: one of 101 evenly spaced values from a to b.
 float EftRandomRange(float a, float b);
-// 1 when x is 0; otherwise f = 1 + x x EftRandomUnit(); a negative f gives 1 / f.
+// 1 when x is 0; otherwise f = 1 + x x EftRandomField() / 32767; a negative f gives 1 / f.
 float EftRandomScale(float x);
-// ((r >> 17) - ((r >> 2) & 0x7FFF)) / 32767 from one draw: two 15-bit fields, so within [-1, 1].
-float EftRandomUnit();
+// (r >> 17) - ((r >> 2) & 0x7FFF) from one draw: two 15-bit fields, so within [-32767, 32767].
+int32_t EftRandomField();
 // (r2 mod v) - (r1 mod v) for two draws r1 then r2, unsigned remainders (v taken as unsigned);
 // 0 draws nothing and gives 0 (there is no spread to draw).
 int32_t EftSignedSpread(int32_t v);

@@ -52,15 +52,15 @@ TEST_F(EftMathTest, RandomScaleStaysWithinOnePlusMinusXAndInvertsNegatives)
     int inverted = 0;
     for (int i = 0; i < 200; ++i) {
         const uint32_t r = copy.Next();
-        const float u = static_cast<float>(static_cast<int32_t>(r >> 17) - static_cast<int32_t>((r >> 2) & 0x7FFF)) /
-                        32767.0f;
-        const float raw = 1.0f + 3.0f * u;
+        const float field = static_cast<float>(static_cast<int32_t>(r >> 17) - static_cast<int32_t>((r >> 2) & 0x7FFF));
+        // x times the field first, then the division: the same bits every time.
+        const float raw = 1.0f + 3.0f * field / 32767.0f;
         const float f = EftRandomScale(3.0f);
         if (raw < 0.0f) {
             ++inverted;
-            EXPECT_FLOAT_EQ(f, 1.0f / raw);
+            EXPECT_EQ(f, 1.0f / raw);
         } else {
-            EXPECT_FLOAT_EQ(f, raw);
+            EXPECT_EQ(f, raw);
         }
     }
     EXPECT_GT(inverted, 0);
