@@ -114,14 +114,6 @@ void CEffectMgr::RemoveNode(CEftEmitter* node)
     m_freeHead = node;
 }
 
-bool CEffectMgr::SlotHasLiveNode(int slot) const
-{
-    for (const CEftEmitter* n = m_liveHead; n; n = n->next)
-        if (n->instance && n->instance->slot == slot)
-            return true;
-    return false;
-}
-
 void CEffectMgr::EraseUsedSlot(int slot)
 {
     auto it = std::find(m_usedSlots.begin(), m_usedSlots.end(), slot);
@@ -131,9 +123,15 @@ void CEffectMgr::EraseUsedSlot(int slot)
 
 void CEffectMgr::CollectSlots()
 {
+    // One walk over the live nodes marks the slots that still have one; this runs after every
+    // tick, so a walk per slot in use would cost slots x nodes each time.
+    bool live[kSlotCount] = {};
+    for (const CEftEmitter* n = m_liveHead; n; n = n->next)
+        if (n->instance && n->instance->slot >= 0 && n->instance->slot < kSlotCount)
+            live[n->instance->slot] = true;
     for (size_t i = 0; i < m_usedSlots.size();) {
         const int slot = m_usedSlots[i];
-        if (SlotHasLiveNode(slot)) {
+        if (slot >= 0 && slot < kSlotCount && live[slot]) {
             ++i;
             continue;
         }

@@ -132,7 +132,6 @@ public:
 private:
     void RefillFreeSlots();
     void CollectSlots();
-    bool SlotHasLiveNode(int slot) const;
     void EraseUsedSlot(int slot);
     void ClearMeshTable();
     bool ReadMeshList();
