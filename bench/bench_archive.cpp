@@ -7,10 +7,10 @@
 
 #include "support/ArchiveWriter.h"
 #include "support/TempFolder.h"
-#include "system/ArcFile.h"
-#include "system/DataFile.h"
-#include "system/DesCipher.h"
-#include "system/Package.h"
+#include "system/files/ArcFile.h"
+#include "system/files/DataFile.h"
+#include "system/files/DesCipher.h"
+#include "system/files/Package.h"
 
 namespace {
 constexpr int kMembers = 100000;

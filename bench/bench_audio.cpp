@@ -12,8 +12,8 @@
 #include "sound/OggVorbisCodec.h"
 #include "sound/SoundMgr.h"
 #include "support/AudioFixtures.h"
-#include "system/InputMgrDInput.h"
-#include "system/KeyMap.h"
+#include "system/input/InputMgrDInput.h"
+#include "system/input/KeyMap.h"
 
 using namespace plat::audio;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
-#include "2DControl/EftAlphaBlend.h"
-#include "2DControl/EftAnimation.h"
-#include "2DControl/EftTransform.h"
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftAnimation.h"
+#include "2DControl/effects/EftTransform.h"
 
 namespace {
 

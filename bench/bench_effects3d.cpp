@@ -8,8 +8,8 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/NullBackend.h"
 #include "support/GfxTestDevice.h"
-#include "system/EffectInstance.h"
-#include "system/EffectMgr.h"
+#include "system/effect/EffectInstance.h"
+#include "system/effect/EffectMgr.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/gfx/NullBackend.h"
 #include "support/GfxTestDevice.h"
-#include "system/FontD3DWin.h"
+#include "system/render/FontD3DWin.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/gfx/Direct3D.h"
 #include "system/QelGameMgr.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/SysRoot.h"
 #include "support/ArchiveWriter.h"
 #include "support/TempCwd.h"

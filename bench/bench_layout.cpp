@@ -8,11 +8,11 @@
 #include <string>
 
 #include "2DControl/CtlStatic.h"
-#include "2DControl/XMLInterfacePharse.h"
+#include "2DControl/layout/XMLInterfacePharse.h"
 #include "support/LayoutNames.h"
 #include "support/LayoutWriter.h"
 #include "support/TempFolder.h"
-#include "system/Package.h"
+#include "system/files/Package.h"
 
 namespace {
 

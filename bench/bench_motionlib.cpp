@@ -9,10 +9,10 @@
 #include "support/ArchiveWriter.h"
 #include "support/MotionFixtures.h"
 #include "support/TempFolder.h"
-#include "system/ArcFile.h"
-#include "system/MotionLib.h"
-#include "system/ResourceMgr.h"
-#include "system/SceneResources.h"
+#include "system/files/ArcFile.h"
+#include "system/motion/MotionLib.h"
+#include "system/files/ResourceMgr.h"
+#include "system/scene/SceneResources.h"
 
 namespace {
 // The archives hold a clip at every category position under our own naming pattern, and the

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlBase.h"
 #include "platform/gfx/NullBackend.h"
 #include "support/Ui2DHarness.h"
-#include "system/FontMgr.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/FontMgr.h"
+#include "system/render/RenderSysD3D.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "support/ImageFixtures.h"
 #include "support/TempFolder.h"
 #include "support/UIPicWriter.h"
-#include "system/ArcFile.h"
-#include "system/Package.h"
-#include "system/RenderSysD3D.h"
-#include "system/UIPicMgr.h"
+#include "system/files/ArcFile.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 constexpr int kPictures = 200;

@@ -11,7 +11,7 @@
 
 #include "note/ChartDump.h"
 #include "note/NewNote.h"
-#include "system/QelException.h"
+#include "system/base/QelException.h"
 
 namespace {
 bool ReadAll(const char* path, std::vector<uint8_t>& out)

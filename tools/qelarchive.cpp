@@ -18,8 +18,8 @@
 
 #include "platform/Settings.h"
 #include "support/ArchiveWriter.h"
-#include "system/ArcFile.h"
-#include "system/QelException.h"
+#include "system/files/ArcFile.h"
+#include "system/base/QelException.h"
 
 namespace fs = std::filesystem;
 

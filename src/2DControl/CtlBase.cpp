@@ -2,9 +2,9 @@
 
 #include "ui/QelUIMgr.h"
 
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 #include "platform/math/Matrix.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/RenderSysD3D.h"
 
 namespace Ctl2D {
 

@@ -4,7 +4,7 @@
 // deletes its subtree and the siblings after it.
 #include <cstdint>
 
-#include "2DControl/2DElement.h"
+#include "2DControl/batch/2DElement.h"
 #include "2DControl/CtlInput.h"
 
 namespace Ctl2D {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "system/Package.h"
+#include "system/files/Package.h"
 #include "ui/QelUIMgr.h"
 
 using Ctl2D::CCtlBase;

@@ -2,7 +2,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "platform/clock/LocalTime.h"
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 #include "system/InstanceMgr.h"
 
 namespace Ctl2D {

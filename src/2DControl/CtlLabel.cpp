@@ -1,6 +1,6 @@
 #include "2DControl/CtlLabel.h"
 
-#include "system/FontMgr.h"
+#include "system/render/FontMgr.h"
 
 namespace Ctl2D {
 

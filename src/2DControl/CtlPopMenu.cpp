@@ -1,6 +1,6 @@
 #include "2DControl/CtlPopMenu.h"
 
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 #include "ui/QelUIMgr.h"
 
 namespace Ctl2D {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "2DControl/CtlScrollBar.h"
-#include "2DControl/EftAnimation.h"
-#include "system/InputEvent.h"
-#include "system/LogMgr.h"
-#include "system/QelException.h"
+#include "2DControl/effects/EftAnimation.h"
+#include "system/input/InputEvent.h"
+#include "system/base/LogMgr.h"
+#include "system/base/QelException.h"
 #include "ui/QelUIMgr.h"
 
 namespace Ctl2D {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
-#include "system/TextureMgr.h"
+#include "system/render/TextureMgr.h"
 
 namespace Ctl2D {
 

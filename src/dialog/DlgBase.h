@@ -7,10 +7,10 @@
 // dialog on top.
 #include <cstdint>
 
-#include "2DControl/EftAlphaBlend.h"
-#include "2DControl/EftCircumgyrate.h"
-#include "2DControl/EftScale.h"
-#include "2DControl/EftTransform.h"
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftCircumgyrate.h"
+#include "2DControl/effects/EftScale.h"
+#include "2DControl/effects/EftTransform.h"
 #include "ui/UIDialog.h"
 
 class CMsg;

@@ -9,7 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/clock/LocalTime.h"
 #include "system/InstanceMgr.h"
-#include "system/LogMgr.h"
+#include "system/base/LogMgr.h"
 #include "ui/QelUIMgr.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "system/Crc32.h"
-#include "system/Descramble.h"
+#include "system/base/Crc32.h"
+#include "system/files/Descramble.h"
 
 bool SChartHeader::TagOk() const
 {

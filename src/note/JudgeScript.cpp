@@ -4,8 +4,8 @@
 
 #include "note/ScriptSlotMgr.h"
 #include "note/SongListMgr.h"
-#include "system/LogMgr.h"
-#include "system/Package.h"
+#include "system/base/LogMgr.h"
+#include "system/files/Package.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\JudgeScript";

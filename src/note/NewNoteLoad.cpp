@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "note/ChartContainer.h"
-#include "system/FileWin32.h"
-#include "system/LogMgr.h"
-#include "system/QelException.h"
-#include "system/RuntimeRand.h"
+#include "system/files/FileWin32.h"
+#include "system/base/LogMgr.h"
+#include "system/base/QelException.h"
+#include "system/base/RuntimeRand.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\NewNote";

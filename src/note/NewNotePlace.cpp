@@ -6,9 +6,9 @@
 
 #include "note/NewNote.h"
 #include "platform/clock/TimeSource.h"
-#include "system/LogMgr.h"
-#include "system/RandomMT.h"
-#include "system/RuntimeRand.h"
+#include "system/base/LogMgr.h"
+#include "system/base/RandomMT.h"
+#include "system/base/RuntimeRand.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\NewNote";

@@ -3,9 +3,9 @@
 #include "note/NewNote.h"
 #include "note/PlimoSampleLoader.h"
 #include "sound/SoundMgr.h"
-#include "system/FileWin32.h"
-#include "system/LogMgr.h"
-#include "system/QelException.h"
+#include "system/files/FileWin32.h"
+#include "system/base/LogMgr.h"
+#include "system/base/QelException.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\NewNote";

@@ -7,7 +7,7 @@
 #include "platform/audio/Mixer.h"
 #include "sound/PlmSampleReader.h"
 #include "sound/SoundMgr.h"
-#include "system/LogMgr.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\NewNote";

@@ -9,8 +9,8 @@
 #include "note/ByteWriter.h"
 #include "platform/DiskPath.h"
 #include "platform/clock/TimeSource.h"
-#include "system/FileWin32.h"
-#include "system/LogMgr.h"
+#include "system/files/FileWin32.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\ReplayRecorder";

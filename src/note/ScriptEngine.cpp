@@ -15,7 +15,7 @@ extern "C" {
 
 #include "note/ScriptState.h"
 #include "platform/clock/TimeSource.h"
-#include "system/LogMgr.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\ScriptEngine";

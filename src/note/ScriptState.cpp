@@ -14,7 +14,7 @@ extern "C" {
 
 #include "note/ScriptEngine.h"
 #include "platform/Settings.h"
-#include "system/LogMgr.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 constexpr int kHookInterval = 1000; // instructions between two budget checks

@@ -5,11 +5,11 @@
 
 #include "note/SongListMgr.h"
 #include "platform/Settings.h"
-#include "system/DataFile.h"
-#include "system/DesCipher.h"
-#include "system/DomTable.h"
-#include "system/FileWin32.h"
-#include "system/LogMgr.h"
+#include "system/files/DataFile.h"
+#include "system/files/DesCipher.h"
+#include "system/files/DomTable.h"
+#include "system/files/FileWin32.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 constexpr char kLogFile[] = ".\\note\\SongListMgr";

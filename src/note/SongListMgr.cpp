@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "system/LogMgr.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 CSongListMgr* g_pSongListMgr = nullptr;

@@ -6,8 +6,8 @@
 #include "platform/Settings.h"
 #include "platform/audio/AudioDecoder.h"
 #include "sound/MusicPlayer.h"
-#include "system/DesCipher.h"
-#include "system/QelException.h"
+#include "system/files/DesCipher.h"
+#include "system/base/QelException.h"
 
 namespace {
 constexpr size_t kMinContainer = 1514;

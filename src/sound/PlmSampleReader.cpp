@@ -8,7 +8,7 @@
 #include "platform/Settings.h"
 #include "sound/OggVorbisCodec.h"
 #include "sound/PcmCodec.h"
-#include "system/LogMgr.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 

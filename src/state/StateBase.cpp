@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "state/StateServices.h"
-#include "system/QelException.h"
-#include "system/TextCopy.h"
+#include "system/base/QelException.h"
+#include "system/base/TextCopy.h"
 
 namespace {
 // One loading thread runs at a time, so one error text serves all states. It is written only

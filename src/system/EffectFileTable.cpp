@@ -1,5 +1,0 @@
-#include "system/EffectFileTable.h"
-
-const EftFileRow kEffectFileTable[kEffectFileRows] = {
-#include "system/EffectFileTable.inc"
-};

@@ -8,7 +8,7 @@
 
 #include "system/QelGameMgrSteps.h"
 #include "state/StateMgr.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/StateMgrAccess.h"
 #include "ui/BgSceneMgr.h"
 

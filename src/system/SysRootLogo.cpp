@@ -4,10 +4,10 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Types.h"
 #include "platform/math/Matrix.h"
-#include "system/Package.h"
-#include "system/RenderSysD3D.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/SysRoot.h"
-#include "system/TextureMgr.h"
+#include "system/render/TextureMgr.h"
 
 namespace {
 struct SLogoVertex {

@@ -5,9 +5,9 @@
 #include "platform/EventPump.h"
 #include "platform/Window.h"
 #include "platform/WindowMessage.h"
-#include "system/GameOptionAccess.h"
-#include "system/LogMgr.h"
-#include "system/QelException.h"
+#include "system/options/GameOptionAccess.h"
+#include "system/base/LogMgr.h"
+#include "system/base/QelException.h"
 #include "system/StateMgrAccess.h"
 #include "system/SysRoot.h"
 

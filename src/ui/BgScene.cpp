@@ -1,7 +1,7 @@
 #include "ui/BgScene.h"
 
-#include "system/Package.h"
-#include "system/UIPicMgr.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
 
 CBgScene::CBgScene(const char* picFolder, const char* layout)

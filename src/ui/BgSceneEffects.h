@@ -3,7 +3,7 @@
 // (two and one more, over its layout). The instances start idle; whoever shows effects on the
 // background plays them. The background stops them when it goes, as every owner of an effect
 // does, so nothing of it plays on after the screen changed.
-#include "system/EffectInstance.h"
+#include "system/effect/EffectInstance.h"
 #include "ui/BgScene.h"
 
 class CBgSceneServer : public CBgScene {

@@ -3,13 +3,13 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
-#include "2DControl/EftBase.h"
+#include "2DControl/effects/EftBase.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
-#include "system/QelException.h"
+#include "system/base/QelException.h"
 #include "ui/PicFolder.h"
 #include "ui/UIControls.h"
 #include "ui/XmlLayoutLoader.h"

@@ -20,10 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "2DControl/LayoutNameTable.h"
+#include "2DControl/layout/LayoutNameTable.h"
 #include "platform/math/Matrix.h"
 #include "state/StateServices.h"
-#include "system/InputMgr.h"
+#include "system/input/InputMgr.h"
 #include "ui/UIDialog.h"
 #include "ui/UILayoutLoader.h"
 #include "ui/UIMgr.h"

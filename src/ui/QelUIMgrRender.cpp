@@ -1,9 +1,9 @@
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlBase.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/gfx/Device.h"
 #include "system/InstanceMgr.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/RenderSysD3D.h"
 #include "ui/QelUIMgr.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/XmlLayoutLoader.h"
 
-#include "2DControl/XMLInterfacePharse.h"
+#include "2DControl/layout/XMLInterfacePharse.h"
 
 namespace {
 class CXmlLayoutLoader final : public IUILayoutLoader {

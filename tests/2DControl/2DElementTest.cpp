@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "2DControl/2DElement.h"
-#include "2DControl/EftBase.h"
+#include "2DControl/batch/2DElement.h"
+#include "2DControl/effects/EftBase.h"
 #include "platform/math/Matrix.h"
 #include "support/Recording2DBatch.h"
 

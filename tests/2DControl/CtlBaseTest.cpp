@@ -3,7 +3,7 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 #include "platform/math/Matrix.h"
 #include "TestCtl.h"
 #include "support/Recording2DBatch.h"

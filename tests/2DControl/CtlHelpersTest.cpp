@@ -9,7 +9,7 @@
 #include "2DControl/CtlTipWindow.h"
 #include "TestCtl.h"
 #include "platform/clock/LocalTime.h"
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 #include "system/InstanceMgr.h"
 #include "ui/QelUIMgr.h"
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
-#include "2DControl/EftAnimation.h"
+#include "2DControl/effects/EftAnimation.h"
 #include "support/ImageFixtures.h"
 #include "support/TempCwd.h"
 #include "support/UIPicWriter.h"
-#include "system/Package.h"
+#include "system/files/Package.h"
 #include "system/RenderSysFixture.h"
-#include "system/UIPicMgr.h"
+#include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
 
 namespace fs = std::filesystem;

@@ -9,10 +9,10 @@
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTipWindow.h"
-#include "2DControl/EftAnimation.h"
+#include "2DControl/effects/EftAnimation.h"
 #include "TestCtl.h"
-#include "system/InputEvent.h"
-#include "system/InputMgr.h"
+#include "system/input/InputEvent.h"
+#include "system/input/InputMgr.h"
 #include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;

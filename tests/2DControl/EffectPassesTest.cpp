@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/NullBackend.h"
 #include "support/Ui2DHarness.h"
-#include "system/EffectMgr.h"
-#include "system/RenderSysD3D.h"
+#include "system/effect/EffectMgr.h"
+#include "system/render/RenderSysD3D.h"
 
 namespace gfx = plat::gfx;
 using plat::math::Vector3;

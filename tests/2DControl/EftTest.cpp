@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/2DElement.h"
-#include "2DControl/EftAlphaBlend.h"
-#include "2DControl/EftAnimation.h"
-#include "2DControl/EftCircumgyrate.h"
-#include "2DControl/EftScale.h"
-#include "2DControl/EftTransform.h"
+#include "2DControl/batch/2DElement.h"
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftAnimation.h"
+#include "2DControl/effects/EftCircumgyrate.h"
+#include "2DControl/effects/EftScale.h"
+#include "2DControl/effects/EftTransform.h"
 #include "platform/clock/LocalTime.h"
 #include "system/InstanceMgr.h"
 

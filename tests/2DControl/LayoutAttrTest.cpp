@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "2DControl/LayoutDocument.h"
-#include "2DControl/XmlAttrSet.h"
+#include "2DControl/layout/LayoutDocument.h"
+#include "2DControl/layout/XmlAttrSet.h"
 #include "support/LayoutWriter.h"
 
 using namespace Ctl2D;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
-#include "system/Package.h"
+#include "system/files/Package.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "2DControl/LayoutNodeReaders.h"
-#include "2DControl/XmlAttrSet.h"
-#include "system/QelException.h"
+#include "2DControl/layout/LayoutNodeReaders.h"
+#include "2DControl/layout/XmlAttrSet.h"
+#include "system/base/QelException.h"
 
 using namespace Ctl2D;
 

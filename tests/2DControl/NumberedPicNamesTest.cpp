@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "2DControl/NumberedPicNames.h"
+#include "2DControl/layout/NumberedPicNames.h"
 
 using namespace Ctl2D;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 
 namespace testctl {
 

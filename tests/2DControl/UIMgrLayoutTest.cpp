@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "2DControl/EftBase.h"
+#include "2DControl/effects/EftBase.h"
 #include "support/LayoutWriter.h"
 #include "support/TempCwd.h"
-#include "system/Package.h"
-#include "system/QelException.h"
+#include "system/files/Package.h"
+#include "system/base/QelException.h"
 #include "ui/UIMgrFixture.h"
 #include "ui/XmlLayoutLoader.h"
 

@@ -6,11 +6,11 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/CtlStatic.h"
-#include "2DControl/EftBase.h"
-#include "2DControl/XMLInterfacePharse.h"
+#include "2DControl/effects/EftBase.h"
+#include "2DControl/layout/XMLInterfacePharse.h"
 #include "LayoutFixture.h"
 #include "support/LayoutWriter.h"
-#include "system/QelException.h"
+#include "system/base/QelException.h"
 
 using namespace Ctl2D;
 using testsupport::LayoutWriter;

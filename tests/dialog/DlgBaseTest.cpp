@@ -6,8 +6,8 @@
 #include <string>
 
 #include "2DControl/Delegate.h"
-#include "2DControl/EftAlphaBlend.h"
-#include "2DControl/EftScale.h"
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftScale.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"

@@ -6,7 +6,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "dialog/DlgBase.h"
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 
 namespace dlgtest {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "note/NewNote.h"
-#include "system/Crc32.h"
-#include "system/QelException.h"
+#include "system/base/Crc32.h"
+#include "system/base/QelException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/Settings.h"
-#include "system/ArcFile.h"
-#include "system/DomTable.h"
-#include "system/MemReader.h"
-#include "system/QelException.h"
+#include "system/files/ArcFile.h"
+#include "system/files/DomTable.h"
+#include "system/files/MemReader.h"
+#include "system/base/QelException.h"
 
 namespace {
 const std::string& Folder()

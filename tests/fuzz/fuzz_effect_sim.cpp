@@ -11,8 +11,8 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
-#include "system/EffectMgr.h"
-#include "system/EftFile.h"
+#include "system/effect/EffectMgr.h"
+#include "system/effect/EftFile.h"
 
 namespace {
 

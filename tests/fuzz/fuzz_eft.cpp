@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "system/EftFile.h"
+#include "system/effect/EftFile.h"
 
 namespace {
 bool InRange(int32_t v, int32_t lo, int32_t hi)

@@ -5,10 +5,10 @@
 
 #include <pugixml.hpp>
 
-#include "2DControl/LayoutDocument.h"
-#include "2DControl/LayoutNodeReaders.h"
-#include "2DControl/XmlAttrSet.h"
-#include "system/QelException.h"
+#include "2DControl/layout/LayoutDocument.h"
+#include "2DControl/layout/LayoutNodeReaders.h"
+#include "2DControl/layout/XmlAttrSet.h"
+#include "system/base/QelException.h"
 
 namespace {
 

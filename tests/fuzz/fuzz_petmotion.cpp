@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "system/PetMotionTable.h"
+#include "system/motion/PetMotionTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "system/CameraFile.h"
-#include "system/DanceSeq.h"
-#include "system/Hierarchy.h"
-#include "system/Motion.h"
-#include "system/MeshFile.h"
-#include "system/QelException.h"
+#include "system/scene/CameraFile.h"
+#include "system/motion/DanceSeq.h"
+#include "system/motion/Hierarchy.h"
+#include "system/motion/Motion.h"
+#include "system/scene/MeshFile.h"
+#include "system/base/QelException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/StateServices.h"
-#include "system/GameOption.h"
+#include "system/options/GameOption.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,8 +12,8 @@
 #include "note/NewNote.h"
 #include "platform/clock/TimeSource.h"
 #include "support/ChartWriter.h"
-#include "system/QelException.h"
-#include "system/RuntimeRand.h"
+#include "system/base/QelException.h"
+#include "system/base/RuntimeRand.h"
 
 using testsupport::CChartWriter;
 using testsupport::FloatEvent;

@@ -2,7 +2,7 @@
 
 #include "platform/Settings.h"
 #include "support/MusicContainer.h"
-#include "system/QelException.h"
+#include "system/base/QelException.h"
 #include "SoundTestEnv.h"
 
 namespace {

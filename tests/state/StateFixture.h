@@ -22,7 +22,7 @@
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
 #include "system/InstanceMgr.h"
-#include "system/QelException.h"
+#include "system/base/QelException.h"
 
 using CallLog = std::vector<std::string>;
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "system/ArcFile.h"
-#include "system/DataSettings.h"
-#include "system/Descramble.h"
+#include "system/files/ArcFile.h"
+#include "system/files/DataSettings.h"
+#include "system/files/Descramble.h"
 
 namespace {
 void Put32(std::vector<uint8_t>& out, uint32_t v)

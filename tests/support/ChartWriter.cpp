@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "note/ByteWriter.h"
-#include "system/Crc32.h"
-#include "system/Descramble.h"
+#include "system/base/Crc32.h"
+#include "system/files/Descramble.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "support/ArchiveWriter.h"
-#include "system/EftFile.h"
+#include "system/effect/EftFile.h"
 
 namespace {
 void StoreLe32(std::vector<uint8_t>& out, size_t at, uint32_t v)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "system/EftTypes.h"
+#include "system/effect/EftTypes.h"
 
 class ArchiveWriter;
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "2DControl/LayoutNameTable.h"
+#include "2DControl/layout/LayoutNameTable.h"
 
 namespace testsupport {
 

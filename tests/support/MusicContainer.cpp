@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "system/DesCipher.h"
+#include "system/files/DesCipher.h"
 
 namespace fixture {
 

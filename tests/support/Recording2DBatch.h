@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
 
 namespace testsupport {
 

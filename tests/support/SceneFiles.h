@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "system/CameraFile.h"
-#include "system/MeshFile.h"
+#include "system/scene/CameraFile.h"
+#include "system/scene/MeshFile.h"
 
 namespace fixture {
 

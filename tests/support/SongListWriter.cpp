@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "note/ByteWriter.h"
-#include "system/DesCipher.h"
+#include "system/files/DesCipher.h"
 
 namespace testsupport {
 

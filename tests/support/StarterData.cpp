@@ -6,7 +6,7 @@
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
 #include "support/UIPicWriter.h"
-#include "system/UIPicMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace testsupport {
 

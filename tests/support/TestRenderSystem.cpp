@@ -4,8 +4,8 @@
 
 #include "platform/gfx/Device.h"
 #include "support/GfxTestDevice.h"
-#include "system/QelException.h"
-#include "system/RenderSysD3D.h"
+#include "system/base/QelException.h"
+#include "system/render/RenderSysD3D.h"
 
 namespace gfx = plat::gfx;
 

@@ -2,20 +2,20 @@
 
 #include <cstdio>
 
-#include "2DControl/2DBatch.h"
-#include "2DControl/2DElement.h"
+#include "2DControl/batch/2DBatch.h"
+#include "2DControl/batch/2DElement.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
 #include "platform/gfx/Texture.h"
 #include "platform/math/Matrix.h"
 #include "support/TestRenderSystem.h"
-#include "system/CameraMgr.h"
-#include "system/FontFactory.h"
-#include "system/FontMgr.h"
-#include "system/QelException.h"
-#include "system/RenderSysD3D.h"
-#include "system/TextureMgr.h"
+#include "system/scene/CameraMgr.h"
+#include "system/render/FontFactory.h"
+#include "system/render/FontMgr.h"
+#include "system/base/QelException.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/TextureMgr.h"
 #include "support/GfxTestDevice.h"
 #include "support/GlDisplay.h"
 

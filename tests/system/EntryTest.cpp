@@ -11,13 +11,13 @@
 #include "platform/Settings.h"
 #include "system/GameMgr.h"
 #include "system/ManagerPlaceholder.h"
-#include "system/QelException.h"
+#include "system/base/QelException.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
-#include "system/ArcFile.h"
-#include "system/Package.h"
+#include "system/files/ArcFile.h"
+#include "system/files/Package.h"
 
 namespace {
 struct Shown {

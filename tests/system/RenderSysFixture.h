@@ -5,7 +5,7 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/RenderSysD3D.h"
 
 struct RenderSysFixture : ::testing::Test {
     void SetUp() override

@@ -20,7 +20,7 @@
 #include "system/QelGameMgr.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
-#include "system/UIPicMgr.h"
+#include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "support/ArchiveWriter.h"
 #include "support/StarterData.h"

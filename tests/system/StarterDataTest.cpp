@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "RenderSysFixture.h"
+#include "system/RenderSysFixture.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
-#include "system/ArcFile.h"
-#include "system/Cursor.h"
-#include "system/DataFile.h"
-#include "system/Package.h"
-#include "system/TextureMgr.h"
-#include "system/UIPicMgr.h"
+#include "system/files/ArcFile.h"
+#include "system/render/Cursor.h"
+#include "system/files/DataFile.h"
+#include "system/files/Package.h"
+#include "system/render/TextureMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 

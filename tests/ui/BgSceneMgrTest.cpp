@@ -10,7 +10,7 @@
 #include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
-#include "system/EffectInstance.h"
+#include "system/effect/EffectInstance.h"
 #include "system/InstanceMgr.h"
 #include "ui/BgScene.h"
 #include "ui/BgSceneMgr.h"

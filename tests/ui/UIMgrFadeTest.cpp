@@ -76,7 +76,7 @@ TEST_F(UIMgrTest, ZeroLengthFadeEndsAtOnce)
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
-#include "system/RenderSysD3D.h"
+#include "system/render/RenderSysD3D.h"
 
 namespace {
 

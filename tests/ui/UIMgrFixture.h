@@ -13,7 +13,7 @@
 #include "platform/clock/LocalTime.h"
 #include "state/StateServices.h"
 #include "support/Recording2DBatch.h"
-#include "system/InputEvent.h"
+#include "system/input/InputEvent.h"
 #include "system/InstanceMgr.h"
 #include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"

@@ -1,5 +1,5 @@
-#include "2DControl/EftBase.h"
-#include "system/QelException.h"
+#include "2DControl/effects/EftBase.h"
+#include "system/base/QelException.h"
 #include "ui/UIMgrFixture.h"
 
 using namespace uitest;

@@ -7,7 +7,7 @@
 #include "state/StateServices.h"
 #include "support/LayoutWriter.h"
 #include "support/TempCwd.h"
-#include "system/Package.h"
+#include "system/files/Package.h"
 #include "ui/QelUIMgr.h"
 
 namespace {

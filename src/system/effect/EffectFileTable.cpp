@@ -1,0 +1,5 @@
+#include "system/effect/EffectFileTable.h"
+
+const EftFileRow kEffectFileTable[kEffectFileRows] = {
+#include "system/effect/EffectFileTable.inc"
+};
