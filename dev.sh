@@ -80,6 +80,8 @@ case "$cmd" in
     headless_env
     # Bounded fuzz runs first, so that ctest's summary closes the output.
     run_fuzz "${FUZZ_SECONDS:-15}"
+    # Pixel tests fail rather than skip when the display does not come up.
+    export QEL_REQUIRE_DISPLAY=1
     (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")
     ;;
   run)

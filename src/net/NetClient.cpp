@@ -7,13 +7,12 @@
 #include "net/Msg.h"
 #include "net/NetConnection.h"
 #include "platform/Settings.h"
-#include "system/LogMgr.h"
+#include "net/NetLog.h"
 
 namespace {
 
 void LogClient(int type, int line, const char* function, const std::string& text) {
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(type, ".\\net\\NetClient", line, function, text.c_str());
+    NetLog(type, ".\\net\\NetClient", line, function, text);
 }
 
 // Received bytes waiting for the main thread before the network thread stops reading.
@@ -35,7 +34,7 @@ bool CNetClient::Connect(const char* host, int port) {
     if (!host || !*host || port <= 0 || port > 0xFFFF) {
         m_closeReason = ENetClose::ConnectFailed;
         m_errorText = "no server address or port out of range";
-        LogClient(LOG_ERROR, __LINE__, "CNetClient::Connect", m_errorText);
+        LogClient(NET_LOG_ERROR, __LINE__, "CNetClient::Connect", m_errorText);
         return false;
     }
     const plat::Settings& settings = plat::GetSettings();
@@ -96,13 +95,13 @@ bool CNetClient::Send(const CMsg& msg, int flag, int reserved) {
     if (!m_connection || m_connection->GetState() != CNetConnection::kConnected)
         return false;
     if (msg.GetBodySize() + 2 > GetFrameLimit()) {
-        LogClient(LOG_ERROR, __LINE__, "CNetClient::Send",
+        LogClient(NET_LOG_ERROR, __LINE__, "CNetClient::Send",
                   "message " + std::to_string(msg.GetID()) + " of " + std::to_string(msg.GetBodySize()) +
                   " bytes is over the frame limit; not sent");
         return false;
     }
     if (!MaySendMsg(msg.GetID(), m_connection->IsSecured())) {
-        LogClient(LOG_ERROR, __LINE__, "CNetClient::Send",
+        LogClient(NET_LOG_ERROR, __LINE__, "CNetClient::Send",
                   "message " + std::to_string(msg.GetID()) + " may not leave on an unprotected connection; not sent");
         return false;
     }

@@ -13,7 +13,7 @@
 
 #include "net/Frame.h"
 #include "net/Msg.h"
-#include "system/LogMgr.h"
+#include "net/NetLog.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ using Tcp = asio::ip::tcp;
 using TlsStream = asio::ssl::stream<Tcp::socket>;
 
 void LogConnection(int type, int line, const char* function, const std::string& text) {
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(type, ".\\net\\NetConnection", line, function, text.c_str());
+    NetLog(type, ".\\net\\NetConnection", line, function, text);
 }
 
 } // namespace
@@ -156,7 +155,7 @@ void CNetConnection::Impl::OnAttemptFailed(ENetClose why, const std::string& tex
         Fail(why, text);
         return;
     }
-    LogConnection(LOG_WARNING, __LINE__, "CNetConnection::Connect", text + "; trying again");
+    LogConnection(NET_LOG_WARNING, __LINE__, "CNetConnection::Connect", text + "; trying again");
     stream.reset();
     retryTimer.expires_after(std::chrono::milliseconds(options.retryMs));
     retryTimer.async_wait([this](const asio::error_code& ec) {
@@ -180,7 +179,7 @@ void CNetConnection::Impl::Fail(ENetClose why, const std::string& text) {
     }
     state = kClosed;
     secured = false;
-    LogConnection(why == ENetClose::PeerClosed ? LOG_WARNING : LOG_ERROR, __LINE__, "CNetConnection::Fail", text);
+    LogConnection(why == ENetClose::PeerClosed ? NET_LOG_WARNING : NET_LOG_ERROR, __LINE__, "CNetConnection::Fail", text);
     asio::error_code ignored;
     if (stream)
         stream->lowest_layer().close(ignored);

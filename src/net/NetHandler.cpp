@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/Msg.h"
-#include "system/LogMgr.h"
+#include "net/NetLog.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ std::vector<uint16_t> g_encIds;
 INormalTimer* g_normalTimer = nullptr;
 
 void LogNet(int type, const char* function, const std::string& text) {
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(type, ".\\net\\NetHandler", __LINE__, function, text.c_str());
+    NetLog(type, ".\\net\\NetHandler", __LINE__, function, text);
 }
 
 template <class T>
@@ -23,17 +22,17 @@ void StoreEncIds(const T* ids, int count) {
     std::vector<uint16_t> list;
     if (!ids || count < 0) {
         if (count != 0)
-            LogNet(LOG_WARNING, "SetEncMsgId", "protected id list refused: no list or negative count");
+            LogNet(NET_LOG_WARNING, "SetEncMsgId", "protected id list refused: no list or negative count");
         count = 0;
     }
     if (count > kMaxEncMsgIds) {
-        LogNet(LOG_WARNING, "SetEncMsgId", "protected id list cut to " + std::to_string(kMaxEncMsgIds) + " ids");
+        LogNet(NET_LOG_WARNING, "SetEncMsgId", "protected id list cut to " + std::to_string(kMaxEncMsgIds) + " ids");
         count = kMaxEncMsgIds;
     }
     for (int i = 0; i < count; ++i) {
         const long long v = static_cast<long long>(ids[i]);
         if (v < 0 || v > 0xFFFF) {
-            LogNet(LOG_WARNING, "SetEncMsgId", "id out of range skipped: " + std::to_string(v));
+            LogNet(NET_LOG_WARNING, "SetEncMsgId", "id out of range skipped: " + std::to_string(v));
             continue;
         }
         list.push_back(static_cast<uint16_t>(v));

@@ -1,30 +1,31 @@
 #include <new>
 
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
+#include "net/NetLog.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
-#include "system/CameraMgr.h"
-#include "system/EffectMgr.h"
-#include "system/Cursor.h"
-#include "system/FontFactory.h"
-#include "system/FontMgr.h"
-#include "system/InputMgrDInput.h"
+#include "system/scene/CameraMgr.h"
+#include "system/effect/EffectMgr.h"
+#include "system/render/Cursor.h"
+#include "system/render/FontFactory.h"
+#include "system/render/FontMgr.h"
+#include "system/input/InputMgrDInput.h"
 #include "system/InstanceMgr.h"
-#include "system/ItemEffectAttachTable.h"
-#include "system/LogMgr.h"
-#include "system/PendingWindowRequest.h"
-#include "system/PrizeItemTable.h"
-#include "system/ProifoTable.h"
-#include "system/RecentNameList.h"
-#include "system/RecommendClient.h"
-#include "system/RenderSysD3D.h"
-#include "system/ResourceMgr.h"
-#include "system/SceneResources.h"
+#include "system/files/ItemEffectAttachTable.h"
+#include "system/base/LogMgr.h"
+#include "system/services/PendingWindowRequest.h"
+#include "system/files/PrizeItemTable.h"
+#include "system/files/ProifoTable.h"
+#include "system/services/RecentNameList.h"
+#include "system/services/RecommendClient.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/files/ResourceMgr.h"
+#include "system/scene/SceneResources.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
-#include "system/TimerTable.h"
-#include "system/UIPicMgr.h"
+#include "system/services/TimerTable.h"
+#include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
 
@@ -89,13 +90,24 @@ void DropUIMgr(CSysRoot&)
     delete ui;
 }
 
+// The network library reports its connection events through its own sink; the run-time log
+// takes them for as long as it exists.
+void WriteNetEvent(int type, const char* file, int line, const char* function, const char* message)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(type, file, line, function, message);
+}
+
 void MakeLogMgr(CSysRoot& root)
 {
     root.m_pLogMgr = new (std::nothrow) CLogMgr();
+    if (root.m_pLogMgr)
+        SetNetLogSink(&WriteNetEvent);
 }
 
 void DropLogMgr(CSysRoot& root)
 {
+    SetNetLogSink(nullptr);
     delete root.m_pLogMgr;
     root.m_pLogMgr = nullptr;
 }

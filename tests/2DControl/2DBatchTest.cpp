@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/2DBatch.h"
-#include "2DControl/2DElement.h"
+#include "2DControl/batch/2DBatch.h"
+#include "2DControl/batch/2DElement.h"
 #include "2DControl/CtlBase.h"
-#include "system/FontMgr.h"
+#include "system/render/FontMgr.h"
 #include "TestCtl.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/NullBackend.h"
@@ -15,10 +15,11 @@
 #include "platform/math/Matrix.h"
 #include "support/GfxTestDevice.h"
 #include "support/Ui2DHarness.h"
-#include "system/CameraMgr.h"
-#include "system/HwBufferMgrD3D.h"
-#include "system/RenderSysD3D.h"
-#include "system/TextureMgr.h"
+#include "system/scene/CameraMgr.h"
+#include "system/render/HwBufferMgrD3D.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/TextureMgr.h"
+#include "support/PixelDisplay.h"
 
 using Ctl2D::C2DBatch;
 using Ctl2D::S2DPrimVertex;
@@ -358,7 +359,7 @@ namespace {
 TEST(Batch2DPixels, PictureFilledRectangleAndTextOnScreen) {
     testsupport::CUi2DHarness h;
     if (!h.Start(gfx::BackendKind::OpenGL))
-        GTEST_SKIP() << "no OpenGL display";
+        QEL_NO_DISPLAY();
     const uint32_t red = h.MakeTexture("red", 16, 16, 0xFFFF0000);
     const uint32_t blue = h.MakeTexture("blue", 16, 16, 0xFF0000FF);
     h.rs->BeginScene();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
-#include "2DControl/EftBase.h"
-#include "2DControl/XMLInterfacePharse.h"
+#include "2DControl/effects/EftBase.h"
+#include "2DControl/layout/XMLInterfacePharse.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/gfx/Device.h"
 #include "support/GfxTestDevice.h"
@@ -20,10 +20,11 @@
 #include "support/UIPicWriter.h"
 #include "support/Ui2DHarness.h"
 #include "system/InstanceMgr.h"
-#include "system/Package.h"
-#include "system/RenderSysD3D.h"
-#include "system/UIPicMgr.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
+#include "support/PixelDisplay.h"
 
 namespace fs = std::filesystem;
 namespace gfx = plat::gfx;
@@ -58,7 +59,7 @@ int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF
 TEST(LayoutPixel, WindowButtonLabelAndFadeAtAFixedTime) {
     testsupport::CUi2DHarness h;
     if (!h.Start(gfx::BackendKind::OpenGL))
-        GTEST_SKIP() << "no OpenGL display";
+        QEL_NO_DISPLAY();
     CTempCwd cwd;
     SaveStartDirectory();
     // One picture sheet: red above (the window, 300 x 200), blue below (the button, 40 x 20).

@@ -11,6 +11,7 @@
 #include "platform/gfx/GlBackend.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/PixelDisplay.h"
 
 using namespace plat::gfx;
 using namespace plat::math;
@@ -46,7 +47,7 @@ struct PixelFixture : ::testing::Test {
     void SetUp() override
     {
         device = s_device;
-        if (!device) GTEST_SKIP() << "no OpenGL display";
+        if (!device) QEL_NO_DISPLAY();
         s_defaults->Apply();
         device->BeginScene();
         device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);

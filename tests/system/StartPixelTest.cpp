@@ -20,16 +20,17 @@
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/TestRenderSystem.h"
-#include "system/ArcFile.h"
-#include "system/FontD3DWin.h"
-#include "system/FontFactory.h"
-#include "system/FontMgr.h"
-#include "system/Package.h"
-#include "system/QelException.h"
-#include "system/RenderSysD3D.h"
+#include "system/files/ArcFile.h"
+#include "system/render/FontD3DWin.h"
+#include "system/render/FontFactory.h"
+#include "system/render/FontMgr.h"
+#include "system/files/Package.h"
+#include "system/base/QelException.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/SysRoot.h"
-#include "system/TextureMgr.h"
-#include "system/UIPicMgr.h"
+#include "system/render/TextureMgr.h"
+#include "system/render/UIPicMgr.h"
+#include "support/PixelDisplay.h"
 
 namespace gfx = plat::gfx;
 namespace fs = std::filesystem;
@@ -66,7 +67,7 @@ protected:
         // the display's driver is chosen here and the choice given back afterwards.
         rs = testsupport::StartTestRenderSystem(gfx::BackendKind::OpenGL, m_driver);
         if (!rs)
-            GTEST_SKIP() << "no OpenGL display";
+            QEL_NO_DISPLAY();
         device = rs->GetDevice();
         textures = rs->GetTextureMgr();
     }

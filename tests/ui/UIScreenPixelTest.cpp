@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "2DControl/2DBatch.h"
+#include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTipWindow.h"
@@ -16,9 +16,10 @@
 #include "support/TempCwd.h"
 #include "support/UIPicWriter.h"
 #include "support/Ui2DHarness.h"
-#include "system/Package.h"
-#include "system/RenderSysD3D.h"
-#include "system/UIPicMgr.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
+#include "support/PixelDisplay.h"
 
 namespace fs = std::filesystem;
 using Ctl2D::CCtlBase;
@@ -98,7 +99,7 @@ class UIScreenPixels : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!h.Start(plat::gfx::BackendKind::OpenGL))
-            GTEST_SKIP() << "no OpenGL display";
+            QEL_NO_DISPLAY();
         SaveStartDirectory();
         ASSERT_TRUE(WritePictures(fs::path(cwd.Path()) / "datas" / "ui" / "scr"));
         pics = std::make_unique<CUIPicMgr>();
