@@ -11,6 +11,7 @@
 #include "platform/gfx/GlBackend.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/GlDisplay.h"
 #include "support/PixelDisplay.h"
 
 using namespace plat::gfx;
@@ -35,14 +36,20 @@ struct LitVertex {
 struct PixelFixture : ::testing::Test {
     static void SetUpTestSuite()
     {
+        // Other suites of this program choose SDL's dummy video driver, which has no OpenGL.
+        s_driver.UseDisplay();
         s_device = testsupport::CreateTestDevice(BackendKind::OpenGL);
-        if (s_device) s_device->CreateStateBlock(SBT_ALL, &s_defaults);
+        if (s_device) {
+            s_device->CreateStateBlock(SBT_ALL, &s_defaults);
+            testsupport::PinDriverLibraries();
+        }
     }
     static void TearDownTestSuite()
     {
         SafeRelease(s_defaults);
         if (s_device) s_device->Release();
         s_device = nullptr;
+        s_driver.Restore();
     }
     void SetUp() override
     {
@@ -60,6 +67,7 @@ struct PixelFixture : ::testing::Test {
     }
     static Device* s_device;
     static StateBlock* s_defaults;
+    static testsupport::CDisplayDriverChoice s_driver;
     uint32_t At(const std::vector<uint32_t>& px, int x, int y) const { return px[size_t(y) * 800 + size_t(x)]; }
 
     void Quad(float x0, float y0, float x1, float y1, uint32_t color, float z = 0.0f, float u1 = 1.0f, float v1 = 1.0f)
@@ -96,6 +104,7 @@ struct PixelFixture : ::testing::Test {
 }
 
 Device* PixelFixture::s_device = nullptr;
+testsupport::CDisplayDriverChoice PixelFixture::s_driver;
 StateBlock* PixelFixture::s_defaults = nullptr;
 
 } // namespace
