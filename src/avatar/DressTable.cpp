@@ -160,7 +160,6 @@ CDressTable& TableOf(EDressFile kind)
 }
 } // namespace
 
-// clang-format off
 CDressTable& GetDressTable() { return TableOf(EDressFile::Player); }
 CDressTable& GetPetDressTable() { return TableOf(EDressFile::Pet); }
 CDressTable& GetStarDressTable() { return TableOf(EDressFile::Star); }
@@ -174,4 +173,3 @@ bool LoadStarDressTable() { return LoadTable(EDressFile::Star); }
 bool LoadBabyDressTable() { return LoadTable(EDressFile::Baby); }
 bool LoadAngelDressTable() { return LoadTable(EDressFile::Angel); }
 bool LoadPetHeadEarTable() { return LoadTable(EDressFile::HeadEar); }
-// clang-format on
