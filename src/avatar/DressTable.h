@@ -18,6 +18,9 @@ struct CDressEntry {
     int32_t m_nPartCode = -1; // men 0-9 and 50-66, women 100 more, sets 201 (men) / 200 (women)
     uint8_t m_bSkinTextured = 0;
     std::string m_strSkinTex[kSkinColors];
+
+    // The texture of a skin colour; a colour outside 0-4 (server data) counts as 0.
+    const std::string& SkinTex(int skin) const { return m_strSkinTex[skin >= 0 && skin < kSkinColors ? skin : 0]; }
 };
 
 // Pet items (petdress.txt) and baby and angel items: index = growth stage 1-3, 0 = unstaged.

@@ -81,6 +81,9 @@ TEST(DressTable, PlayerLinesAsTheyAreRead)
     EXPECT_EQ(face.m_bSkinTextured, 1);
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(face.m_strSkinTex[k], "20001_woman_face_huan" + std::to_string(k) + ".dds");
+    EXPECT_EQ(face.SkinTex(3), "20001_woman_face_huan3.dds");
+    EXPECT_EQ(face.SkinTex(5), "20001_woman_face_huan0.dds");
+    EXPECT_EQ(face.SkinTex(-1), "20001_woman_face_huan0.dds");
     EXPECT_EQ(PlayerEntry(20002, "20002_man_face_huan.msh").m_nPartCode, 6);
     EXPECT_EQ(PlayerEntry(20003, "20003_man_coat_huan.msh").m_nPartCode, 2);
     EXPECT_EQ(PlayerEntry(20004, "20004_man_face_huanx.msh").m_bSkinTextured, 0);
