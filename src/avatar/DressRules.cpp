@@ -101,7 +101,12 @@ std::string BeforeFirstDot(const std::string& name)
 
 int32_t PlayerPartCode(int32_t itemId, const std::string& name, bool skinTextured)
 {
+    // Every word begins with "_man_" or "_woman_": a name without that prefix skips the group.
+    const bool man = Has(name, "_man_");
+    const bool woman = Has(name, "_woman_");
     for (const SWordRule& rule : kPlayerPartRules) {
+        if (rule.word && !(rule.word[1] == 'm' ? man : woman))
+            continue;
         const bool match = rule.word ? Has(name, rule.word) : IsWingsItem(itemId);
         if (!match)
             continue;
