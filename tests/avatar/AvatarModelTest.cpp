@@ -6,6 +6,7 @@
 #include "avatar/DressTable.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
+#include "platform/gfx/Device.h"
 #include "system/base/RandomMT.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Motion.h"
@@ -456,4 +457,24 @@ TEST_F(AvatarFixture, ClearPartsReleasesWhatTheModelTook)
     m->ClearParts();
     EXPECT_TRUE(m->GetHeldTextures().empty());
     EXPECT_EQ(Textures()->GetTextureCount(), before);
+}
+
+TEST_F(AvatarFixture, SlotsTwentyAndTwentyOneAreNeverDrawn)
+{
+    CAvatarModel* m = NewModel();
+    for (int slot : {0, 1, 20, 21})
+        Dress(m, slot, {"a.dds"});
+    auto draws = [&](auto&& draw) {
+        scene.Update();
+        static_cast<plat::gfx::NullBackend*>(rs->GetDevice()->GetBackend())->ClearCalls();
+        rs->BeginScene();
+        draw();
+        rs->EndScene();
+        return testsupport::RecordedDraws(rs->GetDevice()).size();
+    };
+    // Each quad part draws its plain subset and its special one.
+    EXPECT_EQ(draws([&] { scene.Render(); }), 4u);
+    EXPECT_EQ(draws([&] { m->Render(); }), 4u);
+    m->m_visible = 0;
+    EXPECT_EQ(draws([&] { scene.Render(); }), 0u);
 }
