@@ -174,7 +174,8 @@ void CAvatarModel::SetHeadEarAttachInfo(float x, float y, float z, float pitch, 
 }
 
 // Puts the model so that its head bone, not its root, stands at (x, y, z): the pose is built
-// once at the point, then again moved back by the head's offset.
+// once at the point, then again moved back by the head's offset from it. (Taking off the head's
+// whole translation would bring the head to the origin whatever the point.)
 void CAvatarModel::PlaceHeadAt(float x, float y, float z)
 {
     localPosition = Vector3(x, y, z);
@@ -190,7 +191,8 @@ void CAvatarModel::PlaceHeadAt(float x, float y, float z)
     rebuild();
     SHierarchyFrame* head = Frame("Bip01_Head");
     if (head) {
-        worldPosition = worldPosition - Vector3(head->world._41, head->world._42, head->world._43);
+        const Vector3 point = worldPosition;
+        worldPosition = point - (Vector3(head->world._41, head->world._42, head->world._43) - point);
         rebuild();
     }
     dirty = 0; // the placement holds until the model is moved again

@@ -216,19 +216,19 @@ TEST_F(AvatarFixture, FollowersWalkWithTheRootBoneAndAreLinkedOnce)
     delete other;
 }
 
-TEST_F(AvatarFixture, PlaceHeadAtMovesTheModelBackByItsHeadBone)
+TEST_F(AvatarFixture, PlaceHeadAtPutsTheHeadBoneAtThePoint)
 {
-    // The world position loses the head bone's whole translation, point included: the head
-    // comes to the origin of the close-up view.
     CAvatarModel* m = NewModel();
-    m->PlaceHeadAt(5, 6, 7);
-    const Matrix& head = m->GetSkeleton()->FindFrame("Bip01_Head")->world;
-    EXPECT_NEAR(head._41, 0, 1e-4f);
-    EXPECT_NEAR(head._42, 0, 1e-4f);
-    EXPECT_NEAR(head._43, 0, 1e-4f);
-    EXPECT_NEAR(m->worldPosition.y, -28, 1e-4f);
-    EXPECT_EQ(m->localPosition.x, 5.0f);
-    EXPECT_NEAR(m->GetWorldMatrix()._42, -28, 1e-4f);
+    for (const Vector3& p : {Vector3(0, 0, 0), Vector3(5, 6, 7)}) {
+        m->PlaceHeadAt(p.x, p.y, p.z);
+        const Matrix& head = m->GetSkeleton()->FindFrame("Bip01_Head")->world;
+        EXPECT_NEAR(head._41, p.x, 1e-4f);
+        EXPECT_NEAR(head._42, p.y, 1e-4f);
+        EXPECT_NEAR(head._43, p.z, 1e-4f);
+        EXPECT_NEAR(m->worldPosition.y, p.y - 28, 1e-4f);
+        EXPECT_NEAR(m->GetWorldMatrix()._42, p.y - 28, 1e-4f);
+        EXPECT_EQ(m->localPosition.x, p.x);
+    }
 }
 
 TEST_F(AvatarFixture, PlayMotionClearsTrailMarksAndSetsThePlayMode)
