@@ -3,7 +3,6 @@
 // slot), skin-colour and expression texture swaps, an eye blink, up to four child models placed
 // at bones (wings, tail, head top, upper arm), followers that walk with the root bone, and the
 // effect instances of worn items.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
