@@ -19,6 +19,9 @@
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
 #include "support/FakeNetHandler.h"
+#include "support/TempCwd.h"
+#include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 #include "system/InstanceMgr.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
@@ -45,6 +48,7 @@ class PlayerDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_log = std::make_unique<CLogMgr>();
         m_net = new CFakeNetHandler();
         m_net->SetConnected(true);
         m_instance = std::make_unique<CInstanceMgr>(CreateNormalTimer(&m_clock),
@@ -68,7 +72,10 @@ protected:
         m_stars.reset();
         m_ui.reset();
         m_instance.reset();
+        m_log.reset();
     }
+    // Events the run-time log has counted so far.
+    unsigned LogCount() const { return m_log->GetDefaultTarget()->GetEventCount(); }
 
     void Deliver(CMsg msg) { m_mgr->OnNetMsg(&msg); }
     std::vector<uint16_t> SentIds() const
@@ -95,6 +102,8 @@ protected:
         return names;
     }
 
+    CTempCwd m_cwd;
+    std::unique_ptr<CLogMgr> m_log;
     plat::clock::FakeTimeSource m_clock;
     CFakeNetHandler* m_net = nullptr;
     std::unique_ptr<CInstanceMgr> m_instance;
