@@ -1,6 +1,8 @@
 // The built-in love-house task table and the daily and love-house task messages.
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/BodyReader.h"
 #include "data/DataNet.h"
@@ -39,6 +41,22 @@ const SHouseTaskRow kGroup7[] = {
 };
 static_assert(std::size(kGroup5) + std::size(kGroup6) + std::size(kGroup7) == 16);
 
+// A u8 count of {task id, state} pairs; false (logged) when the body cannot hold them.
+bool ReadTaskStates(CMsg& msg, const char* function, std::vector<std::pair<int32_t, uint8_t>>& states)
+{
+    CBodyReader r(msg);
+    const uint8_t count = r.Get<uint8_t>();
+    if (!r.Ok() || !r.CanHold(count, 5)) {
+        DataLogWarning(kFile, function, "task states refused: count " + std::to_string(count) +
+                                            " does not fit the body");
+        return false;
+    }
+    states.resize(count);
+    for (auto& [id, state] : states)
+        r >> id >> state;
+    return true;
+}
+
 // The daily-task entry of an id (group id / 100); null with a log entry outside groups 0 to 4.
 SDailyTask* DailyEntry(SDailyTask (&tasks)[CPlayerInfoMgr::kDailyTaskGroups], int32_t id, const char* what)
 {
@@ -75,16 +93,10 @@ bool CPlayerInfoMgr::BuildHouseTask(int32_t taskId, SHouseTask& task) const
 
 void CPlayerInfoMgr::OnDailyTaskStates(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const uint8_t count = r.Get<uint8_t>();
-    if (!r.Ok() || !r.CanHold(count, 5)) {
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnDailyTaskStates", "daily task states refused: count " +
-                                                                        std::to_string(count) + " does not fit the body");
+    std::vector<std::pair<int32_t, uint8_t>> states;
+    if (!ReadTaskStates(*msg, "CPlayerInfoMgr::OnDailyTaskStates", states))
         return;
-    }
-    for (int i = 0; i < count; ++i) {
-        const int32_t id = r.Get<int32_t>();
-        const uint8_t state = r.Get<uint8_t>();
+    for (const auto& [id, state] : states) {
         SDailyTask* task = DailyEntry(m_dailyTasks, id, "CPlayerInfoMgr::OnDailyTaskStates");
         if (task && task->taskId == id) {
             task->received = 1;
@@ -131,16 +143,10 @@ void CPlayerInfoMgr::OnHouseTasks(CMsg* msg)
 
 void CPlayerInfoMgr::OnHouseTaskStates(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const uint8_t count = r.Get<uint8_t>();
-    if (!r.Ok() || !r.CanHold(count, 5)) {
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnHouseTaskStates", "love-house task states refused: count " +
-                                                                        std::to_string(count) + " does not fit the body");
+    std::vector<std::pair<int32_t, uint8_t>> states;
+    if (!ReadTaskStates(*msg, "CPlayerInfoMgr::OnHouseTaskStates", states))
         return;
-    }
-    for (int i = 0; i < count; ++i) {
-        const int32_t id = r.Get<int32_t>();
-        const uint8_t state = r.Get<uint8_t>();
+    for (const auto& [id, state] : states) {
         auto it = m_houseTasks.find(id);
         if (it != m_houseTasks.end())
             it->second->state = state;

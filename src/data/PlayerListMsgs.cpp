@@ -31,6 +31,15 @@ void LogCut(const char* what, size_t kept, int32_t count)
                                     " entries; the whole entries are kept");
 }
 
+// The name of an answer that sends the name first and then its result; false unless accepted.
+bool ReadAcceptedName(CMsg& msg, std::string& name)
+{
+    CBodyReader r(msg);
+    name = r.Text();
+    const int32_t result = r.Get<int32_t>();
+    return r.Ok() && result == 0;
+}
+
 CPlayerInfo ListRecord(const char* name)
 {
     CPlayerInfo rec;
@@ -130,10 +139,8 @@ void CPlayerInfoMgr::OnFriendList(CMsg* msg)
 
 void CPlayerInfoMgr::OnAddFriendAck(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const std::string name = r.Text();
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok() || result != 0)
+    std::string name;
+    if (!ReadAcceptedName(*msg, name))
         return;
     ++m_friendCount;
     MarkListed(name, true, false, 0, 0, 0, false);
@@ -141,10 +148,8 @@ void CPlayerInfoMgr::OnAddFriendAck(CMsg* msg)
 
 void CPlayerInfoMgr::OnRemoveFriendAck(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const std::string name = r.Text();
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok() || result != 0)
+    std::string name;
+    if (!ReadAcceptedName(*msg, name))
         return;
     --m_friendCount;
     if (CPlayerInfo* stored = FindPlayer(name.c_str()))
@@ -191,10 +196,8 @@ void CPlayerInfoMgr::OnAddBlacklistAck(CMsg* msg)
 
 void CPlayerInfoMgr::OnRemoveBlacklistAck(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const std::string name = r.Text();
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok() || result != 0)
+    std::string name;
+    if (!ReadAcceptedName(*msg, name))
         return;
     if (CPlayerInfo* stored = FindPlayer(name.c_str()))
         stored->m_blacklisted = 0;
