@@ -44,6 +44,7 @@ CPlayerInfoMgr* CPlayerInfoMgr::Get()
 void CPlayerInfoMgr::Destroy()
 {
     m_pOwnInfo = nullptr;
+    m_index.clear();
     m_players.clear();
     m_houseTasks.clear();
     m_playerHonours.clear();
@@ -68,10 +69,10 @@ void CPlayerInfoMgr::Destroy()
 
 CPlayerInfoMgr::Iterator CPlayerInfoMgr::FindNode(const char* name)
 {
-    for (auto it = m_players.begin(); it != m_players.end(); ++it)
-        if (SamePlayerName(it->m_name, name))
-            return it;
-    return m_players.end();
+    if (!name)
+        return m_players.end();
+    auto found = m_index.find(PlayerNameKey(name));
+    return found == m_index.end() ? m_players.end() : found->second;
 }
 
 CPlayerInfo* CPlayerInfoMgr::FindPlayer(const char* name)
@@ -103,12 +104,15 @@ void CPlayerInfoMgr::RemoveNode(Iterator it)
 {
     if (&*it == m_pOwnInfo)
         m_pOwnInfo = nullptr;
+    m_index.erase(PlayerNameKey(it->m_name));
     m_players.erase(it);
 }
 
 CPlayerInfo* CPlayerInfoMgr::InsertCopy(Iterator pos, const CPlayerInfo& record)
 {
-    return &*m_players.insert(pos, record);
+    Iterator it = m_players.insert(pos, record);
+    m_index[PlayerNameKey(it->m_name)] = it;
+    return &*it;
 }
 
 void CPlayerInfoMgr::AddOrUpdatePlayer(const CPlayerInfo& record, bool own, bool full)
@@ -192,6 +196,7 @@ void CPlayerInfoMgr::ClearPlayers()
     if (CSuperStarData* stars = CSuperStarData::Get())
         stars->ClearStars();
     m_pOwnInfo = nullptr;
+    m_index.clear();
     m_players.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/PlayerInfo.h"
@@ -160,7 +161,6 @@ public:
     int32_t m_itemListCount = 0;
     uint32_t m_createTime = 0;
     CPlayerInfo* m_pOwnInfo = nullptr;
-    PlayerList m_players;
     uint8_t m_lobbyFlag1 = 1;
     uint8_t m_lobbyFlag2 = 0;
     uint8_t m_greetingAllowed = 0;
@@ -206,6 +206,12 @@ public:
     std::map<int32_t, uint8_t> m_effectIds2;
 
 private:
+    // The records in display order. Names are unique in the list (every insertion first removes
+    // the stored record of that name) and are not changed in place: `m_index` finds a record by
+    // its name key without walking the list.
+    PlayerList m_players;
+    std::unordered_map<std::string, Iterator> m_index;
+
     Iterator FindNode(const char* name);
     Iterator FrontPosition();
     void RemoveNode(Iterator it);

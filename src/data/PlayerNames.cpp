@@ -16,26 +16,19 @@ bool IsLead(unsigned char c)
 }
 } // namespace
 
-bool SamePlayerName(const char* a, const char* b)
+std::string PlayerNameKey(const char* name)
 {
-    if (!a || !b)
-        return false;
-    while (*a && *b) {
-        if (IsLead(static_cast<unsigned char>(*a))) {
-            if (a[0] != b[0] || a[1] != b[1])
-                return false;
-            if (!a[1])
-                return true; // both end on the same cut lead byte
-            a += 2;
-            b += 2;
+    std::string key;
+    for (const char* p = name ? name : ""; *p; ++p) {
+        if (IsLead(static_cast<unsigned char>(*p)) && p[1]) {
+            key += p[0];
+            key += p[1];
+            ++p;
             continue;
         }
-        if (Lower(*a) != Lower(*b))
-            return false;
-        ++a;
-        ++b;
+        key += Lower(*p);
     }
-    return *a == *b;
+    return key;
 }
 
 void CopyGbkField(char* field, size_t size, const char* text)
