@@ -1,6 +1,10 @@
 #include <new>
 
 #include "2DControl/batch/2DBatch.h"
+#include "data/ChatSysMgr.h"
+#include "data/FamilyData.h"
+#include "data/PlayerInfoMgr.h"
+#include "data/SuperStarData.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
@@ -139,12 +143,12 @@ const SManagerEntry kManagerCreation[] = {
     {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
-    {"CPlayerInfoMgr", nullptr, nullptr}, // 14 player information manager
-    {"CSuperStarData", nullptr, nullptr}, // 15 super-star data
+    {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
+    {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data
     {"CRecentNameList", &Make<CRecentNameList>, &Drop<CRecentNameList>}, // 16 player name list
-    {"CChatSysMgr", nullptr, nullptr}, // 17 chat system manager
+    {"CChatSysMgr", &Make<CChatSysMgr>, &Drop<CChatSysMgr>}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
-    {"CFamilyData", nullptr, nullptr}, // 19 family data
+    {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &Make<CSoundMgr>, &Drop<CSoundMgr>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
