@@ -1,5 +1,6 @@
 #include "system/stage/StageProgramHelpers.h"
 
+#include "system/scene/BillboardSet.h"
 #include "system/scene/Mesh.h"
 #include "system/scene/MeshInstance.h"
 #include "system/scene/ModelNode.h"
@@ -38,6 +39,18 @@ void SetColour(CStageScene& s, uint32_t obj, uint32_t colour)
 {
     if (SMeshMaterial* m = Material(s, obj, 0))
         m->modulateTint = colour;
+}
+
+void ShowRect(CBillboardSet* set, const STexRect& rect)
+{
+    if (!set)
+        return;
+    set->texture = rect.handle;
+    set->rectLeft = uint32_t(rect.left);
+    set->rectTop = uint32_t(rect.top);
+    set->rectRight = uint32_t(rect.right);
+    set->rectBottom = uint32_t(rect.bottom);
+    set->useRect = 1;
 }
 
 bool PulseStep(SStageProgramState::Pulse& p, uint32_t pause)

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "system/stage/StagePrograms.h"
+#include "system/render/TextureMgr.h"
 #include "system/stage/StageScene.h"
+
+class CBillboardSet;
 
 namespace stageprog {
 
@@ -18,6 +21,8 @@ inline uint32_t Grey(uint32_t c)
 {
     return c * 0x010101u;
 }
+// A billboard set shows one texture rectangle.
+void ShowRect(CBillboardSet* set, const STexRect& rect);
 // The pulse scroll: falls by 0.001 per step, holding `pause` ms after passing each quarter.
 // True when it stepped this frame.
 bool PulseStep(SStageProgramState::Pulse& p, uint32_t pause);

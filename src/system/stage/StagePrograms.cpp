@@ -235,14 +235,7 @@ void CStagePrograms::Run(CStageScene& s)
         if (Every(st.lanhuo.timer, 150) && !s.lanhuoRects.empty()) {
             const STexRect& rect = s.lanhuoRects[st.lanhuo.frame % s.lanhuoRects.size()];
             for (int i = 0; i < 3; ++i)
-                if (CBillboardSet* set = s.extraHalos[i]) {
-                    set->texture = rect.handle;
-                    set->rectLeft = uint32_t(rect.left);
-                    set->rectTop = uint32_t(rect.top);
-                    set->rectRight = uint32_t(rect.right);
-                    set->rectBottom = uint32_t(rect.bottom);
-                    set->useRect = 1;
-                }
+                ShowRect(s.extraHalos[i], rect);
             st.lanhuo.frame = (st.lanhuo.frame + 1) % 3;
         }
         if (Every(st.ghost2.timer, 125))

@@ -1,6 +1,7 @@
 #include "system/stage/StageScene.h"
 
 #include <cstdio>
+#include <string>
 
 #include "data/RoomSession.h"
 #include "system/effect/EffectMgr.h"
@@ -29,25 +30,26 @@ const std::vector<uint32_t> kNoList;
 
 const char* CStageScene::GetPackageName(int32_t number)
 {
-    static char numbered[31][24];
-    if (number >= 0 && number <= 30) {
-        if (!numbered[number][0])
-            std::snprintf(numbered[number], sizeof numbered[number], "Datas\\Scene\\scn%04d.bin", int(number));
-        return numbered[number];
-    }
-    static char named[34][40];
-    int slot = -1;
-    if (number >= 31 && number <= 62)
-        slot = number - 31;
-    else if (number == 256)
-        slot = 42 - 31;
+    // Built once (thread-safe static initialisation): loading threads build scenes too.
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> names;
+        char text[32];
+        for (int i = 0; i <= 30; ++i) {
+            std::snprintf(text, sizeof text, "scn%04d.bin", i);
+            names.push_back(std::string("Datas\\Scene\\") + text);
+        }
+        for (const char* name : kNamedPackages)
+            names.push_back(std::string("Datas\\Scene\\") + name);
+        return names;
+    }();
+    int32_t slot = number;
+    if (number == 256)
+        slot = 42;
     else if (number == 257)
-        slot = 43 - 31;
-    if (slot < 0)
+        slot = 43;
+    else if (number < 0 || number > 62)
         return nullptr;
-    if (!named[slot][0])
-        std::snprintf(named[slot], sizeof named[slot], "Datas\\Scene\\%s", kNamedPackages[slot]);
-    return named[slot];
+    return table[size_t(slot)].c_str();
 }
 
 bool CStageScene::LoadsWalkMask(int32_t n)

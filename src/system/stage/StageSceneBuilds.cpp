@@ -17,6 +17,7 @@
 #include "system/scene/ModelNode.h"
 #include "system/stage/PlantModel.h"
 #include "system/stage/StageClock.h"
+#include "system/stage/StageProgramHelpers.h"
 #include "system/stage/StageSceneLoader.h"
 #include "system/stage/StageTables.h"
 
@@ -84,17 +85,6 @@ const char* const kPlantIconNames[6] = {"PlantExpr\\expr100.an",      "PlantExpr
                                         "PlantExpr\\exprother.an",    "PlantExpr\\exprshouhuo.an"};
 enum { ICON_EXPR100 = 0, ICON_WATER = 1, ICON_HARVEST = 5 };
 
-void ShowFrame(CBillboardSet* set, const STexRect& rect)
-{
-    if (!set)
-        return;
-    set->texture = rect.handle;
-    set->rectLeft = uint32_t(rect.left);
-    set->rectTop = uint32_t(rect.top);
-    set->rectRight = uint32_t(rect.right);
-    set->rectBottom = uint32_t(rect.bottom);
-    set->useRect = 1;
-}
 
 // One pot node in slot `index`: mesh chosen by the plant rule, the shared skeleton, lighting on.
 CModelNode* MakePot(CStageScene& s, CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
@@ -122,7 +112,7 @@ void CStageSceneLoader::BuildHalos(CStageScene& s, CBillboardSet** sets, uint32_
         sets[i] = set;
         if (!set)
             continue;
-        set->texture = rect.handle;
+        stageprog::ShowRect(set, rect);
         SetBlend(*set, kBlendSrcAlpha, kBlendOne);
         set->m_queue = 2;
         set->CreateBillboard(Vector3(), size, size);
@@ -272,7 +262,7 @@ void CStageSceneLoader::BuildCohabitHouse(CStageScene& s, const SStageSceneDef& 
             list = &s.plantIcons[ICON_WATER];
         }
         if (list && !list->empty())
-            ShowFrame(pot.indicator, last ? list->back() : list->front());
+            stageprog::ShowRect(pot.indicator, last ? list->back() : list->front());
     }
     StandardPass(s, def, potCount);
     s.ApplyWallpaper();
@@ -301,7 +291,7 @@ void CStageSceneLoader::BuildMyHouse(CStageScene& s, const SStageSceneDef& def)
     const std::vector<STexRect>& list =
         s.plantIcons[kind == 0 ? ICON_EXPR100 : stage == 3 ? ICON_HARVEST : ICON_WATER];
     if (!list.empty())
-        ShowFrame(s.myHousePot.indicator, list.front());
+        stageprog::ShowRect(s.myHousePot.indicator, list.front());
     CEffectInstance* effects = s.MakeSceneEffects(17);
     for (uint32_t i = 0; i < 17; ++i)
         effects[i].Play(76, 2, 1);

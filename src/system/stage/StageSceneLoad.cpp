@@ -174,11 +174,13 @@ void CStageScene::Unload()
         sceneEffects = nullptr;
         sceneEffectCount = 0;
     }
-    for (SPot* pot = pots; pot != pots + kPots + 1; ++pot) {
-        SPot& p = pot == pots + kPots ? myHousePot : *pot;
-        p.indicator = nullptr; // children of their pot nodes, deleted with them
-        p.billboard = nullptr;
+    // The indicators are children of their pot nodes and went with them.
+    for (SPot& pot : pots) {
+        pot.indicator = nullptr;
+        pot.billboard = nullptr;
     }
+    myHousePot.indicator = nullptr;
+    myHousePot.billboard = nullptr;
     delete controller;
     controller = nullptr;
     delete sceneRoot;
