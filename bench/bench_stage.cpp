@@ -87,4 +87,18 @@ void BM_UpdateScene(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateScene)->Arg(3)->Arg(21)->Arg(49)->Unit(benchmark::kMicrosecond);
 
+// Every frame a step frame: scene 3 re-textures all 256 tiles, scene 21 its 12 lamps.
+void BM_UpdateSceneStepFrame(benchmark::State& state)
+{
+    SStageBench bench;
+    CStageScene scene(int32_t(state.range(0)));
+    state.counters["meshes"] = double(scene.GetObjectMesh(0) != nullptr);
+    state.counters["frames"] = double(scene.GetFrameList(0).size());
+    for (auto _ : state) {
+        bench.clock->now += 300;
+        scene.Update();
+    }
+}
+BENCHMARK(BM_UpdateSceneStepFrame)->Arg(3)->Arg(21)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "StageFixture.h"
 #include "StageTestUtil.h"
+#include "state/StateMgr.h"
 #include "system/render/TextureMgr.h"
 #include "system/scene/BillboardSet.h"
 #include "system/scene/LightNode.h"
@@ -202,4 +203,20 @@ TEST_F(StageTest, CatalogueCounts)
         EXPECT_EQ(hall->lists[i].count, sizes[i]) << i;
     EXPECT_STREQ(stagecat::FrameName(hall->lists[2].first + 21), "paideng1_16.dds");
     EXPECT_EQ(stagecat::MapObjPackage("CommunityHall\\rank"), "Datas\\scene\\Mapobj\\CommunityHall\\rank.bin");
+}
+
+TEST_F(StageTest, StateManagerKeepsTheHallSceneAndDeletesIt)
+{
+    writer.AddScene(49);
+    Start();
+    auto mgr = std::make_unique<CStateMgr>();
+    mgr->SetHallScene(new CStageScene(49));
+    ASSERT_NE(mgr->GetHallScene(), nullptr);
+    EXPECT_EQ(mgr->GetHallScene()->GetSceneNumber(), 49);
+    mgr->SetHallScene(mgr->GetHallScene()); // the same scene stays
+    EXPECT_NE(mgr->GetHallScene(), nullptr);
+    const size_t loaded = resources->GetCacheSize();
+    EXPECT_GT(loaded, 0u);
+    mgr.reset(); // deletes the scene with its resources
+    EXPECT_EQ(resources->GetCacheSize(), 0u);
 }
