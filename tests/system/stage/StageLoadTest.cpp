@@ -3,6 +3,9 @@
 #include "StageFixture.h"
 #include "StageTestUtil.h"
 #include "state/StateMgr.h"
+#include "support/UIPicWriter.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
 #include "system/render/TextureMgr.h"
 #include "system/scene/BillboardSet.h"
 #include "system/scene/LightNode.h"
@@ -219,4 +222,53 @@ TEST_F(StageTest, StateManagerKeepsTheHallSceneAndDeletesIt)
     EXPECT_GT(loaded, 0u);
     mgr.reset(); // deletes the scene with its resources
     EXPECT_EQ(resources->GetCacheSize(), 0u);
+}
+
+TEST_F(StageTest, CohabitPotIconsForOwnerVisitorAndNobody)
+{
+    writer.AddScene(39);
+    // Six icon lists of three frames each; a frame's left edge tells which frame it is.
+    std::vector<testsupport::UIPicEntry> pics;
+    for (const char* name : {"PlantExpr\\expr100.an", "PlantExpr\\exprjiaoshui.an", "PlantExpr\\exprshifei.an",
+                             "PlantExpr\\exprzhuochong.an", "PlantExpr\\exprother.an", "PlantExpr\\exprshouhuo.an"}) {
+        testsupport::UIPicEntry e{name, {}};
+        for (int f = 0; f < 3; ++f)
+            e.frames.push_back({0, 10 * f + int32_t(pics.size()), 0, 10 * f + 5, 5, 1});
+        pics.push_back(e);
+    }
+    archive.Add("UI\\PlantExpr\\pid.dat", testsupport::UIPidBytes({"PlantExpr\\icons.png"}));
+    archive.Add("UI\\PlantExpr\\ani.dat", testsupport::UIAniBytes(pics));
+    archive.Add("UI\\PlantExpr\\ann.dat", testsupport::UIAnnBytes(pics));
+    Start();
+    CUIPicMgr uiPics;
+    SetCurrentPackage(CUIPicMgr::kPackage);
+    ASSERT_TRUE(uiPics.LoadPics("PlantExpr\\", 0));
+    ResetCurrentPackage();
+
+    cohabit->ownerId = 5;
+    cohabit->potStyle = 0;
+    cohabit->pots[1]->kind = 3;
+    cohabit->pots[1]->stage = 3; // ripe: the harvest list (entry 5)
+    cohabit->pots[2]->kind = 3;
+    cohabit->pots[2]->stage = 2; // growing: the water list (entry 1)
+    struct Case {
+        int32_t viewer;
+        int32_t emptyLeft, ripeLeft; // -1: no picture
+    };
+    for (const Case& c : {Case{5, 0, 5}, Case{9, 20, 25}, Case{-1, -1, -1}}) {
+        room->localPlayerId = c.viewer;
+        auto s = Make(39);
+        ASSERT_NE(s->pots[0].indicator, nullptr);
+        if (c.emptyLeft < 0) {
+            EXPECT_EQ(s->pots[0].indicator->useRect, 0u);
+            EXPECT_EQ(s->pots[1].indicator->useRect, 0u);
+        } else {
+            EXPECT_EQ(int32_t(s->pots[0].indicator->rectLeft), c.emptyLeft) << c.viewer;
+            EXPECT_EQ(int32_t(s->pots[1].indicator->rectLeft), c.ripeLeft) << c.viewer;
+        }
+        EXPECT_EQ(s->pots[2].indicator->rectLeft, 1u) << "growing plants show water frame 0 to all";
+        EXPECT_NEAR(s->pots[1].indicator->localPosition.y, 80.0f, 1e-4f);
+        EXPECT_NEAR(s->pots[2].indicator->localPosition.y, 60.0f, 1e-4f);
+        EXPECT_EQ(s->plantIcons[0].size(), 3u);
+    }
 }
