@@ -63,6 +63,11 @@ public:
     CMapObject* GetController() const { return controller; }
     int32_t GetSceneNumber() const { return sceneNumber; }
     const CBitArray& GetWalkMask() const { return walkMask; }
+    // The block of ten effect instances and the scene's own effect array.
+    const CEffectInstance& GetEffect(uint32_t i) const { return effects[i % 10]; }
+    uint32_t GetEffectCount() const { return effectCount; }
+    const CEffectInstance* GetSceneEffect(uint32_t i) const { return i < sceneEffectCount ? &sceneEffects[i] : nullptr; }
+    uint32_t GetSceneEffectCount() const { return sceneEffectCount; }
     // A frame list of the scene (its catalogue order); empty past the lists.
     const std::vector<uint32_t>& GetFrameList(uint32_t i) const;
 

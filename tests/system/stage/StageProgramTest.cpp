@@ -231,3 +231,66 @@ TEST_F(StageTest, HallBuildingsFadeWithTheMouse)
     s->Update();
     EXPECT_EQ(s->hallPhase, 5);
 }
+
+TEST_F(StageTest, Scene28StartsItsBurstsTwoSecondsApart)
+{
+    writer.AddScene(28);
+    Start();
+    auto s = Make(28);
+    EXPECT_EQ(s->GetEffect(0).GetEffectId(), 71) << "started by the loader";
+    EXPECT_EQ(s->GetEffect(4).GetEffectId(), 72);
+    EXPECT_EQ(s->GetEffectCount(), 1u);
+    Run(*s, 2000, 100);
+    EXPECT_EQ(s->GetEffectCount(), 1u) << "only after more than 2 s";
+    Run(*s, 100, 100);
+    EXPECT_EQ(s->GetEffectCount(), 2u);
+    EXPECT_EQ(s->GetEffect(1).GetEffectId(), 71);
+    EXPECT_NEAR(s->GetEffect(1).GetPosition().x, 714.099f, 1e-3f);
+    EXPECT_FLOAT_EQ(s->GetEffect(1).GetRotation().z, 90.0f);
+    Run(*s, 4000, 100);
+    EXPECT_EQ(s->GetEffectCount(), 4u);
+    EXPECT_FLOAT_EQ(s->GetEffect(9).GetScale().x, 1500.0f);
+}
+
+TEST_F(StageTest, Scene54WavesRiseFallAndRest)
+{
+    writer.AddScene(54);
+    Start();
+    auto s = Make(54);
+    SMeshMaterial* m = ObjectMaterial(*s, 0);
+    ASSERT_NE(m, nullptr);
+    float top = 0;
+    uint32_t restStart = 0;
+    bool fell = false, rested = false;
+    for (int i = 0; i < 2000 && !rested; ++i) {
+        Advance(10);
+        s->Update();
+        top = std::max(top, programs->waveV);
+        if (top >= 0.45f && programs->waveV <= 0.0f) {
+            fell = true;
+            if (!restStart)
+                restStart = clock->now;
+        }
+        if (restStart && programs->waveV > 0.0f) {
+            EXPECT_GE(clock->now - restStart, 490u) << "rests 500 ms at 0";
+            rested = true;
+        }
+    }
+    EXPECT_NEAR(top, 0.45f, 0.01f);
+    EXPECT_TRUE(fell);
+    EXPECT_TRUE(rested);
+    EXPECT_LE(m->vOffset, 0.45f);
+}
+
+TEST_F(StageTest, Scene36PlacesItsThreeEffects)
+{
+    writer.AddScene(36);
+    Start();
+    auto s = Make(36);
+    EXPECT_EQ(s->GetObjectCount(), 0u);
+    EXPECT_EQ(s->GetEffect(5).GetEffectId(), 342);
+    s->Update();
+    EXPECT_NEAR(s->GetEffect(6).GetPosition().x, -50.76f, 1e-3f);
+    EXPECT_FLOAT_EQ(s->GetEffect(5).GetScale().x, 20.0f);
+    EXPECT_FLOAT_EQ(s->GetEffect(4).GetRotation().y, 90.0f);
+}
