@@ -301,8 +301,11 @@ void CStageSceneLoader::Build(CStageScene& s, const SStageSceneDef* def)
     if (n == 38) {
         for (uint32_t i = 0; i < 2; ++i)
             if (CModelNode* node = s.GetObjectNode(i)) {
-                node->GetMeshInstance()->m_srcBlend = 1;
-                node->GetMeshInstance()->m_destBlend = 1;
+                // Additive fire: the instance and every subset drawable.
+                CMeshInstance* inst = node->GetMeshInstance();
+                inst->m_srcBlend = inst->m_destBlend = 1;
+                for (uint32_t k = 0; k < inst->GetSubsetRenderableCount(); ++k)
+                    inst->GetSubsetRenderable(k)->m_srcBlend = inst->GetSubsetRenderable(k)->m_destBlend = 1;
             }
     }
     if (n == 5) {

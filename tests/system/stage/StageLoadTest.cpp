@@ -272,3 +272,18 @@ TEST_F(StageTest, CohabitPotIconsForOwnerVisitorAndNobody)
         EXPECT_EQ(s->plantIcons[0].size(), 3u);
     }
 }
+
+TEST_F(StageTest, MonsterFiresAreAdditiveAndLit)
+{
+    writer.AddScene(38);
+    writer.AddScene(37);
+    Start();
+    auto fire = Make(38);
+    CMeshInstance* inst = fire->GetObjectNode(1)->GetMeshInstance();
+    EXPECT_EQ(inst->m_srcBlend, 1u);
+    EXPECT_EQ(inst->m_destBlend, 1u);
+    EXPECT_EQ(inst->m_lighting, 1u) << "lighting left on";
+    EXPECT_EQ(fire->GetFrameList(0).size(), 10u);
+    auto other = Make(37);
+    EXPECT_EQ(other->GetObjectNode(0)->GetMeshInstance()->m_lighting, 0u) << "the standard pass switches it off";
+}
