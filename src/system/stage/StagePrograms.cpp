@@ -73,9 +73,7 @@ void CStagePrograms::Run(CStageScene& s)
 {
     SStageProgramState& st = StageProgramState();
     uint32_t& stamp = s.animationStamp;
-    const auto& L = s.frameLists;
     auto list = [&](uint32_t i) -> const std::vector<uint32_t>& { return s.GetFrameList(i); };
-    (void)L;
     switch (s.sceneNumber) {
     case 3:
         if (Every(stamp, 300)) {

@@ -86,8 +86,8 @@ const char* const kPlantIconNames[6] = {"PlantExpr\\expr100.an",      "PlantExpr
 enum { ICON_EXPR100 = 0, ICON_WATER = 1, ICON_HARVEST = 5 };
 
 
-// One pot node in slot `index`: mesh chosen by the plant rule, the shared skeleton, lighting on.
-CModelNode* MakePot(CStageScene& s, CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
+// One pot node: the given mesh, the shared plant skeleton, lighting on, under the root.
+CModelNode* MakePot(CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
                     const char* meshName, const Vector3& position);
 
 } // namespace
@@ -185,10 +185,9 @@ void CStageSceneLoader::LoadPlantIcons(CStageScene& s)
 
 namespace {
 
-CModelNode* MakePot(CStageScene& s, CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
+CModelNode* MakePot(CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
                     const char* meshName, const Vector3& position)
 {
-    (void)s;
     SetCurrentPackage(package);
     CResourceMgr* mgr = CResourceMgr::Get();
     *mesh = mgr && meshName ? static_cast<CMesh*>(mgr->LoadMesh(meshName)) : nullptr;
@@ -242,7 +241,7 @@ void CStageSceneLoader::BuildCohabitHouse(CStageScene& s, const SStageSceneDef& 
         const char* mesh = plantmodel::ChooseMesh(style, kind, stage, false);
         if (!mesh) // a style or stage outside the tables shows the plain pot
             mesh = plantmodel::ChooseMesh(0, 0, 0, false);
-        CModelNode* node = MakePot(s, s.sceneRoot, &s.objectMeshes[i], &s.objectHierarchies[i],
+        CModelNode* node = MakePot(s.sceneRoot, &s.objectMeshes[i], &s.objectHierarchies[i],
                                    plantmodel::kCohabitPackage, mesh, positions[i]);
         s.objectNodes[i] = node;
         CStageScene::SPot& pot = s.pots[i];
@@ -285,7 +284,7 @@ void CStageSceneLoader::BuildMyHouse(CStageScene& s, const SStageSceneDef& def)
     if (!mesh)
         mesh = plantmodel::ChooseMesh(0, 0, 0, true);
     CModelNode* node =
-        MakePot(s, s.sceneRoot, &s.objectMeshes[1], &s.objectHierarchies[1], plantmodel::kMyHousePackage, mesh, kMyHousePot);
+        MakePot(s.sceneRoot, &s.objectMeshes[1], &s.objectHierarchies[1], plantmodel::kMyHousePackage, mesh, kMyHousePot);
     s.objectNodes[1] = node;
     MakeIndicator(s.myHousePot, node, stage, true);
     const std::vector<STexRect>& list =

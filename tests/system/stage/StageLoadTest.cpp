@@ -111,8 +111,9 @@ TEST_F(StageTest, MissingFilesLeaveNullResourcesAndEveryStepIsSafe)
             Advance(120);
             s->Update();
         }
-        if (s->GetObjectCount())
+        if (s->GetObjectCount()) {
             EXPECT_EQ(s->GetObjectMesh(0), nullptr) << n;
+        }
     }
 }
 

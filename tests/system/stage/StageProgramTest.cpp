@@ -37,8 +37,9 @@ TEST_F(StageTest, Scene3TileFrames)
             const bool band = r == 8 || r == 9 || c == 6 || c == 7;
             const uint8_t t = stagetables::TileTexture(9, r * 16 + c);
             EXPECT_EQ(band, t >= 2) << r << "," << c;
-            if (!band)
+            if (!band) {
                 EXPECT_EQ(t, stagetables::TileTexture(22, r * 16 + c));
+            }
         }
     for (uint32_t r = 0; r < 16; ++r)
         for (uint32_t c = 0; c < 16; ++c)
