@@ -288,3 +288,21 @@ TEST_F(StageTest, MonsterFiresAreAdditiveAndLit)
     auto other = Make(37);
     EXPECT_EQ(other->GetObjectNode(0)->GetMeshInstance()->m_lighting, 0u) << "the standard pass switches it off";
 }
+
+TEST_F(StageTest, ExtraStages256And257)
+{
+    writer.AddScene(256);
+    writer.AddScene(257);
+    Start();
+    auto a = Make(256);
+    EXPECT_EQ(a->GetObjectCount(), 20u);
+    EXPECT_EQ(a->GetFrameList(0).size(), 6u);
+    EXPECT_EQ(a->GetFrameList(1).size(), 8u);
+    EXPECT_EQ(a->GetFrameList(2).size(), 4u);
+    EXPECT_NE(dynamic_cast<CMapObjLight*>(a->GetController()), nullptr);
+    EXPECT_NE(a->GetObjectMotion(19), nullptr);
+    auto b = Make(257);
+    EXPECT_EQ(b->GetObjectCount(), 0u);
+    EXPECT_NE(dynamic_cast<CMapObjLight*>(b->GetController()), nullptr);
+    EXPECT_NE(b->GetSceneRoot()->GetMeshInstance()->GetMesh(), nullptr) << "Scn_heibai.bin's stage";
+}
