@@ -2,8 +2,11 @@
 
 #include "2DControl/batch/2DBatch.h"
 #include "data/ChatSysMgr.h"
+#include "data/CohabitRoomSession.h"
 #include "data/FamilyData.h"
+#include "data/GardenData.h"
 #include "data/PlayerInfoMgr.h"
+#include "data/RoomSession.h"
 #include "data/SuperStarData.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
@@ -152,14 +155,14 @@ const SManagerEntry kManagerCreation[] = {
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &Make<CSoundMgr>, &Drop<CSoundMgr>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
-    {"CRoomSession", nullptr, nullptr}, // 23 room session
-    {"CCohabitRoomSession", nullptr, nullptr}, // 24 cohabit room session
+    {"CRoomSession", &Make<CRoomSession>, &Drop<CRoomSession>}, // 23 room session
+    {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
     {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
     {"CServerList", nullptr, nullptr}, // 26 server and channel list
     {"CFriendNoticeQueue", nullptr, nullptr}, // 27 friend notice queue
     {"CMailBox", nullptr, nullptr}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
-    {"CGardenData", nullptr, nullptr}, // 30 garden data
+    {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
     {"CTopNoticeBar", nullptr, nullptr}, // 31 top notice bar
     {"CSysNotice", nullptr, nullptr}, // 32 system notice
     {"CBannerMgr", nullptr, nullptr}, // 33 banner manager
