@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -226,27 +227,87 @@ TEST_F(FontTest, MeasureOnlyAlphaAndEffects) {
     EXPECT_EQ(filter, uint32_t(TEXF_LINEAR));
 }
 
-TEST(FontCache, OverflowReusesLeastRecentlyUsedCell) {
+TEST(FontCache, LargeTextGetsALargerTextureOfItsOwn) {
+    Device* device = testsupport::CreateTestDevice(BackendKind::Null);
+    ASSERT_NE(device, nullptr);
+    {
+        struct Case {
+            int32_t height;
+            int32_t side;
+        };
+        // Doubled from 256 until at least 64 cells fit.
+        const Case cases[] = {{12, 256}, {24, 256}, {100, 1024}, {200, 2048}, {300, 4096}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.height);
+            CFontD3DWin font(device);
+            ASSERT_TRUE(font.Create("SimSun", 0, c.height, 400, false));
+            EXPECT_EQ(font.TextureSide(), c.side);
+            EXPECT_EQ(font.GlyphTexture()->Width(), uint32_t(c.side));
+            EXPECT_GE(font.Slots().CellCount(), 64u);
+        }
+    }
+    device->Release();
+}
+
+// Devices made while it lives report textures of at most `side` texels.
+struct SmallTextures {
+    explicit SmallTextures(uint32_t side) {
+        Caps caps = Direct3D::DefaultCaps();
+        caps.MaxTextureWidth = caps.MaxTextureHeight = side;
+        Direct3D::OverrideCaps(caps);
+    }
+    ~SmallTextures() { Direct3D::OverrideCaps(std::nullopt); }
+};
+
+TEST(FontCache, DrawWithMoreGlyphsThanCellsIsDrawnInBatches) {
+    // A device whose textures are at most 256 wide: 100 px glyphs have four cells.
+    SmallTextures small(256);
+    Device* device = testsupport::CreateTestDevice(BackendKind::Null);
+    ASSERT_NE(device, nullptr);
+    auto* backend = static_cast<NullBackend*>(device->GetBackend());
+    device->BeginScene();
+    {
+        CFontD3DWin big(device);
+        ASSERT_TRUE(big.Create("SimSun", 0, 100, 400, false));
+        EXPECT_EQ(big.TextureSide(), 256);
+        ASSERT_EQ(big.Slots().CellCount(), 4u);
+        // Every glyph is drawn: two full batches of four and a last one of two.
+        backend->ClearCalls();
+        EXPECT_EQ(big.DrawText("ABCDEFGHIJ", -1, nullptr, FONT_SINGLELINE, 0xFFFFFFFF, 2, 0, 0), 10);
+        EXPECT_EQ(backend->CountOf(RecordedCall::Draw), 3u);
+        ASSERT_EQ(CFontD3DWin::Quads().size(), 2u);
+        // The last batch sits where the layout put I and J.
+        SFontSize size;
+        big.MeasureLines("ABCDEFGH", 8, 0, &size, -1);
+        SFontSize all;
+        big.MeasureLines("ABCDEFGHIJ", 10, 0, &all, -1);
+        EXPECT_FLOAT_EQ(CFontD3DWin::Quads()[0].x0, float(-(all.cx + 1) / 2 + size.cx));
+        // The next new glyph takes the cell of the least recently used one (G's).
+        big.DrawText("Z", -1, nullptr, 0, 0xFFFFFFFF, 2, 0, 0);
+        std::vector<uint16_t> order = big.Slots().Order();
+        EXPECT_EQ(order.front(), 'Z');
+        EXPECT_EQ(std::count(order.begin(), order.end(), uint16_t('G')), 0);
+        EXPECT_EQ(order.back(), uint16_t('H'));
+    }
+    device->EndScene();
+    device->Release();
+}
+
+TEST(FontCache, GlyphsLargerThanAnyTextureKeepTheirPlaceUndrawn) {
+    SmallTextures small(64);
     Device* device = testsupport::CreateTestDevice(BackendKind::Null);
     ASSERT_NE(device, nullptr);
     device->BeginScene();
     {
         CFontD3DWin big(device);
         ASSERT_TRUE(big.Create("SimSun", 0, 100, 400, false));
-        const uint32_t cells = big.Slots().CellCount();
-        ASSERT_GE(cells, 2u);
-        ASSERT_LT(cells, 10u);
-        const std::string letters = "ABCDEFGHIJ";
-        // A draw never overwrites a cell it uses itself: it stops at the cell count.
-        big.DrawText(letters.c_str(), -1, nullptr, FONT_SINGLELINE, 0xFFFFFFFF, 2, 0, 0);
-        EXPECT_EQ(CFontD3DWin::Quads().size(), cells);
-        // The next new glyph takes the cell of the least recently used one (A's).
-        big.DrawText("Z", -1, nullptr, 0, 0xFFFFFFFF, 2, 0, 0);
-        std::vector<uint16_t> order = big.Slots().Order();
-        EXPECT_EQ(order.front(), 'Z');
-        EXPECT_EQ(std::count(order.begin(), order.end(), uint16_t('A')), 0);
-        EXPECT_EQ(order.back(), uint16_t('B'));
+        EXPECT_EQ(big.Slots().CellCount(), 0u);
+        SFontSize size;
+        EXPECT_EQ(big.MeasureLines("AB", 2, 0, &size, -1), 2);
+        EXPECT_EQ(size.cx, big.CharWidth('A') + big.CharWidth('B'));
+        EXPECT_EQ(big.DrawText("AB", -1, nullptr, 0, 0xFFFFFFFF, 2, 0, 0), 0);
     }
+    device->EndScene();
     device->Release();
 }
 
