@@ -43,7 +43,8 @@ struct FontFace::Impl {
             FT_Done_Face(face);
         }
     }
-    // Loads the glyph outline with the weight and slant applied; false when it has none.
+    // Loads the glyph: the strike's bitmap, or the outline with the weight and slant applied;
+    // false when it has none.
     bool Load(uint32_t codePoint) {
         FT_UInt index = FT_Get_Char_Index(face, codePoint);
         // At a strike's size, glyphs the strike lacks are drawn from outlines in one bit too,

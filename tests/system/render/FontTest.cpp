@@ -52,6 +52,54 @@ TEST(GlyphSlotList, RestoreGivesTheCellItsOldCode) {
     EXPECT_TRUE(fresh.Lookup('Y').hit);
 }
 
+TEST(FontFace, StrikesAtTheirSizesOutlinesElsewhere) {
+    struct Case {
+        int32_t height;
+        int32_t weight;
+        bool italic;
+        bool strike;
+    };
+    const Case cases[] = {{10, 400, false, false}, {11, 400, false, true}, {12, 400, false, true},
+                          {16, 400, false, true},  {17, 400, false, false}, {24, 400, false, false},
+                          {12, 700, false, true},  {12, 400, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.weight) + (c.italic ? " italic" : ""));
+        plat::font::FontFace face;
+        ASSERT_TRUE(face.Open("SimSun", c.height, c.weight, c.italic));
+        EXPECT_EQ(face.Metrics().bitmapStrike, c.strike);
+        // A cell holds the whole of every glyph drawn.
+        const uint32_t points[] = {'W', 'g', 'j', plat::font::GbkToCodePoint("舞", 2)};
+        std::vector<uint8_t> cell(size_t(face.Metrics().cellWidth) * size_t(face.Metrics().height));
+        for (uint32_t p : points) {
+            EXPECT_TRUE(face.Render(p, cell.data(), face.Metrics().cellWidth, face.Metrics().height,
+                                    face.Metrics().cellWidth)) << p;
+            if (c.strike) {
+                for (uint8_t v : cell)
+                    ASSERT_TRUE(v == 0 || v == 255) << p;
+            }
+        }
+    }
+    // Bold from a strike: one pixel wider, in advance and in ink.
+    plat::font::FontFace regular, bold;
+    ASSERT_TRUE(regular.Open("SimSun", 12, 400, false));
+    ASSERT_TRUE(bold.Open("SimSun", 12, 700, false));
+    EXPECT_EQ(bold.Advance('H'), regular.Advance('H') + 1);
+    auto inkColumns = [](plat::font::FontFace& face) {
+        const int32_t w = face.Metrics().cellWidth, h = face.Metrics().height;
+        std::vector<uint8_t> cell(size_t(w) * size_t(h));
+        face.Render('l', cell.data(), w, h, w);
+        int32_t columns = 0;
+        for (int32_t x = 0; x < w; ++x) {
+            bool ink = false;
+            for (int32_t y = 0; y < h; ++y)
+                ink = ink || cell[size_t(y * w + x)] != 0;
+            columns += ink;
+        }
+        return columns;
+    };
+    EXPECT_EQ(inkColumns(bold), inkColumns(regular) + 1);
+}
+
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
