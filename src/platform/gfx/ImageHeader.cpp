@@ -42,11 +42,15 @@ bool ClaimedSize(Kind kind, const uint8_t* data, size_t size, uint32_t* w, uint3
         *h = Le32(data + 12);
         *w = Le32(data + 16);
         return true;
-    case Kind::Png:
-        if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
-        *w = Be32(data + 16);
-        *h = Be32(data + 20);
+    case Kind::Png: {
+        // IHDR comes first, after the CgBI chunk of the reader's iPhone form when there is one.
+        size_t chunk = 8;
+        if (size >= 16 && std::memcmp(data + 12, "CgBI", 4) == 0) chunk += 12 + size_t(Be32(data + 8));
+        if (chunk > size || size - chunk < 16 || std::memcmp(data + chunk + 4, "IHDR", 4) != 0) return false;
+        *w = Be32(data + chunk + 8);
+        *h = Be32(data + chunk + 12);
         return true;
+    }
     case Kind::Bmp:
         if (size < 26) return false;
         if (Le32(data + 14) == 12) {
@@ -68,6 +72,10 @@ bool ClaimedSize(Kind kind, const uint8_t* data, size_t size, uint32_t* w, uint3
             const uint8_t marker = data[pos + 1];
             if (marker == 0xFF) {
                 ++pos;
+                continue;
+            }
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+                pos += 2; // markers without a segment
                 continue;
             }
             if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
