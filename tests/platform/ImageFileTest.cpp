@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <stb_image_write.h>
+
 #include "platform/Settings.h"
 #include "platform/gfx/ImageFile.h"
 #include "support/ImageFixtures.h"
@@ -174,4 +176,41 @@ TEST(ImageHeader, PixelLimitComesFromTheSettings)
     EXPECT_TRUE(DecodeImage(png.data(), png.size(), &img));
     plat::GetSettings().Erase("image.max_pixels");
     EXPECT_EQ(MaxImagePixels(), 4096u * 4096u);
+}
+
+TEST(ImageHeader, PicturesOfOurOwnWritersFitAndDecode)
+{
+    // Real files of every written kind pass the header check and decode to their size: the
+    // least-bytes bounds never refuse an honest picture.
+    const uint32_t w = 40, h = 30;
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    const std::pair<ImageFileType, const char*> kinds[] = {{IFT_BMP, "bmp"}, {IFT_JPG, "jpg"}, {IFT_PNG, "png"}};
+    for (const auto& [type, name] : kinds) {
+        SCOPED_TRACE(name);
+        const std::string path = ::testing::TempDir() + "imageheader_fits." + name;
+        ASSERT_TRUE(WriteImageFile(path, type, w, h, pixels.data(), w * 4));
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        uint32_t cw = 0, ch = 0;
+        EXPECT_EQ(CheckImageHeader(bytes.data(), bytes.size(), &cw, &ch), ImageCheck::Fits);
+        EXPECT_EQ(cw, w);
+        EXPECT_EQ(ch, h);
+        Image img;
+        EXPECT_TRUE(DecodeImage(bytes.data(), bytes.size(), &img));
+        EXPECT_EQ(img.width, w);
+        std::filesystem::remove(path);
+    }
+    // A run-length TGA (the writer packs runs by default) of flat colour: the densest there is.
+    std::vector<uint8_t> flat(size_t(w) * h * 4, 0x80), tga;
+    ASSERT_TRUE(stbi_write_tga_to_func(
+        [](void* context, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(context);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &tga, int(w), int(h), 4, flat.data()));
+    ASSERT_EQ(tga[2], 10);
+    EXPECT_EQ(CheckImageHeader(tga.data(), tga.size(), nullptr, nullptr), ImageCheck::Fits);
+    Image img;
+    EXPECT_TRUE(DecodeImage(tga.data(), tga.size(), &img));
 }
