@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,41 +12,46 @@
 #include "platform/gfx/Device.h"
 #include "support/GfxTestDevice.h"
 #include "support/PixelDisplay.h"
-#include "support/TestRenderSystem.h"
+#include "support/GlDisplay.h"
 #include "system/render/FontD3DWin.h"
-#include "system/render/RenderSysD3D.h"
 
 namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr int kScreenW = 800;
+// Wide enough for "大字 Big" at 200 px (800 px of advances) with margins on both sides.
+constexpr int kScreenW = 1280;
+constexpr int kScreenH = 480;
 
 class FontPixels : public ::testing::Test {
 protected:
     void SetUp() override
     {
         // Other suites of this program choose SDL's dummy video driver, which has no OpenGL.
-        rs = testsupport::StartTestRenderSystem(gfx::BackendKind::OpenGL, m_driver);
-        if (!rs)
+        m_driver.UseDisplay();
+        device = testsupport::CreateTestDevice(gfx::BackendKind::OpenGL, kScreenW, kScreenH);
+        if (!device)
             QEL_NO_DISPLAY();
-        device = rs->GetDevice();
+        testsupport::PinDriverLibraries();
     }
     void TearDown() override
     {
-        testsupport::StopTestRenderSystem(rs);
+        if (device)
+            device->Release();
         m_driver.Restore();
     }
     // Draws one text in white on black with the 2D interface's blending and reads it back.
     std::vector<uint32_t> Draw(CFontD3DWin& font, const char* text, gfx::Rect rect, uint32_t format, int32_t* glyphs)
     {
-        EXPECT_TRUE(rs->BeginScene());
-        rs->Clear(3, 0xFF000000u, 1.0f, 0);
-        rs->SetLighting(false);
-        rs->SetDepthState(false, false);
-        rs->SetBlendMode(4, 5); // the engine's numbers of source alpha, inverse source alpha
+        device->BeginScene();
+        device->Clear(0, nullptr, gfx::CLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        device->SetRenderState(gfx::RS_LIGHTING, 0);
+        device->SetRenderState(gfx::RS_ZENABLE, 0);
+        device->SetRenderState(gfx::RS_ALPHABLENDENABLE, 1);
+        device->SetRenderState(gfx::RS_SRCBLEND, gfx::BLEND_SRCALPHA);
+        device->SetRenderState(gfx::RS_DESTBLEND, gfx::BLEND_INVSRCALPHA);
         *glyphs = font.DrawText(text, -1, &rect, format, 0xFFFFFFFFu, 2, 0, 0);
-        rs->EndScene();
+        device->EndScene();
         return testsupport::ReadTarget(device);
     }
     int32_t Width(CFontD3DWin& font, const char* text)
@@ -58,7 +62,6 @@ protected:
     }
 
     testsupport::CDisplayDriverChoice m_driver;
-    std::unique_ptr<CRenderSysD3D> rs;
     gfx::Device* device = nullptr;
 };
 
@@ -82,7 +85,7 @@ TEST_F(FontPixels, TwelvePixelTextIsCrispWithDescendersUnderTheBaseline)
     const gfx::Rect rect{20, 20, 780, 60};
     int32_t glyphs = 0;
     const std::vector<uint32_t> img = Draw(font, text, rect, 0, &glyphs);
-    ASSERT_EQ(img.size(), size_t(kScreenW) * 600u);
+    ASSERT_EQ(img.size(), size_t(kScreenW) * size_t(kScreenH));
     EXPECT_EQ(glyphs, 20);
 
     // Every pixel of the line is fully on or fully off: no grey.
@@ -118,10 +121,10 @@ TEST_F(FontPixels, LargeTextIsDrawnWholeAndCentredOnItsDrawnWidth)
         SCOPED_TRACE(height);
         CFontD3DWin font(device);
         ASSERT_TRUE(font.Create("SimSun", 0, height, 400, false));
-        const gfx::Rect rect{40, 20, 760, 20 + font.CellHeight()};
+        const gfx::Rect rect{40, 20, kScreenW - 40, 20 + font.CellHeight()};
         int32_t glyphs = 0;
         const std::vector<uint32_t> img = Draw(font, text, rect, FONT_CENTER | FONT_SINGLELINE, &glyphs);
-        ASSERT_EQ(img.size(), size_t(kScreenW) * 600u);
+        ASSERT_EQ(img.size(), size_t(kScreenW) * size_t(kScreenH));
         EXPECT_EQ(glyphs, 5);
 
         // The line starts where centring on its measured width puts it, and the last glyph's
@@ -133,6 +136,7 @@ TEST_F(FontPixels, LargeTextIsDrawnWholeAndCentredOnItsDrawnWidth)
         const float end = quads.back().x0 + float(font.CharWidth('g'));
         EXPECT_FLOAT_EQ(end - start, float(width));
         const float leftMargin = start - float(rect.left), rightMargin = float(rect.right) - end;
+        EXPECT_GT(leftMargin, 0.f);
         EXPECT_LE(std::abs(leftMargin - rightMargin), 1.f);
 
         // Every glyph has ink inside its own advance, and nothing lies outside the line.
@@ -145,8 +149,8 @@ TEST_F(FontPixels, LargeTextIsDrawnWholeAndCentredOnItsDrawnWidth)
             }
             x += advance;
         }
-        EXPECT_FALSE(AnyLit(img, 0, int(start), 0, 600));
-        EXPECT_FALSE(AnyLit(img, int(end) + 1, kScreenW, 0, 600));
+        EXPECT_FALSE(AnyLit(img, 0, int(start), 0, kScreenH));
+        EXPECT_FALSE(AnyLit(img, int(end) + 1, kScreenW, 0, kScreenH));
     }
 }
 
