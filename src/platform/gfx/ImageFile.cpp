@@ -120,14 +120,10 @@ bool DecodeImage(const uint8_t* data, size_t size, Image* image)
     img.width = uint32_t(w);
     img.height = uint32_t(h);
     img.format = FMT_A8R8G8B8;
-    std::vector<uint8_t> level(size_t(w) * size_t(h) * 4);
-    for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
-        level[i * 4 + 0] = rgba[i * 4 + 2];
-        level[i * 4 + 1] = rgba[i * 4 + 1];
-        level[i * 4 + 2] = rgba[i * 4 + 0];
-        level[i * 4 + 3] = rgba[i * 4 + 3];
-    }
+    // Copied once as decoded, then red and blue swapped in place (bytes B, G, R, A in memory).
+    std::vector<uint8_t> level(rgba, rgba + size_t(w) * size_t(h) * 4);
     stbi_image_free(rgba);
+    for (uint8_t *p = level.data(), *end = p + level.size(); p != end; p += 4) std::swap(p[0], p[2]);
     img.levels.push_back(std::move(level));
     *image = std::move(img);
     return true;
