@@ -46,8 +46,8 @@ static_assert(sizeof(SVertexRhw) == 28);
 constexpr size_t kGlyphsPerCall = 16000;
 
 // A font's glyph texture grows (by doubling, up to the largest side) until it has this many
-// cells: large text then keeps a line's glyphs in cells at once.
-constexpr int32_t kLeastCells = 64;
+// cells: a line of large text then mostly keeps its glyphs in cells at once, at a few MB.
+constexpr int32_t kLeastCells = 32;
 constexpr int32_t kLargestGlyphTexture = 4096;
 
 } // namespace

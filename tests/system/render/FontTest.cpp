@@ -283,15 +283,15 @@ TEST(FontCache, LargeTextGetsALargerTextureOfItsOwn) {
             int32_t height;
             int32_t side;
         };
-        // Doubled from 256 until at least 64 cells fit.
-        const Case cases[] = {{12, 256}, {24, 256}, {100, 1024}, {200, 2048}, {300, 4096}};
+        // Doubled from 256 until at least 32 cells fit.
+        const Case cases[] = {{12, 256}, {24, 256}, {100, 1024}, {200, 2048}, {300, 2048}, {400, 4096}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.height);
             CFontD3DWin font(device);
             ASSERT_TRUE(font.Create("SimSun", 0, c.height, 400, false));
             EXPECT_EQ(font.TextureSide(), c.side);
             EXPECT_EQ(font.GlyphTexture()->Width(), uint32_t(c.side));
-            EXPECT_GE(font.Slots().CellCount(), 64u);
+            EXPECT_GE(font.Slots().CellCount(), 32u);
         }
     }
     device->Release();
