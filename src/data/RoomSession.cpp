@@ -34,6 +34,7 @@ CRoomSession::CRoomSession()
 {
     g_roomSession = this;
     ResetGame();
+    ConnectRouter();
 }
 
 CRoomSession::~CRoomSession()
@@ -45,6 +46,7 @@ CRoomSession::~CRoomSession()
         }
     delete[] matchBuffer;
     matchBuffer = nullptr;
+    DisconnectRouter();
     if (g_roomSession == this)
         g_roomSession = nullptr;
 }

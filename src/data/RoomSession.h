@@ -4,12 +4,14 @@
 // settings the room screen and its dialogs write; the room, gameplay, note engine, results,
 // lobbies, house and match rooms read the members directly.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/ChatFilter.h"
 #include "data/RoomTypes.h"
 
 class CMsg;
+class IRoomSessionLink;
 class CPlayerInfo;
 struct SSongRecord;
 struct SMatchSongRecord;
@@ -186,6 +188,11 @@ public:
     static int32_t ReceivedSong(int32_t song);
 
 private:
+    // Registers the session with the message router (and takes it out again).
+    void ConnectRouter();
+    void DisconnectRouter();
+    std::shared_ptr<IRoomSessionLink> m_link;
+
     bool HandleGuarded(uint16_t id, CMsg& msg);
     void OnCreateRoomAck(CMsg& msg);
     void OnRoomSettingsAck(CMsg& msg);
