@@ -1,6 +1,7 @@
 #include <new>
 
 #include "2DControl/batch/2DBatch.h"
+#include "data/FamilyData.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
@@ -146,7 +147,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CRecentNameList", &Make<CRecentNameList>, &Drop<CRecentNameList>}, // 16 player name list
     {"CChatSysMgr", nullptr, nullptr}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
-    {"CFamilyData", nullptr, nullptr}, // 19 family data
+    {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &Make<CSoundMgr>, &Drop<CSoundMgr>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager

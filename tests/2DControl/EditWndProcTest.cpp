@@ -212,3 +212,14 @@ TEST_F(EditTest, APasteIsCutToTheMaximumAtACharacterBoundary)
     EXPECT_EQ(box->GetText(), "ab" + kNi);
     EXPECT_EQ(box->GetEngine()->Buffer().m_caret, 4);
 }
+
+TEST_F(EditTest, AWindowDestroyedBeforeItsBoxesGetsItsProcedureBackAtOnce)
+{
+    Box(100, 20, 10);
+    Send(plat::WM_DESTROY, 0);
+    EXPECT_FALSE(IsEditWndProcInstalled());
+    EXPECT_EQ(m_passedOn, (std::vector<uint32_t>{plat::WM_DESTROY}));
+    m_boxes.clear(); // nothing left to put back
+    Send(plat::WM_TIMER, 0);
+    EXPECT_EQ(m_passedOn.size(), 2u);
+}

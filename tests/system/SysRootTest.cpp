@@ -19,6 +19,9 @@
 #include "system/WindowWnd.h"
 #include "system/input/InputMgrDInput.h"
 #include "ui/QelUIMgr.h"
+#include "ui/SharedListMap.h"
+#include "ui/StatePicPreloader.h"
+#include "data/FamilyData.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
@@ -178,8 +181,13 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CSharedListMap"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CSharedListMap")->GetName(), "CSharedListMap");
+    ASSERT_NE(CManagerPlaceholder::Get("CBagItemList"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CBagItemList")->GetName(), "CBagItemList");
+    EXPECT_EQ(CManagerPlaceholder::Get("CSharedListMap"), nullptr);
+    EXPECT_NE(CSharedListMap::Get(), nullptr);
+    EXPECT_NE(CStatePicPreloader::Get(), nullptr);
+    EXPECT_EQ(GetStateServices().preloader, CStatePicPreloader::Get());
+    EXPECT_NE(CFamilyData::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CQelUIMgr"), nullptr);
     // The UI manager is made after the input manager and receives its events.
     ASSERT_NE(CQelUIMgr::Get(), nullptr);
@@ -201,6 +209,9 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get(), nullptr);
     EXPECT_EQ(CQelUIMgr::Get(), nullptr);
     EXPECT_EQ(CEffectMgr::Get(), nullptr);
+    EXPECT_EQ(CStatePicPreloader::Get(), nullptr);
+    EXPECT_EQ(GetStateServices().preloader, nullptr);
+    EXPECT_EQ(CSharedListMap::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
     EXPECT_EQ(root.GetLogMgr(), nullptr);
     // Nothing left to delete: a second pass skips every empty slot.

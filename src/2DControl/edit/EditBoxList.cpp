@@ -45,13 +45,8 @@ void UnregisterEditBox(CEditText* engine)
         CEditText* fallback = DefaultEditEngine();
         g_active = (fallback && fallback != engine) ? fallback : nullptr;
     }
-    if (g_edits.empty() && g_procSaved) {
-        if (g_procWindow)
-            g_procWindow->SetProc(g_savedProc);
-        g_savedProc = nullptr;
-        g_procWindow = nullptr;
-        g_procSaved = false;
-    }
+    if (g_edits.empty() && g_procSaved && g_procWindow)
+        ReleaseEditWndProc(*g_procWindow);
 }
 
 CEditText* GetActiveEdit()
@@ -125,6 +120,16 @@ void InstallEditWndProc(plat::Window* window)
 bool IsEditWndProcInstalled()
 {
     return g_procSaved;
+}
+
+void ReleaseEditWndProc(plat::Window& window)
+{
+    if (!g_procSaved || g_procWindow != &window)
+        return;
+    window.SetProc(g_savedProc);
+    g_savedProc = nullptr;
+    g_procWindow = nullptr;
+    g_procSaved = false;
 }
 
 intptr_t CallSavedProc(plat::Window& window, uint32_t message, intptr_t wParam, intptr_t lParam)

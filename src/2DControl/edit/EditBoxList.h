@@ -39,6 +39,9 @@ void SetEditHostWindow(plat::Window* window);
 // Puts EditWndProc in place of the window's procedure when none is saved yet.
 void InstallEditWndProc(plat::Window* window);
 bool IsEditWndProcInstalled();
+// Gives the window its own procedure back (the last engine goes, or the window is destroyed
+// before the engines: it must not be reached afterwards).
+void ReleaseEditWndProc(plat::Window& window);
 
 // Hands a message on to the procedure EditWndProc replaced (the window's default without one).
 intptr_t CallSavedProc(plat::Window& window, uint32_t message, intptr_t wParam, intptr_t lParam);

@@ -140,6 +140,10 @@ intptr_t OnChar(CEditText* a, plat::Window& window, intptr_t wParam, intptr_t lP
 
 intptr_t EditWndProc(plat::Window& window, uint32_t message, intptr_t wParam, intptr_t lParam)
 {
+    if (message == plat::WM_DESTROY) {
+        ReleaseEditWndProc(window);
+        return window.SendMessage(message, wParam, lParam);
+    }
     if (message == plat::WM_CLOSE) {
         if (GetMsgBoxFlag())
             return 0;
