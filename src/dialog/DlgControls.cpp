@@ -33,6 +33,24 @@ void EnableCtl(Ctl2D::CCtlBase* control, bool enable)
         control->SetEnable(enable);
 }
 
+void ToggleCtl(Ctl2D::CCtlBase* control)
+{
+    if (control)
+        control->SetVisible(!control->IsVisible());
+}
+
+void OpenSubWindow(Ctl2D::CCtlBase* mainWindow, Ctl2D::CCtlBase* subWindow)
+{
+    EnableCtl(mainWindow, false);
+    ShowCtl(subWindow, true);
+}
+
+void LeaveSubWindow(Ctl2D::CCtlBase* mainWindow, Ctl2D::CCtlBase* subWindow)
+{
+    EnableCtl(mainWindow, true);
+    ShowCtl(subWindow, false);
+}
+
 void LoadDialogLayout(const char* path)
 {
     SetCurrentPackage("Datas\\UI.bin");

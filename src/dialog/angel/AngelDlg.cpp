@@ -1,6 +1,5 @@
 #include "dialog/angel/AngelDlg.h"
 
-#include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "dialog/DlgControls.h"
 
@@ -24,18 +23,15 @@ void CAngelDlg::Create()
 
 void CAngelDlg::OnWishCancel(int, Ctl2D::ICtlInput*, int)
 {
-    EnableCtl(m_pWinAngel, true);
-    ShowCtl(m_pWinMakeWish, false);
+    LeaveSubWindow(m_pWinAngel, m_pWinMakeWish);
 }
 
 void CAngelDlg::OnGetMoneyCancel(int, Ctl2D::ICtlInput*, int)
 {
-    EnableCtl(m_pWinAngel, true);
-    ShowCtl(m_pWinGetMoney, false);
+    LeaveSubWindow(m_pWinAngel, m_pWinGetMoney);
 }
 
 void CAngelDlg::OnPriceSel(int, Ctl2D::ICtlInput*, int)
 {
-    if (m_pPriceCombo)
-        ShowCtl(m_pPriceCombo, !m_pPriceCombo->IsVisible());
+    ToggleCtl(m_pPriceCombo);
 }

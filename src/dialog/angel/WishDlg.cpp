@@ -1,6 +1,5 @@
 #include "dialog/angel/WishDlg.h"
 
-#include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "dialog/DlgControls.h"
 
@@ -24,18 +23,15 @@ void CWishDlg::Create()
 
 void CWishDlg::OnEnterPool(int, Ctl2D::ICtlInput*, int)
 {
-    EnableCtl(m_pWinWish, false);
-    ShowCtl(m_pWinWishSel, true);
+    OpenSubWindow(m_pWinWish, m_pWinWishSel);
 }
 
 void CWishDlg::OnGetMoneyCancel(int, Ctl2D::ICtlInput*, int)
 {
-    EnableCtl(m_pWinWish, true);
-    ShowCtl(m_pWinGetMoney, false);
+    LeaveSubWindow(m_pWinWish, m_pWinGetMoney);
 }
 
 void CWishDlg::OnPriceSel(int, Ctl2D::ICtlInput*, int)
 {
-    if (m_pPriceCombo)
-        ShowCtl(m_pPriceCombo, !m_pPriceCombo->IsVisible());
+    ToggleCtl(m_pPriceCombo);
 }
