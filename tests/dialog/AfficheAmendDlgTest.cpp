@@ -15,6 +15,10 @@
 #include "platform/Window.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
+#include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
+#include "support/net/TestPeer.h"
+#include "platform/Settings.h"
 #include "support/LayoutWriter.h"
 #include "support/TempCwd.h"
 #include "system/InstanceMgr.h"
@@ -141,4 +145,36 @@ TEST(FamilyData, TheNoticeKeepsWholeCharactersWithinItsSize)
     EXPECT_EQ(family.GetInfo().notice.size(), SFamilyInfo::kNoticeSize - 2);
     family.SetNotice(nullptr);
     EXPECT_STREQ(family.GetNotice(), "");
+}
+
+TEST_F(AfficheAmend, TheServerSeesOnlyTheSavedNotice)
+{
+    // Over the real network client to the scripted peer: a cancelled dialog sends nothing, the
+    // saved one sends its text (GBK on the wire).
+    WriteLayout(true);
+    m_family.SetNotice("\xBA\xC3 notice"); // 好
+    m_instance.reset();
+    INetHandler* client = CreateQN();
+    m_instance = std::make_unique<CInstanceMgr>(nullptr, CreateLocalTime(), client);
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("accept\nexpect 7533 str:\"\xE5\xA5\xBD notice!\"\n", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected() || !client->IsConnecting(); }));
+    ASSERT_TRUE(client->IsConnected()) << client->GetLastErrorText();
+    {
+        CAfficheAmendDlg cancelled;
+        cancelled.Run();
+        Click("cancel");
+    }
+    CAfficheAmendDlg dlg;
+    dlg.Run();
+    dlg.GetEdit()->GetEngine()->Buffer().InsertText("!");
+    Click("save");
+    ASSERT_TRUE(PumpUntil(*client, [&] { return peer.IsDone(); }, 20000));
+    peer.WaitDone(1000);
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    plat::GetSettings().Erase("net.caFile");
 }
