@@ -149,3 +149,36 @@ TEST_F(EditTest, SingleLineBoxScrollsToKeepTheCaretInside)
     EXPECT_EQ(b.m_scrollStart, 3);
     EXPECT_EQ(b.m_caret, 8);
 }
+
+TEST(GbkChars, SanitizeKeepsValidPairsOnly)
+{
+    EXPECT_EQ(GbkSanitize("a" + kNi + "b"), "a" + kNi + "b");
+    EXPECT_EQ(GbkSanitize("a\xC4\rb"), "a?\rb") << "a line end never hides in a pair";
+    EXPECT_EQ(GbkSanitize("ab\xC4"), "ab") << "a lone lead byte at the end goes";
+    EXPECT_EQ(GbkSanitize(std::string("a\0b", 3)), "a?b");
+    EXPECT_EQ(GbkWholeCharsPrefix("ab\xC4", 3), 2u);
+    EXPECT_EQ(GbkWholePrefix("ab\xC4", 3), 3u);
+}
+
+TEST_F(EditTest, ACompositionTooLongForTheBoxNeverTakesTypedText)
+{
+    CCtlEdit* box = Box(200, 20, 10);
+    box->GetEngine()->SetTextNoNotify("abcdefgh");
+    box->GetEngine()->SetCaretIndex(4);
+    plat::GetImeContext().composition = "nihao";
+    Send(plat::WM_IME_COMPOSITION, 0, plat::GCS_COMPSTR);
+    EXPECT_EQ(box->GetText(), "abcdnihaoe") << "what is shown is cut to the maximum";
+    EXPECT_EQ(box->GetEngine()->Buffer().m_text, "abcdefgh");
+    Send(plat::WM_IME_ENDCOMPOSITION, 0);
+    EXPECT_EQ(box->GetText(), "abcdefgh");
+}
+
+TEST_F(EditTest, TextsFromOutsideHoldOnlyValidCharacters)
+{
+    CCtlEdit* box = Box(200, 20, 20);
+    box->GetEngine()->SetText("x\xC4\ry");
+    EXPECT_EQ(box->GetText(), "x?\ry");
+    box->GetEngine()->SetTextNoNotify("");
+    box->GetEngine()->Buffer().InsertText("ab\xC4");
+    EXPECT_EQ(box->GetText(), "ab");
+}

@@ -1,6 +1,6 @@
 // Hostile sequences of texts, keys, characters, compositions, results and pastes into an edit
 // box through its window procedure: the text must stay within the maximum, hold only whole
-// characters, and the caret must stand inside it on a character boundary.
+// characters (valid pairs only), and the caret must stand inside it on a character boundary.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +28,7 @@ void Check(Ctl2D::CCtlEdit& box)
     Ctl2D::CEditText* e = box.GetEngine();
     const std::string& work = e->Buffer().m_text;
     const int max = e->GetMaxLength();
-    if (static_cast<int>(work.size()) > max || !Whole(work, static_cast<int>(work.size())))
+    if (static_cast<int>(work.size()) > max || Ctl2D::GbkSanitize(work) != work)
         std::abort();
     if (!Whole(work, e->Buffer().m_caret) || !Whole(work, e->Buffer().m_anchor))
         std::abort();

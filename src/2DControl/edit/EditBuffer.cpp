@@ -40,10 +40,12 @@ void CEditBuffer::GetSelection(int& from, int& to) const
 void CEditBuffer::InsertText(std::string_view text)
 {
     // A paste or result longer than the box takes is cut before it goes in, so the text never
-    // holds half a character or more than the maximum.
-    const size_t take = GbkWholePrefix(text, Room());
+    // holds half a character or more than the maximum. Only what fits is looked at.
+    const size_t room = Room();
+    const std::string clean = GbkSanitize(text.substr(0, std::min(text.size(), room + 1)));
+    const size_t take = GbkWholeCharsPrefix(clean, room);
     DeleteSelection();
-    m_text.insert(static_cast<size_t>(m_caret), text.data(), take);
+    m_text.insert(static_cast<size_t>(m_caret), clean.data(), take);
     m_caret += static_cast<int>(take);
     m_anchor = m_caret;
     ScrollToCaret(false);

@@ -177,8 +177,8 @@ void CEditText::SetText(const char* text)
         m_selStart = m_caret = 0;
         return;
     }
-    const std::string_view all(text);
-    m_display.assign(text, GbkWholePrefix(all, static_cast<size_t>(std::max(0, m_maxLength))));
+    const std::string clean = GbkSanitize(text);
+    m_display.assign(clean, 0, GbkWholeCharsPrefix(clean, static_cast<size_t>(std::max(0, m_maxLength))));
     // The working text always follows, active or not: a box that becomes active later shows
     // and edits what was set, not what it held before.
     m_buffer.ReplaceText(m_display);
@@ -215,16 +215,17 @@ const std::string& CEditText::GetText()
 void CEditText::SyncText()
 {
     const std::string& work = m_buffer.m_text;
+    const size_t max = static_cast<size_t>(std::max(0, m_maxLength));
+    // Only a working text that is itself too long is cut: a composition that does not fit is
+    // cut from what is shown, and never takes typed text with it.
+    if (work.size() > max)
+        m_buffer.Truncate(static_cast<int>(GbkWholeCharsPrefix(work, max)));
     const size_t caret = static_cast<size_t>(std::clamp(m_buffer.m_caret, 0, static_cast<int>(work.size())));
     m_display.assign(work, 0, caret);
     m_display += m_buffer.m_composition;
     m_display.append(work, caret, std::string::npos);
-    const size_t max = static_cast<size_t>(std::max(0, m_maxLength));
-    if (m_display.size() > max) {
-        const size_t cut = GbkWholePrefix(m_display, max);
-        m_display.resize(cut);
-        m_buffer.Truncate(static_cast<int>(cut));
-    }
+    if (m_display.size() > max)
+        m_display.resize(GbkWholePrefix(m_display, max));
     m_selStart = std::min(m_buffer.m_anchor, m_maxLength);
     m_caret = std::min(m_buffer.m_caret, m_maxLength);
 }

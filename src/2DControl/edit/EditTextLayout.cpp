@@ -133,7 +133,9 @@ void CEditText::LineOf(int pos, int& line, int& offset) const
 
 void CEditText::MoveCaretLine(bool up, bool shift)
 {
-    if (!IsMultiLine())
+    // While the input method composes, the arrows are its own (and the shown text is not the
+    // working text the caret lives in).
+    if (!IsMultiLine() || !m_buffer.m_composition.empty())
         return;
     SyncText();
     LayoutLines(m_rect);

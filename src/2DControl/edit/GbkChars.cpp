@@ -38,6 +38,44 @@ size_t GbkWholePrefix(std::string_view text, size_t limit)
     return GbkCutLength(text.data(), text.size(), limit);
 }
 
+size_t GbkWholeCharsPrefix(std::string_view text, size_t limit)
+{
+    const size_t end = limit < text.size() ? limit : text.size();
+    size_t i = 0;
+    while (i < end) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (IsGbkLead(b) && i + 1 >= text.size())
+            break; // a lone lead byte at the end
+        const size_t width = IsGbkLead(b) ? 2 : 1;
+        if (i + width > end)
+            break;
+        i += width;
+    }
+    return i;
+}
+
+std::string GbkSanitize(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == 0) {
+            out += '?';
+        } else if (!IsGbkLead(b)) {
+            out += static_cast<char>(b);
+        } else if (i + 1 >= text.size()) {
+            break;
+        } else if (IsGbkTrail(static_cast<unsigned char>(text[i + 1]))) {
+            out.append(text.data() + i, 2);
+            ++i;
+        } else {
+            out += '?';
+        }
+    }
+    return out;
+}
+
 void SplitByBytes(std::string_view text, size_t n, std::vector<std::string>& pieces)
 {
     size_t i = 0;
