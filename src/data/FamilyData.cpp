@@ -5,23 +5,23 @@
 #include "net/Msg.h"
 
 namespace {
-CFamilyData* g_family = nullptr;
+CFamilyData* g_pFamilyData = nullptr;
 }
 
 CFamilyData::CFamilyData()
 {
-    g_family = this;
+    g_pFamilyData = this;
 }
 
 CFamilyData::~CFamilyData()
 {
-    if (g_family == this)
-        g_family = nullptr;
+    if (g_pFamilyData == this)
+        g_pFamilyData = nullptr;
 }
 
 CFamilyData* CFamilyData::Get()
 {
-    return g_family;
+    return g_pFamilyData;
 }
 
 void CFamilyData::SetNotice(const char* text)

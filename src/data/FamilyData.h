@@ -1,8 +1,14 @@
 #pragma once
-// The family data of the local player's family, one instance in its process-wide slot. Holds
-// the family information the dialogs read; the family's messages fill it.
+// The family data of the local player's family, one instance in its process-wide slot: the own
+// family's member list (emptied when the own player's information names a family, refilled by
+// the family's member-list answer) and the family information the dialogs read.
 #include <cstddef>
 #include <string>
+#include <vector>
+
+struct SFamilyMember {
+    std::string name;
+};
 
 struct SFamilyInfo {
     static constexpr size_t kNoticeSize = 512; // bytes with the terminator
@@ -18,11 +24,15 @@ public:
 
     static CFamilyData* Get();
 
+    void ClearMembers() { m_members.clear(); }
+    std::vector<SFamilyMember>& GetMembers() { return m_members; }
+
     const SFamilyInfo& GetInfo() const { return m_info; }
     // Keeps at most kNoticeSize - 1 bytes, cut at a whole character.
     void SetNotice(const char* text);
     const char* GetNotice() const { return m_info.notice.c_str(); }
 
 private:
+    std::vector<SFamilyMember> m_members;
     SFamilyInfo m_info;
 };

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "net/NetLog.h"
 #include "platform/EventPump.h"
 #include "platform/gfx/Direct3D.h"
 #include "system/GameMgr.h"
 #include "system/effect/EffectMgr.h"
 #include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/services/PendingWindowRequest.h"
 #include "system/base/QelException.h"
@@ -26,6 +28,10 @@
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
+#include "data/CohabitRoomSession.h"
+#include "data/GardenData.h"
+#include "data/RoomSession.h"
+#include "system/stage/StageScene.h"
 
 namespace {
 struct Recorded {
@@ -219,6 +225,22 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
 }
 
+TEST_F(SysRoot, NetworkEventsReachTheRunTimeLogWhileItExists)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CLogMgr::Get(), nullptr);
+    CLogTarget* target = CLogMgr::Get()->GetDefaultTarget();
+    ASSERT_NE(target, nullptr);
+    const unsigned before = target->GetEventCount();
+    NetLog(NET_LOG_ERROR, ".\\net\\NetClient", 12, "CNetClient::Send", "no connection");
+    EXPECT_EQ(target->GetEventCount(), before + 1);
+    root.DestroyManagers();
+    // The log manager is gone and so is the sink: a late event from the network thread is dropped.
+    NetLog(NET_LOG_ERROR, ".\\net\\NetClient", 12, "CNetClient::Send", "no connection");
+    EXPECT_EQ(CLogMgr::Get(), nullptr);
+}
+
 TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
 {
     FakeGameMgr game;
@@ -354,4 +376,24 @@ TEST_F(SysRoot, ModalLoopKeepsFramesRunningThroughTheTimer)
     }
     EXPECT_EQ(game.frames, 3);
     pump.SetClock(nullptr);
+}
+
+TEST_F(SysRoot, SessionsAreManagersAndAStageStandsOnTheRealServices)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CRoomSession::Get(), nullptr);
+    ASSERT_NE(CCohabitRoomSession::Get(), nullptr);
+    ASSERT_NE(CGardenData::Get(), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CRoomSession"), nullptr);
+    {
+        // Without archives every file is missing: the stage still builds, runs and goes.
+        CStageScene stage(49);
+        EXPECT_EQ(stage.GetObjectCount(), 43u);
+        stage.Update();
+    }
+    root.DestroyManagers();
+    EXPECT_EQ(CRoomSession::Get(), nullptr);
+    EXPECT_EQ(CCohabitRoomSession::Get(), nullptr);
+    EXPECT_EQ(CGardenData::Get(), nullptr);
 }
