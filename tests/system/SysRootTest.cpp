@@ -22,6 +22,7 @@
 #include "system/input/InputMgrDInput.h"
 #include "ui/QelUIMgr.h"
 #include "ui/SharedListMap.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "ui/StatePicPreloader.h"
 #include "data/FamilyData.h"
 #include "support/StarterData.h"
@@ -82,12 +83,16 @@ public:
     void Frame() override
     {
         ++frames;
+        editProcInFrame = Ctl2D::IsEditWndProcInstalled();
+        preloaderInFrame = CStatePicPreloader::Get() && CStatePicPreloader::Get()->IsRunning();
         Raise(m_frameFault);
     }
     void SaveScreenshot(const std::string&, const std::string&) override {}
     void SetRecording(bool) override {}
     int frames = 0;
     int shutdowns = 0;
+    bool editProcInFrame = false;  // the spare edit box put the edit procedure on the window
+    bool preloaderInFrame = false; // the picture preloader's worker runs
 
 private:
     static void Raise(EFault f)
@@ -255,6 +260,9 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
     EXPECT_EQ(game.frames, 3);
     EXPECT_EQ(game.shutdowns, 1);
+    EXPECT_TRUE(game.editProcInFrame);
+    EXPECT_TRUE(game.preloaderInFrame);
+    EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
     // Two pictures in each of the 31 common folders; the shutdown unloads 14 of those folders
     // (its fifteenth, CohabitDlg, was not preloaded).
     EXPECT_EQ(g_picsAfterPreload, 62u);
