@@ -4,9 +4,13 @@
 #include <memory>
 
 #include "2DControl/CtlLabel.h"
+#include "platform/gfx/Types.h"
+#include "platform/math/Matrix.h"
 #include "system/input/InputEvent.h"
 
 namespace Ctl2D {
+
+CCtlProgressBar::~CCtlProgressBar() { m_effect.Stop(); }
 
 bool CCtlProgressBar::Create(const char* forePic, const char* backPic, const SRectI* rect, CCtlBase* parent) {
     if (!C2DElement::Create(backPic, rect))
@@ -211,6 +215,24 @@ bool CCtlProgressBar::EffectPlacement(float* x, SRectI* clip) const {
         *x = v;
     if (clip)
         *clip = screen;
+    return true;
+}
+
+bool CCtlProgressBar::PlaceEffect(int32_t effectId, uint8_t pass) {
+    float x = 0;
+    SRectI clip;
+    if (!EffectPlacement(&x, &clip))
+        return false;
+    using plat::math::Matrix;
+    using plat::math::Vector3;
+    const Vector3 eye{0.0f, 0.0f, -1000.0f}, at{0.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
+    Matrix view, projection;
+    plat::math::MatrixLookAtLH(&view, &eye, &at, &up);
+    plat::math::MatrixOrthoLH(&projection, static_cast<float>(m_localRect.right), static_cast<float>(m_localRect.bottom),
+                              0.0f, 1200.0f);
+    m_effect.SetTransform(Vector3{x, 0.0f, 0.0f}, Vector3{0.0f, 0.0f, 0.0f}, Vector3{1.0f, 1.0f, 1.0f});
+    m_effect.SetViewportRect(plat::gfx::Rect{clip.left, clip.top, clip.right, clip.bottom});
+    m_effect.Play(effectId, CEffectInstance::kSceneEffect, pass, 1, &view, &projection);
     return true;
 }
 

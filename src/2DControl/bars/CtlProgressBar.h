@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
+#include "system/effect/EffectInstance.h"
 
 namespace Ctl2D {
 
@@ -18,7 +19,8 @@ public:
     enum EFillMode : int32_t { kFromLeft = 0, kFromRight = 1, kSliding = 2, kFromBottom = 3, kTopPart = 4 };
 
     CCtlProgressBar() = default;
-    ~CCtlProgressBar() override = default;
+    // Stops the front effect (an owner that goes away must).
+    ~CCtlProgressBar() override;
 
     int32_t GetKind() const override { return kCtlProgress; }
     bool Create(const char* forePic, const char* backPic, const SRectI* rect, CCtlBase* parent);
@@ -40,6 +42,11 @@ public:
     // Where the effect at the fill front goes: its x in the bar's centred space and the screen
     // rectangle it is clipped to; false for a range under 2 (no place to compute).
     bool EffectPlacement(float* x, SRectI* clip) const;
+    // Plays the particle effect at the fill front in the bar's own camera (a look-at from
+    // z = -1000 and an orthographic projection of the bar's size), clipped to the bar; false
+    // when there is no place for it.
+    bool PlaceEffect(int32_t effectId, uint8_t pass);
+    CEffectInstance& GetEffect() { return m_effect; }
 
     bool OnInput(const SInputEvent& event) override;
     void UpdateInput() override;
@@ -67,6 +74,7 @@ private:
     std::vector<uint8_t> m_hasRect;
     CCtlStatic* m_foreground = nullptr; // child
     CCtlLabel* m_label = nullptr;       // child of the foreground
+    CEffectInstance m_effect;
 };
 
 } // namespace Ctl2D

@@ -174,6 +174,24 @@ TEST_F(ProgressBar, StepsAndAnimatedMovesEndOnTheirTargets) {
     flat->UpdateInput(); // a range of 0: no crop, no division
     float x = 0;
     EXPECT_FALSE(flat->EffectPlacement(&x, nullptr));
+    EXPECT_FALSE(flat->PlaceEffect(3, 0));
+}
+
+TEST_F(ProgressBar, TheFrontEffectFollowsThePosition) {
+    auto bar = MakeBar(0, 200, 0);
+    const struct {
+        int32_t position;
+        float x;
+        int32_t clipLeft;
+    } cases[] = {{100, -1.0f, 0}, {0, -94.0f, -4}, {200, 91.0f, -4}, {150, 49.0f, 0}};
+    for (const auto& c : cases) {
+        bar->SetPos(c.position);
+        float x = 0;
+        SRectI clip;
+        ASSERT_TRUE(bar->EffectPlacement(&x, &clip));
+        EXPECT_FLOAT_EQ(x, c.x) << c.position;
+        EXPECT_EQ(clip.left, c.clipLeft) << c.position;
+    }
 }
 
 } // namespace
