@@ -101,6 +101,21 @@ public:
         Frame();
     }
 
+    // Starts play through the intro (empty word lists end after one frame interval each) and
+    // takes the first frame of play as the start.
+    void StartWithIntro()
+    {
+        note->StartPlay(0);
+        Frame();
+        while (note->Effects().GetPhase() != 4) {
+            clock.Advance(100);
+            Frame();
+        }
+        clock.Advance(100);
+        start = clock.NowMs();
+        Frame();
+    }
+
     void Frame()
     {
         local->Tick();
