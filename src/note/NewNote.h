@@ -417,6 +417,7 @@ private:
     bool IsMirrorNote(const PendingNote& n) const;
     int QueueOf(const PendingNote& n, const SNotePackage* p, int row) const;
     int FindNearestNote(int lane) const;
+    bool TakeNearestNote(int lane, bool keepRolls, PendingNote& n);
     int Distance(int noteTick) const;
     int ModeArgument() const;
     int ComputeWordInterval();

@@ -3,11 +3,11 @@
 // server sends the colour queues.
 #include "net/Msg.h"
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "system/base/LogMgr.h"
 #include "system/base/RuntimeRand.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
 constexpr size_t kRowLimit = 10;
 
 int RandomColour() { return RuntimeRand() % 3 + 1; }
@@ -60,9 +60,7 @@ bool CNewNote::ReadBubbleQueues(CMsg& msg)
         msg.Read(count);
         const size_t bytes = (static_cast<size_t>(count) + 3) / 4;
         if (bytes > msg.GetRemaining()) {
-            if (CLogMgr* log = CLogMgr::Get())
-                log->Write(LOG_WARNING, kLogFile, __LINE__, "CNewNote::ReadBubbleQueues",
-                           "bubble colour count larger than its message: queues left empty");
+            NoteWarn("CNewNote::ReadBubbleQueues", "bubble colour count larger than its message: queues left empty");
             for (auto& c : m_colourQueues)
                 c.clear();
             return false;

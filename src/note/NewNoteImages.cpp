@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "note/NoteContext.h"
 #include "note/TextLines.h"
 #include "system/base/LogMgr.h"
@@ -10,13 +11,6 @@
 #include "system/render/TextureMgr.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
-
-void Warn(const char* function, const char* text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
-}
 
 const char* BaseImageName(int n)
 {
@@ -141,7 +135,7 @@ bool CNewNote::LoadListFile(const char* file, int firstList)
     for (size_t i = 0; i < lines.size(); ++i) {
         const size_t list = static_cast<size_t>(firstList) + i;
         if (list > 9) {
-            Warn("CNewNote::LoadNoteImages", "image set has more lines than image lists; the rest is skipped");
+            NoteWarn("CNewNote::LoadNoteImages", "image set has more lines than image lists; the rest is skipped");
             break;
         }
         m_imageLists[list].clear();

@@ -7,6 +7,7 @@
 #include "note/JudgeEffects.h"
 #include "note/JudgeScript.h"
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "note/NoteContext.h"
 #include "platform/OneShotTimer.h"
 #include "sound/SoundMgr.h"
@@ -15,14 +16,7 @@
 #include "system/services/SoundCue.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
 constexpr int kTicks = chart::kTicksPerMeasure;
-
-void PlaySe(int effect)
-{
-    if (CSoundMgr* s = CSoundMgr::Get())
-        s->PlayEffect(effect, 0, false);
-}
 
 plat::OneShotTimer& ProcessKeyTimer()
 {
@@ -85,8 +79,7 @@ void CNewNote::LogNoScriptOnce()
     if (m_noScriptLogged)
         return;
     m_noScriptLogged = true;
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, "CNewNote::KeyDown", "no rules script loaded: every press is class 0");
+    NoteWarn("CNewNote::KeyDown", "no rules script loaded: every press is class 0");
 }
 
 void CNewNote::MissReset()
@@ -101,12 +94,7 @@ void CNewNote::SpeedItemSound(bool before, bool drumRule)
     const bool after = m_scriptFlag != 0;
     if (drumRule ? !(before && !after) : before == after)
         return;
-    switch (Context().ActiveSpeedItem()) {
-    case 1000009: PlaySe(130); break;
-    case 1000010: PlaySe(131); break;
-    case 1000003: PlaySe(128); break;
-    default: break;
-    }
+    NotePlaySpeedItemSound(Context().ActiveSpeedItem());
 }
 
 int CNewNote::FindNearestNote(int lane) const
@@ -124,6 +112,23 @@ int CNewNote::FindNearestNote(int lane) const
         }
     }
     return chart::NoteType(q[best].event) == 3 ? -1 : static_cast<int>(best);
+}
+
+bool CNewNote::TakeNearestNote(int lane, bool keepRolls, PendingNote& n)
+{
+    const int index = FindNearestNote(lane);
+    if (index < 0)
+        return false;
+    n = m_queues[lane][static_cast<size_t>(index)];
+    if (!keepRolls || !n.drumLong)
+        m_queues[lane].erase(m_queues[lane].begin() + index);
+    const int noteLane = n.channel - 2;
+    if (chart::NoteType(n.event) == 3 || noteLane < 0 || noteLane >= chart::kLanes)
+        return false;
+    if (m_countdown[noteLane] > 0)
+        --m_countdown[noteLane];
+    m_laneKeySound[noteLane] = n.event;
+    return true;
 }
 
 void CNewNote::WriteResult(const PendingNote& n, int lane)
@@ -151,19 +156,11 @@ void CNewNote::KeyDown(int lane, bool playSound)
             PlayKeySound(m_laneKeySound[lane], lane + 2);
         return;
     }
-    const int index = FindNearestNote(lane);
-    if (index < 0)
+    PendingNote n;
+    if (!TakeNearestNote(lane, true, n))
         return;
-    const PendingNote n = m_queues[lane][static_cast<size_t>(index)];
-    if (!n.drumLong)
-        m_queues[lane].erase(m_queues[lane].begin() + index);
     const int noteLane = n.channel - 2;
     const uint32_t type = chart::NoteType(n.event);
-    if (type == 3 || noteLane < 0 || noteLane >= chart::kLanes)
-        return;
-    if (m_countdown[noteLane] > 0)
-        --m_countdown[noteLane];
-    m_laneKeySound[noteLane] = n.event;
 
     int row = 0;
     const SNotePackage* p = RowAt(n.Tick(), n.channel, row);

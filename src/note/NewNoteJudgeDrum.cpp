@@ -5,6 +5,7 @@
 #include "note/JudgeEffects.h"
 #include "note/JudgeScript.h"
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "note/NoteContext.h"
 #include "platform/clock/LocalTime.h"
 #include "sound/SoundMgr.h"
@@ -12,22 +13,15 @@
 #include "system/render/TextureMgr.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
 constexpr int kTicks = chart::kTicksPerMeasure;
 
-void PlaySe(int effect)
-{
-    if (CSoundMgr* s = CSoundMgr::Get())
-        s->PlayEffect(effect, 0, false);
-}
 } // namespace
 
 int CNewNote::DrumKitBase() const
 {
     const int kit = Context().DrumKit();
     if (kit > 4) {
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_WARNING, kLogFile, __LINE__, "CNewNote::ApplyDrumJudgement", "drum kit outside 0..4: no drum sound");
+        NoteWarn("CNewNote::ApplyDrumJudgement", "drum kit outside 0..4: no drum sound");
         return -1;
     }
     return 200 + 3 * kit;
@@ -42,19 +36,11 @@ void CNewNote::JudgeDrumKey(int pressedLane, bool playSound)
         if (playSound && room.CatalogueByte() == 1)
             PlayKeySound(m_laneKeySound[pressedLane], pressedLane + 2);
     } else {
-        const int index = FindNearestNote(pressedLane);
-        if (index < 0)
+        PendingNote n;
+        if (!TakeNearestNote(pressedLane, true, n))
             return;
-        const PendingNote n = m_queues[pressedLane][static_cast<size_t>(index)];
-        if (!n.drumLong)
-            m_queues[pressedLane].erase(m_queues[pressedLane].begin() + index);
         const int noteLane = n.channel - 2;
         const uint32_t type = chart::NoteType(n.event);
-        if (type == 3 || noteLane < 0 || noteLane >= chart::kLanes)
-            return;
-        if (m_countdown[noteLane] > 0)
-            --m_countdown[noteLane];
-        m_laneKeySound[noteLane] = n.event;
         int distance = Distance(n.Tick());
         if (!m_script->IsLoaded())
             LogNoScriptOnce();
@@ -114,7 +100,7 @@ void CNewNote::JudgeDrumKey(int pressedLane, bool playSound)
     ++roll->hits;
     const int base = DrumKitBase();
     if (!m_drumMute && base >= 0)
-        PlaySe(base + (beforeEnd ? 2 : 1));
+        NotePlayEffect(base + (beforeEnd ? 2 : 1));
 }
 
 void CNewNote::ApplyDrumJudgement(int cls, int noteLane, int pressedLane, int noteTick)
@@ -152,7 +138,7 @@ void CNewNote::ApplyDrumJudgement(int cls, int noteLane, int pressedLane, int no
         m_effects->ShowJudgement(cls == 3 ? 7 : 6, m_wordInterval);
         const int base = DrumKitBase();
         if (!m_drumMute && base >= 0)
-            PlaySe(base + (pressedLane == 0 ? 0 : pressedLane == 1 ? 2 : 1));
+            NotePlayEffect(base + (pressedLane == 0 ? 0 : pressedLane == 1 ? 2 : 1));
     }
 }
 
@@ -163,18 +149,10 @@ void CNewNote::JudgeMoveUpKey(int lane, bool playSound)
     INoteContext& room = Context();
     if (room.MoveUpStopSwitch() && m_moveUpStop)
         return;
-    const int index = FindNearestNote(lane);
-    if (index < 0)
+    PendingNote n;
+    if (!TakeNearestNote(lane, false, n))
         return;
-    const PendingNote n = m_queues[lane][static_cast<size_t>(index)];
-    m_queues[lane].erase(m_queues[lane].begin() + index);
-    const uint32_t type = chart::NoteType(n.event);
     const int noteLane = n.channel - 2;
-    if (type == 3 || noteLane < 0 || noteLane >= chart::kLanes)
-        return;
-    if (m_countdown[noteLane] > 0)
-        --m_countdown[noteLane];
-    m_laneKeySound[noteLane] = n.event;
     if (!m_script->IsLoaded())
         LogNoScriptOnce();
     ComputeWordInterval();
@@ -219,7 +197,7 @@ void CNewNote::ApplyMoveUpJudgement(int cls, int lane, int noteTick)
             if (!m_moveUpStop) {
                 m_class4 = 0;
                 if (!m_inputOff)
-                    PlaySe(194);
+                    NotePlayEffect(194);
             }
             m_effects->ShowJudgement(9, m_wordInterval);
         };
@@ -239,7 +217,7 @@ void CNewNote::ApplyMoveUpJudgement(int cls, int lane, int noteTick)
             m_lastHit[6] = now;
             m_effects->ShowJudgement(8, m_wordInterval);
             m_class4 = 0;
-            PlaySe(195);
+            NotePlayEffect(195);
             break;
         case 3:
         case 4:
@@ -249,7 +227,7 @@ void CNewNote::ApplyMoveUpJudgement(int cls, int lane, int noteTick)
             m_lastHit[6] = now;
             m_effects->ShowJudgement(cls == 3 ? 7 : 22, m_wordInterval);
             m_class4 = 0;
-            PlaySe(195);
+            NotePlayEffect(195);
             break;
         case 5:
             if (++m_streak > 1) {
@@ -261,7 +239,7 @@ void CNewNote::ApplyMoveUpJudgement(int cls, int lane, int noteTick)
             MoveUpKeyEffects(-1);
             m_lastHit[6] = now;
             m_effects->ShowJudgement(6, m_wordInterval);
-            PlaySe(m_class4 >= 4 ? 198 : m_class4 >= 2 ? 197 : 196);
+            NotePlayEffect(m_class4 >= 4 ? 198 : m_class4 >= 2 ? 197 : 196);
             break;
         default:
             break;
@@ -276,7 +254,7 @@ void CNewNote::ApplyMoveUpJudgement(int cls, int lane, int noteTick)
         m_moveUpStop = 1;
         m_class4 = 0;
         if (!m_inputOff)
-            PlaySe(194);
+            NotePlayEffect(194);
     };
     switch (cls) {
     case 0:

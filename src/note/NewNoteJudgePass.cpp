@@ -4,17 +4,13 @@
 
 #include "note/JudgeEffects.h"
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "note/NoteContext.h"
 #include "sound/SoundMgr.h"
 
 namespace {
 constexpr int kTicks = chart::kTicksPerMeasure;
 
-void PlaySe(int effect)
-{
-    if (CSoundMgr* s = CSoundMgr::Get())
-        s->PlayEffect(effect, 0, false);
-}
 } // namespace
 
 int CNewNote::WalkedBack(int t) const
@@ -153,12 +149,7 @@ void CNewNote::CheckPassedNote(int tick, int channel)
         ApplyDrumJudgement(4, lane, channel - 2, 0);
     else
         ApplyJudgement(4, lane);
-    switch (room.WornSpeedItem()) {
-    case 1000009: PlaySe(130); break;
-    case 1000010: PlaySe(131); break;
-    case 1000003: PlaySe(128); break;
-    default: break;
-    }
+    NotePlaySpeedItemSound(room.WornSpeedItem());
     if (m_keyStyle == 4)
         m_effects->StartHitEffect(JudgePointX(0), JudgePointY(0), 30, 2, 0);
     else

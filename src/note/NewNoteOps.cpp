@@ -5,27 +5,16 @@
 
 #include "note/JudgeEffects.h"
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "note/NoteContext.h"
 #include "sound/SoundMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/base/RandomMT.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
 constexpr int kTicks = chart::kTicksPerMeasure;
 constexpr float kSpeeds[9] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
 
-void PlaySe(int effect)
-{
-    if (CSoundMgr* s = CSoundMgr::Get())
-        s->PlayEffect(effect, 0, false);
-}
-
-void Warn(const char* function, const char* text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
-}
 } // namespace
 
 uint32_t CNewNote::GetNoteCount() const { return m_header.NoteCount(static_cast<int>(m_level)); }
@@ -125,7 +114,7 @@ void CNewNote::StartItemEffect(uint8_t kind)
     }
     m_itemKind = kind;
     m_itemStart = ReadClock();
-    PlaySe(kind);
+    NotePlayEffect(kind);
 }
 
 void CNewNote::EndItemEffect(uint8_t kind)
@@ -159,10 +148,14 @@ uint32_t CNewNote::PickItemFromTable(int row, int column) { return PickItemFromT
 
 uint32_t CNewNote::PickItemFromTables(int table, int row, int column)
 {
-    const uint8_t byte = Context().ItemTableByte(table, row, column);
+    uint8_t byte = 0;
+    if (!Context().ItemTableByte(table, row, column, byte)) {
+        NoteWarn("CNewNote::PickItemFromTable", "item cell outside the room's item table");
+        return 0;
+    }
     const int slot = byte / 64;
     if (slot >= 3) {
-        Warn("CNewNote::PickItemFromTable", "item cell names a slot outside the three item slots");
+        NoteWarn("CNewNote::PickItemFromTable", "item cell names a slot outside the three item slots");
         return 0;
     }
     SItemSlot& s = m_itemSlots[slot];
@@ -177,11 +170,11 @@ uint32_t CNewNote::PickItemFromTables(int table, int row, int column)
 void CNewNote::ShowIcon(int icon)
 {
     if (icon < 0 || icon > 3) {
-        Warn("CNewNote::ShowIcon", "icon outside 0..3 ignored");
+        NoteWarn("CNewNote::ShowIcon", "icon outside 0..3 ignored");
         return;
     }
     m_effects->StartIcon(icon, 50);
-    PlaySe(27);
+    NotePlayEffect(27);
 }
 
 void CNewNote::ShowBanner(int frame, int value)

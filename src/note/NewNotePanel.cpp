@@ -36,6 +36,16 @@ void Slide(float& x, const SSlideOp& op, float k)
         x = op.set;
 }
 
+// The three panels' places while the lanes stand on the centre panel.
+void RestPanelsAtCentre(CNewNote::SPanelMove& p, bool tilted)
+{
+    if (tilted) {
+        p.leftX = -276, p.centreX = 0, p.rightX = 1192;
+    } else {
+        p.centreX = p.baseX, p.rightX = p.baseX + 1930, p.leftX = p.baseX + 439;
+    }
+}
+
 void Tell(std::vector<std::function<void(int)>>& list, int code)
 {
     for (auto& l : list)
@@ -46,15 +56,7 @@ void Tell(std::vector<std::function<void(int)>>& list, int code)
 void CNewNote::InitPanelMove()
 {
     m_panel = SPanelMove{};
-    if (Context().NoteView() == 1) {
-        m_panel.leftX = -276;
-        m_panel.centreX = 0;
-        m_panel.rightX = 1192;
-    } else {
-        m_panel.leftX = m_panel.baseX + 439;
-        m_panel.centreX = m_panel.baseX;
-        m_panel.rightX = m_panel.baseX + 1930;
-    }
+    RestPanelsAtCentre(m_panel, Context().NoteView() == 1);
 }
 
 void CNewNote::CommitPanelMove(uint8_t direction, int pick, int commit)
@@ -81,10 +83,7 @@ void CNewNote::CommitPanelMove(uint8_t direction, int pick, int commit)
             return;
         }
         if (p.current == 1) {
-            if (tilted)
-                p.leftX = -276, p.centreX = 0, p.rightX = 1192;
-            else
-                p.centreX = base, p.rightX = base + 1930, p.leftX = base + 439;
+            RestPanelsAtCentre(p, tilted);
             Tell(panelListeners, 4);
             if (p.blinking == 2)
                 p.hidden[2] = 0, p.blinking = 1;
@@ -110,10 +109,7 @@ void CNewNote::CommitPanelMove(uint8_t direction, int pick, int commit)
             return;
         }
         if (p.current == 1) {
-            if (tilted)
-                p.leftX = -276, p.centreX = 0, p.rightX = 1192;
-            else
-                p.centreX = base, p.rightX = base + 1930, p.leftX = base + 439;
+            RestPanelsAtCentre(p, tilted);
             Tell(panelListeners, 2);
             if (p.blinking == 0)
                 p.hidden[0] = 0, p.blinking = 1;

@@ -7,6 +7,7 @@
 #include "note/JudgeEffects.h"
 #include "note/JudgeScript.h"
 #include "note/NewNote.h"
+#include "note/NoteFeedback.h"
 #include "note/NoteContext.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
@@ -17,20 +18,7 @@
 #include "system/services/SoundCue.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
 constexpr int kTicks = chart::kTicksPerMeasure;
-
-void Warn(const char* function, const char* text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
-}
-
-void PlaySe(int effect)
-{
-    if (CSoundMgr* s = CSoundMgr::Get())
-        s->PlayEffect(effect, 0, false);
-}
 
 bool IsSpeedItem(uint32_t id)
 {
@@ -197,7 +185,7 @@ uint16_t CNewNote::StartPlay(int startTick)
     }
     float tempo = m_header.StartTempo();
     if (!std::isfinite(tempo) || tempo <= 0) {
-        Warn("CNewNote::StartPlay", "chart start tempo is not a positive number; the notes stand still");
+        NoteWarn("CNewNote::StartPlay", "chart start tempo is not a positive number; the notes stand still");
         tempo = 0;
     }
     m_tempo = tempo;
@@ -273,7 +261,7 @@ void CNewNote::BeginFrame()
         if (m_keyStyle == 2 && m_mirrorReady && !m_mirrorApplied)
             ApplyMirrorMarks();
         fx.StartReadyWord(400, 300, 100);
-        PlaySe(Context().ModeByte() == 1 ? 76 : 38);
+        NotePlayEffect(Context().ModeByte() == 1 ? 76 : 38);
     }
     if (fx.GetPhase() == 2)
         fx.StartGoWord(400, 300, 100);
@@ -512,7 +500,7 @@ void CNewNote::QueuePendingNote(int tick, int channel)
     n.drumLong = p->drumLong.empty() ? 0 : p->drumLong[static_cast<size_t>(row)];
     const int q = QueueOf(n, p, row);
     if (q < 0 || q >= chart::kLanes) {
-        Warn("CNewNote::QueuePendingNote", "drum note of a kind without a queue skipped");
+        NoteWarn("CNewNote::QueuePendingNote", "drum note of a kind without a queue skipped");
         return;
     }
     m_queues[q].push_back(n);

@@ -14,10 +14,13 @@ INoteContext& INoteContext::Get() { return g_context ? *g_context : BuiltIn(); }
 
 void INoteContext::Set(INoteContext* context) { g_context = context; }
 
-uint8_t CNoteContextValues::ItemTableByte(int table, int row, int column) const
+bool CNoteContextValues::ItemTableByte(int table, int row, int column, uint8_t& out) const
 {
     if (table < 0 || table >= 4 || row < 0 || column < 0 || column >= itemTableWidth || row >= itemTableRows)
-        return 0;
+        return false;
     const int index = row * itemTableWidth + column;
-    return index < 256 ? itemTable[table][index] : 0;
+    if (index >= 256)
+        return false;
+    out = itemTable[table][index];
+    return true;
 }

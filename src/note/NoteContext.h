@@ -20,7 +20,8 @@ public:
     virtual uint8_t DrumKit() const = 0;           // 0..4
     virtual bool MoveUpStopSwitch() const = 0;
     virtual bool ItemSwitch(int which) const = 0;  // the room's first (0) and second (1) item switch
-    virtual uint8_t ItemTableByte(int table, int row, int column) const = 0; // 0 outside the table
+    // The item byte of a cell of the room's item tables; false for a cell outside them.
+    virtual bool ItemTableByte(int table, int row, int column, uint8_t& out) const = 0;
 
     // Image-set numbers shared by every panel of the game.
     virtual int& ChosenImageSet() = 0;
@@ -69,7 +70,7 @@ public:
     uint8_t DrumKit() const override { return drumKit; }
     bool MoveUpStopSwitch() const override { return moveUpStop; }
     bool ItemSwitch(int which) const override { return which >= 0 && which < 2 && itemSwitch[which]; }
-    uint8_t ItemTableByte(int table, int row, int column) const override;
+    bool ItemTableByte(int table, int row, int column, uint8_t& out) const override;
     int& ChosenImageSet() override { return chosenSet; }
     int& PlimoImageSet() override { return plimoSet; }
     int& LastDrawnImageSet() override { return lastDrawn; }

@@ -46,7 +46,6 @@ protected:
     std::unique_ptr<CSoundMgr> sound;
 };
 
-uint32_t At(int tick, int lateMs = 0) { return static_cast<uint32_t>(1600 + tick * 25 / 3 + lateMs); }
 } // namespace
 
 TEST_F(KeySound, PressPlaysTheNoteSampleAtOnceOnItsLane)

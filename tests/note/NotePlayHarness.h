@@ -41,6 +41,9 @@ function ChoseMoveupJudgeResult(dist, lane)
 end
 )";
 
+// At 150 beats a minute from the start position -192: the ms of a tick, plus `lateMs`.
+inline uint32_t At(int tick, int lateMs = 0) { return static_cast<uint32_t>(1600 + tick * 25 / 3 + lateMs); }
+
 struct SKey {
     uint32_t stamp; // ms after the start of play
     int code;       // lane scan code

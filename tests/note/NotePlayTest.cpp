@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "system/InstanceMgr.h"
+
 #include "NotePlayHarness.h"
 
 using namespace notetest;
@@ -191,4 +193,44 @@ TEST(NotePlay, WithoutRulesEveryPressIsClassZero)
     h.Play({{1622, 0x1F, true}}, {10}, 1700);
     EXPECT_EQ(h.note->GetMissCount(), 1);
     EXPECT_EQ(h.note->GetLastJudgement(0), 0);
+}
+
+TEST(NotePlay, TheTrackReadsTheProcessClockAndKeyMap)
+{
+    // No clock or key map handed in: the engine reads the instance manager's local clock and
+    // the track drains the process key map, as in the running client.
+    plat::clock::FakeTimeSource clock(2000);
+    ILocalTime* local = CreateLocalTime(&clock);
+    CInstanceMgr instances(nullptr, local, nullptr);
+    CNoteContextValues room;
+    INoteContext::Set(&room);
+    CScriptSlotMgr slots;
+    CSongListMgr songs;
+    songs.AppendScript(kRules, std::strlen(kRules));
+    songs.SetScriptReady(true);
+    CKeyMap keys;
+    keys.Bind(0x1F, 0x1F);
+    {
+        CNoteTrack track;
+        track.SetStampClock([&] { return clock.NowMs(); });
+        track.CreateNote();
+        CNewNote& n = *track.GetNote();
+        SNoteLoadInput in;
+        n.SetLoadInput(in);
+        auto c = TimingChart().Build();
+        ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+        n.Effects().SetPhase(4);
+        n.StartPlay(0);
+        local->Tick();
+        track.Update(true);
+        clock.Advance(1610);
+        keys.OnInputEvent(SInputEvent{INPUT_KEY_DOWN, 0x1F, 0, 2000 + 1622});
+        clock.Advance(20);
+        local->Tick();
+        track.Update(true);
+        EXPECT_EQ(CScriptSlotMgr::Get()->GetGlobalString(n.Script().GetSlot(), "log"), std::string("0:2 "));
+        EXPECT_TRUE(keys.GetEvents().empty());
+        track.DestroyNote();
+    }
+    INoteContext::Set(nullptr);
 }

@@ -8,10 +8,7 @@ using testsupport::CChartWriter;
 using testsupport::FloatEvent;
 using testsupport::NoteEvent;
 
-// 150 beats a minute throughout: tick t is at 1,600 + t x 25 / 3 ms.
-namespace {
-uint32_t At(int tick, int lateMs = 0) { return static_cast<uint32_t>(1600 + tick * 25 / 3 + lateMs); }
-} // namespace
+// The charts play at 150 beats a minute throughout (see At).
 
 TEST(NoteStyles, MirrorNoteIsPressedOnTheMirroredLaneAndRecordedOnItsOwn)
 {
@@ -228,4 +225,114 @@ function ChoseJudgeResult(dist, flag, lane) return 4, true end
     EXPECT_EQ(h.note->GetCount(4), 2);
     EXPECT_EQ(h.note->GetMissCount(), 0);
     EXPECT_EQ(h.note->GetSpecialCount(), 1);
+}
+
+TEST(NoteStyles, GuardChargesInPlimoRooms)
+{
+    Harness h(6);
+    h.room.plimoValue = 2;
+    h.track.CreateNote();
+    CNewNote& n = *h.track.GetNote();
+    for (int i = 0; i < 16; ++i)
+        n.ApplyJudgement(4, 0);
+    EXPECT_EQ(n.GetGuardCharges(), 1);
+    n.ApplyJudgement(2, 0);
+    EXPECT_EQ(n.GetGuardCharges(), 0);
+    EXPECT_EQ(n.GetCount(4), 17) << "the class 2 spent the charge as a class 4";
+    EXPECT_EQ(n.GetCount(2), 0);
+    for (int i = 0; i < 16 * 7; ++i)
+        n.ApplyJudgement(4, 0);
+    EXPECT_EQ(n.GetGuardCharges(), 5);
+}
+
+TEST(NoteStyles, UnknownClassOnlyBecomesTheLastJudgement)
+{
+    Harness h(0);
+    h.track.CreateNote();
+    CNewNote& n = *h.track.GetNote();
+    n.ApplyJudgement(4, 1);
+    n.ApplyJudgement(4, 1);
+    n.ApplyJudgement(9, 1);
+    EXPECT_EQ(n.GetLastJudgement(1), 9);
+    EXPECT_EQ(n.GetCombo(), 1);
+    EXPECT_EQ(n.GetMissCount(), 0);
+    int seen = -1;
+    n.judgementListeners.push_back([&](int* c) {
+        seen = *c;
+        *c = 3;
+    });
+    n.ApplyJudgement(1, 2);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(n.GetLastJudgement(2), 3) << "listeners change the recorded class";
+    EXPECT_EQ(n.GetMissCount(), 1) << "the class passed in is applied";
+}
+
+TEST(NoteStyles, TypeOneNoteWritesNoRowAndPassesWithoutMiss)
+{
+    Harness h(0);
+    CChartWriter w;
+    w.tempo = 150;
+    w.Add(0, 0, 2, {NoteEvent(1, 1), NoteEvent(1, 1)}); // ticks 0 and 96
+    ASSERT_TRUE(h.Load(w));
+    h.StartWithoutIntro();
+    h.Play({{At(0), 0x1F, true}}, {10}, At(200));
+    EXPECT_EQ(h.Log(), "0:0 ");
+    EXPECT_EQ(h.note->GetCount(4), 1);
+    EXPECT_EQ(h.note->GetMissCount(), 0);
+    EXPECT_EQ(h.note->GetResult(0, 0)->rows[0], 0);
+}
+
+TEST(NoteStyles, LongNoteStartPressedLateIsMissedAndItsReleaseNotJudged)
+{
+    Harness h(0);
+    CChartWriter w;
+    w.tempo = 150;
+    w.Add(0, 0, 2, {NoteEvent(1, 2), 0, 0, NoteEvent(1, 3)});
+    ASSERT_TRUE(h.Load(w));
+    h.StartWithoutIntro();
+    h.Play({{At(0, 110), 0x1F, true}, {At(144), 0x1F, false}}, {10}, At(200));
+    EXPECT_EQ(h.Log(), "0:13 ");
+    EXPECT_EQ(h.note->LongNotes()[0].state, 5) << "start missed, then its end passed";
+}
+
+TEST(NoteStyles, ItemPickUpsFillEmptySlotsOnly)
+{
+    Harness h(0);
+    h.room.itemTableWidth = 4;
+    h.room.itemTableRows = 2;
+    h.room.itemTable[0][5] = 0x45; // row 1, column 1: slot 1, kind 5
+    h.room.itemTable[0][6] = 0xC1; // slot 3 does not exist
+    h.track.CreateNote();
+    CNewNote& n = *h.track.GetNote();
+    n.SetLocalTime(h.local.get());
+    const uint32_t now = h.local->GetTime();
+    EXPECT_EQ(n.PickItemFromTable(1, 1), (now & ~0xFFu) | 0x45);
+    EXPECT_EQ(n.GetItemSlotKind(1), 5);
+    EXPECT_EQ(n.PickItemFromTable(1, 1), 0u);
+    EXPECT_EQ(n.PickItemFromTable(1, 2), 0u);
+    EXPECT_EQ(n.PickItemFromTable(7, 9), 0u) << "outside the table";
+    EXPECT_EQ(n.GetItemSlotKind(0), 0);
+}
+
+TEST(NoteStyles, BannerSendsTheIntroBackToTheReadyWord)
+{
+    Harness h(0);
+    CChartWriter w;
+    w.tempo = 150;
+    w.Add(0, 0, 2, {NoteEvent(1)});
+    ASSERT_TRUE(h.Load(w));
+    h.StartWithoutIntro();
+    h.note->ShowBanner(2, 7);
+    EXPECT_EQ(h.note->Effects().GetPhase(), 5);
+    EXPECT_EQ(h.note->Effects().GetBannerValue(), 7);
+    const double before = h.note->GetPosition();
+    h.Play({}, {100}, 4900);
+    EXPECT_EQ(h.note->Effects().GetPhase(), 5);
+    h.Play({}, {100}, 5000); // the 50th step
+    EXPECT_EQ(h.note->Effects().GetPhase(), 0);
+    EXPECT_DOUBLE_EQ(h.note->GetPosition(), before) << "no advance while the banner shows";
+    h.Play({}, {100}, 5400);
+    EXPECT_EQ(h.note->Effects().GetPhase(), 4);
+    h.Play({}, {100}, 5500);
+    EXPECT_NEAR(h.note->GetPosition(), -192 + 5500 * 0.12, 1e-6) << "then the notes catch up with the clock";
 }
