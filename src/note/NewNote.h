@@ -295,6 +295,9 @@ public:
     using TextReader = std::function<bool(const char* file, std::string& text)>;
     void SetImageLoaders(ListLoader lists, TextReader text) { m_listLoader = std::move(lists); m_textReader = std::move(text); }
     bool LoadNoteImages(const char* imageSetFile);
+    // The single pictures of the room (NotePictures.cpp); a missing file gives handle 0.
+    void LoadSinglePictures(const std::function<uint32_t(const char*)>& load);
+    uint32_t GetPicture(const char* name) const;
     const std::vector<uint32_t>& GetImageList(int n) const { return m_imageLists[n < 0 || n > 9 ? 0 : n]; }
     const std::vector<uint32_t>& GetCurrentList(int n) const { return m_currentLists[n < 0 || n > 2 ? 0 : n]; }
     const std::vector<uint32_t>& GetNewLeanList() const { return m_newLeanList; }
@@ -520,6 +523,7 @@ private:
     std::vector<uint32_t> m_currentLists[3];
     std::vector<uint32_t> m_newLeanList;
     bool LoadListFile(const char* file, int firstList);
+    std::vector<std::pair<std::string, uint32_t>> m_pictures;
 
     // New-lean panel.
     SPanelMove m_panel;

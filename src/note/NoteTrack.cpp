@@ -73,6 +73,10 @@ void CNoteTrack::CreateNote()
     std::string previous;
     const bool hadPackage = GetCurrentPackage(previous);
     SetCurrentPackage("Datas\\NoteImage.bin");
+    m_note->LoadSinglePictures([](const char* name) {
+        CTextureMgr* tex = CTextureMgr::Get();
+        return tex ? tex->LoadTexture(name, 1, false, false) : 0u;
+    });
     const std::string set = m_note->ChooseImageSet();
     if (!set.empty())
         m_note->LoadNoteImages(set.c_str());

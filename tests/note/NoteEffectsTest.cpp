@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NotePlayHarness.h"
+#include <algorithm>
 #include <map>
 
 #include "system/base/RandomMT.h"
@@ -341,4 +342,24 @@ TEST(NotePanel, TiltedSlideLeftClampSetsMinus773)
     n.Panel().leftX = -810;
     n.StepPanelSlide(8);
     EXPECT_FLOAT_EQ(n.Panel().leftX, -773);
+}
+
+TEST(NoteImages, SinglePicturesFollowKeyStyleAndView)
+{
+    Harness h(5);
+    h.room.noteView = 2;
+    CNewNote n;
+    std::vector<std::string> asked;
+    n.LoadSinglePictures([&](const char* name) {
+        asked.push_back(name);
+        return static_cast<uint32_t>(asked.size());
+    });
+    auto has = [&](const char* name) { return std::find(asked.begin(), asked.end(), name) != asked.end(); };
+    EXPECT_TRUE(has("notes_board_miss1.png"));
+    EXPECT_TRUE(has("notes_board6_down.png"));
+    EXPECT_TRUE(has("notes_board_click31.png"));
+    EXPECT_TRUE(has("Items\\Item15.png"));
+    EXPECT_FALSE(has("MoveUp_1\\Key_0_0.png"));
+    EXPECT_EQ(n.GetPicture("notes_board.png"), 4u);
+    EXPECT_EQ(n.GetPicture("nothing.png"), 0u);
 }

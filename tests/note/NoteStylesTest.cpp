@@ -336,3 +336,29 @@ TEST(NoteStyles, BannerSendsTheIntroBackToTheReadyWord)
     h.Play({}, {100}, 5500);
     EXPECT_NEAR(h.note->GetPosition(), -192 + 5500 * 0.12, 1e-6) << "then the notes catch up with the clock";
 }
+
+TEST(NoteStyles, NoteMarkIconMarksNotesAheadOfThePanel)
+{
+    Harness h(0);
+    CChartWriter w;
+    w.tempo = 150;
+    w.noteCount[0] = 64;
+    for (int m = 0; m < 4; ++m)
+        w.Add(0, m, 2, std::vector<uint32_t>(16, NoteEvent(1)));
+    ASSERT_TRUE(h.Load(w));
+    h.StartWithoutIntro();
+    h.note->Effects().List(21).assign(2, 1);
+    h.note->ShowIcon(3);
+    h.Play({}, {50}, 2950);
+    EXPECT_EQ(h.note->GetNoteState(40).b[0], 0);
+    h.Play({}, {50}, 3000);
+    // Marks start at the first note two measures past the panel's bottom, at most the last measure.
+    int marked = 0;
+    for (int s = 0; s < 64; ++s) {
+        if (s < 32)
+            EXPECT_EQ(h.note->GetNoteState(s).b[0], 0) << s;
+        marked += h.note->GetNoteState(s).b[0];
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(h.note->GetNoteState(63).b[0], 0) << "the last note is never marked";
+}
