@@ -425,6 +425,8 @@ private:
     int ModeArgument() const;
     int ComputeWordInterval();
     void MissReset();
+    void RaiseStreak();
+    void ApplyClassSteps(int cls, int lane);
     void SpeedItemSound(bool before, bool drumRule);
     void CollectNoteItems(int lane, int& cls, const int32_t* items);
     void ApplyGuardCharge(int& cls);

@@ -278,6 +278,20 @@ void CNewNote::ApplyJudgement(int cls, int lane, int bubbleColour, const int32_t
                 l(-1);
         }
     }
+    ApplyClassSteps(cls, lane);
+}
+
+void CNewNote::RaiseStreak()
+{
+    if (++m_streak > 1) {
+        ++m_combo;
+        m_effects->ShowCombo(m_wordInterval, static_cast<uint32_t>(m_combo));
+        PlayComboSound();
+    }
+}
+
+void CNewNote::ApplyClassSteps(int cls, int lane)
+{
     const uint32_t now = ReadClock();
     switch (cls) {
     case 0:
@@ -295,11 +309,7 @@ void CNewNote::ApplyJudgement(int cls, int lane, int bubbleColour, const int32_t
         break;
     case 3:
     case 4:
-        if (++m_streak > 1) {
-            ++m_combo;
-            m_effects->ShowCombo(m_wordInterval, static_cast<uint32_t>(m_combo));
-            PlayComboSound();
-        }
+        RaiseStreak();
         if (cls == 3)
             ++m_class3;
         else

@@ -91,11 +91,7 @@ void CNewNote::JudgeDrumKey(int pressedLane, bool playSound)
         take = d < m_lookAhead && roll->hits < roll->maxHits && !(roll->rollSide == 2 && roll->hits > 0 && pressedLane == 0);
     if (!take)
         return;
-    if (++m_streak > 1) {
-        ++m_combo;
-        m_effects->ShowCombo(m_wordInterval, static_cast<uint32_t>(m_combo));
-        PlayComboSound();
-    }
+    RaiseStreak();
     m_effects->StartHitEffect(JudgePointX(0), JudgePointY(0), 30, 2, 0);
     ++roll->hits;
     const int base = DrumKitBase();
@@ -109,37 +105,14 @@ void CNewNote::ApplyDrumJudgement(int cls, int noteLane, int pressedLane, int no
     const int32_t none[chart::kLanes] = {};
     int c = cls;
     CollectNoteItems(noteLane, c, none);
-    const uint32_t now = ReadClock();
-    const bool early = static_cast<int>(std::trunc(m_position)) < noteTick;
-    if (cls == 1 || (cls == 0 && early)) {
-        MissReset();
-        ++m_missCount;
-        m_effects->ShowJudgement(9, m_wordInterval);
-        m_lastMissTime = now;
-    } else if (cls == 0) {
-        m_lastMissTime = now;
-    } else if (cls == 2) {
-        MissReset();
-        ++m_class2;
-        m_lastHit[noteLane] = now;
-        m_effects->ShowJudgement(8, m_wordInterval);
-    } else if (cls == 3 || cls == 4) {
-        if (++m_streak > 1) {
-            ++m_combo;
-            m_effects->ShowCombo(m_wordInterval, static_cast<uint32_t>(m_combo));
-            PlayComboSound();
-        }
-        if (cls == 3)
-            ++m_class3;
-        else
-            ++m_class4;
-        m_effects->StartHitEffect(JudgePointX(noteLane) + PanelOffset(), JudgePointY(noteLane), 30, 2, noteLane);
-        m_lastHit[noteLane] = now;
-        m_effects->ShowJudgement(cls == 3 ? 7 : 6, m_wordInterval);
-        const int base = DrumKitBase();
-        if (!m_drumMute && base >= 0)
-            NotePlayEffect(base + (pressedLane == 0 ? 0 : pressedLane == 1 ? 2 : 1));
+    if (cls == 0 && static_cast<int>(std::trunc(m_position)) >= noteTick) {
+        m_lastMissTime = ReadClock(); // a press after the note's tick is no miss
+        return;
     }
+    ApplyClassSteps(cls == 0 ? 1 : cls, noteLane);
+    const int base = DrumKitBase();
+    if ((cls == 3 || cls == 4) && !m_drumMute && base >= 0)
+        NotePlayEffect(base + (pressedLane == 0 ? 0 : pressedLane == 1 ? 2 : 1));
 }
 
 void CNewNote::JudgeMoveUpKey(int lane, bool playSound)
@@ -230,11 +203,7 @@ void CNewNote::ApplyMoveUpJudgement(int cls, int lane, int noteTick)
             NotePlayEffect(195);
             break;
         case 5:
-            if (++m_streak > 1) {
-                ++m_combo;
-                m_effects->ShowCombo(m_wordInterval, static_cast<uint32_t>(m_combo));
-                PlayComboSound();
-            }
+            RaiseStreak();
             ++m_class4;
             MoveUpKeyEffects(-1);
             m_lastHit[6] = now;
