@@ -234,3 +234,62 @@ TEST(NotePlay, TheTrackReadsTheProcessClockAndKeyMap)
     }
     INoteContext::Set(nullptr);
 }
+
+TEST(NotePlay, WindowsLaneTablesAndJudgeLineByRoom)
+{
+    struct Case {
+        uint8_t keyStyle, catalogue;
+        int plimo, view;
+        bool centred;
+        int lookAhead, window2, lane0, lane1, panel, offset;
+    } cases[] = {
+        {0, 1, 0, 0, false, 20, 10, -1, 68, 0, 484},
+        {0, 1, 0, 2, true, 20, 10, 242, 311, 243, 484},
+        {0, 0, 0, 0, false, 25, 15, -1, 68, 0, 484},
+        {4, 1, 0, 0, false, 23, 13, -1, 68, 0, 484},
+        {5, 1, 0, 2, false, 20, 10, -13, 33, 0, 502},
+        {5, 1, 0, 0, true, 20, 10, 230, 276, 243, 492},
+        {3, 1, 0, 0, false, 20, 10, 245, 280, 0, 484},
+        {7, 1, 0, 1, false, 20, 10, -1, 68, 0, 484},
+        {6, 1, 2, 0, false, 25, 18, 8, 36, 0, 497},
+    };
+    for (const Case& c : cases) {
+        Harness h(c.keyStyle);
+        h.room.catalogueByte = c.catalogue;
+        h.room.plimoValue = c.plimo;
+        h.room.noteView = c.view;
+        h.room.centred = c.centred;
+        CNewNote n;
+        EXPECT_EQ(n.GetLookAhead(), c.lookAhead) << int(c.keyStyle);
+        EXPECT_EQ(n.GetWindow(2), c.window2) << int(c.keyStyle);
+        EXPECT_EQ(n.GetLaneX(0), c.lane0) << int(c.keyStyle);
+        EXPECT_EQ(n.GetLaneX(1), c.lane1) << int(c.keyStyle);
+        EXPECT_EQ(n.GetPanelX(), c.panel) << int(c.keyStyle);
+        EXPECT_EQ(n.GetJudgeLineOffset(), c.offset) << int(c.keyStyle);
+    }
+    Harness h(4);
+    CNewNote drum;
+    drum.BeginAltDrumMode();
+    EXPECT_EQ(drum.GetWindow(3), 19);
+    drum.EndAltDrumMode();
+    EXPECT_EQ(drum.GetWindow(3), 5);
+}
+
+TEST(NotePlay, WornSpeedItemGivesItsChance)
+{
+    const struct {
+        uint32_t item, level;
+        uint16_t roomKind;
+        int chance;
+    } cases[] = {{1000009, 27, 0, 15}, {1000310, 0, 0, 5}, {1000003, 50, 0, 25}, {1000003, 55, 0, -1},
+                 {1000009, 27, 6, -1}, {1000001, 27, 0, -1}};
+    for (const auto& c : cases) {
+        Harness h(0);
+        h.room.wornSpeedItem = c.item;
+        h.room.wornSpeedLevel = c.level;
+        h.room.roomKind = c.roomKind;
+        ASSERT_TRUE(h.Load(TimingChart()));
+        h.note->StartPlay(0);
+        EXPECT_EQ(h.note->GetSpeedItemChance(), c.chance) << c.item << " " << c.level;
+    }
+}
