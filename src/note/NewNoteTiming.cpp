@@ -2,6 +2,7 @@
 // anchored at the tick and millisecond of the last tempo change (or of the cut of a short
 // measure), so the same chart reaches the same tick at the same millisecond whatever the frame
 // steps; the track advances the engine to each key's stamp before judging it.
+#include <algorithm>
 #include <cmath>
 
 #include "note/JudgeEffects.h"
@@ -370,7 +371,9 @@ void CNewNote::ProcessTicks(double frameMs)
     int j = static_cast<int>(std::trunc(m_lastProcessed)) + 1;
     for (;;) {
         SkipShortMeasure(j, frameMs);
-        if (j > static_cast<int>(std::trunc(m_position)))
+        // A tempo change may carry the position past the end of the song within this walk.
+        const double last = std::min(m_position, static_cast<double>(m_endTick) - 1);
+        if (j > static_cast<int>(std::trunc(last)))
             break;
         const int m = j / kTicks;
         for (int i = 0; i <= highest; ++i) {

@@ -293,3 +293,17 @@ TEST(NotePlay, WornSpeedItemGivesItsChance)
         EXPECT_EQ(h.note->GetSpeedItemChance(), c.chance) << c.item << " " << c.level;
     }
 }
+
+TEST(NotePlay, AHugeTempoChangeEndsTheSongWithoutWalkingPastIt)
+{
+    Harness h(0);
+    CChartWriter w;
+    w.tempo = 150;
+    w.Add(0, 0, 1, {FloatEvent(1e30f)});
+    w.Add(0, 1, 2, {NoteEvent(1)});
+    ASSERT_TRUE(h.Load(w));
+    h.StartWithoutIntro();
+    h.Play({}, {10}, 1700);
+    h.Play({}, {10}, 1710);
+    EXPECT_EQ(h.note->GetState(), CNewNote::PLAY_OVER);
+}
