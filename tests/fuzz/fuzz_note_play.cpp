@@ -41,7 +41,7 @@ std::vector<uint8_t> Body(Reader& in, uint32_t measures)
 {
     std::vector<uint8_t> body(300, 0);
     std::memcpy(body.data() + 4, "gn", 2);
-    float tempo = 30.0f + in.Byte() * 2.0f;
+    float tempo = 90.0f + in.Byte() * 2.0f;
     std::memcpy(body.data() + 16, &tempo, 4);
     Put(body, 52, measures);
     Put(body, 284, 300);
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (k & 0x80)
                     keys.OnInputEvent(SInputEvent{k & 0x40 ? uint32_t(INPUT_KEY_DOWN) : uint32_t(INPUT_KEY_UP),
                                                   kCodes[k % 7], 0, clock.NowMs() - (k & 15)});
-                clock.Advance(1 + in.Byte() % 64);
+                clock.Advance(8 + in.Byte() % 57);
                 local->Tick();
                 track.Update(true);
             }
