@@ -233,7 +233,6 @@ public:
     std::vector<std::function<void(int, CNewNote*)>> musicStartListeners;
     std::vector<std::function<void(int)>> bubbleListeners;
     std::vector<std::function<void(int)>> panelListeners, arrivalListeners, commitListeners;
-    std::vector<std::function<void(int)>> iconItemListeners; // item flags of the icons
 
     // ---- state operations (NewNoteOps.cpp) --------------------------------------------------
     uint32_t GetNoteCount() const;
