@@ -136,9 +136,10 @@ TEST(ListsPixel, ListsBarsCountersAndTabsOfOneLayout) {
     ASSERT_EQ(px.size(), 800u * 600u);
     auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)] & 0x00FFFFFF; };
 
-    // Report list: the selected row (slot 2 of rows 20 high from y 2) under the hover picture.
-    EXPECT_EQ(at(100, 10 + 2 + 40 + 8), kGreen & 0xFFFFFF);
-    EXPECT_NE(at(100, 10 + 2 + 20 + 8), kGreen & 0xFFFFFF);
+    // Report list: the selected row (slot 2 of rows 20 high from y 2) under the hover picture,
+    // looked at left of the row's centred text.
+    EXPECT_EQ(at(30, 10 + 2 + 40 + 8), kGreen & 0xFFFFFF);
+    EXPECT_NE(at(30, 10 + 2 + 20 + 8), kGreen & 0xFFFFFF);
     // Progress bar at 50 of 200: the left quarter shows the foreground.
     EXPECT_EQ(at(15, 160), kBlue & 0xFFFFFF);
     EXPECT_EQ(at(100, 160), kRed & 0xFFFFFF);
