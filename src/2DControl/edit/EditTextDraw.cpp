@@ -4,20 +4,8 @@
 #include "2DControl/edit/EditText.h"
 #include "2DControl/edit/GbkChars.h"
 #include "platform/TextInput.h"
-#include "platform/clock/LocalTime.h"
-#include "system/InstanceMgr.h"
 
 namespace Ctl2D {
-
-namespace {
-uint32_t LocalNow()
-{
-    if (CInstanceMgr* inst = CInstanceMgr::Get())
-        if (ILocalTime* clock = inst->GetLocalTime())
-            return clock->GetTime();
-    return 0;
-}
-} // namespace
 
 void CEditText::DrawLine(const std::string& shown, int from, int to, int selFrom, int selTo, int x, int y,
                          bool focused, uint32_t textColour)
