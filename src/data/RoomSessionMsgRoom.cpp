@@ -199,7 +199,6 @@ void CRoomSession::OnRoomSettingsAck(CMsg& m)
         savedKeyStyle = 0;
         break;
     default:
-        roomClass = cls;
         specialMode = PLAY_NONE;
         break;
     }
