@@ -111,7 +111,7 @@ struct SPlayerFields {
     uint8_t m_roomTeam;
     uint8_t m_roomReady;
     uint8_t m_listFlag; // non-zero: left out of the ordered front of the player list
-    uint8_t m_seat;
+    uint8_t m_seat; // number of the room the player sits in (room messages)
     uint8_t m_placeholder; // 1: only list data are known
     uint8_t m_profileByte3;
     int32_t m_baseParts[21];

@@ -117,6 +117,8 @@ unsigned CRoomSession::CountTeams() const
 void CRoomSession::BeginSong()
 {
     roomKind = 3;
+    if (emptyPrizeList)
+        emptyPrizeList();
     roomKind = 0;
 }
 

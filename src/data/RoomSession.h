@@ -4,6 +4,7 @@
 // settings the room screen and its dialogs write; the room, gameplay, note engine, results,
 // lobbies, house and match rooms read the members directly.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,11 @@ public:
     void OnRecordMoved(const CPlayerInfo* gone, CPlayerInfo* now);
     // The seat's record, or null for a seat outside 0..15.
     CPlayerInfo* SeatPlayer(int seat) const;
+
+    // Entries of the owners that come with their own states: the activity prize table empties
+    // its list when a song begins; the gameplay state shows the goal text of 14005.
+    std::function<void()> emptyPrizeList;
+    std::function<void(CMsg*)> missionInfo;
 
     // ---- members, in the room data's order ----
     uint8_t roomOption = 255;

@@ -64,7 +64,10 @@ bool CRoomSession::OnNetMsg(CMsg* msg)
     case 4018: resultsArrived = 1; return true;
     case 9100: OnIdleChallenge(m); return roomMessagesOn != 0;
     case 9102: OnIdleResult(m); return roomMessagesOn != 0;
-    case 14005: return roomMessagesOn != 0; // the gameplay state shows the goal text itself
+    case 14005:
+        if (missionInfo)
+            missionInfo(&m);
+        return roomMessagesOn != 0;
     case 58004: OnIntimacyList(m); return roomMessagesOn != 0;
     default: break;
     }

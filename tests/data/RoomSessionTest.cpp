@@ -417,3 +417,18 @@ TEST_F(RoomSessionTest, PetChangeKeepsTheOwnPets)
     EXPECT_EQ(own->m_pets[1], own->m_pCurrentPet);
 }
 } // namespace
+
+namespace {
+TEST_F(RoomSessionTest, BeginSongEmptiesThePrizeListBetweenTheRoomKinds)
+{
+    std::vector<int> kinds;
+    m_room->emptyPrizeList = [&] { kinds.push_back(m_room->GetRoomKind()); };
+    m_room->BeginSong();
+    EXPECT_EQ(kinds, (std::vector<int>{3}));
+    EXPECT_EQ(m_room->GetRoomKind(), 0);
+    int shown = 0;
+    m_room->missionInfo = [&](CMsg*) { ++shown; };
+    EXPECT_TRUE(Room(MakeBytes(14005, {})));
+    EXPECT_EQ(shown, 1);
+}
+} // namespace
