@@ -58,6 +58,12 @@ CDancer::~CDancer()
     m_trail[1].Free();
 }
 
+void CDancer::SetClock(ILocalTime* clock)
+{
+    m_pClock = clock;
+    m_dwTrailTime = Now();
+}
+
 ILocalTime& CDancer::Clock() const
 {
     if (m_pClock)

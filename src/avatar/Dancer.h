@@ -47,8 +47,9 @@ public:
     CDancer(const CDancer&) = delete;
     CDancer& operator=(const CDancer&) = delete;
 
-    // Where the dancer reads time (default: the instance manager's local clock).
-    void SetClock(ILocalTime* clock) { m_pClock = clock; }
+    // Where the dancer reads time (default: the instance manager's local clock); the hand-effect
+    // stamp restarts on the new clock.
+    void SetClock(ILocalTime* clock);
     void BindBodyBones();
 
     // Play values.
