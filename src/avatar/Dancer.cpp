@@ -68,7 +68,11 @@ ILocalTime& CDancer::Clock() const
 {
     if (m_pClock)
         return *m_pClock;
-    return *CInstanceMgr::Get()->GetLocalTime();
+    const CInstanceMgr* instances = CInstanceMgr::Get();
+    if (instances && instances->GetLocalTime())
+        return *instances->GetLocalTime();
+    static const std::unique_ptr<ILocalTime> steady(CreateLocalTime());
+    return *steady;
 }
 
 uint32_t CDancer::Now() const

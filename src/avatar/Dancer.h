@@ -15,6 +15,10 @@ class CAvatarModel;
 class CMotion;
 class CPlayerInfo;
 class ILocalTime;
+namespace Ctl2D {
+class CCtlLabel;
+class CCtlStatic;
+} // namespace Ctl2D
 class IResource;
 struct SHierarchyFrame;
 
@@ -125,6 +129,15 @@ public:
     void UpdateHandTrails();
     void ClearTrail();
     void PlayEventMotion(uint32_t kind, uint32_t position, uint32_t species, uint8_t stage);
+
+    // Monster-hunt badges over the companion (controls of UI layer 0, owned by the control tree).
+    void LoadHunterEffects();
+    void LoadHunterAttackEffect();
+    void SwitchHeadOverlay(int index);
+    void ShowExtraOverlay();
+    Ctl2D::CCtlStatic* GetHunterPanel() const { return m_pHunterPanel; }
+    Ctl2D::CCtlLabel* GetHunterBadge(int index) const { return index == 2 ? m_pAttackBadge : m_pBadge[index & 1]; }
+    float GetBadgeScale(bool attack) const { return m_badge[attack ? 1 : 0].scale; }
 
     CAvatarModel* GetAvatar() const { return m_pAvatar; }
     CAvatarModel* GetCompanion() const { return m_pCompanion; }
@@ -254,6 +267,19 @@ protected:
     int32_t m_nTrailIndex = 0;
     uint32_t m_dwTrailTime = 0;
 
+    // Hunter badges: per group (0 success/failure, 1 attack) the grow and hold phases.
+    struct SBadgePhase {
+        uint8_t grow = 0;
+        uint8_t hold = 0;
+        float scale = 0.0f;
+        uint32_t stamp = 0;
+    };
+    Ctl2D::CCtlStatic* m_pHunterPanel = nullptr;
+    Ctl2D::CCtlLabel* m_pBadge[2] = {};
+    Ctl2D::CCtlLabel* m_pAttackBadge = nullptr;
+    Ctl2D::CCtlLabel* m_pShownBadge = nullptr;
+    SBadgePhase m_badge[2];
+
     uint32_t m_loggedBadInput = 0;
     IResource* m_pEventClip = nullptr; // the pet-and-owner clip the avatar plays
 
@@ -263,4 +289,5 @@ private:
     void Seek(bool companion, float t);
     void PlayWalkClip();
     void PlayPose(const CMotion* clip);
+    void UpdateBadges();
 };

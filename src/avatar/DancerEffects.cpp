@@ -131,6 +131,7 @@ void CDancer::UpdateEffects()
         PlaceEffect(m_glowEffect, m_pPelvis, kYFloor, 0, Uniform(m_fGlowScale));
     if (m_bHoverOn)
         PlaceEffect(m_hoverEffect, m_pSpine1, kYAt, 0, Uniform(9));
+    UpdateBadges();
     if (m_pCompanion) {
         if (m_bAuraOn)
             PlaceEffect(m_auraEffect, m_pPetBip01, kYFloor, 0, Uniform(20));
