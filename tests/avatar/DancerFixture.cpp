@@ -26,7 +26,7 @@ std::string FemaleClipName(uint32_t category, uint32_t position)
 
 void DancerFixture::SetUp()
 {
-    AvatarFixture::SetUp();
+    Start(Kind());
     options = std::make_unique<CGameOption>("");
     options->SetPlayerEffect(true);
     lib = std::make_unique<CMotionLib>();

@@ -43,6 +43,8 @@ class DancerFixture : public avatar_test::AvatarFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The back end the fixture starts (pixel tests take OpenGL).
+    virtual plat::gfx::BackendKind Kind() const { return plat::gfx::BackendKind::Null; }
 
     // Writes the archive (clips added before) and loads the library; the dance clips
     // "wstep<i>.mot" become dance positions 0, 1, ...
