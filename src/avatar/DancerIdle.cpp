@@ -91,7 +91,7 @@ void CDancer::UpdatePetIdle()
         return;
     if (m_pCompanion && IsBigDancer(m_nPetKind) && m_bLiftPending)
         ActivateLift();
-    PlayIdleClip(0);
+    PlayOn(false, Random(IdleCategory(), m_bMale), 0, true, 0.0f, 0.0f, -1, -1);
 }
 
 void CDancer::PlayPetMotion(const CPlayerInfo& player)

@@ -18,23 +18,8 @@ using namespace plat::math;
 namespace gfx = plat::gfx;
 
 namespace {
+using avatar_test::BoneQuad;
 constexpr uint32_t kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kYellow = 0xFFFFFF00;
-
-// A 4 x 4 quad at one bone, drawn as it is.
-SMeshFilePart BoneQuad(int32_t frame, const std::string& texture)
-{
-    SMeshFilePart p = fixture::RigidQuadPart(0x00, texture);
-    float* v = reinterpret_cast<float*>(p.vertexData.data());
-    for (int i = 0; i < 4; ++i) {
-        v[i * 5 + 0] *= 4;
-        v[i * 5 + 1] *= 4;
-    }
-    p.materials.resize(1);
-    p.subsets.resize(1);
-    p.subsets[0].frameIds = {frame};
-    p.centres.resize(1);
-    return p;
-}
 
 class DancerPixel : public dancer_test::DancerFixture {
 protected:

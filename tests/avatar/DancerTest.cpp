@@ -6,6 +6,8 @@
 #include "avatar/DancerVZ.h"
 #include "data/PlayerInfo.h"
 #include "system/base/RuntimeRand.h"
+#include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
 
 using dancer_test::DancerFixture;
 using plat::math::Vector3;
@@ -447,6 +449,64 @@ TEST_F(DancerFixture, CompanionFollowsAndSlidesInIntegers)
         EXPECT_EQ(p.x, 10 + c.offset.x) << c.mode << " " << c.elapsed;
         EXPECT_EQ(p.z, 20 + c.offset.z) << c.mode << " " << c.elapsed;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DancerFixture, CompanionStepsByGrowthStageAndSpecies)
+{
+    StartLibrary();
+    const struct {
+        uint8_t stage;
+        int32_t kind;
+        bool plays;
+        int target;
+    } cases[] = {
+        {3, 1000122, true, 4}, {3, 1000123, true, 5}, {3, 1000120, false, 0}, {3, 1000121, false, 0},
+    };
+    for (const auto& c : cases) {
+        CDancer* d = NewDancer(0, true);
+        d->m_nPetStage = c.stage;
+        d->m_nPetKind = c.kind;
+        d->SetPetDanceSequence(Segment({{1, 0, 30, 1.0f}}), 2.0f);
+        d->PlayNextPetDanceStep();
+        const CDancer::SPlayed& p = d->GetPlayed(true);
+        EXPECT_EQ(p.count, c.plays ? 1u : 0u) << c.kind;
+        EXPECT_EQ(d->m_nPetStep, 1u); // the rest of the step happens either way
+        EXPECT_FLOAT_EQ(d->m_fPetTimeBudget, 1.0f);
+        if (c.plays) {
+            EXPECT_EQ(p.clip, lib->GetDanceMotion(1));
+            EXPECT_EQ(p.target, c.target);
+            EXPECT_EQ(p.source, 0);
+        }
+        EXPECT_EQ(d->GetPlayed(false).count, 0u); // the avatar is not touched
+    }
+}
+
+TEST_F(DancerFixture, ScreenPointsNeedABoneInFrontOfTheCamera)
+{
+    CCameraMgr cameras;
+    std::unique_ptr<CCamera> cam(CCamera::CreateLookAt(Vector3(0, 50, -200), Vector3(0, 50, 0)));
+    cameras.ChangeCamera(cam.get());
+    cameras.Update();
+    CDancer* d = NewDancer(0, true);
+    int32_t x = -1, y = -1;
+    d->GetAvatar()->Update();
+    ASSERT_TRUE(d->GetScreenPosition(&x, &y));
+    EXPECT_NEAR(x, 400, 2);
+    EXPECT_LT(y, 300); // 70 above the floor stands above the eye's 50
+    EXPECT_GT(d->m_fScreenDepth, 0.0f);
+    EXPECT_FALSE(d->GetCompanionScreenPosition("Bip01_Nothing", &x, &y));
+    // Behind the camera: no point, the depth still told.
+    cam.reset(CCamera::CreateLookAt(Vector3(0, 50, -200), Vector3(0, 50, -400)));
+    cameras.ChangeCamera(cam.get());
+    cameras.Update();
+    x = y = -7;
+    EXPECT_FALSE(d->GetScreenPosition(&x, &y));
+    EXPECT_EQ(x, -7);
+    EXPECT_LT(d->m_fScreenDepth, 0.0f);
 }
 
 } // namespace
