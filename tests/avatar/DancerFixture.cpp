@@ -49,8 +49,9 @@ void DancerFixture::StartLibrary(uint32_t danceClips)
     std::vector<std::string> names;
     for (uint32_t i = 0; i < danceClips; ++i)
         names.push_back("wstep" + std::to_string(i) + ".mot");
-    // Idle, flying idle, second-style idle and the plain and flying walks.
-    for (uint32_t category : {21u, 45u, 48u, 6u, 44u, 41u})
+    // Idle, flying idle, second-style idle, the plain and flying walks, the miss dance and
+    // two pose-state idles.
+    for (uint32_t category : {21u, 45u, 48u, 6u, 44u, 41u, 17u, 64u})
         names.push_back(FemaleClipName(category, 0));
     fixture::AddMotionClips(archive, "Motion", names, 40.0f);
     archive.SetArchiveCount(1);

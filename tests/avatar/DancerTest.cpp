@@ -510,3 +510,46 @@ TEST_F(DancerFixture, ScreenPointsNeedABoneInFrontOfTheCamera)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DancerFixture, FinishedSegmentIdlesByPoseState)
+{
+    StartLibrary();
+    const struct {
+        uint8_t pose;
+        uint32_t category;
+    } cases[] = {{255, 21}, {1, 17}, {10, 64}, {25, 21}, {200, 21}};
+    for (const auto& c : cases) {
+        CDancer* d = NewDancer(0);
+        d->m_nPoseState = c.pose;
+        d->SetDanceSequence(Segment({}), 1.0f);
+        d->PlayIdleMotion(3);
+        EXPECT_EQ(d->GetPlayed(false).clip, lib->GetMotion(c.category, 0, 0)) << int(c.pose);
+        EXPECT_EQ(d->GetPlayed(false).loop, 1u);
+    }
+}
+
+TEST_F(DancerFixture, SecondPlayStyleIdleAndSpeeds)
+{
+    StartLibrary();
+    auto* male = Own(new CDancerVZ(1, NewModel(), NewModel()));
+    male->m_bLiftPending = 1;
+    male->PlayIdle();
+    EXPECT_EQ(male->GetPlayed(false).clip, Idle21()); // the female clip on the male skeleton
+    EXPECT_EQ(male->GetPlayed(false).target, 1);
+    EXPECT_EQ(male->m_bLifted, 1);
+    EXPECT_EQ(male->m_bLiftPending, 0);
+    male->PlayIdle(); // still playing: nothing
+    EXPECT_EQ(male->GetPlayed(false).count, 1u);
+    male->PlayMotionFrom(lib->GetDanceMotion(0), 2000.0f, 1.5f);
+    EXPECT_FLOAT_EQ(Speed(male->GetAvatar()), 0.06f);
+    EXPECT_FLOAT_EQ(male->GetPlayed(false).start, 2.0f);
+    EXPECT_EQ(male->GetPlayed(false).end, lib->GetDanceMotion(0)->GetLength());
+    male->PlayDanceLoop(1.0f);
+    EXPECT_EQ(male->GetPlayed(false).clip, lib->GetMotion(41, 0, 0));
+    male->StartStageEffect(9);
+    EXPECT_EQ(male->GetTeamEffect().GetEffectId(), 9);
+}
+
+} // namespace
