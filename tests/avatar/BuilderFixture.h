@@ -31,7 +31,7 @@ class BuilderFixture : public AvatarFixture {
 protected:
     void SetUp() override
     {
-        AvatarFixture::SetUp();
+        Start(Backend());
         cwd = std::make_unique<CTempCwd>();
         for (const char* dir : {kAvatarDir, kMotionDir, kPetDir, kBabyDir, kAngelDir, kStarDir, kCustomerDir})
             std::filesystem::create_directories(dir);
@@ -49,6 +49,8 @@ protected:
         cwd.reset();
     }
 
+    virtual plat::gfx::BackendKind Backend() const { return plat::gfx::BackendKind::Null; }
+
     static void AddSkeleton(const std::string& dir, const std::string& name, bool male = true)
     {
         std::vector<fixture::HrcFrame> frames = BipedFrames();
@@ -60,7 +62,11 @@ protected:
     {
         SMeshFilePart p = fixture::RigidQuadPart(0x01, "");
         p.materials[0].name = name;
-        testsupport::WriteBytes(dir + "/" + name, fixture::WriteMsh({p}));
+        AddMeshPart(dir, name, p);
+    }
+    static void AddMeshPart(const std::string& dir, const std::string& name, const SMeshFilePart& part)
+    {
+        testsupport::WriteBytes(dir + "/" + name, fixture::WriteMsh({part}));
     }
     static void AddMotion(const std::string& name, float length)
     {
