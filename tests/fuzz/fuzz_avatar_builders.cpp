@@ -67,9 +67,13 @@ void WriteSkeleton(const std::string& path)
 
 CResourceMgr* Setup()
 {
-    char folder[] = "/tmp/qelfuzz-avatar-XXXXXX";
+    static char folder[] = "/tmp/qelfuzz-avatar-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0)
         abort();
+    atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
     for (const char* dir : {"Datas/Avatar", "Datas/PetAvatar", "Datas/Baby/BabyAvatar", "Datas/Baby/ZodiacAngel/Avatar"})
         std::filesystem::create_directories(dir);
     for (const char* name : {"male.hrc", "female.hrc", "007006_man_tail_g.hrc", "007002_man_tail.hrc",
