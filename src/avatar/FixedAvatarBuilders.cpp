@@ -136,7 +136,8 @@ CAvatarModel* CreateStarItemModel(int32_t itemId, int kind)
     if (!model)
         return nullptr;
     ClearPoses(model);
-    // Loading the entry's mesh warms the cache for the show control; the reference is given back.
+    // The entry's mesh is loaded as the item's check; the base keeps no reference of it (the show
+    // control loads and holds the mesh it puts on).
     CDressTable& stars = GetStarDressTable();
     if (stars.StarEntries().count(itemId))
         if (IResource* mesh = LoadMesh(stars.GetStarEntry(itemId).m_strMeshFile))
