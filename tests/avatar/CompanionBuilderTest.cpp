@@ -3,6 +3,7 @@
 #include "BuilderFixture.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
+#include "system/motion/MonsterHuntHandler.h"
 
 using avatar_test::BuilderFixture;
 using avatar_test::kAngelDir;
@@ -172,4 +173,21 @@ TEST_F(BuilderFixture, BabiesAndSpirits)
     ASSERT_NE(spirit, nullptr);
     EXPECT_EQ(PartFile(spirit, 1), "spirit.msh");
     EXPECT_FLOAT_EQ(spirit->localScale.z, 1.5f);
+}
+
+TEST(MonsterBodyParts, ResetAllThenSlotOneBySpecies)
+{
+    struct Case {
+        int32_t species, slot1;
+    } cases[] = {{1000145, 1051036}, {1000167, 1051058}, {1000144, kNoItem}, {1000168, kNoItem}};
+    for (const Case& c : cases) {
+        CPetInfo p;
+        p.m_kind = c.species;
+        for (int32_t& id : p.m_dress2)
+            id = 5;
+        CMonsterHuntHandler::SetMonsterBodyParts(p);
+        EXPECT_EQ(p.m_dress2[1], c.slot1) << c.species;
+        EXPECT_EQ(p.m_dress2[0], kNoItem);
+        EXPECT_EQ(p.m_dress2[12], kNoItem);
+    }
 }
