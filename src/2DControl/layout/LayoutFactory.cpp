@@ -8,6 +8,7 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTab.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "2DControl/bars/ScrollBars.h"
 #include "2DControl/labels/CtlLabel2.h"
 #include "2DControl/labels/CtlNumLabel.h"
@@ -76,9 +77,37 @@ CCtlBase* MakePopMenuCtl(const SStaticNode& node, CCtlBase* parent) {
 }
 
 CCtlBase* MakeButtonCtl(const SButtonNode& node, CCtlBase* parent) {
-    return Make<CCtlLabel>(
-        node, [&](CCtlLabel& c) { ApplyText(c, node); },
-        [&](CCtlLabel& c) { return c.Create(node.bgNormal.c_str(), &node.rect, parent, -1); });
+    const char* mask = PicOrNone(node.bgAbnormal);
+    const auto prepare = [&](CCtlLabel& c) {
+        ApplyText(c, node);
+        // Buttons centre their caption unless the layout says otherwise.
+        c.SetFormat(node.hAlign.value_or(1), node.vAlign.value_or(4), 32);
+    };
+    switch (node.kind) {
+    case EButtonNodeKind::kCheckBox:
+        return Make<CCtl3StateButton>(node, prepare, [&](CCtl3StateButton& c) {
+            return c.Create(node.bgNormal.c_str(), node.bgHover.c_str(), node.bgPushed.c_str(), node.bgGray.c_str(),
+                            node.bgFocus.c_str(), &node.rect, mask, parent);
+        });
+    case EButtonNodeKind::kComboButton:
+        return Make<CCtlComboButton>(
+            node,
+            [&](CCtlComboButton& c) {
+                prepare(c);
+                c.SetCount(static_cast<int32_t>(std::min<uint32_t>(node.comboNum, 256)));
+                c.SetSpacing(node.interval);
+            },
+            [&](CCtlComboButton& c) {
+                return c.Create(node.bgNormal.c_str(), node.bgHover.c_str(), node.bgPushed.c_str(),
+                                node.bgGray.c_str(), node.bgFocus.c_str(), &node.rect, mask, parent);
+            });
+    case EButtonNodeKind::kButton:
+    default:
+        return Make<CCtlButton>(node, prepare, [&](CCtlButton& c) {
+            return c.Create(node.bgNormal.c_str(), node.bgHover.c_str(), node.bgPushed.c_str(), node.bgGray.c_str(),
+                            node.bgFocus.c_str(), &node.rect, mask, parent, -1);
+        });
+    }
 }
 
 CCtlBase* MakeLabelCtl(const SLabelNode& node, CCtlBase* parent) {
