@@ -9,6 +9,7 @@
 #include "2DControl/CtlTab.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "2DControl/buttons/CtlComboBox.h"
 #include "2DControl/bars/ScrollBars.h"
 #include "2DControl/labels/CtlLabel2.h"
 #include "2DControl/labels/CtlNumLabel.h"
@@ -140,10 +141,19 @@ CCtlBase* MakeLabelCtl(const SLabelNode& node, CCtlBase* parent) {
         [&](CCtlLabel& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, node.aniRepeatTimes); });
 }
 
-CCtlBase* MakeComboBoxCtl(const SComboBoxNode& node, const pugi::xml_node&, CCtlBase* parent) {
-    return Make<CCtlLabel>(
-        node, [&](CCtlLabel& c) { ApplyText(c, node); },
-        [&](CCtlLabel& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, -1); });
+CCtlBase* MakeComboBoxCtl(const SComboBoxNode& node, const pugi::xml_node& element, CCtlBase* parent) {
+    CCtlBase* made = Make<CCtlComboBox>(
+        node,
+        [&](CCtlComboBox& c) {
+            ApplyText(c, node);
+            c.SetHoverLight(node.hoverLight);
+        },
+        [&](CCtlComboBox& c) { return c.Create(PicOrNone(node.background), &node.rect, &element, parent); });
+    if (auto* combo = static_cast<CCtlComboBox*>(made)) {
+        for (const std::string& item : node.initialItems)
+            combo->AddString(item);
+    }
+    return made;
 }
 
 CCtlBase* MakeEditCtl(const SEditNode& node, CCtlBase* parent) {
