@@ -7,6 +7,7 @@
 #include "2DControl/CtlPopMenu.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTab.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/buttons/CtlComboBox.h"
@@ -18,6 +19,9 @@
 #include "2DControl/media/CtlMovie.h"
 #include "2DControl/media/CtlWebBrowse.h"
 #include "2DControl/layout/LayoutNodes.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
+#include "2DControl/worm/CtlBeatupNote.h"
 
 namespace Ctl2D {
 
@@ -59,6 +63,12 @@ void ApplyText(CCtlLabel& label, const STextAttrs& text) {
     label.SetFormat(text.hAlign.value_or(label.m_hFormat), text.vAlign.value_or(label.m_vFormat), label.m_singleLine);
     if (text.value)
         label.m_tag = *text.value;
+}
+
+// The frames of a mini-game picture ("MiniGame\\" + style) of the current picture folder.
+void LoadMiniGameFrames(const std::string& style, std::vector<STexRect>* frames) {
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->GetPic((GetCurPicFolder() + "MiniGame\\" + style).c_str(), frames);
 }
 
 } // namespace
@@ -261,11 +271,42 @@ CCtlBase* MakeTabCtl(const SNodeCommon& node, CCtlBase* parent) {
 }
 
 CCtlBase* MakeAvtShowCtl(const SNodeCommon& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+    return MakePicture<CCtlAvtShow>(node, PicOrNone(node.background), parent);
 }
 
 CCtlBase* MakeBeatupNoteCtl(const SBeatupNoteNode& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+    return Make<CCtlBeatupNote>(
+        node,
+        [&](CCtlBeatupNote& c) {
+            c.m_zoneOffsetL = node.offsetL.value_or(0.0f);
+            c.m_zoneOffsetR = node.offsetR.value_or(0.0f);
+            c.m_centreOffsetL = node.centreLineL.value_or(0.0f);
+            c.m_centreOffsetR = node.centreLineR.value_or(0.0f);
+            if (node.noteStyle)
+                LoadMiniGameFrames(*node.noteStyle, &c.NoteFrames());
+            if (node.noteStyleRef)
+                LoadMiniGameFrames(*node.noteStyleRef, &c.FlyingFrames());
+        },
+        [&](CCtlBeatupNote& c) {
+            if (!c.Create(PicOrNone(node.background), &node.rect, parent, -1))
+                return false;
+            CWormNoteMgr* m = c.GetManager();
+            if (node.speed)
+                m->m_speed = *node.speed;
+            if (node.factor)
+                m->m_flyFactor = *node.factor > 0.0f ? *node.factor : 1.0f;
+            if (node.columnWidth)
+                m->m_columnWidth = static_cast<int32_t>(*node.columnWidth);
+            if (node.columnHeight)
+                m->m_laneSpacing = static_cast<int32_t>(*node.columnHeight);
+            if (node.texEachAni)
+                m->m_framesPerPicture = std::max(1, *node.texEachAni);
+            if (node.texEachAniRef)
+                m->m_framesPerFlying = std::max(1, *node.texEachAniRef);
+            if (node.aniInterval)
+                m->m_frameInterval = *node.aniInterval ? static_cast<int32_t>(*node.aniInterval) : 50;
+            return true;
+        });
 }
 
 } // namespace Ctl2D
