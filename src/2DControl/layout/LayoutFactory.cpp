@@ -287,26 +287,28 @@ CCtlBase* MakeBeatupNoteCtl(const SBeatupNoteNode& node, CCtlBase* parent) {
             if (node.noteStyleRef)
                 LoadMiniGameFrames(*node.noteStyleRef, &c.FlyingFrames());
         },
-        [&](CCtlBeatupNote& c) {
-            if (!c.Create(PicOrNone(node.background), &node.rect, parent, -1))
-                return false;
-            CWormNoteMgr* m = c.GetManager();
-            if (node.speed)
-                m->m_speed = *node.speed;
-            if (node.factor)
-                m->m_flyFactor = *node.factor > 0.0f ? *node.factor : 1.0f;
-            if (node.columnWidth)
-                m->m_columnWidth = static_cast<int32_t>(*node.columnWidth);
-            if (node.columnHeight)
-                m->m_laneSpacing = static_cast<int32_t>(*node.columnHeight);
-            if (node.texEachAni)
-                m->m_framesPerPicture = std::max(1, *node.texEachAni);
-            if (node.texEachAniRef)
-                m->m_framesPerFlying = std::max(1, *node.texEachAniRef);
-            if (node.aniInterval)
-                m->m_frameInterval = *node.aniInterval ? static_cast<int32_t>(*node.aniInterval) : 50;
-            return true;
-        });
+        [&](CCtlBeatupNote& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, -1); });
+}
+
+void ApplyBeatupNoteSettings(const SBeatupNoteNode& node, CCtlBase* display) {
+    auto* field = dynamic_cast<CCtlBeatupNote*>(display);
+    CWormNoteMgr* m = field ? field->GetManager() : nullptr;
+    if (!m)
+        return;
+    if (node.speed)
+        m->m_speed = *node.speed;
+    if (node.factor)
+        m->m_flyFactor = *node.factor > 0.0f ? *node.factor : 1.0f;
+    if (node.columnWidth)
+        m->m_columnWidth = static_cast<int32_t>(*node.columnWidth);
+    if (node.columnHeight)
+        m->m_laneSpacing = static_cast<int32_t>(*node.columnHeight);
+    if (node.texEachAni)
+        m->m_framesPerPicture = std::max(1, *node.texEachAni);
+    if (node.texEachAniRef)
+        m->m_framesPerFlying = std::max(1, *node.texEachAniRef);
+    if (node.aniInterval)
+        m->m_frameInterval = *node.aniInterval ? static_cast<int32_t>(*node.aniInterval) : 50;
 }
 
 } // namespace Ctl2D
