@@ -152,6 +152,12 @@ CEftAnimation* CCtlButton::GetStateAni(int index) const {
     return m_states[index];
 }
 
+void CCtlButton::DoubleClickInside(uintptr_t pos) {
+    ReleaseCaptureIfHeld();
+    Raise(kOnDoubleClick, Self(), pos);
+    m_hoverLook = 1;
+}
+
 void CCtlButton::RaiseHover(int32_t value) { Raise(kOnHover, Self(), static_cast<uintptr_t>(value)); }
 
 bool CCtlButton::TakeEvent(const SInputEvent& event, bool* inside, bool clearInputHover) {
@@ -214,11 +220,8 @@ bool CCtlButton::OnInput(const SInputEvent& event) {
         m_hoverLook = 1;
         break;
     case INPUT_LBUTTON_DBLCLK:
-        if (!inside)
-            break;
-        ReleaseCaptureIfHeld();
-        Raise(kOnDoubleClick, Self(), pos);
-        m_hoverLook = 1;
+        if (inside)
+            DoubleClickInside(pos);
         break;
     default:
         break;

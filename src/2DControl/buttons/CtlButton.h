@@ -75,6 +75,8 @@ protected:
     // when the event is not for this control (then the leave has been raised).
     bool TakeEvent(const SInputEvent& event, bool* inside, bool clearInputHover);
     void RaiseHover(int32_t value);
+    // A double-click inside: the capture goes, the handlers are raised, the hover look stays.
+    void DoubleClickInside(uintptr_t pos);
     uintptr_t Self() { return reinterpret_cast<uintptr_t>(static_cast<ICtlInput*>(this)); }
 
 private:

@@ -56,11 +56,8 @@ bool CCtl3StateButton::OnInput(const SInputEvent& event) {
         m_hoverLook = 1;
         break;
     case INPUT_LBUTTON_DBLCLK:
-        if (!inside)
-            break;
-        ReleaseCaptureIfHeld();
-        Raise(kOnDoubleClick, Self(), pos);
-        m_hoverLook = 1;
+        if (inside)
+            DoubleClickInside(pos);
         break;
     default:
         break;
