@@ -86,6 +86,19 @@ void StageSceneWriter::AddMapObject(const std::string& path, const std::string& 
     }
 }
 
+void StageSceneWriter::AddStageDancers()
+{
+    for (const char* skeleton : {"mdance0001_changjing.hrc", "wdance0001_changjing.hrc"})
+        Add(PackageMember("Datas\\Avatar.bin", skeleton), WriteHrc({HrcFrame{}}));
+    for (const char* mesh : {"changjingnan1.msh", "changjingnan2.msh", "changjingnv1.msh", "changjingnv2.msh", "changjingdj.msh"})
+        Add(PackageMember("Datas\\Avatar.bin", mesh), WriteMsh({RigidQuadPart(0)}));
+    MotTrack track;
+    track.frame = 0;
+    track.matrixKeys = {{Translation(0, 0, 0), 0.0f}, {Translation(0, 1, 0), 10.0f}};
+    for (const char* motion : {"mdance0001_changjing.mot", "mdance0002_changjing.mot", "wdance0001_changjing.mot"})
+        Add(PackageMember("Datas\\motion.bin", motion), WriteMot({track}, 10.0f));
+}
+
 void StageSceneWriter::AddTextures(const std::string& package, const std::vector<std::string>& names, uint32_t argb)
 {
     for (const std::string& name : names)
@@ -116,6 +129,8 @@ void StageSceneWriter::AddScene(int32_t number)
         AddTextures(stagecat::MapObjPackage("box"), {"box_0.dds", "box_1.dds", "box_2.dds", "box_3.dds", "box_4.dds", "box_5.dds"});
     if (number == 6)
         AddTextures(stagecat::MapObjPackage("deng"), {"1.dds", "2_.dds"});
+    if (number == 17 || number == 18)
+        AddStageDancers();
     if ((number >= 39 && number <= 41) || number == 50) {
         const bool house = number == 50;
         const std::string plant = house ? plantmodel::kMyHousePackage : plantmodel::kCohabitPackage;

@@ -186,6 +186,7 @@ void CStagePrograms::Run(CStageScene& s)
     case 17:
         if (Every(stamp, 150))
             FrameStep(s, 0, list(0), st.dianshi);
+        s.RunDancerWaves();
         break;
     case 18:
         if (Every(stamp, 500)) {
@@ -198,6 +199,7 @@ void CStagePrograms::Run(CStageScene& s)
             FrameStep(s, 7, list(3), st.water.frame);
         if (Every(st.boat.timer, 100))
             ScrollBefore(s, 8, st.boat.value, 0.03f, true);
+        s.RunDancerWaves();
         break;
     case 19:
         if (Every(stamp, 200))

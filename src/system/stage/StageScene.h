@@ -13,6 +13,7 @@
 #include "system/render/TextureMgr.h"
 
 class CAvatarModel;
+class IResource;
 class CBillboardSet;
 class CHierarchy;
 class CMapObject;
@@ -45,6 +46,19 @@ public:
     // The same for a wallpaper item chosen later (style from the session of the current state).
     void SetWallpaper(uint32_t itemId);
     void RenderMapObjectOverlay();
+
+    // Stage dancers (scenes 17 and 18). Makes `count` avatar models of the kinds 0..4 under the
+    // scene manager's root at the positions, turned by the y angles (degrees); a kind above 4
+    // leaves its entry null. Kind 4, the disc jockey, dances at once.
+    void CreateStageDancers(CAvatarModel** dancers, uint32_t count, const uint8_t* kinds,
+                            const plat::math::Vector3* positions, const float* yDegrees);
+    // Every 1000 ms on the scene's wave timer: the dancers wave, wave + 3, ... of kinds 0..3
+    // start their dance, then the wave counter rises.
+    void PlayDancerWave(CAvatarModel** dancers, uint32_t count, const uint8_t* kinds);
+    // The waves of the scene's own dancers while the counter is at most 2.
+    void RunDancerWaves();
+    // The scene's own dancer i (scene 17: 10, scene 18: 9; null past them or in other scenes).
+    CAvatarModel* GetDancer(uint32_t i) const;
 
     // The package of a scene number under Datas\Scene\ (null for numbers without one).
     static const char* GetPackageName(int32_t sceneNumber);
@@ -111,6 +125,9 @@ private:
     void AllocateObjects(uint32_t count);
     void FreeObjects();
     CEffectInstance* MakeSceneEffects(uint32_t count);
+    void BuildStageDancers();
+    void DeleteStageDancers();
+    void PlayDancerMotion(CAvatarModel* dancer, uint8_t kind);
 
     CModelNode* sceneRoot = nullptr;
     CBitArray walkMask;
@@ -130,6 +147,7 @@ private:
     std::vector<STexRect> lanhuoRects;
     CAvatarModel* dancers17[10] = {};
     CAvatarModel* dancers18[9] = {};
+    std::vector<IResource*> dancerMotions;
     CEffectInstance effects[10];
     uint32_t effectCount = 0;
     CEffectInstance* sceneEffects = nullptr;
