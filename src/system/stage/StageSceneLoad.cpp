@@ -145,6 +145,10 @@ void CStageScene::Unload()
                 textures->ReleaseTexture(handle);
     frameLists.clear();
     DeleteStageDancers();
+    for (IResource*& clip : plantMotions) {
+        ReleaseResource(clip);
+        clip = nullptr;
+    }
     for (uint32_t& handle : handles) {
         if (handle && textures)
             textures->ReleaseTexture(handle);
