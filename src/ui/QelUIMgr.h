@@ -87,6 +87,9 @@ public:
     void OnInput(SInputEvent* event) override;
     void SetPressFlag(uint8_t flag) override { m_pressFlag = flag ? 1 : 0; }
     virtual bool GetPressFlag() const { return m_pressFlag != 0; }
+    // While set, web browse controls keep their pages hidden (a dialog covers them).
+    void SetBrowserHidden(bool hidden) { m_browserHidden = hidden ? 1 : 0; }
+    bool IsBrowserHidden() const { return m_browserHidden != 0; }
 
     virtual void Update();
 
@@ -172,6 +175,15 @@ public:
     // drawn first); indexes outside 0..15 are skipped.
     virtual void SetSubLayerOrder(const int order[16]);
     virtual Ctl2D::CCtlBase* GetSpareEdit() const { return m_spareEdit; }
+    // The default edit box: the spare one.
+    Ctl2D::CCtlBase* GetDefaultEdit() const { return m_spareEdit; }
+    // The input part that receives the keyboard (an edit box); cleared when its control goes.
+    void SetKeyFocus(Ctl2D::ICtlInput* input);
+    Ctl2D::ICtlInput* GetKeyFocus() const;
+    // Set while the system message box is open: edit boxes then drop keys and the window's
+    // close is ignored.
+    void SetMsgBoxFlag(bool set);
+    bool GetMsgBoxFlag() const;
     virtual void AddToLayer(const int& layer, Ctl2D::CCtlBase* control);
     virtual int32_t GetLastScreenLayer() const { return m_lastScreenLayer; }
 
@@ -263,6 +275,7 @@ private:
     Ctl2D::CCtlBase* m_noticeBg = nullptr;
     int32_t m_lastScreenLayer = 0;
     uint8_t m_pressFlag = 0;
+    uint8_t m_browserHidden = 0;
     IUIDialog* m_passwordDlg = nullptr;
     Ctl2D::C2DBatch* m_batch = nullptr; // owned
     std::vector<IUIDialog*> m_dialogs;
