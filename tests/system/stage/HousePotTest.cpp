@@ -10,15 +10,18 @@
 #include "system/motion/Motion.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
+#include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
 #include "system/stage/PlantModel.h"
 
 using namespace stagetest;
+using plat::math::Vector3;
 
 namespace {
 
 class HouseTest : public StageTest {
 protected:
-    // The scene with plant meshes of every kind and stage, the plant motions and three-frame
+    // The scene (with its plant motions) and plant meshes of every kind and stage, and three-frame
     // icon lists whose left edge is 10 * frame + list.
     void StartHouse(int32_t number)
     {
@@ -30,11 +33,6 @@ protected:
                 for (int stage = 1; stage <= 3; ++stage)
                     if (const char* mesh = plantmodel::ChooseMesh(style, kind, stage, house))
                         AddOnce(fixture::PackageMember(plant, mesh), fixture::WriteMsh({fixture::RigidQuadPart(0)}));
-        fixture::MotTrack track;
-        track.frame = 0;
-        track.matrixKeys = {{fixture::Translation(0, 0, 0), 0.0f}, {fixture::Translation(0, 1, 0), 10.0f}};
-        for (const char* m : {"zhiwudaiji1.mot", "zhiwudaiji2.mot", "zhiwudaiji3.mot", "zhiwudaiji4.mot"})
-            AddOnce(fixture::PackageMember(plant, m), fixture::WriteMot({track}, 10.0f));
         AddPlantIcons();
         Start();
         uiPics = std::make_unique<CUIPicMgr>();
@@ -259,10 +257,43 @@ TEST_F(HouseTest, PotMotionReferencesStaySteady)
     EXPECT_EQ(static_cast<IResource*>(s->GetObjectMotion(1))->GetRefCount(), before);
 }
 
+// Every fixture object is the same quad about its origin, so the screen centre is over all of
+// them and the order of the tests decides; a corner is over none.
+TEST_F(HouseTest, PickingTestsPotsFirstThenFurniture)
+{
+    writer.AddScene(50);
+    StartHouse(40);
+    CCameraMgr cameras;
+    std::unique_ptr<CCamera> cam(CCamera::CreateLookAt(Vector3(0, 0, -20), Vector3(0, 0, 0)));
+    cameras.ChangeCamera(cam.get());
+    cameras.Update();
+    const int32_t cx = options->GetWindowWidth() / 2, cy = options->GetWindowHeight() / 2;
+    auto s = Make(40);
+    int32_t index = 9;
+    EXPECT_TRUE(s->PickMapObject(cx, cy, &index, true));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(s->selectedPot, 0);
+    EXPECT_TRUE(s->PickMapObject(cx, cy, &index, false));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(s->selectedPot, -1);
+    EXPECT_FALSE(s->PickMapObject(0, 0, &index, true));
+    EXPECT_EQ(index, -1);
+    // Pots without a mesh (style 7): the first furniture object answers.
+    s->ResetAllPots(7);
+    EXPECT_TRUE(s->PickMapObject(cx, cy, &index, true));
+    EXPECT_EQ(index, 4);
+    EXPECT_EQ(s->selectedPot, -1);
+    s.reset();
+    auto house = Make(50);
+    EXPECT_TRUE(house->PickMapObject(cx, cy, &index, true));
+    EXPECT_EQ(index, 0) << "the computer before the pot";
+    EXPECT_EQ(house->selectedPot, -1);
+}
+
 TEST_F(HouseTest, PickingOutsideTheHousesFindsNothing)
 {
-    StartHouse(40);
     writer.AddScene(52);
+    StartHouse(40);
     auto s = Make(52);
     int32_t index = 7;
     s->selectedPot = 3;
