@@ -44,8 +44,6 @@ public:
     float GetBlendWeight() const { return m_weight; }
     uint32_t GetFlags() const { return m_flags; }
     bool IsPlaying() const { return (m_flags & ANIM_PLAYING) != 0; }
-    // Clears the playing bit only; the pose and the motion stay.
-    void Stop() { m_flags &= ~ANIM_PLAYING; }
 
 private:
     const CMotion* m_motion = nullptr;
