@@ -312,6 +312,15 @@ public:
     // (0, 0, width, height) of a note picture (zero for a missing one); `offset` takes 11.
     void GetImageRect(int image, Ctl2D::SRectI& rect, int& offset) const;
     uint32_t NoteTexture(int image) const;
+    // The notes of the panel: scans the visible tick rows and draws every lane note, then the
+    // long-note list (LaneNoteDraw.cpp).
+    void DrawLaneNotes(int pass);
+    void StartHiddenNotes() { m_hiddenNotes = 1; m_hiddenCounter = 0; }
+    bool AreNotesHidden() const { return m_hiddenNotes != 0; }
+    void EndHiddenNotes();
+    int GetShownMeasure() const { return m_shownMeasure; }
+    int GetLaneY(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_laneY[lane] : 0; }
+    uint32_t GetJudgeLineLongNote(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_judgeLong[lane] : 0; }
     void SetAnimPhase(int phase) { m_animPhase = phase & 3; }
     int GetAnimPhase() const { return m_animPhase; }
     int GetFlashStep() const { return m_flashStep; }
@@ -574,6 +583,12 @@ private:
     int m_sidePiece = 0, m_movingDrawn = 0, m_fullHeight = 0, m_newLeanBase = 0;
     int m_flashStep = 0, m_hiddenCounter = 0, m_animPhase = 0;
     uint32_t m_flashTimer = 0;
+    void DrawLaneLongNote(int pass, int lane, int channel, int kind, uint32_t code, int x, const LongNoteEntry& e);
+    void DrawPlainLaneNote(int pass, const SNotePackage& p, int row, int measure, int lane, int channel, int x, int y);
+    bool NewLeanLaneX(int lane, int& x) const;
+    int m_hiddenNotes = 0, m_phase8 = 0, m_pliMarker = 336;
+    uint32_t m_phaseTimer = 0, m_phase8Timer = 0;
+    uint32_t m_judgeLong[chart::kLanes] = {};
 
     // New-lean panel.
     SPanelMove m_panel;

@@ -375,3 +375,78 @@ TEST_F(LongNotes, SidePiecesStayWhiteAndStretchFromLevelOne)
 }
 
 } // namespace
+
+namespace {
+
+class LaneNotes : public NoteDraw {
+protected:
+    // Lane 0: four plain notes a measure; lane 1: a long note from tick 0 to tick 48.
+    CNewNote& Play(uint8_t keyStyle, int view)
+    {
+        CNewNote& n = Make(keyStyle, view);
+        CChartWriter w;
+        w.Add(0, 0, 2, {NoteEvent(1), NoteEvent(2), NoteEvent(3), NoteEvent(4)});
+        w.Add(0, 0, 3, {NoteEvent(6, 2), NoteEvent(7, 3), 0, 0});
+        w.Add(0, 1, 2, {0});
+        CChartWriter::SContainer c = w.Build();
+        EXPECT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+        n.StartPlay(192); // position 0: tick 0 stands 6 rows above the judge line
+        return n;
+    }
+};
+
+TEST_F(LaneNotes, GridRowsAndLongNotesStandWhereTheTicksSay)
+{
+    CNewNote& n = Play(2, 2);
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 10u); // 4 notes, the long note's 3 pieces, and again from the list
+    const float rows[4] = {478 - 288, 478 - 192, 478 - 96, 478}; // ticks 144, 96, 48, 0
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(batch.calls[static_cast<size_t>(i)].texture, pics[0]);
+        EXPECT_FLOAT_EQ(batch.calls[static_cast<size_t>(i)].dest.top, rows[i] - 0.5f) << i;
+        EXPECT_FLOAT_EQ(batch.calls[static_cast<size_t>(i)].dest.left, n.GetLaneX(0) - 0.5f);
+    }
+    EXPECT_FLOAT_EQ(batch.calls[3].dest.top, rows[3] - 0.5f);
+    // The long note: body at top y - 1, start cap on the head's row, end cap 96 rows higher.
+    EXPECT_EQ(batch.calls[4].texture, pics[16 + 4]);
+    EXPECT_FLOAT_EQ(batch.calls[4].dest.top, 478 - 96 + 40 - 1 - 0.5f);
+    EXPECT_EQ(batch.calls[5].texture, pics[32 + 4]);
+    EXPECT_FLOAT_EQ(batch.calls[5].dest.top, 478 - 0.5f);
+    EXPECT_EQ(batch.calls[6].texture, pics[48 + 4]);
+    EXPECT_FLOAT_EQ(batch.calls[6].dest.top, 478 - 96 - 0.5f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(batch.calls[static_cast<size_t>(7 + i)].dest.top, batch.calls[static_cast<size_t>(4 + i)].dest.top);
+    ASSERT_EQ(n.LongNotes().size(), 1u) << "the record is registered once";
+    EXPECT_EQ(n.GetShownMeasure(), -24 / 192);
+
+    // Held: the scan leaves it to the list, whose start cap sits at judge line + 12.
+    n.LongNotes()[0].state = 2;
+    batch.calls.clear();
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 7u);
+    EXPECT_FLOAT_EQ(batch.calls[5].dest.top, 484 + 12 - 0.5f);
+    EXPECT_EQ(n.LongNotes().size(), 1u);
+}
+
+TEST_F(LaneNotes, UpViewFlipsAndTheAnimationSteps)
+{
+    CNewNote& n = Play(2, 0);
+    CRecording2DBatch batch;
+    clock.now = 200;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 10u);
+    EXPECT_EQ(batch.calls[0].texture, pics[1]) << "phase 1 after 200 ms";
+    EXPECT_FLOAT_EQ(batch.calls[3].dest.top, 600 - 478 - 20 - 0.5f);
+}
+
+TEST_F(LaneNotes, NothingAfterTheEnd)
+{
+    CNewNote& n = Play(2, 2);
+    n.StartPlay(192 * 4); // bottom tick 552, past the end tick 384
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    EXPECT_TRUE(batch.calls.empty());
+}
+
+} // namespace
