@@ -315,6 +315,15 @@ public:
     // The notes of the panel: scans the visible tick rows and draws every lane note, then the
     // long-note list (LaneNoteDraw.cpp).
     void DrawLaneNotes(int pass);
+    // The board behind the lanes and the hit and miss flashes over it (LanePanelDraw.cpp).
+    void DrawLanePanel(uint8_t keyStyle);
+    // Hit flashes: lanes 0..6, 7 the miss flash; -1 for none.
+    void SetHitFlash(int index, int32_t time) { if (index >= 0 && index < 8) m_hitFlash[index] = time; }
+    int32_t GetHitFlash(int index) const { return index >= 0 && index < 8 ? m_hitFlash[index] : -1; }
+    void SetMoveUpPicturesReady(bool ready) { m_moveUpReady = ready ? 1 : 0; }
+    bool IsBonusOn() const { return m_bonus != 0; }
+    // Told on entering and leaving the bonus window, with the address of the bonus flag.
+    std::vector<std::function<void(uint8_t*)>> bonusListeners;
     void StartHiddenNotes() { m_hiddenNotes = 1; m_hiddenCounter = 0; }
     bool AreNotesHidden() const { return m_hiddenNotes != 0; }
     void EndHiddenNotes();
@@ -589,6 +598,14 @@ private:
     int m_hiddenNotes = 0, m_phase8 = 0, m_pliMarker = 336;
     uint32_t m_phaseTimer = 0, m_phase8Timer = 0;
     uint32_t m_judgeLong[chart::kLanes] = {};
+    uint32_t PanelColour() const;
+    bool InBonusWindow(bool& applies) const;
+    void SetBonus(uint8_t on);
+    void ExpireHitFlashes();
+    void DrawLaneFlashes(int view);
+    uint8_t m_moveUpReady = 0, m_bonus = 0, m_bonusSoundPlayed = 0;
+    uint32_t m_scrollStamp = 0;
+    int m_scrollBottom[2] = {600, 0};
 
     // New-lean panel.
     SPanelMove m_panel;

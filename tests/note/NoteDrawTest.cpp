@@ -1,6 +1,7 @@
 // Note sprites and long notes against the quads the drawing rules give, on the recording batch.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -447,6 +448,91 @@ TEST_F(LaneNotes, NothingAfterTheEnd)
     CRecording2DBatch batch;
     n.DrawLaneNotes(0);
     EXPECT_TRUE(batch.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+class LanePanel : public NoteDraw {
+protected:
+    CNewNote& Panel(uint8_t keyStyle, int view)
+    {
+        CNewNote& n = Make(keyStyle, view);
+        n.LoadSinglePictures([this](const char* name) {
+            const uint32_t h = ui.MakeTexture(name, 16, 16, 0xFFFFFFFF);
+            names[h] = name;
+            return h;
+        });
+        n.ResetState();
+        return n;
+    }
+    std::map<uint32_t, std::string> names;
+};
+
+TEST_F(LanePanel, BoardThenFlashesThatExpireAfter200Ms)
+{
+    room.transparence = 0x80;
+    CNewNote& n = Panel(2, 0);
+    n.SetHitFlash(1, 1000);
+    clock.now = 1200;
+    CRecording2DBatch batch;
+    n.DrawLanePanel(2);
+    ASSERT_EQ(batch.calls.size(), 2u);
+    EXPECT_EQ(names[batch.calls[0].texture], "notes_board1.png");
+    EXPECT_EQ(batch.calls[0].colours[0], 0x80FFFFFFu);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.bottom, 599.5f);
+    EXPECT_EQ(names[batch.calls[1].texture], "notes_board_click2.png");
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.left, 15 + 69 - 0.5f);
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.top, 42 - 0.5f);
+    EXPECT_EQ(batch.calls[1].colours[0], 0xB2FFFFFFu);
+    EXPECT_EQ(n.GetHitFlash(1), 1000) << "200 ms old still counts";
+    clock.now = 1201;
+    n.DrawLanePanel(2);
+    EXPECT_EQ(batch.calls.size(), 4u);
+    EXPECT_EQ(n.GetHitFlash(1), -1);
+    n.DrawLanePanel(2);
+    EXPECT_EQ(batch.calls.size(), 5u);
+}
+
+TEST_F(LanePanel, MissFlashCoversEveryLaneInTheDownView)
+{
+    CNewNote& n = Panel(2, 2);
+    n.SetHitFlash(0, 0);
+    n.SetHitFlash(7, 0);
+    CRecording2DBatch batch;
+    n.DrawLanePanel(2);
+    ASSERT_EQ(batch.calls.size(), 5u);
+    EXPECT_EQ(names[batch.calls[0].texture], "notes_board7.png");
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(names[batch.calls[i].texture], "notes_board_miss1.png");
+        EXPECT_FLOAT_EQ(batch.calls[i].dest.top, -0.5f);
+    }
+}
+
+TEST_F(LanePanel, DrumAndMoveUpBoards)
+{
+    {
+        CNewNote& n = Panel(4, 0);
+        CRecording2DBatch batch;
+        n.DrawLanePanel(4);
+        ASSERT_EQ(batch.calls.size(), 1u);
+        EXPECT_EQ(names[batch.calls[0].texture], "notes_board_drum.png");
+        EXPECT_EQ(batch.calls[0].kind, SBatchCall::kQuadCorners);
+        n.SetAltDrumBoard(true);
+        n.DrawLanePanel(4);
+        EXPECT_EQ(names[batch.calls[1].texture], "notes_board_drum1.png");
+    }
+    CNewNote& n = Panel(3, 0);
+    CRecording2DBatch batch;
+    n.DrawLanePanel(3);
+    EXPECT_TRUE(batch.calls.empty()) << "nothing until the move-up pictures are ready";
+    n.SetMoveUpPicturesReady(true);
+    n.SetPressed(1, 1);
+    n.DrawLanePanel(3);
+    ASSERT_EQ(batch.calls.size(), 3u);
+    EXPECT_EQ(names[batch.calls[2].texture], "MoveUp_1\\KeyDown1.png");
+    EXPECT_FLOAT_EQ(batch.calls[2].dest.left, 278 + 35 - 0.5f);
 }
 
 } // namespace
