@@ -588,6 +588,10 @@ private:
     bool DrawWindowed(float x, float y, uint32_t texture, const Ctl2D::SRectI& source, uint32_t colour, int view,
                       const plat::math::Matrix* stretch);
     bool BuildStretch(float y, uint32_t texture, plat::math::Matrix& out) const;
+    // Item distortions of one sprite (NoteDistortions.cpp); group 0 the kinds tested before the
+    // visibility windows of the down view, 1 those after, 2 all. True when it drew the sprite.
+    bool DrawDistorted(int group, float x, float y, uint32_t texture, const Ctl2D::SRectI& source,
+                       const uint32_t corners[4], uint32_t colour, bool anyPiece, bool body);
     std::unique_ptr<Ctl2D::C2DElement> m_drawElement;
     int m_sidePiece = 0, m_movingDrawn = 0, m_fullHeight = 0, m_newLeanBase = 0;
     int m_flashStep = 0, m_hiddenCounter = 0, m_animPhase = 0;

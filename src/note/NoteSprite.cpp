@@ -161,10 +161,8 @@ bool CNewNote::DrawSpritePart(float x, float y, uint32_t texture, SRectI& part, 
 void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source, bool body, bool startCap,
                               bool endCap, int refY, int normalColour, uint32_t colour)
 {
-    (void)body;
-    (void)startCap;
-    (void)endCap;
     (void)refY;
+    const bool anyPiece = body || startCap || endCap;
     INoteContext& room = Context();
     const int view = room.NoteView();
     const int h = source.bottom - source.top;
@@ -189,16 +187,21 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
         colour = 0xFF808080u;
     const uint32_t plain[4] = {colour, colour, colour, colour};
     if (view == 0) {
-        DrawSpritePart(x, y, texture, source, plain, source, y, colour, false);
+        if (!DrawDistorted(2, x, y, texture, source, plain, colour, anyPiece, body))
+            DrawSpritePart(x, y, texture, source, plain, source, y, colour, false);
         return;
     }
     if (view == 2) {
+        if (DrawDistorted(0, x, y, texture, source, plain, colour, anyPiece, body))
+            return;
         Matrix stretch;
         const bool stretched = BuildStretch(y, texture, stretch);
         if ((m_noteModFlags >> 16) != 0) {
             DrawWindowed(x, y, texture, source, colour, 2, stretched ? &stretch : nullptr);
             return;
         }
+        if (DrawDistorted(1, x, y, texture, source, plain, colour, anyPiece, body))
+            return;
         if (m_sidePiece)
             Ctl2D::DrawPicStrips(texture, source, x, y, 1, plain, stretched ? &stretch : nullptr);
         else if (IsNewLean())
@@ -216,7 +219,8 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
     if (bottom < 0)
         return;
     if (top >= kFadeRows) {
-        DrawSpritePart(x, y, texture, source, plain, source, y, colour, true);
+        if (!DrawDistorted(2, x, y, texture, source, plain, colour, anyPiece, body))
+            DrawSpritePart(x, y, texture, source, plain, source, y, colour, true);
         return;
     }
     SRectI first = source, second = source;
@@ -248,9 +252,14 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
         }
         c1[2] = c1[3] = colour;
     }
-    if (DrawSpritePart(x, y1, texture, first, c1, source, y, colour, true) || !twoParts)
+    if (!DrawDistorted(2, x, y1, texture, first, c1, colour, anyPiece, body) &&
+        DrawSpritePart(x, y1, texture, first, c1, source, y, colour, true))
         return;
-    DrawSpritePart(x, static_cast<float>(kFadeRows), texture, second, c2, source, y, colour, true);
+    if (!twoParts)
+        return;
+    const float y2 = static_cast<float>(kFadeRows);
+    if (!DrawDistorted(2, x, y2, texture, second, c2, colour, anyPiece, body))
+        DrawSpritePart(x, y2, texture, second, c2, source, y, colour, true);
 }
 
 namespace {

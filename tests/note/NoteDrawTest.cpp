@@ -536,3 +536,60 @@ TEST_F(LanePanel, DrumAndMoveUpBoards)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteDraw, ItemDistortionsAtFixedTimes)
+{
+    struct Case {
+        uint8_t kind;
+        uint32_t elapsed;
+        int image; // 0 a plain note, 16 a long-note body
+        SBatchCall::Kind drawn;
+        float dx, dy;    // offset of the top-left corner (transform kinds)
+        uint32_t colour; // top-left corner colour
+    } cases[] = {
+        {3, 125, 0, SBatchCall::kQuadCorners, 20, 0, 0xFFFFFFFF},   // 20 sin(5 pi / 6) + 10
+        {101, 125, 0, SBatchCall::kQuadCorners, 20, 0, 0xFFFFFFFF},
+        {107, 125, 0, SBatchCall::kQuadCorners, 20, 20, 0xFFFFFFFF},
+        {5, 0, 0, SBatchCall::kPic, 0, 0, 0x00FFFFFF},
+        {5, 500, 0, SBatchCall::kPic, 0, 0, 0xFFFFFFFF},
+        {2, 300, 16, SBatchCall::kPic, 0, 0, 0xFFFFFFFF},          // bodies do not swing
+        {106, 300, 16, SBatchCall::kPic, 0, 0, 0xFFFFFFFF},
+        {105, 7500, 0, SBatchCall::kQuadCorners, 0, 0, 0xFFFFFFFF}, // back to full size
+        {105, 1500, 0, SBatchCall::kQuadCorners, 10, 50, 0xFFFFFFFF}, // half size about (x + 20, 300)
+    };
+    for (const Case& c : cases) {
+        CNewNote& n = Make(2, 2);
+        clock.now = 1000;
+        n.StartItemEffect(c.kind);
+        clock.now = 1000 + c.elapsed;
+        CRecording2DBatch batch;
+        SRectI r{0, 0, 40, 20};
+        n.DrawNote(0, c.image, 0, 200, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+        ASSERT_EQ(batch.calls.size(), 1u) << int(c.kind);
+        const SBatchCall& call = batch.calls[0];
+        EXPECT_EQ(call.kind, c.drawn) << int(c.kind);
+        EXPECT_EQ(call.colours[0], c.colour) << int(c.kind);
+        if (call.kind == SBatchCall::kQuadCorners) {
+            // 105 at 1500 ms: scale 0.5 about (20, 300): (-0.5, 199.5) goes to (9.75, 249.75).
+            const float sx = c.kind == 105 && c.elapsed == 1500 ? 0.5f : 1.0f;
+            const float wantX = c.kind == 105 && c.elapsed == 1500 ? 20 + (-0.5f - 20) * sx : -0.5f + c.dx;
+            const float wantY = c.kind == 105 && c.elapsed == 1500 ? 300 + (199.5f - 300) * sx : 199.5f + c.dy;
+            EXPECT_NEAR(call.corners[0].x, wantX, 1e-3) << int(c.kind);
+            EXPECT_NEAR(call.corners[0].y, wantY, 1e-3) << int(c.kind);
+        }
+    }
+    // A start time of 0 switches kind 3 off.
+    CNewNote& n = Make(2, 2);
+    clock.now = 0;
+    n.StartItemEffect(3);
+    clock.now = 125;
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    n.DrawNote(0, 0, 0, 200, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    EXPECT_EQ(batch.calls[0].kind, SBatchCall::kPic);
+}
+
+} // namespace
