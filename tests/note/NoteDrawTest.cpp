@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
+#include "note/JudgeEffects.h"
 #include "note/NewNote.h"
 #include "note/NoteContext.h"
 #include "note/NoteStretch.h"
+#include "platform/gfx/Device.h"
 #include "support/ChartWriter.h"
 #include "support/FakeLocalTime.h"
 #include "support/Recording2DBatch.h"
@@ -590,6 +592,34 @@ TEST_F(NoteDraw, ItemDistortionsAtFixedTimes)
     n.DrawNote(0, 0, 0, 200, r, 2, 0, 1, 0xFFFFFFFF, -10000);
     ASSERT_EQ(batch.calls.size(), 1u);
     EXPECT_EQ(batch.calls[0].kind, SBatchCall::kPic);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(NoteDraw, TiltedCameraViewportsAndBack)
+{
+    CNewNote& n = Make(2, 1);
+    CJudgeEffects& fx = n.Effects();
+    plat::gfx::Viewport v;
+    fx.BeginTiltedView();
+    fx.SetPanelViewport();
+    ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
+    EXPECT_EQ(v.X, 135u);
+    EXPECT_EQ(v.Width, 550u);
+    EXPECT_EQ(v.Height, 600u);
+    fx.SetScreenViewport();
+    fx.EndTiltedView();
+    ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
+    EXPECT_EQ(v.X, 0u);
+    EXPECT_EQ(v.Width, 800u);
+    room.specialMode = 4; // the new-lean panels take the whole width
+    fx.SetPanelViewport();
+    ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
+    EXPECT_EQ(v.X, 0u);
+    EXPECT_EQ(v.Width, 800u);
 }
 
 } // namespace
