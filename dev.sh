@@ -51,6 +51,8 @@ build_release() {
 headless_env() {
   export SDL_AUDIODRIVER=dummy
   export LIBGL_ALWAYS_SOFTWARE=1
+  # No test or benchmark may wait for a click on a message box: their texts go to stderr.
+  export QEL_MESSAGE_BOXES=log
 }
 
 run_fuzz() { # bounded libFuzzer runs, when clang is present and targets exist
