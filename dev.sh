@@ -7,7 +7,7 @@ JOBS=${JOBS:-$(nproc)}
 
 # Every Debian package the build, the tests and the benchmarks need.
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache mold pkg-config git
   libsdl2-dev libepoxy-dev libgl1-mesa-dri xvfb xauth
   libssl-dev openssl libasio-dev libpugixml-dev
   libfreetype-dev fonts-arphic-uming
@@ -39,7 +39,7 @@ configure() { # configure <dir> <cmake args...>
 }
 
 build_test() {
-  configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQEL_SANITIZE=ON -DQEL_TESTS=ON
+  configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQEL_SANITIZE=ON -DQEL_TESTS=ON
   cmake --build build/test -j "$JOBS"
 }
 
@@ -55,20 +55,44 @@ headless_env() {
   export QEL_MESSAGE_BOXES=log
 }
 
-run_fuzz() { # bounded libFuzzer runs, when clang is present and targets exist
+# One libFuzzer target for a bounded time. Each input may take at most 2 s and 1 GiB: a slow or
+# greedy input fails the run like a crash does, and is kept under build/fuzz/artifacts/.
+fuzz_one() { # fuzz_one <target> <seconds>
+  local f=$1 seconds=$2 name
+  name=$(basename "$f")
+  mkdir -p "build/fuzz/corpus/$name" build/fuzz/artifacts build/fuzz/logs
+  if "$f" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 -max_len=65536 -print_final_stats=0 \
+      -artifact_prefix="build/fuzz/artifacts/$name-" "build/fuzz/corpus/$name" >"build/fuzz/logs/$name.log" 2>&1; then
+    echo "fuzz: $name ran ${seconds}s (per input at most 2 s, 1024 MB)"
+  else
+    tail -40 "build/fuzz/logs/$name.log"
+    echo "fuzz: $name failed; the input is kept in build/fuzz/artifacts/"
+    return 1
+  fi
+}
+
+run_fuzz() { # run_fuzz <seconds per target>: bounded libFuzzer runs, JOBS at a time
   local seconds=${1:-20}
   command -v clang++ >/dev/null || { echo "dev.sh: no clang, fuzz targets skipped"; return 0; }
   ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1 || return 0
   configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQEL_FUZZ=ON -DQEL_TESTS=OFF
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQEL_FUZZ=ON -DQEL_TESTS=OFF
   cmake --build build/fuzz -j "$JOBS"
-  for f in build/fuzz/fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
-    echo "fuzz: $(basename "$f") for ${seconds}s"
-    mkdir -p "build/fuzz/corpus/$(basename "$f")"
-    "$f" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 "build/fuzz/corpus/$(basename "$f")" 2>build/fuzz/last.log \
-      || { tail -40 build/fuzz/last.log; echo "fuzz: $(basename "$f") failed"; return 1; }
-  done
+  export -f fuzz_one
+  find build/fuzz/fuzz -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sort \
+    | xargs -r -P "$JOBS" -I{} bash -c 'fuzz_one "$1" "$2"' _ {} "$seconds"
+}
+
+# The fuzz time of ./dev.sh test is one budget for all targets together: FUZZ_BUDGET seconds of
+# wall time on JOBS cores, shared out evenly, at least 5 s a target.
+fuzz_seconds_per_target() {
+  local budget=${FUZZ_BUDGET:-90} count
+  count=$(ls tests/fuzz/fuzz_*.cpp 2>/dev/null | wc -l)
+  [ "$count" -gt 0 ] || { echo 5; return; }
+  local per=$(( budget * JOBS / count ))
+  [ "$per" -lt 5 ] && per=5
+  [ "$per" -gt 30 ] && per=30
+  echo "$per"
 }
 
 cmd=${1:-test}
@@ -78,10 +102,15 @@ case "$cmd" in
   build) deps; build_release ;;
   test)
     deps
+    # Each phase says what it cost, so that CI's time budget can be watched (docs/ci-cost.md).
+    start=$SECONDS
     build_test
+    echo "dev.sh: test build took $((SECONDS - start)) s"
     headless_env
     # Bounded fuzz runs first, so that ctest's summary closes the output.
-    run_fuzz "${FUZZ_SECONDS:-15}"
+    start=$SECONDS
+    run_fuzz "${FUZZ_SECONDS:-$(fuzz_seconds_per_target)}"
+    echo "dev.sh: fuzz build and runs took $((SECONDS - start)) s"
     # Pixel tests fail rather than skip when the display does not come up.
     export QEL_REQUIRE_DISPLAY=1
     (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")

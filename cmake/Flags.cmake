@@ -37,3 +37,10 @@ function(qel_utf8_sources)
     set_source_files_properties(${files} DIRECTORY ${dirs} PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8")
   endif()
 endfunction()
+
+# Linking is a large share of the build: every test program, tool and the client link the whole
+# group of libraries. mold links them several times faster than the default linker.
+find_program(QEL_MOLD ld.mold)
+if(QEL_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

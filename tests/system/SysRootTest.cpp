@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "net/NetLog.h"
 #include "platform/EventPump.h"
 #include "platform/gfx/Direct3D.h"
 #include "system/GameMgr.h"
 #include "system/effect/EffectMgr.h"
 #include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/services/PendingWindowRequest.h"
 #include "system/base/QelException.h"
@@ -206,6 +208,22 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     // Nothing left to delete: a second pass skips every empty slot.
     root.DestroyManagers();
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
+}
+
+TEST_F(SysRoot, NetworkEventsReachTheRunTimeLogWhileItExists)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CLogMgr::Get(), nullptr);
+    CLogTarget* target = CLogMgr::Get()->GetDefaultTarget();
+    ASSERT_NE(target, nullptr);
+    const unsigned before = target->GetEventCount();
+    NetLog(NET_LOG_ERROR, ".\\net\\NetClient", 12, "CNetClient::Send", "no connection");
+    EXPECT_EQ(target->GetEventCount(), before + 1);
+    root.DestroyManagers();
+    // The log manager is gone and so is the sink: a late event from the network thread is dropped.
+    NetLog(NET_LOG_ERROR, ".\\net\\NetClient", 12, "CNetClient::Send", "no connection");
+    EXPECT_EQ(CLogMgr::Get(), nullptr);
 }
 
 TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
