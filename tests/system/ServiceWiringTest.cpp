@@ -144,6 +144,15 @@ bool BindingOf(uint32_t source, uint32_t target)
     return false;
 }
 
+// The volume the mixer plays the background channel at (0 without a sound on it).
+uint32_t MusicChannelVolume()
+{
+    CSoundMgr* sound = CSoundMgr::Get();
+    CSoundChannel* channel = sound ? sound->GetMusicChannel() : nullptr;
+    uint32_t volume = 0;
+    return channel && channel->GetVolume(volume) ? volume : 0;
+}
+
 // A scene effect (category 1) through the effect handle the states use: true when it started.
 bool SceneEffectPlays()
 {
@@ -172,8 +181,10 @@ void Drive(int state)
         const uint8_t keys6[6] = {16, 17, 18, 22, 23, 24}; // Q W E U I O
         options->SetKeys6(keys6);
         g_seen.keysBound = BindingOf(16, 31) && BindingOf(24, 37);
+        // A background track plays on the mixer; the option's volume reaches its channel.
+        sound->PlayMusic(101, true);
         options->SetBgVolume(77);
-        g_seen.musicVolumeAfterOption = sound->GetMusicVolume();
+        g_seen.musicVolumeAfterOption = MusicChannelVolume();
         if (!Net() || !Net()->Connect("127.0.0.1", g_peer->GetPort()))
             return Fail("connect did not start");
         g_stage = 1;
@@ -191,7 +202,7 @@ void Drive(int state)
         if (!options->GetSceneEffect())
             return;
         g_seen.sceneEffectPlaysWhenOn = SceneEffectPlays();
-        g_seen.musicVolumeFromServer = static_cast<uint8_t>(sound->GetMusicVolume());
+        g_seen.musicVolumeFromServer = static_cast<uint8_t>(MusicChannelVolume());
         g_stage = 3;
         ChangeStateTo(kStatePartnerRoom);
         return;
@@ -260,10 +271,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
-        // The sound file of effect 230, where the sound module looks for it.
+        // The sound file of effect 230 and a background track, where the sound module looks.
+        const std::vector<uint8_t> wave = fixture::WaveImage(fixture::Sine16(8000 * 20, 8000, 1, 440.0, 0.3), 8000, 1);
         std::filesystem::create_directories(m_cwd.Path() + "/SE");
-        ASSERT_TRUE(fixture::WriteFile(m_cwd.Path() + "/SE/Interfaceout.wav",
-                                       fixture::WaveImage(fixture::Sine16(8000 * 20, 8000, 1, 440.0, 0.3), 8000, 1)));
+        std::filesystem::create_directories(m_cwd.Path() + "/BGM");
+        ASSERT_TRUE(fixture::WriteFile(m_cwd.Path() + "/SE/Interfaceout.wav", wave));
+        ASSERT_TRUE(fixture::WriteFile(m_cwd.Path() + "/BGM/BGM_TEACHING011.ogg", wave));
         for (int number : {1, kStateLobbySel, kStatePartnerRoom})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new DriverState(number)); });
         m_hooks.installCrashFilter = false;
