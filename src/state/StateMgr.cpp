@@ -10,6 +10,7 @@
 #include "state/StateNet.h"
 #include "state/StateServices.h"
 #include "system/InstanceMgr.h"
+#include "system/stage/StageScene.h"
 
 namespace {
 CStateMgr* g_stateMgr = nullptr;
@@ -31,6 +32,13 @@ CStateMgr::CStateMgr()
     g_stateMgr = this;
 }
 
+void CStateMgr::SetHallScene(CStageScene* scene)
+{
+    if (m_hallScene != scene)
+        delete m_hallScene;
+    m_hallScene = scene;
+}
+
 CStateMgr::~CStateMgr()
 {
     for (IStateDialog*& dialog : m_dialogs) {
@@ -43,6 +51,8 @@ CStateMgr::~CStateMgr()
         DeleteState(m_oldState);
     if (m_state)
         DeleteState(m_state);
+    delete m_hallScene;
+    m_hallScene = nullptr;
     m_oldState = m_state = nullptr;
     if (g_stateMgr == this)
         g_stateMgr = nullptr;

@@ -8,6 +8,7 @@
 class CMsg;
 class IState;
 class IStateDialog;
+class CStageScene;
 
 class CStateMgr {
 public:
@@ -73,6 +74,10 @@ public:
     void SetHallPage(int page) { m_hallPage = page; }
     int GetHallChoice() const { return m_hallChoice; }
     void SetHallChoice(int value) { m_hallChoice = value; }
+    // The community hall's stage scene, made once by the server selection and kept across
+    // states; the manager owns it (a new one replaces and deletes the old).
+    CStageScene* GetHallScene() const { return m_hallScene; }
+    void SetHallScene(CStageScene* scene);
     bool GetQuitFlag() const { return m_quit != 0; }
     void SetQuitFlag(bool on) { m_quit = on ? 1 : 0; }
 
@@ -114,6 +119,7 @@ private:
     int m_prevStateId = 0;
     IState* m_oldState = nullptr;
     uint8_t m_quit = 0;
+    CStageScene* m_hallScene = nullptr;
     uint32_t m_reminderStart = 0;
     int m_reminderActive = -1;
     int m_reminderKind = -1;

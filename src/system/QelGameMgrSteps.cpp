@@ -30,6 +30,7 @@
 #include "system/base/LogMgr.h"
 #include "system/motion/MotionLib.h"
 #include "system/motion/PetMotionTable.h"
+#include "avatar/DressTable.h"
 #include "system/QelGameMgr.h"
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
@@ -284,6 +285,15 @@ void LoadPetMotionNames(CQelGameMgr&)
     LoadPetMotionTable();
 }
 
+// The dress tables: a table whose file does not open stays empty, and its lookups then give
+// empty entries, so no mesh loads for those items.
+void LoadPlayerDress(CQelGameMgr&) { LoadDressTable(); }
+void LoadPetDress(CQelGameMgr&) { LoadPetDressTable(); }
+void LoadStarDress(CQelGameMgr&) { LoadStarDressTable(); }
+void LoadBabyDress(CQelGameMgr&) { LoadBabyDressTable(); }
+void LoadAngelDress(CQelGameMgr&) { LoadAngelDressTable(); }
+void LoadPetHeadEars(CQelGameMgr&) { LoadPetHeadEarTable(); }
+
 void DeleteMotionLib(CQelGameMgr&)
 {
     if (CMotionLib* lib = CMotionLib::Get()) {
@@ -501,13 +511,13 @@ const SGameStep kGameInitializeSteps[] = {
     {"CMotionLib::Load", &CreateMotionLib},
     {"CActivityPrizeTable::LoadDefault", nullptr},
     {"CWebRadio::Init", nullptr},
-    {"LoadDressTable", nullptr},
-    {"LoadPetDressTable", nullptr},
-    {"LoadStarDressTable", nullptr},
-    {"LoadBabyDressTable", nullptr},
-    {"LoadAngelDressTable", nullptr},
+    {"LoadDressTable", &LoadPlayerDress},
+    {"LoadPetDressTable", &LoadPetDress},
+    {"LoadStarDressTable", &LoadStarDress},
+    {"LoadBabyDressTable", &LoadBabyDress},
+    {"LoadAngelDressTable", &LoadAngelDress},
     {"LoadPetMotionTable", &LoadPetMotionNames},
-    {"LoadPetHeadEarTable", nullptr},
+    {"LoadPetHeadEarTable", &LoadPetHeadEars},
     {"LoadCohabitHouseSet", nullptr},
     {"CGaussianGlow", &CreateGlow},
     {"ClearFlags", &ClearFlags},

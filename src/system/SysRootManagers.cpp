@@ -1,6 +1,13 @@
 #include <new>
 
 #include "2DControl/batch/2DBatch.h"
+#include "data/ChatSysMgr.h"
+#include "data/CohabitRoomSession.h"
+#include "data/FamilyData.h"
+#include "data/GardenData.h"
+#include "data/PlayerInfoMgr.h"
+#include "data/RoomSession.h"
+#include "data/SuperStarData.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
@@ -151,23 +158,23 @@ const SManagerEntry kManagerCreation[] = {
     {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
-    {"CPlayerInfoMgr", nullptr, nullptr}, // 14 player information manager
-    {"CSuperStarData", nullptr, nullptr}, // 15 super-star data
+    {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
+    {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data
     {"CRecentNameList", &MakeLinked<CRecentNameList, &LinkNameList>, &DropLinked<CRecentNameList, &LinkNameList>}, // 16 player name list
-    {"CChatSysMgr", nullptr, nullptr}, // 17 chat system manager
+    {"CChatSysMgr", &Make<CChatSysMgr>, &Drop<CChatSysMgr>}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
-    {"CFamilyData", nullptr, nullptr}, // 19 family data
+    {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &MakeLinked<CSoundMgr, &LinkSoundModule>, &DropLinked<CSoundMgr, &LinkSoundModule>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
-    {"CRoomSession", nullptr, nullptr}, // 23 room session
-    {"CCohabitRoomSession", nullptr, nullptr}, // 24 cohabit room session
+    {"CRoomSession", &Make<CRoomSession>, &Drop<CRoomSession>}, // 23 room session
+    {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
     {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
     {"CServerList", nullptr, nullptr}, // 26 server and channel list
     {"CFriendNoticeQueue", nullptr, nullptr}, // 27 friend notice queue
     {"CMailBox", nullptr, nullptr}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
-    {"CGardenData", nullptr, nullptr}, // 30 garden data
+    {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
     {"CTopNoticeBar", nullptr, nullptr}, // 31 top notice bar
     {"CSysNotice", nullptr, nullptr}, // 32 system notice
     {"CBannerMgr", nullptr, nullptr}, // 33 banner manager

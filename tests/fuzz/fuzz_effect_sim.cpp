@@ -56,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t control = data[0];
     const uint8_t* rest = data + 1;
     size_t left = size - 1;
-    std::vector<uint8_t> image(kEftNameCountOffset, 0);
+    // One image for every input: a fresh 100 KB buffer each time cost more than the simulation
+    // under the sanitizers (page faults and leak scans of the new block).
+    static std::vector<uint8_t> image(kEftNameCountOffset, 0);
+    std::fill(image.begin(), image.end(), uint8_t(0));
     if (control & 0x80) {
         const size_t header = std::min(left, sizeof(EftHeader));
         std::memcpy(image.data() + kEftHeaderOffset, rest, header);

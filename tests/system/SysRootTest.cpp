@@ -25,6 +25,10 @@
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
+#include "data/CohabitRoomSession.h"
+#include "data/GardenData.h"
+#include "data/RoomSession.h"
+#include "system/stage/StageScene.h"
 
 namespace {
 struct Recorded {
@@ -361,4 +365,24 @@ TEST_F(SysRoot, ModalLoopKeepsFramesRunningThroughTheTimer)
     }
     EXPECT_EQ(game.frames, 3);
     pump.SetClock(nullptr);
+}
+
+TEST_F(SysRoot, SessionsAreManagersAndAStageStandsOnTheRealServices)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CRoomSession::Get(), nullptr);
+    ASSERT_NE(CCohabitRoomSession::Get(), nullptr);
+    ASSERT_NE(CGardenData::Get(), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CRoomSession"), nullptr);
+    {
+        // Without archives every file is missing: the stage still builds, runs and goes.
+        CStageScene stage(49);
+        EXPECT_EQ(stage.GetObjectCount(), 43u);
+        stage.Update();
+    }
+    root.DestroyManagers();
+    EXPECT_EQ(CRoomSession::Get(), nullptr);
+    EXPECT_EQ(CCohabitRoomSession::Get(), nullptr);
+    EXPECT_EQ(CGardenData::Get(), nullptr);
 }

@@ -36,16 +36,21 @@ struct FontFace::Impl {
     FT_Face face = nullptr;
     int32_t weight = 400;
     bool italic = false;
+    bool strike = false;
     ~Impl() {
         if (face) {
             std::lock_guard<std::mutex> guard(g_libraryLock);
             FT_Done_Face(face);
         }
     }
-    // Loads the glyph outline with the weight and slant applied; false when it has none.
+    // Loads the glyph: the strike's bitmap, or the outline with the weight and slant applied;
+    // false when it has none.
     bool Load(uint32_t codePoint) {
         FT_UInt index = FT_Get_Char_Index(face, codePoint);
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+        // At a strike's size, glyphs the strike lacks are drawn from outlines in one bit too,
+        // so that a line never mixes crisp and soft glyphs.
+        const FT_Int32 flags = strike ? FT_LOAD_TARGET_MONO : FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
+        if (index == 0 || FT_Load_Glyph(face, index, flags) != 0)
             return false;
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -85,6 +90,10 @@ bool FontFace::Open(const std::string& faceName, int32_t height, int32_t weight,
     }
     if (FT_Set_Pixel_Sizes(impl->face, 0, FT_UInt(height)) != 0)
         return false;
+    // The strike's own advances and line metrics then hold (FreeType selects them with the size).
+    for (FT_Int i = 0; !italic && i < impl->face->num_fixed_sizes; ++i)
+        if (impl->face->available_sizes[i].y_ppem == FT_Pos(height) << 6)
+            impl->strike = true;
     const FT_Size_Metrics& sm = impl->face->size->metrics;
     int32_t ascent = int32_t((sm.ascender + 63) >> 6);
     int32_t descent = int32_t((-sm.descender + 63) >> 6);
@@ -97,6 +106,14 @@ bool FontFace::Open(const std::string& faceName, int32_t height, int32_t weight,
     m_metrics.maxCharWidth = int32_t((sm.max_advance + 63) >> 6);
     if (m_metrics.maxCharWidth <= 0 || m_metrics.maxCharWidth > 4 * height)
         m_metrics.maxCharWidth = height;
+    // Slanting moves the top of a glyph right by about a fifth of the ascent; emboldening widens
+    // an outline by a sixteenth of the size and a strike's pixels by one.
+    m_metrics.cellWidth = m_metrics.maxCharWidth;
+    if (italic)
+        m_metrics.cellWidth += (ascent * 0x366A + 0xFFFF) / 0x10000;
+    if (weight >= 600)
+        m_metrics.cellWidth += impl->strike ? 1 : (height + 15) / 16;
+    m_metrics.bitmapStrike = impl->strike;
     m_impl = std::move(impl);
     return true;
 }
@@ -112,33 +129,42 @@ int32_t FontFace::Advance(uint32_t codePoint) {
     return advance;
 }
 
-void FontFace::Render(uint32_t codePoint, uint8_t* cell, int32_t width, int32_t height, int32_t pitch) {
+bool FontFace::Render(uint32_t codePoint, uint8_t* cell, int32_t width, int32_t height, int32_t pitch) {
     for (int32_t y = 0; y < height; ++y)
         std::memset(cell + size_t(y) * size_t(pitch), 0, size_t(width));
     if (!IsOpen() || codePoint < 32 || !m_impl->Load(codePoint))
-        return;
+        return true;
     FT_GlyphSlot slot = m_impl->face->glyph;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
-        return;
+    const bool fromStrike = slot->format == FT_GLYPH_FORMAT_BITMAP; // outlines were emboldened on load
+    if (FT_Render_Glyph(slot, m_impl->strike ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
+        return true;
     const FT_Bitmap& bmp = slot->bitmap;
+    const bool mono = bmp.pixel_mode == FT_PIXEL_MODE_MONO;
+    // A strike's glyph is emboldened by drawing it twice, one pixel apart.
+    const int32_t copies = fromStrike && m_impl->weight >= 600 ? 2 : 1;
     const int32_t originX = slot->bitmap_left;
     const int32_t originY = m_metrics.ascent - slot->bitmap_top;
+    bool whole = true;
     for (int32_t row = 0; row < int32_t(bmp.rows); ++row) {
-        int32_t y = originY + row;
-        if (y < 0 || y >= height)
-            continue;
         const uint8_t* src = bmp.buffer + ptrdiff_t(row) * bmp.pitch;
+        const int32_t y = originY + row;
         for (int32_t col = 0; col < int32_t(bmp.width); ++col) {
-            int32_t x = originX + col;
-            if (x < 0 || x >= width)
+            const uint8_t v = mono ? ((src[col >> 3] >> (7 - (col & 7))) & 1) * 255 : src[col];
+            if (v == 0)
                 continue;
-            uint8_t v = bmp.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[col >> 3] >> (7 - (col & 7))) & 1) * 255
-                                                              : src[col];
-            uint8_t& dst = cell[size_t(y) * size_t(pitch) + size_t(x)];
-            if (v > dst)
-                dst = v;
+            for (int32_t copy = 0; copy < copies; ++copy) {
+                const int32_t x = originX + col + copy;
+                if (y < 0 || y >= height || x < 0 || x >= width) {
+                    whole = false;
+                    continue;
+                }
+                uint8_t& dst = cell[size_t(y) * size_t(pitch) + size_t(x)];
+                if (v > dst)
+                    dst = v;
+            }
         }
     }
+    return whole;
 }
 
 uint32_t GbkToCodePoint(const char* bytes, size_t length) {

@@ -13,6 +13,10 @@ struct FaceMetrics {
     int32_t height = 0;       // ascent + descent, the line and cell height
     int32_t ascent = 0;
     int32_t maxCharWidth = 0; // widest advance of the face at this size
+    // Widest a drawn glyph may be: the widest advance plus what slanting and emboldening add.
+    int32_t cellWidth = 0;
+    // Drawn from the face's own 1-bit bitmaps for this size (every pixel fully on or off).
+    bool bitmapStrike = false;
 };
 
 class FontFace {
@@ -23,14 +27,17 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     // Opens the file chosen for `faceName` at a character height of `height` pixels. Weights
-    // of 600 and more are drawn emboldened, italic faces slanted. False when nothing opens.
+    // of 600 and more are drawn emboldened, italic faces slanted. A size for which the face
+    // carries a bitmap strike is drawn from it unless italic (emboldening widens its pixels by
+    // one); other sizes are drawn from anti-aliased outlines. False when nothing opens.
     bool Open(const std::string& faceName, int32_t height, int32_t weight, bool italic);
     bool IsOpen() const;
     const FaceMetrics& Metrics() const { return m_metrics; }
     // Advance of a Unicode code point in whole pixels (0 for an unknown or control point).
     int32_t Advance(uint32_t codePoint);
-    // Clears the cell and draws the code point: 0 (nothing) to 255 (full) per pixel.
-    void Render(uint32_t codePoint, uint8_t* cell, int32_t width, int32_t height, int32_t pitch);
+    // Clears the cell and draws the code point: 0 (nothing) to 255 (full) per pixel. False when
+    // part of the glyph fell outside the cell.
+    bool Render(uint32_t codePoint, uint8_t* cell, int32_t width, int32_t height, int32_t pitch);
 
     // The file a face name resolves to: the setting "font.path" when set, else the Song face.
     static std::string FilePathFor(const std::string& faceName);

@@ -9,7 +9,6 @@
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_TGA
 #define STBI_ONLY_BMP
-#define STBI_MAX_DIMENSIONS 8192
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -77,9 +76,10 @@ std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& src, uint32_t w, uint
 
 bool DecodeDds(const uint8_t* data, size_t size, Image* image)
 {
-    if (size < 128 || std::memcmp(data, "DDS ", 4) != 0 || Le32(data + 4) != 124) return false;
-    uint32_t height = Le32(data + 12), width = Le32(data + 16), mips = Le32(data + 28);
-    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+    if (size < 128 || std::memcmp(data, "DDS ", 4) != 0) return false;
+    uint32_t width = 0, height = 0;
+    if (CheckImageHeader(data, size, &width, &height) != ImageCheck::Fits) return false;
+    uint32_t mips = Le32(data + 28);
     Format f = DdsFormat(data + 76);
     if (f == FMT_UNKNOWN) return false;
     mips = std::clamp(mips, 1u, 16u);
@@ -107,10 +107,12 @@ bool DecodeImage(const uint8_t* data, size_t size, Image* image)
 {
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
     if (size >= 4 && std::memcmp(data, "DDS ", 4) == 0) return DecodeDds(data, size, image);
+    uint32_t claimedW = 0, claimedH = 0;
+    if (CheckImageHeader(data, size, &claimedW, &claimedH) != ImageCheck::Fits) return false;
     int w = 0, h = 0, comp = 0;
     stbi_uc* rgba = stbi_load_from_memory(data, int(size), &w, &h, &comp, 4);
     if (!rgba) return false;
-    if (w <= 0 || h <= 0 || uint32_t(w) > kMaxImageSide || uint32_t(h) > kMaxImageSide) {
+    if (uint32_t(w) != claimedW || uint32_t(h) != claimedH) {
         stbi_image_free(rgba);
         return false;
     }
@@ -118,14 +120,10 @@ bool DecodeImage(const uint8_t* data, size_t size, Image* image)
     img.width = uint32_t(w);
     img.height = uint32_t(h);
     img.format = FMT_A8R8G8B8;
-    std::vector<uint8_t> level(size_t(w) * size_t(h) * 4);
-    for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
-        level[i * 4 + 0] = rgba[i * 4 + 2];
-        level[i * 4 + 1] = rgba[i * 4 + 1];
-        level[i * 4 + 2] = rgba[i * 4 + 0];
-        level[i * 4 + 3] = rgba[i * 4 + 3];
-    }
+    // Copied once as decoded, then red and blue swapped in place (bytes B, G, R, A in memory).
+    std::vector<uint8_t> level(rgba, rgba + size_t(w) * size_t(h) * 4);
     stbi_image_free(rgba);
+    for (uint8_t *p = level.data(), *end = p + level.size(); p != end; p += 4) std::swap(p[0], p[2]);
     img.levels.push_back(std::move(level));
     *image = std::move(img);
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/Types.h"
 
 namespace plat::gfx {
@@ -20,10 +21,9 @@ struct Image {
     std::vector<std::vector<uint8_t>> levels;  // level 0 first, rows top down
 };
 
-// Largest side a picture file may have; larger ones are refused.
-constexpr uint32_t kMaxImageSide = 8192;
 
 // Decodes a whole file held in memory; false for unknown, damaged or oversized pictures.
+// Nothing is decoded unless CheckImageHeader says the picture fits.
 bool DecodeImage(const uint8_t* data, size_t size, Image* image);
 bool DecodeDds(const uint8_t* data, size_t size, Image* image);
 

@@ -16,6 +16,8 @@ CBitArray::CBitArray(uint32_t bits, bool clear) : m_wordCount((bits + 31) / 32),
         m_words[0] = 0;
 }
 
+CBitArray::CBitArray() : m_words(&m_inline), m_wordCount(1), m_bitCount(1) {}
+
 CBitArray::~CBitArray()
 {
     if (m_words != &m_inline)

@@ -45,6 +45,11 @@ static_assert(sizeof(SVertexRhw) == 28);
 // Indexed draws use 16-bit indices: at most this many glyphs per call.
 constexpr size_t kGlyphsPerCall = 16000;
 
+// A font's glyph texture grows (by doubling, up to the largest side) until it has this many
+// cells: a line of large text then mostly keeps its glyphs in cells at once, at a few MB.
+constexpr int32_t kLeastCells = 32;
+constexpr int32_t kLargestGlyphTexture = 4096;
+
 } // namespace
 
 CFontD3DWin::CFontD3DWin(Device* device) : m_device(device) {
@@ -70,7 +75,7 @@ bool CFontD3DWin::Create(const char* face, int32_t width, int32_t height, int32_
         if (!m_face->Open(faceName, height, weight, italic))
             ThrowQelException(kSource, __LINE__, "CFontD3DWin::Create", "Error Create Font!");
         const plat::font::FaceMetrics& metrics = m_face->Metrics();
-        m_cellWidth = metrics.maxCharWidth;
+        m_cellWidth = metrics.cellWidth;
         m_cellHeight = metrics.height;
         if (m_cellWidth <= 0 || m_cellHeight <= 0) {
             if (CLogMgr* log = CLogMgr::Get())
@@ -81,10 +86,9 @@ bool CFontD3DWin::Create(const char* face, int32_t width, int32_t height, int32_
         }
         for (int32_t c = 32; c <= 127; ++c)
             m_charWidths[c - 32] = m_face->Advance(uint32_t(c));
-        if (m_cellWidth > 254 || m_cellHeight > 254)
-            ThrowQelException(kSource, __LINE__, "CFontD3DWin::Create", "Error Create BitMap %s", faceName);
         m_cellBits.assign(size_t(m_cellWidth) * size_t(m_cellHeight), 0);
 
+        int32_t largest = kLargestGlyphTexture;
         if (!g_textureSizeFixed && m_device) {
             Caps caps;
             m_device->GetDeviceCaps(&caps);
@@ -93,16 +97,39 @@ bool CFontD3DWin::Create(const char* face, int32_t width, int32_t height, int32_
                 g_textureSize /= 2;
             g_textureSizeFixed = true;
         }
-        const int32_t s = g_textureSize;
-        m_cellsPerRow = (s - 1) / (m_cellWidth + 1);
-        m_rows = (s - 1) / (m_cellHeight + 1);
-        if (m_cellsPerRow <= 0 || m_rows <= 0)
-            ThrowQelException(kSource, __LINE__, "CFontD3DWin::Create", "Can't Create font Tex");
+        if (m_device) {
+            Caps caps;
+            m_device->GetDeviceCaps(&caps);
+            for (uint32_t most : {caps.MaxTextureWidth, caps.MaxTextureHeight})
+                if (most)
+                    largest = int32_t(std::min<uint32_t>(uint32_t(largest), most));
+        }
+        // Large text gets a larger texture of its own, so that a line's glyphs all have cells.
+        m_textureSide = std::min(g_textureSize, largest);
+        auto cellsAt = [&](int32_t side) { return ((side - 1) / (m_cellWidth + 1)) * ((side - 1) / (m_cellHeight + 1)); };
+        while (cellsAt(m_textureSide) < kLeastCells && m_textureSide * 2 <= largest)
+            m_textureSide *= 2;
+        m_cellsPerRow = (m_textureSide - 1) / (m_cellWidth + 1);
+        m_rows = (m_textureSide - 1) / (m_cellHeight + 1);
+        if (m_cellsPerRow <= 0 || m_rows <= 0) {
+            // No texture the device can make holds one glyph: the text is laid out and
+            // measured as usual, and no glyph is drawn.
+            m_cellsPerRow = m_rows = 0;
+            m_slots.Reset(0);
+            m_cellStamp.clear();
+            if (CLogMgr* log = CLogMgr::Get())
+                log->Write(LOG_ERROR, kSource, __LINE__, "CFontD3DWin::Create",
+                           ("glyphs of " + std::string(faceName) + " at " + std::to_string(height) +
+                            " px are larger than the largest glyph texture; its text is not drawn")
+                               .c_str());
+            return true;
+        }
         m_slots.Reset(uint32_t(m_cellsPerRow * m_rows));
         m_cellStamp.assign(m_slots.CellCount(), 0);
 
         if (!m_device ||
-            m_device->CreateTexture(uint32_t(s), uint32_t(s), 1, 0, FMT_A4R4G4B4, POOL_MANAGED, &m_texture) < 0 ||
+            m_device->CreateTexture(uint32_t(m_textureSide), uint32_t(m_textureSide), 1, 0, FMT_A4R4G4B4,
+                                    POOL_MANAGED, &m_texture) < 0 ||
             !m_texture) {
             m_texture = nullptr;
             ThrowQelException(kSource, __LINE__, "CFontD3DWin::Create", "Can't Create font Tex");
@@ -228,6 +255,8 @@ bool CFontD3DWin::CellFor(const char* bytes, size_t count, uint16_t* cell) {
     uint16_t code = uint8_t(bytes[0]);
     if (count == 2)
         code = uint16_t(uint8_t(bytes[0]) + 256u * uint8_t(bytes[1]));
+    if (m_cellStamp.empty())
+        return false;
     CGlyphSlotList::Result found = m_slots.Lookup(code);
     if (found.cell >= m_cellStamp.size())
         return false;
@@ -246,8 +275,16 @@ bool CFontD3DWin::CellFor(const char* bytes, size_t count, uint16_t* cell) {
 void CFontD3DWin::Rasterise(const char* bytes, size_t count, uint16_t cell) {
     if (!m_face || !m_texture || m_cellBits.empty())
         return;
-    m_face->Render(plat::font::GbkToCodePoint(bytes, count), m_cellBits.data(), m_cellWidth, m_cellHeight,
-                   m_cellWidth);
+    if (!m_face->Render(plat::font::GbkToCodePoint(bytes, count), m_cellBits.data(), m_cellWidth, m_cellHeight,
+                        m_cellWidth) &&
+        !m_clipLogged) {
+        m_clipLogged = true;
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, kSource, __LINE__, "CFontD3DWin::Rasterise",
+                       ("a glyph is larger than its cell and is cut (code " + std::to_string(uint8_t(bytes[0])) +
+                        (count == 2 ? "," + std::to_string(uint8_t(bytes[1])) : std::string()) + ")")
+                           .c_str());
+    }
     Rect r;
     r.left = (cell % m_cellsPerRow) * (m_cellWidth + 1) + 1;
     r.top = (cell / m_cellsPerRow) * (m_cellHeight + 1) + 1;
@@ -267,15 +304,21 @@ void CFontD3DWin::Rasterise(const char* bytes, size_t count, uint16_t cell) {
     m_texture->UnlockRect(0);
 }
 
-void CFontD3DWin::BuildQuads(const char* text, int32_t length, const Rect& rect, uint32_t format, int32_t height) {
+void CFontD3DWin::NewBatch() {
     g_quads.clear();
     ++m_drawSerial;
     if (m_drawSerial == 0) {
         std::fill(m_cellStamp.begin(), m_cellStamp.end(), 0);
         m_drawSerial = 1;
     }
+}
+
+int32_t CFontD3DWin::BuildQuads(const char* text, int32_t length, const Rect& rect, uint32_t format, int32_t height,
+                                const SDrawStyle& style) {
+    NewBatch();
+    int32_t drawn = 0;
     const bool single = (format & FONT_SINGLELINE) != 0;
-    const float s = float(g_textureSize);
+    const float s = float(m_textureSide);
     auto lineWidth = [&](int32_t n) { return n < m_lineCount ? float(m_lineWidths[size_t(n)]) : 0.f; };
     auto startX = [&](int32_t n) {
         if (format & FONT_RIGHT)
@@ -338,8 +381,20 @@ void CFontD3DWin::BuildQuads(const char* text, int32_t length, const Rect& rect,
         if (!single && x + float(advance) > lineStart + lineWidth(line) + 0.01f)
             nextLine();
         uint16_t cell = 0;
-        if (!CellFor(text + i, count, &cell))
-            break;
+        bool placed = CellFor(text + i, count, &cell);
+        if (!placed && !g_quads.empty()) {
+            // Every cell holds a glyph of this batch: draw the batch, then reuse the cells.
+            DrawCopies(style.colour, style.mode, style.effectColour, style.effectKind);
+            drawn += int32_t(g_quads.size());
+            NewBatch();
+            placed = CellFor(text + i, count, &cell);
+        }
+        if (!placed) {
+            // No cell at all: the glyph keeps its place in the line but is not drawn.
+            x += float(advance);
+            i += int32_t(count) - 1;
+            continue;
+        }
         const float cx = float((cell % m_cellsPerRow) * (m_cellWidth + 1) + 1);
         const float cy = float((cell / m_cellsPerRow) * (m_cellHeight + 1) + 1);
         g_quads.push_back({x, y, x + float(m_cellWidth) - 0.5f, y + float(m_cellHeight) - 0.5f, (cx + 0.5f) / s,
@@ -348,6 +403,7 @@ void CFontD3DWin::BuildQuads(const char* text, int32_t length, const Rect& rect,
         x += float(advance);
         i += int32_t(count) - 1;
     }
+    return drawn;
 }
 
 void CFontD3DWin::DrawCopies(uint32_t colour, int32_t mode, uint32_t effectColour, int32_t effectKind) {
@@ -442,14 +498,14 @@ int32_t CFontD3DWin::DrawText(const char* text, int32_t length, Rect* rect, uint
         place.right = (size.cx + 1) / 2;
         place.bottom = size.cy / 2;
     }
-    BuildQuads(text, len, place, format, size.cy);
-    if (g_quads.empty())
-        return 0;
     m_device->SetTexture(0, m_texture);
     if (mode != 1)
         m_device->SetSamplerState(0, SAMP_MAGFILTER, TEXF_POINT);
-    DrawCopies(colour, mode, effectColour, effectKind);
+    int32_t drawn = BuildQuads(text, len, place, format, size.cy, {colour, mode, effectColour, effectKind});
+    if (!g_quads.empty())
+        DrawCopies(colour, mode, effectColour, effectKind);
+    drawn += int32_t(g_quads.size());
     if (mode != 1)
         m_device->SetSamplerState(0, SAMP_MAGFILTER, TEXF_LINEAR);
-    return int32_t(g_quads.size());
+    return drawn;
 }

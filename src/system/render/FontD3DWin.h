@@ -1,7 +1,8 @@
 #pragma once
-// A font of the engine: glyphs are rasterised once into cells of a 256 x 256 A4R4G4B4 texture
-// (most recently used kept), text is laid out with the DrawText format flags and drawn as one
-// textured quad per glyph, optionally after a shadow or outline in a second colour.
+// A font of the engine: glyphs are rasterised once into cells of an A4R4G4B4 texture of 256 x
+// 256 (larger for large text; most recently used kept), text is laid out with the DrawText
+// format flags and drawn as one textured quad per glyph, optionally after a shadow or outline
+// in a second colour. A draw needing more glyphs than the texture has cells is drawn in batches.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -78,18 +79,30 @@ public:
     int32_t LineCount() const { return m_lineCount; }
     const CGlyphSlotList& Slots() const { return m_slots; }
     plat::gfx::Texture* GlyphTexture() const { return m_texture; }
-    // The quads of the last draw (one process-wide list shared by every font).
+    // The quads of the last draw's last batch (one process-wide list shared by every font).
     static const std::vector<SGlyphQuad>& Quads();
-    // Side of the glyph texture, fixed by the first font made (256, halved for small devices).
+    // Least side of a glyph texture, fixed by the first font made (256, halved for small devices).
     static int32_t TextureSize();
+    // Side of this font's glyph texture: TextureSize(), doubled until its cells are enough.
+    int32_t TextureSide() const { return m_textureSide; }
 
 private:
     int32_t DoubleByteWidth(const char* pair);
-    // Looks the glyph up and draws it into its cell on a miss; false when the cell is one this
-    // draw already uses (the draw then stops rather than show a wrong glyph).
+    struct SDrawStyle {
+        uint32_t colour;
+        int32_t mode;
+        uint32_t effectColour;
+        int32_t effectKind;
+    };
+    // Looks the glyph up and draws it into its cell on a miss; false when the cell is one the
+    // current batch already uses (the batch is then drawn first) or the font has no cells.
     bool CellFor(const char* bytes, size_t count, uint16_t* cell);
     void Rasterise(const char* bytes, size_t count, uint16_t cell);
-    void BuildQuads(const char* text, int32_t length, const plat::gfx::Rect& rect, uint32_t format, int32_t height);
+    // Lays the text out into quads, drawing full batches on the way; returns the glyphs drawn
+    // so (the last batch stays in the quad list).
+    int32_t BuildQuads(const char* text, int32_t length, const plat::gfx::Rect& rect, uint32_t format, int32_t height,
+                       const SDrawStyle& style);
+    void NewBatch();
     void DrawCopies(uint32_t colour, int32_t mode, uint32_t effectColour, int32_t effectKind);
 
     CGlyphSlotList m_slots;
@@ -99,6 +112,7 @@ private:
     plat::gfx::Texture* m_texture = nullptr;
     int32_t m_cellWidth = 0;
     int32_t m_cellHeight = 0;
+    int32_t m_textureSide = 0;
     int32_t m_cellsPerRow = 0;
     int32_t m_rows = 0;
     int32_t m_charWidths[96] = {};
@@ -111,4 +125,5 @@ private:
     // Cells used by the current draw are stamped with its serial.
     std::vector<uint32_t> m_cellStamp;
     uint32_t m_drawSerial = 0;
+    bool m_clipLogged = false; // a glyph cut by its cell is logged once per font
 };

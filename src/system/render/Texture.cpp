@@ -7,6 +7,7 @@
 
 #include "platform/gfx/Device.h"
 #include "platform/gfx/ImageFile.h"
+#include "system/base/LogMgr.h"
 #include "system/files/DataFile.h"
 
 using namespace plat::gfx;
@@ -22,6 +23,8 @@ bool EndsWithNoCase(const std::string& s, const char* suffix)
             return false;
     return true;
 }
+
+constexpr const char* kSource = "system\\Texture";
 
 uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
@@ -49,6 +52,18 @@ bool CTexture::LoadFromFile(const char* name, uint32_t mipLevels, bool keep)
     if (file.Read(data.data(), size) != size) return false;
     file.Close();
 
+    // A picture too large for its bytes or for the limits is refused before anything is
+    // decoded; the name goes to the log so that the damaged file can be found.
+    uint32_t claimedW = 0, claimedH = 0;
+    const ImageCheck check = CheckImageHeader(data.data(), size, &claimedW, &claimedH);
+    if (check == ImageCheck::OverLimits || check == ImageCheck::CutShort) {
+        if (CLogMgr* log = CLogMgr::Get()) {
+            const std::string text = "picture " + given + " (" + std::to_string(claimedW) + " x " +
+                                     std::to_string(claimedH) + ") refused: " + ImageCheckText(check);
+            log->Write(LOG_ERROR, kSource, __LINE__, "CTexture::LoadFromFile", text.c_str());
+        }
+        return false;
+    }
     Texture* texture = nullptr;
     ImageInfo info;
     if (Failed(CreateTextureFromFileInMemory(m_device, data.data(), size, mipLevels, keep ? POOL_MANAGED : POOL_DEFAULT,

@@ -29,6 +29,8 @@ public:
 
     CMeshInstance* GetMeshInstance() const { return m_instance; }
     const Matrix& GetWorldMatrix() const { return m_world; }
+    // A world matrix given from outside (set matrixLock too, so that Update keeps it).
+    void SetWorldMatrix(const Matrix& world) { m_world = world; }
 
 private:
     Matrix m_world = Matrix::Identity();

@@ -78,27 +78,31 @@ void CSceneNode::UpdateWorld(uint32_t force)
 {
     if (force)
         dirty = 1;
-    if (dirty == 1 && transformLock == 0) {
-        if (absolute || !m_parent) {
-            worldScale = localScale;
-            worldPosition = localPosition;
-            worldRotation = localRotation;
-        } else {
-            const CSceneNode& p = *m_parent;
-            worldScale = Vector3(localScale.x * p.worldScale.x, localScale.y * p.worldScale.y,
-                                 localScale.z * p.worldScale.z);
-            QuaternionMultiply(&worldRotation, &localRotation, &p.worldRotation);
-            Vector3 scaled(localPosition.x * p.worldScale.x, localPosition.y * p.worldScale.y,
-                           localPosition.z * p.worldScale.z);
-            Vector3 rotated;
-            QuatRotateVec3(&rotated, &scaled, &p.worldRotation);
-            worldPosition = p.worldPosition + rotated;
-        }
-    }
+    if (dirty == 1 && transformLock == 0)
+        UpdateWorldValues();
     Update();
     for (CSceneNode* c = m_firstChild; c; c = c->m_nextSibling)
         c->UpdateWorld(dirty);
     dirty = 0;
+}
+
+void CSceneNode::UpdateWorldValues()
+{
+    if (absolute || !m_parent) {
+        worldScale = localScale;
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+    } else {
+        const CSceneNode& p = *m_parent;
+        worldScale = Vector3(localScale.x * p.worldScale.x, localScale.y * p.worldScale.y,
+                             localScale.z * p.worldScale.z);
+        QuaternionMultiply(&worldRotation, &localRotation, &p.worldRotation);
+        Vector3 scaled(localPosition.x * p.worldScale.x, localPosition.y * p.worldScale.y,
+                       localPosition.z * p.worldScale.z);
+        Vector3 rotated;
+        QuatRotateVec3(&rotated, &scaled, &p.worldRotation);
+        worldPosition = p.worldPosition + rotated;
+    }
 }
 
 void CSceneNode::BuildWorldMatrix(Matrix* out) const

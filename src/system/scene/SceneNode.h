@@ -37,6 +37,9 @@ public:
     void SetRotation(float x, float y, float z);
 
     void UpdateWorld(uint32_t force);
+    // World scale, rotation and position from the local values and the parent's world values
+    // (the local values alone without a parent or when absolute); no children, no Update.
+    void UpdateWorldValues();
     // Scaling by the world scale, times the world rotation, with the world position as the
     // translation row; nothing when `out` is null.
     void BuildWorldMatrix(Matrix* out) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -49,6 +50,54 @@ TEST(GlyphSlotList, RestoreGivesTheCellItsOldCode) {
     EXPECT_EQ(fresh.Order(), (std::vector<uint16_t>{0, 0}));
     fresh.Lookup('Y');
     EXPECT_TRUE(fresh.Lookup('Y').hit);
+}
+
+TEST(FontFace, StrikesAtTheirSizesOutlinesElsewhere) {
+    struct Case {
+        int32_t height;
+        int32_t weight;
+        bool italic;
+        bool strike;
+    };
+    const Case cases[] = {{10, 400, false, false}, {11, 400, false, true}, {12, 400, false, true},
+                          {16, 400, false, true},  {17, 400, false, false}, {24, 400, false, false},
+                          {12, 700, false, true},  {12, 400, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.weight) + (c.italic ? " italic" : ""));
+        plat::font::FontFace face;
+        ASSERT_TRUE(face.Open("SimSun", c.height, c.weight, c.italic));
+        EXPECT_EQ(face.Metrics().bitmapStrike, c.strike);
+        // A cell holds the whole of every glyph drawn.
+        const uint32_t points[] = {'W', 'g', 'j', plat::font::GbkToCodePoint("舞", 2)};
+        std::vector<uint8_t> cell(size_t(face.Metrics().cellWidth) * size_t(face.Metrics().height));
+        for (uint32_t p : points) {
+            EXPECT_TRUE(face.Render(p, cell.data(), face.Metrics().cellWidth, face.Metrics().height,
+                                    face.Metrics().cellWidth)) << p;
+            if (c.strike) {
+                for (uint8_t v : cell)
+                    ASSERT_TRUE(v == 0 || v == 255) << p;
+            }
+        }
+    }
+    // Bold from a strike: one pixel wider, in advance and in ink.
+    plat::font::FontFace regular, bold;
+    ASSERT_TRUE(regular.Open("SimSun", 12, 400, false));
+    ASSERT_TRUE(bold.Open("SimSun", 12, 700, false));
+    EXPECT_EQ(bold.Advance('H'), regular.Advance('H') + 1);
+    auto inkColumns = [](plat::font::FontFace& face) {
+        const int32_t w = face.Metrics().cellWidth, h = face.Metrics().height;
+        std::vector<uint8_t> cell(size_t(w) * size_t(h));
+        face.Render('l', cell.data(), w, h, w);
+        int32_t columns = 0;
+        for (int32_t x = 0; x < w; ++x) {
+            bool ink = false;
+            for (int32_t y = 0; y < h; ++y)
+                ink = ink || cell[size_t(y * w + x)] != 0;
+            columns += ink;
+        }
+        return columns;
+    };
+    EXPECT_EQ(inkColumns(bold), inkColumns(regular) + 1);
 }
 
 class FontTest : public ::testing::Test {
@@ -226,27 +275,87 @@ TEST_F(FontTest, MeasureOnlyAlphaAndEffects) {
     EXPECT_EQ(filter, uint32_t(TEXF_LINEAR));
 }
 
-TEST(FontCache, OverflowReusesLeastRecentlyUsedCell) {
+TEST(FontCache, LargeTextGetsALargerTextureOfItsOwn) {
+    Device* device = testsupport::CreateTestDevice(BackendKind::Null);
+    ASSERT_NE(device, nullptr);
+    {
+        struct Case {
+            int32_t height;
+            int32_t side;
+        };
+        // Doubled from 256 until at least 32 cells fit.
+        const Case cases[] = {{12, 256}, {24, 256}, {100, 1024}, {200, 2048}, {300, 2048}, {400, 4096}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.height);
+            CFontD3DWin font(device);
+            ASSERT_TRUE(font.Create("SimSun", 0, c.height, 400, false));
+            EXPECT_EQ(font.TextureSide(), c.side);
+            EXPECT_EQ(font.GlyphTexture()->Width(), uint32_t(c.side));
+            EXPECT_GE(font.Slots().CellCount(), 32u);
+        }
+    }
+    device->Release();
+}
+
+// Devices made while it lives report textures of at most `side` texels.
+struct SmallTextures {
+    explicit SmallTextures(uint32_t side) {
+        Caps caps = Direct3D::DefaultCaps();
+        caps.MaxTextureWidth = caps.MaxTextureHeight = side;
+        Direct3D::OverrideCaps(caps);
+    }
+    ~SmallTextures() { Direct3D::OverrideCaps(std::nullopt); }
+};
+
+TEST(FontCache, DrawWithMoreGlyphsThanCellsIsDrawnInBatches) {
+    // A device whose textures are at most 256 wide: 100 px glyphs have four cells.
+    SmallTextures small(256);
+    Device* device = testsupport::CreateTestDevice(BackendKind::Null);
+    ASSERT_NE(device, nullptr);
+    auto* backend = static_cast<NullBackend*>(device->GetBackend());
+    device->BeginScene();
+    {
+        CFontD3DWin big(device);
+        ASSERT_TRUE(big.Create("SimSun", 0, 100, 400, false));
+        EXPECT_EQ(big.TextureSide(), 256);
+        ASSERT_EQ(big.Slots().CellCount(), 4u);
+        // Every glyph is drawn: two full batches of four and a last one of two.
+        backend->ClearCalls();
+        EXPECT_EQ(big.DrawText("ABCDEFGHIJ", -1, nullptr, FONT_SINGLELINE, 0xFFFFFFFF, 2, 0, 0), 10);
+        EXPECT_EQ(backend->CountOf(RecordedCall::Draw), 3u);
+        ASSERT_EQ(CFontD3DWin::Quads().size(), 2u);
+        // The last batch sits where the layout put I and J.
+        SFontSize size;
+        big.MeasureLines("ABCDEFGH", 8, 0, &size, -1);
+        SFontSize all;
+        big.MeasureLines("ABCDEFGHIJ", 10, 0, &all, -1);
+        EXPECT_FLOAT_EQ(CFontD3DWin::Quads()[0].x0, float(-(all.cx + 1) / 2 + size.cx));
+        // The next new glyph takes the cell of the least recently used one (G's).
+        big.DrawText("Z", -1, nullptr, 0, 0xFFFFFFFF, 2, 0, 0);
+        std::vector<uint16_t> order = big.Slots().Order();
+        EXPECT_EQ(order.front(), 'Z');
+        EXPECT_EQ(std::count(order.begin(), order.end(), uint16_t('G')), 0);
+        EXPECT_EQ(order.back(), uint16_t('H'));
+    }
+    device->EndScene();
+    device->Release();
+}
+
+TEST(FontCache, GlyphsLargerThanAnyTextureKeepTheirPlaceUndrawn) {
+    SmallTextures small(64);
     Device* device = testsupport::CreateTestDevice(BackendKind::Null);
     ASSERT_NE(device, nullptr);
     device->BeginScene();
     {
         CFontD3DWin big(device);
         ASSERT_TRUE(big.Create("SimSun", 0, 100, 400, false));
-        const uint32_t cells = big.Slots().CellCount();
-        ASSERT_GE(cells, 2u);
-        ASSERT_LT(cells, 10u);
-        const std::string letters = "ABCDEFGHIJ";
-        // A draw never overwrites a cell it uses itself: it stops at the cell count.
-        big.DrawText(letters.c_str(), -1, nullptr, FONT_SINGLELINE, 0xFFFFFFFF, 2, 0, 0);
-        EXPECT_EQ(CFontD3DWin::Quads().size(), cells);
-        // The next new glyph takes the cell of the least recently used one (A's).
-        big.DrawText("Z", -1, nullptr, 0, 0xFFFFFFFF, 2, 0, 0);
-        std::vector<uint16_t> order = big.Slots().Order();
-        EXPECT_EQ(order.front(), 'Z');
-        EXPECT_EQ(std::count(order.begin(), order.end(), uint16_t('A')), 0);
-        EXPECT_EQ(order.back(), uint16_t('B'));
+        EXPECT_EQ(big.Slots().CellCount(), 0u);
+        SFontSize size;
+        EXPECT_EQ(big.MeasureLines("AB", 2, 0, &size, -1), 2);
+        EXPECT_EQ(size.cx, big.CharWidth('A') + big.CharWidth('B'));
+        EXPECT_EQ(big.DrawText("AB", -1, nullptr, 0, 0xFFFFFFFF, 2, 0, 0), 0);
     }
+    device->EndScene();
     device->Release();
 }
 

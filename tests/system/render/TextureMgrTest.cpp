@@ -7,6 +7,7 @@
 
 #include "platform/gfx/Texture.h"
 #include "support/ImageFixtures.h"
+#include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/render/TextureMgr.h"
 #include "system/RenderSysFixture.h"
@@ -156,4 +157,22 @@ TEST(TextureMgrHash, NameHashIsFiveTimesPlusByte)
     EXPECT_EQ(CTextureMgr::HashName(""), 0u);
     EXPECT_EQ(CTextureMgr::HashName("ab"), 5u * 'a' + 'b');
     EXPECT_EQ(CTextureMgr::HashName("\xC4"), uint32_t(int32_t(-60))) << "bytes are signed";
+}
+
+TEST_F(TextureMgrFixture, PictureOverTheLimitsIsRefusedWithOneLogEntryNamingIt)
+{
+    // A 24-byte TGA whose header claims 4112 x 4112 pixels.
+    testsupport::WriteBytes((dir / "Datas" / "huge.tga").string(),
+                            {0x00, 0x00, 0x0b, 0xf0, 0xfe, 0x00, 0xff, 0x00, 0x10, 0x10, 0x10, 0x10,
+                             0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10});
+    const std::string logPath = (dir / "refused.xml").string();
+    {
+        CLogMgr log(logPath.c_str());
+        EXPECT_EQ(mgr->LoadTexture("huge.tga", 1, true, false), 0u);
+    }
+    std::ifstream in(logPath);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    size_t first = text.find("huge.tga (4112 x 4112)");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("huge.tga", first + 1), std::string::npos);
 }

@@ -1,0 +1,18 @@
+#include "data/BodyReader.h"
+
+#include "data/PlayerNames.h"
+
+CBodyReader& CBodyReader::Text(char* field, size_t size)
+{
+    std::string text;
+    m_msg.ReadString(text);
+    CopyGbkField(field, size, text.c_str());
+    return *this;
+}
+
+std::string CBodyReader::Text()
+{
+    std::string text;
+    m_msg.ReadString(text);
+    return text;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Sending and logging for the managers of server-fed data.
+#include <string>
+
+class CMsg;
+
+// Sends through the instance manager's network client; false without one.
+bool DataNetSend(const CMsg& msg, int flag);
+// A warning in the run-time log (text, never a format).
+void DataLogWarning(const char* file, const char* function, const std::string& text);
+// Opens the notice dialog with a Close button and the text.
+void DataShowNotice(const char* text);

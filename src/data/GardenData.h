@@ -1,0 +1,20 @@
+#pragma once
+// The garden of the player's own house: one process-wide instance. This holds the pot and the
+// style the own-house scene reads.
+#include <cstdint>
+
+struct CohabitPotState;
+
+class CGardenData {
+public:
+    CGardenData();
+    ~CGardenData();
+    CGardenData(const CGardenData&) = delete;
+    CGardenData& operator=(const CGardenData&) = delete;
+
+    static CGardenData* Get();
+
+    CohabitPotState* pot = nullptr; // the own house's one pot (pot number 1), owned
+    uint8_t potStyle = 0;           // 0 plain, 1 and 2 the better pot models
+    uint32_t inMyHouse = 0;
+};

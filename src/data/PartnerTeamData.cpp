@@ -1,0 +1,7 @@
+#include "data/PartnerTeamData.h"
+
+CPartnerTeamData& CPartnerTeamData::Instance()
+{
+    static CPartnerTeamData data;
+    return data;
+}

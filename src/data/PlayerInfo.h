@@ -1,0 +1,259 @@
+#pragma once
+// The player record: one value type for the own player and every other player a list, room,
+// hall or house shows. It owns up to sixteen pet records and one baby record; copies are deep.
+// Text fields are fixed GBK arrays with their terminator; "none" for an item id is kNoItem.
+#include <climits>
+#include <cstdint>
+
+constexpr int32_t kNoItem = INT_MAX;
+
+// One pet (owned by a player record, or by the pet and mail dialogs).
+class CPetInfo {
+public:
+    CPetInfo() { Reset(); }
+    void Reset();
+
+    int32_t m_id;
+    char m_name[16];
+    uint32_t m_value1;
+    char m_text2[32];
+    uint8_t m_isOut; // 1: the pet that goes with the player
+    int32_t m_kind;  // species, from 1000120 upward
+    uint8_t m_level;
+    uint32_t m_exp;
+    int16_t m_hunger;
+    int16_t m_mood;
+    int16_t m_value2;
+    uint8_t m_byte1, m_byte2;
+    int32_t m_dress[13];
+    int32_t m_dress2[13];
+    uint8_t m_stage; // growth stage 1 to 3
+    int32_t m_value3, m_value4;
+    uint8_t m_byte3;
+    int32_t m_value5;
+    int32_t m_value6;
+};
+
+// The couple's baby (owned by a player record or by the baby manager).
+class CBabyInfo {
+public:
+    CBabyInfo() { Reset(); }
+    void Reset();
+
+    char m_name[16];
+    int32_t m_id;
+    uint32_t m_value1; // 1100000 boy, 1100001 girl
+    uint8_t m_byte1, m_byte2;
+    int16_t m_value2;
+    uint8_t m_bytes[6];
+    int32_t m_dress[13];
+    int32_t m_dress2[13];
+};
+
+struct SItemSlot {
+    int16_t slot;
+    int32_t item;
+};
+
+// The fields of the player record in record order. Plain data, so that a copy takes every
+// field at once; CPlayerInfo adds ownership of the pets and the baby.
+struct SPlayerFields {
+    char m_idText[12];
+    char m_name[17];
+    char m_nameExtra[16];
+    uint8_t m_gender; // 0 female, 1 male
+    uint8_t m_loverRing;
+    uint8_t m_closeFriendRing;
+    char m_loverName[17];
+    char m_closeFriendName[17];
+    int32_t m_profileValue1;
+    uint8_t m_loverRingCopy;
+    uint8_t m_age;
+    uint8_t m_profileByte1;
+    uint8_t m_openBill, m_openInvite;
+    uint8_t m_openInfo;
+    uint8_t m_profileByte2;
+    uint8_t m_bodyVariant;
+    uint8_t m_roomTeam;
+    uint8_t m_roomReady;
+    uint8_t m_listFlag; // non-zero: left out of the ordered front of the player list
+    uint8_t m_seat;
+    uint8_t m_placeholder; // 1: only list data are known
+    uint8_t m_profileByte3;
+    int32_t m_baseParts[21];
+    uint16_t m_level;
+    uint16_t m_fameLevel;
+    int32_t m_experience;
+    int32_t m_profileValue2, m_profileValue3;
+    int32_t m_wins;
+    int32_t m_draws;
+    int32_t m_losses;
+    int16_t m_resultShorts[4];
+    uint8_t m_resultBytes[2];
+    int32_t m_pkWins, m_pkLosses;
+    int32_t m_dialogWins, m_dialogLosses;
+    uint8_t m_charmLevel;
+    int32_t m_charmPoints;
+    int32_t m_statValues[11];
+    uint8_t m_statBytes[3];
+    int32_t m_gCoins;
+    int32_t m_mCoins;
+    int32_t m_moneyValues[2];
+    int32_t m_energyMat;
+    int32_t m_energyKeys;
+    int32_t m_familyId;
+    char m_familyName[13];
+    int16_t m_familyEmblem;
+    uint8_t m_familyRole;
+    int32_t m_familyValue;
+    uint8_t m_familyLevel;
+    char m_familyText[260];
+    uint8_t m_familyByte;
+    int32_t m_extraValue1;
+    uint16_t m_extraShorts[8];
+    char m_signature[260];
+    int32_t m_wornItems[22];
+    int32_t m_wornExtra;
+    uint8_t m_bodyShape;
+    float m_hitRate;
+    uint8_t m_levelTaskFlag;
+    uint8_t m_explosionBytes[5];
+    int32_t m_showTimeBonus;
+    int16_t m_luckyCount;
+    uint8_t m_statusByte;
+    int32_t m_smallSpeakerCount;
+    uint8_t m_mvpLevel;
+    int32_t m_mvpPoints;
+    int32_t m_counters[11];
+    int32_t m_values2[8];
+    char m_city[13], m_imNumber[13];
+    uint8_t m_profileByte4;
+    char m_constellation[6];
+    uint8_t m_profileByte5;
+    uint8_t m_isFriend;
+    uint8_t m_inUserList;
+    uint16_t m_listShort1, m_listShort2;
+    int32_t m_listValue;
+    int32_t m_bigSpeakerCount;
+    int32_t m_consumableCounts[4];
+    int32_t m_points1;
+    int32_t m_points2;
+    int32_t m_points3;
+    SItemSlot m_itemSlots[17];
+    int32_t m_slotValues[2];
+    int32_t m_effectItem;
+    SItemSlot m_itemSlots2[7];
+    int32_t m_itemIds[3];
+    int32_t m_itemIds4[8];
+    int32_t m_vipValue;
+    uint8_t m_vipByte;
+    SItemSlot m_itemSlots4[11];
+    int32_t m_itemIds2[4];
+    SItemSlot m_itemSlots3[2];
+    int32_t m_itemIds3[24];
+    uint8_t m_blacklisted;
+    uint8_t m_playSide;
+    uint16_t m_thirdLevel;
+    int32_t m_thirdPoints;
+    int32_t m_extraValue2;
+    int32_t m_extraValues3[3];
+    uint16_t m_extraShort;
+    int32_t m_extraValues4[3];
+    int16_t m_luck;
+    uint8_t m_extraBytes[4];
+    uint8_t m_petCount;
+    int32_t m_currentPetId;
+    CPetInfo* m_pets[16];
+    CPetInfo* m_pCurrentPet;
+    uint8_t m_maxPetLevel;
+    int32_t m_babyId;
+    int32_t m_babyValue;
+    CBabyInfo* m_pBaby;
+    uint8_t m_roomFlag1, m_roomFlag2;
+    int32_t m_roomValues[3];
+    uint8_t m_onlineTimeHidden;
+    int32_t m_onlineMinutes;
+    int32_t m_miscValues1[2];
+    uint8_t m_miscByte1;
+    int32_t m_miscValues2[3];
+    uint8_t m_miscByte2;
+    uint8_t m_miscByte3;
+    int32_t m_miscValues3[2];
+    uint8_t m_byte59;
+    uint8_t m_hasKindValues;
+    int32_t m_kindValues[6];
+    int32_t m_famePoints;
+    char m_partnerText1[260];
+    int32_t m_partnerValue;
+    uint8_t m_partnerByte1;
+    char m_partnerText2[17];
+    uint8_t m_partnerByte2;
+    int32_t m_flagsValue;
+    uint8_t m_itemFlags[30];
+    int32_t m_tailValues[8];
+    uint16_t m_tailShort;
+    uint8_t m_tailByte1;
+    int32_t m_angelPoints;
+    uint8_t m_angelLevel;
+    int32_t m_tailValue1;
+    uint8_t m_tailByte2;
+    uint8_t m_listByte1;
+    uint8_t m_promoterState;
+    uint8_t m_listByte2;
+    int32_t m_tailValue2;
+    int32_t m_sortKey;
+    uint8_t m_starCount;
+    uint8_t m_heartCount;
+    int32_t m_hunterPoints;
+    uint8_t m_tailByte3;
+    int32_t m_hunterItem;
+    int32_t m_tailValue3;
+    uint8_t m_shopByte;
+    uint8_t m_slotBytesA[12], m_slotBytesB[12];
+    uint8_t m_zodiac;
+    int32_t m_zodiacValue;
+    uint8_t m_stateBytes[4];
+    uint32_t m_tailPointers[3];
+    uint8_t m_tailByte4;
+
+};
+
+class CPlayerInfo : public SPlayerFields {
+public:
+    static constexpr int kMaxPets = 16;
+    static constexpr int kBaseParts = 21;
+    static constexpr int kWornSlots = 22;
+    static constexpr int kItemFlags = 30;
+
+    CPlayerInfo() : SPlayerFields{} { Reset(); }
+    CPlayerInfo(const CPlayerInfo& other);
+    CPlayerInfo& operator=(const CPlayerInfo& other);
+    ~CPlayerInfo();
+
+    // Every field to its default. Pets and baby the record owns are released first.
+    void Reset();
+    // Base part slots 0 to 5 that are still none take the default parts of the record's sex;
+    // worn slots 0 to 5 that are none take the base part.
+    void FillDefaultDress();
+    void UpdateLevel();
+    void UpdateFameLevel();
+    void UpdateThirdLevel();
+    bool HasPlaySide() const { return static_cast<int8_t>(m_playSide) >= 0; }
+
+    // Releases the owned pets and baby and nulls the pointers.
+    void ReleasePets();
+
+private:
+    void CopyFrom(const CPlayerInfo& other);
+};
+
+// Level, fame level and third level of a point count (the record's Update* use them).
+uint16_t LevelOfExperience(int32_t experience);
+uint16_t FameLevelOfPoints(int32_t points);
+uint16_t ThirdLevelOfPoints(int32_t points);
+// Threshold of level i (1 to 197), for the progress bars; 0 outside.
+int32_t LevelThreshold(int level);
+// Raises the item flags of one worn item id (entries 0 to 29 except 6).
+void SetItemFlagsOfItem(uint8_t (&flags)[CPlayerInfo::kItemFlags], int32_t itemId);
+// True when the id is in the set of item flag `entry`.
+bool IsItemOfFlag(int entry, int32_t itemId);

@@ -1,0 +1,129 @@
+// An avatar on screen: three parts on the biped skeleton (a skinned coat strip, a face quad at
+// the head bone and a trousers quad at the hand bone) in two poses, then in skin colour 2.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "AvatarFixture.h"
+#include "support/GfxTestDevice.h"
+#include "support/PixelDisplay.h"
+#include "system/motion/Motion.h"
+#include "system/scene/Camera.h"
+
+using namespace plat::math;
+namespace gfx = plat::gfx;
+
+namespace {
+// A 4 x 4 quad of one subset at one bone, drawn as it is (no special subset).
+SMeshFilePart BoneQuad(int32_t frame, const std::string& texture)
+{
+    SMeshFilePart p = fixture::RigidQuadPart(0x00, texture);
+    float* v = reinterpret_cast<float*>(p.vertexData.data());
+    for (int i = 0; i < 4; ++i) {
+        v[i * 5 + 0] *= 4;
+        v[i * 5 + 1] *= 4;
+    }
+    p.materials.resize(1);
+    p.subsets.resize(1);
+    p.subsets[0].frameIds = {frame};
+    p.centres.resize(1);
+    return p;
+}
+
+class AvatarPixel : public avatar_test::AvatarFixture {
+protected:
+    void SetUp() override { Start(gfx::BackendKind::OpenGL); }
+
+    CMesh* Mesh(const SMeshFilePart& part)
+    {
+        auto* mesh = new CMesh;
+        const std::vector<uint8_t> bytes = fixture::WriteMsh({part});
+        mesh->Load(bytes.data(), bytes.size(), 0, 0);
+        mesh->OnLoaded();
+        return mesh;
+    }
+    void Put(CAvatarModel* m, int slot, const SMeshFilePart& part)
+    {
+        CMesh* mesh = Mesh(part);
+        m->SetPart(slot, mesh, false, 0);
+        mesh->Release();
+        m->GetPart(slot)->SetLighting(0);
+        m->GetPart(slot)->DisableCulling();
+    }
+    std::vector<uint32_t> Frame()
+    {
+        scene.Update();
+        rs->BeginScene();
+        rs->Clear(3, 0xFF000000, 1.0f, 0);
+        rs->SetViewTransform(&cameras.GetViewMatrix());
+        rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
+        scene.Render();
+        rs->EndScene();
+        return testsupport::ReadTarget(rs->GetDevice());
+    }
+    uint32_t Pixel(const std::vector<uint32_t>& img, float x, float y) const
+    {
+        Vector3 p;
+        const Vector3 w(x, y, 0);
+        Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
+        const int sx = int((p.x + 1) * 400), sy = int((1 - p.y) * 300);
+        return img[size_t(sy) * 800 + size_t(sx)] & 0x00FFFFFF;
+    }
+
+    CCameraMgr cameras;
+    std::unique_ptr<CCamera> cam;
+};
+} // namespace
+
+TEST_F(AvatarPixel, ThreePartsInTwoPosesThenSkinColourTwo)
+{
+    if (!rs || rs->GetDevice()->GetBackendKind() != gfx::BackendKind::OpenGL)
+        QEL_NO_DISPLAY();
+    cam.reset(CCamera::CreateLookAt(Vector3(0, 15, -60), Vector3(0, 15, 0)));
+    cameras.ChangeCamera(cam.get());
+    cameras.Update();
+    AddTexture("W_Basic_face.dds", 0xFF0000FF);
+    AddTexture("W_Basic_Coat2.dds", 0xFF00FF00);
+    AddTexture("W_Basic_Pants.dds", 0xFFFF0000);
+    AddTexture("W_Basic_face_2.dds", 0xFFFFFF00);
+    AddTexture("W_Basic_Coat2_2.dds", 0xFF00FFFF);
+    AddTexture("W_Basic_Pants_2.dds", 0xFFFF00FF);
+
+    CAvatarModel* m = NewModel();
+    SMeshFilePart coat = fixture::SkinnedStripPart(40, 3, {0, 10, 15});
+    coat.materials[0].name = "W_Basic_Coat2.dds";
+    Put(m, 2, coat);
+    Put(m, 0, BoneQuad(5, "W_Basic_face.dds"));  // head, 28 above the root
+    Put(m, 3, BoneQuad(7, "W_Basic_Pants.dds")); // right hand at (5, 15)
+
+    // Pose 1 (time 30): the spine frame and all above it move 12 units right.
+    fixture::MotTrack t;
+    t.frame = 2;
+    t.translationKeys = {{{0, 5, 0}, 0.0f}, {{12, 5, 0}, 30.0f}};
+    CMotion motion;
+    const std::vector<uint8_t> mot = fixture::WriteMot({t}, 30.0f);
+    motion.Load(mot.data(), mot.size());
+    auto pose = [&](float time) {
+        m->PlayMotion(&motion, 0, false, time, time + 0.001f, -1, -1);
+        return Frame();
+    };
+    const std::vector<uint32_t> straight = pose(0.0f);
+    ASSERT_EQ(straight.size(), 800u * 600u);
+    EXPECT_EQ(Pixel(straight, 0, 28), 0x0000FFu);
+    EXPECT_EQ(Pixel(straight, 5, 15), 0xFF0000u);
+    EXPECT_EQ(Pixel(straight, 0, 5), 0x00FF00u);
+    EXPECT_EQ(Pixel(straight, 12, 28), 0u);
+
+    const std::vector<uint32_t> bent = pose(30.0f);
+    EXPECT_EQ(Pixel(bent, 12, 28), 0x0000FFu);
+    EXPECT_EQ(Pixel(bent, 17, 15), 0xFF0000u);
+    EXPECT_EQ(Pixel(bent, 0, 2), 0x00FF00u);
+    EXPECT_EQ(Pixel(bent, 0, 28), 0u);
+    EXPECT_EQ(Pixel(bent, 5, 15), 0u);
+
+    m->SetSkinColor(2, 0);
+    const std::vector<uint32_t> skin2 = Frame();
+    EXPECT_EQ(Pixel(skin2, 12, 28), 0xFFFF00u);
+    EXPECT_EQ(Pixel(skin2, 17, 15), 0xFF00FFu);
+    EXPECT_EQ(Pixel(skin2, 0, 2), 0x00FFFFu);
+}
