@@ -125,6 +125,9 @@ private:
     CDelegateList m_handlers[kHandlerListCount];
 };
 
+// The local clock's time in ms (0 without a clock): what the controls' timers compare with.
+uint32_t LocalNow();
+
 // The input target and the capture flag.
 ICtlInput* GetFocusCtl();
 // The target becomes `input` unless the capture flag is set.

@@ -14,19 +14,19 @@ namespace Ctl2D {
 
 namespace {
 
-uint32_t Now() {
-    if (CInstanceMgr* inst = CInstanceMgr::Get())
-        if (ILocalTime* clock = inst->GetLocalTime())
-            return clock->GetTime();
-    return 0;
-}
-
 CCtlLabel* TipLabel(CCtlBase* window) {
     auto* tip = dynamic_cast<CCtlTipWindow*>(window);
     return tip ? tip->GetCaption() : nullptr;
 }
 
 } // namespace
+
+uint32_t LocalNow() {
+    if (CInstanceMgr* inst = CInstanceMgr::Get())
+        if (ILocalTime* clock = inst->GetLocalTime())
+            return clock->GetTime();
+    return 0;
+}
 
 bool ICtlInput::SetTipWindow(CCtlTipWindow* window) {
     if (m_tipWnd && m_tipShown) {
@@ -79,7 +79,7 @@ void ICtlInput::UpdateTip() {
         return;
     }
     if (m_hover) {
-        if (m_hoverStart != -1 && !m_tipShown && Now() - static_cast<uint32_t>(m_hoverStart) > kTipDelay) {
+        if (m_hoverStart != -1 && !m_tipShown && LocalNow() - static_cast<uint32_t>(m_hoverStart) > kTipDelay) {
             if (ui)
                 ui->ShowTip(m_tipX, m_tipY, m_tipWnd);
             m_tipShown = 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/bars/CtlProgressBar.h"
 
 namespace Ctl2D {
 
@@ -26,14 +27,19 @@ size_t GbkCut(const char* text, size_t limit) {
 
 void SetCtlStringF(CCtlBase* control, const char* format, ...) {
     auto* label = dynamic_cast<CCtlLabel*>(control);
-    if (!label || !format)
+    auto* bar = label ? nullptr : dynamic_cast<CCtlProgressBar*>(control);
+    if ((!label && !bar) || !format)
         return;
     char buffer[1024];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
-    label->m_text.assign(buffer, GbkCut(buffer, 255));
+    const std::string text(buffer, GbkCut(buffer, 255));
+    if (bar)
+        bar->SetText(text); // the bar keeps it instead of its percentage
+    else
+        label->m_text = text;
 }
 
 } // namespace Ctl2D

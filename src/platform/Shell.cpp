@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 extern char** environ;
 
 namespace plat {
@@ -27,10 +29,13 @@ bool OpenWebPage(const std::string& url)
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
         return false;
-    // xdg-open hands the page over and ends at once; collect it so no zombie stays behind.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // xdg-open may wait for the browser it starts: it is collected on a thread of its own so
+    // that the frame never waits for it and no zombie stays behind.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
 }
 
 } // namespace plat

@@ -87,6 +87,9 @@ public:
     void OnInput(SInputEvent* event) override;
     void SetPressFlag(uint8_t flag) override { m_pressFlag = flag ? 1 : 0; }
     virtual bool GetPressFlag() const { return m_pressFlag != 0; }
+    // While set, web browse controls keep their pages hidden (a dialog covers them).
+    void SetBrowserHidden(bool hidden) { m_browserHidden = hidden ? 1 : 0; }
+    bool IsBrowserHidden() const { return m_browserHidden != 0; }
 
     virtual void Update();
 
@@ -276,6 +279,7 @@ private:
     Ctl2D::CCtlBase* m_noticeBg = nullptr;
     int32_t m_lastScreenLayer = 0;
     uint8_t m_pressFlag = 0;
+    uint8_t m_browserHidden = 0;
     IUIDialog* m_passwordDlg = nullptr;
     Ctl2D::C2DBatch* m_batch = nullptr; // owned
     std::vector<IUIDialog*> m_dialogs;

@@ -6,7 +6,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlPopMenu.h"
-#include "2DControl/CtlScrollBar.h"
+#include "2DControl/bars/ScrollBars.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTipWindow.h"
 #include "2DControl/effects/EftAnimation.h"
@@ -113,7 +113,7 @@ TEST(CCtlStatic, PicturesAndFrames) {
 
 TEST(CCtlStatic, ScrollWheelReachesTheBarsOnlyWithTheWheelFlag) {
     CCtlStatic window;
-    CCtlScrollBar a, b;
+    CCtlScrollBarV a, b;
     window.GetWheelList() = {&a, &b};
     window.EnableScrollWheel(true);
     EXPECT_FALSE(a.IsWheelEnabled());
@@ -155,7 +155,7 @@ TEST(CCtlStatic, InputRaisesTheStandardHandlers) {
 
     // A left press inside; with the wheel flag and a wheel list it also activates.
     EXPECT_TRUE(s->OnInput(Mouse(INPUT_LBUTTON_DOWN, 150, 120)));
-    CCtlScrollBar bar;
+    CCtlScrollBarV bar;
     s->SetNeedScrollWheel(1);
     s->GetWheelList().push_back(&bar);
     EXPECT_TRUE(s->OnInput(Mouse(INPUT_LBUTTON_DOWN, 150, 120)));

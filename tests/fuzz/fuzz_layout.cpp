@@ -5,9 +5,12 @@
 
 #include <pugixml.hpp>
 
+#include "2DControl/bars/ScrollBars.h"
 #include "2DControl/layout/LayoutDocument.h"
 #include "2DControl/layout/LayoutNodeReaders.h"
 #include "2DControl/layout/XmlAttrSet.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "2DControl/lists/CtlTextList.h"
 #include "system/base/QelException.h"
 
 namespace {
@@ -20,6 +23,26 @@ void Try(const Ctl2D::CXmlAttrSet& attrs, Fn read) {
             read(attrs, &record);
     } catch (const CQelException&) {
     }
+}
+
+// The controls that read child nodes of their own (ScrollBar, Columns and Column, ButtonUL,
+// ButtonDR, Handle) on every element.
+template <class Control, class Create>
+void TryControl(Create create) {
+    Control control;
+    try {
+        create(control);
+    } catch (const CQelException&) {
+    }
+}
+
+void CreateAll(const pugi::xml_node& node) {
+    const Ctl2D::SRectI r{0, 0, 100, 100};
+    TryControl<Ctl2D::CCtlReportList>([&](auto& c) { c.Create(nullptr, &r, nullptr, &node); });
+    TryControl<Ctl2D::CCtlTextList>([&](auto& c) { c.Create(nullptr, &r, nullptr, &node); });
+    TryControl<Ctl2D::CCtlScrollBarV>([&](auto& c) { c.Create(nullptr, &r, nullptr, &node, true); });
+    TryControl<Ctl2D::CCtlScrollBarH>([&](auto& c) { c.Create(nullptr, &r, nullptr, &node); });
+    TryControl<Ctl2D::CCtlSlider>([&](auto& c) { c.Create(nullptr, &r, nullptr, &node); });
 }
 
 void ReadAll(const pugi::xml_node& node, int depth) {
@@ -42,6 +65,7 @@ void ReadAll(const pugi::xml_node& node, int depth) {
         Try<Ctl2D::SWebBrowseNode>(a, Ctl2D::ReadWebBrowseNode);
         Try<Ctl2D::SBeatupNoteNode>(a, Ctl2D::ReadBeatupNoteBefore);
         Try<Ctl2D::SBeatupNoteNode>(a, Ctl2D::ReadBeatupNoteAfter);
+        CreateAll(child);
         ReadAll(child, depth + 1);
     }
 }

@@ -163,6 +163,14 @@ TEST(ImageHeader, EveryKindIsCheckedAgainstTheLimitsAndItsBytes)
     }
     auto png = testsupport::PngBytes(3, 2, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(CheckImageHeader(png.data(), png.size(), nullptr, nullptr), ImageCheck::Fits);
+    // A picture smaller than one compressed block, stored uncompressed: 128 + 4 bytes, fewer
+    // than a whole DXT1 block would take, and still complete.
+    auto tiny = testsupport::DdsArgb(1, 1, {0xFF336699u});
+    ASSERT_EQ(tiny.size(), 132u);
+    EXPECT_EQ(CheckImageHeader(tiny.data(), tiny.size(), nullptr, nullptr), ImageCheck::Fits);
+    Image decoded;
+    ASSERT_TRUE(DecodeImage(tiny.data(), tiny.size(), &decoded));
+    EXPECT_EQ(decoded.width, 1u);
 }
 
 TEST(ImageHeader, PixelLimitComesFromTheSettings)

@@ -51,14 +51,14 @@ void CRecording2DBatch::Draw3D(const Ctl2D::SRectI& rect, uint32_t depth, Ctl2D:
 }
 
 void CRecording2DBatch::DrawString(const Ctl2D::SRectI& rect, uint32_t depth, uint32_t font, const char* text,
-                                   int32_t, uint32_t, uint32_t colour, int32_t shadowMode, uint32_t shadowColour,
+                                   int32_t count, uint32_t, uint32_t colour, int32_t shadowMode, uint32_t shadowColour,
                                    const plat::math::Matrix* world) {
     SBatchCall c;
     c.kind = SBatchCall::kString;
     c.rect = rect;
     c.depth = depth;
     c.font = font;
-    c.text = text ? text : "";
+    c.text = !text ? "" : (count >= 0 ? std::string(text, static_cast<size_t>(count)) : std::string(text));
     c.colours[0] = colour;
     c.shadowMode = shadowMode;
     c.shadowColour = shadowColour;

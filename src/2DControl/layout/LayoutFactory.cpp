@@ -1,11 +1,20 @@
 #include "2DControl/layout/LayoutFactory.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlPopMenu.h"
-#include "2DControl/CtlScrollBar.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/CtlTab.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/bars/ScrollBars.h"
+#include "2DControl/labels/CtlLabel2.h"
+#include "2DControl/labels/CtlNumLabel.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "2DControl/lists/CtlTextList.h"
+#include "2DControl/media/CtlMovie.h"
+#include "2DControl/media/CtlWebBrowse.h"
 #include "2DControl/layout/LayoutNodes.h"
 
 namespace Ctl2D {
@@ -73,10 +82,24 @@ CCtlBase* MakeButtonCtl(const SButtonNode& node, CCtlBase* parent) {
 }
 
 CCtlBase* MakeLabelCtl(const SLabelNode& node, CCtlBase* parent) {
+    if (node.second) {
+        // The second label draws its background and children, never a text of its own.
+        return Make<CCtlLabel2>(
+            node, [&](CCtlLabel2& c) { ApplyText(c, node); },
+            [&](CCtlLabel2& c) {
+                return c.Create(&node.rect, parent) && (!node.background || c.Attach(node.background->c_str(), nullptr));
+            });
+    }
     return Make<CCtlLabel>(
         node,
         [&](CCtlLabel& c) {
             ApplyText(c, node);
+            if (node.font)
+                c.SetFontName(*node.font);
+            if (node.fontHeight)
+                c.SetFontHeight(static_cast<int32_t>(*node.fontHeight));
+            if (node.bold)
+                c.SetBold();
             c.SetFormat(c.m_hFormat, c.m_vFormat, node.singleLine ? 32 : 0);
             if (node.aniElapse)
                 c.SetAniInterval(static_cast<int32_t>(*node.aniElapse));
@@ -85,10 +108,7 @@ CCtlBase* MakeLabelCtl(const SLabelNode& node, CCtlBase* parent) {
             if (node.shadowColour)
                 c.SetShadowColor(*node.shadowColour);
         },
-        // The second label shows no background picture.
-        [&](CCtlLabel& c) {
-            return c.Create(node.second ? nullptr : PicOrNone(node.background), &node.rect, parent, node.aniRepeatTimes);
-        });
+        [&](CCtlLabel& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, node.aniRepeatTimes); });
 }
 
 CCtlBase* MakeComboBoxCtl(const SComboBoxNode& node, const pugi::xml_node&, CCtlBase* parent) {
@@ -101,26 +121,61 @@ CCtlBase* MakeEditCtl(const SEditNode& node, CCtlBase* parent) {
     return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
 }
 
-CCtlBase* MakeReportListCtl(const SReportListNode& node, const pugi::xml_node&, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+CCtlBase* MakeReportListCtl(const SReportListNode& node, const pugi::xml_node& element, CCtlBase* parent) {
+    return Make<CCtlReportList>(
+        node,
+        [&](CCtlReportList& c) {
+            c.SetRowArea(node.textArea);
+            c.SetRowHeight(static_cast<int32_t>(node.rowHeight));
+            c.SetTextFormats(node.hAlign, node.vAlign);
+            c.SetHoverSelect(node.hoverLight);
+            if (node.hoverPic)
+                c.SetHoverPic(node.hoverPic->c_str());
+        },
+        [&](CCtlReportList& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, &element); });
 }
 
-CCtlBase* MakeTextListCtl(const STextListNode& node, const pugi::xml_node&, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+CCtlBase* MakeTextListCtl(const STextListNode& node, const pugi::xml_node& element, CCtlBase* parent) {
+    return Make<CCtlTextList>(
+        node,
+        [&](CCtlTextList& c) {
+            c.SetRowArea(node.textArea);
+            c.SetRowHeight(static_cast<int32_t>(node.lineHeight));
+            c.SetVisibleHeight(node.visibleHeight);
+        },
+        [&](CCtlTextList& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, &element); });
 }
 
-CCtlBase* MakeScrollBarCtl(const SScrollBarNode& node, const pugi::xml_node&, CCtlBase* parent) {
-    return MakePicture<CCtlScrollBar>(node, PicOrNone(node.background), parent);
+CCtlBase* MakeScrollBarCtl(const SScrollBarNode& node, const pugi::xml_node& element, CCtlBase* parent) {
+    const auto prepare = [&](CCtlScrollBar& c) {
+        c.SetRange(node.minRange, node.maxRange);
+        c.SetPageSize(node.pageSize);
+    };
+    if (node.vertical)
+        return Make<CCtlScrollBarV>(node, prepare, [&](CCtlScrollBarV& c) {
+            return c.Create(PicOrNone(node.background), &node.rect, parent, &element, node.withButtons);
+        });
+    return Make<CCtlScrollBarH>(node, prepare, [&](CCtlScrollBarH& c) {
+        return c.Create(PicOrNone(node.background), &node.rect, parent, &element);
+    });
 }
 
-CCtlBase* MakeSliderCtl(const SSliderNode& node, const pugi::xml_node&, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+CCtlBase* MakeSliderCtl(const SSliderNode& node, const pugi::xml_node& element, CCtlBase* parent) {
+    return Make<CCtlSlider>(
+        node,
+        [&](CCtlSlider& c) {
+            if (node.minRange || node.maxRange)
+                c.SetRange(node.minRange.value_or(c.GetMin()), node.maxRange.value_or(c.GetMax()));
+            if (node.step)
+                c.SetPageSize(*node.step);
+        },
+        [&](CCtlSlider& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, &element); });
 }
 
 CCtlBase* MakeProgressBarCtl(const SProgressBarNode& node, CCtlBase* parent) {
-    return Make<CCtlLabel>(
+    return Make<CCtlProgressBar>(
         node,
-        [&](CCtlLabel& c) {
+        [&](CCtlProgressBar& c) {
             // The fixed text is layout text: "%%" stands for "%", and it is never a format.
             if (node.staticText) {
                 std::string text;
@@ -130,25 +185,41 @@ CCtlBase* MakeProgressBarCtl(const SProgressBarNode& node, CCtlBase* parent) {
                     if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%')
                         ++i;
                 }
-                c.SetText(text);
+                c.SetStaticText(text);
             }
+            // A new bar is full and is laid out in its first frame.
+            c.SetRange(node.minRange, node.maxRange);
+            c.m_position = node.maxRange;
+            c.m_shown = node.maxRange + 1;
         },
-        [&](CCtlLabel& c) { return c.Create(node.backName.c_str(), &node.rect, parent, -1); });
+        [&](CCtlProgressBar& c) { return c.Create(node.foreName.c_str(), node.backName.c_str(), &node.rect, parent); });
 }
 
 CCtlBase* MakeNumLabelCtl(const SNumLabelNode& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, node.digitName.c_str(), parent);
+    // Ten positions hold every 32-bit value; a larger count from a layout is cut to that.
+    const auto count = static_cast<uint16_t>(std::clamp(node.labelNum, 0, 10));
+    return Make<CCtlNumLabel>(
+        node,
+        [&](CCtlNumLabel& c) {
+            c.SetHideZero(node.hideZero);
+            c.SetDigitSpacing(node.alt);
+        },
+        [&](CCtlNumLabel& c) { return c.Create(&node.rect, node.number, node.digitName.c_str(), count, parent); });
 }
 
 CCtlBase* MakeMovieCtl(const SMovieNode& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+    return Make<CCtlMovie>(node, [](CCtlMovie&) {}, [&](CCtlMovie& c) {
+        return c.Create(PicOrNone(node.background), node.movieName.c_str(), &node.rect, parent);
+    });
 }
 
 CCtlBase* MakeWebBrowseCtl(const SWebBrowseNode& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, nullptr, parent);
+    return Make<CCtlWebBrowse>(node, [](CCtlWebBrowse&) {}, [&](CCtlWebBrowse& c) { return c.Create(node.url.c_str(), &node.rect, parent); });
 }
 
-CCtlBase* MakeTabCtl(const SNodeCommon& node, CCtlBase* parent) { return MakePicture<CCtlStatic>(node, nullptr, parent); }
+CCtlBase* MakeTabCtl(const SNodeCommon& node, CCtlBase* parent) {
+    return Make<CCtlTab>(node, [](CCtlTab&) {}, [&](CCtlTab& c) { return c.Create(&node.rect, parent); });
+}
 
 CCtlBase* MakeAvtShowCtl(const SNodeCommon& node, CCtlBase* parent) {
     return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);

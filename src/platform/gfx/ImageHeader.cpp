@@ -99,7 +99,9 @@ bool ClaimedSize(Kind kind, const uint8_t* data, size_t size, uint32_t* w, uint3
 uint64_t LeastBytes(Kind kind, const uint8_t* data, size_t size, uint64_t w, uint64_t h)
 {
     switch (kind) {
-    case Kind::Dds: return 128 + CeilDiv(w, 4) * CeilDiv(h, 4) * 8;  // DXT1, the densest format
+    // Half a byte a pixel (DXT1, the densest format). Not rounded up to whole 4 x 4 blocks: a
+    // picture smaller than a block may be stored uncompressed in fewer bytes than one block.
+    case Kind::Dds: return 128 + CeilDiv(uint64_t(w) * h, 2);
     case Kind::Png: return CeilDiv(h * (1 + CeilDiv(w, 8)), 1032);   // a bit a pixel, deflate's best ratio
     case Kind::Jpg: return CeilDiv(CeilDiv(w, 8) * CeilDiv(h, 8), 8); // a bit for every 8 x 8 block
     case Kind::Bmp: {

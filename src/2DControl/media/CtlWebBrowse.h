@@ -1,0 +1,49 @@
+#pragma once
+// Stands for a web page inside a screen (layout node WebBrowse): it owns a web host whose
+// navigation model opens the page in the desktop's browser the first time the control is
+// shown, and keeps the host's place and shown state in step with the control (hidden while
+// the UI manager hides browsers). Nothing is drawn in the client.
+#include <cstdint>
+#include <string>
+
+#include "2DControl/CtlStatic.h"
+
+namespace web {
+class CWebHost;
+class CWebEventSink2;
+class CWebBrowser2;
+} // namespace web
+
+namespace Ctl2D {
+
+class CCtlWebBrowse : public CCtlStatic {
+public:
+    CCtlWebBrowse() = default;
+    ~CCtlWebBrowse() override;
+
+    bool Create(const char* url, const SRectI* rect, CCtlBase* parent);
+    void DestroyBrowser();
+    web::CWebHost* GetHost() const { return m_host; }
+    const std::string& GetUrl() const { return m_url; }
+    bool IsPageOpened() const { return m_opened != 0; }
+    // The host of the control created last (the process's current browser).
+    static web::CWebHost* CurrentHost();
+
+    void SetVisible(bool visible) override;
+    bool OnInput(const SInputEvent&) override { return true; }
+    void UpdateInput() override;
+
+    uint8_t m_reposition = 1;
+    uint8_t m_created = 0;
+
+private:
+    bool ShouldShow() const;
+
+    web::CWebHost* m_host = nullptr;         // one reference held
+    web::CWebEventSink2* m_sink = nullptr;   // one reference held
+    std::string m_url;
+    uint8_t m_opened = 0;
+    int32_t m_lastX = 0, m_lastY = 0;
+};
+
+} // namespace Ctl2D

@@ -1,0 +1,47 @@
+#pragma once
+// The chat codes players type to put an animated picture into a line ("/GO", "/心" ...): the
+// 48-entry table and the search every text control runs when it lays a text out. The
+// occurrences found are owned by the caller's list; each carries the picture control the
+// control shows in its place.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ctl2D {
+class CCtlStatic;
+}
+
+struct ExpressionOccurrence {
+    ExpressionOccurrence();
+    ~ExpressionOccurrence();
+    ExpressionOccurrence(const ExpressionOccurrence&) = delete;
+    ExpressionOccurrence& operator=(const ExpressionOccurrence&) = delete;
+
+    std::string picture;                     // animation file inside "Expressions\" (< 250 bytes)
+    int32_t start = 0;                       // byte index of the code's first byte
+    int32_t end = 0;                         // byte index of its last byte
+    std::unique_ptr<Ctl2D::CCtlStatic> ctl;  // the picture shown in the code's place
+    uint32_t period = 50;                    // frame interval of that picture
+    int32_t line = 0;                        // the label line the picture was laid out in
+};
+
+using ExpressionList = std::vector<std::unique_ptr<ExpressionOccurrence>>;
+
+class CChatHelper {
+public:
+    static constexpr int kExpressionCount = 48;
+    static constexpr uint32_t kExpressionPeriod = 200;
+
+    static int GetExpressionCount() { return kExpressionCount; }
+    // The code of entry `index`, "" past the table.
+    static void GetExpressionCode(int index, std::string& out);
+    // Empties `out` and fills it with every code found in `text` (compared with an upper-cased
+    // copy), ordered by position; entries of the same position keep the table order. Null does
+    // nothing.
+    static void FindExpressionCodes(const std::string& text, ExpressionList* out);
+};
+
+// Word-wrap character classes of the text list.
+bool IsBlankChar(unsigned char c);      // a space or a tab
+bool IsAsciiWordChar(unsigned char c);  // neither blank nor a double-byte lead byte

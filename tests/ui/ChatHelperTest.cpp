@@ -1,0 +1,64 @@
+// The expression code table and the search the text controls run.
+#include <gtest/gtest.h>
+
+#include "2DControl/CtlStatic.h"
+#include "ui/chat/ChatHelper.h"
+
+namespace {
+
+TEST(ChatHelper, TheTableHas48CodesInOrder) {
+    EXPECT_EQ(CChatHelper::GetExpressionCount(), 48);
+    std::string code;
+    CChatHelper::GetExpressionCode(0, code);
+    EXPECT_EQ(code, "/开始");
+    CChatHelper::GetExpressionCode(1, code);
+    EXPECT_EQ(code, "/GO");
+    CChatHelper::GetExpressionCode(47, code);
+    EXPECT_EQ(code, "/我吐");
+    CChatHelper::GetExpressionCode(48, code);
+    EXPECT_EQ(code, "");
+    CChatHelper::GetExpressionCode(-1, code);
+    EXPECT_EQ(code, "");
+}
+
+TEST(ChatHelper, FindsCodesInAnyCaseSortedByPosition) {
+    ExpressionList found;
+    CChatHelper::FindExpressionCodes("x/go y/开始", &found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->picture, "S_Expression3.an");
+    EXPECT_EQ(found[0]->start, 1);
+    EXPECT_EQ(found[0]->end, 3);
+    EXPECT_EQ(found[0]->period, 200u);
+    ASSERT_NE(found[0]->ctl, nullptr);
+    EXPECT_EQ(found[1]->picture, "S_Expression2.an");
+    EXPECT_EQ(found[1]->start, 6);
+    EXPECT_EQ(found[1]->end, 10);
+
+    CChatHelper::FindExpressionCodes("/心/心", &found);
+    ASSERT_EQ(found.size(), 2u) << "the list is emptied first";
+    EXPECT_EQ(found[0]->picture, "S_Expression26.an");
+    EXPECT_EQ(found[1]->picture, "S_Expression26.an");
+    EXPECT_LT(found[0]->start, found[1]->start);
+
+    CChatHelper::FindExpressionCodes("/? and /!", &found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->picture, "S_Expression15.an");
+
+    CChatHelper::FindExpressionCodes("nothing here", &found);
+    EXPECT_TRUE(found.empty());
+    CChatHelper::FindExpressionCodes("/GO", nullptr);
+}
+
+TEST(ChatHelper, WordWrapCharacterClasses) {
+    const struct {
+        unsigned char c;
+        bool blank, word;
+    } cases[] = {{' ', true, false}, {'\t', true, false}, {'a', false, true}, {'.', false, true},
+                 {0x80, false, false}, {0xd6, false, false}, {'\n', false, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsBlankChar(c.c), c.blank) << int(c.c);
+        EXPECT_EQ(IsAsciiWordChar(c.c), c.word) << int(c.c);
+    }
+}
+
+} // namespace
