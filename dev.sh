@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 JOBS=${JOBS:-$(nproc)}
+# ccache keys on paths relative to the checkout, so clones and worktrees of the same sources on
+# one machine share their compiled objects.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 
 # Every Debian package the build, the tests and the benchmarks need.
 PACKAGES=(

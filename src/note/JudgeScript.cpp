@@ -18,15 +18,16 @@ int RoundClass(float value)
     return static_cast<int>(std::lround(value));
 }
 
-// The engine indexes its tables with the class, so a class the script should never give is
-// turned into class 0 and logged.
+// A class the rules never name is handed on as it is: the engine applies only the classes it
+// knows and records the others as the lane's last judgement. It is logged, as the script
+// should not give it.
 int BoundClass(int cls, int highest, const char* function)
 {
     if (cls >= 0 && cls <= highest)
         return cls;
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, "judge script gave a class out of range");
-    return 0;
+        log->Write(LOG_WARNING, kLogFile, __LINE__, function, "judge script gave a class outside the known ones");
+    return cls;
 }
 
 SScriptResult CallSlot(int slot, const char* name, SScriptArgs* args, int kind)

@@ -1,16 +1,30 @@
 #pragma once
-// The note engine of one player's panel. This part holds the chart model and its three
-// loaders: own charts (LoadNote), teaching charts (LoadTeachingNote) and the other game's
-// charts with their music (LoadPLNNote), with the lane maps and the placements of the room's
-// key style, game mode and note modifiers.
+// The note engine of one player's panel: the chart model and its three loaders (own charts,
+// teaching charts, the other game's charts with their music) with the lane maps and
+// placements; the timing that walks the chart on the local clock (NewNoteTiming.cpp); the key
+// path and judging (NewNoteJudge*.cpp); the state operations (NewNoteOps.cpp), bubbles, image
+// sets and the new-lean panel moves.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "note/ChartTypes.h"
+#include "note/NoteQueue.h"
+
+class CJudgeEffects;
+class CJudgeScript;
+class CMsg;
+class CSoundCue;
+class ILocalTime;
+class INoteContext;
+namespace plat {
+class OneShotTimer;
+}
 
 namespace plat::clock {
 class ITimeSource;
@@ -120,6 +134,209 @@ public:
     bool IsSampleUsed(int number) const { return number >= 1 && number <= 1000 && m_sampleUsed[number]; }
     uint32_t GetNoteModFlags() const { return m_noteModFlags; }
 
+    // ---- play (NewNoteTiming.cpp) ------------------------------------------------------------
+    enum EPlayState : uint16_t { PLAY_IDLE = 0, PLAY_RUNNING = 2, PLAY_JUDGE_OFF = 4, PLAY_OVER = 5 };
+    // The local clock the engine reads (null: the instance manager's).
+    void SetLocalTime(ILocalTime* clock) { m_clock = clock; }
+    void SetContext(INoteContext* context) { m_context = context; }
+    INoteContext& Context() const;
+    void ResetState();
+    uint16_t StartPlay(int startTick);
+    float GetFrameSeconds();
+    // One frame: the intro phases, the advance to the frame time, the music-start listeners and
+    // the effect step. The track splits it (BeginFrame, AdvanceTo per key stamp, EndFrame).
+    void Update();
+    void BeginFrame();
+    void AdvanceTo(uint32_t stamp);
+    void EndFrame();
+    bool IsAdvancing() const { return m_advancing; }
+    uint16_t GetState() const { return m_playState; }
+    void SetState(uint16_t state) { m_playState = state; }
+    uint32_t NowStamp() const { return m_nowStamp; }
+    uint32_t FrameStartStamp() const { return m_frameStartStamp; }
+    uint32_t ReadClock() const;
+    double GetPosition() const { return m_position; }
+    float GetScrolled() const { return m_scrolled; }
+    float GetTempo() const { return m_tempo; }
+    float GetMeasureFactor() const { return m_factor; }
+    uint32_t GetEndTick() const { return m_endTick; }
+    int GetCurrentMeasure() const { return m_currentMeasure; }
+    int GetJudgeLineOffset() const { return m_judgeLineOffset; }
+    int GetLookAhead() const { return m_lookAhead; }
+    int GetWindow(int i) const { return i >= 1 && i <= 3 ? m_window[i - 1] : 0; }
+    int GetLaneX(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_laneX[lane] : 0; }
+    int GetPanelX() const { return m_panelX; }
+    int GetSpeedItemChance() const { return m_speedChance; }
+    bool GetSpeedItemHit() const { return m_speedHit != 0; }
+    void SetSpeedItemSwitch(bool on) { m_speedSwitch = on; }
+    void SetShownMeasure(int measure) { m_shownMeasure = measure; }
+    void SetKeySoundDelay(bool on) { m_keySoundDelay = on ? 1 : 0; }
+    void SetLaneCountSwitch(uint32_t bits) { m_laneCountSwitch = bits; }
+    uint8_t GetLaneCountdown(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_countdown[lane] : 0; }
+    int GetMusicStartFlag() const { return m_musicStart; }
+    bool PlayChannelEvent(int measure, int channel, int tick);
+    void OnDelayedKeySound(int sampleId, int channel);
+    // Second-bank samples with the delay switch on wait on this timer (null: a process timer).
+    void SetKeySoundTimer(plat::OneShotTimer* timer) { m_keyTimer = timer; }
+
+    // ---- key path and judging (NewNoteJudge*.cpp) -------------------------------------------
+    bool IsKeyInputBlocked() const { return (m_autoPlay & 1) != 0; }
+    void KeyDown(int lane, bool playSound);
+    void KeyUp(int lane);
+    void JudgeDrumKey(int pressedLane, bool playSound);
+    void JudgeMoveUpKey(int lane, bool playSound);
+    void ApplyJudgement(int cls, int lane, int bubbleColour = 0, const int32_t* items = nullptr, int noteTick = 0);
+    void ApplyDrumJudgement(int cls, int noteLane, int pressedLane, int noteTick);
+    void ApplyMoveUpJudgement(int cls, int lane, int noteTick);
+    void CheckPassedNote(int tick, int channel);
+    bool PlayKeySound(uint32_t event, int channel);
+    void PlayComboSound();
+    void SetLaneHeld(int lane, bool held) { if (lane >= 0 && lane < chart::kLanes) m_held[lane] = held ? 1 : 0; }
+    bool IsLaneHeld(int lane) const { return lane >= 0 && lane < chart::kLanes && m_held[lane]; }
+    void SetPressed(int lane, int state) { if (lane >= 0 && lane < chart::kLanes) m_pressed[lane] = state; }
+    int GetPressed(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_pressed[lane] : 0; }
+    const std::deque<PendingNote>& GetQueue(int lane) const { return m_queues[lane < 0 || lane >= chart::kLanes ? 0 : lane]; }
+    std::vector<LongNoteEntry>& LongNotes() { return m_longNotes; }
+    // Registers every long note of the chart as the lane renderer does when it first shows
+    // one (the track calls it at the start of play while no renderer has registered any).
+    void CollectLongNotes();
+    int GetCombo() const { return m_combo; }
+    int GetHitStreak() const { return m_streak; }
+    int GetCount(int cls) const; // per-class counters (0 and 1 share the miss count)
+    int GetMissCount() const { return m_missCount; }
+    int GetSpecialCount() const { return m_specialCount; }
+    int GetLastJudgement(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_lastJudgement[lane] : 0; }
+    uint32_t GetLastMissTime() const { return m_lastMissTime; }
+    uint32_t GetLastHitTime(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_lastHit[lane] : 0; }
+    int GetWordInterval() const { return m_wordInterval; }
+    bool GetScriptFlag() const { return m_scriptFlag != 0; }
+    int GetGuardCharges() const { return m_charges; }
+    bool IsMoveUpStopped() const { return m_moveUpStop != 0; }
+    void SetInputOff(bool off) { m_inputOff = off ? 1 : 0; }
+    bool IsInputOff() const { return m_inputOff != 0; }
+    void SetDrumMute(bool mute) { m_drumMute = mute ? 1 : 0; }
+    void SetAltDrumBoard(bool on) { m_altDrumBoard = on ? 1 : 0; }
+    CJudgeEffects& Effects() { return *m_effects; }
+    CJudgeScript& Script() { return *m_script; }
+    // Judge points of the lanes (the active set) and the move-up key effect points.
+    float JudgePointX(int lane) const { return m_judgePoint[Lane7(lane)][0]; }
+    float JudgePointY(int lane) const { return m_judgePoint[Lane7(lane)][1]; }
+    void SetJudgePoint(int lane, float x, float y);
+    void SetMoveUpEffectPoint(int k, float x, float yOffset);
+
+    // Listener lists of the states.
+    std::vector<std::function<void(int*)>> judgementListeners;
+    std::vector<std::function<void(int*)>> itemListeners[chart::kLanes];
+    std::vector<std::function<void(int, int)>> moveUpListeners;
+    std::vector<std::function<void(int, CNewNote*)>> keySoundListeners;
+    std::vector<std::function<void(int)>> sample998Listeners;
+    std::vector<std::function<void(int, CNewNote*)>> musicStartListeners;
+    std::vector<std::function<void(int)>> bubbleListeners;
+    std::vector<std::function<void(int)>> panelListeners, arrivalListeners, commitListeners;
+
+    // ---- state operations (NewNoteOps.cpp) --------------------------------------------------
+    uint32_t GetNoteCount() const;
+    uint32_t GetSongTime() const;
+    float GetScrollSpeed() const { return m_scrollSpeed; }
+    // Level 0..8: 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0; other levels keep the speed.
+    void SetScrollSpeed(int level);
+    int StepScrollSpeed(bool up);
+    void SetShowTimeMark(uint8_t value) { m_autoPlay = value; }
+    void BeginShowTime();
+    void EndShowTime();
+    void ShowTimeEnding();
+    bool IsShowTime() const { return m_showTime != 0; }
+    bool IsBlinking() const { return m_blink != 0; }
+    void SetBlink(bool on) { m_blink = on ? 1 : 0; }
+    void BeginAltDrumMode();
+    void EndAltDrumMode();
+    bool IsAltDrumMode() const { return m_altDrum != 0; }
+    void StartItemEffect(uint8_t kind);
+    void EndItemEffect(uint8_t kind);
+    uint8_t GetItemEffectKind() const { return m_itemKind; }
+    bool GetGroupA() const { return m_groupA != 0; }
+    bool GetGroupB() const { return m_groupB != 0; }
+    int GetItemFlag() const { return m_itemFlag; }
+    void SetItemSlotActive(int slot, uint8_t value);
+    uint32_t PickItemFromTable(int row, int column);
+    uint32_t PickItemFromTables(int table, int row, int column);
+    uint8_t GetItemSlotKind(int slot) const { return slot >= 0 && slot < 3 ? m_itemSlots[slot].kind : 0; }
+    void SetOpponentName(const char* name) { m_opponent = name ? name : ""; }
+    const std::string& GetOpponentName() const { return m_opponent; }
+    void ShowIcon(int icon);
+    void ShowBanner(int frame, int value);
+    void ShowBanner2(int frame);
+    void OnEffectIcon(int icon);
+    void MarkNotesRandomly();
+
+    // ---- bubbles (NewNoteBubbles.cpp) -------------------------------------------------------
+    struct SBubble {
+        uint8_t colour = 0;
+        uint8_t flags = 0;
+        int32_t drop = 0;
+        int32_t pop = 0;
+    };
+    void InitBubbleRows();
+    void AddBubbles(int count);
+    void AddRandomBubble();
+    bool ReadBubbleQueues(CMsg& msg);
+    int ShootBubble(int row, int colour);
+    void AddGarbageBubble(int row, int colour);
+    const std::vector<SBubble>& GetBubbleRow(int row) const { return m_bubbleRows[row & 3]; }
+    const std::vector<uint8_t>& GetColourQueue(int q) const { return m_colourQueues[q & 3]; }
+    bool AreBubblesOver() const { return m_bubblesOver != 0; }
+
+    // ---- image sets (NewNoteImages.cpp) -----------------------------------------------------
+    // The image set file for the room (empty: none) after drawing the set number.
+    std::string ChooseImageSet();
+    std::string EffectSetFile() const;
+    using ListLoader = std::function<bool(const char* file, std::vector<uint32_t>& handles)>;
+    using TextReader = std::function<bool(const char* file, std::string& text)>;
+    void SetImageLoaders(ListLoader lists, TextReader text) { m_listLoader = std::move(lists); m_textReader = std::move(text); }
+    bool LoadNoteImages(const char* imageSetFile);
+    // The single pictures of the room (NotePictures.cpp); a missing file gives handle 0.
+    void LoadSinglePictures(const std::function<uint32_t(const char*)>& load);
+    uint32_t GetPicture(const char* name) const;
+    const std::vector<uint32_t>& GetImageList(int n) const { return m_imageLists[n < 0 || n > 9 ? 0 : n]; }
+    const std::vector<uint32_t>& GetCurrentList(int n) const { return m_currentLists[n < 0 || n > 2 ? 0 : n]; }
+    const std::vector<uint32_t>& GetNewLeanList() const { return m_newLeanList; }
+    void ComputeJudgePoints(bool showTime, uint32_t w, uint32_t h);
+    float NormalJudgePoint(int lane, int axis) const { return m_judgeNormal[Lane7(lane)][axis & 1]; }
+    float ShowTimeJudgePoint(int lane, int axis) const { return m_judgeShow[Lane7(lane)][axis & 1]; }
+    float MoveUpJudgeX(int k) const { return k >= 0 && k < 6 ? m_moveUpJudgeX[k] : 0; }
+    bool IsCentred() const { return m_centred; }
+    bool IsNewLean() const;
+
+    // ---- new-lean panel moves (NewNotePanel.cpp) --------------------------------------------
+    struct SPanelMove {
+        int current = 1, target = 1, next = 1, atTarget = 1;
+        int running = 0, shrinkDone = 0, commitPending = 0, direction = 0, queued = 1, stage = 1;
+        float k = 0, v = 0, o = 3.15f, f = 1.95f;
+        uint32_t slideStart = 0;
+        int laneShift = 0;
+        float leftX = 0, centreX = 0, rightX = 0, baseX = 243;
+        int leftPic = 18, centrePic = 19, rightPic = 20;
+        int hidden[3] = {};
+        int blinking = 0;
+        float shadowLeft = 0, shadowRight = 0;
+        int shadowArmed = 0;
+        int movePending = 0, movePendingMeasure = 0;
+        int blinkStart = 0;
+        int sideLeft[7] = {}, sideRight[7] = {};
+    };
+    SPanelMove& Panel() { return m_panel; }
+    void InitPanelMove();
+    void CommitPanelMove(uint8_t direction, int pick, int commit);
+    void BeginPanelMove(int direction);
+    void MovePanelToTarget();
+    void StepPanelShrink();
+    void StepPanelSlide(int direction);
+    void StepPanelBounce();
+    void StepLaneShift(int direction);
+    // The per-frame step of the lane panel renderers, with the game time.
+    void StepPanelMove(uint32_t gameTime);
+    void SetGameTimeSource(std::function<uint32_t()> source) { m_gameTime = std::move(source); }
+
 private:
     enum ELoader { LOADER_OWN, LOADER_TEACHING, LOADER_PLIMO };
 
@@ -177,4 +394,139 @@ private:
     std::vector<SMirrorCandidate> m_mirrorCandidates;
     std::vector<uint16_t> m_mirrorPicks;
     bool m_sampleUsed[1001] = {};
+
+    // Play (NewNoteTiming.cpp and the judging files).
+    static int Lane7(int lane) { return lane < 0 || lane >= chart::kLanes ? 0 : lane; }
+    void SetJudgeWindows();
+    void SetLaneTables();
+    void DrawSpeedItem();
+    double TimeAt(double tick) const;
+    double PositionAt(double ms) const;
+    void Reanchor(double ms, double tick);
+    double Rel(uint32_t stamp) const { return static_cast<double>(static_cast<uint32_t>(stamp - m_startStamp)); }
+    void ProcessTicks(double frameMs);
+    bool SkipShortMeasure(int& j, double frameMs);
+    void ApplyMirrorMarks();
+    void QueuePendingNote(int tick, int channel);
+    void CountLanePass(int tick, int channel);
+    void HoldDrumRoll(int tick, int channel);
+    int SkipCut(int t) const;
+    int WalkedBack(int t) const;
+    int DrumKitBase() const;
+    void MoveUpKeyEffects(int only);
+    void AutoPlayLane(int measure, int channel, int tick);
+    const SNotePackage* RowAt(int tick, int channel, int& row) const;
+    bool IsMirrorNote(const PendingNote& n) const;
+    int QueueOf(const PendingNote& n, const SNotePackage* p, int row) const;
+    int FindNearestNote(int lane) const;
+    bool TakeNearestNote(int lane, bool keepRolls, PendingNote& n);
+    int Distance(int noteTick) const;
+    int ModeArgument() const;
+    int ComputeWordInterval();
+    void MissReset();
+    void RaiseStreak();
+    void ApplyClassSteps(int cls, int lane);
+    void SpeedItemSound(bool before, bool drumRule);
+    void CollectNoteItems(int lane, int& cls, const int32_t* items);
+    void ApplyGuardCharge(int& cls);
+    void WriteResult(const PendingNote& n, int lane);
+    float PanelOffset() const;
+    bool JudgeClass(int distance, int lane, int serial, int& cls);
+    void LogNoScriptOnce();
+    void ClearPlayState();
+
+    INoteContext* m_context = nullptr;
+    ILocalTime* m_clock = nullptr;
+    plat::OneShotTimer* m_keyTimer = nullptr;
+    std::unique_ptr<CJudgeEffects> m_effects;
+    std::unique_ptr<CJudgeScript> m_script;
+    std::unique_ptr<CSoundCue> m_comboVoices[5];
+
+    uint8_t m_keyStyle = 0;
+    double m_ticksPerMs = 0;
+    double m_position = 0;
+    double m_lastProcessed = 0;
+    double m_anchorMs = 0, m_anchorTick = 0;
+    bool m_anchored = false, m_advancing = false;
+    int m_factorMeasure = 0;
+    int m_skipFrom = 0, m_skipTo = 0; // the ticks the last short measure cut (never walked)
+    float m_scrolled = 0, m_startPosition = 0;
+    float m_secondsSinceStart = 0, m_frameSeconds = 0, m_prevFrameSeconds = 0;
+    float m_tempo = 0, m_factor = 0;
+    uint32_t m_startStamp = 0, m_lastFrameStamp = 0, m_nowStamp = 0, m_frameStartStamp = 0;
+    uint32_t m_endTick = 0;
+    uint16_t m_playState = 0;
+    int m_currentMeasure = 0, m_shownMeasure = 0;
+    int m_judgeLineOffset = 484;
+    int m_pixelsPerTick = 2, m_pixelsPerMeasure = 384, m_pixels96 = 96;
+    float m_scrollSpeed = 1.0f;
+    int m_speedChance = -1;
+    uint8_t m_speedHit = 0;
+    bool m_speedSwitch = true;
+    uint8_t m_autoPlay = 0;
+    int m_musicStart = 0;
+    uint8_t m_firstBackground = 0;
+    int m_mirrorReady = 0, m_mirrorApplied = 0;
+    int m_keySoundDelay = 0;
+    uint32_t m_laneCountSwitch = 0;
+    int m_lookAhead = 20, m_window[3] = {16, 10, 5};
+    int m_moveUpValues[6] = {};
+    int m_laneX[chart::kLanes] = {}, m_laneY[chart::kLanes] = {}, m_panelX = 0;
+    int m_newLeanLeft[chart::kLanes] = {}, m_newLeanRight[chart::kLanes] = {};
+    bool m_centred = false;
+    int32_t m_hitFlash[8] = {};
+
+    std::deque<PendingNote> m_queues[chart::kLanes];
+    std::vector<LongNoteEntry> m_longNotes;
+    uint8_t m_held[chart::kLanes] = {}, m_countdown[chart::kLanes] = {}, m_released[chart::kLanes] = {};
+    int m_pressed[chart::kLanes] = {};
+    uint16_t m_lastJudgement[chart::kLanes] = {};
+    uint32_t m_lastHit[chart::kLanes] = {};
+    uint8_t m_scriptFlag = 0, m_showTime = 0, m_altDrumBoard = 0, m_drumMute = 0, m_altDrum = 0;
+    int m_inputOff = 0, m_moveUpStop = 0;
+    int m_combo = 0, m_streak = 0, m_class4 = 0, m_class3 = 0, m_class2 = 0, m_missCount = 0;
+    uint32_t m_lastMissTime = 0;
+    int m_wordInterval = 0, m_specialCount = 0, m_moveUpCounter = 0;
+    uint8_t m_consecutive = 0, m_charges = 0;
+    bool m_noScriptLogged = false;
+    float m_judgePoint[chart::kLanes][2] = {}, m_judgeNormal[chart::kLanes][2] = {}, m_judgeShow[chart::kLanes][2] = {};
+    float m_moveUpJudgeX[6] = {};
+    float m_moveUpPoint[6][2] = {};
+    float m_moveUpBaseY = 0;
+    uint32_t m_moveUpPicHeight = 0;
+
+    // State operations.
+    uint8_t m_itemKind = 0;
+    uint32_t m_itemStart = 0;
+    uint8_t m_groupA = 0, m_groupB = 0;
+    int m_groupACounter = 0, m_groupBCounter = 0;
+    uint32_t m_groupATime = 0, m_groupBTime = 0;
+    int m_blink = 0;
+    uint32_t m_showTimeStart = 0;
+    int m_itemFlag = 0, m_itemCounter = 0, m_panelHitCounter = 0;
+    uint32_t m_markTimer = 0;
+    struct SItemSlot {
+        uint8_t kind = 0, active = 0;
+        uint32_t time = 0;
+    } m_itemSlots[3];
+    std::string m_opponent;
+    std::vector<SBubble> m_bubbleRows[4];
+    std::vector<SBubble> m_bubbleAnims[4];
+    std::vector<uint8_t> m_colourQueues[4];
+    uint8_t m_bubblesOver = 0;
+    void MarkBubbleGroup(int row, int index, uint8_t colour, std::vector<std::vector<uint8_t>>& seen, int& count);
+    int RemoveMarkedBubbles();
+
+    // Image sets.
+    ListLoader m_listLoader;
+    TextReader m_textReader;
+    std::vector<uint32_t> m_imageLists[10];
+    std::vector<uint32_t> m_currentLists[3];
+    std::vector<uint32_t> m_newLeanList;
+    bool LoadListFile(const char* file, int firstList);
+    std::vector<std::pair<std::string, uint32_t>> m_pictures;
+
+    // New-lean panel.
+    SPanelMove m_panel;
+    std::function<uint32_t()> m_gameTime;
 };

@@ -1,6 +1,7 @@
 #include "note/NewNote.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "note/ChartContainer.h"
 #include "system/files/FileWin32.h"
@@ -39,6 +40,23 @@ bool ReadFileOfSize(const std::string& path, uint64_t expected, std::vector<uint
     return file.Read(out.data(), static_cast<uint32_t>(size)) == size;
 }
 
+// Tempos that are not positive numbers and measure factors outside (0, 1) would stop or
+// reverse the timing; they are dropped here so that every reader of the chart agrees.
+void DropBadTimingEvents(SNotePackage& pkg)
+{
+    for (uint32_t& e : pkg.events) {
+        if (!e)
+            continue;
+        const float v = chart::EventFloat(e);
+        const bool ok = pkg.channel == 1 ? std::isfinite(v) && v > 0 : v > 0 && v < 1;
+        if (!ok) {
+            Warn("CNewNote::LoadNote", pkg.channel == 1 ? "tempo change that is not a positive number dropped"
+                                                        : "measure factor outside (0, 1) dropped");
+            e = 0;
+        }
+    }
+}
+
 void SwapShuffle(uint16_t* map, int lanes, int rounds)
 {
     for (int i = 0; i < rounds; ++i) {
@@ -48,12 +66,6 @@ void SwapShuffle(uint16_t* map, int lanes, int rounds)
 }
 } // namespace
 
-CNewNote::CNewNote() : m_states(chart::kMaxNotes) {}
-
-CNewNote::~CNewNote()
-{
-    UnloadNote();
-}
 
 int CNewNote::LastLaneChannel(uint8_t keyStyle)
 {
@@ -117,6 +129,9 @@ void CNewNote::UnloadNote()
     m_tickMap.clear();
     m_mirrorCandidates.clear();
     m_mirrorPicks.clear();
+    for (auto& q : m_queues)
+        q.clear();
+    m_longNotes.clear();
 }
 
 void CNewNote::ResetModel()
@@ -300,6 +315,8 @@ bool CNewNote::ReadPackages(const std::vector<uint8_t>& body, ELoader loader)
         pkg->events.resize(n);
         for (uint16_t r = 0; r < n; ++r)
             pkg->events[r] = ReadU32(p + 8 + 4 * r);
+        if (channel <= 1)
+            DropBadTimingEvents(*pkg);
         if (channel >= 2) {
             pkg->serial.assign(n, -1);
             pkg->drumKind.assign(n, 0);

@@ -85,6 +85,9 @@ public:
     void SetGameMusicPosition(uint32_t ms);
     int GetGameMusicRemaining() const;
     bool IsGameMusicStarted() const { return m_nGameStarted != 0; }
+    // The measure the note panel shows last, kept for the song's position checks.
+    void SetShownMeasure(int measure) { m_nShownMeasure = measure; }
+    int GetShownMeasure() const { return m_nShownMeasure; }
 
     // Key samples (also called from the note engine's timer thread: every slot access is locked).
     bool LoadKeySample(int id, const void* pcm, uint32_t bytes, const plat::audio::WaveFormat& format);
@@ -131,6 +134,7 @@ private:
     int32_t m_nAmbientWait = 0;
     uint32_t m_nLastEffectLength = 0;
     uint32_t m_nGameStarted = 0;
+    int m_nShownMeasure = 0;
     uint32_t m_nPrevRandomKind = 0;
     uint32_t m_nMusicStart = 0;
     uint8_t m_bRestart = 0;

@@ -95,7 +95,7 @@ TEST_F(Judge, ClassAndFlagExchange)
         {1, false, 3, true},  // 3.7 truncates to 3
         {2, true, 0, true},   // -0.5 gives 0; 1 is a true flag
         {3, true, 2, false},  // nil clears the flag
-        {4, false, 0, true},  // a class out of range becomes 0
+        {4, false, 9, true},  // a class out of range is handed on
         {5, false, 0, true},  // not a number becomes 0
         {6, true, 4, false},
     };
@@ -109,7 +109,7 @@ TEST_F(Judge, ClassAndFlagExchange)
     EXPECT_EQ(judge.ChoseDrumJudgeResult(12, flag, true), 1);
     EXPECT_TRUE(flag);
     EXPECT_STREQ(CScriptSlotMgr::Get()->GetGlobalString(judge.GetSlot(), "last"), "12 false true");
-    const int moveup[][3] = {{5, 6, 5}, {5, 3, 0}, {4, 3, 4}, {-1, 0, 0}};
+    const int moveup[][3] = {{5, 6, 5}, {5, 3, 5}, {4, 3, 4}, {-1, 0, -1}};
     for (auto& m : moveup)
         EXPECT_EQ(judge.ChoseMoveupJudgeResult(m[0], m[1]), m[2]) << m[0] << " " << m[1];
 }
