@@ -1,6 +1,7 @@
 #include "2DControl/CtlInput.h"
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "platform/clock/LocalTime.h"
 #include "system/input/InputEvent.h"
 #include "system/InstanceMgr.h"
@@ -58,6 +59,7 @@ void ICtlInput::TrackHover(const SInputEvent& event, bool inside) {
 }
 
 ICtlInput::~ICtlInput() {
+    ForgetKeyFocus(this);
     if (g_target == this) {
         g_target = nullptr;
         g_captured = false;

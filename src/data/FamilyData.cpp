@@ -1,5 +1,9 @@
 #include "data/FamilyData.h"
 
+#include <cstring>
+
+#include "net/Msg.h"
+
 namespace {
 CFamilyData* g_pFamilyData = nullptr;
 }
@@ -18,4 +22,12 @@ CFamilyData::~CFamilyData()
 CFamilyData* CFamilyData::Get()
 {
     return g_pFamilyData;
+}
+
+void CFamilyData::SetNotice(const char* text)
+{
+    if (!text)
+        text = "";
+    const size_t n = GbkCutLength(text, std::strlen(text), SFamilyInfo::kNoticeSize - 1);
+    m_info.notice.assign(text, n);
 }

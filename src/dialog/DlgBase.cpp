@@ -2,6 +2,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
 #include "ui/QelUIMgr.h"
@@ -78,12 +79,15 @@ CDlgBase::CDlgBase()
     m_moveParam.backward = false;
     m_moveParam.repeatTimes = 1;
 
+    // A new dialog starts with the first edit box active and holding the keyboard.
+    Ctl2D::ActivateFirstEditBox();
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->PushDialog(this);
 }
 
 CDlgBase::~CDlgBase()
 {
+    Ctl2D::ActivateFirstEditBox();
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (ui)
         ui->OnStateStep();

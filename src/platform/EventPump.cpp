@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/TextCodec.h"
+#include "platform/TextInput.h"
+#include "platform/VirtualKey.h"
 #include "platform/Window.h"
 
 namespace plat {
@@ -32,6 +35,102 @@ Window* EventPump::FindWindow(uint32_t sdlWindowId) const
     return nullptr;
 }
 
+Window* EventPump::WindowOrFirst(uint32_t sdlWindowId) const
+{
+    Window* w = FindWindow(sdlWindowId);
+    if (!w && !m_windows.empty())
+        w = m_windows.front().second;
+    return w;
+}
+
+bool EventPump::TranslateKey(const SDL_Event& e, Window* w, WindowMessage& out)
+{
+    const bool down = e.type == SDL_KEYDOWN;
+    if (e.key.keysym.scancode == SDL_SCANCODE_PRINTSCREEN) {
+        // PrintScreen never arrives as a key message, only as its hot keys.
+        if (!down || e.key.repeat)
+            return false;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        const int id = alt ? Window::kHotKeyAltPrintScreen : Window::kHotKeyPrintScreen;
+        if (!w->HasHotKey(id))
+            return false;
+        out = {w, WM_HOTKEY, id, 0};
+        return true;
+    }
+    const uint16_t mod = e.key.keysym.mod;
+    uint32_t mods = 0;
+    if (mod & KMOD_SHIFT)
+        mods |= KEYMOD_SHIFT;
+    if (mod & KMOD_CTRL)
+        mods |= KEYMOD_CTRL;
+    if (mod & KMOD_ALT)
+        mods |= KEYMOD_ALT;
+    SetKeyModifiers(mods);
+    const int vk = VirtualKeyOf(e.key.keysym.sym);
+    if (vk == 0)
+        return false;
+    // lParam as the system packs it: repeat count 1, the scan code in bits 16 to 23.
+    const intptr_t lParam = 1 | (static_cast<intptr_t>(e.key.keysym.scancode & 0xFF) << 16);
+    out = {w, down ? WM_KEYDOWN : WM_KEYUP, vk, lParam};
+    // Backspace and Tab also come as characters; everything printable comes as text input.
+    if (down && (vk == VK_BACK || vk == VK_TAB))
+        m_posted.push_back({w, WM_CHAR, vk, lParam});
+    return true;
+}
+
+bool EventPump::TranslateTextEditing(const std::string& utf8, Window* w, WindowMessage& out)
+{
+    std::vector<WindowMessage> msgs;
+    if (!utf8.empty()) {
+        if (!m_composing)
+            msgs.push_back({w, WM_IME_STARTCOMPOSITION, 0, 0});
+        m_composing = true;
+        msgs.push_back({w, WM_IME_COMPOSITION, 0, GCS_COMPSTR, Utf8ToGbk(utf8)});
+    } else if (m_composing) {
+        m_composing = false;
+        msgs.push_back({w, WM_IME_COMPOSITION, 0, GCS_COMPSTR, std::string()});
+        msgs.push_back({w, WM_IME_ENDCOMPOSITION, 0, 0});
+    }
+    return TakeFirst(msgs, out);
+}
+
+bool EventPump::TranslateTextInput(const std::string& utf8, Window* w, WindowMessage& out)
+{
+    // Single bytes come as WM_CHAR, as typing them without an input method gives; runs of
+    // double-byte characters come as an input method's result.
+    const std::string gbk = Utf8ToGbk(utf8);
+    std::vector<WindowMessage> msgs;
+    size_t i = 0;
+    while (i < gbk.size()) {
+        const auto b = static_cast<unsigned char>(gbk[i]);
+        if (b < 0x80) {
+            msgs.push_back({w, WM_CHAR, b, 1});
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < gbk.size() && static_cast<unsigned char>(gbk[j]) >= 0x80)
+            j += (j + 1 < gbk.size()) ? 2 : 1;
+        msgs.push_back({w, WM_IME_COMPOSITION, 0, GCS_RESULTSTR, gbk.substr(i, j - i)});
+        i = j;
+    }
+    if (m_composing) {
+        m_composing = false;
+        msgs.push_back({w, WM_IME_ENDCOMPOSITION, 0, 0});
+    }
+    return TakeFirst(msgs, out);
+}
+
+bool EventPump::TakeFirst(std::vector<WindowMessage>& msgs, WindowMessage& out)
+{
+    if (msgs.empty())
+        return false;
+    out = std::move(msgs.front());
+    for (size_t k = 1; k < msgs.size(); ++k)
+        m_posted.push_back(std::move(msgs[k]));
+    return true;
+}
+
 bool EventPump::TranslateEvent(const SDL_Event& e, WindowMessage& out)
 {
     switch (e.type) {
@@ -52,19 +151,26 @@ bool EventPump::TranslateEvent(const SDL_Event& e, WindowMessage& out)
         default: return false;
         }
     }
-    case SDL_KEYDOWN: {
-        if (e.key.keysym.scancode != SDL_SCANCODE_PRINTSCREEN || e.key.repeat)
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        Window* w = WindowOrFirst(e.key.windowID);
+        return w && TranslateKey(e, w, out);
+    }
+    case SDL_TEXTEDITING: {
+        Window* w = WindowOrFirst(e.edit.windowID);
+        return w && TranslateTextEditing(e.edit.text, w, out);
+    }
+    case SDL_TEXTINPUT: {
+        Window* w = WindowOrFirst(e.text.windowID);
+        return w && TranslateTextInput(e.text.text, w, out);
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+        if (e.button.button != SDL_BUTTON_LEFT)
             return false;
-        Window* w = FindWindow(e.key.windowID);
-        if (!w && !m_windows.empty())
-            w = m_windows.front().second;
+        Window* w = WindowOrFirst(e.button.windowID);
         if (!w)
             return false;
-        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-        const int id = alt ? Window::kHotKeyAltPrintScreen : Window::kHotKeyPrintScreen;
-        if (!w->HasHotKey(id))
-            return false;
-        out = {w, WM_HOTKEY, id, 0};
+        out = {w, WM_LBUTTONDOWN, 1, (e.button.x & 0xFFFF) | (e.button.y & 0xFFFF) << 16};
         return true;
     }
     default:
@@ -103,6 +209,24 @@ bool EventPump::PeekMessage(WindowMessage& out)
 
 intptr_t EventPump::DispatchMessage(const WindowMessage& msg)
 {
+    ImeContext& ime = GetImeContext();
+    switch (msg.message) {
+    case WM_IME_STARTCOMPOSITION:
+        ime.composing = true;
+        break;
+    case WM_IME_COMPOSITION:
+        if (msg.lParam & GCS_RESULTSTR)
+            ime.result = msg.text;
+        else
+            ime.composition = msg.text;
+        break;
+    case WM_IME_ENDCOMPOSITION:
+        ime.composing = false;
+        ime.composition.clear();
+        break;
+    default:
+        break;
+    }
     if (msg.message == WM_TIMER) {
         for (auto& t : m_timers) {
             if (t.window == msg.window && t.id == static_cast<uint32_t>(msg.wParam)) {
@@ -185,6 +309,7 @@ void EventPump::UnregisterWindow(Window* window)
 
 void EventPump::Reset()
 {
+    m_composing = false;
     m_posted.clear();
     m_timers.clear();
 }

@@ -4,6 +4,7 @@
 // input manager stamps and queues its device data there). Main thread only.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/WindowMessage.h"
@@ -22,7 +23,8 @@ public:
     // PeekMessage with PM_REMOVE: false when nothing is waiting. Order: posted messages, then
     // SDL's events, then a due timer (timers come only when nothing else waits, as WM_TIMER).
     bool PeekMessage(WindowMessage& out);
-    // Hands a message to its window's procedure, or a WM_TIMER to its timer procedure.
+    // Hands a message to its window's procedure, or a WM_TIMER to its timer procedure. The
+    // input-method messages first put their text into the input context.
     // Returns the procedure's result (0 for thread messages).
     intptr_t DispatchMessage(const WindowMessage& msg);
 
@@ -63,6 +65,13 @@ private:
         RawListener fn;
     };
     bool TranslateEvent(const SDL_Event& e, WindowMessage& out);
+    // Keys, typed text and the input method's composition; further messages of one event are
+    // posted behind the first.
+    bool TranslateKey(const SDL_Event& e, Window* w, WindowMessage& out);
+    bool TranslateTextEditing(const std::string& utf8, Window* w, WindowMessage& out);
+    bool TranslateTextInput(const std::string& utf8, Window* w, WindowMessage& out);
+    Window* WindowOrFirst(uint32_t sdlWindowId) const;
+    bool TakeFirst(std::vector<WindowMessage>& msgs, WindowMessage& out);
     Window* FindWindow(uint32_t sdlWindowId) const;
     uint64_t NowMs() const;
 
@@ -71,6 +80,7 @@ private:
     std::vector<Listener> m_listeners;
     std::vector<std::pair<uint32_t, Window*>> m_windows;
     int m_nextListenerId = 1;
+    bool m_composing = false;
     MsClock m_clock = nullptr;
 };
 

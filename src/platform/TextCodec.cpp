@@ -4,12 +4,28 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string_view>
 
 namespace plat {
 
 namespace {
+// Bytes of the character that failed to convert: a whole UTF-8 sequence (its lead byte and
+// the continuation bytes that follow), one byte of anything else.
+size_t BadCharLength(bool fromUtf8, const char* src, size_t left)
+{
+    if (!fromUtf8 || left == 0)
+        return 1;
+    const auto b = static_cast<unsigned char>(src[0]);
+    size_t want = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    size_t n = 1;
+    while (n < want && n < left && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
 std::string Convert(const char* to, const char* from, const std::string& in)
 {
+    const bool fromUtf8 = std::string_view(from) == "UTF-8";
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return in;
@@ -24,10 +40,11 @@ std::string Convert(const char* to, const char* from, const std::string& in)
         size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         out.append(buf, sizeof(buf) - dstLeft);
         if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            // An invalid or cut sequence: replace one byte and go on.
+            // An invalid or cut sequence, or a character the target lacks: one '?' for it.
             out += '?';
-            ++src;
-            --srcLeft;
+            const size_t skip = BadCharLength(fromUtf8, src, srcLeft);
+            src += skip;
+            srcLeft -= skip;
         }
     }
     iconv_close(cd);

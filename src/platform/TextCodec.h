@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between the program's GBK texts and UTF-8 at the edges (window title, message
-// boxes, clipboard). Bytes that do not convert become '?'.
+// boxes, clipboard). A character that does not convert becomes one '?'.
 #include <string>
 
 namespace plat {

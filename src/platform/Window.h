@@ -36,6 +36,8 @@ public:
     bool IsCreated() const { return m_window != nullptr; }
 
     void SetProc(Proc proc) { m_proc = std::move(proc); }
+    // The procedure in place (empty for none); a replacement keeps it to pass messages on.
+    const Proc& GetProc() const { return m_proc; }
     // Calls the procedure at once (SendMessage); without a procedure, DefaultProc.
     intptr_t SendMessage(uint32_t message, intptr_t wParam, intptr_t lParam);
     // What an unhandled message does: WM_CLOSE destroys the window; everything else gives 0.

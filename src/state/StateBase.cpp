@@ -87,13 +87,13 @@ void IState::Update()
         IStatePicPreloader* preloader = GetStateServices().preloader;
         int slot = preloader ? preloader->GetCurrentSlot() : 0;
         int status = preloader ? preloader->GetStatus(slot) : IStatePicPreloader::STATUS_NONE;
-        if (status == IStatePicPreloader::STATUS_LOADING) {
+        if (status == IStatePicPreloader::STATUS_REQUESTED) {
             if (preloader->IsDone())
                 preloader->SetStatus(slot, IStatePicPreloader::STATUS_LOADED);
             return;
         }
         if (status != IStatePicPreloader::STATUS_NONE && status != IStatePicPreloader::STATUS_LOADED &&
-            status != IStatePicPreloader::STATUS_FAILED)
+            status != IStatePicPreloader::STATUS_GIVEN_UP)
             return;
         OnLoadingPoll();
         if (!m_threadOpen) {

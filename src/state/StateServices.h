@@ -34,7 +34,9 @@ public:
 // The background preloader of per-state UI pictures.
 class IStatePicPreloader {
 public:
-    enum EStatus { STATUS_NONE = 0, STATUS_LOADING = 1, STATUS_LOADED = 2, STATUS_FAILED = 3 };
+    // A slot per state number: nothing, requested (its folders are being preloaded), given up
+    // (the preloader stopped or failed; the state loads them itself), loaded.
+    enum EStatus { STATUS_NONE = 0, STATUS_REQUESTED = 1, STATUS_GIVEN_UP = 2, STATUS_LOADED = 3 };
     virtual ~IStatePicPreloader() = default;
     virtual void SetCancel(bool cancel) = 0;
     virtual void SetCurrentState(int number) = 0;

@@ -36,6 +36,8 @@
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
+#include "ui/SharedListMap.h"
+#include "ui/StatePicPreloader.h"
 
 namespace {
 // A manager with its own slot: T::Get() finds it again for destruction.
@@ -155,7 +157,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CFontMgr", &MakeFontMgr, &Drop<CFontMgr>}, // 8 font manager, then its font factory
     {"CQelUIMgr", &MakeUIMgr, &DropUIMgr}, // 9 UI manager, the input manager's event sink
     {"CResourceMgr", &MakeResourceMgr, &Drop<CResourceMgr>}, // 10 resource manager
-    {"CSharedListMap", nullptr, nullptr}, // 11 shared list map
+    {"CSharedListMap", &Make<CSharedListMap>, &Drop<CSharedListMap>}, // 11 shared list map
     {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
     {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
@@ -183,7 +185,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CAngelBadgeMgr", nullptr, nullptr}, // 36 angel-badge manager
     {"CSongListMgr", &Make<CSongListMgr>, &Drop<CSongListMgr>}, // 37 song list manager
     {"CBabyInfoMgr", nullptr, nullptr}, // 38 baby information manager
-    {"CStatePicPreloader", nullptr, nullptr}, // 39 state picture preloader
+    {"CStatePicPreloader", &Make<CStatePicPreloader>, &Drop<CStatePicPreloader>}, // 39 state picture preloader
     {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
     {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
     {"CCursor", &Make<CCursor>, &Drop<CCursor>}, // 42 mouse cursor

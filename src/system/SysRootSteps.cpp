@@ -25,6 +25,7 @@
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
+#include "ui/StatePicPreloader.h"
 
 namespace {
 // timeGetTime: milliseconds of the monotonic clock.
@@ -98,6 +99,18 @@ void LoadProifo(CSysRoot&)
 {
     if (CProifoTable* t = CProifoTable::Get())
         t->Load();
+}
+
+void StartPreloader(CSysRoot&)
+{
+    if (CStatePicPreloader* p = CStatePicPreloader::Get())
+        p->Start();
+}
+
+void StopPreloader(CSysRoot&)
+{
+    if (CStatePicPreloader* p = CStatePicPreloader::Get())
+        p->Stop();
 }
 
 void ClearProifo(CSysRoot&)
@@ -261,7 +274,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CEffectMgr::Initialize", "效果系统初始化", 571, &InitEffects},
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
     {"CSysNotice::InitFont", nullptr, 0, nullptr},
-    {"CStatePicPreloader::Start", nullptr, 0, nullptr},
+    {"CStatePicPreloader::Start", nullptr, 0, &StartPreloader},
     {"CPartnerTeamClient::Start", nullptr, 0, nullptr},
     {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
     {"CProifoTable::Load", nullptr, 0, &LoadProifo},
@@ -287,7 +300,7 @@ const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps
 
 const SStartupStep kShutdownSteps[] = {
     {"CStateMgr::WaitForLoading", nullptr, 0, &WaitForLoading},
-    {"CStatePicPreloader::Stop", nullptr, 0, nullptr},
+    {"CStatePicPreloader::Stop", nullptr, 0, &StopPreloader},
     {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, nullptr},
     {"ReleaseTypedTables", nullptr, 0, &ReleaseTypedTables},
     {"ResetCurrentPackage", nullptr, 0, &ResetPackage},

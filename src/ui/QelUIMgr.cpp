@@ -6,6 +6,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "2DControl/effects/EftBase.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
@@ -70,6 +71,26 @@ CQelUIMgr::~CQelUIMgr()
     m_dialogs.clear();
     m_ctlNames.clear();
     m_effectNames.clear();
+}
+
+void CQelUIMgr::SetKeyFocus(Ctl2D::ICtlInput* input)
+{
+    Ctl2D::SetKeyFocus(input);
+}
+
+Ctl2D::ICtlInput* CQelUIMgr::GetKeyFocus() const
+{
+    return Ctl2D::GetKeyFocus();
+}
+
+void CQelUIMgr::SetMsgBoxFlag(bool set)
+{
+    Ctl2D::SetMsgBoxFlag(set);
+}
+
+bool CQelUIMgr::GetMsgBoxFlag() const
+{
+    return Ctl2D::GetMsgBoxFlag();
 }
 
 CQelUIMgr* CQelUIMgr::Get()

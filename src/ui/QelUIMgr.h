@@ -188,6 +188,15 @@ public:
     // drawn first); indexes outside 0..15 are skipped.
     virtual void SetSubLayerOrder(const int order[16]);
     virtual Ctl2D::CCtlBase* GetSpareEdit() const { return m_spareEdit; }
+    // The default edit box: the spare one.
+    Ctl2D::CCtlBase* GetDefaultEdit() const { return m_spareEdit; }
+    // The input part that receives the keyboard (an edit box); cleared when its control goes.
+    void SetKeyFocus(Ctl2D::ICtlInput* input);
+    Ctl2D::ICtlInput* GetKeyFocus() const;
+    // Set while the system message box is open: edit boxes then drop keys and the window's
+    // close is ignored.
+    void SetMsgBoxFlag(bool set);
+    bool GetMsgBoxFlag() const;
     virtual void AddToLayer(const int& layer, Ctl2D::CCtlBase* control);
     virtual int32_t GetLastScreenLayer() const { return m_lastScreenLayer; }
 

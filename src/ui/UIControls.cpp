@@ -1,10 +1,16 @@
 #include "ui/UIControls.h"
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/edit/EditText.h"
 #include "2DControl/Delegate.h"
 #include "ui/PicFolder.h"
 
 namespace uictl {
+
+namespace {
+constexpr int32_t kSpareEditMaxLength = 50;
+}
 
 Ctl2D::CCtlBase* NewLayerRoot()
 {
@@ -46,11 +52,13 @@ Ctl2D::CCtlBase* NewDimBackground()
 
 Ctl2D::CCtlBase* NewSpareEdit()
 {
-    auto* edit = new Ctl2D::CCtlStatic();
+    auto* edit = new Ctl2D::CCtlEdit();
+    edit->m_options = Ctl2D::CEditText::kNotReachable;
     const Ctl2D::SRectI rect{0, 0, 50, 50};
-    edit->Create(nullptr, &rect, nullptr, -1);
+    edit->Create(nullptr, &rect, nullptr);
     edit->SetEnable(false);
     edit->SetVisible(false);
+    edit->SetMaxLength(kSpareEditMaxLength);
     return edit;
 }
 

@@ -18,7 +18,8 @@ Ctl2D::CCtlBase* NewScreenLayerRoot(int32_t width, int32_t height);
 Ctl2D::CCtlBase* NewEscCatcher(Ctl2D::CCtlBase* parent, Ctl2D::CDelegate* onKeyUp);
 // A full-screen (800 x 600) stretched static showing "bg.an" from the folder "LoginDlg\".
 Ctl2D::CCtlBase* NewDimBackground();
-// The hidden, disabled edit box at (0, 0, 50, 50) that means "no visible edit box has the focus".
+// The hidden, disabled edit box at (0, 0, 50, 50), out of reach of Tab and clicks, taking 50
+// bytes, that means "no visible edit box has the focus".
 Ctl2D::CCtlBase* NewSpareEdit();
 
 } // namespace uictl

@@ -103,12 +103,12 @@ TEST_F(StateMachineTest, PreloaderStatusGatesTheLoadingThread)
     CRecordingPreloader preloader(&preLog);
     GetStateServices().preloader = &preloader;
     preloader.m_slot = 1;
-    preloader.m_status[1] = IStatePicPreloader::STATUS_LOADING;
+    preloader.m_status[1] = IStatePicPreloader::STATUS_REQUESTED;
     CRecordingState state(1, &m_log, &m_logLock, {});
     state.Update(); // preloader still loading this state's pictures
     EXPECT_FALSE(state.IsLoading());
     preloader.m_done = true;
-    state.Update(); // done: status becomes 2, loading starts next frame
+    state.Update(); // done: the status becomes loaded, loading starts next frame
     EXPECT_EQ(preloader.m_status[1], IStatePicPreloader::STATUS_LOADED);
     EXPECT_FALSE(state.IsLoading());
     state.Update();

@@ -21,6 +21,10 @@
 #include "system/WindowWnd.h"
 #include "system/input/InputMgrDInput.h"
 #include "ui/QelUIMgr.h"
+#include "ui/SharedListMap.h"
+#include "2DControl/edit/EditBoxList.h"
+#include "ui/StatePicPreloader.h"
+#include "data/FamilyData.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
@@ -79,12 +83,16 @@ public:
     void Frame() override
     {
         ++frames;
+        editProcInFrame = Ctl2D::IsEditWndProcInstalled();
+        preloaderInFrame = CStatePicPreloader::Get() && CStatePicPreloader::Get()->IsRunning();
         Raise(m_frameFault);
     }
     void SaveScreenshot(const std::string&, const std::string&) override {}
     void SetRecording(bool) override {}
     int frames = 0;
     int shutdowns = 0;
+    bool editProcInFrame = false;  // the spare edit box put the edit procedure on the window
+    bool preloaderInFrame = false; // the picture preloader's worker runs
 
 private:
     static void Raise(EFault f)
@@ -184,8 +192,13 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CSharedListMap"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CSharedListMap")->GetName(), "CSharedListMap");
+    ASSERT_NE(CManagerPlaceholder::Get("CBagItemList"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CBagItemList")->GetName(), "CBagItemList");
+    EXPECT_EQ(CManagerPlaceholder::Get("CSharedListMap"), nullptr);
+    EXPECT_NE(CSharedListMap::Get(), nullptr);
+    EXPECT_NE(CStatePicPreloader::Get(), nullptr);
+    EXPECT_EQ(GetStateServices().preloader, CStatePicPreloader::Get());
+    EXPECT_NE(CFamilyData::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CQelUIMgr"), nullptr);
     // The UI manager is made after the input manager and receives its events.
     ASSERT_NE(CQelUIMgr::Get(), nullptr);
@@ -207,6 +220,9 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get(), nullptr);
     EXPECT_EQ(CQelUIMgr::Get(), nullptr);
     EXPECT_EQ(CEffectMgr::Get(), nullptr);
+    EXPECT_EQ(CStatePicPreloader::Get(), nullptr);
+    EXPECT_EQ(GetStateServices().preloader, nullptr);
+    EXPECT_EQ(CSharedListMap::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
     EXPECT_EQ(root.GetLogMgr(), nullptr);
     // Nothing left to delete: a second pass skips every empty slot.
@@ -244,6 +260,9 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
     EXPECT_EQ(game.frames, 3);
     EXPECT_EQ(game.shutdowns, 1);
+    EXPECT_TRUE(game.editProcInFrame);
+    EXPECT_TRUE(game.preloaderInFrame);
+    EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
     // Two pictures in each of the 31 common folders; the shutdown unloads 14 of those folders
     // (its fifteenth, CohabitDlg, was not preloaded).
     EXPECT_EQ(g_picsAfterPreload, 62u);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlPopMenu.h"
 #include "2DControl/CtlStatic.h"
@@ -118,7 +119,16 @@ CCtlBase* MakeComboBoxCtl(const SComboBoxNode& node, const pugi::xml_node&, CCtl
 }
 
 CCtlBase* MakeEditCtl(const SEditNode& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+    return Make<CCtlEdit>(
+        node,
+        [&](CCtlEdit& c) {
+            c.m_options = node.options;
+            c.m_weight = static_cast<int32_t>(node.weight);
+            c.m_maxLength = node.limitText;
+            c.m_textColour = node.textColour;
+            c.m_backColour = node.backColour;
+        },
+        [&](CCtlEdit& c) { return c.Create(PicOrNone(node.background), &node.rect, parent); });
 }
 
 CCtlBase* MakeReportListCtl(const SReportListNode& node, const pugi::xml_node& element, CCtlBase* parent) {
