@@ -260,9 +260,17 @@ void CAvatarModel::PlayLoadedPetMotion(const std::string& name, uint32_t loopMod
     CResourceMgr* resources = CResourceMgr::Get();
     if (name.empty() || !resources || !GetSkeleton())
         return;
-    IResource* clip = resources->LoadMotion(name.c_str());
+    PlayOwnedMotion(resources->LoadMotion(name.c_str()), loopMode, blend);
+}
+
+void CAvatarModel::PlayOwnedMotion(IResource* clip, uint32_t loopMode, bool blend)
+{
     if (!clip)
         return;
+    if (!GetSkeleton()) {
+        clip->Release();
+        return;
+    }
     PlayMotion(static_cast<CMotion*>(clip), loopMode, blend, 0.0f, 0.0f, -1, -1);
     if (m_pPetMotion)
         m_pPetMotion->Release();

@@ -16,6 +16,7 @@ class CHierarchy;
 class CMesh;
 class CMotion;
 class CMeshInstance;
+class CPlayerInfo;
 class IResource;
 class ILocalTime;
 class CRandomMT;
@@ -53,6 +54,11 @@ public:
     // The six body item ids of a player record (face, hair, coat, trousers, hand, shoes); a
     // missing id (kNoItem) becomes the sex's default body item.
     void SetBodyItemIds(const int32_t baseItems[kBodyItemCount], uint8_t sex);
+    // The same from a player record (its first six base parts and its sex).
+    void SetBodyItemIds(const CPlayerInfo& record);
+    // One of six fixed outfits per sex (sex 1 men, any other value women) on slots 0 to 20, from
+    // "Datas\avatar.bin"; rows 6 and above do nothing. Slot 21 is left as it is.
+    void DressPreset(int row, int sex);
     void DisablePartCulling();
     void SetTintColor(uint32_t argb);
     void ClearTintColor();
@@ -72,6 +78,9 @@ public:
     // skeleton) converts the clip between skeletons; (-1, -1) plays it as it is.
     void PlayMotion(const CMotion* motion, uint32_t loopMode, bool blend, float start, float end, int targetKind,
                     int sourceKind);
+    // Plays a loaded clip and keeps the caller's reference to it while it plays (given back when
+    // another clip takes its place or the model goes).
+    void PlayOwnedMotion(IResource* clip, uint32_t loopMode, bool blend);
     void PlayPetMotion(uint8_t category, uint32_t petKind, uint8_t stage, uint32_t loopMode, bool blend,
                        uint8_t sexFlag);
     void PlayPetEventMotion(uint8_t moment, uint32_t petKind, uint8_t stage, uint32_t loopMode, bool blend,
@@ -95,6 +104,8 @@ public:
     // A player's expression shown on the expression slot only (slot 6 holding the item
     // `expressionItemId`; skin colour and sex from the player record).
     void ShowExpression(int skin, uint8_t sex, int32_t expressionItemId, int expression);
+    // The same for a player record: its skin colour, sex and expression-slot item.
+    void ShowExpression(const CPlayerInfo& record, int expression);
     void AddTexture(const char* name);
     void SetPartTexture(int slot, const std::string& name);
     void InitEyeBlink(int skin, int male);

@@ -14,22 +14,7 @@ using namespace plat::math;
 namespace gfx = plat::gfx;
 
 namespace {
-// A 4 x 4 quad of one subset at one bone, drawn as it is (no special subset).
-SMeshFilePart BoneQuad(int32_t frame, const std::string& texture)
-{
-    SMeshFilePart p = fixture::RigidQuadPart(0x00, texture);
-    float* v = reinterpret_cast<float*>(p.vertexData.data());
-    for (int i = 0; i < 4; ++i) {
-        v[i * 5 + 0] *= 4;
-        v[i * 5 + 1] *= 4;
-    }
-    p.materials.resize(1);
-    p.subsets.resize(1);
-    p.subsets[0].frameIds = {frame};
-    p.centres.resize(1);
-    return p;
-}
-
+using avatar_test::BoneQuad;
 class AvatarPixel : public avatar_test::AvatarFixture {
 protected:
     void SetUp() override { Start(gfx::BackendKind::OpenGL); }

@@ -29,6 +29,8 @@ public:
     // `time` brought into (0, length] by whole lengths; 0 without a motion or a length; a
     // negative time unchanged.
     float WrapTime(float time) const;
+    // Ends the play; the pose holds where it is.
+    void Stop() { m_flags &= ~ANIM_PLAYING; }
 
     uint32_t loop = 1;
     float speed = 0.03f; // time units per millisecond: 30 per second

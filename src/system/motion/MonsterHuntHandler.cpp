@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "data/PlayerInfo.h"
+
 namespace {
 const char* MonsterMotionWord(uint8_t category)
 {
@@ -34,4 +36,12 @@ void CMonsterHuntHandler::GetMonsterMotionName(char* out, size_t size, uint8_t c
     if (!out || size == 0)
         return;
     std::snprintf(out, size, "%u_%s", species, MonsterMotionWord(category));
+}
+
+void CMonsterHuntHandler::SetMonsterBodyParts(CPetInfo& pet)
+{
+    for (int32_t& item : pet.m_dress2)
+        item = kNoItem;
+    if (pet.m_kind >= 1000145 && pet.m_kind <= 1000167)
+        pet.m_dress2[1] = pet.m_kind + 50891;
 }
