@@ -1,11 +1,14 @@
 // Stage scenes: loading the community hall from a fixture archive (target 30 ms), and one
 // frame of the programs of scenes 3 (tile floor), 21 (saloon lamps) and 49 (the hall) on the
-// null back end (target 20 us each).
+// null back end (target 20 us each); the cohabit-house pot program with six planted pots
+// (target 20 us per frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <optional>
 
+#include "data/CohabitRoomSession.h"
+#include "data/RoomSession.h"
 #include "platform/gfx/Direct3D.h"
 #include "support/ArchiveWriter.h"
 #include "support/FakeLocalTime.h"
@@ -41,7 +44,7 @@ struct SStageBench {
         options->SetSceneEffect(true);
         ArchiveWriter archive;
         fixture::StageSceneWriter writer(archive);
-        for (int32_t n : {3, 21, 49})
+        for (int32_t n : {3, 21, 49, 41})
             writer.AddScene(n);
         archive.Write(temp.String());
         CArcFile::StartArc("Datas", (temp.String() + "/").c_str());
@@ -100,5 +103,24 @@ void BM_UpdateSceneStepFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UpdateSceneStepFrame)->Arg(3)->Arg(21)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdatePlants(benchmark::State& state)
+{
+    SStageBench bench;
+    CRoomSession room;
+    CCohabitRoomSession house;
+    house.potStyle = 0;
+    house.ownerId = room.localPlayerId = 5;
+    for (int p = 0; p < CCohabitRoomSession::kPots; ++p) {
+        house.pots[p]->kind = uint8_t(1 + p);
+        house.pots[p]->stage = uint8_t(1 + p % 3);
+    }
+    CStageScene scene(41);
+    for (auto _ : state) {
+        bench.clock->now += 16;
+        scene.UpdatePlants();
+    }
+}
+BENCHMARK(BM_UpdatePlants)->Unit(benchmark::kMicrosecond);
 
 } // namespace

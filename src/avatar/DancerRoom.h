@@ -13,6 +13,6 @@ public:
 };
 
 // The room the dancers read: the one set last, else a view of the process-wide room session
-// (key style as stored there; game mode, plimo flag and scene id 0 until the session carries them).
+// (game mode, key style and scene id as stored there; no plimo flag until the session has one).
 IDancerRoom& DancerRoom();
 void SetDancerRoom(IDancerRoom* room);

@@ -5,7 +5,20 @@
 #include <climits>
 #include <cstdint>
 
+class CMsg;
 class CPlayerInfo;
+
+// The house photo: both residents' poses and dress as the photo booth shows them.
+struct SHousePhoto {
+    uint8_t present = 0;
+    float positions[2][3] = {};
+    float directions[2][3] = {};
+    uint8_t animate[2] = {};
+    int32_t poseMotion[2] = {};
+    int32_t background = 0;
+    int32_t dress[2][21] = {};
+    uint8_t sex[2] = {}, bodySize[2] = {}, skinTone[2] = {};
+};
 
 // One garden pot as the server reports it.
 struct CohabitPotState {
@@ -19,6 +32,10 @@ struct CohabitPotState {
     uint8_t stage = 0;       // 1 sprout, 2 growing, 3 blooming
 };
 
+// Reads a house photo block into `photo` (present 1) when its presence byte is 1; `photo`
+// is left alone otherwise. False when the body ends inside the block.
+bool ReadHousePhoto(CMsg& msg, SHousePhoto& photo);
+
 class CCohabitRoomSession {
 public:
     static constexpr int kPots = 6;
@@ -30,6 +47,10 @@ public:
 
     static CCohabitRoomSession* Get();
 
+    // Reads the house photo block; a presence byte other than 1 keeps the earlier photo. False
+    // when the body ends inside the block (the photo is then left as it was).
+    bool ReadHouseData(CMsg& msg);
+
     CPlayerInfo* residents[2] = {};
     uint8_t ownResident = 255;
     CohabitPotState* pots[kPots] = {};
@@ -40,4 +61,6 @@ public:
     int32_t wallpaperItem = INT_MAX; // 400101.. (0 none)
     int32_t decorationItem = INT_MAX; // floor item 400201.. (0 none)
     int32_t ownerId = -1;            // player id of the house owner
+    int32_t houseId = -1;            // house number; -1 until the house information arrives
+    SHousePhoto photo;
 };

@@ -55,6 +55,40 @@ struct SItemSlot {
     int32_t item;
 };
 
+// Where a room player stands: walk direction, walking flag (0 walking, 1 standing), position.
+struct SSeatValues {
+    uint8_t walkDirection = 0;
+    uint8_t walking = 0;
+    float x = 0, y = 0, z = 0;
+};
+
+// The player values the room messages carry beyond the ones other messages fill.
+struct SRoomPlayerValues {
+    uint8_t visible = 0;
+    uint8_t value1 = 0;            // B1
+    uint8_t value3 = 0, value4 = 0; // B3, B4
+    uint8_t presetOutfit = 255;    // 255 none
+    SSeatValues seat;
+    uint8_t familyEmblemEffect = 0;
+    int32_t headSticker = INT_MAX;
+    int32_t value2 = 0;            // V2
+    int32_t extraItem = 0;
+    uint8_t title = 0;             // key of the title tables
+    int32_t value4i = 0, value5i = 0; // V4, V5
+    int32_t bodySize = 0;
+    uint8_t aura = 0;
+    uint8_t value8 = 0;            // B8
+    int32_t values6to9[4] = {};    // V6..V9
+    uint8_t value9 = 0;            // B9
+    uint8_t values10to12[3] = {};  // B10..B12
+    int32_t value10i = 0;          // V10
+    int32_t levelHidden = 0;       // V11
+    int32_t value12i = 0;          // V12
+    int32_t shrink = 0;            // V13
+    int32_t ringValue = 0;         // the value of the ring answer
+    int32_t value3059 = 0;
+};
+
 // The fields of the player record in record order. Plain data, so that a copy takes every
 // field at once; CPlayerInfo adds ownership of the pets and the baby.
 struct SPlayerFields {
@@ -77,7 +111,7 @@ struct SPlayerFields {
     uint8_t m_roomTeam;
     uint8_t m_roomReady;
     uint8_t m_listFlag; // non-zero: left out of the ordered front of the player list
-    uint8_t m_seat;
+    uint8_t m_seat; // number of the room the player sits in (room messages)
     uint8_t m_placeholder; // 1: only list data are known
     uint8_t m_profileByte3;
     int32_t m_baseParts[21];
@@ -215,7 +249,7 @@ struct SPlayerFields {
     uint8_t m_stateBytes[4];
     uint32_t m_tailPointers[3];
     uint8_t m_tailByte4;
-
+    SRoomPlayerValues m_room;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -6,6 +6,7 @@
 #include "data/ChatSysMgr.h"
 #include "data/DataNet.h"
 #include "data/PlayerNames.h"
+#include "data/RoomSession.h"
 #include "data/SuperStarData.h"
 #include "net/Msg.h"
 #include "platform/clock/TimeSource.h"
@@ -44,6 +45,9 @@ CPlayerInfoMgr* CPlayerInfoMgr::Get()
 void CPlayerInfoMgr::Destroy()
 {
     m_pOwnInfo = nullptr;
+    if (CRoomSession* room = CRoomSession::Get())
+        for (const CPlayerInfo& record : m_players)
+            room->OnRecordMoved(&record, nullptr);
     m_index.clear();
     m_players.clear();
     m_houseTasks.clear();
@@ -104,6 +108,7 @@ void CPlayerInfoMgr::RemoveNode(Iterator it)
 {
     if (&*it == m_pOwnInfo)
         m_pOwnInfo = nullptr;
+    m_removed.emplace_back(&*it, it->m_name);
     m_index.erase(PlayerNameKey(it->m_name));
     m_players.erase(it);
 }
@@ -115,8 +120,23 @@ CPlayerInfo* CPlayerInfoMgr::InsertCopy(Iterator pos, const CPlayerInfo& record)
     return &*it;
 }
 
+void CPlayerInfoMgr::NotifyRemoved()
+{
+    std::vector<std::pair<const CPlayerInfo*, std::string>> removed;
+    removed.swap(m_removed);
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    for (const auto& [gone, name] : removed)
+        room->OnRecordMoved(gone, FindPlayer(name.c_str()));
+}
+
 void CPlayerInfoMgr::AddOrUpdatePlayer(const CPlayerInfo& record, bool own, bool full)
 {
+    struct SNotifyAtEnd {
+        CPlayerInfoMgr* mgr;
+        ~SNotifyAtEnd() { mgr->NotifyRemoved(); }
+    } notifyAtEnd{this};
     // Records stand in list nodes, so a stored record keeps its address until it is removed.
     // When a step removes the own record to store a new copy of it, the own pointer follows
     // that copy instead of pointing at a destroyed node.
@@ -189,6 +209,7 @@ void CPlayerInfoMgr::RemovePlayer(const char* name)
     auto it = FindNode(name);
     if (it != m_players.end())
         RemoveNode(it);
+    NotifyRemoved();
 }
 
 void CPlayerInfoMgr::ClearPlayers()
@@ -196,6 +217,9 @@ void CPlayerInfoMgr::ClearPlayers()
     if (CSuperStarData* stars = CSuperStarData::Get())
         stars->ClearStars();
     m_pOwnInfo = nullptr;
+    if (CRoomSession* room = CRoomSession::Get())
+        for (const CPlayerInfo& record : m_players)
+            room->OnRecordMoved(&record, nullptr);
     m_index.clear();
     m_players.clear();
 }

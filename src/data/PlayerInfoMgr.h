@@ -212,6 +212,11 @@ private:
     PlayerList m_players;
     std::unordered_map<std::string, Iterator> m_index;
 
+    // Records removed during one list change, with their names; the room session's seats then
+    // follow the stored copy of the name or empty.
+    std::vector<std::pair<const CPlayerInfo*, std::string>> m_removed;
+    void NotifyRemoved();
+
     Iterator FindNode(const char* name);
     Iterator FrontPosition();
     void RemoveNode(Iterator it);

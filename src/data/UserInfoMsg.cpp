@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/BodyReader.h"
+#include "data/PetBlocks.h"
 #include "data/PlayerNames.h"
 #include "data/DataNet.h"
 #include "data/FamilyData.h"
@@ -22,8 +23,6 @@ constexpr uint16_t kMsgFamilyName = 7545;
 constexpr uint16_t kMsgFamilyId = 7549;
 // Smallest pet block: four empty texts cost their two length bytes.
 constexpr size_t kPetBlockMin = 4 + 2 + 4 + 2 + 1 + 1 + 4 + 2 + 2 + 2 + 1 + 13 * 4 + 1 + 4 + 4;
-// Dress entries of the pet block in the order they come.
-constexpr int kPetDressOrder[13] = {0, 1, 9, 2, 4, 5, 8, 11, 3, 10, 7, 6, 12};
 } // namespace
 
 struct SUserInfoBody {
@@ -46,12 +45,7 @@ namespace {
 void ReadPet(CBodyReader& r, CPetInfo& pet)
 {
     r >> pet.m_id;
-    r.Text(pet.m_name);
-    r >> pet.m_kind;
-    r.Text(pet.m_text2);
-    r >> pet.m_isOut >> pet.m_level >> pet.m_exp >> pet.m_hunger >> pet.m_mood >> pet.m_value2 >> pet.m_stage;
-    for (int slot : kPetDressOrder)
-        r >> pet.m_dress[slot];
+    ReadPetBlock(r, pet);
     r >> pet.m_byte2 >> pet.m_value3 >> pet.m_value4;
 }
 
@@ -113,8 +107,7 @@ bool ParseUserInfo(CMsg& msg, SUserInfoBody& b, std::string& why)
     if (f.m_babyId != -1) {
         b.hasBaby = true;
         b.baby.m_id = f.m_babyId;
-        r.Text(b.baby.m_name);
-        r >> b.baby.m_value1 >> b.baby.m_byte2 >> b.baby.m_value2 >> b.baby.m_bytes[0] >> b.baby.m_bytes[1];
+        ReadBabyBlock(r, b.baby);
     }
     r >> f.m_zodiac >> f.m_onlineTimeHidden >> f.m_onlineMinutes >> f.m_byte59 >> f.m_famePoints >> f.m_values2[7] >>
         f.m_values2[4] >> f.m_values2[5];
@@ -218,27 +211,7 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
     d.m_profileByte3 = f.m_profileByte3;
     for (int i : {1, 2, 3, 5})
         d.m_baseParts[i] = f.m_baseParts[i];
-    for (int i = 0; i < CPlayerInfo::kBaseParts; ++i)
-        d.m_wornItems[i] = kNoItem;
-    for (int i = 0; i < CPlayerInfo::kItemFlags; ++i)
-        if (i != 6)
-            d.m_itemFlags[i] = 0;
-    for (int32_t id : b.worn) {
-        SetItemFlagsOfItem(d.m_itemFlags, id);
-        // A coat of flag 9 sets aside the costume of flag 7 worn before it.
-        if (IsItemOfFlag(9, id) && (d.m_wornItems[4] == 16569 || d.m_wornItems[4] == 16570)) {
-            d.m_wornItems[4] = d.m_baseParts[4];
-            d.m_itemFlags[7] = 0;
-        }
-        const int slot = WornSlotOfItem(id);
-        if (slot < 0 || slot >= CPlayerInfo::kWornSlots) {
-            DataLogWarning(kFile, "CPlayerInfoMgr::OnUserInfo",
-                           "worn item " + std::to_string(id) + " has no part slot (" + std::to_string(slot) +
-                               "); skipped");
-            continue;
-        }
-        d.m_wornItems[slot] = id;
-    }
+    ApplyWornItems(d, b.worn);
 
     std::memcpy(d.m_familyName, f.m_familyName, sizeof(d.m_familyName));
     if (d.m_familyName[0]) {

@@ -1,6 +1,10 @@
 #pragma once
-// The worn part slot of an item of the own player's worn-item list.
+// The worn part slot of an item of a player's worn-item list, and the rule that turns a whole
+// worn-item list into a record's item slots and item flags.
 #include <cstdint>
+#include <vector>
+
+class CPlayerInfo;
 
 // Slot of a dress part kind (part code modulo 100): one-piece 50 and star face 51 cover slots
 // 2 and 1, mask to arm (57 to 64) go to slots 7 and 11 to 17, upper arm 65 to 18, bangle 66
@@ -8,3 +12,7 @@
 int WornSlotOfPartKind(int kind);
 // The slot of an item id through the player dress table.
 int WornSlotOfItem(int32_t itemId);
+// Empties worn slots 0 to 20 and item flags but 6, then sets every id's flags and slot in list
+// order. A coat of flag 9 sets aside the costume of flag 7 worn before it. Ids without a slot
+// are logged and skipped.
+void ApplyWornItems(CPlayerInfo& record, const std::vector<int32_t>& ids);

@@ -53,6 +53,15 @@ public:
     void SetListLoader(ListLoader loader) { m_loader = std::move(loader); }
     void Init(const SRoom& room);
 
+    // The tilted panel's camera (JudgeEffectsTilted.cpp): the 800 x 600 panel pictures seen
+    // leaning back, then the plain 2D camera again.
+    void BeginTiltedView();
+    void EndTiltedView();
+    void SetPanelViewport();
+    void SetScreenViewport();
+    // Sideways offsets of the tilted camera's eye and target (the new-lean panels move them).
+    void SetCameraOffsets(float eye, float target) { m_eyeOffset = eye; m_targetOffset = target; }
+
     bool LoadImageLists(const char* effectSetText, size_t size);
     bool LoadImageList(const char* file, int list);
     void ReleaseImageLists();
@@ -134,4 +143,5 @@ private:
     uint8_t m_3dDisplay = 0;
     bool m_effectOff = false;
     std::vector<Listener> m_iconListeners, m_effectListeners, m_displayListeners;
+    float m_eyeOffset = 0, m_targetOffset = 0;
 };

@@ -29,6 +29,13 @@ class OneShotTimer;
 namespace plat::clock {
 class ITimeSource;
 }
+namespace plat::math {
+struct Matrix;
+}
+namespace Ctl2D {
+class C2DElement;
+struct SRectI;
+}
 
 // Room settings that a load reads (the note track copies them from the room session).
 struct SNoteLoadInput {
@@ -286,6 +293,54 @@ public:
     const std::vector<uint8_t>& GetColourQueue(int q) const { return m_colourQueues[q & 3]; }
     bool AreBubblesOver() const { return m_bubblesOver != 0; }
 
+    // ---- note drawing (NoteSprite.cpp, LongNoteDraw.cpp) ------------------------------------
+    // One note picture at (x, y) in down-view rows; the body distortions may rewrite `source`.
+    // `refY` is the start y of the long note an end cap belongs to (-10000 for none).
+    void DrawNoteSprite(float x, float y, uint32_t texture, Ctl2D::SRectI& source, bool body, bool startCap,
+                        bool endCap, int refY, int normalColour, uint32_t colour);
+    void DrawNote(int pass, int image, int x, int y, Ctl2D::SRectI& source, int channel, uint32_t code,
+                  int normalColour, uint32_t colour, int refY);
+    void DrawLongNotePiece(int pass, int image, int x, int y, Ctl2D::SRectI& source, int channel, int normalColour,
+                           int refY);
+    // The hidden-note item's flash: opaque, half transparent, invisible, 200 ms each. True when
+    // the flash stepped in this call.
+    bool DrawFlashingNote(int pass, int image, int x, int y, Ctl2D::SRectI& source, int channel, uint32_t code);
+    // Draws the long-note list and drops the records that are finished or off the screen.
+    int DrawLongNotes(int pass, int bottomTick, int yBase);
+    // The long note's length in ticks is out[0] + out[1]; (0, 0) when no end was found.
+    void GetLongNoteTicks(int out[2], int measure, int channel, int tickInMeasure, uint32_t code) const;
+    // (0, 0, width, height) of a note picture (zero for a missing one); `offset` takes 11.
+    void GetImageRect(int image, Ctl2D::SRectI& rect, int& offset) const;
+    uint32_t NoteTexture(int image) const;
+    // The notes of the panel: scans the visible tick rows and draws every lane note, then the
+    // long-note list (LaneNoteDraw.cpp).
+    void DrawLaneNotes(int pass);
+    // The board behind the lanes and the hit and miss flashes over it (LanePanelDraw.cpp).
+    void DrawLanePanel(uint8_t keyStyle);
+    // Hit flashes: lanes 0..6, 7 the miss flash; -1 for none.
+    void SetHitFlash(int index, int32_t time) { if (index >= 0 && index < 8) m_hitFlash[index] = time; }
+    int32_t GetHitFlash(int index) const { return index >= 0 && index < 8 ? m_hitFlash[index] : -1; }
+    void SetMoveUpPicturesReady(bool ready) { m_moveUpReady = ready ? 1 : 0; }
+    bool IsBonusOn() const { return m_bonus != 0; }
+    // Told on entering and leaving the bonus window, with the address of the bonus flag.
+    std::vector<std::function<void(uint8_t*)>> bonusListeners;
+    void StartHiddenNotes() { m_hiddenNotes = 1; m_hiddenCounter = 0; }
+    bool AreNotesHidden() const { return m_hiddenNotes != 0; }
+    void EndHiddenNotes();
+    int GetShownMeasure() const { return m_shownMeasure; }
+    int GetLaneY(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_laneY[lane] : 0; }
+    uint32_t GetJudgeLineLongNote(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_judgeLong[lane] : 0; }
+    void SetAnimPhase(int phase) { m_animPhase = phase & 3; }
+    int GetAnimPhase() const { return m_animPhase; }
+    int GetFlashStep() const { return m_flashStep; }
+    int GetHiddenNoteCounter() const { return m_hiddenCounter; }
+    void SetSidePieceFlag(bool on) { m_sidePiece = on ? 1 : 0; }
+    void SetMovingDrawn(int on) { m_movingDrawn = on; }
+    int GetMovingDrawn() const { return m_movingDrawn; }
+    void SetFullHeight(int on) { m_fullHeight = on; }
+    void SetNewLeanBase(int index) { m_newLeanBase = index; }
+    Ctl2D::C2DElement& DrawElement() { return *m_drawElement; }
+
     // ---- image sets (NewNoteImages.cpp) -----------------------------------------------------
     // The image set file for the room (empty: none) after drawing the set number.
     std::string ChooseImageSet();
@@ -525,6 +580,36 @@ private:
     std::vector<uint32_t> m_newLeanList;
     bool LoadListFile(const char* file, int firstList);
     std::vector<std::pair<std::string, uint32_t>> m_pictures;
+
+    // Note drawing.
+    bool DrawSpritePart(float x, float y, uint32_t texture, Ctl2D::SRectI& part, const uint32_t corners[4],
+                        Ctl2D::SRectI& whole, float wholeY, uint32_t colour, bool tilted);
+    bool DrawNewLeanSprite(float x, float y, uint32_t texture, const Ctl2D::SRectI& source, uint32_t colour);
+    bool DrawWindowed(float x, float y, uint32_t texture, const Ctl2D::SRectI& source, uint32_t colour, int view,
+                      const plat::math::Matrix* stretch);
+    bool BuildStretch(float y, uint32_t texture, plat::math::Matrix& out) const;
+    // Item distortions of one sprite (NoteDistortions.cpp); group 0 the kinds tested before the
+    // visibility windows of the down view, 1 those after, 2 all. True when it drew the sprite.
+    bool DrawDistorted(int group, float x, float y, uint32_t texture, const Ctl2D::SRectI& source,
+                       const uint32_t corners[4], uint32_t colour, bool anyPiece, bool body);
+    std::unique_ptr<Ctl2D::C2DElement> m_drawElement;
+    int m_sidePiece = 0, m_movingDrawn = 0, m_fullHeight = 0, m_newLeanBase = 0;
+    int m_flashStep = 0, m_hiddenCounter = 0, m_animPhase = 0;
+    uint32_t m_flashTimer = 0;
+    void DrawLaneLongNote(int pass, int lane, int channel, int kind, uint32_t code, int x, const LongNoteEntry& e);
+    void DrawPlainLaneNote(int pass, const SNotePackage& p, int row, int measure, int lane, int channel, int x, int y);
+    bool NewLeanLaneX(int lane, int& x) const;
+    int m_hiddenNotes = 0, m_phase8 = 0, m_pliMarker = 336;
+    uint32_t m_phaseTimer = 0, m_phase8Timer = 0;
+    uint32_t m_judgeLong[chart::kLanes] = {};
+    uint32_t PanelColour() const;
+    bool InBonusWindow(bool& applies) const;
+    void SetBonus(uint8_t on);
+    void ExpireHitFlashes();
+    void DrawLaneFlashes(int view);
+    uint8_t m_moveUpReady = 0, m_bonus = 0, m_bonusSoundPlayed = 0;
+    uint32_t m_scrollStamp = 0;
+    int m_scrollBottom[2] = {600, 0};
 
     // New-lean panel.
     SPanelMove m_panel;

@@ -262,7 +262,9 @@ void CNewNote::CollectLongNotes()
                     m_longNotes.push_back(entry);
                     open = static_cast<int>(m_longNotes.size()) - 1;
                 } else if (e && type == 3 && open >= 0) {
-                    m_longNotes[static_cast<size_t>(open)].endTick = static_cast<int32_t>(m) * kTicks + row * step;
+                    LongNoteEntry& le = m_longNotes[static_cast<size_t>(open)];
+                    le.endTick = static_cast<int32_t>(m) * kTicks + row * step;
+                    le.lengthPx = (le.endTick - le.measure * kTicks - le.startTick) * m_pixelsPerTick;
                     open = -1;
                 }
             }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "2DControl/batch/2DElement.h"
 #include "note/JudgeEffects.h"
 #include "note/JudgeScript.h"
 #include "note/NewNote.h"
@@ -42,6 +43,7 @@ CNewNote::CNewNote() : m_states(chart::kMaxNotes)
     m_keyStyle = room.KeyStyle();
     m_lastLaneChannel = LastLaneChannel(m_keyStyle);
     m_effects = std::make_unique<CJudgeEffects>();
+    m_drawElement = std::make_unique<Ctl2D::C2DSprite>();
     m_effects->SetClock([this] { return ReadClock(); });
     m_effects->IconListeners().push_back([this](int icon, int) { OnEffectIcon(icon); });
     ResetState();

@@ -41,6 +41,11 @@ public:
     virtual int NoteView() const = 0;        // 0 up, 1 tilted, 2 down
     virtual bool NotePanelCentred() const = 0;
     virtual int DisplayValue() const = 0;    // the options' display value (judge line, plimo set)
+    // The panel transparency option (0..255) and the two room bytes the bonus window tests;
+    // owners that do not know them keep these values.
+    virtual int Transparence() const { return 255; }
+    virtual uint8_t RoomFlagByte() const { return 0; }
+    virtual uint8_t EventByte() const { return 0; }
 
     // The installed context (never null: the built-in values when none is set).
     static INoteContext& Get();
@@ -81,4 +86,9 @@ public:
     int NoteView() const override { return noteView; }
     bool NotePanelCentred() const override { return centred; }
     int DisplayValue() const override { return displayValue; }
+    int transparence = 255;
+    uint8_t roomFlagByte = 0, eventByte = 0;
+    int Transparence() const override { return transparence; }
+    uint8_t RoomFlagByte() const override { return roomFlagByte; }
+    uint8_t EventByte() const override { return eventByte; }
 };

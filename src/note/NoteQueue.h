@@ -30,4 +30,9 @@ struct LongNoteEntry {
     int32_t rollSide = 0;
     int32_t state = 0;
     int32_t roll = 0;
+    // Written by the drawing each frame it draws the note (screen rows in the down view).
+    int32_t topY = 0;
+    int32_t bottomY = 0;
+    int32_t endY = 0;
+    int32_t lengthPx = 0; // length in pixels when registered; held notes shrink it
 };

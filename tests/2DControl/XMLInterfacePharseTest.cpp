@@ -66,7 +66,7 @@ TEST_F(ParserTest, ScreenBuildsTheTreeAndRegistersNames) {
         .Close()
         .Leaf("Label", Box("", 0, 0, 10, 10));
     ASSERT_TRUE(Screen(w.Str()));
-    EXPECT_EQ(DumpTree(root.get()), "Main[0,0,800,600](Win[10,20,300,200](Title#9[5,5,100,20] Ok#9[50,150,60,24]) #9[0,0,10,10])");
+    EXPECT_EQ(DumpTree(root.get()), "Main[0,0,800,600](Win[10,20,300,200](Title#9[5,5,100,20] Ok#1[50,150,60,24]) #9[0,0,10,10])");
     EXPECT_EQ(names.order, "Win;Title;Ok;;");
     EXPECT_EQ(parser.GetScreenRoot(), root.get());
     EXPECT_EQ(names.controls["Ok"]->m_parent, names.controls["Win"]);

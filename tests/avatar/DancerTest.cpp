@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "DancerFixture.h"
+#include "avatar/DancerRoom.h"
 #include "avatar/DancerVZ.h"
 #include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
 #include "system/base/RuntimeRand.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
@@ -553,3 +555,21 @@ TEST_F(DancerFixture, SecondPlayStyleIdleAndSpeeds)
 }
 
 } // namespace
+
+TEST(DancerRoomView, ReadsTheProcessWideRoomSession)
+{
+    SetDancerRoom(nullptr);
+    EXPECT_EQ(DancerRoom().GetGameMode(), 0);
+    EXPECT_EQ(DancerRoom().GetSceneId(), 0);
+    {
+        CRoomSession session;
+        session.gameMode = 6;
+        session.keyStyle = 3;
+        session.sceneId = 256;
+        EXPECT_EQ(DancerRoom().GetGameMode(), 6);
+        EXPECT_EQ(DancerRoom().GetKeyStyle(), 3);
+        EXPECT_EQ(DancerRoom().GetSceneId(), 256);
+        EXPECT_FALSE(DancerRoom().HasPlimo());
+    }
+    EXPECT_EQ(DancerRoom().GetSceneId(), 0);
+}

@@ -127,6 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 clock.Advance(8 + in.Byte() % 57);
                 local->Tick();
                 track.Update(true);
+                // The drawing's scan and long-note list (no batch: the quads themselves stop
+                // at the 2D services).
+                note.DrawLanePanel(room.keyStyle);
+                note.DrawLaneNotes(0);
             }
         }
         track.DestroyNote();

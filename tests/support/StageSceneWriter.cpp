@@ -13,6 +13,19 @@
 
 namespace fixture {
 
+namespace {
+
+// A 10-frame motion moving frame 0 up by one.
+std::vector<uint8_t> OneKeyMotion()
+{
+    MotTrack track;
+    track.frame = 0;
+    track.matrixKeys = {{Translation(0, 0, 0), 0.0f}, {Translation(0, 1, 0), 10.0f}};
+    return WriteMot({track}, 10.0f);
+}
+
+} // namespace
+
 std::vector<uint8_t> MaskBytes(uint32_t bits, uint32_t words, uint32_t inlineWord, const std::vector<uint32_t>& data)
 {
     CByteWriter w;
@@ -79,11 +92,18 @@ void StageSceneWriter::AddMapObject(const std::string& path, const std::string& 
     }
     Add(PackageMember(package, base + ".hrc"), WriteHrc(frames));
     if (motion) {
-        MotTrack track;
-        track.frame = 0;
-        track.matrixKeys = {{Translation(0, 0, 0), 0.0f}, {Translation(0, 1, 0), 10.0f}};
-        Add(PackageMember(package, std::string(motion) + ".mot"), WriteMot({track}, 10.0f));
+        Add(PackageMember(package, std::string(motion) + ".mot"), OneKeyMotion());
     }
+}
+
+void StageSceneWriter::AddStageDancers()
+{
+    for (const char* skeleton : {"mdance0001_changjing.hrc", "wdance0001_changjing.hrc"})
+        Add(PackageMember("Datas\\Avatar.bin", skeleton), WriteHrc({HrcFrame{}}));
+    for (const char* mesh : {"changjingnan1.msh", "changjingnan2.msh", "changjingnv1.msh", "changjingnv2.msh", "changjingdj.msh"})
+        Add(PackageMember("Datas\\Avatar.bin", mesh), WriteMsh({RigidQuadPart(0)}));
+    for (const char* motion : {"mdance0001_changjing.mot", "mdance0002_changjing.mot", "wdance0001_changjing.mot"})
+        Add(PackageMember("Datas\\motion.bin", motion), OneKeyMotion());
 }
 
 void StageSceneWriter::AddTextures(const std::string& package, const std::vector<std::string>& names, uint32_t argb)
@@ -116,12 +136,16 @@ void StageSceneWriter::AddScene(int32_t number)
         AddTextures(stagecat::MapObjPackage("box"), {"box_0.dds", "box_1.dds", "box_2.dds", "box_3.dds", "box_4.dds", "box_5.dds"});
     if (number == 6)
         AddTextures(stagecat::MapObjPackage("deng"), {"1.dds", "2_.dds"});
+    if (number == 17 || number == 18)
+        AddStageDancers();
     if ((number >= 39 && number <= 41) || number == 50) {
         const bool house = number == 50;
         const std::string plant = house ? plantmodel::kMyHousePackage : plantmodel::kCohabitPackage;
         for (int style = 0; style < 3; ++style)
             Add(PackageMember(plant, plantmodel::ChooseMesh(style, 0, 0, house)), WriteMsh({RigidQuadPart(0)}));
         Add(PackageMember(plant, plantmodel::kSkeleton), WriteHrc({HrcFrame{}}));
+        for (const char* motion : {"zhiwudaiji1.mot", "zhiwudaiji2.mot", "zhiwudaiji3.mot", "zhiwudaiji4.mot"})
+            Add(PackageMember(plant, motion), OneKeyMotion());
         AddTextures("Datas\\scene\\Mapobj\\CohabitSet\\wallpaper.bin",
                     {"wallpaper1.dds", "wallpaper2.dds", "wallpaper3.dds", "wallpaper4.dds", "wallpaper5.dds",
                      "wallpaper6.dds", "wallpaper7.dds", "wallpaper8.dds", "wallpaper09.dds", "wallpaper10.dds",

@@ -33,6 +33,8 @@ public:
                       const std::vector<SMeshFilePart>& parts = {});
     // One 1 x 1 texture per name; the colour is `argb`, or one made from the name when 0.
     void AddTextures(const std::string& package, const std::vector<std::string>& names, uint32_t argb = 0);
+    // The stage dancers' skeletons and meshes (Datas\Avatar.bin) and dance motions (Datas\motion.bin).
+    void AddStageDancers();
     // Everything the scene number loads: stage, masks (mask.msk with bit 0, mask3.msk with bit 1),
     // map objects, frame lists, the tile and lamp textures, pot models and the wallpapers.
     void AddScene(int32_t number);

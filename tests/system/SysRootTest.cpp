@@ -30,6 +30,8 @@
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
 #include "data/CohabitRoomSession.h"
+#include "net/Msg.h"
+#include "state/StateServices.h"
 #include "data/GardenData.h"
 #include "data/RoomSession.h"
 #include "system/stage/StageScene.h"
@@ -394,6 +396,14 @@ TEST_F(SysRoot, SessionsAreManagersAndAStageStandsOnTheRealServices)
     ASSERT_NE(CCohabitRoomSession::Get(), nullptr);
     ASSERT_NE(CGardenData::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CRoomSession"), nullptr);
+    // The router reaches the room session through the link the session registers.
+    IRoomSessionLink* link = GetStateServices().roomSession;
+    ASSERT_NE(link, nullptr);
+    CMsg results(4018);
+    EXPECT_TRUE(link->OnNetMsg(&results));
+    EXPECT_EQ(CRoomSession::Get()->resultsArrived, 1);
+    link->SetServerName("line");
+    EXPECT_STREQ(CRoomSession::Get()->lineName, "line");
     {
         // Without archives every file is missing: the stage still builds, runs and goes.
         CStageScene stage(49);
@@ -402,6 +412,7 @@ TEST_F(SysRoot, SessionsAreManagersAndAStageStandsOnTheRealServices)
     }
     root.DestroyManagers();
     EXPECT_EQ(CRoomSession::Get(), nullptr);
+    EXPECT_EQ(GetStateServices().roomSession, nullptr);
     EXPECT_EQ(CCohabitRoomSession::Get(), nullptr);
     EXPECT_EQ(CGardenData::Get(), nullptr);
 }

@@ -8,7 +8,10 @@
 #include "2DControl/CtlPopMenu.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTab.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/buttons/CtlButton.h"
+#include "2DControl/buttons/CtlComboBox.h"
 #include "2DControl/bars/ScrollBars.h"
 #include "2DControl/labels/CtlLabel2.h"
 #include "2DControl/labels/CtlNumLabel.h"
@@ -17,6 +20,9 @@
 #include "2DControl/media/CtlMovie.h"
 #include "2DControl/media/CtlWebBrowse.h"
 #include "2DControl/layout/LayoutNodes.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
+#include "2DControl/worm/CtlBeatupNote.h"
 
 namespace Ctl2D {
 
@@ -60,6 +66,12 @@ void ApplyText(CCtlLabel& label, const STextAttrs& text) {
         label.m_tag = *text.value;
 }
 
+// The frames of a mini-game picture ("MiniGame\\" + style) of the current picture folder.
+void LoadMiniGameFrames(const std::string& style, std::vector<STexRect>* frames) {
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->GetPic((GetCurPicFolder() + "MiniGame\\" + style).c_str(), frames);
+}
+
 } // namespace
 
 CCtlBase* MakeStaticCtl(const SStaticNode& node, CCtlBase* parent) {
@@ -77,9 +89,37 @@ CCtlBase* MakePopMenuCtl(const SStaticNode& node, CCtlBase* parent) {
 }
 
 CCtlBase* MakeButtonCtl(const SButtonNode& node, CCtlBase* parent) {
-    return Make<CCtlLabel>(
-        node, [&](CCtlLabel& c) { ApplyText(c, node); },
-        [&](CCtlLabel& c) { return c.Create(node.bgNormal.c_str(), &node.rect, parent, -1); });
+    const char* mask = PicOrNone(node.bgAbnormal);
+    const auto prepare = [&](CCtlLabel& c) {
+        ApplyText(c, node);
+        // Buttons centre their caption unless the layout says otherwise.
+        c.SetFormat(node.hAlign.value_or(1), node.vAlign.value_or(4), 32);
+    };
+    switch (node.kind) {
+    case EButtonNodeKind::kCheckBox:
+        return Make<CCtl3StateButton>(node, prepare, [&](CCtl3StateButton& c) {
+            return c.Create(node.bgNormal.c_str(), node.bgHover.c_str(), node.bgPushed.c_str(), node.bgGray.c_str(),
+                            node.bgFocus.c_str(), &node.rect, mask, parent);
+        });
+    case EButtonNodeKind::kComboButton:
+        return Make<CCtlComboButton>(
+            node,
+            [&](CCtlComboButton& c) {
+                prepare(c);
+                c.SetCount(static_cast<int32_t>(std::min<uint32_t>(node.comboNum, 256)));
+                c.SetSpacing(node.interval);
+            },
+            [&](CCtlComboButton& c) {
+                return c.Create(node.bgNormal.c_str(), node.bgHover.c_str(), node.bgPushed.c_str(),
+                                node.bgGray.c_str(), node.bgFocus.c_str(), &node.rect, mask, parent);
+            });
+    case EButtonNodeKind::kButton:
+    default:
+        return Make<CCtlButton>(node, prepare, [&](CCtlButton& c) {
+            return c.Create(node.bgNormal.c_str(), node.bgHover.c_str(), node.bgPushed.c_str(), node.bgGray.c_str(),
+                            node.bgFocus.c_str(), &node.rect, mask, parent, -1);
+        });
+    }
 }
 
 CCtlBase* MakeLabelCtl(const SLabelNode& node, CCtlBase* parent) {
@@ -112,10 +152,19 @@ CCtlBase* MakeLabelCtl(const SLabelNode& node, CCtlBase* parent) {
         [&](CCtlLabel& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, node.aniRepeatTimes); });
 }
 
-CCtlBase* MakeComboBoxCtl(const SComboBoxNode& node, const pugi::xml_node&, CCtlBase* parent) {
-    return Make<CCtlLabel>(
-        node, [&](CCtlLabel& c) { ApplyText(c, node); },
-        [&](CCtlLabel& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, -1); });
+CCtlBase* MakeComboBoxCtl(const SComboBoxNode& node, const pugi::xml_node& element, CCtlBase* parent) {
+    CCtlBase* made = Make<CCtlComboBox>(
+        node,
+        [&](CCtlComboBox& c) {
+            ApplyText(c, node);
+            c.SetHoverLight(node.hoverLight);
+        },
+        [&](CCtlComboBox& c) { return c.Create(PicOrNone(node.background), &node.rect, &element, parent); });
+    if (auto* combo = static_cast<CCtlComboBox*>(made)) {
+        for (const std::string& item : node.initialItems)
+            combo->AddString(item);
+    }
+    return made;
 }
 
 CCtlBase* MakeEditCtl(const SEditNode& node, CCtlBase* parent) {
@@ -232,11 +281,44 @@ CCtlBase* MakeTabCtl(const SNodeCommon& node, CCtlBase* parent) {
 }
 
 CCtlBase* MakeAvtShowCtl(const SNodeCommon& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+    return MakePicture<CCtlAvtShow>(node, PicOrNone(node.background), parent);
 }
 
 CCtlBase* MakeBeatupNoteCtl(const SBeatupNoteNode& node, CCtlBase* parent) {
-    return MakePicture<CCtlStatic>(node, PicOrNone(node.background), parent);
+    return Make<CCtlBeatupNote>(
+        node,
+        [&](CCtlBeatupNote& c) {
+            c.m_zoneOffsetL = node.offsetL.value_or(0.0f);
+            c.m_zoneOffsetR = node.offsetR.value_or(0.0f);
+            c.m_centreOffsetL = node.centreLineL.value_or(0.0f);
+            c.m_centreOffsetR = node.centreLineR.value_or(0.0f);
+            if (node.noteStyle)
+                LoadMiniGameFrames(*node.noteStyle, &c.NoteFrames());
+            if (node.noteStyleRef)
+                LoadMiniGameFrames(*node.noteStyleRef, &c.FlyingFrames());
+        },
+        [&](CCtlBeatupNote& c) { return c.Create(PicOrNone(node.background), &node.rect, parent, -1); });
+}
+
+void ApplyBeatupNoteSettings(const SBeatupNoteNode& node, CCtlBase* display) {
+    auto* field = dynamic_cast<CCtlBeatupNote*>(display);
+    CWormNoteMgr* m = field ? field->GetManager() : nullptr;
+    if (!m)
+        return;
+    if (node.speed)
+        m->m_speed = *node.speed;
+    if (node.factor)
+        m->m_flyFactor = *node.factor > 0.0f ? *node.factor : 1.0f;
+    if (node.columnWidth)
+        m->m_columnWidth = static_cast<int32_t>(*node.columnWidth);
+    if (node.columnHeight)
+        m->m_laneSpacing = static_cast<int32_t>(*node.columnHeight);
+    if (node.texEachAni)
+        m->m_framesPerPicture = std::max(1, *node.texEachAni);
+    if (node.texEachAniRef)
+        m->m_framesPerFlying = std::max(1, *node.texEachAniRef);
+    if (node.aniInterval)
+        m->m_frameInterval = *node.aniInterval ? static_cast<int32_t>(*node.aniInterval) : 50;
 }
 
 } // namespace Ctl2D

@@ -49,5 +49,7 @@ CCtlBase* MakeTabCtl(const SNodeCommon& node, CCtlBase* parent);
 CCtlBase* MakeAvtShowCtl(const SNodeCommon& node, CCtlBase* parent);
 // The note display takes the settings read before its create.
 CCtlBase* MakeBeatupNoteCtl(const SBeatupNoteNode& node, CCtlBase* parent);
+// The settings of a worm field that the layout reads after the field is made.
+void ApplyBeatupNoteSettings(const SBeatupNoteNode& node, CCtlBase* display);
 
 } // namespace Ctl2D

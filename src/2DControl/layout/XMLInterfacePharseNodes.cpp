@@ -209,6 +209,7 @@ CCtlBase* CXMLInterfacePharse::CreateBeatupNote(const pugi::xml_node&, const CXm
         // The settings after the create are read only for a display that was made.
         if (!display || !ReadBeatupNoteAfter(attrs, &node))
             return nullptr;
+        ApplyBeatupNoteSettings(node, display);
         return display;
     });
 }

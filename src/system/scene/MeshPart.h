@@ -44,6 +44,8 @@ public:
     // The subsets as the file gave them (a culled part rewrites its ranges every frame).
     const std::vector<SMeshFileSubset>& GetFileSubsets() const { return m_fileSubsets; }
     std::vector<SMeshMaterial>& Materials() { return m_materials; }
+    // The device vertex buffer (null before CreateBuffers or without a buffer manager).
+    CHwVtxBufferD3D* GetVertexBuffer() const { return m_vb; }
     // The world matrix of a skeleton frame; identity without a skeleton or for a missing frame.
     static const plat::math::Matrix& FrameMatrix(const CHierarchy* skeleton, int32_t frame);
 

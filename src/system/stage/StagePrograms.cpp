@@ -186,6 +186,7 @@ void CStagePrograms::Run(CStageScene& s)
     case 17:
         if (Every(stamp, 150))
             FrameStep(s, 0, list(0), st.dianshi);
+        s.RunDancerWaves();
         break;
     case 18:
         if (Every(stamp, 500)) {
@@ -198,6 +199,7 @@ void CStagePrograms::Run(CStageScene& s)
             FrameStep(s, 7, list(3), st.water.frame);
         if (Every(st.boat.timer, 100))
             ScrollBefore(s, 8, st.boat.value, 0.03f, true);
+        s.RunDancerWaves();
         break;
     case 19:
         if (Every(stamp, 200))
@@ -357,6 +359,11 @@ void CStagePrograms::Run(CStageScene& s)
     case 49:
         Hall(s);
         break;
+    case 39:
+    case 40:
+    case 41:
+        s.UpdatePlants();
+        break;
     case 50: {
         if (Every(stamp, 200))
             FrameStep(s, 0, list(0), st.computer);
@@ -369,6 +376,7 @@ void CStagePrograms::Run(CStageScene& s)
             {356.85f, 63.955f, 349.303f},  {352.379f, 57.96f, 336.489f}};
         for (uint32_t i = 0; i < 17 && i < s.sceneEffectCount; ++i)
             Place(s.sceneEffects[i], kSparks[i], Vector3(0, 0, 90), 10);
+        s.UpdateMyHousePot();
         break;
     }
     case 54: {

@@ -13,6 +13,7 @@
 #include "system/render/TextureMgr.h"
 
 class CAvatarModel;
+class IResource;
 class CBillboardSet;
 class CHierarchy;
 class CMapObject;
@@ -45,6 +46,50 @@ public:
     // The same for a wallpaper item chosen later (style from the session of the current state).
     void SetWallpaper(uint32_t itemId);
     void RenderMapObjectOverlay();
+
+    // Stage dancers (scenes 17 and 18). Makes `count` avatar models of the kinds 0..4 under the
+    // scene manager's root at the positions, turned by the y angles (degrees); a kind above 4
+    // leaves its entry null. Kind 4, the disc jockey, dances at once.
+    void CreateStageDancers(CAvatarModel** dancers, uint32_t count, const uint8_t* kinds,
+                            const plat::math::Vector3* positions, const float* yDegrees);
+    // Every 1000 ms on the scene's wave timer: the dancers wave, wave + 3, ... of kinds 0..3
+    // start their dance, then the wave counter rises.
+    void PlayDancerWave(CAvatarModel** dancers, uint32_t count, const uint8_t* kinds);
+    // The waves of the scene's own dancers while the counter is at most 2.
+    void RunDancerWaves();
+    // House pots: scenes 39..41 (pot p is object p) and 50 (its one pot is object 1). Pot
+    // numbers, kinds, stages and styles come from the server and are checked here.
+    uint32_t GetPotCount() const;
+    void PlantFlower(int32_t pot);
+    // Only 1 -> 2 (growing) and 2 -> 3 (blooming) change anything.
+    void SetPlantStage(int32_t pot, int32_t previous, int32_t next);
+    void SetPotModel(int32_t pot);
+    // Rebuilds every pot from its record; style 1..3 for pot styles 0..2.
+    void ResetAllPots(int32_t style);
+    void PlantFlowerMyHouse(int32_t pot);
+    void SetPlantStageMyHouse(int32_t pot, int32_t previous, int32_t next);
+    void SetPotModelMyHouse(int32_t pot);
+    // Starts the one-shot icon of kind 1 bugs, 2 other, 3 fertilise, 4 water.
+    void SetPotIndicator(int32_t kind, int32_t pot);
+    void SetPotIndicatorMyHouse(int32_t kind, int32_t pot);
+    // Reactions: A after a care action, C after stopping; the pot returns to idle afterwards.
+    void ClearPotState(uint8_t pot);
+    void StopPotAnimation(uint8_t pot);
+    void StopPotAnimationMyHouse(uint8_t pot);
+    // Per frame: the cohabit pots' motions, selection and icons; the own house's pot.
+    void UpdatePlants();
+    void UpdateMyHousePot();
+    void UpdateMyHousePotIcons();
+    void UpdateMyHouseRequestIcons();
+
+    // Picking and house operations.
+    bool PickMapObject(int32_t x, int32_t y, int32_t* index, bool select);
+    void RemoveMapObjectNode(uint32_t index);
+    void SetHouseObjectTexture(uint32_t handle);
+    void SetFloor(int32_t itemId);
+
+    // The scene's own dancer i (scene 17: 10, scene 18: 9; null past them or in other scenes).
+    CAvatarModel* GetDancer(uint32_t i) const;
 
     // The package of a scene number under Datas\Scene\ (null for numbers without one).
     static const char* GetPackageName(int32_t sceneNumber);
@@ -90,7 +135,7 @@ public:
         CBillboardSet* indicator = nullptr;
         SBillboard* billboard = nullptr;
         uint32_t iconFrame[6] = {};
-        uint32_t iconStamp[2] = {};
+        uint32_t iconStamp[6] = {};
         uint8_t idle = 1;
         uint8_t request[3] = {};
         uint32_t requestCount[3] = {};
@@ -99,6 +144,7 @@ public:
     SPot pots[kPots];
     SPot myHousePot;
     uint8_t myHousePotDone = 0;
+    uint8_t plantsReady = 1;
     // expr100, water, fertilise, bugs, other, harvest.
     std::vector<STexRect> plantIcons[6];
     uint32_t wallpaper = 0;
@@ -111,6 +157,21 @@ private:
     void AllocateObjects(uint32_t count);
     void FreeObjects();
     CEffectInstance* MakeSceneEffects(uint32_t count);
+    void BuildStageDancers();
+    void DeleteStageDancers();
+    void PlayDancerMotion(CAvatarModel* dancer, uint8_t kind);
+    SPot* PotAt(int32_t pot, bool myHouse, uint32_t* object);
+    void RebuildPot(uint32_t object, SPot& pot, const char* meshName, int32_t offset, bool attach);
+    void ShowPotIcon(SPot& pot, uint32_t list, uint32_t frame);
+    void StartPotRequest(int32_t kind, int32_t pot, bool myHouse);
+    void ShowPotIconLast(SPot& pot, uint32_t list);
+    void RebuildPlantedPot(int32_t pot, bool myHouse, int32_t stage);
+    CHierarchy* PotSkeleton(uint32_t object) const;
+    const CMotion* PlantMotion(uint32_t which, bool myHouse);
+    void RunPotReactions(uint32_t object, SPot& pot, bool myHouse);
+    void RunPotSelection(bool myHouse);
+    void RunLoopingIcon(SPot& pot, uint32_t list, int32_t viewer);
+    void RunRequestIcons(SPot& pot, int32_t viewer);
 
     CModelNode* sceneRoot = nullptr;
     CBitArray walkMask;
@@ -130,6 +191,8 @@ private:
     std::vector<STexRect> lanhuoRects;
     CAvatarModel* dancers17[10] = {};
     CAvatarModel* dancers18[9] = {};
+    std::vector<IResource*> dancerMotions;
+    IResource* plantMotions[5] = {};
     CEffectInstance effects[10];
     uint32_t effectCount = 0;
     CEffectInstance* sceneEffects = nullptr;

@@ -15,6 +15,7 @@
 #include "system/scene/Mesh.h"
 #include "system/scene/MeshInstance.h"
 #include "system/scene/ModelNode.h"
+#include "system/stage/HousePots.h"
 #include "system/stage/PlantModel.h"
 #include "system/stage/StageClock.h"
 #include "system/stage/StageProgramHelpers.h"
@@ -71,19 +72,8 @@ const SPlaced kWedding48[9] = {{{-5, 130, 40}, 15},    {{-20, 135, 27}, 15},   {
                                {{100, 126, -133}, 5},  {{75, 120, -133}, 6},   {{-88, 118, -127}, 6},
                                {{-110, 123, -135}, 5}, {{-96, 47, -215}, 5},   {{99, 45, -220}, 5}};
 
-const Vector3 kPots39[3] = {{-193.754f, 0, 166.041f}, {-150.176f, 0, 166.041f}, {-101.007f, 0, 166.041f}};
-const Vector3 kPots40[4] = {
-    {-192.974f, 0, 191.927f}, {-134.622f, 0, 191.927f}, {-72.099f, 0, 191.927f}, {206.932f, 0, 37.664f}};
-const Vector3 kPots41[6] = {{-224.951f, 0, 157.589f}, {-178.005f, 0, 157.589f}, {-131.059f, 0, 157.589f},
-                            {-84.113f, 0, 157.589f},  {140.828f, 0, 47.463f},   {174.298f, 0, 21.609f}};
-const Vector3 kMyHousePot(0.176f, 0, -50);
+using namespace housepots;
 
-const Vector3 kIndicatorOffsets[4] = {{5, 30, -14}, {2, 35, -14}, {2, 60, -14}, {0, 80, -14}};
-
-const char* const kPlantIconNames[6] = {"PlantExpr\\expr100.an",      "PlantExpr\\exprjiaoshui.an",
-                                        "PlantExpr\\exprshifei.an",   "PlantExpr\\exprzhuochong.an",
-                                        "PlantExpr\\exprother.an",    "PlantExpr\\exprshouhuo.an"};
-enum { ICON_EXPR100 = 0, ICON_WATER = 1, ICON_HARVEST = 5 };
 
 
 // One pot node: the given mesh, the shared plant skeleton, lighting on, under the root.
@@ -247,7 +237,8 @@ void CStageSceneLoader::BuildCohabitHouse(CStageScene& s, const SStageSceneDef& 
         CStageScene::SPot& pot = s.pots[i];
         MakeIndicator(pot, node, kind ? stage : 0, false);
         const uint32_t now = StageNow();
-        pot.iconStamp[0] = pot.iconStamp[1] = now;
+        for (uint32_t& stamp : pot.iconStamp)
+            stamp = now;
         for (uint32_t& f : pot.iconFrame)
             f = 0;
         const std::vector<STexRect>* list = nullptr;
@@ -287,6 +278,8 @@ void CStageSceneLoader::BuildMyHouse(CStageScene& s, const SStageSceneDef& def)
         MakePot(s.sceneRoot, &s.objectMeshes[1], &s.objectHierarchies[1], plantmodel::kMyHousePackage, mesh, kMyHousePot);
     s.objectNodes[1] = node;
     MakeIndicator(s.myHousePot, node, stage, true);
+    // The own house's pot waits for its first request before it idles.
+    s.myHousePot.idle = 0;
     const std::vector<STexRect>& list =
         s.plantIcons[kind == 0 ? ICON_EXPR100 : stage == 3 ? ICON_HARVEST : ICON_WATER];
     if (!list.empty())

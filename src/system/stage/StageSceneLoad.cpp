@@ -144,6 +144,11 @@ void CStageScene::Unload()
             if (handle && textures)
                 textures->ReleaseTexture(handle);
     frameLists.clear();
+    DeleteStageDancers();
+    for (IResource*& clip : plantMotions) {
+        ReleaseResource(clip);
+        clip = nullptr;
+    }
     for (uint32_t& handle : handles) {
         if (handle && textures)
             textures->ReleaseTexture(handle);
@@ -293,6 +298,8 @@ void CStageSceneLoader::Build(CStageScene& s, const SStageSceneDef* def)
     options.lighting = n == 38;
     StandardPass(s, *def, 0, options);
     LoadFrameLists(s, *def);
+    if (n == 17 || n == 18)
+        s.BuildStageDancers();
     if (n == 9) {
         for (uint32_t i = 2; i < 4; ++i)
             if (CModelNode* node = s.GetObjectNode(i))

@@ -16,6 +16,7 @@
 #include "support/FakeLocalTime.h"
 #include "support/StageSceneWriter.h"
 #include "support/TempFolder.h"
+#include "support/UIPicWriter.h"
 #include "system/InstanceMgr.h"
 #include "system/effect/EffectMgr.h"
 #include "system/files/ArcFile.h"
@@ -89,6 +90,22 @@ protected:
     {
         ASSERT_TRUE(archive.Write(temp->String()));
         CArcFile::StartArc("Datas", (temp->String() + "/").c_str());
+    }
+    // The six plant icon lists (before Start): three frames each, a frame's left edge is
+    // 10 * frame + list.
+    void AddPlantIcons()
+    {
+        std::vector<testsupport::UIPicEntry> pics;
+        for (const char* name : {"PlantExpr\\expr100.an", "PlantExpr\\exprjiaoshui.an", "PlantExpr\\exprshifei.an",
+                                 "PlantExpr\\exprzhuochong.an", "PlantExpr\\exprother.an", "PlantExpr\\exprshouhuo.an"}) {
+            testsupport::UIPicEntry e{name, {}};
+            for (int f = 0; f < 3; ++f)
+                e.frames.push_back({0, 10 * f + int32_t(pics.size()), 0, 10 * f + 5, 5, 1});
+            pics.push_back(e);
+        }
+        archive.Add("UI\\PlantExpr\\pid.dat", testsupport::UIPidBytes({"PlantExpr\\icons.png"}));
+        archive.Add("UI\\PlantExpr\\ani.dat", testsupport::UIAniBytes(pics));
+        archive.Add("UI\\PlantExpr\\ann.dat", testsupport::UIAnnBytes(pics));
     }
     std::unique_ptr<CStageScene> Make(int32_t number) { return std::make_unique<CStageScene>(number); }
     void Advance(uint32_t ms) { clock->now += ms; }

@@ -228,18 +228,7 @@ TEST_F(StageTest, StateManagerKeepsTheHallSceneAndDeletesIt)
 TEST_F(StageTest, CohabitPotIconsForOwnerVisitorAndNobody)
 {
     writer.AddScene(39);
-    // Six icon lists of three frames each; a frame's left edge tells which frame it is.
-    std::vector<testsupport::UIPicEntry> pics;
-    for (const char* name : {"PlantExpr\\expr100.an", "PlantExpr\\exprjiaoshui.an", "PlantExpr\\exprshifei.an",
-                             "PlantExpr\\exprzhuochong.an", "PlantExpr\\exprother.an", "PlantExpr\\exprshouhuo.an"}) {
-        testsupport::UIPicEntry e{name, {}};
-        for (int f = 0; f < 3; ++f)
-            e.frames.push_back({0, 10 * f + int32_t(pics.size()), 0, 10 * f + 5, 5, 1});
-        pics.push_back(e);
-    }
-    archive.Add("UI\\PlantExpr\\pid.dat", testsupport::UIPidBytes({"PlantExpr\\icons.png"}));
-    archive.Add("UI\\PlantExpr\\ani.dat", testsupport::UIAniBytes(pics));
-    archive.Add("UI\\PlantExpr\\ann.dat", testsupport::UIAnnBytes(pics));
+    AddPlantIcons();
     Start();
     CUIPicMgr uiPics;
     SetCurrentPackage(CUIPicMgr::kPackage);

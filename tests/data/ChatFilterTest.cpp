@@ -1,0 +1,39 @@
+// The banned-word filter: masking by UTF-16 units, the closing line, case.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/ChatFilter.h"
+
+namespace {
+struct SFilterCase {
+    const char* words;
+    const char* text;
+    const char* want;
+};
+
+TEST(ChatFilter, MasksEveryOccurrenceUpToTheClosingLine)
+{
+    const SFilterCase cases[] = {
+        {"ab\r\nend\r\nxy\n", "ab-ab-xy", "**-**-xy"},  // twice; a word after "end" masks nothing
+        {"ab\nend\n", "cabd", "c**d"},                   // inside a longer word
+        {"ab\nend\n", "AB", "AB"},                       // case matters
+        {"坏蛋\nend\n", "你坏蛋!", "你**!"},              // two characters, two asterisks
+        {"a \nend\n", "a b a", "**b a"},                 // a trailing blank belongs to the word
+        {"end\nab\n", "ab", "ab"},                       // first line closes the list
+        {"", "ab", "ab"},                                // no list
+    };
+    for (const SFilterCase& c : cases) {
+        CChatFilter::SetWordList(c.words, std::string(c.words).size());
+        CChatFilter filter;
+        std::string out;
+        EXPECT_EQ(filter.FilterText(out, c.text), c.want) << c.words;
+    }
+    CChatFilter filter;
+    std::string out = "x";
+    EXPECT_EQ(filter.FilterText(out, nullptr), "");
+    CChatFilter::SetWordList("ab\nover\ncd\n", 10);
+    EXPECT_EQ(CChatFilter::GetWordCount(), 1);
+    CChatFilter::SetWordList("", 0);
+}
+} // namespace

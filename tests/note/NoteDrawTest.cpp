@@ -1,0 +1,625 @@
+// Note sprites and long notes against the quads the drawing rules give, on the recording batch.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "2DControl/batch/2DBatch.h"
+#include "note/JudgeEffects.h"
+#include "note/NewNote.h"
+#include "note/NoteContext.h"
+#include "note/NoteStretch.h"
+#include "platform/gfx/Device.h"
+#include "support/ChartWriter.h"
+#include "support/FakeLocalTime.h"
+#include "support/Recording2DBatch.h"
+#include "support/Ui2DHarness.h"
+
+using Ctl2D::SRectI;
+using testsupport::CChartWriter;
+using testsupport::CRecording2DBatch;
+using testsupport::FloatEvent;
+using testsupport::NoteEvent;
+using testsupport::SBatchCall;
+
+namespace {
+
+// Picture sizes of the note image table of key style 2 (and the drum and key style 6 tables
+// reach no further than 344 + 3).
+constexpr int kPictures = 348;
+int PicHeight(int i) { return i < 16 ? 20 : i < 32 ? 16 : i < 48 ? 10 : i < 64 ? 12 : 8; }
+
+class NoteDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ui.Start(plat::gfx::BackendKind::Null));
+        for (int i = 0; i < kPictures; ++i)
+            pics.push_back(ui.MakeTexture(("np" + std::to_string(i)).c_str(), 40, static_cast<uint32_t>(PicHeight(i)), 0xFFFFFFFF));
+        INoteContext::Set(&room);
+    }
+    void TearDown() override
+    {
+        note.reset();
+        INoteContext::Set(nullptr);
+        note::SetStretchLevel(0);
+    }
+    CNewNote& Make(uint8_t keyStyle, int view)
+    {
+        room.keyStyle = keyStyle;
+        room.noteView = view;
+        note = std::make_unique<CNewNote>();
+        note->SetLocalTime(&clock);
+        note->SetImageLoaders(
+            [this](const char* file, std::vector<uint32_t>& handles) {
+                if (std::string(file) == "n0.an")
+                    handles = pics;
+                return true;
+            },
+            [](const char*, std::string& text) {
+                text = "n0.an\n";
+                return true;
+            });
+        EXPECT_TRUE(note->LoadNoteImages("set.dgn"));
+        return *note;
+    }
+
+    testsupport::CUi2DHarness ui;
+    CNoteContextValues room;
+    testsupport::CFakeLocalTime clock;
+    std::vector<uint32_t> pics;
+    std::unique_ptr<CNewNote> note;
+};
+
+TEST_F(NoteDraw, ViewsPlaceThePlainSprite)
+{
+    struct Case {
+        int view;
+        size_t quads;
+        float top;
+    } cases[] = {{0, 1, 420 - 0.5f}, {2, 1, 100 - 0.5f}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        CNewNote& n = Make(2, c.view);
+        CRecording2DBatch batch;
+        SRectI r{0, 0, 40, 80};
+        n.DrawNote(0, 1, 69, 100, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+        ASSERT_EQ(batch.calls.size(), c.quads) << c.view;
+        if (!c.quads)
+            continue;
+        EXPECT_EQ(batch.calls[0].texture, pics[1]);
+        EXPECT_FLOAT_EQ(batch.calls[0].dest.left, 68.5f);
+        EXPECT_FLOAT_EQ(batch.calls[0].dest.top, c.top) << c.view;
+        EXPECT_FLOAT_EQ(batch.calls[0].dest.bottom, c.top + 80);
+        EXPECT_EQ(batch.calls[0].colours[0], 0xFFFFFFFFu);
+    }
+}
+
+TEST_F(NoteDraw, BlinkPulsesAndGreyWins)
+{
+    CNewNote& n = Make(2, 2);
+    n.SetBlink(true);
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    clock.now = 0;
+    n.DrawNote(0, 0, 0, 0, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    clock.now = 510;
+    n.DrawNote(0, 0, 0, 0, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    clock.now = 1020 + 200;
+    n.DrawNote(0, 0, 0, 0, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    n.DrawNote(0, 0, 0, 0, r, 2, 0, 0, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 4u);
+    EXPECT_EQ(batch.calls[0].colours[0], 0xFFFF0000u);
+    EXPECT_EQ(batch.calls[1].colours[0], 0xFFFFFF00u);
+    EXPECT_EQ(batch.calls[2].colours[0], 0xFFFF6400u);
+    EXPECT_EQ(batch.calls[3].colours[0], 0xFF808080u);
+}
+
+TEST_F(NoteDraw, DrumPanelTurnsTheSpriteAcrossTheScreen)
+{
+    CNewNote& n = Make(4, 2);
+    n.StartItemEffect(2);
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    n.DrawNote(0, 0, 0, 0, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    const SBatchCall& c = batch.calls[0];
+    ASSERT_EQ(c.kind, SBatchCall::kQuadCorners);
+    // Panel point (px, py) lands at (py - 20, 500 - px).
+    const float want[4][2] = {{-20.5f, 500.5f}, {-20.5f, 460.5f}, {-0.5f, 500.5f}, {-0.5f, 460.5f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(c.corners[i].x, want[i][0], 1e-4) << i;
+        EXPECT_NEAR(c.corners[i].y, want[i][1], 1e-4) << i;
+    }
+}
+
+TEST_F(NoteDraw, TiltedViewFadesTheTopRows)
+{
+    CNewNote& n = Make(2, 1);
+    CRecording2DBatch batch;
+    SRectI a{0, 0, 40, 80};
+    n.DrawNote(0, 2, 0, -50, a, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    EXPECT_EQ(batch.calls[0].kind, SBatchCall::kPicEx);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.top, -0.5f);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.bottom, 29.5f);
+    EXPECT_FLOAT_EQ(batch.calls[0].uv.top * 20, 50.0f); // rows from the 51st on (20-row picture, wrapped)
+    EXPECT_EQ(batch.calls[0].colours[0], 0x00FFFFFFu);
+    EXPECT_EQ(batch.calls[0].colours[3], 0x26FFFFFFu); // alpha 30 x 255 / 200 = 38
+
+    batch.calls.clear();
+    SRectI b{0, 0, 40, 100};
+    n.DrawNote(0, 2, 0, 150, b, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 2u);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.top, 149.5f);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.bottom, 199.5f);
+    EXPECT_EQ(batch.calls[0].colours[0], 0xBFFFFFFFu); // 150 x 255 / 200 = 191
+    EXPECT_EQ(batch.calls[0].colours[2], 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.top, 199.5f);
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.bottom, 249.5f);
+    EXPECT_FLOAT_EQ(batch.calls[1].uv.top * 20, 50.0f);
+
+    batch.calls.clear();
+    SRectI c{0, 0, 40, 20};
+    n.DrawNote(0, 2, 0, -30, c, 2, 0, 1, 0xFFFFFFFF, -10000);
+    EXPECT_TRUE(batch.calls.empty()) << "a sprite wholly above the panel";
+}
+
+TEST_F(NoteDraw, VisibilityWindowsCutIntoStrips)
+{
+    CNewNote& n = Make(2, 0);
+    CRecording2DBatch batch;
+    n.SetNoteModFlags(0x10000 | 0x100000);
+    SRectI r{0, 0, 40, 20};
+    n.DrawNote(0, 0, 0, 100, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    EXPECT_TRUE(batch.calls.empty()) << "two windows at once draw nothing";
+
+    // Up view, window 0x10000 (rows 250 to 600): a note at up rows 230..250 is outside it, one
+    // at 300..320 inside.
+    n.SetNoteModFlags(0x10000);
+    n.DrawNote(0, 0, 0, 350, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 3u); // 20 rows: one strip per 10 rows, plus one
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.top, 229.5f);
+    EXPECT_EQ(batch.calls[0].colours[0], 0x00FFFFFFu);
+    batch.calls.clear();
+    n.DrawNote(0, 0, 0, 280, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 3u);
+    EXPECT_EQ(batch.calls[0].colours[0], 0xFFFFFFFFu);
+    EXPECT_EQ(batch.calls[2].colours[3], 0xFFFFFFFFu);
+}
+
+TEST_F(NoteDraw, FlashingNoteStepsEvery200Ms)
+{
+    CNewNote& n = Make(2, 2);
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    // The timer starts at 0: the first step comes at 200 ms, after the frame that drew it.
+    const uint32_t want[] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x82FFFFFF, 0x00FFFFFF};
+    const uint32_t times[] = {100, 199, 250, 450, 650};
+    int stepped = 0;
+    for (uint32_t t : times) {
+        clock.now = t;
+        stepped += n.DrawFlashingNote(0, 0, 0, 0, r, 2, 0) ? 1 : 0;
+    }
+    ASSERT_EQ(batch.calls.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(batch.calls[i].colours[0], want[i]) << i;
+    EXPECT_EQ(stepped, 3);
+    EXPECT_EQ(n.GetHiddenNoteCounter(), 3);
+}
+
+TEST_F(NoteDraw, MissingPicturesDrawNothing)
+{
+    CNewNote& n = Make(2, 2);
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    n.DrawNote(0, 5000, 0, 0, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    n.DrawNote(0, -1, 0, 0, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    SRectI rect;
+    int offset = 0;
+    n.GetImageRect(9999, rect, offset);
+    EXPECT_TRUE(batch.calls.empty());
+    EXPECT_EQ(rect.bottom, 0);
+    EXPECT_EQ(offset, 11);
+}
+
+TEST(LongNoteTicks, ShortMeasureAndMissingEnd)
+{
+    CNoteContextValues room;
+    room.keyStyle = 2;
+    INoteContext::Set(&room);
+    CChartWriter w;
+    w.Add(0, 0, 0, {FloatEvent(0.5f)});
+    w.Add(0, 0, 2, {NoteEvent(6, 2), 0, 0, 0});
+    w.Add(0, 1, 2, {0, NoteEvent(7, 3), 0, 0});
+    w.Add(0, 0, 3, {NoteEvent(8, 2)}); // no end anywhere
+    w.Add(0, 2, 4, {0});
+    CNewNote n;
+    CChartWriter::SContainer c = w.Build();
+    ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    int t[2];
+    n.GetLongNoteTicks(t, 0, 2, 0, NoteEvent(6, 2));
+    EXPECT_EQ(t[0], 0);
+    EXPECT_EQ(t[1], 145);
+    n.GetLongNoteTicks(t, 0, 3, 0, NoteEvent(8, 2));
+    EXPECT_EQ(t[0] + t[1], 0);
+    n.GetLongNoteTicks(t, 99, 2, 0, NoteEvent(6, 2));
+    EXPECT_EQ(t[0] + t[1], 0);
+    INoteContext::Set(nullptr);
+}
+
+class LongNotes : public NoteDraw {
+protected:
+    // A long note of lane 1 from tick 0 to tick 48 of measure 0 (96 pixels at 2 per tick).
+    CNewNote& Load(uint8_t keyStyle, int view)
+    {
+        CNewNote& n = Make(keyStyle, view);
+        CChartWriter w;
+        w.Add(0, 0, 3, {NoteEvent(6, 2), NoteEvent(7, 3), 0, 0});
+        CChartWriter::SContainer c = w.Build();
+        EXPECT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+        LongNoteEntry e;
+        e.lane = 1;
+        e.event = NoteEvent(6, 2);
+        e.lengthPx = 96;
+        n.LongNotes().push_back(e);
+        return n;
+    }
+};
+
+TEST_F(LongNotes, HeldStartCapSitsOnTheJudgeLine)
+{
+    struct Case {
+        uint8_t keyStyle;
+        int view;
+        int capY; // down-view row of the start cap
+    } cases[] = {{2, 0, 484 + 6}, {2, 2, 484 + 12}, {2, 1, 484 + 12}, {6, 2, 484 - 1}};
+    for (const Case& c : cases) {
+        CNewNote& n = Load(c.keyStyle, c.view);
+        n.LongNotes()[0].state = 2;
+        CRecording2DBatch batch;
+        n.DrawLongNotes(0, 0, 0);
+        ASSERT_GE(batch.calls.size(), 3u);
+        const int capPic = c.keyStyle == 6 ? 4 : 4 + 32;
+        const SBatchCall& cap = batch.calls[1];
+        EXPECT_EQ(cap.texture, pics[static_cast<size_t>(capPic)]) << int(c.keyStyle);
+        const int h = PicHeight(capPic);
+        const float top = c.view == 0 ? 600.0f - c.capY - h : static_cast<float>(c.capY);
+        if (cap.kind == SBatchCall::kPicEx || cap.kind == SBatchCall::kPic)
+            EXPECT_FLOAT_EQ(cap.dest.top, top - 0.5f) << int(c.keyStyle) << " view " << c.view;
+        EXPECT_EQ(n.LongNotes()[0].bottomY, c.capY);
+        if (c.keyStyle == 6)
+            EXPECT_EQ(batch.calls.size(), 7u) << "three pieces and four side pieces";
+    }
+}
+
+TEST_F(LongNotes, StatesDecideColourAndRemoval)
+{
+    CNewNote& n = Load(2, 2);
+    // Waiting: drawn white; body rows end on a full tile of the 16-row body picture.
+    {
+        CRecording2DBatch batch;
+        n.DrawLongNotes(0, 0, 0);
+        ASSERT_EQ(batch.calls.size(), 3u);
+        const LongNoteEntry& e = n.LongNotes()[0];
+        // Position 0: bottom tick -24, y base -42; d = 24 x 2 - 42 = 6; length 48 ticks x 2.
+        EXPECT_EQ(e.topY, 484 - 96 - 6 + 40);
+        EXPECT_EQ(e.bottomY, e.topY + 96 - 40);
+        EXPECT_EQ(e.endY, e.topY - 40);
+        EXPECT_EQ(batch.calls[0].texture, pics[16 + 4]);
+        EXPECT_FLOAT_EQ(batch.calls[0].dest.top, static_cast<float>(e.topY - 1) - 0.5f);
+        EXPECT_FLOAT_EQ(batch.calls[0].uv.top * 16, 16.0f); // 96 mod 16 = 0: rows 16..112
+        EXPECT_FLOAT_EQ(batch.calls[0].dest.bottom - batch.calls[0].dest.top, 96.0f);
+        EXPECT_EQ(batch.calls[2].colours[0], 0xFFFFFFFFu);
+    }
+    // Start missed: grey.
+    n.LongNotes()[0].state = 4;
+    {
+        CRecording2DBatch batch;
+        n.DrawLongNotes(0, 0, 0);
+        ASSERT_EQ(batch.calls.size(), 3u);
+        EXPECT_EQ(batch.calls[1].colours[0], 0xFF808080u);
+    }
+    // Past the bottom of the screen: removed in the next frame.
+    n.LongNotes()[0].endY = 601;
+    {
+        CRecording2DBatch batch;
+        n.DrawLongNotes(0, 0, 0);
+        EXPECT_TRUE(batch.calls.empty());
+        EXPECT_TRUE(n.LongNotes().empty());
+    }
+    // Released well: removed without being drawn.
+    LongNoteEntry e;
+    e.state = 1;
+    n.LongNotes().push_back(e);
+    CRecording2DBatch batch;
+    n.DrawLongNotes(0, 0, 0);
+    EXPECT_TRUE(batch.calls.empty());
+    EXPECT_TRUE(n.LongNotes().empty());
+}
+
+TEST_F(LongNotes, PlimoBodyIsTheLaneWidthAndHigher)
+{
+    room.plimoValue = 2;
+    CNewNote& n = Load(2, 2);
+    n.LongNotes()[0].lane = 3;
+    CRecording2DBatch batch;
+    n.DrawLongNotes(0, 0, 0);
+    ASSERT_EQ(batch.calls.size(), 3u);
+    const LongNoteEntry& e = n.LongNotes()[0];
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.right - batch.calls[0].dest.left, 32.0f);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.top, static_cast<float>(e.topY - 33) - 0.5f);
+}
+
+TEST_F(LongNotes, SidePiecesStayWhiteAndStretchFromLevelOne)
+{
+    CNewNote& n = Load(6, 2);
+    n.LongNotes()[0].state = 3;
+    {
+        CRecording2DBatch batch;
+        n.DrawLongNotes(0, 0, 0);
+        ASSERT_EQ(batch.calls.size(), 7u);
+        EXPECT_EQ(batch.calls[1].colours[0], 0xFF808080u);
+        for (size_t i = 3; i < 7; ++i) {
+            EXPECT_EQ(batch.calls[i].texture, pics[4 + 340]);
+            EXPECT_EQ(batch.calls[i].colours[0], 0xFFFFFFFFu);
+        }
+        // Level 0 draws the pieces unstretched (8 rows).
+        EXPECT_NEAR(batch.calls[3].corners[2].y - batch.calls[3].corners[0].y, 8.0f, 1e-4);
+        EXPECT_NEAR(batch.calls[4].corners[0].x - batch.calls[3].corners[0].x, 39.0f, 1e-4);
+    }
+    note::SetStretchLevel(2);
+    CRecording2DBatch batch;
+    n.LongNotes()[0].endY = 0;
+    n.DrawLongNotes(0, 0, 0);
+    ASSERT_EQ(batch.calls.size(), 7u);
+    EXPECT_NEAR(batch.calls[3].corners[2].y - batch.calls[3].corners[0].y, 16.0f, 1e-4);
+}
+
+} // namespace
+
+namespace {
+
+class LaneNotes : public NoteDraw {
+protected:
+    // Lane 0: four plain notes a measure; lane 1: a long note from tick 0 to tick 48.
+    CNewNote& Play(uint8_t keyStyle, int view)
+    {
+        CNewNote& n = Make(keyStyle, view);
+        CChartWriter w;
+        w.Add(0, 0, 2, {NoteEvent(1), NoteEvent(2), NoteEvent(3), NoteEvent(4)});
+        w.Add(0, 0, 3, {NoteEvent(6, 2), NoteEvent(7, 3), 0, 0});
+        w.Add(0, 1, 2, {0});
+        CChartWriter::SContainer c = w.Build();
+        EXPECT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+        n.StartPlay(192); // position 0: tick 0 stands 6 rows above the judge line
+        return n;
+    }
+};
+
+TEST_F(LaneNotes, GridRowsAndLongNotesStandWhereTheTicksSay)
+{
+    CNewNote& n = Play(2, 2);
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 10u); // 4 notes, the long note's 3 pieces, and again from the list
+    const float rows[4] = {478 - 288, 478 - 192, 478 - 96, 478}; // ticks 144, 96, 48, 0
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(batch.calls[static_cast<size_t>(i)].texture, pics[0]);
+        EXPECT_FLOAT_EQ(batch.calls[static_cast<size_t>(i)].dest.top, rows[i] - 0.5f) << i;
+        EXPECT_FLOAT_EQ(batch.calls[static_cast<size_t>(i)].dest.left, n.GetLaneX(0) - 0.5f);
+    }
+    EXPECT_FLOAT_EQ(batch.calls[3].dest.top, rows[3] - 0.5f);
+    // The long note: body at top y - 1, start cap on the head's row, end cap 96 rows higher.
+    EXPECT_EQ(batch.calls[4].texture, pics[16 + 4]);
+    EXPECT_FLOAT_EQ(batch.calls[4].dest.top, 478 - 96 + 40 - 1 - 0.5f);
+    EXPECT_EQ(batch.calls[5].texture, pics[32 + 4]);
+    EXPECT_FLOAT_EQ(batch.calls[5].dest.top, 478 - 0.5f);
+    EXPECT_EQ(batch.calls[6].texture, pics[48 + 4]);
+    EXPECT_FLOAT_EQ(batch.calls[6].dest.top, 478 - 96 - 0.5f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(batch.calls[static_cast<size_t>(7 + i)].dest.top, batch.calls[static_cast<size_t>(4 + i)].dest.top);
+    ASSERT_EQ(n.LongNotes().size(), 1u) << "the record is registered once";
+    EXPECT_EQ(n.GetShownMeasure(), -24 / 192);
+
+    // Held: the scan leaves it to the list, whose start cap sits at judge line + 12.
+    n.LongNotes()[0].state = 2;
+    batch.calls.clear();
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 7u);
+    EXPECT_FLOAT_EQ(batch.calls[5].dest.top, 484 + 12 - 0.5f);
+    EXPECT_EQ(n.LongNotes().size(), 1u);
+}
+
+TEST_F(LaneNotes, UpViewFlipsAndTheAnimationSteps)
+{
+    CNewNote& n = Play(2, 0);
+    CRecording2DBatch batch;
+    clock.now = 200;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 10u);
+    EXPECT_EQ(batch.calls[0].texture, pics[1]) << "phase 1 after 200 ms";
+    EXPECT_FLOAT_EQ(batch.calls[3].dest.top, 600 - 478 - 20 - 0.5f);
+}
+
+TEST_F(LaneNotes, NothingAfterTheEnd)
+{
+    CNewNote& n = Play(2, 2);
+    n.StartPlay(192 * 4); // bottom tick 552, past the end tick 384
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    EXPECT_TRUE(batch.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+class LanePanel : public NoteDraw {
+protected:
+    CNewNote& Panel(uint8_t keyStyle, int view)
+    {
+        CNewNote& n = Make(keyStyle, view);
+        n.LoadSinglePictures([this](const char* name) {
+            const uint32_t h = ui.MakeTexture(name, 16, 16, 0xFFFFFFFF);
+            names[h] = name;
+            return h;
+        });
+        n.ResetState();
+        return n;
+    }
+    std::map<uint32_t, std::string> names;
+};
+
+TEST_F(LanePanel, BoardThenFlashesThatExpireAfter200Ms)
+{
+    room.transparence = 0x80;
+    CNewNote& n = Panel(2, 0);
+    n.SetHitFlash(1, 1000);
+    clock.now = 1200;
+    CRecording2DBatch batch;
+    n.DrawLanePanel(2);
+    ASSERT_EQ(batch.calls.size(), 2u);
+    EXPECT_EQ(names[batch.calls[0].texture], "notes_board1.png");
+    EXPECT_EQ(batch.calls[0].colours[0], 0x80FFFFFFu);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.bottom, 599.5f);
+    EXPECT_EQ(names[batch.calls[1].texture], "notes_board_click2.png");
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.left, 15 + 69 - 0.5f);
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.top, 42 - 0.5f);
+    EXPECT_EQ(batch.calls[1].colours[0], 0xB2FFFFFFu);
+    EXPECT_EQ(n.GetHitFlash(1), 1000) << "200 ms old still counts";
+    clock.now = 1201;
+    n.DrawLanePanel(2);
+    EXPECT_EQ(batch.calls.size(), 4u);
+    EXPECT_EQ(n.GetHitFlash(1), -1);
+    n.DrawLanePanel(2);
+    EXPECT_EQ(batch.calls.size(), 5u);
+}
+
+TEST_F(LanePanel, MissFlashCoversEveryLaneInTheDownView)
+{
+    CNewNote& n = Panel(2, 2);
+    n.SetHitFlash(0, 0);
+    n.SetHitFlash(7, 0);
+    CRecording2DBatch batch;
+    n.DrawLanePanel(2);
+    ASSERT_EQ(batch.calls.size(), 5u);
+    EXPECT_EQ(names[batch.calls[0].texture], "notes_board7.png");
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(names[batch.calls[i].texture], "notes_board_miss1.png");
+        EXPECT_FLOAT_EQ(batch.calls[i].dest.top, -0.5f);
+    }
+}
+
+TEST_F(LanePanel, DrumAndMoveUpBoards)
+{
+    {
+        CNewNote& n = Panel(4, 0);
+        CRecording2DBatch batch;
+        n.DrawLanePanel(4);
+        ASSERT_EQ(batch.calls.size(), 1u);
+        EXPECT_EQ(names[batch.calls[0].texture], "notes_board_drum.png");
+        EXPECT_EQ(batch.calls[0].kind, SBatchCall::kQuadCorners);
+        n.SetAltDrumBoard(true);
+        n.DrawLanePanel(4);
+        EXPECT_EQ(names[batch.calls[1].texture], "notes_board_drum1.png");
+    }
+    CNewNote& n = Panel(3, 0);
+    CRecording2DBatch batch;
+    n.DrawLanePanel(3);
+    EXPECT_TRUE(batch.calls.empty()) << "nothing until the move-up pictures are ready";
+    n.SetMoveUpPicturesReady(true);
+    n.SetPressed(1, 1);
+    n.DrawLanePanel(3);
+    ASSERT_EQ(batch.calls.size(), 3u);
+    EXPECT_EQ(names[batch.calls[2].texture], "MoveUp_1\\KeyDown1.png");
+    EXPECT_FLOAT_EQ(batch.calls[2].dest.left, 278 + 35 - 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteDraw, ItemDistortionsAtFixedTimes)
+{
+    struct Case {
+        uint8_t kind;
+        uint32_t elapsed;
+        int image; // 0 a plain note, 16 a long-note body
+        SBatchCall::Kind drawn;
+        float dx, dy;    // offset of the top-left corner (transform kinds)
+        uint32_t colour; // top-left corner colour
+    } cases[] = {
+        {3, 125, 0, SBatchCall::kQuadCorners, 20, 0, 0xFFFFFFFF},   // 20 sin(5 pi / 6) + 10
+        {101, 125, 0, SBatchCall::kQuadCorners, 20, 0, 0xFFFFFFFF},
+        {107, 125, 0, SBatchCall::kQuadCorners, 20, 20, 0xFFFFFFFF},
+        {5, 0, 0, SBatchCall::kPic, 0, 0, 0x00FFFFFF},
+        {5, 500, 0, SBatchCall::kPic, 0, 0, 0xFFFFFFFF},
+        {2, 300, 16, SBatchCall::kPic, 0, 0, 0xFFFFFFFF},          // bodies do not swing
+        {106, 300, 16, SBatchCall::kPic, 0, 0, 0xFFFFFFFF},
+        {105, 7500, 0, SBatchCall::kQuadCorners, 0, 0, 0xFFFFFFFF}, // back to full size
+        {105, 1500, 0, SBatchCall::kQuadCorners, 10, 50, 0xFFFFFFFF}, // half size about (x + 20, 300)
+    };
+    for (const Case& c : cases) {
+        CNewNote& n = Make(2, 2);
+        clock.now = 1000;
+        n.StartItemEffect(c.kind);
+        clock.now = 1000 + c.elapsed;
+        CRecording2DBatch batch;
+        SRectI r{0, 0, 40, 20};
+        n.DrawNote(0, c.image, 0, 200, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+        ASSERT_EQ(batch.calls.size(), 1u) << int(c.kind);
+        const SBatchCall& call = batch.calls[0];
+        EXPECT_EQ(call.kind, c.drawn) << int(c.kind);
+        EXPECT_EQ(call.colours[0], c.colour) << int(c.kind);
+        if (call.kind == SBatchCall::kQuadCorners) {
+            // 105 at 1500 ms: scale 0.5 about (20, 300): (-0.5, 199.5) goes to (9.75, 249.75).
+            const float sx = c.kind == 105 && c.elapsed == 1500 ? 0.5f : 1.0f;
+            const float wantX = c.kind == 105 && c.elapsed == 1500 ? 20 + (-0.5f - 20) * sx : -0.5f + c.dx;
+            const float wantY = c.kind == 105 && c.elapsed == 1500 ? 300 + (199.5f - 300) * sx : 199.5f + c.dy;
+            EXPECT_NEAR(call.corners[0].x, wantX, 1e-3) << int(c.kind);
+            EXPECT_NEAR(call.corners[0].y, wantY, 1e-3) << int(c.kind);
+        }
+    }
+    // A start time of 0 switches kind 3 off.
+    CNewNote& n = Make(2, 2);
+    clock.now = 0;
+    n.StartItemEffect(3);
+    clock.now = 125;
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    n.DrawNote(0, 0, 0, 200, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    EXPECT_EQ(batch.calls[0].kind, SBatchCall::kPic);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(NoteDraw, TiltedCameraViewportsAndBack)
+{
+    CNewNote& n = Make(2, 1);
+    CJudgeEffects& fx = n.Effects();
+    plat::gfx::Viewport v;
+    fx.BeginTiltedView();
+    fx.SetPanelViewport();
+    ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
+    EXPECT_EQ(v.X, 135u);
+    EXPECT_EQ(v.Width, 550u);
+    EXPECT_EQ(v.Height, 600u);
+    fx.SetScreenViewport();
+    fx.EndTiltedView();
+    ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
+    EXPECT_EQ(v.X, 0u);
+    EXPECT_EQ(v.Width, 800u);
+    room.specialMode = 4; // the new-lean panels take the whole width
+    fx.SetPanelViewport();
+    ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
+    EXPECT_EQ(v.X, 0u);
+    EXPECT_EQ(v.Width, 800u);
+}
+
+} // namespace
