@@ -54,6 +54,8 @@ build_release() {
 headless_env() {
   export SDL_AUDIODRIVER=dummy
   export LIBGL_ALWAYS_SOFTWARE=1
+  # No test or benchmark may wait for a click on a message box: their texts go to stderr.
+  export QEL_MESSAGE_BOXES=log
 }
 
 # One libFuzzer target for a bounded time. Each input may take at most 2 s and 1 GiB: a slow or

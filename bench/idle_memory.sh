@@ -1,35 +1,56 @@
 #!/usr/bin/env bash
-# Starts the optimised client under Xvfb with an empty data set, leaves it idle at the log-in
-# state for a few seconds, and reports its peak resident set (target: at most 150 MB).
+# Starts the optimised client under Xvfb on the starter data set, waits until the log-in state
+# runs, leaves it idle there for a few seconds, and reports its peak resident set (target: at
+# most 150 MB). Every wait is bounded: a client that does not reach the log-in state within
+# QEL_START_SECONDS, or does not end when asked, is ended by its process id. Message boxes go to
+# the log (QEL_MESSAGE_BOXES=log), never on screen. A benchmark reports; it never fails.
 # Run from the repository root after `./dev.sh build` (./dev.sh bench does both).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-CLIENT=${QEL_CLIENT:-$ROOT/build/release/bin/qelclient}
+BIN=${QEL_BIN_DIR:-$ROOT/build/release/bin}
+CLIENT=${QEL_CLIENT:-$BIN/qelclient}
+STARTER=$BIN/qelstarter
 SECONDS_IDLE=${QEL_IDLE_SECONDS:-5}
-[ -x "$CLIENT" ] || { echo "idle_memory: $CLIENT not built (./dev.sh build)"; exit 0; }
+SECONDS_START=${QEL_START_SECONDS:-60}
+for exe in "$CLIENT" "$STARTER"; do
+  [ -x "$exe" ] || { echo "idle_memory: $exe not built (./dev.sh build)"; exit 0; }
+done
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-# An archive index with no members and no archives: the client starts without game data.
-printf 'SAI0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' > "$WORK/Datas.sai"
+mkdir -p "$WORK/data" "$WORK/config/qelclient"
+"$STARTER" "$WORK/data" > /dev/null
+# The client names each state that starts running on its standard error.
+echo "debug.traceStates = 1" > "$WORK/config/qelclient/settings.ini"
 
 cat > "$WORK/run.sh" <<INNER
-cd "$WORK"
+cd "$WORK/data"
 "$CLIENT" 127.0.0.1 9 0 > "$WORK/client.log" 2>&1 &
 pid=\$!
-sleep "$SECONDS_IDLE"
-if kill -0 \$pid 2>/dev/null; then
-  grep VmHWM /proc/\$pid/status > "$WORK/hwm"
-  kill -TERM \$pid
+# Ends the client: asked first, then by force after 5 s.
+stop() {
+  kill -TERM \$pid 2>/dev/null || return 0
+  for _ in \$(seq 50); do kill -0 \$pid 2>/dev/null || return 0; sleep 0.1; done
+  kill -KILL \$pid 2>/dev/null || true
+}
+for _ in \$(seq \$(( $SECONDS_START * 10 ))); do
+  grep -q "state 1 \(running\|entered\)" "$WORK/client.log" && break
+  kill -0 \$pid 2>/dev/null || break
+  sleep 0.1
+done
+if grep -q "state 1 \(running\|entered\)" "$WORK/client.log" && kill -0 \$pid 2>/dev/null; then
+  sleep "$SECONDS_IDLE"
+  kill -0 \$pid 2>/dev/null && grep VmHWM /proc/\$pid/status > "$WORK/hwm"
 fi
-wait \$pid || true
+stop
+wait \$pid 2>/dev/null || true
 INNER
 
-XDG_CONFIG_HOME="$WORK/config" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$WORK/run.sh"
+XDG_CONFIG_HOME="$WORK/config" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 QEL_MESSAGE_BOXES=log \
+  timeout $((SECONDS_START + SECONDS_IDLE + 30)) xvfb-run -a -s "-screen 0 1024x768x24" bash "$WORK/run.sh" || true
 
 if [ ! -s "$WORK/hwm" ]; then
-  echo "idle_memory: the client ended before it was measured:"
+  echo "idle_memory: the client did not stay in the log-in state long enough to be measured:"
   tail -20 "$WORK/client.log"
   exit 0
 fi

@@ -1,7 +1,9 @@
 // Prints the model of a chart as the note engine loads it: header, lane map, measures and
 // every note with its tick, lane channel, serial, sample and type.
-//   chartdump CHART KEYBLOCK [level] [key style] [layout] [seed]
-//   chartdump --teaching CHART [level] [key style]
+//   chartdump [--set key=value]... CHART KEYBLOCK [level] [key style] [layout] [seed]
+//   chartdump [--set key=value]... --teaching CHART [level] [key style]
+// The chart cipher's settings (docs/data-settings.md) come from the client's settings file, then
+// from --set, so a chart made with another multiplier can be read.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 
 #include "note/ChartDump.h"
 #include "note/NewNote.h"
+#include "platform/Settings.h"
 #include "system/base/QelException.h"
 
 namespace {
@@ -25,18 +28,26 @@ bool ReadAll(const char* path, std::vector<uint8_t>& out)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: chartdump CHART KEYBLOCK [level] [key style] [layout] [seed]\n"
-                         "       chartdump --teaching CHART [level] [key style]\n");
+    std::fprintf(stderr, "usage: chartdump [--set key=value]... CHART KEYBLOCK [level] [key style] [layout] [seed]\n"
+                         "       chartdump [--set key=value]... --teaching CHART [level] [key style]\n");
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    plat::GetSettings().Load(plat::Settings::DefaultPath());
+    int arg = 1;
+    while (arg + 1 < argc && std::strcmp(argv[arg], "--set") == 0) {
+        if (!plat::GetSettings().SetAssignment(argv[arg + 1]))
+            return Usage();
+        arg += 2;
+    }
+    if (argc - arg < 2)
         return Usage();
-    const bool teaching = std::strcmp(argv[1], "--teaching") == 0;
-    int arg = teaching ? 2 : 1;
+    const bool teaching = std::strcmp(argv[arg], "--teaching") == 0;
+    if (teaching)
+        ++arg;
     std::vector<uint8_t> file, keyBytes;
     if (!ReadAll(argv[arg++], file)) {
         std::fprintf(stderr, "chartdump: cannot read the chart file\n");

@@ -6,8 +6,9 @@
 //   qelarchive list <dir> [--set key=value]...
 //   qelarchive extract <dir> <out> [--set key=value]...
 //
-// The seeds, masks and multiplier are the settings of docs/data-settings.md (defaults, or the
-// values given with --set), and must be the ones the client reads with.
+// The seeds, masks and multiplier are the settings of docs/data-settings.md, read from the
+// client's settings file (so that the tool reads and writes as the client does), then from the
+// values given with --set. Disk names are UTF-8; members are named in GBK.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/Settings.h"
+#include "platform/TextCodec.h"
 #include "support/ArchiveWriter.h"
 #include "system/files/ArcFile.h"
 #include "system/base/QelException.h"
@@ -39,22 +41,31 @@ std::vector<uint8_t> ReadFile(const fs::path& p)
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Files below a folder, by their stored name.
-std::map<std::string, fs::path> Collect(const fs::path& folder)
+// Files below a folder, by their stored name. Disk names are UTF-8; the client looks members up
+// by their GBK upper-case names, so each name is converted, and one without a GBK form is
+// refused (false) rather than stored where no look-up can find it.
+bool Collect(const fs::path& folder, std::map<std::string, fs::path>& files)
 {
-    std::map<std::string, fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file())
-            files[ArchiveWriter::StoredName(fs::relative(e.path(), folder).generic_string())] = e.path();
-    return files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file())
+            continue;
+        const std::string utf8 = fs::relative(e.path(), folder).generic_string();
+        const std::string gbk = plat::Utf8ToGbk(utf8);
+        if (plat::GbkToUtf8(gbk) != utf8) {
+            std::fprintf(stderr, "qelarchive: %s: the name has no GBK form; rename the file\n", utf8.c_str());
+            return false;
+        }
+        files[ArchiveWriter::StoredName(gbk)] = e.path();
+    }
+    return true;
 }
 
 int Pack(const fs::path& folder, const fs::path& out, long patch, const fs::path& patchFolder, bool scramble)
 {
-    std::map<std::string, fs::path> base = Collect(folder);
+    std::map<std::string, fs::path> base;
     std::map<std::string, fs::path> patched;
-    if (patch > 0)
-        patched = Collect(patchFolder);
+    if (!Collect(folder, base) || (patch > 0 && !Collect(patchFolder, patched)))
+        return 1;
     ArchiveWriter w;
     w.SetArchiveCount(1);
     for (const auto& [name, path] : base)
@@ -90,7 +101,7 @@ int List(const fs::path& dir)
     std::printf("%-8s %10s %10s %7s %5s  %s\n", "hash", "size", "offset", "archive", "patch", "name");
     for (uint32_t i = 0; i < count; ++i)
         std::printf("%08x %10u %10u %7u %5u  %s\n", e[i].hash, e[i].size, e[i].offset, e[i].archive, e[i].patch,
-                    CArcFile::GetEntryName(&e[i]));
+                    plat::GbkToUtf8(CArcFile::GetEntryName(&e[i])).c_str());
     std::printf("%u members\n", count);
     return 0;
 }
@@ -102,7 +113,7 @@ int Extract(const fs::path& dir, const fs::path& out)
     uint32_t count = 0, failed = 0;
     const SArcEntry* e = CArcFile::GetEntries(&count);
     for (uint32_t i = 0; i < count; ++i) {
-        std::string name = CArcFile::GetEntryName(&e[i]);
+        std::string name = plat::GbkToUtf8(CArcFile::GetEntryName(&e[i]));
         for (char& c : name)
             if (c == '\\')
                 c = '/';
@@ -126,6 +137,7 @@ int Extract(const fs::path& dir, const fs::path& out)
 
 int main(int argc, char** argv)
 {
+    plat::GetSettings().Load(plat::Settings::DefaultPath());
     std::vector<std::string> args;
     long patch = 0;
     std::string patchFolder;
@@ -139,11 +151,8 @@ int main(int argc, char** argv)
         } else if (a == "--scramble") {
             scramble = true;
         } else if (a == "--set" && i + 1 < argc) {
-            std::string kv = argv[++i];
-            size_t eq = kv.find('=');
-            if (eq == std::string::npos)
+            if (!plat::GetSettings().SetAssignment(argv[++i]))
                 return Usage();
-            plat::GetSettings().SetString(kv.substr(0, eq), kv.substr(eq + 1));
         } else {
             args.push_back(a);
         }

@@ -38,7 +38,11 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
     }
     const std::string utf8Caption = GbkToUtf8(caption);
     const std::string utf8Text = GbkToUtf8(text);
-    if (!IsHeadless()) {
+    // Test and benchmark runs (./dev.sh) set QEL_MESSAGE_BOXES=log: a box would wait for a click
+    // that never comes, so its text goes to the standard error instead.
+    const char* mode = std::getenv("QEL_MESSAGE_BOXES");
+    const bool logOnly = mode && std::strcmp(mode, "log") == 0;
+    if (!logOnly && !IsHeadless()) {
         Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                        : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                          : SDL_MESSAGEBOX_INFORMATION;

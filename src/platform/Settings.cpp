@@ -96,6 +96,15 @@ bool Settings::Has(const std::string& key) const
     return m_values.count(key) != 0;
 }
 
+bool Settings::SetAssignment(const std::string& keyValue)
+{
+    const size_t eq = keyValue.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return false;
+    SetString(keyValue.substr(0, eq), keyValue.substr(eq + 1));
+    return true;
+}
+
 void Settings::SetString(const std::string& key, const std::string& value)
 {
     std::lock_guard<std::mutex> g(m_lock);

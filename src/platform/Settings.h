@@ -26,6 +26,8 @@ public:
     bool Has(const std::string& key) const;
 
     void SetString(const std::string& key, const std::string& value);
+    // "key=value" as the tools take it after --set; false (nothing set) without '='.
+    bool SetAssignment(const std::string& keyValue);
     void SetInt(const std::string& key, int64_t value);
     void Erase(const std::string& key);
     void Clear();

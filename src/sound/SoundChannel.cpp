@@ -1,5 +1,7 @@
 #include "sound/SoundChannel.h"
 
+#include <cmath>
+
 #include "platform/audio/Mixer.h"
 
 bool CSoundChannel::SetVolume(uint32_t volume)
@@ -7,6 +9,15 @@ bool CSoundChannel::SetVolume(uint32_t volume)
     if (!m_channel)
         return false;
     return m_mixer->ChannelSetVolume(m_channel, float(volume) / 255.0f);
+}
+
+bool CSoundChannel::GetVolume(uint32_t& volume) const
+{
+    float v = 0.0f;
+    if (!m_channel || !m_mixer->ChannelGetVolume(m_channel, v))
+        return false;
+    volume = uint32_t(std::lround(v * 255.0f));
+    return true;
 }
 
 bool CSoundChannel::SetPan(float pan)

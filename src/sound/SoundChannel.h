@@ -16,6 +16,7 @@ public:
     CSoundChannel(plat::audio::Mixer* mixer, int id) : m_mixer(mixer), m_nId(id) {}
 
     bool SetVolume(uint32_t volume); // 0..255
+    bool GetVolume(uint32_t& volume) const; // 0..255, as the mixer plays it
     bool SetPan(float pan);          // -1..1
     bool GetLength(uint32_t& seconds) const;
     bool GetLengthMs(uint32_t& ms) const;

@@ -1,7 +1,6 @@
 #include "sound/SoundMgr.h"
 
 #include <cmath>
-#include <random>
 
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/Mixer.h"
@@ -13,6 +12,7 @@
 #include "sound/SoundChannel.h"
 #include "sound/SoundResult.h"
 #include "system/InstanceMgr.h"
+#include "system/base/RandomMT.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ CSoundMgr::CSoundMgr()
     g_pSoundMgr = this;
     for (int& t : m_aTrackSample)
         t = -1;
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    m_fnRandom = [engine] { return uint32_t((*engine)()); };
+    // The one generator of the process: the chart loader's mirror picks and the other game
+    // draws follow the same sequence, so a sound drawn here moves theirs on.
+    m_fnRandom = [] { return CRandomMT::Get().Next(); };
     m_fnClock = [] {
         // The instance manager's local clock when it exists (it moves once per frame).
         CInstanceMgr* inst = CInstanceMgr::Get();

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr uint16_t kMsgNoticeText = 2016;
+constexpr uint16_t kMsgOptionRecord = 2042;
 constexpr uint16_t kMsgOnlineTime = 2101;
 constexpr uint16_t kMsgProbe = 10000;
 constexpr uint16_t kMsgProbeAnswer = 10001;
@@ -174,6 +175,8 @@ void CStateMgr::RouteByOwner(CMsg* msg, bool* stop)
         Offer(c.babyInfo, msg);
     else if (id == kMsgPartnerChallengeEntry)
         OnPartnerChallengeEntry(msg);
+    else if (id == kMsgOptionRecord) // the stored options, whichever state asked for them
+        Offer(c.optionRecord, msg);
 }
 
 void CStateMgr::RouteToState(CMsg* msg, bool allowed)

@@ -90,6 +90,7 @@ struct CMsgConsumers {
     MsgHandler bagItemList;         // CBagItemList::OnMsg (7001, 7018)
     MsgHandler familyData;          // CFamilyData
     MsgHandler babyInfo;            // CBabyInfoMgr (11501, 11513)
+    MsgHandler optionRecord;        // CGameOption::ReadFromMsg (2042)
     // The chain after the room session.
     MsgHandler cohabitRoomSession;  // CCohabitRoomSession::OnNetMsg (result not used)
     MsgHandler playerNameList;      // 2032, 2034, 2036

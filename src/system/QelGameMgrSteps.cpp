@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include "net/NetHandler.h"
+#include "note/ScriptEngine.h"
 #include "note/ScriptSlotMgr.h"
+#include "platform/MessageBox.h"
 #include "platform/EventPump.h"
 #include "platform/math/Matrix.h"
 #include "platform/math/Vector.h"
@@ -58,14 +60,19 @@ void LoadTypedTables(CQelGameMgr&)
     LoadDomTables();
 }
 
+// A script that calls a function it does not have shows the script engine's box.
 void CreateScriptSlots(CQelGameMgr&)
 {
     if (!CScriptSlotMgr::Get())
         new CScriptSlotMgr();
+    CScriptEngine::SetMessageBoxHook([](const char* text, const char* caption) {
+        plat::ShowMessageBox(caption ? caption : "", text ? text : "", plat::MessageBoxIcon::Error);
+    });
 }
 
 void DeleteScriptSlots(CQelGameMgr&)
 {
+    CScriptEngine::SetMessageBoxHook(nullptr);
     delete CScriptSlotMgr::Get();
 }
 

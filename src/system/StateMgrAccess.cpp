@@ -1,6 +1,9 @@
 #include "system/StateMgrAccess.h"
 
 #include <atomic>
+#include <cstdio>
+
+#include "platform/Settings.h"
 
 #include "state/StateBase.h"
 #include "state/StateDialog.h"
@@ -85,10 +88,31 @@ void StopStateMgr()
     }
 }
 
+namespace {
+// With the setting "debug.traceStates" = 1 each state that becomes current is named on the
+// standard error once it runs (or at once, for a number whose state is not in the client), so
+// that scripts (bench/idle_memory.sh) can tell the client reached it.
+void TraceRunningState(const CStateMgr& mgr)
+{
+    static int traced = 0;
+    static const bool enabled = plat::GetSettings().GetInt("debug.traceStates", 0) != 0;
+    const int number = mgr.GetCurrentStateId();
+    const IState* state = mgr.GetCurrentState();
+    if (!enabled || number == traced || (state && state->GetPhase() != IState::PHASE_RUNNING))
+        return;
+    traced = number;
+    std::fprintf(stderr, state ? "qelclient: state %d running\n" : "qelclient: state %d entered, no screen of its own yet\n",
+                 number);
+    std::fflush(stderr);
+}
+} // namespace
+
 void UpdateStateMgr()
 {
-    if (CStateMgr* mgr = CStateMgr::Get())
+    if (CStateMgr* mgr = CStateMgr::Get()) {
         mgr->Update();
+        TraceRunningState(*mgr);
+    }
 }
 
 void RenderStateMgr()

@@ -16,6 +16,7 @@
 #include "system/base/QelException.h"
 #include "system/StateMgrAccess.h"
 #include "system/render/TextureMgr.h"
+#include "system/SysRootLinks.h"
 #include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
 
@@ -111,6 +112,7 @@ void CSysRoot::OnSetCursor() {}
 
 void CSysRoot::CreateManagers()
 {
+    LinkOptionRecord(true);
     for (size_t i = 0; i < kManagerCreationCount; ++i) {
         const SManagerEntry& e = kManagerCreation[i];
         if (e.create)
@@ -135,6 +137,7 @@ void CSysRoot::DestroyManagers()
             delete CManagerPlaceholder::Get(name);
         Notify(EEvent::Destroy, name, entry && entry->destroy);
     }
+    LinkOptionRecord(false);
 }
 
 void CSysRoot::Startup1()

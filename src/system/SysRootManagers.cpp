@@ -30,6 +30,7 @@
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
 #include "system/SysRoot.h"
+#include "system/SysRootLinks.h"
 #include "system/SysRootTables.h"
 #include "system/services/TimerTable.h"
 #include "system/render/UIPicMgr.h"
@@ -52,9 +53,20 @@ void Drop(CSysRoot&)
     delete T::Get();
 }
 
-void DropInput(CSysRoot&)
+// A manager whose service entries the system root fills (SysRootLinks.h): filled once it
+// exists, cleared before it goes.
+template <class T, void (*Link)(bool)>
+void MakeLinked(CSysRoot&)
 {
-    delete IInputMgr::Get();
+    if (new (std::nothrow) T())
+        Link(true);
+}
+
+template <class T, void (*Link)(bool)>
+void DropLinked(CSysRoot&)
+{
+    Link(false);
+    delete T::Get();
 }
 
 // Logged out first, then the library's exit, then the object.
@@ -137,10 +149,10 @@ void DropWindow(CSysRoot& root)
 const SManagerEntry kManagerCreation[] = {
     {"CLogMgr", &MakeLogMgr, &DropLogMgr}, // 1 log manager
     {"CWindowWnd", &MakeWindow, &DropWindow}, // 2 main window
-    {"CRenderSysD3D", &Make<CRenderSysD3D>, &Drop<CRenderSysD3D>}, // 3 render system
+    {"CRenderSysD3D", &MakeLinked<CRenderSysD3D, &LinkStateRender>, &DropLinked<CRenderSysD3D, &LinkStateRender>}, // 3 render system
     {"CInstanceMgr", &Make<CInstanceMgr>, &Drop<CInstanceMgr>}, // 4 instance manager
     {"CCameraMgr", &Make<CCameraMgr>, &Drop<CCameraMgr>}, // 5 camera manager
-    {"CInputMgrDInput", &Make<CInputMgrDInput>, &DropInput}, // 6 input manager
+    {"CInputMgrDInput", &MakeLinked<CInputMgrDInput, &LinkKeyMapOptions>, &DropLinked<CInputMgrDInput, &LinkKeyMapOptions>}, // 6 input manager
     {"CUIPicMgr", &Make<CUIPicMgr>, &Drop<CUIPicMgr>}, // 7 UI picture manager
     {"CFontMgr", &MakeFontMgr, &Drop<CFontMgr>}, // 8 font manager, then its font factory
     {"CQelUIMgr", &MakeUIMgr, &DropUIMgr}, // 9 UI manager, the input manager's event sink
@@ -150,12 +162,12 @@ const SManagerEntry kManagerCreation[] = {
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
     {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
     {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data
-    {"CRecentNameList", &Make<CRecentNameList>, &Drop<CRecentNameList>}, // 16 player name list
+    {"CRecentNameList", &MakeLinked<CRecentNameList, &LinkNameList>, &DropLinked<CRecentNameList, &LinkNameList>}, // 16 player name list
     {"CChatSysMgr", &Make<CChatSysMgr>, &Drop<CChatSysMgr>}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
     {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
-    {"CSoundMgr", &Make<CSoundMgr>, &Drop<CSoundMgr>}, // 21 sound module
+    {"CSoundMgr", &MakeLinked<CSoundMgr, &LinkSoundModule>, &DropLinked<CSoundMgr, &LinkSoundModule>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
     {"CRoomSession", &Make<CRoomSession>, &Drop<CRoomSession>}, // 23 room session
     {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session

@@ -19,6 +19,7 @@
 #include "system/files/ResourceMgr.h"
 #include "system/base/RuntimeRand.h"
 #include "system/StateMgrAccess.h"
+#include "system/options/GameOption.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
 #include "system/render/UIPicMgr.h"
@@ -145,6 +146,15 @@ void LoadSoundTables(CSysRoot&)
         sound->LoadEffectFiles2();
         sound->PreloadSoundFiles();
     }
+}
+
+// The option record starts from its defaults once the key map and the sound module exist, so
+// that the default key layouts are bound and the effect switches read as on before the server's
+// stored record (2042) arrives.
+void ResetOptions(CSysRoot&)
+{
+    if (CGameOption* options = CGameOption::Get())
+        options->ResetToDefaults();
 }
 
 void SeedRandom(CSysRoot&)
@@ -282,6 +292,7 @@ const SStartupStep kStartup2Steps[] = {
     {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, nullptr},
     {"CSoundMgr::Initialize", "声音模块初始化", 756, &InitSound},
     {"CSoundMgr::LoadSoundTables", nullptr, 0, &LoadSoundTables},
+    {"CGameOption::ResetToDefaults", nullptr, 0, &ResetOptions},
     {"SeedRandom", nullptr, 0, &SeedRandom},
     {"CSongListMgr::ReloadServerConfig", "歌曲管理初始化", 769, &ReloadSongConfig},
 };

@@ -137,12 +137,25 @@ public:
     virtual void ShowSpeakerDlg();
     virtual void ShowRankRewardDlg();
     virtual void ShowPasswordDlg();
+    // Slot 60: the notice's second form (kind 11 with a badge index opens the badge exchange).
+    virtual void ShowNoticeEx(int kind, int value, uint8_t flag1, uint8_t flag2, uint8_t flag3);
     void ShowNotice(int kind, int flag1, int flag2, int flag3) override;
     // Formats with printf rules from the caller's own format (at most 511 characters are kept).
     virtual void SetNoticeTextF(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SetNoticeText(const char* text) override;
     void CloseNoticeNow() override { CloseNotice(); }
     virtual IUINoticeDlg* GetNoticeDlg() const { return m_noticeDlg; }
+    // Slots 64 to 73: passed on to the notice on screen, nothing without one.
+    virtual void ShowItemNotice(int32_t itemId, const char* text);
+    virtual void ShowObtainedNotice(int32_t itemId, const char* name, int16_t plainFlag, int16_t count);
+    virtual void ShowDressNotice(int32_t itemId, const char* text);
+    virtual void ShowCheckWhereNotice(int32_t itemId);
+    virtual void ShowAwardNotice(int32_t itemId, const char* name, uint8_t longFlag, uint8_t category);
+    virtual void ShowMailNotice(int32_t itemId, const char* name, int16_t plainFlag);
+    virtual void SetNoticePicture(int32_t value);
+    virtual void SetNoticeBadge(uint8_t number);
+    virtual void ShowDiscountCoupon(uint16_t value);
+    virtual void ShowCouponRules(int32_t value);
     IUIDialog* GetPlayTimeDlg() const { return m_playTimeDlg; }
     IUIDialog* GetSpeakerDlg() const { return m_speakerDlg; }
     IUIDialog* GetRankRewardDlg() const { return m_rankRewardDlg; }

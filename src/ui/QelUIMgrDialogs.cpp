@@ -201,6 +201,75 @@ void CQelUIMgr::ShowNotice(int kind, int flag1, int flag2, int flag3)
         m_noticeDlg = m_makers.notice(kind, flag1, flag2, flag3);
 }
 
+void CQelUIMgr::ShowNoticeEx(int kind, int value, uint8_t flag1, uint8_t flag2, uint8_t flag3)
+{
+    IUIDialog* old = m_noticeDlg;
+    m_noticeDlg = nullptr;
+    DropDialog(old);
+    if (m_makers.noticeEx)
+        m_noticeDlg = m_makers.noticeEx(kind, value, flag1, flag2, flag3);
+}
+
+void CQelUIMgr::ShowItemNotice(int32_t itemId, const char* text)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowItemNotice(itemId, text ? text : "");
+}
+
+void CQelUIMgr::ShowObtainedNotice(int32_t itemId, const char* name, int16_t plainFlag, int16_t count)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowObtainedNotice(itemId, name ? name : "", plainFlag, count);
+}
+
+void CQelUIMgr::ShowDressNotice(int32_t itemId, const char* text)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowDressNotice(itemId, text ? text : "");
+}
+
+void CQelUIMgr::ShowCheckWhereNotice(int32_t itemId)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowCheckWhereNotice(itemId);
+}
+
+void CQelUIMgr::ShowAwardNotice(int32_t itemId, const char* name, uint8_t longFlag, uint8_t category)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowAwardNotice(itemId, name ? name : "", longFlag, category);
+}
+
+void CQelUIMgr::ShowMailNotice(int32_t itemId, const char* name, int16_t plainFlag)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowMailNotice(itemId, name ? name : "", plainFlag);
+}
+
+void CQelUIMgr::SetNoticePicture(int32_t value)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->SetPicture(value);
+}
+
+void CQelUIMgr::SetNoticeBadge(uint8_t number)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->SetBadge(number);
+}
+
+void CQelUIMgr::ShowDiscountCoupon(uint16_t value)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowDiscountCoupon(value);
+}
+
+void CQelUIMgr::ShowCouponRules(int32_t value)
+{
+    if (m_noticeDlg)
+        m_noticeDlg->ShowCouponRules(value);
+}
+
 void CQelUIMgr::SetNoticeTextF(const char* format, ...)
 {
     if (!m_noticeDlg || !format)

@@ -2,6 +2,7 @@
 // What the UI manager needs of a dialog: the dialogs open in layer 6 (its dialog stack, for
 // Escape) and the application-wide dialogs it owns and runs every frame (notice box, play-time
 // notice, loudspeaker, rank reward, security password). The dialog base implements it.
+#include <cstdint>
 #include <functional>
 
 #include "state/StateDialog.h"
@@ -20,12 +21,29 @@ class IUINoticeDlg : public IUIDialog {
 public:
     // The text is shown as it is (never used as a format).
     virtual void SetNoticeText(const char* text) = 0;
+    // The notice kinds' own contents, which the UI manager passes on unchanged. A notice of a
+    // kind without that content shows nothing of it.
+    virtual void ShowItemNotice(int32_t itemId, const char* text) {}
+    virtual void ShowObtainedNotice(int32_t itemId, const char* name, int16_t plainFlag, int16_t count) {}
+    virtual void ShowDressNotice(int32_t itemId, const char* text) {}
+    virtual void ShowCheckWhereNotice(int32_t itemId) {}
+    virtual void ShowAwardNotice(int32_t itemId, const char* name, uint8_t longFlag, uint8_t category) {}
+    virtual void ShowMailNotice(int32_t itemId, const char* name, int16_t plainFlag) {}
+    // The picture selection (the dialog pairs it with the local player's gender).
+    virtual void SetPicture(int32_t value) {}
+    // The badge display: record number - 1 of the angel-badge table.
+    virtual void SetBadge(uint8_t number) {}
+    virtual void ShowDiscountCoupon(uint16_t value) {}
+    // The coupon rules of notice kinds 15 and 16.
+    virtual void ShowCouponRules(int32_t value) {}
 };
 
 // How the owned dialogs are made; each owner fills its entry when its dialog class exists. An
 // empty entry makes no dialog (the creator slot then only drops the old one).
 struct SUIDialogMakers {
     std::function<IUINoticeDlg*(int kind, int flag1, int flag2, int flag3)> notice;
+    // The notice's second form: a kind with one value (kind 11: the badge index) and three flags.
+    std::function<IUINoticeDlg*(int kind, int value, uint8_t flag1, uint8_t flag2, uint8_t flag3)> noticeEx;
     std::function<IUIDialog*(const char* text)> playTime;
     std::function<IUIDialog*()> speaker;
     std::function<IUIDialog*()> rankReward;

@@ -27,9 +27,20 @@ TEST(CtlString, CutsTo255WithoutSplittingAPair) {
     EXPECT_EQ(label.GetText().size(), 254u);
 }
 
-TEST(CtlString, OtherControlsAreLeftAlone) {
+TEST(CtlString, OnlyLabelsTakeTheText) {
+    CCtlLabel label;
+    SetCtlStringF(&label, "%s", "kept");
+    // A missing format leaves the text as it was.
+    const char* none = nullptr;
+    SetCtlStringF(&label, none);
+    EXPECT_EQ(label.GetText(), "kept");
+    // A label is found through its base pointer; a plain static is no label and takes nothing.
+    CCtlBase* asBase = &label;
+    SetCtlStringF(asBase, "%d", 7);
+    EXPECT_EQ(label.GetText(), "7");
     CCtlStatic plain;
     SetCtlStringF(&plain, "%d", 1);
     SetCtlStringF(nullptr, "%d", 1);
-    SUCCEED();
+    EXPECT_EQ(label.GetText(), "7");
+    EXPECT_EQ(dynamic_cast<CCtlLabel*>(static_cast<CCtlBase*>(&plain)), nullptr);
 }

@@ -453,11 +453,16 @@ TEST(EftCircumgyrate, StopAtWithoutStepsDoesNotHang) {
     clock.Set(100);
     e->Play();
     e->StopAt(0, 1.0f);
-    clock.Set(150);
-    e->Update();
-    clock.Set(200);
-    e->Update();
-    SUCCEED();
+    // No steps plans the spin-down over one step: the stop is reached within a few turns and
+    // every value stays a number.
+    for (uint32_t t = 150; t < 150 + 400 * 50 && e->m_stopPending; t += 50) {
+        clock.Set(t);
+        e->Update();
+    }
+    EXPECT_EQ(e->m_stopPending, 0);
+    EXPECT_TRUE(std::isfinite(e->m_accel));
+    EXPECT_TRUE(std::isfinite(e->m_step));
+    EXPECT_TRUE(std::isfinite(e->m_angle));
 }
 
 namespace {

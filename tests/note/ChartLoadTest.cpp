@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,8 @@
 #include "note/NewNote.h"
 #include "platform/clock/TimeSource.h"
 #include "support/ChartWriter.h"
+#include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 #include "system/base/QelException.h"
 #include "system/base/RuntimeRand.h"
 
@@ -187,23 +191,34 @@ TEST(ChartLoad, KeyBlockServesOneLoadUnlessItsKeyIsZero)
     EXPECT_TRUE(b.LoadNoteFromMemory(plain.file.data(), plain.file.size(), &plain.key));
 }
 
-TEST(ChartLoad, LimitsRefuseWithoutAMessage)
+// The loader refuses what is over its limits, and says so in the run-time log (one warning per
+// refused chart, none for a chart at the limits).
+TEST(ChartLoad, LimitsRefuseWithAWarning)
 {
+    const std::string logPath = ::testing::TempDir() + "chart_limits_" + std::to_string(::getpid()) + ".xml";
+    CLogMgr log(logPath.c_str());
+    auto warnings = [&log] { return log.GetDefaultTarget()->GetEventCount(); };
     CChartWriter w;
     w.Add(0, 0, 2, {NoteEvent(1)});
     w.measureCount[0] = 501;
     bool ok = true;
+    unsigned before = warnings();
     Load(w, {}, 0, &ok);
     EXPECT_FALSE(ok);
+    EXPECT_EQ(warnings(), before + 1);
     w.measureCount[0] = 500;
+    before = warnings();
     auto note = Load(w, {}, 0, &ok);
     EXPECT_TRUE(ok);
+    EXPECT_EQ(warnings(), before);
     EXPECT_EQ(note->GetSlotCount(), 501u * 34);
 
     CChartWriter high;
     high.Add(0, 0, 34, {NoteEvent(1)});
+    before = warnings();
     Load(high, {}, 0, &ok);
     EXPECT_FALSE(ok);
+    EXPECT_EQ(warnings(), before + 1);
 
     // What the model cannot hold is not read: an empty package, a measure past the count,
     // a negative measure, and the package that would pass 4,000 notes.

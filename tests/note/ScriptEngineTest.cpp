@@ -123,21 +123,28 @@ TEST_F(ScriptSlots, SandboxRefusesSystemAccess)
 {
     int s = slots.LoadString("ok = (io == nil and os == nil and package == nil and debug == nil and require == nil "
                              "and dofile == nil and loadfile == nil and load == nil and string.dump == nil) "
+                             "okn = ok and 1 or 0 "
+                             "function okf() return ok end "
                              "function f() os.execute('touch /tmp/qel_pwned') return 1 end "
                              "function g() return io.open('/etc/passwd') end "
                              "function h() return loadstring(string.char(27) .. 'LuaQ') end "
                              "function k() return loadstring('return 6')() end",
                              0);
+    // Read in the slot that set them: every system library is out of reach.
+    EXPECT_EQ(slots.GetGlobalInteger(s, "okn"), 1);
+    EXPECT_EQ(slots.Call(s, "okf", nullptr, SCRIPT_CALL_BOOL).GetInteger(), 1);
     EXPECT_EQ(slots.Call(s, "ok", nullptr, SCRIPT_CALL_BOOL).GetInteger(), 0); // ok is not a function
-    EXPECT_STREQ(slots.GetGlobalString(s, "ok"), nullptr);
     g_debugLines.clear();
     EXPECT_TRUE(slots.Call(s, "f", nullptr, SCRIPT_CALL_NUMBER).IsEmpty());
     EXPECT_TRUE(slots.Call(s, "g", nullptr, SCRIPT_CALL_BOOL).IsEmpty());
     EXPECT_FALSE(g_debugLines.empty());
     EXPECT_EQ(slots.Call(s, "h", nullptr, SCRIPT_CALL_BOOL).GetInteger(), 0); // nil: refused
     EXPECT_FLOAT_EQ(slots.Call(s, "k", nullptr, SCRIPT_CALL_NUMBER).GetNumber(), 6.0f);
-    int t = slots.LoadString("sandboxed = (io == nil and os == nil and package == nil and debug == nil)", 0);
-    EXPECT_STREQ(slots.GetGlobalString(t, "sandboxed"), nullptr); // booleans are not strings
+    // A second slot is sandboxed alike, and its globals are its own.
+    int t = slots.LoadString("sandboxed = (io == nil and os == nil and package == nil and debug == nil) "
+                             "function b() return sandboxed end",
+                             0);
+    EXPECT_EQ(slots.Call(t, "b", nullptr, SCRIPT_CALL_BOOL).GetInteger(), 1);
     EXPECT_EQ(slots.Call(slots.LoadString("function b() return sandboxed end", 0), "b", nullptr, SCRIPT_CALL_BOOL).GetInteger(), 0);
 }
 

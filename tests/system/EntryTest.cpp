@@ -14,6 +14,7 @@
 #include "system/base/QelException.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
+#include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
@@ -67,21 +68,10 @@ class Entry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Drawing goes to the recording back end: no GL context in the test.
-        plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
-        // The instance lock lives in the runtime folder: a folder of the test's own, so that
-        // test runs at the same time on this machine do not see each other's client.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
-            m_runtimeDir = runtime;
-        setenv("XDG_RUNTIME_DIR", m_cwd.Path().c_str(), 1);
         g_boxes.clear();
         g_rootsMade = 0;
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         ScriptedGame::s_failInInitialize = false;
-        plat::SetMessageBoxSink(&CaptureBox);
-        plat::EventPump::Get().Reset();
         m_hooks.createSysRoot = &MakeRoot;
         m_hooks.createGameMgr = &MakeGame;
         m_hooks.installCrashFilter = false;
@@ -89,13 +79,6 @@ protected:
     }
     void TearDown() override
     {
-        if (m_runtimeDir.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
-        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
-        plat::SetMessageBoxSink(nullptr);
-        plat::EventPump::Get().Reset();
         ResetCurrentPackage();
         CArcFile::StopArc();
         // After a fatal error the managers the root does not keep stay in their slots.
@@ -103,8 +86,8 @@ protected:
         cleanup.DestroyManagers();
     }
     CTempCwd m_cwd;
+    CHeadlessClientEnv m_env{m_cwd.Path(), &CaptureBox};
     SEntryHooks m_hooks;
-    std::string m_runtimeDir;
 };
 } // namespace
 

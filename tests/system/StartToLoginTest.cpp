@@ -23,6 +23,7 @@
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "support/ArchiveWriter.h"
+#include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 
@@ -109,15 +110,6 @@ class StartToLogin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Drawing goes to the recording back end: no GL context in the test.
-        plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("XDG_CONFIG_HOME", m_cwd.Path().c_str(), 1);
-        // The instance lock lives in the runtime folder: a folder of the test's own, so that
-        // test runs at the same time on this machine do not see each other's client.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
-            m_runtimeDir = runtime;
-        setenv("XDG_RUNTIME_DIR", m_cwd.Path().c_str(), 1);
         g_calls.clear();
         g_release = true;
         g_closeWhileLoading = false;
@@ -126,27 +118,18 @@ protected:
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         CStateFactory::Register(1, [] { return static_cast<IState*>(new RecordingLogin()); });
         CSysRoot::SetObserver(&ReleaseAtShutdown);
-        plat::SetMessageBoxSink(&KeepBox);
-        plat::EventPump::Get().Reset();
         m_hooks.installCrashFilter = false;
         m_hooks.registerExitHandler = false;
     }
     void TearDown() override
     {
-        if (m_runtimeDir.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
-        plat::gfx::Direct3D::OverrideBackend(std::nullopt);
         CStateFactory::ClearRegistered();
         CSysRoot::SetObserver(nullptr);
-        plat::SetMessageBoxSink(nullptr);
-        plat::EventPump::Get().Reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     CTempCwd m_cwd;
+    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepBox};
     SEntryHooks m_hooks;
-    std::string m_runtimeDir;
 };
 } // namespace
 

@@ -139,7 +139,7 @@ const std::vector<std::string> kStartup1Order = {
 
 const std::vector<std::string> kStartup2Order = {
     "CSysMusic::Init", "CUIPicMgr::LoadPicLists", "CQelUIMgr::Initialize", "CBannerMgr::InitFont",
-    "CSuperCallMgr::Initialize", "CSoundMgr::Initialize", "CSoundMgr::LoadSoundTables", "SeedRandom",
+    "CSuperCallMgr::Initialize", "CSoundMgr::Initialize", "CSoundMgr::LoadSoundTables", "CGameOption::ResetToDefaults", "SeedRandom",
     "CSongListMgr::ReloadServerConfig",
 };
 

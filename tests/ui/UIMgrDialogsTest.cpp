@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "ui/UIMgrFixture.h"
 
 using namespace uitest;
@@ -174,6 +177,72 @@ TEST_F(DialogsTest, EscapeOnTheNoticeDoesNothingAndOnThePasswordClosesIt)
 }
 
 // ---- Owned dialogs
+
+// A notice that writes down what the UI manager passes on to it.
+class CForwardLog : public CFakeDialog {
+public:
+    CForwardLog(SDialogRecord* record, std::vector<std::string>* log) : CFakeDialog(record), m_log(log) {}
+    void ShowItemNotice(int32_t id, const char* t) override { Add("item", id, t); }
+    void ShowObtainedNotice(int32_t id, const char* n, int16_t f, int16_t c) override { Add("obtained", id, n, f, c); }
+    void ShowDressNotice(int32_t id, const char* t) override { Add("dress", id, t); }
+    void ShowCheckWhereNotice(int32_t id) override { Add("where", id); }
+    void ShowAwardNotice(int32_t id, const char* n, uint8_t f, uint8_t c) override { Add("award", id, n, f, c); }
+    void ShowMailNotice(int32_t id, const char* n, int16_t f) override { Add("mail", id, n, f); }
+    void SetPicture(int32_t v) override { Add("picture", v); }
+    void SetBadge(uint8_t n) override { Add("badge", n); }
+    void ShowDiscountCoupon(uint16_t v) override { Add("coupon", v); }
+    void ShowCouponRules(int32_t v) override { Add("rules", v); }
+
+private:
+    void Add(const char* what, int a, const char* text = "", int b = 0, int c = 0)
+    {
+        m_log->push_back(std::string(what) + " " + std::to_string(a) + " " + text + " " + std::to_string(b) + " " +
+                         std::to_string(c));
+    }
+    std::vector<std::string>* m_log;
+};
+
+TEST_F(DialogsTest, NoticeFormsAndForwardersReachTheNoticeOnScreen)
+{
+    std::vector<std::string> log;
+    SDialogRecord plain, extended;
+    std::vector<int> madeEx;
+    m_mgr->DialogMakers().notice = [&](int, int, int, int) -> IUINoticeDlg* { return new CForwardLog(&plain, &log); };
+    m_mgr->DialogMakers().noticeEx = [&](int kind, int value, uint8_t a, uint8_t b, uint8_t c) -> IUINoticeDlg* {
+        madeEx = {kind, value, a, b, c};
+        return new CForwardLog(&extended, &log);
+    };
+    // Without a notice on screen nothing is passed on.
+    m_mgr->ShowItemNotice(1, "x");
+    m_mgr->SetNoticeBadge(2);
+    EXPECT_TRUE(log.empty());
+
+    m_mgr->ShowNotice(9, 0, 0, 0);
+    // The second form replaces the notice on screen, deleting the first.
+    m_mgr->ShowNoticeEx(11, 4, 0, 0, 0);
+    EXPECT_TRUE(plain.deleted);
+    EXPECT_EQ(madeEx, (std::vector<int>{11, 4, 0, 0, 0}));
+    m_mgr->ShowItemNotice(101218, "book");
+    m_mgr->ShowObtainedNotice(100906, "box", 1, 300);
+    m_mgr->ShowDressNotice(120001, "coat");
+    m_mgr->ShowCheckWhereNotice(1120001);
+    m_mgr->ShowAwardNotice(100966, "ring", 1, 46);
+    m_mgr->ShowMailNotice(100967, "bag", 0);
+    m_mgr->SetNoticePicture(3);
+    m_mgr->SetNoticeBadge(7);
+    m_mgr->ShowDiscountCoupon(190);
+    m_mgr->ShowCouponRules(15);
+    m_mgr->ShowItemNotice(5, nullptr); // a missing text passes on as empty
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "item 101218 book 0 0", "obtained 100906 box 1 300", "dress 120001 coat 0 0",
+                       "where 1120001  0 0", "award 100966 ring 1 46", "mail 100967 bag 0 0", "picture 3  0 0",
+                       "badge 7  0 0", "coupon 190  0 0", "rules 15  0 0", "item 5  0 0"}));
+    // Without a maker of the second form, it only drops the notice on screen.
+    m_mgr->DialogMakers().noticeEx = nullptr;
+    m_mgr->ShowNoticeEx(11, 1, 0, 0, 0);
+    EXPECT_TRUE(extended.deleted);
+    EXPECT_EQ(m_mgr->GetNoticeDlg(), nullptr);
+}
 
 TEST_F(DialogsTest, NoticeReportingClosedIsRemovedInTheSameFrame)
 {

@@ -17,6 +17,9 @@
 #include "support/UIPicWriter.h"
 #include "support/Ui2DHarness.h"
 #include "system/files/Package.h"
+#include "platform/gfx/Device.h"
+#include "platform/gfx/Types.h"
+#include "platform/math/Matrix.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
 #include "support/PixelDisplay.h"
@@ -93,6 +96,38 @@ bool BuildScreen(CCtlBase* root) {
 class CFrameClock : public uitest::CFakeClock {
 public:
     uint32_t GetFrameTime() const override { return 16; }
+};
+
+// Reads the device's states while its layer draws: what the 2D begin of that pass left.
+class CStateProbe : public uitest::CLogCtl {
+public:
+    explicit CStateProbe(plat::gfx::Device* device) : CLogCtl("probe", nullptr), m_device(device) {}
+    bool Draw(Ctl2D::C2DElement* parent) override
+    {
+        using namespace plat::gfx;
+        m_device->GetRenderState(RS_ZENABLE, &zEnable);
+        m_device->GetRenderState(RS_ZWRITEENABLE, &zWrite);
+        m_device->GetRenderState(RS_ALPHABLENDENABLE, &blend);
+        m_device->GetRenderState(RS_SRCBLEND, &srcBlend);
+        m_device->GetRenderState(RS_DESTBLEND, &destBlend);
+        m_device->GetRenderState(RS_ALPHATESTENABLE, &alphaTest);
+        m_device->GetRenderState(RS_LIGHTING, &lighting);
+        m_device->GetSamplerState(0, SAMP_ADDRESSU, &addressU);
+        m_device->GetSamplerState(0, SAMP_ADDRESSV, &addressV);
+        plat::math::Matrix projection;
+        m_device->GetTransform(TS_PROJECTION, &projection);
+        depthScale = projection._33;
+        depthOffset = projection._43;
+        ++draws;
+        return CLogCtl::Draw(parent);
+    }
+    uint32_t zEnable = 99, zWrite = 99, blend = 99, srcBlend = 99, destBlend = 99, alphaTest = 99, lighting = 99;
+    uint32_t addressU = 99, addressV = 99;
+    float depthScale = 0, depthOffset = -1;
+    int draws = 0;
+
+private:
+    plat::gfx::Device* m_device;
 };
 
 class UIScreenPixels : public ::testing::Test {
@@ -224,6 +259,36 @@ TEST_F(UIScreenPixels, WindowPicturesLabelAndTipLandWhereTheyBelong) {
         for (int x = 150; x < 209; ++x)
             dark += at(x, y) != kTip;
     EXPECT_GT(dark, 5);
+}
+
+// Each layer pass begins 2D drawing the same way: no depth test or write, alpha blending with
+// source alpha and its inverse, no alpha test, no lighting, clamped addressing, and the
+// orthographic projection whose near plane is the pass's z x -2048 (layer 0: z 0, layer 1: z 1).
+TEST_F(UIScreenPixels, EveryLayerPassBeginsTwoDimensionalDrawing) {
+    auto* back = new CStateProbe(h.device);
+    auto* sub = new CStateProbe(h.device);
+    auto* screen = new CStateProbe(h.device);
+    ui->AddToLayer(0, back);
+    ui->AddToLayer(1, sub);
+    ui->AddToLayer(3, screen);
+    Frame();
+    using namespace plat::gfx;
+    for (CStateProbe* p : {back, sub, screen}) {
+        ASSERT_EQ(p->draws, 1);
+        EXPECT_EQ(p->zEnable, 0u);
+        EXPECT_EQ(p->zWrite, 0u);
+        EXPECT_EQ(p->blend, 1u);
+        EXPECT_EQ(p->srcBlend, uint32_t(BLEND_SRCALPHA));
+        EXPECT_EQ(p->destBlend, uint32_t(BLEND_INVSRCALPHA));
+        EXPECT_EQ(p->alphaTest, 0u);
+        EXPECT_EQ(p->lighting, 0u);
+        EXPECT_EQ(p->addressU, uint32_t(TADDRESS_CLAMP));
+        EXPECT_EQ(p->addressV, uint32_t(TADDRESS_CLAMP));
+        EXPECT_FLOAT_EQ(p->depthScale, 1.0f / 2048.0f);
+    }
+    EXPECT_FLOAT_EQ(back->depthOffset, 0.0f);
+    EXPECT_FLOAT_EQ(sub->depthOffset, 1.0f);
+    EXPECT_FLOAT_EQ(screen->depthOffset, 0.0f);
 }
 
 } // namespace

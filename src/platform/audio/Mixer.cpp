@@ -451,6 +451,16 @@ bool Mixer::ChannelSetVolume(uint32_t channel, float volume)
     return true;
 }
 
+bool Mixer::ChannelGetVolume(uint32_t channel, float& volume) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    const Voice* v = Find(channel);
+    if (!v)
+        return false;
+    volume = v->volume;
+    return true;
+}
+
 bool Mixer::ChannelSetPan(uint32_t channel, float pan)
 {
     std::lock_guard<std::mutex> g(m_lock);

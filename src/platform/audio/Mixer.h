@@ -92,6 +92,7 @@ public:
     bool ChannelGetPaused(uint32_t channel, bool& paused) const;
     bool ChannelStop(uint32_t channel);
     bool ChannelSetVolume(uint32_t channel, float volume);
+    bool ChannelGetVolume(uint32_t channel, float& volume) const;
     bool ChannelSetPan(uint32_t channel, float pan);
     bool ChannelGetPositionMs(uint32_t channel, uint32_t& ms) const;
     bool ChannelSetPositionMs(uint32_t channel, uint32_t ms);

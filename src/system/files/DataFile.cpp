@@ -106,7 +106,9 @@ uint32_t CDataFile::Seek(int32_t distance, uint32_t origin)
     if (pos > m_copySize)
         pos = m_copySize;
     m_position = pos;
-    return m_position;
+    // A member reports 0, the disk file its new position; no caller reads the position from
+    // here (Tell gives it), so both forms stay as they are.
+    return 0;
 }
 
 void CDataFile::SeekToBegin()

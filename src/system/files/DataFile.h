@@ -26,6 +26,7 @@ public:
     // On a member: origin 0 from the start, 1 from the position, 2 back from the end, in
     // unsigned 32-bit arithmetic; a result past the end (or before the start) becomes the size.
     // Returns the new position, like the disk variant.
+    // A member open: moves inside the memory copy and returns 0; else the disk file's position.
     uint32_t Seek(int32_t distance, uint32_t origin) override;
     void SeekToBegin() override;
     void SeekToEnd() override;

@@ -188,12 +188,27 @@ SSL_CTX* MakeServerContext(const CTestCert& cert) {
     return ctx;
 }
 
+const char* IoText(EIo io);
+
+// What ended a read, in words: a refused frame by its length, a frame the client cut short by
+// closing, or the plain reason.
+std::string ReadEndText(const CFrameReader& reader, EIo io) {
+    if (io == kError && reader.GetResult() == CFrameReader::kTooShort)
+        return "frame of length " + std::to_string(reader.GetRefusedLength()) + " (the id alone takes 2 bytes)";
+    if (io == kError && reader.GetResult() == CFrameReader::kTooLarge)
+        return "frame length " + std::to_string(reader.GetRefusedLength()) + " over the limit of " +
+               std::to_string(CMsg::kMaxBodySize + 2) + " bytes";
+    if (io == kClosed && reader.GetBufferedSize() > 0)
+        return "the client closed the connection with a frame cut at byte " + std::to_string(reader.GetBufferedSize());
+    return IoText(io);
+}
+
 const char* IoText(EIo io) {
     switch (io) {
     case kData: return "data";
     case kTimeout: return "timed out";
     case kClosed: return "the client closed the connection";
-    case kError: return "connection error or malformed frame";
+    case kError: return "connection error";
     case kStopped: return "peer stopped";
     }
     return "?";
@@ -390,7 +405,7 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
                                                 : Describe(step.id, step.bytes.data(), step.bytes.size()) +
                                                       (step.prefix ? " and more" : "");
         if (io != kData)
-            return Fail(index, step, "expected " + wanted + ", got none: " + IoText(io));
+            return Fail(index, step, "expected " + wanted + ", got none: " + ReadEndText(c.reader, io));
         m_received.push_back(got);
         const std::string seen = Describe(got.GetID(), got.GetBody(), got.GetBodySize());
         if (got.GetID() != step.id)
@@ -424,7 +439,7 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
             out = step.bytes;
         const EIo io = c.WriteAll(out, deadline);
         if (io != kData)
-            return Fail(index, step, std::string("sending failed: ") + IoText(io));
+            return Fail(index, step, std::string("sending failed: ") + ReadEndText(c.reader, io));
         return true;
     }
     case SPeerStep::kClose:
@@ -437,12 +452,14 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
                 return Fail(index, step, "expected the connection to close, got " +
                             Describe(c.inbox.front().GetID(), c.inbox.front().GetBody(), c.inbox.front().GetBodySize()));
             const EIo io = c.ReadSome(deadline);
+            if (io == kClosed && c.reader.GetBufferedSize() > 0)
+                return Fail(index, step, "expected the connection to close after whole frames: " + ReadEndText(c.reader, io));
             if (io == kClosed) {
                 m_conn.reset();
                 return true;
             }
             if (io != kData)
-                return Fail(index, step, std::string("expected the connection to close: ") + IoText(io));
+                return Fail(index, step, std::string("expected the connection to close: ") + ReadEndText(c.reader, io));
         }
     case SPeerStep::kEcho: {
         int left = step.count;
@@ -451,7 +468,7 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
                 const EIo io = c.ReadSome(Deadline(TimeoutOf(step)));
                 if (io != kData)
                     return Fail(index, step, "echo: " + std::to_string(step.count - left) + " of " +
-                                std::to_string(step.count) + " messages echoed, then " + IoText(io));
+                                std::to_string(step.count) + " messages echoed, then " + ReadEndText(c.reader, io));
                 continue;
             }
             std::vector<uint8_t> out;
@@ -462,7 +479,7 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
             }
             const EIo io = c.WriteAll(out, Deadline(TimeoutOf(step)));
             if (io != kData)
-                return Fail(index, step, std::string("echo: sending failed: ") + IoText(io));
+                return Fail(index, step, std::string("echo: sending failed: ") + ReadEndText(c.reader, io));
         }
         return true;
     }

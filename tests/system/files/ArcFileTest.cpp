@@ -230,7 +230,8 @@ TEST_F(ArcFileTest, MemberSeekReadAndClose)
         {-5, FILE_SEEK_CURRENT, 45}, {-200, FILE_SEEK_CURRENT, 100}, {0, 7, 100}, {0, FILE_SEEK_BEGIN, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(f.Seek(c.distance, c.origin), c.expect);
+        // Seeking inside a member reports 0 (a disk file reports its new position).
+        EXPECT_EQ(f.Seek(c.distance, c.origin), 0u);
         EXPECT_EQ(f.Tell(), c.expect);
     }
     EXPECT_EQ(f.ReadByte(), 3);

@@ -1,0 +1,101 @@
+#include "system/SysRootLinks.h"
+
+#include "sound/SoundMgr.h"
+#include "state/StateServices.h"
+#include "system/input/KeyMap.h"
+#include "system/options/GameOption.h"
+#include "system/render/StateRenderHooks.h"
+#include "system/services/RecentNameList.h"
+
+namespace {
+CStateRenderHooks g_stateRender;
+} // namespace
+
+void LinkStateRender(bool on)
+{
+    IStateRenderHooks*& render = GetStateServices().render;
+    if (on)
+        render = &g_stateRender;
+    else if (render == &g_stateRender)
+        render = nullptr;
+}
+
+void LinkKeyMapOptions(bool on)
+{
+    COptionLinks& links = CGameOption::Links();
+    if (!on) {
+        links.bind = nullptr;
+        links.resetBindings = nullptr;
+        links.clearBindings = nullptr;
+        return;
+    }
+    links.bind = [](uint32_t source, uint32_t target) {
+        if (CKeyMap* map = CKeyMap::Get())
+            map->Bind(source, target);
+    };
+    links.resetBindings = [] {
+        if (CKeyMap* map = CKeyMap::Get())
+            map->ResetBindings();
+    };
+    links.clearBindings = [] {
+        if (CKeyMap* map = CKeyMap::Get())
+            map->ClearBindings();
+    };
+}
+
+void LinkNameList(bool on)
+{
+    MsgHandler& handler = GetStateServices().consumers.playerNameList;
+    if (!on) {
+        handler = nullptr;
+        return;
+    }
+    handler = [](CMsg* msg) {
+        if (CRecentNameList* names = CRecentNameList::Get())
+            names->OnNetMsg(msg);
+    };
+}
+
+void LinkSoundModule(bool on)
+{
+    COptionLinks& links = CGameOption::Links();
+    CStateServices& services = GetStateServices();
+    if (!on) {
+        links.setMusicVolume = nullptr;
+        links.setEffectVolume = nullptr;
+        links.setGameMusicVolume = nullptr;
+        services.playEffect = nullptr;
+        return;
+    }
+    // The options pass a second argument of 1 with the background and effect volumes; the
+    // sound module applies both at once either way.
+    links.setMusicVolume = [](int volume, int) {
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->SetMusicVolume(static_cast<uint32_t>(volume));
+    };
+    links.setEffectVolume = [](int volume, int) {
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->SetEffectVolume(static_cast<uint32_t>(volume));
+    };
+    links.setGameMusicVolume = [](int volume) {
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->SetGameMusicVolume(static_cast<uint32_t>(volume));
+    };
+    services.playEffect = [](int effect, int unused, int loop) {
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->PlayEffect(effect, unused, loop != 0);
+    };
+}
+
+void LinkOptionRecord(bool on)
+{
+    MsgHandler& handler = GetStateServices().consumers.optionRecord;
+    if (!on) {
+        handler = nullptr;
+        return;
+    }
+    handler = [](CMsg* msg) {
+        if (CGameOption* options = CGameOption::Get())
+            options->ReadFromMsg(msg);
+    };
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The service entries that the system root fills when it makes their owners, and clears when
+// it destroys them: the state machine's render hooks, the option record's links to the key map
+// and the sound module, the sound module's effect entry of the router, and the owners of the
+// player name list (2032, 2034, 2036) and of the option record (2042) in the router. Each entry
+// finds its owner through the owner's slot at call time, so a missing owner is skipped.
+
+// With the render system (manager 3).
+void LinkStateRender(bool on);
+// With the input manager (manager 6), whose key map takes the option record's bindings.
+void LinkKeyMapOptions(bool on);
+// With the player name list (manager 16).
+void LinkNameList(bool on);
+// With the sound module (manager 21): the three volume links and the router's effect entry.
+void LinkSoundModule(bool on);
+// For the life of the managers: the router hands 2042 to the options object.
+void LinkOptionRecord(bool on);
