@@ -1,5 +1,8 @@
 #include "system/SysRootLinks.h"
 
+#include "data/RoomSession.h"
+#include "system/input/InputMgrDInput.h"
+
 #include "sound/SoundMgr.h"
 #include "state/StateServices.h"
 #include "system/input/KeyMap.h"
@@ -41,6 +44,34 @@ void LinkKeyMapOptions(bool on)
         if (CKeyMap* map = CKeyMap::Get())
             map->ClearBindings();
     };
+}
+
+namespace {
+
+// What the input thread asks of the room: read through the room session's slot at each call,
+// so that it reads nothing once the session is gone.
+class CRoomInputView : public IRoomInputState {
+public:
+    uint8_t GetKeyStyle() const override
+    {
+        const CRoomSession* session = CRoomSession::Get();
+        return session ? session->keyStyle : 0;
+    }
+    bool IsInGame() const override
+    {
+        const CRoomSession* session = CRoomSession::Get();
+        return session && session->inGame != 0;
+    }
+};
+
+CRoomInputView g_roomInput;
+
+} // namespace
+
+void LinkRoomInput(bool on)
+{
+    if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()))
+        input->SetRoomState(on ? &g_roomInput : nullptr);
 }
 
 void LinkNameList(bool on)

@@ -11,6 +11,8 @@ void LinkStateRender(bool on);
 void LinkKeyMapOptions(bool on);
 // With the player name list (manager 16).
 void LinkNameList(bool on);
+// With the room session (manager 23): the input manager reads its key style and gameplay byte.
+void LinkRoomInput(bool on);
 // With the sound module (manager 21): the three volume links and the router's effect entry.
 void LinkSoundModule(bool on);
 // For the life of the managers: the router hands 2042 to the options object.

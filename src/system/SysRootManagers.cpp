@@ -169,7 +169,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &MakeLinked<CSoundMgr, &LinkSoundModule>, &DropLinked<CSoundMgr, &LinkSoundModule>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
-    {"CRoomSession", &Make<CRoomSession>, &Drop<CRoomSession>}, // 23 room session
+    {"CRoomSession", &MakeLinked<CRoomSession, &LinkRoomInput>, &DropLinked<CRoomSession, &LinkRoomInput>}, // 23 room session
     {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
     {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
     {"CServerList", nullptr, nullptr}, // 26 server and channel list

@@ -248,6 +248,24 @@ TEST_F(SysRoot, NetworkEventsReachTheRunTimeLogWhileItExists)
     EXPECT_EQ(CLogMgr::Get(), nullptr);
 }
 
+TEST_F(SysRoot, TheInputManagerReadsTheRoomSession)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get());
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(CRoomSession::Get(), nullptr);
+    const IRoomInputState* room = input->GetRoomState();
+    ASSERT_NE(room, nullptr);
+    CRoomSession::Get()->keyStyle = 3;
+    CRoomSession::Get()->inGame = 1;
+    EXPECT_EQ(room->GetKeyStyle(), 3);
+    EXPECT_TRUE(room->IsInGame());
+    CRoomSession::Get()->inGame = 0;
+    EXPECT_FALSE(room->IsInGame());
+    root.DestroyManagers();
+}
+
 TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
 {
     FakeGameMgr game;

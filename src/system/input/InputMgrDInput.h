@@ -52,6 +52,7 @@ public:
     void SetInputSink(IInputSink* sink) { m_pSink = sink; }
     IInputSink* GetInputSink() const { return m_pSink; }
     void SetRoomState(const IRoomInputState* room) { m_pRoom.store(room); }
+    const IRoomInputState* GetRoomState() const { return m_pRoom.load(); }
     void SetScreenSize(int width, int height);
 
     const std::vector<SInputEvent>& GetFrameEvents() const { return m_vFrameEvents; }
