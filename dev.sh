@@ -61,14 +61,16 @@ headless_env() {
 # One libFuzzer target for a bounded time. Each input may take at most 2 s and 1 GiB: a slow or
 # greedy input fails the run like a crash does, and is kept under build/fuzz/artifacts/.
 fuzz_one() { # fuzz_one <target> <seconds>
-  local f=$1 seconds=$2 name
+  local f=$1 seconds=$2 name dir
   name=$(basename "$f")
-  mkdir -p "build/fuzz/corpus/$name" build/fuzz/artifacts build/fuzz/logs
+  # Absolute paths: some targets work in a folder of their own and change the current one.
+  dir=$(pwd)/build/fuzz
+  mkdir -p "$dir/corpus/$name" "$dir/artifacts" "$dir/logs"
   if "$f" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 -max_len=65536 -print_final_stats=0 \
-      -artifact_prefix="build/fuzz/artifacts/$name-" "build/fuzz/corpus/$name" >"build/fuzz/logs/$name.log" 2>&1; then
+      -artifact_prefix="$dir/artifacts/$name-" "$dir/corpus/$name" >"$dir/logs/$name.log" 2>&1; then
     echo "fuzz: $name ran ${seconds}s (per input at most 2 s, 1024 MB)"
   else
-    tail -40 "build/fuzz/logs/$name.log"
+    tail -40 "$dir/logs/$name.log"
     echo "fuzz: $name failed; the input is kept in build/fuzz/artifacts/"
     return 1
   fi
