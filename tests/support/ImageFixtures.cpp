@@ -90,4 +90,14 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     return std::fclose(f) == 0 && ok;
 }
 
+bool WriteBandSheet(const std::string& path, const std::vector<uint32_t>& bands)
+{
+    constexpr uint32_t kWidth = 256, kBand = 20;
+    const uint32_t height = uint32_t(bands.size()) * kBand;
+    std::vector<uint32_t> sheet(size_t(kWidth) * height);
+    for (size_t i = 0; i < sheet.size(); ++i)
+        sheet[i] = bands[i / kWidth / kBand];
+    return WritePng(path, kWidth, height, sheet);
+}
+
 } // namespace testsupport

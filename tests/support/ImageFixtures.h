@@ -8,6 +8,10 @@ namespace testsupport {
 
 // A PNG of w x h pixels given as 0xAARRGGBB (alpha is written as opaque).
 bool WritePng(const std::string& path, uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
+
+// The picture sheet of the control pixel tests: 256 pixels wide, one band of 20 rows for each
+// colour, top down, written as a PNG.
+bool WriteBandSheet(const std::string& path, const std::vector<uint32_t>& bands);
 // The bytes of a PNG of w x h pixels given as 0xAARRGGBB, alpha kept; empty on failure.
 std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
 

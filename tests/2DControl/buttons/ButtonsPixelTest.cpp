@@ -53,11 +53,8 @@ TEST(ButtonsPixel, LooksCheckBoxComboBoxAndWormField) {
     SaveStartDirectory();
     const fs::path dlg = fs::path(cwd.Path()) / "datas" / "ui" / "dlg";
     fs::create_directories(dlg);
-    const uint32_t bands[] = {kGreen, kBlue, kRed, kWhite, kYellow, kMagenta};
-    std::vector<uint32_t> sheet(256 * 120);
-    for (size_t i = 0; i < sheet.size(); ++i)
-        sheet[i] = bands[i / 256 / 20];
-    ASSERT_TRUE(testsupport::WritePng((dlg / "sheet.png").string(), 256, 120, sheet));
+    ASSERT_TRUE(testsupport::WriteBandSheet((dlg / "sheet.png").string(),
+                                            {kGreen, kBlue, kRed, kWhite, kYellow, kMagenta}));
     ASSERT_TRUE(testsupport::WriteUIPicFolder(dlg.string(), {"dlg\\sheet.png"},
                                               {{"b_normal", {{0, 0, 0, 40, 20, 1}}},
                                                {"b_hover", {{0, 0, 20, 40, 40, 1}}},

@@ -48,11 +48,8 @@ TEST(ListsPixel, ListsBarsCountersAndTabsOfOneLayout) {
     SaveStartDirectory();
     const fs::path dlg = fs::path(cwd.Path()) / "datas" / "ui" / "dlg";
     fs::create_directories(dlg);
-    const uint32_t bands[] = {kGreen, kBlue, kRed, kWhite, kYellow, kMagenta};
-    std::vector<uint32_t> sheet(256 * 120);
-    for (size_t i = 0; i < sheet.size(); ++i)
-        sheet[i] = bands[i / 256 / 20];
-    ASSERT_TRUE(testsupport::WritePng((dlg / "sheet.png").string(), 256, 120, sheet));
+    ASSERT_TRUE(testsupport::WriteBandSheet((dlg / "sheet.png").string(),
+                                            {kGreen, kBlue, kRed, kWhite, kYellow, kMagenta}));
     std::vector<testsupport::UIPicFrame> digits;
     for (int d = 0; d < 11; ++d)
         digits.push_back({0, d * 8, 60, d * 8 + 8, 70, 1});
