@@ -152,12 +152,17 @@ void CBannerMgr::RefreshPics()
     CUIPicMgr* pics = CUIPicMgr::Get();
     if (!pics)
         return;
+    // The lists are read from the UI package; the thread's own package is given back after.
+    std::string previous;
+    const bool hadPackage = GetCurrentPackage(previous);
     SetCurrentPackage(CUIPicMgr::kPackage);
     char name[64];
     std::snprintf(name, sizeof name, "Item2D_Pack\\BannerBack%d.an", m_backKind + 1);
     pics->GetAnimPic(name, &m_backFrames[m_backKind]);
     std::snprintf(name, sizeof name, "Item2D_Pack\\BannerScroll%d.an", m_scrollKind + 1);
     pics->GetAnimPic(name, &m_scrollFrames[m_scrollKind]);
+    if (hadPackage)
+        SetCurrentPackage(previous.c_str());
 }
 
 void CBannerMgr::DrawBackground()
