@@ -5,7 +5,11 @@
 
 #include <memory>
 
+#include "EffectSimFixture.h"
+#include "platform/gfx/Device.h"
 #include "support/FakeLocalTime.h"
+#include "support/GfxTestDevice.h"
+#include "support/TestRenderSystem.h"
 #include "system/InstanceMgr.h"
 #include "system/effect/EffectInstance.h"
 #include "system/effect/EffectMeter.h"
@@ -133,6 +137,55 @@ TEST_F(EffectMeterTest, AnEndTimeOfStartPlusOneJumpsToTheTarget)
     meter->Reset();
     EXPECT_EQ(meter->GetInstance(), nullptr);
     meter->Render(); // nothing left to place
+}
+
+// With the effect manager: the meter's instance plays in pass 0 with its camera and viewport,
+// takes the meter's places and is drawn on the null back end.
+class EffectMeterWithManager : public effectsim::EffectSimTest {
+protected:
+    void SetUp() override
+    {
+        EffectSimTest::SetUp();
+        clock = new testsupport::CFakeLocalTime;
+        clock->now = 100;
+        inst = std::make_unique<CInstanceMgr>(nullptr, clock, nullptr);
+        for (int id : kIds)
+            OneRoot(id, effectsim::QuadElement(100000));
+    }
+    testsupport::CFakeLocalTime* clock = nullptr;
+    std::unique_ptr<CInstanceMgr> inst;
+};
+
+TEST_F(EffectMeterWithManager, TheMeterPlaysInItsRectangleWithItsCamera)
+{
+    std::unique_ptr<CEffectMeter> meter(
+        CEffectMeter::Create(kIds, plat::gfx::Rect{100, 100, 140, 300}, 0, kPoints, 100.0f, true));
+    EftInstanceRecord* record = mgr->GetRecord(meter->GetInstance()->GetSlot());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->pass, 0);
+    EXPECT_EQ(record->hasCamera, 1);
+    EXPECT_EQ(record->fullViewport, 0);
+    EXPECT_EQ(record->viewport.left, 100);
+    EXPECT_EQ(record->viewport.bottom, 300);
+    EXPECT_EQ(record->view._43, meter->GetView()._43);
+    EXPECT_EQ(record->projection._22, meter->GetProjection()._22);
+    EXPECT_EQ(record->position.y, -10000.0f);
+    meter->SetVisible(true);
+    meter->SetValue(50);
+    clock->now += 500;
+    meter->Render();
+    EXPECT_EQ(record->position.y, -62.5f);
+    EXPECT_EQ(record->rotation.x, -90.0f);
+
+    plat::gfx::Device* device = testsupport::CreateTestDevice(plat::gfx::BackendKind::Null);
+    ASSERT_NE(device, nullptr);
+    device->BeginScene();
+    mgr->TickAll(nullptr);
+    mgr->DrawPass(device, 0, 0);
+    EXPECT_FALSE(testsupport::RecordedDraws(device).empty());
+    device->EndScene();
+    device->Release();
+    meter->Reset();
 }
 
 } // namespace
