@@ -1,7 +1,7 @@
 // The whole client with the scripted peer over TLS: the broadcast messages reach the real notice
 // lines, banner, super-call manager, friend notice queue and baby manager through the router, the
 // UI manager draws the lines every frame, and a banner that follows the player's own request
-// answers with 2056 when its passes are over. The notice objects read a clock that runs 100
+// answers with 2056 when its passes are over; a press on a notice link opens the page. The notice objects read a clock that runs 100
 // times faster than real time, so that three banner passes take a fraction of a second.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/RecordingOpener.h"
 #include "support/net/TestPeer.h"
+#include "system/input/KeyMap.h"
 
 namespace {
 
@@ -103,10 +105,12 @@ struct SSeen {
     int linkCount = -1;
     bool bannerRan = false;
     bool bannerEnded = false;
+    bool clickTaken = false;
 };
 
 SSeen g_seen;
 int g_stage = 0;
+uint32_t g_frozenNow = 0;
 CTestPeer* g_peer = nullptr;
 uint64_t g_deadline = 0;
 
@@ -173,7 +177,27 @@ void Drive()
         if (banner->IsBusy())
             return;
         g_seen.bannerEnded = !banner->IsOwnBannerPending();
+        // A click on a notice link through the key map's queue: with the clock held still, the
+        // link stands where the press lands in the game frame's and the UI manager's click steps.
+        g_frozenNow = NoticeNow();
+        NoticeContext().now = [] { return g_frozenNow; };
+        notice->SetText("see  www.a.cn  now");
+        g_frozenNow += 400 * 20;
+        notice->Render();
+        if (CKeyMap* keys = CKeyMap::Get()) {
+            const CSysNotice::SLinkExtent link = notice->GetLinkExtents().at(0);
+            SInputEvent press;
+            press.nType = INPUT_LBUTTON_DOWN;
+            press.nData = SInputEvent::PackPos(static_cast<uint32_t>(link.x - 400 + 800 + 2), 45);
+            keys->GetEvents().push_back(press);
+        }
         g_stage = 4;
+        return;
+    case 4: // the press is taken by the next click step
+        if (CKeyMap::Get() && !CKeyMap::Get()->GetEvents().empty())
+            return;
+        g_seen.clickTaken = true;
+        g_stage = 5;
         CloseWindow();
         return;
     default:
@@ -224,6 +248,7 @@ protected:
 
 TEST_F(BroadcastWiring, EveryBroadcastMessageReachesItsOwnerAndTheBannerAnswers)
 {
+    testsupport::CRecordingOpener opener;
     CTestPeer peer;
     peer.TrustInSettings();
     peer.SetDefaultTimeout(30000);
@@ -248,7 +273,7 @@ TEST_F(BroadcastWiring, EveryBroadcastMessageReachesItsOwnerAndTheBannerAnswers)
     EXPECT_TRUE(peer.WaitDone(10000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
-    EXPECT_EQ(g_stage, 4);
+    EXPECT_EQ(g_stage, 5);
     // 2016: kind 0 to the top bar, kind 1 to the system notice with its link.
     EXPECT_EQ(g_seen.topText, "top line");
     EXPECT_EQ(g_seen.sysText, "see  www.a.cn  now");
@@ -262,4 +287,7 @@ TEST_F(BroadcastWiring, EveryBroadcastMessageReachesItsOwnerAndTheBannerAnswers)
     EXPECT_EQ(g_seen.timeline, CSuperCallMgr::kSliding);
     EXPECT_TRUE(g_seen.bannerRan);
     EXPECT_TRUE(g_seen.bannerEnded);
+    // The press on the link reached the desktop's browser as one http argument.
+    EXPECT_TRUE(g_seen.clickTaken);
+    EXPECT_EQ(opener.Arguments(), "http://www.a.cn\n");
 }
