@@ -1,8 +1,9 @@
 // The whole client with the scripted peer over TLS: the broadcast messages reach the real notice
 // lines, banner, super-call manager, friend notice queue and baby manager through the router, the
 // UI manager draws the lines every frame, and a banner that follows the player's own request
-// answers with 2056 when its passes are over; a press on a notice link opens the page. The notice objects read a clock that runs 100
-// times faster than real time, so that three banner passes take a fraction of a second.
+// answers with 2056 when its passes are over; a press on a notice link opens the page. The
+// notice objects read a clock that runs 100 times faster than real time, so that three banner
+// passes take a fraction of a second.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
