@@ -1,3 +1,4 @@
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "note/SongListMgr.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
@@ -197,6 +198,11 @@ void InitializeGame(CSysRoot&)
         game->Initialize();
 }
 
+void ReleaseShowSkeletons(CSysRoot&)
+{
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+}
+
 void ShutdownGame(CSysRoot&)
 {
     if (IGameMgr* game = IGameMgr::Get())
@@ -301,7 +307,7 @@ const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps
 const SStartupStep kShutdownSteps[] = {
     {"CStateMgr::WaitForLoading", nullptr, 0, &WaitForLoading},
     {"CStatePicPreloader::Stop", nullptr, 0, &StopPreloader},
-    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, nullptr},
+    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, &ReleaseShowSkeletons},
     {"ReleaseTypedTables", nullptr, 0, &ReleaseTypedTables},
     {"ResetCurrentPackage", nullptr, 0, &ResetPackage},
     {"CBannerMgr::Shutdown", nullptr, 0, nullptr},
