@@ -1,4 +1,5 @@
 // State numbers and the classes they create. Row n is number n.
+#include "state/StateAvatarView.h"
 #include "state/StateFactory.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
@@ -32,7 +33,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {27, "CStateSuperStar", nullptr},
     {28, nullptr, nullptr},
     {29, "CStateDebugMenu", nullptr},
-    {30, "CStateAvatarView", nullptr},
+    {30, "CStateAvatarView", &CreateState<CStateAvatarView>},
     {31, "CStateNote", nullptr},
     {32, "CStateSceneView", nullptr},
 };
