@@ -86,6 +86,8 @@ void CStateAvatarView::Initialize()
     if (CCtlReportList* models = List("PartModel"))
         models->AddHandler(kOnClick, MakeDelegate(this, &CStateAvatarView::OnPartModel));
     m_pCamera = std::make_unique<CFreeCamera>();
+    // The catalogue is a plain file under the program's folder, not an archive member.
+    ResetCurrentPackage();
     std::vector<uint8_t> bytes;
     if (ReadDataFile("datas\\dress.txt", bytes))
         m_vecDress = ParseAvatarViewDress(bytes.data(), bytes.size());

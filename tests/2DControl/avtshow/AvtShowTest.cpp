@@ -5,7 +5,10 @@
 #include "2DControl/avtshow/AvtShowFraming.h"
 #include "AvtShowFixture.h"
 #include "avatar/DressTable.h"
+#include "platform/Settings.h"
+#include "support/Recording2DBatch.h"
 #include "system/input/InputEvent.h"
+#include "system/input/InputMgr.h"
 
 using namespace Ctl2D;
 using avtshow_test::AvtShowFixture;
@@ -382,4 +385,52 @@ TEST_F(AvtShowFixture, PetOperationsWithoutAMainModelOrWithABadStage)
     pet.m_kind = 1000140;
     show->FramePet(&pet);
     EXPECT_FLOAT_EQ(show->m_vFramePos[1], -160);
+}
+
+namespace {
+// Keys held as a test says.
+class CHeldKeys : public IInputMgr {
+public:
+    void Initialize() override {}
+    void Shutdown() override {}
+    void RequestReacquire() override {}
+    void Poll() override {}
+    void PostEvent(const SInputEvent&) override {}
+    void DispatchEvents() override {}
+    void GetMousePos(int& x, int& y) const override { x = y = 0; }
+    uint8_t IsKeyPressed(uint32_t) const override { return 0; }
+    uint8_t IsKeyDown(uint32_t key) const override { return key < 256 ? held[key] : 0; }
+    bool HasDanceRug() const override { return false; }
+    void InitDanceRug() override {}
+    void ClearFrameEvents() override {}
+    uint8_t held[256] = {};
+};
+} // namespace
+
+TEST_F(AvtShowFixture, DeveloperKeysActOnlyWithTheDeveloperSetting)
+{
+    testsupport::CRecording2DBatch batch;
+    CHeldKeys keys;
+    keys.held[0xC8] = 1; // up arrow
+    keys.held[0x03] = 1; // key 2: coarse 2, fine 0.1
+    show->SetAvatar(Model({2}), 1);
+    CCtlAvtShow::DevAdjust() = {};
+    plat::GetSettings().Erase(CCtlAvtShow::kDeveloperSetting);
+    show->Draw(nullptr);
+    EXPECT_EQ(CCtlAvtShow::DevAdjust().offset[1], 0.0f);
+    plat::GetSettings().SetInt(CCtlAvtShow::kDeveloperSetting, 1);
+    show->Draw(nullptr);
+    EXPECT_FLOAT_EQ(CCtlAvtShow::DevAdjust().offset[1], 2.5f); // 5 coarse steps of 0.5, then the step changes
+    EXPECT_FLOAT_EQ(CCtlAvtShow::DevAdjust().coarse, 2.0f);
+    plat::GetSettings().Erase(CCtlAvtShow::kDeveloperSetting);
+    CCtlAvtShow::DevAdjust() = {};
+    // The main model went to the batch inside the control's rectangle, once per draw.
+    int models = 0;
+    for (const testsupport::SBatchCall& c : batch.calls)
+        if (c.kind == testsupport::SBatchCall::k3D) {
+            ++models;
+            EXPECT_EQ(c.rect.right - c.rect.left, 100);
+            EXPECT_EQ(c.rect.bottom - c.rect.top, 100);
+        }
+    EXPECT_EQ(models, 2);
 }
