@@ -12,6 +12,7 @@
 #include "support/SceneFiles.h"
 #include "support/Ui2DHarness.h"
 #include "system/motion/Hierarchy.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/scene/Mesh.h"
 
 namespace {
