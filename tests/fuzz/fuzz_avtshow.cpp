@@ -1,13 +1,10 @@
 // The avatar show control's item preview on arbitrary ids, kinds, species and stages
 // (ShowItem, ShowPetItem, ShowPetPart, then a motion update and a framing), and the avatar
 // preview state's catalogue reader on arbitrary bytes. Skeletons are one-bone files.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -19,58 +16,19 @@
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
 
+#include "FuzzAvatarFiles.h"
+
+using namespace fuzzavatar;
+
 namespace {
 constexpr int32_t kPool[] = {0, 0x7FFFFFFF, 100986, 100998, 100400, 150000, 5001, 27693, 28383, 17697, 23268,
                              1000005, 1000120, 1000122, 1000308, 1100000, 1110000, 1030001, 1040001, 1051001,
                              1052000, 1053001, 1090001, 1120001, 1130001, 600001, 640001, 40001, -1, 1051500};
 
-struct Reader {
-    const uint8_t* p;
-    size_t n;
-    uint8_t Byte()
-    {
-        if (!n)
-            return 0;
-        --n;
-        return *p++;
-    }
-    int32_t Int()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(Byte()) << (8 * i);
-        return int32_t(v);
-    }
-    int32_t Item()
-    {
-        const uint8_t b = Byte();
-        return b & 1 ? kPool[(b >> 1) % (sizeof kPool / sizeof kPool[0])] : Int();
-    }
-};
-
-void WriteSkeleton(const std::string& path)
-{
-    std::string bytes = "HRC000000001";
-    const uint32_t count = 1;
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    bytes.append(reinterpret_cast<const char*>(identity), sizeof identity);
-    bytes.append(8 + 12, '\0');
-    std::string name = "Bip01";
-    name.resize(28, '\0');
-    bytes += name;
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 CResourceMgr* Setup()
 {
     static char folder[] = "/tmp/qelfuzz-avtshow-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
-        abort();
-    atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
+    EnterTempFolder(folder);
     for (const char* dir : {"Datas/Avatar", "Datas/PetAvatar", "Datas/Baby/BabyAvatar", "Datas/daoju"})
         std::filesystem::create_directories(dir);
     for (const char* name : {"wshop0001.hrc", "wshop0002.hrc", "mshop0001.hrc", "mshop0002.hrc", "mshop0003.hrc"})
@@ -95,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CResourceMgr* resources = Setup();
     (void)resources;
-    Reader r{data, size};
+    Reader r{data, size, kPool, sizeof kPool / sizeof kPool[0]};
     {
         Ctl2D::CCtlAvtShow show;
         const Ctl2D::SRectI rect{0, 0, int32_t(r.Byte()), int32_t(r.Byte())};

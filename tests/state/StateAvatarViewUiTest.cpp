@@ -15,7 +15,7 @@
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"
-#include "system/input/InputMgr.h"
+#include "support/HeldKeys.h"
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneResources.h"
 
@@ -23,24 +23,6 @@ namespace fs = std::filesystem;
 using namespace Ctl2D;
 
 namespace {
-
-// Keys held as a test says.
-class CHeldKeys : public IInputMgr {
-public:
-    void Initialize() override {}
-    void Shutdown() override {}
-    void RequestReacquire() override {}
-    void Poll() override {}
-    void PostEvent(const SInputEvent&) override {}
-    void DispatchEvents() override {}
-    void GetMousePos(int& x, int& y) const override { x = y = 0; }
-    uint8_t IsKeyPressed(uint32_t) const override { return 0; }
-    uint8_t IsKeyDown(uint32_t key) const override { return key < 256 ? held[key] : 0; }
-    bool HasDanceRug() const override { return false; }
-    void InitDanceRug() override {}
-    void ClearFrameEvents() override {}
-    uint8_t held[256] = {};
-};
 
 class AvatarViewScreen : public uitest::UIMgrTest {
 protected:
@@ -108,7 +90,7 @@ protected:
 TEST_F(AvatarViewScreen, GirlAndLegListTheCatalogueAndEscapeLeavesForTheMenu)
 {
     CStateMgr states;
-    CHeldKeys keys;
+    testsupport::CHeldKeys keys;
     auto owned = std::make_unique<CStateAvatarView>();
     CStateAvatarView* state = owned.get();
     state->Initialize();
@@ -142,7 +124,7 @@ TEST_F(AvatarViewScreen, GirlAndLegListTheCatalogueAndEscapeLeavesForTheMenu)
     state->SetPhase(IState::PHASE_RUNNING);
     state->Update();
     EXPECT_EQ(state->GetPhase(), IState::PHASE_RUNNING);
-    keys.held[0x01] = 1;
+    keys.held.insert(0x01);
     state->Update();
     EXPECT_EQ(state->GetPhase(), IState::PHASE_LEAVING);
     static_cast<IState*>(state)->Update();

@@ -120,28 +120,25 @@ void CCtlAvtShow::SetWeddingView(CAvatarModel* main, CAvatarModel* partner, uint
     SetAvatarPair(main, partner, mode, male);
 }
 
-void CCtlAvtShow::SetAvatarWithPet(CAvatarModel* model, CAvatarModel* pet, uint8_t male, int32_t) {
+void CCtlAvtShow::SetAvatarWithCompanion(CAvatarModel* model, CAvatarModel*& slot, CAvatarModel* companion,
+                                         uint8_t male) {
     m_bMale = male;
     m_pExtra = nullptr;
     ReplaceModel(m_pMain, model);
-    ReplaceModel(m_pPet, pet);
+    ReplaceModel(slot, companion);
     m_nViewMode = 7;
     StartItemEffects(m_pMain);
     AfterModelChange();
-    if (m_pPet && m_pPet->m_pWingsChild)
-        m_pExtra = m_pPet->m_pWingsChild;
+    if (slot && slot->m_pWingsChild)
+        m_pExtra = slot->m_pWingsChild;
+}
+
+void CCtlAvtShow::SetAvatarWithPet(CAvatarModel* model, CAvatarModel* pet, uint8_t male, int32_t) {
+    SetAvatarWithCompanion(model, m_pPet, pet, male);
 }
 
 void CCtlAvtShow::SetAvatarWithBaby(CAvatarModel* model, CAvatarModel* baby, uint8_t male, int32_t) {
-    m_bMale = male;
-    m_pExtra = nullptr;
-    ReplaceModel(m_pMain, model);
-    ReplaceModel(m_pBaby, baby);
-    m_nViewMode = 7;
-    StartItemEffects(m_pMain);
-    AfterModelChange();
-    if (m_pBaby && m_pBaby->m_pWingsChild)
-        m_pExtra = m_pBaby->m_pWingsChild;
+    SetAvatarWithCompanion(model, m_pBaby, baby, male);
 }
 
 void CCtlAvtShow::SetViewMode(uint8_t mode) {

@@ -204,6 +204,8 @@ private:
     // Replaces a model slot: the old model goes, the new one hangs under the root.
     void ReplaceModel(CAvatarModel*& slot, CAvatarModel* model);
     void AfterModelChange();
+    // View mode 7: the main model with a pet or baby (in `slot`), its wings child as the extra.
+    void SetAvatarWithCompanion(CAvatarModel* model, CAvatarModel*& slot, CAvatarModel* companion, uint8_t male);
     void FrameRootByMode();
     void FrameItem();
     void FramePetPart();

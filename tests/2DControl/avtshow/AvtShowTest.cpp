@@ -8,7 +8,7 @@
 #include "platform/Settings.h"
 #include "support/Recording2DBatch.h"
 #include "system/input/InputEvent.h"
-#include "system/input/InputMgr.h"
+#include "support/HeldKeys.h"
 
 using namespace Ctl2D;
 using avtshow_test::AvtShowFixture;
@@ -387,32 +387,12 @@ TEST_F(AvtShowFixture, PetOperationsWithoutAMainModelOrWithABadStage)
     EXPECT_FLOAT_EQ(show->m_vFramePos[1], -160);
 }
 
-namespace {
-// Keys held as a test says.
-class CHeldKeys : public IInputMgr {
-public:
-    void Initialize() override {}
-    void Shutdown() override {}
-    void RequestReacquire() override {}
-    void Poll() override {}
-    void PostEvent(const SInputEvent&) override {}
-    void DispatchEvents() override {}
-    void GetMousePos(int& x, int& y) const override { x = y = 0; }
-    uint8_t IsKeyPressed(uint32_t) const override { return 0; }
-    uint8_t IsKeyDown(uint32_t key) const override { return key < 256 ? held[key] : 0; }
-    bool HasDanceRug() const override { return false; }
-    void InitDanceRug() override {}
-    void ClearFrameEvents() override {}
-    uint8_t held[256] = {};
-};
-} // namespace
-
 TEST_F(AvtShowFixture, DeveloperKeysActOnlyWithTheDeveloperSetting)
 {
     testsupport::CRecording2DBatch batch;
-    CHeldKeys keys;
-    keys.held[0xC8] = 1; // up arrow
-    keys.held[0x03] = 1; // key 2: coarse 2, fine 0.1
+    testsupport::CHeldKeys keys;
+    keys.held.insert(0xC8); // up arrow
+    keys.held.insert(0x03); // key 2: coarse 2, fine 0.1
     show->SetAvatar(Model({2}), 1);
     CCtlAvtShow::DevAdjust() = {};
     plat::GetSettings().Erase(CCtlAvtShow::kDeveloperSetting);

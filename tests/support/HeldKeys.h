@@ -1,0 +1,28 @@
+#pragma once
+// An input manager whose held keys the test chooses (DirectInput key codes); it occupies the
+// process-wide input slot for its lifetime.
+#include <cstdint>
+#include <set>
+
+#include "system/input/InputMgr.h"
+
+namespace testsupport {
+
+class CHeldKeys : public IInputMgr {
+public:
+    void Initialize() override {}
+    void Shutdown() override {}
+    void RequestReacquire() override {}
+    void Poll() override {}
+    void PostEvent(const SInputEvent&) override {}
+    void DispatchEvents() override {}
+    void GetMousePos(int& x, int& y) const override { x = y = 0; }
+    uint8_t IsKeyPressed(uint32_t key) const override { return IsKeyDown(key); }
+    uint8_t IsKeyDown(uint32_t key) const override { return held.count(key) ? 0x80 : 0; }
+    bool HasDanceRug() const override { return false; }
+    void InitDanceRug() override {}
+    void ClearFrameEvents() override {}
+    std::set<uint32_t> held;
+};
+
+} // namespace testsupport
