@@ -11,6 +11,7 @@
 #include "2DControl/CtlTipWindow.h"
 #include "2DControl/effects/EftAnimation.h"
 #include "TestCtl.h"
+#include "support/HeldKeys.h"
 #include "system/input/InputEvent.h"
 #include "system/input/InputMgr.h"
 #include "ui/QelUIMgr.h"
@@ -163,30 +164,6 @@ TEST(CCtlStatic, InputRaisesTheStandardHandlers) {
     EXPECT_EQ(h.log, (std::vector<std::string>{"press 150,120", "press 150,120", "activate"}));
 }
 
-namespace {
-
-class CMouseAt : public IInputMgr {
-public:
-    int x = 0, y = 0;
-    void Initialize() override {}
-    void Shutdown() override {}
-    void RequestReacquire() override {}
-    void Poll() override {}
-    void PostEvent(const SInputEvent&) override {}
-    void DispatchEvents() override {}
-    void GetMousePos(int& ox, int& oy) const override {
-        ox = x;
-        oy = y;
-    }
-    uint8_t IsKeyPressed(uint32_t) const override { return 0; }
-    uint8_t IsKeyDown(uint32_t) const override { return 0; }
-    bool HasDanceRug() const override { return false; }
-    void InitDanceRug() override {}
-    void ClearFrameEvents() override {}
-};
-
-} // namespace
-
 TEST(C2DElementPlacement, MoveToCursorFlipsAtTheScreenEdges) {
     struct Case {
         int mx, my;
@@ -199,10 +176,10 @@ TEST(C2DElementPlacement, MoveToCursorFlipsAtTheScreenEdges) {
         {10, 549, 10, 549},  // 549 + 50 = 599 stays
         {-200, 10, -300, 10}, // a negative end counts as beyond the edge
     };
-    CMouseAt mouse;
+    testsupport::CHeldKeys mouse;
     for (const Case& c : cases) {
-        mouse.x = c.mx;
-        mouse.y = c.my;
+        mouse.mouseX = c.mx;
+        mouse.mouseY = c.my;
         C2DSprite s;
         const SRectI r{0, 0, 100, 50};
         ASSERT_TRUE(s.Create(&r));

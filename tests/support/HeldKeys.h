@@ -1,6 +1,6 @@
 #pragma once
-// An input manager whose held keys the test chooses (DirectInput key codes); it occupies the
-// process-wide input slot for its lifetime.
+// An input manager whose held keys (DirectInput key codes) and mouse position the test chooses;
+// it occupies the process-wide input slot for its lifetime.
 #include <cstdint>
 #include <set>
 
@@ -16,13 +16,18 @@ public:
     void Poll() override {}
     void PostEvent(const SInputEvent&) override {}
     void DispatchEvents() override {}
-    void GetMousePos(int& x, int& y) const override { x = y = 0; }
+    void GetMousePos(int& x, int& y) const override
+    {
+        x = mouseX;
+        y = mouseY;
+    }
     uint8_t IsKeyPressed(uint32_t key) const override { return IsKeyDown(key); }
     uint8_t IsKeyDown(uint32_t key) const override { return held.count(key) ? 0x80 : 0; }
     bool HasDanceRug() const override { return false; }
     void InitDanceRug() override {}
     void ClearFrameEvents() override {}
     std::set<uint32_t> held;
+    int mouseX = 0, mouseY = 0;
 };
 
 } // namespace testsupport
