@@ -5,6 +5,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "avatar/AvatarModel.h"
+#include "state/DeveloperStates.h"
 #include "state/StateMgr.h"
 #include "system/files/Package.h"
 #include "system/files/ReadDataFile.h"
@@ -177,7 +178,7 @@ void CStateAvatarView::Update()
 void CStateAvatarView::Leave()
 {
     if (CStateMgr* states = CStateMgr::Get())
-        states->ChangeState(kMenuState);
+        states->ChangeState(kStateDebugMenu);
     DestroyAvatar();
     ReleaseRestMotions();
     m_pCamera.reset();

@@ -19,9 +19,6 @@ class CCtlReportList;
 
 class CStateAvatarView : public IState {
 public:
-    static constexpr int kNumber = 30;
-    static constexpr int kMenuState = 29;
-
     CStateAvatarView();
     ~CStateAvatarView() override;
 

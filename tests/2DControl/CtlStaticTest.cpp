@@ -11,8 +11,8 @@
 #include "2DControl/CtlTipWindow.h"
 #include "2DControl/effects/EftAnimation.h"
 #include "TestCtl.h"
-#include "support/HeldKeys.h"
 #include "system/input/InputEvent.h"
+#include "support/ScriptedInputMgr.h"
 #include "system/input/InputMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -164,6 +164,12 @@ TEST(CCtlStatic, InputRaisesTheStandardHandlers) {
     EXPECT_EQ(h.log, (std::vector<std::string>{"press 150,120", "press 150,120", "activate"}));
 }
 
+namespace {
+
+using CMouseAt = testsupport::CScriptedInputMgr;
+
+} // namespace
+
 TEST(C2DElementPlacement, MoveToCursorFlipsAtTheScreenEdges) {
     struct Case {
         int mx, my;
@@ -176,10 +182,10 @@ TEST(C2DElementPlacement, MoveToCursorFlipsAtTheScreenEdges) {
         {10, 549, 10, 549},  // 549 + 50 = 599 stays
         {-200, 10, -300, 10}, // a negative end counts as beyond the edge
     };
-    testsupport::CHeldKeys mouse;
+    CMouseAt mouse;
     for (const Case& c : cases) {
-        mouse.mouseX = c.mx;
-        mouse.mouseY = c.my;
+        mouse.x = c.mx;
+        mouse.y = c.my;
         C2DSprite s;
         const SRectI r{0, 0, 100, 50};
         ASSERT_TRUE(s.Create(&r));

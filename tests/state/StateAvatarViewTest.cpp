@@ -6,6 +6,7 @@
 
 #include "../avatar/BuilderFixture.h"
 #include "state/StateAvatarView.h"
+#include "platform/Settings.h"
 #include "state/StateFactory.h"
 #include "system/scene/SceneMgr.h"
 
@@ -38,10 +39,13 @@ TEST(AvatarViewDress, LinesUntilTheFirstWithoutFourFields)
     EXPECT_TRUE(Parse("a b c notanumber\n").empty());
 }
 
-TEST(AvatarViewState, TheTableMakesStateThirty)
+TEST(AvatarViewState, TheTableMakesStateThirtyForDevelopersOnly)
 {
+    plat::GetSettings().SetInt("debug.developerStates", 1);
     std::unique_ptr<IState> s(CStateFactory::Create(30));
     EXPECT_NE(dynamic_cast<CStateAvatarView*>(s.get()), nullptr);
+    plat::GetSettings().Erase("debug.developerStates");
+    EXPECT_EQ(CStateFactory::Create(30), nullptr);
 }
 
 class AvatarViewFixture : public avatar_test::BuilderFixture {};

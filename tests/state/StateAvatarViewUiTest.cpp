@@ -15,7 +15,7 @@
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"
-#include "support/HeldKeys.h"
+#include "support/ScriptedInputMgr.h"
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneResources.h"
 
@@ -90,7 +90,7 @@ protected:
 TEST_F(AvatarViewScreen, GirlAndLegListTheCatalogueAndEscapeLeavesForTheMenu)
 {
     CStateMgr states;
-    testsupport::CHeldKeys keys;
+    testsupport::CScriptedInputMgr keys;
     auto owned = std::make_unique<CStateAvatarView>();
     CStateAvatarView* state = owned.get();
     state->Initialize();

@@ -33,9 +33,9 @@ enum EDevKey : uint32_t {
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The adjustment keys move the framing of two items on every screen, so they act only for a
-// developer (the setting dev.enabled), never while a player types.
+// developer (the developer setting), never while a player types.
 void ReadDevKeys() {
-    if (plat::GetSettings().GetInt(CCtlAvtShow::kDeveloperSetting, 0) == 0)
+    if (plat::GetSettings().GetInt(CCtlAvtShow::kDeveloperSetting, 0) != 1)
         return;
     IInputMgr* input = IInputMgr::Get();
     if (!input)

@@ -144,7 +144,8 @@ public:
         float fine = 0.01f;
     };
     static SDevAdjust& DevAdjust();
-    static constexpr const char* kDeveloperSetting = "dev.enabled";
+    // The developer setting (the one that opens the developer states): 1 turns the keys on.
+    static constexpr const char* kDeveloperSetting = "debug.developerStates";
 
     // Fields, in the order the control keeps them.
     uint8_t m_nFramePart = kNoFramePart;

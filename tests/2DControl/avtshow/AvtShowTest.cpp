@@ -8,7 +8,7 @@
 #include "platform/Settings.h"
 #include "support/Recording2DBatch.h"
 #include "system/input/InputEvent.h"
-#include "support/HeldKeys.h"
+#include "support/ScriptedInputMgr.h"
 
 using namespace Ctl2D;
 using avtshow_test::AvtShowFixture;
@@ -390,7 +390,7 @@ TEST_F(AvtShowFixture, PetOperationsWithoutAMainModelOrWithABadStage)
 TEST_F(AvtShowFixture, DeveloperKeysActOnlyWithTheDeveloperSetting)
 {
     testsupport::CRecording2DBatch batch;
-    testsupport::CHeldKeys keys;
+    testsupport::CScriptedInputMgr keys;
     keys.held.insert(0xC8); // up arrow
     keys.held.insert(0x03); // key 2: coarse 2, fine 0.1
     show->SetAvatar(Model({2}), 1);

@@ -5,13 +5,20 @@
 
 #include "platform/math/Math.h"
 #include "system/scene/FreeCamera.h"
-#include "support/HeldKeys.h"
+#include "support/ScriptedInputMgr.h"
+#include "system/input/InputMgr.h"
 
 using namespace plat::math;
 
+namespace {
+
+using CHeldKeys = testsupport::CScriptedInputMgr;
+
+} // namespace
+
 TEST(FreeCamera, MovesItsEyeAndKeepsFacingTheTarget)
 {
-    testsupport::CHeldKeys keys;
+    CHeldKeys keys;
     CFreeCamera cam;
     EXPECT_EQ(cam.GetEyePosition(), Vector3(50, 50, -50));
     const float s = 1.0f / std::sqrt(3.0f);
