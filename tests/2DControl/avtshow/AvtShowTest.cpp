@@ -6,7 +6,13 @@
 #include "AvtShowFixture.h"
 #include "avatar/DressTable.h"
 #include "platform/Settings.h"
+#include "state/StateFactory.h"
+#include "state/StateBase.h"
+#include "state/StateMgr.h"
+#include "support/FakeNetHandler.h"
 #include "support/Recording2DBatch.h"
+#include "system/InstanceMgr.h"
+#include "system/StateMgrAccess.h"
 #include "system/input/InputEvent.h"
 #include "support/ScriptedInputMgr.h"
 
@@ -413,4 +419,54 @@ TEST_F(AvtShowFixture, DeveloperKeysActOnlyWithTheDeveloperSetting)
             EXPECT_EQ(c.rect.bottom - c.rect.top, 100);
         }
     EXPECT_EQ(models, 2);
+}
+
+namespace {
+// A state that does nothing: the shop's number for the show control's shop rules.
+class CIdleState : public IState {
+public:
+    void Initialize() override {}
+    void UnloadPicFolders() override {}
+    void MainStep() override {}
+    void Render() override {}
+    void RenderOverlay() override {}
+};
+} // namespace
+
+TEST_F(AvtShowFixture, InTheShopState)
+{
+    auto* net = new CFakeNetHandler();
+    net->SetConnected(true);
+    CInstanceMgr instance(nullptr, new testsupport::CFakeLocalTime(), net);
+    CStateMgr states;
+    CStateFactory::Register(14, [] { return static_cast<IState*>(new CIdleState); });
+    states.ChangeState(14);
+    states.Update();
+    ASSERT_EQ(GetCurrentStateNumber(), 14);
+
+    show->SetAvatar(Model({2}), 1);
+    // Item 17697 takes its part row in the shop.
+    show->SetViewMode(0);
+    show->m_nItemId = 17697;
+    show->FrameRoot();
+    ExpectRoot(*show, 0, -240, 0, 5.5f, "17697 in the shop");
+    // Mode 2: flags 1-3, 12, 14, 15 frame at (-47, -7.5, 0) x 0.75; 4, 9, 10, 8, 11 take the free framing.
+    show->SetViewMode(2);
+    show->m_pMain->m_bPoseFlags[14] = 1;
+    show->FrameRoot();
+    ExpectRoot(*show, -47, -7.5f, 0, 0.75f, "flag 14 in the shop");
+    show->m_pMain->m_bPoseFlags[14] = 0;
+    show->m_pMain->m_bPoseFlags[9] = 1;
+    show->FrameRoot();
+    ExpectRoot(*show, 0, -132, 0, 1, "flag 9 in the shop");
+    // The remap falls back to 21 in the shop.
+    show->m_pMain->m_bPoseFlags[9] = 0;
+    show->m_pMain->m_bPoseFlags[14] = 1;
+    show->SetMotion(21, false);
+    show->UpdateMotion();
+    EXPECT_EQ(show->m_nMotion, 114);
+    show->m_pMain->m_bPoseFlags[14] = 0;
+    show->UpdateMotion();
+    EXPECT_EQ(show->m_nMotion, 21);
+    CStateFactory::ClearRegistered();
 }
