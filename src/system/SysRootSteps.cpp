@@ -1,3 +1,4 @@
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/SuperCallMgr.h"
 #include "dialog/notice/SysNotice.h"
@@ -201,6 +202,11 @@ void InitializeGame(CSysRoot&)
         game->Initialize();
 }
 
+void ReleaseShowSkeletons(CSysRoot&)
+{
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+}
+
 void ShutdownGame(CSysRoot&)
 {
     if (IGameMgr* game = IGameMgr::Get())
@@ -341,7 +347,7 @@ const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps
 const SStartupStep kShutdownSteps[] = {
     {"CStateMgr::WaitForLoading", nullptr, 0, &WaitForLoading},
     {"CStatePicPreloader::Stop", nullptr, 0, &StopPreloader},
-    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, nullptr},
+    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, &ReleaseShowSkeletons},
     {"ReleaseTypedTables", nullptr, 0, &ReleaseTypedTables},
     {"ResetCurrentPackage", nullptr, 0, &ResetPackage},
     {"CBannerMgr::Shutdown", nullptr, 0, &ShutdownBanner},

@@ -5,6 +5,7 @@
 
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
+#include "support/StarterAvatarView.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
@@ -166,6 +167,7 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("Cursor\\humer0.png", PngBytes(kPictureSide, kPictureSide, pointer));
     archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
     archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
+    archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
 }
 
 bool WriteStarterData(const std::string& folder)
