@@ -167,6 +167,18 @@ bool FontFace::Render(uint32_t codePoint, uint8_t* cell, int32_t width, int32_t 
     return whole;
 }
 
+namespace {
+// One converter per thread (iconv handles are not shared between threads), closed when the thread
+// ends so worker threads do not leave one behind each.
+struct SThreadGbkConverter {
+    iconv_t cd = iconv_open("UCS-4LE", "GBK");
+    ~SThreadGbkConverter() {
+        if (cd != iconv_t(-1))
+            iconv_close(cd);
+    }
+};
+} // namespace
+
 uint32_t GbkToCodePoint(const char* bytes, size_t length) {
     if (!bytes || length == 0)
         return 0;
@@ -174,7 +186,8 @@ uint32_t GbkToCodePoint(const char* bytes, size_t length) {
         return uint8_t(bytes[0]);
     if (length < 2)
         return 0;
-    thread_local iconv_t cd = iconv_open("UCS-4LE", "GBK");
+    thread_local SThreadGbkConverter converter;
+    iconv_t cd = converter.cd;
     if (cd == iconv_t(-1))
         return 0;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
