@@ -40,7 +40,7 @@ static void BM_DenseLanePanel(benchmark::State& state)
             return true;
         },
         [](const char*, std::string& text) {
-            text = "n0.an\n";
+            text = "k.an\nf.an\nn0.an\n"; // idle keys, key flashes, notes
             return true;
         });
     note->LoadNoteImages("set.dgn");

@@ -56,7 +56,7 @@ protected:
                 return true;
             },
             [](const char*, std::string& text) {
-                text = "n0.an\n";
+                text = "k.an\nf.an\nn0.an\n"; // idle keys, key flashes, notes
                 return true;
             });
         EXPECT_TRUE(note->LoadNoteImages("set.dgn"));
