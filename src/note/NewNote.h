@@ -341,6 +341,12 @@ public:
     // The key pictures at the judge line: idle blink, or the five-frame flash of a pressed lane
     // (KeyFlashDraw.cpp).
     void DrawKeyFlashes();
+    // The whole panel of one frame (NoteRender.cpp): board, keys and notes (through the tilted
+    // camera in the tilted view), the effect layer when `effects` is set, then the press edges.
+    void Render(bool effects);
+    // The 3D notes display shows this panel's notes instead: only the effect layer is drawn, and
+    // without the hold sparks.
+    void Set3DDisplay(bool on);
     // The dispatcher's press edges: a lane held now and not in the last frame starts its flash
     // (any drum key flashes the one drum picture).
     void UpdatePressEdges();
@@ -686,7 +692,7 @@ private:
     int m_heldLast[chart::kLanes] = {};
     int m_idleIndex = 0;
     uint32_t m_idleStamp = 0;
-    uint8_t m_moveUpLine = 0;
+    uint8_t m_moveUpLine = 0, m_3dDisplay = 0;
     float m_moveUpLineY = 0;
     void DrawKeyLane(int lane, float x, float y, int keyStyle, bool distort);
     void StepKeyLane(int lane);
