@@ -181,6 +181,7 @@ void CNewNote::DrawLanePanel(uint8_t)
     }
     if (view != 0 && view != 2)
         return;
+    StepNewLeanPanels();
     const bool down = view == 2;
     const uint8_t special = room.SpecialMode();
     const char* name = down ? "notes_board7.png" : "notes_board1.png";
@@ -199,8 +200,12 @@ void CNewNote::DrawLanePanel(uint8_t)
         }
         SetBonus(0);
     }
-    if (name)
+    if (name) {
         m_drawElement->DrawPic(static_cast<float>(m_panelX), 0, GetPicture(name), &board, colour);
+    } else {
+        const uint32_t corners[4] = {colour, colour, colour, colour};
+        DrawNewLeanBoards(0, board, corners, false);
+    }
     DrawLaneFlashes(view, nullptr);
     ExpireHitFlashes();
 }

@@ -680,6 +680,10 @@ private:
     uint32_t m_scrollStamp = 0;
     int m_scrollBottom[2] = {600, 0};
     void DrawTiltedLayers(uint32_t first, int firstRight, bool itemBattle);
+    // The new-lean mode's three boards at row y with the caller's rows and colours
+    // (NewLeanBoards.cpp), and the panel move's step of each frame.
+    void DrawNewLeanBoards(float y, const Ctl2D::SRectI& source, const uint32_t corners[4], bool tilted);
+    void StepNewLeanPanels();
     void DrawTiltedPiece(uint32_t pic, float y, const Ctl2D::SRectI& source, const uint32_t corners[4], int distortion);
     void DrawItemSlotIcons(uint32_t now, float x, float y0, float step, bool horizontal, int distortion);
     int BoardDistortion() const;

@@ -48,6 +48,10 @@ void CNewNote::DrawTiltedPiece(uint32_t pic, float y, const SRectI& source, cons
         Ctl2D::DrawPicStrips(pic, source, 0, y, 1, corners, &m);
         return;
     }
+    if (IsNewLean()) {
+        DrawNewLeanBoards(y, source, corners, true);
+        return;
+    }
     if (corners[0] == corners[2])
         m_drawElement->DrawPic(0, y, pic, &source, corners[0]);
     else
@@ -86,6 +90,7 @@ void CNewNote::DrawTiltedLayers(uint32_t first, int firstRight, bool itemBattle)
 void CNewNote::DrawTiltedPanel(int selector)
 {
     const char* name = selector == 8 ? "six_notes_board2.png" : selector == 1 || selector == 15 ? "notes_board2.png" : "";
+    StepNewLeanPanels();
     const bool itemBattleRect = Context().GameMode() == 5;
     const int right = PictureWidth(GetPicture(itemBattleRect ? "notes_board5.png" : "notes_board2.png"));
     DrawTiltedLayers(GetPicture(name), right, false);

@@ -462,3 +462,31 @@ TEST_F(EffectLayer, CoversAndTheCurtain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LanePanel, NewLeanBoardsSideBySide)
+{
+    room.specialMode = 4;
+    CNewNote& n = Panel(7, 0);
+    CRecording2DBatch batch;
+    n.DrawLanePanel(7);
+    // At rest on the centre board: the centre at the panel x, the side boards a quarter wide at
+    // a quarter of their x (base 243: left 682, right 2173), each with its shadow.
+    ASSERT_EQ(batch.calls.size(), 5u);
+    EXPECT_EQ(batch.calls[0].texture, n.GetPicture("notes_board_newleanC.png"));
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.left, 243 - 0.5f);
+    EXPECT_EQ(batch.calls[1].texture, n.GetPicture("notes_board_newleanL.png"));
+    EXPECT_NEAR(batch.calls[1].corners[0].x, (682 - 0.5f) * 0.25f, 1e-3);
+    EXPECT_NEAR(batch.calls[1].corners[1].x, (682 + 315 - 0.5f) * 0.25f, 1e-3);
+    EXPECT_EQ(batch.calls[2].texture, n.GetPicture("notes_board_shadow.png"));
+    EXPECT_EQ(batch.calls[3].texture, n.GetPicture("notes_board_newleanR.png"));
+    EXPECT_NEAR(batch.calls[3].corners[0].x, (2173 - 0.5f) * 0.25f, 1e-3);
+    // A hidden board is left out.
+    n.Panel().hidden[0] = 1;
+    batch.calls.clear();
+    n.DrawLanePanel(7);
+    EXPECT_EQ(batch.calls.size(), 3u);
+}
+
+} // namespace
