@@ -218,11 +218,13 @@ void CNewNote::DrawLaneNotes(int pass)
         }
         for (int c = 2; c <= m_lastLaneChannel; ++c) {
             const SNotePackage* pk = GetPackage(m, c);
-            if (!pk || !pk->count || pk->events.size() < pk->count)
+            const bool onGrid = pk && pk->count && pk->events.size() >= pk->count && 192 / pk->count > 0 &&
+                                r % (192 / pk->count) == 0;
+            if (newLean)
+                StepNewLeanMarkers(onGrid ? pk->events[static_cast<size_t>(r / (192 / pk->count))] : 0);
+            if (!onGrid)
                 continue;
             const int step = 192 / pk->count;
-            if (step <= 0 || r % step)
-                continue;
             const int i = r / step;
             const int lane = c - 2;
             const uint32_t code = pk->events[static_cast<size_t>(i)];

@@ -33,6 +33,49 @@ void CNewNote::StepNewLeanPanels()
     StepPanelMove(now);
 }
 
+void CNewNote::StepNewLeanMarkers(uint32_t code)
+{
+    SPanelMove& p = m_panel;
+    const uint32_t now = m_gameTime ? m_gameTime() : ReadClock();
+    auto tell = [](std::vector<std::function<void(int)>>& list, int value) {
+        for (auto& l : list)
+            l(value);
+    };
+    if (p.movePending && p.movePendingMeasure < m_shownMeasure) {
+        p.movePendingMeasure = m_shownMeasure;
+        p.armed = 0;
+        tell(panelListeners, 8);
+        MovePanelToTarget();
+        p.movePending = 0;
+    }
+    // The panel the lanes leave blinks every 300 ms from the blink start to the end marker.
+    if (p.blinkOn && now - p.toggleTime > 300) {
+        const int i = p.blinking >= 0 && p.blinking < 3 ? p.blinking : 0;
+        p.hidden[i] = p.hidden[i] ? 0 : 1;
+        p.toggleTime = now;
+    }
+    if (p.blinkStart) {
+        p.blinkStartTime = now;
+        p.blinkStart = 0;
+        p.blinking = p.current;
+        p.blinkOn = 1;
+    }
+    if (code == 501 && now - p.pickTime > 6000) {
+        CommitPanelMove(0, 1, 0);
+        tell(hintListeners, GetNewLeanHintId());
+        p.pickTime = now;
+    } else if (code == 502) {
+        p.blinkOn = 0;
+        p.hidden[0] = p.hidden[1] = p.hidden[2] = 0;
+        tell(endMarkerListeners, 1);
+        if (!p.atTarget && !p.armed) {
+            p.movePending = 1;
+            p.movePendingMeasure = m_shownMeasure;
+            p.armed = 1;
+        }
+    }
+}
+
 void CNewNote::DrawNewLeanBoards(float y, const SRectI& source, const uint32_t corners[4], bool tilted)
 {
     const SPanelMove& p = m_panel;

@@ -240,6 +240,9 @@ public:
     std::vector<std::function<void(int, CNewNote*)>> musicStartListeners;
     std::vector<std::function<void(int)>> bubbleListeners;
     std::vector<std::function<void(int)>> panelListeners, arrivalListeners, commitListeners;
+    // The new-lean chart markers: the hint of the next panel at a target marker (501), and 1 at
+    // the end marker (502).
+    std::vector<std::function<void(int)>> hintListeners, endMarkerListeners;
 
     // ---- state operations (NewNoteOps.cpp) --------------------------------------------------
     uint32_t GetNoteCount() const;
@@ -435,6 +438,10 @@ public:
         int shadowArmed = 0;
         int movePending = 0, movePendingMeasure = 0;
         int blinkStart = 0;
+        // The lane renderer's markers: the blink of the panel the lanes leave, the time of the
+        // last target pick, and the armed flag of a move that waits for the next measure.
+        int blinkOn = 0, armed = 0;
+        uint32_t toggleTime = 0, blinkStartTime = 0, pickTime = 0;
         int sideLeft[7] = {}, sideRight[7] = {};
     };
     SPanelMove& Panel() { return m_panel; }
@@ -684,6 +691,9 @@ private:
     // (NewLeanBoards.cpp), and the panel move's step of each frame.
     void DrawNewLeanBoards(float y, const Ctl2D::SRectI& source, const uint32_t corners[4], bool tilted);
     void StepNewLeanPanels();
+    // The new-lean companions of the lane renderer, at each channel of each scanned row with
+    // that row's event word (0 for none).
+    void StepNewLeanMarkers(uint32_t code);
     void DrawTiltedPiece(uint32_t pic, float y, const Ctl2D::SRectI& source, const uint32_t corners[4], int distortion);
     void DrawItemSlotIcons(uint32_t now, float x, float y0, float step, bool horizontal, int distortion);
     int BoardDistortion() const;

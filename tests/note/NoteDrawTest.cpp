@@ -704,3 +704,36 @@ TEST(NewLeanHints, ByCurrentAndNextPanel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteDraw, NewLeanMarkersPickTargetsAndEndTheBlink)
+{
+    room.specialMode = 4;
+    CNewNote& n = Make(7, 0);
+    CChartWriter w;
+    w.Add(0, 0, 2, {501, 0, 502, 0});
+    w.Add(0, 1, 2, {0});
+    CChartWriter::SContainer c = w.Build();
+    ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    n.StartPlay(192);
+    std::vector<int> hints, ends;
+    n.hintListeners.push_back([&](int v) { hints.push_back(v); });
+    n.endMarkerListeners.push_back([&](int v) { ends.push_back(v); });
+    n.Panel().blinkStart = 1; // as a passed target marker leaves it
+    clock.now = 10000;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(hints.size(), 1u) << "one target pick a frame";
+    EXPECT_EQ(hints[0], n.GetNewLeanHintId());
+    EXPECT_NE(n.Panel().next, 1) << "the pick avoids the current panel";
+    EXPECT_EQ(ends, std::vector<int>{1});
+    EXPECT_EQ(n.Panel().blinkOn, 0) << "the end marker (scanned after the blink start) ends the blink";
+    clock.now = 15000;
+    n.DrawLaneNotes(0);
+    EXPECT_EQ(hints.size(), 1u) << "no new pick within 6 s";
+    clock.now = 16001;
+    n.DrawLaneNotes(0);
+    EXPECT_EQ(hints.size(), 2u);
+}
+
+} // namespace
