@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/batch/2DElement.h"
 #include "note/JudgeEffects.h"
+#include "platform/gfx/NullBackend.h"
+#include "system/render/RenderSysD3D.h"
 #include "support/Recording2DBatch.h"
 #include "NoteDrawFixture.h"
 
@@ -487,6 +490,25 @@ TEST_F(LanePanel, NewLeanBoardsSideBySide)
     batch.calls.clear();
     n.DrawLanePanel(7);
     EXPECT_EQ(batch.calls.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LanePanel, TiltedCameraFirstDrawsWhatWasQueuedBeforeIt)
+{
+    CNewNote& n = Panel(2, 1);
+    ui.rs->BeginScene();
+    ui.batch->SetDeferred(true);
+    ui.ClearCalls();
+    const SRectI r{0, 0, 16, 16};
+    n.DrawElement().DrawPic(10, 10, n.GetPicture("Items\\ItemBack.png"), &r, 0xFFFFFFFF);
+    n.Effects().BeginTiltedView();
+    ASSERT_NE(ui.Recorder(), nullptr);
+    EXPECT_EQ(ui.Recorder()->CountOf(plat::gfx::RecordedCall::Draw), 1u) << "not dropped by the tilted camera";
+    n.Effects().EndTiltedView();
+    ui.rs->EndScene();
 }
 
 } // namespace
