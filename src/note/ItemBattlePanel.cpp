@@ -117,6 +117,14 @@ void CNewNote::DrawItemBattlePanel()
     if (waveOnly) {
         const plat::math::Matrix m = note::ItemWaveMatrix(t, 10);
         Ctl2D::DrawPicStrips(board, rect, x, 0, 1, corners, &m);
+    } else if (IsNewLean()) {
+        // The same board on each of the three new-lean boards' places, unless hidden.
+        const SPanelMove& p = m_panel;
+        const float xs[3] = {p.centreX, p.leftX, p.rightX};
+        const int hidden[3] = {p.hidden[1], p.hidden[0], p.hidden[2]};
+        for (int i = 0; i < 3; ++i)
+            if (!hidden[i])
+                m_drawElement->DrawPic(xs[i], 0, board, &rect, c);
     } else {
         m_drawElement->DrawPic(x, 0, board, &rect, c);
     }

@@ -694,7 +694,10 @@ private:
     // The new-lean companions of the lane renderer, at each channel of each scanned row with
     // that row's event word (0 for none).
     void StepNewLeanMarkers(uint32_t code);
-    void DrawTiltedPiece(uint32_t pic, float y, const Ctl2D::SRectI& source, const uint32_t corners[4], int distortion);
+    void DrawTiltedPiece(uint32_t pic, float x, float y, const Ctl2D::SRectI& source, const uint32_t corners[4],
+                         int distortion);
+    void DrawTiltedLayerPiece(int layer, uint32_t pic, float y, const Ctl2D::SRectI& source, const uint32_t corners[4],
+                              int distortion, bool itemBattle);
     void DrawItemSlotIcons(uint32_t now, float x, float y0, float step, bool horizontal, int distortion);
     int BoardDistortion() const;
 

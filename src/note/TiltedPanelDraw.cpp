@@ -32,30 +32,53 @@ int CNewNote::BoardDistortion() const
     return m_itemKind == 105 ? BOARD_SQUEEZE : BOARD_PLAIN;
 }
 
-// One piece of a layer at x 0: plainly (one colour through DrawPic, a fade through DrawPicEx),
-// or through one strip under the item battle's wave or squeeze, keeping its corner colours.
-void CNewNote::DrawTiltedPiece(uint32_t pic, float y, const SRectI& source, const uint32_t corners[4], int distortion)
+// One piece of a layer at x: plainly (one colour through DrawPic, a fade through DrawPicEx), or
+// through one strip under the item battle's wave or squeeze, keeping its corner colours.
+void CNewNote::DrawTiltedPiece(uint32_t pic, float x, float y, const SRectI& source, const uint32_t corners[4],
+                               int distortion)
 {
     if (distortion == BOARD_WAVE) {
         const plat::math::Matrix m = note::ItemWaveMatrix(ReadClock() - m_itemStart, 10);
-        Ctl2D::DrawPicStrips(pic, source, 0, y, 1, corners, &m);
+        Ctl2D::DrawPicStrips(pic, source, x, y, 1, corners, &m);
         return;
     }
     if (distortion == BOARD_SQUEEZE) {
         const float s = note::ItemSqueezeScale(ReadClock() - m_itemStart);
         const float cx = static_cast<float>(m_panelX) + static_cast<float>(PictureWidth(pic)) / 2;
         const plat::math::Matrix m = note::ScaleAboutPoint(1, s, s, cx, 300);
-        Ctl2D::DrawPicStrips(pic, source, 0, y, 1, corners, &m);
-        return;
-    }
-    if (IsNewLean()) {
-        DrawNewLeanBoards(y, source, corners, true);
+        Ctl2D::DrawPicStrips(pic, source, x, y, 1, corners, &m);
         return;
     }
     if (corners[0] == corners[2])
-        m_drawElement->DrawPic(0, y, pic, &source, corners[0]);
+        m_drawElement->DrawPic(x, y, pic, &source, corners[0]);
     else
-        m_drawElement->DrawPicEx(0, y, pic, &source, corners);
+        m_drawElement->DrawPicEx(x, y, pic, &source, corners);
+}
+
+// A piece of layer 0 or 1: at x 0, or in the new-lean mode on the three boards. The item battle
+// puts its own boards there (board 2 with 1 and 4 beside it, board 3 on the second layer), all
+// three under a distortion, else each unless hidden.
+void CNewNote::DrawTiltedLayerPiece(int layer, uint32_t pic, float y, const SRectI& source, const uint32_t corners[4],
+                                    int distortion, bool itemBattle)
+{
+    if (!IsNewLean()) {
+        DrawTiltedPiece(pic, 0, y, source, corners, distortion);
+        return;
+    }
+    if (!itemBattle) {
+        DrawNewLeanBoards(y, source, corners, true);
+        return;
+    }
+    const SPanelMove& p = m_panel;
+    const float xs[3] = {p.centreX, p.leftX, p.rightX};
+    const int hidden[3] = {p.hidden[1], p.hidden[0], p.hidden[2]};
+    static const char* const kFirst[3] = {"notes_board2.png", "notes_board1.png", "notes_board4.png"};
+    for (int i = 0; i < 3; ++i) {
+        if (distortion == BOARD_PLAIN && hidden[i])
+            continue;
+        const uint32_t board = layer == 1 || distortion != BOARD_PLAIN ? pic : GetPicture(kFirst[i]);
+        DrawTiltedPiece(board, xs[i], y, source, corners, distortion);
+    }
 }
 
 void CNewNote::DrawTiltedLayers(uint32_t first, int firstRight, bool itemBattle)
@@ -75,14 +98,16 @@ void CNewNote::DrawTiltedLayers(uint32_t first, int firstRight, bool itemBattle)
             // row 0 to the board alpha at row 200.
             const uint32_t f = WithAlpha(boardAlpha * static_cast<uint32_t>(600 - b) / 200);
             const uint32_t solid[4] = {c, c, c, c}, lower[4] = {f, f, c, c}, upper[4] = {w, w, f, f};
-            DrawTiltedPiece(pic, 200, SRectI{0, top + b - 400, right, b}, solid, distortion);
-            DrawTiltedPiece(pic, static_cast<float>(600 - b), SRectI{0, top, right, top + b - 400}, lower, distortion);
-            DrawTiltedPiece(pic, 0, SRectI{0, b, right, 600}, upper, distortion);
+            DrawTiltedLayerPiece(layer, pic, 200, SRectI{0, top + b - 400, right, b}, solid, distortion, itemBattle);
+            DrawTiltedLayerPiece(layer, pic, static_cast<float>(600 - b), SRectI{0, top, right, top + b - 400}, lower,
+                                 distortion, itemBattle);
+            DrawTiltedLayerPiece(layer, pic, 0, SRectI{0, b, right, 600}, upper, distortion, itemBattle);
         } else {
             const uint32_t solid[4] = {c, c, c, c}, fade[4] = {w, w, c, c};
-            DrawTiltedPiece(pic, static_cast<float>(600 - b), SRectI{0, top, right, b}, solid, distortion);
-            DrawTiltedPiece(pic, 200, SRectI{0, b + 199, right, 600}, solid, distortion);
-            DrawTiltedPiece(pic, 0, SRectI{0, b, right, 200 + b}, fade, distortion);
+            DrawTiltedLayerPiece(layer, pic, static_cast<float>(600 - b), SRectI{0, top, right, b}, solid, distortion,
+                                 itemBattle);
+            DrawTiltedLayerPiece(layer, pic, 200, SRectI{0, b + 199, right, 600}, solid, distortion, itemBattle);
+            DrawTiltedLayerPiece(layer, pic, 0, SRectI{0, b, right, 200 + b}, fade, distortion, itemBattle);
         }
     }
 }

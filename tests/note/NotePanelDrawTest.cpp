@@ -182,13 +182,13 @@ TEST_F(LanePanel, SixKeyTiltedBoard)
 
 class ItemBattle : public LanePanel {
 protected:
-    CNewNote& Battle(int view)
+    CNewNote& Battle(int view, uint8_t keyStyle = 0)
     {
         room.gameMode = 5;
         room.itemTableWidth = 1;
         room.itemTableRows = 1;
         room.itemTable[0][0] = 5; // slot 0, item kind 5
-        CNewNote& n = Panel(0, view);
+        CNewNote& n = Panel(keyStyle, view);
         n.SetItemSlotActive(0, 1);
         clock.now = 1000;
         EXPECT_NE(n.PickItemFromTable(0, 0), 0u);
@@ -509,6 +509,43 @@ TEST_F(LanePanel, TiltedCameraFirstDrawsWhatWasQueuedBeforeIt)
     EXPECT_EQ(ui.Recorder()->CountOf(plat::gfx::RecordedCall::Draw), 1u) << "not dropped by the tilted camera";
     n.Effects().EndTiltedView();
     ui.rs->EndScene();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemBattle, NewLeanBoardsInTheItemBattle)
+{
+    room.specialMode = 4;
+    CNewNote& n = Battle(1, 7);
+    ASSERT_TRUE(n.IsNewLean());
+    CRecording2DBatch batch;
+    n.DrawLanePanel(7);
+    // Three pieces a layer, each on the centre (x 0), left (x -276) and right (x 1192) boards.
+    ASSERT_EQ(batch.calls.size(), 18u);
+    EXPECT_EQ(batch.calls[0].texture, n.GetPicture("notes_board2.png"));
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.left, -0.5f);
+    EXPECT_EQ(batch.calls[1].texture, n.GetPicture("notes_board1.png"));
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.left, -276.5f);
+    EXPECT_EQ(batch.calls[2].texture, n.GetPicture("notes_board4.png"));
+    EXPECT_FLOAT_EQ(batch.calls[2].dest.left, 1191.5f);
+    EXPECT_EQ(batch.calls[10].texture, n.GetPicture("notes_board3.png"));
+    // Under a wave every board shows board 2, hidden or not (the two empty pieces, one strip of
+    // no rows, draw nothing).
+    n.Panel().hidden[0] = 1;
+    n.StartItemEffect(101);
+    batch.calls.clear();
+    n.DrawLanePanel(7);
+    ASSERT_EQ(batch.calls.size(), 12u);
+    EXPECT_EQ(batch.calls[1].texture, n.GetPicture("notes_board2.png"));
+    EXPECT_EQ(batch.calls[1].kind, SBatchCall::kQuadCorners);
+    // Plainly, a hidden board is left out.
+    n.EndItemEffect(101);
+    n.StartItemEffect(1);
+    batch.calls.clear();
+    n.DrawLanePanel(7);
+    EXPECT_EQ(batch.calls.size(), 12u);
 }
 
 } // namespace
