@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "2DControl/batch/2DElement.h"
 #include "note/TextLines.h"
 #include "system/base/LogMgr.h"
 #include "system/base/RandomMT.h"
@@ -17,7 +18,7 @@ void Warn(const char* function, const char* text)
 }
 } // namespace
 
-CJudgeEffects::CJudgeEffects() = default;
+CJudgeEffects::CJudgeEffects() : m_element(std::make_unique<Ctl2D::C2DElement>()) {}
 
 CJudgeEffects::~CJudgeEffects() = default;
 
@@ -40,6 +41,9 @@ void CJudgeEffects::Init(const SRoom& room)
     m_phase = 0;
     m_bannerStep = 0;
     m_bannerValue = 1;
+    m_readyWord = 0;
+    m_curtainStep = 0;
+    m_curtainTime = Now();
 }
 
 bool CJudgeEffects::LoadImageLists(const char* text, size_t size)
@@ -117,6 +121,7 @@ void CJudgeEffects::StartReadyWord(float x, float y, int interval)
 {
     StartSlot(SLOT_READY, x, y, 14, ListSize(14), interval, 0, 0);
     m_phase = 1;
+    m_readyWord = 1; // the word shows while its slot runs
 }
 
 void CJudgeEffects::StartGoWord(float x, float y, int interval)
@@ -168,22 +173,12 @@ void CJudgeEffects::StopSlot(int slot)
     m_loopCount[slot] = 0;
     if (slot == SLOT_BANNER || slot == SLOT_BANNER2)
         m_phase = 0;
-    else if (slot == SLOT_READY)
+    else if (slot == SLOT_READY) {
         m_phase = 2;
+        m_readyWord = 0;
+    }
     else if (slot == SLOT_GO)
         m_phase = 4;
-}
-
-void CJudgeEffects::StopCovers()
-{
-    for (int i = SLOT_COVER; i < SLOT_COVER + 6; ++i)
-        StopSlot(i);
-}
-
-void CJudgeEffects::StopCurtains()
-{
-    for (int i = SLOT_CURTAIN; i < SLOT_CURTAIN + 15; ++i)
-        StopSlot(i);
 }
 
 void CJudgeEffects::UseShowTimeSparks() { m_lists[2] = m_lists[LIST_SHOWTIME_SPARKS]; }

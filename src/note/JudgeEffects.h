@@ -5,7 +5,12 @@
 // engine's intro: 0 idle, 1 ready word, 2 ready ended, 3 go word, 4 play, 5 / 118 banners.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace Ctl2D {
+class C2DElement;
+}
 
 class CJudgeEffects {
 public:
@@ -39,6 +44,7 @@ public:
     struct SRoom {
         uint8_t keyStyle = 0;
         bool plimo = false, showTimeRoom = false, matchStage = false, centred = false;
+        uint32_t noteOptions = 0; // the engine's note options word (0x1000000 lifts key style 6's words)
     };
     using Listener = std::function<void(int, int)>;
     // Loads a frame list into texture handles (false when it cannot be read).
@@ -79,8 +85,18 @@ public:
     void UseNormalSparks();
     void UseAltDrumSparks();
     void UseDrumSparks();
-    void StopCovers();
-    void StopCurtains();
+
+    // Drawing (JudgeEffectsRender.cpp): the covers, the curtain, every running slot, the banner,
+    // the combo counter and the icons, under the item effect of `kind` begun at `start` (0 none).
+    void Render(int kind, uint32_t start);
+    // The item battle's covers: slot 135 + i (five sprites of list 4) and 141 + i (fifteen
+    // curtain sprites of list 5, scale 1.5), each jittered about (x, y) by the update.
+    void StartCoverSprite(float x, float y, int interval, int i);
+    void StartCurtainSprite(float x, float y, int interval, int i);
+    void StopCoverSprites();
+    void StopCurtainSprites();
+    bool IsReadyWordShown() const { return m_readyWord != 0; }
+    int GetCurtainStep() const { return m_curtainStep; }
 
     // Starters of the key path.
     void ShowJudgement(int list, int interval);
@@ -144,4 +160,16 @@ private:
     bool m_effectOff = false;
     std::vector<Listener> m_iconListeners, m_effectListeners, m_displayListeners;
     float m_eyeOffset = 0, m_targetOffset = 0;
+
+    // Drawing.
+    void DrawScaled(uint32_t pic, float x, float y, uint32_t colour, float scale, float cx, float cy);
+    bool DrawSlot(int j, int kind, uint32_t start);
+    void DrawBanner();
+    void DrawCombo();
+    std::unique_ptr<Ctl2D::C2DElement> m_element;
+    uint8_t m_readyWord = 0;
+    uint8_t m_curtainStep = 0;
+    uint32_t m_curtainTime = 0;
+    float m_curtainBase[15][2] = {};
+    float m_curtainScale[15] = {};
 };

@@ -37,6 +37,10 @@ void SetViewport(uint32_t x, uint32_t width)
 
 void CJudgeEffects::BeginTiltedView()
 {
+    // Pictures queued before (the screen's own, the item slots) are drawn with the camera they
+    // were queued under, before the batch is emptied for the tilted panel.
+    if (Ctl2D::C2DBatch* batch = Ctl2D::Get2DBatch())
+        batch->Flush();
     CRenderSysD3D* rs = CRenderSysD3D::Get();
     const bool newLean = NewLeanTilted();
     const float eyeX = 155 + (newLean ? m_eyeOffset : 0);

@@ -163,17 +163,23 @@ void CNewNote::DrawPlainLaneNote(int pass, const SNotePackage& pk, int i, int me
     }
 }
 
+int CNewNote::VisibleTopTick() const
+{
+    const int ppt = m_pixelsPerTick > 0 ? m_pixelsPerTick : 1;
+    const int ppm = m_pixelsPerMeasure > 0 ? m_pixelsPerMeasure : 1;
+    const int bottom = static_cast<int>(std::ceil(m_position - 48 / ppt - 0.5));
+    int top = static_cast<int>(bottom + static_cast<double>(m_judgeLineOffset) * 192 / ppm + 48 / ppt);
+    return m_keyStyle == 4 ? top + 50 : top;
+}
+
 void CNewNote::DrawLaneNotes(int pass)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
         rs->SetTextureAddress(0, 0); // long-note bodies repeat their picture
     const int ppt = m_pixelsPerTick > 0 ? m_pixelsPerTick : 1;
-    const int ppm = m_pixelsPerMeasure > 0 ? m_pixelsPerMeasure : 1;
     const int judgeY = m_judgeLineOffset;
     const int bottom = static_cast<int>(std::ceil(m_position - 48 / ppt - 0.5));
-    int top = static_cast<int>(bottom + static_cast<double>(judgeY) * 192 / ppm + 48 / ppt);
-    if (m_keyStyle == 4)
-        top += 50;
+    int top = VisibleTopTick();
     const int yBase = static_cast<int>(std::ceil((bottom - m_position) * ppt - 0.5)) + 6;
     m_shownMeasure = bottom / 192;
     if (top < 0 || bottom >= static_cast<int>(m_endTick))
@@ -196,6 +202,7 @@ void CNewNote::DrawLaneNotes(int pass)
     for (int t = top - 1; t >= bottom; --t, y -= ppt) {
         if (t < 0)
             continue;
+        StepItemTimers(top);
         const int m = t / 192, r = t % 192;
         if (r == 0 && y >= 3)
             m_laneY[0] = judgeY - y + 3;
@@ -211,11 +218,13 @@ void CNewNote::DrawLaneNotes(int pass)
         }
         for (int c = 2; c <= m_lastLaneChannel; ++c) {
             const SNotePackage* pk = GetPackage(m, c);
-            if (!pk || !pk->count || pk->events.size() < pk->count)
+            const bool onGrid = pk && pk->count && pk->events.size() >= pk->count && 192 / pk->count > 0 &&
+                                r % (192 / pk->count) == 0;
+            if (newLean)
+                StepNewLeanMarkers(onGrid ? pk->events[static_cast<size_t>(r / (192 / pk->count))] : 0);
+            if (!onGrid)
                 continue;
             const int step = 192 / pk->count;
-            if (step <= 0 || r % step)
-                continue;
             const int i = r / step;
             const int lane = c - 2;
             const uint32_t code = pk->events[static_cast<size_t>(i)];

@@ -53,6 +53,14 @@ void CNewNote::SetBonus(uint8_t on)
         listener(&m_bonus);
 }
 
+void CNewNote::PlayBonusSoundOnce()
+{
+    if (m_bonusSoundPlayed)
+        return;
+    m_bonusSoundPlayed = 1;
+    NotePlayEffect(340);
+}
+
 void CNewNote::ExpireHitFlashes()
 {
     const uint32_t now = ReadClock();
@@ -61,8 +69,9 @@ void CNewNote::ExpireHitFlashes()
             t = -1;
 }
 
-void CNewNote::DrawLaneFlashes(int view)
+void CNewNote::DrawLaneFlashes(int view, const plat::math::Matrix* wave)
 {
+    const uint32_t corners[4] = {0xB2FFFFFFu, 0xB2FFFFFFu, 0xB2FFFFFFu, 0xB2FFFFFFu};
     SRectI rect{0, 0, 67, 558};
     const float y = view == 2 ? 0.0f : 42.0f;
     char name[40];
@@ -75,7 +84,9 @@ void CNewNote::DrawLaneFlashes(int view)
             std::snprintf(name, sizeof(name), view == 2 ? "notes_board_click%d1.png" : "notes_board_click%d.png", k + 1);
             pic = GetPicture(name);
         }
-        if (pic)
+        if (pic && wave)
+            Ctl2D::DrawPicStrips(pic, rect, x, y, 1, corners, wave);
+        else if (pic)
             m_drawElement->DrawPic(x, y, pic, &rect, 0xB2FFFFFFu);
     }
 }
@@ -95,8 +106,10 @@ void CNewNote::DrawLanePanel(uint8_t)
         if (m_scrollBottom[1] >= 600)
             m_scrollBottom[1] = 0;
     }
-    if (room.GameMode() == 5)
-        return; // the item battle draws its own panel
+    if (room.GameMode() == 5) {
+        DrawItemBattlePanel();
+        return;
+    }
     const uint8_t keyStyle = room.KeyStyle();
     const uint32_t colour = PanelColour();
     auto whole = [](uint32_t pic, SRectI& r) {
@@ -139,8 +152,10 @@ void CNewNote::DrawLanePanel(uint8_t)
     }
     const SRectI board{0, 0, 315, 600};
     if (keyStyle == 5 || keyStyle == 6) {
-        if (view == 1)
-            return; // the tilted panel is drawn by its own renderer
+        if (view == 1) {
+            DrawTiltedPanel(8);
+            return;
+        }
         const char* name = view == 2 ? (keyStyle == 5 ? "notes_board6_down.png" : "notes_board7.png") : "notes_board6.png";
         m_drawElement->DrawPic(static_cast<float>(m_panelX), 0, GetPicture(name), &board, colour);
         ExpireHitFlashes();
@@ -149,21 +164,24 @@ void CNewNote::DrawLanePanel(uint8_t)
     bool applies = false;
     const bool inside = InBonusWindow(applies);
     if (view == 1) {
-        if (applies && room.SpecialMode() != 1 && room.SpecialMode() != 3) {
-            if (inside) {
-                if (!m_bonusSoundPlayed) {
-                    m_bonusSoundPlayed = 1;
-                    NotePlayEffect(340);
-                }
-                SetBonus(1);
-            } else {
-                SetBonus(0);
-            }
+        if (room.SpecialMode() == 1 || room.SpecialMode() == 3) {
+            DrawTiltedPanel(15);
+            return;
         }
+        if (applies && inside) {
+            PlayBonusSoundOnce();
+            DrawTiltedPanel(1);
+            SetBonus(1);
+            return;
+        }
+        if (applies)
+            SetBonus(0);
+        DrawTiltedPanel(1);
         return;
     }
     if (view != 0 && view != 2)
         return;
+    StepNewLeanPanels();
     const bool down = view == 2;
     const uint8_t special = room.SpecialMode();
     const char* name = down ? "notes_board7.png" : "notes_board1.png";
@@ -175,18 +193,19 @@ void CNewNote::DrawLanePanel(uint8_t)
         name = nullptr; // the three new-lean panels
     } else if (applies) {
         if (inside) {
-            if (!m_bonusSoundPlayed) {
-                m_bonusSoundPlayed = 1;
-                NotePlayEffect(340);
-            }
+            PlayBonusSoundOnce();
             m_drawElement->DrawPic(static_cast<float>(m_panelX), 0, GetPicture(name), &board, colour);
             SetBonus(1);
             return;
         }
         SetBonus(0);
     }
-    if (name)
+    if (name) {
         m_drawElement->DrawPic(static_cast<float>(m_panelX), 0, GetPicture(name), &board, colour);
-    DrawLaneFlashes(view);
+    } else {
+        const uint32_t corners[4] = {colour, colour, colour, colour};
+        DrawNewLeanBoards(0, board, corners, false);
+    }
+    DrawLaneFlashes(view, nullptr);
     ExpireHitFlashes();
 }

@@ -240,6 +240,9 @@ public:
     std::vector<std::function<void(int, CNewNote*)>> musicStartListeners;
     std::vector<std::function<void(int)>> bubbleListeners;
     std::vector<std::function<void(int)>> panelListeners, arrivalListeners, commitListeners;
+    // The new-lean chart markers: the hint of the next panel at a target marker (501), and 1 at
+    // the end marker (502).
+    std::vector<std::function<void(int)>> hintListeners, endMarkerListeners;
 
     // ---- state operations (NewNoteOps.cpp) --------------------------------------------------
     uint32_t GetNoteCount() const;
@@ -248,6 +251,22 @@ public:
     // Level 0..8: 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0; other levels keep the speed.
     void SetScrollSpeed(int level);
     int StepScrollSpeed(bool up);
+    // The level (0..8) of the current speed, 9 for a speed outside the table.
+    int GetScrollSpeedLevel() const;
+    // The speed item of the item battle: two levels up or down at random (kept within 1..8),
+    // the speed before it saved once; returns 1.
+    int ShiftScrollSpeedRandomly();
+    // Asks the lane renderer to start the random speed shift, which it undoes after 20 s.
+    void StartSpeedShift();
+    bool IsSpeedShifted() const { return m_speedShiftActive != 0; }
+    // Ends the note-mark effect: the marks of the notes from two measures above the panel's top
+    // on are cleared.
+    void ClearNoteMarks() { ClearNoteMarks(VisibleTopTick()); }
+    // The new-lean hint for the current and next panel.
+    int GetNewLeanHintId() const;
+    // (0, 0, w, h) of note picture `image` (-1: lane + 16 with the second set, else lane x 4);
+    // false for a lane outside 0..6.
+    bool GetNoteImageRect(int lane, bool secondSet, Ctl2D::SRectI& rect, int image) const;
     void SetShowTimeMark(uint8_t value) { m_autoPlay = value; }
     void BeginShowTime();
     void EndShowTime();
@@ -294,6 +313,12 @@ public:
     bool AreBubblesOver() const { return m_bubblesOver != 0; }
 
     // ---- note drawing (NoteSprite.cpp, LongNoteDraw.cpp) ------------------------------------
+    // What the item distortions need to know of one sprite: its piece flags, the start y of the
+    // long note an end cap belongs to, its lane column and the note view.
+    struct SSpritePiece {
+        bool body = false, startCap = false, endCap = false;
+        int refY = -10000, column = 0, view = 0;
+    };
     // One note picture at (x, y) in down-view rows; the body distortions may rewrite `source`.
     // `refY` is the start y of the long note an end cap belongs to (-10000 for none).
     void DrawNoteSprite(float x, float y, uint32_t texture, Ctl2D::SRectI& source, bool body, bool startCap,
@@ -312,6 +337,42 @@ public:
     // (0, 0, width, height) of a note picture (zero for a missing one); `offset` takes 11.
     void GetImageRect(int image, Ctl2D::SRectI& rect, int& offset) const;
     uint32_t NoteTexture(int image) const;
+    // The three current lists of an image set: the idle key pictures (two per lane; the judge
+    // points are measured on its first picture), the key flash frames (five per lane) and the
+    // note pictures the sprite drawer indexes.
+    enum : int { LIST_IDLE_KEYS = 0, LIST_KEY_FLASHES = 1, LIST_NOTES = 2 };
+    // The key pictures at the judge line: idle blink, or the five-frame flash of a pressed lane
+    // (KeyFlashDraw.cpp).
+    void DrawKeyFlashes();
+    // The whole panel of one frame (NoteRender.cpp): board, keys and notes (through the tilted
+    // camera in the tilted view), the effect layer when `effects` is set, then the press edges.
+    void Render(bool effects);
+    // The 3D notes display shows this panel's notes instead: only the effect layer is drawn, and
+    // without the hold sparks.
+    void Set3DDisplay(bool on);
+    // The dispatcher's press edges: a lane held now and not in the last frame starts its flash
+    // (any drum key flashes the one drum picture).
+    void UpdatePressEdges();
+    void StartKeyFlash(int lane) { if (lane >= 0 && lane < chart::kLanes) m_keyFlash[lane].flashing = 1; }
+    bool IsKeyFlashing(int lane) const { return lane >= 0 && lane < chart::kLanes && m_keyFlash[lane].flashing; }
+    int GetKeyFlashFrame(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_keyFlash[lane].frame : 0; }
+    int GetIdleKeyIndex() const { return m_idleIndex; }
+    // The move-up judge line (kept by the move-up renderer): shown flag and its y.
+    void SetMoveUpJudgeLine(bool shown, float y) { m_moveUpLine = shown ? 1 : 0; m_moveUpLineY = y; }
+    // The tilted panel's two scrolling board layers (TiltedPanelDraw.cpp); selector 1 and 15 the
+    // normal board, 8 the six-key board.
+    void DrawTiltedPanel(int selector);
+    int GetScrollBottom(int layer) const { return m_scrollBottom[layer & 1]; }
+    void SetScrollBottom(int layer, int bottom) { m_scrollBottom[layer & 1] = bottom; }
+    // The item battle's panel: the wide board, the three item slots and the flashes, under the
+    // board distortions of item effects (ItemBattlePanel.cpp).
+    void DrawItemBattlePanel();
+    // The item slots of the tilted view, drawn in screen space before the tilted camera.
+    void DrawItemSlots();
+    // Takes the item out of a slot the player uses: its kind (0 for an index of 3 or more or an
+    // inactive slot); the slot's kind and pickup time become 0.
+    uint8_t TakeItemSlot(uint8_t slot);
+    uint32_t GetItemSlotTime(int slot) const { return slot >= 0 && slot < 3 ? m_itemSlots[slot].time : 0; }
     // The notes of the panel: scans the visible tick rows and draws every lane note, then the
     // long-note list (LaneNoteDraw.cpp).
     void DrawLaneNotes(int pass);
@@ -377,6 +438,10 @@ public:
         int shadowArmed = 0;
         int movePending = 0, movePendingMeasure = 0;
         int blinkStart = 0;
+        // The lane renderer's markers: the blink of the panel the lanes leave, the time of the
+        // last target pick, and the armed flag of a move that waits for the next measure.
+        int blinkOn = 0, armed = 0;
+        uint32_t toggleTime = 0, blinkStartTime = 0, pickTime = 0;
         int sideLeft[7] = {}, sideRight[7] = {};
     };
     SPanelMove& Panel() { return m_panel; }
@@ -590,8 +655,12 @@ private:
     bool BuildStretch(float y, uint32_t texture, plat::math::Matrix& out) const;
     // Item distortions of one sprite (NoteDistortions.cpp); group 0 the kinds tested before the
     // visibility windows of the down view, 1 those after, 2 all. True when it drew the sprite.
-    bool DrawDistorted(int group, float x, float y, uint32_t texture, const Ctl2D::SRectI& source,
-                       const uint32_t corners[4], uint32_t colour, bool anyPiece, bool body);
+    // `part` is drawn; the body retiling kinds write their rows into `caller` (the same
+    // rectangle outside the tilted view's parts).
+    bool DrawDistorted(int group, float x, float y, uint32_t texture, Ctl2D::SRectI& part, Ctl2D::SRectI& caller,
+                       const uint32_t corners[4], uint32_t colour, const SSpritePiece& piece);
+    bool DrawLaneSpeeds(float x, float y, float h, uint32_t H, uint32_t texture, Ctl2D::SRectI& part,
+                        Ctl2D::SRectI& caller, const uint32_t corners[4], const SSpritePiece& piece);
     std::unique_ptr<Ctl2D::C2DElement> m_drawElement;
     int m_sidePiece = 0, m_movingDrawn = 0, m_fullHeight = 0, m_newLeanBase = 0;
     int m_flashStep = 0, m_hiddenCounter = 0, m_animPhase = 0;
@@ -601,15 +670,50 @@ private:
     bool NewLeanLaneX(int lane, int& x) const;
     int m_hiddenNotes = 0, m_phase8 = 0, m_pliMarker = 336;
     uint32_t m_phaseTimer = 0, m_phase8Timer = 0;
+    void StepItemTimers(int topTick);
+    void ClearNoteMarks(int topTick);
+    int VisibleTopTick() const;
+    float m_savedSpeed = 0;
+    uint8_t m_speedShiftRequest = 0, m_speedShiftActive = 0;
+    uint32_t m_speedShiftTimer = 0;
     uint32_t m_judgeLong[chart::kLanes] = {};
     uint32_t PanelColour() const;
     bool InBonusWindow(bool& applies) const;
     void SetBonus(uint8_t on);
     void ExpireHitFlashes();
-    void DrawLaneFlashes(int view);
+    void DrawLaneFlashes(int view, const plat::math::Matrix* wave);
+    void PlayBonusSoundOnce();
     uint8_t m_moveUpReady = 0, m_bonus = 0, m_bonusSoundPlayed = 0;
     uint32_t m_scrollStamp = 0;
     int m_scrollBottom[2] = {600, 0};
+    void DrawTiltedLayers(uint32_t first, int firstRight, bool itemBattle);
+    // The new-lean mode's three boards at row y with the caller's rows and colours
+    // (NewLeanBoards.cpp), and the panel move's step of each frame.
+    void DrawNewLeanBoards(float y, const Ctl2D::SRectI& source, const uint32_t corners[4], bool tilted);
+    void StepNewLeanPanels();
+    // The new-lean companions of the lane renderer, at each channel of each scanned row with
+    // that row's event word (0 for none).
+    void StepNewLeanMarkers(uint32_t code);
+    void DrawTiltedPiece(uint32_t pic, float x, float y, const Ctl2D::SRectI& source, const uint32_t corners[4],
+                         int distortion);
+    void DrawTiltedLayerPiece(int layer, uint32_t pic, float y, const Ctl2D::SRectI& source, const uint32_t corners[4],
+                              int distortion, bool itemBattle);
+    void DrawItemSlotIcons(uint32_t now, float x, float y0, float step, bool horizontal, int distortion);
+    int BoardDistortion() const;
+
+    // Key flashes.
+    struct SKeyFlash {
+        int flashing = 0, frame = 0;
+        uint32_t stamp = 0;
+    } m_keyFlash[chart::kLanes];
+    int m_heldLast[chart::kLanes] = {};
+    int m_idleIndex = 0;
+    uint32_t m_idleStamp = 0;
+    uint8_t m_moveUpLine = 0, m_3dDisplay = 0;
+    float m_moveUpLineY = 0;
+    void DrawKeyLane(int lane, float x, float y, int keyStyle, bool distort);
+    void StepKeyLane(int lane);
+    void DrawKeyPicture(float x, float y, uint32_t texture, int distortion, float waveExtra);
 
     // New-lean panel.
     SPanelMove m_panel;

@@ -98,7 +98,7 @@ void CNewNote::EndAltDrumMode()
 
 void CNewNote::StartItemEffect(uint8_t kind)
 {
-    m_effects->StopCovers();
+    m_effects->StopCoverSprites();
     m_groupA = 0;
     m_groupACounter = 0;
     m_groupATime = 0;
@@ -125,12 +125,12 @@ void CNewNote::EndItemEffect(uint8_t kind)
         m_groupA = 0;
         m_groupACounter = 0;
         m_groupATime = 0;
-        m_effects->StopCovers();
+        m_effects->StopCoverSprites();
     } else if (kind == 12) {
         m_groupB = 0;
         m_groupBCounter = 0;
         m_groupBTime = 0;
-        m_effects->StopCurtains();
+        m_effects->StopCurtainSprites();
     } else if (kind == 15) {
         m_autoPlay = 0;
     }

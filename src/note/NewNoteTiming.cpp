@@ -108,7 +108,8 @@ void CNewNote::ResetState()
     SetLaneTables();
     SetJudgeWindows();
     m_effects->Init(CJudgeEffects::SRoom{m_keyStyle, Context().PlimoValue() == 2, Context().ModeByte() == 1,
-                                         Context().RoomKind() == 6, m_centred || Context().NoteView() == 1 || IsNewLean()});
+                                         Context().RoomKind() == 6, m_centred || Context().NoteView() == 1 || IsNewLean(),
+                                         m_noteModFlags});
 }
 
 void CNewNote::SetJudgeWindows()

@@ -70,7 +70,7 @@ bool WindowRows(uint32_t item, int view, int judgeLineY, int& a, int& b)
 
 uint32_t CNewNote::NoteTexture(int image) const
 {
-    const std::vector<uint32_t>& table = m_currentLists[0];
+    const std::vector<uint32_t>& table = m_currentLists[LIST_NOTES];
     return image >= 0 && static_cast<size_t>(image) < table.size() ? table[static_cast<size_t>(image)] : 0;
 }
 
@@ -161,10 +161,15 @@ bool CNewNote::DrawSpritePart(float x, float y, uint32_t texture, SRectI& part, 
 void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source, bool body, bool startCap,
                               bool endCap, int refY, int normalColour, uint32_t colour)
 {
-    (void)refY;
-    const bool anyPiece = body || startCap || endCap;
     INoteContext& room = Context();
     const int view = room.NoteView();
+    SSpritePiece piece;
+    piece.body = body;
+    piece.startCap = startCap;
+    piece.endCap = endCap;
+    piece.refY = refY;
+    piece.column = static_cast<int>((x - (m_centred ? 243.0f : 0.0f) + 1.5f) / 69);
+    piece.view = view;
     const int h = source.bottom - source.top;
     if (view != 1 && view != 2)
         y = static_cast<float>(kScreenHeight) - y - static_cast<float>(h);
@@ -187,12 +192,12 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
         colour = 0xFF808080u;
     const uint32_t plain[4] = {colour, colour, colour, colour};
     if (view == 0) {
-        if (!DrawDistorted(2, x, y, texture, source, plain, colour, anyPiece, body))
+        if (!DrawDistorted(2, x, y, texture, source, source, plain, colour, piece))
             DrawSpritePart(x, y, texture, source, plain, source, y, colour, false);
         return;
     }
     if (view == 2) {
-        if (DrawDistorted(0, x, y, texture, source, plain, colour, anyPiece, body))
+        if (DrawDistorted(0, x, y, texture, source, source, plain, colour, piece))
             return;
         Matrix stretch;
         const bool stretched = BuildStretch(y, texture, stretch);
@@ -200,7 +205,7 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
             DrawWindowed(x, y, texture, source, colour, 2, stretched ? &stretch : nullptr);
             return;
         }
-        if (DrawDistorted(1, x, y, texture, source, plain, colour, anyPiece, body))
+        if (DrawDistorted(1, x, y, texture, source, source, plain, colour, piece))
             return;
         if (m_sidePiece)
             Ctl2D::DrawPicStrips(texture, source, x, y, 1, plain, stretched ? &stretch : nullptr);
@@ -219,7 +224,7 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
     if (bottom < 0)
         return;
     if (top >= kFadeRows) {
-        if (!DrawDistorted(2, x, y, texture, source, plain, colour, anyPiece, body))
+        if (!DrawDistorted(2, x, y, texture, source, source, plain, colour, piece))
             DrawSpritePart(x, y, texture, source, plain, source, y, colour, true);
         return;
     }
@@ -252,13 +257,13 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
         }
         c1[2] = c1[3] = colour;
     }
-    if (!DrawDistorted(2, x, y1, texture, first, c1, colour, anyPiece, body) &&
+    if (!DrawDistorted(2, x, y1, texture, first, source, c1, colour, piece) &&
         DrawSpritePart(x, y1, texture, first, c1, source, y, colour, true))
         return;
     if (!twoParts)
         return;
     const float y2 = static_cast<float>(kFadeRows);
-    if (!DrawDistorted(2, x, y2, texture, second, c2, colour, anyPiece, body))
+    if (!DrawDistorted(2, x, y2, texture, second, source, c2, colour, piece))
         DrawSpritePart(x, y2, texture, second, c2, source, y, colour, true);
 }
 

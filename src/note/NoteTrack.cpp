@@ -243,11 +243,12 @@ void CNoteTrack::SetOrtho2D()
     rs->SetAlphaTest(1, 0);
 }
 
-void CNoteTrack::Render()
+void CNoteTrack::Render(bool effects)
 {
     if (!m_note)
         return;
     SetOrtho2D();
+    m_note->Render(effects);
 }
 
 void CNoteTrack::BeginShowTime()

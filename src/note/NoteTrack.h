@@ -25,7 +25,7 @@ public:
     CNewNote* GetNote() const { return m_note.get(); }
 
     void Update(bool judge);
-    void Render();
+    void Render(bool effects = true);
     void SetOrtho2D();
     void ReadKeys(bool judge);
     void KeyDownLane(int lane);

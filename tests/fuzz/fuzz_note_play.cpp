@@ -1,17 +1,27 @@
 // A chart built from the fuzz input played for 600 frames through the note track, with fuzzed
 // key presses and frame steps on a fake clock: the walk, the queues and the judging must never
-// read outside the chart, loop, or divide by zero, whatever the tempos, factors and notes.
+// read outside the chart, loop, or divide by zero, whatever the tempos, factors and notes. Each
+// frame is also drawn (board, keys, notes, effect layer) on the null graphics back end, in a
+// fuzzed note view, key style and item effect.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "2DControl/batch/2DBatch.h"
+#include "note/JudgeEffects.h"
 #include "note/NewNote.h"
 #include "note/NoteContext.h"
 #include "note/NoteTrack.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
+#include "platform/gfx/Direct3D.h"
+#include "platform/gfx/NullBackend.h"
+#include "platform/gfx/Device.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/TextureMgr.h"
 #include "system/base/Crc32.h"
 #include "system/base/QelException.h"
 #include "system/input/KeyMap.h"
@@ -36,6 +46,40 @@ private:
 };
 
 void Put(std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+// The null graphics device, a 2D batch and a few pictures of every size the panel meets: image
+// sets then hold short lists, so indexes past their ends are met as well.
+struct SDrawWorld {
+    SDrawWorld()
+    {
+        plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
+        rs.Initialize();
+        Ctl2D::Set2DBatch(&batch);
+        CTextureMgr* textures = CTextureMgr::Get();
+        for (uint32_t i = 0; textures && i < 6; ++i)
+            pictures.push_back(textures->CreateNamedTexture(("fz" + std::to_string(i)).c_str(), 8 + 30 * i, i * 11,
+                                                            0, plat::gfx::FMT_A8R8G8B8));
+    }
+    void ClearRecording()
+    {
+        plat::gfx::Device* device = rs.GetDevice();
+        if (device && device->GetBackendKind() == plat::gfx::BackendKind::Null)
+            static_cast<plat::gfx::NullBackend*>(device->GetBackend())->ClearCalls();
+        batch.Clear();
+    }
+    CRenderSysD3D rs;
+    Ctl2D::C2DBatch batch;
+    std::vector<uint32_t> pictures;
+};
+
+// Lists of fuzzed lengths over the world's pictures.
+std::vector<uint32_t> List(const SDrawWorld& world, size_t length)
+{
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < length && !world.pictures.empty(); ++i)
+        out.push_back(world.pictures[i % world.pictures.size()]);
+    return out;
+}
 
 std::vector<uint8_t> Body(Reader& in, uint32_t measures)
 {
@@ -74,6 +118,7 @@ std::vector<uint8_t> Body(Reader& in, uint32_t measures)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static SDrawWorld* world = new SDrawWorld;
     Reader in(data, size);
     CNoteContextValues room;
     room.keyStyle = in.Byte() % 8;
@@ -81,6 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     room.drumKit = in.Byte() % 6;
     room.moveUpStop = in.Byte() & 1;
     room.gameMode = in.Byte() % 10;
+    room.noteView = in.Byte() % 4;
+    room.specialMode = in.Byte() % 5;
+    room.centred = in.Byte() & 1;
+    const size_t listLengths[4] = {in.Byte() % 400u, in.Byte() % 40u, in.Byte() % 40u, in.Byte() % 30u};
     INoteContext::Set(&room);
 
     const std::vector<uint8_t> body = Body(in, 1 + in.Byte() % 6);
@@ -116,6 +165,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             loaded = note.LoadNoteFromMemory(file.data(), file.size(), &key);
         } catch (const CQelException&) {
         }
+        note.SetImageLoaders(
+            [&](const char* file, std::vector<uint32_t>& handles) {
+                handles = List(*world, listLengths[file[0] == 'n' ? 0 : file[0] == 'k' ? 1 : 2]);
+                return true;
+            },
+            [](const char*, std::string& text) {
+                text = "k\nf\nn\n";
+                return true;
+            });
+        note.LoadNoteImages("set");
+        note.LoadSinglePictures([&](const char*) { return world->pictures.empty() ? 0u : world->pictures.back(); });
+        for (int l = 0; l < CJudgeEffects::kLists; ++l)
+            note.Effects().List(l) = List(*world, listLengths[3]);
         if (loaded) {
             note.StartPlay(0);
             static const uint32_t kCodes[7] = {0x1F, 0x20, 0x21, 0x39, 0x24, 0x25, 0x26};
@@ -127,14 +189,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 clock.Advance(8 + in.Byte() % 57);
                 local->Tick();
                 track.Update(true);
-                // The drawing's scan and long-note list (no batch: the quads themselves stop
-                // at the 2D services).
-                note.DrawLanePanel(room.keyStyle);
-                note.DrawLaneNotes(0);
+                const uint8_t item = in.Byte();
+                if (item & 0x80)
+                    track.StartItemEffect(item & 0x7F);
+                else if (item & 0x40)
+                    track.EndItemEffect(item & 0x3F);
+                world->ClearRecording();
+                track.Render(true);
+                world->batch.Flush();
             }
         }
         track.DestroyNote();
     }
+    world->ClearRecording();
     INoteContext::Set(nullptr);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
+#include "note/JudgeEffects.h"
 #include "note/NewNote.h"
 #include "note/NoteContext.h"
 #include "platform/gfx/Device.h"
@@ -14,6 +15,8 @@
 #include "support/GfxTestDevice.h"
 #include "support/PixelDisplay.h"
 #include "support/Ui2DHarness.h"
+#include "platform/math/Matrix.h"
+#include "platform/math/Vector.h"
 #include "system/render/RenderSysD3D.h"
 
 namespace gfx = plat::gfx;
@@ -24,6 +27,7 @@ using testsupport::NoteEvent;
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
+constexpr uint32_t kMagenta = 0xFFFF00FF;
 
 class NoteDrawPixel : public ::testing::Test {
 protected:
@@ -56,7 +60,7 @@ protected:
                 return true;
             },
             [](const char*, std::string& text) {
-                text = "n0.an\n";
+                text = "k.an\nf.an\nn0.an\n"; // idle keys, key flashes, notes
                 return true;
             });
         EXPECT_TRUE(note->LoadNoteImages("set.dgn"));
@@ -67,6 +71,10 @@ protected:
         CChartWriter::SContainer c = w.Build();
         EXPECT_TRUE(note->LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
         note->StartPlay(192 + 48); // tick 48 stands 6 rows above the judge line
+        // A judgement word (magenta, 100 x 40) at its place, (170, 216), at its last frame.
+        CJudgeEffects& fx = note->Effects();
+        fx.List(6) = std::vector<uint32_t>(21, ui.MakeTexture("word", 100, 40, kMagenta));
+        fx.ShowJudgement(6, 100);
         return *note;
     }
     std::vector<uint32_t> Frame()
@@ -74,7 +82,7 @@ protected:
         ui.rs->BeginScene();
         ui.rs->Clear(3, 0xFF000000, 1.0f, 0);
         ui.Begin2D();
-        note->DrawLaneNotes(0);
+        note->Render(true);
         ui.batch->Flush();
         ui.rs->EndScene();
         return testsupport::ReadTarget(ui.device);
@@ -105,18 +113,46 @@ TEST_F(NoteDrawPixel, PanelUpShowsTheNoteAboveTheHeldLongNote)
     // rows 69 .. 179.
     EXPECT_EQ(At(px, x1, 150), 0x00FF00u) << "the body above the cap";
     EXPECT_EQ(At(px, x1, 60), 0u);
+    // The word at frame 0 is zoomed 1.6 times about its centre (x 90 .. 250, y 184 .. 248) and
+    // faded to alpha 0x66 over the black background.
+    EXPECT_EQ(At(px, 170, 216), 0x660066u);
+    EXPECT_EQ(At(px, 245, 244), 0x660066u);
+    EXPECT_EQ(At(px, 255, 216), 0u);
 }
 
-TEST_F(NoteDrawPixel, TiltedPanelFadesTheTopAndShowsTheHeldCap)
+// Where a panel point lands on the screen through the tilted camera and the panel viewport.
+void TiltedScreenPoint(float px, float py, int& sx, int& sy)
+{
+    namespace pm = plat::math;
+    const pm::Vector3 eye(155, 564.5f, -450), at(155, -217, 0), up(0, 1, 0);
+    pm::Matrix view, projection;
+    pm::MatrixLookAtLH(&view, &eye, &at, &up);
+    pm::MatrixPerspectiveFovLH(&projection, 2.0943952f, 0.5f, 1.0f, 20240.0f);
+    projection._22 = -projection._22;
+    const pm::Matrix m = view * projection;
+    const float x = px * m._11 + py * m._21 + m._41, y = px * m._12 + py * m._22 + m._42;
+    const float w = px * m._14 + py * m._24 + m._44;
+    sx = static_cast<int>(135 + (x / w + 1) / 2 * 550);
+    sy = static_cast<int>((1 - y / w) / 2 * 600);
+}
+
+TEST_F(NoteDrawPixel, TiltedPanelLeansBackWithTheWordOnTheScreen)
 {
     CNewNote& n = Make(1);
     n.LongNotes()[0].state = 2;
     const std::vector<uint32_t> px = Frame();
-    // Held start cap at judge line + 12 = 496 .. 512 (below the fade zone: opaque).
-    const int x1 = n.GetLaneX(1) + 20;
-    EXPECT_EQ(At(px, x1, 504), 0x0000FFu);
-    // The note at tick 144 stands at rows 286 .. 306, below the fade zone: opaque red.
-    EXPECT_EQ(At(px, n.GetLaneX(0) + 20, 296), 0xFF0000u);
+    int sx, sy;
+    // The note at tick 144 stands at panel rows 286 .. 306 (below the fade zone: opaque red).
+    TiltedScreenPoint(static_cast<float>(n.GetLaneX(0) + 20), 296, sx, sy);
+    EXPECT_EQ(At(px, sx, sy), 0xFF0000u) << sx << "," << sy;
+    // The held start cap at judge line + 12 = 496 .. 512.
+    TiltedScreenPoint(static_cast<float>(n.GetLaneX(1) + 20), 504, sx, sy);
+    EXPECT_EQ(At(px, sx, sy), 0x0000FFu) << sx << "," << sy;
+    // Nothing outside the panel viewport (x 135 .. 685).
+    EXPECT_EQ(At(px, 100, 500), 0u);
+    // The judgement word stands on the screen, not on the panel, at the centred place (the
+    // tilted view centres the effect layer).
+    EXPECT_EQ(At(px, 413, 216), 0x660066u);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/FakeLocalTime.h"
 #include "support/Recording2DBatch.h"
 #include "support/Ui2DHarness.h"
+#include "NoteDrawFixture.h"
 
 using Ctl2D::SRectI;
 using testsupport::CChartWriter;
@@ -25,53 +26,6 @@ using testsupport::NoteEvent;
 using testsupport::SBatchCall;
 
 namespace {
-
-// Picture sizes of the note image table of key style 2 (and the drum and key style 6 tables
-// reach no further than 344 + 3).
-constexpr int kPictures = 348;
-int PicHeight(int i) { return i < 16 ? 20 : i < 32 ? 16 : i < 48 ? 10 : i < 64 ? 12 : 8; }
-
-class NoteDraw : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.Start(plat::gfx::BackendKind::Null));
-        for (int i = 0; i < kPictures; ++i)
-            pics.push_back(ui.MakeTexture(("np" + std::to_string(i)).c_str(), 40, static_cast<uint32_t>(PicHeight(i)), 0xFFFFFFFF));
-        INoteContext::Set(&room);
-    }
-    void TearDown() override
-    {
-        note.reset();
-        INoteContext::Set(nullptr);
-        note::SetStretchLevel(0);
-    }
-    CNewNote& Make(uint8_t keyStyle, int view)
-    {
-        room.keyStyle = keyStyle;
-        room.noteView = view;
-        note = std::make_unique<CNewNote>();
-        note->SetLocalTime(&clock);
-        note->SetImageLoaders(
-            [this](const char* file, std::vector<uint32_t>& handles) {
-                if (std::string(file) == "n0.an")
-                    handles = pics;
-                return true;
-            },
-            [](const char*, std::string& text) {
-                text = "n0.an\n";
-                return true;
-            });
-        EXPECT_TRUE(note->LoadNoteImages("set.dgn"));
-        return *note;
-    }
-
-    testsupport::CUi2DHarness ui;
-    CNoteContextValues room;
-    testsupport::CFakeLocalTime clock;
-    std::vector<uint32_t> pics;
-    std::unique_ptr<CNewNote> note;
-};
 
 TEST_F(NoteDraw, ViewsPlaceThePlainSprite)
 {
@@ -391,6 +345,7 @@ protected:
         w.Add(0, 0, 2, {NoteEvent(1), NoteEvent(2), NoteEvent(3), NoteEvent(4)});
         w.Add(0, 0, 3, {NoteEvent(6, 2), NoteEvent(7, 3), 0, 0});
         w.Add(0, 1, 2, {0});
+        w.noteCount[0] = 6;
         CChartWriter::SContainer c = w.Build();
         EXPECT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
         n.StartPlay(192); // position 0: tick 0 stands 6 rows above the judge line
@@ -455,22 +410,6 @@ TEST_F(LaneNotes, NothingAfterTheEnd)
 } // namespace
 
 namespace {
-
-class LanePanel : public NoteDraw {
-protected:
-    CNewNote& Panel(uint8_t keyStyle, int view)
-    {
-        CNewNote& n = Make(keyStyle, view);
-        n.LoadSinglePictures([this](const char* name) {
-            const uint32_t h = ui.MakeTexture(name, 16, 16, 0xFFFFFFFF);
-            names[h] = name;
-            return h;
-        });
-        n.ResetState();
-        return n;
-    }
-    std::map<uint32_t, std::string> names;
-};
 
 TEST_F(LanePanel, BoardThenFlashesThatExpireAfter200Ms)
 {
@@ -620,6 +559,181 @@ TEST_F(NoteDraw, TiltedCameraViewportsAndBack)
     ASSERT_TRUE(plat::gfx::Succeeded(ui.device->GetViewport(&v)));
     EXPECT_EQ(v.X, 0u);
     EXPECT_EQ(v.Width, 800u);
+}
+
+} // namespace
+
+namespace {
+
+// Body retiling, lane speeds and converging lanes at fixed times (down view unless said).
+TEST_F(NoteDraw, RetilingAndLaneDistortions)
+{
+    struct Case {
+        uint8_t kind;
+        int view, image, x, y, rows; // rows: height of the source rectangle
+        float dx, dy;                // offset of the top-left corner
+        int top, bottom;             // the caller's rectangle afterwards (-1: unchanged)
+    } cases[] = {
+        {4, 2, 0, 0, 77, 20, 0, 20, -1, -1},      // 20 sin(pi (77 - 27) / 100)
+        {102, 2, 0, 0, 77, 20, 0, 20, -1, -1},    // at 500 ms the scale is 1: the bend alone
+        {10, 2, 0, 207, 200, 20, 0, 100, -1, -1}, // lane 3 runs twice as fast below row 100
+        {104, 2, 0, 69, 200, 20, 0, 0, -1, -1},   // lane 1 never moves
+        // Lane 0 body from 200 to 280: top 200 + 0.5 x 60, bottom 1.5 x 141 + 139 = 350.5;
+        // 120 rows ending on a full 16-row tile.
+        {10, 2, 16, 0, 200, 80, 0, 30, 8, 128},
+        // Kind 4 body at 117 .. 197: v = 20 sin(pi / 2) = 20, bottom bend 20 sin(1.3 pi) = -16.18.
+        // L = trunc(180.82 - 137) = 43 rows: top 16 - 43 mod 16, bottom that + 180 - 137.
+        {4, 2, 16, 0, 117, 80, 0, 20, 5, 48},
+        // Lanes converge: down view, lane 1, D = 600 - 20 - 100.
+        {11, 2, 0, 69, 100, 20, -480.0f / 7, 0, -1, -1},
+        // Up view: down row 450 flips to 130; d = 130 - 27.
+        {11, 0, 0, 69, 450, 20, -103.0f / 7, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        CNewNote& n = Make(2, c.view);
+        clock.now = 1000;
+        n.StartItemEffect(c.kind);
+        clock.now = 1500;
+        CRecording2DBatch batch;
+        SRectI r{0, 0, 40, c.rows};
+        n.DrawNote(0, c.image, c.x, c.y, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+        ASSERT_EQ(batch.calls.size(), 1u) << int(c.kind);
+        const SBatchCall& call = batch.calls[0];
+        ASSERT_EQ(call.kind, SBatchCall::kQuadCorners) << int(c.kind);
+        const float screenY = c.view == 0 ? 600.0f - c.y - c.rows : static_cast<float>(c.y);
+        EXPECT_NEAR(call.corners[0].x, c.x - 0.5f + c.dx, 1e-3) << int(c.kind) << " image " << c.image;
+        EXPECT_NEAR(call.corners[0].y, screenY - 0.5f + c.dy, 1e-3) << int(c.kind) << " image " << c.image;
+        if (c.top >= 0) {
+            EXPECT_EQ(r.top, c.top) << int(c.kind);
+            EXPECT_EQ(r.bottom, c.bottom) << int(c.kind);
+        }
+    }
+    // Up view above row 27: kind 11 leaves the sprite alone (it needs no start time).
+    CNewNote& n = Make(2, 0);
+    clock.now = 0;
+    n.StartItemEffect(11);
+    CRecording2DBatch batch;
+    SRectI r{0, 0, 40, 20};
+    n.DrawNote(0, 0, 69, 570, r, 2, 0, 1, 0xFFFFFFFF, -10000);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    EXPECT_EQ(batch.calls[0].kind, SBatchCall::kPic);
+}
+
+TEST_F(LaneNotes, ItemTimersRunTwentySeconds)
+{
+    CNewNote& n = Play(2, 2);
+    CJudgeEffects& fx = n.Effects();
+    n.SetScrollSpeed(4);
+    n.StartSpeedShift();
+    n.StartItemEffect(12); // the curtain
+    n.OnEffectIcon(2);     // the five-sprite cover
+    clock.now = 100000;    // the first check restarts each timer
+    n.DrawLaneNotes(0);
+    EXPECT_TRUE(n.IsSpeedShifted());
+    const int level = n.GetScrollSpeedLevel();
+    EXPECT_TRUE(level == 2 || level == 6) << level;
+    EXPECT_TRUE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    EXPECT_FLOAT_EQ(fx.GetSlot(CJudgeEffects::SLOT_COVER).x, 174);
+    EXPECT_FLOAT_EQ(fx.GetSlot(CJudgeEffects::SLOT_COVER).y, 200 + 197);
+    EXPECT_TRUE(fx.GetSlot(CJudgeEffects::SLOT_CURTAIN + 14).active);
+    EXPECT_FLOAT_EQ(fx.GetSlot(CJudgeEffects::SLOT_CURTAIN).y, 80);
+    clock.now = 119999;
+    n.DrawLaneNotes(0);
+    EXPECT_TRUE(n.IsSpeedShifted());
+    clock.now = 120000;
+    n.DrawLaneNotes(0);
+    EXPECT_FALSE(n.IsSpeedShifted());
+    EXPECT_EQ(n.GetScrollSpeedLevel(), 4) << "the saved speed comes back";
+    EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_CURTAIN).active);
+}
+
+TEST_F(LaneNotes, NoteMarksClearAfterTwentySeconds)
+{
+    CNewNote& n = Play(2, 2);
+    clock.now = 5000;
+    n.OnEffectIcon(3); // marks notes at random and starts the timer
+    auto marked = [&n] {
+        int count = 0;
+        for (int s = 0; s < static_cast<int>(n.GetNoteCount()); ++s)
+            count += n.GetNoteState(s).b[0] != 0;
+        return count;
+    };
+    for (int s = 0; s < static_cast<int>(n.GetNoteCount()); ++s)
+        n.NoteState(s).b[0] = 1;
+    clock.now = 24999;
+    n.DrawLaneNotes(0);
+    EXPECT_GT(marked(), 0);
+    clock.now = 25000;
+    n.DrawLaneNotes(0);
+    EXPECT_EQ(marked(), 0);
+}
+
+TEST(ScrollSpeed, LevelsAndRandomShifts)
+{
+    CNewNote n;
+    for (int level = 0; level < 9; ++level) {
+        n.SetScrollSpeed(level);
+        EXPECT_EQ(n.GetScrollSpeedLevel(), level);
+    }
+    // Odd draws go up two levels, even draws down two; kept within 1..8.
+    struct Case {
+        int from, up, down;
+    } cases[] = {{0, 2, 1}, {1, 3, 1}, {7, 8, 5}, {4, 6, 2}};
+    for (const Case& c : cases)
+        for (int i = 0; i < 8; ++i) {
+            n.SetScrollSpeed(c.from);
+            EXPECT_EQ(n.ShiftScrollSpeedRandomly(), 1);
+            const int got = n.GetScrollSpeedLevel();
+            EXPECT_TRUE(got == c.up || got == c.down) << c.from << " gave " << got;
+        }
+}
+
+TEST(NewLeanHints, ByCurrentAndNextPanel)
+{
+    CNewNote n;
+    const int want[3][3] = {{4, 6, 4}, {1, 3, 3}, {0, 5, 5}};
+    for (int c = 0; c < 3; ++c)
+        for (int next = 0; next < 3; ++next) {
+            n.Panel().current = c;
+            n.Panel().next = next;
+            EXPECT_EQ(n.GetNewLeanHintId(), want[c][next]) << c << " " << next;
+        }
+    n.Panel().current = 7;
+    EXPECT_EQ(n.GetNewLeanHintId(), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteDraw, NewLeanMarkersPickTargetsAndEndTheBlink)
+{
+    room.specialMode = 4;
+    CNewNote& n = Make(7, 0);
+    CChartWriter w;
+    w.Add(0, 0, 2, {501, 0, 502, 0});
+    w.Add(0, 1, 2, {0});
+    CChartWriter::SContainer c = w.Build();
+    ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    n.StartPlay(192);
+    std::vector<int> hints, ends;
+    n.hintListeners.push_back([&](int v) { hints.push_back(v); });
+    n.endMarkerListeners.push_back([&](int v) { ends.push_back(v); });
+    n.Panel().blinkStart = 1; // as a passed target marker leaves it
+    clock.now = 10000;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(hints.size(), 1u) << "one target pick a frame";
+    EXPECT_EQ(hints[0], n.GetNewLeanHintId());
+    EXPECT_NE(n.Panel().next, 1) << "the pick avoids the current panel";
+    EXPECT_EQ(ends, std::vector<int>{1});
+    EXPECT_EQ(n.Panel().blinkOn, 0) << "the end marker (scanned after the blink start) ends the blink";
+    clock.now = 15000;
+    n.DrawLaneNotes(0);
+    EXPECT_EQ(hints.size(), 1u) << "no new pick within 6 s";
+    clock.now = 16001;
+    n.DrawLaneNotes(0);
+    EXPECT_EQ(hints.size(), 2u);
 }
 
 } // namespace

@@ -16,6 +16,8 @@ void CRecording2DBatch::DrawPicEx(const Ctl2D::SRectF& dest, uint32_t depth, con
     for (int i = 0; i < 4; ++i)
         c.colours[i] = colours[i];
     c.world = world;
+    if (world)
+        c.worldValue = *world;
     calls.push_back(c);
 }
 
@@ -63,6 +65,8 @@ void CRecording2DBatch::DrawString(const Ctl2D::SRectI& rect, uint32_t depth, ui
     c.shadowMode = shadowMode;
     c.shadowColour = shadowColour;
     c.world = world;
+    if (world)
+        c.worldValue = *world;
     calls.push_back(c);
 }
 
@@ -77,6 +81,8 @@ void CRecording2DBatch::DrawQuadCorners(const Ctl2D::SPoint3 corners[4], const C
     c.uv = uv;
     c.texture = texture;
     c.world = world;
+    if (world)
+        c.worldValue = *world;
     calls.push_back(c);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
+#include "platform/math/Matrix.h"
 
 namespace testsupport {
 
@@ -26,6 +27,7 @@ struct SBatchCall {
     int32_t shadowMode = 0;
     uint32_t shadowColour = 0;
     const void* world = nullptr;
+    plat::math::Matrix worldValue = plat::math::Matrix::Identity(); // the world matrix when the call was made
     const Ctl2D::I2DObject3D* object = nullptr;
     int lightChoice = 0;
 };
