@@ -250,6 +250,7 @@ struct SPlayerFields {
     uint32_t m_tailPointers[3];
     uint8_t m_tailByte4;
     SRoomPlayerValues m_room;
+    uint8_t m_form = 255; // the player's form 0..4 in the social scenes; 255 none
 };
 
 class CPlayerInfo : public SPlayerFields {

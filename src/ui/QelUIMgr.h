@@ -174,6 +174,9 @@ public:
     virtual void CreateWindowFromXml(Ctl2D::CCtlBase* parent, const char* path);
     void CreateScreenFromXml(int layer, const char* path);
     virtual void EnableScreen(bool enable);
+    // Enables or disables the input of the window in use: the dialog layer's when a dialog is
+    // open, else the screen's.
+    virtual void EnableActiveWindow(bool enable);
     virtual void ShowScreen(bool show);
     virtual void EnableDialogScreen(bool enable);
     // 6 when a dialog is open in layer 6, else 3.

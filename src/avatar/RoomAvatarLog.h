@@ -1,0 +1,17 @@
+#pragma once
+// Log entries and small shared helpers of the room actor's files.
+#include <cmath>
+#include <cstdint>
+
+#include "platform/math/Vector.h"
+
+// An error entry of the room actor (text, never a format).
+void LogRoomAvatar(const char* function, const char* text);
+// A trace entry at the information level (counted, written only at a raised log level).
+void TraceRoomAvatar(const char* function, const char* text);
+// The local clock's time in ms (0 without a clock).
+uint32_t RoomAvatarNow();
+
+inline bool IsFinite(const plat::math::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
