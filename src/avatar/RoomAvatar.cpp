@@ -25,6 +25,12 @@ uint32_t Now() {
 
 uint32_t RoomAvatarNow() { return Now(); }
 
+bool RoomAvatarElapsed(uint32_t* stamp, uint32_t interval) {
+    CInstanceMgr* inst = CInstanceMgr::Get();
+    ILocalTime* clock = inst ? inst->GetLocalTime() : nullptr;
+    return clock && clock->IsElapsed(stamp, interval, true);
+}
+
 CRoomAvatar::CRoomAvatar(CPlayerInfo* record, CAvatarModel* model, const CBitArray* walkMap, uint8_t sceneCode)
     : m_pModel(model), m_pRecord(record), m_pWalkMap(walkMap), m_bySceneCode(sceneCode) {
     if (record) {

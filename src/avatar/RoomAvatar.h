@@ -94,6 +94,51 @@ public:
     bool HasForm() const { return m_byForm < 5; }
     bool Costume(int index) const;
 
+    // Actions and their effects (RoomAvatarActions.cpp, RoomAvatarTrails.cpp).
+    static constexpr int kActionEffectCount = 33;
+    static constexpr int kMaxPelvisRate = kPelvisRing;
+    bool IsBusy() const { return m_bModelHold || m_bActionRunning || m_nFrozen || m_bItemLock; }
+    void StartEmote(uint8_t kind, uint8_t sexFlag);
+    void StartPropAction(uint8_t index, uint8_t sexFlag);
+    void ChatEmote(const char* text);
+    void PlayVoice(int32_t index, bool male);
+    void PlayItemAction(int32_t itemId, int32_t value);
+    void ShowActionEffect(int32_t index, int32_t spin);
+    void ShowAura(int32_t index);
+    void SetPropEffectKind(int32_t kind);
+    void StopEffects();
+    void UpdateEffects();
+    void UpdateActionEffects();
+    void StartTrailEffects();
+    void StartTrailEffects2();
+    void UpdateTrailEffects();
+    void UpdateTrailEffects2();
+    void UpdatePelvisEffects(int32_t count);
+    // The voice file the last PlayVoice gave the handle ("" for the hitting words).
+    const wchar_t* GetLastVoice() const { return m_pLastVoice; }
+
+    int32_t m_bActionEffect = 0;
+    int32_t m_nActionEffect = 0;
+    int32_t m_nActionSpin = 0;
+    int32_t m_nPropKind = 0;
+    uint32_t m_dwPropStart = 0;
+    uint8_t m_bItemAction = 0;
+    uint8_t m_bItemEffect = 0;
+    uint8_t m_bItemSecond = 0;
+    int32_t m_nItemId = 0;
+    int32_t m_nItemValue = 0;
+    uint32_t m_dwItemStart = 0;
+    uint8_t m_bAura = 0;
+    uint8_t m_bTrailA = 0, m_bTrailAFading = 0;
+    int32_t m_nTrailACounter = 0;
+    uint32_t m_dwTrailAFade = 0;
+    uint8_t m_bTrailB = 0, m_bTrailBFading = 0;
+    int32_t m_nTrailBCounter = 0;
+    uint32_t m_dwTrailBFade = 0;
+    int32_t m_nPelvisCounter = 0;
+    SHierarchyFrame* m_pTrailBones[3] = {};
+    const wchar_t* m_pLastVoice = L"";
+
     // The model and the companions (owned).
     CAvatarModel* GetModel() const { return m_pModel; }
     CAvatarModel* m_pPetModel = nullptr;
@@ -170,7 +215,8 @@ public:
     CEffectInstance m_pelvis[kPelvisRing];
     CEffectInstance m_slots[kEffectSlots];
     CSoundCue m_voice;
-    uint32_t m_dwTrailStamp = 0, m_dwSpiritStamp = 0, m_dwWanderStamp = 0;
+    uint32_t m_dwTrailStamp = 0; // the spawn stamp shared by both trails and the sparkles
+    uint32_t m_dwSpiritStamp = 0, m_dwWanderStamp = 0;
 
 private:
     void PlayStanding(EStandingOrder order, bool loop);
@@ -180,6 +226,28 @@ private:
     void FollowCamera();
     bool MotionEnded();
     bool ArrivalPassIsLocal(int pass) const;
+    void PlayClip(uint32_t category, uint32_t position, uint8_t sexFlag, bool blend);
+    // Slot `slot` placed at a point of a bone frame (nothing without the frame).
+    void PlaceAtFramePoint(int slot, const SHierarchyFrame* frame, const Vector3& point, const Vector3& scale);
+    // Slot `slot` placed at Bip01's x and z with the given height (nothing without Bip01).
+    void PlaceAtBip01(int slot, float dx, float y, float dz, const Vector3& rotation, const Vector3& scale);
+    void UpdateItemShow();
+    // One hand trail's state and rules: the model's trail mark it watches, how long it fades,
+    // how often and from which ring instance it spawns, what it stops and which effect it plays.
+    struct STrail {
+        uint8_t& on;
+        uint8_t& fading;
+        int32_t& counter;
+        uint32_t& fadeStart;
+        CEffectInstance* ring;
+        int mark;
+        uint32_t fadeMs, spawnMs;
+        int32_t firstSpawn;
+        bool unfinishedOnly;
+        int32_t effect;
+    };
+    void StepTrail(const STrail& trail);
+    void StartTrail(int mark);
     bool ProjectHead(CAvatarModel* model, const char* const* bones, float raise, SRect* rect, float* depth,
                      int32_t* x, int32_t* y);
     void ArrivalPass(int pass, const Vector3& target);

@@ -11,6 +11,8 @@ void LogRoomAvatar(const char* function, const char* text);
 void TraceRoomAvatar(const char* function, const char* text);
 // The local clock's time in ms (0 without a clock).
 uint32_t RoomAvatarNow();
+// The local clock's interval test with reset (false without a clock).
+bool RoomAvatarElapsed(uint32_t* stamp, uint32_t interval);
 
 inline bool IsFinite(const plat::math::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

@@ -251,6 +251,7 @@ struct SPlayerFields {
     uint8_t m_tailByte4;
     SRoomPlayerValues m_room;
     uint8_t m_form = 255; // the player's form 0..4 in the social scenes; 255 none
+    int32_t m_kind60Item = 0; // the item of kind 60 the player shows (0 none); lowers the aura
 };
 
 class CPlayerInfo : public SPlayerFields {
