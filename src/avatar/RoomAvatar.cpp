@@ -10,10 +10,13 @@
 #include "avatar/RoomAvatarLog.h"
 #include "data/PlayerInfo.h"
 #include "platform/clock/LocalTime.h"
+#include "state/StateMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/motion/Hierarchy.h"
 
 namespace {
+
+constexpr int kStateStarAgency = 27;
 
 uint32_t Now() {
     CInstanceMgr* inst = CInstanceMgr::Get();
@@ -49,7 +52,13 @@ CRoomAvatar::CRoomAvatar(CPlayerInfo* record, CAvatarModel* model, const CBitArr
     }
     const uint32_t now = Now();
     m_dwTrailStamp = m_dwSpiritStamp = m_dwWanderStamp = now;
-    // The companions (pet, baby, spirit) join here once their builders are wired to the actor.
+    // The star agency shows players without companions.
+    CStateMgr* states = CStateMgr::Get();
+    if (!states || states->GetCurrentStateId() != kStateStarAgency) {
+        CreatePetModel();
+        CreateBabyModel();
+        SetSpirit();
+    }
     FindBones();
 }
 

@@ -15,6 +15,8 @@
 
 class CAvatarModel;
 class CBitArray;
+class CBabyInfo;
+class CPetInfo;
 class CPlayerInfo;
 struct SHierarchyFrame;
 
@@ -139,6 +141,46 @@ public:
     SHierarchyFrame* m_pTrailBones[3] = {};
     const wchar_t* m_pLastVoice = L"";
 
+    // Companions (RoomAvatarCompanions.cpp, RoomAvatarSpirit.cpp).
+    struct SCompanion {
+        Vector3 pos;
+        int32_t following = 0;
+        int32_t arrival = 0;
+        int32_t idleMark = 0;
+        int32_t placementArmed = 0;
+        int32_t placementAllowed = 0;
+        int32_t placementWanted = 0;
+        uint8_t busy = 0;
+    };
+    enum ECompanion { kPet, kBaby, kSpirit };
+    void CreatePetModel();
+    void SetPet(CPetInfo* pet);
+    void RemovePet();
+    CAvatarModel* GetPetModel() const { return m_pPetModel; }
+    void CreateBabyModel();
+    void SetBaby(CBabyInfo* baby);
+    void RemoveBaby();
+    CAvatarModel* GetBabyModel() const { return m_pBabyModel; }
+    void SetSpirit();
+    void PlaceSpirit();
+    void UpdateSpirit();
+    CAvatarModel* GetSpiritModel() const { return m_pSpiritModel; }
+    bool SpiritEffectRuns() const;
+    void UpdatePetIdle();
+    void UpdateBabyIdle();
+    // One following step of a companion towards `target` (see RoomAvatarCompanions.cpp).
+    void FollowCompanion(ECompanion which, const Vector3& target);
+    float StepSpiritWander(int32_t sign);
+    float RandomSpiritRadialSpeed(float radius) const;
+    float RandomSpiritLiftSpeed(float height) const;
+
+    SCompanion m_pet, m_baby, m_spirit;
+    int32_t m_nPetSide = 0;
+    Vector3 m_vSpiritOffset{6.0f, 10.0f, 6.0f};
+    int32_t m_nSpiritMode = 0;
+    uint8_t m_bSpiritModeChanged = 0;
+    uint32_t m_dwModeTime = 0, m_dwModeInterval = 0;
+
     // The model and the companions (owned).
     CAvatarModel* GetModel() const { return m_pModel; }
     CAvatarModel* m_pPetModel = nullptr;
@@ -232,6 +274,20 @@ private:
     // Slot `slot` placed at Bip01's x and z with the given height (nothing without Bip01).
     void PlaceAtBip01(int slot, float dx, float y, float dz, const Vector3& rotation, const Vector3& scale);
     void UpdateItemShow();
+    void PlayCompanionIdle(ECompanion which);
+    void PlayAngelClip(uint32_t situation, uint32_t loopMode, bool blend);
+    void PlaceCompanions();
+    void FollowCompanions();
+    void ArmCompanionsForWalk();
+    void StartCompanionsWalking();
+    void ArmCompanionsArrival();
+    SCompanion& Companion(ECompanion which) { return which == kPet ? m_pet : (which == kBaby ? m_baby : m_spirit); }
+    float& CompanionHeading(ECompanion which) {
+        return which == kPet ? m_fPetHeading : (which == kBaby ? m_fBabyHeading : m_fSpiritHeading);
+    }
+    CAvatarModel* CompanionModel(ECompanion which) const {
+        return which == kPet ? m_pPetModel : (which == kBaby ? m_pBabyModel : m_pSpiritModel);
+    }
     // One hand trail's state and rules: the model's trail mark it watches, how long it fades,
     // how often and from which ring instance it spawns, what it stops and which effect it plays.
     struct STrail {

@@ -5,6 +5,8 @@
 
 #include "platform/math/Vector.h"
 
+class CAvatarModel;
+
 // An error entry of the room actor (text, never a format).
 void LogRoomAvatar(const char* function, const char* text);
 // A trace entry at the information level (counted, written only at a raised log level).
@@ -17,3 +19,6 @@ bool RoomAvatarElapsed(uint32_t* stamp, uint32_t interval);
 inline bool IsFinite(const plat::math::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+
+// Whether a model plays no clip (no model, no controller, or a controller that stopped).
+bool ModelMotionEnded(CAvatarModel* model);

@@ -4,13 +4,16 @@
 
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
+#include "avatar/RoomAvatarLog.h"
 #include "system/motion/AnimController.h"
 #include "ui/QelUIMgr.h"
 
-bool CRoomAvatar::MotionEnded() {
-    CAnimController* controller = m_pModel ? m_pModel->GetAnimController() : nullptr;
+bool ModelMotionEnded(CAvatarModel* model) {
+    CAnimController* controller = model ? model->GetAnimController() : nullptr;
     return !controller || !controller->IsPlaying();
 }
+
+bool CRoomAvatar::MotionEnded() { return ModelMotionEnded(m_pModel); }
 
 void CRoomAvatar::StopMotions() {
     for (CAvatarModel* model : {m_pModel, m_pPetModel})
@@ -54,6 +57,7 @@ void CRoomAvatar::UpdatePetMotion() {
             PlayStanding(kMotionState, false);
         }
     }
+    UpdatePetIdle();
 }
 
 void CRoomAvatar::PlayIdleMotion() {
@@ -61,4 +65,5 @@ void CRoomAvatar::PlayIdleMotion() {
         m_bCostume0Enabled = 1;
         PlayStanding(kIdleOrder, true);
     }
+    UpdatePetIdle();
 }

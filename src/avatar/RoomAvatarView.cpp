@@ -142,8 +142,10 @@ void CRoomAvatar::Update() {
         PlaceFloatingControls();
         return;
     }
-    if (!m_pModel)
+    if (!m_pModel) {
+        FollowCompanions();
         return;
+    }
     if (m_fOffsetFade > 0.0f) {
         m_fOffsetFade -= static_cast<float>(FrameTime()) * m_fOffsetFadeRate;
         if (m_fOffsetFade < 0.0f)
@@ -157,8 +159,10 @@ void CRoomAvatar::Update() {
     if (m_bCameraFollow)
         FollowCamera();
     m_vLastPos = m_vPos;
+    PlaceCompanions();
     PlaceModel(StandingLift());
     PlaceFloatingControls();
+    FollowCompanions();
 }
 
 void CRoomAvatar::UpdateMouseHover() {

@@ -96,6 +96,7 @@ void CRoomAvatar::PlaceModel(float lift) {
 
 void CRoomAvatar::StartWalk(int32_t direction) {
     m_bMoveRequested = 0;
+    ArmCompanionsForWalk();
     m_nDirection = direction;
     if (m_bWalking && !m_bStopPending) {
         // A turn: the walking clip goes on (stopping it would leave the walk in a held pose).
@@ -109,6 +110,7 @@ void CRoomAvatar::StartWalk(int32_t direction) {
     m_bStopPending = 0;
     m_dwLastStep = RoomAvatarNow();
     PlayCategory(WalkingCategory(), 1);
+    StartCompanionsWalking();
 }
 
 void CRoomAvatar::UpdateWalk() {
@@ -172,6 +174,7 @@ void CRoomAvatar::ArrivalPass(int pass, const Vector3& target) {
         return;
     if (!m_bStopPending && !m_bWalking) {
         PlayStanding(pass == 1 ? kArrivalPass1 : kArrivalPass2, true);
+        ArmCompanionsArrival();
         m_bIdleVariation = 0;
     }
 }
