@@ -277,6 +277,7 @@ private:
     void PlayCompanionIdle(ECompanion which);
     void PlayAngelClip(uint32_t situation, uint32_t loopMode, bool blend);
     void PlaceCompanions();
+    void ArmNewCompanion(SCompanion& c);
     void FollowCompanions();
     void ArmCompanionsForWalk();
     void StartCompanionsWalking();

@@ -56,41 +56,31 @@ void CRoomAvatar::CreateBabyModel() {
     m_pBabyModel = model;
 }
 
-namespace {
-// A new companion's spot: 20 units behind the owner when walkable, else the owner's own place.
-template <class Walkable>
-Vector3 NewCompanionSpot(const Vector3& owner, Walkable walkable) {
-    const Vector3 behind(owner.x, owner.y, owner.z - 20.0f);
-    return walkable(behind) ? behind : owner;
+void CRoomAvatar::ArmNewCompanion(SCompanion& c) {
+    m_bActionRunning = 0;
+    m_bItemLock = 0;
+    c.placementWanted = 0;
+    c.placementAllowed = 0;
+    c.placementArmed = 1;
+    c.arrival = 1;
+    // 20 units behind the owner when walkable, else the owner's own place.
+    const Vector3 behind(m_vPos.x, m_vPos.y, m_vPos.z - 20.0f);
+    c.pos = IsWalkable(behind.x, behind.y, behind.z) ? behind : m_vPos;
+    c.placementAllowed = 1;
 }
-} // namespace
 
 void CRoomAvatar::SetPet(CPetInfo* pet) {
     if (!m_pRecord)
         return;
     m_pRecord->m_pCurrentPet = pet;
-    m_bActionRunning = 0;
-    m_bItemLock = 0;
-    m_pet.placementWanted = 0;
-    m_pet.placementAllowed = 0;
-    m_pet.placementArmed = 1;
-    m_pet.arrival = 1;
-    m_pet.pos = NewCompanionSpot(m_vPos, [this](const Vector3& p) { return IsWalkable(p.x, p.y, p.z); });
-    m_pet.placementAllowed = 1;
+    ArmNewCompanion(m_pet);
 }
 
 void CRoomAvatar::SetBaby(CBabyInfo* baby) {
     if (!m_pRecord)
         return;
     m_pRecord->m_pBaby = baby;
-    m_bActionRunning = 0;
-    m_bItemLock = 0;
-    m_baby.placementWanted = 0;
-    m_baby.placementAllowed = 0;
-    m_baby.placementArmed = 1;
-    m_baby.arrival = 1;
-    m_baby.pos = NewCompanionSpot(m_vPos, [this](const Vector3& p) { return IsWalkable(p.x, p.y, p.z); });
-    m_baby.placementAllowed = 1;
+    ArmNewCompanion(m_baby);
 }
 
 void CRoomAvatar::RemovePet() {
