@@ -5,6 +5,7 @@
 
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
+#include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
 
@@ -132,6 +133,7 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("Cursor\\humer.an", std::string("humer0.png\r\n"));
     archive.Add("Cursor\\humer0.png", PngBytes(kPictureSide, kPictureSide, pointer));
     archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
 }
 
 bool WriteStarterData(const std::string& folder)
