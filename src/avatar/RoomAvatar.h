@@ -167,6 +167,8 @@ public:
     CAvatarModel* GetSpiritModel() const { return m_pSpiritModel; }
     bool SpiritEffectRuns() const;
     void UpdatePetIdle();
+    // The pet reacts to a command word of its owner's chat (nothing while it is busy).
+    void PetChatCommand(const char* text);
     void UpdateBabyIdle();
     // One following step of a companion towards `target` (see RoomAvatarCompanions.cpp).
     void FollowCompanion(ECompanion which, const Vector3& target);

@@ -119,3 +119,41 @@ TEST_F(RoomAvatarTest, StandingSpiritDrawsModesAndWanders) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomAvatarTest, PetCommandsByKind) {
+    CPetInfo pet;
+    record.m_pCurrentPet = &pet;
+    const struct {
+        int32_t kind;
+        const char* text;
+        bool busy, action;
+    } cases[] = {
+        {1000100, "\xb1\xa7", true, false},        // the hug word: command 0 for ordinary pets
+        {1000100, "WALK", true, false},            // compared without case
+        {1000100, "OTL", false, false},            // code 16: ordinary pets have no clip for it
+        {1000100, "\xb8\xdf\xd0\xcb", false, false}, // a word without a code
+        {1000100, "nothing", false, false},
+        {1000120, "\xb1\xa7", false, false},       // kinds 1000120 and 1000121 do nothing
+        {1000138, "run", true, true},
+        {1000125, "\xb1\xa7", true, true},         // the newer kinds act with their owner
+        {1000125, "walk", false, false},           // not one of their words
+    };
+    for (const auto& c : cases) {
+        pet.m_kind = c.kind;
+        CRoomAvatar* a = Actor();
+        a->PetChatCommand(c.text);
+        EXPECT_EQ(a->m_pet.busy != 0, c.busy) << c.kind << " " << c.text;
+        EXPECT_EQ(a->m_bActionRunning != 0, c.action) << c.kind << " " << c.text;
+    }
+    pet.m_kind = 1000100;
+    CRoomAvatar* a = Actor();
+    a->PetChatCommand("\xb1\xa7");
+    a->m_pet.following = 1;
+    a->PetChatCommand("run");
+    EXPECT_EQ(a->m_pet.following, 1) << "the second word is ignored while the pet is busy";
+    record.m_pCurrentPet = nullptr;
+}
+
+} // namespace

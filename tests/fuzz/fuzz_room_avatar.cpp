@@ -1,6 +1,7 @@
 // The room actor on arbitrary record bytes and chat text: the record's sex, form, costume flags
 // and name come from the input, then the actor reacts to the text (ChatEmote), picks its clip
-// categories and lifts, walks and stops. Nothing may read past a table or the name field.
+// categories and lifts, walks and stops, and its pet hears the text as a command
+// (PetChatCommand). Nothing may read past a table or the name field.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,5 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     actor.IsWalkable(stop[0], stop[1], stop[2]);
     actor.ShowActionEffect(static_cast<int8_t>(data[1]), data[0] & 1);
     actor.UpdatePelvisEffects(static_cast<int8_t>(data[0]));
+    static CPetInfo pet;
+    pet.m_kind = 1000100 + static_cast<int32_t>(data[1]) % 50;
+    record.m_pCurrentPet = &pet;
+    actor.PetChatCommand(text.c_str());
+    int code = -2;
+    if (FindPetCommand(text, &code) && (code < -1 || code > 16))
+        __builtin_trap();
+    record.m_pCurrentPet = nullptr;
     return 0;
 }

@@ -7,6 +7,7 @@ namespace {
 
 static_assert(std::size(kMenChatWords) == 53);
 static_assert(std::size(kWomenChatWords) == 56);
+static_assert(std::size(kPetCommandWords) == 31);
 
 char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -41,4 +42,15 @@ int FindEmoteWord(std::string_view text, bool male) {
 
 int EmoteWordCount(bool male) {
     return static_cast<int>(male ? std::size(kMenChatWords) : std::size(kWomenChatWords));
+}
+
+bool FindPetCommand(std::string_view text, int* code) {
+    for (const SChatWord& w : kPetCommandWords) {
+        if (GbkEqualsNoCase(text, w.word)) {
+            if (code)
+                *code = w.position;
+            return true;
+        }
+    }
+    return false;
 }

@@ -16,3 +16,6 @@ bool GbkEqualsNoCase(std::string_view a, std::string_view b);
 int FindEmoteWord(std::string_view text, bool male);
 // The list sizes (53 and 56 words).
 int EmoteWordCount(bool male);
+// Whether `text` is one of the 31 pet command words; `code` gets its command code 0..16, or -1
+// for the words that have none.
+bool FindPetCommand(std::string_view text, int* code);
