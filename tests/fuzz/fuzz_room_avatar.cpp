@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(record.m_itemFlags, data + 2, CPlayerInfo::kItemFlags);
     std::memcpy(record.m_name, data + 2 + CPlayerInfo::kItemFlags, sizeof record.m_name);
     const uint8_t scene = data[kHead - 1];
-    const std::string text(reinterpret_cast<const char*>(data + kHead), size - kHead);
+    // Chat texts reach the actor zero-terminated.
+    const std::string text = std::string(reinterpret_cast<const char*>(data + kHead), size - kHead).c_str();
 
     static CBitArray map(724 * 485);
     CRoomAvatar actor(&record, nullptr, &map, scene);
