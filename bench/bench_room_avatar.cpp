@@ -29,6 +29,10 @@ namespace {
 std::atomic<size_t> g_allocations{0};
 }
 
+// The replacements pair malloc with free; GCC cannot see through the replacement when it
+// inlines a registration's new and delete, and would warn of a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))
