@@ -1,5 +1,6 @@
 // State numbers and the classes they create. Row n is number n.
 #include "state/DeveloperStates.h"
+#include "state/StateAvatarView.h"
 #include "state/StateDebugMenu.h"
 #include "state/StateFactory.h"
 #include "state/StateSceneView.h"
@@ -35,7 +36,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {27, "CStateSuperStar", nullptr},
     {28, nullptr, nullptr},
     {29, "CStateDebugMenu", &CreateDeveloperState<CStateDebugMenu>},
-    {30, "CStateAvatarView", nullptr},
+    {30, "CStateAvatarView", &CreateDeveloperState<CStateAvatarView>},
     {31, "CStateNote", nullptr},
     {32, "CStateSceneView", &CreateDeveloperState<CStateSceneView>},
 };

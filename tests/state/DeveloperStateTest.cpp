@@ -18,6 +18,7 @@
 #include "support/Recording2DBatch.h"
 #include "support/SceneFiles.h"
 #include "support/ScriptedInputMgr.h"
+#include "support/StarterAvatarView.h"
 #include "support/StarterDebugMenu.h"
 #include "system/base/QelException.h"
 #include "system/scene/CameraMgr.h"
@@ -52,6 +53,7 @@ protected:
         ui->SetBatchFactory([] { return new testsupport::CRecording2DBatch(); });
         ui->Initialize();
         archive.Add(testsupport::kStarterDebugMenuMember, testsupport::StarterDebugMenuLayout());
+        archive.Add(testsupport::kStarterAvatarViewMember, testsupport::StarterAvatarViewLayout());
         archive.Add("Scene\\scn0001\\scn0001.hrc", fixture::WriteHrc(fixture::ThreeBoneFrames()));
         archive.Add("Scene\\scn0001\\scn0001.msh", fixture::WriteMsh({fixture::RigidQuadPart()}));
         effects->SetClock([this] { return clock->now; });
