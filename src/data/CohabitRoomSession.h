@@ -56,6 +56,7 @@ public:
     CohabitPotState* pots[kPots] = {};
     uint8_t potStyle = 255;          // 0 plain, 1 and 2 the better pot models
     uint8_t partnerResident = 255;
+    uint8_t movingResident = 255;    // the resident whose walk was reported last
     uint8_t floorStyle = 0;          // 3 is the two-part style (floor effect shown twice)
     uint8_t houseStyle = 255;        // 1..3, chooses the wallpaper table
     int32_t wallpaperItem = INT_MAX; // 400101.. (0 none)

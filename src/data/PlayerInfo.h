@@ -250,6 +250,9 @@ struct SPlayerFields {
     uint32_t m_tailPointers[3];
     uint8_t m_tailByte4;
     SRoomPlayerValues m_room;
+    uint8_t m_form = 255; // the player's form 0..4 in the social scenes; 255 none
+    int32_t m_kind60Item = 0; // the item of kind 60 the player shows (0 none); lowers the aura
+    uint8_t m_angelKind = 255; // the player's spirit: 0..11 effect spirits, 12 and 13 models
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -314,6 +314,12 @@ void CQelUIMgr::EnableScreen(bool enable)
         m_layers[3]->SetEnable(enable);
 }
 
+void CQelUIMgr::EnableActiveWindow(bool enable)
+{
+    if (Ctl2D::CCtlBase* window = m_layers[GetDialogLayer()])
+        window->SetEnable(enable);
+}
+
 void CQelUIMgr::ShowScreen(bool show)
 {
     if (m_layers[3])

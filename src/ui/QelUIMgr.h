@@ -174,6 +174,12 @@ public:
     virtual void CreateWindowFromXml(Ctl2D::CCtlBase* parent, const char* path);
     void CreateScreenFromXml(int layer, const char* path);
     virtual void EnableScreen(bool enable);
+    // Enables or disables the input of the window in use: the dialog layer's when a dialog is
+    // open, else the screen's.
+    virtual void EnableActiveWindow(bool enable);
+    // A byte that screens set while a show locks their input (0 locked).
+    void SetInputFlag(uint8_t flag) { m_inputFlag = flag; }
+    uint8_t GetInputFlag() const { return m_inputFlag; }
     virtual void ShowScreen(bool show);
     virtual void EnableDialogScreen(bool enable);
     // 6 when a dialog is open in layer 6, else 3.
@@ -288,6 +294,7 @@ private:
     Ctl2D::CCtlBase* m_noticeBg = nullptr;
     int32_t m_lastScreenLayer = 0;
     uint8_t m_pressFlag = 0;
+    uint8_t m_inputFlag = 1;
     uint8_t m_browserHidden = 0;
     IUIDialog* m_passwordDlg = nullptr;
     Ctl2D::C2DBatch* m_batch = nullptr; // owned

@@ -11,24 +11,10 @@
 #include "system/render/FontMgr.h"
 #include "ui/chat/ChatHelper.h"
 
-namespace {
-
-CFontMgr& Fonts() {
-    static CFontMgr* fonts = [] {
-        auto* f = new CFontMgr;
-        f->SetFactory(new testsupport::CFixedFontFactory);
-        f->Initialize();
-        return f;
-    }();
-    return *fonts;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
-    Fonts();
+    testsupport::FixedFontMgr();
     const int32_t width = data[0];
     const uint8_t flags = data[1];
     const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);

@@ -6,6 +6,7 @@
 
 #include "system/render/FontD3DWin.h"
 #include "system/render/FontFactory.h"
+#include "system/render/FontMgr.h"
 
 namespace testsupport {
 
@@ -34,5 +35,16 @@ class CFixedFontFactory : public IFontFactory {
 public:
     IFont* NewFont() override { return new CFixedFont; }
 };
+
+// A process-wide font manager on fixed fonts, made at the first call and kept (fuzz targets).
+inline CFontMgr& FixedFontMgr() {
+    static CFontMgr* fonts = [] {
+        auto* f = new CFontMgr;
+        f->SetFactory(new CFixedFontFactory);
+        f->Initialize();
+        return f;
+    }();
+    return *fonts;
+}
 
 } // namespace testsupport

@@ -158,6 +158,15 @@ void CCtlButton::DoubleClickInside(uintptr_t pos) {
     m_hoverLook = 1;
 }
 
+void CCtlButton::EndPush(bool inside, uintptr_t pos) {
+    if (!m_pushed)
+        return;
+    m_pushed = 0;
+    ReleaseCaptureIfHeld();
+    if (inside)
+        Raise(kOnClick, 1, Self(), pos);
+}
+
 void CCtlButton::RaiseHover(int32_t value) { Raise(kOnHover, Self(), static_cast<uintptr_t>(value)); }
 
 bool CCtlButton::TakeEvent(const SInputEvent& event, bool* inside, bool clearInputHover) {
@@ -199,12 +208,7 @@ bool CCtlButton::OnInput(const SInputEvent& event) {
             Raise(kOnRightPress, Self(), 1);
         break;
     case INPUT_LBUTTON_UP:
-        if (m_pushed) {
-            m_pushed = 0;
-            ReleaseCaptureIfHeld();
-            if (inside)
-                Raise(kOnClick, 1, Self(), pos);
-        }
+        EndPush(inside, pos);
         if (inside) {
             Raise(kOnReleaseInside, Self(), 0);
             m_hoverLook = 1;

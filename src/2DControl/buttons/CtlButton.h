@@ -77,6 +77,8 @@ protected:
     void RaiseHover(int32_t value);
     // A double-click inside: the capture goes, the handlers are raised, the hover look stays.
     void DoubleClickInside(uintptr_t pos);
+    // A left release: a held push ends, the capture goes and, inside, the click is raised.
+    void EndPush(bool inside, uintptr_t pos);
     uintptr_t Self() { return reinterpret_cast<uintptr_t>(static_cast<ICtlInput*>(this)); }
 
 private:

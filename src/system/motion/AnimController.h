@@ -46,6 +46,8 @@ public:
     float GetBlendWeight() const { return m_weight; }
     uint32_t GetFlags() const { return m_flags; }
     bool IsPlaying() const { return (m_flags & ANIM_PLAYING) != 0; }
+    // The clip back at its start: past its first update and at its start time.
+    bool IsAtEnd() const { return (m_flags & ANIM_FIRST_UPDATE) == 0 && m_current == m_start; }
 
 private:
     const CMotion* m_motion = nullptr;

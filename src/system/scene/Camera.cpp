@@ -136,6 +136,21 @@ Vector3 CCamera::GetEyePosition() const
     return useOffset ? p + offset : p;
 }
 
+void CCamera::SetEyeTarget(const Vector3& eye, const Vector3& target)
+{
+    if (m_eye.empty() || m_target.empty())
+        return;
+    Vector4& e = m_eye[fixedEye ? 0 : std::min<size_t>(keyIndex, m_eye.size() - 1)];
+    Vector4& t = m_target[fixedTarget ? 0 : std::min<size_t>(keyIndex, m_target.size() - 1)];
+    const Vector3 shift = useOffset ? offset : Vector3();
+    e.x = eye.x - shift.x;
+    e.y = eye.y - shift.y;
+    e.z = eye.z - shift.z;
+    t.x = target.x - shift.x;
+    t.y = target.y - shift.y;
+    t.z = target.z - shift.z;
+}
+
 Vector3 CCamera::GetTargetPosition() const
 {
     const Vector4& k = m_target[fixedTarget ? 0 : std::min<size_t>(keyIndex, m_target.size() - 1)];

@@ -37,6 +37,9 @@ public:
     Vector3 GetEyePosition() const;
     Vector3 GetTargetPosition() const;
     Vector3 GetUpVector() const;
+    // Writes the eye and the target of the key the getters read (nothing on a camera without
+    // keys); an actor that follows the player steers the camera with it.
+    void SetEyeTarget(const Vector3& eye, const Vector3& target);
 
     void AddDelegate(const SCameraDelegate& d) { m_delegates.push_back(d); }
     void RemoveDelegate(const SCameraDelegate& d);

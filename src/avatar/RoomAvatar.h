@@ -1,0 +1,313 @@
+#pragma once
+// The actor of one player in the social 3D scenes (rooms, the community hall, the houses, the
+// star agency): it owns the player's avatar model, walks it over the scene's floor in four axis
+// directions with the motions of the costume worn, keeps the floating chat controls above the
+// head, reports mouse picks of the avatar and its pet, and for the local player drives the
+// scene camera. The owning screen makes one per shown player and calls its per-frame
+// operations; everything runs on the main thread.
+#include <cstdint>
+#include <memory>
+
+#include "2DControl/Delegate.h"
+#include "platform/math/Vector.h"
+#include "system/effect/EffectInstance.h"
+#include "system/services/SoundCue.h"
+
+class CAvatarModel;
+class CBitArray;
+class CBabyInfo;
+class CPetInfo;
+class CPlayerInfo;
+struct SHierarchyFrame;
+
+namespace Ctl2D {
+class CCtlBase;
+class CCtlChatBubble;
+}
+
+class CRoomAvatar {
+public:
+    using Vector3 = plat::math::Vector3;
+
+    static constexpr int kCostumeCount = 30;
+    static constexpr int kTrailRing = 200;
+    static constexpr int kPelvisRing = 20;
+    static constexpr int kEffectSlots = 12;
+    static constexpr int kNameSize = 19;
+    static constexpr float kOffsetFadeRate = 0.002f;
+    static constexpr uint8_t kNoForm = 255;
+
+    struct SRect {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        // Left and top edges inside, right and bottom outside.
+        bool Contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
+    };
+
+    // The record is read, not owned; the model is owned from here on; the walk map (may be null)
+    // is the scene's.
+    CRoomAvatar(CPlayerInfo* record, CAvatarModel* model, const CBitArray* walkMap, uint8_t sceneCode);
+    ~CRoomAvatar();
+    CRoomAvatar(const CRoomAvatar&) = delete;
+    CRoomAvatar& operator=(const CRoomAvatar&) = delete;
+
+    // Per frame.
+    void Update();
+    void UpdateWalk();
+    void UpdatePetMotion();
+    void UpdateMouseHover();
+
+    // Walking and placement.
+    void StartWalk(int32_t direction);
+    void CheckWalkArrival(const Vector3& target);
+    void SetFacing(int32_t direction);
+    bool IsWalkable(float x, float y, float z) const;
+    bool IsPositionValid() const { return IsWalkable(m_vPos.x, m_vPos.y, m_vPos.z); }
+    void SetPosition(const Vector3& position);
+    void SetScale(float x, float y, float z);
+    void PlayIdleMotion();
+    void StopMotions();
+    void FindBones();
+
+    // Action-state switches.
+    void Freeze();
+    void Unfreeze() { m_nFrozen = 0; }
+    int32_t IsFrozen() const { return m_nFrozen; }
+    void SetPaired() { m_nPaired = 1; }
+    int32_t IsRedressPending() const { return m_nRedressPending; }
+    void SetRedressPending(int32_t value) { m_nRedressPending = value; }
+
+    // Screen points above the heads (logical 800 x 600), refreshing the pick rectangle and
+    // the head depth; (0, 0) and false without the model or its head bone.
+    bool GetHeadScreenPosition(int32_t* x, int32_t* y);
+    bool GetPetHeadScreenPosition(int32_t* x, int32_t* y);
+    bool GetBabyHeadScreenPosition(int32_t* x, int32_t* y);
+    // The camera limits of the scene code applied to an eye and a target; false (both left)
+    // for a scene without limits.
+    static bool ClampCamera(uint8_t sceneCode, Vector3* eye, Vector3* target);
+
+    // The standing clip category of a caller's costume order (see RoomAvatarMotion.cpp).
+    enum EStandingOrder { kStopAlongZ, kStopAlongX, kArrivalPass1, kArrivalPass2, kMotionState, kIdleOrder };
+    uint32_t StandingCategory(EStandingOrder order) const;
+    uint32_t WalkingCategory() const;
+    float StandingLift() const;
+    float WalkingLift() const;
+    float WalkSpeed() const;
+    // Forms 0..4; any other byte counts as none.
+    bool HasForm() const { return m_byForm < 5; }
+    bool Costume(int index) const;
+
+    // Actions and their effects (RoomAvatarActions.cpp, RoomAvatarTrails.cpp).
+    static constexpr int kActionEffectCount = 33;
+    static constexpr int kMaxPelvisRate = kPelvisRing;
+    bool IsBusy() const { return m_bModelHold || m_bActionRunning || m_nFrozen || m_bItemLock; }
+    void StartEmote(uint8_t kind, uint8_t sexFlag);
+    void StartPropAction(uint8_t index, uint8_t sexFlag);
+    void ChatEmote(const char* text);
+    void PlayVoice(int32_t index, bool male);
+    void PlayItemAction(int32_t itemId, int32_t value);
+    void ShowActionEffect(int32_t index, int32_t spin);
+    void ShowAura(int32_t index);
+    void SetPropEffectKind(int32_t kind);
+    void StopEffects();
+    void UpdateEffects();
+    void UpdateActionEffects();
+    void StartTrailEffects();
+    void StartTrailEffects2();
+    void UpdateTrailEffects();
+    void UpdateTrailEffects2();
+    void UpdatePelvisEffects(int32_t count);
+    // The voice file the last PlayVoice gave the handle ("" for the hitting words).
+    const wchar_t* GetLastVoice() const { return m_pLastVoice; }
+
+    int32_t m_bActionEffect = 0;
+    int32_t m_nActionEffect = 0;
+    int32_t m_nActionSpin = 0;
+    int32_t m_nPropKind = 0;
+    uint32_t m_dwPropStart = 0;
+    uint8_t m_bItemAction = 0;
+    uint8_t m_bItemEffect = 0;
+    uint8_t m_bItemSecond = 0;
+    int32_t m_nItemId = 0;
+    int32_t m_nItemValue = 0;
+    uint32_t m_dwItemStart = 0;
+    uint8_t m_bAura = 0;
+    uint8_t m_bTrailA = 0, m_bTrailAFading = 0;
+    int32_t m_nTrailACounter = 0;
+    uint32_t m_dwTrailAFade = 0;
+    uint8_t m_bTrailB = 0, m_bTrailBFading = 0;
+    int32_t m_nTrailBCounter = 0;
+    uint32_t m_dwTrailBFade = 0;
+    int32_t m_nPelvisCounter = 0;
+    SHierarchyFrame* m_pTrailBones[3] = {};
+    const wchar_t* m_pLastVoice = L"";
+
+    // Companions (RoomAvatarCompanions.cpp, RoomAvatarSpirit.cpp).
+    struct SCompanion {
+        Vector3 pos;
+        int32_t following = 0;
+        int32_t arrival = 0;
+        int32_t idleMark = 0;
+        int32_t placementArmed = 0;
+        int32_t placementAllowed = 0;
+        int32_t placementWanted = 0;
+        uint8_t busy = 0;
+    };
+    enum ECompanion { kPet, kBaby, kSpirit };
+    void CreatePetModel();
+    void SetPet(CPetInfo* pet);
+    void RemovePet();
+    CAvatarModel* GetPetModel() const { return m_pPetModel; }
+    void CreateBabyModel();
+    void SetBaby(CBabyInfo* baby);
+    void RemoveBaby();
+    CAvatarModel* GetBabyModel() const { return m_pBabyModel; }
+    void SetSpirit();
+    void PlaceSpirit();
+    void UpdateSpirit();
+    CAvatarModel* GetSpiritModel() const { return m_pSpiritModel; }
+    bool SpiritEffectRuns() const;
+    void UpdatePetIdle();
+    // The pet reacts to a command word of its owner's chat (nothing while it is busy).
+    void PetChatCommand(const char* text);
+    void UpdateBabyIdle();
+    // One following step of a companion towards `target` (see RoomAvatarCompanions.cpp).
+    void FollowCompanion(ECompanion which, const Vector3& target);
+    float StepSpiritWander(int32_t sign);
+    float RandomSpiritRadialSpeed(float radius) const;
+    float RandomSpiritLiftSpeed(float height) const;
+
+    SCompanion m_pet, m_baby, m_spirit;
+    int32_t m_nPetSide = 0;
+    Vector3 m_vSpiritOffset{6.0f, 10.0f, 6.0f};
+    int32_t m_nSpiritMode = 0;
+    uint8_t m_bSpiritModeChanged = 0;
+    uint32_t m_dwModeTime = 0, m_dwModeInterval = 0;
+
+    // The model and the companions (owned).
+    CAvatarModel* GetModel() const { return m_pModel; }
+    CAvatarModel* m_pPetModel = nullptr;
+    CAvatarModel* m_pBabyModel = nullptr;
+    CAvatarModel* m_pSpiritModel = nullptr;
+    float m_fPetHeading = 0, m_fBabyHeading = 0, m_fSpiritHeading = 0; // radians
+
+    // Pick events, raised with the actor.
+    Ctl2D::CDelegateList OnAvatarPetClick, OnAvatarClick, OnAvatarPress, OnPetClick;
+
+    // Links.
+    CAvatarModel* m_pModel;
+    CPlayerInfo* m_pRecord;
+    const CBitArray* m_pWalkMap;
+    uint8_t m_bySceneCode;
+    char m_szName[kNameSize] = {};
+
+    // Placement.
+    Vector3 m_vPos, m_vOffset, m_vOffsetStart, m_vOffsetEnd;
+    float m_fOffsetFade = 0;
+    float m_fOffsetFadeRate = kOffsetFadeRate;
+    uint8_t m_bySex = 0;
+    uint8_t m_byForm = kNoForm;
+    float m_fHeading = 0; // degrees
+
+    // Walking.
+    int32_t m_bWalking = 0;
+    int32_t m_nDirection = 0;
+    uint32_t m_dwLastStep = 0;
+    Vector3 m_vStop;
+    uint8_t m_bStopPending = 0;
+    uint8_t m_bMoveRequested = 0;
+
+    // Action state.
+    uint8_t m_bActionRunning = 0;
+    int32_t m_nFrozen = 0;
+    uint8_t m_bItemLock = 0;
+    uint8_t m_bModelHold = 0;
+    int32_t m_nRedressPending = 0;
+    int32_t m_nPaired = 0;
+    int32_t m_bIdleVariation = 0;
+
+    // Costumes.
+    uint8_t m_byCostume[kCostumeCount] = {};
+    uint8_t m_byCostume0Copy = 0;
+    uint8_t m_bCostume0Enabled = 1;
+
+    // Camera.
+    uint8_t m_bCameraFollow = 0;
+    Vector3 m_vLastPos;
+    Vector3 m_vCameraEye{0.0f, 90.0f, -240.0f};
+
+    // Floating controls (not owned).
+    Ctl2D::CCtlBase* m_pChatPanel = nullptr;
+    int32_t m_nChatPanelOrigin[2] = {0, 0};
+    Ctl2D::CCtlChatBubble* m_pChatBubble = nullptr;
+    float m_fHeadDepth = 0, m_fPetHeadDepth = 0, m_fBabyHeadDepth = 0;
+
+    // Picking.
+    SRect m_rcAvatar, m_rcPet, m_rcBaby;
+    int32_t m_bPetPicked = 0;
+    uint8_t m_bAvatarPicked = 0;
+    uint8_t m_bPetHighlighted = 0, m_bAvatarHighlighted = 0;
+
+    // Bones of the avatar skeleton.
+    SHierarchyFrame* m_pBip01 = nullptr;
+    SHierarchyFrame* m_pPelvis = nullptr;
+    SHierarchyFrame* m_pRightHand = nullptr;
+    SHierarchyFrame* m_pRightFinger = nullptr;
+
+    // Effects, made once with the actor and used as rings.
+    CEffectInstance m_trailA[kTrailRing];
+    CEffectInstance m_trailB[kTrailRing];
+    CEffectInstance m_pelvis[kPelvisRing];
+    CEffectInstance m_slots[kEffectSlots];
+    CSoundCue m_voice;
+    uint32_t m_dwTrailStamp = 0; // the spawn stamp shared by both trails and the sparkles
+    uint32_t m_dwSpiritStamp = 0, m_dwWanderStamp = 0;
+
+private:
+    void PlayStanding(EStandingOrder order, bool loop);
+    void PlayCategory(uint32_t category, uint32_t loopMode);
+    void PlaceModel(float lift);
+    void PlaceFloatingControls();
+    void FollowCamera();
+    bool MotionEnded();
+    bool ArrivalPassIsLocal(int pass) const;
+    void PlayClip(uint32_t category, uint32_t position, uint8_t sexFlag, bool blend);
+    // Slot `slot` placed at a point of a bone frame (nothing without the frame).
+    void PlaceAtFramePoint(int slot, const SHierarchyFrame* frame, const Vector3& point, const Vector3& scale);
+    // Slot `slot` placed at Bip01's x and z with the given height (nothing without Bip01).
+    void PlaceAtBip01(int slot, float dx, float y, float dz, const Vector3& rotation, const Vector3& scale);
+    void UpdateItemShow();
+    void PlayCompanionIdle(ECompanion which);
+    void PlayAngelClip(uint32_t situation, uint32_t loopMode, bool blend);
+    void PlaceCompanions();
+    void ArmNewCompanion(SCompanion& c);
+    void FollowCompanions();
+    void ArmCompanionsForWalk();
+    void StartCompanionsWalking();
+    void ArmCompanionsArrival();
+    SCompanion& Companion(ECompanion which) { return which == kPet ? m_pet : (which == kBaby ? m_baby : m_spirit); }
+    float& CompanionHeading(ECompanion which) {
+        return which == kPet ? m_fPetHeading : (which == kBaby ? m_fBabyHeading : m_fSpiritHeading);
+    }
+    CAvatarModel* CompanionModel(ECompanion which) const {
+        return which == kPet ? m_pPetModel : (which == kBaby ? m_pBabyModel : m_pSpiritModel);
+    }
+    // One hand trail's state and rules: the model's trail mark it watches, how long it fades,
+    // how often and from which ring instance it spawns, what it stops and which effect it plays.
+    struct STrail {
+        uint8_t& on;
+        uint8_t& fading;
+        int32_t& counter;
+        uint32_t& fadeStart;
+        CEffectInstance* ring;
+        int mark;
+        uint32_t fadeMs, spawnMs;
+        int32_t firstSpawn;
+        bool unfinishedOnly;
+        int32_t effect;
+    };
+    void StepTrail(const STrail& trail);
+    void StartTrail(int mark);
+    bool ProjectHead(CAvatarModel* model, const char* const* bones, float raise, SRect* rect, float* depth,
+                     int32_t* x, int32_t* y);
+    void ArrivalPass(int pass, const Vector3& target);
+};

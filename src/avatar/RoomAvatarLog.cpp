@@ -1,0 +1,17 @@
+#include "avatar/RoomAvatarLog.h"
+
+#include "system/base/LogMgr.h"
+
+namespace {
+constexpr const char* kSource = ".\\avatar\\RoomAvatar";
+}
+
+void LogRoomAvatar(const char* function, const char* text) {
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_ERROR, kSource, 0, function, text);
+}
+
+void TraceRoomAvatar(const char* function, const char* text) {
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_INFORMATION, kSource, 0, function, text);
+}
