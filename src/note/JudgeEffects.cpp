@@ -225,6 +225,17 @@ void CJudgeEffects::ShowJudgement(int list, int interval)
     StartSlot(SLOT_WORD, x, y, list, ListSize(list), interval, 0, 0);
 }
 
+void CJudgeEffects::StartGemScorePopup(int kind, int interval, uint32_t number)
+{
+    if (kind < 0 || kind > 2)
+        return;
+    for (int k = 0; k < 3; ++k)
+        m_slots[SLOT_GEM_POPUP + 2 * k] = SSlot{};
+    const int list = 24 + 2 * kind;
+    StartSlot(SLOT_GEM_POPUP + 2 * kind, m_room.centred ? 413.0f : 170.0f, 286, list, ListSize(list), interval, 0, 0);
+    m_gemNumber = number;
+}
+
 void CJudgeEffects::ShowCombo(int interval, uint32_t combo)
 {
     float x, y;

@@ -30,6 +30,7 @@ public:
         SLOT_COVER = 135,
         SLOT_CURTAIN = 141,
         SLOT_ICON = 157,
+        SLOT_GEM_POPUP = 162,
     };
     enum : int { LIST_SAVED_SPARKS = 30, LIST_SHOWTIME_SPARKS = 31, LIST_DRUM_SPARKS = 32 };
 
@@ -95,6 +96,10 @@ public:
     void StartCurtainSprite(float x, float y, int interval, int i);
     void StopCoverSprites();
     void StopCurtainSprites();
+    // The gem battle's score pop-up of kind 0..2 (slot 162 + 2 x kind, lists 24 + 2 x kind) with
+    // the number it shows; the other two pop-ups stop.
+    void StartGemScorePopup(int kind, int interval, uint32_t number);
+    uint32_t GetGemNumber() const { return m_gemNumber; }
     bool IsReadyWordShown() const { return m_readyWord != 0; }
     int GetCurtainStep() const { return m_curtainStep; }
 
@@ -153,6 +158,7 @@ private:
     int m_digitPhase[4] = {};
     uint8_t m_comboShown = 0;
     uint32_t m_comboCount = 0;
+    uint32_t m_gemNumber = 0;
     float m_coverBase[6][2] = {};
     float m_coverScale[6] = {1, 1, 1, 1, 1, 1};
     uint8_t m_modeFlag = 0;
@@ -166,6 +172,7 @@ private:
     bool DrawSlot(int j, int kind, uint32_t start);
     void DrawBanner();
     void DrawCombo();
+    void DrawGemScorePopup();
     std::unique_ptr<Ctl2D::C2DElement> m_element;
     uint8_t m_readyWord = 0;
     uint8_t m_curtainStep = 0;

@@ -192,6 +192,50 @@ void CJudgeEffects::DrawBanner()
     DrawScaled(pic, static_cast<float>(p) - w, 300 - h / 2, 0xFFFFFFFFu, 1, 0, 0);
 }
 
+void CJudgeEffects::DrawGemScorePopup()
+{
+    int kind = 0;
+    while (kind < 3 && !m_slots[SLOT_GEM_POPUP + 2 * kind].active)
+        ++kind;
+    if (kind == 3)
+        return;
+    const SSlot& s = m_slots[SLOT_GEM_POPUP + 2 * kind];
+    const bool centred = m_room.centred;
+    const float cx = centred ? 413.0f : 170.0f;
+    // The label slides right 40 pixels a frame and jumps to 240 from frame 7 on.
+    const float slide = s.frame >= 7 ? 240.0f : 40.0f * static_cast<float>(s.frame);
+    const std::vector<uint32_t>& labels = m_lists[s.list < 0 || s.list >= kLists ? 0 : s.list];
+    if (s.frame >= 0 && static_cast<size_t>(s.frame) < labels.size()) {
+        const uint32_t pic = labels[static_cast<size_t>(s.frame)];
+        float w, h;
+        Size(pic, w, h);
+        DrawScaled(pic, s.x - w / 2 + slide, s.y - h / 2, 0xCFFFFFFFu, 1, cx, 286);
+    }
+    static const float kStart[3][5] = {{0, 10, 20, 30, 40}, {0, 15, 30, 45, 60}, {0, 18, 36, 54, 72}};
+    static const float kSpacing[3] = {24, 30, 36};
+    const std::vector<uint32_t>& digitsList = m_lists[25 + 2 * kind];
+    uint32_t n = m_gemNumber;
+    int digits[10], count = 0;
+    do {
+        digits[count++] = static_cast<int>(n % 10);
+        n /= 10;
+    } while (n && count < 10);
+    // Past five digits the start moves on by the table's last step.
+    const float lastStep = kStart[kind][4] - kStart[kind][3];
+    float x = cx + (count <= 5 ? kStart[kind][count - 1] : kStart[kind][4] + lastStep * static_cast<float>(count - 5)) + slide;
+    auto drawDigit = [&](size_t entry) {
+        if (entry >= digitsList.size())
+            return;
+        const uint32_t pic = digitsList[entry];
+        float w, h;
+        Size(pic, w, h);
+        DrawScaled(pic, x - w / 2, 346 - h / 2, 0xCFFFFFFFu, 1, cx, 326);
+    };
+    for (int i = 0; i < count; ++i, x -= kSpacing[kind])
+        drawDigit(static_cast<size_t>(digits[i]));
+    drawDigit(10); // the sign
+}
+
 void CJudgeEffects::DrawCombo()
 {
     const SSlot& s = m_slots[SLOT_COMBO];
@@ -305,6 +349,7 @@ void CJudgeEffects::Render(int kind, uint32_t start)
         Blend(kBlendSrcAlpha, kBlendInvSrcAlpha);
     }
     DrawBanner();
+    DrawGemScorePopup();
     DrawCombo();
     for (int i = 0; i < 4; ++i) {
         const SSlot& s = m_slots[SLOT_ICON + i];

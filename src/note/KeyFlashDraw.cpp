@@ -5,28 +5,19 @@
 #include "note/ItemDistortion.h"
 #include "note/NewNote.h"
 #include "note/NoteContext.h"
+#include "note/PictureRect.h"
 #include "platform/math/Matrix.h"
 #include "system/render/TextureMgr.h"
 
 using Ctl2D::SRectI;
 
+using note::ListEntry;
+using note::WholePictureRect;
+
 namespace {
 
 constexpr uint32_t kFlashFrameMs = 50, kIdleMs = 300;
 enum EKeyDistortion { KEY_PLAIN, KEY_WAVE, KEY_SQUEEZE };
-
-SRectI WholeRect(uint32_t texture)
-{
-    SRectI r{0, 0, 0, 0};
-    if (CTextureMgr* mgr = CTextureMgr::Get())
-        r = {0, 0, static_cast<int32_t>(mgr->GetWidth(texture)), static_cast<int32_t>(mgr->GetHeight(texture))};
-    return r;
-}
-
-uint32_t Entry(const std::vector<uint32_t>& list, int i)
-{
-    return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0;
-}
 
 } // namespace
 
@@ -46,7 +37,7 @@ void CNewNote::UpdatePressEdges()
 
 void CNewNote::DrawKeyPicture(float x, float y, uint32_t texture, int distortion, float waveExtra)
 {
-    const SRectI r = WholeRect(texture);
+    const SRectI r = WholePictureRect(texture);
     const uint32_t t = ReadClock() - m_itemStart;
     const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
     if (distortion == KEY_WAVE) {
@@ -78,9 +69,9 @@ void CNewNote::DrawKeyLane(int lane, float x, float y, int keyStyle, bool distor
             distortion = KEY_SQUEEZE;
     }
     if (k.flashing)
-        DrawKeyPicture(x, y, Entry(flash, 5 * lane + k.frame), distortion, 10);
+        DrawKeyPicture(x, y, ListEntry(flash, 5 * lane + k.frame), distortion, 10);
     else
-        DrawKeyPicture(x, y, Entry(idle, m_idleIndex + 2 * lane), distortion, m_centred ? 0.0f : 10.0f);
+        DrawKeyPicture(x, y, ListEntry(idle, m_idleIndex + 2 * lane), distortion, m_centred ? 0.0f : 10.0f);
     StepKeyLane(lane);
 }
 
@@ -109,7 +100,7 @@ void CNewNote::DrawKeyFlashes()
     const int view = room.NoteView();
     const std::vector<uint32_t>& idle = m_currentLists[LIST_IDLE_KEYS];
     const std::vector<uint32_t>& flash = m_currentLists[LIST_KEY_FLASHES];
-    const SRectI first = WholeRect(Entry(idle, 0));
+    const SRectI first = WholePictureRect(ListEntry(idle, 0));
     const float h0 = static_cast<float>(first.bottom);
     const float judgeY = static_cast<float>(m_judgeLineOffset);
     const uint32_t now = ReadClock();
@@ -127,11 +118,11 @@ void CNewNote::DrawKeyFlashes()
         if (!m_moveUpLine)
             return;
         const uint32_t line = GetPicture("MoveUp_1\\MoveUpJudgeLine.png");
-        SRectI r = WholeRect(line);
+        SRectI r = WholePictureRect(line);
         r.bottom = static_cast<int32_t>(507 - m_moveUpLineY);
         m_drawElement->DrawPic(275, m_moveUpLineY + 50, line, &r, 0xFFFFFFFFu);
-        const uint32_t key = Entry(idle, m_idleIndex + 17);
-        const SRectI kr = WholeRect(key);
+        const uint32_t key = ListEntry(idle, m_idleIndex + 17);
+        const SRectI kr = WholePictureRect(key);
         m_drawElement->DrawPic(275, m_moveUpLineY, key, &kr, 0xFFFFFFFFu);
         if (now - m_idleStamp >= kIdleMs) {
             m_idleStamp = now;
@@ -147,8 +138,8 @@ void CNewNote::DrawKeyFlashes()
         const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
         SKeyFlash& k = m_keyFlash[0];
         const int alt = m_altDrumBoard ? 1 : 0;
-        const uint32_t pic = k.flashing ? Entry(flash, 5 * alt + k.frame) : Entry(idle, m_idleIndex + 2 * alt);
-        const SRectI r = WholeRect(pic);
+        const uint32_t pic = k.flashing ? ListEntry(flash, 5 * alt + k.frame) : ListEntry(idle, m_idleIndex + 2 * alt);
+        const SRectI r = WholePictureRect(pic);
         m_drawElement->DrawPicEx2(-51, 169 - h0, pic, &r, white, &m);
         StepKeyLane(0);
         return;
@@ -175,8 +166,8 @@ void CNewNote::DrawKeyFlashes()
             }
             if (view == 1) {
                 // The squeezed centre panel: the idle picture, stretched sideways with it.
-                const uint32_t pic = Entry(idle, m_idleIndex + 2 * i);
-                const SRectI r = WholeRect(pic);
+                const uint32_t pic = ListEntry(idle, m_idleIndex + 2 * i);
+                const SRectI r = WholePictureRect(pic);
                 plat::math::Matrix m;
                 plat::math::MatrixScaling(&m, 1 + p.k, 1, 1);
                 const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};

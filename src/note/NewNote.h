@@ -162,6 +162,8 @@ public:
     uint32_t NowStamp() const { return m_nowStamp; }
     uint32_t FrameStartStamp() const { return m_frameStartStamp; }
     uint32_t ReadClock() const;
+    // The local clock the engine reads (null when neither a clock nor the manager's is set).
+    ILocalTime* LocalClock() const;
     double GetPosition() const { return m_position; }
     float GetScrolled() const { return m_scrolled; }
     float GetTempo() const { return m_tempo; }
@@ -296,20 +298,46 @@ public:
     void MarkNotesRandomly();
 
     // ---- bubbles (NewNoteBubbles.cpp) -------------------------------------------------------
+    // A bubble record: colour 1..3 (4 wild), flags (below), the drop offset (its y in the panel,
+    // growing while it falls), the pop time and how many bubbles its shot removed (at most 6).
+    // Rows and animation lists share the records.
     struct SBubble {
         uint8_t colour = 0;
-        uint8_t flags = 0;
+        int32_t flags = 0;
         int32_t drop = 0;
-        int32_t pop = 0;
+        uint32_t popTime = 0;
+        uint8_t popSize = 0;
     };
+    enum : int32_t {
+        BUBBLE_MARKED = 0x4,   // removed by a shot, pops when the shot arrives
+        BUBBLE_POPPING = 0x8,
+        BUBBLE_SHOT = 0x20,
+        BUBBLE_WILD_SHOT = 0x40,
+        BUBBLE_GRADE3 = 0x80,  // three or more removed, and every wild shot
+        BUBBLE_GRADE2 = 0x100,
+        BUBBLE_GRADE1 = 0x200,
+    };
+    using BubbleList = std::vector<std::shared_ptr<SBubble>>;
     void InitBubbleRows();
     void AddBubbles(int count);
     void AddRandomBubble();
     bool ReadBubbleQueues(CMsg& msg);
     int ShootBubble(int row, int colour);
     void AddGarbageBubble(int row, int colour);
-    const std::vector<SBubble>& GetBubbleRow(int row) const { return m_bubbleRows[row & 3]; }
+    const BubbleList& GetBubbleRow(int row) const { return m_bubbleRows[row & 3]; }
+    // Every record of a row still to be drawn (resting, falling, shots, pops); index 0 the bottom.
+    const BubbleList& GetBubbleAnims(int row) const { return m_bubbleAnims[row & 3]; }
+    // The opponent's rows (index 0 the bottom place), filled from the opponent's messages.
     const std::vector<uint8_t>& GetColourQueue(int q) const { return m_colourQueues[q & 3]; }
+    void SetBubblesOver(bool over) { m_bubblesOver = over ? 1 : 0; }
+    void SetOpponentBubblesOver(bool over) { m_opponentOver = over ? 1 : 0; }
+    // Gem-battle drawing (BubbleRowsDraw.cpp): the four rows over lanes 0..3 with their falls,
+    // shots, pops and score pop-ups, and the opponent's rows small beside the panel.
+    void DrawBubbleRows();
+    void DrawOpponentBubbles();
+    // The bubble pictures (tests and the image loader give them).
+    std::vector<uint32_t>& BubblePictures() { return m_bubblePics; }
+    void SetBubbleBackground(uint32_t texture) { m_bubbleBack = texture; }
     bool AreBubblesOver() const { return m_bubblesOver != 0; }
 
     // ---- note drawing (NoteSprite.cpp, LongNoteDraw.cpp) ------------------------------------
@@ -359,6 +387,17 @@ public:
     int GetIdleKeyIndex() const { return m_idleIndex; }
     // The move-up judge line (kept by the move-up renderer): shown flag and its y.
     void SetMoveUpJudgeLine(bool shown, float y) { m_moveUpLine = shown ? 1 : 0; m_moveUpLineY = y; }
+    // Move-up rooms (MoveUpDraw.cpp): the notes of the marked measure pair standing still on
+    // the panel, and the six keys, the direction keys and the level picture under it.
+    void DrawMoveUpNotes(int pass);
+    void DrawMoveUpPanel();
+    // A measure is shown when its channel-8 package has an event at grid row 3n/4.
+    bool IsMoveUpMarked(int measure) const;
+    bool IsMoveUpShowing() const { return m_moveUpShowing != 0; }
+    bool IsMoveUpCountdown() const { return m_moveUpLine != 0; }
+    float GetMoveUpCountdown() const { return m_moveUpLineY; }
+    // The move-up level the gameplay state shows (0 none, 1..3).
+    void SetMoveUpLevel(int level) { m_moveUpLevel = level; }
     // The tilted panel's two scrolling board layers (TiltedPanelDraw.cpp); selector 1 and 15 the
     // normal board, 8 the six-key board.
     void DrawTiltedPanel(int selector);
@@ -630,12 +669,17 @@ private:
         uint32_t time = 0;
     } m_itemSlots[3];
     std::string m_opponent;
-    std::vector<SBubble> m_bubbleRows[4];
-    std::vector<SBubble> m_bubbleAnims[4];
+    BubbleList m_bubbleRows[4];
+    BubbleList m_bubbleAnims[4];
+    std::vector<uint32_t> m_bubblePics;
+    uint32_t m_bubbleBack = 0, m_nameFont = 0;
+    int m_bubbleFrame = 0, m_glowFrame = 0;
+    uint32_t m_bubbleFrameTime = 0, m_glowTime = 0;
+    uint8_t m_opponentOver = 0;
+    void PopBubble(SBubble& b, uint32_t now);
     std::vector<uint8_t> m_colourQueues[4];
     uint8_t m_bubblesOver = 0;
     void MarkBubbleGroup(int row, int index, uint8_t colour, std::vector<std::vector<uint8_t>>& seen, int& count);
-    int RemoveMarkedBubbles();
 
     // Image sets.
     ListLoader m_listLoader;
@@ -709,7 +753,8 @@ private:
     int m_heldLast[chart::kLanes] = {};
     int m_idleIndex = 0;
     uint32_t m_idleStamp = 0;
-    uint8_t m_moveUpLine = 0, m_3dDisplay = 0;
+    uint8_t m_moveUpLine = 0, m_3dDisplay = 0, m_moveUpShowing = 0;
+    int m_moveUpLevel = 0;
     float m_moveUpLineY = 0;
     void DrawKeyLane(int lane, float x, float y, int keyStyle, bool distort);
     void StepKeyLane(int lane);

@@ -18,11 +18,12 @@ void CNewNote::InitBubbleRows()
     for (int r = 0; r < 4; ++r) {
         m_bubbleRows[r].clear();
         m_bubbleAnims[r].clear();
-        SBubble b;
-        b.colour = static_cast<uint8_t>(RandomColour());
-        b.flags = 1;
-        b.drop = 516;
+        auto b = std::make_shared<SBubble>();
+        b->colour = static_cast<uint8_t>(RandomColour());
+        b->flags = 1;
+        b->drop = 516;
         m_bubbleRows[r].push_back(b);
+        m_bubbleAnims[r].push_back(b); // drawn resting at the bottom place
     }
     m_bubblesOver = 0;
 }
@@ -79,14 +80,14 @@ void CNewNote::AddGarbageBubble(int row, int colour)
 {
     if (row < 0 || row > 3 || colour < 0 || colour > 3)
         return;
-    std::vector<SBubble>& r = m_bubbleRows[row];
+    BubbleList& r = m_bubbleRows[row];
     if (r.size() > kRowLimit - 1)
         return;
-    SBubble b;
-    b.colour = static_cast<uint8_t>(colour);
-    b.flags = 1;
-    if (!r.empty() && r.back().drop != 0 && r.back().drop < 57)
-        b.drop = r.back().drop - 57;
+    auto b = std::make_shared<SBubble>();
+    b->colour = static_cast<uint8_t>(colour);
+    b->flags = 1;
+    if (!r.empty() && r.back()->drop != 0 && r.back()->drop < 57)
+        b->drop = r.back()->drop - 57;
     r.push_back(b);
     m_bubbleAnims[row].push_back(b);
     if (r.size() == kRowLimit) {
@@ -100,7 +101,7 @@ void CNewNote::MarkBubbleGroup(int row, int index, uint8_t colour, std::vector<s
 {
     if (row < 0 || row > 3 || index < 0 || static_cast<size_t>(index) >= m_bubbleRows[row].size())
         return;
-    if (seen[static_cast<size_t>(row)][static_cast<size_t>(index)] || m_bubbleRows[row][static_cast<size_t>(index)].colour != colour)
+    if (seen[static_cast<size_t>(row)][static_cast<size_t>(index)] || m_bubbleRows[row][static_cast<size_t>(index)]->colour != colour)
         return;
     seen[static_cast<size_t>(row)][static_cast<size_t>(index)] = 1;
     ++count;
@@ -114,22 +115,22 @@ int CNewNote::ShootBubble(int row, int colour)
 {
     if (row < 0 || row > 3 || colour < 1 || colour > 4)
         return 0;
-    SBubble shot;
-    shot.colour = static_cast<uint8_t>(colour);
-    shot.flags = 32;
-    shot.drop = 30;
+    auto shot = std::make_shared<SBubble>();
+    shot->colour = static_cast<uint8_t>(colour);
+    shot->flags = BUBBLE_SHOT;
+    shot->drop = 30;
     std::vector<std::vector<uint8_t>> seen(4);
     for (int r = 0; r < 4; ++r)
         seen[static_cast<size_t>(r)].assign(m_bubbleRows[r].size(), 0);
     int count = 0;
     if (colour == 4) {
-        shot.flags = 192;
+        shot->flags = BUBBLE_GRADE3 | BUBBLE_WILD_SHOT;
         if (!m_bubbleRows[row].empty()) {
-            const uint8_t c = m_bubbleRows[row].back().colour;
-            shot.colour = c;
+            const uint8_t c = m_bubbleRows[row].back()->colour;
+            shot->colour = c;
             for (int r = 0; r < 4; ++r)
                 for (size_t i = 0; i < m_bubbleRows[r].size(); ++i)
-                    if (m_bubbleRows[r][i].colour == c) {
+                    if (m_bubbleRows[r][i]->colour == c) {
                         seen[static_cast<size_t>(r)][i] = 1;
                         ++count;
                     }
@@ -138,22 +139,25 @@ int CNewNote::ShootBubble(int row, int colour)
         MarkBubbleGroup(row, static_cast<int>(m_bubbleRows[row].size()) - 1, static_cast<uint8_t>(colour), seen, count);
     }
     if (count > 0) {
-        const int pop = 1 + (count > 1) + (count > 2);
+        // The removed bubbles stay in their animation lists, marked to pop when the shot arrives.
+        const int32_t grade = BUBBLE_GRADE1 | (count > 1 ? BUBBLE_GRADE2 : 0) | (count > 2 ? BUBBLE_GRADE3 : 0);
         for (int r = 0; r < 4; ++r) {
-            std::vector<SBubble> kept;
+            BubbleList kept;
             for (size_t i = 0; i < m_bubbleRows[r].size(); ++i) {
-                if (!seen[static_cast<size_t>(r)][i]) {
+                if (!seen[static_cast<size_t>(r)][i])
                     kept.push_back(m_bubbleRows[r][i]);
-                } else {
-                    SBubble popped = m_bubbleRows[r][i];
-                    popped.pop = pop;
-                    m_bubbleAnims[r].push_back(popped);
-                }
+                else
+                    m_bubbleRows[r][i]->flags |= BUBBLE_MARKED;
             }
             m_bubbleRows[r].swap(kept);
+            for (auto& b : m_bubbleAnims[r])
+                if (b->flags & BUBBLE_MARKED)
+                    b->flags |= grade;
         }
+        // The shot carries the grade as well: its arrival sounds by it.
+        shot->flags |= grade;
     }
-    shot.pop = count < 6 ? count : 6;
+    shot->popSize = static_cast<uint8_t>(count < 6 ? count : 6);
     m_bubbleAnims[row].push_back(shot);
     return count;
 }

@@ -150,9 +150,11 @@ bool CNewNote::LoadNoteImages(const char* imageSetFile)
     if (!imageSetFile || !LoadListFile(imageSetFile, 0))
         return false;
     if (m_listLoader) {
-        std::vector<uint32_t> bubble;
-        m_listLoader("Bubble\\Bubbleimage.an", bubble);
-        m_listLoader("Bubble\\Bubble_Back.png", bubble);
+        m_bubblePics.clear();
+        m_listLoader("Bubble\\Bubbleimage.an", m_bubblePics);
+        std::vector<uint32_t> back;
+        m_listLoader("Bubble\\Bubble_Back.png", back);
+        m_bubbleBack = back.empty() ? 0 : back[0];
     }
     auto firstSize = [](const std::vector<uint32_t>& list, uint32_t& w, uint32_t& h) {
         w = h = 0;

@@ -64,6 +64,15 @@ CNewNote::~CNewNote() { UnloadNote(); }
 
 INoteContext& CNewNote::Context() const { return m_context ? *m_context : INoteContext::Get(); }
 
+ILocalTime* CNewNote::LocalClock() const
+{
+    if (m_clock)
+        return m_clock;
+    if (CInstanceMgr* mgr = CInstanceMgr::Get())
+        return mgr->GetLocalTime();
+    return nullptr;
+}
+
 uint32_t CNewNote::ReadClock() const
 {
     if (m_clock)

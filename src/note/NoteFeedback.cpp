@@ -3,8 +3,16 @@
 #include "sound/SoundMgr.h"
 #include "system/base/LogMgr.h"
 
+namespace {
+NoteEffectObserver g_effectObserver = nullptr;
+}
+
+void SetNoteEffectObserver(NoteEffectObserver observer) { g_effectObserver = observer; }
+
 void NotePlayEffect(int effect)
 {
+    if (g_effectObserver)
+        g_effectObserver(effect);
     if (CSoundMgr* s = CSoundMgr::Get())
         s->PlayEffect(effect, 0, false);
 }

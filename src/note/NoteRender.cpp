@@ -48,13 +48,18 @@ void CNewNote::Render(bool effects)
     }
     const bool keysHidden = m_itemKind == 6 && m_itemStart != 0;
     if (keyStyle == 3) {
+        DrawMoveUpNotes(0);
         DrawKeyFlashes();
+        DrawMoveUpPanel();
     } else {
         if (!keysHidden)
             DrawKeyFlashes();
         if (!plimo)
             DrawLaneNotes(0);
     }
+    const bool gemBattle = room.GameMode() == 8;
+    if (gemBattle)
+        DrawBubbleRows();
     if (tilted && rs)
         rs->EnableClipPlanes(0);
     if (effects)
@@ -65,5 +70,7 @@ void CNewNote::Render(bool effects)
         if (rs)
             rs->SetDepthState(true, true);
     }
+    if (gemBattle)
+        DrawOpponentBubbles();
     UpdatePressEdges();
 }
