@@ -398,6 +398,14 @@ public:
     float GetMoveUpCountdown() const { return m_moveUpLineY; }
     // The move-up level the gameplay state shows (0 none, 1..3).
     void SetMoveUpLevel(int level) { m_moveUpLevel = level; }
+    // The plimo room's panel (PlimoPanelDraw.cpp): back and front pictures, the alternating
+    // pictures, the notes between them, key beams and guard tokens. The key beams and the token
+    // come from the plimo package; the boards are the gameplay state's.
+    void LoadPlimoPanelPictures(const std::function<uint32_t(const char*)>& load);
+    void SetPlimoPanelPictures(int panelX, uint32_t back, uint32_t front, uint32_t alternate0, uint32_t alternate1);
+    void DrawPlimoPanel();
+    void DrawGuardTokens();
+    int GetPlimoAlternate() const { return m_plimo.shown; }
     // The tilted panel's two scrolling board layers (TiltedPanelDraw.cpp); selector 1 and 15 the
     // normal board, 8 the six-key board.
     void DrawTiltedPanel(int selector);
@@ -759,6 +767,11 @@ private:
     void DrawKeyLane(int lane, float x, float y, int keyStyle, bool distort);
     void StepKeyLane(int lane);
     void DrawKeyPicture(float x, float y, uint32_t texture, int distortion, float waveExtra);
+
+    struct SPlimoPanel {
+        int panelX = 0, shown = 0;
+        uint32_t back = 0, front = 0, alternate[2] = {}, beams[3] = {}, token = 0, switchTime = 0;
+    } m_plimo;
 
     // New-lean panel.
     SPanelMove m_panel;

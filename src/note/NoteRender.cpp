@@ -42,9 +42,7 @@ void CNewNote::Render(bool effects)
     if (!plimo) {
         DrawLanePanel(keyStyle);
     } else {
-        // The plimo panel's own pictures are not loaded by this client: its notes and flashes.
-        DrawLaneNotes(0);
-        ExpireHitFlashes();
+        DrawPlimoPanel();
     }
     const bool keysHidden = m_itemKind == 6 && m_itemStart != 0;
     if (keyStyle == 3) {

@@ -73,10 +73,16 @@ void CNoteTrack::CreateNote()
     std::string previous;
     const bool hadPackage = GetCurrentPackage(previous);
     SetCurrentPackage("Datas\\NoteImage.bin");
-    m_note->LoadSinglePictures([](const char* name) {
+    const auto loadTexture = [](const char* name) {
         CTextureMgr* tex = CTextureMgr::Get();
         return tex ? tex->LoadTexture(name, 1, false, false) : 0u;
-    });
+    };
+    m_note->LoadSinglePictures(loadTexture);
+    if (m_note->Context().PlimoValue() == 2) {
+        SetCurrentPackage("Datas\\UI\\GamePlay\\PlayPli.bin");
+        m_note->LoadPlimoPanelPictures(loadTexture);
+        SetCurrentPackage("Datas\\NoteImage.bin");
+    }
     const std::string set = m_note->ChooseImageSet();
     if (!set.empty())
         m_note->LoadNoteImages(set.c_str());

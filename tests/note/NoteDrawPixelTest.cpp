@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
+#include "net/Msg.h"
 #include "note/JudgeEffects.h"
 #include "note/NewNote.h"
 #include "note/NoteContext.h"
@@ -156,3 +157,26 @@ TEST_F(NoteDrawPixel, TiltedPanelLeansBackWithTheWordOnTheScreen)
 }
 
 } // namespace
+
+TEST_F(NoteDrawPixel, GemBattleRowsAndTheOpponentsSmallCopy)
+{
+    room.gameMode = 8;
+    CNewNote& n = Make(0);
+    n.SetState(CNewNote::PLAY_RUNNING);
+    n.Effects().StopSlot(111); // only the bubbles on the screen
+    // Every resting bubble picture green (50 x 54), the background blue.
+    n.BubblePictures() = std::vector<uint32_t>(75, ui.MakeTexture("bubble", 50, 54, kGreen));
+    n.SetBubbleBackground(ui.MakeTexture("bubbleback", 50, 54, kBlue));
+    n.InitBubbleRows();
+    const uint8_t body[] = {1, 0, 0, 0, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    CMsg msg(1, body, sizeof(body));
+    ASSERT_TRUE(n.ReadBubbleQueues(msg)); // the opponent: one bubble of colour 1 in row 0
+    clock.frameTime = 16;
+    const std::vector<uint32_t> px = Frame();
+    // Row 2's bubble rests at (22 + 138, 516) .. (210, 570).
+    EXPECT_EQ(At(px, 185, 540), 0x00FF00u);
+    EXPECT_EQ(At(px, 185, 580), 0u);
+    // The opponent's bubble at a third of its size about (310, 70): (316.6, 224.8) .. (331.6, 241).
+    EXPECT_EQ(At(px, 324, 233), 0x00FF00u);
+    EXPECT_EQ(At(px, 336, 233), 0u);
+}

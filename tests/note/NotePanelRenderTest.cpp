@@ -156,6 +156,50 @@ TEST_F(PanelRender, PressEdgesOverFrames)
     }
 }
 
+TEST_F(PanelRender, PlimoPanelPulsesAlternatesAndBeamsThePressedLanes)
+{
+    room.plimoValue = 2;
+    CNewNote& n = Playing(2, 2);
+    const uint32_t back = ui.MakeTexture("pliback", 236, 600, 0xFFFFFFFF), front = ui.MakeTexture("plifront", 236, 600, 0xFFFFFFFF);
+    const uint32_t alt[2] = {ui.MakeTexture("plialt0", 192, 64, 0xFFFFFFFF), ui.MakeTexture("plialt1", 192, 64, 0xFFFFFFFF)};
+    n.SetPlimoPanelPictures(10, back, front, alt[0], alt[1]);
+    std::vector<std::string> asked;
+    n.LoadPlimoPanelPictures([&](const char* name) {
+        asked.push_back(name);
+        return ui.MakeTexture(name, 40, 492, 0xFFFFFFFF);
+    });
+    EXPECT_EQ(asked, (std::vector<std::string>{"06.png", "07.png", "08.png", "Medicine.png"}));
+    clock.now = 1000;
+    n.BeginShowTime();
+    n.SetPressed(3, 1);
+    clock.now = 1100;
+    CRecording2DBatch batch;
+    n.Render(false);
+    ASSERT_GE(batch.calls.size(), 4u);
+    EXPECT_EQ(batch.calls[0].texture, back);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.left, 10 - 0.5f);
+    EXPECT_EQ(batch.calls[0].colours[0], 0xC8FFFFFFu) << "2 x 100 in the pulse's first half";
+    EXPECT_EQ(batch.calls[1].texture, alt[1]) << "switched: 200 ms since the start";
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.left, 7 - 0.5f);
+    EXPECT_FLOAT_EQ(batch.calls[1].dest.top, 427 - 0.5f);
+    const size_t f = IndexOf(batch.calls, front);
+    ASSERT_LT(f + 1, batch.calls.size());
+    EXPECT_EQ(batch.calls[f].colours[0], 0xC8FFFFFFu);
+    const SBatchCall& beam = batch.calls[f + 1];
+    EXPECT_FLOAT_EQ(beam.dest.left, n.GetLaneX(3) - 0.5f);
+    EXPECT_FLOAT_EQ(beam.dest.right - beam.dest.left, 32) << "lane 3's beam is 32 wide";
+    EXPECT_EQ(beam.colours[0], 0xB2FFFFFFu);
+    batch.calls.clear();
+    clock.now = 1200; // 2 x 200 = 400: 510 - 400
+    n.Render(false);
+    EXPECT_EQ(batch.calls[0].colours[0], 0x6EFFFFFFu);
+    EXPECT_EQ(batch.calls[1].texture, alt[1]) << "100 ms later: not yet";
+    batch.calls.clear();
+    clock.now = 1000 + 3001;
+    n.Render(false);
+    EXPECT_EQ(batch.calls[0].colours[0], 0xFFFFFFFFu) << "the pulse ends after 3 s";
+}
+
 // ---- move-up ---------------------------------------------------------------------------------
 
 TEST_F(PanelRender, MoveUpPairsShowAMeasureEarly)
