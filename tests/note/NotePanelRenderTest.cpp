@@ -599,4 +599,81 @@ TEST_F(GemBattle, RoomDrawsRowsAfterTheNotesAndTheOpponentLast)
     EXPECT_LT(word, board) << "the opponent's view after the effect layer";
 }
 
+// The tilted camera empties the batch when it begins and flushes it when it ends: this batch
+// keeps both as marks among the calls, so a trace shows what was drawn through the camera.
+class CMarkingBatch : public CRecording2DBatch {
+public:
+    void Clear() override { Mark("begin"); }
+    void Flush() override { Mark("end"); }
+    size_t Next(const char* mark, size_t from) const
+    {
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].kind == SBatchCall::kString && calls[i].text == mark)
+                return i;
+        return calls.size();
+    }
+    size_t Last(const char* mark) const
+    {
+        size_t last = calls.size();
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].kind == SBatchCall::kString && calls[i].text == mark)
+                last = i;
+        return last;
+    }
+
+private:
+    void Mark(const char* text)
+    {
+        SBatchCall c;
+        c.kind = SBatchCall::kString;
+        c.text = text;
+        calls.push_back(c);
+    }
+};
+
+TEST_F(GemBattle, TiltedViewDrawsTheRowsThroughTheCameraAndTheOpponentOnTheScreen)
+{
+    CNewNote& n = Battle(1);
+    n.InitBubbleRows();
+    const uint8_t body[] = {1, 0, 0, 0, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    CMsg msg(1, body, sizeof(body));
+    ASSERT_TRUE(n.ReadBubbleQueues(msg));
+    n.Effects().List(6) = Textures({}, 1, 100, 40, "word");
+    n.Effects().ShowJudgement(6, 100);
+    CMarkingBatch batch;
+    n.Render(true);
+    const size_t begin = batch.Next("begin", 0);
+    const size_t rows = IndexOf(batch.calls, back);
+    const size_t layer = batch.Next("begin", begin + 1); // the effect layer's own camera switches
+    ASSERT_LT(begin, rows);
+    EXPECT_LT(rows, layer) << "the rows lean with the panel, before the effect layer";
+    size_t opponent = 0; // the last colour-1 bubble: the opponent's copy
+    for (size_t i = 0; i < batch.calls.size(); ++i)
+        if (batch.calls[i].texture == n.BubblePictures()[0])
+            opponent = i;
+    const size_t word = IndexOf(batch.calls, n.Effects().List(6)[0]);
+    EXPECT_GT(opponent, word) << "the opponent's copy after the effect layer";
+    EXPECT_LT(batch.Last("begin"), word) << "and on the screen: no camera after the word";
+}
+
+TEST_F(PanelRender, TiltedItemBattleDrawsTheSlotsBeforeTheCamera)
+{
+    room.itemTable[0][0] = 5; // slot 0, item kind 5
+    room.itemTableWidth = 1;
+    room.itemTableRows = 1;
+    CNewNote& n = Playing(2, 1, 5);
+    n.SetItemSlotActive(0, 1);
+    clock.now = 1000;
+    ASSERT_NE(n.PickItemFromTable(0, 0), 0u);
+    CMarkingBatch batch;
+    n.Render(false);
+    const size_t frame = IndexOf(batch.calls, n.GetPicture("Items\\ItemBack.png"));
+    const size_t icon = IndexOf(batch.calls, n.GetPicture("Items\\Item5.png"));
+    const size_t begin = batch.Next("begin", 0);
+    EXPECT_LT(frame, icon);
+    EXPECT_LT(icon, begin) << "in screen space, before the camera";
+    EXPECT_LT(begin, batch.Last("end"));
+    EXPECT_EQ(batch.Last("end"), batch.calls.size() - 1) << "the camera ends the frame";
+}
+
 } // namespace
