@@ -1,6 +1,7 @@
 // A dense panel on the null back end: 200 visible notes over four lanes, 10 long notes and 30
 // live effect slots, drawn each frame through the real 2D batch; and the tilted view's effect
-// layer, which switches the camera for each of its 168 slot numbers.
+// layer, which switches the camera for each of its 168 slot numbers; and the whole panel of
+// each room kind the frame's dispatcher tells apart.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,14 +23,16 @@ using testsupport::NoteEvent;
 namespace {
 
 struct SDensePanel {
-    explicit SDensePanel(int view)
+    explicit SDensePanel(int view, uint8_t keyStyle = 2, uint8_t gameMode = 0, int plimoValue = 0)
     {
         ok = ui.Start(plat::gfx::BackendKind::Null);
         if (!ok)
             return;
         if (plat::gfx::NullBackend* r = ui.Recorder())
             r->SetRecording(false);
-        room.keyStyle = 2;
+        room.keyStyle = keyStyle;
+        room.gameMode = gameMode;
+        room.plimoValue = plimoValue;
         room.noteView = view;
         INoteContext::Set(&room);
         for (int i = 0; i < 64; ++i)
@@ -73,6 +76,13 @@ struct SDensePanel {
         fx.ShowCombo(100000, 1234);
         fx.StartIcon(0, 100000);
         fx.StartIcon(1, 100000);
+        note->SetState(CNewNote::PLAY_RUNNING);
+        if (gameMode == 8) { // full rows and a full opponent
+            note->BubblePictures() = std::vector<uint32_t>(203, pics[0]);
+            note->SetBubbleBackground(pics[1]);
+            note->InitBubbleRows();
+            note->AddBubbles(32);
+        }
     }
     ~SDensePanel()
     {
@@ -118,3 +128,26 @@ static void BM_TiltedEffectLayer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TiltedEffectLayer)->Unit(benchmark::kMicrosecond);
+
+// Room kinds: 0 plain, 1 tilted, 2 move-up, 3 gem battle, 4 plimo, 5 tilted item battle.
+static void BM_PanelByRoom(benchmark::State& state)
+{
+    static const struct {
+        int view;
+        uint8_t keyStyle, gameMode;
+        int plimo;
+    } kRooms[6] = {{2, 2, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}, {2, 2, 8, 0}, {2, 2, 0, 2}, {1, 2, 5, 0}};
+    const auto& r = kRooms[state.range(0)];
+    SDensePanel panel(r.view, r.keyStyle, r.gameMode, r.plimo);
+    if (!panel.ok) {
+        state.SkipWithError("no render system");
+        return;
+    }
+    for (auto _ : state) {
+        panel.ui.batch->Clear();
+        panel.note->Render(true);
+        panel.ui.batch->Flush();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PanelByRoom)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
