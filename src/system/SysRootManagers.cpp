@@ -8,6 +8,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
 #include "data/SuperStarData.h"
+#include "dialog/noticebox/NoticeMakers.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
@@ -97,8 +98,10 @@ void MakeResourceMgr(CSysRoot&)
 void MakeUIMgr(CSysRoot&)
 {
     CQelUIMgr* ui = new (std::nothrow) CQelUIMgr();
-    if (ui) // its initialisation makes the 2D batch that every element draws through
+    if (ui) { // its initialisation makes the 2D batch that every element draws through
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
+        InstallNoticeMakers(ui->DialogMakers());
+    }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
 }

@@ -1,0 +1,6 @@
+#pragma once
+// Fills the UI manager's notice makers with the notice box (the system root does it when it
+// makes the UI manager).
+struct SUIDialogMakers;
+
+void InstallNoticeMakers(SUIDialogMakers& makers);
