@@ -7,6 +7,7 @@
 #include "data/GardenData.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
+#include "data/ServerList.h"
 #include "data/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
 #include "net/NetLog.h"
@@ -175,7 +176,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CRoomSession", &MakeLinked<CRoomSession, &LinkRoomInput>, &DropLinked<CRoomSession, &LinkRoomInput>}, // 23 room session
     {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
     {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
-    {"CServerList", nullptr, nullptr}, // 26 server and channel list
+    {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", nullptr, nullptr}, // 27 friend notice queue
     {"CMailBox", nullptr, nullptr}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
