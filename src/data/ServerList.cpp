@@ -5,6 +5,7 @@
 #include "net/Msg.h"
 #include "platform/Settings.h"
 #include "system/base/LogMgr.h"
+#include "system/base/TextCopy.h"
 
 namespace {
 CServerList* g_serverList = nullptr;
@@ -14,14 +15,6 @@ constexpr const char* kSource = ".\\data\\ServerList";
 // name's u16 length.
 constexpr size_t kRecordMinSize = 2 + 2 + 2 + 4 * 4;
 
-
-void CopyCut(char* field, size_t size, const char* text)
-{
-    const size_t length = text ? GbkCutLength(text, std::char_traits<char>::length(text), size - 1) : 0;
-    for (size_t i = 0; i < length; ++i)
-        field[i] = text[i];
-    field[length] = '\0';
-}
 
 void LogDrop(int line, const char* what)
 {
@@ -93,7 +86,7 @@ uint8_t CServerList::ReadFromMsg(CMsg& msg)
             break;
         }
         msg.Read(record.capacity).Read(record.players).Read(record.expRate).Read(unused);
-        CopyCut(record.name, sizeof(record.name), name.c_str());
+        CopyTextCut(record.name, sizeof(record.name), name.c_str());
         record.open = 1;
         if (record.channelId > maxChannel) {
             LogDrop(__LINE__, "a channel id above the limit is dropped");
@@ -150,7 +143,7 @@ void CServerList::SetServerName(int server, const char* text)
 {
     if (server < 0 || server >= GetServerCount())
         return;
-    CopyCut(m_servers[server].name, CServerInfo::kNameSize, text);
+    CopyTextCut(m_servers[server].name, CServerInfo::kNameSize, text);
 }
 
 CServerInfo* CServerList::FindServer(uint16_t id)

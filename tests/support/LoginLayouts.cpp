@@ -93,7 +93,7 @@ std::string LoginLayout()
     w.Leaf("EditBox", With(Box("UserName", 100, 30, 170, 24), {{"limittext", "20"}}));
     w.Leaf("Label", Text(Box("PasswordText", 20, 70, 70, 24), "密码"));
     w.Leaf("EditBox", With(Box("Password", 100, 70, 170, 24), {{"limittext", "20"}, {"ispassword", "true"}}));
-    w.Leaf("CheckBox", Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"));
+    w.Leaf("CheckBox", Btn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号")));
     w.Leaf("Button", Btn(Text(Box("OK", 40, 150, 100, 30), "登录")));
     w.Leaf("Button", Btn(Text(Box("Quit", 160, 150, 100, 30), "退出")));
     w.Leaf("Button", Btn(Text(Box("register", 40, 195, 100, 24), "注册")));
