@@ -21,9 +21,14 @@ LayoutAttrs With(LayoutAttrs attrs, const LayoutAttrs& more)
 }
 
 // Buttons name their picture; our pictures are plain colour blocks of the screen's folder.
-LayoutAttrs Btn(const LayoutAttrs& attrs)
+LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "notice_button")
 {
-    return With(attrs, {{"bgnormal", "button"}});
+    return With(attrs, {{"bgnormal", picture}});
+}
+
+LayoutAttrs Bg(const LayoutAttrs& attrs, const char* picture)
+{
+    return With(attrs, {{"background", picture}});
 }
 
 LayoutAttrs Text(const LayoutAttrs& attrs, const std::string& text)
@@ -36,7 +41,7 @@ std::string NoticeDlgLayout()
 {
     LayoutWriter w("Screen", {{"name", "NoticeScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
-    w.Open("Window", Box("NoticeDlg", 250, 200, 300, 180));
+    w.Open("Window", Bg(Box("NoticeDlg", 250, 200, 300, 180), "notice_frame"));
     w.Leaf("Label", Box("State-Label", 20, 20, 260, 90));
     w.Leaf("Label", Box("Button", 0, 0, 1, 1));
     w.Leaf("Label", Box("Button_NULL", 0, 0, 1, 1));
@@ -67,7 +72,7 @@ std::string NoticeDlgLayout()
         {"winlianjin", {"text1", "lianjinshow"}, {"bt_lianjin"}},
     };
     for (const SWindow& win : windows) {
-        w.Open("Window", Box(win.name, 250, 200, 300, 180));
+        w.Open("Window", Bg(Box(win.name, 250, 200, 300, 180), "notice_frame"));
         int y = 10;
         for (const char* label : win.labels) {
             w.Leaf("Label", Box(label, 10, y, 280, 24));
@@ -88,16 +93,17 @@ std::string NoticeDlgLayout()
 std::string LoginLayout()
 {
     LayoutWriter w("Screen", {{"name", "QelLogin"}});
-    w.Open("Window", Box("LoginWin", 250, 180, 300, 240));
+    w.Leaf("Window", Bg(Box("LoginBack", 0, 0, 800, 600), "login_bg"));
+    w.Open("Window", Bg(Box("LoginWin", 250, 180, 300, 240), "login_panel"));
     w.Leaf("Label", Text(Box("UserNameText", 20, 30, 70, 24), "帐号"));
     w.Leaf("EditBox", With(Box("UserName", 100, 30, 170, 24), {{"limittext", "20"}}));
     w.Leaf("Label", Text(Box("PasswordText", 20, 70, 70, 24), "密码"));
     w.Leaf("EditBox", With(Box("Password", 100, 70, 170, 24), {{"limittext", "20"}, {"ispassword", "true"}}));
-    w.Leaf("CheckBox", Btn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号")));
-    w.Leaf("Button", Btn(Text(Box("OK", 40, 150, 100, 30), "登录")));
-    w.Leaf("Button", Btn(Text(Box("Quit", 160, 150, 100, 30), "退出")));
-    w.Leaf("Button", Btn(Text(Box("register", 40, 195, 100, 24), "注册")));
-    w.Leaf("Button", Btn(Text(Box("virus", 160, 195, 100, 24), "查毒")));
+    w.Leaf("CheckBox", Btn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_button"));
+    w.Leaf("Button", Btn(Text(Box("OK", 40, 150, 100, 30), "登录"), "login_button"));
+    w.Leaf("Button", Btn(Text(Box("Quit", 160, 150, 100, 30), "退出"), "login_button"));
+    w.Leaf("Button", Btn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_button"));
+    w.Leaf("Button", Btn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_button"));
     w.Leaf("Label", Box("ver", 230, 215, 60, 20));
     w.Leaf("Label", Box("hudief", 0, 0, 1, 1));
     w.Leaf("Label", Box("hudiel", 0, 0, 1, 1));
@@ -108,18 +114,19 @@ std::string LoginLayout()
 std::string LobbySelLayout()
 {
     LayoutWriter w("Screen", {{"name", "QelLobbySel"}});
-    w.Open("Window", Box("win1", 40, 60, 220, 420));
+    w.Leaf("Window", Bg(Box("LobbyBack", 0, 0, 800, 600), "lobbysel_bg"));
+    w.Open("Window", Bg(Box("win1", 40, 60, 220, 420), "lobbysel_panel"));
     for (int i = 0; i < 6; ++i)
-        w.Leaf("Button", Btn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40)));
+        w.Leaf("CheckBox", Btn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"));
     w.Leaf("Label", Box("curServerpage", 10, 320, 40, 20));
     w.Leaf("Label", Box("maxServerpage", 60, 320, 40, 20));
-    w.Leaf("Button", Btn(Box("btServerleft", 110, 320, 40, 20)));
-    w.Leaf("Button", Btn(Box("btServerright", 160, 320, 40, 20)));
+    w.Leaf("Button", Btn(Box("btServerleft", 110, 320, 40, 20), "lobbysel_button"));
+    w.Leaf("Button", Btn(Box("btServerright", 160, 320, 40, 20), "lobbysel_button"));
     w.Close();
     w.Open("Window", Box("win2", 280, 60, 480, 420));
     for (int i = 0; i < 9; ++i) {
         const std::string n = std::to_string(i);
-        w.Leaf("Button", Btn(Box("Channel" + n, 10, 10 + i * 40, 250, 34)));
+        w.Leaf("CheckBox", Btn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_button"));
         w.Leaf("ProgressBar", Box("exp_progress" + n, 270, 18 + i * 40, 120, 16));
         w.Leaf("Label", Box("ChannelState" + n, 400, 14 + i * 40, 30, 24));
         w.Leaf("Label", Box("ExpDouble" + n, 440, 14 + i * 40, 30, 24));
@@ -127,11 +134,11 @@ std::string LobbySelLayout()
     w.Leaf("ScrollBarV", Box("ServerScroll", 455, 10, 16, 350));
     w.Close();
     w.Open("Window", Box("win3", 40, 490, 720, 90));
-    w.Leaf("Button", Btn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入")));
-    w.Leaf("Button", Btn(Text(Box("Quit", 400, 20, 140, 40), "返回")));
-    w.Leaf("Button", Btn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学")));
-    w.Leaf("Button", Btn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘")));
-    w.Leaf("Button", Btn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯")));
+    w.Leaf("Button", Btn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入"), "lobbysel_button"));
+    w.Leaf("Button", Btn(Text(Box("Quit", 400, 20, 140, 40), "返回"), "lobbysel_button"));
+    w.Leaf("Button", Btn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学"), "lobbysel_button"));
+    w.Leaf("CheckBox", Btn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘"), "lobbysel_button"));
+    w.Leaf("CheckBox", Btn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯"), "lobbysel_button"));
     w.Leaf("Label", Box("keyboardselected", 10, 45, 100, 10));
     w.Leaf("Label", Box("blanketselected", 120, 45, 100, 10));
     w.Close();
@@ -140,6 +147,48 @@ std::string LobbySelLayout()
         w.Leaf("Label", Box(n, 600, 10, 180, 20));
     w.Close();
     return w.Str();
+}
+
+const std::vector<SFrontDoorPicture>& FrontDoorPictures()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"logindlg\\", "notice_frame", 300, 180, 0xFF3A2A6Au, 0xFF1A1238u},
+        {"logindlg\\", "notice_button", 60, 24, 0xFFE070A0u, 0xFFA03060u},
+        {"login\\", "login_bg", 800, 600, 0xFF301850u, 0xFF8040A0u},
+        {"login\\", "login_panel", 300, 240, 0xFF201040u, 0xFF402070u},
+        {"login\\", "login_button", 100, 30, 0xFFF0A0D0u, 0xFFC05090u},
+        {"lobbysel\\", "lobbysel_bg", 800, 600, 0xFF103050u, 0xFF2070A0u},
+        {"lobbysel\\", "lobbysel_panel", 220, 420, 0xFF0A2038u, 0xFF184060u},
+        {"lobbysel\\", "lobbysel_button", 200, 40, 0xFF60C0F0u, 0xFF2080C0u},
+    };
+    return pictures;
+}
+
+std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& p)
+{
+    std::vector<uint32_t> pixels(size_t(p.width) * p.height);
+    for (uint32_t y = 0; y < p.height; ++y) {
+        uint32_t colour = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t a = (p.top >> shift) & 0xFF, b = (p.bottom >> shift) & 0xFF;
+            colour |= ((a * (p.height - 1 - y) + b * y) / (p.height > 1 ? p.height - 1 : 1)) << shift;
+        }
+        for (uint32_t x = 0; x < p.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x + 1 == p.width || y + 1 == p.height;
+            pixels[size_t(y) * p.width + x] = edge ? 0xFFE0E0E0u : colour;
+        }
+    }
+    return pixels;
+}
+
+const std::vector<std::string>& FrontDoorFolders()
+{
+    static const std::vector<std::string> folders = {
+        "login\\", "lobbysel\\", "TeachingDlg\\", "NewPlayerDlg\\", "LobbyselHelp\\", "MerryDlg\\",
+        "IntimateFriend\\", "GamingDlg\\", "ActDlg\\", "ActiveDegree\\", "StateCommunityHall\\",
+        "MiniGame\\", "Partner\\", "AngelBadge\\",
+    };
+    return folders;
 }
 
 std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
