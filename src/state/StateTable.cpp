@@ -1,11 +1,12 @@
 // State numbers and the classes they create. Row n is number n.
 #include "state/StateFactory.h"
+#include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {1, "CStateLogin", &CreateState<CStateLogin>},
-    {2, "CStateLobbySel", nullptr},
+    {2, "CStateLobbySel", &CreateState<CStateLobbySel>},
     {3, "CStateLobby", nullptr},
     {4, "CStateMatchLobby", nullptr},
     {5, nullptr, nullptr},

@@ -127,7 +127,8 @@ std::string LobbySelLayout()
     for (int i = 0; i < 9; ++i) {
         const std::string n = std::to_string(i);
         w.Leaf("CheckBox", Btn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_button"));
-        w.Leaf("ProgressBar", Box("exp_progress" + n, 270, 18 + i * 40, 120, 16));
+        w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
+                                   {{"forename", "lobbysel_button"}, {"backname", "lobbysel_panel"}, {"maxrange", "9"}}));
         w.Leaf("Label", Box("ChannelState" + n, 400, 14 + i * 40, 30, 24));
         w.Leaf("Label", Box("ExpDouble" + n, 440, 14 + i * 40, 30, 24));
     }
@@ -191,9 +192,42 @@ const std::vector<std::string>& FrontDoorFolders()
     return folders;
 }
 
+// A small dialog window: a frame, labels and edit boxes as named, and its buttons.
+std::string SmallDialog(const std::string& screen, const std::vector<std::string>& labels,
+                        const std::vector<std::string>& edits, const std::vector<std::string>& buttons)
+{
+    LayoutWriter w("Screen", {{"name", screen}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box(screen + "Win", 250, 200, 300, 180), "notice_frame"));
+    int y = 16;
+    for (const std::string& label : labels) {
+        w.Leaf("Label", Box(label, 16, y, 120, 24));
+        y += 30;
+    }
+    y = 16;
+    for (const std::string& edit : edits) {
+        w.Leaf("EditBox", With(Box(edit, 150, y, 130, 24), {{"limittext", "16"}}));
+        y += 30;
+    }
+    int x = 30;
+    for (const std::string& button : buttons) {
+        w.Leaf("Button", Btn(Text(Box(button, x, 140, 60, 24), button)));
+        x += 80;
+    }
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
 {
     return {
+        {"logindlg\\LingPaiDlg.xml", SmallDialog("LingPai", {"LingPaiText"}, {"EditLingPai"}, {"LingPai-OK", "LingPai-Cancel"})},
+        {"logindlg\\JuZhenKaDlg.xml", SmallDialog("JuZhenKa", {"LabelJuZhenKa0", "LabelJuZhenKa1", "LabelJuZhenKa2"},
+                                                   {"EditJuZhenKa0", "EditJuZhenKa1", "EditJuZhenKa2"},
+                                                   {"JuZhenKa-OK", "JuZhenKa-Cancel"})},
+        {"logindlg\\QiutDlg.xml", SmallDialog("Quit", {"QuitText"}, {}, {"Dialog-OK", "Dialog-Cancel"})},
+        {"logindlg\\FangChenMiDlg.xml", SmallDialog("FangChenMi", {"FangChenMi-Label"}, {}, {"FangChenMi-OK"})},
         {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
         {"Login\\QelLogin.xml", LoginLayout()},
         {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
