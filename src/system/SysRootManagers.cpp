@@ -9,6 +9,7 @@
 #include "data/RoomSession.h"
 #include "data/ServerList.h"
 #include "data/SuperStarData.h"
+#include "dialog/login/QuitDlg.h"
 #include "dialog/noticebox/NoticeMakers.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
@@ -33,6 +34,7 @@
 #include "system/scene/SceneResources.h"
 #include "system/SysRoot.h"
 #include "system/SysRootLinks.h"
+#include "system/StateMgrAccess.h"
 #include "system/SysRootTables.h"
 #include "system/services/TimerTable.h"
 #include "system/render/UIPicMgr.h"
@@ -102,6 +104,7 @@ void MakeUIMgr(CSysRoot&)
     if (ui) { // its initialisation makes the 2D batch that every element draws through
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
         InstallNoticeMakers(ui->DialogMakers());
+        SetQuitDialogFactory(&MakeQuitQuestion);
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -112,6 +115,7 @@ void DropUIMgr(CSysRoot&)
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
+    SetQuitDialogFactory(nullptr);
     delete ui;
 }
 

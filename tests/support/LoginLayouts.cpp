@@ -219,6 +219,22 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
     return w.Str();
 }
 
+std::string SuperCallLayout()
+{
+    LayoutWriter w("Screen", {{"name", "SuperCall"}});
+    w.Open("Window", Bg(Box("SuperCallDlg", 10, 60, 320, 120), "notice_frame"));
+    for (const char* stem : {"CallBack", "SuperCallBack"})
+        for (int n = 1; n <= 6; ++n)
+            w.Leaf("Label", Box(stem + std::to_string(n), 0, 0, 320, 120));
+    w.Leaf("Label", Box("MessageTitle", 10, 8, 300, 20));
+    w.Leaf("Label", Box("MessageListRed", 10, 32, 300, 70));
+    w.Leaf("Label", Box("MessageListBlue", 10, 32, 300, 70));
+    w.Leaf("Button", Btn(Box("CloseRed", 290, 4, 24, 24)));
+    w.Leaf("Button", Btn(Box("CloseBlue", 290, 4, 24, 24)));
+    w.Close();
+    return w.Str();
+}
+
 std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
 {
     return {
@@ -226,6 +242,7 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"logindlg\\JuZhenKaDlg.xml", SmallDialog("JuZhenKa", {"LabelJuZhenKa0", "LabelJuZhenKa1", "LabelJuZhenKa2"},
                                                    {"EditJuZhenKa0", "EditJuZhenKa1", "EditJuZhenKa2"},
                                                    {"JuZhenKa-OK", "JuZhenKa-Cancel"})},
+        {"SuperCallDlg\\SuperCallDlg.xml", SuperCallLayout()},
         {"logindlg\\QiutDlg.xml", SmallDialog("Quit", {"QuitText"}, {}, {"Dialog-OK", "Dialog-Cancel"})},
         {"logindlg\\FangChenMiDlg.xml", SmallDialog("FangChenMi", {"FangChenMi-Label"}, {}, {"FangChenMi-OK"})},
         {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
