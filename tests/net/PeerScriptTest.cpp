@@ -220,4 +220,13 @@ TEST(PeerScript, BadRulesAreReported) {
     }
 }
 
+TEST(PeerScript, TheDemoServerLoads) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
+        << error;
+    EXPECT_EQ(peer.GetStepCount(), 0u);
+    EXPECT_EQ(peer.GetRuleCount(), 16u);
+}
+
 } // namespace
