@@ -93,7 +93,6 @@ std::string NoticeDlgLayout()
 std::string LoginLayout()
 {
     LayoutWriter w("Screen", {{"name", "QelLogin"}});
-    w.Leaf("Window", Bg(Box("LoginBack", 0, 0, 800, 600), "login_bg"));
     w.Open("Window", Bg(Box("LoginWin", 250, 180, 300, 240), "login_panel"));
     w.Leaf("Label", Text(Box("UserNameText", 20, 30, 70, 24), "帐号"));
     w.Leaf("EditBox", With(Box("UserName", 100, 30, 170, 24), {{"limittext", "20"}}));
@@ -108,13 +107,14 @@ std::string LoginLayout()
     w.Leaf("Label", Box("hudief", 0, 0, 1, 1));
     w.Leaf("Label", Box("hudiel", 0, 0, 1, 1));
     w.Close();
+    // Drawn under the screen: the first child is drawn last.
+    w.Leaf("Window", Bg(Box("LoginBack", 0, 0, 800, 600), "login_bg"));
     return w.Str();
 }
 
 std::string LobbySelLayout()
 {
     LayoutWriter w("Screen", {{"name", "QelLobbySel"}});
-    w.Leaf("Window", Bg(Box("LobbyBack", 0, 0, 800, 600), "lobbysel_bg"));
     w.Open("Window", Bg(Box("win1", 40, 60, 220, 420), "lobbysel_panel"));
     for (int i = 0; i < 6; ++i)
         w.Leaf("CheckBox", Btn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"));
@@ -146,6 +146,8 @@ std::string LobbySelLayout()
     for (const char* n : {"xmas", "normal", "new", "ADhuanan_label", "ADhuabei_label", "ADhuadong_label",
                           "ADheilongjiang_label", "WebPos", "MusicName"})
         w.Leaf("Label", Box(n, 600, 10, 180, 20));
+    // Drawn under the screen: the first child is drawn last.
+    w.Leaf("Window", Bg(Box("LobbyBack", 0, 0, 800, 600), "lobbysel_bg"));
     w.Close();
     return w.Str();
 }

@@ -18,7 +18,7 @@ std::string LobbySelLayout();
 // The pictures our front-door layouts name, by UI folder: one texture each, drawn whole.
 struct SFrontDoorPicture {
     const char* folder; // e.g. "logindlg\\"
-    const char* name;   // picture name (lower case)
+    const char* name;   // picture name (lower case), registered under the folder
     uint32_t width, height;
     uint32_t top, bottom; // colours of a vertical gradient, 0xAARRGGBB
 };

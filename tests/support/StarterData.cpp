@@ -129,7 +129,9 @@ void AddStarterData(ArchiveWriter& archive)
             if (Lower(extra.folder) != Lower(folder))
                 continue;
             const std::string texture = folder + extra.name + ".png";
-            pictures.push_back({extra.name, {{uint32_t(textures.size()), 0, 0, 0, 0, 0}}});
+            // Controls look pictures up under the folder of their layout.
+            pictures.push_back({Lower(folder) + extra.name,
+                                {{uint32_t(textures.size()), 0, 0, int32_t(extra.width), int32_t(extra.height), 1}}});
             textures.push_back(texture);
             archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
         }

@@ -54,7 +54,8 @@ public:
     void OnQuitButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnRegisterButton(int code, Ctl2D::ICtlInput* sender, int value);
 
-    // For tests and the fuzz target.
+    // For tests and the fuzz target. Puts the state where a request waits for its answer.
+    void AwaitAnswer() { m_requestSent = true; m_accepted = false; }
     bool IsRequestSent() const { return m_requestSent; }
     uint32_t GetWaitStart() const { return m_waitStart; }
     int GetNextState() const { return m_nextState; }
