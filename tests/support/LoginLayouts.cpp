@@ -189,7 +189,7 @@ const std::vector<std::string>& FrontDoorFolders()
     static const std::vector<std::string> folders = {
         "login\\", "lobbysel\\", "TeachingDlg\\", "NewPlayerDlg\\", "LobbyselHelp\\", "MerryDlg\\",
         "IntimateFriend\\", "GamingDlg\\", "ActDlg\\", "ActiveDegree\\", "StateCommunityHall\\",
-        "MiniGame\\", "Partner\\", "AngelBadge\\",
+        "MiniGame\\", "Partner\\", "AngelBadge\\", "EventInquires\\",
     };
     return folders;
 }
