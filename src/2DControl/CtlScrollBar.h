@@ -13,6 +13,7 @@ class xml_node;
 
 namespace Ctl2D {
 
+class CCtlButton;
 class CCtlDragStatic;
 
 class CCtlScrollBar : public CCtlStatic {
@@ -56,8 +57,8 @@ public:
     // (bar, new position) whenever the bar moves its position itself.
     CDelegateList m_scrollHandlers;
 
-    CCtlStatic* m_upButton = nullptr;   // child, owned through the tree
-    CCtlStatic* m_downButton = nullptr; // child
+    CCtlButton* m_upButton = nullptr;   // child, owned through the tree; auto-repeat
+    CCtlButton* m_downButton = nullptr; // child
     CCtlDragStatic* m_thumb = nullptr;  // child
     uint8_t m_changed = 0;
     int32_t m_maximum = 0;

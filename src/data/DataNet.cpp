@@ -1,5 +1,6 @@
 #include "data/DataNet.h"
 
+#include "data/PlayerNames.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "system/InstanceMgr.h"
@@ -17,6 +18,14 @@ void DataLogWarning(const char* file, const char* function, const std::string& t
 {
     if (CLogMgr* log = CLogMgr::Get())
         log->Write(LOG_WARNING, file, 0, function, text.c_str());
+}
+
+void CopyGbkFieldLogged(char* field, size_t size, const std::string& text, const char* file, const char* function)
+{
+    CopyGbkField(field, size, text.c_str());
+    if (size > 0 && text.size() > size - 1)
+        DataLogWarning(file, function, "a text of " + std::to_string(text.size()) + " bytes is cut to its " +
+                                           std::to_string(size) + "-byte field");
 }
 
 void DataShowNotice(const char* text)

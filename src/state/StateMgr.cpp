@@ -4,6 +4,7 @@
 
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
+#include "state/DeveloperStates.h"
 #include "state/StateBase.h"
 #include "state/StateDialog.h"
 #include "state/StateFactory.h"
@@ -106,7 +107,8 @@ void CStateMgr::Start()
         m_requestedId = kStateCommunityHall;
         m_deferredId = kStateLogin;
     } else {
-        m_requestedId = kStateLogin;
+        // A developer's client opens on the developer menu, whose first entry leads to the login.
+        m_requestedId = DeveloperStatesOn() ? kStateDebugMenu : kStateLogin;
     }
     ResetUiForChange();
 }
@@ -118,7 +120,8 @@ void CStateMgr::ChangeState(int number)
         services.preloader->SetCancel(true);
     if (services.ui)
         services.ui->HideTips();
-    if (StateNetIsConnected() || number == kStateLogin) {
+    // The developer states need no server.
+    if (StateNetIsConnected() || number == kStateLogin || IsReachableDeveloperState(number)) {
         if (m_hallFirst) {
             m_requestedId = kStateCommunityHall;
             m_deferredId = number;

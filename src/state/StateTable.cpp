@@ -1,5 +1,9 @@
 // State numbers and the classes they create. Row n is number n.
+#include "state/DeveloperStates.h"
+#include "state/StateAvatarView.h"
+#include "state/StateDebugMenu.h"
 #include "state/StateFactory.h"
+#include "state/StateSceneView.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 
@@ -33,8 +37,8 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {26, "CStateCohabitHouse", nullptr},
     {27, "CStateSuperStar", nullptr},
     {28, nullptr, nullptr},
-    {29, "CStateDebugMenu", nullptr},
-    {30, "CStateAvatarView", nullptr},
+    {29, "CStateDebugMenu", &CreateDeveloperState<CStateDebugMenu>},
+    {30, "CStateAvatarView", &CreateDeveloperState<CStateAvatarView>},
     {31, "CStateNote", nullptr},
-    {32, "CStateSceneView", nullptr},
+    {32, "CStateSceneView", &CreateDeveloperState<CStateSceneView>},
 };

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "dialog/notice/SuperCallMgr.h"
+#include "dialog/notice/SysNotice.h"
 #include "net/NetHandler.h"
 #include "note/ScriptEngine.h"
 #include "note/ScriptSlotMgr.h"
@@ -491,6 +493,18 @@ void ApplyGlow(CQelGameMgr&)
         glow->Apply();
 }
 
+void HandleNoticeClicks(CQelGameMgr&)
+{
+    if (CSysNotice* notice = CSysNotice::Get())
+        notice->HandleClicks();
+}
+
+void UpdateSuperCall(CQelGameMgr&)
+{
+    if (CSuperCallMgr* calls = CSuperCallMgr::Get())
+        calls->Update();
+}
+
 void DeleteGlow(CQelGameMgr&)
 {
     CGameOption::Links().setGlow = nullptr;
@@ -526,7 +540,7 @@ const size_t kGameInitializeStepCount = sizeof(kGameInitializeSteps) / sizeof(kG
 
 const SGameStep kGameUpdateSteps[] = {
     {"CTimerTable::TickAll", &TickTimerTable},
-    {"CSysNotice::HandleClicks", nullptr},
+    {"CSysNotice::HandleClicks", &HandleNoticeClicks},
     {"INormalTimer::Update", &UpdateGameTimer},
     {"ILocalTime::Tick", &TickLocalClock},
     {"CCursor::Update", &UpdateCursor},
@@ -539,7 +553,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CEffectMgr::Update", &UpdateEffects},
     {"Quit", &CheckQuit},
     {"LostConnection", &CheckLostConnection},
-    {"CSuperCallMgr::Update", nullptr},
+    {"CSuperCallMgr::Update", &UpdateSuperCall},
 };
 const size_t kGameUpdateStepCount = sizeof(kGameUpdateSteps) / sizeof(kGameUpdateSteps[0]);
 

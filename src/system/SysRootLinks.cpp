@@ -1,6 +1,12 @@
 #include "system/SysRootLinks.h"
 
+#include "data/BabyInfoMgr.h"
+#include "data/FriendNoticeQueue.h"
 #include "data/RoomSession.h"
+#include "dialog/notice/BannerMgr.h"
+#include "dialog/notice/SuperCallMgr.h"
+#include "dialog/notice/SysNotice.h"
+#include "dialog/notice/TopNoticeBar.h"
 #include "system/input/InputMgrDInput.h"
 
 #include "sound/SoundMgr.h"
@@ -130,3 +136,39 @@ void LinkOptionRecord(bool on)
             options->ReadFromMsg(msg);
     };
 }
+
+namespace {
+// The router's entry of a message owner reached through its slot.
+template <class T>
+void LinkOwner(MsgHandler& handler, bool on)
+{
+    if (!on) {
+        handler = nullptr;
+        return;
+    }
+    handler = [](CMsg* msg) {
+        if (T* owner = T::Get())
+            owner->OnNetMsg(msg);
+    };
+}
+
+template <class T>
+void LinkText(std::function<void(const char*)>& entry, bool on)
+{
+    if (!on) {
+        entry = nullptr;
+        return;
+    }
+    entry = [](const char* text) {
+        if (T* line = T::Get())
+            line->SetText(text);
+    };
+}
+} // namespace
+
+void LinkTopNoticeBar(bool on) { LinkText<CTopNoticeBar>(GetStateServices().consumers.topNoticeText, on); }
+void LinkSysNotice(bool on) { LinkText<CSysNotice>(GetStateServices().consumers.sysNoticeText, on); }
+void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices().consumers.friendNotice, on); }
+void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
+void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
+void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }

@@ -17,3 +17,11 @@ void LinkRoomInput(bool on);
 void LinkSoundModule(bool on);
 // For the life of the managers: the router hands 2042 to the options object.
 void LinkOptionRecord(bool on);
+// With the broadcast objects (managers 27, 31 to 34, 38): the router's 2016 texts, 2047, 2055,
+// 2125 and 2134, 11501 and 11513.
+void LinkTopNoticeBar(bool on);
+void LinkSysNotice(bool on);
+void LinkFriendNotices(bool on);
+void LinkBanner(bool on);
+void LinkSuperCall(bool on);
+void LinkBabyInfo(bool on);

@@ -1,9 +1,11 @@
 #include <new>
 
 #include "2DControl/batch/2DBatch.h"
+#include "data/BabyInfoMgr.h"
 #include "data/ChatSysMgr.h"
 #include "data/CohabitRoomSession.h"
 #include "data/FamilyData.h"
+#include "data/FriendNoticeQueue.h"
 #include "data/GardenData.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
@@ -11,6 +13,11 @@
 #include "data/SuperStarData.h"
 #include "dialog/login/QuitDlg.h"
 #include "dialog/noticebox/NoticeMakers.h"
+#include "dialog/notice/BannerMgr.h"
+#include "dialog/notice/NoticeDrawing.h"
+#include "dialog/notice/SuperCallMgr.h"
+#include "dialog/notice/SysNotice.h"
+#include "dialog/notice/TopNoticeBar.h"
 #include "net/NetLog.h"
 #include "note/SongListMgr.h"
 #include "sound/MusicPlayer.h"
@@ -105,6 +112,7 @@ void MakeUIMgr(CSysRoot&)
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
         InstallNoticeMakers(ui->DialogMakers());
         SetQuitDialogFactory(&MakeQuitQuestion);
+        ui->Links().drawNotices = &DrawBroadcastLines;
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -181,18 +189,18 @@ const SManagerEntry kManagerCreation[] = {
     {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
     {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
     {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
-    {"CFriendNoticeQueue", nullptr, nullptr}, // 27 friend notice queue
+    {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
     {"CMailBox", nullptr, nullptr}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
     {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
-    {"CTopNoticeBar", nullptr, nullptr}, // 31 top notice bar
-    {"CSysNotice", nullptr, nullptr}, // 32 system notice
-    {"CBannerMgr", nullptr, nullptr}, // 33 banner manager
-    {"CSuperCallMgr", nullptr, nullptr}, // 34 call-card manager
+    {"CTopNoticeBar", &MakeLinked<CTopNoticeBar, &LinkTopNoticeBar>, &DropLinked<CTopNoticeBar, &LinkTopNoticeBar>}, // 31 top notice bar
+    {"CSysNotice", &MakeLinked<CSysNotice, &LinkSysNotice>, &DropLinked<CSysNotice, &LinkSysNotice>}, // 32 system notice
+    {"CBannerMgr", &MakeLinked<CBannerMgr, &LinkBanner>, &DropLinked<CBannerMgr, &LinkBanner>}, // 33 banner manager
+    {"CSuperCallMgr", &MakeLinked<CSuperCallMgr, &LinkSuperCall>, &DropLinked<CSuperCallMgr, &LinkSuperCall>}, // 34 call-card manager
     {"CItemEffectAttachTable", &Make<CItemEffectAttachTable>, &Drop<CItemEffectAttachTable>}, // 35 item effect attachment table
     {"CAngelBadgeMgr", nullptr, nullptr}, // 36 angel-badge manager
     {"CSongListMgr", &Make<CSongListMgr>, &Drop<CSongListMgr>}, // 37 song list manager
-    {"CBabyInfoMgr", nullptr, nullptr}, // 38 baby information manager
+    {"CBabyInfoMgr", &MakeLinked<CBabyInfoMgr, &LinkBabyInfo>, &DropLinked<CBabyInfoMgr, &LinkBabyInfo>}, // 38 baby information manager
     {"CStatePicPreloader", &Make<CStatePicPreloader>, &Drop<CStatePicPreloader>}, // 39 state picture preloader
     {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
     {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client

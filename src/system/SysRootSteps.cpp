@@ -1,3 +1,8 @@
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "dialog/notice/BannerMgr.h"
+#include "dialog/notice/SuperCallMgr.h"
+#include "dialog/notice/SysNotice.h"
+#include "dialog/notice/TopNoticeBar.h"
 #include "note/SongListMgr.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
@@ -197,6 +202,11 @@ void InitializeGame(CSysRoot&)
         game->Initialize();
 }
 
+void ReleaseShowSkeletons(CSysRoot&)
+{
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+}
+
 void ShutdownGame(CSysRoot&)
 {
     if (IGameMgr* game = IGameMgr::Get())
@@ -253,6 +263,42 @@ void LoadCursor(CSysRoot&)
         cursor->Load();
 }
 
+void InitTopNoticeFont(CSysRoot&)
+{
+    if (CTopNoticeBar* bar = CTopNoticeBar::Get())
+        bar->InitFont();
+}
+
+void InitSysNoticeFont(CSysRoot&)
+{
+    if (CSysNotice* notice = CSysNotice::Get())
+        notice->InitFont();
+}
+
+void InitBannerFont(CSysRoot&)
+{
+    if (CBannerMgr* banner = CBannerMgr::Get())
+        banner->InitFont();
+}
+
+void InitSuperCall(CSysRoot&)
+{
+    if (CSuperCallMgr* calls = CSuperCallMgr::Get())
+        calls->InitFont();
+}
+
+void ShutdownBanner(CSysRoot&)
+{
+    if (CBannerMgr* banner = CBannerMgr::Get())
+        banner->ReleasePics();
+}
+
+void ShutdownSuperCall(CSysRoot&)
+{
+    if (CSuperCallMgr* calls = CSuperCallMgr::Get())
+        calls->Shutdown();
+}
+
 // A state still loading when the client closes keeps running on its thread; the state must
 // not be deleted under it.
 void WaitForLoading(CSysRoot&)
@@ -272,8 +318,8 @@ const SStartupStep kStartup1Steps[] = {
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
     {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
     {"CEffectMgr::Initialize", "效果系统初始化", 571, &InitEffects},
-    {"CTopNoticeBar::InitFont", "公告板初始化", 574, nullptr},
-    {"CSysNotice::InitFont", nullptr, 0, nullptr},
+    {"CTopNoticeBar::InitFont", "公告板初始化", 574, &InitTopNoticeFont},
+    {"CSysNotice::InitFont", nullptr, 0, &InitSysNoticeFont},
     {"CStatePicPreloader::Start", nullptr, 0, &StartPreloader},
     {"CPartnerTeamClient::Start", nullptr, 0, nullptr},
     {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
@@ -288,8 +334,8 @@ const SStartupStep kStartup2Steps[] = {
     {"CSysMusic::Init", nullptr, 0, &InitMusic},
     {"CUIPicMgr::LoadPicLists", "界面资源初始化", 742, &PreloadCommonPics},
     {"CQelUIMgr::Initialize", "界面管理初始化", 745, &InitUI},
-    {"CBannerMgr::InitFont", "横幅初始化", 748, nullptr},
-    {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, nullptr},
+    {"CBannerMgr::InitFont", "横幅初始化", 748, &InitBannerFont},
+    {"CSuperCallMgr::Initialize", "呼叫卡初识化", 752, &InitSuperCall},
     {"CSoundMgr::Initialize", "声音模块初始化", 756, &InitSound},
     {"CSoundMgr::LoadSoundTables", nullptr, 0, &LoadSoundTables},
     {"CGameOption::ResetToDefaults", nullptr, 0, &ResetOptions},
@@ -301,11 +347,11 @@ const size_t kStartup2StepCount = sizeof(kStartup2Steps) / sizeof(kStartup2Steps
 const SStartupStep kShutdownSteps[] = {
     {"CStateMgr::WaitForLoading", nullptr, 0, &WaitForLoading},
     {"CStatePicPreloader::Stop", nullptr, 0, &StopPreloader},
-    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, nullptr},
+    {"Ctl2D::CCtlAvtShow::ReleaseSharedResources", nullptr, 0, &ReleaseShowSkeletons},
     {"ReleaseTypedTables", nullptr, 0, &ReleaseTypedTables},
     {"ResetCurrentPackage", nullptr, 0, &ResetPackage},
-    {"CBannerMgr::Shutdown", nullptr, 0, nullptr},
-    {"CSuperCallMgr::Shutdown", nullptr, 0, nullptr},
+    {"CBannerMgr::Shutdown", nullptr, 0, &ShutdownBanner},
+    {"CSuperCallMgr::Shutdown", nullptr, 0, &ShutdownSuperCall},
     {"CUIPicMgr::ReleaseAll", nullptr, 0, &UnloadCommonPics},
     {"CQelGameMgr::Shutdown", nullptr, 0, &ShutdownGame},
     {"CQelUIMgr::Shutdown", nullptr, 0, &ShutdownUI},

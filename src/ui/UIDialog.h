@@ -41,6 +41,17 @@ public:
     virtual void ShowCouponRules(int32_t value) {}
 };
 
+// The super-call pop-up's steps, which the super-call manager drives while the dialog sits in
+// the state manager's super-call slot (the dialog implements this beside its dialog base).
+class ISuperCallSteps {
+public:
+    virtual ~ISuperCallSteps() = default;
+    // One step of the slide-in.
+    virtual void Slide() = 0;
+    // Starts the fade-out.
+    virtual void StartFade() = 0;
+};
+
 // How the owned dialogs are made; each owner fills its entry when its dialog class exists. An
 // empty entry makes no dialog (the creator slot then only drops the old one).
 struct SUIDialogMakers {
@@ -51,6 +62,11 @@ struct SUIDialogMakers {
     std::function<IUIDialog*()> speaker;
     std::function<IUIDialog*()> rankReward;
     std::function<IUIDialog*()> password;
+    // The super-call pop-up: team (0 red, 1 blue), style 0 to 2, title, message, the manager's
+    // font, 0 for 2125 or 1 for 2134. The dialog also implements ISuperCallSteps.
+    std::function<IUIDialog*(uint8_t team, uint8_t style, const char* title, const char* text, uint32_t font,
+                             int superFlag)>
+        superCall;
     // The chat manager forgets a loudspeaker dialog that closed.
     std::function<void(IUIDialog* speaker)> detachSpeaker;
 };

@@ -12,6 +12,7 @@
 #include "2DControl/effects/EftAnimation.h"
 #include "TestCtl.h"
 #include "system/input/InputEvent.h"
+#include "support/ScriptedInputMgr.h"
 #include "system/input/InputMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -165,25 +166,7 @@ TEST(CCtlStatic, InputRaisesTheStandardHandlers) {
 
 namespace {
 
-class CMouseAt : public IInputMgr {
-public:
-    int x = 0, y = 0;
-    void Initialize() override {}
-    void Shutdown() override {}
-    void RequestReacquire() override {}
-    void Poll() override {}
-    void PostEvent(const SInputEvent&) override {}
-    void DispatchEvents() override {}
-    void GetMousePos(int& ox, int& oy) const override {
-        ox = x;
-        oy = y;
-    }
-    uint8_t IsKeyPressed(uint32_t) const override { return 0; }
-    uint8_t IsKeyDown(uint32_t) const override { return 0; }
-    bool HasDanceRug() const override { return false; }
-    void InitDanceRug() override {}
-    void ClearFrameEvents() override {}
-};
+using CMouseAt = testsupport::CScriptedInputMgr;
 
 } // namespace
 

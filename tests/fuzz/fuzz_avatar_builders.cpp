@@ -2,14 +2,11 @@
 // second record, a pet, a baby and an angel. Item ids come from a pool of the ids the builders
 // treat specially or straight from the input; skeletons are one-bone files, so the dressing runs
 // on real models.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "avatar/AvatarBuilders.h"
@@ -20,60 +17,20 @@
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
 
+#include "FuzzAvatarFiles.h"
+
+using namespace fuzzavatar;
+
 namespace {
 constexpr int32_t kPool[] = {kNoItem, 7002, 7006, 7007, 7355, 7288, 8448, 8449, 18197, 20003, 21089, 21090,
                              23548, 23877, 23954, 25247, 25917, 27910, 28196, 28197, 28355, 28198, 29973,
                              900001, 1449, 1010005, 1020005, 1040001, 1051307, 1051500, 1052001, 1053001,
                              1000005, 1000121, 1000145, 1000224, 1000310, 1110004, 100984, 40001, 0, -1};
 
-struct Reader {
-    const uint8_t* p;
-    size_t n;
-    uint8_t Byte()
-    {
-        if (!n)
-            return 0;
-        --n;
-        return *p++;
-    }
-    int32_t Int()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(Byte()) << (8 * i);
-        return int32_t(v);
-    }
-    // Half the time an id of the pool, otherwise four raw bytes.
-    int32_t Item()
-    {
-        const uint8_t b = Byte();
-        return b & 1 ? kPool[(b >> 1) % (sizeof kPool / sizeof kPool[0])] : Int();
-    }
-};
-
-void WriteSkeleton(const std::string& path)
-{
-    std::string bytes = "HRC000000001";
-    const uint32_t count = 1;
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    bytes.append(reinterpret_cast<const char*>(identity), sizeof identity);
-    bytes.append(8 + 12, '\0');
-    std::string name = "Bip01";
-    name.resize(28, '\0');
-    bytes += name;
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 CResourceMgr* Setup()
 {
     static char folder[] = "/tmp/qelfuzz-avatar-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
-        abort();
-    atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
+    EnterTempFolder(folder);
     for (const char* dir : {"Datas/Avatar", "Datas/PetAvatar", "Datas/Baby/BabyAvatar", "Datas/Baby/ZodiacAngel/Avatar"})
         std::filesystem::create_directories(dir);
     for (const char* name : {"male.hrc", "female.hrc", "007006_man_tail_g.hrc", "007002_man_tail.hrc",
@@ -110,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CResourceMgr* resources = Setup();
     (void)resources;
-    Reader r{data, size};
+    Reader r{data, size, kPool, sizeof kPool / sizeof kPool[0]};
     const uint8_t flags = r.Byte();
     CPlayerInfo first, second;
     FillRecord(r, first);

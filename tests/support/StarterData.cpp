@@ -6,6 +6,8 @@
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
 #include "support/LoginLayouts.h"
+#include "support/StarterAvatarView.h"
+#include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
 
@@ -38,6 +40,17 @@ std::vector<uint32_t> FolderPicture(uint32_t colour)
     return pixels;
 }
 
+// A banner picture of one colour with a white one-pixel frame.
+std::vector<uint32_t> BannerPicture(uint32_t w, uint32_t h, uint32_t colour)
+{
+    std::vector<uint32_t> pixels(size_t(w) * h, colour);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                pixels[size_t(y) * w + x] = 0xFFFFFFFFu;
+    return pixels;
+}
+
 // A 32 x 32 pointer: an opaque white arrow with a black edge on a transparent ground.
 std::vector<uint32_t> PointerPicture()
 {
@@ -65,6 +78,10 @@ uint32_t StarterLogoPixel(uint32_t x, uint32_t y)
     const uint32_t green = std::min<uint32_t>(y, 599) * 255 / 599;
     return 0xFF000040u | red << 16 | green << 8;
 }
+
+uint32_t StarterBannerBackColour(int frame) { return frame == 0 ? 0xFF602080u : 0xFF7030A0u; }
+
+uint32_t StarterBannerScrollColour(int frame) { return frame == 0 ? 0xFFC09020u : 0xFFE0B040u; }
 
 uint32_t StarterFolderColour(size_t index)
 {
@@ -101,6 +118,21 @@ std::vector<uint8_t> BmpBytes(uint32_t w, uint32_t h, const std::vector<uint32_t
         out.resize(out.size() + (stride - w * 3), 0);
     }
     return out;
+}
+
+// The banner of kind 1: a background strip of 336 x 38 and a scroll of 68 x 60, two frames each
+// (the second a little lighter), at the sizes the banner draws them.
+static void AddBannerPictures(ArchiveWriter& archive)
+{
+    for (int frame = 0; frame < 2; ++frame) {
+        const std::string n = std::to_string(frame);
+        archive.Add("UI\\Item2D_Pack\\BannerBack1_" + n + ".png",
+                    PngBytes(kBannerBackWidth, kBannerBackHeight, BannerPicture(kBannerBackWidth, kBannerBackHeight, StarterBannerBackColour(frame))));
+        archive.Add("UI\\Item2D_Pack\\BannerScroll1_" + n + ".png",
+                    PngBytes(kBannerScrollWidth, kBannerScrollHeight, BannerPicture(kBannerScrollWidth, kBannerScrollHeight, StarterBannerScrollColour(frame))));
+    }
+    archive.Add("UI\\Item2D_Pack\\BannerBack1.an", std::string("BannerBack1_0.png\r\nBannerBack1_1.png\r\n"));
+    archive.Add("UI\\Item2D_Pack\\BannerScroll1.an", std::string("BannerScroll1_0.png\r\nBannerScroll1_1.png\r\n"));
 }
 
 void AddStarterData(ArchiveWriter& archive)
@@ -143,12 +175,16 @@ void AddStarterData(ArchiveWriter& archive)
     for (const auto& [member, text] : LoginScreenLayouts())
         archive.Add("UI\\" + member, text);
 
+    AddBannerPictures(archive);
+
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
     archive.Add("Cursor\\cs0.png", PngBytes(kPictureSide, kPictureSide, pointer));
     archive.Add("Cursor\\humer.an", std::string("humer0.png\r\n"));
     archive.Add("Cursor\\humer0.png", PngBytes(kPictureSide, kPictureSide, pointer));
     archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
+    archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
 }
 
 bool WriteStarterData(const std::string& folder)

@@ -1,8 +1,8 @@
 #pragma once
 // A small data set made by our own code with what the client reads while it starts: the logo
 // picture, the common UI picture folders (pid.dat, ani.dat, ann.dat and one generated picture
-// each) and the cursor pictures. `./dev.sh run` starts the client on it when no game data is
-// named, and the start-up tests use it.
+// each), the banner's pictures and the cursor pictures. `./dev.sh run` starts the client on it
+// when no game data is named, and the start-up tests use it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +23,13 @@ uint32_t StarterLogoPixel(uint32_t x, uint32_t y);
 // "<folder>_parts" (two frames: the left and right halves), both of the folder's own picture,
 // whose colour is StarterFolderColour of the folder's place in StarterUIFolders.
 uint32_t StarterFolderColour(size_t index);
+
+// The banner of kind 1 ("Item2D_Pack\BannerBack1.an", "BannerScroll1.an" in the UI package):
+// two frames each, one colour with a white frame, at the sizes the banner draws them.
+constexpr uint32_t kBannerBackWidth = 336, kBannerBackHeight = 38;
+constexpr uint32_t kBannerScrollWidth = 68, kBannerScrollHeight = 60;
+uint32_t StarterBannerBackColour(int frame);
+uint32_t StarterBannerScrollColour(int frame);
 
 // Adds every member of the set to an archive (member names as the client asks for them).
 void AddStarterData(ArchiveWriter& archive);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "system/files/Resource.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -264,6 +267,32 @@ TEST_F(SysRoot, TheInputManagerReadsTheRoomSession)
     CRoomSession::Get()->inGame = 0;
     EXPECT_FALSE(room->IsInGame());
     root.DestroyManagers();
+}
+
+namespace {
+// A shared shop skeleton that reports its deletion.
+class CCountedResource : public IResource {
+public:
+    explicit CCountedResource(bool* deleted) : m_deleted(deleted) {}
+    ~CCountedResource() override { *m_deleted = true; }
+    void Load(const uint8_t*, size_t, int, float) override {}
+
+private:
+    bool* m_deleted;
+};
+} // namespace
+
+TEST_F(SysRoot, TheShutdownReleasesTheShowControlsSharedSkeletons)
+{
+    FakeGameMgr game;
+    bool deleted = false;
+    Ctl2D::CCtlAvtShow::SharedResource(0) = new CCountedResource(&deleted);
+    {
+        CSysRoot root;
+        root.Run();
+    }
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(Ctl2D::CCtlAvtShow::SharedResource(0), nullptr);
 }
 
 TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)

@@ -1,17 +1,11 @@
 // The web host's navigation model, the event sink's messages and the desktop browser hand-off.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 #include "platform/EventPump.h"
-#include "support/TempFolder.h"
+#include "support/RecordingOpener.h"
 #include "ui/web/WebHost.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,34 +31,7 @@ std::vector<SPosted> Drain() {
     return out;
 }
 
-// A recording xdg-open first on PATH for the test's lifetime.
-class CRecordingOpener {
-public:
-    CRecordingOpener() {
-        const fs::path script = folder.Path() / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << Log().string()
-                              << ".tmp\"\nmv \"" << Log().string() << ".tmp\" \"" << Log().string() << "\"\n";
-        fs::permissions(script, fs::perms::owner_all);
-        const char* path = std::getenv("PATH");
-        m_savedPath = path ? path : "";
-        setenv("PATH", (folder.Path().string() + ":" + m_savedPath).c_str(), 1);
-    }
-    ~CRecordingOpener() { setenv("PATH", m_savedPath.c_str(), 1); }
-    fs::path Log() const { return folder.Path() / "argv.txt"; }
-    // The argument lines the opener wrote (waits for the child it runs on its own).
-    std::string Arguments() const {
-        for (int i = 0; i < 500 && !fs::exists(Log()); ++i)
-            usleep(10000);
-        std::ifstream in(Log());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    TempFolder folder{"webhost"};
-
-private:
-    std::string m_savedPath;
-};
+using testsupport::CRecordingOpener;
 
 TEST(WebHost, NoBrowserBeforeCreate) {
     auto* host = new web::CWebHost(nullptr);

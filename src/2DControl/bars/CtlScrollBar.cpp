@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "2DControl/CtlDragStatic.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "system/input/InputEvent.h"
 
 namespace Ctl2D {

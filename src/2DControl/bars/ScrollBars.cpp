@@ -4,9 +4,8 @@
 #include <pugixml.hpp>
 
 #include "2DControl/CtlDragStatic.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "2DControl/layout/XmlAttrSet.h"
-#include "platform/clock/LocalTime.h"
-#include "system/InstanceMgr.h"
 #include "system/base/QelException.h"
 #include "system/input/InputEvent.h"
 #include "system/render/UIPicMgr.h"
@@ -55,8 +54,9 @@ SArrowLooks ReadLooks(const pugi::xml_node* node, int line, const char* function
     return looks;
 }
 
-// An arrow button at its place outside the bar (see the table of places in the docs).
-bool MakeArrow(CCtlScrollBar* bar, CCtlStatic** slot, const pugi::xml_node* node, int line, const char* function,
+// An arrow button at its place outside the bar (see the table of places in the docs): a button
+// with auto-repeat, so a held arrow clicks again every 100 ms.
+bool MakeArrow(CCtlScrollBar* bar, CCtlButton** slot, const pugi::xml_node* node, int line, const char* function,
                bool vertical, bool first) {
     if (*slot)
         return true;
@@ -73,9 +73,19 @@ bool MakeArrow(CCtlScrollBar* bar, CCtlStatic** slot, const pugi::xml_node* node
         const auto top = static_cast<int32_t>((H - static_cast<uint32_t>(h)) >> 1);
         r = first ? SRectI{-w, top, 0, top + h} : SRectI{static_cast<int32_t>(W), top, static_cast<int32_t>(W) + w, top + h};
     }
-    auto arrow = std::make_unique<CScrollArrow>();
-    if (!arrow->Create(looks.normal, looks.hover, looks.pushed, looks.grey, r, bar))
+    auto arrow = std::make_unique<CCtlButton>();
+    arrow->SetAutoRepeat(true);
+    if (w <= 0 || h <= 0) {
+        // A part made without its node, or whose picture the picture manager does not know, has
+        // no size: it keeps its place and can never be pressed.
+        arrow->m_x = static_cast<float>(r.left);
+        arrow->m_y = static_cast<float>(r.top);
+        arrow->m_localRect = {0, 0, r.right - r.left, r.bottom - r.top};
+        bar->AddChild(arrow.get());
+    } else if (!arrow->Create(looks.normal.c_str(), looks.hover.c_str(), looks.pushed.c_str(), looks.grey.c_str(),
+                              nullptr, &r, nullptr, bar, -1)) {
         return false;
+    }
     *slot = arrow.release();
     return true;
 }
@@ -112,76 +122,6 @@ bool MakeThumb(CCtlScrollBar* bar, const pugi::xml_node* node, int line, const c
 }
 
 } // namespace
-
-// ---- arrow button ----
-
-bool CScrollArrow::Create(const std::string& normal, const std::string& hover, const std::string& pushed,
-                          const std::string& grey, const SRectI& rect, CCtlBase* parent) {
-    m_looks[0] = normal;
-    m_looks[1] = hover;
-    m_looks[2] = pushed;
-    m_looks[3] = grey;
-    const bool named = !normal.empty();
-    if (!CCtlStatic::Create(named ? normal.c_str() : nullptr, &rect, parent, -1)) {
-        // Without pictures the button keeps its place (its size may be 0).
-        m_x = static_cast<float>(rect.left);
-        m_y = static_cast<float>(rect.top);
-        m_localRect = {0, 0, rect.right - rect.left, rect.bottom - rect.top};
-        if (parent)
-            parent->AddChild(this);
-    }
-    m_shownLook = 0;
-    return true;
-}
-
-void CScrollArrow::ShowLook(const std::string& name) {
-    const int index = static_cast<int>(&name - m_looks);
-    if (index == m_shownLook || name.empty())
-        return;
-    m_shownLook = index;
-    MakeAnimation(name.c_str(), -1, "Ctl2D::CScrollArrow::ShowLook");
-}
-
-void CScrollArrow::Click() {
-    m_lastClick = LocalNow();
-    Raise(kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<ICtlInput*>(this)), 0);
-}
-
-bool CScrollArrow::OnInput(const SInputEvent& event) {
-    const SPointF point{static_cast<float>(static_cast<int16_t>(event.nData & 0xFFFF)),
-                        static_cast<float>(static_cast<int16_t>(event.nData >> 16))};
-    const bool inside = HitTest(point);
-    TrackHover(event, inside);
-    if (event.nType == INPUT_LBUTTON_UP && m_held) {
-        m_held = 0;
-        ReleaseCaptureIfHeld();
-        return inside;
-    }
-    if (!inside || !TakeHover())
-        return false;
-    if (event.nType == INPUT_LBUTTON_DOWN) {
-        m_held = 1;
-        SetCaptured(true);
-        Click();
-    }
-    return true;
-}
-
-void CScrollArrow::UpdateInput() {
-    UpdateTip();
-    if (IsDisabled())
-        ShowLook(m_looks[3]);
-    else if (m_held)
-        ShowLook(m_looks[2]);
-    else
-        ShowLook(m_looks[m_hover ? 1 : 0]);
-    if (!m_held)
-        return;
-    if (CInstanceMgr* inst = CInstanceMgr::Get())
-        if (ILocalTime* clock = inst->GetLocalTime())
-            if (clock->IsElapsed(&m_lastClick, kRepeatMs, false))
-                Click();
-}
 
 // ---- vertical ----
 

@@ -2,36 +2,10 @@
 // The concrete scroll bars: vertical (with or without arrow buttons), horizontal, and the
 // slider (a horizontal bar without buttons whose position snaps to its page size).
 #include <cstdint>
-#include <string>
 
 #include "2DControl/CtlScrollBar.h"
 
 namespace Ctl2D {
-
-// The arrow button of a bar: four looks (normal, hover, pushed, grey); a left press clicks
-// (code 1) and a held press clicks again every 100 ms.
-class CScrollArrow : public CCtlStatic {
-public:
-    static constexpr uint32_t kRepeatMs = 100;
-
-    CScrollArrow() = default;
-    ~CScrollArrow() override = default;
-    // Looks: the normal picture gives the size; the others default to it.
-    bool Create(const std::string& normal, const std::string& hover, const std::string& pushed,
-                const std::string& grey, const SRectI& rect, CCtlBase* parent);
-
-    bool OnInput(const SInputEvent& event) override;
-    void UpdateInput() override;
-
-    uint8_t m_held = 0;
-    uint32_t m_lastClick = 0;
-
-private:
-    void Click();
-    void ShowLook(const std::string& name);
-    std::string m_looks[4];
-    int m_shownLook = -1;
-};
 
 class CCtlScrollBarV : public CCtlScrollBar {
 public:

@@ -104,6 +104,21 @@ int32_t CCtlReportList::InsertItem(const char* text, uintptr_t data) {
     return row;
 }
 
+int32_t CCtlReportList::InsertItemWithColors(int32_t row, const char* text) {
+    const int32_t at = InsertItemAt(row, text);
+    SListRow* r = at < 0 ? nullptr : GetRow(at);
+    if (!r)
+        return -1;
+    for (SListCell& cell : r->cells) {
+        cell.colour = m_columns.empty() ? SListCell{}.colour : m_columns[0].colour;
+        cell.font = m_columns.empty() ? 0 : m_columns[0].font;
+        cell.flag = 0;
+        cell.useRect = 0;
+    }
+    UpdateScrollRange();
+    return at;
+}
+
 void CCtlReportList::UpdateScrollRange() {
     if (m_scrollBar)
         m_scrollBar->SetRange(0, std::max(0, GetRowCount() - m_visibleRows));

@@ -32,6 +32,10 @@ public:
     int32_t InsertItemAt(int32_t index, const char* text);
     // Appends a row styled by the first column and updates the scroll range.
     int32_t InsertItem(const char* text, uintptr_t data);
+    // Inserts a row at `row` (appended when outside the list) whose cells take the first column's
+    // colour and font with no other style, then updates the scroll range; the new row's index,
+    // or -1 when no row was inserted.
+    int32_t InsertItemWithColors(int32_t row, const char* text);
     void UpdateScrollRange();
     void SetItemText(int32_t row, int32_t column, const char* text, const uint32_t* font = nullptr, uint32_t colour = 0);
     void SetItemFont(int32_t row, int32_t column, bool bold);

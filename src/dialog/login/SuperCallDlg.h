@@ -14,7 +14,7 @@ class CCtlBase;
 class CEftBase;
 } // namespace Ctl2D
 
-class CSuperCallDlg : public CDlgBase {
+class CSuperCallDlg : public CDlgBase, public ISuperCallSteps {
 public:
     static constexpr const char* kLayout = "SuperCallDlg\\SuperCallDlg.xml";
     static constexpr size_t kTextSize = 260;
@@ -27,8 +27,8 @@ public:
     ~CSuperCallDlg() override; // releases layer 12 and the particle effect
 
     void Create() override;
-    void Slide();
-    void StartFade();
+    void Slide() override;
+    void StartFade() override;
     void OnClose(int code, Ctl2D::ICtlInput* sender, int value);
 
     uint8_t GetTeam() const { return m_team; }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dialog/login/MessageDlg.h"
+#include "dialog/login/SuperCallDlg.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "ui/UIDialog.h"
 
@@ -17,4 +18,9 @@ void InstallNoticeMakers(SUIDialogMakers& makers)
     };
     // The message box of layer 11.
     makers.playTime = [](const char* text) -> IUIDialog* { return new (std::nothrow) CFangChenMiDlg(text); };
+    // The super-call pop-up that the super-call manager keeps and drives.
+    makers.superCall = [](uint8_t team, uint8_t style, const char* title, const char* text, uint32_t font,
+                          int superFlag) -> IUIDialog* {
+        return new (std::nothrow) CSuperCallDlg(team, style, title, text, static_cast<int>(font), superFlag);
+    };
 }

@@ -60,7 +60,8 @@ public:
     bool SetInstanceViewport(int slot, const CEffectInstance* owner, const plat::gfx::Rect& rect);
     bool IsInstanceFinished(const CEffectInstance* owner) const;
     void ResetAll();
-    void PlayPreviewEffect();
+    // Plays effect 1 with the preview transform; the instance's slot, or -1.
+    int PlayPreviewEffect();
 
     // Spawning (links rebuilt, roots spawned; nodes of one element for a record).
     void Instantiate(EftInstanceRecord* record, EftTemplate* effect, int tag);

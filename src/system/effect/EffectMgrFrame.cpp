@@ -59,9 +59,9 @@ bool CEffectMgr::SetInstanceTransform(int slot, const CEffectInstance* owner, co
     return true;
 }
 
-void CEffectMgr::PlayPreviewEffect()
+int CEffectMgr::PlayPreviewEffect()
 {
-    CreateInstance(1, m_previewPosition, m_previewRotation, m_previewScale, 1, nullptr, 0, false, nullptr,
+    return CreateInstance(1, m_previewPosition, m_previewRotation, m_previewScale, 1, nullptr, 0, false, nullptr,
                    nullptr, 0);
 }
 

@@ -22,6 +22,9 @@ public:
     virtual void GetMousePos(int& x, int& y) const = 0;
     virtual uint8_t IsKeyPressed(uint32_t scanCode) const = 0;
     virtual uint8_t IsKeyDown(uint32_t scanCode) const = 0;
+    // Whether mouse button 0 (left), 1 (right) or 2 (middle) is held now; an input manager
+    // without a mouse answers 0.
+    virtual uint8_t IsMouseButtonDown(int button) const { return 0; }
     virtual bool HasDanceRug() const = 0;
     virtual void InitDanceRug() = 0;
     virtual void ClearFrameEvents() = 0;

@@ -41,6 +41,7 @@ public:
     void GetMousePos(int& x, int& y) const override;
     uint8_t IsKeyPressed(uint32_t scanCode) const override { return scanCode < 256 ? m_aPressed[scanCode] : 0; }
     uint8_t IsKeyDown(uint32_t scanCode) const override { return scanCode < 256 ? m_aHeld[scanCode] : 0; }
+    uint8_t IsMouseButtonDown(int button) const override { return button >= 0 && button < 3 ? m_aButtonDown[button] : 0; }
     bool HasDanceRug() const override { return m_pDanceRug != nullptr; }
     void InitDanceRug() override;
     void ClearFrameEvents() override { m_vFrameEvents.clear(); }

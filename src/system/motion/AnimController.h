@@ -31,6 +31,8 @@ public:
     float WrapTime(float time) const;
     // Ends the play; the pose holds where it is.
     void Stop() { m_flags &= ~ANIM_PLAYING; }
+    // Sets or clears the playing bit alone (a screen that pauses or resumes a shown model).
+    void SetPlaying(bool playing) { playing ? m_flags |= ANIM_PLAYING : m_flags &= ~ANIM_PLAYING; }
 
     uint32_t loop = 1;
     float speed = 0.03f; // time units per millisecond: 30 per second

@@ -74,12 +74,6 @@ const SPlaced kWedding48[9] = {{{-5, 130, 40}, 15},    {{-20, 135, 27}, 15},   {
 
 using namespace housepots;
 
-
-
-// One pot node: the given mesh, the shared plant skeleton, lighting on, under the root.
-CModelNode* MakePot(CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
-                    const char* meshName, const Vector3& position);
-
 } // namespace
 
 void CStageSceneLoader::BuildHalos(CStageScene& s, CBillboardSet** sets, uint32_t count, const char* texture,
@@ -175,39 +169,10 @@ void CStageSceneLoader::LoadPlantIcons(CStageScene& s)
 
 namespace {
 
-CModelNode* MakePot(CModelNode* root, CMesh** mesh, CHierarchy** skeleton, const char* package,
-                    const char* meshName, const Vector3& position)
+// Where a pot's indicator hangs: by growth stage, the own house's empty pot as a sprout.
+int IndicatorPlace(int stage, bool myHouse)
 {
-    SetCurrentPackage(package);
-    CResourceMgr* mgr = CResourceMgr::Get();
-    *mesh = mgr && meshName ? static_cast<CMesh*>(mgr->LoadMesh(meshName)) : nullptr;
-    *skeleton = mgr ? static_cast<CHierarchy*>(mgr->LoadHierarchy(plantmodel::kSkeleton)) : nullptr;
-    CModelNode* node = CModelNode::Create(*mesh, *skeleton);
-    if (node) {
-        node->GetMeshInstance()->SetLighting(1);
-        node->SetPositionV(position);
-    }
-    ResetCurrentPackage();
-    if (node && root)
-        root->AddChild(node);
-    return node;
-}
-
-// The pot's indicator: one 30 x 30 billboard under the pot node, raised by growth stage.
-void MakeIndicator(CStageScene::SPot& pot, CModelNode* node, int stage, bool myHouse)
-{
-    CBillboardSet* set = CBillboardSet::Create();
-    pot.indicator = set;
-    if (!set)
-        return;
-    pot.billboard = set->CreateBillboard(Vector3(), 30, 30);
-    SetBlend(*set, kBlendSrcAlpha, kBlendInvSrcAlpha);
-    set->m_queue = 2;
-    const int place = myHouse && stage == 0 ? 1 : (stage >= 0 && stage <= 3 ? stage : 0);
-    set->localPosition = kIndicatorOffsets[place];
-    set->dirty = 1;
-    if (node)
-        node->AddChild(set);
+    return myHouse && stage == 0 ? 1 : (stage >= 0 && stage <= 3 ? stage : 0);
 }
 
 } // namespace
@@ -217,7 +182,6 @@ void CStageSceneLoader::BuildCohabitHouse(CStageScene& s, const SStageSceneDef& 
     LoadPlantIcons(s);
     const int n = s.sceneNumber;
     const uint32_t potCount = n == 39 ? 3 : n == 40 ? 4 : 6;
-    const Vector3* positions = n == 39 ? kPots39 : n == 40 ? kPots40 : kPots41;
     s.AllocateObjects(potCount + def.rowCount);
     const CCohabitRoomSession* house = CCohabitRoomSession::Get();
     const CRoomSession* room = CRoomSession::Get();
@@ -231,11 +195,8 @@ void CStageSceneLoader::BuildCohabitHouse(CStageScene& s, const SStageSceneDef& 
         const char* mesh = plantmodel::ChooseMesh(style, kind, stage, false);
         if (!mesh) // a style or stage outside the tables shows the plain pot
             mesh = plantmodel::ChooseMesh(0, 0, 0, false);
-        CModelNode* node = MakePot(s.sceneRoot, &s.objectMeshes[i], &s.objectHierarchies[i],
-                                   plantmodel::kCohabitPackage, mesh, positions[i]);
-        s.objectNodes[i] = node;
         CStageScene::SPot& pot = s.pots[i];
-        MakeIndicator(pot, node, kind ? stage : 0, false);
+        s.RebuildPot(i, pot, mesh, IndicatorPlace(kind ? stage : 0, false), true);
         const uint32_t now = StageNow();
         for (uint32_t& stamp : pot.iconStamp)
             stamp = now;
@@ -274,10 +235,7 @@ void CStageSceneLoader::BuildMyHouse(CStageScene& s, const SStageSceneDef& def)
     const char* mesh = plantmodel::ChooseMesh(garden ? garden->potStyle : 0, kind, stage, true);
     if (!mesh)
         mesh = plantmodel::ChooseMesh(0, 0, 0, true);
-    CModelNode* node =
-        MakePot(s.sceneRoot, &s.objectMeshes[1], &s.objectHierarchies[1], plantmodel::kMyHousePackage, mesh, kMyHousePot);
-    s.objectNodes[1] = node;
-    MakeIndicator(s.myHousePot, node, stage, true);
+    s.RebuildPot(1, s.myHousePot, mesh, IndicatorPlace(stage, true), true);
     // The own house's pot waits for its first request before it idles.
     s.myHousePot.idle = 0;
     const std::vector<STexRect>& list =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../TestCtl.h"
+#include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/PlayerInfo.h"
 #include "system/input/InputEvent.h"
@@ -35,20 +36,33 @@ TEST(AvtShowSetters, StyleIndexMotionsAndClear) {
     const int32_t item = 25793;
     show.SetMotionForItem(9, &item, false);
     EXPECT_EQ(show.m_motionItem, 25793);
-    show.m_pendingMotion = 4;
-    show.m_pendingMotionTime = 99;
+    show.m_dwTurnStamp = 4;
+    show.m_dwTurnInterval = 99;
     show.ResetMotion();
-    EXPECT_EQ(show.m_pendingMotion, -1);
-    EXPECT_EQ(show.m_pendingMotionTime, 0u);
+    EXPECT_EQ(show.m_dwTurnStamp, 0xFFFFFFFFu);
+    EXPECT_EQ(show.m_dwTurnInterval, 0u);
+    show.SetItemMotionEx(2, 1000122, 1, 0, 3);
+    EXPECT_EQ(show.m_nPetSituation, 2);
+    EXPECT_EQ(show.m_nPetKind, 1000122);
+    EXPECT_EQ(show.m_bPetClip, 1);
+    EXPECT_EQ(show.m_bCompanionBlend, 0);
+    EXPECT_EQ(show.m_nPetStage, 3);
+    show.SetHeldItem(4, 1100001, 1, 1);
+    EXPECT_EQ(show.m_nBabySituation, 4);
+    EXPECT_EQ(show.m_nBabyItem, 1100001);
+    EXPECT_EQ(show.m_bBabyClip, 1);
     show.SetCamera(1, 2, 3);
     show.IncViewX();
     show.DecViewZ();
     EXPECT_FLOAT_EQ(show.m_vFramePos[0], 2);
     EXPECT_FLOAT_EQ(show.m_vFramePos[2], 2);
-    show.m_pPetInfo->m_id = 5;
-    show.Clear();
-    EXPECT_EQ(show.m_pPetInfo->m_id, -1);
+    EXPECT_EQ(show.m_pPetInfo->m_stage, 255);
     EXPECT_EQ(show.m_pPetInfo->m_dress[12], kNoItem);
+    const SRectI r{0, 0, 10, 10};
+    show.Create("s", &r, nullptr);
+    show.m_pLabel->SetVisible(true);
+    show.Clear();
+    EXPECT_FALSE(show.m_pLabel->IsVisible());
     CCtlAvtShow::ReleaseSharedResources();
     CCtlAvtShow::ReleaseSharedResources();
     EXPECT_EQ(CCtlAvtShow::SharedResource(0), nullptr);

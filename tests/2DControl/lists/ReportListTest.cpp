@@ -222,4 +222,31 @@ TEST_F(ReportList, ColumnsAndScrollBarFromTheLayoutNode) {
     }
 }
 
+TEST_F(ReportList, InsertItemWithColorsTakesTheFirstColumnsLook) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<ReportList><ScrollBar/><Columns count="2">
+        <Column width="50" color="ff00ff00"/><Column width="60" color="ff0000ff"/></Columns></ReportList>)"));
+    const pugi::xml_node node = doc.first_child();
+    CCtlReportList list;
+    list.SetRowArea({0, 0, 180, 40});
+    list.SetRowHeight(20);
+    const SRectI r{0, 0, 200, 40};
+    ASSERT_TRUE(list.Create(nullptr, &r, nullptr, &node));
+    list.AppendRow("a", false);
+    list.AppendRow("b", false);
+    list.SetItemColor(1, 1, 0xff123456);
+    EXPECT_EQ(list.InsertItemWithColors(1, "new"), 1);
+    const SListRow* row = list.GetRow(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->cells[0].text, "new");
+    for (const SListCell& cell : row->cells) {
+        EXPECT_EQ(cell.colour, 0xff00ff00u);
+        EXPECT_EQ(cell.font, list.GetColumns()[0].font);
+    }
+    EXPECT_EQ(list.InsertItemWithColors(99, "end"), 3);
+    EXPECT_EQ(list.GetScrollBar()->GetMax(), 2) << "laid out again";
+    EXPECT_EQ(list.InsertItemWithColors(0, nullptr), -1);
+    EXPECT_EQ(list.GetRowCount(), 4);
+}
+
 } // namespace

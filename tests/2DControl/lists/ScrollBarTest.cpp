@@ -5,6 +5,7 @@
 
 #include "2DControl/CtlDragStatic.h"
 #include "2DControl/bars/ScrollBars.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "ControlFixture.h"
 #include "../TestCtl.h"
 #include "system/base/QelException.h"

@@ -154,7 +154,7 @@ TEST_F(EffectMgrFrameTest, DeadNodesLeaveInTheTickAndTheirSlotWithThem)
 TEST_F(EffectMgrFrameTest, PreviewPlaysEffectOneAtThePreviewTransform)
 {
     mgr->SetPreviewTransform(Vector3{1, 2, 3}, Vector3{0, 90, 0}, Vector3{2, 2, 2});
-    mgr->PlayPreviewEffect();
+    EXPECT_EQ(mgr->PlayPreviewEffect(), 0);
     ASSERT_EQ(mgr->GetUsedSlots(), (std::vector<int>{0}));
     const EftInstanceRecord* r = mgr->GetRecord(0);
     EXPECT_EQ(r->owner, nullptr);

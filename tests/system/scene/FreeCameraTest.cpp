@@ -5,29 +5,14 @@
 
 #include "platform/math/Math.h"
 #include "system/scene/FreeCamera.h"
+#include "support/ScriptedInputMgr.h"
 #include "system/input/InputMgr.h"
 
 using namespace plat::math;
 
 namespace {
 
-// An input manager whose held keys the test chooses.
-class CHeldKeys : public IInputMgr {
-public:
-    void Initialize() override {}
-    void Shutdown() override {}
-    void RequestReacquire() override {}
-    void Poll() override {}
-    void PostEvent(const SInputEvent&) override {}
-    void DispatchEvents() override {}
-    void GetMousePos(int& x, int& y) const override { x = y = 0; }
-    uint8_t IsKeyPressed(uint32_t key) const override { return IsKeyDown(key); }
-    uint8_t IsKeyDown(uint32_t key) const override { return held.count(key) ? 0x80 : 0; }
-    bool HasDanceRug() const override { return false; }
-    void InitDanceRug() override {}
-    void ClearFrameEvents() override {}
-    std::set<uint32_t> held;
-};
+using CHeldKeys = testsupport::CScriptedInputMgr;
 
 } // namespace
 

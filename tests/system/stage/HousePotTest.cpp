@@ -2,6 +2,17 @@
 // call, the icons and reactions of the per-frame program, and the house operations.
 #include "StageFixture.h"
 #include "StageTestUtil.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/audio/Mixer.h"
+#include "sound/DirectSoundDevice.h"
+#include "sound/MusicPlayer.h"
+#include "sound/SoundChannel.h"
+#include "sound/SoundMgr.h"
+#include "support/AudioFixtures.h"
 #include "support/SceneFiles.h"
 #include "support/UIPicWriter.h"
 #include "system/files/Package.h"
@@ -12,7 +23,11 @@
 #include "system/scene/BillboardSet.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
+#include "system/render/HwBufferMgrD3D.h"
+#include "system/scene/MeshPart.h"
+#include "system/stage/HousePots.h"
 #include "system/stage/PlantModel.h"
+#include "system/stage/StageCatalogue.h"
 
 using namespace stagetest;
 using plat::math::Vector3;
@@ -317,4 +332,167 @@ TEST_F(HouseTest, PhotoFrameFloorAndRemovedNodes)
     auto house = Make(50);
     house->SetHouseObjectTexture(77); // nothing in the own house
     house->SetFloor(400203);          // no floor controller: nothing
+}
+
+namespace {
+
+// A rigid quad (as RigidQuadPart) moved by (dx, dy): the object stands alone at that place.
+SMeshFilePart QuadAt(float dx, float dy)
+{
+    SMeshFilePart part = fixture::RigidQuadPart(0);
+    for (size_t v = 0; v + part.stride <= part.vertexData.size(); v += part.stride) {
+        float xy[2];
+        std::memcpy(xy, part.vertexData.data() + v, sizeof(xy));
+        xy[0] += dx;
+        xy[1] += dy;
+        std::memcpy(part.vertexData.data() + v, xy, sizeof(xy));
+    }
+    for (auto& c : part.centres) {
+        c[0] += dx;
+        c[1] += dy;
+    }
+    return part;
+}
+
+class HousePickTest : public HouseTest {
+protected:
+    // Writes object `object` of scene `number` as a quad of its own at (dx, dy); before the scene.
+    void PlaceObject(int32_t number, uint32_t object, float dx, float dy)
+    {
+        const SStageSceneDef* def = stagecat::FindScene(number);
+        const uint32_t first = number == 50 ? 0 : housepots::PotCount(number);
+        ASSERT_NE(def, nullptr);
+        ASSERT_LT(object - first, def->rowCount);
+        const SMapObjRow& row = def->rows[object - first];
+        writer.AddMapObject(row.package, row.mesh, row.motion, {QuadAt(dx, dy)});
+    }
+    // Picks at the screen centre with the camera 20 units in front of `at`, after the scene's
+    // nodes took their places.
+    bool PickAt(CStageScene& s, const Vector3& at, int32_t* index, bool select)
+    {
+        s.GetSceneRoot()->UpdateWorld(1);
+        std::unique_ptr<CCamera> cam(CCamera::CreateLookAt(at + Vector3(0, 0, -20), at));
+        cameras.ChangeCamera(cam.get());
+        cameras.Update();
+        const bool hit = s.PickMapObject(options->GetWindowWidth() / 2, options->GetWindowHeight() / 2, index, select);
+        cameras.ChangeCamera(cameras.GetDefaultCamera());
+        return hit;
+    }
+    CCameraMgr cameras;
+};
+
+} // namespace
+
+// The cases of the picking table at points over one object each: every object of the fixture is
+// a quad at its own place (the pots at the scene's pot places, the named objects moved apart, the
+// rest at the origin).
+TEST_F(HousePickTest, PickingAtKnownScreenPoints)
+{
+    PlaceObject(40, 11, 30, 30);  // the table
+    PlaceObject(41, 15, 30, 30);  // the wall
+    PlaceObject(49, 12, 30, 30);  // a background building
+    PlaceObject(49, 18, -30, 30); // the screen
+    PlaceObject(50, 0, 30, 30);   // the computer, away from the pot
+    writer.AddScene(41);
+    writer.AddScene(49);
+    writer.AddScene(50);
+    writer.AddScene(52);
+    StartHouse(40);
+    const struct {
+        int32_t scene;
+        Vector3 at;
+        bool select;
+        bool hit;
+        int32_t index, selected;
+    } cases[] = {
+        {40, housepots::kPots40[2], true, true, 2, 2},
+        {40, housepots::kPots40[2], false, true, 2, -1},
+        {40, Vector3(30, 30, 0), true, true, 11, -1},
+        {40, Vector3(-30, -30, 0), true, false, -1, -1},
+        {41, Vector3(30, 30, 0), true, false, -1, -1},
+        {41, housepots::kPots41[5], true, true, 5, 5},
+        {49, Vector3(-30, 30, 0), true, false, -1, -1},
+        {49, Vector3(30, 30, 0), true, true, 12, -1},
+        {50, housepots::kMyHousePot, true, true, 1, 0},
+        {50, housepots::kMyHousePot, false, true, 1, -1},
+        {50, Vector3(30, 30, 0), true, true, 0, -1},
+        {52, Vector3(0, 0, 0), true, false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << " at " << c.at.x << "," << c.at.y << "," << c.at.z);
+        auto s = Make(c.scene);
+        s->selectedPot = 3;
+        int32_t index = 99;
+        EXPECT_EQ(PickAt(*s, c.at, &index, c.select), c.hit);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(s->selectedPot, c.selected);
+    }
+}
+
+// The photo frame's first four vertices take the corners' texture coordinates; positions and the
+// other vertices keep their bytes.
+TEST_F(HouseTest, PhotoFrameWritesTheCornerCoordinates)
+{
+    StartHouse(40);
+    auto s = Make(40);
+    CHwVtxBufferD3D* vb = s->GetObjectMesh(10)->GetPart(0)->GetVertexBuffer();
+    ASSERT_NE(vb, nullptr);
+    ASSERT_EQ(vb->GetVertexSize(), 20u);
+    auto bytes = [&] {
+        const auto* p = static_cast<const uint8_t*>(vb->Lock(0, vb->GetSize(), HWLOCK_READONLY));
+        std::vector<uint8_t> out(p, p + vb->GetSize());
+        vb->Unlock();
+        return out;
+    };
+    std::vector<uint8_t> expected = bytes();
+    // Vertex v's coordinates are bytes 12..19: (1, 0), (0, 1), (0, 0), (1, 1).
+    const uint8_t corners[4][8] = {
+        {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x00},
+        {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F},
+        {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+        {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x80, 0x3F},
+    };
+    for (int v = 0; v < 4; ++v)
+        std::memcpy(expected.data() + 20 * v + 12, corners[v], 8);
+    // Vertex 0 still stands at (-0.5, -0.5, 0).
+    const uint8_t vertex0[12] = {0x00, 0x00, 0x00, 0xBF, 0x00, 0x00, 0x00, 0xBF, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(std::vector<uint8_t>(expected.begin(), expected.begin() + 12), std::vector<uint8_t>(vertex0, vertex0 + 12));
+    s->SetHouseObjectTexture(5);
+    EXPECT_EQ(bytes(), expected);
+}
+
+// Hovering pot 2 plays selection sound 288 + 2 once, however long the pot stays hovered.
+TEST_F(HouseTest, HoverOnPot2PlaysSound290Once)
+{
+    const std::filesystem::path folder = std::filesystem::path(temp->String()) / "sound";
+    auto mixer = std::make_shared<plat::audio::Mixer>();
+    mixer->SetManualOutput(true);
+    CSysMusic music(mixer);
+    ASSERT_TRUE(music.Init());
+    CDirectSoundDevice::UseMixer(mixer);
+    {
+        CSoundMgr sound;
+        sound.SetBaseFolder(folder.string());
+        sound.CreateChannels();
+        ASSERT_TRUE(sound.InitDirectSound(nullptr));
+        // Effect 290's file lasts 291 ms, so the channel tells which effect it holds.
+        std::string path = CSoundMgr::GetEffectPath(290);
+        std::replace(path.begin(), path.end(), '\\', '/');
+        std::filesystem::create_directories((folder / path).parent_path());
+        ASSERT_TRUE(fixture::WriteFile((folder / path).string(), fixture::WaveImage(std::vector<int16_t>(291, 100), 1000, 1)));
+        StartHouse(40);
+        auto s = Make(40);
+        s->Update();
+        const int before = sound.GetCurrentEffectChannel();
+        s->selectedPot = 2;
+        for (int frame = 0; frame < 20; ++frame)
+            s->Update();
+        const int after = sound.GetCurrentEffectChannel();
+        EXPECT_EQ(after, (before + 1) % 10) << "one effect played";
+        uint32_t ms = 0;
+        ASSERT_NE(sound.GetEffectChannel(after), nullptr);
+        EXPECT_TRUE(sound.GetEffectChannel(after)->GetLengthMs(ms));
+        EXPECT_EQ(ms, 291u);
+    }
+    CDirectSoundDevice::UseMixer(nullptr);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// One item as the server lists it (the item bag's record). Only what the baby item lists read is
+// here: the fields of one entry and the entry reader.
+#include <cstdint>
+
+class CBodyReader;
+
+class CBagItem {
+public:
+    CBagItem();
+
+    uint16_t slot = 0;    // 0xFFFF: clothes of the wardrobe
+    uint32_t itemId = 0;  // INT_MAX: an empty entry
+    uint16_t count = 0;   // 0xFFFF: not counted
+    char timeText[21];    // the term as the server words it
+    char name[51];
+    uint16_t levelLimit = 1;
+    uint8_t currency = 0; // 0 G coins, 1 M coins, 4 points
+    uint8_t expired = 0;
+    uint8_t inUse = 0;
+};
+
+// One entry without its slot, as the baby item list (11513) carries it: item id, count, expired,
+// term text, currency, name, level limit, in use. Texts are cut to their fields (logged).
+void ReadBagItemEntry(CBodyReader& reader, CBagItem& item);

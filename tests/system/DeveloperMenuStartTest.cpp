@@ -1,0 +1,103 @@
+// The whole client on the starter set with the developer setting on: it opens on the developer
+// menu, whose screen comes from the starter set, with the arrow at the first entry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "2DControl/CtlBase.h"
+#include "platform/EventPump.h"
+#include "platform/Settings.h"
+#include "platform/Window.h"
+#include "state/StateDebugMenu.h"
+#include "state/StateMgr.h"
+#include "system/QelGameMgr.h"
+#include "system/QelMain.h"
+#include "system/SysRoot.h"
+#include "system/WindowWnd.h"
+#include "support/HeadlessClientEnv.h"
+#include "support/StarterData.h"
+#include "support/TempCwd.h"
+#include "ui/QelUIMgr.h"
+
+namespace {
+
+struct SSeen {
+    int runningFrames = 0;
+    int state = 0;
+    std::string arrowParent;
+    int entries = 0;
+};
+SSeen g_seen;
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_boxes.push_back(text);
+}
+
+void ActivateAtStart(CSysRoot::EEvent event, const char* name, bool)
+{
+    if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CSysMusic::Init")
+        CSysRoot::Get()->SetActive(true);
+}
+
+// After each frame's updates: notes what the running menu shows, and closes after three frames.
+void WatchFrames(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (event != CQelGameMgr::EEvent::Render || g_seen.runningFrames >= 3)
+        return;
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* menu = mgr ? dynamic_cast<CStateDebugMenu*>(mgr->GetCurrentState()) : nullptr;
+    if (!menu || menu->GetPhase() != IState::PHASE_RUNNING)
+        return;
+    g_seen.state = mgr->GetCurrentStateId();
+    if (++g_seen.runningFrames < 3)
+        return;
+    Ctl2D::CCtlBase* arrow = menu->GetArrow();
+    g_seen.arrowParent = arrow && arrow->m_parent ? arrow->m_parent->m_name : "";
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        for (int i = 0; i < CStateDebugMenu::kEntryCount; ++i)
+            g_seen.entries += ui->FindRegisteredCtl(CStateDebugMenu::GetEntryName(i)) != nullptr;
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+}
+
+class DeveloperMenuStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_seen = SSeen{};
+        g_boxes.clear();
+        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        plat::GetSettings().SetInt("debug.developerStates", 1);
+        CSysRoot::SetObserver(&ActivateAtStart);
+        CQelGameMgr::SetObserver(&WatchFrames);
+        m_hooks.installCrashFilter = false;
+        m_hooks.registerExitHandler = false;
+    }
+    void TearDown() override
+    {
+        CQelGameMgr::SetObserver(nullptr);
+        CSysRoot::SetObserver(nullptr);
+        plat::GetSettings().Erase("debug.developerStates");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    CTempCwd m_cwd;
+    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepBox};
+    SEntryHooks m_hooks;
+};
+
+} // namespace
+
+TEST_F(DeveloperMenuStart, TheClientOpensOnTheDeveloperMenu)
+{
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(g_seen.state, 29);
+    EXPECT_EQ(g_seen.runningFrames, 3);
+    EXPECT_EQ(g_seen.entries, CStateDebugMenu::kEntryCount);
+    EXPECT_EQ(g_seen.arrowParent, "game");
+}
