@@ -11,7 +11,6 @@
 #include "data/RoomSession.h"
 #include "data/ServerList.h"
 #include "data/SuperStarData.h"
-#include "dialog/login/QuitDlg.h"
 #include "dialog/noticebox/NoticeMakers.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeDrawing.h"
@@ -41,7 +40,6 @@
 #include "system/scene/SceneResources.h"
 #include "system/SysRoot.h"
 #include "system/SysRootLinks.h"
-#include "system/StateMgrAccess.h"
 #include "system/SysRootTables.h"
 #include "system/services/TimerTable.h"
 #include "system/render/UIPicMgr.h"
@@ -111,7 +109,6 @@ void MakeUIMgr(CSysRoot&)
     if (ui) { // its initialisation makes the 2D batch that every element draws through
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
         InstallNoticeMakers(ui->DialogMakers());
-        SetQuitDialogFactory(&MakeQuitQuestion);
         ui->Links().drawNotices = &DrawBroadcastLines;
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
@@ -123,7 +120,6 @@ void DropUIMgr(CSysRoot&)
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
-    SetQuitDialogFactory(nullptr);
     delete ui;
 }
 
