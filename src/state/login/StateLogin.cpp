@@ -7,6 +7,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/edit/EditText.h"
+#include "data/FriendNoticeQueue.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
 #include "dialog/DlgControls.h"
@@ -153,6 +154,9 @@ void CStateLogin::Initialize()
     }
     EnableScreen(false);
     m_reEnableInput = true;
+    // Names of players who added the last account as a friend are not this log-in's.
+    if (CFriendNoticeQueue* friends = CFriendNoticeQueue::Get())
+        friends->Clear();
     if (m_userName)
         m_userName->TakeFocus();
     if (CSongListMgr* songs = CSongListMgr::Get())
