@@ -7,15 +7,18 @@
 // operations; everything runs on the main thread.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "2DControl/Delegate.h"
 #include "platform/math/Vector.h"
 #include "system/effect/EffectInstance.h"
+#include "system/render/TextureMgr.h"
 #include "system/services/SoundCue.h"
 
 class CAvatarModel;
 class CBitArray;
 class CBabyInfo;
+class CBillboardSet;
 class CPetInfo;
 class CPlayerInfo;
 struct SHierarchyFrame;
@@ -23,6 +26,8 @@ struct SHierarchyFrame;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlChatBubble;
+class CCtlLabel;
+class CCtlStatic;
 }
 
 class CRoomAvatar {
@@ -176,6 +181,30 @@ public:
     float RandomSpiritRadialSpeed(float radius) const;
     float RandomSpiritLiftSpeed(float height) const;
 
+    // The name label and the two icons above a pet or a baby, with its own icon cycle (the pet
+    // and the baby never share frames, counts or stamps).
+    struct SCompanionIcons {
+        Ctl2D::CCtlStatic* labelPanel = nullptr; // in the UI layer, created once, never deleted here
+        Ctl2D::CCtlLabel* label = nullptr;
+        CBillboardSet* expression = nullptr; // owned
+        CBillboardSet* mood = nullptr;       // owned
+        std::vector<STexRect> expressionFrames, moodFrames;
+        int32_t state = 1;
+        uint8_t wanted = 0;
+        int32_t status1 = 0, status2 = 0;
+        int32_t frameIndex = 0, frameCount = 0;
+        uint32_t stamp = 0;
+        std::vector<int32_t> moods; // the moods of the running cycle only
+    };
+    void UpdatePetExpression();
+    void UpdateBabyExpression();
+    void ClearPetExpressionIcons();
+    void ClearBabyExpressionIcons();
+    void ShowCompanionLabels(uint8_t show);
+    // The icon height above the pet: by growth stage, 60 for the large kinds.
+    float PetIconHeight() const;
+    SCompanionIcons m_petIcons, m_babyIcons;
+
     SCompanion m_pet, m_baby, m_spirit;
     int32_t m_nPetSide = 0;
     Vector3 m_vSpiritOffset{6.0f, 10.0f, 6.0f};
@@ -279,6 +308,11 @@ private:
     void PlayCompanionIdle(ECompanion which);
     void PlayAngelClip(uint32_t situation, uint32_t loopMode, bool blend);
     void PlaceCompanions();
+    void BuildCompanionIcons(SCompanionIcons& icons, const char* name, float expressionHeight, float moodHeight);
+    void PlaceCompanionLabels();
+    void PlaceCompanionIcons();
+    void RunIconCycle(SCompanionIcons& icons, bool baby);
+    void DeleteCompanionIcons(SCompanionIcons& icons);
     void ArmNewCompanion(SCompanion& c);
     void FollowCompanions();
     void ArmCompanionsForWalk();
