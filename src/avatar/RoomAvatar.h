@@ -7,6 +7,7 @@
 // operations; everything runs on the main thread.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "2DControl/Delegate.h"
@@ -218,6 +219,21 @@ public:
     CAvatarModel* m_pBabyModel = nullptr;
     CAvatarModel* m_pSpiritModel = nullptr;
     float m_fPetHeading = 0, m_fBabyHeading = 0, m_fSpiritHeading = 0; // radians
+
+    // The local player's chat input (RoomAvatarChat.cpp): in the room (state 6) and the cohabit
+    // house (26) the typed line becomes the server's requests for pet orders, emotes, prop
+    // actions and picture codes, then goes out as a public line. `sender` is the chat panel the
+    // line came from (its text is emptied and it is hidden after a monkey code).
+    void OnChatText(Ctl2D::CCtlBase* sender, const char* text);
+    // What a typed line is judged by: the current state, the own record, the game time.
+    struct SChatInput {
+        int state = -1;
+        const CPlayerInfo* own = nullptr;
+        uint32_t gameTime = 0;
+    };
+    void HandleChatLine(Ctl2D::CCtlBase* sender, std::string_view line, const SChatInput& input);
+    // The game time at which the owning screen last started an emote or prop action here.
+    uint32_t m_dwLastActionTime = 0;
 
     // Pick events, raised with the actor.
     Ctl2D::CDelegateList OnAvatarPetClick, OnAvatarClick, OnAvatarPress, OnPetClick;

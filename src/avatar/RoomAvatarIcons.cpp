@@ -11,6 +11,7 @@
 #include "2DControl/CtlStatic.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
+#include "avatar/RoomAvatarLog.h"
 #include "data/PlayerInfo.h"
 #include "sound/SoundMgr.h"
 #include "system/files/Package.h"
@@ -18,9 +19,6 @@
 #include "system/scene/BillboardSet.h"
 #include "system/scene/SceneMgr.h"
 #include "ui/QelUIMgr.h"
-
-uint32_t RoomAvatarNow();
-bool RoomAvatarElapsed(uint32_t* stamp, uint32_t interval);
 
 using plat::math::Vector3;
 
