@@ -36,13 +36,27 @@ deps() {
 
 configure() { # configure <dir> <cmake args...>
   local dir=$1; shift
+  # A folder configured otherwise (another compiler, other options) is made afresh: the compiler
+  # of a CMake build folder cannot change.
+  if [ -f "$dir/build.ninja" ] && [ "$(cat "$dir/dev-configure" 2>/dev/null)" != "$*" ]; then
+    echo "dev.sh: $dir was configured otherwise; configuring it afresh"
+    rm -rf "$dir"
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    echo "$*" >"$dir/dev-configure"
   fi
 }
 
+# One build for the tests and the fuzz targets (docs/ci-cost.md): clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, libFuzzer's coverage in every object.
+configure_test() {
+  configure build/test -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQEL_SANITIZE=ON -DQEL_TESTS=ON -DQEL_FUZZ=ON -DQEL_UNITY_TESTS=ON
+}
+
 build_test() {
-  configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQEL_SANITIZE=ON -DQEL_TESTS=ON
+  configure_test
   cmake --build build/test -j "$JOBS"
 }
 
@@ -78,13 +92,12 @@ fuzz_one() { # fuzz_one <target> <seconds>
 
 run_fuzz() { # run_fuzz <seconds per target>: bounded libFuzzer runs, JOBS at a time
   local seconds=${1:-20}
-  command -v clang++ >/dev/null || { echo "dev.sh: no clang, fuzz targets skipped"; return 0; }
   ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1 || return 0
-  configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQEL_FUZZ=ON -DQEL_TESTS=OFF
-  cmake --build build/fuzz -j "$JOBS"
+  # The targets come from the test build (already built by ./dev.sh test).
+  configure_test
+  cmake --build build/test -j "$JOBS" --target fuzz_targets
   export -f fuzz_one
-  find build/fuzz/fuzz -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sort \
+  find build/test/fuzz -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sort \
     | xargs -r -P "$JOBS" -I{} bash -c 'fuzz_one "$1" "$2"' _ {} "$seconds"
 }
 
@@ -115,7 +128,7 @@ case "$cmd" in
     # Bounded fuzz runs first, so that ctest's summary closes the output.
     start=$SECONDS
     run_fuzz "${FUZZ_SECONDS:-$(fuzz_seconds_per_target)}"
-    echo "dev.sh: fuzz build and runs took $((SECONDS - start)) s"
+    echo "dev.sh: fuzz runs took $((SECONDS - start)) s"
     # Pixel tests fail rather than skip when the display does not come up.
     export QEL_REQUIRE_DISPLAY=1
     (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")

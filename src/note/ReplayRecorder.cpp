@@ -40,7 +40,7 @@ int32_t SReplayEvent::Word(int offset) const
 {
     int32_t v = 0;
     if (offset >= 16 && offset <= 40)
-        std::memcpy(&v, payload + offset - 16, 4);
+        std::memcpy(&v, payload + (offset - 16), 4);
     return v;
 }
 
@@ -52,7 +52,7 @@ uint8_t SReplayEvent::Byte(int offset) const
 void SReplayEvent::SetWord(int offset, int32_t v)
 {
     if (offset >= 16 && offset <= 40)
-        std::memcpy(payload + offset - 16, &v, 4);
+        std::memcpy(payload + (offset - 16), &v, 4);
 }
 
 void SReplayEvent::SetByte(int offset, uint8_t v)

@@ -84,8 +84,8 @@ TEST(TimerTable, CountdownsFireOnceInKeyOrderAndAreDropped)
 TEST(TimerTable, ShortenRemoveAndListenersThatChangeTheTable)
 {
     plat::clock::FakeTimeSource clock(0);
+    int deleted = 0; // outlives the table, whose destructor deletes the keys that count here
     CTimerTable t(&clock);
-    int deleted = 0;
     t.CreateGroup(3);
     NamedKey* k = new NamedKey(1, &deleted);
     t.AddCountdown(3, k, 3);
