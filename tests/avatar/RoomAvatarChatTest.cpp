@@ -17,7 +17,7 @@
 #include "system/InstanceMgr.h"
 #include "ui/chat/ChatHelper.h"
 
-namespace {
+namespace room_avatar_chat_test {
 
 struct SFrame {
     uint16_t id;
@@ -229,4 +229,4 @@ TEST_F(RoomAvatarChatTest, FloodGuardHoldsRepeatedLines) {
     EXPECT_TRUE(Type("ho").empty());
 }
 
-} // namespace
+} // namespace room_avatar_chat_test

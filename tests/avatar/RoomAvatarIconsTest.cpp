@@ -11,10 +11,10 @@
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
 
+namespace room_avatar_icons_test {
+
 using room_avatar_test::RoomAvatarTest;
 using Icons = CRoomAvatar::SCompanionIcons;
-
-namespace {
 
 // Every picture's frame f has the left edge base + f: empty 1, the mood flip 100 (three
 // frames), the pet expressions 200 + 10 m, the baby flip 300, the baby expressions 400 + 10 m
@@ -232,4 +232,4 @@ TEST_F(RoomAvatarIconsTest, IconsStandAtTheirHeights) {
     }
 }
 
-} // namespace
+} // namespace room_avatar_icons_test
