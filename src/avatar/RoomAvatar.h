@@ -171,6 +171,10 @@ public:
     void PlaceSpirit();
     void UpdateSpirit();
     CAvatarModel* GetSpiritModel() const { return m_pSpiritModel; }
+    // The star-agency customer, scaled 1.3; the owning screen places and releases it (none when
+    // the type builds no model).
+    void CreateCustomerModel(int32_t type);
+    CAvatarModel* GetCustomerModel() const { return m_pCustomerModel; }
     bool SpiritEffectRuns() const;
     void UpdatePetIdle();
     // The pet reacts to a command word of its owner's chat (nothing while it is busy).
@@ -218,6 +222,7 @@ public:
     CAvatarModel* m_pPetModel = nullptr;
     CAvatarModel* m_pBabyModel = nullptr;
     CAvatarModel* m_pSpiritModel = nullptr;
+    CAvatarModel* m_pCustomerModel = nullptr; // not owned
     float m_fPetHeading = 0, m_fBabyHeading = 0, m_fSpiritHeading = 0; // radians
 
     // The local player's chat input (RoomAvatarChat.cpp): in the room (state 6) and the cohabit

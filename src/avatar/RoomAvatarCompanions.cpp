@@ -66,6 +66,14 @@ void CRoomAvatar::CreateBabyModel() {
     BuildCompanionIcons(m_babyIcons, baby->m_name, 40.0f, 30.0f);
 }
 
+void CRoomAvatar::CreateCustomerModel(int32_t type) {
+    SetCurrentPackage("Datas\\customeravatar.bin");
+    m_pCustomerModel = CreateCustomerAvatar(type);
+    if (m_pCustomerModel)
+        m_pCustomerModel->SetScale(1.3f, 1.3f, 1.3f);
+    ResetCurrentPackage();
+}
+
 void CRoomAvatar::ArmNewCompanion(SCompanion& c) {
     m_bActionRunning = 0;
     m_bItemLock = 0;
