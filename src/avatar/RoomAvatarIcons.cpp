@@ -242,8 +242,7 @@ void CRoomAvatar::RunIconCycle(SCompanionIcons& c, bool baby) {
     switch (c.state) {
     case 1:
         SetCurrentPackage("Datas\\UI.bin");
-        std::snprintf(name, sizeof name, baby ? "PetExpr\\Babyexpr%d.an" : "PetExpr\\expr%d.an", 0);
-        Frames(name, &c.moodFrames);
+        Frames("PetExpr\\expr0.an", &c.moodFrames);
         ResetCurrentPackage();
         c.frameCount = static_cast<int32_t>(c.moodFrames.size());
         c.frameIndex = 0;

@@ -17,8 +17,8 @@ using room_avatar_test::RoomAvatarTest;
 using Icons = CRoomAvatar::SCompanionIcons;
 
 // Every picture's frame f has the left edge base + f: empty 1, the mood flip 100 (three
-// frames), the pet expressions 200 + 10 m, the baby flip 300, the baby expressions 400 + 10 m
-// (two frames each).
+// frames, pet and baby alike), the pet expressions 200 + 10 m, the baby expressions 300 (mood 0)
+// and 400 + 10 m (two or three frames).
 testsupport::UIPicEntry Picture(const char* name, int32_t base, int frames) {
     testsupport::UIPicEntry e{name, {}};
     for (int f = 0; f < frames; ++f)
@@ -171,7 +171,7 @@ TEST_F(RoomAvatarIconsTest, BabyMoodsByStatus) {
         b.wanted = 1;
         b.status1 = c.s1;
         b.status2 = c.s2;
-        EXPECT_EQ(RunTo(a, true, 4), (std::vector<int32_t>{300, 301, 302}));
+        EXPECT_EQ(RunTo(a, true, 4), (std::vector<int32_t>{100, 101, 102}));
         EXPECT_EQ(b.moods, c.moods) << c.s1 << " " << c.s2;
     }
 }
@@ -188,7 +188,8 @@ TEST_F(RoomAvatarIconsTest, PetAndBabyCyclesKeepTheirOwnFrames) {
     for (int i = 0; i < 25; ++i) {
         time->now += 100;
         a->UpdatePetExpression();
-        a->UpdateBabyExpression();
+        if (i >= 2) // the baby starts 200 ms later
+            a->UpdateBabyExpression();
         if (petShown.empty() || petShown.back() != Shown(a->m_petIcons.mood))
             petShown.push_back(Shown(a->m_petIcons.mood));
         if (babyShown.empty() || babyShown.back() != Shown(a->m_babyIcons.mood))
@@ -196,7 +197,7 @@ TEST_F(RoomAvatarIconsTest, PetAndBabyCyclesKeepTheirOwnFrames) {
     }
     // Each flip shows all three of its own frames once, in order.
     EXPECT_EQ(petShown, (std::vector<int32_t>{-1, 100, 101, 102}));
-    EXPECT_EQ(babyShown, (std::vector<int32_t>{-1, 300, 301, 302}));
+    EXPECT_EQ(babyShown, (std::vector<int32_t>{-1, 100, 101, 102}));
 }
 
 TEST_F(RoomAvatarIconsTest, IconsStandAtTheirHeights) {
