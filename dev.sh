@@ -136,15 +136,44 @@ case "$cmd" in
   run)
     deps; build_release
     # The client reads its data from archives beside its working folder. Without game data,
-    # run it in build/run on the starter set (docs/starter-data.md), written afresh each time,
-    # so that it starts and reaches the log-in state. QEL_DATA_DIR names a folder that holds
-    # real archives instead.
+    # run it in build/run on the starter set (docs/starter-data.md), written afresh each time.
+    # QEL_DATA_DIR names a folder that holds real archives instead.
     data=${QEL_DATA_DIR:-$ROOT/build/run}
     if [ -z "${QEL_DATA_DIR:-}" ]; then
       build/release/bin/qelstarter "$data" >/dev/null
     fi
-    cd "$data"
-    exec "$ROOT/build/release/bin/qelclient" "$@"
+    if [ $# -gt 0 ]; then
+      cd "$data"
+      exec "$ROOT/build/release/bin/qelclient" "$@"
+    fi
+    # No arguments: the demo. The scripted test peer plays the server on 127.0.0.1 by the rules
+    # of tools/demo/frontdoor.peer (docs/login-screens.md names its accounts); the client runs
+    # with settings of its own that trust the peer's certificate, and the peer is stopped after.
+    demo=$ROOT/build/run-demo
+    port=${QEL_DEMO_PORT:-7000}
+    rm -rf "$demo"
+    mkdir -p "$demo/xdg/qelclient"
+    build/release/bin/testpeer "$ROOT/tools/demo/frontdoor.peer" --port "$port" --cert-out "$demo/peer.pem" \
+      >"$demo/peer.log" 2>&1 &
+    peer=$!
+    for _ in $(seq 50); do
+      grep -q "listening" "$demo/peer.log" 2>/dev/null && break
+      kill -0 "$peer" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! grep -q "listening" "$demo/peer.log" 2>/dev/null; then
+      echo "dev.sh run: the test peer did not start:" >&2
+      cat "$demo/peer.log" >&2
+      kill "$peer" 2>/dev/null
+      exit 1
+    fi
+    printf 'net.caFile = %s\n' "$demo/peer.pem" >"$demo/xdg/qelclient/settings.ini"
+    status=0
+    (cd "$data" && XDG_CONFIG_HOME="$demo/xdg" "$ROOT/build/release/bin/qelclient" 127.0.0.1 "$port" 0) || status=$?
+    kill -TERM "$peer" 2>/dev/null
+    wait "$peer" 2>/dev/null
+    echo "dev.sh run: the peer's log is $demo/peer.log"
+    exit "$status"
     ;;
   bench)
     deps; build_release

@@ -1,5 +1,6 @@
 // Runs a test-peer script (docs/test-peer.md) against a client: listens on 127.0.0.1, plays the
 // script once and reports the first difference. Exit status 0 when every step passed.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,14 @@
 #include "support/net/TestPeer.h"
 
 namespace {
+
+CTestPeer* g_peer = nullptr;
+
+void OnSignal(int)
+{
+    if (g_peer)
+        g_peer->RequestStop();
+}
 
 int Usage() {
     std::fprintf(stderr,
@@ -55,10 +64,21 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        std::printf("testpeer: listening on 127.0.0.1:%u, certificate %s, %zu steps\n", peer.GetPort(),
-                    certOut.empty() ? peer.GetCertFile().c_str() : certOut.c_str(), peer.GetStepCount());
+        std::printf("testpeer: listening on 127.0.0.1:%u, certificate %s, %zu steps, %zu rules\n", peer.GetPort(),
+                    certOut.empty() ? peer.GetCertFile().c_str() : certOut.c_str(), peer.GetStepCount(),
+                    peer.GetRuleCount());
         std::fflush(stdout);
-        if (peer.Run()) {
+        // Rules answer until the peer is told to stop (SIGTERM or SIGINT).
+        g_peer = &peer;
+        std::signal(SIGTERM, &OnSignal);
+        std::signal(SIGINT, &OnSignal);
+        peer.SetLog([](const std::string& text) {
+            std::printf("testpeer: %s\n", text.c_str());
+            std::fflush(stdout);
+        });
+        const bool passed = peer.Run();
+        g_peer = nullptr;
+        if (passed) {
             std::printf("testpeer: PASS\n");
             return 0;
         }

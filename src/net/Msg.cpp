@@ -138,3 +138,10 @@ CMsg& CMsg::ReadString(std::string& text) {
     m_pos += len;
     return *this;
 }
+
+void CMsg::Wipe() {
+    volatile uint8_t* p = m_body.data();
+    for (size_t i = 0; i < m_body.size(); ++i)
+        p[i] = 0;
+    Reset();
+}

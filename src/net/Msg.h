@@ -76,6 +76,8 @@ public:
     // Rewinds to the first field, so that another consumer can read the message from the start;
     // the error flag of the previous reader is dropped with it.
     void Clear() { m_pos = 0; m_error = false; }
+    // Overwrites the body's bytes with zeros, then empties it (a secret sent is not kept).
+    void Wipe();
     // Empties the body and rewinds (the id stays).
     void Reset() { m_body.clear(); m_pos = 0; m_error = false; }
 

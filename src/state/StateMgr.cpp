@@ -64,6 +64,12 @@ CStateMgr* CStateMgr::Get()
     return g_stateMgr;
 }
 
+int& CStateMgr::PendingCommand()
+{
+    static int command = 0;
+    return command;
+}
+
 uint32_t& CStateMgr::KeepAliveTime()
 {
     static uint32_t keepAliveTime = 0;

@@ -91,6 +91,9 @@ public:
     // online-time reminder step in quarter hours (the login resets it).
     static uint32_t& KeepAliveTime();
     static uint32_t& LastReminderStep();
+    // A command a closing notice leaves for the current state to read (15: the place is under
+    // repair); 0 when none.
+    static int& PendingCommand();
 
 private:
     void UpdateReminder();

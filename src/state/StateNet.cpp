@@ -13,6 +13,17 @@ INetHandler* Net()
 }
 } // namespace
 
+INetHandler* StateNetHandler()
+{
+    return Net();
+}
+
+bool StateNetSend(const CMsg& msg, int flag)
+{
+    INetHandler* net = Net();
+    return net && net->Send(msg, flag, 0);
+}
+
 bool StateNetIsConnected()
 {
     INetHandler* net = Net();

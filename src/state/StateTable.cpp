@@ -4,11 +4,13 @@
 #include "state/StateDebugMenu.h"
 #include "state/StateFactory.h"
 #include "state/StateSceneView.h"
+#include "state/lobbysel/StateLobbySel.h"
+#include "state/login/StateLogin.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
-    {1, "CStateLogin", nullptr},
-    {2, "CStateLobbySel", nullptr},
+    {1, "CStateLogin", &CreateState<CStateLogin>},
+    {2, "CStateLobbySel", &CreateState<CStateLobbySel>},
     {3, "CStateLobby", nullptr},
     {4, "CStateMatchLobby", nullptr},
     {5, nullptr, nullptr},

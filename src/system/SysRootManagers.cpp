@@ -10,7 +10,9 @@
 #include "data/GardenData.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
+#include "data/ServerList.h"
 #include "data/SuperStarData.h"
+#include "dialog/noticebox/NoticeMakers.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeDrawing.h"
 #include "dialog/notice/SuperCallMgr.h"
@@ -107,6 +109,7 @@ void MakeUIMgr(CSysRoot&)
     CQelUIMgr* ui = new (std::nothrow) CQelUIMgr();
     if (ui) { // its initialisation makes the 2D batch that every element draws through
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
+        InstallNoticeMakers(ui->DialogMakers());
         ui->Links().drawNotices = &DrawBroadcastLines;
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
@@ -182,7 +185,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CRoomSession", &MakeLinked<CRoomSession, &LinkRoomInput>, &DropLinked<CRoomSession, &LinkRoomInput>}, // 23 room session
     {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
     {"CChatHelper", &Make<CChatHelper>, &Drop<CChatHelper>}, // 25 chat helper (codes, flood guard)
-    {"CServerList", nullptr, nullptr}, // 26 server and channel list
+    {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
     {"CMailBox", nullptr, nullptr}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list

@@ -149,7 +149,7 @@ void CQelUIMgr::DropDialog(IUIDialog* dialog)
     if (!dialog)
         return;
     // A dialog that closes itself from inside its own frame is deleted when the frame is over.
-    if (dialog == m_runningDialog) {
+    if (dialog == m_runningDialog || dialog->IsInHandler()) {
         m_deferredDrops.push_back(dialog);
         return;
     }

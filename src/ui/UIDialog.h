@@ -14,6 +14,9 @@ public:
     // The dialog's answer to Escape when it is on top: closing, unless the dialog answers
     // otherwise (the dialog base raises its default control's click handlers).
     virtual void OnEscape() { Close(); }
+    // True while the dialog is calling its own listeners: replacing it then must wait until
+    // the handler has returned.
+    virtual bool IsInHandler() const { return false; }
 };
 
 // The notice box as the UI manager forwards to it.

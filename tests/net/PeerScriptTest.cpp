@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -107,14 +109,14 @@ TEST(PeerScript, ScriptDrivesTheClientAndReportsTheFirstDifference) {
     struct Case { const char* script; bool pass; const char* failure; } cases[] = {
         {"expect 1000 str:\"ab\" u16:10\nsend 1001 i32:0 str:\"登录\"\n", true, ""},
         {"expect 1000 str:\"ab\" u16:11\n", false,
-         "step 1 (line 1): expected message 1000 with body [02 00 61 62 0b 00] (6 bytes), got message 1000 "
-         "with body [02 00 61 62 0a 00] (6 bytes); first difference at byte 4"},
+         "step 1 (line 1): expected message 1000 with a protected body (6 bytes), got message 1000 "
+         "with a protected body (6 bytes); first difference at byte 4"},
         {"expect 1000 str:\"ab\" ...\nsend 1001 i32:0 str:\"登录\"\n", true, ""},
         {"expect 1000 str:\"ab\" u16:10 u8:0 ...\n", false,
-         "step 1 (line 1): expected message 1000 with body [02 00 61 62 0a 00 00] (7 bytes) and more, got message 1000 "
-         "with body [02 00 61 62 0a 00] (6 bytes); first difference at byte 6"},
+         "step 1 (line 1): expected message 1000 with a protected body (7 bytes) and more, got message 1000 "
+         "with a protected body (6 bytes); first difference at byte 6"},
         {"\n# comment\nexpect 1002 *\n", false,
-         "step 1 (line 3): expected message 1002, got message 1000 with body [02 00 61 62 0a 00] (6 bytes)"},
+         "step 1 (line 3): expected message 1002, got message 1000 with a protected body (6 bytes)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -146,6 +148,85 @@ TEST(PeerScript, ScriptDrivesTheClientAndReportsTheFirstDifference) {
         }
         plat::GetSettings().Erase("net.caFile");
     }
+}
+
+TEST(PeerScript, RulesAnswerIgnoreAndOutliveReconnects) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 1000 str:\"no\" send 1001 i32:-2\n"
+                               "on 1000 send 1001 i32:0 send 2067 u8:1\n"
+                               "on 1018 send 1019 txt:\"ab\" u8:0\n"
+                               "ignore 2100\n",
+                               peer, error))
+        << error;
+    EXPECT_EQ(peer.GetRuleCount(), 4u);
+    EXPECT_EQ(peer.GetStepCount(), 0u);
+    std::vector<std::string> log;
+    std::mutex logLock;
+    peer.SetLog([&](const std::string& text) {
+        std::lock_guard<std::mutex> g(logLock);
+        log.push_back(text);
+    });
+    peer.TrustInSettings();
+    peer.Start();
+    for (const char* account : {"no", "yes"}) {
+        std::unique_ptr<INetHandler> client(CreateQN());
+        Collect got;
+        client->AddListener(MakeNetDelegate(&got, &Collect::OnNetMsg));
+        ASSERT_TRUE(client->Connect("localhost", peer.GetPort()));
+        ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); })) << client->GetLastErrorText();
+        CMsg keepAlive(2100), login(1000), names(1018);
+        login << account << "secret";
+        client->Send(keepAlive, 0, 0);
+        client->Send(login, 1, 0);
+        client->Send(names, 1, 0);
+        const size_t want = std::string(account) == "no" ? 2u : 3u;
+        ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= want; }));
+        int32_t result = 1;
+        MsgReadInt(got.msgs[0], result);
+        EXPECT_EQ(result, std::string(account) == "no" ? -2 : 0);
+        const CMsg& nameAnswer = got.msgs.back();
+        EXPECT_EQ(nameAnswer.GetID(), 1019);
+        EXPECT_EQ(std::vector<uint8_t>(nameAnswer.GetBody(), nameAnswer.GetBody() + nameAnswer.GetBodySize()),
+                  (std::vector<uint8_t>{'a', 'b', 0}));
+        client->Close();
+    }
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    std::lock_guard<std::mutex> g(logLock);
+    std::string all;
+    for (const std::string& line : log)
+        all += line + "\n";
+    EXPECT_EQ(all.find("2100"), std::string::npos) << all;       // ignored silently
+    EXPECT_EQ(all.find("73 65 63"), std::string::npos) << all;   // "sec": no password bytes
+    EXPECT_NE(all.find("message 1000 with a protected body"), std::string::npos) << all;
+    EXPECT_GE(std::count(all.begin(), all.end(), '\n'), 6) << all;
+    plat::GetSettings().Erase("net.caFile");
+}
+
+TEST(PeerScript, BadRulesAreReported) {
+    const struct { const char* text; const char* error; } cases[] = {
+        {"on 1000\n", "line 1: on needs at least one send"},
+        {"ignore 5 send 6\n", "line 1: ignore sends nothing"},
+        {"on x send 1\n", "line 1: on needs a message id (0 to 65535)"},
+        {"on 1 send\n", "line 1: send needs a message id (0 to 65535)"},
+        {"on 1 send 2 txt:abc\n", "line 1: txt needs a quoted text"},
+    };
+    for (const auto& c : cases) {
+        CTestPeer peer;
+        std::string error;
+        EXPECT_FALSE(LoadPeerScript(c.text, peer, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(PeerScript, TheDemoServerLoads) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
+        << error;
+    EXPECT_EQ(peer.GetStepCount(), 0u);
+    EXPECT_EQ(peer.GetRuleCount(), 16u);
 }
 
 } // namespace

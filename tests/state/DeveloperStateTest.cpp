@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "state/DeveloperStates.h"
 #include "state/StateDebugMenu.h"
+#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/StateSceneView.h"
 #include "state/StateServices.h"
@@ -167,6 +168,8 @@ TEST_F(DeveloperStateTest, EnterOnEachEntryRequestsItsState)
         int entry;
         int state; // 0: none
     } cases[] = {{0, 1}, {1, 30}, {2, 0}, {3, 31}, {4, 32}};
+    // The log-in's own screen is not in this test's data: its number makes no state here.
+    CStateFactory::Register(1, [] { return static_cast<IState*>(nullptr); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(CStateDebugMenu::GetEntryState(c.entry), c.state);
@@ -199,6 +202,7 @@ TEST_F(DeveloperStateTest, EnterOnEachEntryRequestsItsState)
         Frames(2);
         EXPECT_EQ(mgr->GetCurrentStateId(), c.state);
     }
+    CStateFactory::ClearRegistered();
 }
 
 TEST_F(DeveloperStateTest, WithoutTheSettingTheNumbersCreateNothingAndNeedAServer)

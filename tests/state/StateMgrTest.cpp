@@ -185,7 +185,9 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAndTheStarAgencyRebuild)
 TEST_F(StateMachineTest, UnbuiltStateClassGivesNoStateButTheNumber)
 {
     CStateFactory::ClearRegistered();
-    EXPECT_EQ(CStateFactory::Create(2), nullptr);
+    EXPECT_EQ(CStateFactory::Create(3), nullptr);
+    // A number whose creator makes nothing leaves the machine without a state.
+    CStateFactory::Register(1, [] { return static_cast<IState*>(nullptr); });
     m_mgr->Start();
     m_mgr->Update();
     EXPECT_EQ(m_mgr->GetCurrentStateId(), 1);

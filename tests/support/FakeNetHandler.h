@@ -7,7 +7,7 @@
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 
-class CFakeNetHandler final : public INetHandler {
+class CFakeNetHandler : public INetHandler {
 public:
     bool Connect(const char*, int) override { m_connected = true; return true; }
     void Close() override { m_connected = false; }

@@ -5,6 +5,7 @@
 
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
+#include "support/LoginLayouts.h"
 #include "support/StarterAvatarView.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
@@ -142,21 +143,37 @@ void AddStarterData(ArchiveWriter& archive)
             logo[size_t(y) * 800 + x] = StarterLogoPixel(x, y);
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
-    const std::vector<std::string> folders = StarterUIFolders();
+    std::vector<std::string> folders = StarterUIFolders();
+    for (const std::string& folder : FrontDoorFolders())
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
     const int32_t side = int32_t(kPictureSide);
     for (size_t i = 0; i < folders.size(); ++i) {
         const std::string& folder = folders[i]; // ends with a backslash
         const std::string stem = Lower(folder.substr(0, folder.size() - 1));
-        const std::vector<std::string> textures = {folder + "starter.png"};
-        const std::vector<UIPicEntry> pictures = {
+        std::vector<std::string> textures = {folder + "starter.png"};
+        std::vector<UIPicEntry> pictures = {
             {stem + "_whole", {{0, 0, 0, 0, 0, 0}}},
             {stem + "_parts", {{0, 0, 0, side / 2, side, 1}, {0, side / 2, 0, side, side, 1}}},
         };
+        // The front-door screens' own pictures, one texture each.
+        for (const SFrontDoorPicture& extra : FrontDoorPictures()) {
+            if (Lower(extra.folder) != Lower(folder))
+                continue;
+            const std::string texture = folder + extra.name + ".png";
+            // Controls look pictures up under the folder of their layout.
+            pictures.push_back({Lower(folder) + extra.name,
+                                {{uint32_t(textures.size()), 0, 0, int32_t(extra.width), int32_t(extra.height), 1}}});
+            textures.push_back(texture);
+            archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
+        }
         archive.Add("UI\\" + folder + "pid.dat", UIPidBytes(textures));
         archive.Add("UI\\" + folder + "ani.dat", UIAniBytes(pictures));
         archive.Add("UI\\" + folder + "ann.dat", UIAnnBytes(pictures));
         archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
     }
+    for (const auto& [member, text] : LoginScreenLayouts())
+        archive.Add("UI\\" + member, text);
 
     AddBannerPictures(archive);
 

@@ -8,6 +8,7 @@
 #include "platform/math/Matrix.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
+#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "system/GameMgr.h"
 #include "system/options/GameOption.h"
@@ -57,6 +58,8 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
     ArchiveWriter arc;
     arc.SetArchiveCount(1);
     ASSERT_TRUE(arc.Write(m_cwd.Path()));
+    // The empty archives hold no log-in screen: the state machine runs without a state here.
+    CStateFactory::Register(CStateMgr::kStateLogin, [] { return static_cast<IState*>(nullptr); });
     {
         CQelGameMgr game;
         game.Initialize();
@@ -111,6 +114,7 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
     }
     EXPECT_EQ(IGameMgr::Get(), nullptr);
     plat::EventPump::Get().Reset();
+    CStateFactory::ClearRegistered();
 }
 
 namespace {

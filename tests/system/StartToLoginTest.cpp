@@ -142,8 +142,9 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
                                                  "UnloadPicFolders", "delete"}));
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
-    // The log-in screen finds the common pictures of the starter set registered.
-    EXPECT_EQ(g_picsAtLogin, 62u);
+    // The log-in screen finds the common pictures of the starter set registered (the notice
+    // box's frame and button among them).
+    EXPECT_EQ(g_picsAtLogin, 64u);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

@@ -73,6 +73,7 @@ public:
     bool HasEffect(const CEftBase* effect) const;
     void ClearEffects();
     size_t GetEffectCount() const { return m_effects.size(); }
+    CEftBase* GetEffect(size_t index) const { return index < m_effects.size() ? m_effects[index] : nullptr; }
 
     // Fields (public: effects, the control base and dialogs set them directly).
     SRectI m_srcRect{0, 0, 0, 0};

@@ -72,6 +72,21 @@ public:
     void SetAccount(const char* account);
     const char* GetAccount() const { return m_account; }
 
+    // What the accepted log-in answer tells of the account (1001).
+    struct SLoginAnswer {
+        static constexpr size_t kNicknameSize = 17;
+        uint8_t openOptions = 0;
+        uint8_t hasAvatar = 0;
+        char nickname[kNicknameSize] = {};
+        uint8_t gender = 0;
+        uint8_t securityPassword = 0;
+    };
+    SLoginAnswer& LoginAnswer() { return m_loginAnswer; }
+    const SLoginAnswer& LoginAnswer() const { return m_loginAnswer; }
+    // The page the web state opens (0: registration).
+    void SetWebPage(int page) { m_webPage = page; }
+    int GetWebPage() const { return m_webPage; }
+
     // Local settings.
     int GetWindowCursor() const { return m_windowCursor; }
     bool GetFullScreen() const { return m_fullScreen != 0; }
@@ -147,6 +162,8 @@ private:
     void BindLayouts();
 
     std::string m_configPath;
+    SLoginAnswer m_loginAnswer;
+    int m_webPage = 0;
     int32_t m_windowCursor = 1;
     uint8_t m_fullScreen = 0;
     uint8_t m_displayByte = 0;

@@ -102,15 +102,19 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error) {
         msg.WriteData(&bits, t.size);
         return true;
     }
-    if (kind == "str") {
+    if (kind == "str" || kind == "txt") {
         if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
-            error = "str needs a quoted text";
+            error = kind + " needs a quoted text";
             return false;
         }
         std::string gbk;
         if (!Utf8ToGbk(value.substr(1, value.size() - 2), gbk)) {
             error = "text has no GBK form";
             return false;
+        }
+        if (kind == "txt") { // the text's bytes alone: no length in front, no terminator
+            msg.WriteData(gbk.data(), static_cast<int>(gbk.size()));
+            return true;
         }
         if (gbk.size() > CMsg::kMaxStringSize) {
             error = "text longer than a string field holds";
@@ -130,6 +134,56 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error) {
     }
     error = "unknown field '" + word + "'";
     return false;
+}
+
+// Fields from w[from] up to the next "send" (or the end) into `bytes`; returns the stop index.
+bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, std::vector<uint8_t>& bytes,
+                 size_t& stop, std::string& error) {
+    CMsg body(id);
+    size_t i = from;
+    for (; i < w.size() && w[i] != "send"; ++i)
+        if (!ParseField(w[i], body, error))
+            return false;
+    bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
+    stop = i;
+    return true;
+}
+
+// "on ID [FIELDS...] send ID [FIELDS...] [send ...]" and "ignore ID [FIELDS...]".
+bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error) {
+    long long n = 0;
+    if (w.size() < 2 || !ParseNumber(w[1], 0, 0xFFFF, n)) {
+        error = w[0] + " needs a message id (0 to 65535)";
+        return false;
+    }
+    SPeerRule rule;
+    rule.line = line;
+    rule.id = static_cast<uint16_t>(n);
+    rule.ignore = w[0] == "ignore";
+    size_t at = 0;
+    if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
+        return false;
+    if (rule.ignore && at != w.size()) {
+        error = "ignore sends nothing";
+        return false;
+    }
+    while (at < w.size()) { // w[at] == "send"
+        if (at + 1 >= w.size() || !ParseNumber(w[at + 1], 0, 0xFFFF, n)) {
+            error = "send needs a message id (0 to 65535)";
+            return false;
+        }
+        std::vector<uint8_t> bytes;
+        const uint16_t id = static_cast<uint16_t>(n);
+        if (!ParseFields(w, at + 2, id, bytes, at, error))
+            return false;
+        rule.replies.emplace_back(id, std::move(bytes));
+    }
+    if (!rule.ignore && rule.replies.empty()) {
+        error = "on needs at least one send";
+        return false;
+    }
+    peer.AddRule(std::move(rule));
+    return true;
 }
 
 bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error) {
@@ -210,6 +264,8 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
                     return false;
             step.bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
         }
+    } else if (cmd == "on" || cmd == "ignore") {
+        return ParseRule(w, line, peer, error);
     } else {
         error = "unknown step '" + cmd + "'";
         return false;

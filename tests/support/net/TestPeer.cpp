@@ -43,11 +43,17 @@ std::string OpenSslError() {
 void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
 
 std::string Describe(uint16_t id, const uint8_t* body, size_t size) {
+    if (IsProtectedPeerId(id))
+        return "message " + std::to_string(id) + " with a protected body (" + std::to_string(size) + " bytes)";
     return "message " + std::to_string(id) + " with body [" + HexBytes(body, size) + "] (" + std::to_string(size) +
            " bytes)";
 }
 
 } // namespace
+
+bool IsProtectedPeerId(uint16_t id) {
+    return id == 1000 || id == 1025 || id == 1027;
+}
 
 std::string HexBytes(const uint8_t* data, size_t size, size_t max) {
     std::string out;
@@ -349,8 +355,91 @@ bool CTestPeer::Run() {
     bool ok = true;
     for (size_t i = 0; i < m_steps.size() && ok; ++i)
         ok = RunStep(i, m_steps[i]);
+    if (ok && !m_rules.empty())
+        ok = Serve();
     m_done = true;
     return ok;
+}
+
+bool CTestPeer::AcceptClient(int timeoutMs, std::string& why) {
+    const auto deadline = Deadline(timeoutMs);
+    m_conn.reset();
+    auto conn = std::make_unique<Conn>();
+    conn->stop = &m_stop;
+    conn->fd = m_listenFd;  // wait on the listening socket first
+    const EIo io = conn->WaitFor(POLLIN, deadline);
+    conn->fd = -1;
+    if (io != kData) {
+        why = std::string("no client connected: ") + IoText(io);
+        return false;
+    }
+    conn->fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (conn->fd < 0) {
+        why = "accept failed";
+        return false;
+    }
+    const int one = 1;
+    setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    conn->ssl = SSL_new(m_ctx);
+    SSL_set_fd(conn->ssl, conn->fd);
+    const EIo hs = conn->Handshake(deadline);
+    if (hs != kData) {
+        why = std::string("TLS handshake failed: ") + (hs == kError ? OpenSslError() : std::string(IoText(hs)));
+        return false;
+    }
+    m_conn = std::move(conn);
+    return true;
+}
+
+CTestPeer& CTestPeer::AddRule(SPeerRule rule) {
+    m_rules.push_back(std::move(rule));
+    return *this;
+}
+
+bool CTestPeer::Serve() {
+    constexpr int kPollMs = 200;
+    while (!m_stop.load()) {
+        if (!m_conn) {
+            std::string why;
+            if (!AcceptClient(kPollMs, why))
+                continue; // nobody yet, or a handshake that failed: wait for the next client
+            Log("client connected");
+        }
+        CMsg got;
+        const EIo io = m_conn->NextMessage(Deadline(kPollMs), got);
+        if (io == kTimeout)
+            continue;
+        if (io != kData) {
+            if (io != kStopped)
+                Log(std::string("client gone: ") + IoText(io));
+            m_conn.reset();
+            continue;
+        }
+        m_received.push_back(got);
+        const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
+        const SPeerRule* rule = nullptr;
+        for (const SPeerRule& r : m_rules) {
+            if (r.id == got.GetID() && body.size() >= r.prefix.size() &&
+                std::equal(r.prefix.begin(), r.prefix.end(), body.begin())) {
+                rule = &r;
+                break;
+            }
+        }
+        if (rule && rule->ignore)
+            continue;
+        Log("got " + Describe(got.GetID(), got.GetBody(), got.GetBodySize()) +
+            (rule ? " (rule of line " + std::to_string(rule->line) + ")" : " (no rule)"));
+        if (!rule)
+            continue;
+        std::vector<uint8_t> out;
+        for (const auto& [id, reply] : rule->replies)
+            AppendFrame(CMsg(id, reply.data(), reply.size()), out);
+        if (!out.empty() && m_conn->WriteAll(out, Deadline(5000)) != kData) {
+            Log("sending failed; waiting for the next client");
+            m_conn.reset();
+        }
+    }
+    return true;
 }
 
 bool CTestPeer::Fail(size_t index, const SPeerStep& step, const std::string& text) {
@@ -372,26 +461,9 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
     if (step.kind == SPeerStep::kAccept || !m_conn) {
         if (step.kind == SPeerStep::kClose)
             return true;
-        m_conn.reset();
-        auto conn = std::make_unique<Conn>();
-        conn->stop = &m_stop;
-        conn->fd = m_listenFd;  // wait on the listening socket first
-        const EIo io = conn->WaitFor(POLLIN, deadline);
-        conn->fd = -1;
-        if (io != kData)
-            return Fail(index, step, std::string("no client connected: ") + IoText(io));
-        conn->fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (conn->fd < 0)
-            return Fail(index, step, "accept failed");
-        const int one = 1;
-        setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        conn->ssl = SSL_new(m_ctx);
-        SSL_set_fd(conn->ssl, conn->fd);
-        const EIo hs = conn->Handshake(deadline);
-        if (hs != kData)
-            return Fail(index, step, std::string("TLS handshake failed: ") +
-                        (hs == kError ? OpenSslError() : std::string(IoText(hs))));
-        m_conn = std::move(conn);
+        std::string why;
+        if (!AcceptClient(TimeoutOf(step), why))
+            return Fail(index, step, why);
         if (step.kind == SPeerStep::kAccept)
             return true;
     }

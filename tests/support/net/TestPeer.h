@@ -28,6 +28,21 @@ struct SPeerStep {
     int line = 0;                // line of a text script, 0 when built in code
 };
 
+// A reactive rule: once the script's steps are done, each message from the client is answered
+// by the first rule whose id (and body start, when given) matches it. `ignore` rules answer
+// nothing and print nothing; a client that goes away is replaced by the next one to connect.
+struct SPeerRule {
+    uint16_t id = 0;
+    std::vector<uint8_t> prefix;
+    bool ignore = false;
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> replies;
+    int line = 0;
+};
+
+// Ids whose bodies carry secrets (the log-in request and the card answers): reports never show
+// them.
+bool IsProtectedPeerId(uint16_t id);
+
 class CTestPeer {
 public:
     // Listens on 127.0.0.1 (`port` 0: any free port) with `cert`, or with a fresh certificate for
@@ -61,6 +76,12 @@ public:
     // Reads `count` messages and sends each straight back.
     CTestPeer& Echo(int count, int timeoutMs = -1);
     CTestPeer& AddStep(SPeerStep step);
+    CTestPeer& AddRule(SPeerRule rule);
+    size_t GetRuleCount() const { return m_rules.size(); }
+    // Where the rule loop reports what it sees (nothing when empty).
+    void SetLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
+    // Ends a rule loop (or a running step) from another thread or a signal handler.
+    void RequestStop() { m_stop = true; }
     size_t GetStepCount() const { return m_steps.size(); }
     const std::vector<SPeerStep>& GetSteps() const { return m_steps; }
 
@@ -81,6 +102,10 @@ public:
 private:
     struct Conn;
     bool RunStep(size_t index, const SPeerStep& step);
+    // Answers by the rules until stopped; clients may come and go.
+    bool Serve();
+    bool AcceptClient(int timeoutMs, std::string& why);
+    void Log(const std::string& text) { if (m_log) m_log(text); }
     bool Fail(size_t index, const SPeerStep& step, const std::string& text);
     int TimeoutOf(const SPeerStep& step) const { return step.timeoutMs >= 0 ? step.timeoutMs : m_defaultTimeout; }
 
@@ -91,6 +116,8 @@ private:
     uint16_t m_port = 0;
     int m_defaultTimeout = 5000;
     std::vector<SPeerStep> m_steps;
+    std::vector<SPeerRule> m_rules;
+    std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;
     std::atomic<bool> m_done{false};

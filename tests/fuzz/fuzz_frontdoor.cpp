@@ -1,0 +1,77 @@
+// Server answers of the front door on arbitrary bytes: sequences of 1001, 1003, 1005, 1012, 1016,
+// 1019, 1024, 1026, 2067 and 2103 into the log-in state and the server selection. A damaged body
+// is refused or dropped, never read outside its bytes; nothing crashes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/RoomSession.h"
+#include "data/ServerList.h"
+#include "net/Msg.h"
+#include "net/NetHandler.h"
+#include "note/SongListMgr.h"
+#include "platform/clock/LocalTime.h"
+#include "state/StateMgr.h"
+#include "state/lobbysel/JudgeScriptReceiver.h"
+#include "state/lobbysel/StateLobbySel.h"
+#include "state/login/StateLogin.h"
+#include "system/InstanceMgr.h"
+#include "system/options/GameOption.h"
+
+namespace {
+
+// A connection that is always up and swallows what is sent.
+class CQuietNet : public INetHandler {
+public:
+    bool Connect(const char*, int) override { return true; }
+    void Close() override {}
+    bool IsConnected() const override { return true; }
+    bool IsReady() const override { return true; }
+    bool IsConnecting() const override { return false; }
+    void SetLoginPending(int) override {}
+    bool IsLoginPending() const override { return false; }
+    bool Send(const CMsg&, int, int) override { return true; }
+    int ProcessMessages() override { return 0; }
+    ENetClose GetCloseReason() const override { return ENetClose::None; }
+    std::string GetLastErrorText() const override { return {}; }
+};
+
+const uint16_t kIds[] = {1001, 1003, 1005, 1012, 1016, 1019, 1024, 1026, 2067, 2103};
+
+struct SWorld {
+    SWorld() : instance(nullptr, CreateLocalTime(), new CQuietNet) {}
+    CInstanceMgr instance;
+    CGameOption options{"/nonexistent/config.dat"};
+    CRoomSession room;
+    CServerList servers;
+    CSongListMgr songs;
+    CStateMgr states;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static SWorld* world = new SWorld;
+    (void)world;
+    judgescript::Reset();
+    CStateLogin login;
+    CStateLobbySel lobby;
+    size_t at = 0;
+    while (at + 3 <= size) {
+        const uint8_t pick = data[at];
+        const size_t length = size_t(data[at + 1]) | size_t(data[at + 2]) << 8;
+        at += 3;
+        const size_t take = length < size - at ? length : size - at;
+        CMsg msg(kIds[(pick & 0x7F) % (sizeof kIds / sizeof kIds[0])], data + at, take);
+        at += take;
+        if (pick & 0x80) {
+            lobby.OnNetMsg(&msg);
+        } else {
+            login.AwaitAnswer();
+            login.OnNetMsg(&msg);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,128 @@
+// The front door's screens from the starter set, drawn by OpenGL on the test display and read
+// back: the log-in screen, the notice box and the server page show our pictures at their places.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlStatic.h"
+#include "2DControl/layout/XMLInterfacePharse.h"
+#include "platform/gfx/Device.h"
+#include "support/GfxTestDevice.h"
+#include "support/LayoutNames.h"
+#include "support/LoginLayouts.h"
+#include "support/PixelDisplay.h"
+#include "support/StarterData.h"
+#include "support/TempCwd.h"
+#include "support/Ui2DHarness.h"
+#include "system/files/ArcFile.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
+
+namespace gfx = plat::gfx;
+
+namespace {
+
+const testsupport::SFrontDoorPicture& Picture(const char* name)
+{
+    for (const auto& p : testsupport::FrontDoorPictures())
+        if (std::string(p.name) == name)
+            return p;
+    static testsupport::SFrontDoorPicture none{};
+    return none;
+}
+
+bool Near(uint32_t got, uint32_t want)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 4)
+            return false;
+    return true;
+}
+
+class FrontDoorPixels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!m_h.Start(gfx::BackendKind::OpenGL))
+            QEL_NO_DISPLAY();
+        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        SaveStartDirectory();
+        CArcFile::StartArc("Datas");
+        m_pics = std::make_unique<CUIPicMgr>();
+        for (const char* folder : {"logindlg\\", "login\\", "lobbysel\\"})
+            ASSERT_TRUE(m_pics->LoadPics(folder, 0)) << folder;
+    }
+    void TearDown() override
+    {
+        m_pics.reset();
+        CArcFile::StopArc();
+        ResetCurrentPackage();
+    }
+    // Draws one layout of the UI package on a black screen and reads it back.
+    std::vector<uint32_t> Draw(const char* layout)
+    {
+        testsupport::LayoutNames names;
+        Ctl2D::CXMLInterfacePharse parser(&names);
+        auto root = std::make_unique<Ctl2D::CCtlStatic>();
+        const Ctl2D::SRectI screen{0, 0, 800, 600};
+        root->Create(nullptr, &screen, nullptr, -1);
+        SetCurrentPackage("Datas\\UI.bin");
+        Ctl2D::SetCurPicFolder(Ctl2D::PicFolderOf(layout));
+        EXPECT_TRUE(parser.LoadScreen(root.get(), layout)) << layout;
+        root->Update(); // places the tree as a frame of the UI manager does
+        m_h.DrawFrame(root.get());
+        return testsupport::ReadTarget(m_h.device);
+    }
+    // The screen at (x, y) shows pixel (px, py) of the named picture.
+    void Expect(const std::vector<uint32_t>& img, int x, int y, const char* picture, int px, int py)
+    {
+        const auto& p = Picture(picture);
+        ASSERT_NE(p.name, nullptr) << picture;
+        const uint32_t want = testsupport::FrontDoorPixels(p)[size_t(py) * p.width + size_t(px)];
+        const uint32_t got = img[size_t(y) * 800 + size_t(x)];
+        EXPECT_TRUE(Near(got, want)) << picture << " at " << x << "," << y << ": " << std::hex << got << " want " << want;
+    }
+
+    testsupport::CUi2DHarness m_h;
+    CTempCwd m_cwd;
+    std::unique_ptr<CUIPicMgr> m_pics;
+};
+
+TEST_F(FrontDoorPixels, LoginScreen)
+{
+    const std::vector<uint32_t> img = Draw("Login\\QelLogin.xml");
+    ASSERT_EQ(img.size(), 800u * 600u);
+    Expect(img, 100, 50, "login_bg", 100, 50);
+    Expect(img, 700, 550, "login_bg", 700, 550);
+    Expect(img, 260, 190, "login_panel", 10, 10);
+    Expect(img, 540, 400, "login_panel", 290, 220);
+    // The OK button at 290,330 inside the panel, its picture at its own size.
+    Expect(img, 300, 335, "login_button", 10, 5);
+    Expect(img, 385, 355, "login_button", 95, 25);
+}
+
+TEST_F(FrontDoorPixels, NoticeBox)
+{
+    const std::vector<uint32_t> img = Draw("logindlg\\NoticeDlg.xml");
+    ASSERT_EQ(img.size(), 800u * 600u);
+    Expect(img, 260, 210, "notice_frame", 10, 10);
+    Expect(img, 540, 370, "notice_frame", 290, 170);
+    EXPECT_TRUE(Near(img[size_t(100) * 800 + 100], 0xFF000000u)) << "nothing outside the box";
+}
+
+TEST_F(FrontDoorPixels, ServerPage)
+{
+    const std::vector<uint32_t> img = Draw("LobbySel\\QelLobbySel.xml");
+    ASSERT_EQ(img.size(), 800u * 600u);
+    Expect(img, 20, 20, "lobbysel_bg", 20, 20);
+    Expect(img, 45, 300, "lobbysel_panel", 5, 240);
+    // Server button 0 at 50,70 (200 x 40).
+    Expect(img, 60, 80, "lobbysel_button", 10, 10);
+    Expect(img, 245, 105, "lobbysel_button", 195, 35);
+}
+
+} // namespace
