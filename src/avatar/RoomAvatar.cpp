@@ -68,7 +68,9 @@ CRoomAvatar::~CRoomAvatar() {
     delete m_pModel;
     m_pModel = nullptr;
     delete m_pPetModel;
+    DeleteCompanionIcons(m_petIcons);
     delete m_pBabyModel;
+    DeleteCompanionIcons(m_babyIcons);
     delete m_pSpiritModel;
     for (CEffectInstance& e : m_trailA)
         e.Stop();

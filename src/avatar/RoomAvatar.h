@@ -7,15 +7,19 @@
 // operations; everything runs on the main thread.
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "2DControl/Delegate.h"
 #include "platform/math/Vector.h"
 #include "system/effect/EffectInstance.h"
+#include "system/render/TextureMgr.h"
 #include "system/services/SoundCue.h"
 
 class CAvatarModel;
 class CBitArray;
 class CBabyInfo;
+class CBillboardSet;
 class CPetInfo;
 class CPlayerInfo;
 struct SHierarchyFrame;
@@ -23,6 +27,8 @@ struct SHierarchyFrame;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlChatBubble;
+class CCtlLabel;
+class CCtlStatic;
 }
 
 class CRoomAvatar {
@@ -165,6 +171,10 @@ public:
     void PlaceSpirit();
     void UpdateSpirit();
     CAvatarModel* GetSpiritModel() const { return m_pSpiritModel; }
+    // The star-agency customer, scaled 1.3; the owning screen places and releases it (none when
+    // the type builds no model).
+    void CreateCustomerModel(int32_t type);
+    CAvatarModel* GetCustomerModel() const { return m_pCustomerModel; }
     bool SpiritEffectRuns() const;
     void UpdatePetIdle();
     // The pet reacts to a command word of its owner's chat (nothing while it is busy).
@@ -175,6 +185,30 @@ public:
     float StepSpiritWander(int32_t sign);
     float RandomSpiritRadialSpeed(float radius) const;
     float RandomSpiritLiftSpeed(float height) const;
+
+    // The name label and the two icons above a pet or a baby, with its own icon cycle (the pet
+    // and the baby never share frames, counts or stamps).
+    struct SCompanionIcons {
+        Ctl2D::CCtlStatic* labelPanel = nullptr; // in the UI layer, created once, never deleted here
+        Ctl2D::CCtlLabel* label = nullptr;
+        CBillboardSet* expression = nullptr; // owned
+        CBillboardSet* mood = nullptr;       // owned
+        std::vector<STexRect> expressionFrames, moodFrames;
+        int32_t state = 1;
+        uint8_t wanted = 0;
+        int32_t status1 = 0, status2 = 0;
+        int32_t frameIndex = 0, frameCount = 0;
+        uint32_t stamp = 0;
+        std::vector<int32_t> moods; // the moods of the running cycle only
+    };
+    void UpdatePetExpression();
+    void UpdateBabyExpression();
+    void ClearPetExpressionIcons();
+    void ClearBabyExpressionIcons();
+    void ShowCompanionLabels(uint8_t show);
+    // The icon height above the pet: by growth stage, 60 for the large kinds.
+    float PetIconHeight() const;
+    SCompanionIcons m_petIcons, m_babyIcons;
 
     SCompanion m_pet, m_baby, m_spirit;
     int32_t m_nPetSide = 0;
@@ -188,7 +222,23 @@ public:
     CAvatarModel* m_pPetModel = nullptr;
     CAvatarModel* m_pBabyModel = nullptr;
     CAvatarModel* m_pSpiritModel = nullptr;
+    CAvatarModel* m_pCustomerModel = nullptr; // not owned
     float m_fPetHeading = 0, m_fBabyHeading = 0, m_fSpiritHeading = 0; // radians
+
+    // The local player's chat input (RoomAvatarChat.cpp): in the room (state 6) and the cohabit
+    // house (26) the typed line becomes the server's requests for pet orders, emotes, prop
+    // actions and picture codes, then goes out as a public line. `sender` is the chat panel the
+    // line came from (its text is emptied and it is hidden after a monkey code).
+    void OnChatText(Ctl2D::CCtlBase* sender, const char* text);
+    // What a typed line is judged by: the current state, the own record, the game time.
+    struct SChatInput {
+        int state = -1;
+        const CPlayerInfo* own = nullptr;
+        uint32_t gameTime = 0;
+    };
+    void HandleChatLine(Ctl2D::CCtlBase* sender, std::string_view line, const SChatInput& input);
+    // The game time at which the owning screen last started an emote or prop action here.
+    uint32_t m_dwLastActionTime = 0;
 
     // Pick events, raised with the actor.
     Ctl2D::CDelegateList OnAvatarPetClick, OnAvatarClick, OnAvatarPress, OnPetClick;
@@ -279,6 +329,11 @@ private:
     void PlayCompanionIdle(ECompanion which);
     void PlayAngelClip(uint32_t situation, uint32_t loopMode, bool blend);
     void PlaceCompanions();
+    void BuildCompanionIcons(SCompanionIcons& icons, const char* name, float expressionHeight, float moodHeight);
+    void PlaceCompanionLabels();
+    void PlaceCompanionIcons();
+    void RunIconCycle(SCompanionIcons& icons, bool baby);
+    void DeleteCompanionIcons(SCompanionIcons& icons);
     void ArmNewCompanion(SCompanion& c);
     void FollowCompanions();
     void ArmCompanionsForWalk();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "2DControl/CtlStatic.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
@@ -35,14 +36,22 @@ void Place(CAvatarModel* model, const Vector3& p) {
 } // namespace
 
 void CRoomAvatar::CreatePetModel() {
-    CPetInfo* pet = m_pRecord ? m_pRecord->m_pCurrentPet : nullptr;
-    if (!pet)
+    if (!m_pRecord)
         return;
+    CPetInfo* pet = m_pRecord->m_pCurrentPet;
+    if (!pet) {
+        if (m_petIcons.labelPanel)
+            m_petIcons.labelPanel->SetVisible(false);
+        return;
+    }
     SetCurrentPackage("Datas\\petavatar.bin");
     CAvatarModel* model = CreatePetAvatar(*pet, false, 0);
     ResetCurrentPackage();
     delete m_pPetModel;
     m_pPetModel = model;
+    // The expression icon stands by growth stage alone; the mood icon also rises for the large kinds.
+    const float stageHeight = 30.0f + 10.0f * static_cast<float>(pet->m_stage < 3 ? pet->m_stage : 3);
+    BuildCompanionIcons(m_petIcons, pet->m_name, stageHeight, PetIconHeight());
 }
 
 void CRoomAvatar::CreateBabyModel() {
@@ -54,6 +63,15 @@ void CRoomAvatar::CreateBabyModel() {
     ResetCurrentPackage();
     delete m_pBabyModel;
     m_pBabyModel = model;
+    BuildCompanionIcons(m_babyIcons, baby->m_name, 40.0f, 30.0f);
+}
+
+void CRoomAvatar::CreateCustomerModel(int32_t type) {
+    SetCurrentPackage("Datas\\customeravatar.bin");
+    m_pCustomerModel = CreateCustomerAvatar(type);
+    if (m_pCustomerModel)
+        m_pCustomerModel->SetScale(1.3f, 1.3f, 1.3f);
+    ResetCurrentPackage();
 }
 
 void CRoomAvatar::ArmNewCompanion(SCompanion& c) {
@@ -84,11 +102,19 @@ void CRoomAvatar::SetBaby(CBabyInfo* baby) {
 }
 
 void CRoomAvatar::RemovePet() {
+    if (!m_pPetModel)
+        return;
+    if (m_petIcons.labelPanel)
+        m_petIcons.labelPanel->SetVisible(false);
     delete m_pPetModel;
     m_pPetModel = nullptr;
 }
 
 void CRoomAvatar::RemoveBaby() {
+    if (!m_pBabyModel)
+        return;
+    if (m_babyIcons.labelPanel)
+        m_babyIcons.labelPanel->SetVisible(false);
     delete m_pBabyModel;
     m_pBabyModel = nullptr;
 }

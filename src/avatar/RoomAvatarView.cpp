@@ -162,7 +162,9 @@ void CRoomAvatar::Update() {
     PlaceCompanions();
     PlaceModel(StandingLift());
     PlaceFloatingControls();
+    PlaceCompanionLabels();
     FollowCompanions();
+    PlaceCompanionIcons();
 }
 
 void CRoomAvatar::UpdateMouseHover() {

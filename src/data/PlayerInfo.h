@@ -253,10 +253,13 @@ struct SPlayerFields {
     uint8_t m_form = 255; // the player's form 0..4 in the social scenes; 255 none
     int32_t m_kind60Item = 0; // the item of kind 60 the player shows (0 none); lowers the aura
     uint8_t m_angelKind = 255; // the player's spirit: 0..11 effect spirits, 12 and 13 models
+    // One value per social emote code 0..16; kEmoteMissing marks an emote the player lacks.
+    int32_t m_emoteValues[17] = {};
 };
 
 class CPlayerInfo : public SPlayerFields {
 public:
+    static constexpr int32_t kEmoteMissing = 0x7FFFFFFF;
     static constexpr int kMaxPets = 16;
     static constexpr int kBaseParts = 21;
     static constexpr int kWornSlots = 22;

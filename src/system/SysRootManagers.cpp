@@ -3,6 +3,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "data/BabyInfoMgr.h"
 #include "data/ChatSysMgr.h"
+#include "ui/chat/ChatHelper.h"
 #include "data/CohabitRoomSession.h"
 #include "data/FamilyData.h"
 #include "data/FriendNoticeQueue.h"
@@ -183,7 +184,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
     {"CRoomSession", &MakeLinked<CRoomSession, &LinkRoomInput>, &DropLinked<CRoomSession, &LinkRoomInput>}, // 23 room session
     {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
-    {"CChatHelper", nullptr, nullptr}, // 25 family chat helper
+    {"CChatHelper", &Make<CChatHelper>, &Drop<CChatHelper>}, // 25 chat helper (codes, flood guard)
     {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
     {"CMailBox", nullptr, nullptr}, // 28 mail box

@@ -156,4 +156,10 @@ TEST_F(RoomAvatarTest, PetCommandsByKind) {
     record.m_pCurrentPet = nullptr;
 }
 
+TEST_F(RoomAvatarTest, ACustomerTypeWithoutModelLeavesNone) {
+    CRoomAvatar* a = Actor();
+    a->CreateCustomerModel(12345); // no customer file in the fixture
+    EXPECT_EQ(a->GetCustomerModel(), nullptr);
+}
+
 } // namespace

@@ -39,6 +39,7 @@ protected:
                 if (!dancer_test::FemaleClipName(category, position).empty())
                     names.push_back(dancer_test::FemaleClipName(category, position));
         fixture::AddMotionClips(archive, "Motion", names, 40.0f);
+        AddFiles();
         StartLibrary(1);
         time = new testsupport::CFakeLocalTime;
         time->now = 1000;
@@ -46,6 +47,8 @@ protected:
         map38 = testsupport::WalkMapWithWall(testsupport::kScene38Map, kWallFrom, kWallTo);
         std::srand(7);
     }
+    // More archive files of a derived fixture, added before the library starts.
+    virtual void AddFiles() {}
     void TearDown() override {
         actors.clear();
         inst.reset();

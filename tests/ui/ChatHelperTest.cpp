@@ -62,3 +62,28 @@ TEST(ChatHelper, WordWrapCharacterClasses) {
 }
 
 } // namespace
+
+TEST(ChatHelper, MonkeyAndKittyCodesMatchTheWholeLine) {
+    const struct {
+        const char* text;
+        uint8_t monkey, kitty;
+    } cases[] = {
+        {"/yo05", 4, 255}, {"/yo24", 23, 255}, {"/yo25", 255, 255}, {"/yo05 ", 255, 255},
+        {"/YO05", 255, 255}, {"/hk01", 255, 0},  {"/hk06", 255, 5},   {"/hk07", 255, 255},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CChatHelper::MatchMonkeyCode(c.text), c.monkey) << c.text;
+        EXPECT_EQ(CChatHelper::MatchKittyCode(c.text), c.kitty) << c.text;
+    }
+}
+
+TEST(ChatHelper, FloodGuard) {
+    CChatHelper helper;
+    EXPECT_EQ(CChatHelper::Get(), &helper);
+    EXPECT_EQ(helper.CheckFlood("hi", 10000), 0);
+    EXPECT_EQ(helper.CheckFlood("hi", 12500), 2);
+    EXPECT_EQ(helper.CheckFlood("hi", 13000), 0);
+    EXPECT_EQ(helper.CheckFlood("ho", 13800), 1);
+    EXPECT_EQ(helper.CheckFlood("hi", 15000), 2) << "the refused line was not remembered";
+    EXPECT_EQ(helper.CheckFlood("ho", 15000), 0);
+}

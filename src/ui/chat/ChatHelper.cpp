@@ -1,6 +1,7 @@
 #include "ui/chat/ChatHelper.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "2DControl/CtlStatic.h"
@@ -52,3 +53,48 @@ void CChatHelper::FindExpressionCodes(const std::string& text, ExpressionList* o
 bool IsBlankChar(unsigned char c) { return c == ' ' || c == '\t'; }
 
 bool IsAsciiWordChar(unsigned char c) { return !IsBlankChar(c) && c < 0x80; }
+
+namespace {
+CChatHelper* g_chatHelper = nullptr;
+
+// The index of `text` among the five-byte codes `prefix` + two digits from 01 to `count`.
+uint8_t MatchNumberedCode(std::string_view text, const char* prefix, int count) {
+    if (text.size() != 5)
+        return CChatHelper::kNoCode;
+    char code[8];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(code, sizeof code, "%s%02d", prefix, i + 1);
+        if (text == code)
+            return static_cast<uint8_t>(i);
+    }
+    return CChatHelper::kNoCode;
+}
+} // namespace
+
+CChatHelper::CChatHelper() { g_chatHelper = this; }
+
+CChatHelper::~CChatHelper() {
+    if (g_chatHelper == this)
+        g_chatHelper = nullptr;
+}
+
+CChatHelper* CChatHelper::Get() { return g_chatHelper; }
+
+uint8_t CChatHelper::MatchMonkeyCode(std::string_view text) { return MatchNumberedCode(text, "/yo", 24); }
+
+uint8_t CChatHelper::MatchKittyCode(std::string_view text) { return MatchNumberedCode(text, "/hk", 6); }
+
+int CChatHelper::CheckFlood(std::string_view text, uint32_t now) {
+    const uint32_t since = now - m_lastLineTime;
+    if (text == m_lastLine) {
+        if (since < 3000)
+            return 2;
+        m_lastLineTime = now;
+        return 0;
+    }
+    if (since < 1000)
+        return 1;
+    m_lastLine.assign(text);
+    m_lastLineTime = now;
+    return 0;
+}

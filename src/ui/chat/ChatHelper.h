@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ctl2D {
@@ -30,7 +31,15 @@ using ExpressionList = std::vector<std::unique_ptr<ExpressionOccurrence>>;
 
 class CChatHelper {
 public:
+    // The system root makes the one instance among the managers; the flood guard lives in it.
+    CChatHelper();
+    ~CChatHelper();
+    CChatHelper(const CChatHelper&) = delete;
+    CChatHelper& operator=(const CChatHelper&) = delete;
+    static CChatHelper* Get();
+
     static constexpr int kExpressionCount = 48;
+    static constexpr uint8_t kNoCode = 255;
     static constexpr uint32_t kExpressionPeriod = 200;
 
     static int GetExpressionCount() { return kExpressionCount; }
@@ -40,6 +49,20 @@ public:
     // copy), ordered by position; entries of the same position keep the table order. Null does
     // nothing.
     static void FindExpressionCodes(const std::string& text, ExpressionList* out);
+
+    // The index of the whole line among "/yo01".."/yo24" (0..23) or "/hk01".."/hk06" (0..5),
+    // byte for byte; kNoCode for none.
+    static uint8_t MatchMonkeyCode(std::string_view text);
+    static uint8_t MatchKittyCode(std::string_view text);
+
+    // The flood guard of ordinary lines at local time `now`: 0 lets the line pass (and
+    // remembers it), 1 a different line within 1,000 ms of the last, 2 the same line within
+    // 3,000 ms. A refused line is not remembered.
+    int CheckFlood(std::string_view text, uint32_t now);
+
+private:
+    std::string m_lastLine;
+    uint32_t m_lastLineTime = 0;
 };
 
 // Word-wrap character classes of the text list.
