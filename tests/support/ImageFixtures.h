@@ -12,6 +12,11 @@ bool WritePng(const std::string& path, uint32_t w, uint32_t h, const std::vector
 // The picture sheet of the control pixel tests: 256 pixels wide, one band of 20 rows for each
 // colour, top down, written as a PNG.
 bool WriteBandSheet(const std::string& path, const std::vector<uint32_t>& bands);
+// The colours those tests give their bands, shared so that every test reads the same names.
+namespace bands {
+constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kWhite = 0xFFFFFFFF,
+                   kYellow = 0xFFFFFF00, kMagenta = 0xFFFF00FF;
+} // namespace bands
 // The bytes of a PNG of w x h pixels given as 0xAARRGGBB, alpha kept; empty on failure.
 std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
 

@@ -28,7 +28,7 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+using namespace testsupport::bands;
 
 TEST(ChatBubblePixel, TwoBubblesNewestOnTopOlderBelow) {
     testsupport::CUi2DHarness h;

@@ -37,8 +37,7 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kWhite = 0xFFFFFFFF,
-                   kYellow = 0xFFFFFF00, kMagenta = 0xFFFF00FF;
+using namespace testsupport::bands;
 
 testsupport::LayoutAttrs Button(const char* name, int x, int y) {
     return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", "40"}, {"h", "20"},

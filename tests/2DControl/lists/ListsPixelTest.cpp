@@ -36,9 +36,7 @@ using namespace Ctl2D;
 
 namespace {
 
-// Colours of the picture sheet, one band of 20 rows each.
-constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kWhite = 0xFFFFFFFF,
-                   kYellow = 0xFFFFFF00, kMagenta = 0xFFFF00FF;
+using namespace testsupport::bands;
 
 TEST(ListsPixel, ListsBarsCountersAndTabsOfOneLayout) {
     testsupport::CUi2DHarness h;
