@@ -222,3 +222,38 @@ TEST(ImageHeader, PicturesOfOurOwnWritersFitAndDecode)
     Image img;
     EXPECT_TRUE(DecodeImage(tga.data(), tga.size(), &img));
 }
+
+TEST(ImageHeader, JpegHuffmanTableOfMoreThan256CodesIsRefusedUndecoded)
+{
+    // An honest JPEG of our writer, then the same with one more table put in front: it claims
+    // 255 codes of length 1 and 2 of length 2, 257 in all, which the reader's code list cannot hold.
+    const uint32_t w = 16, h = 8;
+    std::vector<uint32_t> pixels(size_t(w) * h, 0xFF336699u);
+    const std::string path = ::testing::TempDir() + "imageheader_huffman.jpg";
+    ASSERT_TRUE(WriteImageFile(path, IFT_JPG, w, h, pixels.data(), w * 4));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> honest((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+    ASSERT_EQ(CheckImageHeader(honest.data(), honest.size(), nullptr, nullptr), ImageCheck::Fits);
+
+    std::vector<uint8_t> table = {0xFF, 0xC4, 0x01, 0x14, 0x00, 255, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    table.resize(table.size() + 257, 0x00); // 2 + 17 + 257 = 0x114 bytes of segment
+    std::vector<uint8_t> hostile(honest.begin(), honest.begin() + 2);
+    hostile.insert(hostile.end(), table.begin(), table.end());
+    hostile.insert(hostile.end(), honest.begin() + 2, honest.end());
+    EXPECT_EQ(CheckImageHeader(hostile.data(), hostile.size(), nullptr, nullptr), ImageCheck::Unknown);
+    Image img;
+    EXPECT_FALSE(DecodeImage(hostile.data(), hostile.size(), &img));
+
+    // 256 codes is the most a table may hold: 255 of length 8 and one of length 9 pass.
+    table[5] = 0;
+    table[6] = 0;
+    table[12] = 255;
+    table[13] = 1;
+    table.resize(table.size() - 1);
+    table[3] = 0x13;
+    std::vector<uint8_t> full(honest.begin(), honest.begin() + 2);
+    full.insert(full.end(), table.begin(), table.end());
+    full.insert(full.end(), honest.begin() + 2, honest.end());
+    EXPECT_EQ(CheckImageHeader(full.data(), full.size(), nullptr, nullptr), ImageCheck::Fits);
+}

@@ -93,6 +93,40 @@ bool ClaimedSize(Kind kind, const uint8_t* data, size_t size, uint32_t* w, uint3
     return false;
 }
 
+// Every Huffman table of a JPEG (DHT segments, also those between the scans of a progressive
+// file) holds at most 256 codes and lies inside its segment. The JPEG reader builds its code
+// list in a 257-entry array without that check, so a table claiming more codes would write past
+// it.
+bool JpegHuffmanTablesFit(const uint8_t* data, size_t size)
+{
+    size_t pos = 2;
+    while (pos + 4 <= size) {
+        if (data[pos] != 0xFF) {
+            ++pos; // entropy-coded bytes of a scan
+            continue;
+        }
+        const uint8_t marker = data[pos + 1];
+        if (marker == 0xFF || marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += marker == 0xFF ? 1 : 2; // fill, stuffed byte or a marker without a segment
+            continue;
+        }
+        if (marker == 0xD9) return true;
+        const size_t end = pos + 2 + Be16(data + pos + 2);
+        if (marker == 0xC4) {
+            if (end > size) return false;
+            for (size_t t = pos + 4; t < end;) {
+                if (t + 17 > end) return false;
+                uint32_t codes = 0;
+                for (size_t i = 1; i <= 16; ++i) codes += data[t + i];
+                if (codes > 256 || t + 17 + codes > end) return false;
+                t += 17 + codes;
+            }
+        }
+        pos = end;
+    }
+    return true;
+}
+
 // The fewest bytes a file of this kind can hold a w x h picture in, however well packed. The
 // readers pad a short file with black instead of failing, so without this bound a file of a
 // few bytes makes them decode a whole picture of the claimed size.
@@ -142,6 +176,7 @@ ImageCheck CheckImageHeader(const uint8_t* data, size_t size, uint32_t* width, u
     if (w == 0 || h == 0) return ImageCheck::Unknown;
     if (w > kMaxImageSide || h > kMaxImageSide || uint64_t(w) * h > MaxImagePixels()) return ImageCheck::OverLimits;
     if (LeastBytes(kind, data, size, w, h) > size) return ImageCheck::CutShort;
+    if (kind == Kind::Jpg && !JpegHuffmanTablesFit(data, size)) return ImageCheck::Unknown;
     if (kind != Kind::Dds) {
         // The reader's own look at the header must find the same picture.
         int iw = 0, ih = 0, comp = 0;
