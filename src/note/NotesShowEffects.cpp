@@ -60,8 +60,9 @@ void CCtlNotesShow::PlayLaneEffect(int lane, int effectId, bool stopFirst)
     const CCamera* camera = nearPair ? CCameraMgr::GetScreenCameraNear() : CCameraMgr::GetScreenCamera();
     const plat::math::Matrix* projection =
         cameras ? &(nearPair ? cameras->GetScreenProjectionNear() : cameras->GetScreenProjection()) : nullptr;
-    effect.PlayAt(effectId, at, rotation, plat::math::Vector3(s, s, s), CEffectInstance::kPlayerEffect, 3, projection ? 1 : 0,
-                  camera ? &camera->view : nullptr, projection, CEffectMgr::KeyOf(&m_item));
+    effect.SetTransform(at, rotation, plat::math::Vector3(s, s, s));
+    effect.Play(effectId, CEffectInstance::kPlayerEffect, 3, projection ? 1 : 0, camera ? &camera->view : nullptr, projection,
+                CEffectMgr::KeyOf(&m_item));
     RestoreEffectScreen();
 }
 
@@ -93,9 +94,9 @@ void CCtlNotesShow::PlayStageEffect()
     for (int i = 0; i < 2; ++i) {
         CEffectInstance& effect = *m_effects[4 + i];
         effect.Stop();
-        effect.PlayAt(kStageEffect, places[i], plat::math::Vector3(tiltAngle * kRadToDeg, 0.0f, 0.0f),
-                      plat::math::Vector3(5.0f, 10.0f, 5.0f), CEffectInstance::kPlayerEffect, 3, 0, nullptr, nullptr,
-                      CEffectMgr::KeyOf(&m_item));
+        effect.SetTransform(places[i], plat::math::Vector3(tiltAngle * kRadToDeg, 0.0f, 0.0f),
+                            plat::math::Vector3(5.0f, 10.0f, 5.0f));
+        effect.Play(kStageEffect, CEffectInstance::kPlayerEffect, 3, 0, nullptr, nullptr, CEffectMgr::KeyOf(&m_item));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/ImageFixtures.h"
 #include "support/LoginLayouts.h"
 #include "support/StarterAvatarView.h"
+#include "support/StarterChartTest.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
@@ -185,6 +186,7 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
     archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
     archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
+    archive.Add(kStarterChartTestMember, StarterChartTestLayout());
 }
 
 bool WriteStarterData(const std::string& folder)
