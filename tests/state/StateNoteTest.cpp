@@ -85,7 +85,7 @@ protected:
 TEST_F(StateNoteTest, MissingButtonsRaiseFromInitialize)
 {
     testsupport::LayoutWriter screen("Screen", {{"name", "QelGamePlay"}});
-    screen.Leaf("Button", {{"name", "LoadButton"}, {"x", "0"}, {"y", "0"}, {"w", "10"}, {"h", "10"}});
+    screen.Leaf("Button", {{"name", "LoadButton"}, {"x", "0"}, {"y", "0"}, {"w", "10"}, {"h", "10"}, {"bgnormal", "b"}});
     try {
         StartState(screen.Str());
         ADD_FAILURE() << "no exception";
