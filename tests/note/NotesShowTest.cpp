@@ -319,3 +319,47 @@ TEST_F(NotesShowTest, APackagePastTheBodyStopsTheRead)
 }
 
 } // namespace notesshow_test
+
+namespace notesshow_test {
+
+TEST_F(NotesShowTest, MirrorNotesJoinTheSecondListOnceTheEngineAppliesThem)
+{
+    // Key style 2 picks mirror notes at load and applies them at the first frame of play.
+    h.room.keyStyle = 2;
+    CChartWriter w;
+    w.tempo = 150;
+    for (int m = 1; m <= 8; ++m)
+        for (uint16_t ch = 2; ch <= 5; ++ch) {
+            std::vector<uint32_t> row(4, 0);
+            row[size_t(ch - 2)] = NoteEvent(1); // one lane at a time: every note a candidate
+            w.Add(0, m, ch, row);
+        }
+    h.track.CreateNote();
+    h.note = h.track.GetNote();
+    h.note->SetLocalTime(h.local.get());
+    SNoteLoadInput in;
+    in.keyStyle = 2;
+    h.note->SetLoadInput(in);
+    auto c = w.Build();
+    ASSERT_TRUE(h.note->LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    ASSERT_FALSE(h.note->GetMirrorPicks().empty());
+    const Ctl2D::SRectI rect{0, 0, 800, 600};
+    show->Create(0, rect, nullptr);
+    show->AttachNoteTrack(&h.track);
+    ASSERT_TRUE(show->LoadNoteFromMemory(c.file.data(), c.file.size(), c.key, "music/m.gn"));
+    show->UpdateInput();
+    EXPECT_TRUE(show->GetSecondModels().empty()) << "not before the engine applied them";
+    h.StartWithIntro(); // the engine marks its mirror picks as the intro begins
+    ASSERT_TRUE(h.note->IsMirrorApplied());
+    show->UpdateInput();
+    ASSERT_EQ(show->GetSecondModels().size(), h.note->GetMirrorPicks().size());
+    for (CNoteModel* m : show->GetSecondModels()) {
+        EXPECT_EQ(m->kind, CNoteModel::kMirror);
+        EXPECT_FLOAT_EQ(m->localPosition.y, -float(m->ChartTick()) * 0.8f);
+        EXPECT_EQ(m->row, m->tick / 48);
+    }
+    show->UpdateInput();
+    EXPECT_EQ(show->GetSecondModels().size(), h.note->GetMirrorPicks().size()) << "built once";
+}
+
+} // namespace notesshow_test
