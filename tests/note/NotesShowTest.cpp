@@ -363,3 +363,36 @@ TEST_F(NotesShowTest, MirrorNotesJoinTheSecondListOnceTheEngineAppliesThem)
 }
 
 } // namespace notesshow_test
+
+namespace notesshow_test {
+
+TEST_F(NotesShowTest, TheTiltedBoardScrollsAndItsNearEdgeIsTransparent)
+{
+    Make(0, -1, 1);
+    Load(DisplayChart());
+    CNoteModel* board = show->GetBoard();
+    ASSERT_NE(board, nullptr);
+    const float v0 = VertexV(*board, 0);
+    board->ScrollBoard(0.002f);
+    // Quads at z 0 (the smallest z: transparent) and z 10 (opaque white); every v moved on.
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(VertexColour(*board, i), i < 4 ? 0u : 0xFFFFFFFFu) << i;
+    EXPECT_FLOAT_EQ(VertexV(*board, 0), v0 + 0.002f);
+}
+
+TEST_F(NotesShowTest, TexturesStepEvery200Milliseconds)
+{
+    Load(DisplayChart());
+    CNoteModel* line = show->GetJudgeLine(0);
+    ASSERT_EQ(line->GetTextureList()->size(), 3u);
+    const struct {
+        uint32_t now;
+        int frame;
+    } steps[] = {{1000, 0}, {1150, 0}, {1200, 1}, {1399, 1}, {1400, 2}, {1600, 0}};
+    for (const auto& s : steps) {
+        line->StepTexture(s.now);
+        EXPECT_EQ(line->GetTextureFrame(), s.frame) << s.now;
+    }
+}
+
+} // namespace notesshow_test
