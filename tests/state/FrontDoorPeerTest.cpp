@@ -3,6 +3,8 @@
 // server list, a refused then an accepted channel entry and the way on to the community hall.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -167,6 +169,30 @@ TEST_F(FrontDoorPeer, NewPlayerPutsAnAvatarTogether)
     EXPECT_EQ(m_fx.options->LoginAnswer().hasAvatar, 1);
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    judgescript::Reset();
+}
+
+// The demo server of `./dev.sh run`: any name is a new player, whose avatar the server accepts.
+TEST_F(FrontDoorPeer, TheDemoServerTakesANewPlayerToTheirAvatar)
+{
+    std::ifstream file(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", std::ios::binary);
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    CSongListMgr songs;
+    CTestPeer peer;
+    CStateLogin* login = StartAndLogIn(peer, script, "anyone");
+    ASSERT_TRUE(Frames([&] { return login->GetNextState() == 2; })) << peer.GetFailure();
+    auto* lobby = new CStateLobbySel;
+    m_fx.Enter(lobby);
+    ASSERT_TRUE(Frames([&] { return lobby->AreChoicesAllowed() && m_fx.Ctl("right0") != nullptr; }))
+        << peer.GetFailure();
+    Click("left2");
+    Click("OK");
+    ASSERT_TRUE(Frames([&] { return lobby->FirstLogin().GetNewPlayer() == nullptr; })) << peer.GetFailure();
+    EXPECT_EQ(m_fx.options->LoginAnswer().hasAvatar, 1);
+    m_fx.options->SetLessonsDone(9);
+    Click("NewerTeach"); // the demo answers that no lesson is done
+    ASSERT_TRUE(Frames([&] { return m_fx.options->GetLessonsDone() == 0; })) << peer.GetFailure();
     judgescript::Reset();
 }
 
