@@ -38,7 +38,9 @@ CNewPlayerDlg::CNewPlayerDlg(const char* nickname, uint8_t gender) : m_nickname(
 CNewPlayerDlg::~CNewPlayerDlg()
 {
     m_record.reset();
-    ReleaseDialogLayer();
+    // A dialog that never ran opened no layer: the layer may hold another dialog's window.
+    if (IsCreated())
+        ReleaseDialogLayer();
 }
 
 void CNewPlayerDlg::ShowContents()
