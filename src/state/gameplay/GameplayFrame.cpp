@@ -312,6 +312,8 @@ void CStateGameplay::RunSegmentClock()
     ILocalTime* clock = Clock();
     if (!clock || m_nMsPerBeat <= 0)
         return; // no beat length: the segment clock stays off
+    if (m_pDanceSeq && m_nKeyStyle != 3 && m_nCurSegment >= m_pDanceSeq->GetSegmentCount())
+        return; // past the last segment: nothing more to report or dance
     auto firstReport = [this] {
         if (!m_bFirstReportPending || m_bOnlooker)
             return;

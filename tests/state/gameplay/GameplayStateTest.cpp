@@ -179,9 +179,9 @@ TEST_F(GameplayState, ReverseKeysWaitForTheSharedListAndReportReadyTwice)
 
 TEST_F(GameplayState, StartWithoutPlayersReportsTheEnd)
 {
-    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {1}, 0);
     CStateGameplay* st = EnterReady(song);
-    Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(0); });
+    Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(1); });
     EXPECT_EQ(st->GetPlayerCount(), 0);
     EXPECT_EQ(st->GetMyDancer(), nullptr);
     m_net->m_sent.clear();
