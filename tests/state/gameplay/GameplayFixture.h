@@ -1,8 +1,9 @@
 #pragma once
 // A room ready to play a song in state 10: a song list with one song, its two-level chart, a
 // four-segment dance sequence written to the test's folder, and seated players in the room
-// session. The song lasts four measures of 2000 ms at 120 beats a minute, so the dance beat is
-// 500 ms and each dance segment (four beats) 2000 ms.
+// session. The chart's play time is 8 s over four measures and the dance has four beats a
+// measure, so the dance beat is 500 ms and each dance segment (four beats) 2000 ms; the notes
+// run one measure longer (120 beats a minute: 2000 ms a measure).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +49,7 @@ public:
         chart.Add(0, 0, 10, {testsupport::NoteEvent(1000)});
         chart.Add(0, 1, 2, {testsupport::NoteEvent(1), 0, 0, 0});
         chart.Add(0, 3, 3, {testsupport::NoteEvent(1), 0, 0, 0});
+        chart.Add(0, 4, 10, {0}); // the chart runs one measure past the dance
         chart.Add(1, 3, 4, {testsupport::NoteEvent(1)});
         auto container = chart.Build();
         std::filesystem::create_directories(folder + "/Music");
@@ -59,7 +61,8 @@ public:
             step.duration = 2.0f;
             dance.push_back({0, 4, {step}});
         }
-        WriteFile(folder + "/song01.dps", fixture::WriteDps(3, 4, dance));
+        std::filesystem::create_directories(folder + "/Datas/Dance");
+        WriteFile(folder + "/Datas/Dance/song01.dps", fixture::WriteDps(3, 4, dance));
 
         room.songId = kSongId;
         room.difficulty = 0;

@@ -43,7 +43,7 @@ TEST(GameplayPeer, SongFromReadyToLeaving)
 {
     INetHandler* client = CreateQN();
     testsupport::CLoginFixture fx(client);
-    GetStateServices().sleep = [](uint32_t) { std::this_thread::yield(); };
+    GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
     GameplayRoomValues() = SGameplayRoomValues{};
     CKeyMap keys;
     gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0, 3});

@@ -31,7 +31,7 @@ protected:
     GameplayState() : m_net(new CFakeNetHandler), m_fx(m_net)
     {
         m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::yield(); };
+        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
         GameplayRoomValues() = SGameplayRoomValues{};
     }
     ~GameplayState() override { GameplayRoomValues() = SGameplayRoomValues{}; }
