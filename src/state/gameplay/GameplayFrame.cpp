@@ -163,6 +163,13 @@ void CStateGameplay::UpdateGame()
         if (m_pDancer[i])
             m_pDancer[i]->Update();
 
+    // Pointer over the local dancer: one frame every 100 ms; without frames it stands still.
+    if (m_dwArrowTime == 0xFFFFFFFFu)
+        m_dwArrowTime = now;
+    if (!m_bOnlooker && m_nPlayPhase != PLAY_END && clock && clock->IsElapsed(&m_dwArrowTime, 100, true) &&
+        !m_vecArrowFrames.empty())
+        m_nArrowFrame = (m_nArrowFrame + 1) % uint32_t(m_vecArrowFrames.size());
+
     switch (m_nPlayPhase) {
     case PLAY_READY:
         DrawLoadingPicture(0, 1, 4);
@@ -235,7 +242,6 @@ void CStateGameplay::UpdateGame()
             sound->PlayEffect(53, 0, false);
         m_nCheerAt2 = 0;
     }
-    (void)clock;
 }
 
 void CStateGameplay::FirstFrameAfterLoading()

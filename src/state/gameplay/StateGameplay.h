@@ -155,6 +155,7 @@ public:
     CDancer* GetSeatDancer(int seat) const { return seat >= 0 && seat < kSlots ? m_pSeatDancer[seat] : nullptr; }
     CDancer* GetMyDancer() const { return m_pMyDancer; }
     uint8_t GetMySlot() const { return m_nMySlot; }
+    uint32_t ArrowFrame() const { return m_nArrowFrame; }
     int GetPlayerCount() const { return m_nPlayerCount; }
     uint8_t SeatToSlot(int seat) const { return seat >= 0 && seat < kSlots ? m_nSeatToSlot[seat] : kNone; }
     int CentreSeat(int i) const { return i >= 0 && i < 3 ? m_nCentreSeat[i] : -1; }
@@ -306,6 +307,8 @@ protected:
     uint32_t m_nMilestoneFrame[kSlots] = {};
     uint32_t m_dwMilestoneTime = 0;
     uint32_t m_dwMilestoneTick = 0;
+    uint32_t m_nArrowFrame = 0;
+    uint32_t m_dwArrowTime = 0xFFFFFFFFu;
     int m_nGameOverState = 0;
     int m_nGameOverFrame = 0;
 

@@ -251,6 +251,7 @@ TEST_F(GameplayState, WholeSongReportsEverySegment)
     ASSERT_EQ(budgets.size(), 4u);
     EXPECT_EQ(budgets[2], 0.0f);
     EXPECT_EQ(budgets[3], 0.0f);
+    EXPECT_EQ(st->ArrowFrame(), 0u); // no pointer frames: the pointer stands still
     st->Leave();
     ASSERT_FALSE(m_net->m_sent.empty());
     EXPECT_EQ(m_net->m_sent.back().GetID(), 3013);
