@@ -10,7 +10,7 @@
 #include "2DControl/CtlLabel.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
@@ -47,43 +47,20 @@ uint32_t GameTime() {
     return timer ? timer->GetTime() : 0;
 }
 
-bool Occupied(const CRoomSession& session, int seat) { return session.SeatPlayer(seat) != nullptr; }
+int DrawRand() { return std::rand(); }
 
 // The seats a prop action reaches; false (logged) when the own seat is unknown.
 bool SeatMask(int code, int32_t hand, uint32_t* mask) {
     const CRoomSession* session = CRoomSession::Get();
     const int own = session ? session->localSeat : kNoSeat;
-    if (own < 0 || own >= kPlayingSeats) {
+    uint32_t occupied = 0;
+    for (int s = 0; session && s < kPlayingSeats; ++s)
+        if (session->SeatPlayer(s))
+            occupied |= 1u << s;
+    if (own >= kPlayingSeats || !PropTargetMask(code, hand, own, occupied, &DrawRand, mask)) {
         LogRoomAvatar("CRoomAvatar::OnChatText", "own seat outside 0-5: no prop request");
         return false;
     }
-    *mask = 1u << own;
-    if (code != 19 || (hand != kMirrorMen && hand != kMirrorWomen))
-        return true;
-    const int r = std::rand() % 100;
-    if (r < 30)
-        return true;
-    uint32_t others = 0;
-    bool anyone = false;
-    for (int s = 0; s < kPlayingSeats; ++s) {
-        if (!Occupied(*session, s))
-            continue;
-        anyone = true;
-        if (s != own)
-            others |= 1u << s;
-    }
-    if (r < 60) {
-        // A random occupied seat (it may be the own one); with nobody seated, the own seat.
-        if (!anyone)
-            return true;
-        int s = std::rand() % kPlayingSeats;
-        while (!Occupied(*session, s))
-            s = std::rand() % kPlayingSeats;
-        *mask = 1u << s;
-        return true;
-    }
-    if (others)
-        *mask = others;
     return true;
 }
 

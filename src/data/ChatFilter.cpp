@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "net/Msg.h"
 #include "platform/TextCodec.h"
 #include "system/files/Package.h"
 #include "system/files/ReadDataFile.h"
 
 namespace {
+constexpr size_t kMaxLineBytes = 259;
+
 std::vector<std::u16string>& Words()
 {
     static std::vector<std::u16string> words;
@@ -42,33 +45,6 @@ std::u16string Utf8ToUtf16(const std::string& s)
     return out;
 }
 
-std::string Utf16ToUtf8(const std::u16string& s)
-{
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        uint32_t cp = s[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size()) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
 } // namespace
 
 void CChatFilter::LoadWordList()
@@ -86,6 +62,9 @@ void CChatFilter::SetWordList(const char* data, size_t size)
     words.clear();
     std::string line;
     auto flush = [&] {
+        // A line holds at most 259 bytes; a longer one is cut on a character boundary.
+        if (line.size() > kMaxLineBytes)
+            line.resize(GbkCutLength(line.data(), line.size(), kMaxLineBytes));
         if (!line.empty())
             words.push_back(Utf8ToUtf16(plat::GbkToUtf8(line)));
         line.clear();
@@ -128,13 +107,57 @@ void CChatFilter::MaskWords(std::u16string& text)
     const std::vector<std::u16string>& words = Words();
     for (int i = 0; i < count; ++i) {
         const std::u16string& word = words[static_cast<size_t>(i)];
-        // A word made only of asterisks would be found again inside its own mask.
-        if (word.find_first_not_of(u'*') == std::u16string::npos)
+        if (word.empty())
             continue;
-        for (size_t at = text.find(word); at != std::u16string::npos; at = text.find(word))
+        // The search goes on after each masked run: a word of asterisks would otherwise be found
+        // again inside its own mask for ever. Any other word gives the same result either way.
+        for (size_t at = text.find(word); at != std::u16string::npos; at = text.find(word, at + word.size()))
             text.replace(at, word.size(), MakeMask(word.size()));
     }
 }
+
+namespace {
+// A GBK text as UTF-16 units, one per character, with where each character's bytes stand. A byte
+// that starts no valid character is a unit of its own that no word holds (a lone surrogate), so
+// it matches nothing and comes back as it was.
+struct SGbkUnits {
+    std::u16string wide;
+    std::vector<std::pair<uint32_t, uint8_t>> spans; // first byte, byte count
+};
+
+char16_t DoubleByteUnit(const char* p)
+{
+    const std::u16string w = Utf8ToUtf16(plat::GbkToUtf8(std::string(p, 2)));
+    return w.size() == 1 && w[0] != u'?' ? w[0] : 0;
+}
+
+SGbkUnits SplitGbk(const std::string& text)
+{
+    SGbkUnits u;
+    u.wide.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            u.wide.push_back(static_cast<char16_t>(c));
+            u.spans.emplace_back(static_cast<uint32_t>(i), 1);
+            ++i;
+            continue;
+        }
+        const auto t = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const char16_t unit = c >= 0x81 && c <= 0xFE && t >= 0x40 && t <= 0xFE && t != 0x7F ? DoubleByteUnit(&text[i]) : 0;
+        if (unit) {
+            u.wide.push_back(unit);
+            u.spans.emplace_back(static_cast<uint32_t>(i), 2);
+            i += 2;
+        } else {
+            u.wide.push_back(static_cast<char16_t>(0xDC00 + c));
+            u.spans.emplace_back(static_cast<uint32_t>(i), 1);
+            ++i;
+        }
+    }
+    return u;
+}
+} // namespace
 
 std::string& CChatFilter::FilterText(std::string& out, const char* text)
 {
@@ -142,8 +165,28 @@ std::string& CChatFilter::FilterText(std::string& out, const char* text)
         out.clear();
         return out;
     }
-    std::u16string wide = Utf8ToUtf16(plat::GbkToUtf8(text));
-    MaskWords(wide);
-    out = plat::Utf8ToGbk(Utf16ToUtf8(wide));
+    const std::string narrow(text);
+    SGbkUnits units = SplitGbk(narrow);
+    const std::u16string before = units.wide;
+    MaskWords(units.wide);
+    std::string result;
+    result.reserve(narrow.size());
+    for (size_t i = 0; i < units.wide.size(); ++i) {
+        if (units.wide[i] != before[i])
+            result.push_back('*');
+        else
+            result.append(narrow, units.spans[i].first, units.spans[i].second);
+    }
+    out = std::move(result);
+    return out;
+}
+
+std::string& StripLineBreaks(std::string& out, const char* text)
+{
+    out.clear();
+    // No GBK trail byte is below 0x40, so CR and LF bytes are always characters of their own.
+    for (const char* p = text; p && *p; ++p)
+        if (*p != '\n' && *p != '\r')
+            out.push_back(*p);
     return out;
 }

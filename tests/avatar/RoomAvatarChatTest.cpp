@@ -9,7 +9,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "avatar/RoomAvatar.h"
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
 #include "support/FakeLocalTime.h"
