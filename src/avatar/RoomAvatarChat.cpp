@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/bubbles/CtlChatBubble.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
 #include "dialog/chat/ChatSysMgr.h"
@@ -17,6 +19,7 @@
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "platform/clock/NormalTimer.h"
+#include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
 #include "system/InstanceMgr.h"
 #include "ui/chat/ChatHelper.h"
@@ -34,6 +37,7 @@ constexpr uint16_t kMsgPetOrder = 11028, kMsgEmote = 3034, kMsgProp = 3040, kMsg
                    kMsgRoomLine = 3011, kMsgHouseLine = 13066;
 // The longest line the chat panel takes; anything longer is cut before it is compared or sent.
 constexpr size_t kMaxLine = 255;
+constexpr int32_t kSoundChatLine = 236;
 
 void Send(const CMsg& msg, int flag) {
     CInstanceMgr* inst = CInstanceMgr::Get();
@@ -139,4 +143,31 @@ void CRoomAvatar::HandleChatLine(Ctl2D::CCtlBase* sender, std::string_view line,
         msg.WriteString(line);
         Send(msg, 0);
     }
+}
+
+void CRoomAvatar::BindChatInput(Ctl2D::CCtlChatBubble* panel) {
+    if (m_pChatBubble)
+        m_pChatBubble->TextHandlers().Remove(Ctl2D::MakeDelegate(this, &CRoomAvatar::OnChatText));
+    m_pChatBubble = panel;
+    if (!panel)
+        return;
+    m_nChatPanelOrigin[0] = static_cast<int32_t>(panel->m_x);
+    m_nChatPanelOrigin[1] = static_cast<int32_t>(panel->m_y);
+    panel->m_inputEnabled = m_bCameraFollow;
+    if (Ctl2D::CCtlEdit* input = panel->GetInput())
+        input->SetEnable(m_bCameraFollow != 0);
+    panel->TextHandlers().Add(Ctl2D::MakeDelegate(this, &CRoomAvatar::OnChatText));
+}
+
+void CRoomAvatar::SetChatInputText(const char* text) {
+    if (!m_pChatBubble || !text)
+        return;
+    Ctl2D::CCtlEdit* input = m_pChatBubble->GetInput();
+    if (input && input->IsVisible()) {
+        input->SetVisible(false);
+        m_pChatBubble->ShowIcon(-1);
+    }
+    m_pChatBubble->AddBubbleText(std::string(text, strnlen(text, kMaxLine)));
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PlayEffect(kSoundChatLine, 0, false);
 }

@@ -122,6 +122,7 @@ void CChatSysMgr::PublicLineToAvatars(const char* sender, const char* text)
     auto reach = [&](CPlayerInfo* player, CRoomAvatar* avatar) {
         if (!player || !avatar || !SameName(player->m_name, sender))
             return;
+        avatar->SetChatInputText(text);
         avatar->ChatEmote(text);
         if (player->m_pCurrentPet && PetHearsChat(player->m_pCurrentPet->m_kind))
             avatar->PetChatCommand(text);

@@ -1,6 +1,8 @@
 // Received chat messages: the rows, colours, tags and kept groups of each kind of line.
 #include "ChatTestSupport.h"
 
+#include "2DControl/bubbles/CtlChatBubble.h"
+#include "avatar/RoomAvatar.h"
 #include "dialog/chat/ChatSpeakerLink.h"
 
 namespace chatrecv {
@@ -217,14 +219,25 @@ TEST_F(ChatTest, GameplayHidesTheListsTenSecondsAfterTheLastLine)
 
 TEST_F(ChatTest, PublicLinesInTheRoomReachTheSpeakersAvatar)
 {
-    // No avatar attached to the seat: the line is shown and nothing else happens.
     CPlayerInfo ann = testsupport::ChatRecord("Ann");
     m_players->AddOrUpdatePlayer(ann, false, false);
     m_room->seatPlayers[2] = m_players->FindPlayer("Ann");
+    Ctl2D::CCtlStatic root;
+    auto* panel = new Ctl2D::CCtlChatBubble();
+    const Ctl2D::SRectI area{100, 200, 280, 300};
+    ASSERT_TRUE(panel->Create(&area, &root, true));
+    CRoomAvatar actor(nullptr, nullptr, nullptr, 38);
+    actor.BindChatInput(panel);
+    m_seats.avatars[2] = &actor;
     AttachRoom();
     Deliver(SBody().Str("Ann").Str("抱").Msg(3012));
-    EXPECT_EQ(MainRows(), std::vector<std::string>{"Ann:抱"});
-    EXPECT_EQ(testsupport::SChatScreen::Rows(*m_screen.second), std::vector<std::string>{"Ann:抱"});
+    Deliver(SBody().Str("Bob").Str("yo").Msg(3012)); // nobody's seat
+    EXPECT_EQ(MainRows(), (std::vector<std::string>{"Ann:抱", "Bob:yo"}));
+    EXPECT_EQ(testsupport::SChatScreen::Rows(*m_screen.second), (std::vector<std::string>{"Ann:抱", "Bob:yo"}));
+    EXPECT_EQ(panel->GetBubbleCount(), 1);
+    m_chat->DetachControls();
+    actor.BindChatInput(nullptr);
+    root.DeleteChildren();
 }
 
 } // namespace chatrecv
