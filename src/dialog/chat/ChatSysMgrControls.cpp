@@ -227,6 +227,9 @@ void CChatSysMgr::DetachControls()
     m_main = m_friends = m_family = m_second = nullptr;
     m_frame = nullptr;
     m_modeMenu = nullptr;
+    // The buttons go with the screen too; nothing reads them until the next attach.
+    m_publicBtn = m_friendBtn = m_familyBtn = nullptr;
+    m_expressionBtn = m_speakerSend = m_speakerBtn = nullptr;
     if (IChatSpeakerDlg* dialog = m_speakerDlg) {
         m_speakerDlg = nullptr;
         dialog->CloseFromChat();
