@@ -1,5 +1,6 @@
 #include "data/ChatFilter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "net/Msg.h"
@@ -105,9 +106,20 @@ void CChatFilter::MaskWords(std::u16string& text)
 {
     const int count = GetWordCount();
     const std::vector<std::u16string>& words = Words();
+    // The pairs of neighbouring units in the text: a word whose first two units are no such
+    // pair cannot stand in it. Masking only adds asterisks, so only words with an asterisk can
+    // appear where none stood, and those are always searched.
+    std::vector<uint32_t> pairs;
+    pairs.reserve(text.size());
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        pairs.push_back((uint32_t{text[i]} << 16) | text[i + 1]);
+    std::sort(pairs.begin(), pairs.end());
     for (int i = 0; i < count; ++i) {
         const std::u16string& word = words[static_cast<size_t>(i)];
         if (word.empty())
+            continue;
+        if (word.size() >= 2 && word.find(u'*') == std::u16string::npos &&
+            !std::binary_search(pairs.begin(), pairs.end(), (uint32_t{word[0]} << 16) | word[1]))
             continue;
         // The search goes on after each masked run: a word of asterisks would otherwise be found
         // again inside its own mask for ever. Any other word gives the same result either way.
@@ -125,35 +137,57 @@ struct SGbkUnits {
     std::vector<std::pair<uint32_t, uint8_t>> spans; // first byte, byte count
 };
 
-char16_t DoubleByteUnit(const char* p)
-{
-    const std::u16string w = Utf8ToUtf16(plat::GbkToUtf8(std::string(p, 2)));
-    return w.size() == 1 && w[0] != u'?' ? w[0] : 0;
-}
-
 SGbkUnits SplitGbk(const std::string& text)
 {
     SGbkUnits u;
     u.wide.reserve(text.size());
+    // First the characters: single bytes, and pairs that may be double-byte characters.
+    std::string pairs;
+    std::vector<size_t> pairUnits;
     for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            u.wide.push_back(static_cast<char16_t>(c));
-            u.spans.emplace_back(static_cast<uint32_t>(i), 1);
-            ++i;
-            continue;
-        }
         const auto t = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const char16_t unit = c >= 0x81 && c <= 0xFE && t >= 0x40 && t <= 0xFE && t != 0x7F ? DoubleByteUnit(&text[i]) : 0;
-        if (unit) {
-            u.wide.push_back(unit);
+        if (c >= 0x81 && c <= 0xFE && t >= 0x40 && t <= 0xFE && t != 0x7F) {
+            pairUnits.push_back(u.wide.size());
+            pairs.append(text, i, 2);
+            u.wide.push_back(0);
             u.spans.emplace_back(static_cast<uint32_t>(i), 2);
             i += 2;
         } else {
-            u.wide.push_back(static_cast<char16_t>(0xDC00 + c));
+            u.wide.push_back(c < 0x80 ? static_cast<char16_t>(c) : static_cast<char16_t>(0xDC00 + c));
             u.spans.emplace_back(static_cast<uint32_t>(i), 1);
             ++i;
         }
+    }
+    // Then the pairs in one conversion; a pair that is no character gives one '?', so each pair
+    // still yields one unit.
+    std::u16string converted = pairs.empty() ? std::u16string() : Utf8ToUtf16(plat::GbkToUtf8(pairs));
+    if (converted.size() != pairUnits.size()) {
+        // A pair that is no character put the rest out of step: one pair at a time.
+        converted.clear();
+        for (size_t k = 0; k < pairUnits.size(); ++k) {
+            const std::u16string one = Utf8ToUtf16(plat::GbkToUtf8(pairs.substr(2 * k, 2)));
+            converted.push_back(one.size() == 1 ? one[0] : u'?');
+        }
+    }
+    for (size_t k = 0; k < pairUnits.size(); ++k) {
+        const char16_t unit = converted[k];
+        if (unit && unit != u'?') {
+            u.wide[pairUnits[k]] = unit;
+            continue;
+        }
+        // Not a character: its two bytes become units of their own that match nothing.
+        const size_t at = pairUnits[k];
+        const uint32_t first = u.spans[at].first;
+        u.wide[at] = static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(text[first]));
+        u.spans[at].second = 1;
+        const auto trail = static_cast<unsigned char>(text[first + 1]);
+        u.wide.insert(u.wide.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                      trail < 0x80 ? static_cast<char16_t>(trail) : static_cast<char16_t>(0xDC00 + trail));
+        u.spans.insert(u.spans.begin() + static_cast<std::ptrdiff_t>(at) + 1, {first + 1, 1});
+        for (size_t& later : pairUnits)
+            if (later > at)
+                ++later;
     }
     return u;
 }
