@@ -13,6 +13,7 @@
 #include "data/ServerList.h"
 #include "data/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
+#include "dialog/popups/PopupMakers.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeDrawing.h"
 #include "dialog/notice/SuperCallMgr.h"
@@ -110,6 +111,7 @@ void MakeUIMgr(CSysRoot&)
     if (ui) { // its initialisation makes the 2D batch that every element draws through
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
         InstallNoticeMakers(ui->DialogMakers());
+        InstallPopupMakers(*ui);
         ui->Links().drawNotices = &DrawBroadcastLines;
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
