@@ -223,6 +223,9 @@ TEST_F(EventDesk, FlowersInHundredsForTheChosenMatch)
     SetEdit("BetPlayerCost", "0");
     Click("Ok");
     EXPECT_EQ(fx.NoticeText(), "没有参赛选手");
+    CMsg noBettors(61008);
+    noBettors.Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(0));
+    Deliver(noBettors);
     ClickRow("Bet_list", 1);
     EXPECT_EQ(Text("BetPlayerName"), "B2");
     Click("Ok");
@@ -284,8 +287,9 @@ TEST_F(EventDesk, BettorsGoToTheirContestantsColumn)
     list->GetItemText(0, 1, cell);
     EXPECT_EQ(cell, "y\t200\t朵");
     SetEdit("BetPlayerCost", "100");
-    SetEdit("BetPlayerName", "A2");
+    ClickRow("Bet_list", 0);
     Click("Ok");
+    ASSERT_EQ(CountSent(61004), 1u);
     EXPECT_EQ(Body(LastSent(61004))[0], 2) << "61004 carries the chosen match's id";
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "PopupFixture.h"
+#include "support/FixedFont.h"
+#include "system/render/FontMgr.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/popups/LoudSpeakerDlg.h"
@@ -67,6 +69,7 @@ TEST_F(LoudSpeaker, ChecksRunInOrderWithTheirTexts)
     for (const auto& c : cases) {
         SSpeakerData data;
         data.money = c.money;
+        data.smallOwned = 100;
         Open(data);
         Fill(c.repeats, c.interval, c.content);
         Click("submit");
@@ -236,7 +239,14 @@ TEST_F(LoudSpeaker, BannerQueueAnswers)
 
 TEST_F(LoudSpeaker, RefusedQueueWaitsOnlyWhileBannersRun)
 {
+    std::unique_ptr<CFontMgr> fonts;
+    if (!CFontMgr::Get()) {
+        fonts = std::make_unique<CFontMgr>();
+        fonts->SetFactory(new testsupport::CFixedFontFactory);
+        fonts->Initialize();
+    }
     CBannerMgr banners;
+    banners.InitFont();
     Open();
     Click("Banner");
     ClickRow("BannerList", 0);
@@ -251,6 +261,9 @@ TEST_F(LoudSpeaker, RefusedQueueWaitsOnlyWhileBannersRun)
     Deliver(refused);
     EXPECT_EQ(fx.NoticeText(), "您的横幅排在第1位,预计还需要1分钟排队时间!是否确认发送横幅。");
     EXPECT_EQ(CountSent(2054), 1u);
+    banners.ReleasePics();
+    if (fonts)
+        fonts->Shutdown();
 }
 
 TEST_F(LoudSpeaker, BannerResults)
