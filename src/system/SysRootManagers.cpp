@@ -14,6 +14,7 @@
 #include "data/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
 #include "dialog/popups/PopupMakers.h"
+#include "system/StateMgrAccess.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeDrawing.h"
 #include "dialog/notice/SuperCallMgr.h"
@@ -120,6 +121,8 @@ void MakeUIMgr(CSysRoot&)
 
 void DropUIMgr(CSysRoot&)
 {
+    // The closing dialogs need the UI manager: without it the client just ends when closed.
+    SetQuitDialogFactory(nullptr);
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
