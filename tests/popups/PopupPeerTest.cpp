@@ -56,6 +56,7 @@ send 61005 i32:0
 expect 61002
 expect 61007 i32:2
 expect 61009 str:"Me"
+expect 61002
 expect 61000
 send 61001 i32:0
 expect 61002
@@ -168,7 +169,8 @@ TEST_F(PopupPeer, EachDialogsConversation)
         ASSERT_TRUE(Pump([&] { return fx.NoticeText() == "献花成功"; })) << peer.GetFailure();
         fx.room->lineKind = 8;
         fx.room->channelNumber = 1;
-        Click("Cancel2");
+        Click("Cancel2"); // back to the list: asks for it again
+        fx.clock->now += CEventInquiresDlg::kRequestInterval;
         Click("Sign");
         Click("SignUp");
         ASSERT_TRUE(Pump([&] { return fx.NoticeText() == "报名成功"; })) << peer.GetFailure();
