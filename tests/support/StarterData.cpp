@@ -6,6 +6,7 @@
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
 #include "support/LoginLayouts.h"
+#include "support/PopupLayouts.h"
 #include "support/StarterAvatarPackage.h"
 #include "support/StarterAvatarView.h"
 #include "support/StarterChartTest.h"
@@ -146,9 +147,10 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const std::string& folder : FrontDoorFolders())
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders()})
+        for (const std::string& folder : *extra)
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
     const int32_t side = int32_t(kPictureSide);
     for (size_t i = 0; i < folders.size(); ++i) {
         const std::string& folder = folders[i]; // ends with a backslash
@@ -178,6 +180,7 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, text);
 
     AddBannerPictures(archive);
+    AddPopupData(archive);
     AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
