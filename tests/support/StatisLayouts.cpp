@@ -55,6 +55,8 @@ void Row(LayoutWriter& w, int n)
     }
     w.Leaf("Label", Box("magic" + s, 0, 0, 1, 1));
     w.Leaf("Label", Box("good" + s, 0, 0, 1, 1));
+    w.Leaf("Label", Box("great" + s, 0, 0, 1, 1));
+    w.Leaf("Label", Box("petscore" + s, 0, 0, 1, 1));
     w.Leaf("Label", With(Box("hit" + s, 470, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
     w.Leaf("Label", With(Box("hitint" + s, 470, 10, 30, 24), {{"color", "0xFFFFFFFF"}}));
     w.Leaf("Label", With(Box("dot" + s, 500, 10, 6, 24), {{"labeltext", "."}}));
@@ -104,8 +106,17 @@ std::string StatisticLayout(EStatisLayout kind)
         w.Leaf("Label", With(Box(n, x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
         x += 70;
     }
-    w.Leaf("Label", With(Box("YouWin", kStatisWinX, kStatisWinY, kStatisWinW, kStatisWinH), {{"background", "statis_win"}}));
-    w.Leaf("Label", With(Box("YouLose", kStatisWinX, kStatisWinY, kStatisWinW, kStatisWinH), {{"background", "statis_lose"}}));
+    // The win and lose pictures pulse in from their own boxes.
+    const char* outcomes[][3] = {{"YouWin", "statis_win", "scalewin"}, {"YouLose", "statis_lose", "scalelose"}};
+    for (const auto& o : outcomes) {
+        w.Open("Window", Box(std::string(o[0]) + "Box", kStatisWinX, kStatisWinY, kStatisWinW, kStatisWinH));
+        w.Leaf("Label", With(Box(o[0], 0, 0, kStatisWinW, kStatisWinH), {{"background", o[1]}}));
+        w.Open("Effects");
+        w.Leaf("Scale", {{"name", o[2]}, {"start_ratex", "1.5"}, {"start_ratey", "1.5"}, {"end_ratex", "1"},
+                         {"end_ratey", "1"}, {"elapse", "50"}, {"period", "300"}});
+        w.Close();
+        w.Close();
+    }
     for (const char* g : {"growvalue", "growvalue1", "growvalue2"})
         w.Leaf("Label", Box(g, 520, 440, 40, 20));
     w.Leaf("Button", With(Box("ok", 680, 540, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "OK"}}));
@@ -161,12 +172,6 @@ std::string StatisticLayout(EStatisLayout kind)
         w.Close();
         w.Leaf("Label", Box("NPCRank", 0, 0, 10, 10));
     }
-    w.Open("Effects");
-    w.Leaf("Scale", {{"name", "scalewin"}, {"start_ratex", "1.5"}, {"start_ratey", "1.5"}, {"end_ratex", "1"},
-                     {"end_ratey", "1"}, {"elapse", "50"}, {"period", "300"}});
-    w.Leaf("Scale", {{"name", "scalelose"}, {"start_ratex", "1.5"}, {"start_ratey", "1.5"}, {"end_ratex", "1"},
-                     {"end_ratey", "1"}, {"elapse", "50"}, {"period", "300"}});
-    w.Close();
     w.Close();
     w.Close();
     return w.Str();
@@ -187,7 +192,9 @@ std::vector<std::pair<std::string, std::string>> StatisFiles()
                               "Statis\\PetStatistic\\QelPetStatistic.xml",
                               "Statis\\plimoStatistic\\QelplimoStatistic.xml",
                               "Statis\\StatisticDegree\\QelStatisticDegree.xml",
-                              "Statis\\StatisticHunter\\QelStatisticMonster.xml"})
+                              "Statis\\StatisticHunter\\QelStatisticMonster.xml",
+                              "Statis\\Statistic_VZ\\QelStatistic_VZ.xml",
+                              "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml"})
         files.push_back({other, StatisticLayout(EStatisLayout::kPlain)});
     std::vector<std::string> textures;
     std::vector<UIPicEntry> pictures;

@@ -13,6 +13,7 @@
 #include "dialog/results/StatisticCtl.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticOwner.h"
+#include "dialog/results/StatisticPresents.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "2DControl/CtlLabel.h"
@@ -23,8 +24,6 @@
 using namespace Ctl2D;
 
 namespace {
-constexpr int32_t kSmallBag = 100965;
-constexpr int32_t kBigBag = 100966;
 constexpr int32_t kChocolateMale = 101251;
 constexpr int32_t kChocolateFemale = 101250;
 constexpr int32_t kGiftMale = 202102;
@@ -33,18 +32,6 @@ constexpr int32_t kGiftFemale = 202103;
 const char* SenderName(ICtlInput* sender)
 {
     return sender ? sender->m_name.c_str() : "";
-}
-
-void HideOff(CCtlBase* c)
-{
-    ShowCtl(c, false);
-    EnableCtl(c, false);
-}
-
-void ShowOn(CCtlBase* c)
-{
-    ShowCtl(c, true);
-    EnableCtl(c, true);
 }
 
 int32_t GiftNumber()
@@ -90,33 +77,7 @@ void CStatisticDlg::CreatePresents()
                   m_eventKind == 3 ? MakeDelegate(this, &CStatisticDlg::OnGiveRose)
                                    : MakeDelegate(this, &CStatisticDlg::OnGiveChocolate));
     }
-    const char* notices[] = {"EquippedRedBag",       "HadRedBagNotice",       "RedBagNum",
-                             "FatRedBagNum",         "HadFatRedBagNotice",    "NotHadRedBagNotice",
-                             "ValentineNoticeNoGift", "ValentineNoticeHadGift"};
-    for (const char* name : notices)
-        ShowCtl(FindDlgCtl(name), false);
-    EnableCtl(FindDlgCtl("EquippedRedBag"), false);
-    if (m_eventKind == 1) {
-        auto* show = dynamic_cast<CCtlAvtShow*>(FindDlgCtl("EquippedRedBag"));
-        if (m_redBagItem == kSmallBag || m_redBagItem == kBigBag) {
-            const bool small = m_redBagItem == kSmallBag;
-            if (show)
-                show->ShowItem(m_redBagItem, m_sex);
-            ShowCtl(FindDlgCtl("EquippedRedBag"), true);
-            ShowCtl(FindDlgCtl("HadRedBagNotice"), small);
-            ShowCtl(FindDlgCtl("HadFatRedBagNotice"), !small);
-            CCtlBase* count = FindDlgCtl(small ? "RedBagNum" : "FatRedBagNum");
-            StatisNumber(count, small ? m_smallBags : m_bigBags);
-            ShowCtl(count, true);
-            ShowCtl(FindDlgCtl("NotHadRedBagNotice"), false);
-        } else {
-            for (const char* name : {"EquippedRedBag", "HadRedBagNotice", "HadFatRedBagNotice"})
-                ShowCtl(FindDlgCtl(name), false);
-            ShowCtl(FindDlgCtl("NotHadRedBagNotice"), true);
-        }
-    } else if (m_eventKind == 2) {
-        ShowCtl(FindDlgCtl(m_chocolates ? "ValentineNoticeHadGift" : "ValentineNoticeNoGift"), true);
-    }
+    ShowEventNotices(m_eventKind, m_redBagItem, m_smallBags, m_bigBags, m_chocolates, m_sex);
     const std::string own = LocalName();
     m_seated = false;
     for (int seat = 0; room && seat < kPlayingSeats && !own.empty(); ++seat)
@@ -170,16 +131,7 @@ void CStatisticDlg::FillPresents(CPlayerInfo& record, int row)
         return;
     }
     if (m_eventKind == 1) {
-        if (m_redBagItem == kSmallBag) {
-            ShowOn(r.redS);
-            HideOff(r.redB);
-        } else if (m_redBagItem == kBigBag) {
-            ShowOn(r.redB);
-            HideOff(r.redS);
-        } else {
-            HideOff(r.redS);
-            HideOff(r.redB);
-        }
+        SetRedBagButtons(r.redS, r.redB, m_redBagItem);
         return;
     }
     if (m_eventKind != 3 && !(m_eventKind == 2 && Room().presentFlag != 0))
@@ -281,7 +233,7 @@ void CStatisticDlg::OnRedBag(int, ICtlInput* sender, int)
     const bool small = size == 'S';
     HideOff(small ? m_rows[row].redS : m_rows[row].redB);
     CMsg msg(kMsgRedBag);
-    msg.Write(small ? kSmallBag : kBigBag);
+    msg.Write(small ? kSmallRedBag : kBigRedBag);
     msg << RowName(row);
     StateNetSend(msg, 0);
     int32_t& count = small ? m_smallBags : m_bigBags;

@@ -238,8 +238,9 @@ void CStatisticDlg::FillLocalSeat(CPlayerInfo& record, int)
             for (int e = 0; e < 3; ++e)
                 m_owner->PlayEffect3D(slot++, kStarEffects[e], pos, noRotation, kStarScales[e], false);
     }
-    m_gainedExp = record.m_experience - record.m_profileValue2;
-    m_bonusExp = record.m_profileValue2 + record.m_resultShorts[3] + record.m_miscValues1[1];
+    m_gainedExp = statis::ClampI32(static_cast<int64_t>(record.m_experience) - record.m_profileValue2);
+    m_bonusExp = statis::ClampI32(static_cast<int64_t>(record.m_profileValue2) + record.m_resultShorts[3] +
+                                  record.m_miscValues1[1]);
     m_petGain = record.m_miscValues2[2];
     m_petLevel = record.m_miscByte2;
     m_petExp = record.m_miscValues3[0];

@@ -124,7 +124,7 @@ void CStatisticDlg::StepExperience()
             StatisBarValue(bar, 0);
             m_step = 3;
         } else if (m_petGain) {
-            m_petExp += m_petGain;
+            m_petExp = statis::ClampI32(static_cast<int64_t>(m_petExp) + m_petGain);
             StatisBarValue(bar, statis::PetBarValue(m_petLevel, m_petExp));
             std::snprintf(text, sizeof text, "+%d EXP", m_petGain);
             StatisText(label, text);

@@ -1,6 +1,7 @@
 #include "dialog/results/StatisticTables.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace statis {
@@ -66,7 +67,14 @@ float HitRate(int32_t perfect, int32_t cool, int32_t bad, int32_t miss)
     const int64_t all = good + bad + miss;
     if (all == 0)
         return 0.0f;
-    return static_cast<float>(static_cast<double>(good) * 100.0 / static_cast<double>(all));
+    // Negative counts (a damaged record) would give rates outside the percent range.
+    const double rate = static_cast<double>(good) * 100.0 / static_cast<double>(all);
+    return rate < 0.0 ? 0.0f : rate > 100.0 ? 100.0f : static_cast<float>(rate);
+}
+
+int32_t ClampI32(int64_t value)
+{
+    return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
 }
 
 int GradeFrame(float rate)

@@ -12,8 +12,12 @@ constexpr int kPetLevels = 40;
 constexpr int kDegreeLevels = 11;
 
 // Hit rate in percent of perfect and cool among the four judged counts; 0 without any. The sum
-// is taken in 64 bits so that counts near the 32-bit limit neither wrap nor divide by zero.
+// is taken in 64 bits so that counts near the 32-bit limit neither wrap nor divide by zero; the
+// rate is kept within 0..100.
 float HitRate(int32_t perfect, int32_t cool, int32_t bad, int32_t miss);
+// A sum of record values kept within 32 bits (a damaged record must not overflow).
+int32_t ClampI32(int64_t value);
+
 // Frame of the grade strip: 0 at exactly 100, 1..19 by the thresholds, 20 below 10.
 int GradeFrame(float rate);
 // The grade thresholds 95 ... 10 (19 entries).
