@@ -1,4 +1,4 @@
-// The results dialog on arbitrary values: result records filled field by field from the input
+// The results dialogs on arbitrary values: result records filled field by field from the input
 // into any row number, the match-item answer, the server's gift and rose answers and the
 // leave and challenge messages, with the room's channel, modes and present state from the input
 // too. Rows and indexes out of range are refused; nothing reads outside its table.
@@ -11,6 +11,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
+#include "dialog/results/StatisticDlgVZ.h"
 #include "dialog/results/StatisticOwner.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -109,6 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     dlg.SetOwnerSeat(in.Byte() & 1);
     dlg.Run();
     dlg.SetRevealCount(static_cast<int8_t>(in.Byte()));
+    world->room.vzMode = in.Byte() % 11;
+    CStatisticDlg_VZ vz(&owner, in.Byte(), in.Byte(), in.Byte());
+    vz.SetOwnerSeat(in.Byte() & 1);
+    vz.Run();
+    vz.SetRevealCount(static_cast<int8_t>(in.Byte()));
     while (in.More()) {
         const uint8_t pick = in.Byte();
         if (pick < 128) {
@@ -129,7 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             record.m_tailByte1 = in.Byte();
             record.m_onlineTimeHidden = in.Byte() & 1;
             in.Bytes(&record.m_onlineMinutes, sizeof record.m_onlineMinutes);
-            dlg.FillResults(record, static_cast<int8_t>(in.Byte()));
+            const int row = static_cast<int8_t>(in.Byte());
+            CPlayerInfo copy = record;
+            dlg.FillResults(record, row);
+            vz.FillPlayerInfo(copy, row);
         } else if (pick < 200) {
             CMsg msg = in.Message(kMsgs[pick % (sizeof kMsgs / sizeof kMsgs[0])]);
             if (msg.GetID() == 2507)
@@ -139,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else {
             dlg.OnChallengeAnswer(pick - 200);
             dlg.Run();
+            vz.Run();
         }
     }
     return 0;

@@ -223,23 +223,12 @@ void CStatisticDlg::SendGift(int32_t item, const std::string& name, bool withCou
 
 void CStatisticDlg::OnRedBag(int, ICtlInput* sender, int)
 {
-    const char* name = SenderName(sender);
-    const int row = statis::RowDigit(name, 7);
-    const char size = std::strlen(name) > 6 ? name[6] : 0;
-    if (row < 0 || (size != 'S' && size != 'B')) {
-        StatisWarn("CStatisticDlg::OnRedBag", "the red-bag button names no row");
+    int row = -1;
+    bool small = false;
+    if (!RedBagButton(sender ? sender->m_name.c_str() : "", &row, &small))
         return;
-    }
-    const bool small = size == 'S';
     HideOff(small ? m_rows[row].redS : m_rows[row].redB);
-    CMsg msg(kMsgRedBag);
-    msg.Write(small ? kSmallRedBag : kBigRedBag);
-    msg << RowName(row);
-    StateNetSend(msg, 0);
-    int32_t& count = small ? m_smallBags : m_bigBags;
-    if (count > 0)
-        --count;
-    StatisNumber(FindDlgCtl(small ? "RedBagNum" : "FatRedBagNum"), count);
+    SendRedBag(small, RowName(row), small ? m_smallBags : m_bigBags);
 }
 
 void CStatisticDlg::OnGiveChocolate(int, ICtlInput* sender, int)

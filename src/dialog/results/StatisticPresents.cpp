@@ -3,7 +3,13 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "dialog/DlgControls.h"
+#include "dialog/results/StatisticClock.h"
 #include "dialog/results/StatisticCtl.h"
+#include "dialog/results/StatisticTables.h"
+#include "net/Msg.h"
+#include "state/StateNet.h"
+
+#include <cstring>
 
 using namespace Ctl2D;
 
@@ -60,4 +66,26 @@ void SetRedBagButtons(CCtlBase* small, CCtlBase* big, int32_t redBagItem)
         HideOff(small);
         HideOff(big);
     }
+}
+
+bool RedBagButton(const char* name, int* row, bool* small)
+{
+    const char size = name && std::strlen(name) > 6 ? name[6] : 0;
+    *row = statis::RowDigit(name, 7);
+    *small = size == 'S';
+    if (*row >= 0 && (size == 'S' || size == 'B'))
+        return true;
+    StatisWarn("RedBagButton", "the red-bag button names no row");
+    return false;
+}
+
+void SendRedBag(bool small, const std::string& receiver, int32_t& count)
+{
+    CMsg msg(2106);
+    msg.Write(small ? kSmallRedBag : kBigRedBag);
+    msg << receiver;
+    StateNetSend(msg, 0);
+    if (count > 0)
+        --count;
+    StatisNumber(FindDlgCtl(small ? "RedBagNum" : "FatRedBagNum"), count);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The parts of the festival presents window that both results dialogs share.
 #include <cstdint>
+#include <string>
 
 namespace Ctl2D {
 class CCtlBase;
@@ -17,3 +18,9 @@ void ShowEventNotices(int eventKind, int32_t redBagItem, int32_t smallBags, int3
                       uint8_t sex);
 // A row's two red-bag buttons by the equipped bag.
 void SetRedBagButtons(Ctl2D::CCtlBase* small, Ctl2D::CCtlBase* big, int32_t redBagItem);
+// The red-bag button `name` ("redbaoS3"): its 0-based row and its size; false (and a log entry)
+// when the name gives no size or no row 1..6.
+bool RedBagButton(const char* name, int* row, bool* small);
+// Sends 2106 for the bag to the receiver and lowers the count shown in `RedBagNum` or
+// `FatRedBagNum`.
+void SendRedBag(bool small, const std::string& receiver, int32_t& count);
