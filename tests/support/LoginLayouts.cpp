@@ -8,17 +8,8 @@
 namespace testsupport {
 
 namespace {
-LayoutAttrs Box(const std::string& name, int x, int y, int w, int h)
-{
-    return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
-            {"h", std::to_string(h)}};
-}
-
-LayoutAttrs With(LayoutAttrs attrs, const LayoutAttrs& more)
-{
-    attrs.insert(attrs.end(), more.begin(), more.end());
-    return attrs;
-}
+const auto& Box = LayoutBox;
+const auto& With = LayoutWith;
 
 // Buttons name their picture; our pictures are plain colour blocks of the screen's folder.
 LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "notice_button")

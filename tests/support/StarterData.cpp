@@ -1,4 +1,5 @@
 #include "support/StarterData.h"
+#include "support/StatisLayouts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -178,6 +179,8 @@ void AddStarterData(ArchiveWriter& archive)
     }
     for (const auto& [member, text] : LoginScreenLayouts())
         archive.Add("UI\\" + member, text);
+    for (const auto& [member, bytes] : StatisFiles())
+        archive.Add("UI\\" + member, bytes);
 
     AddBannerPictures(archive);
     AddPopupData(archive);
