@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "support/LayoutWriter.h"
+#include "support/LobbyLayout.h"
 
 namespace testsupport {
 
@@ -250,6 +251,7 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
         {"Login\\QelLogin.xml", LoginLayout()},
         {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
+        {"Lobby\\QelLobby.xml", LobbyLayout()},
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
+#include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
 #include "support/StarterAvatarView.h"
 #include "support/StarterDebugMenu.h"
@@ -144,9 +145,10 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const std::string& folder : FrontDoorFolders())
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
+    for (const auto* list : {&FrontDoorFolders(), &LobbyFolders()})
+        for (const std::string& folder : *list)
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
     const int32_t side = int32_t(kPictureSide);
     for (size_t i = 0; i < folders.size(); ++i) {
         const std::string& folder = folders[i]; // ends with a backslash
@@ -157,7 +159,9 @@ void AddStarterData(ArchiveWriter& archive)
             {stem + "_parts", {{0, 0, 0, side / 2, side, 1}, {0, side / 2, 0, side, side, 1}}},
         };
         // The front-door screens' own pictures, one texture each.
-        for (const SFrontDoorPicture& extra : FrontDoorPictures()) {
+        std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
+        extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
+        for (const SFrontDoorPicture& extra : extras) {
             if (Lower(extra.folder) != Lower(folder))
                 continue;
             const std::string texture = folder + extra.name + ".png";

@@ -86,6 +86,13 @@ public:
     // The page the web state opens (0: registration).
     void SetWebPage(int page) { m_webPage = page; }
     int GetWebPage() const { return m_webPage; }
+    // The query the web state appends to its page address ("" none).
+    void SetWebQuery(const std::string& query) { m_webQuery = query; }
+    const std::string& GetWebQuery() const { return m_webQuery; }
+    // How far the teaching has gone; the server selection offers the teaching dialog only below
+    // 4, the lobby sets 255 once a player has reached it.
+    void SetLessonsDone(uint8_t value) { m_lessonsDone = value; }
+    uint8_t GetLessonsDone() const { return m_lessonsDone; }
 
     // Local settings.
     int GetWindowCursor() const { return m_windowCursor; }
@@ -164,6 +171,8 @@ private:
     std::string m_configPath;
     SLoginAnswer m_loginAnswer;
     int m_webPage = 0;
+    std::string m_webQuery;
+    uint8_t m_lessonsDone = 0;
     int32_t m_windowCursor = 1;
     uint8_t m_fullScreen = 0;
     uint8_t m_displayByte = 0;
