@@ -1,6 +1,7 @@
 #pragma once
 // The mail box: the single list of mail headers, keyed by mail id. Single instance (manager
 // 28 of the system root); its constructor stores it in the process-wide slot.
+#include <cstddef>
 #include <cstdint>
 #include <list>
 

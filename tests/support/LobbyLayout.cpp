@@ -1,6 +1,12 @@
 #include "support/LobbyLayout.h"
 
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
+#include "support/UIPicWriter.h"
 
 namespace testsupport {
 
@@ -168,8 +174,12 @@ std::string LobbyLayout()
     w.Close();
     // Chat.
     w.Open("Window", Bg(Box("win4", 10, 425, 420, 170), "lobby_panel"));
-    for (const char* name : {"AllChatList", "FriendChatList", "FamilyChatList"})
-        w.Leaf("TextList", Box(name, 6, 4, 408, 120));
+    for (const char* name : {"AllChatList", "FriendChatList", "FamilyChatList"}) {
+        w.Open("TextList", Box(name, 6, 4, 408, 120));
+        w.Open("ScrollBar", {{"need2bt", "false"}}).Close();
+        w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "390"}}).Close();
+        w.Close();
+    }
     w.Leaf("EditBox", Box("ChatEdit", 6, 140, 300, 22));
     w.Leaf("CheckBox", Btn(Text(Box("chatmode", 6, 124, 50, 16), "大厅")));
     w.Leaf("CheckBox", Btn(Text(Box("friendchatmode", 60, 124, 50, 16), "好友")));
@@ -228,6 +238,28 @@ const std::vector<SFrontDoorPicture>& LobbyPictures()
         {"PetExpr\\", "expr4.an", 24, 24, 0xFFF060C0u, 0xFFC04090u},
     };
     return pictures;
+}
+
+bool WriteLobbyPictures(const std::string& root)
+{
+    std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
+    for (const SFrontDoorPicture& p : LobbyPictures()) {
+        std::string folder = p.folder; // "Lobby\\"
+        auto& [textures, pictures] = folders[folder];
+        std::string lower;
+        for (char c : folder)
+            lower += char(std::tolower(static_cast<unsigned char>(c)));
+        pictures.push_back({lower + p.name, {{uint32_t(textures.size()), 0, 0, int32_t(p.width), int32_t(p.height), 1}}});
+        textures.push_back(folder + p.name + ".png");
+        const std::string dir = root + "/Datas/UI/" + folder.substr(0, folder.size() - 1);
+        std::filesystem::create_directories(dir);
+        if (!WritePng(dir + "/" + p.name + ".png", p.width, p.height, FrontDoorPixels(p)))
+            return false;
+    }
+    for (const auto& [folder, tables] : folders)
+        if (!WriteUIPicFolder(root + "/Datas/UI/" + folder.substr(0, folder.size() - 1), tables.first, tables.second))
+            return false;
+    return true;
 }
 
 const std::vector<std::string>& LobbyFolders()

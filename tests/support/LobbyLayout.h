@@ -16,6 +16,10 @@ const std::vector<SFrontDoorPicture>& LobbyPictures();
 // UI folders of the lobby that no other starter list holds.
 const std::vector<std::string>& LobbyFolders();
 
+// Writes the lobby's pictures as loose files below `root`/Datas/UI (one texture each, named
+// under its folder as the controls look them up).
+bool WriteLobbyPictures(const std::string& root);
+
 // Geometry of the room slots (for the pixel tests): slot n's box.
 struct SLobbyBox {
     int x, y, w, h;

@@ -14,6 +14,7 @@
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
 #include "sound/SoundMgr.h"
+#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/StateServices.h"
@@ -422,7 +423,9 @@ void CStateLobby::OnExitButton(int, ICtlInput* sender, int)
             cameras->ClearActiveCamera();
         if (CStateMgr* mgr = CStateMgr::Get())
             mgr->SetHallChoice(kHallChoiceLobby);
-        Leave(kStateCommunityHall, "退回服务器选择界面……", true, kSoundLeave);
+        // Until the community hall exists the way back leads to the server selection.
+        Leave(CStateFactory::CanCreate(kStateCommunityHall) ? kStateCommunityHall : CStateMgr::kStateLobbySel,
+              "退回服务器选择界面……", true, kSoundLeave);
     } else if (name == "entershop") {
         Leave(kStateShop, "", false, kSoundLeave);
     } else if (name == "entermyhouse") {

@@ -33,10 +33,11 @@ int FindRow(CCtlReportList* list, const char* name)
 {
     if (!list)
         return -1;
-    std::string text;
-    for (int32_t row = 0; row < list->GetRowCount(); ++row)
-        if (list->GetItemText(row, 0, text) && text == name)
+    for (int32_t row = 0; row < list->GetRowCount(); ++row) {
+        const SListRow* r = list->GetRow(row);
+        if (r && !r->cells.empty() && r->cells[0].text == name)
             return row;
+    }
     return -1;
 }
 
