@@ -13,6 +13,7 @@
 #include "data/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "FuzzQuietNet.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyHooks.h"
@@ -22,22 +23,7 @@
 
 namespace {
 
-class CQuietNet : public INetHandler {
-public:
-    bool Connect(const char*, int) override { return true; }
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsConnecting() const override { return false; }
-    void SetLoginPending(int) override {}
-    bool IsLoginPending() const override { return false; }
-    bool Send(const CMsg&, int, int) override { return true; }
-    int ProcessMessages() override { return 0; }
-    ENetClose GetCloseReason() const override { return ENetClose::None; }
-    std::string GetLastErrorText() const override { return {}; }
-};
-
-// A dialog that takes every message and closes when told.
+// A dialog that reads a little of every message it is given.
 class CSinkDlg : public ILobbyDialog {
 public:
     void Run() override {}
@@ -56,7 +42,7 @@ const uint16_t kIds[] = {2001, 2003, 2005, 2006, 2007, 2009, 2011, 2020, 2023, 2
                          11015, 11019, 11025};
 
 struct SWorld {
-    SWorld() : instance(nullptr, CreateLocalTime(), new CQuietNet) {}
+    SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet) {}
     CInstanceMgr instance;
     CGameOption options{"/nonexistent/config.dat"};
     CRoomSession room;

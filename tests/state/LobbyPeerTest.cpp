@@ -11,6 +11,7 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
 #include "data/MailBox.h"
 #include "data/PlayerInfoMgr.h"
 #include "net/NetHandler.h"
@@ -170,6 +171,38 @@ TEST_F(LobbyPeer, EntryRoomsRefusalsQuickJoinInvitationRelationsPetMailAndTheRoo
     ASSERT_TRUE(Frames([&] { return lobby->GetNextState() == 6; })) << peer.GetFailure();
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+} // namespace lobbypeer_test
+
+namespace lobbypeer_test {
+
+// The demo server of `./dev.sh run` (its rules) takes a player into the lobby: the own panel,
+// the seven rooms, the players and the friends arrive, the waiting notice closes.
+TEST_F(LobbyPeer, TheDemoServerFillsTheLobby)
+{
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    ASSERT_TRUE(m_client->Connect("127.0.0.1", peer.GetPort()));
+    ASSERT_TRUE(PumpUntil(*m_client, [&] { return m_client->IsReady(); }, 20000));
+    m_client->AddListener(new CNetFunctionListener(this, [this](CMsg* m) {
+        if (m->GetID() == 2001)
+            m_fx.players->OnNetMsg(m);
+        m->Clear();
+    }));
+    auto* lobby = new CStateLobby;
+    m_fx.Enter(lobby);
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeKind() == -1 && lobby->Rooms().AllCount() == 7; }));
+    ASSERT_NE(m_fx.players->GetOwnInfo(), nullptr);
+    EXPECT_EQ(m_fx.players->GetOwnInfo()->m_famePoints, 1500);
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl("charperformance"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "12胜 8负");
+    EXPECT_EQ(lobby->Rooms().WaitingCount(), 6u);
+    peer.RequestStop();
 }
 
 } // namespace lobbypeer_test

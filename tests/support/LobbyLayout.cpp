@@ -5,37 +5,21 @@
 #include <map>
 
 #include "support/ImageFixtures.h"
+#include "support/LayoutAttrs.h"
 #include "support/LayoutWriter.h"
 #include "support/UIPicWriter.h"
 
 namespace testsupport {
 
 namespace {
-LayoutAttrs Box(const std::string& name, int x, int y, int w, int h)
-{
-    return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
-            {"h", std::to_string(h)}};
-}
-
-LayoutAttrs With(LayoutAttrs attrs, const LayoutAttrs& more)
-{
-    attrs.insert(attrs.end(), more.begin(), more.end());
-    return attrs;
-}
+using layout::Bg;
+using layout::Box;
+using layout::Text;
+using layout::With;
 
 LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "lobby_button")
 {
-    return With(attrs, {{"bgnormal", picture}});
-}
-
-LayoutAttrs Bg(const LayoutAttrs& attrs, const char* picture)
-{
-    return With(attrs, {{"background", picture}});
-}
-
-LayoutAttrs Text(const LayoutAttrs& attrs, const std::string& text)
-{
-    return With(attrs, {{"labeltext", text}});
+    return layout::Btn(attrs, picture);
 }
 
 std::string N(const char* stem, int n)

@@ -54,6 +54,12 @@ std::vector<STexRect> Frames(const char* name);
 // item the table does not know.
 std::vector<STexRect> MarkFrames(int32_t item);
 
+// Sums of server values wrap as the 32-bit fields they are stored in (no overflow).
+inline int32_t WrapAdd(int32_t a, int32_t b)
+{
+    return int32_t(uint32_t(a) + uint32_t(b));
+}
+
 // Formats into a string (the format is always the program's own).
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

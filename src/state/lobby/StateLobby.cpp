@@ -256,11 +256,8 @@ void CStateLobby::RunDialogs()
         if (info->IsClosed()) {
             const std::string recipient = info->GetMailRequest();
             SetDialog(SLOT_PLAYER_INFO, nullptr);
-            if (!recipient.empty()) {
-                OpenDialog(SLOT_MAIL, MakeLobbyDialog(LobbyLinks().dialogs.mail, "CMailDlg"));
-                if (m_dialogs[SLOT_MAIL])
-                    m_dialogs[SLOT_MAIL]->SetRecipient(recipient.c_str());
-            }
+            if (!recipient.empty())
+                OpenMailTo(recipient);
         }
     }
     for (int slot : {SLOT_PET_INFO, SLOT_ACTIVITY, SLOT_RISK_RESULT, SLOT_OPTION, SLOT_ADD_FRIEND, SLOT_SPARE})
@@ -334,15 +331,19 @@ void CStateLobby::RunDialogs()
             const std::string recipient = info->GetMailRequest();
             const bool enter = info->IsEnterRequested();
             SetDialog(SLOT_ROOM_INFO, nullptr);
-            if (!recipient.empty()) {
-                OpenDialog(SLOT_MAIL, MakeLobbyDialog(LobbyLinks().dialogs.mail, "CMailDlg"));
-                if (m_dialogs[SLOT_MAIL])
-                    m_dialogs[SLOT_MAIL]->SetRecipient(recipient.c_str());
-            } else if (enter) {
+            if (!recipient.empty())
+                OpenMailTo(recipient);
+            else if (enter)
                 EnterSelectedRoom();
-            }
         }
     }
+}
+
+void CStateLobby::OpenMailTo(const std::string& recipient)
+{
+    OpenDialog(SLOT_MAIL, MakeLobbyDialog(LobbyLinks().dialogs.mail, "CMailDlg"));
+    if (m_dialogs[SLOT_MAIL])
+        m_dialogs[SLOT_MAIL]->SetRecipient(recipient.c_str());
 }
 
 void CStateLobby::SetDialog(int slot, ILobbyDialog* dialog)

@@ -188,6 +188,7 @@ private:
     void SetNameMark(Ctl2D::CCtlReportList* list, int row, const CPlayerInfo& p, bool userListMark);
     void SetLocation(Ctl2D::CCtlReportList* list, int row, uint8_t location);
     void AddNameRow(Ctl2D::CCtlReportList* list, const char* name, int position);
+    bool RefillNameList(CMsg* msg, const char* listName, bool onlineFirst, int32_t* count);
     Ctl2D::CCtlReportList* CheckedList() const;
     void Whisper(const std::string& name);
 
@@ -199,6 +200,7 @@ private:
     void ShowOwnAvatar();
     void ShowBagNotices();
     void ShowMailButtons(bool flash);
+    void OpenMailTo(const std::string& recipient);
 
     // StateLobbyRelations.cpp
     void OnRelationRequest(CMsg* msg);

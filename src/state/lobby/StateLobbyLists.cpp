@@ -77,6 +77,29 @@ std::string ReadName(CMsg* msg)
     return name;
 }
 
+void RemoveNamedRow(const char* listName, const std::string& name)
+{
+    CCtlReportList* list = List(listName);
+    const int row = FindRow(list, name.c_str());
+    if (row >= 0)
+        list->DeleteItem(row);
+}
+
+// Reads "string name, i32 result"; false for a cut body. A refusal shows its text.
+bool ReadNameResult(CMsg* msg, std::string& name, const char* refusal)
+{
+    name = ReadName(msg);
+    int32_t result = 0;
+    msg->Read(result);
+    if (msg->HasError())
+        return false;
+    if (result != 0) {
+        Notice(1, refusal);
+        return false;
+    }
+    return true;
+}
+
 CPlayerInfo* Online(const char* name)
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
@@ -315,24 +338,34 @@ void CStateLobby::OnUserStatusAck(CMsg* msg)
     }
 }
 
-void CStateLobby::OnFriendListAck(CMsg* msg)
+// "i32 result, then for result 0: i32 count, count x name": the list emptied and refilled (the
+// names read only while the body holds them); false for a refusal or a cut head.
+bool CStateLobby::RefillNameList(CMsg* msg, const char* listName, bool onlineFirst, int32_t* count)
 {
-    int32_t result = 0, count = 0;
+    int32_t result = 0;
     msg->Read(result);
     if (msg->HasError() || result != 0)
-        return;
-    msg->Read(count);
-    CCtlReportList* list = List("FriendList");
+        return false;
+    msg->Read(*count);
+    CCtlReportList* list = List(listName);
     if (list)
         list->DeleteAllItems();
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_friendCount = count;
-    for (int32_t i = 0; i < count && msg->GetRemaining() > 0; ++i) {
+    for (int32_t i = 0; i < *count && msg->GetRemaining() > 0; ++i) {
         const std::string name = ReadName(msg);
         if (msg->HasError())
             break;
-        AddNameRow(list, name.c_str(), Online(name.c_str()) ? 0 : -1);
+        AddNameRow(list, name.c_str(), onlineFirst && Online(name.c_str()) ? 0 : -1);
     }
+    return true;
+}
+
+void CStateLobby::OnFriendListAck(CMsg* msg)
+{
+    int32_t count = 0;
+    if (!RefillNameList(msg, "FriendList", true, &count))
+        return;
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+        players->m_friendCount = count;
     CFamilyData* family = CFamilyData::Get();
     if (!family || !family->IsReceivingMembers())
         RefreshFamilyList();
@@ -340,61 +373,31 @@ void CStateLobby::OnFriendListAck(CMsg* msg)
 
 void CStateLobby::OnAddFriendAck(CMsg* msg)
 {
-    const std::string name = ReadName(msg);
-    int32_t result = 0;
-    msg->Read(result);
-    if (msg->HasError())
+    std::string name;
+    if (!ReadNameResult(msg, name, "添加好友失败或该用户已在好友列表中"))
         return;
-    if (result != 0) {
-        Notice(1, "添加好友失败或该用户已在好友列表中");
-        return;
-    }
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        ++players->m_friendCount;
+        players->m_friendCount = WrapAdd(players->m_friendCount, 1);
     Notice(1, "已将" + name + "添加到好友列表");
     AddNameRow(List("FriendList"), name.c_str(), Online(name.c_str()) ? 0 : -1);
-    CCtlReportList* black = List("BlackList");
-    const int row = FindRow(black, name.c_str());
-    if (row >= 0)
-        black->DeleteItem(row);
+    RemoveNamedRow("BlackList", name);
 }
 
 void CStateLobby::OnDeleteFriendAck(CMsg* msg)
 {
-    const std::string name = ReadName(msg);
-    int32_t result = 0;
-    msg->Read(result);
-    if (msg->HasError())
+    std::string name;
+    if (!ReadNameResult(msg, name, "删除好友失败"))
         return;
-    if (result != 0) {
-        Notice(1, "删除好友失败");
-        return;
-    }
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        --players->m_friendCount;
+        players->m_friendCount = WrapAdd(players->m_friendCount, -1);
     Notice(1, "已将" + name + "从好友列表删除");
-    CCtlReportList* list = List("FriendList");
-    const int row = FindRow(list, name.c_str());
-    if (row >= 0)
-        list->DeleteItem(row);
+    RemoveNamedRow("FriendList", name);
 }
 
 void CStateLobby::OnBlacklistAck(CMsg* msg)
 {
-    int32_t result = 0, count = 0;
-    msg->Read(result);
-    if (msg->HasError() || result != 0)
-        return;
-    msg->Read(count);
-    CCtlReportList* list = List("BlackList");
-    if (list)
-        list->DeleteAllItems();
-    for (int32_t i = 0; i < count && msg->GetRemaining() > 0; ++i) {
-        const std::string name = ReadName(msg);
-        if (msg->HasError())
-            break;
-        AddNameRow(list, name.c_str(), -1);
-    }
+    int32_t count = 0;
+    RefillNameList(msg, "BlackList", false, &count);
 }
 
 void CStateLobby::OnAddBlacklistAck(CMsg* msg)
@@ -414,28 +417,16 @@ void CStateLobby::OnAddBlacklistAck(CMsg* msg)
     }
     Notice(1, "已将" + name + "添加到黑名单");
     AddNameRow(List("BlackList"), name.c_str(), -1);
-    CCtlReportList* friends = List("FriendList");
-    const int row = FindRow(friends, name.c_str());
-    if (row >= 0)
-        friends->DeleteItem(row);
+    RemoveNamedRow("FriendList", name);
 }
 
 void CStateLobby::OnDeleteBlacklistAck(CMsg* msg)
 {
-    const std::string name = ReadName(msg);
-    int32_t result = 0;
-    msg->Read(result);
-    if (msg->HasError())
+    std::string name;
+    if (!ReadNameResult(msg, name, "删除黑名单失败"))
         return;
-    if (result != 0) {
-        Notice(1, "删除黑名单失败");
-        return;
-    }
     Notice(1, "已将" + name + "从黑名单中删除");
-    CCtlReportList* list = List("BlackList");
-    const int row = FindRow(list, name.c_str());
-    if (row >= 0)
-        list->DeleteItem(row);
+    RemoveNamedRow("BlackList", name);
 }
 
 void CStateLobby::RefreshFamilyList()

@@ -87,19 +87,19 @@ void ResetBag(CPlayerInfo& own)
 void CountBagItem(CPlayerInfo& own, int32_t item, int16_t count)
 {
     switch (item) {
-    case 100000: own.m_smallSpeakerCount += count; break;
-    case 100140: own.m_bigSpeakerCount += count; break;
-    case 100070: own.m_consumableCounts[0] += count; break;
-    case 100072: own.m_consumableCounts[1] += count; break;
-    case 100071: own.m_consumableCounts[2] += count; break;
-    case 100891: own.m_consumableCounts[3] += count; break;
-    case 100889: own.m_counters[0] += count; break;
-    case 100965: own.m_values2[0] += count; break;
-    case 100966: own.m_values2[1] += count; break;
-    case 100970: own.m_values2[2] += count; break;
+    case 100000: own.m_smallSpeakerCount = WrapAdd(own.m_smallSpeakerCount, count); break;
+    case 100140: own.m_bigSpeakerCount = WrapAdd(own.m_bigSpeakerCount, count); break;
+    case 100070: own.m_consumableCounts[0] = WrapAdd(own.m_consumableCounts[0], count); break;
+    case 100072: own.m_consumableCounts[1] = WrapAdd(own.m_consumableCounts[1], count); break;
+    case 100071: own.m_consumableCounts[2] = WrapAdd(own.m_consumableCounts[2], count); break;
+    case 100891: own.m_consumableCounts[3] = WrapAdd(own.m_consumableCounts[3], count); break;
+    case 100889: own.m_counters[0] = WrapAdd(own.m_counters[0], count); break;
+    case 100965: own.m_values2[0] = WrapAdd(own.m_values2[0], count); break;
+    case 100966: own.m_values2[1] = WrapAdd(own.m_values2[1], count); break;
+    case 100970: own.m_values2[2] = WrapAdd(own.m_values2[2], count); break;
     default:
         if ((item == 202102 && own.m_gender != 0) || (item == 202103 && own.m_gender == 0))
-            own.m_values2[6] += count;
+            own.m_values2[6] = WrapAdd(own.m_values2[6], count);
         break;
     }
 }
@@ -334,7 +334,7 @@ void CStateLobby::OnPartnerInfoAck(CMsg* msg)
     msg->Read(p.m_extraValue2).Read(p.m_extraShort);
     p.UpdateLevel();
     p.UpdateThirdLevel();
-    p.m_profileValue3 = p.m_wins + p.m_draws + p.m_losses;
+    p.m_profileValue3 = WrapAdd(WrapAdd(p.m_wins, p.m_draws), p.m_losses);
     for (int i : {1, 2, 3, 5})
         msg->Read(p.m_baseParts[i]);
     for (int i = 0; i < 21; ++i)
