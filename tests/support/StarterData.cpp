@@ -7,6 +7,7 @@
 #include "support/ImageFixtures.h"
 #include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
+#include "support/StarterAvatarPackage.h"
 #include "support/StarterAvatarView.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
@@ -180,6 +181,7 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, text);
 
     AddBannerPictures(archive);
+    AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
