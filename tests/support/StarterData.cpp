@@ -7,8 +7,10 @@
 #include "support/ImageFixtures.h"
 #include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
+#include "support/PopupLayouts.h"
 #include "support/StarterAvatarPackage.h"
 #include "support/StarterAvatarView.h"
+#include "support/StarterChartTest.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
@@ -146,8 +148,8 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* list : {&FrontDoorFolders(), &LobbyFolders()})
-        for (const std::string& folder : *list)
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders()})
+        for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
     const int32_t side = int32_t(kPictureSide);
@@ -181,6 +183,7 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, text);
 
     AddBannerPictures(archive);
+    AddPopupData(archive);
     AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
@@ -191,6 +194,7 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
     archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
     archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
+    archive.Add(kStarterChartTestMember, StarterChartTestLayout());
 }
 
 bool WriteStarterData(const std::string& folder)
