@@ -3,28 +3,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/LayoutAttrs.h"
 #include "support/LayoutWriter.h"
+#include "support/LobbyLayout.h"
 
 namespace testsupport {
 
 namespace {
-const auto& Box = LayoutBox;
-const auto& With = LayoutWith;
+using layout::Bg;
+using layout::Box;
+using layout::Text;
+using layout::With;
 
-// Buttons name their picture; our pictures are plain colour blocks of the screen's folder.
 LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "notice_button")
 {
-    return With(attrs, {{"bgnormal", picture}});
-}
-
-LayoutAttrs Bg(const LayoutAttrs& attrs, const char* picture)
-{
-    return With(attrs, {{"background", picture}});
-}
-
-LayoutAttrs Text(const LayoutAttrs& attrs, const std::string& text)
-{
-    return With(attrs, {{"labeltext", text}});
+    return layout::Btn(attrs, picture);
 }
 } // namespace
 
@@ -264,6 +257,7 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
         {"Login\\QelLogin.xml", LoginLayout()},
         {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
+        {"Lobby\\QelLobby.xml", LobbyLayout()},
         {"NewPlayerDlg\\NewPlayerDlg.xml", NewPlayerLayout()},
     };
 }
