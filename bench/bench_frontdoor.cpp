@@ -1,12 +1,16 @@
 // The front door: reading a server list of 6 x 200 channels and showing every channel page of
 // every server (target: at most 1 ms), and building the log-in screen from its layout with the
-// state's entry steps (part of the target of at most 1 s from start-up to the drawn screen).
+// state's entry steps (part of the target of at most 1 s from start-up to the drawn screen); and
+// opening the new-player dialog with its model, then changing the skin (a rebuilt model) and an
+// item, as a player's arrow clicks do.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
 #include "data/ServerList.h"
+#include "dialog/login/NewPlayerDlg.h"
 #include "net/Msg.h"
 #include "state/lobbysel/ChannelLoad.h"
 #include "state/login/StateLogin.h"
@@ -61,5 +65,23 @@ void BM_LoginScreenBuild(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoginScreenBuild)->Unit(benchmark::kMillisecond);
+
+void BM_NewPlayerDialog(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    const auto press = [&fx](const char* name) {
+        Ctl2D::CCtlBase* c = fx.Ctl(name);
+        if (c)
+            c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+    };
+    for (auto _ : state) {
+        CNewPlayerDlg dlg("bench", 0);
+        dlg.Run();
+        press("right0");
+        press("right3");
+        benchmark::DoNotOptimize(dlg.GetRecord());
+    }
+}
+BENCHMARK(BM_NewPlayerDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -62,6 +62,14 @@ public:
     void AddGaugeValue(int32_t delta);
     void UpdateMaxCombo();
     int32_t GetLevel() const;
+    // The score record's helpers (DancerScore.cpp): a threshold (0 outside 0..2), the miss count
+    // with the milestone it crossed (0..3 for 10, 20, 50, 100; 0xFFFF none or out of the song),
+    // the two ratios in percent (0 for an empty record) and the time mark.
+    uint32_t GetLevelThreshold(int index) const;
+    uint16_t AddMissCount(uint32_t n);
+    float GetHitRatio() const;
+    float GetTopRatio() const;
+    void MarkTime();
 
     // Dancing. A segment is one of a dance sequence's segments, not owned; budgets in seconds.
     void SetDanceSequence(const CDanceSeq::SSegment* segment, float budget);
@@ -144,6 +152,7 @@ public:
     const SPlayed& GetPlayed(bool companion) const { return companion ? m_petPlayed : m_played; }
     CEffectInstance& GetTrailEffect(bool right, int index) { return m_trailEffects[right ? 1 : 0][index]; }
     const CRibbonTrail& GetTrail(bool right) const { return m_trail[right ? 1 : 0]; }
+    CRibbonTrail& Trail(bool right) { return m_trail[right ? 1 : 0]; }
     int32_t GetTrailIndex() const { return m_nTrailIndex; }
     CEffectInstance& GetTeamEffect() { return m_teamEffect; }
     CEffectInstance& GetJudgeEffect() { return m_judgeEffect; }

@@ -1,10 +1,12 @@
 #pragma once
 // Appends little-endian values to a byte buffer (files the client writes, and test fixtures).
+// Its name differs from the test support's CByteWriter: two classes of one name with inline
+// members of different shapes would be merged by the linker in a program that holds both.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class CByteWriter {
+class CFileByteWriter {
 public:
     void Bytes(const void* data, size_t size)
     {

@@ -313,7 +313,7 @@ void CReplayRecorder::TerminateTexts(SReplayPlayer& p)
     p.text3[sizeof(p.text3) - 1] = 0;
 }
 
-void CReplayRecorder::WritePlayerBlock(CByteWriter& out, int seat, const SReplayPlayer& p) const
+void CReplayRecorder::WritePlayerBlock(CFileByteWriter& out, int seat, const SReplayPlayer& p) const
 {
     out.U32(static_cast<uint32_t>(seat));
     out.Bytes(p.name, sizeof(p.name));
@@ -380,7 +380,7 @@ std::string CReplayRecorder::MakeFileName() const
 std::vector<uint8_t> CReplayRecorder::BuildFile(const std::vector<std::vector<SReplayStepRecord>>* stepLists,
                                                 const std::vector<SReplayStepRecord>* secondList)
 {
-    CByteWriter out;
+    CFileByteWriter out;
     out.Bytes(kTag, 12);
     std::memcpy(m_room + kSeatBytesAt, m_seatBytes, kSeats);
     SetWord(kEventCountAt, static_cast<int32_t>(m_events.size()));

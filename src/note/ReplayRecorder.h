@@ -9,7 +9,7 @@
 
 #include "note/ReplayTypes.h"
 
-class CByteWriter;
+class CFileByteWriter;
 
 namespace plat::clock {
 class ITimeSource;
@@ -111,7 +111,7 @@ private:
     };
     static bool IsRecordableSeat(int seat);
     static void TerminateTexts(SReplayPlayer& player);
-    void WritePlayerBlock(CByteWriter& out, int seat, const SReplayPlayer& player) const;
+    void WritePlayerBlock(CFileByteWriter& out, int seat, const SReplayPlayer& player) const;
     void Append(int seat, int kind, uint32_t time, std::initializer_list<SField> fields);
     void SetWord(size_t offset, int32_t value);
     int32_t Word(size_t offset) const;

@@ -5,6 +5,7 @@
 #include "state/StateFactory.h"
 #include "state/StateSceneView.h"
 #include "state/lobbysel/StateLobbySel.h"
+#include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
@@ -18,7 +19,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {7, "CStateMatchRoom", nullptr},
     {8, "CStateMatchRoom_Stage", nullptr},
     {9, "CStateTeaching", nullptr},
-    {10, "CStateGameplay", nullptr},
+    {10, "CStateGameplay", &CreateState<CStateGameplay>},
     {11, "CStateGameplayMatch", nullptr},
     {12, "CStateGameplayMatch_Stage", nullptr},
     {13, "CStateGamePlay_VZ", nullptr},

@@ -1,6 +1,7 @@
 // Server answers of the front door on arbitrary bytes: sequences of 1001, 1003, 1005, 1012, 1016,
-// 1019, 1024, 1026, 2067 and 2103 into the log-in state and the server selection. A damaged body
-// is refused or dropped, never read outside its bytes; nothing crashes.
+// 1019, 1024, 1026, 2067 and 2103 into the log-in state and the server selection, whose new
+// account has its new-player dialog open (the fuzzer may press its OK). A damaged body is
+// refused or dropped, never read outside its bytes; nothing crashes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "data/RoomSession.h"
 #include "data/ServerList.h"
+#include "dialog/login/NewPlayerDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "note/SongListMgr.h"
@@ -54,10 +56,12 @@ struct SWorld {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static SWorld* world = new SWorld;
-    (void)world;
     judgescript::Reset();
     CStateLogin login;
     CStateLobbySel lobby;
+    world->options.SetServerHelp(false);
+    world->options.LoginAnswer().hasAvatar = 0;
+    lobby.FirstLogin().OpenAtEntry();
     size_t at = 0;
     while (at + 3 <= size) {
         const uint8_t pick = data[at];
@@ -67,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CMsg msg(kIds[(pick & 0x7F) % (sizeof kIds / sizeof kIds[0])], data + at, take);
         at += take;
         if (pick & 0x80) {
+            if (CNewPlayerDlg* dlg = lobby.FirstLogin().GetNewPlayer(); dlg && (pick & 0x40))
+                dlg->OnOK(0, nullptr, 0);
             lobby.OnNetMsg(&msg);
+            lobby.FirstLogin().Step();
         } else {
             login.AwaitAnswer();
             login.OnNetMsg(&msg);

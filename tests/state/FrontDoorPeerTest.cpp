@@ -3,6 +3,8 @@
 // server list, a refused then an accepted channel entry and the way on to the community hall.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -72,6 +74,23 @@ protected:
             return done();
         }, 20000);
     }
+    // Starts the peer on the script and the log-in state, and logs in with the name.
+    CStateLogin* StartAndLogIn(CTestPeer& peer, const std::string& script, const char* name)
+    {
+        judgescript::Reset();
+        CStateLobbySel::ResetRemembered();
+        std::string error;
+        EXPECT_TRUE(LoadPeerScript(script, peer, error)) << error;
+        peer.TrustInSettings();
+        peer.Start();
+        m_fx.options->SetServerPort(peer.GetPort());
+        auto* login = new CStateLogin;
+        m_fx.Enter(login);
+        m_fx.SetEditText("UserName", name);
+        m_fx.SetEditText("Password", "pw");
+        Click("OK");
+        return login;
+    }
     void Click(const char* name, int code = 0)
     {
         auto* c = m_fx.Ctl(name);
@@ -85,21 +104,9 @@ protected:
 
 TEST_F(FrontDoorPeer, LogInWithBothCardsThenEnterAChannel)
 {
-    judgescript::Reset();
-    CStateLobbySel::ResetRemembered();
     CSongListMgr songs;
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScript(Script(), peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    m_fx.options->SetServerPort(peer.GetPort());
-
-    auto* login = new CStateLogin;
-    m_fx.Enter(login);
-    m_fx.SetEditText("UserName", "ab");
-    m_fx.SetEditText("Password", "pw");
-    Click("OK");
+    CStateLogin* login = StartAndLogIn(peer, Script(), "ab");
     ASSERT_TRUE(Frames([&] { return m_fx.Ctl("EditLingPai") != nullptr; })) << peer.GetFailure();
     m_fx.SetEditText("EditLingPai", "1234");
     Click("LingPai-OK");
@@ -126,6 +133,66 @@ TEST_F(FrontDoorPeer, LogInWithBothCardsThenEnterAChannel)
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
     EXPECT_STREQ(m_fx.room->channelName, "\xD7\xD4\xD3\xC9"); // 自由
+    judgescript::Reset();
+}
+
+// A new account: female, no avatar yet. The server selection opens the new-player dialog; a skin
+// choice of 1 goes out as skin value 2 with the starting items.
+TEST_F(FrontDoorPeer, NewPlayerPutsAnAvatarTogether)
+{
+    CSongListMgr songs;
+    CTestPeer peer;
+    const std::string script = "timeout 20000\n"
+                               "accept\n"
+                               "expect 1000 str:\"new\" str:\"pw\" u16:10 u16:215 u8:0\n"
+                               "send 1001 i32:0 u16:10 u16:215 u8:1 u8:0 str:\"nova\" u8:0 u8:0\n"
+                               "expect 2066\n"
+                               "send 2067 u8:1\n"
+                               "expect 1018\n"
+                               "expect 2102\n"
+                               "expect 1002\n"
+                               "expect 2041\n"
+                               // skin 2, body 1, hair 4596, top 1253, bottom 1255, shoes 358
+                               "expect 1015 hex:0201F4110000E5040000E704000066010000\n"
+                               "send 1016\n";
+    CStateLogin* login = StartAndLogIn(peer, script, "new");
+    ASSERT_TRUE(Frames([&] { return login->GetNextState() == 2; })) << peer.GetFailure();
+    EXPECT_EQ(m_fx.options->LoginAnswer().hasAvatar, 0);
+
+    auto* lobby = new CStateLobbySel;
+    m_fx.Enter(lobby);
+    ASSERT_TRUE(Frames([&] { return m_fx.Ctl("right0") != nullptr; })) << peer.GetFailure();
+    ASSERT_NE(lobby->FirstLogin().GetNewPlayer(), nullptr);
+    Click("right0");
+    Click("OK");
+    ASSERT_TRUE(Frames([&] { return lobby->FirstLogin().GetNewPlayer() == nullptr; })) << peer.GetFailure();
+    EXPECT_EQ(m_fx.options->LoginAnswer().hasAvatar, 1);
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    judgescript::Reset();
+}
+
+// The demo server of `./dev.sh run`: any name is a new player, whose avatar the server accepts.
+TEST_F(FrontDoorPeer, TheDemoServerTakesANewPlayerToTheirAvatar)
+{
+    std::ifstream file(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", std::ios::binary);
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    CSongListMgr songs;
+    CTestPeer peer;
+    CStateLogin* login = StartAndLogIn(peer, script, "anyone");
+    ASSERT_TRUE(Frames([&] { return login->GetNextState() == 2; })) << peer.GetFailure();
+    auto* lobby = new CStateLobbySel;
+    m_fx.Enter(lobby);
+    ASSERT_TRUE(Frames([&] { return lobby->AreChoicesAllowed() && m_fx.Ctl("right0") != nullptr; }))
+        << peer.GetFailure();
+    Click("left2");
+    Click("OK");
+    ASSERT_TRUE(Frames([&] { return lobby->FirstLogin().GetNewPlayer() == nullptr; })) << peer.GetFailure();
+    EXPECT_EQ(m_fx.options->LoginAnswer().hasAvatar, 1);
+    m_fx.options->SetLessonsDone(9);
+    Click("NewerTeach"); // the demo answers that no lesson is done
+    ASSERT_TRUE(Frames([&] { return m_fx.options->GetLessonsDone() == 0; })) << peer.GetFailure();
     judgescript::Reset();
 }
 

@@ -1,5 +1,6 @@
 // The front door's screens from the starter set, drawn by OpenGL on the test display and read
-// back: the log-in screen, the notice box and the server page show our pictures at their places.
+// back: the log-in screen, the notice box, the server page and the new-player dialog show our
+// pictures at their places.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +54,7 @@ protected:
         SaveStartDirectory();
         CArcFile::StartArc("Datas");
         m_pics = std::make_unique<CUIPicMgr>();
-        for (const char* folder : {"logindlg\\", "login\\", "lobbysel\\"})
+        for (const char* folder : {"logindlg\\", "login\\", "lobbysel\\", "NewPlayerDlg\\"})
             ASSERT_TRUE(m_pics->LoadPics(folder, 0)) << folder;
     }
     void TearDown() override
@@ -123,6 +124,19 @@ TEST_F(FrontDoorPixels, ServerPage)
     // Server button 0 at 50,70 (200 x 40).
     Expect(img, 60, 80, "lobbysel_button", 10, 10);
     Expect(img, 245, 105, "lobbysel_button", 195, 35);
+}
+
+TEST_F(FrontDoorPixels, NewPlayerDialog)
+{
+    const std::vector<uint32_t> img = Draw("NewPlayerDlg\\NewPlayerDlg.xml");
+    ASSERT_EQ(img.size(), 800u * 600u);
+    // The panel at 200,70 (400 x 460), beside and below the avatar show.
+    Expect(img, 210, 80, "newplayer_panel", 10, 10);
+    Expect(img, 590, 520, "newplayer_panel", 390, 450);
+    // The left arrow of row 0 at 412,122 and the OK button at 350,474.
+    Expect(img, 417, 127, "newplayer_arrow", 5, 5);
+    Expect(img, 360, 480, "newplayer_button", 10, 6);
+    EXPECT_TRUE(Near(img[size_t(20) * 800 + 20], 0xFF000000u)) << "nothing outside the dialog";
 }
 
 } // namespace

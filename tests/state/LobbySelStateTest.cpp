@@ -19,6 +19,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 #include "system/base/QelException.h"
 
@@ -99,6 +100,10 @@ protected:
         judgescript::Reset();
         m_songs = std::make_unique<CSongListMgr>();
         m_net->SetConnected(true);
+        // An account with its avatar and its lessons: no first-login dialog opens.
+        m_fx.options->SetServerHelp(false);
+        m_fx.options->LoginAnswer().hasAvatar = 1;
+        m_fx.options->SetLessonsDone(4);
         m_state = new CStateLobbySel;
         try { m_fx.Enter(m_state); } catch (CQelException& e) { FAIL() << e.GetMessage(); }
         m_state->MainStep(); // first step: no transitions in our layout, the screen opens

@@ -31,7 +31,7 @@ CChartWriter& CChartWriter::Add(int level, int32_t measure, uint16_t channel, st
 
 std::vector<uint8_t> CChartWriter::Body() const
 {
-    CByteWriter out;
+    CFileByteWriter out;
     out.Zeros(chart::kChartHeaderSize);
     uint32_t offsets[3] = {};
     for (int l = 0; l < 3; ++l) {

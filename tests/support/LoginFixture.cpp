@@ -13,7 +13,11 @@
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
 #include "state/StateServices.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "support/LoginLayouts.h"
+#include "support/StarterAvatarPackage.h"
+#include "system/files/ResourceMgr.h"
+#include "system/scene/SceneResources.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
@@ -29,6 +33,9 @@ CLoginFixture::CLoginFixture(INetHandler* netHandler) : net(netHandler)
     clock->now = 1000;
     instance = std::make_unique<CInstanceMgr>(nullptr, clock, net);
     WriteLoginLayouts(cwd.Path());
+    WriteStarterAvatarFiles(cwd.Path());
+    resources = std::make_unique<CResourceMgr>();
+    RegisterSceneResources(*resources);
     ui = std::make_unique<CQelUIMgr>();
     ui->Initialize();
     InstallNoticeMakers(ui->DialogMakers());
@@ -48,6 +55,8 @@ CLoginFixture::~CLoginFixture()
     states.reset();
     ui->Shutdown();
     ui.reset();
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+    resources.reset();
     servers.reset();
     players.reset();
     room.reset();

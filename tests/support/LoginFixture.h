@@ -16,6 +16,7 @@ class CGameOption;
 class CRoomSession;
 class CPlayerInfoMgr;
 class CServerList;
+class CResourceMgr;
 class CStateMgr;
 class CMsg;
 class INetHandler;
@@ -49,6 +50,7 @@ public:
     CFakeLocalTime* clock = nullptr; // owned by the instance manager
     INetHandler* net = nullptr;
     std::unique_ptr<CInstanceMgr> instance;
+    std::unique_ptr<CResourceMgr> resources; // the avatar package's skeletons
     std::unique_ptr<CQelUIMgr> ui;
     std::unique_ptr<CGameOption> options;
     std::unique_ptr<CRoomSession> room;

@@ -152,6 +152,26 @@ std::string LobbySelLayout()
     return w.Str();
 }
 
+std::string NewPlayerLayout()
+{
+    LayoutWriter w("Screen", {{"name", "NewPlayerDlg"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("NewPlayerWin", 200, 70, 400, 460), "newplayer_panel"));
+    w.Leaf("Label", Box("nick", 20, 12, 180, 24));
+    w.Leaf("AvtShow", Box("Avtar", 20, 44, 180, 340));
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        const int y = 52 + i * 50;
+        w.Leaf("Button", Btn(Box("left" + n, 212, y, 24, 24), "newplayer_arrow"));
+        w.Leaf("Label", Box("Label" + n, 242, y, 110, 24));
+        w.Leaf("Button", Btn(Box("right" + n, 358, y, 24, 24), "newplayer_arrow"));
+    }
+    w.Leaf("Button", Btn(Text(Box("OK", 150, 404, 100, 36), "确定"), "newplayer_button"));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 const std::vector<SFrontDoorPicture>& FrontDoorPictures()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
@@ -163,6 +183,9 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
         {"lobbysel\\", "lobbysel_bg", 800, 600, 0xFF103050u, 0xFF2070A0u},
         {"lobbysel\\", "lobbysel_panel", 220, 420, 0xFF0A2038u, 0xFF184060u},
         {"lobbysel\\", "lobbysel_button", 200, 40, 0xFF60C0F0u, 0xFF2080C0u},
+        {"NewPlayerDlg\\", "newplayer_panel", 400, 460, 0xFF402060u, 0xFF201030u},
+        {"NewPlayerDlg\\", "newplayer_arrow", 24, 24, 0xFFF0D060u, 0xFFC09020u},
+        {"NewPlayerDlg\\", "newplayer_button", 100, 36, 0xFFF0A0D0u, 0xFFC05090u},
     };
     return pictures;
 }
@@ -250,6 +273,7 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
         {"Login\\QelLogin.xml", LoginLayout()},
         {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
+        {"NewPlayerDlg\\NewPlayerDlg.xml", NewPlayerLayout()},
     };
 }
 

@@ -14,6 +14,7 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts();
 std::string NoticeDlgLayout();
 std::string LoginLayout();
 std::string LobbySelLayout();
+std::string NewPlayerLayout();
 
 // The pictures our front-door layouts name, by UI folder: one texture each, drawn whole.
 struct SFrontDoorPicture {

@@ -21,7 +21,7 @@ SSongRecord MakeSongRecord(const char* fileName, int32_t id, int32_t catalogue, 
 
 std::vector<uint8_t> SongListFile(const std::vector<SSongRecord>& records, int declaredCount)
 {
-    CByteWriter out;
+    CFileByteWriter out;
     out.U16(static_cast<uint16_t>(declaredCount < 0 ? records.size() : static_cast<size_t>(declaredCount)));
     for (const SSongRecord& r : records)
         out.Bytes(r.bytes, sizeof(r.bytes));
@@ -42,7 +42,7 @@ SServerSongEntry Entry(int32_t id, bool hidden, uint8_t a, uint8_t b, uint8_t c,
 
 std::vector<uint8_t> ServerConfigPlain(const SServerConfigSpec& spec)
 {
-    CByteWriter out;
+    CFileByteWriter out;
     char tag[17] = {};
     std::strncpy(tag, spec.tag.c_str(), 16);
     out.Bytes(tag, 17);

@@ -6,6 +6,7 @@
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
 #include "support/LoginLayouts.h"
+#include "support/StarterAvatarPackage.h"
 #include "support/StarterAvatarView.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
@@ -176,6 +177,7 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, text);
 
     AddBannerPictures(archive);
+    AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "system/RenderSysFixture.h"
+#include "system/files/Resource.h"
+#include "system/files/ResourceMgr.h"
+#include "system/scene/SceneResources.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
@@ -107,6 +111,24 @@ TEST_F(StarterData, LogoAndCursorPictures)
     EXPECT_EQ(h, 32);
     EXPECT_EQ(argb[0], 0xFF000000u);        // the arrow's black edge at its tip
     EXPECT_EQ(argb[5 * 32 + 1], 0xFFFFFFFFu); // white inside
+}
+
+TEST_F(StarterData, ShopSkeletonsLoadFromTheAvatarPackage)
+{
+    CResourceMgr resources;
+    RegisterSceneResources(resources);
+    ASSERT_NO_THROW(Ctl2D::CCtlAvtShow::CreateHierarchy());
+    for (int i = 0; i < Ctl2D::CCtlAvtShow::kSharedResourceCount; ++i)
+        EXPECT_NE(Ctl2D::CCtlAvtShow::SharedSkeleton(i), nullptr) << i;
+    // The body skeletons of the player avatar builder come with them.
+    SetCurrentPackage("Datas\\Avatar.bin");
+    for (const char* body : {"female.hrc", "male.hrc"}) {
+        IResource* skeleton = resources.LoadHierarchy(body);
+        EXPECT_NE(skeleton, nullptr) << body;
+        if (skeleton)
+            skeleton->Release();
+    }
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
 }
 
 } // namespace

@@ -186,6 +186,9 @@ void CStateLobbySel::Load2DInterface()
     BindClick("EnterRoom", MakeDelegate(this, &CStateLobbySel::OnChannelClick));
     BindClick("Quit", MakeDelegate(this, &CStateLobbySel::OnBackToLogin));
     BindClick("ServerScroll", MakeDelegate(this, &CStateLobbySel::OnChannelScroll));
+    BindClick("NewerTeach", MakeDelegate(this, &CStateLobbySel::OnNewerTeachButton));
+    BindClick("keyboardmode", MakeDelegate(this, &CStateLobbySel::OnInputModeButton));
+    BindClick("blanketmode", MakeDelegate(this, &CStateLobbySel::OnInputModeButton));
     for (const char* hidden : {"xmas", "normal", "new", "keyboardselected", "blanketselected", "ADhuanan_label",
                                "ADhuabei_label", "ADhuadong_label", "ADheilongjiang_label"})
         ShowCtl(FindDlgCtl(hidden), false);
@@ -225,6 +228,7 @@ void CStateLobbySel::Initialize()
     PlaySound(kSoundEnter);
     if (CQelUIMgr* ui = Ui())
         ui->StartFadeIn(kFadeMs);
+    m_firstLogin.OpenAtEntry();
 }
 
 void CStateLobbySel::StartTransitions(bool opening)
@@ -253,6 +257,8 @@ void CStateLobbySel::MainStep()
 {
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(0);
+    if (m_firstLogin.Step())
+        StartLesson();
     if (m_refreshPending)
         RefreshPages();
     if (!m_firstStepDone) {
@@ -540,6 +546,44 @@ void CStateLobbySel::OnOpenTransFormEnd(CEftBase*)
     // The banner picture's address is a setting, empty by default: no banner is fetched.
     if (ui && !ui->GetNoticeDlg())
         ui->EnableScreen(true);
+    // The last choice is applied again: a dance mat that has gone falls back to the keyboard.
+    CCtlBase* keyboard = FindDlgCtl("keyboardmode");
+    CCtlBase* mat = FindDlgCtl("blanketmode");
+    CCtlBase* selected = IsSelected(mat) && !IsSelected(keyboard) ? mat : keyboard;
+    if (selected)
+        OnInputModeButton(1, selected, 0);
+}
+
+void CStateLobbySel::OnNewerTeachButton(int, ICtlInput*, int)
+{
+    StateNetSend(CMsg(kMsgTeachingAsk), 1);
+}
+
+void CStateLobbySel::OnTeachingProgressAck(CMsg* msg)
+{
+    uint8_t lessons = 0;
+    msg->Read(lessons);
+    if (msg->HasError()) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, kSource, __LINE__, "CStateLobbySel::OnTeachingProgressAck", "a lesson count without its byte is dropped");
+        return;
+    }
+    m_firstLogin.OnTeachingProgress(lessons);
+}
+
+void CStateLobbySel::StartLesson()
+{
+    m_nextState = kStateTeaching;
+    m_sceneChange = true;
+    StartTransitions(false);
+    PlaySound(kSoundClose);
+    // An empty notice that is not shown keeps the screen from taking input until the change.
+    if (CQelUIMgr* ui = Ui()) {
+        ui->ShowNotice(0, 0, 0, 0);
+        ui->StartFadeOut(kFadeMs);
+    }
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->StopMusic();
 }
 
 void CStateLobbySel::OnCloseTransFormEnd(CEftBase*)
@@ -576,9 +620,15 @@ void CStateLobbySel::OnNetMsg(CMsg* msg)
     case kMsgScript:
         judgescript::OnChunk(*msg);
         break;
+    case kMsgTeachingProgress:
+        OnTeachingProgressAck(msg);
+        break;
     default:
         break;
     }
+    // Every message goes on to the first-login dialogs, read from its start.
+    msg->Clear();
+    m_firstLogin.OnNetMsg(msg);
 }
 
 void CStateLobbySel::OnServerListAck(CMsg* msg)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/StateBase.h"
+#include "state/lobbysel/FirstLoginDialogs.h"
 
 class CMsg;
 namespace Ctl2D {
@@ -33,6 +34,9 @@ public:
     static constexpr uint16_t kMsgScriptAsk = 2102;
     static constexpr uint16_t kMsgScript = 2103;
     static constexpr uint16_t kMsgSceneVariant = 2067;
+    static constexpr uint16_t kMsgTeachingAsk = 1011;
+    static constexpr uint16_t kMsgTeachingProgress = 1012;
+    static constexpr int kStateTeaching = 9;
     static constexpr uint32_t kFadeMs = 1000;
     static constexpr const char* kLayout = "LobbySel\\QelLobbySel.xml";
 
@@ -57,6 +61,9 @@ public:
     void OnBackToLogin(int code, Ctl2D::ICtlInput* sender, int value);
     void OnOpenTransFormEnd(Ctl2D::CEftBase* effect);
     void OnCloseTransFormEnd(Ctl2D::CEftBase* effect);
+    // Keyboard or dance mat (LobbySelInputMode.cpp).
+    void OnInputModeButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNewerTeachButton(int code, Ctl2D::ICtlInput* sender, int value);
 
     // The selection survives the state for the whole run.
     static void ResetRemembered();
@@ -71,11 +78,15 @@ public:
     bool AreChoicesAllowed() const { return m_choicesAllowed; }
     void ShowChannelPage(int page);
     void FillServerPage();
+    CFirstLoginFlow& FirstLogin() { return m_firstLogin; }
 
 private:
     void OnServerListAck(CMsg* msg);
     void OnEnterChannelAck(CMsg* msg);
     void OnServerNamesAck(CMsg* msg);
+    void OnTeachingProgressAck(CMsg* msg);
+    // The teaching offer started a lesson: the teaching state after the closing fade.
+    void StartLesson();
     void StartTransitions(bool opening);
     void RefreshPages();
     void RestartBusyMark(Ctl2D::CCtlBase* mark);
@@ -104,4 +115,5 @@ private:
     int m_nextState = -1;
     bool m_changeRequested = false;
     bool m_sceneChange = false;
+    CFirstLoginFlow m_firstLogin;
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/Delegate.h"
@@ -109,6 +110,8 @@ void CStateLogin::Load2DInterface()
     CQelUIMgr* ui = Ui();
     if (!ui)
         return;
+    // The shop skeletons every avatar show shares; a missing one ends the start.
+    Ctl2D::CCtlAvtShow::CreateHierarchy();
     ui->CloseNotice();
     SetCurrentPackage("Datas\\UI.bin");
     ui->LoadScreen(kLayout);

@@ -83,6 +83,13 @@ public:
     };
     SLoginAnswer& LoginAnswer() { return m_loginAnswer; }
     const SLoginAnswer& LoginAnswer() const { return m_loginAnswer; }
+    // The help popup of the server selection: 1 when the options object is made, so it opens at
+    // the first server selection of each run; cleared once it has opened.
+    void SetServerHelp(bool show) { m_serverHelp = show ? 1 : 0; }
+    bool GetServerHelp() const { return m_serverHelp != 0; }
+    // Lessons the account has passed (1012); 0 for a new avatar.
+    void SetLessonsDone(uint8_t count) { m_lessonsDone = count; }
+    uint8_t GetLessonsDone() const { return m_lessonsDone; }
     // The page the web state opens (0: registration).
     void SetWebPage(int page) { m_webPage = page; }
     int GetWebPage() const { return m_webPage; }
@@ -164,6 +171,8 @@ private:
     std::string m_configPath;
     SLoginAnswer m_loginAnswer;
     int m_webPage = 0;
+    uint8_t m_serverHelp = 1;
+    uint8_t m_lessonsDone = 0;
     int32_t m_windowCursor = 1;
     uint8_t m_fullScreen = 0;
     uint8_t m_displayByte = 0;

@@ -1,0 +1,81 @@
+#pragma once
+// The fixed tables of the song state: picture folders per mode, life deltas, level thresholds,
+// stage placements, hand trails, the gameplay wings list, pet dance files and camera lists.
+// Pure functions, so the tests read them without a running state.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector.h"
+
+namespace gameplay {
+
+// What the mode tests of the folder table read.
+struct SModeKey {
+    uint8_t specialMode = 0;
+    uint8_t keyStyle = 0;
+    uint8_t gameMode = 0;
+    bool showTime = false;
+    bool familyBattle = false;
+    bool partnerGame = false;
+};
+
+// The UI picture folders of the mode's row (without the shared ones that follow every row).
+std::vector<std::string> ModeFolders(const SModeKey& key);
+// The folders registered after the row: hongbao for event values 1..3, then the two shared ones.
+std::vector<std::string> TrailingFolders(int eventValue);
+// The lobby-side folders the state unloads while it runs and registers again when it leaves.
+extern const char* const kLobbyFolders[8];
+
+// Life change of the local dancer per judge code 4, 3, 2 and (1 or 0); false for a level outside
+// 0..2 (the deltas stay as they were).
+bool LifeDeltasOfLevel(int level, int32_t out[4]);
+
+// The three level thresholds of a song value and the pet's species and level (move-up: 50, 150,
+// 250 whatever the value).
+void LevelThresholds(int32_t songValue, int32_t petSpecies, int32_t petLevel, bool moveUp, int32_t out[3]);
+float PetThresholdFactor(int32_t petSpecies, int32_t petLevel);
+
+// Stage position of the free-layout row (layout 0..2, n players 1..6), entry 0..5. False for an
+// entry the row does not have (the caller keeps the base position).
+bool StagePosition(int layout, int players, int entry, plat::math::Vector3& out);
+// Entry k (0 first member) of side 0..2 (A, B, C) of team layout 1..3; false when none.
+bool TeamSidePosition(int teamLayout, int side, int entry, plat::math::Vector3& out);
+int TeamSideCount(int teamLayout);
+plat::math::Vector3 HuntPosition(int slot);
+
+// Name-label colour of a team byte (0..7; others white).
+uint32_t TeamColour(uint8_t team);
+
+// Hand trail of a worn trail item: texture index into the seven locus textures and trail kind;
+// false for an item without a trail.
+bool HandTrailOf(int32_t trailItem, int& texture, uint8_t& kind);
+extern const char* const kLocusTextures[7];
+
+// The 120 wings items that the stage replaces by the record's base wings item.
+bool IsGameplayWingsItem(int32_t item);
+size_t GameplayWingsCount();
+
+// Pet dance file of a species at growth stage 1 (empty: none).
+std::string PetStage1DanceFile(int32_t species);
+std::string PetStage2DanceFile(int32_t species);
+const char* EggDanceFile(int index);
+
+// Camera list of the start: the chosen list and whether item battle opens with the item-open
+// cameras. n players seated, scene s.
+struct SCameraChoice {
+    uint32_t list = 0;
+    bool itemOpen = false;
+};
+SCameraChoice ChooseStartCameras(int seated, int32_t scene, bool itemBattle);
+// The base list of a scene, or -1 for a scene without one.
+int32_t BaseCameraList(int32_t scene);
+
+// The loading picture number: 2 + ((r >> 2) mod 17) with the mode overrides.
+int LoadingPictureNumber(uint32_t random, uint8_t gameMode, uint8_t specialMode);
+
+// Six-way mode group of a game mode.
+enum EModeGroup { GROUP_NORMAL, GROUP_PK, GROUP_COUPLE, GROUP_NONE };
+EModeGroup ModeGroup(int gameMode);
+
+} // namespace gameplay

@@ -1,0 +1,333 @@
+// The song state's life: construction from the room session, the picture folders of its mode,
+// Initialize (the dance loading thread) and Leave (everything back to the room's settings).
+#include "state/gameplay/StateGameplay.h"
+
+#include <cstdio>
+
+#include "avatar/Dancer.h"
+#include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
+#include "net/Msg.h"
+#include "note/ScriptEngine.h"
+#include "note/NoteTrack.h"
+#include "note/ReplayRecorder.h"
+#include "platform/clock/LocalTime.h"
+#include "sound/SoundMgr.h"
+#include "state/StateMgr.h"
+#include "state/StateNet.h"
+#include "state/StateServices.h"
+#include "state/gameplay/GameplayLog.h"
+#include "state/gameplay/GameplayNoteContext.h"
+#include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayTables.h"
+#include "system/InstanceMgr.h"
+#include "system/base/RandomMT.h"
+#include "system/files/Package.h"
+#include "system/input/InputEvent.h"
+#include "system/input/KeyMap.h"
+#include "system/motion/DanceSeq.h"
+#include "system/options/GameOption.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
+#include "system/scene/SceneMgr.h"
+#include "system/stage/StageScene.h"
+
+using plat::math::Vector3;
+
+namespace {
+
+struct SCameraRow {
+    Vector3 eye, target;
+};
+const SCameraRow kStageCameras[CStateGameplay::kSlots] = {
+    {{-3, 46, -181}, {-2, 38, 21}},  {{-96, 85, -126}, {-11, 38, 66}}, {{147, 97, -85}, {-29, 38, 110}},
+    {{-3, 163, -154}, {-2, 38, 21}}, {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}},
+};
+
+gameplay::SModeKey ModeKeyOf(const CStateGameplay&, uint8_t special, uint8_t keyStyle, int gameMode, bool showTime,
+                             bool family, bool partner)
+{
+    gameplay::SModeKey k;
+    k.specialMode = special;
+    k.keyStyle = keyStyle;
+    k.gameMode = uint8_t(gameMode);
+    k.showTime = showTime;
+    k.familyBattle = family;
+    k.partnerGame = partner;
+    return k;
+}
+
+} // namespace
+
+CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
+{
+    CGameOption* options = CGameOption::Get();
+    SGameplayRoomValues& values = GameplayRoomValues();
+    for (int i = 0; i < 16; ++i)
+        m_nOverlayOrder[i] = 15 - i;
+    if (m_room) {
+        CRoomSession& r = *m_room;
+        m_bFamilyBattle = r.familyFlag;
+        m_bPartnerGame = values.partnerGame;
+        m_nGameMode = r.gameMode;
+        m_nKeyStyle = r.keyStyle;
+        m_bShowTime = r.showTime;
+        m_nSpecialMode = r.specialMode;
+        r.gameplayFlags[0] = r.gameplayFlags[1] = 0;
+        if (m_nSpecialMode == 4) {
+            r.keyStyle = m_nKeyStyle = 7;
+            if (options) {
+                m_nSavedLeanPadPos = options->GetNotePadPos();
+                options->SetNotePadPos(1);
+            }
+        }
+        if (values.plimoFlag == 2) {
+            r.keyStyle = 6;
+            static constexpr uint8_t kPlimoModes[5] = {0, 2, 1, 6, 7};
+            r.gameMode = values.plimoModeByte < 5 ? kPlimoModes[values.plimoModeByte] : uint8_t(0);
+            r.showTime = 0;
+            m_nKeyStyle = r.keyStyle;
+            m_nGameMode = r.gameMode;
+            m_bShowTime = 0;
+        }
+        int view = options ? options->GetNoteView() : 0;
+        if ((m_nKeyStyle < 2 || m_nKeyStyle > 7) && view >= 0 && view <= 2)
+            r.keyStyle = m_nKeyStyle = 0;
+        for (int s = 0; s < kSlots; ++s)
+            if (const CPlayerInfo* p = r.seatPlayers[s]; p && p->m_roomTeam == 0)
+                m_bRingResults = 1;
+        m_nPlayerCount = m_nSeatedNow = r.CountSeatedPlayers();
+        r.inGame = 1;
+    }
+    if (options) {
+        switch (m_nKeyStyle) {
+        case 3: options->BindLocalKeys7(); break;
+        case 4: options->BindDrumKeys(); break;
+        case 5: options->BindKeys6(); break;
+        case 6: options->BindKeys7(); break;
+        default: options->ApplyKeyOptions(); break;
+        }
+        m_nSavedNotePadPos = values.plimoFlag == 2 ? 0 : options->GetNotePadPos();
+        if (m_nGameMode == 1 || m_nGameMode == 7 || m_nGameMode == 5 || m_bShowTime)
+            options->SetNotePadPos(0);
+    }
+    if (m_nGameMode == 5 || m_bShowTime)
+        if (m_room)
+            m_room->familyFlag = 0;
+    for (int i = 0; i < kSlots; ++i)
+        m_pStageCamera[i] = CCamera::CreateLookAt(kStageCameras[i].eye, kStageCameras[i].target);
+    m_noteContext = std::make_unique<CGameplayNoteContext>(m_room);
+    if (CKeyMap* keys = CKeyMap::Get())
+        keys->SetPressCount(0);
+    // The judge script's test keys reach the key map the note track reads.
+    CScriptEngine::SetKeyEventSink([](int type, int code, int, uint32_t time) {
+        if (CKeyMap* keys = CKeyMap::Get()) {
+            SInputEvent e;
+            e.nType = uint32_t(type);
+            e.nParam = uint32_t(code);
+            e.nTime = time;
+            keys->OnInputEvent(e);
+        }
+    });
+    LoadLoadingPicture();
+}
+
+CStateGameplay::~CStateGameplay()
+{
+    if (m_loadThread.joinable())
+        m_loadThread.join();
+    CScriptEngine::SetKeyEventSink(nullptr);
+    ReleaseAll();
+}
+
+void CStateGameplay::LoadLoadingPicture()
+{
+    int n = gameplay::LoadingPictureNumber(CRandomMT::Get().Next(), uint8_t(m_nGameMode), m_nSpecialMode);
+    CTextureMgr* textures = CTextureMgr::Get();
+    if (!textures)
+        return;
+    SetCurrentPackage("Datas\\Loading.bin");
+    char name[32];
+    std::snprintf(name, sizeof name, "Loading_%d.png", n);
+    uint32_t texture = textures->LoadTexture(name, 1, false, false);
+    if (texture)
+        m_loadingPics.push_back(texture);
+    DrawLoadingPicture(0, 1, 4);
+}
+
+ILocalTime* CStateGameplay::Clock() const
+{
+    CInstanceMgr* instance = CInstanceMgr::Get();
+    return instance ? instance->GetLocalTime() : nullptr;
+}
+
+uint32_t CStateGameplay::Now() const
+{
+    ILocalTime* clock = Clock();
+    return clock ? clock->GetTime() : 0;
+}
+
+void CStateGameplay::RequestSceneAndState(int number)
+{
+    m_nNextState = number;
+    if (CStateMgr* states = CStateMgr::Get())
+        states->ChangeSceneAndState(number);
+}
+
+bool CStateGameplay::IsBusy() const
+{
+    return IsLoading() || m_loadOpen || m_nPlayPhase == PLAY_LOADING;
+}
+
+void CStateGameplay::LoadPicFolders()
+{
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    if (!pics)
+        return;
+    auto key = ModeKeyOf(*this, m_nSpecialMode, m_nKeyStyle, m_nGameMode, m_bShowTime, m_bFamilyBattle, m_bPartnerGame);
+    for (const std::string& f : gameplay::ModeFolders(key))
+        pics->LoadPics(f.c_str(), 10);
+    pics->LoadPics("PlayingExp\\", 10);
+    CStateMgr* states = CStateMgr::Get();
+    if (!states || states->GetPreviousStateId() != kStateRoom)
+        pics->LoadPics("arrow\\", 10);
+    pics->LoadPics("SuperCallDlg\\", 10);
+    for (const std::string& f : gameplay::TrailingFolders(GameplayRoomValues().eventValue))
+        pics->LoadPics(f.c_str(), 10);
+    for (const char* f : gameplay::kLobbyFolders)
+        pics->UnloadPics(f);
+}
+
+void CStateGameplay::UnloadModePicFolders()
+{
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    if (!pics)
+        return;
+    auto key = ModeKeyOf(*this, m_nSpecialMode, m_nKeyStyle, m_nGameMode, m_bShowTime, m_bFamilyBattle, m_bPartnerGame);
+    for (const std::string& f : gameplay::ModeFolders(key))
+        pics->UnloadPics(f.c_str());
+    for (const std::string& f : gameplay::TrailingFolders(GameplayRoomValues().eventValue))
+        pics->UnloadPics(f.c_str());
+}
+
+void CStateGameplay::Initialize()
+{
+    if (CSceneMgr* scene = CSceneMgr::Get())
+        scene->ClearScene();
+    m_dwInitTime = Now();
+    m_bFirstReportPending = 1;
+    m_loadEnded.store(false);
+    m_loadError.clear();
+    m_loadOpen = true;
+    m_loadThread = std::thread([this] { RunLoadingThread(); });
+}
+
+void CStateGameplay::RunLoadingThread()
+{
+    try {
+        static constexpr int kLoadingModes[] = {0, 2, 5, 6, 8, 9, 11};
+        for (int m : kLoadingModes)
+            if (m == m_nGameMode) {
+                RunLoadingBody();
+                break;
+            }
+    } catch (const std::exception& e) {
+        m_loadError = e.what();
+        if (m_loadError.empty())
+            m_loadError = "loading failed";
+    } catch (...) {
+        m_loadError = "loading failed";
+    }
+    m_loadEnded.store(true);
+}
+
+void CStateGameplay::Leave()
+{
+    if (m_loadThread.joinable())
+        m_loadThread.join();
+    m_loadOpen = false;
+    CGameOption* options = CGameOption::Get();
+    if (options) {
+        if (m_nKeyStyle == 3 || m_nKeyStyle == 4)
+            options->ApplyKeyOptions();
+        options->SetNotePadPos(m_nSavedNotePadPos);
+    }
+    if (CSoundMgr* sound = CSoundMgr::Get()) {
+        sound->StopAmbient();
+        sound->StopGameMusic();
+        sound->StopEffects(0);
+    }
+    if (CCameraMgr* cameras = CCameraMgr::Get()) {
+        cameras->ResetTracks();
+        cameras->ClearCameraLists();
+        cameras->ChangeCamera(nullptr);
+    }
+    ReleaseAll();
+    if (m_nSpecialMode == 4 && options)
+        options->SetNotePadPos(m_nSavedLeanPadPos);
+    UnloadModePicFolders();
+    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
+        if (m_nNextState != kStateRoom)
+            pics->UnloadPics("arrow\\");
+        pics->UnloadPics("SuperCallDlg\\");
+        pics->UnloadPics("PlayingExp\\");
+        for (const char* f : gameplay::kLobbyFolders)
+            pics->LoadPics(f, 0);
+    }
+    if (m_room) {
+        for (int s = 0; s < kRoomSeats; ++s) {
+            m_room->seatPlayers[s] = nullptr;
+            m_room->seatStates[s] = 0;
+        }
+        m_room->localSeat = kNoSeat;
+        m_room->inGame = 0;
+        m_room->roomMessagesOn = 1;
+    }
+    StateNetSend(CMsg(kMsgBackToRoom), 1);
+}
+
+void CStateGameplay::ReleaseAll()
+{
+    delete m_pStartCamera;
+    m_pStartCamera = nullptr;
+    for (int i = 0; i < kSlots; ++i) {
+        delete m_pDancer[i];
+        m_pDancer[i] = nullptr;
+        delete m_pSeatDancer[i];
+        m_pSeatDancer[i] = nullptr;
+        delete m_pStageCamera[i];
+        m_pStageCamera[i] = nullptr;
+        delete m_pPetDanceSeq[i];
+        m_pPetDanceSeq[i] = nullptr;
+    }
+    m_pMyDancer = nullptr;
+    m_pEggDanceSeq = nullptr;
+    if (m_pNoteTrack) {
+        m_pNoteTrack->DestroyNote();
+        delete m_pNoteTrack;
+        m_pNoteTrack = nullptr;
+    }
+    if (m_pReplayRecorder) {
+        m_pReplayRecorder->Clear();
+        delete m_pReplayRecorder;
+        m_pReplayRecorder = nullptr;
+    }
+    delete m_pDanceSeq;
+    m_pDanceSeq = nullptr;
+    delete m_pStageScene;
+    m_pStageScene = nullptr;
+    if (CTextureMgr* textures = CTextureMgr::Get()) {
+        for (uint32_t& t : m_texLocus) {
+            if (t)
+                textures->ReleaseTexture(t);
+            t = 0;
+        }
+        for (uint32_t t : m_vecGameOverTex)
+            textures->ReleaseTexture(t);
+    }
+    m_vecGameOverTex.clear();
+    m_vecArrowFrames.clear();
+    for (auto& frames : m_milestoneFrames)
+        frames.clear();
+}

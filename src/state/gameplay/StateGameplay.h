@@ -1,0 +1,332 @@
+#pragma once
+// Game state 10: a room's song in the note game. It loads the song's dance on its own loading
+// thread, prepares the music, the chart, the stage and the dancers on the main thread, reports
+// itself ready (4027), starts on the server's 4028, paces every dancer by the segment reports
+// (4014) and draws the trails, the screen and the note panel. The class is split over the
+// files of this folder by job: the lifecycle (StateGameplay.cpp), loading (GameplayLoading.cpp),
+// dancers (GameplayDancers.cpp), the start (GameplayStart.cpp), the players' helpers
+// (GameplayPlayers.cpp), the frame (GameplayFrame.cpp), the reports (GameplayReports.cpp), the
+// drawing (GameplayDraw.cpp), and the message routing and screen (GameplayDispatch.cpp,
+// GameplayScreen.cpp) that the state's full dispatcher and screen replace.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "state/StateBase.h"
+#include "state/gameplay/ReplayRoomBlock.h"
+#include "system/render/TextureMgr.h"
+
+class CCamera;
+namespace Ctl2D {
+class CCtlBase;
+class CCtlLabel;
+} // namespace Ctl2D
+class CDanceSeq;
+class CDancer;
+class CGameplayNoteContext;
+class CMsg;
+class CNoteTrack;
+class CPlayerInfo;
+class CReplayRecorder;
+class CRoomSession;
+class CStageScene;
+class ILocalTime;
+struct SSongRecord;
+
+class CStateGameplay : public IState {
+public:
+    static constexpr int kSlots = 6;
+    static constexpr uint8_t kNone = 255;
+    static constexpr uint16_t kMsgReady = 4027;
+    static constexpr uint16_t kMsgStart = 4028;
+    static constexpr uint16_t kMsgSegmentReport = 4014;
+    static constexpr uint16_t kMsgSegmentReportPlimo = 4106;
+    static constexpr uint16_t kMsgEmptyStageEnd = 4016;
+    static constexpr uint16_t kMsgShuffleList = 4023;
+    static constexpr uint16_t kMsgShuffleArrived = 4024;
+    static constexpr uint16_t kMsgPlayerLeft = 3007;
+    static constexpr uint16_t kMsgBackToRoom = 3013;
+    static constexpr uint16_t kMsgRecentNames = 2032;
+    static constexpr uint16_t kMsgActivityNotice = 2097;
+    static constexpr uint16_t kMsgCatchAnswer = 12305;
+    static constexpr uint16_t kMsgDrumRoll = 4072;
+    static constexpr uint16_t kMsgBubbleHit = 4109;
+    static constexpr uint16_t kMsgBubbles = 4110;
+    static constexpr uint16_t kMsgBubbleLanes = 4112;
+    static constexpr uint16_t kMsgOtherReport = 4015;
+    static constexpr uint16_t kMsgOtherReportPlimo = 4107;
+    static constexpr int kStateRoom = 6;
+    static constexpr int kStateHall = 16;
+    static constexpr uint32_t kLoadingPollSleepMs = 100;
+    static constexpr int kMaxBubbleHits = 40; // four bubble rows of ten
+
+    enum EPlayPhase {
+        PLAY_LOADING = 0,
+        PLAY_WAIT_SHUFFLE = 1,
+        PLAY_READY = 2,
+        PLAY_INTRO = 3,
+        PLAY_HUD = 4,
+        PLAY_PLAYING = 5,
+        PLAY_END = 6,
+        PLAY_LEAVING = 7
+    };
+
+    CStateGameplay();
+    ~CStateGameplay() override;
+
+    // IState slots.
+    void LoadPicFolders() override;
+    void Load2DInterface() override;   // GameplayScreen.cpp
+    void Initialize() override;
+    void UnloadPicFolders() override { Leave(); }
+    void MainStep() override { StepFrame(); }
+    void OnNetMsg(CMsg* msg) override; // GameplayDispatch.cpp
+    void Render() override { Draw(); }
+    void RenderOverlay() override {}
+    bool IsBusy() const override;
+    void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
+
+    void Leave();
+    // The per-frame step: the frame of the normal modes (GameplayDispatch.cpp).
+    void StepFrame();
+
+    // Loading (GameplayLoading.cpp).
+    void RunLoadingBody();
+    int WaitLoading();
+    void PrepareSong();
+    void LoadPetDances();
+    // The song record of the key style's list (null when the id is not listed).
+    const SSongRecord* FindSongRecord() const;
+    int32_t RoomBlockSongId() const;
+
+    // Dancers (GameplayDancers.cpp).
+    void CreateDancers();
+    void OnPlayerLeft(CMsg* msg);
+    void RefreshOnlookers();
+
+    // Start (GameplayStart.cpp).
+    void StartPlay(CMsg* msg);
+    void SendShuffleList();
+    void CopyRecentNames(CMsg* msg);
+    void OnCatchAnswer(CMsg* msg);
+
+    // Players (GameplayPlayers.cpp).
+    uint8_t GetSlotOfSeat(uint8_t seat) const;
+    uint8_t FindSeatOfDancer(const CDancer* dancer) const;
+    void SetLifeDeltas(int songLevel);
+    void ApplyLevelLifeDeltas(int songLevel);
+    void ClearReportCounts();
+    void GetPlayTime(uint32_t* out) const;
+    void SendLoaded();
+    void SortOverlayOrder();
+    void UpdatePlayerEffects();
+    void UpdateDancerEffects();
+
+    // Frame (GameplayFrame.cpp).
+    void UpdateGame();
+    void CheckGameOver();
+    void OnSongEnd();
+    void OnPlayStart() { m_bPlayStarted = 1; }
+    void OnMilestone(uint8_t slot, uint16_t kind);
+
+    // Reports (GameplayReports.cpp).
+    void StepSegment();
+    void StepSegmentDrum();
+    void StepSegmentShowTime();
+    void StepBeat();
+    void StartDrumRoll();
+    void ReportBubbles(int32_t n);
+    void OnBubbleHit(CMsg* msg);
+    void OnActivityNotice(CMsg* msg);
+    void OnOtherReport(CMsg* msg);
+
+    // Drawing (GameplayDraw.cpp).
+    void Draw();
+    void DrawPlay();
+
+    // Read by tests and by the later parts of the state.
+    int GetPlayPhase() const { return m_nPlayPhase; }
+    void SetPlayPhase(int phase) { m_nPlayPhase = phase; }
+    CDancer* GetDancer(int slot) const { return slot >= 0 && slot < kSlots ? m_pDancer[slot] : nullptr; }
+    CDancer* GetSeatDancer(int seat) const { return seat >= 0 && seat < kSlots ? m_pSeatDancer[seat] : nullptr; }
+    CDancer* GetMyDancer() const { return m_pMyDancer; }
+    uint8_t GetMySlot() const { return m_nMySlot; }
+    uint32_t ArrowFrame() const { return m_nArrowFrame; }
+    int GetPlayerCount() const { return m_nPlayerCount; }
+    uint8_t SeatToSlot(int seat) const { return seat >= 0 && seat < kSlots ? m_nSeatToSlot[seat] : kNone; }
+    int CentreSeat(int i) const { return i >= 0 && i < 3 ? m_nCentreSeat[i] : -1; }
+    const int32_t* LevelThresholds() const { return m_nLevelThreshold; }
+    const int32_t* LifeDeltas() const { return m_nLifeDelta; }
+    int32_t MsPerBeat() const { return m_nMsPerBeat; }
+    uint32_t CurrentSegment() const { return m_nCurSegment; }
+    int CheerAt(int i) const { return i == 0 ? m_nCheerAt1 : m_nCheerAt2; }
+    CNoteTrack* GetNoteTrack() const { return m_pNoteTrack; }
+    CReplayRecorder* GetReplayRecorder() const { return m_pReplayRecorder; }
+    CDanceSeq* GetDanceSeq() const { return m_pDanceSeq; }
+    CStageScene* GetStageScene() const { return m_pStageScene; }
+    const std::vector<std::string>& ChatNames() const { return m_chatNames; }
+    uint16_t* ReportCounts() { return m_nReportCount; }
+    uint8_t GetKeyStyle() const { return m_nKeyStyle; }
+    int GetGameMode() const { return m_nGameMode; }
+    bool IsOnlooker() const { return m_bOnlooker != 0; }
+    int GetNextState() const { return m_nNextState; }
+    const int32_t (&RoomBlockWords() const)[gameplay::kRoomBlockWords] { return m_roomBlock; }
+    float SegmentAccuracy() const { return m_fSegmentAccuracy; }
+    uint32_t StartValue() const { return m_nStartValue; }
+    int SongSeconds() const { return m_nSongSeconds; }
+
+protected:
+    ILocalTime* Clock() const;
+    uint32_t Now() const;
+    void RequestSceneAndState(int number);
+    void LoadLoadingPicture();
+    void UnloadModePicFolders();
+    void ReleaseAll();
+    void StartSegmentOnDancer(CDancer* dancer, uint32_t segment, float budget);
+    void RunLoadingThread();
+    void FirstFrameAfterLoading();
+    void EnterPlaying();
+    void RunSegmentClock();
+    void UpdateTimeLabel();
+    void UpdateNoteTrack();
+    void ShowSongLabels();
+    void StepOtherDancers(bool drum);
+    bool LocalDancerInGame() const;
+    bool IsPlainRoom() const;
+    void BuildStartPoses();
+    void SetupCameras();
+    void LinkSceneNodes();
+    void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],
+                     int (&sideOwner)[3]);
+
+    CRoomSession* m_room = nullptr;
+    std::unique_ptr<CGameplayNoteContext> m_noteContext;
+
+    // Mode copied from the room.
+    uint8_t m_bFamilyBattle = 0;
+    uint8_t m_bPartnerGame = 0;
+    int m_nGameMode = 0;
+    uint8_t m_nKeyStyle = 0;
+    uint8_t m_bShowTime = 0;
+    uint8_t m_nSpecialMode = 0;
+    uint8_t m_nSavedLeanPadPos = 0;
+    uint8_t m_nSavedNotePadPos = 0;
+
+    // Stage and players.
+    CCamera* m_pStartCamera = nullptr;
+    CCamera* m_pStageCamera[kSlots] = {};
+    CStageScene* m_pStageScene = nullptr;
+    CNoteTrack* m_pNoteTrack = nullptr;
+    CDancer* m_pMyDancer = nullptr;
+    CDancer* m_pDancer[kSlots] = {};
+    CDancer* m_pSeatDancer[kSlots] = {};
+    int m_nPlayerCount = 0;
+    int m_nSeatedNow = 0;
+    int m_nPlayPhase = PLAY_LOADING;
+    uint32_t m_nStartValue = 0;
+    uint8_t m_nSeatToSlot[kSlots] = {kNone, kNone, kNone, kNone, kNone, kNone};
+    uint8_t m_nMySlot = kNone;
+    int m_nNextState = -1;
+    uint32_t m_dwInitTime = 0;
+    uint8_t m_bOnlooker = 0;
+    int m_nCentreSeat[3] = {-1, -1, -1};
+    int m_nCentreSeatList[3] = {-1, -1, -1};
+    uint8_t m_bRingResults = 0;
+    // Controls the screen binds (null until it does): player tags over the dancers with their
+    // name labels and pointers.
+    Ctl2D::CCtlBase* m_pPlayerTag[16] = {};
+    Ctl2D::CCtlLabel* m_pNameLabel[kSlots] = {};
+    Ctl2D::CCtlBase* m_pSelfArrow[kSlots] = {};
+
+    // Loading.
+    std::thread m_loadThread;
+    std::atomic<bool> m_loadEnded{false};
+    bool m_loadOpen = false;
+    std::string m_loadError;
+    CDanceSeq* m_pDanceSeq = nullptr;
+    CDanceSeq* m_pPetDanceSeq[kSlots] = {};
+    CDanceSeq* m_pEggDanceSeq = nullptr;
+    uint32_t m_texLocus[7] = {};
+    std::vector<uint32_t> m_vecGameOverTex;
+    int m_nGameOverFrames = 0;
+    std::vector<STexRect> m_vecArrowFrames;
+    int32_t m_nLevelThreshold[3] = {};
+    int32_t m_nDanceBudgetMs[3] = {8000, 12000, 18000};
+    int32_t m_nMsPerBeat = 0;
+    CReplayRecorder* m_pReplayRecorder = nullptr;
+    int32_t m_roomBlock[gameplay::kRoomBlockWords] = {};
+    uint8_t m_nPartnerSeat = kNone;
+    uint8_t m_b3DNotes = 0;
+
+    // Players' bookkeeping.
+    int32_t m_nLifeDelta[4] = {};
+    uint16_t m_nReportCount[4] = {};
+    int32_t m_nOverlayOrder[16] = {};
+    uint8_t m_nEventTokenCount = 0;
+    uint32_t m_bEffectsStarted = 0;
+
+    // Start.
+    uint8_t m_bShuffleListReceived = 0;
+    uint16_t m_wMarkedJudge[4] = {};
+    uint8_t m_nHeartCount = 0;
+    uint8_t m_bTitlePending = 0;
+    uint8_t m_bTitlePending2 = 0;
+    int m_nCameraIndex = 0;
+    std::vector<std::string> m_chatNames;
+    int32_t m_nCatchBallCount = 0;
+    uint8_t m_bHuntCaught = 0, m_bHuntResultKnown = 0, m_bHuntAttackBusy = 0, m_bHuntKeyLock = 0;
+    uint8_t m_nHuntMonsterState = 0;
+    uint8_t m_nHunterHit[kSlots] = {};
+    uint32_t m_dwHuntAttackTime = 0;
+
+    // Frame.
+    uint8_t m_bPlayStarted = 0;
+    uint32_t m_nCurSegment = 0;
+    uint32_t m_nSlotSegment[kSlots] = {};
+    int32_t m_nSegmentMs = 0;
+    uint32_t m_dwSegmentStart = 0;
+    uint32_t m_dwBeatStart = 0;
+    float m_fSegmentAccuracy = 1.0f;
+    uint32_t m_dwFirstReportTime = 0;
+    uint32_t m_nFirstReportOffset = 0;
+    uint32_t m_bFirstReportPending = 1;
+    uint8_t m_bStartRunning = 0;
+    uint32_t m_dwTitleTime = 0;
+    int m_nSongLevel = 0;
+    int m_nSongSeconds = 0;
+    int m_nCheerAt1 = 0, m_nCheerAt2 = 0;
+    uint32_t m_dwCheerBase = 0;
+    uint32_t m_bSongEndDone = 0;
+    uint8_t m_bPetSoundDone = 0;
+    uint8_t m_bEndDisplayDone = 0;
+    std::vector<STexRect> m_milestoneFrames[kSlots];
+    uint32_t m_nMilestoneFrame[kSlots] = {};
+    uint32_t m_dwMilestoneTime = 0;
+    uint32_t m_dwMilestoneTick = 0;
+    uint32_t m_nArrowFrame = 0;
+    uint32_t m_dwArrowTime = 0xFFFFFFFFu;
+    int m_nGameOverState = 0;
+    int m_nGameOverFrame = 0;
+
+    // Reports.
+    uint32_t m_nJudgeTotal[4] = {};
+    int32_t m_nBonusScore = 0;
+    std::vector<uint8_t> m_vecShowTimeInput;
+    struct SQueuedSegment {
+        uint32_t segment;
+        float budget;
+    };
+    std::deque<SQueuedSegment> m_queSlotDance[kSlots];
+    uint8_t m_bQueueActive[kSlots] = {};
+    int32_t m_nShowTimeLength = 0;
+    uint8_t m_bRollActive[kSlots] = {};
+    uint32_t m_nRollSegStart[kSlots] = {};
+    uint32_t m_nRollSegEnd[kSlots] = {};
+    uint32_t m_dwDrumSoundTime = 0;
+    int32_t m_nDrumSoundLen = 0;
+    std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
+};

@@ -1,0 +1,60 @@
+// Server messages into a song state with dancers on the stage: the start (4028), a player
+// leaving (3007), the catch answer (12305), the bubble hit (4109), the activity notice (2097)
+// and the other players' reports (4015). The first byte picks the game mode and special mode,
+// then each message is an id selector, a length byte and that many body bytes. Seats, counts
+// and cut bodies must never crash the state nor index its six-slot arrays out of range.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "avatar/Dancer.h"
+#include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
+#include "net/Msg.h"
+#include "state/gameplay/StateGameplay.h"
+#include "system/motion/MotionLib.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    static CMotionLib library;
+    static CRoomSession room;
+    static const uint16_t kIds[] = {4028, 3007, 12305, 4109, 2097, 4015, 4024, 2032};
+    std::unique_ptr<CPlayerInfo> players[6];
+    for (int s = 0; s < 6; ++s) {
+        room.seatPlayers[s] = nullptr;
+        room.seatStates[s] = 0;
+        if (data[0] & (1 << (s % 4))) {
+            players[s] = std::make_unique<CPlayerInfo>();
+            room.seatPlayers[s] = players[s].get();
+            room.seatStates[s] = 1;
+        }
+    }
+    room.gameMode = (data[0] & 0x10) ? 8 : 0;
+    room.specialMode = (data[0] & 0x20) ? 2 : 0;
+    room.localSeat = data[1] & 15;
+    room.teamLayout = (data[1] >> 4) & 3;
+    {
+        CStateGameplay state;
+        state.CreateDancers();
+        state.SetPlayPhase(CStateGameplay::PLAY_READY);
+        size_t at = 2;
+        while (at + 2 <= size) {
+            uint16_t id = kIds[data[at] % (sizeof kIds / sizeof kIds[0])];
+            size_t n = data[at + 1];
+            at += 2;
+            if (n > size - at)
+                n = size - at;
+            CMsg msg(id, data + at, n);
+            at += n;
+            state.OnNetMsg(&msg);
+            if (state.GetPlayerCount() < 0 || state.GetPlayerCount() > 6)
+                __builtin_trap();
+        }
+        state.StepSegment();
+    }
+    for (auto& p : room.seatPlayers)
+        p = nullptr;
+    return 0;
+}

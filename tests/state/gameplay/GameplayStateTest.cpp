@@ -1,0 +1,261 @@
+// State 10 on a fake network client: loading to the ready report, the dancers' slots and
+// places, the start and its refusals, a player leaving, the segment reports of a whole song,
+// and the bad input the state refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "avatar/Dancer.h"
+#include "data/RoomSession.h"
+#include "net/Msg.h"
+#include "note/NewNote.h"
+#include "note/NoteContext.h"
+#include "note/NoteTrack.h"
+#include "state/StateServices.h"
+#include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/StateGameplay.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "GameplayFixture.h"
+
+namespace gameplaystate {
+
+using gameplayfixture::CSongRoom;
+
+class GameplayState : public ::testing::Test {
+protected:
+    GameplayState() : m_net(new CFakeNetHandler), m_fx(m_net)
+    {
+        m_net->SetConnected(true);
+        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+        GameplayRoomValues() = SGameplayRoomValues{};
+    }
+    ~GameplayState() override { GameplayRoomValues() = SGameplayRoomValues{}; }
+
+    // Frames of 50 ms on the fake clock until `done` holds (at most `limit` frames).
+    bool Frames(CStateGameplay* st, const std::function<bool()>& done, int limit = 2000)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            m_fx.clock->now += 50;
+            st->MainStep();
+        }
+        return done();
+    }
+    CStateGameplay* EnterReady(CSongRoom& song)
+    {
+        (void)song;
+        auto* st = new CStateGameplay;
+        m_fx.Enter(st);
+        EXPECT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_READY; }));
+        return st;
+    }
+    std::vector<uint16_t> SentIds() const
+    {
+        std::vector<uint16_t> ids;
+        for (const CMsg& m : m_net->m_sent)
+            ids.push_back(m.GetID());
+        return ids;
+    }
+    void Deliver(uint16_t id, const std::function<void(CMsg&)>& fill)
+    {
+        CMsg m(id);
+        fill(m);
+        m.Clear();
+        m_fx.current->OnNetMsg(&m);
+    }
+
+    CFakeNetHandler* m_net;
+    testsupport::CLoginFixture m_fx;
+};
+
+TEST_F(GameplayState, LoadsTheSongAndReportsReady)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 2, 5});
+    CStateGameplay* st = EnterReady(song);
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+    ASSERT_EQ(SentIds(), std::vector<uint16_t>{4027});
+    EXPECT_EQ(m_net->m_flags[0], 0);
+    EXPECT_EQ(m_net->m_sent[0].GetBodySize(), 0u);
+    EXPECT_FALSE(st->IsBusy());
+    // Seats 0, 2 and 5 take slots 0, 1 and 2.
+    EXPECT_EQ(st->SeatToSlot(0), 0);
+    EXPECT_EQ(st->SeatToSlot(1), 255);
+    EXPECT_EQ(st->SeatToSlot(2), 1);
+    EXPECT_EQ(st->SeatToSlot(5), 2);
+    EXPECT_EQ(st->GetMyDancer(), st->GetDancer(0));
+    EXPECT_EQ(st->GetMySlot(), 0);
+    // Three players in stage layout 0 with the centre seat 0: the centre player at (0, 0, 0),
+    // the others at (-50, 0, 50) and (50, 0, 50) in seat order.
+    EXPECT_EQ(st->GetDancer(0)->m_vBasePos.x, 0);
+    EXPECT_EQ(st->GetDancer(1)->m_vBasePos.x, -50);
+    EXPECT_EQ(st->GetDancer(2)->m_vBasePos.x, 50);
+    EXPECT_EQ(st->GetDancer(2)->m_vBasePos.z, 50);
+    EXPECT_EQ(st->MsPerBeat(), 500);
+    // Song value 200: the second row of thresholds, handed to the local dancer.
+    EXPECT_EQ(st->LevelThresholds()[0], 120);
+    EXPECT_EQ(st->GetMyDancer()->m_nLevelThreshold[2], 320);
+    EXPECT_EQ(st->LifeDeltas()[3], -50);
+    EXPECT_EQ(st->GetDancer(1)->m_nLifeMax, 1000);
+    EXPECT_STREQ(st->GetDancer(1)->m_szName, "P2");
+    // The play time (8 s) is too short for either reminder second.
+    EXPECT_EQ(st->CheerAt(0), 0);
+    EXPECT_EQ(st->CheerAt(1), 0);
+    ASSERT_NE(st->GetReplayRecorder(), nullptr);
+    EXPECT_EQ(st->RoomBlockWords()[6], gameplayfixture::kSongId);
+}
+
+TEST_F(GameplayState, TeamLayoutGivesSidesInSeatingOrder)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1, 2, 3});
+    m_fx.room->teamLayout = 1;
+    const uint8_t teams[4] = {2, 1, 2, 1};
+    for (int s = 0; s < 4; ++s)
+        m_fx.room->seatPlayers[s]->m_roomTeam = teams[s];
+    CStateGameplay* st = EnterReady(song);
+    EXPECT_EQ(st->GetDancer(0)->m_vBasePos.x, -25);
+    EXPECT_EQ(st->GetDancer(2)->m_vBasePos.x, -75);
+    EXPECT_EQ(st->GetDancer(1)->m_vBasePos.x, 25);
+    EXPECT_EQ(st->GetDancer(3)->m_vBasePos.x, 75);
+    EXPECT_EQ(st->CentreSeat(0), 1);
+    EXPECT_EQ(st->CentreSeat(1), 0);
+    EXPECT_EQ(st->CentreSeat(2), -1);
+}
+
+TEST_F(GameplayState, CentreSeatNotSeatedStaysInsideTheRow)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1, 2, 3, 4, 5});
+    GameplayRoomValues().centreSeat = 9; // an onlooker seat: no playing seat stands at the centre
+    CStateGameplay* st = EnterReady(song);
+    // The others take entries 1..5; the sixth keeps its base position instead of entry 6.
+    EXPECT_EQ(st->GetDancer(0)->m_vBasePos.x, -100);
+    EXPECT_EQ(st->GetDancer(5)->m_vBasePos.x, 0);
+    EXPECT_EQ(st->GetDancer(5)->m_vBasePos.z, 0);
+}
+
+TEST_F(GameplayState, OnlookerHasNoDancer)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1}, 7);
+    CStateGameplay* st = EnterReady(song);
+    EXPECT_TRUE(st->IsOnlooker());
+    EXPECT_EQ(st->GetMyDancer(), nullptr);
+    EXPECT_EQ(st->GetMySlot(), 7);
+    EXPECT_EQ(st->GetDancer(0)->m_nLevelThreshold[0], 0);
+}
+
+TEST_F(GameplayState, MissingSongLeavesForTheRoom)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});
+    m_fx.room->songId = 5;
+    auto* st = new CStateGameplay;
+    m_fx.Enter(st);
+    ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_LEAVING; }));
+    EXPECT_EQ(st->GetNextState(), CStateGameplay::kStateRoom);
+    EXPECT_EQ(SentIds(), std::vector<uint16_t>{});
+}
+
+TEST_F(GameplayState, ReverseKeysWaitForTheSharedListAndReportReadyTwice)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});
+    m_fx.room->keyStyle = 2;
+    auto* st = new CStateGameplay;
+    m_fx.Enter(st);
+    ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_WAIT_SHUFFLE; }));
+    Frames(st, [] { return false; }, 5);
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_WAIT_SHUFFLE);
+    Deliver(4028, [](CMsg& m) { m.Write<uint32_t>(1); });
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_WAIT_SHUFFLE);
+    Deliver(4024, [](CMsg&) {});
+    Frames(st, [] { return false; }, 1);
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+    std::vector<uint16_t> ids = SentIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4027), 2);
+}
+
+TEST_F(GameplayState, StartWithoutPlayersReportsTheEnd)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {1}, 0);
+    CStateGameplay* st = EnterReady(song);
+    Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(1); });
+    EXPECT_EQ(st->GetPlayerCount(), 0);
+    EXPECT_EQ(st->GetMyDancer(), nullptr);
+    m_net->m_sent.clear();
+    m_net->m_flags.clear();
+    Deliver(4028, [](CMsg& m) { m.Write<uint32_t>(5000); });
+    ASSERT_EQ(SentIds(), std::vector<uint16_t>{4016});
+    EXPECT_EQ(m_net->m_flags[0], 1);
+    EXPECT_EQ(std::vector<uint8_t>(m_net->m_sent[0].GetBody(), m_net->m_sent[0].GetBody() + 3),
+              (std::vector<uint8_t>{1, 0, 0}));
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
+}
+
+TEST_F(GameplayState, PlayerLeavingPacksTheSlots)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1, 2}, 2);
+    CStateGameplay* st = EnterReady(song);
+    CDancer* last = st->GetDancer(2);
+    Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(1); });
+    EXPECT_EQ(st->GetPlayerCount(), 2);
+    EXPECT_EQ(st->GetDancer(1), last);
+    EXPECT_EQ(st->GetDancer(2), nullptr);
+    EXPECT_EQ(st->SeatToSlot(1), 255);
+    EXPECT_EQ(st->SeatToSlot(2), 1);
+    EXPECT_EQ(st->GetMySlot(), 1);
+    EXPECT_EQ(st->GetMyDancer(), last);
+    // A seat above 15 changes nothing.
+    Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(16); });
+    EXPECT_EQ(st->GetPlayerCount(), 2);
+}
+
+TEST_F(GameplayState, LateStartAndStrayAnswersAreDropped)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});
+    CStateGameplay* st = EnterReady(song);
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
+    Deliver(4028, [](CMsg& m) { m.Write<uint32_t>(99); });
+    EXPECT_NE(st->StartValue(), 99u);
+    Deliver(12305, [](CMsg& m) { m.Write<int32_t>(0).Write<int32_t>(3); });
+    Deliver(4109, [](CMsg& m) { m.Write<int32_t>(1 << 30); });
+    Deliver(2097, [](CMsg& m) { m.Write<int32_t>(2); }); // cut short
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
+}
+
+TEST_F(GameplayState, WholeSongReportsEverySegment)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    CStateGameplay* st = EnterReady(song);
+    const uint32_t start = m_fx.clock->now + 500;
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(start); });
+    ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_HUD; }));
+    EXPECT_GE(m_fx.clock->now, start);
+    ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_END; }, 1000));
+    std::vector<uint32_t> segments;
+    std::vector<float> budgets;
+    for (const CMsg& m : m_net->m_sent)
+        if (m.GetID() == 4014) {
+            uint32_t s;
+            float b;
+            std::memcpy(&s, m.GetBody(), 4);
+            std::memcpy(&b, m.GetBody() + 4, 4);
+            segments.push_back(s);
+            budgets.push_back(b);
+            EXPECT_EQ(m.GetBodySize(), 28u);
+        }
+    EXPECT_EQ(segments, (std::vector<uint32_t>{0, 1, 4, 4}));
+    ASSERT_EQ(budgets.size(), 4u);
+    EXPECT_EQ(budgets[2], 0.0f);
+    EXPECT_EQ(budgets[3], 0.0f);
+    EXPECT_EQ(st->ArrowFrame(), 0u); // no pointer frames: the pointer stands still
+    st->Leave();
+    ASSERT_FALSE(m_net->m_sent.empty());
+    EXPECT_EQ(m_net->m_sent.back().GetID(), 3013);
+    EXPECT_EQ(m_net->m_flags.back(), 1);
+}
+
+} // namespace gameplaystate
