@@ -21,6 +21,8 @@ set(QEL_UNITY_ALONE_SRC
   src/data/PlayerListMsgs.cpp
   src/data/RoomSessionMsg.cpp
   src/data/UserInfoMsg.cpp
+  src/dialog/chat/ChatSysMgrSend.cpp
+  src/dialog/chat/ExpressionPanel.cpp
   src/dialog/notice/SuperCallMgr.cpp
   src/note/JudgeEffectsRender.cpp
   src/note/JudgeScript.cpp
