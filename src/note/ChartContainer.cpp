@@ -28,6 +28,19 @@ EChartError DecodeChartContainer(const uint8_t* file, size_t size, SChartKeyBloc
     return CHART_OK;
 }
 
+EChartError DecodeChartBodyWithPlainKey(const uint8_t* file, size_t size, const SChartKeyBlock& key,
+                                        std::vector<uint8_t>& body)
+{
+    const uint64_t expected = static_cast<uint64_t>(key.ContainerLength()) + chart::kContainerExtra;
+    if (!file || size != expected || !key.MagicOk() || key.Version() != 1 || size < chart::kFileHeaderSize)
+        return CHART_BAD_CONTAINER;
+    body.assign(file + chart::kFileHeaderSize, file + size);
+    if (Crc32(body.data(), body.size()) != key.BodyCheck())
+        return CHART_BAD_BODY_CHECK;
+    DescrambleBytes(key.BodyKey(), body.data(), body.data() + body.size());
+    return CHART_OK;
+}
+
 const char* ChartErrorText(EChartError error)
 {
     switch (error) {

@@ -16,3 +16,8 @@ EChartError DecodeChartContainer(const uint8_t* file, size_t size, SChartKeyBloc
 
 // The engine's text of an error code ("Note文件破损[0]!" ...).
 const char* ChartErrorText(EChartError error);
+
+// The same for a second reader of a chart whose key block has already served a load (its
+// protected block is plain): size, magic and version, then the body's check and the body.
+EChartError DecodeChartBodyWithPlainKey(const uint8_t* file, size_t size, const SChartKeyBlock& key,
+                                        std::vector<uint8_t>& body);

@@ -136,6 +136,7 @@ public:
     int GetLastLaneChannel() const { return m_lastLaneChannel; }
     const std::vector<int>& GetMarkedList(int kind) const { return m_marked[kind < 1 ? 0 : kind > 3 ? 2 : kind - 1]; }
     const std::vector<uint16_t>& GetMirrorPicks() const { return m_mirrorPicks; }
+    bool IsMirrorApplied() const { return m_mirrorApplied != 0; }
     const std::vector<SMirrorCandidate>& GetMirrorCandidates() const { return m_mirrorCandidates; }
     const std::unordered_map<int32_t, TickRecord>& GetTickMap() const { return m_tickMap; }
     bool IsSampleUsed(int number) const { return number >= 1 && number <= 1000 && m_sampleUsed[number]; }
@@ -381,6 +382,8 @@ public:
     // The dispatcher's press edges: a lane held now and not in the last frame starts its flash
     // (any drum key flashes the one drum picture).
     void UpdatePressEdges();
+    // The 3D display consumes a lane's press itself: the edge record is cleared.
+    void ClearPressEdge(int lane) { if (lane >= 0 && lane < chart::kLanes) m_heldLast[lane] = 0; }
     void StartKeyFlash(int lane) { if (lane >= 0 && lane < chart::kLanes) m_keyFlash[lane].flashing = 1; }
     bool IsKeyFlashing(int lane) const { return lane >= 0 && lane < chart::kLanes && m_keyFlash[lane].flashing; }
     int GetKeyFlashFrame(int lane) const { return lane >= 0 && lane < chart::kLanes ? m_keyFlash[lane].frame : 0; }

@@ -3,6 +3,7 @@
 #include "state/StateAvatarView.h"
 #include "state/StateDebugMenu.h"
 #include "state/StateFactory.h"
+#include "state/StateNote.h"
 #include "state/StateSceneView.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
@@ -40,6 +41,6 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {28, nullptr, nullptr},
     {29, "CStateDebugMenu", &CreateDeveloperState<CStateDebugMenu>},
     {30, "CStateAvatarView", &CreateDeveloperState<CStateAvatarView>},
-    {31, "CStateNote", nullptr},
+    {31, "CStateNote", &CreateDeveloperState<CStateNote>},
     {32, "CStateSceneView", &CreateDeveloperState<CStateSceneView>},
 };

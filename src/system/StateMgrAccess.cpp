@@ -40,7 +40,9 @@ bool OpenQuitQuestion()
 {
     CStateMgr* mgr = CStateMgr::Get();
     QuitDialogFactory factory = g_quitDialogFactory.load();
-    if (!mgr || !factory)
+    // A loading state closes without a question: its dialogs would not run before the loading
+    // ends, and the shutdown waits for the loading thread.
+    if (!mgr || !factory || mgr->IsBusy())
         return false;
     const int state = mgr->GetCurrentStateId();
     const bool confirmation = state == CStateMgr::kStateLogin || state == CStateMgr::kStateLobbySel ||

@@ -10,7 +10,8 @@ bool IsStateBusyForClose();
 void SetStateMgrQuit();
 // Opens the question shown before leaving: the quit confirmation in states 1, 2 and 4 or with
 // the hall choice 1 or 2, the activity reminders elsewhere. False when no question can be shown
-// (no state manager, or the dialogs are not in this client): the client then just ends.
+// (no state manager, the dialogs are not in this client, or the current state is loading): the
+// client then just ends.
 bool OpenQuitQuestion();
 // Makes the two closing dialogs; `confirmation` true for the quit confirmation. Registered by
 // the dialogs' owner; null gives no dialog.

@@ -13,6 +13,8 @@
 #include "data/ServerList.h"
 #include "data/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
+#include "dialog/popups/PopupMakers.h"
+#include "system/StateMgrAccess.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeDrawing.h"
 #include "dialog/notice/SuperCallMgr.h"
@@ -110,6 +112,7 @@ void MakeUIMgr(CSysRoot&)
     if (ui) { // its initialisation makes the 2D batch that every element draws through
         ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
         InstallNoticeMakers(ui->DialogMakers());
+        InstallPopupMakers(*ui);
         ui->Links().drawNotices = &DrawBroadcastLines;
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
@@ -118,6 +121,8 @@ void MakeUIMgr(CSysRoot&)
 
 void DropUIMgr(CSysRoot&)
 {
+    // The closing dialogs need the UI manager: without it the client just ends when closed.
+    SetQuitDialogFactory(nullptr);
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);

@@ -30,7 +30,7 @@ std::vector<uint8_t> ReadFile(const std::string& path)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string TempFolder(const char* name)
+std::string ReplayTempFolder(const char* name)
 {
     std::string dir = ::testing::TempDir() + name + "/";
     std::filesystem::remove_all(dir); // a clean folder for each run
@@ -245,7 +245,7 @@ TEST(ReplayRecorder, SeatRecordsAndSecondStyleLayout)
 
 TEST(ReplayRecorder, FileNamesTruncationAndFailure)
 {
-    std::string dir = TempFolder("replay_names");
+    std::string dir = ReplayTempFolder("replay_names");
     int32_t v[CReplayRecorder::kRoomValues];
     RoomValues(v);
     CReplayRecorder first;

@@ -20,6 +20,7 @@
 #include "support/SceneFiles.h"
 #include "support/ScriptedInputMgr.h"
 #include "support/StarterAvatarView.h"
+#include "support/StarterChartTest.h"
 #include "support/StarterDebugMenu.h"
 #include "system/base/QelException.h"
 #include "system/scene/CameraMgr.h"
@@ -55,6 +56,7 @@ protected:
         ui->Initialize();
         archive.Add(testsupport::kStarterDebugMenuMember, testsupport::StarterDebugMenuLayout());
         archive.Add(testsupport::kStarterAvatarViewMember, testsupport::StarterAvatarViewLayout());
+        archive.Add(testsupport::kStarterChartTestMember, testsupport::StarterChartTestLayout());
         archive.Add("Scene\\scn0001\\scn0001.hrc", fixture::WriteHrc(fixture::ThreeBoneFrames()));
         archive.Add("Scene\\scn0001\\scn0001.msh", fixture::WriteMsh({fixture::RigidQuadPart()}));
         effects->SetClock([this] { return clock->now; });

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace testsupport {
+
 class CByteWriter {
 public:
     std::vector<uint8_t> bytes;
@@ -40,3 +42,9 @@ public:
     // Text followed by its terminating zero.
     CByteWriter& CStr(const std::string& s) { Raw(s.data(), s.size()); return U8(0); }
 };
+
+} // namespace testsupport
+
+// The client has a byte writer of its own (note/ByteWriter.h): this one lives in its own
+// namespace, so that the two never share a linker symbol.
+using testsupport::CByteWriter;

@@ -6,8 +6,10 @@
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
 #include "support/LoginLayouts.h"
+#include "support/PopupLayouts.h"
 #include "support/StarterAvatarPackage.h"
 #include "support/StarterAvatarView.h"
+#include "support/StarterChartTest.h"
 #include "support/StarterDebugMenu.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
@@ -145,9 +147,10 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const std::string& folder : FrontDoorFolders())
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders()})
+        for (const std::string& folder : *extra)
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
     const int32_t side = int32_t(kPictureSide);
     for (size_t i = 0; i < folders.size(); ++i) {
         const std::string& folder = folders[i]; // ends with a backslash
@@ -177,6 +180,7 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, text);
 
     AddBannerPictures(archive);
+    AddPopupData(archive);
     AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
@@ -187,6 +191,7 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
     archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
     archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
+    archive.Add(kStarterChartTestMember, StarterChartTestLayout());
 }
 
 bool WriteStarterData(const std::string& folder)

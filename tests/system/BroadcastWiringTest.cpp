@@ -27,6 +27,7 @@
 #include "system/InstanceMgr.h"
 #include "system/QelMain.h"
 #include "system/WindowWnd.h"
+#include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
@@ -132,7 +133,7 @@ INetHandler* Net() { return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHan
 
 void Drive()
 {
-    if (g_stage < 0)
+    if (testsupport::AnswerCloseQuestion() || g_stage < 0)
         return;
     if (SDL_GetTicks64() > g_deadline)
         return Fail("no progress");

@@ -17,6 +17,7 @@
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
 #include "system/WindowWnd.h"
+#include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
@@ -47,6 +48,8 @@ void ActivateAtStart(CSysRoot::EEvent event, const char* name, bool)
 // After each frame's updates: notes what the running menu shows, and closes after three frames.
 void WatchFrames(CQelGameMgr::EEvent event, const char*, bool)
 {
+    if (event == CQelGameMgr::EEvent::Render && testsupport::AnswerCloseQuestion())
+        return;
     if (event != CQelGameMgr::EEvent::Render || g_seen.runningFrames >= 3)
         return;
     CStateMgr* mgr = CStateMgr::Get();

@@ -33,6 +33,7 @@
 #include "system/render/RenderSysD3D.h"
 #include "system/render/TextureMgr.h"
 #include "system/services/RecentNameList.h"
+#include "support/CloseQuestion.h"
 #include "support/AudioFixtures.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
@@ -166,7 +167,7 @@ bool SceneEffectPlays()
 // One frame of the script, from whichever driver state is current.
 void Drive(int state)
 {
-    if (g_stage < 0)
+    if (testsupport::AnswerCloseQuestion() || g_stage < 0)
         return;
     if (SDL_GetTicks64() > g_deadline) // a safety net, far above a normal run
         return Fail("no progress");

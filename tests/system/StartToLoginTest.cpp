@@ -22,6 +22,7 @@
 #include "system/SysRoot.h"
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "support/CloseQuestion.h"
 #include "support/ArchiveWriter.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
@@ -76,6 +77,8 @@ public:
     void UnloadPicFolders() override { Call("UnloadPicFolders"); }
     void MainStep() override
     {
+        if (testsupport::AnswerCloseQuestion())
+            return;
         Call("MainStep");
         if (++m_steps == g_closeAfterSteps)
             CloseWindow();

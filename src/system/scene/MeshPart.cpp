@@ -47,6 +47,16 @@ void CMeshPart::CreateBuffers()
     }
 }
 
+void CMeshPart::UploadVertices()
+{
+    if (!m_vb || m_data.vertexData.empty())
+        return;
+    if (void* p = m_vb->Lock(0, uint32_t(m_data.vertexData.size()), 0)) {
+        std::memcpy(p, m_data.vertexData.data(), m_data.vertexData.size());
+        m_vb->Unlock();
+    }
+}
+
 bool CMeshPart::UsesSoftwareProcessing() const
 {
     CRenderSysD3D* rs = CRenderSysD3D::Get();

@@ -46,6 +46,10 @@ public:
     std::vector<SMeshMaterial>& Materials() { return m_materials; }
     // The device vertex buffer (null before CreateBuffers or without a buffer manager).
     CHwVtxBufferD3D* GetVertexBuffer() const { return m_vb; }
+    // The vertices of a mesh that its one user changes (a private mesh): edit them here, then
+    // copy them to the device buffer with UploadVertices.
+    std::vector<uint8_t>& EditVertices() { return m_data.vertexData; }
+    void UploadVertices();
     // The world matrix of a skeleton frame; identity without a skeleton or for a missing frame.
     static const plat::math::Matrix& FrameMatrix(const CHierarchy* skeleton, int32_t frame);
 

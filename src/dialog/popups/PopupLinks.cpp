@@ -1,0 +1,7 @@
+#include "dialog/popups/PopupLinks.h"
+
+SPopupLinks& PopupLinks()
+{
+    static SPopupLinks links;
+    return links;
+}
