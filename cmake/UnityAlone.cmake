@@ -24,6 +24,7 @@ set(QEL_UNITY_ALONE_SRC
   src/dialog/chat/ChatSysMgrSend.cpp
   src/dialog/chat/ExpressionPanel.cpp
   src/dialog/notice/SuperCallMgr.cpp
+  src/dialog/popups/EventInquiresDlg.cpp
   src/note/JudgeEffectsRender.cpp
   src/note/JudgeScript.cpp
   src/note/LongNoteDraw.cpp
@@ -36,6 +37,8 @@ set(QEL_UNITY_ALONE_SRC
   src/note/NewNotePlimo.cpp
   src/note/NewNoteTiming.cpp
   src/note/NoteSprite.cpp
+  src/note/NotesShowLoad.cpp
+  src/note/PlimoPanelDraw.cpp
   src/note/PlimoSampleLoader.cpp
   src/note/ReplayRecorder.cpp
   src/note/ScriptEngine.cpp
