@@ -25,6 +25,7 @@ set(QEL_UNITY_ALONE_SRC
   src/dialog/chat/ExpressionPanel.cpp
   src/dialog/notice/SuperCallMgr.cpp
   src/dialog/popups/EventInquiresDlg.cpp
+  src/dialog/results/StatisticDlgVZ.cpp
   src/note/JudgeEffectsRender.cpp
   src/note/JudgeScript.cpp
   src/note/LongNoteDraw.cpp
@@ -47,6 +48,7 @@ set(QEL_UNITY_ALONE_SRC
   src/note/SongListMgr.cpp
   src/platform/gfx/ImageFile.cpp
   src/platform/gfx/ImageHeader.cpp
+  src/state/lobby/StateLobbyPet.cpp
   src/system/SysRoot.cpp
   src/system/WindowWnd.cpp
   src/system/files/DomTable.cpp
@@ -63,5 +65,6 @@ set(QEL_UNITY_ALONE_SRC
   src/system/stage/StageSceneBuilds.cpp
   src/system/stage/StageWallpaper.cpp
   tests/support/ChartWriter.cpp
+  tests/support/LoginLayouts.cpp
   tests/support/SongListWriter.cpp
 )
