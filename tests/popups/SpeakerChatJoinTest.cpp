@@ -20,6 +20,7 @@
 #include "platform/gfx/Direct3D.h"
 #include "state/StateMgr.h"
 #include "support/ChatFixtures.h"
+#include "support/LoginLayouts.h"
 #include "support/PopupLayouts.h"
 #include "support/TempCwd.h"
 #include "system/SysRoot.h"
@@ -42,6 +43,7 @@ class SpeakerChatJoin : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        testsupport::WriteLoginLayouts(cwd.Path()); // the notice box
         testsupport::WritePopupFiles(cwd.Path());
         plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -60,6 +62,8 @@ protected:
         chat->AttachControls(screen.edit.get(), screen.main.get(), screen.friends.get(), screen.family.get(),
                              screen.publicBtn.get(), screen.friendBtn.get(), screen.familyBtn.get(),
                              screen.expressionBtn.get(), screen.speakerSend.get(), nullptr);
+        // The start-up's stage 2 readies the UI layers; the layouts are loose files here.
+        ui->Initialize();
     }
     void TearDown() override
     {
@@ -67,6 +71,8 @@ protected:
             chat->DetachControls();
             chat->SetStateOverride(-1);
         }
+        if (ui)
+            ui->Shutdown();
         ui = nullptr;
         chat = nullptr;
         states.reset();
@@ -147,7 +153,10 @@ TEST_F(SpeakerChatJoin, AnExpressionPickedInTheChatsPanelLandsInTheDialog)
     Ctl2D::CCtlBase* button = ui->FindRegisteredCtl("expression");
     ASSERT_NE(button, nullptr);
     // The chat's pop menu loads after the dialog, so its "expression" window takes the name.
+    // The fixture registers that window itself: in a state without a pop-menu file the chat
+    // builds its panel on the registered window without loading one.
     testsupport::SChatPopMenu menu(*ui);
+    chat->SetStateOverride(2);
     // The dialog's button opens the chat's expression panel for it.
     button->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(button)), 0);
     EXPECT_TRUE(menu.Get("expression")->IsVisible());
