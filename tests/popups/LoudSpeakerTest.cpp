@@ -9,7 +9,6 @@
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/popups/LoudSpeakerDlg.h"
 #include "dialog/popups/LoudSpeakerRules.h"
-#include "dialog/popups/PopupLinks.h"
 
 namespace {
 
@@ -162,8 +161,7 @@ TEST_F(LoudSpeaker, LinesFollowTheIntervalOnTheClock)
         dlg->Run();
         EXPECT_EQ(CountSent(id), 2u);
         // The chat system's confirmations count the repeats down; at 0 sending stops.
-        for (int i = 0; i < 3; ++i)
-            dlg->OnOwnLineConfirmed();
+        dlg->SpeakerCounters().remainingRepeats -= 3;
         dlg->Run();
         EXPECT_EQ(dlg->GetSendingState(), 0);
         Advance(5000);
@@ -297,22 +295,19 @@ TEST_F(LoudSpeaker, CloseKeepsTheTextAndAsksForTheOwnRecord)
     CLoudSpeakerDlg::StoredContent().clear();
 }
 
-TEST_F(LoudSpeaker, ChatLinkAndExpressions)
+TEST_F(LoudSpeaker, ChatTextAndExpressions)
 {
-    CLoudSpeakerDlg* attached = nullptr;
-    PopupLinks().attachSpeaker = [&attached](CLoudSpeakerDlg* d) {
-        attached = d;
-        d->SetContent("from chat");
-    };
     Open();
-    EXPECT_EQ(attached, dlg.get());
+    dlg->SetContent("from chat");
     EXPECT_EQ(Text("content"), "from chat");
     dlg->InsertExpression(0);
     EXPECT_GT(Text("content").size(), std::string("from chat").size());
     SetEdit("content", std::string(258, 'a').c_str());
     dlg->InsertExpression(0);
     EXPECT_LE(Text("content").size(), 259u);
-    PopupLinks() = SPopupLinks{};
+    Click("Banner");
+    dlg->InsertExpression(0);
+    EXPECT_FALSE(Text("BannerContent").empty()) << "the banner tab takes the pick";
 }
 
 TEST_F(LoudSpeaker, TheUiManagerMakesAndDropsIt)

@@ -14,7 +14,6 @@
 #include "dialog/DlgControls.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/popups/LoudSpeakerRules.h"
-#include "dialog/popups/PopupLinks.h"
 #include "dialog/popups/PopupSupport.h"
 #include "net/Msg.h"
 #include "system/files/Package.h"
@@ -62,6 +61,10 @@ CLoudSpeakerDlg::CLoudSpeakerDlg()
 CLoudSpeakerDlg::~CLoudSpeakerDlg()
 {
     *m_alive = false;
+    // Every way out (replaced by a new dialog, the UI manager going away) makes the chat forget
+    // it, so that it never hands a message to a deleted dialog and the next one can attach.
+    if (CChatSysMgr* chat = CChatSysMgr::Get(); chat && chat->GetSpeakerDlg() == this)
+        chat->DetachSpeakerDlg();
     CQelUIMgr* ui = CQelUIMgr::Get();
     // A replacement may already be held: its layer stays.
     if (ui && (ui->GetSpeakerDlg() == this || ui->GetSpeakerDlg() == nullptr))
@@ -74,11 +77,11 @@ void CLoudSpeakerDlg::Create()
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (ui)
         ui->OpenSpeakerScreen(kLayout);
-    m_repeatsLeft = 0;
+    m_counters.remainingRepeats = 0;
     m_interval = 0;
     m_speakerPrice = m_pencilPrice = m_smallPrice = m_largePrice = 0;
     m_totalCost = 0;
-    m_pencilsOwned = 0;
+    m_counters.secondCounter = 0;
     m_bClosed = 0;
 
     m_speakerWindow = FindDlgCtl("OptionSpeakerWindow");
@@ -124,8 +127,9 @@ void CLoudSpeakerDlg::Create()
         popups::AppendRow(m_bannerList, banner.text);
     ShowSpeakerCounts();
 
-    if (PopupLinks().attachSpeaker)
-        PopupLinks().attachSpeaker(this);
+    // The chat copies its edit box text in (SetContent); without it the stored text comes back.
+    if (CChatSysMgr* chat = CChatSysMgr::Get(); chat && !chat->GetSpeakerDlg())
+        chat->AttachSpeakerDlg(this);
     else
         SetContent("");
 }
@@ -150,16 +154,6 @@ void CLoudSpeakerDlg::InsertExpression(int expression)
         edit->TakeFocus();
 }
 
-void CLoudSpeakerDlg::OnOwnLineConfirmed()
-{
-    --m_repeatsLeft;
-    if (m_pencilsOwned > 0)
-        --m_pencilsOwned;
-    int& owned = m_small ? m_smallOwned : m_largeOwned;
-    if (owned > 0)
-        --owned;
-}
-
 bool CLoudSpeakerDlg::IsSpeakerTab() const
 {
     return !m_bannerWindow || !m_bannerWindow->IsVisible();
@@ -174,8 +168,8 @@ std::string CLoudSpeakerDlg::FilterText(const std::string& text) const
 
 void CLoudSpeakerDlg::ShowSpeakerCounts()
 {
-    popups::SetNumber(FindDlgCtl("littleowntimes"), m_smallOwned);
-    popups::SetNumber(FindDlgCtl("largeowntimes"), m_largeOwned);
+    popups::SetNumber(FindDlgCtl("littleowntimes"), m_counters.smallCount);
+    popups::SetNumber(FindDlgCtl("largeowntimes"), m_counters.largeCount);
 }
 
 void CLoudSpeakerDlg::RequestData(uint32_t part)
@@ -244,8 +238,9 @@ void CLoudSpeakerDlg::OnFriendDrop(int, ICtlInput*, int)
 
 void CLoudSpeakerDlg::OnExpression(int, ICtlInput*, int)
 {
-    if (PopupLinks().openExpressions)
-        PopupLinks().openExpressions();
+    // The chat's pop menu sends its expression picks here while the dialog is attached.
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->CreatePopMenus();
 }
 
 void CLoudSpeakerDlg::OnPencilRow(ICtlInput*, int row)
@@ -254,20 +249,20 @@ void CLoudSpeakerDlg::OnPencilRow(ICtlInput*, int row)
         return;
     ShowCtl(m_pencilList, false);
     popups::SetText(FindDlgCtl("PenColorName"), m_pencils[row].text);
-    m_pencilRow = row;
+    m_counters.counterIndex = row;
     if (row == 0) {
         popups::SetText(FindDlgCtl("PenPrice"), "");
         popups::SetText(FindDlgCtl("PenNum"), "");
         m_pencilPrice = 0;
         m_pencilId = m_pencils[0].itemId;
-        m_pencilsOwned = 0;
+        m_counters.secondCounter = 0;
         return;
     }
     popups::SetNumber(FindDlgCtl("PenPrice"), m_pencils[row].price);
     popups::SetNumber(FindDlgCtl("PenNum"), m_pencils[row].owned);
     m_pencilId = m_pencils[row].itemId;
     m_pencilPrice = m_pencils[row].price;
-    m_pencilsOwned = m_pencils[row].owned;
+    m_counters.secondCounter = m_pencils[row].owned;
 }
 
 void CLoudSpeakerDlg::ChooseBanner(int row)
@@ -301,7 +296,7 @@ void CLoudSpeakerDlg::ReadSendFields()
 {
     m_content = FilterText(popups::CutGbk(popups::TextOf(m_contentEdit), kContentLimit));
     m_sending = m_sending ? 0 : 1;
-    m_repeatsLeft = static_cast<int16_t>(std::min(popups::ParseNumber(popups::TextOf(m_repeatsEdit)), 32767));
+    m_counters.remainingRepeats = static_cast<int16_t>(std::min(popups::ParseNumber(popups::TextOf(m_repeatsEdit)), 32767));
     m_interval = popups::ParseNumber(popups::TextOf(m_intervalEdit));
 }
 
@@ -328,10 +323,10 @@ void CLoudSpeakerDlg::OnSend(int, ICtlInput*, int)
     input.contentEmpty = m_content.empty();
     input.repeatsEmpty = popups::TextOf(m_repeatsEdit).empty();
     input.intervalEmpty = popups::TextOf(m_intervalEdit).empty();
-    input.repeats = m_repeatsLeft;
+    input.repeats = m_counters.remainingRepeats;
     input.interval = m_interval;
     input.money = m_money;
-    m_totalCost = speaker::TotalCost(m_repeatsLeft, SpeakersOwned(), m_speakerPrice, m_pencilsOwned, m_pencilPrice);
+    m_totalCost = speaker::TotalCost(m_counters.remainingRepeats, SpeakersOwned(), m_speakerPrice, m_counters.secondCounter, m_pencilPrice);
     input.totalCost = m_totalCost;
     if (const char* refusal = speaker::CheckSendInput(input)) {
         popups::Notice(1, refusal);
@@ -360,30 +355,30 @@ void CLoudSpeakerDlg::SendLine()
     m_lastLine = popups::Now();
     if (SpeakersOwned() == 0)
         m_money -= m_speakerPrice;
-    if (m_pencilsOwned == 0)
+    if (m_counters.secondCounter == 0)
         m_money -= m_pencilPrice;
     popups::SetNumber(FindDlgCtl("RemainPrice"), m_money);
 }
 
 void CLoudSpeakerDlg::Update()
 {
-    if (m_sending == 1 && m_repeatsLeft > 0 && m_interval > 0 &&
+    if (m_sending == 1 && m_counters.remainingRepeats > 0 && m_interval > 0 &&
         popups::Now() - m_lastLine >= static_cast<uint32_t>(m_interval) * 1000u)
         SendLine();
     if (m_sending == 0)
-        m_repeatsLeft = static_cast<int16_t>(std::min(popups::ParseNumber(popups::TextOf(m_repeatsEdit)), 32767));
+        m_counters.remainingRepeats = static_cast<int16_t>(std::min(popups::ParseNumber(popups::TextOf(m_repeatsEdit)), 32767));
     if (m_sending == 1) {
         if (auto* edit = dynamic_cast<CCtlEdit*>(m_repeatsEdit))
             edit->TakeFocus();
-        popups::SetNumber(m_repeatsEdit, m_repeatsLeft);
+        popups::SetNumber(m_repeatsEdit, m_counters.remainingRepeats);
         ShowSpeakerCounts();
     }
-    if (m_repeatsLeft < 1)
+    if (m_counters.remainingRepeats < 1)
         m_sending = 0;
-    const int repeats = m_repeatsLeft;
-    m_totalCost = speaker::TotalCost(repeats, SpeakersOwned(), m_speakerPrice, m_pencilsOwned, m_pencilPrice);
+    const int repeats = m_counters.remainingRepeats;
+    m_totalCost = speaker::TotalCost(repeats, SpeakersOwned(), m_speakerPrice, m_counters.secondCounter, m_pencilPrice);
     popups::SetText(FindDlgCtl("TotalPrice"), m_totalCost == 0 || repeats <= 0 ? "" : std::to_string(m_totalCost));
-    popups::SetNumber(FindDlgCtl("PenNum"), m_pencilsOwned);
+    popups::SetNumber(FindDlgCtl("PenNum"), m_counters.secondCounter);
     ShowCtl(m_submit, m_sending == 0);
     ShowCtl(m_pause, m_sending == 1);
 }
@@ -419,9 +414,9 @@ void CLoudSpeakerDlg::OnData(CMsg* msg)
             return;
         m_money = static_cast<int>(money);
         m_smallPrice = static_cast<int>(smallPrice);
-        m_smallOwned = static_cast<int>(smallOwned);
+        m_counters.smallCount = static_cast<int>(smallOwned);
         m_largePrice = static_cast<int>(largePrice);
-        m_largeOwned = static_cast<int>(largeOwned);
+        m_counters.largeCount = static_cast<int>(largeOwned);
         popups::SetNumber(FindDlgCtl("RemainPrice"), m_money);
         popups::SetNumber(FindDlgCtl("littlePrice"), m_smallPrice);
         popups::SetNumber(FindDlgCtl("largePrice"), m_largePrice);
@@ -434,8 +429,8 @@ void CLoudSpeakerDlg::OnData(CMsg* msg)
         m_speakerPrice = m_small ? m_smallPrice : m_largePrice;
         CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
         if (CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr) {
-            own->m_smallSpeakerCount = m_smallOwned;
-            own->m_bigSpeakerCount = m_largeOwned;
+            own->m_smallSpeakerCount = m_counters.smallCount;
+            own->m_bigSpeakerCount = m_counters.largeCount;
         }
     } else if (part == 2) {
         uint32_t money = 0, owned[kBannerCount] = {}, prices[kBannerCount] = {};

@@ -2,19 +2,22 @@
 // The loudspeaker and banner dialog in UI layer 4, owned by the UI manager. The Speaker tab
 // repeats a line to the whole area with a small (2045) or large (2052) loudspeaker, optionally
 // coloured by a pencil, one line per interval while sending; the Banner tab asks for the queue
-// position (2159/2160) and sends a banner (2054/2161). The chat system holds the open dialog: it
-// passes the chat box text, picked expressions and the confirmations of sent lines.
+// position (2159/2160) and sends a banner (2054/2161). The dialog hands itself to the chat system
+// when it opens (`CChatSysMgr::AttachSpeakerDlg`): the chat passes the chat box text, picked
+// expressions and every message it receives (2032, 2154, 2160, 2161 come only that way), and
+// counts the dialog's repeats and items down when the server confirms an own line.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "dialog/DlgBase.h"
+#include "dialog/chat/ChatSpeakerLink.h"
 
 namespace Ctl2D {
 class CCtlListCtrl;
 }
 
-class CLoudSpeakerDlg : public CDlgBase {
+class CLoudSpeakerDlg : public CDlgBase, public IChatSpeakerDlg {
 public:
     static constexpr const char* kLayout = "logindlg\\LoudSpeakerDlg.xml";
     static constexpr uint16_t kMsgAskData = 2153;
@@ -55,13 +58,21 @@ public:
     void OnNetMsg(CMsg* msg) override;
     void Close() override;
 
+    // ---- What the chat system calls while the dialog is attached ----
     // The chat box text (empty: the text kept from the last closing).
-    void SetContent(const char* text);
+    void SetContent(const char* text) override;
     // Appends the expression's code to the shown tab's text box (at most 259 bytes).
-    void InsertExpression(int expression);
-    // The chat system's count of a confirmed own line: one repeat, one pencil and one
-    // loudspeaker of the kind in use fewer.
-    void OnOwnLineConfirmed();
+    void InsertExpression(int expression) override;
+    // Every message the chat received; the dialog's own answers are handled by OnNetMsg.
+    void OnChatNetMsg(CMsg* msg) override { OnNetMsg(msg); }
+    // The UI manager already runs the dialog's frame (Run, which also builds it); a second
+    // run from the chat would check the send interval twice a frame.
+    void UpdateFromChat() override {}
+    // Repeats left, pencils owned of the chosen row (the row is the chat's counter index) and
+    // the owned loudspeakers: a confirmed own line counts them down in the chat.
+    SSpeakerDlgCounters& SpeakerCounters() override { return m_counters; }
+    // The screen with the chat box is left.
+    void CloseFromChat() override { Close(); }
 
     // Handlers bound to the layout.
     void OnSend(int code, Ctl2D::ICtlInput* sender, int value);
@@ -79,7 +90,7 @@ public:
     void OnFriendRow(Ctl2D::ICtlInput* list, int row);
 
     int GetSendingState() const { return m_sending; }
-    int GetRepeatsLeft() const { return m_repeatsLeft; }
+    int GetRepeatsLeft() const { return m_counters.remainingRepeats; }
     int GetMoney() const { return m_money; }
     int64_t GetTotalCost() const { return m_totalCost; }
     int32_t GetPencilId() const { return m_pencilId; }
@@ -102,10 +113,11 @@ private:
     void ShowSpeakerCounts();
     void ChooseBanner(int row);
     bool IsSpeakerTab() const;
-    int SpeakersOwned() const { return m_small ? m_smallOwned : m_largeOwned; }
+    int SpeakersOwned() const { return m_small ? m_counters.smallCount : m_counters.largeCount; }
     std::string FilterText(const std::string& text) const;
 
-    int16_t m_repeatsLeft = 0;
+    // Repeats left, pencils owned, pencil row and owned loudspeakers, shared with the chat.
+    SSpeakerDlgCounters m_counters;
     int m_interval = 0;
     int m_speakerPrice = 0;
     int m_pencilPrice = 0;
@@ -113,14 +125,10 @@ private:
     int m_largePrice = 0;
     int m_money = 0;
     int64_t m_totalCost = 0;
-    int m_pencilsOwned = 0;
-    int m_pencilRow = 0;
     std::string m_content;
     uint32_t m_lastLine = 0;
     int32_t m_pencilId = 100069;
     int m_sending = 0;
-    int m_smallOwned = 0;
-    int m_largeOwned = 0;
     int32_t m_bannerId = 0;
     int m_bannerRow = -1;
     int32_t m_bannerPrices[kBannerCount] = {};

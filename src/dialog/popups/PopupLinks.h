@@ -1,11 +1,9 @@
 #pragma once
 // Services of later work that the common pop-ups call when they exist; an empty entry is
-// skipped. The chat system fills the loudspeaker entries, the shop's item catalogue the flash
-// sale's look-up, and the states that own the anti-idle check ask for it through the room entry.
+// skipped. The shop's item catalogue fills the flash sale's look-up. (The loudspeaker dialog
+// meets the chat system through the chat's own `IChatSpeakerDlg`, not through this table.)
 #include <cstdint>
 #include <functional>
-
-class CLoudSpeakerDlg;
 
 // What the flash sale shows of a catalogue record.
 struct SCatalogOffer {
@@ -15,12 +13,6 @@ struct SCatalogOffer {
 };
 
 struct SPopupLinks {
-    // The chat system takes the open loudspeaker dialog: it copies the chat box text into it
-    // (CLoudSpeakerDlg::SetContent), inserts picked expressions and counts confirmed lines down
-    // (CLoudSpeakerDlg::OnOwnLineConfirmed). Without it the dialog starts from its stored text.
-    std::function<void(CLoudSpeakerDlg* dialog)> attachSpeaker;
-    // Opens the chat system's expression pop menu for the loudspeaker dialog.
-    std::function<void()> openExpressions;
     // The catalogue record whose first field is the goods id; false when there is none.
     std::function<bool(uint32_t goodsId, SCatalogOffer& offer)> findCatalogOffer;
     // Shows the item of a catalogue record in the flash sale's avatar control.
