@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/GameplayLayouts.h"
 #include "support/LayoutWriter.h"
 
 namespace testsupport {
@@ -262,7 +263,7 @@ std::string SuperCallLayout()
 
 std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
 {
-    return {
+    std::vector<std::pair<std::string, std::string>> layouts = {
         {"logindlg\\LingPaiDlg.xml", SmallDialog("LingPai", {"LingPaiText"}, {"EditLingPai"}, {"LingPai-OK", "LingPai-Cancel"})},
         {"logindlg\\JuZhenKaDlg.xml", SmallDialog("JuZhenKa", {"LabelJuZhenKa0", "LabelJuZhenKa1", "LabelJuZhenKa2"},
                                                    {"EditJuZhenKa0", "EditJuZhenKa1", "EditJuZhenKa2"},
@@ -275,6 +276,10 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
         {"NewPlayerDlg\\NewPlayerDlg.xml", NewPlayerLayout()},
     };
+    // The song screens follow the front door so that a started client can play.
+    for (auto& layout : GameplayScreenLayouts())
+        layouts.push_back(std::move(layout));
+    return layouts;
 }
 
 void WriteLoginLayouts(const std::string& folder)
