@@ -63,6 +63,7 @@ CRoomAvatar::CRoomAvatar(CPlayerInfo* record, CAvatarModel* model, const CBitArr
 }
 
 CRoomAvatar::~CRoomAvatar() {
+    BindChatInput(nullptr);
     for (CEffectInstance& e : m_slots)
         e.Stop();
     delete m_pModel;

@@ -230,6 +230,13 @@ public:
     // actions and picture codes, then goes out as a public line. `sender` is the chat panel the
     // line came from (its text is emptied and it is hidden after a monkey code).
     void OnChatText(Ctl2D::CCtlBase* sender, const char* text);
+    // Binds the chat-input panel of the actor's seat: its place is kept, its input opens only
+    // for the local player (the camera-follow flag), and its typed lines come to OnChatText.
+    // A panel bound before lets go of this actor first; null only unbinds.
+    void BindChatInput(Ctl2D::CCtlChatBubble* panel);
+    // A received chat line of this player shown in its panel (sound 236); nothing unbound.
+    void SetChatInputText(const char* text);
+    Ctl2D::CCtlChatBubble* GetChatInput() const { return m_pChatBubble; }
     // What a typed line is judged by: the current state, the own record, the game time.
     struct SChatInput {
         int state = -1;

@@ -7,16 +7,19 @@
 #include <cstring>
 #include <string_view>
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/bubbles/CtlChatBubble.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "platform/clock/NormalTimer.h"
+#include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
 #include "system/InstanceMgr.h"
 #include "ui/chat/ChatHelper.h"
@@ -34,6 +37,7 @@ constexpr uint16_t kMsgPetOrder = 11028, kMsgEmote = 3034, kMsgProp = 3040, kMsg
                    kMsgRoomLine = 3011, kMsgHouseLine = 13066;
 // The longest line the chat panel takes; anything longer is cut before it is compared or sent.
 constexpr size_t kMaxLine = 255;
+constexpr int32_t kSoundChatLine = 236;
 
 void Send(const CMsg& msg, int flag) {
     CInstanceMgr* inst = CInstanceMgr::Get();
@@ -47,43 +51,20 @@ uint32_t GameTime() {
     return timer ? timer->GetTime() : 0;
 }
 
-bool Occupied(const CRoomSession& session, int seat) { return session.SeatPlayer(seat) != nullptr; }
+int DrawRand() { return std::rand(); }
 
 // The seats a prop action reaches; false (logged) when the own seat is unknown.
 bool SeatMask(int code, int32_t hand, uint32_t* mask) {
     const CRoomSession* session = CRoomSession::Get();
     const int own = session ? session->localSeat : kNoSeat;
-    if (own < 0 || own >= kPlayingSeats) {
+    uint32_t occupied = 0;
+    for (int s = 0; session && s < kPlayingSeats; ++s)
+        if (session->SeatPlayer(s))
+            occupied |= 1u << s;
+    if (own >= kPlayingSeats || !PropTargetMask(code, hand, own, occupied, &DrawRand, mask)) {
         LogRoomAvatar("CRoomAvatar::OnChatText", "own seat outside 0-5: no prop request");
         return false;
     }
-    *mask = 1u << own;
-    if (code != 19 || (hand != kMirrorMen && hand != kMirrorWomen))
-        return true;
-    const int r = std::rand() % 100;
-    if (r < 30)
-        return true;
-    uint32_t others = 0;
-    bool anyone = false;
-    for (int s = 0; s < kPlayingSeats; ++s) {
-        if (!Occupied(*session, s))
-            continue;
-        anyone = true;
-        if (s != own)
-            others |= 1u << s;
-    }
-    if (r < 60) {
-        // A random occupied seat (it may be the own one); with nobody seated, the own seat.
-        if (!anyone)
-            return true;
-        int s = std::rand() % kPlayingSeats;
-        while (!Occupied(*session, s))
-            s = std::rand() % kPlayingSeats;
-        *mask = 1u << s;
-        return true;
-    }
-    if (others)
-        *mask = others;
     return true;
 }
 
@@ -162,4 +143,31 @@ void CRoomAvatar::HandleChatLine(Ctl2D::CCtlBase* sender, std::string_view line,
         msg.WriteString(line);
         Send(msg, 0);
     }
+}
+
+void CRoomAvatar::BindChatInput(Ctl2D::CCtlChatBubble* panel) {
+    if (m_pChatBubble)
+        m_pChatBubble->TextHandlers().Remove(Ctl2D::MakeDelegate(this, &CRoomAvatar::OnChatText));
+    m_pChatBubble = panel;
+    if (!panel)
+        return;
+    m_nChatPanelOrigin[0] = static_cast<int32_t>(panel->m_x);
+    m_nChatPanelOrigin[1] = static_cast<int32_t>(panel->m_y);
+    panel->m_inputEnabled = m_bCameraFollow;
+    if (Ctl2D::CCtlEdit* input = panel->GetInput())
+        input->SetEnable(m_bCameraFollow != 0);
+    panel->TextHandlers().Add(Ctl2D::MakeDelegate(this, &CRoomAvatar::OnChatText));
+}
+
+void CRoomAvatar::SetChatInputText(const char* text) {
+    if (!m_pChatBubble || !text)
+        return;
+    Ctl2D::CCtlEdit* input = m_pChatBubble->GetInput();
+    if (input && input->IsVisible()) {
+        input->SetVisible(false);
+        m_pChatBubble->ShowIcon(-1);
+    }
+    m_pChatBubble->AddBubbleText(std::string(text, strnlen(text, kMaxLine)));
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PlayEffect(kSoundChatLine, 0, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The banned-word filter: masks every banned word of a player's text with asterisks of the
-// same length (one per UTF-16 unit). The word list is process-wide and stays empty until a
+// same length (one per character: a GBK character is one UTF-16 unit). The word list is process-wide and stays empty until a
 // list is loaded; filtering before that changes nothing.
 #include <string>
 #include <vector>
@@ -23,3 +23,6 @@ public:
 private:
     int m_maskIndex = 0;
 };
+
+// The text without its CR and LF characters; a null text gives "".
+std::string& StripLineBreaks(std::string& out, const char* text);

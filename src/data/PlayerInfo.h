@@ -255,6 +255,14 @@ struct SPlayerFields {
     uint8_t m_angelKind = 255; // the player's spirit: 0..11 effect spirits, 12 and 13 models
     // One value per social emote code 0..16; kEmoteMissing marks an emote the player lacks.
     int32_t m_emoteValues[17] = {};
+    // The chat's items: the loudspeaker slot and the loudspeaker worn (100000 small, 100140
+    // large, INT_MAX none), the style item its lines are sent with (INT_MAX none), the four
+    // monkey picture sets and the kitty set (INT_MAX, or 0 for the kitty, not owned).
+    int16_t m_speakerSlot = -1;
+    int32_t m_speakerItem = INT_MAX;
+    int32_t m_speakerStyle = INT_MAX;
+    int32_t m_monkeySets[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    int32_t m_kittyValue = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

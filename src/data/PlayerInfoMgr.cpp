@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/DataNet.h"
 #include "data/PlayerNames.h"
 #include "data/RoomSession.h"

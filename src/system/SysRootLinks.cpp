@@ -3,6 +3,7 @@
 #include "data/BabyInfoMgr.h"
 #include "data/FriendNoticeQueue.h"
 #include "data/RoomSession.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/SuperCallMgr.h"
 #include "dialog/notice/SysNotice.h"
@@ -15,6 +16,8 @@
 #include "system/options/GameOption.h"
 #include "system/render/StateRenderHooks.h"
 #include "system/services/RecentNameList.h"
+#include "ui/QelUIMgr.h"
+#include "ui/UIDialog.h"
 
 namespace {
 CStateRenderHooks g_stateRender;
@@ -172,3 +175,20 @@ void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
 void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
+
+void LinkChatSys(bool on)
+{
+    LinkOwner<CChatSysMgr>(GetStateServices().consumers.chatSys, on);
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!ui)
+        return;
+    if (!on) {
+        ui->DialogMakers().detachSpeaker = nullptr;
+        return;
+    }
+    // The loudspeaker dialog closed: the chat stops handing it messages and frames.
+    ui->DialogMakers().detachSpeaker = [](IUIDialog*) {
+        if (CChatSysMgr* chat = CChatSysMgr::Get())
+            chat->DetachSpeakerDlg();
+    };
+}

@@ -25,3 +25,6 @@ void LinkFriendNotices(bool on);
 void LinkBanner(bool on);
 void LinkSuperCall(bool on);
 void LinkBabyInfo(bool on);
+// With the chat system manager (manager 17): the router's chat messages and the UI manager's
+// word that the loudspeaker dialog closed.
+void LinkChatSys(bool on);

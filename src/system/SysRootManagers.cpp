@@ -2,7 +2,7 @@
 
 #include "2DControl/batch/2DBatch.h"
 #include "data/BabyInfoMgr.h"
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "ui/chat/ChatHelper.h"
 #include "data/CohabitRoomSession.h"
 #include "data/FamilyData.h"
@@ -176,7 +176,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
     {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data
     {"CRecentNameList", &MakeLinked<CRecentNameList, &LinkNameList>, &DropLinked<CRecentNameList, &LinkNameList>}, // 16 player name list
-    {"CChatSysMgr", &Make<CChatSysMgr>, &Drop<CChatSysMgr>}, // 17 chat system manager
+    {"CChatSysMgr", &MakeLinked<CChatSysMgr, &LinkChatSys>, &DropLinked<CChatSysMgr, &LinkChatSys>}, // 17 chat system manager
     {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
     {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player

@@ -7,9 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/bubbles/CtlChatBubble.h"
+#include "support/FixedFont.h"
 #include "avatar/RoomAvatar.h"
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
 #include "support/FakeLocalTime.h"
@@ -227,6 +231,26 @@ TEST_F(RoomAvatarChatTest, FloodGuardHoldsRepeatedLines) {
     EXPECT_EQ(Type("hi").size(), 1u);
     time->now += 800;
     EXPECT_TRUE(Type("ho").empty());
+}
+
+TEST_F(RoomAvatarChatTest, BoundPanelHearsTheActorAndShowsReceivedLines) {
+    testsupport::FixedFontMgr();
+    Ctl2D::CCtlStatic root;
+    auto* panel = new Ctl2D::CCtlChatBubble();
+    const Ctl2D::SRectI area{100, 200, 280, 300};
+    ASSERT_TRUE(panel->Create(&area, &root, true));
+    actor->BindChatInput(panel);
+    EXPECT_TRUE(panel->GetInput()->IsDisabled()) << "not the local player's actor";
+    EXPECT_EQ(panel->TextHandlers().Size(), 1u);
+    actor->SetChatInputText("yo");
+    EXPECT_EQ(panel->GetBubbleCount(), 1);
+    actor->BindChatInput(panel); // bound again: still one callback
+    EXPECT_EQ(panel->TextHandlers().Size(), 1u);
+    actor->BindChatInput(nullptr);
+    EXPECT_EQ(panel->TextHandlers().Size(), 0u) << "unbound: the actor no longer hears the panel";
+    actor->SetChatInputText("ignored");
+    EXPECT_EQ(panel->GetBubbleCount(), 1);
+    root.DeleteChildren();
 }
 
 } // namespace room_avatar_chat_test

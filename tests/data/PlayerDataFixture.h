@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/FamilyData.h"
 #include "data/PartnerTeamData.h"
 #include "data/PlayerInfoMgr.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/FamilyData.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/SuperStarData.h"

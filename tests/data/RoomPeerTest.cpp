@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "data/ChatSysMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/FamilyData.h"
 #include "data/PlayerDataFixture.h"
 #include "data/PlayerInfoMgr.h"

@@ -87,3 +87,43 @@ TEST(ChatHelper, FloodGuard) {
     EXPECT_EQ(helper.CheckFlood("hi", 15000), 2) << "the refused line was not remembered";
     EXPECT_EQ(helper.CheckFlood("ho", 15000), 0);
 }
+
+TEST(ChatHelper, SpeakerFloodGuardHasItsOwnLimits) {
+    CChatHelper helper;
+    EXPECT_EQ(helper.CheckSpeakerFlood("hi", 10000), 0);
+    EXPECT_EQ(helper.CheckSpeakerFlood("hi", 14999), 2);
+    EXPECT_EQ(helper.CheckSpeakerFlood("ho", 12999), 1);
+    EXPECT_EQ(helper.CheckSpeakerFlood("hi", 15000), 0);
+    EXPECT_EQ(helper.CheckFlood("hi", 15000), 0) << "the ordinary guard is separate";
+    EXPECT_EQ(helper.CheckSpeakerFlood("ho", 18000), 0);
+}
+
+TEST(ChatHelper, LineFrontParser) {
+    const struct {
+        const char* text;
+        int mode;
+        const char* rest;
+        const char* target;
+    } cases[] = {
+        {"[Bob] hi", 1, "hi", "Bob"},
+        {"[Bob]hi", 0, "[Bob]hi", ""},
+        {"[Bob] ", 1, "", "Bob"},
+        {"[abcdefghijklmnop] x", 1, "x", "abcdefghijklmnop"},
+        {"[abcdefghijklmnopq] x", 0, "[abcdefghijklmnopq] x", ""},
+        {"/家族 ", 2, "", ""},
+        {"/家族 hi", 2, "hi", ""},
+        {"/家族hi", 0, "/家族hi", ""},
+        {"plain", 0, "plain", ""},
+        {"", 0, "", ""},
+        {"[", 0, "[", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text, target = "old";
+        EXPECT_EQ(CChatHelper::StripFamilyCommand(text, target), c.mode) << c.text;
+        EXPECT_EQ(text, c.rest) << c.text;
+        EXPECT_EQ(target, c.target) << c.text;
+    }
+    EXPECT_EQ(CChatHelper::GetMonkeyCode(20), "/yo21");
+    EXPECT_EQ(CChatHelper::GetKittyCode(5), "/hk06");
+    EXPECT_EQ(CChatHelper::GetKittyCode(6), "");
+}

@@ -12,6 +12,7 @@
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
 #include "dialog/DlgControls.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "dialog/login/QuitDlg.h"
 #include "dialog/login/SecurityCardDlg.h"
 #include "net/Msg.h"
@@ -123,6 +124,9 @@ void CStateLogin::Initialize()
         players->m_dailyTasksChanged = 1;
         players->m_houseTasksPending = 1;
     }
+    // The chat lines kept since the last login go with it.
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->ClearLists();
     if (CSceneMgr* scene = CSceneMgr::Get())
         scene->ClearScene();
     CQelUIMgr* ui = Ui();

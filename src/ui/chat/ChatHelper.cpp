@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "2DControl/CtlStatic.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerInfoMgr.h"
 
 namespace {
 
@@ -84,17 +86,61 @@ uint8_t CChatHelper::MatchMonkeyCode(std::string_view text) { return MatchNumber
 
 uint8_t CChatHelper::MatchKittyCode(std::string_view text) { return MatchNumberedCode(text, "/hk", 6); }
 
-int CChatHelper::CheckFlood(std::string_view text, uint32_t now) {
-    const uint32_t since = now - m_lastLineTime;
-    if (text == m_lastLine) {
-        if (since < 3000)
+int CChatHelper::Check(SGuard& guard, std::string_view text, uint32_t now, uint32_t sameMs, uint32_t otherMs) {
+    const uint32_t since = now - guard.time;
+    if (text == guard.line) {
+        if (since < sameMs)
             return 2;
-        m_lastLineTime = now;
+        guard.time = now;
         return 0;
     }
-    if (since < 1000)
+    if (since < otherMs)
         return 1;
-    m_lastLine.assign(text);
-    m_lastLineTime = now;
+    guard.line.assign(text);
+    guard.time = now;
+    return 0;
+}
+
+int CChatHelper::CheckFlood(std::string_view text, uint32_t now) { return Check(m_line, text, now, 3000, 1000); }
+
+int CChatHelper::CheckSpeakerFlood(std::string_view text, uint32_t now) {
+    return Check(m_speaker, text, now, 5000, 3000);
+}
+
+namespace {
+std::string NumberedCode(const char* prefix, int index, int count) {
+    if (index < 0 || index >= count)
+        return std::string();
+    char code[8];
+    std::snprintf(code, sizeof code, "%s%02d", prefix, index + 1);
+    return code;
+}
+} // namespace
+
+std::string CChatHelper::GetMonkeyCode(int index) { return NumberedCode("/yo", index, 24); }
+
+std::string CChatHelper::GetKittyCode(int index) { return NumberedCode("/hk", index, 6); }
+
+int CChatHelper::StripFamilyCommand(std::string& text, std::string& target) {
+    static constexpr std::string_view kFamily = "/家族 ";
+    target.clear();
+    const size_t n = text.size();
+    if (n > 5 && std::string_view(text).substr(0, kFamily.size()) == kFamily) {
+        text.erase(0, kFamily.size());
+        const CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+        const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+        if (own && own->m_familyByte != 0)
+            target = own->m_familyName;
+        return 2;
+    }
+    if (n == 0 || text[0] != '[')
+        return 0;
+    for (size_t i = std::min<size_t>(n - 1, 18); i >= 3; --i) {
+        if (text[i] == ' ' && text[i - 1] == ']') {
+            target = text.substr(1, i - 2);
+            text.erase(0, i + 1);
+            return 1;
+        }
+    }
     return 0;
 }

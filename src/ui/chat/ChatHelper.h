@@ -59,10 +59,27 @@ public:
     // remembers it), 1 a different line within 1,000 ms of the last, 2 the same line within
     // 3,000 ms. A refused line is not remembered.
     int CheckFlood(std::string_view text, uint32_t now);
+    // The same for loudspeaker lines: 1 within 3,000 ms of the last, 2 the same within 5,000.
+    int CheckSpeakerFlood(std::string_view text, uint32_t now);
+
+    // The code of monkey picture 0..23 ("/yo01"..) and kitty picture 0..5 ("/hk01"..); "" past
+    // the end.
+    static std::string GetMonkeyCode(int index);
+    static std::string GetKittyCode(int index);
+
+    // Parses the front of a typed line. 2: the family command "/家族 " (removed; target the own
+    // family name, "" without a family); 1: a whisper "[name] text" with a name of 1 to 16
+    // bytes (text becomes what follows, target the name); 0: anything else (text left whole,
+    // target "").
+    static int StripFamilyCommand(std::string& text, std::string& target);
 
 private:
-    std::string m_lastLine;
-    uint32_t m_lastLineTime = 0;
+    struct SGuard {
+        std::string line;
+        uint32_t time = 0;
+    };
+    static int Check(SGuard& guard, std::string_view text, uint32_t now, uint32_t sameMs, uint32_t otherMs);
+    SGuard m_line, m_speaker;
 };
 
 // Word-wrap character classes of the text list.

@@ -16,6 +16,8 @@ static_assert(std::size(kWomenEmoteWords) == 39);
 static_assert(std::size(kPropWords) == 47);
 static_assert(std::size(kPropRequirements) == 20);
 static_assert(std::size(kPetOrderWords) == 12);
+static_assert(std::size(kBarPropWords) == 48);
+static_assert(std::size(kBarPropRequirements) == 21);
 
 int FindIn(std::string_view text, const SChatWord* words, size_t count) {
     for (size_t i = 0; i < count; ++i)
@@ -86,16 +88,80 @@ int FindPropCode(std::string_view text) { return FindIn(text, kPropWords, std::s
 
 int PropWordCount() { return static_cast<int>(std::size(kPropWords)); }
 
-bool WearsPropItem(int code, const int32_t* worn, bool male, bool house) {
+namespace {
+bool WearsFrom(const SPropRequirement* table, size_t n, int code, const int32_t* worn, bool male, bool house) {
     if (!worn)
         return false;
-    for (const SPropRequirement& r : kPropRequirements) {
+    for (size_t i = 0; i < n; ++i) {
+        const SPropRequirement& r = table[i];
         if (r.code != code)
             continue;
         const int32_t(&items)[9] = house ? (male ? r.houseMen : r.houseWomen) : (male ? r.men : r.women);
         return ListHolds(items, worn[r.slot]);
     }
     return false;
+}
+} // namespace
+
+bool WearsPropItem(int code, const int32_t* worn, bool male, bool house) {
+    return WearsFrom(kPropRequirements, std::size(kPropRequirements), code, worn, male, house);
+}
+
+int FindBarPropCode(std::string_view text) { return FindIn(text, kBarPropWords, std::size(kBarPropWords)); }
+
+int BarPropWordCount() { return static_cast<int>(std::size(kBarPropWords)); }
+
+bool WearsBarPropItem(int code, const int32_t* worn, bool male, bool house) {
+    return WearsFrom(kBarPropRequirements, std::size(kBarPropRequirements), code, worn, male, house);
+}
+
+uint8_t BarPropAction(int code, const int32_t* worn, bool male, bool house) {
+    constexpr int kHand = 4, kShoes = 5, kGlasses = 7;
+    const int32_t hand = worn[kHand], shoes = worn[kShoes], glasses = worn[kGlasses];
+    if (!house) {
+        if (male && code == 13 && hand == 28489)
+            code = 34;
+        else if (!male && code == 25)
+            return 26;
+        else if ((code == 17 && shoes == 18062) || code == 18)
+            return static_cast<uint8_t>(code);
+        if (glasses == 18063)
+            return static_cast<uint8_t>(code);
+    }
+    const size_t rows = house ? kHouseHandActionCount : std::size(kBarHandActions);
+    for (size_t i = 0; i < rows; ++i) {
+        const int32_t(&items)[2] = male ? kBarHandActions[i].men : kBarHandActions[i].women;
+        if (hand != 0 && (hand == items[0] || hand == items[1]))
+            return kBarHandActions[i].action;
+    }
+    return static_cast<uint8_t>(code);
+}
+
+bool PropTargetMask(int code, int32_t hand, int ownSeat, uint32_t occupied, int (*rand)(), uint32_t* mask) {
+    constexpr int kSeats = 6, kRoomSeats = 16;
+    if (ownSeat < 0 || ownSeat >= kRoomSeats)
+        return false;
+    *mask = 1u << ownSeat;
+    if (code != 19 || (hand != 18060 && hand != 18064))
+        return true;
+    occupied &= (1u << kSeats) - 1;
+    const int r = rand() % 100;
+    if (r < 30)
+        return true;
+    if (r < 60) {
+        // A random occupied seat (it may be the own one); with nobody seated, the own seat.
+        if (!occupied)
+            return true;
+        int s = rand() % kSeats;
+        while (!(occupied & (1u << s)))
+            s = rand() % kSeats;
+        *mask = 1u << s;
+        return true;
+    }
+    const uint32_t others = occupied & ~(1u << ownSeat);
+    if (others)
+        *mask = others;
+    return true;
 }
 
 uint8_t PropActionCode(int code, int32_t handItem, bool male) {

@@ -54,3 +54,19 @@ uint8_t PetOrderIndex(std::string_view text);
 // (the first 20 costume flags, the 6th and 7th not counted) is set. False without a record.
 bool OwnPlayerCanEmote();
 bool PlayerCanEmote(const CPlayerInfo& record);
+
+// The chat bar's prop words (48: the panel's with the ice cream) and their items.
+int FindBarPropCode(std::string_view text);
+int BarPropWordCount();
+bool WearsBarPropItem(int code, const int32_t* worn, bool male, bool house);
+// The action the chat bar sends for prop code `code` with the worn items `worn` (hand 4, shoes 5,
+// glasses 7): the shoes, glasses and long-onion rules, then the hand props that replace it (in
+// the house only the first five).
+uint8_t BarPropAction(int code, const int32_t* worn, bool male, bool house);
+
+// The seats a prop action reaches (bit n for seat n of the six playing seats), drawn with
+// `rand` for the mirror (code 19 with hand 18060 or 18064): 30 % the own seat, 30 % a random
+// occupied seat, 40 % every other occupied seat (the own seat alone when nobody else sits).
+// `occupied` has bit n set for each playing seat with a player. False for an own seat outside
+// the room's 16 seats (its bit would not fit the mask).
+bool PropTargetMask(int code, int32_t hand, int ownSeat, uint32_t occupied, int (*rand)(), uint32_t* mask);
