@@ -120,6 +120,9 @@ public:
     void OnShortcutKey(uint32_t key, uintptr_t, uintptr_t);
     void OnShortcutKeyUp(uint32_t key, uintptr_t, uintptr_t);
     const gameplay::SScreenRefs& Screen() const { return m_ui; }
+    Ctl2D::CCtlBase* PlayerTag(int layer) const { return layer >= 0 && layer < 16 ? m_pPlayerTag[layer] : nullptr; }
+    Ctl2D::CCtlLabel* NameLabel(int slot) const { return slot >= 0 && slot < kSlots ? m_pNameLabel[slot] : nullptr; }
+    Ctl2D::CCtlBase* SelfArrow(int slot) const { return slot >= 0 && slot < kSlots ? m_pSelfArrow[slot] : nullptr; }
 
     // Start (GameplayStart.cpp).
     void StartPlay(CMsg* msg);

@@ -243,3 +243,29 @@ TEST_F(GameplayScreen, TiltedViewMovesThePkChat)
 }
 
 } // namespace gameplayscreen
+
+namespace gameplayscreen {
+
+TEST_F(GameplayScreen, HoldersNameLabelsAndPointersOverTheDancers)
+{
+    CStateGameplay& st = Build();
+    for (int m = 0; m < 16; ++m) {
+        Ctl2D::CCtlBase* tag = st.PlayerTag(m);
+        ASSERT_NE(tag, nullptr) << m;
+        EXPECT_FALSE(tag->IsVisible());
+        // Each holder sits in the sub-layer of its own index.
+        EXPECT_EQ(tag->m_parent, m_fx.ui->GetSubLayer(m));
+    }
+    for (int k = 0; k < 6; ++k) {
+        Ctl2D::CCtlLabel* name = st.NameLabel(k);
+        ASSERT_NE(name, nullptr) << k;
+        EXPECT_EQ(static_cast<Ctl2D::CCtlBase*>(name->m_parent), st.PlayerTag(k));
+        EXPECT_EQ(name->GetText(), "");
+        ASSERT_NE(st.SelfArrow(k), nullptr) << k;
+        EXPECT_EQ(st.SelfArrow(k)->m_parent, st.PlayerTag(k));
+        EXPECT_FALSE(st.SelfArrow(k)->IsVisible());
+        EXPECT_EQ(st.Screen().giftHolder[k]->m_parent, m_fx.ui->GetSubLayer(k));
+    }
+}
+
+} // namespace gameplayscreen
