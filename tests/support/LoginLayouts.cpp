@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "support/LayoutAttrs.h"
+#include "support/GameplayLayouts.h"
 #include "support/LayoutWriter.h"
 #include "support/LobbyLayout.h"
 
@@ -246,7 +247,7 @@ std::string SuperCallLayout()
 
 std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
 {
-    return {
+    std::vector<std::pair<std::string, std::string>> layouts = {
         {"logindlg\\LingPaiDlg.xml", SmallDialog("LingPai", {"LingPaiText"}, {"EditLingPai"}, {"LingPai-OK", "LingPai-Cancel"})},
         {"logindlg\\JuZhenKaDlg.xml", SmallDialog("JuZhenKa", {"LabelJuZhenKa0", "LabelJuZhenKa1", "LabelJuZhenKa2"},
                                                    {"EditJuZhenKa0", "EditJuZhenKa1", "EditJuZhenKa2"},
@@ -260,6 +261,10 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"Lobby\\QelLobby.xml", LobbyLayout()},
         {"NewPlayerDlg\\NewPlayerDlg.xml", NewPlayerLayout()},
     };
+    // The song screens follow the front door so that a started client can play.
+    for (auto& layout : GameplayScreenLayouts())
+        layouts.push_back(std::move(layout));
+    return layouts;
 }
 
 void WriteLoginLayouts(const std::string& folder)

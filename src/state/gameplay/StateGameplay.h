@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "state/StateBase.h"
+#include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/ReplayRoomBlock.h"
 #include "system/render/TextureMgr.h"
 
 class CCamera;
 namespace Ctl2D {
 class CCtlBase;
+class CCtlEdit;
 class CCtlLabel;
 } // namespace Ctl2D
 class CDanceSeq;
@@ -107,6 +109,20 @@ public:
     void CreateDancers();
     void OnPlayerLeft(CMsg* msg);
     void RefreshOnlookers();
+
+    // Screen (GameplayScreen.cpp).
+    void ShowScreenSongInfo();
+    void CreateSeatOverlays();
+
+    // Screen handlers (GameplayScreen.cpp), handed on through gameplay::ScreenHooks().
+    void OnChatEnter(Ctl2D::CCtlEdit* edit, uintptr_t);
+    void OnChatNamePicked(uintptr_t list, intptr_t row);
+    void OnShortcutKey(uint32_t key, uintptr_t, uintptr_t);
+    void OnShortcutKeyUp(uint32_t key, uintptr_t, uintptr_t);
+    const gameplay::SScreenRefs& Screen() const { return m_ui; }
+    Ctl2D::CCtlBase* PlayerTag(int layer) const { return layer >= 0 && layer < 16 ? m_pPlayerTag[layer] : nullptr; }
+    Ctl2D::CCtlLabel* NameLabel(int slot) const { return slot >= 0 && slot < kSlots ? m_pNameLabel[slot] : nullptr; }
+    Ctl2D::CCtlBase* SelfArrow(int slot) const { return slot >= 0 && slot < kSlots ? m_pSelfArrow[slot] : nullptr; }
 
     // Start (GameplayStart.cpp).
     void StartPlay(CMsg* msg);
@@ -241,6 +257,7 @@ protected:
     Ctl2D::CCtlBase* m_pPlayerTag[16] = {};
     Ctl2D::CCtlLabel* m_pNameLabel[kSlots] = {};
     Ctl2D::CCtlBase* m_pSelfArrow[kSlots] = {};
+    gameplay::SScreenRefs m_ui;
 
     // Loading.
     std::thread m_loadThread;

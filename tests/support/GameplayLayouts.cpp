@@ -1,0 +1,109 @@
+#include "support/GameplayLayouts.h"
+
+#include <set>
+
+#include "state/gameplay/GameplayScreenLayout.h"
+#include "support/LayoutWriter.h"
+
+namespace testsupport {
+
+namespace {
+
+LayoutAttrs At(const std::string& name, int x, int y, int w, int h)
+{
+    return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
+            {"h", std::to_string(h)}};
+}
+
+// Every name any mode asks of a layout: the union over the modes that add names.
+gameplay::SRequiredNames AllNames()
+{
+    gameplay::SRequiredNames all;
+    std::set<std::string> seen;
+    const gameplay::SScreenMode modes[] = {{0, 0, 0, 0, 0}, {0, 3, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 5, 0, 0, 0},
+                                           {1, 0, 0, 0, 0}, {0, 0, 5, 0, 0}};
+    for (const auto& mode : modes) {
+        const gameplay::SRequiredNames r = gameplay::RequiredScreenNames(mode);
+        for (const std::string& n : r.controls)
+            if (seen.insert(n).second)
+                all.controls.push_back(n);
+        for (const std::string& n : r.effects)
+            if (seen.insert(n).second)
+                all.effects.push_back(n);
+    }
+    for (const char* optional : {"FriendChatList", "FamilyChatList", "AddPerScore"})
+        all.controls.push_back(optional);
+    return all;
+}
+
+bool IsLabel(const std::string& n)
+{
+    return n.rfind("s_music", 0) == 0 || n.rfind("nick", 0) == 0 || n.rfind("looker", 0) == 0 ||
+           n == "musicname" || n == "musiclev" || n == "musictime" || n == "AudiLabel" || n.rfind("score", 0) == 0 ||
+           n == "MyCurRank" || n == "PlayerCount" || n == "myscore" || n == "AddPerScore";
+}
+
+} // namespace
+
+std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut)
+{
+    LayoutWriter w("Screen", {{"name", "GamePlay"}});
+    w.Open("WinMainEffect", At("WinMainEffect", 0, 0, 800, 600));
+    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "0"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
+    int i = 0;
+    for (const std::string& n : AllNames().controls) {
+        if (n == leaveOut)
+            continue;
+        const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
+        ++i;
+        if (n.find("_progress") != std::string::npos || n == "HpEft_Progress")
+            w.Leaf("ProgressBar", [&] {
+                LayoutAttrs a = At(n, x, y, 90, 12);
+                a.insert(a.end(), {{"forename", kGameplayPicture}, {"backname", kGameplayPicture}, {"maxrange", "1000"}});
+                return a;
+            }());
+        else if (n == "ChatEdit")
+            w.Leaf("EditBox", [&] {
+                LayoutAttrs a = At(n, x, y, 90, 18);
+                a.push_back({"limittext", "60"});
+                return a;
+            }());
+        else if (n.find("ChatList") != std::string::npos)
+            w.Open("TextList", At(n, x, y, 90, 18))
+                .Leaf("ScrollBar", {{"need2bt", "false"}})
+                .Open("Columns", {{"count", "1"}})
+                .Leaf("Column", {{"width", "90"}})
+                .Close()
+                .Close();
+        else if (IsLabel(n))
+            w.Leaf("Label", At(n, x, y, 90, 18));
+        else
+            w.Leaf("Window", At(n, x, y, 90, 18));
+    }
+    // The screen's effects run on a window of their own.
+    w.Open("Window", At("EffectHost", 0, 580, 10, 10)).Open("Effects");
+    for (const std::string& n : AllNames().effects)
+        if (n != leaveOut)
+            w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
+                                  {"period", "100"}});
+    w.Close().Close();
+    return w.Str();
+}
+
+std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts()
+{
+    std::set<std::string> files;
+    for (int special = 0; special <= 4; ++special)
+        for (int key = 0; key <= 7; ++key)
+            for (int game : {0, 1, 2, 5, 6, 7, 8})
+                for (int show = 0; show <= 1; ++show)
+                    for (int family = 0; family <= 1; ++family)
+                        files.insert(gameplay::ScreenLayoutFile(
+                            {uint8_t(special), uint8_t(key), game, uint8_t(show), uint8_t(family)}));
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& f : files)
+        out.emplace_back(f, GameplayScreenLayout(f));
+    return out;
+}
+
+} // namespace testsupport

@@ -1,0 +1,20 @@
+#pragma once
+// Our layouts of the song screen: one per layout file the screen may choose, each with every
+// control and effect any mode needs of it, a marker label `LayoutMark` whose text is the file's
+// own path, and the pictures they name. Tests load them from disk; the starter set puts them
+// into its UI package.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// Member name (below the UI package, '\' separated) and layout text, for the sixteen files.
+std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts();
+// One layout; `leaveOut` names a control or effect left out (to test the screen's check).
+std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
+
+// The picture our gameplay layouts name in every layout folder (a 32 x 32 block).
+constexpr const char* kGameplayPicture = "gameplay_block";
+
+} // namespace testsupport
