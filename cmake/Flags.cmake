@@ -17,6 +17,10 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${gbk_source})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/clang-gbk ${gbk_tool} ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+# A batch of sources that fails to compile names its sources and the way out (cmake/unity-hint).
+if(QEL_UNITY_TESTS OR QEL_UNITY_LIBS)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/unity-hint ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
 if(QEL_SANITIZE OR QEL_FUZZ)

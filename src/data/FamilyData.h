@@ -27,6 +27,10 @@ public:
     void ClearMembers() { m_members.clear(); }
     std::vector<SFamilyMember>& GetMembers() { return m_members; }
 
+    // Set while the family's member list is arriving: lists built from it wait.
+    void SetReceivingMembers(bool on) { m_receivingMembers = on; }
+    bool IsReceivingMembers() const { return m_receivingMembers; }
+
     const SFamilyInfo& GetInfo() const { return m_info; }
     // Keeps at most kNoticeSize - 1 bytes, cut at a whole character.
     void SetNotice(const char* text);
@@ -35,4 +39,5 @@ public:
 private:
     std::vector<SFamilyMember> m_members;
     SFamilyInfo m_info;
+    bool m_receivingMembers = false;
 };

@@ -54,6 +54,10 @@ public:
     // Where serverconfig.dat lives (the program folder by default; tests choose their own).
     void SetConfigPath(const std::string& path) { m_configPath = path; }
     const std::string& GetConfigPath() const { return m_configPath; }
+    // The loaded configuration's tag ("" when none was loaded) and version, as the lobby asks
+    // the server for a newer one (2071).
+    const char* GetConfigTag() const { return m_tag; }
+    int32_t GetConfigVersion() const { return m_value; }
     // Folder in front of the song list paths ("" = as the data paths stand).
     void SetMusicRoot(const std::string& root) { m_musicRoot = root; }
     // Match song records to use in place of the typed song table (tools and tests).

@@ -37,6 +37,14 @@ IState* CStateFactory::Create(int number)
     return nullptr;
 }
 
+bool CStateFactory::CanCreate(int number)
+{
+    if (Registered().count(number))
+        return true;
+    const CStateTableRow* row = GetRow(number);
+    return row && row->className && row->create;
+}
+
 void CStateFactory::Register(int number, std::function<IState*()> create)
 {
     if (create)

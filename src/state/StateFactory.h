@@ -27,6 +27,8 @@ public:
 
     // A new state for the number, or null.
     static IState* Create(int number);
+    // True when the number makes a state (its row's creator or a registered one).
+    static bool CanCreate(int number);
     // The table row of a number (null outside 1 to 32).
     static const CStateTableRow* GetRow(int number);
     // Replaces the creator of a number (tests and tools); an empty function restores the table.

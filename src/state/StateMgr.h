@@ -16,6 +16,7 @@ public:
     enum EDialogSlot { DLG_OVERLAY = 0, DLG_QUIT = 1, DLG_THIRD = 2, DLG_FOURTH = 3, DLG_COUNT = 4 };
     static constexpr int kStateLogin = 1;
     static constexpr int kStateLobbySel = 2;
+    static constexpr int kStateLobby = 3;
     static constexpr int kStateMatchLobby = 4;
     static constexpr int kStateCommunityHall = 16;
     static constexpr int kStateWeb = 17;

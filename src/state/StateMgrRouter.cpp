@@ -5,6 +5,7 @@
 #include "state/StateBase.h"
 #include "state/StateDialog.h"
 #include "state/StateMgr.h"
+#include "state/PlayTimeSteps.h"
 #include "state/StateNet.h"
 #include "state/StateServices.h"
 
@@ -89,16 +90,7 @@ void CStateMgr::OnOnlineTime(CMsg* msg, bool* stop)
     uint32_t& last = LastReminderStep();
     if (q <= last || m_miniGame)
         return;
-    int kind = -1;
-    if (q >= 20)
-        kind = 0;
-    else if (q >= 14) {
-        if (q / 2 > last / 2)
-            kind = 1;
-    } else if ((q == 12 || q == 13) && last != 12)
-        kind = 2;
-    else if (q / 4 > last / 4)
-        kind = q >= 8 ? 3 : 4;
+    const int kind = PlayTimeReminderKind(q, last);
     if (kind < 0)
         return;
     StartReminder(kind);

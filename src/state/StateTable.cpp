@@ -5,6 +5,7 @@
 #include "state/StateFactory.h"
 #include "state/StateNote.h"
 #include "state/StateSceneView.h"
+#include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
@@ -13,7 +14,7 @@ extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {1, "CStateLogin", &CreateState<CStateLogin>},
     {2, "CStateLobbySel", &CreateState<CStateLobbySel>},
-    {3, "CStateLobby", nullptr},
+    {3, "CStateLobby", &CreateState<CStateLobby>},
     {4, "CStateMatchLobby", nullptr},
     {5, nullptr, nullptr},
     {6, "CStateRoom", nullptr},

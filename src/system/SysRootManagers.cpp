@@ -5,6 +5,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "ui/chat/ChatHelper.h"
 #include "data/CohabitRoomSession.h"
+#include "data/MailBox.h"
 #include "data/FamilyData.h"
 #include "data/FriendNoticeQueue.h"
 #include "data/GardenData.h"
@@ -192,7 +193,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CChatHelper", &Make<CChatHelper>, &Drop<CChatHelper>}, // 25 chat helper (codes, flood guard)
     {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
-    {"CMailBox", nullptr, nullptr}, // 28 mail box
+    {"CMailBox", &Make<CMailBox>, &Drop<CMailBox>}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
     {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
     {"CTopNoticeBar", &MakeLinked<CTopNoticeBar, &LinkTopNoticeBar>, &DropLinked<CTopNoticeBar, &LinkTopNoticeBar>}, // 31 top notice bar

@@ -12,6 +12,7 @@
 #include "dialog/login/NewPlayerDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "FuzzQuietNet.h"
 #include "note/SongListMgr.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
@@ -23,26 +24,10 @@
 
 namespace {
 
-// A connection that is always up and swallows what is sent.
-class CQuietNet : public INetHandler {
-public:
-    bool Connect(const char*, int) override { return true; }
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsConnecting() const override { return false; }
-    void SetLoginPending(int) override {}
-    bool IsLoginPending() const override { return false; }
-    bool Send(const CMsg&, int, int) override { return true; }
-    int ProcessMessages() override { return 0; }
-    ENetClose GetCloseReason() const override { return ENetClose::None; }
-    std::string GetLastErrorText() const override { return {}; }
-};
-
 const uint16_t kIds[] = {1001, 1003, 1005, 1012, 1016, 1019, 1024, 1026, 2067, 2103};
 
 struct SWorld {
-    SWorld() : instance(nullptr, CreateLocalTime(), new CQuietNet) {}
+    SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet) {}
     CInstanceMgr instance;
     CGameOption options{"/nonexistent/config.dat"};
     CRoomSession room;

@@ -210,12 +210,12 @@ TEST_F(LobbySel, EnteringSendsOneRequestAndRefusalsShowTheirTexts)
     }
     EXPECT_TRUE(Shown("ChannelState1"));
     Deliver(1005, {0, 0, 0, 0});
-    EXPECT_EQ(m_state->GetNextState(), 16);
-    EXPECT_EQ(m_fx.states->GetHallFirst(), 46);
+    // Without a community hall the channel's lobby takes the player in.
+    EXPECT_EQ(m_state->GetNextState(), 3);
     m_fx.clock->now += 1100; // the entry's fade-in ends
     m_fx.ui->RenderFade();
     m_state->MainStep();
-    EXPECT_EQ(m_fx.states->GetRequestedStateId(), 16);
+    EXPECT_EQ(m_fx.states->GetRequestedStateId(), 3);
     EXPECT_EQ(CStateLobbySel::RememberedServer(), 0);
     EXPECT_EQ(CStateLobbySel::RememberedChannel(), 1);
 }

@@ -185,7 +185,7 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAndTheStarAgencyRebuild)
 TEST_F(StateMachineTest, UnbuiltStateClassGivesNoStateButTheNumber)
 {
     CStateFactory::ClearRegistered();
-    EXPECT_EQ(CStateFactory::Create(3), nullptr);
+    EXPECT_EQ(CStateFactory::Create(4), nullptr);
     // A number whose creator makes nothing leaves the machine without a state.
     CStateFactory::Register(1, [] { return static_cast<IState*>(nullptr); });
     m_mgr->Start();

@@ -98,4 +98,16 @@ std::string LayoutWriter::Str() const {
     return s;
 }
 
+LayoutAttrs LayoutBox(const std::string& name, int x, int y, int w, int h)
+{
+    return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
+            {"h", std::to_string(h)}};
+}
+
+LayoutAttrs LayoutWith(LayoutAttrs attrs, const LayoutAttrs& more)
+{
+    attrs.insert(attrs.end(), more.begin(), more.end());
+    return attrs;
+}
+
 } // namespace testsupport

@@ -38,4 +38,9 @@ private:
 
 std::string EscapeXml(const std::string& text);
 
+// The attributes name, x, y, w and h of a control node.
+LayoutAttrs LayoutBox(const std::string& name, int x, int y, int w, int h);
+// The attributes followed by more.
+LayoutAttrs LayoutWith(LayoutAttrs attrs, const LayoutAttrs& more);
+
 } // namespace testsupport

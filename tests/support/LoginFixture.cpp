@@ -25,7 +25,9 @@
 
 namespace testsupport {
 
-CLoginFixture::CLoginFixture(INetHandler* netHandler) : net(netHandler)
+CLoginFixture::CLoginFixture(INetHandler* netHandler) : CLoginFixture(netHandler, {}) {}
+
+CLoginFixture::CLoginFixture(INetHandler* netHandler, std::function<Ctl2D::C2DBatch*()> batchFactory) : net(netHandler)
 {
     SaveStartDirectory();
     Ctl2D::SetEditHostWindow(&window);
@@ -37,6 +39,8 @@ CLoginFixture::CLoginFixture(INetHandler* netHandler) : net(netHandler)
     resources = std::make_unique<CResourceMgr>();
     RegisterSceneResources(*resources);
     ui = std::make_unique<CQelUIMgr>();
+    if (batchFactory)
+        ui->SetBatchFactory(std::move(batchFactory));
     ui->Initialize();
     InstallNoticeMakers(ui->DialogMakers());
     options = std::make_unique<CGameOption>();

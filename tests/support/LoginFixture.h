@@ -24,7 +24,8 @@ class IState;
 
 namespace Ctl2D {
 class CCtlBase;
-}
+class C2DBatch;
+} // namespace Ctl2D
 
 namespace testsupport {
 
@@ -32,6 +33,8 @@ class CLoginFixture {
 public:
     // `net` is owned by the fixture's instance manager (null: none).
     explicit CLoginFixture(INetHandler* net);
+    // With a maker of the UI manager's 2D batch (pixel tests), set before its initialisation.
+    CLoginFixture(INetHandler* net, std::function<Ctl2D::C2DBatch*()> batchFactory);
     ~CLoginFixture();
 
     // Runs a state's loading and entering steps as the state machine would, and forwards the

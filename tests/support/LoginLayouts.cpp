@@ -3,37 +3,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/LayoutAttrs.h"
 #include "support/LayoutWriter.h"
+#include "support/LobbyLayout.h"
 
 namespace testsupport {
 
 namespace {
-LayoutAttrs Box(const std::string& name, int x, int y, int w, int h)
-{
-    return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
-            {"h", std::to_string(h)}};
-}
+using layout::Bg;
+using layout::Box;
+using layout::Text;
+using layout::With;
 
-LayoutAttrs With(LayoutAttrs attrs, const LayoutAttrs& more)
-{
-    attrs.insert(attrs.end(), more.begin(), more.end());
-    return attrs;
-}
-
-// Buttons name their picture; our pictures are plain colour blocks of the screen's folder.
 LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "notice_button")
 {
-    return With(attrs, {{"bgnormal", picture}});
-}
-
-LayoutAttrs Bg(const LayoutAttrs& attrs, const char* picture)
-{
-    return With(attrs, {{"background", picture}});
-}
-
-LayoutAttrs Text(const LayoutAttrs& attrs, const std::string& text)
-{
-    return With(attrs, {{"labeltext", text}});
+    return layout::Btn(attrs, picture);
 }
 } // namespace
 
@@ -273,6 +257,7 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
         {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
         {"Login\\QelLogin.xml", LoginLayout()},
         {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
+        {"Lobby\\QelLobby.xml", LobbyLayout()},
         {"NewPlayerDlg\\NewPlayerDlg.xml", NewPlayerLayout()},
     };
 }

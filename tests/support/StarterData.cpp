@@ -1,10 +1,12 @@
 #include "support/StarterData.h"
+#include "support/StatisLayouts.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "support/ArchiveWriter.h"
 #include "support/ImageFixtures.h"
+#include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
 #include "support/PopupLayouts.h"
 #include "support/StarterAvatarPackage.h"
@@ -147,7 +149,7 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -161,7 +163,9 @@ void AddStarterData(ArchiveWriter& archive)
             {stem + "_parts", {{0, 0, 0, side / 2, side, 1}, {0, side / 2, 0, side, side, 1}}},
         };
         // The front-door screens' own pictures, one texture each.
-        for (const SFrontDoorPicture& extra : FrontDoorPictures()) {
+        std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
+        extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
+        for (const SFrontDoorPicture& extra : extras) {
             if (Lower(extra.folder) != Lower(folder))
                 continue;
             const std::string texture = folder + extra.name + ".png";
@@ -178,6 +182,8 @@ void AddStarterData(ArchiveWriter& archive)
     }
     for (const auto& [member, text] : LoginScreenLayouts())
         archive.Add("UI\\" + member, text);
+    for (const auto& [member, bytes] : StatisFiles())
+        archive.Add("UI\\" + member, bytes);
 
     AddBannerPictures(archive);
     AddPopupData(archive);

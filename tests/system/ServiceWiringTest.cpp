@@ -39,6 +39,7 @@
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/net/TestPeer.h"
+#include "data/MailBox.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ struct SSeen {
     bool loadingPictureDrawn = false;
     bool effect230Playing = false;
     bool reachedLobbySel = false;
+    bool lobbyServices = false;
 };
 
 SSeen g_seen;
@@ -179,6 +181,8 @@ void Drive(int state)
     case 0: {
         // The start-up reset the record: volumes 127 and both effect switches on.
         g_seen.defaultsAtStart = options->GetBgVolume() == 127 && options->GetSceneEffect() && options->GetPlayerEffect();
+        // The channel lobby's mail box is the system root's manager 28; state 3 is made.
+        g_seen.lobbyServices = CMailBox::Get() != nullptr && CStateFactory::CanCreate(3);
         const uint8_t keys6[6] = {16, 17, 18, 22, 23, 24}; // Q W E U I O
         options->SetKeys6(keys6);
         g_seen.keysBound = BindingOf(16, 31) && BindingOf(24, 37);
@@ -323,6 +327,7 @@ TEST_F(ServiceWiring, EveryRoutedMessageAndOptionLinkReachesItsRealOwner)
 
     // Start-up: the record's defaults; the option links reach the key map and the mixer.
     EXPECT_TRUE(g_seen.defaultsAtStart);
+    EXPECT_TRUE(g_seen.lobbyServices);
     EXPECT_TRUE(g_seen.keysBound);
     EXPECT_EQ(g_seen.musicVolumeAfterOption, 77u);
     // 2032 reached the real name list; 2042 the record, and the record the sound module.

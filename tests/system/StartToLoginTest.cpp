@@ -147,7 +147,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
     // box's frame and button among them).
-    EXPECT_EQ(g_picsAtLogin, 64u);
+    EXPECT_EQ(g_picsAtLogin, 68u);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

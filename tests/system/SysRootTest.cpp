@@ -314,8 +314,8 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
     // Two pictures in each of the 31 common folders and the notice box's two; the shutdown
     // unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded).
-    EXPECT_EQ(g_picsAfterPreload, 64u);
-    EXPECT_EQ(g_picsAfterUnload, 64u - 28u);
+    EXPECT_EQ(g_picsAfterPreload, 68u);
+    EXPECT_EQ(g_picsAfterUnload, 68u - 28u);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -17,6 +17,7 @@
 #include "dialog/DlgControls.h"
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
+#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/lobbysel/ChannelLoad.h"
@@ -689,10 +690,13 @@ void CStateLobbySel::OnEnterChannelAck(CMsg* msg)
                 room->lineKind = room->requestedLine;
                 room->channelNumber = room->requestedChannel;
             }
-        } else {
+        } else if (CStateFactory::CanCreate(CStateMgr::kStateCommunityHall)) {
             m_nextState = CStateMgr::kStateCommunityHall;
             if (mgr)
                 mgr->SetHallFirst(kHallEntry);
+        } else {
+            // Until the community hall exists the channel's lobby takes the player in.
+            m_nextState = CStateMgr::kStateLobby;
         }
         StartTransitions(false);
         PlaySound(kSoundClose);

@@ -87,12 +87,16 @@ public:
     // the first server selection of each run; cleared once it has opened.
     void SetServerHelp(bool show) { m_serverHelp = show ? 1 : 0; }
     bool GetServerHelp() const { return m_serverHelp != 0; }
-    // Lessons the account has passed (1012); 0 for a new avatar.
+    // Lessons the account has passed (1012); 0 for a new avatar. The channel lobby sets 255, so
+    // the server selection (which offers the teaching below 4) no longer offers it.
     void SetLessonsDone(uint8_t count) { m_lessonsDone = count; }
     uint8_t GetLessonsDone() const { return m_lessonsDone; }
     // The page the web state opens (0: registration).
     void SetWebPage(int page) { m_webPage = page; }
     int GetWebPage() const { return m_webPage; }
+    // The query the web state appends to its page address ("" none).
+    void SetWebQuery(const std::string& query) { m_webQuery = query; }
+    const std::string& GetWebQuery() const { return m_webQuery; }
 
     // Local settings.
     int GetWindowCursor() const { return m_windowCursor; }
@@ -171,6 +175,7 @@ private:
     std::string m_configPath;
     SLoginAnswer m_loginAnswer;
     int m_webPage = 0;
+    std::string m_webQuery;
     uint8_t m_serverHelp = 1;
     uint8_t m_lessonsDone = 0;
     int32_t m_windowCursor = 1;

@@ -29,6 +29,8 @@ public:
     // Makes `camera` active; null is fatal.
     void ChangeCamera(CCamera* camera);
     CCamera* GetActiveCamera() const { return m_active; }
+    // No active camera: the default camera serves until the next ChangeCamera.
+    void ClearActiveCamera() { m_active = nullptr; }
     // The active camera, or the default camera when none is active.
     CCamera* GetCurrentCamera() { return m_active ? m_active : m_default.get(); }
     CCamera* GetDefaultCamera() { return m_default.get(); }

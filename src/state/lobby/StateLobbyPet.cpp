@@ -1,0 +1,239 @@
+// The own pet in the lobby: its panel (11015) and stage changes (11025), the talk cycle of its
+// speech bubble, and its adventures (11013) with the items it brought back.
+#include <algorithm>
+
+#include "2DControl/CtlStatic.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "avatar/AvatarBuilders.h"
+#include "data/PlayerInfoMgr.h"
+#include "net/Msg.h"
+#include "state/StateNet.h"
+#include "state/lobby/LobbyHooks.h"
+#include "state/lobby/LobbyUi.h"
+#include "state/lobby/StateLobby.h"
+#include "system/base/LogMgr.h"
+#include "system/files/Package.h"
+
+using namespace Ctl2D;
+using namespace lobbyui;
+
+namespace {
+constexpr int32_t kNoMotionFirst = 1000120;
+constexpr int32_t kStagedFirst = 1000122;
+constexpr int kRiskPlaces = 5;
+
+const char* const kAdventureTexts[8] = {
+    "您的伙伴终于摆脱了火星人,安全返回! ",
+    "您的伙伴与别人打架了，经验值增加 ",
+    "您的伙伴在外面结交了新朋友，心情增加了 ",
+    "您的伙伴在外遇到了坏人，心情变坏了 ",
+    "您的伙伴被火星人抓走了！！回来时容光焕发、酒足饭饱!",
+    "您的伙伴被火星人抓走，然后勇敢的挣脱了! ",
+    "您的伙伴在网吧玩了会【Velquin】，心情大好 ",
+    "您的伙伴在外打工，经验值增加了",
+};
+
+CPlayerInfo* Own()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    return players ? players->GetOwnInfo() : nullptr;
+}
+
+CCtlAvtShow* PetShow()
+{
+    return dynamic_cast<CCtlAvtShow*>(Find("PetAvatarShow"));
+}
+} // namespace
+
+void CStateLobby::OnPetInfoAck()
+{
+    CPlayerInfo* own = Own();
+    if (own && own->m_pCurrentPet) {
+        Show("PetBG", true);
+        Enable("PetBG", false);
+        Show("PetShow", false);
+        Show("PetAvatarShow", true);
+        ShowPetAvatar(*own);
+        m_petShown = true;
+    } else {
+        Show("Pet", true);
+        Show("PetBG", false);
+        Show("PetShow", true);
+        Show("PetAvatarShow", false);
+    }
+    Show("expre", false);
+}
+
+void CStateLobby::ShowPetAvatar(CPlayerInfo& own)
+{
+    CCtlAvtShow* show = PetShow();
+    CPetInfo* pet = own.m_pCurrentPet;
+    if (!show || !pet)
+        return;
+    SetCurrentPackage("Datas\\PetAvatar.bin");
+    show->SetAvatarWithWings(CreatePetAvatar(*pet, true, true));
+    SetPetAvatarScale(own);
+    if (pet->m_kind < kNoMotionFirst) {
+        show->SetItemMotion(0, pet->m_kind, 1, 1);
+    } else if (pet->m_kind >= kStagedFirst) {
+        SetCurrentPackage("Datas\\petmotion.bin");
+        show->SetItemMotionEx(0, pet->m_kind, 1, 1, pet->m_stage);
+    }
+}
+
+void CStateLobby::SetPetAvatarScale(const CPlayerInfo& own)
+{
+    CCtlAvtShow* show = PetShow();
+    const CPetInfo* pet = own.m_pCurrentPet;
+    if (!show || !pet)
+        return;
+    show->SetCamera(0.0f, 0.0f, 3.0f);
+    float scale = 2.5f;
+    if (pet->m_kind == 1000122 || pet->m_kind == 1000123) {
+        if (pet->m_stage == 2)
+            scale = 1.5f;
+        else if (pet->m_stage == 3)
+            scale = 1.0f;
+    }
+    show->m_fFrameScale = scale;
+}
+
+void CStateLobby::OnPetStageAck(CMsg* msg)
+{
+    int32_t result = 0, id = 0;
+    uint8_t stage = 0;
+    msg->Read(result);
+    if (msg->HasError() || result != 0)
+        return;
+    msg->Read(id).Read(stage);
+    CPlayerInfo* own = Own();
+    if (msg->HasError() || !own)
+        return;
+    for (int i = 0; i < 8; ++i) {
+        CPetInfo* pet = own->m_pets[i];
+        if (!pet || pet->m_id != id)
+            continue;
+        pet->m_stage = stage;
+        if (pet == own->m_pCurrentPet)
+            ShowPetAvatar(*own);
+        break;
+    }
+}
+
+void CStateLobby::StepPetTalk()
+{
+    const uint32_t now = RealNow();
+    const uint32_t t = now - m_talkStart;
+    const CPlayerInfo* own = Own();
+    const CPetInfo* pet = own ? own->m_pCurrentPet : nullptr;
+    const int hunger = pet ? pet->m_hunger : 50;
+    const int mood = pet ? pet->m_mood : 50;
+    const bool hungry = pet && hunger >= 0 && hunger <= 40;
+    const bool full = pet && hunger > 90;
+    const bool sad = pet && mood >= 0 && mood <= 29;
+    const bool happy = pet && mood > 70;
+    auto once = [this](int step) {
+        if (!m_talk[step])
+            return false;
+        m_talk[step] = false;
+        return true;
+    };
+    auto bubble = [] {
+        Show("Bubble", true);
+        RestartEffects(Find("Bubble"));
+    };
+    auto expression = [this](int which) {
+        CCtlBase* expre = Find("expre");
+        SetFrames(expre, m_petExpr[which]);
+        if (auto* s = dynamic_cast<CCtlStatic*>(expre))
+            s->RestartAnimation();
+        Show(expre, true);
+    };
+    if (t > 29500 && once(0) && (hungry || full))
+        bubble();
+    if (t > 30000 && once(1) && (hungry || full))
+        expression(hungry ? 0 : 1);
+    if (t > 35000 && once(2) && (hungry || full)) {
+        Show("expre", false);
+        SetText("labeltext", hungry ? "主人，我好饿啊!\n去商城给我买点吃的好吗~ " : "吃的好撑，好满足啊！\n主人你真好~");
+    }
+    if (t > 38000 && t < 59000) {
+        SetText("labeltext", "");
+        Show("Bubble", false);
+    }
+    if (t > 59500 && once(3) && (sad || happy))
+        bubble();
+    if (t > 60000 && once(4) && (sad || happy)) {
+        expression(sad ? 2 : 3);
+        PlaySound(sad ? 141 : 140);
+        SetText("labeltext", "");
+    }
+    if (t > 65000 && once(5) && (sad || happy)) {
+        Show("expre", false);
+        SetText("labeltext", sad ? "不开心！\n我要跳宠舞模式啦~ " : "心情真好，\n亲爱的主人，么么~");
+    }
+    if (t > 68000) {
+        Show("Bubble", false);
+        std::fill(std::begin(m_talk), std::end(m_talk), true);
+        SetText("labeltext", "");
+        m_talkStart = now;
+    }
+}
+
+void CStateLobby::OnPetAdventureResult(CMsg* msg)
+{
+    m_riskPending = false;
+    m_riskCount = -1;
+    std::fill(std::begin(m_riskItems), std::end(m_riskItems), 0);
+    m_riskBonus = 0;
+    int32_t result = 0, kind = 0;
+    msg->Read(result);
+    if (!msg->HasError() && result == 0)
+        msg->Read(kind);
+    if (!msg->HasError() && result == 0 && kind == 0) {
+        int32_t event = -1;
+        msg->Read(event);
+        if (!msg->HasError() && event >= 0 && event < 8)
+            Notice(1, kAdventureTexts[event]);
+    } else if (!msg->HasError() && result == 0 && kind == 1) {
+        int32_t count = 0;
+        msg->Read(count);
+        int kept = 0;
+        for (int32_t i = 0; i < count && !msg->HasError() && msg->GetRemaining() > 0; ++i) {
+            int32_t item = 0;
+            msg->Read(item);
+            // Five places: ids beyond them are dropped.
+            if (!msg->HasError() && kept < kRiskPlaces)
+                m_riskItems[kept++] = item;
+        }
+        if (count > kRiskPlaces)
+            if (CLogMgr* log = CLogMgr::Get())
+                log->Write(LOG_WARNING, kSource, __LINE__, "CStateLobby::OnPetAdventureResult",
+                           Format("%d items for five places: the rest are dropped", count).c_str());
+        msg->Read(m_riskBonus);
+        if (msg->HasError()) {
+            StateNetSend(CMsg(2000), 1);
+            return;
+        }
+        m_riskCount = kept;
+        if (kept == 0 && m_riskBonus == 0) {
+            Notice(1, "很遗憾,您的伙伴一无所获,下次努力吧!  ");
+        } else {
+            if (m_riskBonus > 0 && kept < kRiskPlaces) {
+                m_riskItems[kept] = m_riskBonus <= 100 ? 1090900 : m_riskBonus <= 200 ? 1090901 : 1090902;
+                m_riskCount = kept + 1;
+            }
+            m_riskPending = true;
+            OpenPendingRisk();
+        }
+    }
+    StateNetSend(CMsg(2000), 1);
+}
+
+void CStateLobby::OpenPendingRisk()
+{
+    if (!m_riskPending || AnyDialogOpen(true))
+        return;
+    m_riskPending = false;
+    OpenDialog(SLOT_RISK_RESULT, MakeLobbyDialog(LobbyLinks().dialogs.riskResult, "CRiskResultDlg", m_riskCount, m_riskItems));
+}

@@ -1,0 +1,159 @@
+// Six revealed rows of the plain results layout drawn on OpenGL and read back: each row's frame,
+// its grade picture from the 21-frame strip, and the win picture.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "2DControl/batch/2DBatch.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerInfoMgr.h"
+#include "data/RoomSession.h"
+#include "dialog/results/StatisticDlg.h"
+#include "dialog/results/StatisticOwner.h"
+#include "platform/gfx/Device.h"
+#include "state/StateServices.h"
+#include "support/FakeLocalTime.h"
+#include "support/GfxTestDevice.h"
+#include "support/PixelDisplay.h"
+#include "support/StatisLayouts.h"
+#include "support/TempCwd.h"
+#include "support/Ui2DHarness.h"
+#include "system/InstanceMgr.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
+#include "ui/QelUIMgr.h"
+
+namespace statispixels {
+
+class CSilentOwner : public IStatisticOwner {
+public:
+    SStatisticRoom& StatisticRoom() override { return room; }
+    void SendKeyPressCount() override {}
+    void ClearActiveCamera() override {}
+    void PlayEffect3D(int, int, const float*, const float*, float, bool) override {}
+    void StopEffect3D(int) override {}
+    void ShowPlayerHead(Ctl2D::CCtlBase*, const CPlayerInfo&) override {}
+    SStatisticRoom room;
+};
+
+class StatisticPixels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!h.Start(plat::gfx::BackendKind::OpenGL))
+            QEL_NO_DISPLAY();
+        SaveStartDirectory();
+        testsupport::WriteStatisFiles(cwd.Path());
+        GetStateServices() = CStateServices{};
+        clock = new testsupport::CFakeLocalTime;
+        clock->now = 1000;
+        instance = std::make_unique<CInstanceMgr>(nullptr, clock, nullptr);
+        pics = std::make_unique<CUIPicMgr>();
+        SetCurrentPackage("Datas\\UI.bin");
+        ASSERT_TRUE(pics->LoadPics(testsupport::kStatisFolder, 0));
+        ui = std::make_unique<CQelUIMgr>();
+        ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
+        ui->Initialize();
+        room = std::make_unique<CRoomSession>();
+        players = std::make_unique<CPlayerInfoMgr>();
+        CPlayerInfo me;
+        std::strcpy(me.m_name, "Me");
+        players->AddOrUpdatePlayer(me, true, false);
+        room->localSeat = 0;
+        room->seatPlayers[0] = players->GetOwnInfo();
+        room->seatStates[0] = 1;
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        if (ui)
+            ui->Shutdown();
+        ui.reset();
+        players.reset();
+        room.reset();
+        pics.reset();
+        instance.reset();
+        GetStateServices() = CStateServices{};
+        Ctl2D::SetCurPicFolder("");
+        ResetCurrentPackage();
+    }
+    void Step(uint32_t ms)
+    {
+        clock->now += ms;
+        dlg->Run();
+        ui->Update();
+    }
+    std::vector<uint32_t> Frame()
+    {
+        h.rs->BeginScene();
+        h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+        ui->RenderBackLayer();
+        ui->RenderLayer1();
+        ui->RenderScreens();
+        ui->RenderFade();
+        ui->RenderTopLayer();
+        h.rs->EndScene();
+        std::vector<uint32_t> px = testsupport::ReadTarget(h.device);
+        for (uint32_t& p : px)
+            p &= 0x00FFFFFF;
+        return px;
+    }
+
+    testsupport::CUi2DHarness h;
+    CTempCwd cwd;
+    testsupport::CFakeLocalTime* clock = nullptr; // owned by the instance manager
+    std::unique_ptr<CInstanceMgr> instance;
+    std::unique_ptr<CUIPicMgr> pics;
+    std::unique_ptr<CQelUIMgr> ui;
+    std::unique_ptr<CRoomSession> room;
+    std::unique_ptr<CPlayerInfoMgr> players;
+    CSilentOwner owner;
+    std::unique_ptr<CStatisticDlg> dlg;
+};
+
+TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
+{
+    dlg = std::make_unique<CStatisticDlg>(&owner, 0, 0, 0, 0, 0, 0);
+    dlg->SetOwnerSeat(0);
+    dlg->Run();
+    // Rates 100, 87.5, 70, 50, 9.9 and nothing judged: grade frames 0, 4, 7, 15, 20, 20.
+    const struct {
+        int32_t perfect, bad;
+        int frame;
+    } rows[] = {{8, 0, 0}, {7, 1, 4}, {7, 3, 7}, {5, 5, 15}, {99, 901, 20}, {0, 0, 20}};
+    dlg->SetRevealCount(6);
+    for (int i = 0; i < 6; ++i) {
+        CPlayerInfo r;
+        std::snprintf(r.m_name, sizeof r.m_name, i == 0 ? "Me" : "P%d", i);
+        r.m_seat = static_cast<uint8_t>(i == 0 ? 0 : 10 + i);
+        r.m_profileByte2 = static_cast<uint8_t>(i + 1);
+        r.m_statValues[2] = rows[i].perfect;
+        r.m_statValues[4] = rows[i].bad;
+        r.m_onlineTimeHidden = 1;
+        dlg->FillResults(r, i);
+    }
+    for (int i = 0; i < 40; ++i)
+        Step(100);
+    ASSERT_GE(dlg->GetRevealStep(), 5);
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
+    for (int n = 1; n <= 6; ++n) {
+        const int y = testsupport::StatisRowY(n);
+        EXPECT_EQ(dlg->GetGradeFrame(n - 1), rows[n - 1].frame);
+        EXPECT_EQ(at(testsupport::kStatisLevelX + 20, y + 10 + 12),
+                  testsupport::StatisGradeColour(rows[n - 1].frame) & 0xFFFFFF)
+            << "grade of row " << n;
+        EXPECT_EQ(at(testsupport::kStatisRowX + 620, y + 40), testsupport::kStatisRowColour & 0xFFFFFF)
+            << "frame of row " << n;
+    }
+    EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
+              testsupport::kStatisWinColour & 0xFFFFFF);
+}
+
+} // namespace statispixels

@@ -1,0 +1,552 @@
+// The channel lobby on our layout with a fake network client: the entry requests with their
+// bytes, the room list and the road into rooms, the player lists, the item bag and its notices,
+// relations, the pet, the own panel, Escape and the exits.
+#include <gtest/gtest.h>
+
+#include "2DControl/CtlLabel.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "state/StateFactory.h"
+#include "support/FakeLocalTime.h"
+#include "system/base/QelException.h"
+#include "ui/QelUIMgr.h"
+#include "LobbyFixture.h"
+
+namespace lobbystate_test {
+
+using namespace lobbytest;
+using Bytes = std::vector<uint8_t>;
+
+class Lobby : public ::testing::Test, public LobbyFixture {
+protected:
+    void SetUp() override
+    {
+        try {
+            Enter();
+        } catch (CQelException& e) {
+            FAIL() << e.GetMessage();
+        }
+        // The entry empties the player map; 2001 brings the own record back.
+        own = MakeOwn();
+    }
+    std::string Label(const std::string& name)
+    {
+        auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl(name.c_str()));
+        return l ? l->GetText() : "<none>";
+    }
+    Ctl2D::CCtlReportList* List(const char* name) { return dynamic_cast<Ctl2D::CCtlReportList*>(fx.Ctl(name)); }
+    std::vector<std::string> Rows(const char* name)
+    {
+        std::vector<std::string> out;
+        auto* list = List(name);
+        std::string text;
+        for (int32_t r = 0; list && r < list->GetRowCount(); ++r)
+            if (list->GetItemText(r, 0, text))
+                out.push_back(text);
+        return out;
+    }
+    void Rooms(uint8_t more, const std::vector<std::tuple<uint8_t, uint8_t, uint8_t, int32_t>>& rooms)
+    {
+        CMsg m(2003);
+        m.Write(int32_t(rooms.size())).Write(more);
+        for (const auto& [number, st, kind, ranking] : rooms)
+            PutRoom(m, number, st, ("r" + std::to_string(number)).c_str(), kind, ranking);
+        Deliver(m);
+    }
+    void Enterer(const char* name, uint8_t listFlag = 0, int32_t fame = 0)
+    {
+        CMsg m(2026);
+        m.WriteString(name).Write(uint16_t(12)).Write(uint8_t(1)).Write(listFlag).Write(int32_t(0)).Write(fame);
+        Deliver(m);
+    }
+    CPlayerInfo* own = nullptr;
+};
+
+TEST_F(Lobby, EntryRequestsGoOutInOrderWithTheirBodies)
+{
+    const std::vector<uint16_t> ids = {2000, 2073, 2010, 2002, 2031, 2071, 2088, 2098, 2090, 2059, 6000};
+    ASSERT_EQ(SentIds(), ids);
+    const std::vector<Bytes> bodies = {{}, {}, {}, {}, {}, {0, 0, 0, 0, 0, 0}, {0, 0}, {}, {}, {}, {0}};
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(Body(net->m_sent[i]), bodies[i]) << ids[i];
+    EXPECT_EQ(fx.NoticeText(), "与服务器连接中……");
+    EXPECT_EQ(fx.NoticeKind(), 0);
+    EXPECT_EQ(fx.options->GetLessonsDone(), 255);
+    // With the options dialog to open on entry, 2073 stays out.
+    net->m_sent.clear();
+    Enter(true);
+    EXPECT_EQ(SentIds(), (std::vector<uint16_t>{2000, 2010, 2002, 2031, 2071, 2088, 2098, 2090, 2059, 6000}));
+}
+
+TEST_F(Lobby, RoomListInTwoChunksThenSlots)
+{
+    Rooms(1, {{3, 1, 0, 0}, {1, 2, 0, 0}, {250, 1, 0, 0}});
+    EXPECT_FALSE(state->IsCreateRoomAllowed());
+    EXPECT_FALSE(Shown("notemptywin0"));
+    Rooms(0, {{10, 1, 2, 7}, {5, 1, 0, 0}});
+    EXPECT_TRUE(state->IsCreateRoomAllowed());
+    // Waiting view: diamond 10 first, then 3 and 5; the playing room 1 is not listed.
+    EXPECT_EQ(Label("roomnum0_0"), "10");
+    EXPECT_EQ(Label("roomnum0_1"), "3");
+    EXPECT_EQ(Label("roomnum0_2"), "5");
+    EXPECT_TRUE(Shown("Diamond0"));
+    EXPECT_FALSE(Shown("Diamond1"));
+    EXPECT_TRUE(Shown("notemptywin2"));
+    EXPECT_TRUE(Shown("roomstate0_waitting"));
+    EXPECT_FALSE(Shown("notemptywin3"));
+    EXPECT_TRUE(Shown("emptyroom3"));
+    EXPECT_EQ(Label("roomname1"), "r3");
+    EXPECT_EQ(Label("roommusic1"), "普通模式");
+    // The all-rooms view shows the playing room with its number label.
+    fx.Click("showallroom");
+    EXPECT_FALSE(state->IsWaitingView());
+    EXPECT_EQ(Label("roomnum1"), "1");
+    EXPECT_TRUE(Shown("roomstate1_playing"));
+    EXPECT_FALSE(Shown("showallroom"));
+    EXPECT_TRUE(Shown("showwaitroom"));
+}
+
+TEST_F(Lobby, CountsShowAtOnceInTheWaitingViewOnlyAfterARebuildInTheAllView)
+{
+    Rooms(0, {{4, 1, 0, 0}});
+    CMsg count(2009);
+    count.Write(uint8_t(4)).Write(uint8_t(5)).Write(uint8_t(2)).Write(uint8_t(6));
+    Deliver(count);
+    EXPECT_EQ(Label("roomuser0"), "5");
+    fx.Click("showallroom");
+    EXPECT_EQ(Label("roomuser0"), "1"); // the copy
+    CMsg kind(2079);
+    kind.Write(uint8_t(4)).Write(uint8_t(1));
+    Deliver(kind);
+    EXPECT_EQ(Label("roomuser0"), "5");
+    EXPECT_TRUE(Shown("Ring0"));
+    // Numbers outside the store change nothing.
+    CMsg bad(2009);
+    bad.Write(uint8_t(222)).Write(uint8_t(1)).Write(uint8_t(1)).Write(uint8_t(1));
+    Deliver(bad);
+    CMsg gone(2007);
+    gone.Write(uint8_t(4));
+    Deliver(gone);
+    EXPECT_TRUE(Shown("emptyroom0"));
+}
+
+TEST_F(Lobby, PagesOfSix)
+{
+    std::vector<std::tuple<uint8_t, uint8_t, uint8_t, int32_t>> rooms;
+    for (uint8_t n = 1; n <= 7; ++n)
+        rooms.push_back({n, 1, 0, 0});
+    Rooms(0, rooms);
+    state->ShowRoomPage(5);
+    EXPECT_EQ(state->GetPageStart(), 1);
+    EXPECT_EQ(Label("roomnum0_0"), "2");
+    EXPECT_EQ(Label("roomnum0_5"), "7");
+}
+
+TEST_F(Lobby, EmptyChannel)
+{
+    Rooms(0, {});
+    EXPECT_EQ(state->GetPageStart(), 0);
+    for (int n = 0; n < 6; ++n)
+        EXPECT_TRUE(Shown("emptyroom" + std::to_string(n)));
+}
+
+TEST_F(Lobby, EnteringARoomAndTheRefusals)
+{
+    Rooms(0, {{8, 1, 0, 0}});
+    fx.Click("roomchk0");
+    auto* slot = fx.Ctl("roomchk0");
+    slot->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(slot)), 0);
+    EXPECT_EQ(Last().GetID(), 3002);
+    EXPECT_EQ(Body(Last()), (Bytes{8, 0, 0}));
+    EXPECT_TRUE(state->IsEntering());
+    CMsg refused(3003);
+    refused.Write(int32_t(1)).Write(int32_t(-3));
+    Deliver(refused);
+    EXPECT_EQ(fx.NoticeText(), "密码输入错误");
+    EXPECT_FALSE(state->IsEntering());
+    CMsg ok(3003);
+    ok.Write(int32_t(0));
+    Deliver(ok);
+    EXPECT_EQ(state->GetNextState(), 6);
+    EXPECT_EQ(fx.NoticeText(), "进入舞台中……");
+}
+
+TEST_F(Lobby, QuickJoinRetriesWithoutLooping)
+{
+    Rooms(0, {{2, 1, 0, 0}, {6, 1, 0, 0}});
+    fx.Click("qiuckintoroom");
+    CTestLobbyDlg* quick = Live("quick");
+    ASSERT_NE(quick, nullptr);
+    quick->closed = quick->confirmed = true;
+    quick->criteria = {0, 254, 0, 0};
+    const size_t before = net->m_sent.size();
+    state->MainStep();
+    EXPECT_EQ(Live("quick"), nullptr);
+    ASSERT_GT(net->m_sent.size(), before);
+    EXPECT_EQ(Last().GetID(), 3002);
+    EXPECT_EQ(Body(Last()), (Bytes{2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(state->GetQuickJoinCriteria().style, 0);
+    CMsg refused(3003);
+    refused.Write(int32_t(1)).Write(int32_t(-2));
+    Deliver(refused);
+    EXPECT_EQ(Body(Last()), (Bytes{6, 0, 0, 0, 0, 0}));
+    const size_t sent = net->m_sent.size();
+    Deliver(refused);
+    EXPECT_EQ(net->m_sent.size(), sent); // both refused: no third request
+    EXPECT_EQ(fx.NoticeText(), "没找到符合条件的舞台");
+}
+
+TEST_F(Lobby, InvitationAnsweredOk)
+{
+    CMsg invite(2058);
+    invite.WriteString("amy").Write(uint8_t(12)).Write(uint8_t(1));
+    Deliver(invite);
+    EXPECT_EQ(fx.NoticeText(), "玩家amy邀请你进入舞台12游戏，是否同意？");
+    EXPECT_EQ(fx.NoticeKind(), 3);
+    fx.Click("Dialog-OK");
+    EXPECT_EQ(Last().GetID(), 3002);
+    EXPECT_EQ(Body(Last()), (Bytes{12, 0, 0}));
+    // A black-listed inviter shows nothing.
+    CPlayerInfo bad;
+    std::snprintf(bad.m_name, sizeof(bad.m_name), "bad");
+    bad.m_blacklisted = 1;
+    fx.players->AddOrUpdatePlayer(bad, false, false);
+    fx.ui->CloseNotice();
+    CMsg again(2058);
+    again.WriteString("bad").Write(uint8_t(3)).Write(uint8_t(0));
+    Deliver(again);
+    EXPECT_EQ(fx.NoticeText(), "");
+}
+
+TEST_F(Lobby, UserListPositionsAndExclusiveLists)
+{
+    std::snprintf(own->m_loverName, sizeof(own->m_loverName), "love");
+    List("AllUserList")->InsertItemWithColors(-1, "me");
+    Enterer("a1");
+    Enterer("love");
+    Enterer("a2");
+    Enterer("late", 1);
+    EXPECT_EQ(Rows("AllUserList"), (std::vector<std::string>{"me", "love", "a2", "a1", "late"}));
+    // Adding a friend who is black-listed takes the black-list row away, and the reverse.
+    CMsg black(2060);
+    black.Write(int32_t(0)).Write(int32_t(2)).WriteString("a1").WriteString("ghost");
+    Deliver(black);
+    EXPECT_EQ(Rows("BlackList"), (std::vector<std::string>{"a1", "ghost"}));
+    CMsg add(2034);
+    add.WriteString("a1").Write(int32_t(0));
+    Deliver(add);
+    EXPECT_EQ(fx.NoticeText(), "已将a1添加到好友列表");
+    EXPECT_EQ(Rows("FriendList"), (std::vector<std::string>{"a1"}));
+    EXPECT_EQ(Rows("BlackList"), (std::vector<std::string>{"ghost"}));
+    CMsg addBlack(2062);
+    addBlack.Write(int32_t(0)).WriteString("a1");
+    Deliver(addBlack);
+    EXPECT_EQ(fx.NoticeText(), "已将a1添加到黑名单");
+    EXPECT_TRUE(Rows("FriendList").empty());
+    CMsg spouse(2062);
+    spouse.Write(int32_t(-1));
+    Deliver(spouse);
+    EXPECT_EQ(fx.NoticeText(), "对不起，无法将结婚伴侣加入黑名单！");
+    // Leaving: gone from the user list, grey in the black list.
+    CMsg leave(2027);
+    leave.WriteString("a1");
+    Deliver(leave);
+    EXPECT_EQ(Rows("AllUserList"), (std::vector<std::string>{"me", "love", "a2", "late"}));
+    const Ctl2D::SListRow* row = List("BlackList")->GetRow(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->cells[4].colour, 0xff656565u);
+    EXPECT_FALSE(fx.players->FindPlayer("a1")->m_inUserList);
+}
+
+TEST_F(Lobby, EntryGreetingsByFame)
+{
+    Enterer("star", 0, 3000);
+    Enterer("plain", 0, 100);
+    ASSERT_EQ(chatLines.size(), 1u);
+    EXPECT_EQ(chatLines[0], "Quorin红人star(知名度3000)大驾光临，目前正处于大厅中");
+    EXPECT_EQ(chatFlags[0], 1);
+}
+
+TEST_F(Lobby, OwnPanelAndTheGreetingAt46107)
+{
+    own->m_famePoints = 46107;
+    own->m_extraValue1 = 123456;
+    own->m_level = 1;
+    fx.players->m_greetingAllowed = 1;
+    fx.players->m_greetingTime = 0;
+    fx.clock->now = 400000;
+    fx.players->m_lobbyFlag1 = 1;
+    Deliver(CMsg(2001));
+    EXPECT_EQ(Label("charwinrate"), "0.00%");
+    EXPECT_EQ(Label("charY"), "99999");
+    EXPECT_EQ(Label("charperformance"), "0胜 0负");
+    ASSERT_EQ(chatLines.size(), 1u);
+    EXPECT_EQ(chatLines[0], "[知名度大喇叭]：天空一声巨响！me(知名度46107)闪亮登场");
+    EXPECT_EQ(chatColours[0], 0xffffffffu);
+    EXPECT_EQ(fx.players->m_lobbyFlag1, 1);
+    EXPECT_EQ(SentIds(SentIds().size() - 1), (std::vector<uint16_t>{11014}));
+    // Only once per lobby entry.
+    Deliver(CMsg(2001));
+    EXPECT_EQ(chatLines.size(), 1u);
+}
+
+TEST_F(Lobby, ExperienceBarAtTheTopLevelIsFull)
+{
+    own->m_level = 250; // beyond the table: no next entry
+    own->m_experience = 5;
+    Deliver(CMsg(2001));
+    auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(fx.Ctl("exp_progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPos(), 100);
+}
+
+TEST_F(Lobby, MailListAsksForTheItemsOnce)
+{
+    CMsg mails(6001);
+    mails.Write(int32_t(1)).Write(uint8_t(0)).Write(int32_t(9)).WriteString("s").WriteString("t").WriteString("x");
+    mails.Write(int32_t(0)).Write(uint8_t(0));
+    const size_t before = net->m_sent.size();
+    Deliver(mails);
+    ASSERT_EQ(SentIds(before), (std::vector<uint16_t>{7000, 7017}));
+    EXPECT_EQ(Body(net->m_sent[before]), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(Body(net->m_sent[before + 1]), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(mail.Size(), 1u);
+    Deliver(mails);
+    EXPECT_EQ(net->m_sent.size(), before + 2);
+}
+
+TEST_F(Lobby, MailPollAfterFiveMinutesOfLocalClock)
+{
+    const size_t before = net->m_sent.size();
+    fx.clock->now += 300000;
+    state->MainStep();
+    EXPECT_EQ(SentIds(before), std::vector<uint16_t>{});
+    fx.clock->now += 1;
+    state->MainStep();
+    EXPECT_EQ(SentIds(before), (std::vector<uint16_t>{6000}));
+    EXPECT_EQ(Body(Last()), (Bytes{0}));
+}
+
+CMsg Bag(const std::vector<std::tuple<int16_t, int32_t, int16_t, uint8_t>>& entries)
+{
+    CMsg m(7018);
+    m.Write(int32_t(77)).Write(uint8_t(0)).Write(int32_t(entries.size()));
+    for (const auto& [position, item, count, inUse] : entries) {
+        m.Write(position).Write(item).Write(count).Write(uint8_t(0)).WriteString("").Write(uint8_t(0)).WriteString("");
+        m.Write(uint16_t(0)).Write(inUse);
+    }
+    return m;
+}
+
+TEST_F(Lobby, ItemBagCountersAndOnePrizeNoticeEach)
+{
+    CMsg level(2074);
+    level.Write(int32_t(20));
+    Deliver(level);
+    CMsg online(2076);
+    online.Write(int32_t(60));
+    Deliver(online);
+    Deliver(Bag({{4, 100000, 3, 1}, {0, 100000, 2, 0}, {2, 200100, 1, 1}, {99, 100965, 1, 1}, {48, 555, 1, 1},
+                 {38, 900, 4, 1}, {0, 100876, 9, 0}}));
+    EXPECT_EQ(fx.players->m_currentValue, 77);
+    EXPECT_EQ(own->m_smallSpeakerCount, 5);
+    EXPECT_EQ(own->m_itemSlots[3].item, 100000);
+    EXPECT_EQ(own->m_itemSlots[1].item, 200100);
+    EXPECT_EQ(own->m_itemSlots[16].item, 100965);
+    EXPECT_EQ(own->m_effectItem, 555);
+    EXPECT_EQ(own->m_itemIds3[2], 900);
+    EXPECT_EQ(own->m_itemIds3[3], 4);
+    EXPECT_EQ(own->m_values2[0], 1);
+    EXPECT_EQ(own->m_miscValues3[1], 9);
+    EXPECT_EQ(fx.NoticeText(), "恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
+    EXPECT_EQ(fx.NoticeKind(), 6);
+    EXPECT_TRUE(Shown("NotesButtonFlash"));
+    Deliver(Bag({}));
+    EXPECT_EQ(fx.NoticeText(), "恭喜您，您的在线时长超过60分钟，我们已将您的奖品通过短信发送给您，请注意查收！");
+    EXPECT_EQ(own->m_smallSpeakerCount, 0);
+    fx.Click("Dialog-Yes");
+    EXPECT_NE(Live("mail"), nullptr);
+    // With the mail dialog open no notice comes and the prize waits.
+    Deliver(level);
+    fx.ui->CloseNotice();
+    Deliver(Bag({}));
+    EXPECT_EQ(state->GetLevelPrize(), 20);
+}
+
+TEST_F(Lobby, ItemBagEndsTheWaitingNotice)
+{
+    EXPECT_EQ(fx.NoticeKind(), 0);
+    Deliver(Bag({}));
+    EXPECT_EQ(fx.NoticeKind(), -1);
+}
+
+TEST_F(Lobby, RelationRequestAnsweredYes)
+{
+    CMsg ask(6501);
+    ask.Write(uint8_t(0)).Write(int32_t(1)).WriteString("bo").Write(uint8_t(3)).WriteString("vow");
+    Deliver(ask);
+    EXPECT_EQ(fx.NoticeText(), "玩家bo向你申请情侣:\nvow\n你愿意吗？");
+    fx.Click("Dialog-Yes");
+    EXPECT_EQ(Last().GetID(), 6504);
+    EXPECT_EQ(Body(Last()), (Bytes{1, 2, 0, 'b', 'o', 3, 0, 3, 0, 'v', 'o', 'w'}));
+}
+
+TEST_F(Lobby, RingChangeAnsweredNo)
+{
+    CMsg ask(6507);
+    ask.Write(int32_t(1)).Write(uint8_t(1)).Write(uint8_t(21));
+    Deliver(ask);
+    EXPECT_EQ(fx.NoticeText(), "您的另一半希望把戒指换为HelloKitty戒指");
+    fx.Click("Dialog-No");
+    EXPECT_EQ(Last().GetID(), 6510);
+    EXPECT_EQ(Body(Last()), (Bytes{0, 21, 1}));
+    // The close friends' half only: a lovers' number names nothing yet.
+    EXPECT_EQ(state->GetRingName(5), "");
+    EXPECT_EQ(state->GetRingName(99), "");
+}
+
+TEST_F(Lobby, RelationResultTexts)
+{
+    const struct {
+        uint8_t answer, kind;
+        int32_t result;
+        const char* text;
+    } cases[] = {
+        {1, 0, 1, "恭喜您与玩家bo正式结为情侣。请到邮件箱领取情侣礼品。"},
+        {0, 1, 1, "玩家bo已经谢绝了您的密友请求~"},
+        {0, 0, -14, "对方没有您所指定的情侣戒指，不能申请情侣"},
+        {0, 1, -8, "对方在房间里 可能是防止游戏的时候发吧"},
+        {0, 1, -99, "未知错误。"},
+    };
+    for (const auto& c : cases) {
+        fx.ui->CloseNotice();
+        CMsg m(6505);
+        m.Write(c.answer).Write(c.kind).Write(c.result);
+        if (c.result == 1)
+            m.WriteString("bo");
+        Deliver(m);
+        EXPECT_EQ(fx.NoticeText(), c.text);
+        EXPECT_EQ(Last().GetID(), 2000);
+    }
+    // A close friends' ring change accepted: the own ring follows at once.
+    CMsg ring(6511);
+    ring.Write(uint8_t(1)).Write(uint8_t(1)).Write(int32_t(1)).Write(uint8_t(2));
+    Deliver(ring);
+    EXPECT_EQ(fx.NoticeText(), "密友戒指已成功更换成925纯银戒。");
+    EXPECT_EQ(own->m_closeFriendRing, 2);
+}
+
+TEST_F(Lobby, PetTalksWhenHungryAndHappy)
+{
+    own->m_pets[0] = new CPetInfo;
+    own->m_pCurrentPet = own->m_pets[0];
+    own->m_pCurrentPet->m_hunger = 40;
+    own->m_pCurrentPet->m_mood = 80;
+    realTime.Advance(29501);
+    state->MainStep();
+    EXPECT_TRUE(Shown("Bubble"));
+    realTime.Advance(5600);
+    state->MainStep();
+    EXPECT_EQ(Label("labeltext"), "主人，我好饿啊!\n去商城给我买点吃的好吗~ ");
+    realTime.Advance(4000);
+    state->MainStep();
+    EXPECT_FALSE(Shown("Bubble"));
+    realTime.Advance(26000);
+    state->MainStep();
+    EXPECT_EQ(Label("labeltext"), "心情真好，\n亲爱的主人，么么~");
+    // Hunger 41..90 says nothing in the first half.
+    own->m_pCurrentPet->m_hunger = 60;
+    realTime.Advance(4000);
+    state->MainStep(); // the cycle starts again
+    realTime.Advance(35100);
+    state->MainStep();
+    EXPECT_FALSE(Shown("Bubble"));
+}
+
+TEST_F(Lobby, AdventureResultKeepsFivePlaces)
+{
+    CMsg m(11013);
+    m.Write(int32_t(0)).Write(int32_t(1)).Write(int32_t(7));
+    for (int32_t i = 1; i <= 7; ++i)
+        m.Write(i);
+    m.Write(int32_t(150));
+    const size_t before = net->m_sent.size();
+    Deliver(m);
+    CTestLobbyDlg* risk = Live("risk");
+    ASSERT_NE(risk, nullptr);
+    EXPECT_EQ(risk->count, 5);
+    EXPECT_EQ(std::vector<int32_t>(risk->items, risk->items + 5), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(SentIds(before), (std::vector<uint16_t>{2000}));
+    // A bonus with free places adds its item: 100 -> 1090900, 101 -> 1090901, 201 -> 1090902.
+    for (auto [bonus, item] : {std::pair{100, 1090900}, std::pair{101, 1090901}, std::pair{201, 1090902}}) {
+        state->SetDialog(CStateLobby::SLOT_RISK_RESULT, nullptr);
+        CMsg b(11013);
+        b.Write(int32_t(0)).Write(int32_t(1)).Write(int32_t(1)).Write(int32_t(42)).Write(int32_t(bonus));
+        Deliver(b);
+        ASSERT_NE(Live("risk"), nullptr);
+        EXPECT_EQ(Live("risk")->count, 2);
+        EXPECT_EQ(Live("risk")->items[1], item);
+    }
+    // With another dialog open the result waits.
+    state->SetDialog(CStateLobby::SLOT_RISK_RESULT, nullptr);
+    fx.Click("NotesButton");
+    CMsg e(11013);
+    e.Write(int32_t(0)).Write(int32_t(1)).Write(int32_t(1)).Write(int32_t(42)).Write(int32_t(0));
+    Deliver(e);
+    EXPECT_TRUE(state->HasPendingRisk());
+    Live("mail")->closed = true;
+    state->MainStep(); // the mail dialog goes
+    EXPECT_EQ(Live("risk"), nullptr);
+    state->MainStep(); // then the result opens
+    EXPECT_NE(Live("risk"), nullptr);
+}
+
+TEST_F(Lobby, EscapeClosesTheFirstOpenDialogOnly)
+{
+    Rooms(0, {{1, 1, 0, 0}});
+    fx.Click("NotesButton");
+    fx.Click("createroom");
+    state->OnBack();
+    EXPECT_TRUE(Live("create")->closed);
+    EXPECT_FALSE(Live("mail")->closed);
+    EXPECT_EQ(state->GetNextState(), -1);
+}
+
+TEST_F(Lobby, DialogsWithoutAMakerOpenNothing)
+{
+    fx.Click("Pet");
+    fx.Click("setting");
+    EXPECT_EQ(state->GetDialog(CStateLobby::SLOT_PET_INFO), nullptr);
+    EXPECT_EQ(state->GetDialog(CStateLobby::SLOT_OPTION), nullptr);
+    // The create button waits for the whole room list.
+    fx.Click("createroom");
+    EXPECT_EQ(Live("create"), nullptr);
+}
+
+TEST_F(Lobby, MessagesReachOpenDialogsRewound)
+{
+    fx.Click("NotesButton");
+    fx.Click("ItemsButton");
+    CMsg m(2099);
+    m.Write(int32_t(5));
+    Deliver(m);
+    EXPECT_TRUE(state->IsActivityOpen());
+    EXPECT_EQ(Live("mail")->seen, (std::vector<uint16_t>{2099}));
+    EXPECT_EQ(Live("items")->seen, (std::vector<uint16_t>{2099}));
+}
+
+TEST_F(Lobby, ExitsWithoutAStateStayInTheLobby)
+{
+    fx.Click("community");
+    fx.Click("3dentermyhouse");
+    EXPECT_FALSE(state->IsLeaving());
+    fx.Click("returnlubbysel");
+    EXPECT_TRUE(state->IsLeaving());
+    EXPECT_EQ(state->GetNextState(), CStateFactory::CanCreate(16) ? 16 : 2);
+    fx.clock->now += 1100;
+    fx.ui->RenderFade();
+    state->MainStep();
+    EXPECT_EQ(fx.states->GetRequestedStateId(), state->GetNextState());
+}
+
+} // namespace lobbystate_test

@@ -1,0 +1,33 @@
+#pragma once
+// Our own results screens: the plain results layout with its pictures and 21-frame grade strip,
+// the pictures of "Statis\Public\" (balloons) and "Statis\ValentineSendDlg\" (chocolates). Tests
+// write them as loose files; the starter set puts them into its UI package.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+constexpr const char* kStatisFolder = "Statis\\Statistic\\";
+
+// Member name below the UI package ('\' separated) and bytes of every results file.
+std::vector<std::pair<std::string, std::string>> StatisFiles();
+// The plain layout; the match layout adds the three prize panels, the stage layout the decision.
+enum class EStatisLayout { kPlain, kMatch, kStage };
+std::string StatisticLayout(EStatisLayout kind);
+// Colour of grade frame 0..20 (each frame one colour with a white top line).
+uint32_t StatisGradeColour(int frame);
+constexpr uint32_t kStatisGradeW = 40, kStatisGradeH = 24;
+// Colours of the row frame and the win picture.
+constexpr uint32_t kStatisRowColour = 0xFF203060u;
+constexpr uint32_t kStatisWinColour = 0xFFE0C020u;
+// Where row n (1..6) and its grade picture sit on the 800 x 600 screen.
+int StatisRowY(int n);
+constexpr int kStatisRowX = 60, kStatisLevelX = 600;
+constexpr int kStatisWinX = 300, kStatisWinY = 480, kStatisWinW = 200, kStatisWinH = 60;
+
+// Writes every results file below `folder`/Datas/UI as the client reads loose files.
+void WriteStatisFiles(const std::string& folder);
+
+} // namespace testsupport
