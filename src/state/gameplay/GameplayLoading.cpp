@@ -327,8 +327,12 @@ void CStateGameplay::PrepareSong()
             for (int i = 0; i < 3; ++i)
                 m_pMyDancer->m_nLevelThreshold[i] = m_nLevelThreshold[i];
     }
-    if (values.playOption == 11 && (m_nKeyStyle == 5 || m_nKeyStyle == 6))
-        values.playOption = 12;
+    if (values.playOption == 11) {
+        if (m_nKeyStyle == 5 || m_nKeyStyle == 6)
+            values.playOption = 12;
+        else if (haveKey)
+            Build3DNotesShow(chart, key);
+    }
 }
 
 void CStateGameplay::LinkSceneNodes()

@@ -303,6 +303,8 @@ void CStateGameplay::ReleaseAll()
     }
     m_pMyDancer = nullptr;
     m_pEggDanceSeq = nullptr;
+    // The displays listen on the track's engine: they go first.
+    Free3DNotesShow();
     if (m_pNoteTrack) {
         m_pNoteTrack->DestroyNote();
         delete m_pNoteTrack;

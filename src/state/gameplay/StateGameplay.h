@@ -26,6 +26,7 @@ namespace Ctl2D {
 class CCtlBase;
 class CCtlEdit;
 class CCtlLabel;
+class CCtlNotesShow;
 } // namespace Ctl2D
 class CDanceSeq;
 class CDancer;
@@ -37,6 +38,7 @@ class CReplayRecorder;
 class CRoomSession;
 class CStageScene;
 class ILocalTime;
+struct SChartKeyBlock;
 struct SSongRecord;
 
 class CStateGameplay : public IState {
@@ -181,6 +183,16 @@ public:
     uint32_t CurrentSegment() const { return m_nCurSegment; }
     int CheerAt(int i) const { return i == 0 ? m_nCheerAt1 : m_nCheerAt2; }
     CNoteTrack* GetNoteTrack() const { return m_pNoteTrack; }
+    // The 3D notes displays of the 3D-notes stage (play option 11): 0 the player's, 1 its
+    // ShowTime twin; null when the song uses the 2D panel.
+    Ctl2D::CCtlNotesShow* GetNotesShow(int i) const { return i == 0 || i == 1 ? m_pNotesShow[i] : nullptr; }
+    bool Uses3DNotes() const { return m_b3DNotes != 0; }
+    // ShowTime swaps the displays: the twin is shown with a fresh camera and the stage effect,
+    // and at the end the player's display comes back and the twin is hidden and reset.
+    void Begin3DNotesShowTime();
+    void End3DNotesShowTime();
+    // The note-view option changed: both displays recompute their placement and camera.
+    void Refresh3DNotesCamera();
     CReplayRecorder* GetReplayRecorder() const { return m_pReplayRecorder; }
     CDanceSeq* GetDanceSeq() const { return m_pDanceSeq; }
     CStageScene* GetStageScene() const { return m_pStageScene; }
@@ -216,6 +228,9 @@ protected:
     void BuildStartPoses();
     void SetupCameras();
     void LinkSceneNodes();
+    void Build3DNotesShow(const std::string& chart, const SChartKeyBlock& key);
+    void Free3DNotesShow();
+    void Free3DNotesShowAt(int i);
     void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],
                      int (&sideOwner)[3]);
 
@@ -278,6 +293,7 @@ protected:
     int32_t m_roomBlock[gameplay::kRoomBlockWords] = {};
     uint8_t m_nPartnerSeat = kNone;
     uint8_t m_b3DNotes = 0;
+    Ctl2D::CCtlNotesShow* m_pNotesShow[2] = {};
 
     // Players' bookkeeping.
     int32_t m_nLifeDelta[4] = {};

@@ -12,6 +12,7 @@
 #include "avatar/Dancer.h"
 #include "data/RoomSession.h"
 #include "net/Msg.h"
+#include "note/CtlNotesShow.h"
 #include "note/NewNote.h"
 #include "note/NoteContext.h"
 #include "note/NoteTrack.h"
@@ -19,6 +20,7 @@
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
+#include "system/options/GameOption.h"
 #include "support/LoginFixture.h"
 #include "GameplayFixture.h"
 
@@ -256,6 +258,84 @@ TEST_F(GameplayState, WholeSongReportsEverySegment)
     ASSERT_FALSE(m_net->m_sent.empty());
     EXPECT_EQ(m_net->m_sent.back().GetID(), 3013);
     EXPECT_EQ(m_net->m_flags.back(), 1);
+}
+
+// The 3D-notes stage (play option 11) shows the player's notes on the 3D display loaded from
+// the song's own chart; ShowTime adds the hidden twin; other stages and six-key rooms keep
+// the 2D panel; leaving frees the displays with the track.
+TEST_F(GameplayState, ThreeDNotesStageBuildsTheDisplays)
+{
+    struct Case {
+        int playOption;
+        uint8_t showTime;
+        int noteView;
+        int displays;
+        int direction;
+    };
+    const Case cases[] = {
+        {11, 0, 0, 1, 1},
+        {11, 0, 1, 1, -1},
+        {11, 1, 2, 2, -1},
+        {0, 0, 0, 0, 0},
+        {12, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "play option " << c.playOption << ", ShowTime " << int(c.showTime)
+                                          << ", note view " << c.noteView);
+        GameplayRoomValues() = SGameplayRoomValues{};
+        GameplayRoomValues().playOption = c.playOption;
+        ASSERT_NE(CGameOption::Get(), nullptr);
+        CGameOption::Get()->SetNoteView(c.noteView);
+        CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+        m_fx.room->showTime = c.showTime;
+        m_fx.room->difficulty = 1;
+        CStateGameplay* st = EnterReady(song);
+        EXPECT_EQ(st->Uses3DNotes(), c.displays > 0);
+        for (int i = 0; i < 2; ++i) {
+            Ctl2D::CCtlNotesShow* show = st->GetNotesShow(i);
+            if (i >= c.displays) {
+                EXPECT_EQ(show, nullptr);
+                continue;
+            }
+            ASSERT_NE(show, nullptr);
+            EXPECT_EQ(show->GetVariant(), i);
+            EXPECT_TRUE(show->IsLoaded());
+            EXPECT_EQ(show->GetChartName(), "Music\\song01.ogn");
+            EXPECT_EQ(show->direction, c.direction);
+            EXPECT_EQ(show->level, 1);
+            EXPECT_FLOAT_EQ(show->modelScale, 1.1f);
+            EXPECT_EQ(show->IsVisible(), i == 0);
+        }
+        if (c.displays == 2) {
+            st->Begin3DNotesShowTime();
+            EXPECT_FALSE(st->GetNotesShow(0)->IsVisible());
+            EXPECT_TRUE(st->GetNotesShow(1)->IsVisible());
+            st->End3DNotesShowTime();
+            EXPECT_TRUE(st->GetNotesShow(0)->IsVisible());
+            EXPECT_FALSE(st->GetNotesShow(1)->IsVisible());
+        }
+        st->Leave();
+        EXPECT_EQ(st->GetNotesShow(0), nullptr);
+        EXPECT_EQ(st->GetNotesShow(1), nullptr);
+        EXPECT_FALSE(st->Uses3DNotes());
+        m_net->m_sent.clear();
+        delete[] m_fx.room->startBuffers[0][0];
+        m_fx.room->startBuffers[0][0] = nullptr;
+    }
+    CGameOption::Get()->SetNoteView(0);
+}
+
+// A six-key room turns the 3D-notes stage into the plain one and keeps the 2D panel.
+TEST_F(GameplayState, SixKeyRoomTurnsTheThreeDNotesStageOff)
+{
+    GameplayRoomValues().playOption = 11;
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    m_fx.room->keyStyle = 5;
+    song.songs.m_sixKeyByKind[0].push_back(&song.record);
+    CStateGameplay* st = EnterReady(song);
+    EXPECT_EQ(GameplayRoomValues().playOption, 12);
+    EXPECT_EQ(st->GetNotesShow(0), nullptr);
+    EXPECT_FALSE(st->Uses3DNotes());
 }
 
 } // namespace gameplaystate
