@@ -58,7 +58,7 @@ TEST(GameplayScreenLayouts, EveryLayoutParses)
         testsupport::LayoutNames names;
         Ctl2D::CXMLInterfacePharse parser(&names);
         auto root = std::make_unique<Ctl2D::CCtlStatic>();
-        const SRectI screen{0, 0, 800, 600};
+        const Ctl2D::SRectI screen{0, 0, 800, 600};
         root->Create(nullptr, &screen, nullptr, -1);
         SetCurrentPackage("Datas\\UI.bin");
         const bool loaded = parser.LoadScreen(root.get(), member.c_str());
