@@ -11,7 +11,7 @@ SGameplayRoomValues& GameplayRoomValues()
     return values;
 }
 
-CGameplayNoteContext::CGameplayNoteContext(CRoomSession* room) : m_room(room), m_previous(&INoteContext::Get())
+CGameplayNoteContext::CGameplayNoteContext(CRoomSession* room) : m_room(room)
 {
     if (room) {
         m_chosen = room->noteImageSet;
@@ -20,10 +20,13 @@ CGameplayNoteContext::CGameplayNoteContext(CRoomSession* room) : m_room(room), m
     INoteContext::Set(this);
 }
 
+// The engine falls back to its built-in context rather than to the one installed before this:
+// the state manager builds the next state before deleting the last, so the context kept as
+// "previous" may already be gone when this one ends.
 CGameplayNoteContext::~CGameplayNoteContext()
 {
     if (&INoteContext::Get() == this)
-        INoteContext::Set(m_previous);
+        INoteContext::Set(nullptr);
 }
 
 uint8_t CGameplayNoteContext::KeyStyle() const { return m_room ? m_room->keyStyle : 0; }

@@ -35,6 +35,5 @@ public:
 
 private:
     CRoomSession* m_room;
-    INoteContext* m_previous;
     int m_chosen = 0, m_plimo = 0, m_lastDrawn = 0;
 };
