@@ -321,6 +321,9 @@ TEST_F(GameplayState, ThreeDNotesStageBuildsTheDisplays)
         m_net->m_sent.clear();
         delete[] m_fx.room->startBuffers[0][0];
         m_fx.room->startBuffers[0][0] = nullptr;
+        // The next state takes the note context over only after this one is gone.
+        delete m_fx.current;
+        m_fx.current = nullptr;
     }
     CGameOption::Get()->SetNoteView(0);
 }
