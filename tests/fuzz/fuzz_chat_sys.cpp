@@ -23,6 +23,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "FuzzQuietNet.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
@@ -31,18 +32,8 @@
 
 namespace {
 
-class CCheckingNet final : public INetHandler {
+class CCheckingNet final : public CFuzzQuietNet {
 public:
-    bool Connect(const char*, int) override { return true; }
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsConnecting() const override { return false; }
-    void SetLoginPending(int) override {}
-    bool IsLoginPending() const override { return false; }
-    int ProcessMessages() override { return 0; }
-    ENetClose GetCloseReason() const override { return ENetClose::None; }
-    std::string GetLastErrorText() const override { return std::string(); }
     bool Send(const CMsg& msg, int, int) override
     {
         if (msg.HasError() || msg.GetBodySize() > 2048)

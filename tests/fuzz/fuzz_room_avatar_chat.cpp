@@ -13,22 +13,13 @@
 #include "data/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "FuzzQuietNet.h"
 #include "system/InstanceMgr.h"
 
 namespace {
 
-class CCheckingNet final : public INetHandler {
+class CCheckingNet final : public CFuzzQuietNet {
 public:
-    bool Connect(const char*, int) override { return true; }
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsConnecting() const override { return false; }
-    void SetLoginPending(int) override {}
-    bool IsLoginPending() const override { return false; }
-    int ProcessMessages() override { return 0; }
-    ENetClose GetCloseReason() const override { return ENetClose::None; }
-    std::string GetLastErrorText() const override { return std::string(); }
     bool Send(const CMsg& msg, int flag, int) override {
         const size_t n = msg.GetBodySize();
         const uint8_t* b = msg.GetBody();

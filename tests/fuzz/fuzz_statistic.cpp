@@ -15,25 +15,11 @@
 #include "dialog/results/StatisticOwner.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "FuzzQuietNet.h"
 #include "platform/clock/LocalTime.h"
 #include "system/InstanceMgr.h"
 
 namespace {
-
-class CQuietNet : public INetHandler {
-public:
-    bool Connect(const char*, int) override { return true; }
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsConnecting() const override { return false; }
-    void SetLoginPending(int) override {}
-    bool IsLoginPending() const override { return false; }
-    bool Send(const CMsg&, int, int) override { return true; }
-    int ProcessMessages() override { return 0; }
-    ENetClose GetCloseReason() const override { return ENetClose::None; }
-    std::string GetLastErrorText() const override { return {}; }
-};
 
 class CQuietOwner : public IStatisticOwner {
 public:
@@ -47,7 +33,7 @@ public:
 };
 
 struct SWorld {
-    SWorld() : instance(nullptr, CreateLocalTime(), new CQuietNet)
+    SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
     {
         CPlayerInfo me;
         std::strcpy(me.m_name, "Me");
