@@ -367,8 +367,9 @@ void CStateGameplay::OnItemCharges(CMsg* msg)
 {
     uint8_t seat = 0, kind = 0, charges = 0;
     msg->Read(seat).Read(kind).Read(charges);
-    if (msg->HasError()) {
-        GameplayLogWarning("CStateGameplay::OnItemCharges", "charge message cut short");
+    if (msg->HasError() || seat >= kSlots) {
+        GameplayLogWarning("CStateGameplay::OnItemCharges", "charge message with seat " + std::to_string(seat) +
+                                                                " ignored");
         return;
     }
     if (!m_room || seat != m_room->localSeat)
