@@ -182,8 +182,10 @@ void CStateGameplay::OnCommandKeyUp(uint32_t key)
         return;
     if (key != kKeyUp && key != kKeyLeft && key != kKeyRight && key != kKeyDown)
         return;
-    // Releasing an arrow ends the local dancer's walk on the stage (the walking requests of
-    // the play messages send it).
+    if (!m_room || !CanCheer(m_room->localSeat))
+        return;
+    // Releasing an arrow ends the local dancer's walk: the walking requests of the play
+    // messages (StopWalk) send its stop.
 }
 
 void CStateGameplay::ShowChatHistoryStep(bool up, const std::vector<std::string>& lines, int32_t& index,
