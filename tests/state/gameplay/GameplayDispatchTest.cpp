@@ -24,6 +24,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "system/motion/DanceSeq.h"
+#include "system/services/RecentNameList.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
 
@@ -123,6 +124,14 @@ TEST_F(GameplayDispatch, EachIdReachesItsHandler)
         m.Write<uint8_t>(1);
     });
     EXPECT_EQ(st->GiftRecords().size(), 1u);
+    CRecentNameList names;
+    names.m_vNames = {"Zed"};
+    Deliver(2032, std::vector<uint8_t>{});
+    EXPECT_EQ(st->ChatNames(), std::vector<std::string>{"Zed"});
+    m_net->m_sent.clear();
+    Deliver(4109, {1, 0, 0, 0}); // a bubble hit answers with the bubble lanes
+    ASSERT_EQ(m_net->m_sent.size(), 1u);
+    EXPECT_EQ(m_net->m_sent[0].GetID(), 4112);
     // Read and dropped: one byte (4030), two words (4111); unknown ids do nothing.
     Deliver(4030, {9});
     Deliver(4111, {1, 0, 0, 0, 2, 0, 0, 0});
