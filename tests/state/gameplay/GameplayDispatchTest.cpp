@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -41,7 +43,10 @@ public:
     using CStateGameplay::m_nGameMode;
     using CStateGameplay::m_nKeyStyle;
     using CStateGameplay::m_nPartnerSeat;
+    using CStateGameplay::m_nSlotSegment;
+    using CStateGameplay::m_pPetDanceSeq;
     using CStateGameplay::m_queSlotDance;
+    using CStateGameplay::m_queSlotPetDance;
 };
 
 // A progress report 4015 written out byte by byte.
@@ -230,6 +235,42 @@ TEST_F(GameplayDispatch, DancerSyncAgainstTheCurrentSegment)
         }
         // The local dancer never follows a report.
         EXPECT_EQ(st->SyncMark(0), CStateGameplay::SYNC_NONE);
+    }
+}
+
+TEST_F(GameplayDispatch, PetSyncInThePetGame)
+{
+    struct SRow {
+        uint32_t current, slotSegment, reported;
+        uint8_t mark;
+        int32_t danced; // pet segment set; -1 queued
+    } rows[] = {
+        {0, 0, 5, CStateGameplay::SYNC_IN_STEP, 5}, // base 0: s = 8 + 0 - 3 seeks
+        {0, 0, 2, CStateGameplay::SYNC_WAITING, -1},
+        {6, 2, 1, CStateGameplay::SYNC_BEHIND, 1}, // base 4: s + 1 below it jumps
+        {6, 2, 3, CStateGameplay::SYNC_WAITING, -1},
+    };
+    const uint16_t none[4] = {};
+    for (const SRow& row : rows) {
+        CProbe* st = Ready();
+        std::ifstream in(m_fx.cwd.Path() + "/Datas/Dance/song01.dps", std::ios::binary);
+        const std::vector<uint8_t> dance((std::istreambuf_iterator<char>(in)), {});
+        m_fx.room->gameMode = 6; // the room's own byte decides the pet game
+        auto* pet = new CDanceSeq;
+        ASSERT_TRUE(pet->LoadFromMemory(dance.data(), dance.size()));
+        st->m_pPetDanceSeq[1] = pet;
+        st->m_nCurSegment = row.current;
+        st->m_nSlotSegment[1] = row.slotSegment;
+        Deliver(4015, Progress(2, row.reported, 0.5f, 10, 500, none));
+        m_fx.room->gameMode = 0;
+        EXPECT_EQ(st->PetSyncMark(1), row.mark) << row.reported;
+        if (row.danced < 0) {
+            ASSERT_FALSE(st->m_queSlotPetDance[1].empty());
+            EXPECT_EQ(st->m_queSlotPetDance[1].back().segment, row.reported + 2);
+        } else {
+            EXPECT_EQ(st->GetDancer(1)->m_pPetDanceSeq, pet->GetSegment(uint32_t(row.danced)));
+        }
+        EXPECT_EQ(st->PetSyncMark(2), CStateGameplay::SYNC_NONE); // no pet sequence there
     }
 }
 
