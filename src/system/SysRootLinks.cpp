@@ -11,6 +11,7 @@
 #include "system/input/InputMgrDInput.h"
 
 #include "sound/SoundMgr.h"
+#include "state/gameplay/GameplayChat.h"
 #include "state/StateServices.h"
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
@@ -181,6 +182,7 @@ void LinkMonsterHunt(bool on) { LinkOwner<CMonsterHuntMgr>(GetStateServices().co
 void LinkChatSys(bool on)
 {
     LinkOwner<CChatSysMgr>(GetStateServices().consumers.chatSys, on);
+    gameplay::LinkChatHooks(on);
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (!ui)
         return;

@@ -21,6 +21,7 @@
 #include "note/NoteTrack.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
+#include "state/gameplay/GameplayChat.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayScreenEffects.h"
 #include "state/gameplay/StateGameplay.h"
@@ -71,7 +72,7 @@ std::string CutGbk(const std::string& text, size_t limit)
     return text.substr(0, i);
 }
 
-bool BrowseChatHistory(const std::vector<std::string>& lines, int32_t& index, uint8_t& fresh, bool up,
+bool BrowseChatHistory(const std::deque<std::string>& lines, int32_t& index, uint8_t& fresh, bool up,
                        std::string& text)
 {
     constexpr size_t kTextLimit = 79; // an 80-byte buffer with its terminator
@@ -172,6 +173,14 @@ void CStateGameplay::OnCommandKey(uint32_t key, uint32_t modifiers)
     case kKeyF4: AdjustNoteStretch(+1); break;
     case kKeyF5: StepScrollSpeed(true); break;
     case kKeyF6: StepScrollSpeed(false); break;
+    case kKeyUp:
+    case kKeyLeft:
+    case kKeyDown:
+    case kKeyRight:
+        RequestWalk(key == kKeyUp ? 0 : key == kKeyLeft ? 1 : key == kKeyDown ? 2 : 3);
+        if (key == kKeyUp || key == kKeyDown)
+            ShowChatHistoryStep(key == kKeyUp);
+        break;
     default: break;
     }
 }
@@ -182,21 +191,19 @@ void CStateGameplay::OnCommandKeyUp(uint32_t key)
         return;
     if (key != kKeyUp && key != kKeyLeft && key != kKeyRight && key != kKeyDown)
         return;
-    if (!m_room || !CanCheer(m_room->localSeat))
-        return;
-    // Releasing an arrow ends the local dancer's walk: the walking requests of the play
-    // messages (StopWalk) send its stop.
+    if (m_room && CanCheer(m_room->localSeat))
+        StopWalk();
 }
 
-void CStateGameplay::ShowChatHistoryStep(bool up, const std::vector<std::string>& lines, int32_t& index,
-                                         uint8_t& fresh)
+void CStateGameplay::ShowChatHistoryStep(bool up)
 {
     Ctl2D::CCtlEdit* edit = m_ui.chatEdit;
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (!m_bKeysEnabled || !edit || !ui || ui->GetKeyFocus() != static_cast<Ctl2D::ICtlInput*>(edit))
         return;
+    gameplay::SChatHistory& history = gameplay::ChatHistory();
     std::string text;
-    if (gameplay::BrowseChatHistory(lines, index, fresh, up, text) && edit->GetEngine())
+    if (gameplay::BrowseChatHistory(history.lines, history.index, history.fresh, up, text) && edit->GetEngine())
         edit->GetEngine()->SetTextNoNotify(text.c_str());
 }
 
@@ -251,9 +258,9 @@ void CStateGameplay::BackToHall()
 void CStateGameplay::OnEnterKey()
 {
     if (m_room && m_room->keyboardPlay) {
-        if (m_bChatArmed && m_ui.chatEdit)
+        if (m_bChatFocus && m_ui.chatEdit)
             m_ui.chatEdit->TakeFocus();
-        m_bChatArmed = 1;
+        m_bChatFocus = 1;
         return;
     }
     if (m_nGameMode == 5 && !m_bOnlooker)

@@ -2,6 +2,7 @@
 // The pieces of the song state's command keys that need no state: the show-time request's
 // body, the quick phrases, the note stretch step and the chat history's browse step.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ const char* QuickPhrase(uint8_t male, uint8_t index);
 // One step of the chat history's browse with Up (`up`) or Down: updates the index and the fresh
 // mark and gives the text to show (false: nothing is shown). The text keeps at most 79 bytes
 // and never ends inside a double-byte character.
-bool BrowseChatHistory(const std::vector<std::string>& lines, int32_t& index, uint8_t& fresh, bool up,
+bool BrowseChatHistory(const std::deque<std::string>& lines, int32_t& index, uint8_t& fresh, bool up,
                        std::string& text);
 
 // The first `limit` bytes of a GBK text or fewer, so that no double-byte character is cut.

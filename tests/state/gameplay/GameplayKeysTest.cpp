@@ -5,6 +5,7 @@
 
 #include "net/Msg.h"
 #include "note/NoteStretch.h"
+#include "state/gameplay/GameplayChat.h"
 #include "state/gameplay/GameplayKeys.h"
 
 namespace gameplaykeys {
@@ -32,7 +33,7 @@ TEST(GameplayKeysBody, ShowTimeRequestPacksFourEntriesToAByte)
 
 TEST(GameplayKeysBody, HistoryBrowsesAndNeverCutsACharacter)
 {
-    std::vector<std::string> lines = {"a", "b", "c"};
+    std::deque<std::string> lines = {"a", "b", "c"};
     int32_t index = 0;
     uint8_t fresh = 0;
     std::string text;
@@ -74,7 +75,7 @@ TEST_F(GameplayKeys, KeysAreIgnoredWhileDisabled)
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(st->GetCameraIndex(), -1);
     EXPECT_EQ(note::GetStretchLevel(), 0);
-    EXPECT_EQ(st->ChatArmed(), 0u);
+    EXPECT_EQ(st->ChatFocus(), false);
 }
 
 TEST_F(GameplayKeys, KeyTableByModeSeatDeviceAndPhase)
@@ -141,18 +142,22 @@ TEST_F(GameplayKeys, EnterFocusesTheChatFromTheSecondPress)
     auto* edit = st->Screen().chatEdit;
     ASSERT_NE(edit, nullptr);
     st->OnCommandKey(28, 0);
-    EXPECT_EQ(st->ChatArmed(), 1u);
+    EXPECT_EQ(st->ChatFocus(), true);
     EXPECT_NE(m_fx.ui->GetKeyFocus(), static_cast<Ctl2D::ICtlInput*>(edit));
     st->OnCommandKey(28, 0);
     EXPECT_EQ(m_fx.ui->GetKeyFocus(), static_cast<Ctl2D::ICtlInput*>(edit));
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(st->GetMyDancer()->m_nLife, 100);
     // With the edit box focused Up shows the newest line and Down empties it after a new line.
-    std::vector<std::string> lines = {"first", "second"};
-    int32_t index = 0;
-    uint8_t fresh = 1;
-    st->ShowChatHistoryStep(true, lines, index, fresh);
+    gameplay::SChatHistory& history = gameplay::ChatHistory();
+    history = gameplay::SChatHistory{};
+    history.lines = {"first", "second"};
+    history.fresh = 1;
+    st->OnCommandKey(200, 0);
     EXPECT_EQ(edit->GetEngine()->GetText(), "second");
+    st->OnCommandKey(200, 0);
+    EXPECT_EQ(edit->GetEngine()->GetText(), "first");
+    history = gameplay::SChatHistory{};
     // The shortcut window's handler reaches the same keys through the screen's hook.
     m_fx.room->keyboardPlay = 0;
     st->OnShortcutKey(28, 0, 0);
