@@ -40,18 +40,24 @@ void Show(Ctl2D::CCtlBase* c, bool on)
         c->SetVisible(on);
 }
 
+CSceneNode* SceneRoot()
+{
+    CSceneMgr* scene = CSceneMgr::Get();
+    return scene ? scene->GetRoot() : nullptr;
+}
+
+// The dancers' models hang from the scene root (a removed node keeps its parent field, so the
+// root's own list says what is on the stage).
 void Detach(CSceneNode* node)
 {
-    if (node && node->GetParent())
-        node->GetParent()->RemoveChild(node);
+    if (CSceneNode* root = SceneRoot(); root && node)
+        root->RemoveChild(node);
 }
 
 void Attach(CSceneNode* node)
 {
-    CSceneMgr* scene = CSceneMgr::Get();
-    CSceneNode* root = scene ? scene->GetRoot() : nullptr;
-    if (root && node && !node->GetParent())
-        root->AddChild(node);
+    if (CSceneNode* root = SceneRoot(); root && node)
+        root->AddChild(node); // never twice
 }
 
 // A recorded segment entry: the segment index (offset 4) and its budget in seconds (offset 12).
@@ -180,9 +186,10 @@ void CStateGameplay::ShowReplaySeat(int seat, CDancer* d)
     d->StartStageEffect();
     replayplayback::Attach(d->GetAvatar());
     replayplayback::Attach(d->GetCompanion());
+    if (d->m_nTeam > 7)
+        replayplayback::Warn("seat " + std::to_string(seat) + " has the name colour " + std::to_string(d->m_nTeam) +
+                             ": white");
     if (Ctl2D::CCtlLabel* label = m_pNameLabel[seat]) {
-        if (d->m_nTeam > 7)
-            replayplayback::Warn("seat " + std::to_string(seat) + " has the name colour " + std::to_string(d->m_nTeam) + ": white");
         label->SetText(d->m_szName);
         label->SetTextColor(gameplay::TeamColour(d->m_nTeam));
     }

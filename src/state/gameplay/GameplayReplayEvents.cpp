@@ -20,6 +20,7 @@
 #include "system/effect/EffectInstance.h"
 #include "system/motion/DanceSeq.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/SceneMgr.h"
 #include "system/scene/SceneNode.h"
 
 namespace replayevents {
@@ -36,8 +37,9 @@ void Warn(const std::string& text)
 
 void Detach(CSceneNode* node)
 {
-    if (node && node->GetParent())
-        node->GetParent()->RemoveChild(node);
+    CSceneMgr* scene = CSceneMgr::Get();
+    if (scene && scene->GetRoot() && node)
+        scene->GetRoot()->RemoveChild(node);
 }
 
 // PK duelists by round: six players (0, 3), (1, 4), (2, 5); four players (0, 2), (1, 3).
@@ -195,12 +197,14 @@ void CStateGameplay::ReplayMove(int who, const float (&to)[3])
     m_heartMove[p] = SReplayMove{1, p, {to[0], to[1], to[2]}, now};
     const int q = m_nHeartMovePending;
     if (q >= 0 && q != p && m_heartMove[q].active) {
-        // A second couple set off before the first arrived: the two couples change places.
-        std::swap(m_replayHearts[p], m_replayHearts[q]);
+        // A second couple set off before the first arrived: the two couples change billboards,
+        // so each shows up where the other was going. The billboards keep their places and moves.
+        SReplayHearts a = m_replayHearts[p], b = m_replayHearts[q];
+        std::memcpy(a.pos, m_replayHearts[q].pos, sizeof a.pos);
+        std::memcpy(b.pos, m_replayHearts[p].pos, sizeof b.pos);
+        m_replayHearts[q] = a;
+        m_replayHearts[p] = b;
         std::swap(m_replayPairs[p], m_replayPairs[q]);
-        std::swap(m_heartMove[p], m_heartMove[q]);
-        m_heartMove[p].seat = p;
-        m_heartMove[q].seat = q;
         m_nHeartMovePending = -1;
         return;
     }
