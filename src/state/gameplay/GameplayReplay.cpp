@@ -200,6 +200,8 @@ void CStateGameplay::ShowReplaySeat(int seat, CDancer* d)
 
 void CStateGameplay::SetupReplay()
 {
+    if (!m_pReplayRecorder)
+        return;
     m_bReplaySetUp = 1;
     m_nReplayStep = 1;
     m_dwReplayStart = Now();

@@ -334,12 +334,15 @@ TEST_F(GameplayReplay, HostileCoupleReplayPlaysToItsEnd)
     CReplayWriter w = Players({0, 1, 200, 3}, 2);
     w.Pair(0, 0, 1).Pair(1, 200, 3);
     w.Segment(0, 0, 99, 1.0f).Segment(0, 1, 0, std::numeric_limits<float>::quiet_NaN());
-    w.Segment(0, 3, -4, 1.0f);
+    w.Segment(0, 3, -4, 1.0f).Segment(5, 0, 0, 1.0f); // round 5: there are five at most
     w.Judge(200, 10, 2).Hearts(18, 10).Move(249, 10, 1, 2, 3).Photo(7, 10).Break(0, 10, 7, 0, 1000);
     w.MoveUpSegment(1, 10, -1, 0, 100).MoveUpSegment(1, 10, 1, -5, 100).Leave(200, 10).Pose(200, 10, 16, 1);
     w.Walk(150, 10, 0, 0, 0, 9).Event(77, 39, 10);
     w.SongEnd(500);
+    const unsigned atInstall = Warnings();
     Play(st, w);
+    EXPECT_EQ(Warnings() - atInstall, 1u); // the recorder drops the round-5 entry
+    EXPECT_TRUE(st->GetReplayRecorder()->GetSeatRecords(0, 0).size() == 1);
     // Frame 1: the set-up logs the colour (the dancer's stage effect once more), the seat word,
     // the couple's seat and the first event; frame 2 the three bad segment entries and an event;
     // then each bad event one entry, the ignored kind 39 and the end none.
