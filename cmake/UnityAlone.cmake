@@ -46,25 +46,5 @@ set(QEL_UNITY_ALONE_SRC
   src/note/ScriptState.cpp
   src/note/SongListFiles.cpp
   src/note/SongListMgr.cpp
-  src/platform/gfx/ImageFile.cpp
-  src/platform/gfx/ImageHeader.cpp
   src/state/lobby/StateLobbyPet.cpp
-  src/system/SysRoot.cpp
-  src/system/WindowWnd.cpp
-  src/system/files/DomTable.cpp
-  src/system/motion/Hierarchy.cpp
-  src/system/motion/Motion.cpp
-  src/system/render/HwBufferMgrD3D.cpp
-  src/system/render/RenderStateBatchMgrD3D.cpp
-  src/system/render/RenderSysD3D.cpp
-  src/system/render/Texture.cpp
-  src/system/render/TextureMgr.cpp
-  src/system/render/UIPicMgr.cpp
-  src/system/scene/MeshFile.cpp
-  src/system/stage/LampShow.cpp
-  src/system/stage/StageSceneBuilds.cpp
-  src/system/stage/StageWallpaper.cpp
-  tests/support/ChartWriter.cpp
-  tests/support/LoginLayouts.cpp
-  tests/support/SongListWriter.cpp
 )
