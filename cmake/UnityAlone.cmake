@@ -21,30 +21,5 @@ set(QEL_UNITY_ALONE_SRC
   src/data/PlayerListMsgs.cpp
   src/data/RoomSessionMsg.cpp
   src/data/UserInfoMsg.cpp
-  src/dialog/chat/ChatSysMgrSend.cpp
-  src/dialog/chat/ExpressionPanel.cpp
-  src/dialog/notice/SuperCallMgr.cpp
-  src/dialog/popups/EventInquiresDlg.cpp
   src/dialog/results/StatisticDlgVZ.cpp
-  src/note/JudgeEffectsRender.cpp
-  src/note/JudgeScript.cpp
-  src/note/LongNoteDraw.cpp
-  src/note/NewNoteJudge.cpp
-  src/note/NewNoteJudgeDrum.cpp
-  src/note/NewNoteJudgePass.cpp
-  src/note/NewNoteLoad.cpp
-  src/note/NewNoteOps.cpp
-  src/note/NewNotePlace.cpp
-  src/note/NewNotePlimo.cpp
-  src/note/NewNoteTiming.cpp
-  src/note/NoteSprite.cpp
-  src/note/NotesShowLoad.cpp
-  src/note/PlimoPanelDraw.cpp
-  src/note/PlimoSampleLoader.cpp
-  src/note/ReplayRecorder.cpp
-  src/note/ScriptEngine.cpp
-  src/note/ScriptState.cpp
-  src/note/SongListFiles.cpp
-  src/note/SongListMgr.cpp
-  src/state/lobby/StateLobbyPet.cpp
 )
