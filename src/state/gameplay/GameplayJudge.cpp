@@ -17,7 +17,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "system/services/SoundCue.h"
 
-namespace {
+namespace judgecpp {
 
 constexpr uint16_t kMsgCombo = 4035;
 constexpr uint16_t kMsgMilestone = 4044;
@@ -63,7 +63,7 @@ CPlayerInfo* OwnRecord()
     return mgr ? mgr->GetOwnInfo() : nullptr;
 }
 
-} // namespace
+} // namespace judgecpp
 
 void CStateGameplay::OnJudge(int* cls)
 {
@@ -87,7 +87,7 @@ void CStateGameplay::OnJudge(int* cls)
     if (m_bOnlooker || !m_pMyDancer)
         return;
     const uint32_t now = Now();
-    if (lifeBefore >= 100 && m_pMyDancer->m_nLife < 100 && now - m_pMyDancer->m_dwTimeMark > kLowLifeVoiceGapMs) {
+    if (lifeBefore >= 100 && m_pMyDancer->m_nLife < 100 && now - m_pMyDancer->m_dwTimeMark > judgecpp::kLowLifeVoiceGapMs) {
         if (!m_soundHandle)
             m_soundHandle = std::make_shared<CSoundCue>();
         m_soundHandle->Play(L"SE\\VOICE_0012.wav", 0, false, true);
@@ -97,7 +97,7 @@ void CStateGameplay::OnJudge(int* cls)
 
 void CStateGameplay::PetReaction(int plain, int staged, int baby, int fade)
 {
-    CPlayerInfo* own = OwnRecord();
+    CPlayerInfo* own = judgecpp::OwnRecord();
     auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByName("PetShow"));
     if (!own || !show)
         return;
@@ -122,7 +122,7 @@ void CStateGameplay::JudgeHit(int cls)
     if (!m_bShowTime && m_nGameMode == 8 && me->m_nLife > CDancer::kLifeFloor) {
         const uint32_t n = m_room && m_room->difficulty == 0 ? 25 : m_room && m_room->difficulty == 1 ? 50 : 100;
         if (me->m_nCombo != 1 && me->m_nCombo % n == 1) {
-            CMsg msg(kMsgBubbleAttack);
+            CMsg msg(judgecpp::kMsgBubbleAttack);
             msg.Write<uint32_t>(me->m_nCombo / n + 3);
             StateNetSend(msg, 0);
             if (CSoundMgr* sound = CSoundMgr::Get())
@@ -136,20 +136,20 @@ void CStateGameplay::JudgeHit(int cls)
     if (c >= 11 && c <= 49) {
         PetReaction(6, 0, 1, 1);
     } else if (c > 50) {
-        const CPlayerInfo* own = OwnRecord();
+        const CPlayerInfo* own = judgecpp::OwnRecord();
         const bool special = own && own->m_pCurrentPet && own->m_pCurrentPet->m_kind == 1000237;
         PetReaction(5, special ? 0 : 20, 3, 1);
     }
     if (c > 1 && (c + 1) % 100 == 0) {
         const uint16_t value = uint16_t((c + 1 < 500 ? c + 1 : 500) / 100 - 1);
-        CMsg msg(kMsgCombo);
+        CMsg msg(judgecpp::kMsgCombo);
         msg.Write<uint16_t>(value);
         StateNetSend(msg, 0);
         me->ShowJudgeEffect(value);
     }
-    const uint16_t kind = ComboMilestone(c);
+    const uint16_t kind = judgecpp::ComboMilestone(c);
     if (kind != 0xFFFF) {
-        SendMilestone(kind);
+        judgecpp::SendMilestone(kind);
         OnMilestone(m_nMySlot, kind);
     }
 }
@@ -167,7 +167,7 @@ void CStateGameplay::JudgeMiss()
     const uint16_t kind = m_pMyDancer->AddMissCount(1);
     PetReaction(4, 7, 4, 0);
     if (kind != 0xFFFF) {
-        SendMilestone(kind);
+        judgecpp::SendMilestone(kind);
         OnMilestone(m_nMySlot, kind);
     }
 }
@@ -198,7 +198,7 @@ void CStateGameplay::JudgeNormal(int* cls)
     if (m_bOnlooker || !m_pMyDancer)
         return;
     CDancer* me = m_pMyDancer;
-    CPlayerInfoMgr* players = Players();
+    CPlayerInfoMgr* players = judgecpp::Players();
     if (me->m_nItemEffect)
         ++m_nItemHits;
     if (*cls < 3 && players && players->m_nItemBattleRole == 1 && m_room && m_room->pillCount > 0) {
@@ -257,7 +257,7 @@ void CStateGameplay::JudgeNormal(int* cls)
 
 void CStateGameplay::JudgeItemStreak()
 {
-    CPlayerInfoMgr* players = Players();
+    CPlayerInfoMgr* players = judgecpp::Players();
     if (!m_room || !players)
         return;
     const bool itemRoom = (m_room->gameMode == 5 && m_nKeyStyle == 0) ||
@@ -279,7 +279,7 @@ void CStateGameplay::JudgeItemStreak()
             return;
         }
     } else if (!players->m_bAutoItems && m_room->gameMode == 5) {
-        SendEmpty(kMsgItemRequest, 1);
+        judgecpp::SendEmpty(judgecpp::kMsgItemRequest, 1);
         m_nHitStreak = 0;
         ++m_nItemRequests;
     } else if (players->m_bAutoItems) {
@@ -291,7 +291,7 @@ void CStateGameplay::JudgeItemStreak()
 
 void CStateGameplay::JudgePills()
 {
-    CPlayerInfoMgr* players = Players();
+    CPlayerInfoMgr* players = judgecpp::Players();
     if (!m_room || !players || m_room->gameMode != 5 || m_nHitStreak2 == 0)
         return;
     if (players->m_nItemBattleRole == 1) {
@@ -303,7 +303,7 @@ void CStateGameplay::JudgePills()
         }
     } else if ((players->m_nItemBattleRole == 2 || players->m_nItemBattleRole == 3) && m_room->pillCount == 0 &&
                m_nHitStreak2 == (m_nPillRounds + 2) * 50) {
-        SendEmpty(kMsgPillRequest, 1);
+        judgecpp::SendEmpty(judgecpp::kMsgPillRequest, 1);
         m_nHitStreak2 = 0;
         ++m_nPillRounds;
     }
@@ -311,14 +311,14 @@ void CStateGameplay::JudgePills()
 
 void CStateGameplay::JudgeRevival()
 {
-    CPlayerInfoMgr* players = Players();
+    CPlayerInfoMgr* players = judgecpp::Players();
     if (!players || m_pMyDancer->m_nLife >= -149 || m_nKeyStyle == 3 || m_nKeyStyle == 4 || m_nSpecialMode == 2 ||
         m_nGameMode == 8)
         return;
-    if (players->m_nRevivalItem != kRevivalItem || players->m_nRevivalCount <= 0)
+    if (players->m_nRevivalItem != judgecpp::kRevivalItem || players->m_nRevivalCount <= 0)
         return;
-    SendEmpty(kMsgRevival, 0);
-    m_pMyDancer->m_nLife = kRevivalLife;
+    judgecpp::SendEmpty(judgecpp::kMsgRevival, 0);
+    m_pMyDancer->m_nLife = judgecpp::kRevivalLife;
     --players->m_nRevivalCount;
 }
 

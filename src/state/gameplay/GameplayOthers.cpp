@@ -20,7 +20,7 @@
 #include "system/motion/DanceSeq.h"
 #include "ui/QelUIMgr.h"
 
-namespace {
+namespace otherscpp {
 
 constexpr int kReplayEventJudge = 6;
 constexpr int kShuffleEntries = 60;
@@ -56,13 +56,13 @@ bool Cut(CMsg* msg, const char* where, const std::string& what)
     return true;
 }
 
-} // namespace
+} // namespace otherscpp
 
 void CStateGameplay::OnXGTimeSampleAck(CMsg* msg)
 {
     int32_t a = 0, b = 0;
     msg->Read(a).Read(b);
-    if (Cut(msg, "CStateGameplay::OnXGTimeSampleAck", "time sample 2030"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnXGTimeSampleAck", "time sample 2030"))
         return;
     if (m_nPlayPhase < PLAY_HUD)
         return;
@@ -75,7 +75,7 @@ void CStateGameplay::OnLeaveAck(CMsg* msg)
 {
     int32_t result = 0;
     msg->Read(result);
-    if (Cut(msg, "CStateGameplay::OnLeaveAck", "leave answer 3006"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnLeaveAck", "leave answer 3006"))
         return;
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (result != 0) {
@@ -95,7 +95,7 @@ void CStateGameplay::OnLeaveAck(CMsg* msg)
 void CStateGameplay::OnShuffleList(CMsg* msg)
 {
     std::vector<uint16_t> picks;
-    for (int i = 0; i < kShuffleEntries; ++i) {
+    for (int i = 0; i < otherscpp::kShuffleEntries; ++i) {
         uint16_t v = 0xFFFF;
         msg->Read(v);
         if (msg->HasError())
@@ -117,12 +117,12 @@ void CStateGameplay::OnPlayerJudge(CMsg* msg)
     uint8_t seat = 0;
     uint16_t code = 0;
     msg->Read(seat).Read(code);
-    if (Cut(msg, "CStateGameplay::OnPlayerJudge", "judgement 4036"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnPlayerJudge", "judgement 4036"))
         return;
     if (m_nGameMode == 3 || m_nGameMode == 4 || m_nGameMode == 10 || m_nGameMode > 11)
         return;
     if (m_pReplayRecorder)
-        m_pReplayRecorder->AddEvent(seat, kReplayEventJudge, Now() - m_dwInitTime, code);
+        m_pReplayRecorder->AddEvent(seat, otherscpp::kReplayEventJudge, Now() - m_dwInitTime, code);
     const uint8_t local = m_room ? m_room->localSeat : kNone;
     if (m_nGameMode == 1 || m_nGameMode == 7) {
         // The team modes keep their dancers by seat: only the six playing seats have one.
@@ -144,7 +144,7 @@ void CStateGameplay::OnPlayerEvent(CMsg* msg)
     uint8_t seat = 0;
     uint16_t value = 0;
     msg->Read(seat).Read(value);
-    if (Cut(msg, "CStateGameplay::OnPlayerEvent", "player event 4045"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnPlayerEvent", "player event 4045"))
         return;
     const uint8_t slot = GetSlotOfSeat(seat);
     if (slot >= kSlots) {
@@ -191,7 +191,7 @@ void CStateGameplay::OnPlayerShowTime(CMsg* msg)
     int32_t result = 0;
     uint8_t seat = 0, first = 0, count = 0, level = 0;
     msg->Read(result).Read(seat).Read(first).Read(count).Read(level);
-    if (Cut(msg, "CStateGameplay::OnPlayerShowTime", "show time 4047") || result != 0)
+    if (otherscpp::Cut(msg, "CStateGameplay::OnPlayerShowTime", "show time 4047") || result != 0)
         return;
     const uint8_t slot = OtherSlot(seat, "CStateGameplay::OnPlayerShowTime");
     if (slot == kNone)
@@ -213,7 +213,7 @@ void CStateGameplay::OnPlayerRoll(CMsg* msg)
     int32_t result = 0;
     uint8_t seat = 0, first = 0, count = 0;
     msg->Read(result).Read(seat).Read(first).Read(count);
-    if (Cut(msg, "CStateGameplay::OnPlayerRoll", "drum roll 4072") || result != 0)
+    if (otherscpp::Cut(msg, "CStateGameplay::OnPlayerRoll", "drum roll 4072") || result != 0)
         return;
     const uint8_t slot = OtherSlot(seat, "CStateGameplay::OnPlayerRoll");
     if (slot == kNone)
@@ -230,7 +230,7 @@ void CStateGameplay::OnLifeRestoreCount(CMsg* msg)
     uint8_t unused = 0;
     int32_t count = 0;
     msg->Read(unused).Read(count);
-    if (Cut(msg, "CStateGameplay::OnLifeRestoreCount", "life-restore count 4071"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnLifeRestoreCount", "life-restore count 4071"))
         return;
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->m_nLifeRestoreCount = count;
@@ -240,11 +240,11 @@ void CStateGameplay::OnRecordValue(CMsg* msg)
 {
     int32_t result = 0;
     msg->Read(result);
-    if (Cut(msg, "CStateGameplay::OnRecordValue", "record value 4075") || result != 0)
+    if (otherscpp::Cut(msg, "CStateGameplay::OnRecordValue", "record value 4075") || result != 0)
         return;
     int16_t value = 0;
     msg->Read(value);
-    if (Cut(msg, "CStateGameplay::OnRecordValue", "record value 4075"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnRecordValue", "record value 4075"))
         return;
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->m_nRecordValue = value;
@@ -254,10 +254,10 @@ void CStateGameplay::OnMissionInfo(CMsg* msg)
 {
     int32_t challenge = 0;
     msg->Read(challenge);
-    if (Cut(msg, "CStateGameplay::OnMissionInfo", "challenge 14005") || challenge < 1 || challenge > 5)
+    if (otherscpp::Cut(msg, "CStateGameplay::OnMissionInfo", "challenge 14005") || challenge < 1 || challenge > 5)
         return;
     if (CQelUIMgr* ui = CQelUIMgr::Get())
-        ui->SetNoticeText(kMissionTexts[challenge - 1]);
+        ui->SetNoticeText(otherscpp::kMissionTexts[challenge - 1]);
 }
 
 void CStateGameplay::OnResultNames(CMsg* msg)
@@ -269,15 +269,15 @@ void CStateGameplay::OnResultNames(CMsg* msg)
     std::memset(room->gameplayNameBytes, 0, sizeof room->gameplayNameBytes);
     int32_t n = 0;
     msg->Read(n);
-    if (Cut(msg, "CStateGameplay::OnResultNames", "result names 58002"))
+    if (otherscpp::Cut(msg, "CStateGameplay::OnResultNames", "result names 58002"))
         return;
-    for (int32_t i = 0; i < n && i < kResultNames; ++i) {
+    for (int32_t i = 0; i < n && i < otherscpp::kResultNames; ++i) {
         std::string name;
         uint8_t value = 0;
         msg->ReadString(name).Read(value);
-        if (Cut(msg, "CStateGameplay::OnResultNames", "result name " + std::to_string(i) + " of 58002"))
+        if (otherscpp::Cut(msg, "CStateGameplay::OnResultNames", "result name " + std::to_string(i) + " of 58002"))
             return;
-        std::memcpy(room->gameplayNames[i], name.data(), GbkPrefix(name, kResultNameBytes));
+        std::memcpy(room->gameplayNames[i], name.data(), otherscpp::GbkPrefix(name, otherscpp::kResultNameBytes));
         room->gameplayNameBytes[i] = value;
     }
 }

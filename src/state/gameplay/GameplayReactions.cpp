@@ -21,7 +21,7 @@
 #include "system/scene/SceneNode.h"
 #include "ui/QelUIMgr.h"
 
-namespace {
+namespace reactionscpp {
 
 constexpr uint16_t kMsgToken1 = 4090;
 constexpr uint16_t kMsgToken2 = 63215;
@@ -49,7 +49,7 @@ bool NotePanelLeft()
     return options && options->GetNotePadPos() == 0;
 }
 
-} // namespace
+} // namespace reactionscpp
 
 void CStateGameplay::OnPlayStart()
 {
@@ -89,14 +89,14 @@ bool CStateGameplay::TokensSilent() const
 void CStateGameplay::OnTokenNote1()
 {
     if (!TokensSilent())
-        SendEmpty(kMsgToken1);
+        reactionscpp::SendEmpty(reactionscpp::kMsgToken1);
 }
 
 void CStateGameplay::OnTokenNote2()
 {
     if (TokensSilent())
         return;
-    SendEmpty(kMsgToken2);
+    reactionscpp::SendEmpty(reactionscpp::kMsgToken2);
     if (m_room)
         m_room->eventFlags[0] = 1;
 }
@@ -105,7 +105,7 @@ void CStateGameplay::OnTokenNote3()
 {
     if (TokensSilent())
         return;
-    SendEmpty(kMsgToken3);
+    reactionscpp::SendEmpty(reactionscpp::kMsgToken3);
     if (m_room)
         m_room->eventFlags[1] = 1;
 }
@@ -120,7 +120,7 @@ void CStateGameplay::OnCountToken(const uint8_t* remaining)
 void CStateGameplay::OnAngelToken()
 {
     if (!TokensSilent())
-        SendEmpty(kMsgAngelToken);
+        reactionscpp::SendEmpty(reactionscpp::kMsgAngelToken);
 }
 
 void CStateGameplay::OnPartnerSection(const uint8_t* on)
@@ -130,15 +130,15 @@ void CStateGameplay::OnPartnerSection(const uint8_t* on)
     m_bPartnerSection = *on ? 1 : 0;
     if (*on) {
         Ctl2D::CCtlBase* win = GetCtlByName("winFriendStart");
-        if (win && NotePanelLeft())
+        if (win && reactionscpp::NotePanelLeft())
             win->m_x -= 200;
         if (win && !win->IsVisible())
             win->SetVisible(true);
-        StartEffect("AlphaTranFriendStart", true);
+        reactionscpp::StartEffect("AlphaTranFriendStart", true);
         return;
     }
     if (Ctl2D::CCtlBase* win = GetCtlByName("winFriendEnd")) {
-        if (NotePanelLeft()) {
+        if (reactionscpp::NotePanelLeft()) {
             win->m_x -= 265;
             win->m_y += 26;
         }
@@ -152,7 +152,7 @@ void CStateGameplay::OnPartnerSection(const uint8_t* on)
         std::snprintf(text, sizeof text, "%u", percent);
         label->SetText(text);
     }
-    StartEffect("AlphaTranFriendEnd", false);
+    reactionscpp::StartEffect("AlphaTranFriendEnd", false);
 }
 
 void CStateGameplay::OnMoveUpJudge(int32_t value, uint8_t code)
@@ -198,7 +198,7 @@ void CStateGameplay::OnMoveUpJudge(int32_t value, uint8_t code)
 
 void CStateGameplay::SendEventTokens(int32_t count)
 {
-    CMsg msg(kMsgEventTokens);
+    CMsg msg(reactionscpp::kMsgEventTokens);
     msg.Write<int32_t>(count);
     StateNetSend(msg, 0);
 }

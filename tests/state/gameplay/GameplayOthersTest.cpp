@@ -23,6 +23,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 
 namespace gameplayothers {
@@ -324,6 +325,39 @@ TEST_F(GameplayOthers, ChallengeTextGoesToTheNotice)
     Mission({0, 0, 0, 0});
     Mission({5, 0});
     EXPECT_EQ(m_fx.NoticeText(), "歌曲等级不低于8 然后P要699以上 且不GAME OVER");
+    st->Leave();
+}
+
+// The dispatcher hands each of these ids to its handler.
+TEST_F(GameplayOthers, DispatcherRoutesTheIds)
+{
+    std::unique_ptr<CSongRoom> song;
+    CStateGameplay* st = EnterReady(song);
+    auto deliver = [&](uint16_t id, const Bytes& body) {
+        CMsg m(id);
+        m.WriteData(body.data(), int(body.size()));
+        m.Clear();
+        st->OnNetMsg(&m);
+    };
+    deliver(4047, {0, 0, 0, 0, 2, 0, 3, 1});
+    EXPECT_EQ(st->ShowLevel(1), 1);
+    deliver(4072, {0, 0, 0, 0, 3, 1, 2});
+    EXPECT_TRUE(st->RollActive(2));
+    deliver(4071, {0, 6, 0, 0, 0});
+    EXPECT_EQ(m_fx.players->m_nLifeRestoreCount, 6);
+    deliver(4075, {0, 0, 0, 0, 9, 0});
+    EXPECT_EQ(m_fx.players->m_nRecordValue, 9);
+    int heard = 0;
+    st->m_vecDelegates.push_back([&](int, int) { ++heard; });
+    deliver(4045, {2, 1, 0});
+    EXPECT_EQ(heard, 1);
+    CMsg names(58002);
+    names.Write<int32_t>(1).WriteString("N").Write<uint8_t>(3);
+    names.Clear();
+    st->OnNetMsg(&names);
+    EXPECT_STREQ(m_fx.room->gameplayNames[0], "N");
+    deliver(3006, {0, 0, 0, 0});
+    EXPECT_EQ(st->GetNextState(), 16);
     st->Leave();
 }
 
