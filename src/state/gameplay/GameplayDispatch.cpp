@@ -28,8 +28,10 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgShuffleArrived: m_bShuffleListReceived = 1; break;
     case kMsgOtherReport:
     case kMsgOtherReportPlimo: OnOtherReport(msg); break;
+    case kMsgGameResult: OnGameResult(msg); break;
     default: break;
     }
+    ForwardToStatisticDlg(msg);
 }
 
 void CStateGameplay::OnOtherReport(CMsg* msg)
