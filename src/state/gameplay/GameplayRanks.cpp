@@ -11,6 +11,7 @@
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 
 namespace {

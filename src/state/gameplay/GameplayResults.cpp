@@ -177,7 +177,10 @@ void CStateGameplay::ReadGameResults(CMsg* msg)
         }
         if (m_bRingResults) {
             const uint8_t slot = row.m_bySeat < kSlots ? m_nSeatToSlot[row.m_bySeat] : kNone;
-            FillResultRow(row, slot != kNone ? int(m_nItemOrder[slot]) : nextFree++);
+            // A slot without a ring position (ranks not yet computed, or outside the teams)
+            // takes the next free row like a seat without a slot, rather than being lost.
+            const bool ringed = slot < kSlots && m_nItemOrder[slot] < kSlots;
+            FillResultRow(row, ringed ? int(m_nItemOrder[slot]) : nextFree++);
         } else if (m_nGameMode == 11) {
             kept.push_back(row);
         } else if (m_nGameMode == 0 || m_nGameMode == 5 || m_nGameMode == 6 || m_nGameMode == 8) {

@@ -343,3 +343,26 @@ TEST_F(GameplayResults, DegreeTestRaisesTheLevelOncePerMessage)
 }
 
 } // namespace resultstest
+
+namespace resultstest {
+
+TEST_F(GameplayResults, LeavingTheResultsGoesToTheChosenState)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    CStateGameplay* st = EnterReady();
+    OpenResults(st);
+    Deliver(st, 4018, Message({Plain(0, 1, 90), Plain(1, 2, 10)}));
+    // The frame only runs the dialog while it is open.
+    ASSERT_TRUE(Frames(st, [&] { return st->GetStatisticDlg()->GetRevealedRows() == 2; }, 200));
+    m_fx.Click("ok");
+    ASSERT_TRUE(st->GetStatisticDlg()->IsLeaving());
+    // The state waits for the fade (drawn by the frame's render pass) before it leaves.
+    Frames(st, [] { return false; }, 3);
+    ASSERT_NE(st->GetStatisticDlg(), nullptr);
+    m_fx.ui->StopFade();
+    ASSERT_TRUE(Frames(st, [&] { return st->GetStatisticDlg() == nullptr; }, 5));
+    EXPECT_EQ(st->GetNextState(), 6);
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
+}
+
+} // namespace resultstest
