@@ -15,6 +15,7 @@
 #include "note/ReplayRecorder.h"
 #include "platform/math/Matrix.h"
 #include "state/gameplay/GameplayLog.h"
+#include "state/gameplay/GameplayNetMsg.h"
 #include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
@@ -77,10 +78,8 @@ void CStateGameplay::OnGameResult(CMsg* msg)
 
 void CStateGameplay::ForwardToStatisticDlg(CMsg* msg)
 {
-    if (!msg || !m_pStatisticDlg || msg->GetID() == kMsgGameResult)
-        return;
-    msg->Clear();
-    m_pStatisticDlg->OnNetMsg(msg);
+    if (msg)
+        gameplay::PassToResultDialogs(*msg, nullptr, m_pStatisticDlg.get());
 }
 
 uint32_t CStateGameplay::BeginResults(CMsg* msg)

@@ -7,6 +7,7 @@
 #include "dialog/results/StatisticDlg.h"
 #include "note/ReplayRecorder.h"
 #include "state/gameplay/GameplayResultRows.h"
+#include "ui/QelUIMgr.h"
 
 namespace resultstest {
 
