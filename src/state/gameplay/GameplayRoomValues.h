@@ -19,6 +19,7 @@ struct SGameplayRoomValues {
     uint8_t firstResultFlag = 1;
     uint8_t petDanceIndex = 0;
     uint8_t eventValue = 0;       // the options' event value (hongbao pictures for 1..3)
+    uint8_t fullSize = 0;         // 1: shrunk players' dancers keep their full size
 };
 
 // The process-wide values (reset by nothing: the room state writes what it knows).

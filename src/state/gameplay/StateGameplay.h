@@ -30,6 +30,8 @@ class CCtlNotesShow;
 } // namespace Ctl2D
 class CDanceSeq;
 class CDancer;
+class CEffectInstance;
+class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
 class CNoteTrack;
@@ -207,6 +209,44 @@ public:
     uint32_t StartValue() const { return m_nStartValue; }
     int SongSeconds() const { return m_nSongSeconds; }
 
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    // Phase 3: the mode's intro from the start time; false once it ended in phase 4.
+    bool StepIntro();
+    // Key style 7: the two lane-frame effects around the panel of the note view.
+    void PlaceLaneFrames();
+    // Monster hunt, first thing every frame: hit flashes, the monster's blink, the catch result.
+    void StepHuntDisplays();
+    // Phase 5 before the segment clock: play clock, shrunk dancers, items, key-style displays,
+    // the other players' show times.
+    void StepPlayDisplays();
+    // Phase 5 after the segment clock: the monster's dance loop (and its start in phase 4).
+    void StepMonsterLoop();
+    void StartMonsterLoop();
+    // Special mode 3 at the song's end: the angel-pass tasks the song fulfilled.
+    void CheckAngelTasks();
+    void StopPlayEffects();
+    CEffectMeter* GetEnergyMeter() const { return m_pEnergyMeter; }
+    const CEffectInstance& LaneFrame(int i) const;
+    int DegreeLogoStep() const { return m_nDegreeLogoStep; }
+    uint8_t MeterDemoStep() const { return m_nMeterDemoStep; }
+    uint32_t MeterDemoTime() const { return m_dwMeterDemoTime; }
+    bool IntroCamerasSet() const { return m_bIntroCamerasSet != 0; }
+    int32_t MonsterSegment() const { return m_nMonsterSegment; }
+    uint8_t ShowTimeLevel() const { return m_nShowTimeLevel; }
+    uint8_t ShownLevel() const { return m_nShownLevel; }
+    // The lean gauge of a level value against the thresholds: angle in degrees and picture 0..15.
+    static int LeanGaugeAngle(int32_t v, const int32_t (&t)[3]);
+    static int LeanGaugePicture(int32_t v, const int32_t (&t)[3]);
+    // The life bar's end mark: left position and value for life `life` (bar left/width, mark width
+    // and range).
+    struct SEndMark {
+        int32_t left;
+        int32_t value;
+    };
+    static SEndMark LifeEndMark(int32_t life, int32_t barLeft, uint32_t barWidth, uint32_t markWidth, int32_t markRange);
+    // The item effect's length by the sexes of sender and receiver (missing sender: 6000 ms).
+    static uint32_t ItemDuration(int senderSex, int localSex);
+
 protected:
     ILocalTime* Clock() const;
     uint32_t Now() const;
@@ -233,6 +273,31 @@ protected:
     void Free3DNotesShowAt(int i);
     void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],
                      int (&sideOwner)[3]);
+
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    void SetupIntroCameras();
+    bool StepHuntIntro();
+    void PlayHuntIdleClips(bool all);
+    bool StepDegreeLogo(uint32_t elapsed);
+    bool StepItemBattleIntro(uint32_t elapsed);
+    bool StepMoveUpIntro(uint32_t elapsed);
+    bool StepShowTimeIntro(uint32_t elapsed);
+    void EndIntro();
+    void CreateEnergyMeter(int32_t left, int32_t top, int32_t right, int32_t bottom, bool vertical);
+    void FreeIntroDisplays();
+    void LoadDisplayPictures();
+    void ReleaseDisplayPictures();
+    void StepItems();
+    void SetItemPicture();
+    void StepKeyStyleDisplays();
+    void StepLifeBar();
+    void StepDrumRolls();
+    void StepShowTimeDisplays();
+    void StepShowTimeRunning();
+    void EndLocalShowTime();
+    void StepShowTimeMeters();
+    void StepOthersShowTime();
+    uint8_t FirstSeatOfSlot(int slot) const;
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -362,4 +427,57 @@ protected:
     uint32_t m_dwDrumSoundTime = 0;
     int32_t m_nDrumSoundLen = 0;
     std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
+
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    uint8_t m_bIntroCamerasSet = 0;
+    int32_t m_nDegreeLogoStep = 0; // -1 in special mode 1 (set at construction)
+    std::unique_ptr<CEffectInstance> m_effIntroLogo;
+    CEffectMeter* m_pEnergyMeter = nullptr; // owned; made once
+    uint32_t m_dwMeterDemoTime = 0;
+    uint8_t m_nMeterDemoStep = 0;
+    std::unique_ptr<CEffectInstance> m_effLaneFrame[2];
+    uint8_t m_bPlayClockPending = 1;
+    uint32_t m_dwPlayClockStart = 0;
+    uint32_t m_dwItemEffectTime = 0;
+    uint8_t m_bItemActive = 0;
+    std::unique_ptr<CEffectInstance> m_effPlay[5]; // four play effects and the fifth screen effect
+    int32_t m_nComboAtRoll = 0;
+    int32_t m_nComboCount = 0;
+    int32_t m_nMoveUpJudgeCount = 0;
+    uint32_t m_dwShowTimeStart = 0;
+    int32_t m_bEndingSoundDone = 0, m_bEndSoundDone = 0;
+    uint32_t m_dwLevelChangeTime = 0;
+    uint8_t m_nShownLevel = kNone;
+    int32_t m_bLevelRising = 0;
+    std::vector<STexRect> m_texEnergyLean;
+    std::vector<STexRect> m_texItem;
+    std::unique_ptr<CEffectInstance> m_effHuntAttack;
+    uint32_t m_dwMonsterBlinkTime = 0;
+    int32_t m_nMonsterSegment = 0;
+    uint32_t m_dwMonsterSegmentTime = 0;
+    // Fields the key, item, hunt and message handlers fill and these displays read.
+    uint8_t m_nShowTimeLevel = kNone;
+    int32_t m_bShowTimeSent = 0;
+    int32_t m_nShowTimeSurplus = 0;
+    uint8_t m_nShowSegStart[kSlots] = {};
+    uint8_t m_nShowSegEnd[kSlots] = {};
+    int32_t m_nShowLength[kSlots] = {};
+    int32_t m_nShowElapsed[kSlots] = {};
+    uint8_t m_nShowLevel[kSlots] = {kNone, kNone, kNone, kNone, kNone, kNone};
+    uint8_t m_bSlotDrumStarted[kSlots] = {};
+    uint8_t m_bSlotDrumPending[kSlots] = {};
+    uint8_t m_nItemOrder[kSlots] = {0, 1, 2, 3, 4, 5};
+    uint8_t m_nPendingItem = 0;
+    uint32_t m_dwPendingItemTime = 0;
+    uint8_t m_nPendingItemSeat = kNone;
+    uint32_t m_dwSelfItemTime = 0;
+    int32_t m_nItemHits = 0, m_nItemHits2 = 0;
+    int32_t m_nShownBonus = 0;
+    uint8_t m_bHunterCameraReady = 0;
+    uint8_t m_bHuntMonsterActive = 0, m_bHuntMonsterShown = 0;
+    uint8_t m_bHunterHitShown[kSlots] = {};
+    uint32_t m_dwHunterHitTime[kSlots] = {};
+    CDancer* m_pHuntDancer = nullptr;
+    CDanceSeq* m_pHuntDanceSeq = nullptr;
+    int32_t m_nHuntLife = 0;
 };
