@@ -5,7 +5,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/effects/EftCircumgyrate.h"
 #include "avatar/AvatarModel.h"
-#include "sound/SoundMgr.h"
+#include "state/StateServices.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"
 #include "system/options/GameOption.h"
@@ -61,8 +61,9 @@ void Hide(const char* name) { ShowCtlByName(name, false); }
 
 void PlaySoundEffect(int effect)
 {
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(effect, 0, false);
+    CStateServices& services = GetStateServices();
+    if (services.playEffect)
+        services.playEffect(effect, 0, 0);
 }
 
 uint8_t NoteView()

@@ -24,7 +24,7 @@ bool Shown(const char* name);
 void Show(const char* name);
 void Hide(const char* name);
 
-// A sound effect of the sound module, played once.
+// A sound effect of the sound module, played once (through the state services' entry).
 void PlaySoundEffect(int effect);
 // The note panel's view option (0 up, 1 tilted, 2 down).
 uint8_t NoteView();
