@@ -68,6 +68,8 @@ public:
     using CStateGameplay::m_texEnergyLean;
     using CStateGameplay::m_texItem;
     using CStateGameplay::m_nCatchBallCount;
+    using CStateGameplay::m_nShowTimeLevel;
+    using CStateGameplay::m_bHuntKeyLock;
 };
 
 struct SSound {
