@@ -207,6 +207,7 @@ void CStateGameplay::UpdateGame()
         if (m_bShowTime)
             ShowCtlByName("space", false);
         ShowCtlByName("PetShow", false);
+        StopPlayEffects();
     }
     if (!(m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING)) {
         SortOverlayOrder();
@@ -354,8 +355,10 @@ void CStateGameplay::UpdateNoteTrack()
     CNewNote* note = m_pNoteTrack->GetNote();
     m_nComboCount = note ? note->GetCombo() : 0;
     if (note && note->GetState() == CNewNote::PLAY_OVER && m_nPlayPhase < PLAY_END) {
-        if (m_nKeyStyle == 4)
+        if (m_nKeyStyle == 4) {
             ShowCtlByName("DrumSpace", false);
+            StopPlayEffects();
+        }
         OnSongEnd();
         if (m_nSpecialMode == 2)
             ShowCtlByName("WinMonsterHp", false);
