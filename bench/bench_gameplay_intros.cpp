@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
@@ -12,7 +13,9 @@
 #include "state/StateServices.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/LoginFixture.h"
+#include "system/motion/MotionLib.h"
 #include "system/options/GameOption.h"
+#include "ui/QelUIMgr.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ public:
     void Play(uint32_t systemNow)
     {
         SetPlayPhase(PLAY_PLAYING);
+        m_nMySlot = GetSlotOfSeat(0); // what the song's preparation sets
+        m_pMyDancer = GetDancer(m_nMySlot);
         m_bShowTime = 1;
         m_nKeyStyle = 0;
         for (int i = 0; i < 3; ++i)
@@ -44,6 +49,7 @@ public:
 void BM_GameplayShowTimeDisplayStepSixPlayers(benchmark::State& s)
 {
     testsupport::CLoginFixture fx(nullptr);
+    CMotionLib motions;
     plat::clock::FakeTimeSource system(50000);
     GetStateServices().realTime = &system;
     std::unique_ptr<CPlayerInfo> players[6];
@@ -58,6 +64,14 @@ void BM_GameplayShowTimeDisplayStepSixPlayers(benchmark::State& s)
     state->Load2DInterface();
     state->CreateDancers();
     state->Play(system.NowMs());
+    if (!state->GetMyDancer() || state->GetPlayerCount() != 6 || !CQelUIMgr::Get()->FindEffect("TransShowTime2")) {
+        s.SkipWithError(("the six-player ShowTime stage was not built: dancer " +
+                         std::to_string(state->GetMyDancer() != nullptr) + ", players " +
+                         std::to_string(state->GetPlayerCount()) + ", layout " +
+                         std::to_string(CQelUIMgr::Get()->FindEffect("TransShowTime2") != nullptr))
+                            .c_str());
+        return;
+    }
     for (auto _ : s) {
         fx.clock->now += 16;
         system.Advance(16);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "2DControl/CtlLabel.h"
-#include "2DControl/effects/EftAnimation.h"
 #include "platform/gfx/Types.h"
 #include "platform/math/Matrix.h"
 #include "system/input/InputEvent.h"
@@ -40,11 +39,10 @@ bool CCtlProgressBar::Create(const char* forePic, const char* backPic, const SRe
 }
 
 void CCtlProgressBar::SetBarAnimation(const char* name) {
-    CEftAnimation* animation = m_foreground ? m_foreground->GetAnimation() : nullptr;
-    if (!animation || !name)
+    if (!m_foreground || !name)
         return;
-    animation->SetAniName(name);
-    m_barFrames = animation->GetFrames();
+    m_foreground->SetAnimationName(name);
+    m_foreground->GetFrames(m_barFrames);
     m_hasRect.clear();
     m_left.clear();
     m_right.clear();

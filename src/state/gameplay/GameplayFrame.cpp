@@ -177,8 +177,9 @@ void CStateGameplay::UpdateGame()
         DrawLoadingPicture(0, 1, 4);
         return;
     case PLAY_INTRO:
-        StepIntro();
-        return;
+        if (StepIntro())
+            return;
+        break;
     case PLAY_HUD:
         if (m_bPlayStarted)
             EnterPlaying();

@@ -4,6 +4,7 @@
 // and the angel pass.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "GameplayIntroProbe.h"
@@ -15,6 +16,10 @@
 #include "data/PlayerInfo.h"
 #include "platform/clock/TimeSource.h"
 #include "support/SceneFiles.h"
+#include "support/UIPicWriter.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
 #include "system/motion/DanceSeq.h"
 #include "system/options/GameOption.h"
 
@@ -481,6 +486,37 @@ TEST_F(PlayDisplays, AngelPassOffersTheFirstThreeOpenTasks)
     st->CheckAngelTasks();
     EXPECT_TRUE(tasks[0].done);
     EXPECT_FALSE(tasks[1].done);
+}
+
+TEST_F(PlayDisplays, TheLifeBarTakesTheFramesOfANamedAnimation)
+{
+    Enter();
+    // Two frames: a 40 x 10 part of its texture, and one without a rectangle.
+    const std::string folder = room->m_fx.cwd.Path() + "/Datas/UI/anglebar";
+    // Controls look pictures up under the folder of their layout.
+    const std::string name = Ctl2D::GetCurPicFolder() + "degreehp.an";
+    ASSERT_TRUE(testsupport::WriteUIPicFolder(folder, {"anglebar\\hp.png"},
+                                              {{name, {{0, 20, 0, 60, 10, 1}, {0, 0, 0, 0, 0, 0}}}}));
+    std::unique_ptr<CUIPicMgr> own;
+    if (!CUIPicMgr::Get())
+        own = std::make_unique<CUIPicMgr>();
+    SetCurrentPackage(CUIPicMgr::kPackage);
+    ASSERT_TRUE(CUIPicMgr::Get()->LoadPics("anglebar\\", 0));
+    ResetCurrentPackage();
+    Ctl2D::CCtlProgressBar* bar = Bar("myhp_progress");
+    bar->SetBarAnimation("degreehp.an");
+    ASSERT_EQ(bar->GetBarFrames().size(), 2u);
+    EXPECT_EQ(bar->m_localRect.right - bar->m_localRect.left, 40) << "as wide as the first frame";
+    bar->SetRange(0, 1000);
+    bar->SetFillMode(Ctl2D::CCtlProgressBar::kFromLeft);
+    bar->SetPos(500);
+    bar->UpdateInput();
+    std::vector<STexRect> frames;
+    bar->GetForeground()->GetFrames(frames);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].left, 20);
+    EXPECT_EQ(frames[0].right, 40) << "half of 40 pixels filled from the frame's own left edge";
+    CUIPicMgr::Get()->UnloadPics("anglebar\\");
 }
 
 } // namespace gameplaymodedisplaytest
