@@ -38,6 +38,8 @@ class CCtlNotesShow;
 } // namespace Ctl2D
 class CDanceSeq;
 class CDancer;
+class CEffectInstance;
+class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
 class CNoteTrack;
@@ -235,6 +237,7 @@ public:
     static constexpr uint16_t kMsgCatchBall = 12304;
     static constexpr uint16_t kMsgHunterHit = 12306;
     static constexpr int kItemPictures = 16;
+    static constexpr uint32_t kSelfItemMs = 20000; // how long a self item lasts
     static constexpr int kItemPanelEffects = 4;
     // The command keys of ShortCutWin (scan code, modifier bits: 8 Ctrl, 0x10 Alt).
     void OnCommandKey(uint32_t key, uint32_t modifiers);
@@ -389,6 +392,42 @@ public:
     int32_t AwardPairOf(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardPairOf[slot] : -1; }
     void SetPairs(const std::vector<int32_t>& pairs) { m_vecPairs = pairs; }
     void SetGameOverFrames(int n) { m_nGameOverFrames = n; }
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    // Phase 3: the mode's intro from the start time; false once it ended in phase 4.
+    bool StepIntro();
+    // Key style 7: the two lane-frame effects around the panel of the note view.
+    void PlaceLaneFrames();
+    // Monster hunt, first thing every frame: hit flashes, the monster's blink, the catch result.
+    void StepHuntDisplays();
+    // Phase 5 before the segment clock: play clock, shrunk dancers, items, key-style displays,
+    // the other players' show times.
+    void StepPlayDisplays();
+    // Phase 5 after the segment clock: the monster's dance loop (and its start in phase 4).
+    void StepMonsterLoop();
+    void StartMonsterLoop();
+    // Special mode 3 at the song's end: the angel-pass tasks the song fulfilled.
+    void CheckAngelTasks();
+    void StopPlayEffects();
+    CEffectMeter* GetEnergyMeter() const { return m_pEnergyMeter; }
+    const CEffectInstance& LaneFrame(int i) const;
+    int DegreeLogoStep() const { return m_nDegreeLogoStep; }
+    uint8_t MeterDemoStep() const { return m_nMeterDemoStep; }
+    uint32_t MeterDemoTime() const { return m_dwMeterDemoTime; }
+    bool IntroCamerasSet() const { return m_bIntroCamerasSet != 0; }
+    int32_t MonsterSegment() const { return m_nMonsterSegment; }
+    uint8_t ShownLevel() const { return m_nShownLevel; }
+    // The lean gauge of a level value against the thresholds: angle in degrees and picture 0..15.
+    static int LeanGaugeAngle(int32_t v, const int32_t (&t)[3]);
+    static int LeanGaugePicture(int32_t v, const int32_t (&t)[3]);
+    // The life bar's end mark: left position and value for life `life` (bar left/width, mark width
+    // and range).
+    struct SEndMark {
+        int32_t left;
+        int32_t value;
+    };
+    static SEndMark LifeEndMark(int32_t life, int32_t barLeft, uint32_t barWidth, uint32_t markWidth, int32_t markRange);
+    // The item effect's length by the sexes of sender and receiver (missing sender: 6000 ms).
+    static uint32_t ItemDuration(int senderSex, int localSex);
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -539,6 +578,30 @@ protected:
     bool GatherShowLength(uint8_t slot, uint8_t first, int32_t limit);
     uint8_t OtherSlot(uint8_t seat, const char* where);
     bool TokensSilent() const;
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    void SetupIntroCameras();
+    bool StepHuntIntro();
+    void PlayHuntIdleClips(bool all);
+    bool StepDegreeLogo(uint32_t elapsed);
+    bool StepItemBattleIntro(uint32_t elapsed);
+    bool StepMoveUpIntro(uint32_t elapsed);
+    bool StepShowTimeIntro(uint32_t elapsed);
+    void EndIntro();
+    void CreateEnergyMeter(int32_t left, int32_t top, int32_t right, int32_t bottom, bool vertical);
+    void FreeIntroDisplays();
+    void LoadDisplayPictures();
+    void ReleaseDisplayPictures();
+    void StepItems();
+    void SetItemPicture();
+    void StepKeyStyleDisplays();
+    void StepLifeBar();
+    void StepDrumRolls();
+    void StepShowTimeDisplays();
+    void StepShowTimeRunning();
+    void EndLocalShowTime();
+    void StepShowTimeMeters();
+    void StepOthersShowTime();
+    uint8_t FirstSeatOfSlot(int slot) const;
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     void ReleaseReplay();
     int ReplayGameMode() const;
@@ -703,13 +766,40 @@ protected:
     uint8_t m_nShowTimeLevel = kNone;
     int32_t m_bShowTimeSent = 0;
     int32_t m_nShowTimeSurplus = 0;
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    uint8_t m_bIntroCamerasSet = 0;
+    int32_t m_nDegreeLogoStep = 0; // -1 in special mode 1 (set at construction)
+    std::unique_ptr<CEffectInstance> m_effIntroLogo;
+    CEffectMeter* m_pEnergyMeter = nullptr; // owned; made once
+    uint32_t m_dwMeterDemoTime = 0;
+    uint8_t m_nMeterDemoStep = 0;
+    std::unique_ptr<CEffectInstance> m_effLaneFrame[2];
+    uint8_t m_bPlayClockPending = 1;
+    uint32_t m_dwPlayClockStart = 0;
+    uint32_t m_dwItemEffectTime = 0;
+    uint8_t m_bItemActive = 0;
+    std::unique_ptr<CEffectInstance> m_effPlay[5]; // four play effects and the fifth screen effect
+    int32_t m_nComboAtRoll = 0;
+    int32_t m_nMoveUpJudgeCount = 0;
+    uint32_t m_dwShowTimeStart = 0;
+    int32_t m_bEndingSoundDone = 0, m_bEndSoundDone = 0;
+    uint32_t m_dwLevelChangeTime = 0;
+    uint8_t m_nShownLevel = kNone;
+    int32_t m_bLevelRising = 0;
+    std::vector<STexRect> m_texEnergyLean;
+    std::vector<STexRect> m_texItem;
+    std::unique_ptr<CEffectInstance> m_effHuntAttack;
+    uint32_t m_dwMonsterBlinkTime = 0;
+    int32_t m_nMonsterSegment = 0;
+    uint32_t m_dwMonsterSegmentTime = 0;
+    // The other dancers' drum rolls as the segment step starts them and these displays end them.
+    uint8_t m_bSlotDrumStarted[kSlots] = {};
+    uint8_t m_bSlotDrumPending[kSlots] = {};
     uint8_t m_nItemOrder[kSlots] = {0, 1, 2, 3, 4, 5};
     uint8_t m_nPendingItem = 0;
     uint32_t m_dwPendingItemTime = 0;
     uint8_t m_nPendingItemSeat = kNone;
     uint32_t m_dwSelfItemTime = 0;
-    STexRect m_texItem[kItemPictures] = {};
-    uint8_t m_bItemPicturesLoaded = 0;
     CEffectInstance m_effItemPanel[kItemPanelEffects];
     CEffectInstance m_effShowTime[3];
     std::unique_ptr<CDancer> m_pHuntDancer;
@@ -803,6 +893,8 @@ protected:
         Ctl2D::CCtlLabel* playerCount = nullptr;
         Ctl2D::CCtlLabel* myRank = nullptr;
     } m_rankBoard;
+    CDanceSeq* m_pHuntDanceSeq = nullptr;
+    int32_t m_nHuntLife = 0;
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
