@@ -1,18 +1,12 @@
-// The song state's message routing and per-frame step as far as the loading, start, report and
-// leave messages need them: the state's full dispatcher (every play message, the routes by game
-// mode, the dialogs) and its full frame step (labels, award scenes) replace this file.
+// The song state's message routing as far as the loading, start, report, gift and leave messages
+// need it: the state's full dispatcher (every play message, the routes by game mode, the
+// dialogs) replaces this file.
 #include "avatar/Dancer.h"
 #include "net/Msg.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/motion/DanceSeq.h"
-
-void CStateGameplay::StepFrame()
-{
-    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
-        UpdateGame();
-}
 
 void CStateGameplay::OnNetMsg(CMsg* msg)
 {
@@ -28,6 +22,9 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgShuffleArrived: m_bShuffleListReceived = 1; break;
     case kMsgOtherReport:
     case kMsgOtherReportPlimo: OnOtherReport(msg); break;
+    case kMsgRedBagList: OnRedBagList(msg); break;
+    case kMsgLoveGiftList: OnRedBagList2(msg); break;
+    case kMsgBackToHall: OnBackToHallAck(msg); break;
     default: break;
     }
 }

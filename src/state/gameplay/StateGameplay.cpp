@@ -291,6 +291,8 @@ void CStateGameplay::ReleaseAll()
 {
     delete m_pStartCamera;
     m_pStartCamera = nullptr;
+    delete m_pAwardCamera;
+    m_pAwardCamera = nullptr;
     for (int i = 0; i < kSlots; ++i) {
         delete m_pDancer[i];
         m_pDancer[i] = nullptr;
