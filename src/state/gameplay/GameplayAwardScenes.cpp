@@ -61,14 +61,14 @@ void PlaySceneSound(int effect)
 void ShowSceneCtl(Ctl2D::CCtlBase* control, bool show = true)
 {
     if (control)
-        control->SetShow(show);
+        control->SetVisible(show);
 }
 
 void ShowSceneRestarted(Ctl2D::CCtlStatic* picture)
 {
     if (!picture)
         return;
-    picture->SetShow(true);
+    picture->SetVisible(true);
     picture->RestartAnimation();
 }
 
@@ -76,7 +76,7 @@ void ShowSceneCount(Ctl2D::CCtlNumLabel* counter, size_t count)
 {
     if (!counter)
         return;
-    counter->SetShow(true);
+    counter->SetVisible(true);
     counter->SetNumber(uint32_t(std::min<size_t>(count, 99)));
 }
 
@@ -298,7 +298,7 @@ void CStateGameplay::ShowLocalRow(bool love)
         ShowSceneCtl(o.rowCounter[row][1], false);
         if (o.rowText[row]) {
             o.rowText[row]->SetText(gift.first);
-            o.rowText[row]->SetShow(true);
+            o.rowText[row]->SetVisible(true);
         }
         if (SceneGiftTheme() == kGiftThemeLove)
             ShowSceneCount(o.totalCounter[1][kind], received.size());

@@ -65,7 +65,7 @@ const std::vector<gameplay::SGiftRecord>& EmptyGiftList()
 void ShowStageCtl(Ctl2D::CCtlBase* control, bool show)
 {
     if (control)
-        control->SetShow(show);
+        control->SetVisible(show);
 }
 
 } // namespace
