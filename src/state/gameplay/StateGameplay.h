@@ -444,7 +444,6 @@ protected:
     // Award stage and award scenes (GameplayAwardStage.cpp, GameplayAwardScenes.cpp, GameplayStep.cpp).
     std::vector<gameplay::SGiftRecord> m_vecRedBags;
     size_t m_nGiftRecordsTaken = 0;
-    uint32_t m_nGiftListAdded = 0;
     std::map<int, std::vector<gameplay::SGiftRecord>> m_mapRedBagsByFirst;  // sent, by seat
     std::map<int, std::vector<gameplay::SGiftRecord>> m_mapRedBagsBySecond; // received, by seat
     int32_t m_nMaxRedBags = 0;
