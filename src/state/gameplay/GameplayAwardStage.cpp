@@ -9,6 +9,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/edit/GbkChars.h"
+#include "2DControl/effects/EftBase.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
