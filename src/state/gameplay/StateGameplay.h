@@ -293,6 +293,51 @@ public:
     bool FriendChatPending() const { return m_bFriendChatPending != 0; }
     bool ChatFocus() const { return m_bChatFocus != 0; }
     void SetChatFocus(bool on) { m_bChatFocus = on ? 1 : 0; }
+    // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
+    static constexpr int kCouplePairs = 3;
+    static constexpr int kHeartSteps = 41;     // the tip, then twenty steps a side
+    static constexpr int kHeartsPerSide = 20;
+    static constexpr int kHeartStepFrames = 4; // frames of an animated heart step
+    static constexpr uint32_t kReplayMoveMs = 1000;
+    static constexpr uint32_t kHeartStepMs = 200;
+    // A glide of a dancer (or of a couple's heart billboard) towards a recorded place.
+    struct SReplayMove {
+        int32_t active = 0;
+        int32_t seat = -1;
+        float target[3] = {};
+        uint32_t start = 0;
+    };
+    // A couple's hearts as the replay shows them: the counts of both sides (event 12), the two
+    // marks, which of the 41 steps are shown and each step's animation frame, and the place of
+    // the couple's billboard. `exists` drops when both seats of the couple have left.
+    struct SReplayHearts {
+        uint8_t exists = 0;
+        uint8_t count[2] = {};
+        uint8_t starMark = 0;
+        uint8_t secondMark = 0;
+        uint8_t shown[kHeartSteps] = {};
+        uint8_t frame[kHeartSteps] = {};
+        float pos[3] = {};
+    };
+    void SetupReplay();
+    void PlayReplay();
+    void UpdateIdleDancers();
+    // The replay events the song records from its own steps: a break dance (22) and a move-up
+    // segment start (24); times and lengths in ms.
+    void RecordBreakEvent(int seat, int level, int index, int32_t lengthMs);
+    void RecordMoveUpEvent(int seat, uint32_t segment, float seekSeconds, float budgetSeconds);
+    int ReplayStep() const { return m_nReplayStep; }
+    int ReplaySegState() const { return m_nReplaySegState; }
+    int ReplaySegIndex() const { return m_nReplaySegIndex; }
+    int ReplayRound() const { return m_nRound; }
+    int ReplayRoundList() const { return m_nRoundList; }
+    int DuelSeat(bool right) const { return right ? m_nDuelSeatRight : m_nDuelSeatLeft; }
+    CDancer* Duelist(bool right) const { return right ? m_pDuelistRight : m_pDuelistLeft; }
+    const SReplayMove& SeatMove(int seat) const { return m_seatMove[seat >= 0 && seat < kSlots ? seat : 0]; }
+    const SReplayHearts& ReplayHearts(int pair) const { return m_replayHearts[pair >= 0 && pair < kCouplePairs ? pair : 0]; }
+    const std::vector<int>& LeftSeats() const { return m_vecLeftSeats; }
+    bool RoundSongPending() const { return m_bRoundSongPending != 0; }
+    int ReplayPairSeat(int pair, int side) const;
 
 protected:
     ILocalTime* Clock() const;
@@ -348,6 +393,34 @@ protected:
     bool PhaseAfter(uint32_t ms) const;
     int MaxReceived() const;
     const CPlayerInfo* SlotPlayer(int slot) const;
+    // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
+    void ReleaseReplay();
+    int ReplayGameMode() const;
+    bool ReplayIsPk() const;
+    bool ReplaySixPlayers() const;
+    int ReplayPlayerCount() const;
+    int ReplaySeatAt(int order) const;
+    int32_t ReplayRoundSongId(int round) const;
+    int ReplayRoundCount() const;
+    CDanceSeq* ReplayRoundSeq(int round) const;
+    bool ReplayDances(int seat) const;
+    const SSongRecord* ReplayFindSong(int32_t id) const;
+    void LoadReplayRoundSeqs();
+    void ShowReplaySeat(int seat, CDancer* d);
+    void StartReplaySegments(bool first);
+    void RefreshReplayHearts();
+    void StepReplayMoves();
+    void ApplyReplayEvent(const struct SReplayEvent& e);
+    void ReplayPlayerLeft(int seat);
+    void ReplayMove(int seat, const float (&to)[3]);
+    void ReplayNextRound();
+    void ReplayRoundChange();
+    void ReplayCoupleHearts(uint8_t seat);
+    void ReplayPose(int seat, CDancer* d, uint8_t kind, uint8_t side);
+    void ReplayPhoto(uint8_t seat);
+    void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
+    void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
+    void SetDuelists(int round);
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -526,4 +599,30 @@ protected:
     uint8_t m_nChatMode = 0;
     uint8_t m_bFriendChatPending = 0;
     CChatFilter m_chatFilter;
+    // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
+    uint8_t m_bReplaySetUp = 0;
+    int32_t m_nReplayStep = 0;
+    int32_t m_nReplaySegState = 0;
+    int32_t m_nReplaySegIndex = 0;
+    float m_fReplaySegMs = 0.0f;
+    uint32_t m_dwReplaySegTime = 0;
+    uint32_t m_dwReplayStart = 0;
+    SReplayMove m_seatMove[kSlots];
+    SReplayMove m_heartMove[kCouplePairs];
+    int m_nHeartMovePending = -1; // a heart billboard still on its way (a second one swaps places)
+    SReplayHearts m_replayHearts[kCouplePairs];
+    uint8_t m_replayPairs[kCouplePairs][2] = {{255, 255}, {255, 255}, {255, 255}};
+    uint32_t m_dwHeartStepTime = 0;
+    int32_t m_nRound = 0;
+    int32_t m_nRoundList = 0;
+    std::vector<std::unique_ptr<CDanceSeq>> m_vecRoundSeqs;
+    CDancer* m_pDuelistLeft = nullptr;
+    CDancer* m_pDuelistRight = nullptr;
+    int m_nDuelSeatLeft = -1;
+    int m_nDuelSeatRight = -1;
+    std::vector<int> m_vecLeftSeats;
+    uint8_t m_bRoundSongPending = 0;
+    uint8_t m_songRecord[756] = {};
+    uint8_t m_bPosed[kSlots] = {};
+    class CEffectInstance* m_pPoseEffect = nullptr;
 };
