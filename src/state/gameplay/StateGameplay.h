@@ -23,6 +23,7 @@
 #include "state/gameplay/GiftOverlays.h"
 #include "state/gameplay/GiftRecord.h"
 #include "state/gameplay/ReplayRoomBlock.h"
+#include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
 class CCamera;
@@ -255,6 +256,76 @@ public:
     int AwardMotion(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardMotion[slot] : -1; }
     gameplay::SGiftOverlay& GiftOverlay(int slot) { return m_giftOverlay[slot >= 0 && slot < kSlots ? slot : 0]; }
     bool BackToHallArrived() const { return m_bHallAnswer != 0; }
+    // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
+    // GameplayHunt.cpp).
+    static constexpr uint16_t kMsgBackToHall = 3005;
+    static constexpr uint16_t kMsgRoomChat = 3011;
+    static constexpr uint16_t kMsgQuickCommand = 4031;
+    static constexpr uint16_t kMsgShowTimeRequest = 4046;
+    static constexpr uint16_t kMsgUseItem = 4048;
+    static constexpr uint16_t kMsgItemThrown = 4049;
+    static constexpr uint16_t kMsgItemEnded = 4051;
+    static constexpr uint16_t kMsgItemApplied = 4053;
+    static constexpr uint16_t kMsgItemAnswered = 4054;
+    static constexpr uint16_t kMsgItemCharges = 4055;
+    static constexpr uint16_t kMsgLifeRestore = 4070;
+    static constexpr uint16_t kMsgHuntNotice = 12301;
+    static constexpr uint16_t kMsgHuntMonsterLife = 12302;
+    static constexpr uint16_t kMsgHuntCounterAttack = 12303;
+    static constexpr uint16_t kMsgCatchBall = 12304;
+    static constexpr uint16_t kMsgHunterHit = 12306;
+    static constexpr int kItemPictures = 16;
+    static constexpr int kItemPanelEffects = 4;
+    // The command keys of ShortCutWin (scan code, modifier bits: 8 Ctrl, 0x10 Alt).
+    void OnCommandKey(uint32_t key, uint32_t modifiers);
+    void OnCommandKeyUp(uint32_t key);
+    // Up or Down while ChatEdit has the keyboard focus: one browse step through the sent lines.
+    void ShowChatHistoryStep(bool up);
+    void SendQuickCommand(uint8_t index);
+    bool CanCheer(uint8_t seat) const;
+    void StepScrollSpeed(bool up);
+    bool UseBattleItem(uint8_t slot);
+    void ThrowCatchBall();
+    // The item battle's relayed messages.
+    void OnItemThrown(CMsg* msg);
+    void OnItemApplied(CMsg* msg);
+    void OnItemEnded(CMsg* msg);
+    void OnItemCharges(CMsg* msg);
+    // The monster hunt's messages, its intro and the dancers' lock step of the game over.
+    void OnHuntNotice(CMsg* msg);
+    void OnHuntMonsterLife(CMsg* msg);
+    void OnHuntCounterAttack(CMsg* msg);
+    void OnHunterHit(CMsg* msg);
+    void OnHuntCameraDone();
+    void AdvanceDancerStates();
+    // Lets the camera manager call OnHuntCameraDone after each finished camera track (once).
+    void RegisterHuntCameraListener();
+    // The monster's dancer of a hunt room becomes the state's (the dancers' build hands it over).
+    void AdoptHuntDancer(CDancer* dancer, int32_t species, uint8_t stage);
+    CDancer* GetHuntDancer() const { return m_pHuntDancer.get(); }
+    bool KeysEnabled() const { return m_bKeysEnabled != 0; }
+    void SetKeysEnabled(bool on) { m_bKeysEnabled = on ? 1 : 0; }
+    int GetCameraIndex() const { return m_nCameraIndex; }
+    uint8_t ShowTimeLevel() const { return m_nShowTimeLevel; }
+    void SetShowTimeLevel(uint8_t level) { m_nShowTimeLevel = level; }
+    bool ShowTimeSent() const { return m_bShowTimeSent != 0; }
+    int32_t ShowTimeLength() const { return m_nShowTimeLength; }
+    int32_t ShowTimeSurplus() const { return m_nShowTimeSurplus; }
+    std::vector<uint8_t>& ShowTimeInput() { return m_vecShowTimeInput; }
+    uint8_t PendingItem() const { return m_nPendingItem; }
+    uint8_t PendingItemSeat() const { return m_nPendingItemSeat; }
+    uint8_t ItemOrder(int slot) const { return slot >= 0 && slot < kSlots ? m_nItemOrder[slot] : kNone; }
+    void SetItemOrder(int slot, uint8_t position) { if (slot >= 0 && slot < kSlots) m_nItemOrder[slot] = position; }
+    uint8_t HuntMonsterState() const { return m_nHuntMonsterState; }
+    bool HunterCameraReady() const { return m_bHunterCameraReady != 0; }
+    int32_t HuntIntroStep() const { return m_nHuntIntroStep; }
+    uint8_t HunterHit(int seat) const { return seat >= 0 && seat < kSlots ? m_nHunterHit[seat] : 0; }
+    bool HunterHitShown(int seat) const { return seat >= 0 && seat < kSlots && m_bHunterHitShown[seat]; }
+    bool HuntMonsterActive() const { return m_bHuntMonsterActive != 0; }
+    bool HuntMonsterShown() const { return m_bHuntMonsterShown != 0; }
+    CEffectInstance& ItemPanelEffect(int i) { return m_effItemPanel[i & 3]; }
+    CEffectInstance& HuntDamageEffect() { return m_effHuntDamage; }
+
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -393,6 +464,32 @@ protected:
     bool PhaseAfter(uint32_t ms) const;
     int MaxReceived() const;
     const CPlayerInfo* SlotPlayer(int slot) const;
+    // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
+    // GameplayHunt.cpp).
+    void OnEnterKey();
+    void OnSpaceKey();
+    void BackToHall();
+    void RestoreLife();
+    void RequestShowTime(bool checkThreshold);
+    void PlayShowTimeEffects();
+    void StepCamera();
+    void ShiftLaneKey(uint32_t key);
+    uint8_t TakeStoredItem();
+    bool UseSelfItem();
+    bool ThrowItemAt(uint8_t slot);
+    uint8_t SeatAtRingPosition(int position) const;
+    CDancer* DancerOfSeat(uint8_t seat) const;
+    void ShowTargetPanel(uint8_t seat, uint8_t item);
+    void ShowItemPicture(uint8_t slot);
+    void PlaySelfItemEffects(uint8_t item);
+    void ApplyRelayedItem(uint8_t from, uint8_t to, uint8_t item, uint8_t flag);
+    bool ReadItemMessage(CMsg* msg, const char* where, uint8_t& from, uint8_t& to, uint8_t& item, uint8_t& flag);
+    bool ItemMessagesApply() const;
+    void LoadItemPictures();
+    void ShowHuntMonster();
+    void StepHunterIn(int slot, bool first);
+    void StepHunterOut(int slot);
+
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     void ReleaseReplay();
     int ReplayGameMode() const;
@@ -496,7 +593,7 @@ protected:
     uint8_t m_nHeartCount = 0;
     uint8_t m_bTitlePending = 0;
     uint8_t m_bTitlePending2 = 0;
-    int m_nCameraIndex = 0;
+    int m_nCameraIndex = -1;
     std::vector<std::string> m_chatNames;
     int32_t m_nCatchBallCount = 0;
     uint8_t m_bHuntCaught = 0, m_bHuntResultKnown = 0, m_bHuntAttackBusy = 0, m_bHuntKeyLock = 0;
@@ -576,6 +673,33 @@ protected:
     int32_t m_nAwardMotion[kSlots] = {-1, -1, -1, -1, -1, -1};
     uint8_t m_bHallAnswer = 0; // 3006 with result 0 has arrived
     gameplay::SGiftOverlay m_giftOverlay[kSlots];
+    // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
+    // GameplayHunt.cpp).
+    uint8_t m_bKeysEnabled = 1;
+    uint8_t m_nShowTimeLevel = kNone;
+    int32_t m_bShowTimeSent = 0;
+    int32_t m_nShowTimeSurplus = 0;
+    uint8_t m_nItemOrder[kSlots] = {0, 1, 2, 3, 4, 5};
+    uint8_t m_nPendingItem = 0;
+    uint32_t m_dwPendingItemTime = 0;
+    uint8_t m_nPendingItemSeat = kNone;
+    uint32_t m_dwSelfItemTime = 0;
+    STexRect m_texItem[kItemPictures] = {};
+    uint8_t m_bItemPicturesLoaded = 0;
+    CEffectInstance m_effItemPanel[kItemPanelEffects];
+    CEffectInstance m_effShowTime[3];
+    std::unique_ptr<CDancer> m_pHuntDancer;
+    int32_t m_nHuntSpecies = 0;
+    uint8_t m_nHuntStage = 0;
+    int32_t m_nHuntIntroStep = 0;
+    uint8_t m_bHunterCameraReady = 0;
+    uint8_t m_bHuntMonsterActive = 0;
+    uint8_t m_bHuntMonsterShown = 0;
+    uint8_t m_bHunterHitShown[kSlots] = {};
+    uint32_t m_dwHunterHitTime[kSlots] = {};
+    CEffectInstance m_effHuntDamage;
+    std::shared_ptr<uint8_t> m_huntListenerAlive;
+
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
