@@ -211,7 +211,7 @@ public:
 
     // Per-frame step, award stage and award scenes (GameplayStep.cpp, GameplayAwardStage.cpp,
     // GameplayAwardScenes.cpp).
-    static constexpr uint16_t kMsgBackToHall = 3006;
+    static constexpr uint16_t kMsgBackToHallAck = 3006;
     static constexpr uint16_t kMsgRedBagList = 2116;
     static constexpr uint16_t kMsgLoveGiftList = 57018;
     // Once a frame: name labels, the award scenes, then the game mode's play update.
