@@ -266,15 +266,8 @@ void CStateGameplay::FirstFrameAfterLoading()
     if (m_nPlayPhase == PLAY_LEAVING)
         return;
     if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr) {
-        note->judgementListeners.push_back([this](int* cls) {
-            if (!cls)
-                return;
-            int c = *cls;
-            int k = c >= 4 ? 0 : c == 3 ? 1 : c == 2 ? 2 : 3;
-            ++m_nReportCount[k];
-            if (m_pMyDancer)
-                m_pMyDancer->AddLife(m_nLifeDelta[k]);
-        });
+        note->judgementListeners.push_back([this](int* cls) { OnJudge(cls); });
+        note->moveUpListeners.push_back([this](int value, int code) { OnMoveUpJudge(value, uint8_t(code)); });
         note->musicStartListeners.push_back([this](int, CNewNote*) { OnPlayStart(); });
         note->bubbleListeners.push_back([this](int n) { ReportBubbles(n); });
     }

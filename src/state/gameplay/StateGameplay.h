@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -40,6 +41,7 @@ class CMsg;
 class CNoteTrack;
 class CPlayerInfo;
 class CReplayRecorder;
+class CSoundCue;
 class CRoomSession;
 class CStageScene;
 class ILocalTime;
@@ -151,7 +153,7 @@ public:
     void UpdateGame();
     void CheckGameOver();
     void OnSongEnd();
-    void OnPlayStart() { m_bPlayStarted = 1; }
+    void OnPlayStart(); // GameplayReactions.cpp
     void OnMilestone(uint8_t slot, uint16_t kind);
 
     // Reports (GameplayReports.cpp).
@@ -326,6 +328,44 @@ public:
     CEffectInstance& ItemPanelEffect(int i) { return m_effItemPanel[i & 3]; }
     CEffectInstance& HuntDamageEffect() { return m_effHuntDamage; }
 
+    // Judgements (GameplayJudge.cpp), note-engine reactions (GameplayReactions.cpp) and the
+    // messages of other players and the server (GameplayOthers.cpp).
+    void OnJudge(int* cls);
+    void JudgeNormal(int* cls);
+    void JudgeShowTime(int* cls);
+    void OnTokenNote1();
+    void OnTokenNote2();
+    void OnTokenNote3();
+    void OnCountToken(const uint8_t* remaining);
+    void OnAngelToken();
+    void OnPartnerSection(const uint8_t* on);
+    void OnMoveUpJudge(int32_t value, uint8_t code);
+    void SendEventTokens(int32_t count);
+    void OnXGTimeSampleAck(CMsg* msg);
+    void OnLeaveAck(CMsg* msg);
+    void OnShuffleList(CMsg* msg);
+    void OnPlayerJudge(CMsg* msg);
+    void OnPlayerEvent(CMsg* msg);
+    void OnPlayerShowTime(CMsg* msg);
+    void OnLifeRestoreCount(CMsg* msg);
+    void OnPlayerRoll(CMsg* msg);
+    void OnRecordValue(CMsg* msg);
+    // 14005 also reaches the room session, which shows it through the same handler.
+    static void OnMissionInfo(CMsg* msg);
+    void OnResultNames(CMsg* msg);
+    // The state's own game-event listeners, called with (slot, value) by 4045.
+    std::vector<std::function<void(int, int)>> m_vecDelegates;
+    int32_t ComboCount() const { return m_nComboCount; }
+    int32_t BonusScore() const { return m_nBonusScore; }
+    const uint16_t* MarkedJudge() const { return m_wMarkedJudge; }
+    bool LeavePending() const { return m_bLeavePending != 0; }
+    int32_t ShowLength(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowLength[slot] : 0; }
+    uint8_t ShowLevel(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowLevel[slot] : 0; }
+    uint8_t ShowSegStart(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowSegStart[slot] : 0; }
+    uint8_t ShowSegEnd(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowSegEnd[slot] : 0; }
+    bool RollActive(int slot) const { return slot >= 0 && slot < kSlots && m_bRollActive[slot] != 0; }
+    uint32_t RollSegStart(int slot) const { return slot >= 0 && slot < kSlots ? m_nRollSegStart[slot] : 0; }
+    uint32_t RollSegEnd(int slot) const { return slot >= 0 && slot < kSlots ? m_nRollSegEnd[slot] : 0; }
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -490,6 +530,19 @@ protected:
     void StepHunterIn(int slot, bool first);
     void StepHunterOut(int slot);
 
+    // GameplayJudge.cpp, GameplayReactions.cpp, GameplayOthers.cpp.
+    void JudgeHit(int cls);
+    void JudgeBreak();
+    void JudgeMiss();
+    void JudgeItemStreak();
+    void JudgePills();
+    void JudgeRevival();
+    void AddBonus(int32_t addend);
+    void ShowPills(int count);
+    void PetReaction(int plain, int staged, int baby, int fade);
+    bool GatherShowLength(uint8_t slot, uint8_t first, int32_t limit);
+    uint8_t OtherSlot(uint8_t seat, const char* where);
+    bool TokensSilent() const;
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     void ReleaseReplay();
     int ReplayGameMode() const;
@@ -700,6 +753,25 @@ protected:
     CEffectInstance m_effHuntDamage;
     std::shared_ptr<uint8_t> m_huntListenerAlive;
 
+    // Judgements (GameplayJudge.cpp): the note engine's combo counter, streaks and item
+    // counters, the free-item bonus and the low-life voice's cue (the pending item is the keys').
+    int32_t m_nComboCount = 0;
+    int32_t m_nHitStreak = 0, m_nHitStreak2 = 0;
+    int32_t m_nItemRequests = 0, m_nPillRounds = 0;
+    int32_t m_nItemHits = 0, m_nItemHits2 = 0;
+    int32_t m_nShownBonus = 0;
+    uint8_t m_bBonusActive = 0;
+    std::shared_ptr<CSoundCue> m_soundHandle;
+    // Other players' show times and drum rolls (GameplayOthers.cpp), and the leave flag of 3006
+    // (the local player's reached show-time level is the keys' `m_nShowTimeLevel`).
+    uint8_t m_nShowSegStart[kSlots] = {};
+    uint8_t m_nShowSegEnd[kSlots] = {};
+    int32_t m_nShowLength[kSlots] = {};
+    int32_t m_nShowElapsed[kSlots] = {};
+    uint8_t m_nShowLevel[kSlots] = {};
+    uint8_t m_bLeavePending = 0;
+    // The note engine's partner section runs (GameplayReactions.cpp).
+    uint8_t m_bPartnerSection = 0;
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
