@@ -390,7 +390,7 @@ void CStateGameplay::LeaveAfterScene()
         m_nNextState = kStateHall;
     }
     // The angel pass waits for the server's back-to-hall answer before it leaves.
-    if (m_nSpecialMode == 3 && !m_bHallAnswer)
+    if (m_nSpecialMode == 3 && !m_bLeavePending)
         return;
     m_bSongEndDone = 0;
     m_nAwardPhase = -1;

@@ -335,12 +335,3 @@ void CStateGameplay::ChooseAwardRows()
     m_nAwardRowB = w - 1;
     m_nAwardPairLayoutA = w * (w - 1) / 2;
 }
-
-void CStateGameplay::OnBackToHallAck(CMsg* msg)
-{
-    int32_t result = -1;
-    msg->Read(result);
-    if (msg->HasError() || result != 0)
-        return;
-    m_bHallAnswer = 1;
-}

@@ -32,7 +32,6 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgGiftList: OnGiftList(msg); break;
     case kMsgRedBagList: OnRedBagList(msg); break;
     case kMsgLoveGiftList: OnRedBagList2(msg); break;
-    case kMsgBackToHallAck: OnBackToHallAck(msg); break;
     case kMsgPlayerLeft: OnPlayerLeftMsg(msg); break;
     case kMsgOtherReport:
     case kMsgOtherReportPlimo: OnProgressMsg(msg); break;

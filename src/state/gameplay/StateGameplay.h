@@ -213,7 +213,6 @@ public:
 
     // Per-frame step, award stage and award scenes (GameplayStep.cpp, GameplayAwardStage.cpp,
     // GameplayAwardScenes.cpp).
-    static constexpr uint16_t kMsgBackToHallAck = 3006;
     static constexpr uint16_t kMsgRedBagList = 2116;
     static constexpr uint16_t kMsgLoveGiftList = 57018;
     // Once a frame: name labels, the award scenes, then the game mode's play update.
@@ -221,8 +220,6 @@ public:
     // 2116 and 57018: the red-bag list with counts and the love list.
     void OnRedBagList(CMsg* msg);
     void OnRedBagList2(CMsg* msg);
-    // 3006, the back-to-hall answer.
-    void OnBackToHallAck(CMsg* msg);
     // The 2111 gift list handed over record by record ({item, sender, receiver, flag}), then
     // closed with the message's record count: 0 ends the song screen without gifts, else the
     // first list is distributed and starts the red-envelope scene.
@@ -257,7 +254,6 @@ public:
     // The motion category the award scenes last gave a slot's dancer (-1 none).
     int AwardMotion(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardMotion[slot] : -1; }
     gameplay::SGiftOverlay& GiftOverlay(int slot) { return m_giftOverlay[slot >= 0 && slot < kSlots ? slot : 0]; }
-    bool BackToHallArrived() const { return m_bHallAnswer != 0; }
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     static constexpr uint16_t kMsgBackToHall = 3005;
@@ -724,7 +720,6 @@ protected:
     uint8_t m_bSceneEffectStarted = 0, m_bSceneEffect2Started = 0, m_bSceneFadeStarted = 0;
     int32_t m_nAwardLabelShift[kSlots] = {};
     int32_t m_nAwardMotion[kSlots] = {-1, -1, -1, -1, -1, -1};
-    uint8_t m_bHallAnswer = 0; // 3006 with result 0 has arrived
     gameplay::SGiftOverlay m_giftOverlay[kSlots];
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).

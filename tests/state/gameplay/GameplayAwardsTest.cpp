@@ -566,7 +566,8 @@ TEST_F(GameplayAwards, AngelPassWaitsForTheBackToHallAnswer)
     answer.Write(int32_t(0));
     answer.Clear();
     st->OnNetMsg(&answer);
-    RunTable(st, t0, {{30050, -1, "", {}, "65 65 63", 16}});
+    // The answer fades out once more before the hall.
+    RunTable(st, t0, {{30050, 5, "", {}, "65 65 63", -1}, {31050, -1, "", {}, "65 65 63", 16}});
 }
 
 TEST_F(GameplayAwards, FirstResultSendsThePlayerToTheHall)
