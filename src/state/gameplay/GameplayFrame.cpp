@@ -61,18 +61,6 @@ const char* const kMilestonePictures[9] = {"PlayingExp\\Miss10.an",   "PlayingEx
 
 } // namespace
 
-void CStateGameplay::CheckGameOver()
-{
-    // The game-over routines of the modes belong to the judgement and results work; the mode
-    // table chooses none of them here yet.
-}
-
-void CStateGameplay::OnSongEnd()
-{
-    if (m_nPlayPhase < PLAY_END)
-        m_nPlayPhase = PLAY_END;
-}
-
 void CStateGameplay::OnMilestone(uint8_t slot, uint16_t kind)
 {
     // Milestone frame lists exist for the six stage slots only.
@@ -141,6 +129,8 @@ void CStateGameplay::UpdateGame()
     }
     if (m_nPlayPhase == PLAY_LEAVING)
         return;
+    if (StepStatisticDlg())
+        return;
 
     // Milestone overlays: cycle for at least 3000 ms, then stop on the last frame.
     if (now - m_dwMilestoneTick > 200) {
@@ -159,6 +149,8 @@ void CStateGameplay::UpdateGame()
     if (m_pStageScene)
         m_pStageScene->Update();
     UpdatePlayerEffects();
+    if (!m_bAwardStage && !m_bAwardStage2)
+        RunCeremony();
     for (int i = 0; i < m_nPlayerCount && i < kSlots; ++i)
         if (m_pDancer[i])
             m_pDancer[i]->Update();
@@ -238,7 +230,12 @@ void CStateGameplay::UpdateGame()
     }
     if (!(m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING)) {
         SortOverlayOrder();
+        UpdateNormalRanks();
         CheckGameOver();
+        if (m_nTeamLayout == 0)
+            UpdateCentreDancer();
+        else
+            UpdateTeamCentres();
     }
 
     // Voice reminders, once each at their drawn second.

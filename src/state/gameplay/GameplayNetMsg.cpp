@@ -70,8 +70,10 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgDrumRoll: OnPlayerRoll(msg); break;
     case 4075: OnRecordValue(msg); break;
     case 58002: OnResultNames(msg); break;
+    case kMsgGameResult: OnGameResult(msg); break;
     default: break;
     }
+    ForwardToStatisticDlg(msg);
 }
 
 void CStateGameplay::OnStartPlayMsg(CMsg* msg)
@@ -88,10 +90,12 @@ void CStateGameplay::OnProgressMsg(CMsg* msg)
     case gameplay::GROUP_COUPLE: OnPlayProgress(msg); break;
     default: break;
     }
+    UpdateRanks();
 }
 
 void CStateGameplay::OnPlayerLeftMsg(CMsg* msg)
 {
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         OnPlayerLeft(msg);
+    UpdateRanks();
 }

@@ -19,7 +19,11 @@
 #include <vector>
 
 #include "data/ChatFilter.h"
+#include "dialog/results/StatisticOwner.h"
+#include "platform/math/Vector.h"
 #include "state/StateBase.h"
+#include "state/gameplay/GameplayGiftRecord.h"
+#include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/GiftOverlays.h"
 #include "state/gameplay/GiftRecord.h"
@@ -31,6 +35,7 @@ class CCamera;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlEdit;
+class CCtlProgressBar;
 class CCtlLabel;
 class CCtlNotesShow;
 } // namespace Ctl2D
@@ -44,11 +49,12 @@ class CReplayRecorder;
 class CSoundCue;
 class CRoomSession;
 class CStageScene;
+class CStatisticDlg;
 class ILocalTime;
 struct SChartKeyBlock;
 struct SSongRecord;
 
-class CStateGameplay : public IState {
+class CStateGameplay : public IState, public IStatisticOwner {
 public:
     static constexpr int kSlots = 6;
     static constexpr uint8_t kNone = 255;
@@ -362,6 +368,71 @@ public:
     bool RollActive(int slot) const { return slot >= 0 && slot < kSlots && m_bRollActive[slot] != 0; }
     uint32_t RollSegStart(int slot) const { return slot >= 0 && slot < kSlots ? m_nRollSegStart[slot] : 0; }
     uint32_t RollSegEnd(int slot) const { return slot >= 0 && slot < kSlots ? m_nRollSegEnd[slot] : 0; }
+    // Song end: rank board and ring order (GameplayRanks.cpp), game over, challenge and song end
+    // (GameplayGameOver.cpp), centre swaps, ceremony and award placement (GameplayCeremony.cpp),
+    // the results message and the results dialog (GameplayResults.cpp).
+    static constexpr uint16_t kMsgGameResult = 4018;
+    static constexpr uint32_t kGameOverFrameMs = 300;
+    static constexpr uint32_t kCentreMoveMs = 1000;
+    static constexpr uint32_t kCeremonyHoldMs = 1000;
+    void InitSongEnd();
+    void UpdateRanks();
+    void UpdateNormalRanks();
+    void UpdateGameOver();
+    void StartGameOverAnimation();
+    void OnSongEndNormal();
+    bool CheckChallenge() const;
+    void PlacePairs();
+    void UpdateCentreDancer();
+    void UpdateTeamCentres();
+    void RunCeremony();
+    void HideDancersForAward();
+    void PlaceAwardRow(bool second);
+    void PlaceAwardPair(int32_t slot, int32_t partner, bool second);
+    void PairAwardDancers();
+    void OnGameResult(CMsg* msg);
+    void ReadGameResults(CMsg* msg);
+    void ReadDegreeResult(CMsg* msg);
+    // Every message the state receives is handed on (rewound) to the open results dialog.
+    void ForwardToStatisticDlg(CMsg* msg);
+    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage);
+    // The frame's results step: runs the open dialog (true: the frame stops here) and leaves
+    // for the chosen state once it has closed and the fade is done.
+    bool StepStatisticDlg();
+    uint8_t MarkedHitPercentage() const;
+    // IStatisticOwner.
+    SStatisticRoom& StatisticRoom() override { return m_statRoom; }
+    void SendKeyPressCount() override;
+    void ClearActiveCamera() override;
+    void PlayEffect3D(int slot, int effect, const float pos[3], const float rot[3], float scale,
+                      bool fixedCamera) override;
+    void StopEffect3D(int slot) override;
+    void ShowPlayerHead(Ctl2D::CCtlBase* view, const CPlayerInfo& seatPlayer) override;
+    // Read by tests.
+    CStatisticDlg* GetStatisticDlg() const { return m_pStatisticDlg.get(); }
+    bool HasPendingResult() const { return m_pendingResult != nullptr; }
+    int ScoreRank(int slot) const { return slot >= 0 && slot < kSlots ? m_nScoreRank[slot] : -1; }
+    int ShownRank(int slot) const { return slot >= 0 && slot < kSlots ? m_nShownRank[slot] : -1; }
+    int TeamPlace(int i) const { return i >= 0 && i < 3 ? m_nTeamPlace[i] : -1; }
+    uint8_t TeamLayout() const { return m_nTeamLayout; }
+    int GameOverState() const { return m_nGameOverState; }
+    int GameOverFrame() const { return m_nGameOverFrame; }
+    int OutState() const { return m_nOutState; }
+    int CeremonyStep() const { return m_nCeremonyStep; }
+    void SetCeremonyStep(int step) { m_nCeremonyStep = step; }
+    bool CentreMoving(int t) const { return t >= 0 && t < 3 && m_bCentreMoving[t] != 0; }
+    uint32_t TokenTotal() const { return m_nTokenTotal; }
+    uint32_t ResultValue() const { return m_nResultValue; }
+    const std::vector<int32_t>& Pairs() const { return m_vecPairs; }
+    int PairRole(int slot) const { return slot >= 0 && slot < kSlots ? m_nPairRole[slot] : 0; }
+    uint8_t ChallengeResult() const { return m_nChallengeResult; }
+    bool PairPoseActive() const { return m_bPairPose != 0; }
+    int PairLoserSlot() const { return m_nPairLoser; }
+    void SetAwardRows(int32_t a, int32_t b) { m_nAwardRowA = a; m_nAwardRowB = b; }
+    void SetAwardPairLayouts(int32_t a, int32_t b) { m_nAwardPairLayoutA = a; m_nAwardPairLayoutB = b; }
+    int32_t AwardPairOf(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardPairOf[slot] : -1; }
+    void SetPairs(const std::vector<int32_t>& pairs) { m_vecPairs = pairs; }
+    void SetGameOverFrames(int n) { m_nGameOverFrames = n; }
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -767,6 +838,66 @@ protected:
     uint8_t m_bLeavePending = 0;
     // The note engine's partner section runs (GameplayReactions.cpp).
     uint8_t m_bPartnerSection = 0;
+    // Song end (GameplayRanks.cpp, GameplayGameOver.cpp, GameplayCeremony.cpp, GameplayResults.cpp).
+    void SwapCentre(int team, int newSeat, const plat::math::Vector3& target);
+    void StepCentreMove(int team);
+    void PoseDancers();
+    void StepPairPose();
+    void FinishCeremony();
+    void SendGameOverReport();
+    void PlaceRankBoard();
+    void FillResultRow(const gameplay::SResultRow& row, int index);
+    uint32_t BeginResults(CMsg* msg);
+    void RecordSongEnd();
+    int32_t m_nScoreRank[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nShownRank[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nTeamPlace[3] = {};
+    uint8_t m_nTeamLayout = 0;
+    uint32_t m_dwGameOverTime = 0;
+    int m_nOutState = 0;
+    int m_nOutPlayers = 0;
+    int m_nCeremonyStep = 0;
+    int m_nCeremonyDone = 0;
+    uint8_t m_bCeremonyPosed[kSlots] = {};
+    uint32_t m_dwCeremonyTime = 0;
+    uint8_t m_bPairPose = 0;
+    int m_nPairLoser = -1;
+    int m_nCeremonyWinner = -1;
+    plat::math::Vector3 m_vPairTarget;
+    uint8_t m_bCompanionEffect = 1;
+    uint8_t m_nChallengeResult = 0;
+    std::vector<int32_t> m_vecPairs;
+    int32_t m_nPairRole[kSlots] = {};
+    uint32_t m_bCentreMoving[3] = {};
+    uint32_t m_dwCentreMoveTime = 0;
+    int m_nCentreNewSeat[3] = {-1, -1, -1};
+    int m_nCentreOldSeat[3] = {-1, -1, -1};
+    plat::math::Vector3 m_vCentreNewTarget[3];
+    plat::math::Vector3 m_vCentreOldTarget[3];
+    uint8_t m_bAwardStage = 0, m_bAwardStage2 = 0;
+    int32_t m_nAwardPlaced = 0;
+    int32_t m_nAwardRowA = 0, m_nAwardRowB = 0;
+    int32_t m_nAwardPairLayoutA = 0, m_nAwardPairLayoutB = 0;
+    int32_t m_nAwardPlacement[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nAwardPairFill[kSlots] = {};
+    int32_t m_nAwardPairFirst[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nAwardPairOf[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nSavedProp[kSlots] = {};
+    std::unique_ptr<CStatisticDlg> m_pStatisticDlg;
+    std::unique_ptr<CMsg> m_pendingResult;
+    SStatisticRoom m_statRoom;
+    uint32_t m_nTokenTotal = 0;
+    uint32_t m_nResultValue = 0;
+    uint8_t m_bResultFlag = 0;
+    std::vector<gameplay::SResultRow> m_vecTeamRows[4];
+    struct SRankBoard {
+        bool bound = false;
+        Ctl2D::CCtlLabel* nick[kSlots] = {};
+        Ctl2D::CCtlLabel* score[kSlots] = {};
+        Ctl2D::CCtlProgressBar* hp[kSlots] = {};
+        Ctl2D::CCtlLabel* playerCount = nullptr;
+        Ctl2D::CCtlLabel* myRank = nullptr;
+    } m_rankBoard;
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
