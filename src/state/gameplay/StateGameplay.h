@@ -22,7 +22,6 @@
 #include "dialog/results/StatisticOwner.h"
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
-#include "state/gameplay/GameplayGiftRecord.h"
 #include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/GiftOverlays.h"
@@ -776,11 +775,7 @@ protected:
     int32_t m_nMaxRedBags = 0;
     uint8_t m_bRedBagsBuilt = 0;
     CCamera* m_pAwardCamera = nullptr;
-    uint8_t m_bAwardStage = 0;
-    uint32_t m_bAwardStage2 = 0;
     uint32_t m_dwAwardTime = 0;
-    int32_t m_nAwardRowA = 0, m_nAwardRowB = 0, m_nAwardPairLayoutA = 0, m_nAwardPairLayoutB = 0;
-    int32_t m_nSavedProp[kSlots] = {};
     uint8_t m_bRedEnvelopeScene = 0;
     uint32_t m_bLoveScene = 0;
     int32_t m_nAwardPhase = -1;
