@@ -298,6 +298,8 @@ void CStateGameplay::ReleaseAll()
     m_pStatisticDlg.reset(); // its rows name the dancers and the screen it sits on
     delete m_pStartCamera;
     m_pStartCamera = nullptr;
+    delete m_pAwardCamera;
+    m_pAwardCamera = nullptr;
     for (int i = 0; i < kSlots; ++i) {
         delete m_pDancer[i];
         m_pDancer[i] = nullptr;

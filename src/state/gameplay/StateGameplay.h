@@ -6,11 +6,12 @@
 // files of this folder by job: the lifecycle (StateGameplay.cpp), loading (GameplayLoading.cpp),
 // dancers (GameplayDancers.cpp), the start (GameplayStart.cpp), the players' helpers
 // (GameplayPlayers.cpp), the frame (GameplayFrame.cpp), the reports (GameplayReports.cpp), the
-// drawing (GameplayDraw.cpp), and the message routing and screen (GameplayDispatch.cpp,
-// GameplayScreen.cpp) that the state's full dispatcher and screen replace.
+// drawing (GameplayDraw.cpp), the message routing (GameplayNetMsg.cpp), the per-frame step and
+// the award scenes (GameplayStep.cpp, GameplayAward*.cpp) and the screen (GameplayScreen.cpp).
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,10 @@
 #include "dialog/results/StatisticOwner.h"
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
-#include "state/gameplay/GameplayGiftRecord.h"
 #include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayScreenRefs.h"
+#include "state/gameplay/GiftOverlays.h"
+#include "state/gameplay/GiftRecord.h"
 #include "state/gameplay/ReplayRoomBlock.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
@@ -99,7 +101,7 @@ public:
     void Load2DInterface() override;   // GameplayScreen.cpp
     void Initialize() override;
     void UnloadPicFolders() override { Leave(); }
-    void MainStep() override { StepFrame(); }
+    void MainStep() override { Step(); }
     void OnNetMsg(CMsg* msg) override; // GameplayNetMsg.cpp
     void Render() override { Draw(); }
     void RenderOverlay() override {}
@@ -107,8 +109,6 @@ public:
     void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
 
     void Leave();
-    // The per-frame step: the frame of the normal modes (GameplayDispatch.cpp).
-    void StepFrame();
 
     // Loading (GameplayLoading.cpp).
     void RunLoadingBody();
@@ -218,6 +218,49 @@ public:
     uint32_t StartValue() const { return m_nStartValue; }
     int SongSeconds() const { return m_nSongSeconds; }
 
+    // Per-frame step, award stage and award scenes (GameplayStep.cpp, GameplayAwardStage.cpp,
+    // GameplayAwardScenes.cpp).
+    static constexpr uint16_t kMsgRedBagList = 2116;
+    static constexpr uint16_t kMsgLoveGiftList = 57018;
+    // Once a frame: name labels, the award scenes, then the game mode's play update.
+    void Step();
+    // 2116 and 57018: the red-bag list with counts and the love list.
+    void OnRedBagList(CMsg* msg);
+    void OnRedBagList2(CMsg* msg);
+    // The 2111 gift list handed over record by record ({item, sender, receiver, flag}), then
+    // closed with the message's record count: 0 ends the song screen without gifts, else the
+    // first list is distributed and starts the red-envelope scene.
+    void AddGiftRecord(uint32_t item, const std::string& sender, const std::string& receiver, uint8_t flag);
+    void FinishGiftList(uint32_t count);
+    void DistributeGifts();
+    void StartLoveScene();
+    void BuildAwardStage();
+    void BuildAwardStage2();
+    int FindRedBagSlot(int key) const;
+    void ChooseAwardRows();
+    uint8_t GetDancerSeat(const CDancer* dancer) const { return FindSeatOfDancer(dancer); }
+    const std::vector<gameplay::SGiftRecord>& GiftRecordsOf(const std::map<int, std::vector<gameplay::SGiftRecord>>& map,
+                                                           int seat) const;
+    int FindGiftReceiverSlot(int seat) const;
+    // Read by tests and the award helpers.
+    const std::vector<gameplay::SGiftRecord>& RedBags() const { return m_vecRedBags; }
+    const std::vector<gameplay::SGiftRecord>& SentGifts(int seat) const { return GiftRecordsOf(m_mapRedBagsByFirst, seat); }
+    const std::vector<gameplay::SGiftRecord>& ReceivedGifts(int seat) const { return GiftRecordsOf(m_mapRedBagsBySecond, seat); }
+    int MaxRedBags() const { return m_nMaxRedBags; }
+    bool AwardStage() const { return m_bAwardStage != 0; }
+    bool AwardStage2() const { return m_bAwardStage2 != 0; }
+    void AwardRows(int32_t out[4]) const
+    {
+        out[0] = m_nAwardRowA, out[1] = m_nAwardRowB, out[2] = m_nAwardPairLayoutA, out[3] = m_nAwardPairLayoutB;
+    }
+    bool RedEnvelopeScene() const { return m_bRedEnvelopeScene != 0; }
+    bool LoveScene() const { return m_bLoveScene != 0; }
+    int AwardPhase() const { return m_nAwardPhase; }
+    int AwardRow() const { return m_nAwardRow; }
+    int AwardRowCount() const { return m_nAwardRowCount; }
+    // The motion category the award scenes last gave a slot's dancer (-1 none).
+    int AwardMotion(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardMotion[slot] : -1; }
+    gameplay::SGiftOverlay& GiftOverlay(int slot) { return m_giftOverlay[slot >= 0 && slot < kSlots ? slot : 0]; }
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     static constexpr uint16_t kMsgBackToHall = 3005;
@@ -539,6 +582,33 @@ protected:
     void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],
                      int (&sideOwner)[3]);
 
+    // Per-frame step, award stage and award scenes (GameplayStep.cpp, GameplayAwardStage.cpp,
+    // GameplayAwardScenes.cpp).
+    void PlaceNameLabels();
+    void StartAmbientSound();
+    void RunPlayUpdate();
+    void EndWithoutGifts();
+    bool TakeGiftRecord(const gameplay::SGiftRecord& record);
+    void StartRedEnvelopeScene();
+    void GroupGiftRecords();
+    void BuildAwardStageCommon(bool second);
+    void StepRedEnvelopeScene();
+    void StepLoveScene();
+    void ThrowGifts(bool love);
+    void ShowFlights();
+    void ShowLocalRow(bool love);
+    void ShowOtherTotals(bool love);
+    void PlayFinalPoses();
+    void StartLeavingFade();
+    void LeaveAfterScene();
+    void PlayAwardMotion(int slot, uint32_t category, bool byPosition);
+    void PairFemaleSenders();
+    void ResetStagePositions();
+    void FaceDancersFront();
+    void StartPhase(int phase);
+    bool PhaseAfter(uint32_t ms) const;
+    int MaxReceived() const;
+    const CPlayerInfo* SlotPlayer(int slot) const;
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     void OnEnterKey();
@@ -760,6 +830,26 @@ protected:
     int32_t m_nDrumSoundLen = 0;
     std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
 
+    // Award stage and award scenes (GameplayAwardStage.cpp, GameplayAwardScenes.cpp, GameplayStep.cpp).
+    std::vector<gameplay::SGiftRecord> m_vecRedBags;
+    size_t m_nGiftRecordsTaken = 0;
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mapRedBagsByFirst;  // sent, by seat
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mapRedBagsBySecond; // received, by seat
+    int32_t m_nMaxRedBags = 0;
+    uint8_t m_bRedBagsBuilt = 0;
+    CCamera* m_pAwardCamera = nullptr;
+    uint32_t m_dwAwardTime = 0;
+    uint8_t m_bRedEnvelopeScene = 0;
+    uint32_t m_bLoveScene = 0;
+    int32_t m_nAwardPhase = -1;
+    int32_t m_nAwardRow = 0;
+    int32_t m_nAwardRowCount = 0;
+    uint32_t m_dwSceneStart = 0, m_dwPhaseStart = 0, m_dwIntervalMark = 0;
+    uint32_t m_bFadePending = 0;
+    uint8_t m_bSceneEffectStarted = 0, m_bSceneEffect2Started = 0, m_bSceneFadeStarted = 0;
+    int32_t m_nAwardLabelShift[kSlots] = {};
+    int32_t m_nAwardMotion[kSlots] = {-1, -1, -1, -1, -1, -1};
+    gameplay::SGiftOverlay m_giftOverlay[kSlots];
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     uint8_t m_bKeysEnabled = 1;
