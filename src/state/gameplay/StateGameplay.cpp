@@ -305,6 +305,7 @@ void CStateGameplay::ReleaseAll()
     m_pEggDanceSeq = nullptr;
     // The displays listen on the track's engine: they go first.
     Free3DNotesShow();
+    ReleaseScreenPanels();
     if (m_pNoteTrack) {
         m_pNoteTrack->DestroyNote();
         delete m_pNoteTrack;

@@ -207,6 +207,24 @@ public:
     uint32_t StartValue() const { return m_nStartValue; }
     int SongSeconds() const { return m_nSongSeconds; }
 
+    // Screen panels, pet show and seat overlays (GameplayScreenPanels.cpp, GameplayPetShow.cpp,
+    // GameplaySeatOverlays.cpp), each run by Load2DInterface at its point of the screen's order.
+    void LoadCoupleAndRingPanels();
+    void ShowSpecialSongPanels();
+    void LoadPkPanels();
+    // From the hunt's panel to the gift effects, with the pet show between the PK flags and the
+    // new-lean effects.
+    void LoadModePanels();
+    // The catch-ball window of the hunt: `count` balls (-1: no limit) of type `ballType`.
+    void ShowCatchBalls(int32_t count, int32_t ballType);
+    void PlacePetShow();
+    void ShowPetShowModel();
+    void CreateGiftOverlays();
+    // The closing steps after the chat relocation: the pet effect grade and the angel score.
+    void FinishScreenPanels();
+    // The pictures the panels loaded, given back when the state leaves.
+    void ReleaseScreenPanels();
+
 protected:
     ILocalTime* Clock() const;
     uint32_t Now() const;
