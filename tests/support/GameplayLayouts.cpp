@@ -130,6 +130,9 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows()
         for (int k = 0; k < 6; ++k) {
             const std::string n = std::to_string(k);
             LayoutWriter w("Window", {{"name", kind + n}});
+            // A marker whose text is the window's own file, so that a test tells them apart.
+            w.Leaf("Label", {{"name", "GiftWindowMark" + n}, {"x", "0"}, {"y", "0"}, {"w", "8"}, {"h", "8"},
+                             {"labeltext", kind + n}});
             int i = 0;
             for (const std::string& c : {"WinDaHongbaoup" + n, "WinXiaoHongbaoup" + n, "dahongbaonum" + n,
                                          "xiaohongbaonum" + n, "WinWuya" + n})
