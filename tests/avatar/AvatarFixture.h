@@ -144,6 +144,18 @@ protected:
         m->SetPart(slot, mesh, false, 0);
         mesh->Release();
     }
+    // Puts one mesh part on a slot, drawn unlit from both sides (what the pixel tests look for).
+    static void PutUnlit(CAvatarModel* m, int slot, const SMeshFilePart& part)
+    {
+        auto* mesh = new CMesh;
+        const std::vector<uint8_t> bytes = fixture::WriteMsh({part});
+        mesh->Load(bytes.data(), bytes.size(), 0, 0);
+        mesh->OnLoaded();
+        m->SetPart(slot, mesh, false, 0);
+        mesh->Release();
+        m->GetPart(slot)->SetLighting(0);
+        m->GetPart(slot)->DisableCulling();
+    }
     // The texture that material `index` of a part shows through an override (0: none).
     static uint32_t Shown(const CMeshInstance* part, uint32_t index)
     {

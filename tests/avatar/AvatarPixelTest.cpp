@@ -7,6 +7,7 @@
 #include "AvatarFixture.h"
 #include "support/GfxTestDevice.h"
 #include "support/PixelDisplay.h"
+#include "support/ScenePixels.h"
 #include "system/motion/Motion.h"
 #include "system/scene/Camera.h"
 
@@ -19,40 +20,13 @@ class AvatarPixel : public avatar_test::AvatarFixture {
 protected:
     void SetUp() override { Start(gfx::BackendKind::OpenGL); }
 
-    CMesh* Mesh(const SMeshFilePart& part)
-    {
-        auto* mesh = new CMesh;
-        const std::vector<uint8_t> bytes = fixture::WriteMsh({part});
-        mesh->Load(bytes.data(), bytes.size(), 0, 0);
-        mesh->OnLoaded();
-        return mesh;
-    }
-    void Put(CAvatarModel* m, int slot, const SMeshFilePart& part)
-    {
-        CMesh* mesh = Mesh(part);
-        m->SetPart(slot, mesh, false, 0);
-        mesh->Release();
-        m->GetPart(slot)->SetLighting(0);
-        m->GetPart(slot)->DisableCulling();
-    }
     std::vector<uint32_t> Frame()
     {
-        scene.Update();
-        rs->BeginScene();
-        rs->Clear(3, 0xFF000000, 1.0f, 0);
-        rs->SetViewTransform(&cameras.GetViewMatrix());
-        rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
-        scene.Render();
-        rs->EndScene();
-        return testsupport::ReadTarget(rs->GetDevice());
+        return testsupport::DrawSceneFrame(*rs, scene, cameras);
     }
     uint32_t Pixel(const std::vector<uint32_t>& img, float x, float y) const
     {
-        Vector3 p;
-        const Vector3 w(x, y, 0);
-        Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
-        const int sx = int((p.x + 1) * 400), sy = int((1 - p.y) * 300);
-        return img[size_t(sy) * 800 + size_t(sx)] & 0x00FFFFFF;
+        return testsupport::WorldPixel(img, cameras, x, y);
     }
 
     CCameraMgr cameras;
@@ -77,9 +51,9 @@ TEST_F(AvatarPixel, ThreePartsInTwoPosesThenSkinColourTwo)
     CAvatarModel* m = NewModel();
     SMeshFilePart coat = fixture::SkinnedStripPart(40, 3, {0, 10, 15});
     coat.materials[0].name = "W_Basic_Coat2.dds";
-    Put(m, 2, coat);
-    Put(m, 0, BoneQuad(5, "W_Basic_face.dds"));  // head, 28 above the root
-    Put(m, 3, BoneQuad(7, "W_Basic_Pants.dds")); // right hand at (5, 15)
+    PutUnlit(m, 2, coat);
+    PutUnlit(m, 0, BoneQuad(5, "W_Basic_face.dds"));  // head, 28 above the root
+    PutUnlit(m, 3, BoneQuad(7, "W_Basic_Pants.dds")); // right hand at (5, 15)
 
     // Pose 1 (time 30): the spine frame and all above it move 12 units right.
     fixture::MotTrack t;

@@ -5,6 +5,7 @@
 #include "BuilderFixture.h"
 #include "support/GfxTestDevice.h"
 #include "support/PixelDisplay.h"
+#include "support/ScenePixels.h"
 #include "system/motion/Motion.h"
 #include "system/scene/Camera.h"
 
@@ -35,21 +36,11 @@ protected:
 
     std::vector<uint32_t> Frame()
     {
-        scene.Update();
-        rs->BeginScene();
-        rs->Clear(3, 0xFF000000, 1.0f, 0);
-        rs->SetViewTransform(&cameras.GetViewMatrix());
-        rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
-        scene.Render();
-        rs->EndScene();
-        return testsupport::ReadTarget(rs->GetDevice());
+        return testsupport::DrawSceneFrame(*rs, scene, cameras);
     }
     Vector3 Screen(float x, float y, float z) const
     {
-        Vector3 p;
-        const Vector3 w(x, y, z);
-        Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
-        return Vector3((p.x + 1) * 400, (1 - p.y) * 300, 0);
+        return testsupport::ScreenSpot(cameras, x, y, z);
     }
     uint32_t Pixel(const std::vector<uint32_t>& img, float x, float y) const
     {

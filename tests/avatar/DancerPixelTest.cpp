@@ -7,6 +7,7 @@
 #include "support/GfxTestDevice.h"
 #include "support/ImageFixtures.h"
 #include "support/PixelDisplay.h"
+#include "support/ScenePixels.h"
 #include "support/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
@@ -25,35 +26,14 @@ class DancerPixel : public dancer_test::DancerFixture {
 protected:
     gfx::BackendKind Kind() const override { return gfx::BackendKind::OpenGL; }
 
-    void Head(CAvatarModel* m, const std::string& texture)
-    {
-        auto* mesh = new CMesh;
-        const std::vector<uint8_t> bytes = fixture::WriteMsh({BoneQuad(5, texture)});
-        mesh->Load(bytes.data(), bytes.size(), 0, 0);
-        mesh->OnLoaded();
-        m->SetPart(0, mesh, false, 0);
-        mesh->Release();
-        m->GetPart(0)->SetLighting(0);
-        m->GetPart(0)->DisableCulling();
-    }
+    void Head(CAvatarModel* m, const std::string& texture) { PutUnlit(m, 0, BoneQuad(5, texture)); }
     std::vector<uint32_t> Frame()
     {
-        scene.Update();
-        rs->BeginScene();
-        rs->Clear(3, 0xFF000000, 1.0f, 0);
-        rs->SetViewTransform(&cameras.GetViewMatrix());
-        rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
-        scene.Render();
-        rs->EndScene();
-        return testsupport::ReadTarget(rs->GetDevice());
+        return testsupport::DrawSceneFrame(*rs, scene, cameras);
     }
     uint32_t Pixel(const std::vector<uint32_t>& img, float x, float y, float z = 0) const
     {
-        Vector3 p;
-        const Vector3 w(x, y, z);
-        Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
-        const int sx = int((p.x + 1) * 400), sy = int((1 - p.y) * 300);
-        return img[size_t(sy) * 800 + size_t(sx)] & 0x00FFFFFF;
+        return testsupport::WorldPixel(img, cameras, x, y, z);
     }
 
     CCameraMgr cameras;

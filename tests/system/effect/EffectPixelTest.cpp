@@ -12,6 +12,7 @@
 #include "platform/gfx/Direct3D.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/ScenePixels.h"
 #include "support/GlDisplay.h"
 #include "support/TestRenderSystem.h"
 #include "system/scene/Camera.h"
@@ -92,15 +93,10 @@ protected:
     }
     uint32_t Pixel(const std::vector<uint32_t>& img, float x, float y, float z)
     {
-        Vector3 p;
-        const Vector3 w(x, y, z);
-        plat::math::Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
-        const int sx = int((p.x + 1) * 400), sy = int((1 - p.y) * 300);
-        if (sx < 0 || sx >= 800 || sy < 0 || sy >= 600 || img.size() != 800u * 600u) {
+        const uint32_t rgb = testsupport::WorldPixel(img, cameras, x, y, z);
+        if (rgb == 0xDEADu)
             ADD_FAILURE() << "off screen: " << x << ", " << y;
-            return 0xDEADu;
-        }
-        return img[size_t(sy) * 800 + size_t(sx)] & 0x00FFFFFF;
+        return rgb;
     }
 
     testsupport::CDisplayDriverChoice m_driver;

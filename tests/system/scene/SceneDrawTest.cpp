@@ -13,6 +13,7 @@
 #include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
 #include "support/GfxTestDevice.h"
+#include "support/ScenePixels.h"
 #include "support/GlDisplay.h"
 #include "support/SceneFiles.h"
 #include "support/TestRenderSystem.h"
@@ -234,25 +235,13 @@ TEST_F(SceneDraw, SkinnedMeshInTwoPosesAndABillboardOnScreen)
     motion.Load(mot.data(), mot.size());
     auto frameAt = [&](float time) {
         node->PlayMotion(&motion, false, false, time, time + 0.001f);
-        scene.Update();
-        rs->BeginScene();
-        rs->Clear(3, 0xFF000000, 1.0f, 0);
-        rs->SetViewTransform(&cameras.GetViewMatrix());
-        rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
-        scene.Render();
-        rs->EndScene();
-        return testsupport::ReadTarget(device);
+        return testsupport::DrawSceneFrame(*rs, scene, cameras);
     };
     const std::vector<uint32_t> straight = frameAt(0.0f);
     const std::vector<uint32_t> bent = frameAt(30.0f);
     ASSERT_EQ(straight.size(), 800u * 600u);
-    // Screen position of a world point.
     auto pixel = [&](const std::vector<uint32_t>& img, float x, float y, float z) {
-        Vector3 p;
-        Vector3 w(x, y, z);
-        Vec3TransformCoord(&p, &w, &cameras.GetViewProjection());
-        const int sx = int((p.x + 1) * 400), sy = int((1 - p.y) * 300);
-        return img[size_t(sy) * 800 + size_t(sx)] & 0x00FFFFFF;
+        return testsupport::WorldPixel(img, cameras, x, y, z);
     };
     // At height 18 the upper segment blends 80 % of the head frame: straight at x 0, bent at
     // x 9.6 (12 units x 0.8).

@@ -5,6 +5,7 @@
 #include "StageFixture.h"
 #include "StageTestUtil.h"
 #include "support/GfxTestDevice.h"
+#include "support/ScenePixels.h"
 #include "support/PixelDisplay.h"
 #include "support/TestRenderSystem.h"
 #include "system/scene/Camera.h"
@@ -50,14 +51,7 @@ protected:
     // One frame of the scene through the camera on black; the target read back.
     std::vector<uint32_t> Draw(CSceneMgr& scene, CCameraMgr& cameras)
     {
-        scene.Update();
-        rs->BeginScene();
-        rs->Clear(3, 0xFF000000, 1.0f, 0);
-        rs->SetViewTransform(&cameras.GetViewMatrix());
-        rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
-        scene.Render();
-        rs->EndScene();
-        return testsupport::ReadTarget(rs->GetDevice());
+        return testsupport::DrawSceneFrame(*rs, scene, cameras);
     }
 
     testsupport::CDisplayDriverChoice driver;
