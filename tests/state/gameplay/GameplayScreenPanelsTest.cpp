@@ -4,7 +4,9 @@
 // picture, the pet effect grade, and a panel the layout lacks.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,6 +387,34 @@ TEST_F(ScreenPanels, PkBars)
     EXPECT_FALSE(Visible("PKFlag4"));
     EXPECT_FALSE(Visible("PKscore2_team3"));
     ASSERT_NE(p.transPunish[1], nullptr);
+}
+
+TEST_F(ScreenPanels, BuiltOnTheInterfaceThreadWhileTheMainThreadPolls)
+{
+    GameplayRoomValues().eventValue = 1;
+    m_fx.room->gameMode = 5;
+    SetCurrentPackage("Datas\\Avatar.bin");
+    delete m_state;
+    m_state = new CStateGameplay;
+    std::atomic<bool> done{false};
+    std::thread screen([&] {
+        m_state->Load2DInterface();
+        done = true;
+    });
+    int polls = 0;
+    while (!done) {
+        ++polls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    screen.join();
+    // The thread's package was its own.
+    std::string package;
+    ASSERT_TRUE(GetCurrentPackage(package));
+    EXPECT_EQ(package, "Datas\\Avatar.bin");
+    ResetCurrentPackage();
+    EXPECT_GT(polls, 0);
+    EXPECT_NE(m_state->Screen().overlays.gift[5].winCrow, nullptr);
+    EXPECT_EQ(m_state->Screen().panels.itemPictures.size(), 16u);
 }
 
 TEST_F(ScreenPanels, MissingPanelControlStopsTheScreen)
