@@ -22,6 +22,8 @@
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayScreenLayout.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
 #include "support/GameplayLayouts.h"
@@ -429,6 +431,40 @@ TEST_F(ScreenPanels, MissingPanelControlStopsTheScreen)
     } catch (const CQelException& e) {
         EXPECT_STREQ(e.GetMessage(), "Can't find control: Name=catchball");
     }
+}
+
+// The pictures registered for a mode are those of the layout the screen chooses for it: the
+// new-lean mode over every key style, and the partner game on top of its layout's folders.
+TEST(ScreenPanelFolders, FirstFolderIsTheChosenLayoutsFolder)
+{
+    int checked = 0;
+    for (uint8_t special = 0; special <= 4; ++special)
+        for (uint8_t key : {0, 2, 3, 4, 5, 6, 7})
+            for (int game : {0, 1, 2, 5, 6, 7, 8, 11})
+                for (uint8_t show = 0; show <= 1; ++show)
+                    for (uint8_t family = 0; family <= 1; ++family)
+                        for (bool partner : {false, true}) {
+                            gameplay::SModeKey k;
+                            k.specialMode = special;
+                            k.keyStyle = key;
+                            k.gameMode = uint8_t(game);
+                            k.showTime = show;
+                            k.familyBattle = family;
+                            k.partnerGame = partner;
+                            const std::string layout =
+                                Ctl2D::PicFolderOf(gameplay::ScreenLayoutFile({special, key, game, show, family}));
+                            const std::vector<std::string> folders = gameplay::ModeFolders(k);
+                            ASSERT_FALSE(folders.empty());
+                            EXPECT_EQ(folders[0], layout) << int(special) << " " << int(key) << " " << game << " "
+                                                          << int(show) << " " << int(family) << " " << partner;
+                            ++checked;
+                        }
+    EXPECT_EQ(checked, 5 * 7 * 8 * 2 * 2 * 2);
+    gameplay::SModeKey partner;
+    partner.partnerGame = true;
+    EXPECT_EQ(gameplay::ModeFolders(partner),
+              (std::vector<std::string>{"gameplay\\PlayNormal\\", "gameplay\\ChatSysMgr\\", "statis\\Statistic\\",
+                                        "gameplay\\PlayWinPartner\\", "PartnerGameDLG\\"}));
 }
 
 } // namespace gameplayscreenpanels
