@@ -69,12 +69,11 @@ void Roll(CCtlNumLabel* label)
         label->SetRollEnabled(true);
 }
 
+// Stopped, its repeat count back to 0.
 void Reset(CEftBase* effect)
 {
-    if (effect) {
+    if (effect)
         effect->Reset();
-        effect->SetRepeatTimes(0);
-    }
 }
 
 void Disable(CCtlBase* c)

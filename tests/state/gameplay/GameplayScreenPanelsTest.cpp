@@ -419,6 +419,25 @@ TEST_F(ScreenPanels, BuiltOnTheInterfaceThreadWhileTheMainThreadPolls)
     EXPECT_EQ(m_state->Screen().panels.itemPictures.size(), 16u);
 }
 
+TEST_F(ScreenPanels, CoupleWindowsAndGiftEffects)
+{
+    GameplayRoomValues().eventValue = 2;
+    Build();
+    const gameplay::SPanelRefs& p = Panels();
+    EXPECT_FALSE(Visible("winFriendStart"));
+    EXPECT_FALSE(Visible("winFriendEnd"));
+    ASSERT_NE(p.alphaFriendEnd, nullptr);
+    EXPECT_FALSE(p.alphaFriendEnd->IsRunning());
+    ASSERT_NE(p.friendPercent, nullptr);
+    EXPECT_EQ(p.friendPercent->GetShownValue(), 0);
+    EXPECT_NE(p.transHongbao[0], nullptr);
+    EXPECT_NE(p.transLove[1], nullptr); // flowers in a plain normal room
+    m_fx.room->familyFlag = 1;
+    Build();
+    EXPECT_EQ(Panels().transLove[1], nullptr);
+    EXPECT_NE(Panels().transFamilyBattle[0], nullptr);
+}
+
 TEST_F(ScreenPanels, MissingPanelControlStopsTheScreen)
 {
     m_fx.room->specialMode = 2;
