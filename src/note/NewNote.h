@@ -277,6 +277,9 @@ public:
     bool IsShowTime() const { return m_showTime != 0; }
     bool IsBlinking() const { return m_blink != 0; }
     void SetBlink(bool on) { m_blink = on ? 1 : 0; }
+    // The bubble game's mark that the local player's partner is out of the song.
+    void SetPartnerDown(uint8_t mark) { m_partnerDown = mark; }
+    uint8_t GetPartnerDown() const { return m_partnerDown; }
     void BeginAltDrumMode();
     void EndAltDrumMode();
     bool IsAltDrumMode() const { return m_altDrum != 0; }
@@ -672,6 +675,7 @@ private:
     int m_groupACounter = 0, m_groupBCounter = 0;
     uint32_t m_groupATime = 0, m_groupBTime = 0;
     int m_blink = 0;
+    uint8_t m_partnerDown = 0;
     uint32_t m_showTimeStart = 0;
     int m_itemFlag = 0, m_itemCounter = 0, m_panelHitCounter = 0;
     uint32_t m_markTimer = 0;

@@ -11,6 +11,7 @@
 #include "system/input/InputMgrDInput.h"
 
 #include "sound/SoundMgr.h"
+#include "state/gameplay/GameplayChat.h"
 #include "state/StateServices.h"
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
@@ -179,6 +180,7 @@ void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumer
 void LinkChatSys(bool on)
 {
     LinkOwner<CChatSysMgr>(GetStateServices().consumers.chatSys, on);
+    gameplay::LinkChatHooks(on);
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (!ui)
         return;

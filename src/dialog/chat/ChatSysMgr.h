@@ -153,6 +153,8 @@ public:
 
     // ---- Read by other parts ----
     uint8_t GetDebugFlag() const { return m_debug; }
+    // The debug keyword of the song screen's own chat input toggles the flag too.
+    void ToggleDebugFlag() { m_debug = m_debug ? 0 : 1; }
     bool IsSingleList() const { return m_singleList != 0; }
     const std::vector<std::string>& History() const { return m_history; }
     const std::string& GetReplyPrefix() const { return m_replyPrefix; }

@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "data/ChatFilter.h"
 #include "state/StateBase.h"
+#include "state/gameplay/GameplayGiftRecord.h"
 #include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/ReplayRoomBlock.h"
 #include "system/render/TextureMgr.h"
@@ -88,7 +90,7 @@ public:
     void Initialize() override;
     void UnloadPicFolders() override { Leave(); }
     void MainStep() override { StepFrame(); }
-    void OnNetMsg(CMsg* msg) override; // GameplayDispatch.cpp
+    void OnNetMsg(CMsg* msg) override; // GameplayNetMsg.cpp
     void Render() override { Draw(); }
     void RenderOverlay() override {}
     bool IsBusy() const override;
@@ -160,7 +162,6 @@ public:
     void ReportBubbles(int32_t n);
     void OnBubbleHit(CMsg* msg);
     void OnActivityNotice(CMsg* msg);
-    void OnOtherReport(CMsg* msg);
 
     // Drawing (GameplayDraw.cpp).
     void Draw();
@@ -206,6 +207,45 @@ public:
     float SegmentAccuracy() const { return m_fSegmentAccuracy; }
     uint32_t StartValue() const { return m_nStartValue; }
     int SongSeconds() const { return m_nSongSeconds; }
+
+    // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
+    static constexpr uint16_t kMsgGiftList = 2111;
+    static constexpr uint16_t kMsgSeatMotion = 4032;
+    static constexpr uint16_t kMsgWalkRequest = 4033;
+    static constexpr uint16_t kMsgSeatWalk = 4034;
+    static constexpr uint16_t kMsgSeatByte = 4030;
+    static constexpr uint16_t kMsgPairDropped = 4111;
+    static constexpr size_t kMaxGiftRecords = 256;
+    enum ESyncMark : uint8_t { SYNC_NONE = 0, SYNC_IN_STEP = 1, SYNC_WAITING = 2, SYNC_BEHIND = 3 };
+    void OnStartPlayMsg(CMsg* msg);
+    void OnProgressMsg(CMsg* msg);
+    void OnPlayerLeftMsg(CMsg* msg);
+    void OnPlayProgress(CMsg* msg);
+    void OnSeatMotion(CMsg* msg);
+    void OnSeatWalk(CMsg* msg);
+    void RequestWalk(uint8_t direction);
+    void StopWalk();
+    bool CanSeatWalk(uint8_t slot) const;
+    // The walk of a slot that may walk (4034 after its guard; the PK rounds call it too).
+    void ApplySeatWalk(uint8_t slot, uint8_t direction, uint8_t phase, float x, float y, float z);
+    void OnGiftList(CMsg* msg);
+    const std::vector<gameplay::SGiftRecord>& GiftRecords() const { return m_vecGiftRecords; }
+    bool GiftListProcessed() const { return m_bGiftListProcessed != 0; }
+    uint8_t SyncMark(int slot) const { return slot >= 0 && slot < kSlots ? m_nSyncMark[slot] : SYNC_NONE; }
+    uint8_t PetSyncMark(int slot) const { return slot >= 0 && slot < kSlots ? m_nPetSyncMark[slot] : SYNC_NONE; }
+    bool SeatAlive(int seat) const { return seat >= 0 && seat < kSlots && m_bSeatAlive[seat] != 0; }
+    bool HighLevelMark(int slot) const { return slot >= 0 && slot < kSlots && m_bHighLevel[slot] != 0; }
+    int32_t ShowTimeLife(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowTimeLife[slot] : 0; }
+    const uint32_t* ReportedJudgeTotals() const { return m_nReportedJudgeTotal; }
+    bool WalkPending() const { return m_bWalkPending != 0; }
+    // Chat input (GameplayChat.cpp).
+    void SendChatLine();
+    void SubmitChat();
+    void PickChatName(int row);
+    uint8_t ChatMode() const { return m_nChatMode; }
+    bool FriendChatPending() const { return m_bFriendChatPending != 0; }
+    bool ChatFocus() const { return m_bChatFocus != 0; }
+    void SetChatFocus(bool on) { m_bChatFocus = on ? 1 : 0; }
 
     // Screen panels, pet show and seat overlays (GameplayScreenPanels.cpp, GameplayPetShow.cpp,
     // GameplaySeatOverlays.cpp), each run by Load2DInterface at its point of the screen's order.
@@ -380,4 +420,28 @@ protected:
     uint32_t m_dwDrumSoundTime = 0;
     int32_t m_nDrumSoundLen = 0;
     std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
+
+    // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
+    void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
+    void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
+    void RollOwnScore(int32_t score);
+    void AddProgressSeatRecords(uint8_t seat, uint8_t slot, uint32_t segment, float segmentTime, int32_t score,
+                                int32_t life);
+    uint32_t SongTimeMs() const;
+    uint8_t PartnerSlot() const;
+    std::deque<SQueuedSegment> m_queSlotPetDance[kSlots];
+    uint8_t m_nSyncMark[kSlots] = {};
+    uint8_t m_nPetSyncMark[kSlots] = {};
+    uint8_t m_bSeatAlive[kSlots] = {1, 1, 1, 1, 1, 1};
+    uint32_t m_nReportedJudgeTotal[4] = {};
+    uint8_t m_bHighLevel[kSlots] = {};
+    int32_t m_nShowTimeLife[kSlots] = {};
+    uint8_t m_bWalkPending = 0;
+    std::vector<gameplay::SGiftRecord> m_vecGiftRecords;
+    uint8_t m_bGiftListProcessed = 0;
+    // Chat input (GameplayChat.cpp).
+    uint32_t m_bChatFocus = 0;
+    uint8_t m_nChatMode = 0;
+    uint8_t m_bFriendChatPending = 0;
+    CChatFilter m_chatFilter;
 };

@@ -1,0 +1,76 @@
+// The song state's message dispatcher: every play message the server sends while a song runs
+// goes by its id to one handler, and the three messages whose handling differs between the
+// ordinary, team and couple games (4028, 4015/4107, 3007) go through a router by game mode.
+#include "net/Msg.h"
+#include "state/StateDialog.h"
+#include "state/gameplay/GameplayLog.h"
+#include "state/gameplay/GameplayNetMsg.h"
+#include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/StateGameplay.h"
+
+namespace gameplay {
+
+void PassToResultDialogs(CMsg& msg, IStateDialog* second, IStateDialog* first)
+{
+    for (IStateDialog* dialog : {second, first}) {
+        if (!dialog)
+            continue;
+        msg.Clear();
+        dialog->OnNetMsg(&msg);
+    }
+}
+
+} // namespace gameplay
+
+void CStateGameplay::OnNetMsg(CMsg* msg)
+{
+    if (!msg)
+        return;
+    switch (msg->GetID()) {
+    case kMsgRecentNames: CopyRecentNames(msg); break;
+    case kMsgActivityNotice: OnActivityNotice(msg); break;
+    case kMsgGiftList: OnGiftList(msg); break;
+    case kMsgPlayerLeft: OnPlayerLeftMsg(msg); break;
+    case kMsgOtherReport:
+    case kMsgOtherReportPlimo: OnProgressMsg(msg); break;
+    case kMsgShuffleArrived: m_bShuffleListReceived = 1; break;
+    case kMsgStart: OnStartPlayMsg(msg); break;
+    case kMsgSeatByte: {
+        uint8_t ignored = 0;
+        msg->Read(ignored);
+        break;
+    }
+    case kMsgSeatMotion: OnSeatMotion(msg); break;
+    case kMsgSeatWalk: OnSeatWalk(msg); break;
+    case kMsgBubbleHit: OnBubbleHit(msg); break;
+    case kMsgPairDropped: {
+        uint32_t dropped[2] = {};
+        msg->Read(dropped[0]).Read(dropped[1]);
+        break;
+    }
+    case kMsgCatchAnswer: OnCatchAnswer(msg); break;
+    default: break;
+    }
+}
+
+void CStateGameplay::OnStartPlayMsg(CMsg* msg)
+{
+    // The team games (1, 7) and the couple game (2) start through their own rounds.
+    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
+        StartPlay(msg);
+}
+
+void CStateGameplay::OnProgressMsg(CMsg* msg)
+{
+    switch (gameplay::ModeGroup(m_nGameMode)) {
+    case gameplay::GROUP_NORMAL:
+    case gameplay::GROUP_COUPLE: OnPlayProgress(msg); break;
+    default: break;
+    }
+}
+
+void CStateGameplay::OnPlayerLeftMsg(CMsg* msg)
+{
+    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
+        OnPlayerLeft(msg);
+}

@@ -1,0 +1,131 @@
+// Any server message into the song state's dispatcher, in every game mode: the first byte picks
+// the game mode, the second the key style, show time and the local seat; then each message is a
+// 16-bit id, a length byte and that many body bytes. The stage holds dancers and a dance of
+// four segments (pets too in the pet game), so the progress reports reach the dancer sync and
+// the replay's seat records. Nothing may crash, index the six-slot arrays out of range or keep
+// more gift records than the limit.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
+#include "net/Msg.h"
+#include "state/gameplay/StateGameplay.h"
+#include "system/motion/DanceSeq.h"
+#include "system/motion/MotionLib.h"
+
+namespace {
+
+class CFuzzState : public CStateGameplay {
+public:
+    using CStateGameplay::m_bShowTime;
+    using CStateGameplay::m_nCurSegment;
+    using CStateGameplay::m_nGameMode;
+    using CStateGameplay::m_nKeyStyle;
+    using CStateGameplay::m_nPartnerSeat;
+    using CStateGameplay::m_pDanceSeq;
+    using CStateGameplay::m_pPetDanceSeq;
+};
+
+// A version-0 dance file of `segments` segments with one two-second step each.
+std::vector<uint8_t> DanceFile(uint32_t segments)
+{
+    std::vector<uint8_t> b;
+    auto fixed = [&](const char* text, size_t n) {
+        size_t at = b.size();
+        b.resize(at + n);
+        std::memcpy(b.data() + at, text, std::min(n, std::strlen(text)));
+    };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(uint8_t(v >> (8 * i)));
+    };
+    fixed("PAS00000", 8);
+    fixed("title", 260);
+    u32(segments);
+    for (uint32_t s = 0; s < segments; ++s) {
+        u32(0);
+        u32(4);
+        u32(1);
+        fixed("dance01.mot", 260);
+        u32(0);
+        u32(10);
+        const float two = 2.0f;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &two, 4);
+        u32(bits);
+    }
+    return b;
+}
+
+CDanceSeq* NewDance(uint32_t segments)
+{
+    static const std::vector<uint8_t> image[2] = {DanceFile(4), DanceFile(2)};
+    auto* seq = new CDanceSeq;
+    const auto& file = image[segments == 4 ? 0 : 1];
+    seq->LoadFromMemory(file.data(), file.size());
+    return seq;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    static CMotionLib library;
+    static CRoomSession room;
+    static const int kModes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 255};
+    static const uint8_t kStyles[] = {0, 3, 6, 4};
+    const int mode = kModes[data[0] % (sizeof kModes / sizeof kModes[0])];
+    std::unique_ptr<CPlayerInfo> players[6];
+    for (int s = 0; s < 6; ++s) {
+        room.seatPlayers[s] = nullptr;
+        room.seatStates[s] = 0;
+        if (s != 1 && s != 4) {
+            players[s] = std::make_unique<CPlayerInfo>();
+            room.seatPlayers[s] = players[s].get();
+            room.seatStates[s] = 1;
+        }
+    }
+    room.gameMode = uint8_t(mode);
+    room.localSeat = uint8_t((data[1] >> 3) & 7);
+    {
+        CFuzzState state;
+        state.CreateDancers();
+        state.SetPlayPhase(CStateGameplay::PLAY_READY);
+        state.m_nGameMode = mode;
+        state.m_nKeyStyle = kStyles[data[1] & 3];
+        state.m_bShowTime = (data[1] & 4) ? 1 : 0;
+        state.m_nPartnerSeat = 2;
+        state.m_pDanceSeq = NewDance((data[1] & 0x40) ? 2 : 4);
+        state.m_nCurSegment = (data[1] >> 7) ? 3 : 0;
+        if (mode == 6)
+            for (int slot = 0; slot < 6; ++slot)
+                state.m_pPetDanceSeq[slot] = NewDance(4);
+        size_t at = 2;
+        while (at + 3 <= size) {
+            const uint16_t id = uint16_t(data[at] | data[at + 1] << 8);
+            size_t n = data[at + 2];
+            at += 3;
+            if (n > size - at)
+                n = size - at;
+            CMsg msg(id, data + at, n);
+            at += n;
+            state.OnNetMsg(&msg);
+            if (state.GetPlayerCount() < 0 || state.GetPlayerCount() > 6 ||
+                state.GiftRecords().size() > CStateGameplay::kMaxGiftRecords)
+                __builtin_trap();
+        }
+        state.RequestWalk(1);
+        state.StopWalk();
+        state.StepSegment();
+    }
+    for (auto& p : room.seatPlayers)
+        p = nullptr;
+    return 0;
+}
