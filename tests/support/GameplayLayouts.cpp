@@ -56,8 +56,14 @@ gameplay::SRequiredNames AllNames()
 {
     gameplay::SRequiredNames all;
     std::set<std::string> seen;
-    const gameplay::SScreenMode modes[] = {{0, 0, 0, 0, 0}, {0, 3, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 5, 0, 0, 0},
-                                           {1, 0, 0, 0, 0}, {0, 0, 5, 0, 0}};
+    // {special, key style, game mode, show time, family battle, plain room, room game mode, room
+    // family byte, partner, gift theme}: every set of names the panels add.
+    const gameplay::SScreenMode modes[] = {
+        {0, 0, 0, 0, 0},           {0, 3, 0, 0, 0},          {0, 4, 0, 0, 0},       {0, 5, 0, 0, 0},
+        {1, 0, 0, 0, 0},           {0, 0, 5, 0, 0},          {2, 0, 0, 0, 0},       {4, 7, 0, 0, 0},
+        {0, 6, 0, 0, 0},           {0, 0, 1, 0, 0},          {0, 0, 7, 0, 0},       {0, 0, 7, 0, 1},
+        {0, 0, 6, 0, 0},           {0, 0, 8, 0, 0},          {0, 0, 11, 0, 0},      {0, 0, 0, 1, 0},
+        {0, 0, 0, 0, 0, 1, 0, 0, 1, 2}};
     for (const auto& mode : modes) {
         const gameplay::SRequiredNames r = gameplay::RequiredScreenNames(mode);
         for (const std::string& n : r.controls)
@@ -67,7 +73,8 @@ gameplay::SRequiredNames AllNames()
             if (seen.insert(n).second)
                 all.effects.push_back(n);
     }
-    for (const char* optional : {"FriendChatList", "FamilyChatList", "AddPerScore"})
+    for (const char* optional : {"FriendChatList", "FamilyChatList", "AddPerScore", "winFriendStart", "winFriendEnd",
+                                 "FriendPercent", "PLM_RING", "PetCooky_Pro"})
         all.controls.push_back(optional);
     for (const std::string& n : KeyPanelControls())
         if (seen.insert(n).second)
@@ -84,6 +91,8 @@ gameplay::SRequiredNames AllNames()
         for (const std::string& n : *list)
             if (seen.insert(n).second)
                 all.effects.push_back(n);
+    for (const char* optional : {"AlphaTranFriendStart", "AlphaTranFriendEnd"})
+        all.effects.push_back(optional);
     return all;
 }
 
@@ -91,7 +100,21 @@ bool IsLabel(const std::string& n)
 {
     return n.rfind("s_music", 0) == 0 || n.rfind("nick", 0) == 0 || n.rfind("looker", 0) == 0 ||
            n == "musicname" || n == "musiclev" || n == "musictime" || n == "AudiLabel" || n.rfind("score", 0) == 0 ||
-           n == "MyCurRank" || n == "PlayerCount" || n == "myscore" || n == "AddPerScore";
+           n == "MyCurRank" || n == "PlayerCount" || n == "CurPlayer1Name" || n == "CurPlayer2Name" ||
+           n == "catchball_amount";
+}
+
+// The count-up number labels.
+bool IsNumber(const std::string& n)
+{
+    return n == "myscore" || n == "AddPerScore" || n == "FriendPercent" || n == "myscore_Moster" ||
+           n == "EnergyScore" || n == "EnergyBonus" || n == "myscore_degree" || n == "myPLIscore";
+}
+
+bool IsBar(const std::string& n)
+{
+    return n.find("_progress") != std::string::npos || n.find("_Progress") != std::string::npos ||
+           n.rfind("EnergyProgress", 0) == 0 || n == "PetCooky_Pro";
 }
 
 } // namespace
@@ -107,8 +130,7 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             continue;
         const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
         ++i;
-        if (n.find("_progress") != std::string::npos || n.find("_Progress") != std::string::npos ||
-            n.rfind("EnergyProgress", 0) == 0)
+        if (IsBar(n))
             w.Leaf("ProgressBar", [&] {
                 LayoutAttrs a = At(n, x, y, 90, 12);
                 a.insert(a.end(), {{"forename", kGameplayPicture}, {"backname", kGameplayPicture}, {"maxrange", "1000"}});
@@ -127,6 +149,16 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
                 .Leaf("Column", {{"width", "90"}})
                 .Close()
                 .Close();
+        else if (IsNumber(n))
+            w.Leaf("NumLabel", [&] {
+                LayoutAttrs a = At(n, x, y, 90, 18);
+                // No digit positions: our layouts carry no digit strip, and a position without
+                // a digit picture could not be made.
+                a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+                return a;
+            }());
+        else if (n == "PetShow")
+            w.Leaf("AvtShow", At(n, x, y, 90, 18));
         else if (IsLabel(n))
             w.Leaf("Label", At(n, x, y, 90, 18));
         else
@@ -139,11 +171,38 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
         if (n != leaveOut && std::find(rotations.begin(), rotations.end(), n) != rotations.end())
             w.Leaf("Circumgyrate", {{"name", n}, {"start_angle", "0"}, {"end_angle", "360"}, {"elapse", "50"},
                                     {"period", "50"}});
+        else if (n.rfind("TransHongbao", 0) == 0) // the award scenes wait for one pass
+            w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
+                                  {"period", "100"}, {"repeat_times", "1"}});
         else if (n != leaveOut)
             w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
                                   {"period", "100"}});
     w.Close().Close();
     return w.Str();
+}
+
+std::vector<std::pair<std::string, std::string>> GameplayGiftWindows()
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char* kind : {"WinHonbbao", "WinLover"})
+        for (int k = 0; k < 6; ++k) {
+            const std::string n = std::to_string(k);
+            LayoutWriter w("Window", {{"name", kind + n}});
+            // A marker whose text is the window's own file, so that a test tells them apart.
+            w.Leaf("Label", {{"name", "GiftWindowMark" + n}, {"x", "0"}, {"y", "0"}, {"w", "8"}, {"h", "8"},
+                             {"labeltext", kind + n}});
+            int i = 0;
+            for (const std::string& c : {"WinDaHongbaoup" + n, "WinXiaoHongbaoup" + n, "dahongbaonum" + n,
+                                         "xiaohongbaonum" + n, "WinWuya" + n})
+                w.Leaf("Window", At(c, -50 + 20 * i++, -40, 16, 16));
+            w.Open("Window", At("GiftEffects" + n, 0, 0, 4, 4)).Open("Effects");
+            for (const std::string& e : {"XiaohongbaoStart" + n + "1", "DahongbaoStart" + n + "1", "WuyaStart" + n})
+                w.Leaf("AlphaBlend", {{"name", e}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0"}, {"elapse", "100"},
+                                      {"period", "100"}});
+            w.Close().Close();
+            out.emplace_back(std::string("GamePlay\\HongBao\\") + kind + n + ".xml", w.Str());
+        }
+    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts()

@@ -11,10 +11,15 @@ namespace testsupport {
 
 // Member name (below the UI package, '\' separated) and layout text, for the sixteen files.
 std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts();
+// The gift windows of the six slots: `GamePlay\HongBao\WinHonbbao%d.xml` (red envelopes) and
+// `WinLover%d.xml` (flowers), each with the slot's windows and its three effects.
+std::vector<std::pair<std::string, std::string>> GameplayGiftWindows();
 // One layout; `leaveOut` names a control or effect left out (to test the screen's check).
 std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
 
 // The picture our gameplay layouts name in every layout folder (a 32 x 32 block).
 constexpr const char* kGameplayPicture = "gameplay_block";
+// The digit strip of our layouts' number labels.
+constexpr const char* kGameplayDigits = "gameplay_digits.an";
 
 } // namespace testsupport

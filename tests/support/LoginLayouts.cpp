@@ -264,6 +264,8 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
     // The song screens follow the front door so that a started client can play.
     for (auto& layout : GameplayScreenLayouts())
         layouts.push_back(std::move(layout));
+    for (auto& window : GameplayGiftWindows())
+        layouts.push_back(std::move(window));
     return layouts;
 }
 

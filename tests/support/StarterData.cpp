@@ -7,6 +7,7 @@
 #include "support/ArchiveWriter.h"
 #include "support/GameplayDisplayLayout.h"
 #include "support/ImageFixtures.h"
+#include "support/GameplayPictures.h"
 #include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
 #include "support/PopupLayouts.h"
@@ -189,6 +190,8 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
 
     AddBannerPictures(archive);
+    for (const auto& [member, bytes] : GameplayPictureFiles())
+        archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddStarterAvatarPackage(archive);
 

@@ -44,11 +44,14 @@ void StartSceneEffect(Ctl2D::CEftBase* effect)
     }
 }
 
-// An effect the layout does not hold counts as finished, so that a scene never waits for it.
+// A scene effect is finished once it stopped or ran all its passes (an effect never stops by
+// itself); one the layout does not hold counts as finished, so that a scene never waits for it.
 bool SceneEffectFinished(const char* name)
 {
     Ctl2D::CEftBase* e = SceneEffect(name);
-    return !e || !e->IsRunning();
+    if (!e || !e->IsRunning())
+        return true;
+    return e->GetRepeatTimes() != -1 && int64_t(e->GetRepeatCount()) >= int64_t(e->GetRepeatTimes());
 }
 
 void PlaySceneSound(int effect)
@@ -225,7 +228,7 @@ void CStateGameplay::ThrowGifts(bool love)
             const int kind = gameplay::GiftKindIndex(sent[size_t(row)].kind);
             if (kind < 0)
                 continue;
-            gameplay::SGiftOverlay& o = m_giftOverlay[k];
+            gameplay::SGiftScene& o = m_giftOverlay[k];
             ShowSceneCtl(o.sentPicture[kind]);
             PlaySceneSound(258);
             ShowSceneCount(o.sentCounter[kind], sent.size());
@@ -254,7 +257,7 @@ void CStateGameplay::ShowFlights()
         const auto& sent = SentGifts(seat);
         if (int(sent.size()) <= row)
             continue;
-        gameplay::SGiftOverlay& o = m_giftOverlay[k];
+        gameplay::SGiftScene& o = m_giftOverlay[k];
         ShowSceneRestarted(o.flight);
         PlaySceneSound(262);
         const int kind = gameplay::GiftKindIndex(sent[size_t(row)].kind);
@@ -269,7 +272,7 @@ void CStateGameplay::ShowLocalRow(bool love)
     const uint8_t seat = slot < kSlots && m_pDancer[slot] ? FindSeatOfDancer(m_pDancer[slot]) : kNone;
     if (seat >= kSlots)
         return;
-    gameplay::SGiftOverlay& o = m_giftOverlay[slot];
+    gameplay::SGiftScene& o = m_giftOverlay[slot];
     const auto& received = ReceivedGifts(seat);
     if (received.empty()) {
         ShowSceneCtl(o.noGift);
@@ -282,7 +285,7 @@ void CStateGameplay::ShowLocalRow(bool love)
     const int first = m_nAwardRow;
     const int last = !love && SceneGiftTheme() == kGiftThemeAllAtOnce ? int(received.size()) - 1 : first;
     bool shown = false;
-    for (int row = first; row <= last && row < int(received.size()) && row < gameplay::SGiftOverlay::kRows; ++row) {
+    for (int row = first; row <= last && row < int(received.size()) && row < gameplay::SGiftScene::kRows; ++row) {
         const gameplay::SGiftRecord& gift = received[size_t(row)];
         const int kind = love ? LoveGiftKindIndex(gift.kind) : gameplay::GiftKindIndex(gift.kind);
         if (kind < 0)
@@ -314,7 +317,7 @@ void CStateGameplay::ShowOtherTotals(bool love)
         const uint8_t seat = d && k != m_nMySlot ? FindSeatOfDancer(d) : kNone;
         if (seat >= kSlots)
             continue;
-        gameplay::SGiftOverlay& o = m_giftOverlay[k];
+        gameplay::SGiftScene& o = m_giftOverlay[k];
         const auto& received = ReceivedGifts(seat);
         if (love) {
             if (received.empty()) {
@@ -339,13 +342,13 @@ void CStateGameplay::ShowOtherTotals(bool love)
             ShowSceneCount(o.totalCounter[0][0], a);
             ShowSceneRestarted(o.totalPicture[1][1]);
             ShowSceneCount(o.totalCounter[1][1], b);
-            ShowSceneRestarted(o.packet[gameplay::SGiftOverlay::kRows]);
-            ShowSceneRestarted(o.packet[gameplay::SGiftOverlay::kRows + 1]);
+            ShowSceneRestarted(o.packet[gameplay::SGiftScene::kRows]);
+            ShowSceneRestarted(o.packet[gameplay::SGiftScene::kRows + 1]);
         } else if (a || b) {
             const int kind = a ? 0 : 1;
             ShowSceneRestarted(o.totalPicture[1][kind]);
             ShowSceneCount(o.totalCounter[1][kind], a ? a : b);
-            ShowSceneRestarted(o.packet[gameplay::SGiftOverlay::kRows + 1]);
+            ShowSceneRestarted(o.packet[gameplay::SGiftScene::kRows + 1]);
         } else {
             ShowSceneCtl(o.noGift);
             StartSceneEffect(o.noGiftEffect);

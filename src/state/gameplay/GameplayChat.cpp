@@ -15,6 +15,7 @@
 #include "state/DeveloperStates.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayChat.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "ui/chat/ChatHelper.h"
 
@@ -48,11 +49,6 @@ void SendWhisper(const std::string& name, const std::string& text, uint8_t kind)
     StateNetSend(msg, 0);
 }
 
-const CPlayerInfo* OwnRecord()
-{
-    const CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
 
 void SetEditNoNotify(Ctl2D::CCtlEdit* edit, const std::string& text)
 {
@@ -128,7 +124,7 @@ void CStateGameplay::SendChatLine()
     while (history.lines.size() > gameplay::SChatHistory::kMaxLines)
         history.lines.pop_front();
 
-    const CPlayerInfo* own = OwnRecord();
+    const CPlayerInfo* own = gameplay::OwnPlayerRecord();
     if (mode != 1 && Shown(m_ui.familyChatList)) {
         mode = 2;
         name = own && own->m_familyId != 0 ? std::string(own->m_familyName) : std::string();
@@ -186,7 +182,7 @@ void CStateGameplay::PickChatName(int row)
     if (!rows || !m_ui.chatEdit || !rows->GetItemData(row, &data) || data == 0)
         return;
     const std::string name(reinterpret_cast<const char*>(data));
-    const CPlayerInfo* own = OwnRecord();
+    const CPlayerInfo* own = gameplay::OwnPlayerRecord();
     if (name.empty() || (own && name == own->m_name))
         return;
     SetEditNoNotify(m_ui.chatEdit, "[" + name + "] ");

@@ -14,6 +14,7 @@
 #include "note/NoteTrack.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/services/SoundCue.h"
 
@@ -57,11 +58,6 @@ uint16_t ComboMilestone(int32_t counter)
 
 CPlayerInfoMgr* Players() { return CPlayerInfoMgr::Get(); }
 
-CPlayerInfo* OwnRecord()
-{
-    CPlayerInfoMgr* mgr = Players();
-    return mgr ? mgr->GetOwnInfo() : nullptr;
-}
 
 } // namespace judgecpp
 
@@ -97,7 +93,7 @@ void CStateGameplay::OnJudge(int* cls)
 
 void CStateGameplay::PetReaction(int plain, int staged, int baby, int fade)
 {
-    CPlayerInfo* own = judgecpp::OwnRecord();
+    CPlayerInfo* own = gameplay::OwnPlayerRecord();
     auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByName("PetShow"));
     if (!own || !show)
         return;
@@ -136,7 +132,7 @@ void CStateGameplay::JudgeHit(int cls)
     if (c >= 11 && c <= 49) {
         PetReaction(6, 0, 1, 1);
     } else if (c > 50) {
-        const CPlayerInfo* own = judgecpp::OwnRecord();
+        const CPlayerInfo* own = gameplay::OwnPlayerRecord();
         const bool special = own && own->m_pCurrentPet && own->m_pCurrentPet->m_kind == 1000237;
         PetReaction(5, special ? 0 : 20, 3, 1);
     }

@@ -18,6 +18,7 @@
 #include "state/gameplay/GameplayNetMsg.h"
 #include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/effect/EffectInstance.h"
 #include "system/files/Package.h"
@@ -43,15 +44,10 @@ void CopyName(char (&out)[17], const char* name)
     out[sizeof out - 1] = '\0';
 }
 
-CPlayerInfo* OwnRecord()
-{
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
 
 bool IsOwnRecord(const CPlayerInfo* p)
 {
-    const CPlayerInfo* own = OwnRecord();
+    const CPlayerInfo* own = gameplay::OwnPlayerRecord();
     return p && own && (p == own || std::strncmp(p->m_name, own->m_name, sizeof p->m_name) == 0);
 }
 
@@ -141,7 +137,7 @@ void CStateGameplay::ReadGameResults(CMsg* msg)
             continue;
         }
         CPlayerInfo* seatRecord = m_room ? m_room->SeatPlayer(row.m_bySeat) : nullptr;
-        CPlayerInfo* own = OwnRecord();
+        CPlayerInfo* own = gameplay::OwnPlayerRecord();
         const bool local = IsOwnRecord(seatRecord);
         if (layout.hunt && local && own) {
             row.m_nHuntShown = int32_t(row.m_nHuntValue - uint32_t(own->m_hunterPoints));
@@ -210,7 +206,7 @@ void CStateGameplay::ReadGameResults(CMsg* msg)
     msg->Read(trailing);
     if (msg->HasError())
         GameplayLogWarning("CStateGameplay::ReadGameResults", "results message shorter than its rows and values");
-    if (CPlayerInfo* own = OwnRecord())
+    if (CPlayerInfo* own = gameplay::OwnPlayerRecord())
         own->m_roomFlag1 = 0;
 }
 
@@ -237,7 +233,7 @@ void CStateGameplay::ReadDegreeResult(CMsg* msg)
     }
     if (CPlayerInfo* seatRecord = row.m_bySeat < kRoomSeats ? m_room->SeatPlayer(row.m_bySeat) : nullptr)
         seatRecord->m_songCounter = uint16_t(seatRecord->m_songCounter + row.m_bySongBonus);
-    if (CPlayerInfo* own = OwnRecord()) {
+    if (CPlayerInfo* own = gameplay::OwnPlayerRecord()) {
         CopyName(row.m_szName, own->m_name);
         own->m_tailByte1 = row.m_byPassFlag;
         if (row.m_byPassFlag)

@@ -20,15 +20,16 @@
 #include "note/SongRecord.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayScreenFind.h"
 #include "state/gameplay/GameplayScreenLayout.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/base/QelException.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
-#include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
+using namespace gameplay::screen;
 
 namespace gameplay {
 SScreenHooks& ScreenHooks()
@@ -48,51 +49,12 @@ constexpr const char* kSource = ".\\state\\gameplay\\GameplayScreen";
 constexpr uint32_t kShadowBlack = 0xFF000000u;
 constexpr uint32_t kAngelText = 0xFFEDCDE9u;
 
-CCtlBase* Find(const char* name)
-{
-    return GetCtlByName(name);
-}
-
-CCtlBase* FindF(const char* format, int n)
-{
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return GetCtlByName(name);
-}
-
-template <class T>
-T* As(CCtlBase* c)
-{
-    return dynamic_cast<T*>(c);
-}
-
-void Show(CCtlBase* c, bool visible)
-{
-    if (c)
-        c->SetVisible(visible);
-}
-
-void Move(CCtlBase* c, float dx, float dy)
-{
-    if (c) {
-        c->m_x += dx;
-        c->m_y += dy;
-    }
-}
-
 void Shadow(CCtlLabel* label, int mode, uint32_t colour)
 {
     if (label) {
         label->SetShadowMode(mode);
         label->SetShadowColor(colour);
     }
-}
-
-void HiddenBar(CCtlProgressBar* bar)
-{
-    bar->SetFillMode(1);
-    bar->SetText(" ");
-    bar->SetVisible(false);
 }
 
 // Every control and effect the chosen layout must hold, checked before any is used: a layout
@@ -108,33 +70,6 @@ void CheckRequired(CQelUIMgr& ui, const gameplay::SScreenMode& mode)
         if (!ui.FindEffect(n.c_str()))
             ThrowQelException(kSource, __LINE__, "CStateGameplay::Load2DInterface", "Can't find control: Name=%s",
                               n.c_str());
-}
-
-// A static holding the picture `empty.an`, hidden, in the root of UI layer `layer`.
-CCtlStatic* NewHolder(CQelUIMgr& ui, int layer, const SRectI& rect)
-{
-    CCtlBase* root = ui.GetSubLayer(layer);
-    if (!root)
-        return nullptr;
-    auto* holder = new CCtlStatic;
-    if (!holder->Create("empty.an", &rect, root, -1)) {
-        delete holder;
-        return nullptr;
-    }
-    holder->SetVisible(false);
-    return holder;
-}
-
-CCtlLabel* NewLabel(const char* picture, const SRectI& rect, CCtlBase* parent)
-{
-    if (!parent)
-        return nullptr;
-    auto* label = new CCtlLabel;
-    if (!label->Create(picture, &rect, parent, -1)) {
-        delete label;
-        return nullptr;
-    }
-    return label;
 }
 
 } // namespace
@@ -155,6 +90,11 @@ void CStateGameplay::Load2DInterface()
     mode.gameMode = m_nGameMode;
     mode.showTime = m_bShowTime;
     mode.familyBattle = m_bFamilyBattle;
+    mode.plainRoom = gameplay::IsPlainNormalRoom(*m_room);
+    mode.roomGameMode = m_room->gameMode;
+    mode.roomFamily = m_room->familyFlag;
+    mode.partner = m_bPartnerGame;
+    mode.giftTheme = GameplayRoomValues().eventValue;
     const int S = mode.special, K = mode.keyStyle, G = mode.gameMode, T = mode.showTime;
     const bool angel = S == 1 || S == 3;
     const bool ownBar = gameplay::OwnLifeBarApplies(mode);
@@ -166,8 +106,10 @@ void CStateGameplay::Load2DInterface()
     SetCurrentPackage("Datas\\UI.bin");
     ui->LoadScreen(gameplay::ScreenLayoutFile(mode));
     CheckRequired(*ui, mode);
+    LoadCoupleAndRingPanels();
 
     // 3. Song labels, filled from the room's song record.
+    ShowSpecialSongPanels();
     r.start[0] = ui->FindEffect("Start1");
     r.start[1] = ui->FindEffect("Start2");
     r.songName = As<CCtlLabel>(Find("s_musicname"));
@@ -234,6 +176,7 @@ void CStateGameplay::Load2DInterface()
         }
     }
     r.magic = Find("magic_progress");
+    LoadPkPanels();
 
     // 5. The own life bar.
     if (ownBar) {
@@ -250,6 +193,8 @@ void CStateGameplay::Load2DInterface()
     }
     if (angel)
         Show(Find("MyHpBack_degree"), false);
+    if (angel && ownBar)
+        SetProgressBarPicture(r.myHp, "degreeHP.an");
     r.musicTime = As<CCtlLabel>(Find("musictime"));
     if (angel && r.musicTime)
         r.musicTime->SetTextColor(kAngelText);
@@ -263,6 +208,8 @@ void CStateGameplay::Load2DInterface()
     }
     if (ownBar && !angel && r.hpEffect)
         r.hpEffect->SetPos(1000);
+
+    LoadModePanels();
 
     // 6. Score and rank.
     CCtlBase* winMyHp = nullptr;
@@ -374,6 +321,7 @@ void CStateGameplay::Load2DInterface()
             r.addPerScore->m_x = -42;
     }
     LoadDisplayPictures();
+    FinishScreenPanels();
 }
 
 void CStateGameplay::ShowScreenSongInfo()
@@ -402,37 +350,6 @@ void CStateGameplay::ShowScreenSongInfo()
     std::snprintf(text, sizeof text, "%d", static_cast<int>(record->Tempo()));
     if (r.songBpm)
         r.songBpm->SetText(text);
-}
-
-void CStateGameplay::CreateSeatOverlays()
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    for (int k = 0; k < kSlots; ++k)
-        m_ui.giftHolder[k] = NewHolder(*ui, k, SRectI{-50, 100, 50, 200});
-    for (int m = 0; m < 16; ++m)
-        m_pPlayerTag[m] = NewHolder(*ui, m, SRectI{-50, -50, 50, 0});
-    for (int k = 0; k < kSlots; ++k) {
-        CCtlLabel* name = NewLabel("empty.an", SRectI{-50, -50, 50, 0}, m_pPlayerTag[k]);
-        m_pNameLabel[k] = name;
-        if (!name)
-            continue;
-        name->SetFontHeight(14);
-        name->SetBold();
-        name->SetText("");
-        name->SetTextColor(0xFFFFFFFFu);
-        name->SetShadowMode(3);
-        name->SetShadowColor(0xFF2B2B2Bu);
-    }
-    {
-        CPicFolderScope folder("Arrow\\");
-        for (int k = 0; k < kSlots; ++k) {
-            m_pSelfArrow[k] = NewLabel("arrow.an", SRectI{-10, -65, 10, -45}, m_pPlayerTag[k]);
-            Show(m_pSelfArrow[k], false);
-        }
-    }
-    ResetCurrentPackage();
 }
 
 void CStateGameplay::OnChatEnter(CCtlEdit* edit, uintptr_t)

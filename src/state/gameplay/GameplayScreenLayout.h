@@ -14,6 +14,12 @@ struct SScreenMode {
     int gameMode = 0;         // the state's copy of the room's game mode
     uint8_t showTime = 0;     // 1 = show time
     uint8_t familyBattle = 0; // non-zero = family battle
+    // What the mode panels add to the choice of names.
+    uint8_t plainRoom = 0;    // the room's own bytes play the plain normal game
+    uint8_t roomGameMode = 0; // the room's own game-mode byte
+    uint8_t roomFamily = 0;   // the room's own family-battle byte
+    uint8_t partner = 0;      // the partner game
+    int giftTheme = 0;        // the options' gift theme
 };
 
 // The layout path below the UI package (always one of the sixteen files).
@@ -28,5 +34,7 @@ struct SRequiredNames {
     std::vector<std::string> effects;
 };
 SRequiredNames RequiredScreenNames(const SScreenMode& mode);
+// The part of them the mode panels and the pet show need (appended by RequiredScreenNames).
+void AppendPanelNames(const SScreenMode& mode, SRequiredNames& names);
 
 } // namespace gameplay

@@ -4,8 +4,13 @@
 // controls are never null once the screen is built; the ones a layout may leave out are.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include "state/gameplay/GameplayPanelRefs.h"
 
 namespace Ctl2D {
+class C2DElement;
 class CCtlBase;
 class CCtlEdit;
 class CCtlLabel;
@@ -61,6 +66,18 @@ struct SScreenRefs {
     Ctl2D::CCtlBase* freeItem = nullptr;        // optional
     Ctl2D::CCtlNumLabel* addPerScore = nullptr; // optional
     Ctl2D::CCtlBase* giftHolder[6] = {};
+    // The panels of the room's modes and the overlays made in code (GameplayScreenPanels.cpp,
+    // GameplayPetShow.cpp, GameplaySeatOverlays.cpp).
+    SPanelRefs panels;
+    SSeatOverlays overlays;
+    // The overlay transform: a bare element whose matrix starts as the identity, and its counter.
+    std::shared_ptr<Ctl2D::C2DElement> overlayTransform;
+    int32_t overlayCounter = 0;
+    // The pet effect grade: 5 + 2 x (level / 5) for the two effect pets up to level 54, else -1.
+    int32_t petEffectGrade = -1;
+    // The effects whose end the state listens to (the finished-effect handler's list), in the
+    // order the screen looked them up.
+    std::vector<Ctl2D::CEftBase*> endListened;
 };
 
 // What the screen's handlers hand on: the chat's send and name pick are the chat work's (filled
@@ -69,6 +86,9 @@ struct SScreenHooks {
     std::function<void(CStateGameplay&, Ctl2D::CCtlEdit&)> chatEnter;
     std::function<void(CStateGameplay&, int row)> chatNamePicked;
     std::function<void(CStateGameplay&, uint32_t key, uint32_t modifiers, bool down)> shortcutKey;
+    // The hunt's values the screen starts with: the monster's full life, the catch-ball count
+    // (-1: no limit) and the selected ball type. Without it: 0, 0, 0 (no catch-ball window).
+    std::function<void(CStateGameplay&, int32_t& fullLife, int32_t& ballCount, int32_t& ballType)> huntValues;
 };
 SScreenHooks& ScreenHooks();
 // The command keys of the song state (GameplayKeys.cpp): the default of `shortcutKey`.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "data/PlayerInfoMgr.h"
 #include "system/options/GameOption.h"
 
 namespace gameplay {
@@ -30,6 +31,9 @@ std::vector<std::string> ModeFolders(const SModeKey& k)
         return row("gameplay\\PlayAngle\\", "statis\\Statistic\\");
     if (k.specialMode == 2)
         return row("gameplay\\PlayMonsterHunter\\", "statis\\StatisticHunter\\");
+    // The new-lean mode's layout wins over every key style and game mode: so do its pictures.
+    if (k.specialMode == 4)
+        return row("gameplay\\PlayNewLean\\", "statis\\Statistic\\");
     switch (k.keyStyle) {
     case 3: return row("gameplay\\PlayMoveUp\\", "statis\\MoveUpStatistic\\");
     case 4: return row("gameplay\\PlayDrum\\", "statis\\Statistic\\");
@@ -57,14 +61,17 @@ std::vector<std::string> ModeFolders(const SModeKey& k)
     if (k.familyBattle)
         return row("gameplay\\PlayFamilyBattle\\", "statis\\Statistic\\");
     if (k.partnerGame) {
-        auto r = row("gameplay\\PlayWinPartner\\", "statis\\Statistic\\");
+        // No layout of its own: the partner pictures come on top of the folders of the layout
+        // the screen chooses.
+        SModeKey plain = k;
+        plain.partnerGame = false;
+        auto r = ModeFolders(plain);
+        r.push_back("gameplay\\PlayWinPartner\\");
         r.push_back("PartnerGameDLG\\");
         return r;
     }
     if (k.gameMode == 2)
         return row("gameplay\\PlayLove\\", "statis\\Statistic\\");
-    if (k.specialMode == 4)
-        return row("gameplay\\PlayNewLean\\", "statis\\Statistic\\");
     return row("gameplay\\PlayNormal\\", "statis\\Statistic\\");
 }
 
@@ -329,6 +336,12 @@ int NoteViewOption()
 {
     const CGameOption* options = CGameOption::Get();
     return options ? options->GetNoteView() : 0;
+}
+
+CPlayerInfo* OwnPlayerRecord()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    return players ? players->GetOwnInfo() : nullptr;
 }
 
 } // namespace gameplay

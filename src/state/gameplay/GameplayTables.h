@@ -8,10 +8,14 @@
 
 #include "platform/math/Vector.h"
 
+class CPlayerInfo;
+
 namespace gameplay {
 
 // The player's note-view option (0 without options): the projections and panels follow it.
 int NoteViewOption();
+// The local player's record (null before the log-in filled it).
+CPlayerInfo* OwnPlayerRecord();
 
 // What the mode tests of the folder table read.
 struct SModeKey {

@@ -14,7 +14,7 @@ class CEftBase;
 
 namespace gameplay {
 
-struct SGiftOverlay {
+struct SGiftScene {
     static constexpr int kRows = 5;
     // What the slot's seat sent (WinDaHongbaoup%d / WinXiaoHongbaoup%d, dahongbaonum%d /
     // xiaohongbaonum%d) and the fly-off effect of each kind (DahongbaoStart%d1 / XiaohongbaoStart%d1).

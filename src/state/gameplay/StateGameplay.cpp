@@ -315,6 +315,7 @@ void CStateGameplay::ReleaseAll()
     FreeIntroDisplays();
     // The displays listen on the track's engine: they go first.
     Free3DNotesShow();
+    ReleaseScreenPanels();
     if (m_pNoteTrack) {
         m_pNoteTrack->DestroyNote();
         delete m_pNoteTrack;

@@ -260,7 +260,7 @@ public:
     int AwardRowCount() const { return m_nAwardRowCount; }
     // The motion category the award scenes last gave a slot's dancer (-1 none).
     int AwardMotion(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardMotion[slot] : -1; }
-    gameplay::SGiftOverlay& GiftOverlay(int slot) { return m_giftOverlay[slot >= 0 && slot < kSlots ? slot : 0]; }
+    gameplay::SGiftScene& GiftOverlay(int slot) { return m_giftOverlay[slot >= 0 && slot < kSlots ? slot : 0]; }
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     static constexpr uint16_t kMsgBackToHall = 3005;
@@ -554,6 +554,24 @@ public:
     const std::vector<int>& LeftSeats() const { return m_vecLeftSeats; }
     bool RoundSongPending() const { return m_bRoundSongPending != 0; }
     int ReplayPairSeat(int pair, int side) const;
+
+    // Screen panels, pet show and seat overlays (GameplayScreenPanels.cpp, GameplayPetShow.cpp,
+    // GameplaySeatOverlays.cpp), each run by Load2DInterface at its point of the screen's order.
+    void LoadCoupleAndRingPanels();
+    void ShowSpecialSongPanels();
+    void LoadPkPanels();
+    // From the hunt's panel to the gift effects, with the pet show between the PK flags and the
+    // new-lean effects.
+    void LoadModePanels();
+    // The catch-ball window of the hunt: `count` balls (-1: no limit) of type `ballType`.
+    void ShowCatchBalls(int32_t count, int32_t ballType);
+    void PlacePetShow();
+    void ShowPetShowModel();
+    void CreateGiftOverlays();
+    // The closing steps after the chat relocation: the pet effect grade and the angel score.
+    void FinishScreenPanels();
+    // The pictures the panels loaded, given back when the state leaves.
+    void ReleaseScreenPanels();
 
 protected:
     ILocalTime* Clock() const;
@@ -849,7 +867,7 @@ protected:
     uint8_t m_bSceneEffectStarted = 0, m_bSceneEffect2Started = 0, m_bSceneFadeStarted = 0;
     int32_t m_nAwardLabelShift[kSlots] = {};
     int32_t m_nAwardMotion[kSlots] = {-1, -1, -1, -1, -1, -1};
-    gameplay::SGiftOverlay m_giftOverlay[kSlots];
+    gameplay::SGiftScene m_giftOverlay[kSlots];
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     uint8_t m_bKeysEnabled = 1;

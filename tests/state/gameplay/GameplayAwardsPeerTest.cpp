@@ -54,6 +54,8 @@ TEST(GameplayAwardsPeer, SceneFadesOutBeforeTheClientLeaves)
 
     auto* st = new CStateGameplay;
     fx.Enter(st);
+    // The scene is timed without its transition (the effect's passes are not stepped here).
+    fx.ui->RegisterEffect("TransHongbao2", nullptr);
     auto frames = [&](const std::function<bool()>& done) {
         return PumpUntil(*client, [&] {
             fx.clock->now += 50;

@@ -33,7 +33,7 @@
 namespace gameplayawards {
 
 using gameplayfixture::CSongRoom;
-using gameplay::SGiftOverlay;
+using gameplay::SGiftScene;
 
 // An effect that only runs and stops when the test says so.
 class CTestEffect : public Ctl2D::CEftBase {
@@ -117,7 +117,7 @@ protected:
         auto pic = [this] { return Keep(new Ctl2D::CCtlStatic); };
         auto num = [this] { return Keep(new Ctl2D::CCtlNumLabel); };
         for (int k = 0; k < 3; ++k) {
-            SGiftOverlay& o = st->GiftOverlay(k);
+            SGiftScene& o = st->GiftOverlay(k);
             for (int i = 0; i < 2; ++i) {
                 o.sentPicture[i] = pic();
                 o.sentCounter[i] = num();
@@ -130,7 +130,7 @@ protected:
             o.flight = pic();
             for (auto& p : o.packet)
                 p = pic();
-            for (int r = 0; r < SGiftOverlay::kRows; ++r) {
+            for (int r = 0; r < SGiftScene::kRows; ++r) {
                 o.rowText[r] = Keep(new Ctl2D::CCtlLabel);
                 for (int i = 0; i < 2; ++i) {
                     o.rowCounter[r][i] = num();
@@ -156,7 +156,7 @@ protected:
         std::vector<std::string> words;
         const char* kinds = "AB";
         for (int k = 0; k < 3; ++k) {
-            SGiftOverlay& o = st->GiftOverlay(k);
+            SGiftScene& o = st->GiftOverlay(k);
             const std::string at = std::to_string(k) + ":";
             auto pic = [&](Ctl2D::CCtlBase* c, const std::string& name) {
                 if (c && c->IsVisible())
@@ -177,9 +177,9 @@ protected:
                 eft(o.flightEffect[i], "FE" + kind);
             }
             pic(o.flight, "F");
-            for (int r = 0; r < SGiftOverlay::kRows + 2; ++r)
+            for (int r = 0; r < SGiftScene::kRows + 2; ++r)
                 pic(o.packet[r], "P" + std::to_string(r));
-            for (int r = 0; r < SGiftOverlay::kRows; ++r) {
+            for (int r = 0; r < SGiftScene::kRows; ++r) {
                 if (o.rowText[r] && o.rowText[r]->IsVisible())
                     words.push_back(at + "T" + std::to_string(r) + ":" + o.rowText[r]->GetText());
                 for (int i = 0; i < 2; ++i) {
@@ -201,6 +201,8 @@ protected:
     // Steps the state at each row's time (and at `extra` times between rows) and compares.
     void RunTable(CStateGameplay* st, uint32_t t0, const std::vector<SRow>& rows)
     {
+        // The tables time the scenes without the transition (see the effect-wait test).
+        m_fx.ui->RegisterEffect("TransHongbao2", nullptr);
         std::vector<std::string> before = Shown(st);
         m_sounds.clear();
         m_requested = -1;
@@ -574,6 +576,7 @@ TEST_F(GameplayAwards, FirstResultSendsThePlayerToTheHall)
 {
     CStateGameplay* st = Enter();
     GameplayRoomValues().firstResultFlag = 0;
+    m_fx.ui->RegisterEffect("TransHongbao2", nullptr); // timed without the transition
     const uint32_t t0 = m_fx.clock->now;
     Deliver(RedBagList({{100965, "P1", "Someone", 1}}));
     for (uint32_t t = 0; t <= 30000 && st->AwardPhase() != -1; t += 50) {
