@@ -246,6 +246,10 @@ public:
     bool FriendChatPending() const { return m_bFriendChatPending != 0; }
     bool ChatFocus() const { return m_bChatFocus != 0; }
     void SetChatFocus(bool on) { m_bChatFocus = on ? 1 : 0; }
+    // Milestone billboards (GameplayMilestones.cpp).
+    void CreateMilestoneBoard(int slot);
+    void StepMilestones(uint32_t now);
+    const STexRect& EmptyMilestoneFrame() const { return m_frameEmpty; }
 
 protected:
     ILocalTime* Clock() const;
@@ -426,4 +430,6 @@ protected:
     uint8_t m_nChatMode = 0;
     uint8_t m_bFriendChatPending = 0;
     CChatFilter m_chatFilter;
+    // Milestone billboards (GameplayMilestones.cpp).
+    STexRect m_frameEmpty{};
 };
