@@ -97,7 +97,8 @@ run_fuzz() { # run_fuzz <seconds per target>: bounded libFuzzer runs, JOBS at a 
   configure_test
   cmake --build build/test -j "$JOBS" --target fuzz_targets
   export -f fuzz_one
-  find build/test/fuzz -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sort \
+  # Each fuzz_<name> links to the one fuzz program, which runs the target its name says.
+  find build/test/fuzz -maxdepth 1 -name 'fuzz_*' -type l | sort \
     | xargs -r -P "$JOBS" -I{} bash -c 'fuzz_one "$1" "$2"' _ {} "$seconds"
 }
 

@@ -21,50 +21,5 @@ set(QEL_UNITY_ALONE_SRC
   src/data/PlayerListMsgs.cpp
   src/data/RoomSessionMsg.cpp
   src/data/UserInfoMsg.cpp
-  src/dialog/chat/ChatSysMgrSend.cpp
-  src/dialog/chat/ExpressionPanel.cpp
-  src/dialog/notice/SuperCallMgr.cpp
-  src/dialog/popups/EventInquiresDlg.cpp
   src/dialog/results/StatisticDlgVZ.cpp
-  src/note/JudgeEffectsRender.cpp
-  src/note/JudgeScript.cpp
-  src/note/LongNoteDraw.cpp
-  src/note/NewNoteJudge.cpp
-  src/note/NewNoteJudgeDrum.cpp
-  src/note/NewNoteJudgePass.cpp
-  src/note/NewNoteLoad.cpp
-  src/note/NewNoteOps.cpp
-  src/note/NewNotePlace.cpp
-  src/note/NewNotePlimo.cpp
-  src/note/NewNoteTiming.cpp
-  src/note/NoteSprite.cpp
-  src/note/NotesShowLoad.cpp
-  src/note/PlimoPanelDraw.cpp
-  src/note/PlimoSampleLoader.cpp
-  src/note/ReplayRecorder.cpp
-  src/note/ScriptEngine.cpp
-  src/note/ScriptState.cpp
-  src/note/SongListFiles.cpp
-  src/note/SongListMgr.cpp
-  src/platform/gfx/ImageFile.cpp
-  src/platform/gfx/ImageHeader.cpp
-  src/state/lobby/StateLobbyPet.cpp
-  src/system/SysRoot.cpp
-  src/system/WindowWnd.cpp
-  src/system/files/DomTable.cpp
-  src/system/motion/Hierarchy.cpp
-  src/system/motion/Motion.cpp
-  src/system/render/HwBufferMgrD3D.cpp
-  src/system/render/RenderStateBatchMgrD3D.cpp
-  src/system/render/RenderSysD3D.cpp
-  src/system/render/Texture.cpp
-  src/system/render/TextureMgr.cpp
-  src/system/render/UIPicMgr.cpp
-  src/system/scene/MeshFile.cpp
-  src/system/stage/LampShow.cpp
-  src/system/stage/StageSceneBuilds.cpp
-  src/system/stage/StageWallpaper.cpp
-  tests/support/ChartWriter.cpp
-  tests/support/LoginLayouts.cpp
-  tests/support/SongListWriter.cpp
 )

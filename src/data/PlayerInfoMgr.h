@@ -157,6 +157,12 @@ public:
     // rows.
     bool BuildHouseTask(int32_t taskId, SHouseTask& task) const;
 
+    // What the song state reads and writes of the local player: the life-restore count (4071,
+    // lowered by the life-restore key), the item flag that lets Space ask for an item, and the
+    // item battle's protection kind (2 dodge, 3 reflect).
+    int32_t m_lifeRestoreCount = 0;
+    uint8_t m_itemFlag = 0;
+    uint8_t m_protectionKind = 0;
     int32_t m_friendCount = 0;
     int32_t m_itemListCount = 0;
     uint32_t m_createTime = 0;

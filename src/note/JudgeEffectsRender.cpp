@@ -9,13 +9,13 @@
 #include "note/NoteContext.h"
 #include "platform/math/Matrix.h"
 #include "system/render/RenderSysD3D.h"
+#include "system/render/RenderSysMap.h"
 #include "system/render/TextureMgr.h"
 
 using Ctl2D::SRectI;
 
 namespace {
 
-constexpr uint32_t kBlendOne = 1, kBlendSrcAlpha = 4, kBlendInvSrcAlpha = 5;
 constexpr int kSlotLoopEnd = 168;
 
 // Indexed by a slot's frame; frames past the tables take their last entry.
@@ -45,7 +45,7 @@ void Size(uint32_t pic, float& w, float& h)
     }
 }
 
-void Blend(uint32_t source, uint32_t destination)
+void SetJudgeBlend(uint32_t source, uint32_t destination)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
         rs->SetBlendMode(source, destination);
@@ -318,11 +318,11 @@ void CJudgeEffects::Render(int kind, uint32_t start)
     }
     for (int j = 0; j < kSlotLoopEnd; ++j) {
         if (m_room.keyStyle == 6)
-            Blend(kBlendSrcAlpha, kBlendOne);
+            SetJudgeBlend(kEngineBlendSrcAlpha, kEngineBlendOne);
         else if (j < SLOT_RELEASE)
-            Blend(kBlendOne, kBlendOne);
+            SetJudgeBlend(kEngineBlendOne, kEngineBlendOne);
         else
-            Blend(kBlendSrcAlpha, kBlendInvSrcAlpha);
+            SetJudgeBlend(kEngineBlendSrcAlpha, kEngineBlendInvSrcAlpha);
         if (tilted) {
             // Every slot number switches the camera: the sparks and words up to 109 lean with
             // the panel, the rest stand on the screen.
@@ -346,7 +346,7 @@ void CJudgeEffects::Render(int kind, uint32_t start)
             EndTiltedView();
             SetScreenViewport();
         }
-        Blend(kBlendSrcAlpha, kBlendInvSrcAlpha);
+        SetJudgeBlend(kEngineBlendSrcAlpha, kEngineBlendInvSrcAlpha);
     }
     DrawBanner();
     DrawGemScorePopup();

@@ -10,7 +10,7 @@ using Ctl2D::SRectI;
 
 namespace {
 
-constexpr int kScreenHeight = 600;
+constexpr int kLongNoteScreenHeight = 600;
 
 struct SLongImages {
     int body, start, end, side; // side -1: none
@@ -108,22 +108,22 @@ int CNewNote::DrawLongNotes(int pass, int, int)
 
         int normal = 1;
         bool held = false;
-        if (e.state == 1 || e.state == 5 || ((e.state == 0 || e.state == 3 || e.state == 4) && e.endY > kScreenHeight)) {
+        if (e.state == 1 || e.state == 5 || ((e.state == 0 || e.state == 3 || e.state == 4) && e.endY > kLongNoteScreenHeight)) {
             m_longNotes.erase(m_longNotes.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (e.state == 2) {
             held = true;
             if (up) {
-                e.lengthPx = kScreenHeight - judgeY + len + d - 110;
+                e.lengthPx = kLongNoteScreenHeight - judgeY + len + d - 110;
                 e.bottomY = judgeY + 6;
             } else {
-                e.lengthPx = kScreenHeight - judgeY + len + d - 104;
+                e.lengthPx = kLongNoteScreenHeight - judgeY + len + d - 104;
                 e.bottomY = m_keyStyle == 6 ? judgeY - 1 : judgeY + 12;
             }
             e.topY = e.bottomY - e.lengthPx + 40;
             e.endY = e.topY - 40;
-            if (m_keyStyle == 4 && e.roll && e.endY > kScreenHeight) {
+            if (m_keyStyle == 4 && e.roll && e.endY > kLongNoteScreenHeight) {
                 m_longNotes.erase(m_longNotes.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }

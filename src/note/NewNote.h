@@ -73,6 +73,7 @@ public:
 
 class CNewNote {
 public:
+    static constexpr int kTicks = chart::kTicksPerMeasure;
     // Tick record of the normal key style 2: [0] measure, [1] tick, [2] long-note product,
     // [3..9] per channel 2..8 (index c + 1): 800 start, 900 end or the note serial,
     // [10..16] per channel (index c + 8): the mirror mark.

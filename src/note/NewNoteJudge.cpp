@@ -16,7 +16,6 @@
 #include "system/services/SoundCue.h"
 
 namespace {
-constexpr int kTicks = chart::kTicksPerMeasure;
 
 plat::OneShotTimer& ProcessKeyTimer()
 {

@@ -13,7 +13,6 @@
 #include "system/render/TextureMgr.h"
 
 namespace {
-constexpr int kTicks = chart::kTicksPerMeasure;
 
 } // namespace
 

@@ -9,7 +9,6 @@
 #include "sound/SoundMgr.h"
 
 namespace {
-constexpr int kTicks = chart::kTicksPerMeasure;
 
 } // namespace
 

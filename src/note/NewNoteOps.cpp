@@ -12,7 +12,6 @@
 #include "system/base/RandomMT.h"
 
 namespace {
-constexpr int kTicks = chart::kTicksPerMeasure;
 constexpr float kSpeeds[9] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "system/base/QelException.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
+constexpr char kNewNotePlimoLog[] = ".\\note\\NewNote";
 
 // Reads a container file and checks and deciphers it; throws on a damaged container.
 bool DecodeFile(const char* path, std::vector<uint8_t>& out, SChartKeyBlock* key, const char* function)
@@ -20,13 +20,13 @@ bool DecodeFile(const char* path, std::vector<uint8_t>& out, SChartKeyBlock* key
         return false;
     const uint64_t size = file.GetDiskSize();
     if (size != static_cast<uint64_t>(key->ContainerLength()) + chart::kContainerExtra)
-        ThrowQelException(kLogFile, __LINE__, function, "%s", ChartErrorText(CHART_BAD_CONTAINER));
+        ThrowQelException(kNewNotePlimoLog, __LINE__, function, "%s", ChartErrorText(CHART_BAD_CONTAINER));
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (file.Read(bytes.data(), static_cast<uint32_t>(size)) != size)
         return false;
     EChartError err = DecodeChartContainer(bytes.data(), bytes.size(), *key, false, out);
     if (err != CHART_OK)
-        ThrowQelException(kLogFile, __LINE__, function, "%s", ChartErrorText(err));
+        ThrowQelException(kNewNotePlimoLog, __LINE__, function, "%s", ChartErrorText(err));
     return true;
 }
 
@@ -36,7 +36,7 @@ bool DecodeMemory(const uint8_t* data, size_t size, std::vector<uint8_t>& out, S
         return false;
     EChartError err = DecodeChartContainer(data, size, *key, false, out);
     if (err != CHART_OK)
-        ThrowQelException(kLogFile, __LINE__, function, "%s", ChartErrorText(err));
+        ThrowQelException(kNewNotePlimoLog, __LINE__, function, "%s", ChartErrorText(err));
     return true;
 }
 } // namespace
@@ -111,7 +111,7 @@ bool CNewNote::LoadPlimoMusic(const std::vector<uint8_t>& music)
         loader.Close();
         if (!ok) {
             if (CLogMgr* log = CLogMgr::Get())
-                log->Write(LOG_WARNING, kLogFile, __LINE__, "CNewNote::LoadPLNNote", "a key sample of the music was refused");
+                log->Write(LOG_WARNING, kNewNotePlimoLog, __LINE__, "CNewNote::LoadPLNNote", "a key sample of the music was refused");
             return false;
         }
     }

@@ -20,7 +20,6 @@
 #include "system/services/SoundCue.h"
 
 namespace {
-constexpr int kTicks = chart::kTicksPerMeasure;
 
 bool IsSpeedItem(uint32_t id)
 {

@@ -28,7 +28,6 @@ namespace Ctl2D {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr size_t kMaxNameInText = 255;
 
 uint32_t ReadU32(const uint8_t* p)
@@ -36,7 +35,7 @@ uint32_t ReadU32(const uint8_t* p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-void Warn(const char* text)
+void WarnNotesShowLoad(const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
         log->Write(LOG_WARNING, CCtlNotesShow::kLogFile, __LINE__, "Ctl2D::CCtlNotesShow::LoadNote", text);
@@ -110,7 +109,7 @@ bool CCtlNotesShow::LoadNoteFromMemory(const uint8_t* file, size_t size, const S
         // The chart's name is an argument of the text, never its format.
         char text[512];
         std::snprintf(text, sizeof(text), "读取音符文件失败,请删除音乐文件夹里的%s文件之后重新下载.", m_chartName.c_str());
-        Warn(text);
+        WarnNotesShowLoad(text);
         ThrowQelException(kLogFile, 1603, "Ctl2D::CCtlNotesShow::LoadNote", "%s", ChartErrorText(CHART_BAD_TAG));
     }
     const int lvl = level < 0 || level > 2 ? 0 : level;
@@ -189,7 +188,7 @@ CMesh* CCtlNotesShow::PrivateMesh(const char* name)
         mesh->Load(it->second.data(), it->second.size(), 0, 0.0f);
         mesh->OnLoaded();
     } catch (const CQelException&) {
-        Warn("a model of the 3D notes package is damaged");
+        WarnNotesShowLoad("a model of the 3D notes package is damaged");
         delete mesh;
         it->second.clear();
         return nullptr;
@@ -217,9 +216,9 @@ CNoteModel* CCtlNotesShow::MakeModel(const char* meshName, const char* hierarchy
 
 void CCtlNotesShow::LaneOrientation(CNoteModel* model, int lane) const
 {
-    static const float kYaw[kLanes] = {-kPi / 2, kPi, 0.0f, kPi / 2};
+    static const float kYaw[kLanes] = {-plat::math::kPi / 2, plat::math::kPi, 0.0f, plat::math::kPi / 2};
     const plat::math::Quaternion yaw = YawPitchRoll(kYaw[lane & 3], 0.0f, 0.0f);
-    const plat::math::Quaternion pitch = YawPitchRoll(0.0f, -kPi / 2, 0.0f);
+    const plat::math::Quaternion pitch = YawPitchRoll(0.0f, -plat::math::kPi / 2, 0.0f);
     plat::math::Quaternion q;
     plat::math::QuaternionMultiply(&q, &yaw, &pitch);
     model->SetOrientation(q);
@@ -267,9 +266,9 @@ void CCtlNotesShow::BuildFixedModels()
         m_board->kind = CNoteModel::kBoard;
         m_root->AddChild(m_board);
         if (direction == -1)
-            m_board->SetRotation(kPi / 2, 0.0f, kPi);
+            m_board->SetRotation(plat::math::kPi / 2, 0.0f, plat::math::kPi);
         else
-            m_board->SetRotation(-kPi / 2, 0.0f, 0.0f);
+            m_board->SetRotation(-plat::math::kPi / 2, 0.0f, 0.0f);
         m_board->SetPosition(0.0f, 0.0f, 0.0f);
         m_board->SetScale(kBoardScale, kBoardScale, kBoardScale);
     }
@@ -284,7 +283,7 @@ void CCtlNotesShow::ReadPackages(const std::vector<uint8_t>& body, const SChartH
     size_t pos = m_packageOffset;
     for (uint32_t i = 0; i < m_packageCount; ++i) {
         if (pos > size || size - pos < 8) {
-            Warn("chart package past the end of the body: the rest is not read");
+            WarnNotesShowLoad("chart package past the end of the body: the rest is not read");
             return;
         }
         const uint8_t* p = body.data() + pos;
@@ -292,7 +291,7 @@ void CCtlNotesShow::ReadPackages(const std::vector<uint8_t>& body, const SChartH
         const uint16_t channel = uint16_t(p[4] | p[5] << 8);
         const uint16_t n = uint16_t(p[6] | p[7] << 8);
         if ((size - pos - 8) / 4 < n) {
-            Warn("chart package past the end of the body: the rest is not read");
+            WarnNotesShowLoad("chart package past the end of the body: the rest is not read");
             return;
         }
         pos += 8 + 4 * size_t(n);
@@ -305,7 +304,7 @@ void CCtlNotesShow::ReadPackages(const std::vector<uint8_t>& body, const SChartH
             if (!e)
                 continue;
             if (m_models.size() >= size_t(chart::kMaxNotes) * 2) {
-                Warn("chart has more notes than the display holds");
+                WarnNotesShowLoad("chart has more notes than the display holds");
                 return;
             }
             const int32_t t = int32_t(r) * chart::kTicksPerMeasure / int32_t(n);
@@ -355,7 +354,7 @@ void CCtlNotesShow::AddNote(int lane, int32_t measure, int32_t tick, int32_t row
     const float s = modelScale * model->scale;
     model->SetScale(s, s, s);
     if (m_variant)
-        model->SetRotation(-kPi / 2, 0.0f, 0.0f);
+        model->SetRotation(-plat::math::kPi / 2, 0.0f, 0.0f);
     else
         LaneOrientation(model, lane);
     m_laneNodes[lane]->AddChild(model);
@@ -373,7 +372,7 @@ void CCtlNotesShow::AddNote(int lane, int32_t measure, int32_t tick, int32_t row
     spin->code = code;
     spin->SetPosition(LaneX(lane), float(direction) * z, -2.0f);
     spin->SetScale(s, s, s);
-    spin->SetRotation(kPi / 2, 0.0f, 0.0f);
+    spin->SetRotation(plat::math::kPi / 2, 0.0f, 0.0f);
     if (m_noteMotion)
         spin->PlayMotion(m_noteMotion, true, false, 0.0f, 0.0f);
     m_laneNodes[lane]->AddChild(spin);
@@ -384,7 +383,7 @@ void CCtlNotesShow::AddLongEnd(int lane, int32_t measure, int32_t tick, int32_t 
 {
     SOpenLong& open = m_open[lane];
     if (!open.open) {
-        Warn("long-note end without a start on its lane skipped");
+        WarnNotesShowLoad("long-note end without a start on its lane skipped");
         return;
     }
     open.open = false;
@@ -403,9 +402,9 @@ void CCtlNotesShow::AddLongEnd(int lane, int32_t measure, int32_t tick, int32_t 
     const float length = (open.z - z) / modelScale;
     model->CutAt(length);
     model->SetScale(modelScale, modelScale, modelScale);
-    plat::math::Quaternion q = YawPitchRoll(0.0f, -kPi / 2, 0.0f);
+    plat::math::Quaternion q = YawPitchRoll(0.0f, -plat::math::kPi / 2, 0.0f);
     if (direction == -1) {
-        const plat::math::Quaternion roll = YawPitchRoll(0.0f, 0.0f, kPi);
+        const plat::math::Quaternion roll = YawPitchRoll(0.0f, 0.0f, plat::math::kPi);
         plat::math::Quaternion turned;
         plat::math::QuaternionMultiply(&turned, &q, &roll);
         q = turned;

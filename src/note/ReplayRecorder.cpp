@@ -13,7 +13,7 @@
 #include "system/base/LogMgr.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\ReplayRecorder";
+constexpr char kReplayRecorderLog[] = ".\\note\\ReplayRecorder";
 constexpr size_t kEventCountAt = 188;
 constexpr size_t kStageValuesAt = 192;
 constexpr size_t kSeatOrderAt = 212;
@@ -24,10 +24,10 @@ constexpr size_t kSeatFlagsAt = 320;
 constexpr size_t kLayoutFlagAt = 144;
 constexpr size_t kDateAt = 112; // room values 29..34
 
-void Warn(const char* function, const char* text)
+void WarnReplayRecorder(const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
+        log->Write(LOG_WARNING, kReplayRecorderLog, __LINE__, function, text);
 }
 
 bool FileExists(const std::string& path)
@@ -107,7 +107,7 @@ void CReplayRecorder::SetRoomInfo(const int32_t (&values)[kRoomValues])
 void CReplayRecorder::SetSlotValue(int stage, int32_t value)
 {
     if (stage < 0 || stage >= kStages) {
-        Warn("CReplayRecorder::SetSlotValue", "stage out of range");
+        WarnReplayRecorder("CReplayRecorder::SetSlotValue", "stage out of range");
         return;
     }
     SetWord(kStageValuesAt + 4 * stage, value);
@@ -159,7 +159,7 @@ void CReplayRecorder::SetPetMode(uint8_t gameMode, uint8_t petModeByte)
 void CReplayRecorder::AddPlayer(const SReplayPlayer& player, int seat, const SReplayPet* petSource)
 {
     if (seat < 0 || seat >= kSeats) {
-        Warn("CReplayRecorder::AddPlayer", "seat out of range");
+        WarnReplayRecorder("CReplayRecorder::AddPlayer", "seat out of range");
         return;
     }
     if (!m_present[seat]) {
@@ -182,7 +182,7 @@ void CReplayRecorder::AddSeatRecord(const SReplaySeatRecord& record)
     int stage = record.Stage();
     int seat = record.Seat();
     if (stage < 0 || stage >= kStages || seat >= kSeats) {
-        Warn("CReplayRecorder::AddSeatRecord", "seat record with a stage or seat out of range");
+        WarnReplayRecorder("CReplayRecorder::AddSeatRecord", "seat record with a stage or seat out of range");
         return;
     }
     m_seatRecords[stage][seat].push_back(record);
@@ -436,7 +436,7 @@ bool CReplayRecorder::SaveToFile(const std::vector<std::vector<SReplayStepRecord
         // A new recording never replaces the file of an earlier one made in the same second.
         for (int n = 2; FileExists(path); ++n) {
             if (n > 99) {
-                Warn("CReplayRecorder::SaveToFile", "no free replay file name");
+                WarnReplayRecorder("CReplayRecorder::SaveToFile", "no free replay file name");
                 return false;
             }
             path = folder + stem.substr(0, stem.size() - 4) + "_" + std::to_string(n) + ".rec";
@@ -452,13 +452,13 @@ bool CReplayRecorder::SaveToFile(const std::vector<std::vector<SReplayStepRecord
     std::vector<uint8_t> bytes = BuildFile(stepLists, secondList);
     CFileWin32 file;
     if (!file.OpenWrite(path.c_str(), 1)) {
-        Warn("CReplayRecorder::SaveToFile", "cannot create the replay file");
+        WarnReplayRecorder("CReplayRecorder::SaveToFile", "cannot create the replay file");
         return false;
     }
     uint32_t written = file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
     file.Close();
     if (written != bytes.size()) {
-        Warn("CReplayRecorder::SaveToFile", "the replay file was not written in full");
+        WarnReplayRecorder("CReplayRecorder::SaveToFile", "the replay file was not written in full");
         return false;
     }
     m_savedPath = path;

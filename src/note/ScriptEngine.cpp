@@ -18,7 +18,7 @@ extern "C" {
 #include "system/base/LogMgr.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\ScriptEngine";
+constexpr char kScriptEngineLog[] = ".\\note\\ScriptEngine";
 
 // How the bridge reads the results of a known function.
 enum EResultForm { RES_NONE, RES_BOOL, RES_TRUNC, RES_FLOAT, RES_CLASS_FLAG, RES_CLASS };
@@ -72,7 +72,7 @@ void ShowNoSuchFunction()
     if (g_messageBox)
         g_messageBox(text, caption);
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_ERROR, kLogFile, __LINE__, "CScriptEngine::CallByName", text);
+        log->Write(LOG_ERROR, kScriptEngineLog, __LINE__, "CScriptEngine::CallByName", text);
 }
 
 uint32_t MultimediaTime()

@@ -18,7 +18,7 @@ extern "C" {
 
 namespace {
 constexpr int kHookInterval = 1000; // instructions between two budget checks
-constexpr char kLogFile[] = ".\\note\\ScriptEngine";
+constexpr char kScriptStateLog[] = ".\\note\\ScriptEngine";
 
 CScriptState::DebugOutput g_debugOutput = nullptr;
 
@@ -225,5 +225,5 @@ void CScriptState::ReportError(const char* function, const char* message)
         start = colon + 1;
     }
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_ERROR, kLogFile, __LINE__, function, text.c_str());
+        log->Write(LOG_ERROR, kScriptStateLog, __LINE__, function, text.c_str());
 }

@@ -12,14 +12,14 @@
 #include "system/base/LogMgr.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\SongListMgr";
+constexpr char kSongListFilesLog[] = ".\\note\\SongListMgr";
 constexpr uint64_t kMaxConfigSize = 16u << 20;
 constexpr uint64_t kMaxSongListSize = 2 + 65535ull * SSongRecord::kSize;
 
-void Warn(const char* function, const char* text)
+void WarnSongListFiles(const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
+        log->Write(LOG_WARNING, kSongListFilesLog, __LINE__, function, text);
 }
 
 // The configuration key: 8 bytes, a setting shared with the server ("songlist.config_key").
@@ -47,7 +47,7 @@ void CSongListMgr::LoadServerConfig()
     const uint64_t size = file.GetDiskSize();
     std::vector<uint8_t> bytes;
     if (size < 4 || size > kMaxConfigSize || (size - 4) % 8 != 0 || !ReadWhole(file, size, bytes)) {
-        Warn("CSongListMgr::LoadServerConfig", "serverconfig.dat has a bad size");
+        WarnSongListFiles("CSongListMgr::LoadServerConfig", "serverconfig.dat has a bad size");
         return;
     }
     file.Close();
@@ -86,9 +86,9 @@ void CSongListMgr::WriteServerConfig()
     CFileWin32 file;
     if (file.OpenWrite(m_configPath.c_str(), 1)) {
         if (file.Write(m_configBuffer.data(), static_cast<uint32_t>(m_configBuffer.size())) != m_configBuffer.size())
-            Warn("CSongListMgr::WriteServerConfig", "serverconfig.dat was not written in full");
+            WarnSongListFiles("CSongListMgr::WriteServerConfig", "serverconfig.dat was not written in full");
     } else {
-        Warn("CSongListMgr::WriteServerConfig", "cannot create serverconfig.dat");
+        WarnSongListFiles("CSongListMgr::WriteServerConfig", "cannot create serverconfig.dat");
     }
     m_configBuffer.clear();
     m_configBuffer.shrink_to_fit();
@@ -109,10 +109,10 @@ void CSongListMgr::LoadSongLists()
         }
         if (!read) {
             if (mode != MODE_PLIMO)
-                Warn("CSongListMgr::LoadSongLists", "a song list is missing");
+                WarnSongListFiles("CSongListMgr::LoadSongLists", "a song list is missing");
             continue;
         }
         if (!ParseSongList(static_cast<EMode>(mode), bytes.data(), bytes.size()))
-            Warn("CSongListMgr::LoadSongLists", "a song list is cut short");
+            WarnSongListFiles("CSongListMgr::LoadSongLists", "a song list is cut short");
     }
 }

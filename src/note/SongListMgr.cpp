@@ -6,7 +6,7 @@
 
 namespace {
 CSongListMgr* g_pSongListMgr = nullptr;
-constexpr char kLogFile[] = ".\\note\\SongListMgr";
+constexpr char kSongListMgrLog[] = ".\\note\\SongListMgr";
 
 // Bounded little-endian reader over the deciphered configuration.
 class CConfigReader {
@@ -35,10 +35,10 @@ private:
     size_t m_pos = 0;
 };
 
-void Warn(const char* function, const char* text)
+void WarnSongListMgr(const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
+        log->Write(LOG_WARNING, kSongListMgrLog, __LINE__, function, text);
 }
 
 void CopyFlags(SSongRecord* r, const SServerSongEntry& e)
@@ -125,7 +125,7 @@ bool CSongListMgr::ParseServerConfig(const uint8_t* data, size_t size)
     char tag[17] = {};
     if (!in.Bytes(tag, sizeof(tag)) || std::memcmp(tag, kConfigTag, sizeof(tag)) != 0) {
         std::memset(m_tag, 0, sizeof(m_tag));
-        Warn("CSongListMgr::LoadServerConfig", "serverconfig.dat has a wrong tag");
+        WarnSongListMgr("CSongListMgr::LoadServerConfig", "serverconfig.dat has a wrong tag");
         return false;
     }
     int32_t value = 0;
@@ -163,7 +163,7 @@ bool CSongListMgr::ParseServerConfig(const uint8_t* data, size_t size)
         pairs.emplace_back(a, b);
     }
     if (!ok) {
-        Warn("CSongListMgr::LoadServerConfig", "serverconfig.dat is cut short or holds a bad count");
+        WarnSongListMgr("CSongListMgr::LoadServerConfig", "serverconfig.dat is cut short or holds a bad count");
         return false;
     }
     std::memcpy(m_tag, tag, sizeof(m_tag));
@@ -186,7 +186,7 @@ bool CSongListMgr::ParseSongList(EMode mode, const uint8_t* data, size_t size)
     const uint16_t declared = count;
     size_t whole = (size - 2) / SSongRecord::kSize;
     if (count > whole) {
-        Warn("CSongListMgr::LoadSongLists", "song list is shorter than its record count");
+        WarnSongListMgr("CSongListMgr::LoadSongLists", "song list is shorter than its record count");
         count = static_cast<uint16_t>(whole);
     }
     for (uint16_t i = 0; i < count; ++i) {

@@ -36,6 +36,9 @@ struct SSongRecord {
         return v;
     }
     uint32_t PlayTime(int level) const { return level < 0 || level > 2 ? 0 : static_cast<uint32_t>(I32(728 + 4 * level)); }
+    // Measure count of each chart level (u32 at 740, one per level); what a PK round's beat length
+    // is computed from when the round's chart is not loaded.
+    uint32_t MeasureCount(int level) const { return level < 0 || level > 2 ? 0 : static_cast<uint32_t>(I32(740 + 4 * level)); }
 
 private:
     int32_t I32(size_t at) const

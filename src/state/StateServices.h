@@ -98,7 +98,7 @@ struct CMsgConsumers {
     MsgHandler partnerTeam;         // CPartnerTeamClient
     std::function<int()> partnerTeamCheck;
     MsgHandler activityPrize;       // CActivityPrizeTable
-    MsgHandler monsterHunt;         // CMonsterHuntClient
+    MsgHandler monsterHunt;         // CMonsterHuntMgr
     MsgHandler angelBadge;          // CAngelBadgeChallenge (every message)
 };
 

@@ -16,6 +16,7 @@
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
 #include "system/render/StateRenderHooks.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "system/services/RecentNameList.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
@@ -176,6 +177,7 @@ void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
 void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
+void LinkMonsterHunt(bool on) { LinkOwner<CMonsterHuntMgr>(GetStateServices().consumers.monsterHunt, on); }
 
 void LinkChatSys(bool on)
 {

@@ -21,6 +21,7 @@ void LinkOptionRecord(bool on);
 // 2125 and 2134, 11501 and 11513.
 void LinkTopNoticeBar(bool on);
 void LinkSysNotice(bool on);
+void LinkMonsterHunt(bool on);
 void LinkFriendNotices(bool on);
 void LinkBanner(bool on);
 void LinkSuperCall(bool on);

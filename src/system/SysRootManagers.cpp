@@ -34,6 +34,7 @@
 #include "system/InstanceMgr.h"
 #include "system/files/ItemEffectAttachTable.h"
 #include "system/base/LogMgr.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "system/services/PendingWindowRequest.h"
 #include "system/files/PrizeItemTable.h"
 #include "system/files/ProifoTable.h"
@@ -208,7 +209,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
     {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
     {"CCursor", &Make<CCursor>, &Drop<CCursor>}, // 42 mouse cursor
-    {"CMonsterHuntClient", nullptr, nullptr}, // 43 monster-hunting client
+    {"CMonsterHuntClient", &MakeLinked<CMonsterHuntMgr, &LinkMonsterHunt>, &DropLinked<CMonsterHuntMgr, &LinkMonsterHunt>}, // 43 monster-hunting client
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
     {"CAngelBadgeChallenge", nullptr, nullptr}, // 45 angel-badge challenge client
     {"CPendingWindowRequest", &Make<CPendingWindowRequest>, &Drop<CPendingWindowRequest>}, // 46 the pending-window request holder

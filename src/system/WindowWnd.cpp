@@ -13,7 +13,7 @@
 
 namespace {
 CWindowWnd* g_pWindowWnd = nullptr;
-const char* const kSource = ".\\system\\WindowWnd";
+const char* const kWindowWndSource = ".\\system\\WindowWnd";
 // The product's short name in the title bar.
 const char* const kWindowTitle = "QELOnline";
 constexpr int kClientWidth = 800;
@@ -23,7 +23,7 @@ constexpr int kFullScreenBits = 16;
 void LogError(int line, const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_ERROR, kSource, line, function, text);
+        log->Write(LOG_ERROR, kWindowWndSource, line, function, text);
 }
 } // namespace
 
@@ -78,7 +78,7 @@ void CWindowWnd::ApplyFullScreenMode()
     if (!any16)
         bits = m_savedDesktop.bitsPerPixel;
     if (!ChooseFullScreenMode(modes, m_savedDesktop.refreshRate, bits, m_mode))
-        ThrowQelException(kSource, __LINE__, "CWindowWnd::ApplyFullScreenMode", "Can't find a suitable display mode!");
+        ThrowQelException(kWindowWndSource, __LINE__, "CWindowWnd::ApplyFullScreenMode", "Can't find a suitable display mode!");
     if (!m_topWindow)
         return; // the window is created full screen in this mode
     m_topWindow->SetFullScreenMode(m_mode);
@@ -113,7 +113,7 @@ void CWindowWnd::CreateWindows()
             const std::string reason = m_ownWindow->GetLastError();
             m_ownWindow.reset();
             LogError(__LINE__, "CWindowWnd::Initialize", reason.c_str());
-            ThrowQelException(kSource, __LINE__, "CWindowWnd::Initialize", "Can't create window!\nError : 0x%08x",
+            ThrowQelException(kWindowWndSource, __LINE__, "CWindowWnd::Initialize", "Can't create window!\nError : 0x%08x",
                               static_cast<unsigned>(errno));
         }
         m_topWindow = m_ownWindow.get();

@@ -1,5 +1,6 @@
 #include "support/GameplayLayouts.h"
 
+#include <cstdio>
 #include <set>
 
 #include "state/gameplay/GameplayScreenLayout.h"
@@ -13,6 +14,39 @@ LayoutAttrs At(const std::string& name, int x, int y, int w, int h)
 {
     return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
             {"h", std::to_string(h)}};
+}
+
+// The item battle's and the monster hunt's panels and the show-time marks that the command keys
+// and the item and hunt messages drive (windows, bars and effects; none is required).
+std::vector<std::string> KeyPanelControls()
+{
+    std::vector<std::string> names = {"itemavtar", "winItemshanbi", "shanbi", "winItemfantan", "fantan", "space",
+                                      "light", "Key_shift", "itemtimer_progress", "itemtimer_progress1"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* f : {"item%d", "avttarget%d", "playeravt%d"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, f, i);
+            names.push_back(name);
+        }
+    for (int i = 1; i <= 3; ++i)
+        for (const char* f : {"EnergyProgress%d", "EnergyEft%d", "EnergyLevel%d"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, f, i);
+            names.push_back(name);
+        }
+    return names;
+}
+
+std::vector<std::string> KeyPanelEffects()
+{
+    std::vector<std::string> names = {"AlphaItemshanbi", "AlphaItemfantan", "TransShowTimeLean1"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* f : {"Transwinplayer0%d", "Transwinplayer1%d"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, f, i);
+            names.push_back(name);
+        }
+    return names;
 }
 
 // Every name any mode asks of a layout: the union over the modes that add names.
@@ -33,6 +67,12 @@ gameplay::SRequiredNames AllNames()
     }
     for (const char* optional : {"FriendChatList", "FamilyChatList", "AddPerScore"})
         all.controls.push_back(optional);
+    for (const std::string& n : KeyPanelControls())
+        if (seen.insert(n).second)
+            all.controls.push_back(n);
+    for (const std::string& n : KeyPanelEffects())
+        if (seen.insert(n).second)
+            all.effects.push_back(n);
     return all;
 }
 
@@ -56,7 +96,7 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             continue;
         const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
         ++i;
-        if (n.find("_progress") != std::string::npos || n == "HpEft_Progress")
+        if (n.find("_progress") != std::string::npos || n == "HpEft_Progress" || n.rfind("EnergyProgress", 0) == 0)
             w.Leaf("ProgressBar", [&] {
                 LayoutAttrs a = At(n, x, y, 90, 12);
                 a.insert(a.end(), {{"forename", kGameplayPicture}, {"backname", kGameplayPicture}, {"maxrange", "1000"}});

@@ -16,7 +16,7 @@ using layout::Box;
 using layout::Text;
 using layout::With;
 
-LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "notice_button")
+LayoutAttrs NoticeBtn(const LayoutAttrs& attrs, const char* picture = "notice_button")
 {
     return layout::Btn(attrs, picture);
 }
@@ -34,7 +34,7 @@ std::string NoticeDlgLayout()
                              "Dialog-No", "Dialog-Close",  "Dialog-Close1", "Dialog-Accept", "Dialog-Refuse"};
     int x = 20;
     for (const char* b : buttons) {
-        w.Leaf("Button", Btn(Text(Box(b, x % 260, 130, 60, 24), b)));
+        w.Leaf("Button", NoticeBtn(Text(Box(b, x % 260, 130, 60, 24), b)));
         x += 64;
     }
     w.Close();
@@ -65,7 +65,7 @@ std::string NoticeDlgLayout()
         }
         int x = 240;
         for (const char* button : win.buttons) {
-            w.Leaf("Button", Btn(Box(button, x, 140, 50, 24)));
+            w.Leaf("Button", NoticeBtn(Box(button, x, 140, 50, 24)));
             x -= 60;
         }
         w.Close();
@@ -83,11 +83,11 @@ std::string LoginLayout()
     w.Leaf("EditBox", With(Box("UserName", 100, 30, 170, 24), {{"limittext", "20"}}));
     w.Leaf("Label", Text(Box("PasswordText", 20, 70, 70, 24), "密码"));
     w.Leaf("EditBox", With(Box("Password", 100, 70, 170, 24), {{"limittext", "20"}, {"ispassword", "true"}}));
-    w.Leaf("CheckBox", Btn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_button"));
-    w.Leaf("Button", Btn(Text(Box("OK", 40, 150, 100, 30), "登录"), "login_button"));
-    w.Leaf("Button", Btn(Text(Box("Quit", 160, 150, 100, 30), "退出"), "login_button"));
-    w.Leaf("Button", Btn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_button"));
-    w.Leaf("Button", Btn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_button"));
+    w.Leaf("CheckBox", NoticeBtn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("OK", 40, 150, 100, 30), "登录"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("Quit", 160, 150, 100, 30), "退出"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_button"));
     w.Leaf("Label", Box("ver", 230, 215, 60, 20));
     w.Leaf("Label", Box("hudief", 0, 0, 1, 1));
     w.Leaf("Label", Box("hudiel", 0, 0, 1, 1));
@@ -102,16 +102,16 @@ std::string LobbySelLayout()
     LayoutWriter w("Screen", {{"name", "QelLobbySel"}});
     w.Open("Window", Bg(Box("win1", 40, 60, 220, 420), "lobbysel_panel"));
     for (int i = 0; i < 6; ++i)
-        w.Leaf("CheckBox", Btn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"));
+        w.Leaf("CheckBox", NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"));
     w.Leaf("Label", Box("curServerpage", 10, 320, 40, 20));
     w.Leaf("Label", Box("maxServerpage", 60, 320, 40, 20));
-    w.Leaf("Button", Btn(Box("btServerleft", 110, 320, 40, 20), "lobbysel_button"));
-    w.Leaf("Button", Btn(Box("btServerright", 160, 320, 40, 20), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Box("btServerleft", 110, 320, 40, 20), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Box("btServerright", 160, 320, 40, 20), "lobbysel_button"));
     w.Close();
     w.Open("Window", Box("win2", 280, 60, 480, 420));
     for (int i = 0; i < 9; ++i) {
         const std::string n = std::to_string(i);
-        w.Leaf("CheckBox", Btn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_button"));
+        w.Leaf("CheckBox", NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_button"));
         w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
                                    {{"forename", "lobbysel_button"}, {"backname", "lobbysel_panel"}, {"maxrange", "9"}}));
         w.Leaf("Label", Box("ChannelState" + n, 400, 14 + i * 40, 30, 24));
@@ -120,11 +120,11 @@ std::string LobbySelLayout()
     w.Leaf("ScrollBarV", Box("ServerScroll", 455, 10, 16, 350));
     w.Close();
     w.Open("Window", Box("win3", 40, 490, 720, 90));
-    w.Leaf("Button", Btn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入"), "lobbysel_button"));
-    w.Leaf("Button", Btn(Text(Box("Quit", 400, 20, 140, 40), "返回"), "lobbysel_button"));
-    w.Leaf("Button", Btn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学"), "lobbysel_button"));
-    w.Leaf("CheckBox", Btn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘"), "lobbysel_button"));
-    w.Leaf("CheckBox", Btn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯"), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入"), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("Quit", 400, 20, 140, 40), "返回"), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学"), "lobbysel_button"));
+    w.Leaf("CheckBox", NoticeBtn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘"), "lobbysel_button"));
+    w.Leaf("CheckBox", NoticeBtn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯"), "lobbysel_button"));
     w.Leaf("Label", Box("keyboardselected", 10, 45, 100, 10));
     w.Leaf("Label", Box("blanketselected", 120, 45, 100, 10));
     w.Close();
@@ -147,11 +147,11 @@ std::string NewPlayerLayout()
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
         const int y = 52 + i * 50;
-        w.Leaf("Button", Btn(Box("left" + n, 212, y, 24, 24), "newplayer_arrow"));
+        w.Leaf("Button", NoticeBtn(Box("left" + n, 212, y, 24, 24), "newplayer_arrow"));
         w.Leaf("Label", Box("Label" + n, 242, y, 110, 24));
-        w.Leaf("Button", Btn(Box("right" + n, 358, y, 24, 24), "newplayer_arrow"));
+        w.Leaf("Button", NoticeBtn(Box("right" + n, 358, y, 24, 24), "newplayer_arrow"));
     }
-    w.Leaf("Button", Btn(Text(Box("OK", 150, 404, 100, 36), "确定"), "newplayer_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("OK", 150, 404, 100, 36), "确定"), "newplayer_button"));
     w.Close();
     w.Close();
     return w.Str();
@@ -221,7 +221,7 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
     }
     int x = 30;
     for (const std::string& button : buttons) {
-        w.Leaf("Button", Btn(Text(Box(button, x, 140, 60, 24), button)));
+        w.Leaf("Button", NoticeBtn(Text(Box(button, x, 140, 60, 24), button)));
         x += 80;
     }
     w.Close();
@@ -239,8 +239,8 @@ std::string SuperCallLayout()
     w.Leaf("Label", Box("MessageTitle", 10, 8, 300, 20));
     w.Leaf("Label", Box("MessageListRed", 10, 32, 300, 70));
     w.Leaf("Label", Box("MessageListBlue", 10, 32, 300, 70));
-    w.Leaf("Button", Btn(Box("CloseRed", 290, 4, 24, 24)));
-    w.Leaf("Button", Btn(Box("CloseBlue", 290, 4, 24, 24)));
+    w.Leaf("Button", NoticeBtn(Box("CloseRed", 290, 4, 24, 24)));
+    w.Leaf("Button", NoticeBtn(Box("CloseBlue", 290, 4, 24, 24)));
     w.Close();
     return w.Str();
 }

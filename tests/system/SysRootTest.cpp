@@ -16,6 +16,7 @@
 #include "system/base/LogMgr.h"
 #include "system/base/LogTarget.h"
 #include "system/ManagerPlaceholder.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "system/services/PendingWindowRequest.h"
 #include "system/base/QelException.h"
 #include "system/SysRoot.h"
@@ -462,4 +463,21 @@ TEST_F(SysRoot, SessionsAreManagersAndAStageStandsOnTheRealServices)
     EXPECT_EQ(GetStateServices().roomSession, nullptr);
     EXPECT_EQ(CCohabitRoomSession::Get(), nullptr);
     EXPECT_EQ(CGardenData::Get(), nullptr);
+}
+
+TEST_F(SysRoot, TheHuntingServiceOwnsTheRoutersHuntMessages)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CMonsterHuntMgr::Get(), nullptr);
+    const MsgHandler& hunt = GetStateServices().consumers.monsterHunt;
+    ASSERT_TRUE(hunt);
+    CMsg granted(3058);
+    granted.Write<int32_t>(0).Write<int32_t>(7);
+    granted.Clear();
+    hunt(&granted);
+    EXPECT_EQ(CMonsterHuntMgr::Get()->GetBallCount(), 7);
+    root.DestroyManagers();
+    EXPECT_EQ(CMonsterHuntMgr::Get(), nullptr);
+    EXPECT_FALSE(GetStateServices().consumers.monsterHunt);
 }

@@ -23,7 +23,6 @@
 #include "ui/chat/ChatHelper.h"
 
 namespace {
-constexpr uint16_t kMsgMonkey = 3038, kMsgKitty = 3053, kMsgLine = 3011, kMsgLineHouse = 13066;
 
 const char* PopMenuFile(int state)
 {
@@ -467,11 +466,11 @@ void CChatSysMgr::OnExpressionPick(int index)
 void CChatSysMgr::OnExpressionPickRoom(int index)
 {
     if (index >= 100) {
-        CMsg msg(kMsgKitty);
+        CMsg msg(chat::kMsgKitty);
         msg.Write<uint8_t>(static_cast<uint8_t>((index - 100) % 10));
         chat::Send(msg, 0);
     } else if (index >= 50) {
-        CMsg msg(kMsgMonkey);
+        CMsg msg(chat::kMsgMonkey);
         msg.Write<uint8_t>(static_cast<uint8_t>((index - 50) / 10 + 1)).Write<uint8_t>(static_cast<uint8_t>((index - 50) % 10));
         chat::Send(msg, 0);
     } else if (m_edit && !m_edit->GetText().empty()) {
@@ -481,7 +480,7 @@ void CChatSysMgr::OnExpressionPickRoom(int index)
         CChatHelper::GetExpressionCode(index, code);
         if (code.empty())
             return;
-        CMsg msg(kMsgLine);
+        CMsg msg(chat::kMsgLine);
         msg << code;
         chat::Send(msg, 0);
     }
@@ -497,7 +496,7 @@ void CChatSysMgr::OnExpressionPickHouse(int index)
     CChatHelper::GetExpressionCode(index, code);
     if (code.empty())
         return;
-    CMsg msg(kMsgLineHouse);
+    CMsg msg(chat::kMsgLineHouse);
     msg << code;
     chat::Send(msg, 0);
 }

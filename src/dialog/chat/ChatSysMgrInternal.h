@@ -26,6 +26,11 @@ constexpr int kFamilyRoom = 24, kHouse = 26;
 inline bool IsGameplay(int s) { return s >= kGameplay && s <= kGameplayVZ; }
 inline bool IsRoom(int s) { return s >= kRoom && s <= kStageMatchRoom; }
 
+// Message ids of the lines and requests the chat manager sends.
+constexpr uint16_t kMsgLine = 3011, kMsgLineHall = 2012, kMsgLineFamilyRoom = 7583, kMsgLineHouse = 13066,
+                   kMsgWhisper = 2017, kMsgFamily = 7529, kMsgSmallSpeaker = 2045, kMsgLargeSpeaker = 2052,
+                   kMsgSpeakerButton = 2153, kMsgMonkey = 3038, kMsgKitty = 3053;
+
 constexpr const char* kFloodText = "请休息片刻，禁止刷屏！";
 constexpr const char* kNoFamilyText = "你没有家族";
 constexpr const char* kNoSpeakerTip = "没有喇叭";

@@ -26,9 +26,6 @@
 #include "ui/chat/ChatHelper.h"
 
 namespace {
-constexpr uint16_t kMsgLine = 3011, kMsgLineHall = 2012, kMsgLineFamilyRoom = 7583, kMsgLineHouse = 13066,
-                   kMsgWhisper = 2017, kMsgFamily = 7529, kMsgSmallSpeaker = 2045, kMsgLargeSpeaker = 2052,
-                   kMsgSpeakerButton = 2153, kMsgMonkey = 3038, kMsgKitty = 3053;
 constexpr const char* kDebugKeyword = "vomba";
 constexpr const char* kActionRestText = "不能连续动作，请休息片刻";
 
@@ -36,10 +33,10 @@ uint16_t PublicLineId(int state)
 {
     switch (state) {
     case chat::kMatchLobby:
-    case chat::kHall: return kMsgLineHall;
-    case chat::kFamilyRoom: return kMsgLineFamilyRoom;
-    case chat::kHouse: return kMsgLineHouse;
-    default: return kMsgLine;
+    case chat::kHall: return chat::kMsgLineHall;
+    case chat::kFamilyRoom: return chat::kMsgLineFamilyRoom;
+    case chat::kHouse: return chat::kMsgLineHouse;
+    default: return chat::kMsgLine;
     }
 }
 
@@ -86,7 +83,7 @@ bool CChatSysMgr::PrepareLine(std::string& typed, std::string& text, std::string
     if (!house) {
         const uint8_t kitty = CChatHelper::MatchKittyCode(typed);
         if (kitty != CChatHelper::kNoCode) {
-            CMsg msg(kMsgKitty);
+            CMsg msg(chat::kMsgKitty);
             msg.Write<uint8_t>(kitty);
             chat::Send(msg, 0);
             SetEditNoNotify("");
@@ -95,7 +92,7 @@ bool CChatSysMgr::PrepareLine(std::string& typed, std::string& text, std::string
         const uint8_t monkey = CChatHelper::MatchMonkeyCode(typed);
         if (monkey != CChatHelper::kNoCode) {
             if (CurrentState() == chat::kRoom) {
-                CMsg msg(kMsgMonkey);
+                CMsg msg(chat::kMsgMonkey);
                 msg.Write<uint8_t>(static_cast<uint8_t>(monkey / 6 + 1)).Write<uint8_t>(static_cast<uint8_t>(monkey % 6));
                 chat::Send(msg, 0);
             }
@@ -164,7 +161,7 @@ void CChatSysMgr::SendChat()
         }
     } else if (m_lineMode == 1) {
         if (!own || target != own->m_name) {
-            CMsg msg(kMsgWhisper);
+            CMsg msg(chat::kMsgWhisper);
             msg << target << text;
             msg.Write<uint8_t>(0);
             chat::Send(msg, 0);
@@ -177,7 +174,7 @@ void CChatSysMgr::SendChat()
         if (m_family)
             m_family->SetVisible(true);
     } else {
-        CMsg msg(kMsgFamily);
+        CMsg msg(chat::kMsgFamily);
         msg << target << text;
         chat::Send(msg, 0);
         SetEditNoNotify(chat::kFamilyCommand);
@@ -190,7 +187,7 @@ void CChatSysMgr::SendFriends(const std::string& text)
 {
     const CPlayerInfo* own = chat::OwnRecord();
     auto whisper = [&](const char* name) {
-        CMsg msg(kMsgWhisper);
+        CMsg msg(chat::kMsgWhisper);
         msg << name << text;
         msg.Write<uint8_t>(1);
         chat::Send(msg, 0);
@@ -232,7 +229,7 @@ void CChatSysMgr::SendHouseChat()
     }
     if (m_lineMode != 0)
         return;
-    CMsg msg(kMsgLineHouse);
+    CMsg msg(chat::kMsgLineHouse);
     msg << text;
     chat::Send(msg, 0);
     m_edit->SetText(nullptr);
@@ -264,7 +261,7 @@ void CChatSysMgr::OnSpeakerSend()
     m_filter.FilterText(filtered, text.c_str());
     m_edit->SetText(nullptr);
     m_speakerStyle = own->m_speakerStyle == INT32_MAX ? kDefaultSpeakerStyle : own->m_speakerStyle;
-    CMsg msg(own->m_speakerItem == kLargeSpeaker ? kMsgLargeSpeaker : kMsgSmallSpeaker);
+    CMsg msg(own->m_speakerItem == kLargeSpeaker ? chat::kMsgLargeSpeaker : chat::kMsgSmallSpeaker);
     msg.Write<int32_t>(m_speakerStyle) << filtered;
     msg.Write<int32_t>(0);
     chat::Send(msg, 0);
@@ -274,7 +271,7 @@ void CChatSysMgr::OnSpeakerButton()
 {
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ShowSpeakerDlg();
-    CMsg msg(kMsgSpeakerButton);
+    CMsg msg(chat::kMsgSpeakerButton);
     msg.Write<int32_t>(1);
     chat::Send(msg, 0);
 }

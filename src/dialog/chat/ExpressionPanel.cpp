@@ -72,13 +72,13 @@ Ctl2D::CCtlBase* FindF(const char* format, int n)
     return ui ? ui->FindCtl(name) : nullptr;
 }
 
-Ctl2D::CCtlBase* Find(const char* name)
+Ctl2D::CCtlBase* FindPanelControl(const char* name)
 {
     CQelUIMgr* ui = CQelUIMgr::Get();
     return ui ? ui->FindCtl(name) : nullptr;
 }
 
-bool Is(Ctl2D::ICtlInput* sender, Ctl2D::CCtlBase* ctl)
+bool IsSender(Ctl2D::ICtlInput* sender, Ctl2D::CCtlBase* ctl)
 {
     return ctl && sender == static_cast<Ctl2D::ICtlInput*>(ctl);
 }
@@ -118,9 +118,9 @@ void CExpressionPanel::Bind(Ctl2D::CCtlBase* ctl, void (CExpressionPanel::*metho
 
 void CExpressionPanel::BuildTabs(bool room)
 {
-    m_normalTab = Find("NormalExp");
+    m_normalTab = FindPanelControl("NormalExp");
     Bind(m_normalTab, &CExpressionPanel::OnTabClick);
-    m_monkeyTab = Find("MonkeyExp");
+    m_monkeyTab = FindPanelControl("MonkeyExp");
     Bind(m_monkeyTab, &CExpressionPanel::OnTabClick);
     SetVisibleOnly(m_monkeyTab, false);
     const CPlayerInfo* own = chat::OwnRecord();
@@ -138,12 +138,12 @@ void CExpressionPanel::BuildTabs(bool room)
         m_monkeyButtons[i] = FindF("BtMonkeyExpSel_%d", i);
         Bind(m_monkeyButtons[i], &CExpressionPanel::OnButtonClick);
     }
-    m_kittyTab = Find("HelloKittyExp");
+    m_kittyTab = FindPanelControl("HelloKittyExp");
     Bind(m_kittyTab, &CExpressionPanel::OnTabClick);
     SetVisibleOnly(m_kittyTab, false);
     if (room && own && own->m_kittyValue != 0 && own->m_kittyValue != INT32_MAX)
         SetVisibleOnly(m_kittyTab, true);
-    m_kittyPage = Find("HelloKittyExpBg");
+    m_kittyPage = FindPanelControl("HelloKittyExpBg");
     SetVisibleOnly(m_kittyPage, false);
     for (int i = 0; i < kSetButtons; ++i) {
         m_kittyButtons[i] = FindF("BtHelloKittyExpSel_%d", i);
@@ -154,10 +154,10 @@ void CExpressionPanel::BuildTabs(bool room)
 void CExpressionPanel::BuildCommon()
 {
     using Ctl2D::MakeDelegate;
-    m_prev = Find("preexp");
+    m_prev = FindPanelControl("preexp");
     if (m_prev)
         m_prev->AddHandler(Ctl2D::kOnClick, new CPanelDelegate(m_id, &CExpressionPanel::OnPrevClick));
-    m_next = Find("nextexp");
+    m_next = FindPanelControl("nextexp");
     if (m_next)
         m_next->AddHandler(Ctl2D::kOnClick, new CPanelDelegate(m_id, &CExpressionPanel::OnNextClick));
     for (int p = 0; p < kNormalPages; ++p) {
@@ -170,8 +170,8 @@ void CExpressionPanel::BuildCommon()
     }
     SetVisibleOnly(m_pages[0], true);
     m_page = 0;
-    m_current = dynamic_cast<Ctl2D::CCtlLabel*>(Find("CurrentPage"));
-    m_total = dynamic_cast<Ctl2D::CCtlLabel*>(Find("TotalPage"));
+    m_current = dynamic_cast<Ctl2D::CCtlLabel*>(FindPanelControl("CurrentPage"));
+    m_total = dynamic_cast<Ctl2D::CCtlLabel*>(FindPanelControl("TotalPage"));
     SetLabel(m_total, 2);
     SetLabel(m_current, 1);
     for (Ctl2D::CCtlLabel* label : {m_current, m_total}) {
@@ -305,7 +305,7 @@ void CExpressionPanel::OnTabClick(uintptr_t, Ctl2D::ICtlInput* sender)
         SetVisibleOnly(page, false);
     SetVisibleOnly(m_kittyPage, false);
     m_selectedTab = nullptr;
-    if (Is(sender, m_monkeyTab)) {
+    if (IsSender(sender, m_monkeyTab)) {
         m_selectedTab = m_monkeyTab;
         SetLabel(m_total, static_cast<int>(m_monkeySets.size()));
         for (Ctl2D::CCtlBase* b : m_monkeyButtons)
@@ -314,7 +314,7 @@ void CExpressionPanel::OnTabClick(uintptr_t, Ctl2D::ICtlInput* sender)
             SetSetTips(m_monkeyButtons, false, m_monkeySets[0]);
             SetVisibleOnly(m_monkeyPages[m_monkeySets[0]], true);
         }
-    } else if (Is(sender, m_kittyTab)) {
+    } else if (IsSender(sender, m_kittyTab)) {
         m_selectedTab = m_kittyTab;
         SetLabel(m_total, 1);
         for (Ctl2D::CCtlBase* b : m_kittyButtons)
@@ -339,15 +339,15 @@ void CExpressionPanel::OnButtonClick(uintptr_t, Ctl2D::ICtlInput* sender)
     int index = -1;
     if (InRoomTabs() && m_selectedTab && m_selectedTab == m_monkeyTab) {
         for (int i = 0; i < kSetButtons && index < 0; ++i)
-            if (Is(sender, m_monkeyButtons[i]) && m_page >= 0 && static_cast<size_t>(m_page) < m_monkeySets.size())
+            if (IsSender(sender, m_monkeyButtons[i]) && m_page >= 0 && static_cast<size_t>(m_page) < m_monkeySets.size())
                 index = (m_monkeySets[static_cast<size_t>(m_page)] + 5) * 10 + i;
     } else if (InRoomTabs() && m_selectedTab && m_selectedTab == m_kittyTab) {
         for (int i = 0; i < kSetButtons && index < 0; ++i)
-            if (Is(sender, m_kittyButtons[i]))
+            if (IsSender(sender, m_kittyButtons[i]))
                 index = 100 + i;
     } else {
         for (int i = 0; i < kButtons && index < 0; ++i)
-            if (Is(sender, m_buttons[i]))
+            if (IsSender(sender, m_buttons[i]))
                 index = m_page * kButtons + i;
     }
     if (index >= 0)

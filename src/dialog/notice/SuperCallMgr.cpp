@@ -11,8 +11,8 @@
 namespace {
 CSuperCallMgr* g_superCall = nullptr;
 
-constexpr size_t kNameField = 20;
-constexpr size_t kTextField = 260;
+constexpr size_t kCallNameField = 20;
+constexpr size_t kCallTextField = 260;
 constexpr uint8_t kMaxStyle = 2;
 // The state manager's slot of the pop-up, which the community hall also empties when it leaves.
 constexpr CStateMgr::EDialogSlot kSuperCallSlot = CStateMgr::DLG_THIRD;
@@ -71,12 +71,12 @@ void CSuperCallMgr::OnSuperCall(CMsg* msg, int sourceKind)
     MsgReadInt(*msg, result);
     if (result != 0)
         return;
-    const std::string first = ReadNoticeField(*msg, kNameField, kFunction);
-    const std::string second = ReadNoticeField(*msg, kNameField, kFunction);
+    const std::string first = ReadNoticeField(*msg, kCallNameField, kFunction);
+    const std::string second = ReadNoticeField(*msg, kCallNameField, kFunction);
     uint8_t colour = 0, style = 0;
     MsgReadByte(*msg, colour);
     MsgReadByte(*msg, style);
-    const std::string text = ReadNoticeField(*msg, kTextField, kFunction);
+    const std::string text = ReadNoticeField(*msg, kCallTextField, kFunction);
     if (style > kMaxStyle) {
         NoticeLogWarning(kFunction, "super-call style " + std::to_string(style) + " is above 2; ignored");
         return;

@@ -28,7 +28,7 @@ const char* const kNoContestant = "没有参赛选手";
 
 const char* const kPageNames[] = {"EventInquiresDlg", "SignDlg", "Gamble"};
 
-std::string Name(const char* stem, int n)
+std::string PageName(const char* stem, int n)
 {
     char buffer[48];
     std::snprintf(buffer, sizeof(buffer), "%s%d", stem, n);
@@ -101,10 +101,10 @@ void CEventInquiresDlg::Create()
     m_matchList = popups::FindList("MatchSearchList");
     m_bettorList = popups::FindList("BetPlayerList");
     for (int i = 0; i < kMatchRows; ++i)
-        ShowCtl(BindClick(Name("Buy", i).c_str(), MakeDelegate(this, &CEventInquiresDlg::OnBuy)), false);
+        ShowCtl(BindClick(PageName("Buy", i).c_str(), MakeDelegate(this, &CEventInquiresDlg::OnBuy)), false);
     for (const char* stem : {"InquireNum", "BuyNum"})
         for (int i = 0; i < 5; ++i) {
-            CCtlBase* button = FindDlgCtl(Name(stem, i).c_str());
+            CCtlBase* button = FindDlgCtl(PageName(stem, i).c_str());
             popups::SetNumber(button, i + 1);
             popups::SetShadow(button, 2, 0xFF5E242A);
         }
@@ -127,7 +127,7 @@ void CEventInquiresDlg::ShowPageButtons(const char* stem, const CEventPager& pag
 {
     const int block = pager.GetBlockStart();
     for (int i = 0; i < 5; ++i) {
-        CCtlBase* button = FindDlgCtl(Name(stem, i).c_str());
+        CCtlBase* button = FindDlgCtl(PageName(stem, i).c_str());
         popups::SetNumber(button, block + i);
         const bool current = i == pager.GetButton();
         popups::SetCheck(button, current);
@@ -151,7 +151,7 @@ void CEventInquiresDlg::FillMatches()
 {
     popups::ClearList(m_matchList);
     for (int i = 0; i < kMatchRows; ++i) {
-        ShowCtl(FindDlgCtl(Name("Buy", i).c_str()), false);
+        ShowCtl(FindDlgCtl(PageName("Buy", i).c_str()), false);
         m_rowPictures[i].clear();
     }
     const int first = m_matchPager.GetFirstRow();
@@ -163,7 +163,7 @@ void CEventInquiresDlg::FillMatches()
         popups::SetCell(m_matchList, row, 4, popups::MinutesSeconds(m.start));
         if (m.state == 0) {
             m_rowPictures[r] = "NotStart.an";
-            ShowCtl(FindDlgCtl(Name("Buy", r).c_str()), true);
+            ShowCtl(FindDlgCtl(PageName("Buy", r).c_str()), true);
         } else if (m.state == 1) {
             m_rowPictures[r] = "Running.an";
         } else if (m.winner.empty()) {
@@ -185,7 +185,7 @@ void CEventInquiresDlg::FillGifts()
 {
     CPicFolderScope folder(kFolder);
     for (int r = 0; r < kGiftRows; ++r) {
-        popups::SetText(FindDlgCtl(Name("BetTimes", r).c_str()), "");
+        popups::SetText(FindDlgCtl(PageName("BetTimes", r).c_str()), "");
         m_giftPictures[r] = "empty.an";
     }
     const int first = m_giftPager.GetFirstRow();
@@ -193,7 +193,7 @@ void CEventInquiresDlg::FillGifts()
         const eventdesk::SGift& g = m_gifts[size_t(first + r)];
         char text[512];
         std::snprintf(text, sizeof(text), "%s\n%s\n%d朵", g.first.c_str(), g.supported.c_str(), g.flowers);
-        popups::SetText(FindDlgCtl(Name("BetTimes", r).c_str()), text);
+        popups::SetText(FindDlgCtl(PageName("BetTimes", r).c_str()), text);
         if (g.state == 0)
             m_giftPictures[r] = "BetNotBegin.an";
         else if (g.state == 1)
@@ -202,7 +202,7 @@ void CEventInquiresDlg::FillGifts()
             m_giftPictures[r] = g.winner == g.supported ? "BetWin.an" : "BetLose.an";
     }
     for (int r = 0; r < kGiftRows; ++r)
-        popups::ShowFrames(FindDlgCtl(Name("BetStatus", r).c_str()), m_giftPictures[r]);
+        popups::ShowFrames(FindDlgCtl(PageName("BetStatus", r).c_str()), m_giftPictures[r]);
 }
 
 void CEventInquiresDlg::FillBettors()
@@ -326,7 +326,7 @@ void CEventInquiresDlg::OnBuy(int, ICtlInput* sender, int)
 {
     CCtlBase* button = sender ? sender->GetCtl() : nullptr;
     for (int r = 0; r < kMatchRows; ++r)
-        if (button && button == FindDlgCtl(Name("Buy", r).c_str())) {
+        if (button && button == FindDlgCtl(PageName("Buy", r).c_str())) {
             m_chosenButton = button;
             OpenFlowers(m_matchPager.GetFirstRow() + r);
             return;

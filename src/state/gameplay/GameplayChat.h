@@ -11,6 +11,7 @@ struct SChatHistory {
     static constexpr size_t kMaxLines = 20;
     std::deque<std::string> lines;
     uint8_t fresh = 0;
+    int32_t index = 0; // the line the command keys' Up and Down showed last
 };
 SChatHistory& ChatHistory();
 

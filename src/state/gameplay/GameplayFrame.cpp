@@ -151,6 +151,16 @@ void CStateGameplay::UpdateGame()
         if (m_pDancer[i])
             m_pDancer[i]->Update();
 
+    // Replay playback (GameplayReplay.cpp).
+    if (m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING) {
+        if (!m_bReplaySetUp)
+            SetupReplay();
+        PlayReplay();
+        UpdateIdleDancers();
+        if (m_nPlayPhase == PLAY_PLAYING)
+            m_nPlayPhase = PLAY_END;
+    }
+
     // Pointer over the local dancer: one frame every 100 ms; without frames it stands still.
     if (m_dwArrowTime == 0xFFFFFFFFu)
         m_dwArrowTime = now;

@@ -49,6 +49,14 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
         break;
     }
     case kMsgCatchAnswer: OnCatchAnswer(msg); break;
+    case kMsgItemThrown: OnItemThrown(msg); break;
+    case kMsgItemEnded: OnItemEnded(msg); break;
+    case kMsgItemApplied: OnItemApplied(msg); break;
+    case kMsgItemCharges: OnItemCharges(msg); break;
+    case kMsgHuntNotice: OnHuntNotice(msg); break;
+    case kMsgHuntMonsterLife: OnHuntMonsterLife(msg); break;
+    case kMsgHuntCounterAttack: OnHuntCounterAttack(msg); break;
+    case kMsgHunterHit: OnHunterHit(msg); break;
     default: break;
     }
 }

@@ -130,6 +130,7 @@ void CStateGameplay::StepBeat()
                     d->PlayNextDanceStep();
                 else
                     d->SeekDanceSequence(seek);
+                RecordMoveUpEvent(FindSeatOfDancer(d), i, into == 0 ? 0.0f : seek, budget);
             }
             return;
         }

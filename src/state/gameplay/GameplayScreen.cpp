@@ -33,7 +33,11 @@ using namespace Ctl2D;
 namespace gameplay {
 SScreenHooks& ScreenHooks()
 {
-    static SScreenHooks hooks;
+    static SScreenHooks hooks = [] {
+        SScreenHooks h;
+        h.shortcutKey = &RouteCommandKey;
+        return h;
+    }();
     return hooks;
 }
 } // namespace gameplay
@@ -444,16 +448,16 @@ void CStateGameplay::OnChatNamePicked(uintptr_t, intptr_t row)
         hook(*this, static_cast<int>(row));
 }
 
-void CStateGameplay::OnShortcutKey(uint32_t key, uintptr_t, uintptr_t)
+void CStateGameplay::OnShortcutKey(uint32_t key, uintptr_t modifiers, uintptr_t)
 {
     auto& hook = gameplay::ScreenHooks().shortcutKey;
     if (hook)
-        hook(*this, key, true);
+        hook(*this, key, uint32_t(modifiers), true);
 }
 
-void CStateGameplay::OnShortcutKeyUp(uint32_t key, uintptr_t, uintptr_t)
+void CStateGameplay::OnShortcutKeyUp(uint32_t key, uintptr_t modifiers, uintptr_t)
 {
     auto& hook = gameplay::ScreenHooks().shortcutKey;
     if (hook)
-        hook(*this, key, false);
+        hook(*this, key, uint32_t(modifiers), false);
 }

@@ -63,13 +63,15 @@ struct SScreenRefs {
     Ctl2D::CCtlBase* giftHolder[6] = {};
 };
 
-// What the screen's handlers hand on: the chat's send and name pick and the shortcut keys are
-// the chat and command-key work's (each filled by its owner; empty ones drop the event).
+// What the screen's handlers hand on: the chat's send and name pick are the chat work's (filled
+// by its owner; empty ones drop the event); the shortcut keys start on the state's command keys.
 struct SScreenHooks {
     std::function<void(CStateGameplay&, Ctl2D::CCtlEdit&)> chatEnter;
     std::function<void(CStateGameplay&, int row)> chatNamePicked;
-    std::function<void(CStateGameplay&, uint32_t key, bool down)> shortcutKey;
+    std::function<void(CStateGameplay&, uint32_t key, uint32_t modifiers, bool down)> shortcutKey;
 };
 SScreenHooks& ScreenHooks();
+// The command keys of the song state (GameplayKeys.cpp): the default of `shortcutKey`.
+void RouteCommandKey(CStateGameplay& state, uint32_t key, uint32_t modifiers, bool down);
 
 } // namespace gameplay

@@ -24,6 +24,7 @@
 #include "system/options/GameOption.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "system/services/RecentNameList.h"
 #include "ui/QelUIMgr.h"
 #include "2DControl/effects/EftBase.h"
@@ -239,8 +240,11 @@ void CStateGameplay::OnCatchAnswer(CMsg* msg)
         GameplayLogWarning("CStateGameplay::OnCatchAnswer", "catch answer 12305 cut short");
         return;
     }
-    if (result != -2)
+    if (result != -2) {
         m_nCatchBallCount = count;
+        if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
+            hunt->SetBallCount(&count);
+    }
     if (result == 0) {
         m_nHuntMonsterState = 1;
         if (m_room && m_room->localSeat < kSlots)
@@ -261,4 +265,8 @@ void CStateGameplay::OnCatchAnswer(CMsg* msg)
     m_bHuntAttackBusy = 1;
     m_bHuntResultKnown = 1;
     m_dwHuntAttackTime = Now();
+    if (m_pHuntDancer) {
+        m_pHuntDancer->StopEffect153();
+        m_pHuntDancer->StartEffect153();
+    }
 }

@@ -289,6 +289,7 @@ void CStateGameplay::Leave()
 
 void CStateGameplay::ReleaseAll()
 {
+    ReleaseReplay();
     delete m_pStartCamera;
     m_pStartCamera = nullptr;
     for (int i = 0; i < kSlots; ++i) {

@@ -21,6 +21,7 @@
 #include "state/gameplay/GameplayGiftRecord.h"
 #include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/ReplayRoomBlock.h"
+#include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
 class CCamera;
@@ -208,6 +209,76 @@ public:
     uint32_t StartValue() const { return m_nStartValue; }
     int SongSeconds() const { return m_nSongSeconds; }
 
+    // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
+    // GameplayHunt.cpp).
+    static constexpr uint16_t kMsgBackToHall = 3005;
+    static constexpr uint16_t kMsgRoomChat = 3011;
+    static constexpr uint16_t kMsgQuickCommand = 4031;
+    static constexpr uint16_t kMsgShowTimeRequest = 4046;
+    static constexpr uint16_t kMsgUseItem = 4048;
+    static constexpr uint16_t kMsgItemThrown = 4049;
+    static constexpr uint16_t kMsgItemEnded = 4051;
+    static constexpr uint16_t kMsgItemApplied = 4053;
+    static constexpr uint16_t kMsgItemAnswered = 4054;
+    static constexpr uint16_t kMsgItemCharges = 4055;
+    static constexpr uint16_t kMsgLifeRestore = 4070;
+    static constexpr uint16_t kMsgHuntNotice = 12301;
+    static constexpr uint16_t kMsgHuntMonsterLife = 12302;
+    static constexpr uint16_t kMsgHuntCounterAttack = 12303;
+    static constexpr uint16_t kMsgCatchBall = 12304;
+    static constexpr uint16_t kMsgHunterHit = 12306;
+    static constexpr int kItemPictures = 16;
+    static constexpr int kItemPanelEffects = 4;
+    // The command keys of ShortCutWin (scan code, modifier bits: 8 Ctrl, 0x10 Alt).
+    void OnCommandKey(uint32_t key, uint32_t modifiers);
+    void OnCommandKeyUp(uint32_t key);
+    // Up or Down while ChatEdit has the keyboard focus: one browse step through the sent lines.
+    void ShowChatHistoryStep(bool up);
+    void SendQuickCommand(uint8_t index);
+    bool CanCheer(uint8_t seat) const;
+    void StepScrollSpeed(bool up);
+    bool UseBattleItem(uint8_t slot);
+    void ThrowCatchBall();
+    // The item battle's relayed messages.
+    void OnItemThrown(CMsg* msg);
+    void OnItemApplied(CMsg* msg);
+    void OnItemEnded(CMsg* msg);
+    void OnItemCharges(CMsg* msg);
+    // The monster hunt's messages, its intro and the dancers' lock step of the game over.
+    void OnHuntNotice(CMsg* msg);
+    void OnHuntMonsterLife(CMsg* msg);
+    void OnHuntCounterAttack(CMsg* msg);
+    void OnHunterHit(CMsg* msg);
+    void OnHuntCameraDone();
+    void AdvanceDancerStates();
+    // Lets the camera manager call OnHuntCameraDone after each finished camera track (once).
+    void RegisterHuntCameraListener();
+    // The monster's dancer of a hunt room becomes the state's (the dancers' build hands it over).
+    void AdoptHuntDancer(CDancer* dancer, int32_t species, uint8_t stage);
+    CDancer* GetHuntDancer() const { return m_pHuntDancer.get(); }
+    bool KeysEnabled() const { return m_bKeysEnabled != 0; }
+    void SetKeysEnabled(bool on) { m_bKeysEnabled = on ? 1 : 0; }
+    int GetCameraIndex() const { return m_nCameraIndex; }
+    uint8_t ShowTimeLevel() const { return m_nShowTimeLevel; }
+    void SetShowTimeLevel(uint8_t level) { m_nShowTimeLevel = level; }
+    bool ShowTimeSent() const { return m_bShowTimeSent != 0; }
+    int32_t ShowTimeLength() const { return m_nShowTimeLength; }
+    int32_t ShowTimeSurplus() const { return m_nShowTimeSurplus; }
+    std::vector<uint8_t>& ShowTimeInput() { return m_vecShowTimeInput; }
+    uint8_t PendingItem() const { return m_nPendingItem; }
+    uint8_t PendingItemSeat() const { return m_nPendingItemSeat; }
+    uint8_t ItemOrder(int slot) const { return slot >= 0 && slot < kSlots ? m_nItemOrder[slot] : kNone; }
+    void SetItemOrder(int slot, uint8_t position) { if (slot >= 0 && slot < kSlots) m_nItemOrder[slot] = position; }
+    uint8_t HuntMonsterState() const { return m_nHuntMonsterState; }
+    bool HunterCameraReady() const { return m_bHunterCameraReady != 0; }
+    int32_t HuntIntroStep() const { return m_nHuntIntroStep; }
+    uint8_t HunterHit(int seat) const { return seat >= 0 && seat < kSlots ? m_nHunterHit[seat] : 0; }
+    bool HunterHitShown(int seat) const { return seat >= 0 && seat < kSlots && m_bHunterHitShown[seat]; }
+    bool HuntMonsterActive() const { return m_bHuntMonsterActive != 0; }
+    bool HuntMonsterShown() const { return m_bHuntMonsterShown != 0; }
+    CEffectInstance& ItemPanelEffect(int i) { return m_effItemPanel[i & 3]; }
+    CEffectInstance& HuntDamageEffect() { return m_effHuntDamage; }
+
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -246,6 +317,51 @@ public:
     bool FriendChatPending() const { return m_bFriendChatPending != 0; }
     bool ChatFocus() const { return m_bChatFocus != 0; }
     void SetChatFocus(bool on) { m_bChatFocus = on ? 1 : 0; }
+    // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
+    static constexpr int kCouplePairs = 3;
+    static constexpr int kHeartSteps = 41;     // the tip, then twenty steps a side
+    static constexpr int kHeartsPerSide = 20;
+    static constexpr int kHeartStepFrames = 4; // frames of an animated heart step
+    static constexpr uint32_t kReplayMoveMs = 1000;
+    static constexpr uint32_t kHeartStepMs = 200;
+    // A glide of a dancer (or of a couple's heart billboard) towards a recorded place.
+    struct SReplayMove {
+        int32_t active = 0;
+        int32_t seat = -1;
+        float target[3] = {};
+        uint32_t start = 0;
+    };
+    // A couple's hearts as the replay shows them: the counts of both sides (event 12), the two
+    // marks, which of the 41 steps are shown and each step's animation frame, and the place of
+    // the couple's billboard. `exists` drops when both seats of the couple have left.
+    struct SReplayHearts {
+        uint8_t exists = 0;
+        uint8_t count[2] = {};
+        uint8_t starMark = 0;
+        uint8_t secondMark = 0;
+        uint8_t shown[kHeartSteps] = {};
+        uint8_t frame[kHeartSteps] = {};
+        float pos[3] = {};
+    };
+    void SetupReplay();
+    void PlayReplay();
+    void UpdateIdleDancers();
+    // The replay events the song records from its own steps: a break dance (22) and a move-up
+    // segment start (24); times and lengths in ms.
+    void RecordBreakEvent(int seat, int level, int index, int32_t lengthMs);
+    void RecordMoveUpEvent(int seat, uint32_t segment, float seekSeconds, float budgetSeconds);
+    int ReplayStep() const { return m_nReplayStep; }
+    int ReplaySegState() const { return m_nReplaySegState; }
+    int ReplaySegIndex() const { return m_nReplaySegIndex; }
+    int ReplayRound() const { return m_nRound; }
+    int ReplayRoundList() const { return m_nRoundList; }
+    int DuelSeat(bool right) const { return right ? m_nDuelSeatRight : m_nDuelSeatLeft; }
+    CDancer* Duelist(bool right) const { return right ? m_pDuelistRight : m_pDuelistLeft; }
+    const SReplayMove& SeatMove(int seat) const { return m_seatMove[seat >= 0 && seat < kSlots ? seat : 0]; }
+    const SReplayHearts& ReplayHearts(int pair) const { return m_replayHearts[pair >= 0 && pair < kCouplePairs ? pair : 0]; }
+    const std::vector<int>& LeftSeats() const { return m_vecLeftSeats; }
+    bool RoundSongPending() const { return m_bRoundSongPending != 0; }
+    int ReplayPairSeat(int pair, int side) const;
     // Milestone billboards (GameplayMilestones.cpp).
     void CreateMilestoneBoard(int slot);
     void StepMilestones(uint32_t now);
@@ -277,6 +393,61 @@ protected:
     void Free3DNotesShowAt(int i);
     void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],
                      int (&sideOwner)[3]);
+
+    // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
+    // GameplayHunt.cpp).
+    void OnEnterKey();
+    void OnSpaceKey();
+    void BackToHall();
+    void RestoreLife();
+    void RequestShowTime(bool checkThreshold);
+    void PlayShowTimeEffects();
+    void StepCamera();
+    void ShiftLaneKey(uint32_t key);
+    uint8_t TakeStoredItem();
+    bool UseSelfItem();
+    bool ThrowItemAt(uint8_t slot);
+    uint8_t SeatAtRingPosition(int position) const;
+    CDancer* DancerOfSeat(uint8_t seat) const;
+    void ShowTargetPanel(uint8_t seat, uint8_t item);
+    void ShowItemPicture(uint8_t slot);
+    void PlaySelfItemEffects(uint8_t item);
+    void ApplyRelayedItem(uint8_t from, uint8_t to, uint8_t item, uint8_t flag);
+    bool ReadItemMessage(CMsg* msg, const char* where, uint8_t& from, uint8_t& to, uint8_t& item, uint8_t& flag);
+    bool ItemMessagesApply() const;
+    void LoadItemPictures();
+    void ShowHuntMonster();
+    void StepHunterIn(int slot, bool first);
+    void StepHunterOut(int slot);
+
+    // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
+    void ReleaseReplay();
+    int ReplayGameMode() const;
+    bool ReplayIsPk() const;
+    bool ReplaySixPlayers() const;
+    int ReplayPlayerCount() const;
+    int ReplaySeatAt(int order) const;
+    int32_t ReplayRoundSongId(int round) const;
+    int ReplayRoundCount() const;
+    CDanceSeq* ReplayRoundSeq(int round) const;
+    bool ReplayDances(int seat) const;
+    const SSongRecord* ReplayFindSong(int32_t id) const;
+    void LoadReplayRoundSeqs();
+    void ShowReplaySeat(int seat, CDancer* d);
+    void StartReplaySegments(bool first);
+    void RefreshReplayHearts();
+    void StepReplayMoves();
+    void ApplyReplayEvent(const struct SReplayEvent& e);
+    void ReplayPlayerLeft(int seat);
+    void ReplayMove(int seat, const float (&to)[3]);
+    void ReplayNextRound();
+    void ReplayRoundChange();
+    void ReplayCoupleHearts(uint8_t seat);
+    void ReplayPose(int seat, CDancer* d, uint8_t kind, uint8_t side);
+    void ReplayPhoto(uint8_t seat);
+    void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
+    void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
+    void SetDuelists(int round);
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -352,7 +523,7 @@ protected:
     uint8_t m_nHeartCount = 0;
     uint8_t m_bTitlePending = 0;
     uint8_t m_bTitlePending2 = 0;
-    int m_nCameraIndex = 0;
+    int m_nCameraIndex = -1;
     std::vector<std::string> m_chatNames;
     int32_t m_nCatchBallCount = 0;
     uint8_t m_bHuntCaught = 0, m_bHuntResultKnown = 0, m_bHuntAttackBusy = 0, m_bHuntKeyLock = 0;
@@ -407,6 +578,33 @@ protected:
     int32_t m_nDrumSoundLen = 0;
     std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
 
+    // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
+    // GameplayHunt.cpp).
+    uint8_t m_bKeysEnabled = 1;
+    uint8_t m_nShowTimeLevel = kNone;
+    int32_t m_bShowTimeSent = 0;
+    int32_t m_nShowTimeSurplus = 0;
+    uint8_t m_nItemOrder[kSlots] = {0, 1, 2, 3, 4, 5};
+    uint8_t m_nPendingItem = 0;
+    uint32_t m_dwPendingItemTime = 0;
+    uint8_t m_nPendingItemSeat = kNone;
+    uint32_t m_dwSelfItemTime = 0;
+    STexRect m_texItem[kItemPictures] = {};
+    uint8_t m_bItemPicturesLoaded = 0;
+    CEffectInstance m_effItemPanel[kItemPanelEffects];
+    CEffectInstance m_effShowTime[3];
+    std::unique_ptr<CDancer> m_pHuntDancer;
+    int32_t m_nHuntSpecies = 0;
+    uint8_t m_nHuntStage = 0;
+    int32_t m_nHuntIntroStep = 0;
+    uint8_t m_bHunterCameraReady = 0;
+    uint8_t m_bHuntMonsterActive = 0;
+    uint8_t m_bHuntMonsterShown = 0;
+    uint8_t m_bHunterHitShown[kSlots] = {};
+    uint32_t m_dwHunterHitTime[kSlots] = {};
+    CEffectInstance m_effHuntDamage;
+    std::shared_ptr<uint8_t> m_huntListenerAlive;
+
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
@@ -430,6 +628,32 @@ protected:
     uint8_t m_nChatMode = 0;
     uint8_t m_bFriendChatPending = 0;
     CChatFilter m_chatFilter;
+    // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
+    uint8_t m_bReplaySetUp = 0;
+    int32_t m_nReplayStep = 0;
+    int32_t m_nReplaySegState = 0;
+    int32_t m_nReplaySegIndex = 0;
+    float m_fReplaySegMs = 0.0f;
+    uint32_t m_dwReplaySegTime = 0;
+    uint32_t m_dwReplayStart = 0;
+    SReplayMove m_seatMove[kSlots];
+    SReplayMove m_heartMove[kCouplePairs];
+    int m_nHeartMovePending = -1; // a heart billboard still on its way (a second one swaps places)
+    SReplayHearts m_replayHearts[kCouplePairs];
+    uint8_t m_replayPairs[kCouplePairs][2] = {{255, 255}, {255, 255}, {255, 255}};
+    uint32_t m_dwHeartStepTime = 0;
+    int32_t m_nRound = 0;
+    int32_t m_nRoundList = 0;
+    std::vector<std::unique_ptr<CDanceSeq>> m_vecRoundSeqs;
+    CDancer* m_pDuelistLeft = nullptr;
+    CDancer* m_pDuelistRight = nullptr;
+    int m_nDuelSeatLeft = -1;
+    int m_nDuelSeatRight = -1;
+    std::vector<int> m_vecLeftSeats;
+    uint8_t m_bRoundSongPending = 0;
+    uint8_t m_songRecord[756] = {};
+    uint8_t m_bPosed[kSlots] = {};
+    class CEffectInstance* m_pPoseEffect = nullptr;
     // Milestone billboards (GameplayMilestones.cpp).
     STexRect m_frameEmpty{};
 };

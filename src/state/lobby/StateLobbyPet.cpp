@@ -33,7 +33,7 @@ const char* const kAdventureTexts[8] = {
     "您的伙伴在外打工，经验值增加了",
 };
 
-CPlayerInfo* Own()
+CPlayerInfo* OwnRecord()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     return players ? players->GetOwnInfo() : nullptr;
@@ -47,7 +47,7 @@ CCtlAvtShow* PetShow()
 
 void CStateLobby::OnPetInfoAck()
 {
-    CPlayerInfo* own = Own();
+    CPlayerInfo* own = OwnRecord();
     if (own && own->m_pCurrentPet) {
         Show("PetBG", true);
         Enable("PetBG", false);
@@ -106,7 +106,7 @@ void CStateLobby::OnPetStageAck(CMsg* msg)
     if (msg->HasError() || result != 0)
         return;
     msg->Read(id).Read(stage);
-    CPlayerInfo* own = Own();
+    CPlayerInfo* own = OwnRecord();
     if (msg->HasError() || !own)
         return;
     for (int i = 0; i < 8; ++i) {
@@ -124,7 +124,7 @@ void CStateLobby::StepPetTalk()
 {
     const uint32_t now = RealNow();
     const uint32_t t = now - m_talkStart;
-    const CPlayerInfo* own = Own();
+    const CPlayerInfo* own = OwnRecord();
     const CPetInfo* pet = own ? own->m_pCurrentPet : nullptr;
     const int hunger = pet ? pet->m_hunger : 50;
     const int mood = pet ? pet->m_mood : 50;

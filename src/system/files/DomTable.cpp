@@ -10,7 +10,7 @@
 #include "system/files/Package.h"
 
 namespace {
-const char* const kSource = "system\\DomTable";
+const char* const kDomTableSource = "system\\DomTable";
 
 // A bounded little-endian reader over the file's bytes.
 struct Cursor {
@@ -61,7 +61,7 @@ enum EColumn { COL_NONE, COL_INT, COL_FLOAT, COL_STRING };
 void LogError(const char* message)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_ERROR, kSource, __LINE__, "CDomTable::Load", message);
+        log->Write(LOG_ERROR, kDomTableSource, __LINE__, "CDomTable::Load", message);
 }
 
 std::unique_ptr<CDomTable> g_tables[2];

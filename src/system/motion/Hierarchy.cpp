@@ -8,7 +8,7 @@
 using namespace plat::math;
 
 namespace {
-constexpr const char* kSource = "system\\Hierarchy";
+constexpr const char* kHierarchySource = "system\\Hierarchy";
 constexpr size_t kRecordSize = 112;
 } // namespace
 
@@ -22,7 +22,7 @@ void CHierarchy::Load(const void* data, size_t size)
     m_order.clear();
     m_parent.clear();
     m_controller.reset();
-    CBinReader in(data, size, "skeleton", kSource, "CHierarchy::Load");
+    CBinReader in(data, size, "skeleton", kHierarchySource, "CHierarchy::Load");
     in.Skip(12, "tag");
     uint32_t count = in.Count(in.U32("frame count"), kRecordSize, "frame count");
     std::vector<SHierarchyFrame> frames(count);

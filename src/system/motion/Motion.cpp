@@ -6,7 +6,7 @@
 using namespace plat::math;
 
 namespace {
-constexpr const char* kSource = "system\\Motion";
+constexpr const char* kMotionSource = "system\\Motion";
 
 Vector3 Lerp(const Vector3& a, const Vector3& b, float w)
 {
@@ -18,7 +18,7 @@ void CMotion::Load(const void* data, size_t size)
 {
     m_tracks.clear();
     m_length = 0.0f;
-    CBinReader in(data, size, "motion", kSource, "CMotion::Load");
+    CBinReader in(data, size, "motion", kMotionSource, "CMotion::Load");
     in.Skip(12, "tag");
     uint32_t count = in.Count(in.U32("track count"), 20, "track count");
     std::vector<STrack> tracks(count);

@@ -10,7 +10,7 @@ using namespace plat::gfx;
 
 namespace {
 
-const char kSource[] = ".\\system\\HwBufferMgrD3D";
+const char kHwBufferMgrD3DSource[] = ".\\system\\HwBufferMgrD3D";
 
 SVertexFormat g_formats[kMaxVertexFormats];
 uint32_t g_formatCount = 0;
@@ -114,7 +114,7 @@ void CHwVtxBufferD3D::CreateD3DVertexBuffer()
                                                        &m_buffer)
                         : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CHwVtxBufferD3D::CreateD3DVertexBuffer", "Can't create vertex buffer\n%s",
+        ThrowQelException(kHwBufferMgrD3DSource, __LINE__, "CHwVtxBufferD3D::CreateD3DVertexBuffer", "Can't create vertex buffer\n%s",
                           ErrorDescription(r));
 }
 
@@ -125,7 +125,7 @@ void* CHwVtxBufferD3D::LockImp(uint32_t offset, uint32_t size, uint32_t kind)
     void* p = nullptr;
     Result r = m_buffer ? m_buffer->Lock(offset, size, &p, LockFlagsOf(*this, kind)) : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CHwVtxBufferD3D::LockImp", "Can't lock vertex buffer\n%s",
+        ThrowQelException(kHwBufferMgrD3DSource, __LINE__, "CHwVtxBufferD3D::LockImp", "Can't lock vertex buffer\n%s",
                           ErrorDescription(r));
     return p;
 }
@@ -134,7 +134,7 @@ void CHwVtxBufferD3D::UnlockImp()
 {
     Result r = m_buffer ? m_buffer->Unlock() : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CHwVtxBufferD3D::UnlockImp", "Can't unlock vertex buffer\n%s",
+        ThrowQelException(kHwBufferMgrD3DSource, __LINE__, "CHwVtxBufferD3D::UnlockImp", "Can't unlock vertex buffer\n%s",
                           ErrorDescription(r));
 }
 
@@ -171,7 +171,7 @@ void CHwIdxBufferD3D::CreateD3DIndexBuffer()
                                                       &m_buffer)
                         : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CHwIdxBufferD3D::CreateD3DIndexBuffer", "Can't create index buffer\n%s",
+        ThrowQelException(kHwBufferMgrD3DSource, __LINE__, "CHwIdxBufferD3D::CreateD3DIndexBuffer", "Can't create index buffer\n%s",
                           ErrorDescription(r));
 }
 
@@ -182,7 +182,7 @@ void* CHwIdxBufferD3D::LockImp(uint32_t offset, uint32_t size, uint32_t kind)
     void* p = nullptr;
     Result r = m_buffer ? m_buffer->Lock(offset, size, &p, LockFlagsOf(*this, kind)) : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CHwIdxBufferD3D::LockImp", "Can't lock index buffer\n%s",
+        ThrowQelException(kHwBufferMgrD3DSource, __LINE__, "CHwIdxBufferD3D::LockImp", "Can't lock index buffer\n%s",
                           ErrorDescription(r));
     return p;
 }
@@ -191,7 +191,7 @@ void CHwIdxBufferD3D::UnlockImp()
 {
     Result r = m_buffer ? m_buffer->Unlock() : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CHwIdxBufferD3D::UnlockImp", "Can't unlock index buffer\n%s",
+        ThrowQelException(kHwBufferMgrD3DSource, __LINE__, "CHwIdxBufferD3D::UnlockImp", "Can't unlock index buffer\n%s",
                           ErrorDescription(r));
 }
 

@@ -9,7 +9,7 @@
 using namespace plat::gfx;
 
 namespace {
-const char kSource[] = ".\\system\\RenderStateBatchMgrD3D";
+const char kRenderStateBatchMgrD3DSource[] = ".\\system\\RenderStateBatchMgrD3D";
 IRenderStateBatchMgr* g_batchMgr = nullptr;
 } // namespace
 
@@ -31,7 +31,7 @@ void CRenderStateBlockD3D::BeginBlock()
 {
     Result r = m_device ? m_device->BeginStateBlock() : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderStateBlockD3D::BeginBlock", "Can't begin state block\n%s",
+        ThrowQelException(kRenderStateBatchMgrD3DSource, __LINE__, "CRenderStateBlockD3D::BeginBlock", "Can't begin state block\n%s",
                           ErrorDescription(r));
 }
 
@@ -40,7 +40,7 @@ void CRenderStateBlockD3D::EndBlock()
     StateBlock* block = nullptr;
     Result r = m_device ? m_device->EndStateBlock(&block) : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderStateBlockD3D::EndBlock", "Can't end state block\n%s",
+        ThrowQelException(kRenderStateBatchMgrD3DSource, __LINE__, "CRenderStateBlockD3D::EndBlock", "Can't end state block\n%s",
                           ErrorDescription(r));
     SafeRelease(m_block);
     m_block = block;
@@ -50,7 +50,7 @@ void CRenderStateBlockD3D::Capture()
 {
     Result r = m_block ? m_block->Capture() : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderStateBlockD3D::Capture", "Can't Capture state block\n%s",
+        ThrowQelException(kRenderStateBatchMgrD3DSource, __LINE__, "CRenderStateBlockD3D::Capture", "Can't Capture state block\n%s",
                           ErrorDescription(r));
 }
 
@@ -58,7 +58,7 @@ void CRenderStateBlockD3D::Apply()
 {
     Result r = m_block ? m_block->Apply() : ERR_INVALIDCALL;
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderStateBlockD3D::Apply", "Can't apply state block\n%s",
+        ThrowQelException(kRenderStateBatchMgrD3DSource, __LINE__, "CRenderStateBlockD3D::Apply", "Can't apply state block\n%s",
                           ErrorDescription(r));
 }
 

@@ -12,3 +12,11 @@ uint32_t MapSamplerType(uint32_t engine);
 uint32_t MapCullMode(uint32_t engine);
 // 1 subtract, 2 reverse subtract, 3 min, 4 max, 5 0x7FFFFFFF, every other value add.
 uint32_t MapBlendOp(uint32_t engine);
+
+// The engine blend factors the scene's drawables name most (indices of MapBlendFactor's table).
+constexpr uint32_t kEngineBlendZero = 0;
+constexpr uint32_t kEngineBlendOne = 1;
+constexpr uint32_t kEngineBlendSrcColor = 2;
+constexpr uint32_t kEngineBlendInvSrcColor = 3;
+constexpr uint32_t kEngineBlendSrcAlpha = 4;
+constexpr uint32_t kEngineBlendInvSrcAlpha = 5;

@@ -24,7 +24,7 @@ bool EndsWithNoCase(const std::string& s, const char* suffix)
     return true;
 }
 
-constexpr const char* kSource = "system\\Texture";
+constexpr const char* kTextureSource = "system\\Texture";
 
 uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
@@ -60,7 +60,7 @@ bool CTexture::LoadFromFile(const char* name, uint32_t mipLevels, bool keep)
         if (CLogMgr* log = CLogMgr::Get()) {
             const std::string text = "picture " + given + " (" + std::to_string(claimedW) + " x " +
                                      std::to_string(claimedH) + ") refused: " + ImageCheckText(check);
-            log->Write(LOG_ERROR, kSource, __LINE__, "CTexture::LoadFromFile", text.c_str());
+            log->Write(LOG_ERROR, kTextureSource, __LINE__, "CTexture::LoadFromFile", text.c_str());
         }
         return false;
     }

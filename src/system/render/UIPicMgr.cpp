@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kSource = "system\\UIPicMngr";
+constexpr const char* kUIPicMgrSource = "system\\UIPicMngr";
 CUIPicMgr* g_uiPicMgr = nullptr;
 
 // A 260-byte name field: up to its NUL, never past the field.
@@ -49,7 +49,7 @@ struct UIPackageScope {
 
 void Warn(int line, const char* function, const std::string& text) {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kSource, line, function, text.c_str());
+        log->Write(LOG_WARNING, kUIPicMgrSource, line, function, text.c_str());
 }
 
 } // namespace
@@ -86,7 +86,7 @@ bool CUIPicMgr::LoadLocked(const char* folder, uint32_t stateNumber) {
     CDataFile ann, ani, pid;
     if (!ann.Open((base + "ann.dat").c_str()) || !ani.Open((base + "ani.dat").c_str()) ||
         !pid.Open((base + "pid.dat").c_str()))
-        ThrowQelException(kSource, __LINE__, "CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", folder);
+        ThrowQelException(kUIPicMgrSource, __LINE__, "CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", folder);
     const std::vector<uint8_t> pids = ReadAll(pid);
     const std::vector<uint8_t> anis = ReadAll(ani);
     const std::vector<uint8_t> frames = ReadAll(ann);
@@ -139,7 +139,7 @@ void CUIPicMgr::UnloadPics(const char* folder) {
     const std::string base(folder ? folder : "");
     CDataFile ani;
     if (!ani.Open((base + "ani.dat").c_str()))
-        ThrowQelException(kSource, __LINE__, "CUIPicMgr::UnloadPics", "Fail to Unload CUIPics %s!", base.c_str());
+        ThrowQelException(kUIPicMgrSource, __LINE__, "CUIPicMgr::UnloadPics", "Fail to Unload CUIPics %s!", base.c_str());
     const std::vector<uint8_t> anis = ReadAll(ani);
     CTextureMgr* textures = CTextureMgr::Get();
     for (size_t r = 0; r < anis.size() / kAniRecordSize; ++r) {

@@ -11,6 +11,7 @@
 #include "system/files/ResourceMgr.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"
+#include "system/render/RenderSysMap.h"
 #include "system/scene/BillboardSet.h"
 #include "system/scene/Mesh.h"
 #include "system/scene/MeshInstance.h"
@@ -25,8 +26,6 @@ using plat::math::Vector3;
 
 namespace {
 
-constexpr uint32_t kBlendSrcAlpha = 4;
-constexpr uint32_t kBlendInvSrcAlpha = 5;
 constexpr int32_t kNoOffset = -1;
 
 int32_t PotStyle(bool myHouse)
@@ -137,8 +136,8 @@ void CStageScene::RebuildPot(uint32_t object, SPot& pot, const char* meshName, i
     CBillboardSet* set = CBillboardSet::Create();
     if (set) {
         pot.billboard = set->CreateBillboard(Vector3(), 30, 30);
-        set->m_srcBlend = kBlendSrcAlpha;
-        set->m_destBlend = kBlendInvSrcAlpha;
+        set->m_srcBlend = kEngineBlendSrcAlpha;
+        set->m_destBlend = kEngineBlendInvSrcAlpha;
         set->m_queue = 2;
         if (offset >= 0 && offset < 4) {
             set->localPosition = kIndicatorOffsets[offset];

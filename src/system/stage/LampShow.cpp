@@ -3,16 +3,13 @@
 #include <strings.h>
 
 #include "system/base/RandomMT.h"
+#include "system/render/RenderSysMap.h"
 #include "system/render/TextureMgr.h"
 #include "system/scene/MeshInstance.h"
 #include "system/scene/MeshMaterial.h"
 #include "system/stage/StageClock.h"
 
 namespace {
-constexpr uint32_t kBlendZero = 0;
-constexpr uint32_t kBlendOne = 1;
-constexpr uint32_t kBlendSrcAlpha = 4;
-constexpr uint32_t kBlendInvSrcAlpha = 5;
 constexpr uint32_t kCmpAlways = 1;
 constexpr uint32_t kCmpGreater = 7;
 } // namespace
@@ -31,14 +28,14 @@ void CLampShow::Lamp::SetLit(bool on)
     if (on) {
         drawable->m_alphaFunc = kCmpAlways;
         drawable->m_alphaRef = 0;
-        drawable->m_srcBlend = kBlendSrcAlpha;
-        drawable->m_destBlend = kBlendInvSrcAlpha;
+        drawable->m_srcBlend = kEngineBlendSrcAlpha;
+        drawable->m_destBlend = kEngineBlendInvSrcAlpha;
         drawable->m_queue = 2;
     } else {
         drawable->m_alphaFunc = kCmpGreater;
         drawable->m_alphaRef = 160;
-        drawable->m_srcBlend = kBlendOne;
-        drawable->m_destBlend = kBlendZero;
+        drawable->m_srcBlend = kEngineBlendOne;
+        drawable->m_destBlend = kEngineBlendZero;
         drawable->m_queue = 1;
     }
 }

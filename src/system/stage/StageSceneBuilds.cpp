@@ -9,6 +9,7 @@
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"
 #include "system/motion/Hierarchy.h"
+#include "system/render/RenderSysMap.h"
 #include "system/render/TextureMgr.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
@@ -26,11 +27,6 @@ using plat::math::Vector3;
 
 namespace {
 
-constexpr uint32_t kBlendOne = 1;
-constexpr uint32_t kBlendSrcColor = 2;
-constexpr uint32_t kBlendInvSrcColor = 3;
-constexpr uint32_t kBlendSrcAlpha = 4;
-constexpr uint32_t kBlendInvSrcAlpha = 5;
 
 void SetBlend(IRenderable& r, uint32_t src, uint32_t dest)
 {
@@ -97,7 +93,7 @@ void CStageSceneLoader::BuildHalos(CStageScene& s, CBillboardSet** sets, uint32_
         if (!set)
             continue;
         stageprog::ShowRect(set, rect);
-        SetBlend(*set, kBlendSrcAlpha, kBlendOne);
+        SetBlend(*set, kEngineBlendSrcAlpha, kEngineBlendOne);
         set->m_queue = 2;
         set->CreateBillboard(Vector3(), size, size);
         set->localPosition = positions[i];
@@ -260,13 +256,13 @@ void CStageSceneLoader::BuildHall(CStageScene& s, const SStageSceneDef& def)
         LoadObject(s, i, def.rows[i], options);
     }
     for (uint32_t b = 8; b <= 16; ++b) {
-        SetNodeBlend(s.GetObjectNode(b), kBlendOne, kBlendOne);
+        SetNodeBlend(s.GetObjectNode(b), kEngineBlendOne, kEngineBlendOne);
         TintSubset0(s.GetObjectNode(b), 0);
     }
-    SetNodeBlend(s.GetObjectNode(19), kBlendSrcColor, kBlendInvSrcColor);
+    SetNodeBlend(s.GetObjectNode(19), kEngineBlendSrcColor, kEngineBlendInvSrcColor);
     TintSubset0(s.GetObjectNode(19), 0);
     for (uint32_t i : {17u, 18u, 20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 31u})
-        SetNodeBlend(s.GetObjectNode(i), kBlendOne, kBlendOne);
+        SetNodeBlend(s.GetObjectNode(i), kEngineBlendOne, kEngineBlendOne);
     for (int b = 0; b < CStageScene::kHallBuildings; ++b) {
         s.buildingFade[b] = 0;
         s.buildingFadeStart[b] = 0;

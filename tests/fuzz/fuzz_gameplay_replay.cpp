@@ -1,0 +1,166 @@
+// Any replay played back by the song state for 200 frames: the input gives the seated players,
+// the recorder's player count, the 376-byte room block, segment records and events, and the
+// frame lengths. Seats, couples, rounds, song ids, segment indices, budgets and break levels
+// from the file must never crash the state nor index its arrays out of range.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "avatar/Dancer.h"
+#include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
+#include "note/ReplayRecorder.h"
+#include "platform/clock/LocalTime.h"
+#include "platform/clock/TimeSource.h"
+#include "state/gameplay/StateGameplay.h"
+#include "system/InstanceMgr.h"
+#include "system/motion/DanceSeq.h"
+#include "system/motion/MotionLib.h"
+
+namespace {
+
+class CFuzzClock : public ILocalTime {
+public:
+    uint32_t GetTime() const override { return now; }
+    uint32_t GetFrameTime() const override { return 16; }
+    bool IsElapsed(uint32_t* last, uint32_t interval, bool reset) override
+    {
+        if (!last || now - *last < interval)
+            return false;
+        if (reset)
+            *last = now;
+        return true;
+    }
+    void Tick() override {}
+    void SetTime(uint32_t t) override { now = t; }
+    void SetFrameTime(uint32_t) override {}
+    uint32_t now = 1000;
+};
+
+// The song state with a replay handed to it: the recorder and a four-segment dance.
+class CReplayState : public CStateGameplay {
+public:
+    void Arm(CReplayRecorder* recorder, CDanceSeq* dance)
+    {
+        m_pReplayRecorder = recorder;
+        m_pDanceSeq = dance;
+        m_nMsPerBeat = 100;
+    }
+};
+
+// A four-segment dance of four beats each in the oldest layout (no beat header).
+std::vector<uint8_t> FourSegmentDance()
+{
+    std::vector<uint8_t> b;
+    auto u32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto fixed = [&b](const char* text, size_t n) {
+        const size_t len = std::strlen(text);
+        for (size_t i = 0; i < n; ++i)
+            b.push_back(i < len ? uint8_t(text[i]) : 0);
+    };
+    fixed("PAS00000", 8);
+    fixed("dance", 260);
+    u32(4);
+    for (int s = 0; s < 4; ++s) {
+        u32(0);
+        u32(4);
+        u32(1);
+        fixed("dance01.mot", 260);
+        u32(0);
+        u32(0);
+        const float duration = 0.4f;
+        uint32_t bits;
+        std::memcpy(&bits, &duration, 4);
+        u32(bits);
+    }
+    return b;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    static CMotionLib library;
+    static CRoomSession room;
+    static CFuzzClock* clock = new CFuzzClock;
+    static CInstanceMgr instance(nullptr, clock, nullptr);
+    static const std::vector<uint8_t> dance = FourSegmentDance();
+    std::unique_ptr<CPlayerInfo> players[6];
+    for (int s = 0; s < 6; ++s) {
+        room.seatPlayers[s] = nullptr;
+        room.seatStates[s] = 0;
+        if (data[0] & (1 << s)) {
+            players[s] = std::make_unique<CPlayerInfo>();
+            players[s]->m_gender = uint8_t(s & 1);
+            room.seatPlayers[s] = players[s].get();
+            room.seatStates[s] = 1;
+        }
+    }
+    room.localSeat = data[1] & 7;
+    size_t at = 2;
+    auto take = [&](size_t n) {
+        const uint8_t* p = data + at;
+        const size_t got = n < size - at ? n : size - at;
+        at += got;
+        return std::make_pair(p, got);
+    };
+
+    auto* recorder = new CReplayRecorder;
+    plat::clock::FakeTimeSource time(clock->now);
+    recorder->SetTimeSource(&time);
+    uint8_t block[CReplayRecorder::kRoomBlockSize] = {};
+    auto [b, nb] = take(sizeof block);
+    std::memcpy(block, b, nb);
+    int32_t values[CReplayRecorder::kRoomValues];
+    std::memcpy(values, block, sizeof values);
+    recorder->Reset(nullptr);
+    recorder->SetRoomInfo(values);
+    recorder->StartRecording();
+    for (int i = 0; i < (data[1] >> 3) % 7; ++i)
+        recorder->AddPlayer(SReplayPlayer{}, i, nullptr);
+    auto [n, nn] = take(1);
+    const int records = nn ? n[0] % 33 : 0;
+    for (int i = 0; i < records; ++i) {
+        auto [r, nr] = take(sizeof(SReplaySeatRecord));
+        SReplaySeatRecord record;
+        std::memcpy(record.bytes, r, nr);
+        recorder->AddSeatRecord(record);
+    }
+    std::vector<SReplayEvent> events;
+    while (size - at >= sizeof(SReplayEvent) && events.size() < 512) {
+        SReplayEvent e;
+        std::memcpy(&e, data + at, sizeof e);
+        at += sizeof e;
+        events.push_back(e);
+    }
+    recorder->AttachLoadedFile(CReplayRecorder::kTag, block, events);
+    recorder->StartPlayback();
+
+    auto* seq = new CDanceSeq;
+    seq->LoadFromMemory(dance.data(), dance.size());
+    {
+        CReplayState state;
+        state.CreateDancers();
+        state.Arm(recorder, seq);
+        state.SetupReplay();
+        for (int frame = 0; frame < 200; ++frame) {
+            clock->now += 16 + (data[frame % size] & 63);
+            time.Set(clock->now);
+            state.PlayReplay();
+            state.UpdateIdleDancers();
+            if (state.ReplaySegIndex() < 0 || state.DuelSeat(false) >= 6 || state.DuelSeat(true) >= 6)
+                __builtin_trap();
+        }
+    }
+    for (auto& p : room.seatPlayers)
+        p = nullptr;
+    return 0;
+}
