@@ -107,9 +107,11 @@ protected:
     {
         m_h.rs->BeginScene();
         m_h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+        // The frame's order: the interface's layer 1 (its 2D pass turns lighting off), the stage
+        // camera back, then the state.
+        m_fx->ui->RenderLayer1();
         m_h.rs->SetViewTransform(&m_h.cameras->GetViewMatrix());
         m_h.rs->SetProjectionTransform(&m_h.cameras->GetProjectionMatrix());
-        m_h.rs->SetLighting(false);
         m_state->Draw();
         m_h.rs->EndScene();
         return testsupport::ReadTarget(m_h.device);
