@@ -263,6 +263,9 @@ struct SPlayerFields {
     int32_t m_speakerStyle = INT_MAX;
     int32_t m_monkeySets[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     int32_t m_kittyValue = 0;
+    // Song values: the song counter the results raise, the current challenge number.
+    uint16_t m_songCounter = 0;
+    uint16_t m_challenge = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -184,6 +184,15 @@ public:
     std::vector<int32_t> m_miscVector;
     std::map<int32_t, SHonourText> m_honourTexts;
     std::vector<int32_t> m_honourIds;
+    // The local player's play values: the field 4075 refreshes,
+    // the item-battle role (1 pill holder, 2 and 3 pill askers), the auto flag and item count of
+    // the item requests, and the revival slot (item id, count).
+    int32_t m_nRecordValue = 0;
+    uint8_t m_nItemBattleRole = 0;
+    uint8_t m_bAutoItems = 0;
+    int32_t m_nItemCount = 0;
+    int32_t m_nRevivalItem = 0x7FFFFFFF;
+    int32_t m_nRevivalCount = 0;
     std::map<int32_t, int32_t> m_honourLinks;
     uint8_t m_textsByte = 0;
     std::vector<std::string> m_texts;

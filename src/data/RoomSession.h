@@ -181,6 +181,14 @@ public:
     // Fields the stage scenes and the key map read.
     int32_t localPlayerId = -1;    // -1 when no player is known
     uint16_t modeValue = 0;        // 6 selects mask3.msk and keeps the platform of stages 52/53
+    // Values the song state writes: the three prepared items of the free-item room (255 empty),
+    // the item battle's pill count and item counter, the two event-token flags and the angel
+    // token's switch, stage and start/end flags.
+    uint8_t preparedItems[3] = {255, 255, 255};
+    uint8_t pillCount = 0;
+    int32_t itemCounter = 0;
+    uint8_t eventFlags[2] = {};
+    uint8_t angelSwitch = 0, angelStage = 0, angelStart = 0, angelEnd = 0;
 
     // ---- settings normalisation (also used by the handlers) ----
     void NormaliseRoomClass();                       // step 1

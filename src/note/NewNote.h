@@ -137,6 +137,8 @@ public:
     int GetLastLaneChannel() const { return m_lastLaneChannel; }
     const std::vector<int>& GetMarkedList(int kind) const { return m_marked[kind < 1 ? 0 : kind > 3 ? 2 : kind - 1]; }
     const std::vector<uint16_t>& GetMirrorPicks() const { return m_mirrorPicks; }
+    // The shared list of a reverse-key room from the server (4024) replaces the local picks.
+    void SetMirrorPicks(std::vector<uint16_t> picks) { m_mirrorPicks = std::move(picks); }
     bool IsMirrorApplied() const { return m_mirrorApplied != 0; }
     const std::vector<SMirrorCandidate>& GetMirrorCandidates() const { return m_mirrorCandidates; }
     const std::unordered_map<int32_t, TickRecord>& GetTickMap() const { return m_tickMap; }

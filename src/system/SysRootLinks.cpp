@@ -13,6 +13,7 @@
 #include "sound/SoundMgr.h"
 #include "state/gameplay/GameplayChat.h"
 #include "state/StateServices.h"
+#include "state/gameplay/StateGameplay.h"
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
 #include "system/render/StateRenderHooks.h"
@@ -83,6 +84,9 @@ void LinkRoomInput(bool on)
 {
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()))
         input->SetRoomState(on ? &g_roomInput : nullptr);
+    // The challenge text of 14005 shows in any state, through the song state's handler.
+    if (CRoomSession* room = CRoomSession::Get())
+        room->missionInfo = on ? std::function<void(CMsg*)>(&CStateGameplay::OnMissionInfo) : nullptr;
 }
 
 void LinkNameList(bool on)

@@ -267,6 +267,8 @@ TEST_F(SysRoot, TheInputManagerReadsTheRoomSession)
     EXPECT_TRUE(room->IsInGame());
     CRoomSession::Get()->inGame = 0;
     EXPECT_FALSE(room->IsInGame());
+    // The challenge text of 14005 reaches the song state's handler.
+    EXPECT_TRUE(bool(CRoomSession::Get()->missionInfo));
     root.DestroyManagers();
 }
 

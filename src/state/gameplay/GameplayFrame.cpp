@@ -61,18 +61,6 @@ const char* const kMilestonePictures[9] = {"PlayingExp\\Miss10.an",   "PlayingEx
 
 } // namespace
 
-void CStateGameplay::CheckGameOver()
-{
-    // The game-over routines of the modes belong to the judgement and results work; the mode
-    // table chooses none of them here yet.
-}
-
-void CStateGameplay::OnSongEnd()
-{
-    if (m_nPlayPhase < PLAY_END)
-        m_nPlayPhase = PLAY_END;
-}
-
 void CStateGameplay::OnMilestone(uint8_t slot, uint16_t kind)
 {
     // Milestone frame lists exist for the six stage slots only.
@@ -141,12 +129,16 @@ void CStateGameplay::UpdateGame()
     }
     if (m_nPlayPhase == PLAY_LEAVING)
         return;
+    if (StepStatisticDlg())
+        return;
 
     StepMilestones(now);
 
     if (m_pStageScene)
         m_pStageScene->Update();
     UpdatePlayerEffects();
+    if (!m_bAwardStage && !m_bAwardStage2)
+        RunCeremony();
     for (int i = 0; i < m_nPlayerCount && i < kSlots; ++i)
         if (m_pDancer[i])
             m_pDancer[i]->Update();
@@ -226,7 +218,12 @@ void CStateGameplay::UpdateGame()
     }
     if (!(m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING)) {
         SortOverlayOrder();
+        UpdateNormalRanks();
         CheckGameOver();
+        if (m_nTeamLayout == 0)
+            UpdateCentreDancer();
+        else
+            UpdateTeamCentres();
     }
 
     // Voice reminders, once each at their drawn second.
@@ -254,15 +251,8 @@ void CStateGameplay::FirstFrameAfterLoading()
     if (m_nPlayPhase == PLAY_LEAVING)
         return;
     if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr) {
-        note->judgementListeners.push_back([this](int* cls) {
-            if (!cls)
-                return;
-            int c = *cls;
-            int k = c >= 4 ? 0 : c == 3 ? 1 : c == 2 ? 2 : 3;
-            ++m_nReportCount[k];
-            if (m_pMyDancer)
-                m_pMyDancer->AddLife(m_nLifeDelta[k]);
-        });
+        note->judgementListeners.push_back([this](int* cls) { OnJudge(cls); });
+        note->moveUpListeners.push_back([this](int value, int code) { OnMoveUpJudge(value, uint8_t(code)); });
         note->musicStartListeners.push_back([this](int, CNewNote*) { OnPlayStart(); });
         note->bubbleListeners.push_back([this](int n) { ReportBubbles(n); });
     }

@@ -33,7 +33,7 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgPlayerLeft: OnPlayerLeftMsg(msg); break;
     case kMsgOtherReport:
     case kMsgOtherReportPlimo: OnProgressMsg(msg); break;
-    case kMsgShuffleArrived: m_bShuffleListReceived = 1; break;
+    case kMsgShuffleArrived: OnShuffleList(msg); break;
     case kMsgStart: OnStartPlayMsg(msg); break;
     case kMsgSeatByte: {
         uint8_t ignored = 0;
@@ -57,8 +57,21 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgHuntMonsterLife: OnHuntMonsterLife(msg); break;
     case kMsgHuntCounterAttack: OnHuntCounterAttack(msg); break;
     case kMsgHunterHit: OnHunterHit(msg); break;
+    // Other players and the server (GameplayOthers.cpp); 14005 reaches the same handler through
+    // the room session before the state sees it.
+    case 2030: OnXGTimeSampleAck(msg); break;
+    case 3006: OnLeaveAck(msg); break;
+    case 4036: OnPlayerJudge(msg); break;
+    case 4045: OnPlayerEvent(msg); break;
+    case 4047: OnPlayerShowTime(msg); break;
+    case 4071: OnLifeRestoreCount(msg); break;
+    case kMsgDrumRoll: OnPlayerRoll(msg); break;
+    case 4075: OnRecordValue(msg); break;
+    case 58002: OnResultNames(msg); break;
+    case kMsgGameResult: OnGameResult(msg); break;
     default: break;
     }
+    ForwardToStatisticDlg(msg);
 }
 
 void CStateGameplay::OnStartPlayMsg(CMsg* msg)
@@ -75,10 +88,12 @@ void CStateGameplay::OnProgressMsg(CMsg* msg)
     case gameplay::GROUP_COUPLE: OnPlayProgress(msg); break;
     default: break;
     }
+    UpdateRanks();
 }
 
 void CStateGameplay::OnPlayerLeftMsg(CMsg* msg)
 {
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         OnPlayerLeft(msg);
+    UpdateRanks();
 }

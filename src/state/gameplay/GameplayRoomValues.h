@@ -19,6 +19,18 @@ struct SGameplayRoomValues {
     uint8_t firstResultFlag = 1;
     uint8_t petDanceIndex = 0;
     uint8_t eventValue = 0;       // the options' event value (hongbao pictures for 1..3)
+    // Song end: the room's values the ceremony, the challenge check and the results read.
+    uint8_t centreSwitch = 0;     // the room's centre-seat switch (challenge 5)
+    uint8_t challengeValue = 0;   // the room's challenge value byte (challenges 29..98)
+    uint8_t pairPose = 0;         // the winner and the last-placed dancer pose together
+    uint8_t fullSize = 0;         // set by the pair pose
+    uint8_t awardKind = 0;        // 0 and 3: the results rows carry the award byte
+    uint8_t awardByte = 255;      // the local row's award byte (255 none)
+    uint8_t resultByte = 0;       // the results message's room result byte
+    uint8_t resultMarks[2] = {};  // cleared when the results arrive; the second set once read
+    uint8_t coupleResult = 0;     // the couple code's result byte for the results dialog
+    uint8_t fixedCamera = 0;      // the options' fixed-camera choice
+    int32_t infoCounters[2] = {}; // the player information's two challenge counters (7, 9)
 };
 
 // The process-wide values (reset by nothing: the room state writes what it knows).

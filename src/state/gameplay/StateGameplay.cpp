@@ -7,6 +7,7 @@
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
+#include "dialog/results/StatisticDlg.h"
 #include "net/Msg.h"
 #include "note/ScriptEngine.h"
 #include "note/NoteTrack.h"
@@ -100,6 +101,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         m_nPlayerCount = m_nSeatedNow = r.CountSeatedPlayers();
         r.inGame = 1;
     }
+    InitSongEnd();
     if (options) {
         switch (m_nKeyStyle) {
         case 3: options->BindLocalKeys7(); break;
@@ -290,6 +292,7 @@ void CStateGameplay::Leave()
 void CStateGameplay::ReleaseAll()
 {
     ReleaseReplay();
+    m_pStatisticDlg.reset(); // its rows name the dancers and the screen it sits on
     delete m_pStartCamera;
     m_pStartCamera = nullptr;
     for (int i = 0; i < kSlots; ++i) {

@@ -11,14 +11,18 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "data/ChatFilter.h"
+#include "dialog/results/StatisticOwner.h"
+#include "platform/math/Vector.h"
 #include "state/StateBase.h"
 #include "state/gameplay/GameplayGiftRecord.h"
+#include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/ReplayRoomBlock.h"
 #include "system/effect/EffectInstance.h"
@@ -28,6 +32,7 @@ class CCamera;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlEdit;
+class CCtlProgressBar;
 class CCtlLabel;
 class CCtlNotesShow;
 } // namespace Ctl2D
@@ -38,13 +43,15 @@ class CMsg;
 class CNoteTrack;
 class CPlayerInfo;
 class CReplayRecorder;
+class CSoundCue;
 class CRoomSession;
 class CStageScene;
+class CStatisticDlg;
 class ILocalTime;
 struct SChartKeyBlock;
 struct SSongRecord;
 
-class CStateGameplay : public IState {
+class CStateGameplay : public IState, public IStatisticOwner {
 public:
     static constexpr int kSlots = 6;
     static constexpr uint8_t kNone = 255;
@@ -151,7 +158,7 @@ public:
     void UpdateGame();
     void CheckGameOver();
     void OnSongEnd();
-    void OnPlayStart() { m_bPlayStarted = 1; }
+    void OnPlayStart(); // GameplayReactions.cpp
     void OnMilestone(uint8_t slot, uint16_t kind);
 
     // Reports (GameplayReports.cpp).
@@ -279,6 +286,109 @@ public:
     CEffectInstance& ItemPanelEffect(int i) { return m_effItemPanel[i & 3]; }
     CEffectInstance& HuntDamageEffect() { return m_effHuntDamage; }
 
+    // Judgements (GameplayJudge.cpp), note-engine reactions (GameplayReactions.cpp) and the
+    // messages of other players and the server (GameplayOthers.cpp).
+    void OnJudge(int* cls);
+    void JudgeNormal(int* cls);
+    void JudgeShowTime(int* cls);
+    void OnTokenNote1();
+    void OnTokenNote2();
+    void OnTokenNote3();
+    void OnCountToken(const uint8_t* remaining);
+    void OnAngelToken();
+    void OnPartnerSection(const uint8_t* on);
+    void OnMoveUpJudge(int32_t value, uint8_t code);
+    void SendEventTokens(int32_t count);
+    void OnXGTimeSampleAck(CMsg* msg);
+    void OnLeaveAck(CMsg* msg);
+    void OnShuffleList(CMsg* msg);
+    void OnPlayerJudge(CMsg* msg);
+    void OnPlayerEvent(CMsg* msg);
+    void OnPlayerShowTime(CMsg* msg);
+    void OnLifeRestoreCount(CMsg* msg);
+    void OnPlayerRoll(CMsg* msg);
+    void OnRecordValue(CMsg* msg);
+    // 14005 also reaches the room session, which shows it through the same handler.
+    static void OnMissionInfo(CMsg* msg);
+    void OnResultNames(CMsg* msg);
+    // The state's own game-event listeners, called with (slot, value) by 4045.
+    std::vector<std::function<void(int, int)>> m_vecDelegates;
+    int32_t ComboCount() const { return m_nComboCount; }
+    int32_t BonusScore() const { return m_nBonusScore; }
+    const uint16_t* MarkedJudge() const { return m_wMarkedJudge; }
+    bool LeavePending() const { return m_bLeavePending != 0; }
+    int32_t ShowLength(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowLength[slot] : 0; }
+    uint8_t ShowLevel(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowLevel[slot] : 0; }
+    uint8_t ShowSegStart(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowSegStart[slot] : 0; }
+    uint8_t ShowSegEnd(int slot) const { return slot >= 0 && slot < kSlots ? m_nShowSegEnd[slot] : 0; }
+    bool RollActive(int slot) const { return slot >= 0 && slot < kSlots && m_bRollActive[slot] != 0; }
+    uint32_t RollSegStart(int slot) const { return slot >= 0 && slot < kSlots ? m_nRollSegStart[slot] : 0; }
+    uint32_t RollSegEnd(int slot) const { return slot >= 0 && slot < kSlots ? m_nRollSegEnd[slot] : 0; }
+    // Song end: rank board and ring order (GameplayRanks.cpp), game over, challenge and song end
+    // (GameplayGameOver.cpp), centre swaps, ceremony and award placement (GameplayCeremony.cpp),
+    // the results message and the results dialog (GameplayResults.cpp).
+    static constexpr uint16_t kMsgGameResult = 4018;
+    static constexpr uint32_t kGameOverFrameMs = 300;
+    static constexpr uint32_t kCentreMoveMs = 1000;
+    static constexpr uint32_t kCeremonyHoldMs = 1000;
+    void InitSongEnd();
+    void UpdateRanks();
+    void UpdateNormalRanks();
+    void UpdateGameOver();
+    void StartGameOverAnimation();
+    void OnSongEndNormal();
+    bool CheckChallenge() const;
+    void PlacePairs();
+    void UpdateCentreDancer();
+    void UpdateTeamCentres();
+    void RunCeremony();
+    void HideDancersForAward();
+    void PlaceAwardRow(bool second);
+    void PlaceAwardPair(int32_t slot, int32_t partner, bool second);
+    void PairAwardDancers();
+    void OnGameResult(CMsg* msg);
+    void ReadGameResults(CMsg* msg);
+    void ReadDegreeResult(CMsg* msg);
+    // Every message the state receives is handed on (rewound) to the open results dialog.
+    void ForwardToStatisticDlg(CMsg* msg);
+    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage);
+    // The frame's results step: runs the open dialog (true: the frame stops here) and leaves
+    // for the chosen state once it has closed and the fade is done.
+    bool StepStatisticDlg();
+    uint8_t MarkedHitPercentage() const;
+    // IStatisticOwner.
+    SStatisticRoom& StatisticRoom() override { return m_statRoom; }
+    void SendKeyPressCount() override;
+    void ClearActiveCamera() override;
+    void PlayEffect3D(int slot, int effect, const float pos[3], const float rot[3], float scale,
+                      bool fixedCamera) override;
+    void StopEffect3D(int slot) override;
+    void ShowPlayerHead(Ctl2D::CCtlBase* view, const CPlayerInfo& seatPlayer) override;
+    // Read by tests.
+    CStatisticDlg* GetStatisticDlg() const { return m_pStatisticDlg.get(); }
+    bool HasPendingResult() const { return m_pendingResult != nullptr; }
+    int ScoreRank(int slot) const { return slot >= 0 && slot < kSlots ? m_nScoreRank[slot] : -1; }
+    int ShownRank(int slot) const { return slot >= 0 && slot < kSlots ? m_nShownRank[slot] : -1; }
+    int TeamPlace(int i) const { return i >= 0 && i < 3 ? m_nTeamPlace[i] : -1; }
+    uint8_t TeamLayout() const { return m_nTeamLayout; }
+    int GameOverState() const { return m_nGameOverState; }
+    int GameOverFrame() const { return m_nGameOverFrame; }
+    int OutState() const { return m_nOutState; }
+    int CeremonyStep() const { return m_nCeremonyStep; }
+    void SetCeremonyStep(int step) { m_nCeremonyStep = step; }
+    bool CentreMoving(int t) const { return t >= 0 && t < 3 && m_bCentreMoving[t] != 0; }
+    uint32_t TokenTotal() const { return m_nTokenTotal; }
+    uint32_t ResultValue() const { return m_nResultValue; }
+    const std::vector<int32_t>& Pairs() const { return m_vecPairs; }
+    int PairRole(int slot) const { return slot >= 0 && slot < kSlots ? m_nPairRole[slot] : 0; }
+    uint8_t ChallengeResult() const { return m_nChallengeResult; }
+    bool PairPoseActive() const { return m_bPairPose != 0; }
+    int PairLoserSlot() const { return m_nPairLoser; }
+    void SetAwardRows(int32_t a, int32_t b) { m_nAwardRowA = a; m_nAwardRowB = b; }
+    void SetAwardPairLayouts(int32_t a, int32_t b) { m_nAwardPairLayoutA = a; m_nAwardPairLayoutB = b; }
+    int32_t AwardPairOf(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardPairOf[slot] : -1; }
+    void SetPairs(const std::vector<int32_t>& pairs) { m_vecPairs = pairs; }
+    void SetGameOverFrames(int n) { m_nGameOverFrames = n; }
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -420,6 +530,19 @@ protected:
     void StepHunterIn(int slot, bool first);
     void StepHunterOut(int slot);
 
+    // GameplayJudge.cpp, GameplayReactions.cpp, GameplayOthers.cpp.
+    void JudgeHit(int cls);
+    void JudgeBreak();
+    void JudgeMiss();
+    void JudgeItemStreak();
+    void JudgePills();
+    void JudgeRevival();
+    void AddBonus(int32_t addend);
+    void ShowPills(int count);
+    void PetReaction(int plain, int staged, int baby, int fade);
+    bool GatherShowLength(uint8_t slot, uint8_t first, int32_t limit);
+    uint8_t OtherSlot(uint8_t seat, const char* where);
+    bool TokensSilent() const;
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     void ReleaseReplay();
     int ReplayGameMode() const;
@@ -605,6 +728,85 @@ protected:
     CEffectInstance m_effHuntDamage;
     std::shared_ptr<uint8_t> m_huntListenerAlive;
 
+    // Judgements (GameplayJudge.cpp): the note engine's combo counter, streaks and item
+    // counters, the free-item bonus and the low-life voice's cue (the pending item is the keys').
+    int32_t m_nComboCount = 0;
+    int32_t m_nHitStreak = 0, m_nHitStreak2 = 0;
+    int32_t m_nItemRequests = 0, m_nPillRounds = 0;
+    int32_t m_nItemHits = 0, m_nItemHits2 = 0;
+    int32_t m_nShownBonus = 0;
+    uint8_t m_bBonusActive = 0;
+    std::shared_ptr<CSoundCue> m_soundHandle;
+    // Other players' show times and drum rolls (GameplayOthers.cpp), and the leave flag of 3006
+    // (the local player's reached show-time level is the keys' `m_nShowTimeLevel`).
+    uint8_t m_nShowSegStart[kSlots] = {};
+    uint8_t m_nShowSegEnd[kSlots] = {};
+    int32_t m_nShowLength[kSlots] = {};
+    int32_t m_nShowElapsed[kSlots] = {};
+    uint8_t m_nShowLevel[kSlots] = {};
+    uint8_t m_bLeavePending = 0;
+    // The note engine's partner section runs (GameplayReactions.cpp).
+    uint8_t m_bPartnerSection = 0;
+    // Song end (GameplayRanks.cpp, GameplayGameOver.cpp, GameplayCeremony.cpp, GameplayResults.cpp).
+    void SwapCentre(int team, int newSeat, const plat::math::Vector3& target);
+    void StepCentreMove(int team);
+    void PoseDancers();
+    void StepPairPose();
+    void FinishCeremony();
+    void SendGameOverReport();
+    void PlaceRankBoard();
+    void FillResultRow(const gameplay::SResultRow& row, int index);
+    uint32_t BeginResults(CMsg* msg);
+    void RecordSongEnd();
+    int32_t m_nScoreRank[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nShownRank[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nTeamPlace[3] = {};
+    uint8_t m_nTeamLayout = 0;
+    uint32_t m_dwGameOverTime = 0;
+    int m_nOutState = 0;
+    int m_nOutPlayers = 0;
+    int m_nCeremonyStep = 0;
+    int m_nCeremonyDone = 0;
+    uint8_t m_bCeremonyPosed[kSlots] = {};
+    uint32_t m_dwCeremonyTime = 0;
+    uint8_t m_bPairPose = 0;
+    int m_nPairLoser = -1;
+    int m_nCeremonyWinner = -1;
+    plat::math::Vector3 m_vPairTarget;
+    uint8_t m_bCompanionEffect = 1;
+    uint8_t m_nChallengeResult = 0;
+    std::vector<int32_t> m_vecPairs;
+    int32_t m_nPairRole[kSlots] = {};
+    uint32_t m_bCentreMoving[3] = {};
+    uint32_t m_dwCentreMoveTime = 0;
+    int m_nCentreNewSeat[3] = {-1, -1, -1};
+    int m_nCentreOldSeat[3] = {-1, -1, -1};
+    plat::math::Vector3 m_vCentreNewTarget[3];
+    plat::math::Vector3 m_vCentreOldTarget[3];
+    uint8_t m_bAwardStage = 0, m_bAwardStage2 = 0;
+    int32_t m_nAwardPlaced = 0;
+    int32_t m_nAwardRowA = 0, m_nAwardRowB = 0;
+    int32_t m_nAwardPairLayoutA = 0, m_nAwardPairLayoutB = 0;
+    int32_t m_nAwardPlacement[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nAwardPairFill[kSlots] = {};
+    int32_t m_nAwardPairFirst[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nAwardPairOf[kSlots] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nSavedProp[kSlots] = {};
+    std::unique_ptr<CStatisticDlg> m_pStatisticDlg;
+    std::unique_ptr<CMsg> m_pendingResult;
+    SStatisticRoom m_statRoom;
+    uint32_t m_nTokenTotal = 0;
+    uint32_t m_nResultValue = 0;
+    uint8_t m_bResultFlag = 0;
+    std::vector<gameplay::SResultRow> m_vecTeamRows[4];
+    struct SRankBoard {
+        bool bound = false;
+        Ctl2D::CCtlLabel* nick[kSlots] = {};
+        Ctl2D::CCtlLabel* score[kSlots] = {};
+        Ctl2D::CCtlProgressBar* hp[kSlots] = {};
+        Ctl2D::CCtlLabel* playerCount = nullptr;
+        Ctl2D::CCtlLabel* myRank = nullptr;
+    } m_rankBoard;
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);
