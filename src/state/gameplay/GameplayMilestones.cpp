@@ -4,6 +4,7 @@
 // the board shows the empty frame and leaves the model until the next milestone.
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
+#include "dialog/results/StatisticDlg.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
@@ -60,7 +61,8 @@ void CStateGameplay::CreateMilestoneBoard(int slot)
 
 void CStateGameplay::StepMilestones(uint32_t now)
 {
-    if (now - m_dwMilestoneTick <= kTickMs)
+    // The results dialog covers the stage: the pictures wait while it shows.
+    if (now - m_dwMilestoneTick <= kTickMs || GetStatisticDlg())
         return;
     for (int s = 0; s < kSlots; ++s) {
         CDancer* d = m_pDancer[s];

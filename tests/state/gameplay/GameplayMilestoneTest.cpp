@@ -16,6 +16,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/ImageFixtures.h"
 #include "support/LoginFixture.h"
+#include "support/StatisLayouts.h"
 #include "support/UIPicWriter.h"
 #include "support/Ui2DHarness.h"
 #include "system/render/UIPicMgr.h"
@@ -156,6 +157,18 @@ TEST_F(GameplayMilestones, FirstFrameAtOnceThenOneTickIn200Ms)
         EXPECT_TRUE(OnModel(d));
         EXPECT_EQ(d->m_pMilestoneBoard->rectLeft, lefts[i]) << i;
     }
+}
+
+TEST_F(GameplayMilestones, ResultsDialogHoldsThePictures)
+{
+    Tick(11);
+    testsupport::WriteStatisFiles(m_fx->cwd.Path());
+    m_state->OpenStatisticDlg(0, 0);
+    ASSERT_NE(m_state->GetStatisticDlg(), nullptr);
+    m_state->OnMilestone(0, 4);
+    Tick(2);
+    EXPECT_FALSE(OnModel(m_state->GetDancer(0)));
+    EXPECT_EQ(m_state->GetDancer(0)->m_pMilestoneBoard->texture, m_state->EmptyMilestoneFrame().handle);
 }
 
 TEST_F(GameplayMilestones, BoardsGoWithTheirDancers)
