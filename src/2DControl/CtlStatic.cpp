@@ -99,6 +99,11 @@ void CCtlStatic::GetFrames(std::vector<STexRect>& frames) const {
         frames.clear();
 }
 
+void CCtlStatic::SetAnimationName(const char* name) {
+    if (CEftAnimation* animation = Animation())
+        animation->SetAniName(name ? name : "");
+}
+
 void CCtlStatic::SetFrameList(const std::vector<STexRect>& frames) {
     if (CEftAnimation* animation = Animation())
         animation->SetFrameRange(frames);

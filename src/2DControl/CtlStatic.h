@@ -33,6 +33,8 @@ public:
     void SetPicture(const STexRect& frame);
     void GetFrames(std::vector<STexRect>& frames) const;
     void SetFrameList(const std::vector<STexRect>& frames);
+    // Gives the background animation (made when there is none) the frames of a named picture.
+    void SetAnimationName(const char* name);
     // Plays the background animation again from its first frame.
     void RestartAnimation();
     // The background animation; null when there is none or the element has dropped it

@@ -438,6 +438,7 @@ public:
     void SetHitFlash(int index, int32_t time) { if (index >= 0 && index < 8) m_hitFlash[index] = time; }
     int32_t GetHitFlash(int index) const { return index >= 0 && index < 8 ? m_hitFlash[index] : -1; }
     void SetMoveUpPicturesReady(bool ready) { m_moveUpReady = ready ? 1 : 0; }
+    bool IsMoveUpPicturesReady() const { return m_moveUpReady != 0; }
     bool IsBonusOn() const { return m_bonus != 0; }
     // Told on entering and leaving the bonus window, with the address of the bonus flag.
     std::vector<std::function<void(uint8_t*)>> bonusListeners;

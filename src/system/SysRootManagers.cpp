@@ -1,6 +1,7 @@
 #include <new>
 
 #include "2DControl/batch/2DBatch.h"
+#include "data/AngelBadgeMgr.h"
 #include "data/BabyInfoMgr.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "ui/chat/ChatHelper.h"
@@ -202,7 +203,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CBannerMgr", &MakeLinked<CBannerMgr, &LinkBanner>, &DropLinked<CBannerMgr, &LinkBanner>}, // 33 banner manager
     {"CSuperCallMgr", &MakeLinked<CSuperCallMgr, &LinkSuperCall>, &DropLinked<CSuperCallMgr, &LinkSuperCall>}, // 34 call-card manager
     {"CItemEffectAttachTable", &Make<CItemEffectAttachTable>, &Drop<CItemEffectAttachTable>}, // 35 item effect attachment table
-    {"CAngelBadgeMgr", nullptr, nullptr}, // 36 angel-badge manager
+    {"CAngelBadgeMgr", &Make<CAngelBadgeMgr>, &Drop<CAngelBadgeMgr>}, // 36 angel-badge manager
     {"CSongListMgr", &Make<CSongListMgr>, &Drop<CSongListMgr>}, // 37 song list manager
     {"CBabyInfoMgr", &MakeLinked<CBabyInfoMgr, &LinkBabyInfo>, &DropLinked<CBabyInfoMgr, &LinkBabyInfo>}, // 38 baby information manager
     {"CStatePicPreloader", &Make<CStatePicPreloader>, &Drop<CStatePicPreloader>}, // 39 state picture preloader

@@ -1,9 +1,11 @@
 #include "support/GameplayLayouts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
 #include "state/gameplay/GameplayScreenLayout.h"
+#include "support/GameplayDisplayLayout.h"
 #include "support/LayoutWriter.h"
 
 namespace testsupport {
@@ -73,6 +75,15 @@ gameplay::SRequiredNames AllNames()
     for (const std::string& n : KeyPanelEffects())
         if (seen.insert(n).second)
             all.effects.push_back(n);
+    const SGameplayDisplayNames& display = GameplayDisplayNames();
+    for (const auto* list : {&display.controls, &display.progressBars})
+        for (const std::string& n : *list)
+            if (seen.insert(n).second)
+                all.controls.push_back(n);
+    for (const auto* list : {&display.effects, &display.rotations})
+        for (const std::string& n : *list)
+            if (seen.insert(n).second)
+                all.effects.push_back(n);
     return all;
 }
 
@@ -96,7 +107,8 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             continue;
         const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
         ++i;
-        if (n.find("_progress") != std::string::npos || n == "HpEft_Progress" || n.rfind("EnergyProgress", 0) == 0)
+        if (n.find("_progress") != std::string::npos || n.find("_Progress") != std::string::npos ||
+            n.rfind("EnergyProgress", 0) == 0)
             w.Leaf("ProgressBar", [&] {
                 LayoutAttrs a = At(n, x, y, 90, 12);
                 a.insert(a.end(), {{"forename", kGameplayPicture}, {"backname", kGameplayPicture}, {"maxrange", "1000"}});
@@ -122,8 +134,12 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
     }
     // The screen's effects run on a window of their own.
     w.Open("Window", At("EffectHost", 0, 580, 10, 10)).Open("Effects");
+    const std::vector<std::string>& rotations = GameplayDisplayNames().rotations;
     for (const std::string& n : AllNames().effects)
-        if (n != leaveOut)
+        if (n != leaveOut && std::find(rotations.begin(), rotations.end(), n) != rotations.end())
+            w.Leaf("Circumgyrate", {{"name", n}, {"start_angle", "0"}, {"end_angle", "360"}, {"elapse", "50"},
+                                    {"period", "50"}});
+        else if (n != leaveOut)
             w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
                                   {"period", "100"}});
     w.Close().Close();

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "support/ArchiveWriter.h"
+#include "support/GameplayDisplayLayout.h"
 #include "support/ImageFixtures.h"
 #include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
@@ -183,6 +184,8 @@ void AddStarterData(ArchiveWriter& archive)
     for (const auto& [member, text] : LoginScreenLayouts())
         archive.Add("UI\\" + member, text);
     for (const auto& [member, bytes] : StatisFiles())
+        archive.Add("UI\\" + member, bytes);
+    for (const auto& [member, bytes] : GameplayDisplayPictures())
         archive.Add("UI\\" + member, bytes);
 
     AddBannerPictures(archive);

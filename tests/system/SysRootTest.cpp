@@ -28,6 +28,7 @@
 #include "ui/SharedListMap.h"
 #include "2DControl/edit/EditBoxList.h"
 #include "ui/StatePicPreloader.h"
+#include "data/AngelBadgeMgr.h"
 #include "data/FamilyData.h"
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
@@ -205,6 +206,7 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_NE(CStatePicPreloader::Get(), nullptr);
     EXPECT_EQ(GetStateServices().preloader, CStatePicPreloader::Get());
     EXPECT_NE(CFamilyData::Get(), nullptr);
+    EXPECT_NE(CAngelBadgeMgr::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CQelUIMgr"), nullptr);
     // The UI manager is made after the input manager and receives its events.
     ASSERT_NE(CQelUIMgr::Get(), nullptr);

@@ -38,6 +38,28 @@ bool CCtlProgressBar::Create(const char* forePic, const char* backPic, const SRe
     return Attach(backPic, parent);
 }
 
+void CCtlProgressBar::SetBarAnimation(const char* name) {
+    if (!m_foreground || !name)
+        return;
+    m_foreground->SetAnimationName(name);
+    m_foreground->GetFrames(m_barFrames);
+    m_hasRect.clear();
+    m_left.clear();
+    m_right.clear();
+    m_top.clear();
+    m_bottom.clear();
+    for (const STexRect& f : m_barFrames) {
+        m_hasRect.push_back(f.rectFlag);
+        m_left.push_back(f.rectFlag ? f.left : 0);
+        m_right.push_back(f.rectFlag ? f.right : 0);
+        m_top.push_back(f.rectFlag ? f.top : 0);
+        m_bottom.push_back(f.rectFlag ? f.bottom : 0);
+    }
+    if (!m_barFrames.empty() && m_barFrames[0].rectFlag)
+        m_localRect.right = m_localRect.left + (m_barFrames[0].right - m_barFrames[0].left);
+    m_shown = m_position == INT32_MIN ? 0 : INT32_MIN; // the next step draws the new frames
+}
+
 void CCtlProgressBar::SetPos(int32_t value) {
     m_position = value < m_minimum ? m_minimum : (value > m_maximum ? m_maximum : value);
     m_animated = 0;

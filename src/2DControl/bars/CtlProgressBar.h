@@ -47,6 +47,11 @@ public:
     // when there is no place for it.
     bool PlaceEffect(int32_t effectId, uint8_t pass);
     CEffectInstance& GetEffect() { return m_effect; }
+    // Gives the fore picture the frames of a named animation, keeps them and rebuilds the
+    // per-frame edges from them (a frame without a rectangle has none); the bar then draws as
+    // wide as the first frame.
+    void SetBarAnimation(const char* name);
+    const std::vector<STexRect>& GetBarFrames() const { return m_barFrames; }
 
     bool OnInput(const SInputEvent& event) override;
     void UpdateInput() override;
@@ -72,6 +77,7 @@ private:
 
     std::vector<int32_t> m_left, m_right, m_top, m_bottom; // initial frame edges
     std::vector<uint8_t> m_hasRect;
+    std::vector<STexRect> m_barFrames;
     CCtlStatic* m_foreground = nullptr; // child
     CCtlLabel* m_label = nullptr;       // child of the foreground
     CEffectInstance m_effect;

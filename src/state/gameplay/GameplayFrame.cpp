@@ -78,6 +78,8 @@ void CStateGameplay::UpdateGame()
 {
     ILocalTime* clock = Clock();
     const uint32_t now = Now();
+    if (m_nSpecialMode == 2)
+        StepHuntDisplays();
 
     // Title windows.
     bool title = false;
@@ -164,37 +166,18 @@ void CStateGameplay::UpdateGame()
     case PLAY_READY:
         DrawLoadingPicture(0, 1, 4);
         return;
-    case PLAY_INTRO: {
-        // The plain rooms' intro: wait for the start time on the game clock, then play.
-        CInstanceMgr* instance = CInstanceMgr::Get();
-        INormalTimer* timer = instance ? instance->GetNormalTimer() : nullptr;
-        uint32_t game = timer ? timer->GetTime() : now;
-        if (game - m_nStartValue >= m_nStartValue - game)
+    case PLAY_INTRO:
+        if (StepIntro())
             return;
-        m_nPlayPhase = PLAY_HUD;
-        if (m_pNoteTrack && m_pNoteTrack->GetNote()) {
-            CNewNote* note = m_pNoteTrack->GetNote();
-            if (m_bOnlooker)
-                note->SetShowTimeMark(1);
-            note->StartPlay(0);
-            if (m_nGameMode == 8) {
-                for (int r = 0; r < 4; ++r)
-                    note->AddRandomBubble();
-                ReportBubbles(-1);
-            }
-        }
-        if (!m_bShowTime && m_nGameMode != 1 && m_nKeyStyle != 6 && m_nSpecialMode != 2) {
-            ShowCtlByName("myhp_progress", true);
-            ShowCtlByName("HpEft_Progress", true);
-        }
-        return;
-    }
+        break;
     case PLAY_HUD:
         if (m_bPlayStarted)
             EnterPlaying();
         break;
     case PLAY_PLAYING:
+        StepPlayDisplays();
         RunSegmentClock();
+        StepMonsterLoop();
         UpdateTimeLabel();
         break;
     default:
@@ -215,6 +198,7 @@ void CStateGameplay::UpdateGame()
         if (m_bShowTime)
             ShowCtlByName("space", false);
         ShowCtlByName("PetShow", false);
+        StopPlayEffects();
     }
     if (!(m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING)) {
         SortOverlayOrder();
@@ -285,6 +269,10 @@ void CStateGameplay::EnterPlaying()
     m_nPlayPhase = PLAY_PLAYING;
     m_dwSegmentStart = Now();
     m_dwBeatStart = m_dwSegmentStart;
+    if (m_nSpecialMode == 2)
+        StartMonsterLoop();
+    if (m_room && m_room->keyStyle == 7 && m_room->localSeat < kSlots)
+        PlaceLaneFrames();
     if (!m_pDanceSeq)
         return;
     const float full = m_pDanceSeq->GetSegmentDuration(m_nCurSegment);
@@ -354,11 +342,16 @@ void CStateGameplay::UpdateNoteTrack()
         return;
     m_pNoteTrack->Update(!m_bOnlooker);
     CNewNote* note = m_pNoteTrack->GetNote();
+    m_nComboCount = note ? note->GetCombo() : 0;
     if (note && note->GetState() == CNewNote::PLAY_OVER && m_nPlayPhase < PLAY_END) {
-        if (m_nKeyStyle == 4)
+        if (m_nKeyStyle == 4) {
             ShowCtlByName("DrumSpace", false);
+            StopPlayEffects();
+        }
         OnSongEnd();
         if (m_nSpecialMode == 2)
             ShowCtlByName("WinMonsterHp", false);
+        if (m_nSpecialMode == 3 && m_pMyDancer)
+            CheckAngelTasks();
     }
 }

@@ -60,7 +60,6 @@ namespace {
 
 constexpr uint8_t kFirstSelfItem = 12;
 constexpr uint8_t kLastSelfItem = 15;
-constexpr uint32_t kSelfItemMs = 20000;
 constexpr const char* kSource = "CStateGameplay::ItemBattle";
 
 // The screen effects of a self item on the four item-panel effects: one row per effect, the
@@ -232,18 +231,6 @@ uint8_t CStateGameplay::TakeStoredItem()
     return 0;
 }
 
-void CStateGameplay::LoadItemPictures()
-{
-    if (m_bItemPicturesLoaded)
-        return;
-    m_bItemPicturesLoaded = 1;
-    CUIPicMgr* pics = CUIPicMgr::Get();
-    if (!pics)
-        return;
-    for (int i = 0; i < kItemPictures; ++i)
-        m_texItem[i] = pics->GetPicF("gameplay\\PlayItem\\item\\Item%d.png", i);
-}
-
 void CStateGameplay::ShowItemPicture(uint8_t slot)
 {
     if (slot >= kSlots || !m_pDancer[slot])
@@ -256,6 +243,8 @@ void CStateGameplay::ShowItemPicture(uint8_t slot)
         return;
     }
     LoadItemPictures();
+    if (item >= m_texItem.size())
+        return;
     if (auto* c = dynamic_cast<Ctl2D::CCtlStatic*>(FindItemCtl("item%d", m_nItemOrder[slot])))
         c->SetPicture(m_texItem[item]);
 }

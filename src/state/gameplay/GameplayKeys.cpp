@@ -24,6 +24,7 @@
 #include "state/gameplay/GameplayChat.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayScreenEffects.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/motion/DanceSeq.h"
 #include "system/options/GameOption.h"
@@ -136,11 +137,6 @@ void KeySound(int effect, bool loop = false)
         sound->PlayEffect(effect, loop ? 1 : 0, loop);
 }
 
-int NoteView()
-{
-    const CGameOption* options = CGameOption::Get();
-    return options ? options->GetNoteView() : 0;
-}
 
 void StartUiEffect(const char* name)
 {
@@ -359,7 +355,7 @@ void CStateGameplay::RequestShowTime(bool checkThreshold)
 void CStateGameplay::PlayShowTimeEffects()
 {
     using plat::math::Vector3;
-    const int view = NoteView();
+    const int view = gameplay::NoteViewOption();
     if (view != 1)
         gameplay::PlayScreenEffect(m_effShowTime[0], 45, false, {-90, 333, 0}, {90, 0, 0}, {50, 50, 50});
     for (CEffectInstance& e : m_effItemPanel)

@@ -30,6 +30,8 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case kMsgRecentNames: CopyRecentNames(msg); break;
     case kMsgActivityNotice: OnActivityNotice(msg); break;
     case kMsgGiftList: OnGiftList(msg); break;
+    case kMsgRedBagList: OnRedBagList(msg); break;
+    case kMsgLoveGiftList: OnRedBagList2(msg); break;
     case kMsgPlayerLeft: OnPlayerLeftMsg(msg); break;
     case kMsgOtherReport:
     case kMsgOtherReportPlimo: OnProgressMsg(msg); break;

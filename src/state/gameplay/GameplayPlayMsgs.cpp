@@ -309,20 +309,16 @@ void CStateGameplay::OnGiftList(CMsg* msg)
         return;
     }
     if (count == 0) {
-        if (CCameraMgr* cameras = CCameraMgr::Get())
-            cameras->ClearActiveCamera();
-        if (CQelUIMgr* ui = CQelUIMgr::Get())
-            ui->StartFadeOut(1000);
-        m_nNextState = kStateRoom;
+        FinishGiftList(0);
         return;
     }
     int32_t read = 0;
     for (; read < count && msg->GetRemaining() > 0; ++read) {
         gameplay::SGiftRecord r;
-        msg->Read(r.item);
-        *msg >> r.sender;
-        *msg >> r.receiver;
-        msg->Read(r.flag);
+        msg->Read(r.kind);
+        *msg >> r.first;
+        *msg >> r.second;
+        msg->Read(r.count);
         if (msg->HasError()) {
             GameplayLogWarning("CStateGameplay::OnGiftList", "gift record " + std::to_string(read) + " cut short");
             break;
@@ -333,6 +329,9 @@ void CStateGameplay::OnGiftList(CMsg* msg)
             break;
         }
         m_vecGiftRecords.push_back(r);
+        // The award stage takes the same record: {item, sender, receiver, flag} is its
+        // {kind, first, second, count}.
+        AddGiftRecord(r.kind, r.first, r.second, r.count);
     }
     if (read < count && !msg->HasError() && m_vecGiftRecords.size() < kMaxGiftRecords)
         GameplayLogWarning("CStateGameplay::OnGiftList",
@@ -340,4 +339,5 @@ void CStateGameplay::OnGiftList(CMsg* msg)
     if (m_bGiftListProcessed)
         return;
     m_bGiftListProcessed = 1;
+    FinishGiftList(uint32_t(count));
 }

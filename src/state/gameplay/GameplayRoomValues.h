@@ -23,7 +23,7 @@ struct SGameplayRoomValues {
     uint8_t centreSwitch = 0;     // the room's centre-seat switch (challenge 5)
     uint8_t challengeValue = 0;   // the room's challenge value byte (challenges 29..98)
     uint8_t pairPose = 0;         // the winner and the last-placed dancer pose together
-    uint8_t fullSize = 0;         // set by the pair pose
+    uint8_t fullSize = 0;         // 1: shrunk dancers keep their full size (the pair pose sets it)
     uint8_t awardKind = 0;        // 0 and 3: the results rows carry the award byte
     uint8_t awardByte = 255;      // the local row's award byte (255 none)
     uint8_t resultByte = 0;       // the results message's room result byte

@@ -373,6 +373,7 @@ void CStateGameplay::Load2DInterface()
         if (pad == 1)
             r.addPerScore->m_x = -42;
     }
+    LoadDisplayPictures();
 }
 
 void CStateGameplay::ShowScreenSongInfo()

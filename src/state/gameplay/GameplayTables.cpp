@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "system/options/GameOption.h"
+
 namespace gameplay {
 
 using plat::math::Vector3;
@@ -321,6 +323,12 @@ EModeGroup ModeGroup(int m)
     case 2: return GROUP_COUPLE;
     default: return GROUP_NONE;
     }
+}
+
+int NoteViewOption()
+{
+    const CGameOption* options = CGameOption::Get();
+    return options ? options->GetNoteView() : 0;
 }
 
 } // namespace gameplay

@@ -10,6 +10,9 @@
 
 namespace gameplay {
 
+// The player's note-view option (0 without options): the projections and panels follow it.
+int NoteViewOption();
+
 // What the mode tests of the folder table read.
 struct SModeKey {
     uint8_t specialMode = 0;

@@ -23,6 +23,8 @@
 #include "state/gameplay/GameplayTables.h"
 #include "system/InstanceMgr.h"
 #include "system/base/RandomMT.h"
+#include "system/effect/EffectInstance.h"
+#include "system/effect/EffectMeter.h"
 #include "system/files/Package.h"
 #include "system/input/InputEvent.h"
 #include "system/input/KeyMap.h"
@@ -75,6 +77,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         m_nKeyStyle = r.keyStyle;
         m_bShowTime = r.showTime;
         m_nSpecialMode = r.specialMode;
+        m_nDegreeLogoStep = m_nSpecialMode == 1 ? -1 : 0;
         r.gameplayFlags[0] = r.gameplayFlags[1] = 0;
         if (m_nSpecialMode == 4) {
             r.keyStyle = m_nKeyStyle = 7;
@@ -295,6 +298,8 @@ void CStateGameplay::ReleaseAll()
     m_pStatisticDlg.reset(); // its rows name the dancers and the screen it sits on
     delete m_pStartCamera;
     m_pStartCamera = nullptr;
+    delete m_pAwardCamera;
+    m_pAwardCamera = nullptr;
     for (int i = 0; i < kSlots; ++i) {
         delete m_pDancer[i];
         m_pDancer[i] = nullptr;
@@ -307,6 +312,7 @@ void CStateGameplay::ReleaseAll()
     }
     m_pMyDancer = nullptr;
     m_pEggDanceSeq = nullptr;
+    FreeIntroDisplays();
     // The displays listen on the track's engine: they go first.
     Free3DNotesShow();
     if (m_pNoteTrack) {

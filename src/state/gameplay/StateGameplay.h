@@ -6,11 +6,12 @@
 // files of this folder by job: the lifecycle (StateGameplay.cpp), loading (GameplayLoading.cpp),
 // dancers (GameplayDancers.cpp), the start (GameplayStart.cpp), the players' helpers
 // (GameplayPlayers.cpp), the frame (GameplayFrame.cpp), the reports (GameplayReports.cpp), the
-// drawing (GameplayDraw.cpp), and the message routing and screen (GameplayDispatch.cpp,
-// GameplayScreen.cpp) that the state's full dispatcher and screen replace.
+// drawing (GameplayDraw.cpp), the message routing (GameplayNetMsg.cpp), the per-frame step and
+// the award scenes (GameplayStep.cpp, GameplayAward*.cpp) and the screen (GameplayScreen.cpp).
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,10 @@
 #include "dialog/results/StatisticOwner.h"
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
-#include "state/gameplay/GameplayGiftRecord.h"
 #include "state/gameplay/GameplayResultRows.h"
 #include "state/gameplay/GameplayScreenRefs.h"
+#include "state/gameplay/GiftOverlays.h"
+#include "state/gameplay/GiftRecord.h"
 #include "state/gameplay/ReplayRoomBlock.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
@@ -38,6 +40,8 @@ class CCtlNotesShow;
 } // namespace Ctl2D
 class CDanceSeq;
 class CDancer;
+class CEffectInstance;
+class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
 class CNoteTrack;
@@ -97,7 +101,7 @@ public:
     void Load2DInterface() override;   // GameplayScreen.cpp
     void Initialize() override;
     void UnloadPicFolders() override { Leave(); }
-    void MainStep() override { StepFrame(); }
+    void MainStep() override { Step(); }
     void OnNetMsg(CMsg* msg) override; // GameplayNetMsg.cpp
     void Render() override { Draw(); }
     void RenderOverlay() override {}
@@ -105,8 +109,6 @@ public:
     void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
 
     void Leave();
-    // The per-frame step: the frame of the normal modes (GameplayDispatch.cpp).
-    void StepFrame();
 
     // Loading (GameplayLoading.cpp).
     void RunLoadingBody();
@@ -216,6 +218,49 @@ public:
     uint32_t StartValue() const { return m_nStartValue; }
     int SongSeconds() const { return m_nSongSeconds; }
 
+    // Per-frame step, award stage and award scenes (GameplayStep.cpp, GameplayAwardStage.cpp,
+    // GameplayAwardScenes.cpp).
+    static constexpr uint16_t kMsgRedBagList = 2116;
+    static constexpr uint16_t kMsgLoveGiftList = 57018;
+    // Once a frame: name labels, the award scenes, then the game mode's play update.
+    void Step();
+    // 2116 and 57018: the red-bag list with counts and the love list.
+    void OnRedBagList(CMsg* msg);
+    void OnRedBagList2(CMsg* msg);
+    // The 2111 gift list handed over record by record ({item, sender, receiver, flag}), then
+    // closed with the message's record count: 0 ends the song screen without gifts, else the
+    // first list is distributed and starts the red-envelope scene.
+    void AddGiftRecord(uint32_t item, const std::string& sender, const std::string& receiver, uint8_t flag);
+    void FinishGiftList(uint32_t count);
+    void DistributeGifts();
+    void StartLoveScene();
+    void BuildAwardStage();
+    void BuildAwardStage2();
+    int FindRedBagSlot(int key) const;
+    void ChooseAwardRows();
+    uint8_t GetDancerSeat(const CDancer* dancer) const { return FindSeatOfDancer(dancer); }
+    const std::vector<gameplay::SGiftRecord>& GiftRecordsOf(const std::map<int, std::vector<gameplay::SGiftRecord>>& map,
+                                                           int seat) const;
+    int FindGiftReceiverSlot(int seat) const;
+    // Read by tests and the award helpers.
+    const std::vector<gameplay::SGiftRecord>& RedBags() const { return m_vecRedBags; }
+    const std::vector<gameplay::SGiftRecord>& SentGifts(int seat) const { return GiftRecordsOf(m_mapRedBagsByFirst, seat); }
+    const std::vector<gameplay::SGiftRecord>& ReceivedGifts(int seat) const { return GiftRecordsOf(m_mapRedBagsBySecond, seat); }
+    int MaxRedBags() const { return m_nMaxRedBags; }
+    bool AwardStage() const { return m_bAwardStage != 0; }
+    bool AwardStage2() const { return m_bAwardStage2 != 0; }
+    void AwardRows(int32_t out[4]) const
+    {
+        out[0] = m_nAwardRowA, out[1] = m_nAwardRowB, out[2] = m_nAwardPairLayoutA, out[3] = m_nAwardPairLayoutB;
+    }
+    bool RedEnvelopeScene() const { return m_bRedEnvelopeScene != 0; }
+    bool LoveScene() const { return m_bLoveScene != 0; }
+    int AwardPhase() const { return m_nAwardPhase; }
+    int AwardRow() const { return m_nAwardRow; }
+    int AwardRowCount() const { return m_nAwardRowCount; }
+    // The motion category the award scenes last gave a slot's dancer (-1 none).
+    int AwardMotion(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardMotion[slot] : -1; }
+    gameplay::SGiftOverlay& GiftOverlay(int slot) { return m_giftOverlay[slot >= 0 && slot < kSlots ? slot : 0]; }
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     static constexpr uint16_t kMsgBackToHall = 3005;
@@ -235,6 +280,7 @@ public:
     static constexpr uint16_t kMsgCatchBall = 12304;
     static constexpr uint16_t kMsgHunterHit = 12306;
     static constexpr int kItemPictures = 16;
+    static constexpr uint32_t kSelfItemMs = 20000; // how long a self item lasts
     static constexpr int kItemPanelEffects = 4;
     // The command keys of ShortCutWin (scan code, modifier bits: 8 Ctrl, 0x10 Alt).
     void OnCommandKey(uint32_t key, uint32_t modifiers);
@@ -389,6 +435,42 @@ public:
     int32_t AwardPairOf(int slot) const { return slot >= 0 && slot < kSlots ? m_nAwardPairOf[slot] : -1; }
     void SetPairs(const std::vector<int32_t>& pairs) { m_vecPairs = pairs; }
     void SetGameOverFrames(int n) { m_nGameOverFrames = n; }
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    // Phase 3: the mode's intro from the start time; false once it ended in phase 4.
+    bool StepIntro();
+    // Key style 7: the two lane-frame effects around the panel of the note view.
+    void PlaceLaneFrames();
+    // Monster hunt, first thing every frame: hit flashes, the monster's blink, the catch result.
+    void StepHuntDisplays();
+    // Phase 5 before the segment clock: play clock, shrunk dancers, items, key-style displays,
+    // the other players' show times.
+    void StepPlayDisplays();
+    // Phase 5 after the segment clock: the monster's dance loop (and its start in phase 4).
+    void StepMonsterLoop();
+    void StartMonsterLoop();
+    // Special mode 3 at the song's end: the angel-pass tasks the song fulfilled.
+    void CheckAngelTasks();
+    void StopPlayEffects();
+    CEffectMeter* GetEnergyMeter() const { return m_pEnergyMeter; }
+    const CEffectInstance& LaneFrame(int i) const;
+    int DegreeLogoStep() const { return m_nDegreeLogoStep; }
+    uint8_t MeterDemoStep() const { return m_nMeterDemoStep; }
+    uint32_t MeterDemoTime() const { return m_dwMeterDemoTime; }
+    bool IntroCamerasSet() const { return m_bIntroCamerasSet != 0; }
+    int32_t MonsterSegment() const { return m_nMonsterSegment; }
+    uint8_t ShownLevel() const { return m_nShownLevel; }
+    // The lean gauge of a level value against the thresholds: angle in degrees and picture 0..15.
+    static int LeanGaugeAngle(int32_t v, const int32_t (&t)[3]);
+    static int LeanGaugePicture(int32_t v, const int32_t (&t)[3]);
+    // The life bar's end mark: left position and value for life `life` (bar left/width, mark width
+    // and range).
+    struct SEndMark {
+        int32_t left;
+        int32_t value;
+    };
+    static SEndMark LifeEndMark(int32_t life, int32_t barLeft, uint32_t barWidth, uint32_t markWidth, int32_t markRange);
+    // The item effect's length by the sexes of sender and receiver (missing sender: 6000 ms).
+    static uint32_t ItemDuration(int senderSex, int localSex);
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     static constexpr uint16_t kMsgGiftList = 2111;
     static constexpr uint16_t kMsgSeatMotion = 4032;
@@ -504,6 +586,33 @@ protected:
     void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],
                      int (&sideOwner)[3]);
 
+    // Per-frame step, award stage and award scenes (GameplayStep.cpp, GameplayAwardStage.cpp,
+    // GameplayAwardScenes.cpp).
+    void PlaceNameLabels();
+    void StartAmbientSound();
+    void RunPlayUpdate();
+    void EndWithoutGifts();
+    bool TakeGiftRecord(const gameplay::SGiftRecord& record);
+    void StartRedEnvelopeScene();
+    void GroupGiftRecords();
+    void BuildAwardStageCommon(bool second);
+    void StepRedEnvelopeScene();
+    void StepLoveScene();
+    void ThrowGifts(bool love);
+    void ShowFlights();
+    void ShowLocalRow(bool love);
+    void ShowOtherTotals(bool love);
+    void PlayFinalPoses();
+    void StartLeavingFade();
+    void LeaveAfterScene();
+    void PlayAwardMotion(int slot, uint32_t category, bool byPosition);
+    void PairFemaleSenders();
+    void ResetStagePositions();
+    void FaceDancersFront();
+    void StartPhase(int phase);
+    bool PhaseAfter(uint32_t ms) const;
+    int MaxReceived() const;
+    const CPlayerInfo* SlotPlayer(int slot) const;
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     void OnEnterKey();
@@ -543,6 +652,30 @@ protected:
     bool GatherShowLength(uint8_t slot, uint8_t first, int32_t limit);
     uint8_t OtherSlot(uint8_t seat, const char* where);
     bool TokensSilent() const;
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    void SetupIntroCameras();
+    bool StepHuntIntro();
+    void PlayHuntIdleClips(bool all);
+    bool StepDegreeLogo(uint32_t elapsed);
+    bool StepItemBattleIntro(uint32_t elapsed);
+    bool StepMoveUpIntro(uint32_t elapsed);
+    bool StepShowTimeIntro(uint32_t elapsed);
+    void EndIntro();
+    void CreateEnergyMeter(int32_t left, int32_t top, int32_t right, int32_t bottom, bool vertical);
+    void FreeIntroDisplays();
+    void LoadDisplayPictures();
+    void ReleaseDisplayPictures();
+    void StepItems();
+    void SetItemPicture();
+    void StepKeyStyleDisplays();
+    void StepLifeBar();
+    void StepDrumRolls();
+    void StepShowTimeDisplays();
+    void StepShowTimeRunning();
+    void EndLocalShowTime();
+    void StepShowTimeMeters();
+    void StepOthersShowTime();
+    uint8_t FirstSeatOfSlot(int slot) const;
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     void ReleaseReplay();
     int ReplayGameMode() const;
@@ -701,19 +834,66 @@ protected:
     int32_t m_nDrumSoundLen = 0;
     std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
 
+    // Award stage and award scenes (GameplayAwardStage.cpp, GameplayAwardScenes.cpp, GameplayStep.cpp).
+    std::vector<gameplay::SGiftRecord> m_vecRedBags;
+    size_t m_nGiftRecordsTaken = 0;
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mapRedBagsByFirst;  // sent, by seat
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mapRedBagsBySecond; // received, by seat
+    int32_t m_nMaxRedBags = 0;
+    uint8_t m_bRedBagsBuilt = 0;
+    CCamera* m_pAwardCamera = nullptr;
+    uint32_t m_dwAwardTime = 0;
+    uint8_t m_bRedEnvelopeScene = 0;
+    uint32_t m_bLoveScene = 0;
+    int32_t m_nAwardPhase = -1;
+    int32_t m_nAwardRow = 0;
+    int32_t m_nAwardRowCount = 0;
+    uint32_t m_dwSceneStart = 0, m_dwPhaseStart = 0, m_dwIntervalMark = 0;
+    uint32_t m_bFadePending = 0;
+    uint8_t m_bSceneEffectStarted = 0, m_bSceneEffect2Started = 0, m_bSceneFadeStarted = 0;
+    int32_t m_nAwardLabelShift[kSlots] = {};
+    int32_t m_nAwardMotion[kSlots] = {-1, -1, -1, -1, -1, -1};
+    gameplay::SGiftOverlay m_giftOverlay[kSlots];
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     uint8_t m_bKeysEnabled = 1;
     uint8_t m_nShowTimeLevel = kNone;
     int32_t m_bShowTimeSent = 0;
     int32_t m_nShowTimeSurplus = 0;
+    // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
+    uint8_t m_bIntroCamerasSet = 0;
+    int32_t m_nDegreeLogoStep = 0; // -1 in special mode 1 (set at construction)
+    std::unique_ptr<CEffectInstance> m_effIntroLogo;
+    CEffectMeter* m_pEnergyMeter = nullptr; // owned; made once
+    uint32_t m_dwMeterDemoTime = 0;
+    uint8_t m_nMeterDemoStep = 0;
+    std::unique_ptr<CEffectInstance> m_effLaneFrame[2];
+    uint8_t m_bPlayClockPending = 1;
+    uint32_t m_dwPlayClockStart = 0;
+    uint32_t m_dwItemEffectTime = 0;
+    uint8_t m_bItemActive = 0;
+    std::unique_ptr<CEffectInstance> m_effPlay[5]; // four play effects and the fifth screen effect
+    int32_t m_nComboAtRoll = 0;
+    int32_t m_nMoveUpJudgeCount = 0;
+    uint32_t m_dwShowTimeStart = 0;
+    int32_t m_bEndingSoundDone = 0, m_bEndSoundDone = 0;
+    uint32_t m_dwLevelChangeTime = 0;
+    uint8_t m_nShownLevel = kNone;
+    int32_t m_bLevelRising = 0;
+    std::vector<STexRect> m_texEnergyLean;
+    std::vector<STexRect> m_texItem;
+    std::unique_ptr<CEffectInstance> m_effHuntAttack;
+    uint32_t m_dwMonsterBlinkTime = 0;
+    int32_t m_nMonsterSegment = 0;
+    uint32_t m_dwMonsterSegmentTime = 0;
+    // The other dancers' drum rolls as the segment step starts them and these displays end them.
+    uint8_t m_bSlotDrumStarted[kSlots] = {};
+    uint8_t m_bSlotDrumPending[kSlots] = {};
     uint8_t m_nItemOrder[kSlots] = {0, 1, 2, 3, 4, 5};
     uint8_t m_nPendingItem = 0;
     uint32_t m_dwPendingItemTime = 0;
     uint8_t m_nPendingItemSeat = kNone;
     uint32_t m_dwSelfItemTime = 0;
-    STexRect m_texItem[kItemPictures] = {};
-    uint8_t m_bItemPicturesLoaded = 0;
     CEffectInstance m_effItemPanel[kItemPanelEffects];
     CEffectInstance m_effShowTime[3];
     std::unique_ptr<CDancer> m_pHuntDancer;
@@ -807,6 +987,8 @@ protected:
         Ctl2D::CCtlLabel* playerCount = nullptr;
         Ctl2D::CCtlLabel* myRank = nullptr;
     } m_rankBoard;
+    CDanceSeq* m_pHuntDanceSeq = nullptr;
+    int32_t m_nHuntLife = 0;
     // Message dispatch and play messages (GameplayNetMsg.cpp, GameplayPlayMsgs.cpp).
     void SyncDancer(uint8_t slot, uint32_t segment, float segmentTime);
     void SyncPet(uint8_t slot, uint32_t segment, float segmentTime);

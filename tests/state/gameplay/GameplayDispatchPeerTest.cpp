@@ -85,7 +85,7 @@ TEST(GameplayDispatchPeer, PlayMessagesAndChatLines)
     EXPECT_EQ(st->SyncMark(1), CStateGameplay::SYNC_WAITING);
     EXPECT_EQ(st->GetDancer(1)->m_bPosing, 1);
     EXPECT_EQ(st->GetDancer(1)->m_bWalking, 0); // nobody walks outside the team games
-    EXPECT_STREQ(st->GiftRecords()[0].sender, "P3");
+    EXPECT_STREQ(st->GiftRecords()[0].first, "P3");
 
     auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(fx.Ctl("ChatEdit"));
     ASSERT_NE(edit, nullptr);

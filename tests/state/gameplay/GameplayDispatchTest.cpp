@@ -496,11 +496,11 @@ TEST_F(GameplayDispatch, GiftListRecords)
                                     0xEA, 0x03, 0, 0, 2, 0, 'P', '2', 2, 0, 'P', '0', 0};
     Deliver(2111, body);
     ASSERT_EQ(st->GiftRecords().size(), 2u);
-    EXPECT_EQ(st->GiftRecords()[0].item, 1001u);
-    EXPECT_STREQ(st->GiftRecords()[0].sender, "P0");
-    EXPECT_STREQ(st->GiftRecords()[0].receiver, "P2");
-    EXPECT_EQ(st->GiftRecords()[0].flag, 1);
-    EXPECT_STREQ(st->GiftRecords()[1].sender, "P2");
+    EXPECT_EQ(st->GiftRecords()[0].kind, 1001u);
+    EXPECT_STREQ(st->GiftRecords()[0].first, "P0");
+    EXPECT_STREQ(st->GiftRecords()[0].second, "P2");
+    EXPECT_EQ(st->GiftRecords()[0].count, 1);
+    EXPECT_STREQ(st->GiftRecords()[1].first, "P2");
     EXPECT_TRUE(st->GiftListProcessed());
     EXPECT_EQ(st->GetNextState(), -1);
     // A count larger than the body reads what is there; more than 256 in all are dropped.

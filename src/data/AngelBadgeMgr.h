@@ -1,0 +1,41 @@
+#pragma once
+// The angel badge manager, one instance in its process-wide slot: the player's current angel
+// tasks as the angel-pass messages give them, the check of a task's condition against the
+// values a song offers, the hall-return mark the song state sets when the results of an angel
+// pass close, and the copy of the degree-test pass byte.
+#include <cstdint>
+#include <vector>
+
+struct SAngelTask {
+    int32_t kind = 0;
+    // The condition: the offered value must reach `target` (or stay at most `target` when
+    // `atMost` is set); a second target of -1 asks nothing of the second value.
+    int32_t target = 0;
+    int32_t target2 = -1;
+    uint8_t atMost = 0;
+    uint8_t done = 0;
+    int32_t position = -1; // place of the task's pass mark on the song's screen
+
+    void MarkDone() { done = 1; }
+    void SetPosition(int32_t p) { position = p; }
+};
+
+class CAngelBadgeMgr {
+public:
+    CAngelBadgeMgr();
+    ~CAngelBadgeMgr(); // clears the slot
+    CAngelBadgeMgr(const CAngelBadgeMgr&) = delete;
+    CAngelBadgeMgr& operator=(const CAngelBadgeMgr&) = delete;
+
+    static CAngelBadgeMgr* Get();
+
+    std::vector<SAngelTask>& GetTasks() { return m_tasks; }
+    // True when the first open task of this kind is met by the two values.
+    bool CheckTask(int32_t kind, int32_t value, int32_t value2) const;
+
+    uint8_t hallReturnMark = 0;
+    uint8_t degreePass = 0;
+
+private:
+    std::vector<SAngelTask> m_tasks;
+};

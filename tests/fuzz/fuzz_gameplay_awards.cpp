@@ -1,0 +1,66 @@
+// Gift lists and the back-to-hall answer into a song state with dancers, then frames of the
+// award scenes on a clock that jumps ahead: 2116 (groups with counts), 57018 (love entries) and
+// 3006. The first byte picks the seated players and the special mode, then each message is an
+// id selector, a length byte and that many body bytes. Counts, cut bodies and names must never
+// crash the state, grow its lists past their bound nor index the six-slot arrays out of range.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
+#include "net/Msg.h"
+#include "state/gameplay/StateGameplay.h"
+#include "../support/FakeLocalTime.h"
+#include "system/InstanceMgr.h"
+#include "system/motion/MotionLib.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    static CMotionLib library;
+    static CRoomSession room;
+    static auto* clock = new testsupport::CFakeLocalTime;
+    static CInstanceMgr instance(nullptr, clock, nullptr);
+    static const uint16_t kIds[] = {2116, 57018, 3006};
+    std::unique_ptr<CPlayerInfo> players[6];
+    for (int s = 0; s < 6; ++s) {
+        room.seatPlayers[s] = nullptr;
+        room.seatStates[s] = 0;
+        if (data[0] & (1 << (s % 4))) {
+            players[s] = std::make_unique<CPlayerInfo>();
+            players[s]->m_name[0] = char('A' + s);
+            players[s]->m_gender = uint8_t(s & 1);
+            room.seatPlayers[s] = players[s].get();
+            room.seatStates[s] = 1;
+        }
+    }
+    room.specialMode = (data[0] & 0x10) ? 3 : 0;
+    room.localSeat = data[1] & 7;
+    {
+        CStateGameplay state;
+        state.CreateDancers();
+        state.SetPlayPhase(CStateGameplay::PLAY_READY);
+        size_t at = 2;
+        while (at + 2 <= size) {
+            uint16_t id = kIds[data[at] % (sizeof kIds / sizeof kIds[0])];
+            size_t n = data[at + 1];
+            at += 2;
+            if (n > size - at)
+                n = size - at;
+            CMsg msg(id, data + at, n);
+            at += n;
+            state.OnNetMsg(&msg);
+            for (int f = 0; f < 4; ++f) {
+                clock->now += 1700;
+                state.Step();
+            }
+            if (state.RedBags().size() > CStateGameplay::kMaxGiftRecords || state.MaxRedBags() > 256)
+                __builtin_trap();
+        }
+    }
+    for (auto& p : room.seatPlayers)
+        p = nullptr;
+    return 0;
+}
