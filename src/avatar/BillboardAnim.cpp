@@ -13,14 +13,6 @@ namespace {
 constexpr uint32_t kQueue = 2;
 constexpr uint32_t kBlendSrcAlpha = 4;
 constexpr uint32_t kBlendInvSrcAlpha = 5;
-
-bool IsChildOf(const CSceneNode* parent, const CSceneNode* node)
-{
-    for (const CSceneNode* c = parent ? parent->GetFirstChild() : nullptr; c; c = c->GetNextSibling())
-        if (c == node)
-            return true;
-    return false;
-}
 } // namespace
 
 CBillboardAnim::~CBillboardAnim()
@@ -38,7 +30,7 @@ ILocalTime* CBillboardAnim::Clock() const
 
 void CBillboardAnim::Link()
 {
-    if (m_set && m_parent && !IsChildOf(m_parent, m_set))
+    if (m_set && m_parent && !m_parent->HasChild(m_set))
         m_parent->AddChild(m_set);
 }
 
@@ -139,7 +131,7 @@ void CBillboardAnim::SetVisible(bool visible)
         return;
     if (visible)
         Link();
-    else if (IsChildOf(m_parent, m_set))
+    else if (m_parent->HasChild(m_set))
         m_parent->RemoveChild(m_set);
 }
 

@@ -5,6 +5,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/DancerRoom.h"
 #include "platform/clock/LocalTime.h"
+#include "system/scene/BillboardSet.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Resource.h"
@@ -39,7 +40,10 @@ CDancer::~CDancer()
     StopStageEffect();
     if (m_bHoverOn)
         m_hoverEffect.Stop();
-    // The models are scene nodes: deleting one unlinks it from its parent.
+    // The models are scene nodes: deleting one unlinks it from its parent. The milestone
+    // billboard goes first, while the model it may hang on still exists.
+    delete m_pMilestoneBoard;
+    m_pMilestoneBoard = nullptr;
     delete m_pAvatar;
     if (m_pEventClip)
         m_pEventClip->Release();

@@ -12,6 +12,7 @@
 #include "system/scene/RibbonTrail.h"
 
 class CAvatarModel;
+class CBillboardSet;
 class CMotion;
 class CPlayerInfo;
 class ILocalTime;
@@ -233,6 +234,9 @@ public:
     uint8_t m_nItemBattle[2] = {};
     uint8_t m_nPoseState = 255;
     char m_szName[17] = {};
+    // The song state's milestone billboard over the slot dancer (one 16 x 16 billboard): owned,
+    // freed before the model it may hang on.
+    CBillboardSet* m_pMilestoneBoard = nullptr;
 
 protected:
     ILocalTime& Clock() const;

@@ -73,22 +73,15 @@ CSceneNode* SceneRoot() {
     return scene ? scene->GetRoot() : nullptr;
 }
 
-bool IsChildOf(const CSceneNode* parent, const CSceneNode* node) {
-    for (const CSceneNode* c = parent ? parent->GetFirstChild() : nullptr; c; c = c->GetNextSibling())
-        if (c == node)
-            return true;
-    return false;
-}
-
 void Attach(CBillboardSet* set) {
     CSceneNode* root = SceneRoot();
-    if (set && root && !IsChildOf(root, set))
+    if (set && root && !root->HasChild(set))
         root->AddChild(set);
 }
 
 void Detach(CBillboardSet* set) {
     CSceneNode* root = SceneRoot();
-    if (set && root && IsChildOf(root, set))
+    if (set && root && root->HasChild(set))
         root->RemoveChild(set);
 }
 

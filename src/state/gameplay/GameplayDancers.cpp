@@ -113,6 +113,7 @@ void CStateGameplay::CreateDancers()
         auto* seatDancer = new CDancer(p.m_gender, a2, c2);
         m_pDancer[slot] = d;
         m_pSeatDancer[s] = seatDancer;
+        CreateMilestoneBoard(slot);
         if (m_pNameLabel[slot]) {
             m_pNameLabel[slot]->SetText(p.m_name);
             m_pNameLabel[slot]->SetTextColor(gameplay::TeamColour(p.m_roomTeam));

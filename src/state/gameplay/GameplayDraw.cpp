@@ -50,7 +50,9 @@ void CStateGameplay::DrawPlay()
             w = int(t->GetTextureWidth());
             h = int(t->GetTextureHeight());
         }
-    static Ctl2D::C2DElement element;
+    // A fresh element each time: its matrix comes from the current batch's pool, which a kept
+    // element would outlive when the batch is made again.
+    Ctl2D::C2DElement element;
     element.DrawPic(float(400 - w / 2), float(300 - h / 2), texture, nullptr, 0xFFFFFFFF);
     if (Ctl2D::C2DBatch* batch = Ctl2D::Get2DBatch())
         batch->Flush();

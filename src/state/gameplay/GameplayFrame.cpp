@@ -134,19 +134,7 @@ void CStateGameplay::UpdateGame()
     if (StepStatisticDlg())
         return;
 
-    // Milestone overlays: cycle for at least 3000 ms, then stop on the last frame.
-    if (now - m_dwMilestoneTick > 200) {
-        for (int s = 0; s < kSlots; ++s) {
-            auto& frames = m_milestoneFrames[s];
-            if (frames.empty() || !m_pDancer[s])
-                continue;
-            if (now - m_dwMilestoneTime < 3000 || m_nMilestoneFrame[s] + 1 < frames.size())
-                m_nMilestoneFrame[s] = (m_nMilestoneFrame[s] + 1) % uint32_t(frames.size());
-            else
-                frames.clear();
-        }
-        m_dwMilestoneTick = now;
-    }
+    StepMilestones(now);
 
     if (m_pStageScene)
         m_pStageScene->Update();

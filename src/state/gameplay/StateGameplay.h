@@ -554,6 +554,10 @@ public:
     const std::vector<int>& LeftSeats() const { return m_vecLeftSeats; }
     bool RoundSongPending() const { return m_bRoundSongPending != 0; }
     int ReplayPairSeat(int pair, int side) const;
+    // Milestone billboards (GameplayMilestones.cpp).
+    void CreateMilestoneBoard(int slot);
+    void StepMilestones(uint32_t now);
+    const STexRect& EmptyMilestoneFrame() const { return m_frameEmpty; }
 
     // Screen panels, pet show and seat overlays (GameplayScreenPanels.cpp, GameplayPetShow.cpp,
     // GameplaySeatOverlays.cpp), each run by Load2DInterface at its point of the screen's order.
@@ -1052,4 +1056,6 @@ protected:
     uint8_t m_songRecord[756] = {};
     uint8_t m_bPosed[kSlots] = {};
     class CEffectInstance* m_pPoseEffect = nullptr;
+    // Milestone billboards (GameplayMilestones.cpp).
+    STexRect m_frameEmpty{};
 };

@@ -49,6 +49,14 @@ public:
     CSceneNode* GetCurrentChild() const { return m_currentChild; }
     CSceneNode* GetNextSibling() const { return m_nextSibling; }
     CSceneNode* GetParent() const { return m_parent; }
+    // True when `node` is in this node's child list (a removed child keeps its parent field).
+    bool HasChild(const CSceneNode* node) const
+    {
+        for (const CSceneNode* c = m_firstChild; c; c = c->m_nextSibling)
+            if (c == node)
+                return true;
+        return false;
+    }
 
     Vector3 localScale{1, 1, 1};
     Vector3 localPosition;
