@@ -242,6 +242,9 @@ void CStateGameplay::SendQuickCommand(uint8_t index)
 
 void CStateGameplay::BackToHall()
 {
+    // The award stage ends the song by its own way out.
+    if (m_bAwardStage || m_bAwardStage2)
+        return;
     if (!m_room || m_room->localSeat < kSlots)
         return;
     StateNetSend(CMsg(kMsgBackToHall), 1);
@@ -397,7 +400,8 @@ void CStateGameplay::PlayShowTimeEffects()
 void CStateGameplay::ShiftLaneKey(uint32_t key)
 {
     // The ceremony's start also ends these keys; the game-over animation is state 2.
-    if (m_nSpecialMode != 4 || m_nPlayPhase != PLAY_PLAYING || m_nGameOverState == 2 || !m_pNoteTrack)
+    if (m_nSpecialMode != 4 || m_nPlayPhase != PLAY_PLAYING || m_nGameOverState == 2 || m_nCeremonyStep != 0 ||
+        !m_pNoteTrack)
         return;
     m_pNoteTrack->OnPanelKey(key);
     ShowCtlByName("Key_shift", false);
@@ -424,7 +428,8 @@ void CStateGameplay::StepCamera()
 
 void CStateGameplay::StepScrollSpeed(bool up)
 {
-    if (m_nPlayPhase < PLAY_INTRO)
+    // Not under the results dialog.
+    if (m_nPlayPhase < PLAY_INTRO || m_pStatisticDlg)
         return;
     // Game modes 1 and 7 play on the team's note tracks, which their rounds keep; 3, 4 and 10
     // and values above 11 change no speed but still sound.

@@ -64,7 +64,7 @@ void CStateGameplay::OnXGTimeSampleAck(CMsg* msg)
     msg->Read(a).Read(b);
     if (otherscpp::Cut(msg, "CStateGameplay::OnXGTimeSampleAck", "time sample 2030"))
         return;
-    if (m_nPlayPhase < PLAY_HUD)
+    if (m_nPlayPhase < PLAY_HUD || m_pStatisticDlg)
         return;
     CInstanceMgr* instance = CInstanceMgr::Get();
     if (INormalTimer* timer = instance ? instance->GetNormalTimer() : nullptr)

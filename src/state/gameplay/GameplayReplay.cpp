@@ -203,6 +203,7 @@ void CStateGameplay::SetupReplay()
     if (!m_pReplayRecorder)
         return;
     m_bReplaySetUp = 1;
+    SetKeysEnabled(false); // a replay plays itself
     m_nReplayStep = 1;
     m_dwReplayStart = Now();
     m_nArrowFrame = 0;

@@ -115,8 +115,10 @@ TEST_F(GameplayReplay, OneEventPerFrameAndMovesEndOnTarget)
     Play(st, w);
     // Frame 1 sets the replay up, frame 2 starts it (and makes every event pending again), then
     // the four simultaneous events come out one a frame.
+    EXPECT_TRUE(st->KeysEnabled());
     Frame(st);
     EXPECT_EQ(st->ReplayStep(), 3);
+    EXPECT_FALSE(st->KeysEnabled()) << "a replay plays itself";
     Frame(st);
     EXPECT_EQ(st->ReplayStep(), 2);
     EXPECT_EQ(Taken(st), 0);
