@@ -161,11 +161,7 @@ void CStateGameplay::StepRedEnvelopeScene()
     ILocalTime* clock = Clock();
     switch (m_nAwardPhase) {
     case 0:
-        if (!m_bSceneEffectStarted && Now() - m_dwSceneStart > 3000) {
-            StartSceneEffect(SceneEffect("TransHongbao2"));
-            m_bSceneEffectStarted = 1;
-        }
-        if (m_bSceneEffectStarted && SceneEffectFinished("TransHongbao2")) {
+        if (OpeningTransitionDone()) {
             ThrowGifts(false);
             m_nAwardRow = 0;
             StartPhase(1);
@@ -402,29 +398,42 @@ void CStateGameplay::LeaveAfterScene()
 
 // ---- the love scene ----------------------------------------------------------------------
 
+// Both scenes open alike: 3000 ms after the scene starts the transition runs, and the scene
+// goes on once it has finished.
+bool CStateGameplay::OpeningTransitionDone()
+{
+    if (!m_bSceneEffectStarted && Now() - m_dwSceneStart > 3000) {
+        StartSceneEffect(SceneEffect("TransHongbao2"));
+        m_bSceneEffectStarted = 1;
+    }
+    return m_bSceneEffectStarted && SceneEffectFinished("TransHongbao2");
+}
+
+// The love scene's fade to black, once per fade, `ms` into the phase.
+void CStateGameplay::FadeOutOnceAfter(uint32_t ms)
+{
+    if (m_bSceneFadeStarted || !PhaseAfter(ms))
+        return;
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->StartFadeOut(1000);
+    m_bFadePending = 1;
+    m_bSceneFadeStarted = 1;
+}
+
 void CStateGameplay::StepLoveScene()
 {
     ILocalTime* clock = Clock();
     CQelUIMgr* ui = CQelUIMgr::Get();
     switch (m_nAwardPhase) {
     case 0:
-        if (!m_bSceneEffectStarted && Now() - m_dwSceneStart > 3000) {
-            StartSceneEffect(SceneEffect("TransHongbao2"));
-            m_bSceneEffectStarted = 1;
-        }
-        if (m_bSceneEffectStarted && SceneEffectFinished("TransHongbao2")) {
+        if (OpeningTransitionDone()) {
             ThrowGifts(true);
             m_nAwardRow = 0;
             StartPhase(1);
         }
         break;
     case 1:
-        if (!m_bSceneFadeStarted && PhaseAfter(2300)) {
-            if (ui)
-                ui->StartFadeOut(1000);
-            m_bFadePending = 1;
-            m_bSceneFadeStarted = 1;
-        }
+        FadeOutOnceAfter(2300);
         if (PhaseAfter(3300)) {
             m_nAwardRow = 0;
             StartPhase(2);
@@ -449,12 +458,7 @@ void CStateGameplay::StepLoveScene()
         }
         break;
     case 3:
-        if (!m_bSceneFadeStarted && PhaseAfter(1300)) {
-            if (ui)
-                ui->StartFadeOut(1000);
-            m_bFadePending = 1;
-            m_bSceneFadeStarted = 1;
-        }
+        FadeOutOnceAfter(1300);
         if (PhaseAfter(2300)) {
             m_nAwardRow = 0;
             StartPhase(4);

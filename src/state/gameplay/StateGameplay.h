@@ -616,6 +616,8 @@ protected:
     void BuildAwardStageCommon(bool second);
     void StepRedEnvelopeScene();
     void StepLoveScene();
+    bool OpeningTransitionDone();
+    void FadeOutOnceAfter(uint32_t ms);
     void ThrowGifts(bool love);
     void ShowFlights();
     void ShowLocalRow(bool love);

@@ -44,12 +44,7 @@ TEST(GameplayIntroPeer, AStartAheadKeepsTheIntroThenABubbleRoomReportsItsLists)
     fx.room->gameMode = 8;
 
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScript(Script(), peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
-    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsReady(); })) << peer.GetFailure();
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, Script()), "");
 
     auto* st = new CStateGameplay;
     fx.Enter(st);

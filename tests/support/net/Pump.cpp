@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "net/NetHandler.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
 
 bool PumpUntil(INetHandler& client, const std::function<bool()>& done, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -15,4 +17,17 @@ bool PumpUntil(INetHandler& client, const std::function<bool()>& done, int timeo
             return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+std::string StartPeerAndConnect(CTestPeer& peer, INetHandler& client, const std::string& script) {
+    std::string error;
+    if (!LoadPeerScript(script, peer, error))
+        return "peer script: " + error;
+    peer.TrustInSettings();
+    peer.Start();
+    if (!client.Connect("127.0.0.1", peer.GetPort()))
+        return "no connection to the peer";
+    if (!PumpUntil(client, [&] { return client.IsReady(); }))
+        return "the session never became ready: " + peer.GetFailure();
+    return {};
 }
