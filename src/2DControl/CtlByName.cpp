@@ -15,6 +15,12 @@ Ctl2D::CCtlBase* GetCtlByName(const char* name) {
     return ui && name ? ui->FindCtl(name) : nullptr;
 }
 
+Ctl2D::CCtlBase* GetCtlByNumber(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return GetCtlByName(name);
+}
+
 void ShowCtlByName(const char* name, bool show) {
     if (CCtlBase* c = GetCtlByName(name))
         c->SetVisible(show);

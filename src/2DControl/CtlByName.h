@@ -11,6 +11,8 @@ class CCtlBase;
 }
 
 Ctl2D::CCtlBase* GetCtlByName(const char* name);
+// The control a numbered name names: `format` is the program's own (one %d), never outside text.
+Ctl2D::CCtlBase* GetCtlByNumber(const char* format, int n);
 void ShowCtlByName(const char* name, bool show);
 void HideCtlByName(const char* name);
 void EnableCtlByName(const char* name, bool enable);

@@ -64,13 +64,6 @@ void UnlinkNode(CSceneNode* node)
         node->GetParent()->RemoveChild(node);
 }
 
-Ctl2D::CCtlBase* FindHuntCtl(const char* format, int n)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return GetCtlByName(name);
-}
-
 Ctl2D::CEftBase* FindHuntEffect(const char* format, int n)
 {
     char name[32];
@@ -215,7 +208,7 @@ void CStateGameplay::OnHunterHit(CMsg* msg)
     if (auto* e = dynamic_cast<Ctl2D::CEftTransform*>(FindHuntEffect("Transwinplayer1%d", seat)))
         e->Play();
     const CPlayerInfo* record = m_room ? m_room->seatPlayers[seat] : nullptr;
-    auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(FindHuntCtl("playeravt%d", seat));
+    auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("playeravt%d", seat));
     if (record && panel && panel->m_pMain)
         if (CMotionLib* motions = CMotionLib::Get())
             panel->m_pMain->PlayMotion(motions->GetRandomMotion(84, record->m_gender), 0, true, 0, 0, -1, -1);

@@ -89,13 +89,6 @@ void ItemSound(int effect)
         sound->PlayEffect(effect, 0, false);
 }
 
-Ctl2D::CCtlBase* FindItemCtl(const char* format, int n)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return GetCtlByName(name);
-}
-
 void SendItemUse(uint8_t from, uint8_t to, uint8_t item, uint8_t flag)
 {
     CMsg msg(CStateGameplay::kMsgUseItem);
@@ -245,7 +238,7 @@ void CStateGameplay::ShowItemPicture(uint8_t slot)
     LoadItemPictures();
     if (item >= m_texItem.size())
         return;
-    if (auto* c = dynamic_cast<Ctl2D::CCtlStatic*>(FindItemCtl("item%d", m_nItemOrder[slot])))
+    if (auto* c = dynamic_cast<Ctl2D::CCtlStatic*>(GetCtlByNumber("item%d", m_nItemOrder[slot])))
         c->SetPicture(m_texItem[item]);
 }
 
@@ -254,10 +247,10 @@ void CStateGameplay::ShowTargetPanel(uint8_t seat, uint8_t item)
     if (seat >= kSlots || !m_room)
         return;
     for (int i = 0; i < kSlots; ++i)
-        if (Ctl2D::CCtlBase* c = FindItemCtl("avttarget%d", i))
+        if (Ctl2D::CCtlBase* c = GetCtlByNumber("avttarget%d", i))
             c->SetVisible(i == seat);
     const CPlayerInfo* record = m_room->seatPlayers[seat];
-    auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(FindItemCtl("avttarget%d", seat));
+    auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", seat));
     if (record && panel && panel->m_pMain) {
         SetCurrentPackage("Datas\\Avatar.bin");
         CAvatarModel& model = *panel->m_pMain;

@@ -75,9 +75,8 @@ void ShowIf(const char* name, bool shown) { ShowCtlByName(name, shown); }
 
 void ShowNumbered(const char* format, int n, bool shown)
 {
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    ShowCtlByName(name, shown);
+    if (Ctl2D::CCtlBase* c = GetCtlByNumber(format, n))
+        c->SetVisible(shown);
 }
 
 
