@@ -407,6 +407,7 @@ public:
     float GetMoveUpCountdown() const { return m_moveUpLineY; }
     // The move-up level the gameplay state shows (0 none, 1..3).
     void SetMoveUpLevel(int level) { m_moveUpLevel = level; }
+    int GetMoveUpLevel() const { return m_moveUpLevel; }
     // The plimo room's panel (PlimoPanelDraw.cpp): back and front pictures, the alternating
     // pictures, the notes between them, key beams and guard tokens. The key beams and the token
     // come from the plimo package; the boards are the gameplay state's.

@@ -32,7 +32,9 @@
 
 class CCamera;
 namespace Ctl2D {
+class CCtlAvtShow;
 class CCtlBase;
+class CEftBase;
 class CCtlEdit;
 class CCtlProgressBar;
 class CCtlLabel;
@@ -44,7 +46,9 @@ class CEffectInstance;
 class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
+class CNewNote;
 class CNoteTrack;
+class CPetInfo;
 class CPlayerInfo;
 class CReplayRecorder;
 class CSoundCue;
@@ -577,6 +581,29 @@ public:
     // The pictures the panels loaded, given back when the state leaves.
     void ReleaseScreenPanels();
 
+    // Finished screen effects, the pet show's framing, the move-up report and the new-lean hints
+    // (GameplayUiEffects.cpp, GameplayMoveUpReport.cpp, GameplayLeanHints.cpp).
+    static constexpr uint16_t kMsgMoveUpReport = 4014;
+    static constexpr uint16_t kMsgMoveUpReportPlimo = 4106;
+    // The end listener of the screen's transform, fade and rotation effects: chains them.
+    void OnUiEffectDone(Ctl2D::CEftBase* effect);
+    // Frames a pet model in an avatar show by the pet's species and growth stage.
+    void SetupPetShow(Ctl2D::CCtlAvtShow* show, const CPetInfo* pet);
+    void SendMoveUpReport(int32_t value, uint8_t code);
+    // The new-lean beginner mode's hints, told by the local note engine (special mode 4).
+    void RegisterLeanHints(CNewNote& note);
+    void OnLeanHintKind(int kind);
+    void OnLeanHintShow();
+    void OnLeanHintClear();
+    void OnLeanKeyHint(int kind);
+    void OnLeanKeyHint7(int kind);
+    void OnLeanSound();
+    int32_t LeanHintKind() const { return m_nLeanHintKind; }
+    const CEffectInstance& LeanHintEffect(int i) const { return m_effLeanHint[i & 1]; }
+    const CEffectInstance& PartnerEffect(int i) const { return m_effPartner[i & 3]; }
+    const CEffectInstance& MoveUpEffect() const { return m_effMoveUp; }
+    const CEffectInstance& LevelUpEffect() const { return m_effLevelUp; }
+
 protected:
     ILocalTime* Clock() const;
     uint32_t Now() const;
@@ -724,6 +751,11 @@ protected:
     void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
     void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
     void SetDuelists(int round);
+    // Note-engine reactions' screen effects (GameplayUiEffects.cpp).
+    void PlayPartnerEffects();
+    void StopPartnerEffects();
+    void MarkAngelTokenStage();
+    void StopUiEffects();
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -1060,4 +1092,11 @@ protected:
     class CEffectInstance* m_pPoseEffect = nullptr;
     // Milestone billboards (GameplayMilestones.cpp).
     STexRect m_frameEmpty{};
+    // Note-engine reactions' screen effects and the new-lean hints (GameplayUiEffects.cpp,
+    // GameplayMoveUpReport.cpp, GameplayLeanHints.cpp).
+    int32_t m_nLeanHintKind = 0;
+    CEffectInstance m_effLeanHint[2];
+    CEffectInstance m_effPartner[4];
+    CEffectInstance m_effMoveUp;
+    CEffectInstance m_effLevelUp;
 };
