@@ -293,6 +293,7 @@ public:
     bool GetGroupB() const { return m_groupB != 0; }
     int GetItemFlag() const { return m_itemFlag; }
     void SetItemSlotActive(int slot, uint8_t value);
+    bool IsItemSlotActive(int slot) const { return slot >= 0 && slot < 3 && m_itemSlots[slot].active != 0; }
     uint32_t PickItemFromTable(int row, int column);
     uint32_t PickItemFromTables(int table, int row, int column);
     uint8_t GetItemSlotKind(int slot) const { return slot >= 0 && slot < 3 ? m_itemSlots[slot].kind : 0; }

@@ -75,13 +75,14 @@ void CStateGameplay::OnUiEffectDone(Ctl2D::CEftBase* e)
             StartNow(p.cirShowTimeLeanN[2]);
     }
 
-    // 3. The item battle: the three item slots are ready; the opening's scales and stars chain
+    // 3. The item battle: the engine's three item slots are ready for use (their own flag: the
+    // lanes' held flags are the keys' and stay theirs); the opening's scales and stars chain
     // during its first seconds only.
     if (m_nGameMode != 5)
         return;
     if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr)
         for (int slot = 0; slot < 3; ++slot)
-            note->SetLaneHeld(slot, true);
+            note->SetItemSlotActive(slot, 1);
     const uint32_t sinceStart = uieffectscpp::GameClockNow(Now()) - m_nStartValue;
     if (sinceStart > uieffectscpp::kItemOpeningMs || e == p.transItemBattle[0] || e == p.scaleItem[0])
         return;

@@ -237,9 +237,12 @@ TEST_F(UiEffects, FinishedEffectsChain)
             EXPECT_FALSE(gameplay::Shown(row.hidden)) << what;
         if (row.mode == NO_AWARD)
             EXPECT_TRUE(gameplay::Shown("WinWuya2")) << what;
-        // The item battle marks its three item slots ready at every finished effect.
-        for (int slot = 0; slot < 3; ++slot)
-            EXPECT_EQ(note->IsLaneHeld(slot), items) << what << " slot " << slot;
+        // The item battle marks its three item slots ready at every finished effect; the lanes'
+        // key-held flags are left to the keys.
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(note->IsItemSlotActive(slot), items) << what << " slot " << slot;
+            EXPECT_FALSE(note->IsLaneHeld(slot)) << what << " slot " << slot;
+        }
     }
 }
 
