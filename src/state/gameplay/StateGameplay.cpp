@@ -79,6 +79,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         m_nSpecialMode = r.specialMode;
         m_nDegreeLogoStep = m_nSpecialMode == 1 ? -1 : 0;
         r.gameplayFlags[0] = r.gameplayFlags[1] = 0;
+        KeepHuntMonster();
         if (m_nSpecialMode == 4) {
             r.keyStyle = m_nKeyStyle = 7;
             if (options) {
@@ -264,9 +265,8 @@ void CStateGameplay::Leave()
         sound->StopEffects(0);
     }
     if (CCameraMgr* cameras = CCameraMgr::Get()) {
-        cameras->ResetTracks();
+        cameras->ResetTracks(); // also leaves no active camera (ChangeCamera refuses null)
         cameras->ClearCameraLists();
-        cameras->ChangeCamera(nullptr);
     }
     ReleaseAll();
     if (m_nSpecialMode == 4 && options)
@@ -294,6 +294,7 @@ void CStateGameplay::Leave()
 
 void CStateGameplay::ReleaseAll()
 {
+    ReleaseHuntMonster();
     ReleaseReplay();
     m_pStatisticDlg.reset(); // its rows name the dancers and the screen it sits on
     delete m_pStartCamera;

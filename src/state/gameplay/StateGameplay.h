@@ -45,6 +45,7 @@ class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
 class CNoteTrack;
+class CPetInfo;
 class CPlayerInfo;
 class CReplayRecorder;
 class CSoundCue;
@@ -577,6 +578,32 @@ public:
     // The pictures the panels loaded, given back when the state leaves.
     void ReleaseScreenPanels();
 
+    // The hunted monster (GameplayMonster.cpp): kept from the room's hunt link at construction,
+    // its dance and beat at loading, its two dancers after the seats, the hunters' portraits,
+    // and its parts of the game over, the ceremony and the replay.
+    void KeepHuntMonster();
+    void BuildHunterPortrait(int seat, const CPlayerInfo& player);
+    void CreateHuntMonster();
+    void LoadHuntDance();
+    void SetHuntBeat(uint32_t playTime, uint32_t measures);
+    void SetHuntSegmentMs();
+    void AddReplayPlayer(const struct SReplayPlayer& player, int seat);
+    void ReleaseHuntMonster();
+    void StopHuntMonster();
+    void PoseHuntMonster();
+    void SetupReplayMonster();
+    void StepReplayMonster();
+    void ApplyReplayMonsterEvent(int kind);
+    const CPetInfo* HuntPetRecord() const { return m_pHuntPetRecord.get(); }
+    int32_t HuntLife() const { return m_nHuntLife; }
+    CDanceSeq* HuntDanceSeq() const { return m_pHuntDanceSeq; }
+    CDancer* GetHuntDancer2() const { return m_pHuntDancer2.get(); }
+    int32_t HuntMsPerBeat() const { return m_nHuntMsPerBeat; }
+    int32_t HuntSegmentMs() const { return m_nHuntSegmentMs; }
+    bool ReplayMonsterBlinks() const { return m_bReplayMonsterBlink != 0; }
+    bool ReplayMonsterTinted() const { return m_bReplayMonsterTinted != 0; }
+    int32_t ReplayMonsterSegment() const { return m_nReplayMonsterSegment; }
+
 protected:
     ILocalTime* Clock() const;
     uint32_t Now() const;
@@ -1060,4 +1087,15 @@ protected:
     class CEffectInstance* m_pPoseEffect = nullptr;
     // Milestone billboards (GameplayMilestones.cpp).
     STexRect m_frameEmpty{};
+    // The hunted monster (GameplayMonster.cpp): its pet record (a copy, the state's), the replay's
+    // monster dancer, the beat of its dance and its first segment's length, and the replay
+    // monster's red blink and dance segment.
+    std::unique_ptr<CPetInfo> m_pHuntPetRecord;
+    std::unique_ptr<CDancer> m_pHuntDancer2;
+    int32_t m_nHuntMsPerBeat = 0;
+    int32_t m_nHuntSegmentMs = 0;
+    uint8_t m_bReplayMonsterBlink = 0;
+    uint8_t m_bReplayMonsterTinted = 0;
+    uint32_t m_dwReplayMonsterBlinkTime = 0;
+    int32_t m_nReplayMonsterSegment = 4;
 };
