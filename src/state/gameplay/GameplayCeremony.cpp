@@ -314,7 +314,6 @@ void CStateGameplay::StepPairPose()
 
 void CStateGameplay::PoseDancers()
 {
-    PoseHuntMonster();
     SGameplayRoomValues& values = GameplayRoomValues();
     const int n = m_nPlayerCount < kSlots ? m_nPlayerCount : kSlots;
     CDancer* winner = m_nCeremonyWinner >= 0 ? m_pDancer[m_nCeremonyWinner] : nullptr;

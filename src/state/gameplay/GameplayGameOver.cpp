@@ -118,7 +118,6 @@ void CStateGameplay::UpdateGameOver()
         if (CSoundMgr* sound = CSoundMgr::Get())
             sound->PlayEffect(44, 0, false);
         m_dwGameOverTime = now;
-        StopHuntMonster();
     }
     if (m_nGameOverState == 2) {
         // Without game-over frames there is nothing to show: the animation ends at once

@@ -1,8 +1,7 @@
 // The hunted monster of a monster-hunt room (special mode 2) in the song state: its pet record and
 // life kept from the room's hunt link, its dance and the beat of that dance, its two dancers (the
-// live monster and the one a replay shows), the hunters' portraits, its poses at the game over and
-// in the ceremony, and its part of a replay: the red blink and the dance loop of the replay's
-// monster and the recorded events 7, 37 and 38.
+// live monster and the one a replay shows), the hunters' portraits, and its part of a replay: the
+// red blink and the dance loop of the replay's monster and the recorded events 7, 37 and 38.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -32,8 +31,8 @@ namespace gameplaymonster {
 
 constexpr uint8_t kHuntMode = 2;
 constexpr int kMonsterModels = 4;
-constexpr uint8_t kMotionWait = 0, kMotionWon = 23, kMotionLost = 24, kMotionRevived = 25, kMotionAttack = 26;
-constexpr int kEventSongEnd = 7, kEventPose = 13, kEventMonsterLife = 37, kEventCounterAttack = 38;
+constexpr uint8_t kMotionWait = 0, kMotionRevived = 25, kMotionAttack = 26;
+constexpr int kEventSongEnd = 7, kEventMonsterLife = 37, kEventCounterAttack = 38;
 constexpr uint32_t kFirstDanceSegment = 4, kLoopSegment = 5, kLastDanceSegment = 50;
 constexpr uint32_t kBlinkMs = 100;
 constexpr uint32_t kBlinkTint = 0xFFFE877A; // the monster's red
@@ -217,39 +216,6 @@ void CStateGameplay::ReleaseHuntMonster()
                     calls.end());
     }
     m_huntListenerAlive.reset();
-}
-
-// ---- the song's end ----------------------------------------------------------------------------
-
-void CStateGameplay::StopHuntMonster()
-{
-    if (m_nSpecialMode != gameplaymonster::kHuntMode)
-        return;
-    if (CAvatarModel* monster = m_pHuntDancer ? m_pHuntDancer->GetCompanion() : nullptr) {
-        SetCurrentPackage("Datas\\petmotion.bin");
-        monster->PlayPetMotion(gameplaymonster::kMotionWait, uint32_t(m_nHuntSpecies), m_nHuntStage, 1, true, 0);
-        ResetCurrentPackage();
-        monster->ClearTintColor();
-    }
-    m_bHuntMonsterActive = 0;
-}
-
-void CStateGameplay::PoseHuntMonster()
-{
-    if (m_nSpecialMode != gameplaymonster::kHuntMode || !m_pHuntDancer)
-        return;
-    // The hunters won when they caught the monster or beat its life down.
-    const uint8_t motion = m_nHuntMonsterState != 0 ? gameplaymonster::kMotionWon : gameplaymonster::kMotionLost;
-    CAvatarModel* monster = m_pHuntDancer->GetCompanion();
-    if (monster) {
-        SetCurrentPackage("Datas\\petmotion.bin");
-        monster->PlayPetMotion(motion, uint32_t(m_nHuntSpecies), m_nHuntStage, 0, true, 0);
-        ResetCurrentPackage();
-    }
-    if (m_pReplayRecorder)
-        m_pReplayRecorder->AddEvent(-1, gameplaymonster::kEventPose, Now() - m_dwInitTime, motion);
-    if (monster)
-        monster->ClearTintColor();
 }
 
 // ---- replay ------------------------------------------------------------------------------------

@@ -580,7 +580,7 @@ public:
 
     // The hunted monster (GameplayMonster.cpp): kept from the room's hunt link at construction,
     // its dance and beat at loading, its two dancers after the seats, the hunters' portraits,
-    // and its parts of the game over, the ceremony and the replay.
+    // and its part of the replay.
     void KeepHuntMonster();
     void BuildHunterPortrait(int seat, const CPlayerInfo& player);
     void CreateHuntMonster();
@@ -589,13 +589,10 @@ public:
     void SetHuntSegmentMs();
     void AddReplayPlayer(const struct SReplayPlayer& player, int seat);
     void ReleaseHuntMonster();
-    void StopHuntMonster();
-    void PoseHuntMonster();
     void SetupReplayMonster();
     void StepReplayMonster();
     void ApplyReplayMonsterEvent(int kind);
     const CPetInfo* HuntPetRecord() const { return m_pHuntPetRecord.get(); }
-    int32_t HuntLife() const { return m_nHuntLife; }
     CDanceSeq* HuntDanceSeq() const { return m_pHuntDanceSeq; }
     CDancer* GetHuntDancer2() const { return m_pHuntDancer2.get(); }
     int32_t HuntMsPerBeat() const { return m_nHuntMsPerBeat; }
