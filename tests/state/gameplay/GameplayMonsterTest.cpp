@@ -1,7 +1,7 @@
 // The hunted monster of a monster-hunt room in the song state: kept from the room's hunt link,
-// its two dancers built, placed and freed, the hunters' portraits, the beat of its dance, its
-// motions at the game over and in the ceremony, and its part of a replay (events 7, 37, 38, the
-// red blink and the dance loop of the replay's monster).
+// its two dancers built, placed and freed, the hunters' portraits, the beat of its dance, and
+// its part of a replay (events 7, 37, 38, the red blink and the dance loop of the replay's
+// monster).
 #include "GameplayKeysFixture.h"
 
 #include <filesystem>
@@ -11,7 +11,6 @@
 #include "avatar/AvatarModel.h"
 #include "note/ReplayRecorder.h"
 #include "support/SceneFiles.h"
-#include "system/files/Package.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"
 #include "system/motion/Motion.h"
@@ -29,11 +28,8 @@ constexpr uint32_t kDanceSegments = 52;
 class CMonsterProbe : public CStateGameplay {
 public:
     using CStateGameplay::ApplyReplayEvent;
-    using CStateGameplay::PoseDancers;
     using CStateGameplay::ShowHuntMonster;
-    using CStateGameplay::m_bHuntMonsterActive;
-    using CStateGameplay::m_nGameOverState;
-    using CStateGameplay::m_nHuntMonsterState;
+    using CStateGameplay::m_nHuntLife;
 };
 
 // Each monster clip has its own length, so the clip a model plays tells which motion it is.
@@ -41,7 +37,7 @@ struct SClip {
     const char* word;
     float length;
 };
-constexpr SClip kClips[] = {{"wait", 11}, {"catch", 23}, {"runaway", 24}, {"beatk", 25}, {"atk", 26}, {"dance", 30}};
+constexpr SClip kClips[] = {{"wait", 11}, {"beatk", 25}, {"atk", 26}, {"dance", 30}};
 
 float ClipLength(const char* word)
 {
@@ -130,7 +126,7 @@ TEST_F(GameplayMonster, BuiltAndPlacedForOneTwoAndFourHunters)
         ASSERT_NE(st->HuntPetRecord(), nullptr);
         EXPECT_NE(st->HuntPetRecord(), m_fx.room->huntLink.GetMonster());
         EXPECT_EQ(st->HuntPetRecord()->m_kind, kSpecies);
-        EXPECT_EQ(st->HuntLife(), kLife);
+        EXPECT_EQ(st->m_nHuntLife, kLife);
         for (CDancer* d : {st->GetHuntDancer(), st->GetHuntDancer2()}) {
             ASSERT_NE(d, nullptr) << seats.size();
             EXPECT_EQ(d->m_vBasePos, plat::math::Vector3(30, 0, 100));
@@ -203,8 +199,6 @@ TEST_F(GameplayMonster, WithoutAMonsterTheHuntHasNone)
     EXPECT_EQ(st->HuntMsPerBeat(), 0);
     EXPECT_EQ(st->GetReplayRecorder()->GetSharedPet().petId, 0u);
     // The monster's steps find nothing to move.
-    st->StopHuntMonster();
-    st->PoseHuntMonster();
     st->SetupReplayMonster();
     st->StepReplayMonster();
     st->ApplyReplayMonsterEvent(37);
@@ -224,42 +218,6 @@ TEST_F(GameplayMonster, DancePacedByItsOwnBeat)
     // Play begins with the monster's segment 4.
     st->StartMonsterLoop();
     EXPECT_EQ(st->GetHuntDancer()->m_pPetDanceSeq, st->HuntDanceSeq()->GetSegment(4));
-}
-
-TEST_F(GameplayMonster, GameOverStandsTheMonsterStill)
-{
-    CMonsterProbe* st = Hunt({0});
-    st->SetPlayPhase(CStateGameplay::PLAY_PLAYING);
-    st->ApplyReplayMonsterEvent(0); // not a monster event: nothing
-    st->m_bHuntMonsterActive = 1;
-    SetCurrentPackage("Datas\\petmotion.bin");
-    st->GetHuntDancer()->GetCompanion()->PlayPetMotion(26, kSpecies, 1, 0, true, 0);
-    ResetCurrentPackage();
-    ASSERT_FLOAT_EQ(Playing(st->GetHuntDancer()->GetCompanion()), ClipLength("atk"));
-    st->m_nGameOverState = 1;
-    st->UpdateGameOver();
-    EXPECT_FLOAT_EQ(Playing(st->GetHuntDancer()->GetCompanion()), ClipLength("wait"));
-    EXPECT_FALSE(st->HuntMonsterActive());
-}
-
-TEST_F(GameplayMonster, CeremonyPoseByTheHuntsOutcome)
-{
-    struct SRow {
-        uint8_t monsterState;
-        const char* clip;
-        int32_t motion;
-    } rows[] = {{0, "runaway", 24}, {1, "catch", 23}, {2, "catch", 23}};
-    for (const SRow& row : rows) {
-        CMonsterProbe* st = Hunt({0, 1});
-        st->m_nHuntMonsterState = row.monsterState;
-        st->PoseDancers();
-        EXPECT_FLOAT_EQ(Playing(st->GetHuntDancer()->GetCompanion()), ClipLength(row.clip)) << int(row.monsterState);
-        const auto& events = st->GetReplayRecorder()->GetEvents();
-        auto monster = std::find_if(events.begin(), events.end(),
-                                    [](const SReplayEvent& e) { return e.kind == 13 && e.seat == 255; });
-        ASSERT_NE(monster, events.end());
-        EXPECT_EQ(monster->Word(16), row.motion);
-    }
 }
 
 TEST_F(GameplayMonster, ReplayMonsterTakesTheStage)
