@@ -11,6 +11,7 @@
 
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
+#include "../support/FakeLocalTime.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
 #include "note/ReplayRecorder.h"
@@ -21,24 +22,6 @@
 #include "system/motion/MotionLib.h"
 
 namespace fuzzgameplaymonster {
-
-class CFuzzClock : public ILocalTime {
-public:
-    uint32_t GetTime() const override { return now; }
-    uint32_t GetFrameTime() const override { return 16; }
-    bool IsElapsed(uint32_t* last, uint32_t interval, bool reset) override
-    {
-        if (!last || now - *last < interval)
-            return false;
-        if (reset)
-            *last = now;
-        return true;
-    }
-    void Tick() override {}
-    void SetTime(uint32_t t) override { now = t; }
-    void SetFrameTime(uint32_t) override {}
-    uint32_t now = 1000;
-};
 
 // The song state with the replay handed to it.
 class CMonsterState : public CStateGameplay {
@@ -74,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     static CMotionLib library;
     static CRoomSession room;
-    static CFuzzClock* clock = new CFuzzClock;
+    static testsupport::CFakeLocalTime* clock = [] {
+        auto* c = new testsupport::CFakeLocalTime;
+        c->now = 1000;
+        return c;
+    }();
     static CInstanceMgr instance(nullptr, clock, nullptr);
     std::unique_ptr<CPlayerInfo> players[6];
     for (int s = 0; s < 6; ++s) {
