@@ -76,19 +76,14 @@ protected:
         note::SetStretchLevel(0);
     }
 
-    CKeysProbe* Enter(std::vector<int> seats, int local = -1) { return EnterAs<CKeysProbe>(std::move(seats), local); }
-    // The same with a state class of the test's own; `seated` may change the seated players'
-    // records before the song loads.
-    template <class TState>
-    TState* EnterAs(std::vector<int> seats, int local = -1, const std::function<void(CSongRoom&)>& seated = {})
+    template <class TProbe = CKeysProbe>
+    TProbe* Enter(std::vector<int> seats, int local = -1)
     {
         // Earlier rooms stay alive with the state that reads them until the next one is made.
         delete[] m_fx.room->startBuffers[0][0];
         m_fx.room->startBuffers[0][0] = nullptr;
         m_songs.push_back(std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats, local));
-        if (seated)
-            seated(*m_songs.back());
-        auto* st = new TState;
+        auto* st = new TProbe;
         m_fx.Enter(st);
         for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
             m_fx.clock->now += 50;

@@ -86,14 +86,10 @@ protected:
         m_fx.room->huntLink.ClearMonster();
     }
 
-    // Every hunter holds the middle catch ball.
     CMonsterProbe* Hunt(std::vector<int> seats)
     {
         const int local = seats.empty() ? -1 : seats[0];
-        return EnterAs<CMonsterProbe>(std::move(seats), local, [](gameplayfixture::CSongRoom& song) {
-            for (auto& p : song.players)
-                p->m_hunterItem = 101033;
-        });
+        return Enter<CMonsterProbe>(std::move(seats), local);
     }
     // The length of the clip a model plays (-1 none).
     static float Playing(CAvatarModel* model)
@@ -157,9 +153,17 @@ TEST_F(GameplayMonster, BuiltAndPlacedForOneTwoAndFourHunters)
             EXPECT_FLOAT_EQ(panel->m_vFramePos[2], 60.0f);
             EXPECT_EQ(panel->m_nViewMode, 2);
             EXPECT_EQ(panel->m_nMotion, 3);
-            // The portrait's catch ball goes on a copy: the seat's record keeps its hand prop.
-            EXPECT_NE(m_fx.room->seatPlayers[seat]->m_wornItems[4], 16148);
         }
+        // A hunter holding a catch ball: the portrait dresses a copy, the seat's record keeps its
+        // hand prop.
+        CPlayerInfo& hunter = *m_fx.room->seatPlayers[0];
+        hunter.m_hunterItem = 101033;
+        const int32_t prop = hunter.m_wornItems[4];
+        auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("playeravt%d", 0));
+        const CAvatarModel* before = panel->m_pMain;
+        st->BuildHunterPortrait(0, hunter);
+        EXPECT_NE(panel->m_pMain, before);
+        EXPECT_EQ(hunter.m_wornItems[4], prop);
     }
 }
 
