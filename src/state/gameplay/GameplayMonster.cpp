@@ -111,7 +111,8 @@ void CStateGameplay::CreateHuntMonster()
     if (m_nSpecialMode != gameplaymonster::kHuntMode)
         return;
     if (!m_pHuntPetRecord) {
-        GameplayLogWarning("CStateGameplay::CreateDancers", "monster hunt without a monster from the room: no monster on the stage");
+        GameplayLogWarning("CStateGameplay::CreateDancers",
+                           "monster hunt without a monster from the room: no monster on the stage");
         return;
     }
     CPetInfo& record = *m_pHuntPetRecord;
@@ -155,10 +156,12 @@ void CStateGameplay::LoadHuntDance()
         loaded = m_pHuntDanceSeq->LoadFromFile(file);
     } catch (const CQelException& e) {
         m_pHuntDanceSeq->Clear();
-        GameplayLogWarning("CStateGameplay::LoadPetDances", std::string("the monster's dance ") + file + ": " + e.GetMessage());
+        GameplayLogWarning("CStateGameplay::LoadPetDances",
+                           std::string("the monster's dance ") + file + ": " + e.GetMessage());
     }
     if (!loaded)
-        GameplayLogWarning("CStateGameplay::LoadPetDances", std::string("the monster's dance ") + file + " did not load: it stands");
+        GameplayLogWarning("CStateGameplay::LoadPetDances",
+                           std::string("the monster's dance ") + file + " did not load: it stands");
     m_pHuntDanceSeq->ResolvePetMotions();
     ResetCurrentPackage();
 }
@@ -234,9 +237,10 @@ void CStateGameplay::SetupReplayMonster()
     if (root && monster)
         root->AddChild(monster); // never twice
     replay->StartEffect146();
-    m_nReplayMonsterSegment = int32_t(gameplaymonster::kFirstDanceSegment);
-    if (const CDanceSeq::SSegment* seg = m_pHuntDanceSeq ? m_pHuntDanceSeq->GetSegment(gameplaymonster::kFirstDanceSegment) : nullptr) {
-        replay->SetPetDanceSequence(seg, m_pHuntDanceSeq->GetSegmentDuration(gameplaymonster::kFirstDanceSegment));
+    const uint32_t first = gameplaymonster::kFirstDanceSegment;
+    m_nReplayMonsterSegment = int32_t(first);
+    if (const CDanceSeq::SSegment* seg = m_pHuntDanceSeq ? m_pHuntDanceSeq->GetSegment(first) : nullptr) {
+        replay->SetPetDanceSequence(seg, m_pHuntDanceSeq->GetSegmentDuration(first));
         replay->PlayNextPetDanceStep();
     }
     if (monster)
@@ -253,7 +257,8 @@ void CStateGameplay::StepReplayMonster()
     if (!monster)
         return;
     ILocalTime* clock = Clock();
-    if (m_bReplayMonsterBlink && clock && clock->IsElapsed(&m_dwReplayMonsterBlinkTime, gameplaymonster::kBlinkMs, true)) {
+    if (m_bReplayMonsterBlink && clock &&
+        clock->IsElapsed(&m_dwReplayMonsterBlinkTime, gameplaymonster::kBlinkMs, true)) {
         m_bReplayMonsterTinted ^= 1;
         if (m_bReplayMonsterTinted)
             monster->SetTintColor(gameplaymonster::kBlinkTint);
@@ -291,8 +296,8 @@ void CStateGameplay::ApplyReplayMonsterEvent(int kind)
     else if (kind != gameplaymonster::kEventSongEnd)
         return;
     SetCurrentPackage("Datas\\petmotion.bin");
-    monster->PlayPetMotion(motion, uint32_t(m_nHuntSpecies), m_nHuntStage, kind == gameplaymonster::kEventSongEnd ? 1 : 0,
-                           true, 0);
+    const uint32_t loop = kind == gameplaymonster::kEventSongEnd ? 1 : 0; // the standing pose loops
+    monster->PlayPetMotion(motion, uint32_t(m_nHuntSpecies), m_nHuntStage, loop, true, 0);
     ResetCurrentPackage();
     if (kind == gameplaymonster::kEventSongEnd) {
         monster->ClearTintColor();

@@ -71,7 +71,8 @@ protected:
         for (const SClip& c : kClips) {
             fixture::MotTrack t;
             t.matrixKeys = {{fixture::Translation(0, 0, 0), 0.0f}, {fixture::Translation(0, 1, 0), c.length}};
-            gameplayfixture::WriteFile(root + "/Datas/petmotion/1000150_" + c.word + ".mot", fixture::WriteMot({t}, c.length));
+            gameplayfixture::WriteFile(root + "/Datas/petmotion/1000150_" + c.word + ".mot",
+                                       fixture::WriteMot({t}, c.length));
         }
         CPetInfo monster;
         monster.m_kind = kSpecies;
