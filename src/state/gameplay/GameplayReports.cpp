@@ -33,8 +33,10 @@ void CStateGameplay::StepOtherDancers(bool drum)
             StartSegmentOnDancer(d, m_nCurSegment, full);
             continue;
         }
-        if (drum && m_bRollActive[slot])
+        if (drum && m_bRollActive[slot]) {
+            StartPendingRoll(slot);
             continue;
+        }
         auto& queue = m_queSlotDance[slot];
         if (!m_bQueueActive[slot])
             continue;
@@ -81,10 +83,13 @@ void CStateGameplay::StepSegment()
     if (m_pDanceSeq->GetSegment(m_nCurSegment))
         m_nSegmentMs = int32_t(m_pDanceSeq->GetSegmentLength(m_nCurSegment)) * m_nMsPerBeat;
     StepOtherDancers(false);
+    StartShowTimeBreak();
     if (LocalDancerInGame() && m_pDanceSeq->GetSegment(m_nCurSegment)) {
         const float full = m_pDanceSeq->GetSegmentDuration(m_nCurSegment);
-        StartSegmentOnDancer(m_pMyDancer, m_nCurSegment,
-                             m_nCurSegment < 2 ? full : gameplay::SegmentBudget(full, m_fSegmentAccuracy));
+        // A running show time dances its break instead.
+        if (m_dwShowTimeStart == 0)
+            StartSegmentOnDancer(m_pMyDancer, m_nCurSegment,
+                                 m_nCurSegment < 2 ? full : gameplay::SegmentBudget(full, m_fSegmentAccuracy));
         m_fSegmentAccuracy = a;
     }
     ClearReportCounts();

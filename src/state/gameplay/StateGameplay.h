@@ -577,6 +577,14 @@ public:
     // The pictures the panels loaded, given back when the state leaves.
     void ReleaseScreenPanels();
 
+    // Wiring between the state's parts (GameplayWiring.cpp): the level meter's release at the
+    // song's end, the show-time test of the centre choice and the hunt values of the screen.
+    void ReleaseEnergyMeter();
+    bool ShowTimeActive() const;
+    int32_t HuntFullLife() const { return m_nHuntLife; }
+    // The angel pass's hit ratio in hundredths of a percent (0 without judgements).
+    static int32_t AngelHitHundredths(const uint32_t* counts);
+
 protected:
     ILocalTime* Clock() const;
     uint32_t Now() const;
@@ -724,6 +732,18 @@ protected:
     void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
     void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
     void SetDuelists(int round);
+    // Wiring between the state's parts (GameplayWiring.cpp).
+    void JudgeHunt();
+    void JudgeAngelPass();
+    // Offers the first three open angel tasks the values `values` gives for their kinds.
+    void OfferAngelTasks(const std::function<void(int32_t kind, int32_t& value, int32_t& second)>& values);
+    void SendSongEndTokens();
+    void StopMonsterAtGameOver();
+    void PlayHuntCeremony();
+    void ShowRankItems();
+    void StartShowTimeBreak();
+    void StartPendingRoll(int slot);
+    void PlaybackOnStateClock();
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -891,8 +911,7 @@ protected:
     uint8_t m_bPlayClockPending = 1;
     uint32_t m_dwPlayClockStart = 0;
     uint32_t m_dwItemEffectTime = 0;
-    uint8_t m_bItemActive = 0;
-    std::unique_ptr<CEffectInstance> m_effPlay[5]; // four play effects and the fifth screen effect
+    uint8_t m_bItemActive = 0; // an item effect runs on the local dancer (the free-item bonus counts)
     int32_t m_nComboAtRoll = 0;
     int32_t m_nMoveUpJudgeCount = 0;
     uint32_t m_dwShowTimeStart = 0;
@@ -935,7 +954,6 @@ protected:
     int32_t m_nItemRequests = 0, m_nPillRounds = 0;
     int32_t m_nItemHits = 0, m_nItemHits2 = 0;
     int32_t m_nShownBonus = 0;
-    uint8_t m_bBonusActive = 0;
     std::shared_ptr<CSoundCue> m_soundHandle;
     // Other players' show times and drum rolls (GameplayOthers.cpp), and the leave flag of 3006
     // (the local player's reached show-time level is the keys' `m_nShowTimeLevel`).
