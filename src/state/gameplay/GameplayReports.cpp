@@ -82,7 +82,7 @@ void CStateGameplay::StepSegment()
         ++s;
     if (m_pDanceSeq->GetSegment(m_nCurSegment))
         m_nSegmentMs = int32_t(m_pDanceSeq->GetSegmentLength(m_nCurSegment)) * m_nMsPerBeat;
-    StepOtherDancers(false);
+    StepOtherDancers(m_nKeyStyle == 4); // only the drum mode's step runs with key style 4
     StartShowTimeBreak();
     if (LocalDancerInGame() && m_pDanceSeq->GetSegment(m_nCurSegment)) {
         const float full = m_pDanceSeq->GetSegmentDuration(m_nCurSegment);

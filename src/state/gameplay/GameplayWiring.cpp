@@ -18,10 +18,10 @@
 #include "note/ReplayRecorder.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
-#include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayScreenRefs.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/GameplayUiSteps.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/effect/EffectMeter.h"
 #include "system/files/Package.h"
@@ -42,12 +42,6 @@ constexpr int kReplayPose = 13;
 // The drum roll dances the middle breaking sequence (its length follows the middle budget).
 constexpr int kRollLevel = 1;
 
-void PlayEffect(int id)
-{
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(id, 0, false);
-}
-
 bool Equipped(const CMonsterHuntMgr* hunt, int32_t kind)
 {
     return hunt && hunt->IsEquipped(&kind);
@@ -58,7 +52,7 @@ void SendMonsterAttack(uint8_t kind)
     CMsg msg(kMsgMonsterAttack);
     msg.Write<uint8_t>(kind);
     StateNetSend(msg, 0);
-    PlayEffect(323);
+    gameplay::PlaySoundEffect(323);
 }
 
 // The replay plays back on the local clock the song ran on, so its event times (taken from the
@@ -100,7 +94,7 @@ void CStateGameplay::JudgeHunt()
         me->AddLife(wiringcpp::kHealLife);
         me->StopEffect155();
         me->StartEffect155();
-        wiringcpp::PlayEffect(321);
+        gameplay::PlaySoundEffect(321);
     }
 }
 
@@ -145,7 +139,7 @@ void CStateGameplay::OfferAngelTasks(const std::function<void(int32_t kind, int3
         values(task.kind, value, second);
         if (!badges->CheckTask(task.kind, value, second))
             continue;
-        wiringcpp::PlayEffect(284);
+        gameplay::PlaySoundEffect(284);
         task.SetPosition(int32_t(k));
         task.MarkDone();
         if (Ctl2D::CCtlBase* pass = GetCtlByNumber("DApass%d", int(k)))
