@@ -61,7 +61,7 @@ void CStateGameplay::StepSegment()
     if (LocalDancerInGame()) {
         gameplay::SSegmentReport r;
         r.segment = lastTwo ? count : m_nCurSegment;
-        r.budget = lastTwo ? 0.0f : gameplay::SegmentBudget(m_pDanceSeq->GetSegmentDuration(m_nCurSegment + 2), a);
+        r.budget = lastTwo ? 0.0f : gameplay::SegmentBudget(ReportedDuration(), a);
         std::memcpy(r.counts, m_nReportCount, sizeof r.counts);
         r.maxCombo = m_pMyDancer->m_nMaxCombo;
         r.lifeOrLevel = m_bShowTime ? m_pMyDancer->m_nLevel : m_pMyDancer->m_nLife;

@@ -235,6 +235,13 @@ void CStateGameplay::StartShowTimeBreak()
     RecordBreakEvent(m_room ? m_room->localSeat : -1, m_nShowTimeLevel, me.m_nBreakIndex, m_nShowTimeLength);
 }
 
+float CStateGameplay::ReportedDuration() const
+{
+    if (m_nKeyStyle == 4 && m_nMySlot < kSlots && m_bRollActive[m_nMySlot])
+        return float(m_nShowTimeLength) * 0.001f;
+    return m_pDanceSeq ? m_pDanceSeq->GetSegmentDuration(m_nCurSegment + 2) : 0.0f;
+}
+
 void CStateGameplay::StartPendingRoll(int slot)
 {
     CDancer* d = slot >= 0 && slot < kSlots ? m_pDancer[slot] : nullptr;

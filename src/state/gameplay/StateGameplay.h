@@ -749,6 +749,8 @@ protected:
     void StartShowTimeBreak();
     void StartPendingRoll(int slot);
     void PlaybackOnStateClock();
+    // The length the segment report budgets: the segment two ahead, or a local drum roll's.
+    float ReportedDuration() const;
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;

@@ -6,6 +6,8 @@
 // the rank board's item pictures and the screen's hunt values from the system root.
 #include "GameplayKeysFixture.h"
 
+#include <cstring>
+
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlStatic.h"
 #include "avatar/AvatarModel.h"
@@ -13,6 +15,7 @@
 #include "note/ReplayRecorder.h"
 #include "note/ReplayTypes.h"
 #include "state/gameplay/GameplayScreenRefs.h"
+#include "state/gameplay/SegmentReport.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/TempCwd.h"
 #include "system/SysRoot.h"
@@ -445,6 +448,32 @@ TEST_F(GameplayWiring, OthersPendingDrumRollStartsItsBreakDance)
             EXPECT_EQ(breaks.back().Word(28), 2500);
             EXPECT_EQ(st->m_bSlotDrumPending[slot], 0);
         }
+    }
+}
+
+TEST_F(GameplayWiring, LocalDrumRollReportsItsOwnLength)
+{
+    auto* st = Enter<CWiringProbe>({0, 1});
+    st->m_nKeyStyle = 4;
+    const uint16_t counts[4] = {};
+    const float a = gameplay::SegmentAccuracy(counts);
+    struct SRow {
+        uint8_t rolling;
+        float duration; // s: the segment two ahead (2 s), or the roll's 4000 ms
+    } rows[] = {{0, 2.0f}, {1, 4.0f}};
+    for (const SRow& row : rows) {
+        st->m_nCurSegment = 0;
+        st->m_bRollActive[st->GetMySlot()] = row.rolling;
+        st->m_nShowTimeLength = 4000;
+        Sent();
+        st->StepSegmentDrum();
+        std::vector<SSent> sent = Sent();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0].id, 4014);
+        ASSERT_GE(sent[0].body.size(), 8u);
+        float budget = 0;
+        std::memcpy(&budget, sent[0].body.data() + 4, 4);
+        EXPECT_FLOAT_EQ(budget, gameplay::SegmentBudget(row.duration, a)) << int(row.rolling);
     }
 }
 
