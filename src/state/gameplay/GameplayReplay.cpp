@@ -185,6 +185,8 @@ void CStateGameplay::ShowReplaySeat(int seat, CDancer* d)
 {
     d->StartStageEffect();
     replayplayback::Attach(d->GetAvatar());
+    if (d->GetCompanion() && m_nGameMode != 6 && m_bCompanionEffect)
+        d->StartEffect55();
     replayplayback::Attach(d->GetCompanion());
     if (d->m_nTeam > 7)
         replayplayback::Warn("seat " + std::to_string(seat) + " has the name colour " + std::to_string(d->m_nTeam) +

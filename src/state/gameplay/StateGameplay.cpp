@@ -106,6 +106,8 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         r.inGame = 1;
     }
     InitSongEnd();
+    // The milestones of the other players (4045) show on their dancers.
+    m_vecDelegates.push_back([this](int slot, int kind) { OnMilestone(uint8_t(slot), uint16_t(kind)); });
     if (options) {
         switch (m_nKeyStyle) {
         case 3: options->BindLocalKeys7(); break;

@@ -605,6 +605,13 @@ public:
     bool ReplayMonsterBlinks() const { return m_bReplayMonsterBlink != 0; }
     bool ReplayMonsterTinted() const { return m_bReplayMonsterTinted != 0; }
     int32_t ReplayMonsterSegment() const { return m_nReplayMonsterSegment; }
+    // Wiring between the state's parts (GameplayWiring.cpp): the level meter's release at the
+    // song's end, the show-time test of the centre choice and the hunt values of the screen.
+    void ReleaseEnergyMeter();
+    bool ShowTimeActive() const;
+    int32_t HuntFullLife() const { return m_nHuntLife; }
+    // The angel pass's hit ratio in hundredths of a percent (0 without judgements).
+    static int32_t AngelHitHundredths(const uint32_t* counts);
 
 protected:
     ILocalTime* Clock() const;
@@ -753,6 +760,20 @@ protected:
     void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
     void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
     void SetDuelists(int round);
+    // Wiring between the state's parts (GameplayWiring.cpp).
+    void JudgeHunt();
+    void JudgeAngelPass();
+    // Offers the first three open angel tasks the values `values` gives for their kinds.
+    void OfferAngelTasks(const std::function<void(int32_t kind, int32_t& value, int32_t& second)>& values);
+    void SendSongEndTokens();
+    void StopMonsterAtGameOver();
+    void PlayHuntCeremony();
+    void ShowRankItems();
+    void StartShowTimeBreak();
+    void StartPendingRoll(int slot);
+    void PlaybackOnStateClock();
+    // The length the segment report budgets: the segment two ahead, or a local drum roll's.
+    float ReportedDuration() const;
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -920,8 +941,7 @@ protected:
     uint8_t m_bPlayClockPending = 1;
     uint32_t m_dwPlayClockStart = 0;
     uint32_t m_dwItemEffectTime = 0;
-    uint8_t m_bItemActive = 0;
-    std::unique_ptr<CEffectInstance> m_effPlay[5]; // four play effects and the fifth screen effect
+    uint8_t m_bItemActive = 0; // an item effect runs on the local dancer (the free-item bonus counts)
     int32_t m_nComboAtRoll = 0;
     int32_t m_nMoveUpJudgeCount = 0;
     uint32_t m_dwShowTimeStart = 0;
@@ -964,7 +984,6 @@ protected:
     int32_t m_nItemRequests = 0, m_nPillRounds = 0;
     int32_t m_nItemHits = 0, m_nItemHits2 = 0;
     int32_t m_nShownBonus = 0;
-    uint8_t m_bBonusActive = 0;
     std::shared_ptr<CSoundCue> m_soundHandle;
     // Other players' show times and drum rolls (GameplayOthers.cpp), and the leave flag of 3006
     // (the local player's reached show-time level is the keys' `m_nShowTimeLevel`).
