@@ -223,6 +223,9 @@ void CStateGameplay::PrepareSong()
     if (m_nKeyStyle == 0 && (m_nGameMode == 0 || m_nGameMode == 11) && !m_bShowTime && m_nSpecialMode == 0 &&
         (room.ringEffect1 | room.ringEffect2) != 0)
         values.playOption = 1;
+    if (m_nGameMode == 8 && m_nKeyStyle != 3 && m_nKeyStyle != 4 && m_nKeyStyle != 5 && m_nKeyStyle != 6 &&
+        m_nSpecialMode != 4)
+        SetUpGemPartner(*note);
 
     // Level thresholds and the beat length.
     int32_t species = 0, petLevel = 0;

@@ -44,6 +44,7 @@ class CEffectInstance;
 class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
+class CNewNote;
 class CNoteTrack;
 class CPlayerInfo;
 class CReplayRecorder;
@@ -115,6 +116,10 @@ public:
     int WaitLoading();
     void PrepareSong();
     void LoadPetDances();
+    // Gem battle: the local seat's pair partner, its name and the room's gem value to the engine
+    // (GameplayGemPartner.cpp).
+    void SetUpGemPartner(CNewNote& note);
+    uint8_t GetPartnerSeat() const { return m_nPartnerSeat; }
     // The song record of the key style's list (null when the id is not listed).
     const SSongRecord* FindSongRecord() const;
     int32_t RoomBlockSongId() const;
