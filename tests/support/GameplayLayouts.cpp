@@ -181,7 +181,7 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::string>> GameplayGiftWindows()
+std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictures)
 {
     std::vector<std::pair<std::string, std::string>> out;
     for (const char* kind : {"WinHonbbao", "WinLover"})
@@ -207,18 +207,24 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows()
                                       {"elapse", "1000"}, {"period", "1000"}, {"repeat_times", "1"}});
                 w.Close();
             };
+            // Without the pictures (most tests) the same controls stand bare: a picture or digit
+            // strip the archive lacks would fail the window.
             for (int i = 0; i < 2; ++i) {
                 LayoutAttrs a = At(up[i], -30, -150, 60, 80);
-                a.push_back({"background", thrown[i]});
+                if (pictures)
+                    a.push_back({"background", thrown[i]});
                 w.Open("Window", a);
                 fade(start[i]);
                 w.Close();
                 LayoutAttrs c = At(count[i], 30, -110, 24, 16);
-                c.insert(c.end(), {{"number", "0"}, {"labelnum", "2"}, {"diginame", digits[i]}});
+                c.insert(c.end(), {{"number", "0"},
+                                   {"labelnum", pictures ? "2" : "0"},
+                                   {"diginame", pictures ? digits[i] : kGameplayDigits}});
                 w.Leaf("NumLabel", c);
             }
             LayoutAttrs crow = At("WinWuya" + n, -30, -150, 60, 60);
-            crow.push_back({"background", "wuya.an"});
+            if (pictures)
+                crow.push_back({"background", "wuya.an"});
             w.Open("Window", crow);
             fade("WuyaStart" + n);
             w.Close();

@@ -34,6 +34,7 @@
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
+#include "support/GameplayLayouts.h"
 #include "support/GameplayPictures.h"
 #include "support/UIPicWriter.h"
 #include "support/LoginFixture.h"
@@ -53,11 +54,17 @@ using gameplay::SGiftScene;
 using giftscenewords::RedBagList;
 using giftscenewords::SGroup;
 
-// Every picture folder the song state loads in the rooms of these tests gets a table: ours
-// where the starter set has pictures, an empty one elsewhere.
+// The starter set's gift pictures and windows; every other picture folder the song state loads
+// in the rooms of these tests gets an empty table.
 void WritePictureTables(const std::string& root)
 {
     testsupport::WriteGameplayPictures(root);
+    // The gift windows as the starter set has them, with their pictures.
+    for (const auto& [member, text] : testsupport::GameplayGiftWindows(true)) {
+        std::string path = member;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        std::ofstream(std::filesystem::path(root) / "Datas/UI" / path, std::ios::binary) << text;
+    }
     std::vector<std::string> folders = {"PlayingExp\\", "SuperCallDlg\\", "arrow\\"};
     for (uint8_t special : {0, 2, 3}) {
         gameplay::SModeKey key;
