@@ -191,3 +191,16 @@ void CStateGameplay::UpdateSeatOverlays()
     std::copy(order, order + 16, m_seatOverlayOrder);
     ui->SetSubLayerOrder(order);
 }
+
+// The next screen finds the sub-layers in their index order again.
+void CStateGameplay::RestoreSeatOverlayOrder()
+{
+    if (m_seatOverlayOrder[0] < 0)
+        return;
+    int order[16];
+    for (int i = 0; i < 16; ++i)
+        order[i] = i;
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->SetSubLayerOrder(order);
+    std::fill(std::begin(m_seatOverlayOrder), std::end(m_seatOverlayOrder), -1);
+}

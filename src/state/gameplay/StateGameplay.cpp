@@ -266,8 +266,10 @@ void CStateGameplay::Leave()
     if (CCameraMgr* cameras = CCameraMgr::Get()) {
         cameras->ResetTracks();
         cameras->ClearCameraLists();
-        cameras->ChangeCamera(nullptr);
+        // The cameras are ours and go below; a null camera is no change but an error.
+        cameras->ClearActiveCamera();
     }
+    RestoreSeatOverlayOrder();
     ReleaseAll();
     if (m_nSpecialMode == 4 && options)
         options->SetNotePadPos(m_nSavedLeanPadPos);

@@ -748,6 +748,7 @@ protected:
     void CloseResultsForAward();
     bool EnableResultsContinue();
     void MarkAngelReturn();
+    void RestoreSeatOverlayOrder();
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;

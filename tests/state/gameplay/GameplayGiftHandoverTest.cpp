@@ -484,6 +484,11 @@ TEST_F(GiftHandover, OverlaysOfNearerDancersDrawLater)
     ASSERT_EQ(children.size(), 16u);
     EXPECT_EQ(children[13], m_fx.ui->GetSubLayer(0));
     EXPECT_EQ(children[15], m_fx.ui->GetSubLayer(1));
+    // Leaving puts the sub-layers back in their index order for the next screen.
+    st->Leave();
+    Ctl2D::CCtlBase* c = m_fx.ui->GetLayer(1)->m_firstChild;
+    for (int i = 0; i < 16 && c; ++i, c = c->m_nextSibling)
+        EXPECT_EQ(c, m_fx.ui->GetSubLayer(i)) << i;
 }
 
 TEST_F(GiftHandover, HuntLifeBarsChangeAtThirtyPercent)
