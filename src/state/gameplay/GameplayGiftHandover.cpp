@@ -145,7 +145,7 @@ void CStateGameplay::StepHuntLifeBars()
     const int32_t life = m_pHuntDancer->m_nLife;
     Ctl2D::CCtlProgressBar* const(&bars)[2] = m_ui.panels.monsterBar;
     // The second bar (the monster's last stretch) takes over from 30 % of its full life down.
-    if (life <= m_nHuntFullLife * kHuntSecondBarPercent / 100) {
+    if (life <= m_nHuntLife * kHuntSecondBarPercent / 100) {
         if (bars[0])
             bars[0]->SetVisible(false);
         if (bars[1])

@@ -267,7 +267,6 @@ void CStateGameplay::LoadModePanels()
         int32_t fullLife = 0, balls = 0, ballType = 0;
         if (auto& hunt = gameplay::ScreenHooks().huntValues)
             hunt(*this, fullLife, balls, ballType);
-        m_nHuntFullLife = fullLife;
         p.transHunter[0] = Effect("TransHunter1");
         p.transHunter[1] = Effect("TransHunter2");
         Show(p.winMonsterHp = Find("WinMonsterHp"), false);

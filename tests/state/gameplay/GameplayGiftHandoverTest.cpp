@@ -150,14 +150,15 @@ protected:
     }
 
     // The screen is built for `theme`; the scenes are timed without the opening transition.
-    CStateGameplay* Enter(int theme, std::vector<int> seats = {0, 1, 2})
+    CStateGameplay* Enter(int theme, std::vector<int> seats = {0, 1, 2}, CStateGameplay* st = nullptr)
     {
         GameplayRoomValues().eventValue = uint8_t(theme);
         m_song.reset();
         delete[] m_fx.room->startBuffers[0][0];
         m_fx.room->startBuffers[0][0] = nullptr;
         m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats);
-        auto* st = new CStateGameplay;
+        if (!st)
+            st = new CStateGameplay;
         m_fx.Enter(st);
         for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
             m_fx.clock->now += 50;
@@ -491,14 +492,23 @@ TEST_F(GiftHandover, OverlaysOfNearerDancersDrawLater)
         EXPECT_EQ(c, m_fx.ui->GetSubLayer(i)) << i;
 }
 
+// The full life the state keeps of the room's hunted monster, set by the test.
+class CHuntLifeProbe : public CStateGameplay {
+public:
+    void SetFullLife(int32_t life) { m_nHuntLife = life; }
+};
+
 TEST_F(GiftHandover, HuntLifeBarsChangeAtThirtyPercent)
 {
+    // The bars' range as the hunt's screen values give it.
     gameplay::ScreenHooks().huntValues = [](CStateGameplay&, int32_t& fullLife, int32_t& balls, int32_t&) {
         fullLife = 1000;
         balls = 0;
     };
     m_fx.room->specialMode = 2;
-    CStateGameplay* st = Enter(0);
+    auto* st = new CHuntLifeProbe;
+    Enter(0, {0, 1, 2}, st);
+    st->SetFullLife(1000);
     Ctl2D::CCtlProgressBar* const(&bars)[2] = st->Screen().panels.monsterBar;
     ASSERT_TRUE(bars[0] && bars[1]);
     bars[0]->SetVisible(true);
