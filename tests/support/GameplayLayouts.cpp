@@ -181,7 +181,7 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::string>> GameplayGiftWindows()
+std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictures)
 {
     std::vector<std::pair<std::string, std::string>> out;
     for (const char* kind : {"WinHonbbao", "WinLover"})
@@ -191,15 +191,43 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows()
             // A marker whose text is the window's own file, so that a test tells them apart.
             w.Leaf("Label", {{"name", "GiftWindowMark" + n}, {"x", "0"}, {"y", "0"}, {"w", "8"}, {"h", "8"},
                              {"labeltext", kind + n}});
-            int i = 0;
-            for (const std::string& c : {"WinDaHongbaoup" + n, "WinXiaoHongbaoup" + n, "dahongbaonum" + n,
-                                         "xiaohongbaonum" + n, "WinWuya" + n})
-                w.Leaf("Window", At(c, -50 + 20 * i++, -40, 16, 16));
-            w.Open("Window", At("GiftEffects" + n, 0, 0, 4, 4)).Open("Effects");
-            for (const std::string& e : {"XiaohongbaoStart" + n + "1", "DahongbaoStart" + n + "1", "WuyaStart" + n})
-                w.Leaf("AlphaBlend", {{"name", e}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0"}, {"elapse", "100"},
-                                      {"period", "100"}});
-            w.Close().Close();
+            // What the slot's dancer threw (big and small, or chocolate and flower) with its count,
+            // each fading out by its start effect once thrown, and the crow of nothing received.
+            const bool envelopes = std::string(kind) == "WinHonbbao";
+            const std::string thrown[2] = {envelopes ? "otherdahongbao.an" : "otherqiaokeli.an",
+                                           envelopes ? "otherxiaohongbao.an" : "otherxianhua.an"};
+            const std::string digits[2] = {envelopes ? "otherdahongbaonum.an" : "qiaokelinum.an",
+                                           envelopes ? "otherxiaohongbaonum.an" : "xianhuanum.an"};
+            const std::string up[2] = {"WinDaHongbaoup" + n, "WinXiaoHongbaoup" + n};
+            const std::string count[2] = {"dahongbaonum" + n, "xiaohongbaonum" + n};
+            const std::string start[2] = {"DahongbaoStart" + n + "1", "XiaohongbaoStart" + n + "1"};
+            auto fade = [&w](const std::string& effect) {
+                w.Open("Effects");
+                w.Leaf("AlphaBlend", {{"name", effect}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0"},
+                                      {"elapse", "1000"}, {"period", "1000"}, {"repeat_times", "1"}});
+                w.Close();
+            };
+            // Without the pictures (most tests) the same controls stand bare: a picture or digit
+            // strip the archive lacks would fail the window.
+            for (int i = 0; i < 2; ++i) {
+                LayoutAttrs a = At(up[i], -30, -150, 60, 80);
+                if (pictures)
+                    a.push_back({"background", thrown[i]});
+                w.Open("Window", a);
+                fade(start[i]);
+                w.Close();
+                LayoutAttrs c = At(count[i], 30, -110, 24, 16);
+                c.insert(c.end(), {{"number", "0"},
+                                   {"labelnum", pictures ? "2" : "0"},
+                                   {"diginame", pictures ? digits[i] : kGameplayDigits}});
+                w.Leaf("NumLabel", c);
+            }
+            LayoutAttrs crow = At("WinWuya" + n, -30, -150, 60, 60);
+            if (pictures)
+                crow.push_back({"background", "wuya.an"});
+            w.Open("Window", crow);
+            fade("WuyaStart" + n);
+            w.Close();
             out.emplace_back(std::string("GamePlay\\HongBao\\") + kind + n + ".xml", w.Str());
         }
     return out;

@@ -12,8 +12,10 @@ namespace testsupport {
 // Member name (below the UI package, '\' separated) and layout text, for the sixteen files.
 std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts();
 // The gift windows of the six slots: `GamePlay\HongBao\WinHonbbao%d.xml` (red envelopes) and
-// `WinLover%d.xml` (flowers), each with the slot's windows and its three effects.
-std::vector<std::pair<std::string, std::string>> GameplayGiftWindows();
+// `WinLover%d.xml` (flowers), each with the slot's windows and its three effects; with
+// `pictures` the windows show the gift pictures and count with the digit strips of
+// `GameplayPictures` (the starter set), without them they stand bare (tests without pictures).
+std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictures = false);
 // One layout; `leaveOut` names a control or effect left out (to test the screen's check).
 std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
 

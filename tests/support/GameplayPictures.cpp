@@ -60,6 +60,7 @@ const std::vector<SGameplayPicture>& GameplayPictures()
             p.push_back({gift, n, 60, 80, 1, 0xFFE02020u});
         for (const char* n : {"otherqiaokeli.an", "otherxianhua.an"})
             p.push_back({gift, n, 60, 80, 1, 0xFFF060A0u});
+        p.push_back({gift, "wuya.an", 60, 60, 1, 0xFF303030u});
         for (const char* n : {"otherdahongbaonum.an", "otherxiaohongbaonum.an", "mydahongbaonum.an",
                               "myxiaohongbaonum.an", "qiaokelinum.an", "xianhuanum.an"})
             p.push_back({gift, n, 12, 16, 10, 0xFFF0F000u});

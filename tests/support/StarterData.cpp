@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "support/ArchiveWriter.h"
+#include "support/GameplayLayouts.h"
 #include "support/GameplayDisplayLayout.h"
 #include "support/ImageFixtures.h"
 #include "support/GameplayPictures.h"
@@ -182,8 +183,12 @@ void AddStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + folder + "ann.dat", UIAnnBytes(pictures));
         archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
     }
-    for (const auto& [member, text] : LoginScreenLayouts())
-        archive.Add("UI\\" + member, text);
+    const auto giftWindows = GameplayGiftWindows(true); // the starter set has their pictures
+    for (const auto& layout : LoginScreenLayouts()) {
+        auto gift = std::find_if(giftWindows.begin(), giftWindows.end(),
+                                 [&](const auto& w) { return w.first == layout.first; });
+        archive.Add("UI\\" + layout.first, gift != giftWindows.end() ? gift->second : layout.second);
+    }
     for (const auto& [member, bytes] : StatisFiles())
         archive.Add("UI\\" + member, bytes);
     for (const auto& [member, bytes] : GameplayDisplayPictures())

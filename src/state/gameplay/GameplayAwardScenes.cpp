@@ -235,6 +235,7 @@ void CStateGameplay::ThrowGifts(bool love)
         } else if (d->m_bMale == 1) {
             if (CAvatarModel* avatar = d->GetAvatar())
                 avatar->ResetPart(4, kLoveHandPropMale, false);
+            PlaceGiftPair(k, FindGiftReceiverSlot(seat), 1);
             d->Update();
             PlayAwardMotion(k, kLoveMotion, true);
         }
@@ -382,8 +383,10 @@ void CStateGameplay::LeaveAfterScene()
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (ui && !(ui->IsFading() && ui->IsFadeDone()))
         return;
-    if (m_nSpecialMode == 3)
+    if (m_nSpecialMode == 3) {
         m_nNextState = kStateHall;
+        MarkAngelReturn();
+    }
     if (!GameplayRoomValues().firstResultFlag) {
         GameplayRoomValues().firstResultFlag = 1;
         m_nNextState = kStateHall;
@@ -425,13 +428,19 @@ void CStateGameplay::StepLoveScene()
     ILocalTime* clock = Clock();
     CQelUIMgr* ui = CQelUIMgr::Get();
     switch (m_nAwardPhase) {
-    case 0:
-        if (OpeningTransitionDone()) {
+    case 0: {
+        // The women take their row as the transition starts; the men join them as they throw.
+        const bool started = m_bSceneEffectStarted;
+        const bool done = OpeningTransitionDone();
+        if (!started && m_bSceneEffectStarted)
+            PlaceDancersForLove(0);
+        if (done) {
             ThrowGifts(true);
             m_nAwardRow = 0;
             StartPhase(1);
         }
         break;
+    }
     case 1:
         FadeOutOnceAfter(2300);
         if (PhaseAfter(3300)) {
@@ -448,6 +457,7 @@ void CStateGameplay::StepLoveScene()
         }
         if (!m_bSceneEffect2Started && PhaseAfter(2300)) {
             StartSceneEffect(SceneEffect("TransLove2"));
+            PlaceDancersForLove(1);
             m_bSceneEffect2Started = 1;
         }
         if (PhaseAfter(2900)) {
@@ -485,6 +495,8 @@ void CStateGameplay::StepLoveScene()
         if (PhaseAfter(1000)) {
             FaceDancersFront();
             PlayFinalPoses();
+            ShowLoveResults();
+            PlayLoveEndMotions();
             StartPhase(6);
         }
         break;
@@ -509,6 +521,7 @@ void CStateGameplay::PairFemaleSenders()
         if ((!p || p->m_playSide >= 5) && d->m_bMale == 0) {
             if (CAvatarModel* avatar = d->GetAvatar())
                 avatar->ResetPart(4, kLoveHandPropFemale, false);
+            PlaceGiftPair(k, FindGiftReceiverSlot(seat), 0);
             d->Update();
             PlayAwardMotion(k, kLoveMotion, true);
         }

@@ -172,8 +172,10 @@ void CStateGameplay::DistributeGifts()
 
 void CStateGameplay::EndWithoutGifts()
 {
-    // Without a results dialog (its continue control is the results' own) the song screen ends
-    // towards the room.
+    // The open results dialog goes on with its continue control; without one the song screen
+    // ends towards the room.
+    if (EnableResultsContinue())
+        return;
     if (CCameraMgr* cameras = CCameraMgr::Get())
         cameras->ClearActiveCamera();
     if (CQelUIMgr* ui = CQelUIMgr::Get())
@@ -212,6 +214,7 @@ void CStateGameplay::BuildAwardStage2()
 void CStateGameplay::BuildAwardStageCommon(bool second)
 {
     GroupGiftRecords();
+    SaveReplayForAward();
     if (second)
         ChooseAwardRows();
 
@@ -291,6 +294,7 @@ void CStateGameplay::BuildAwardStageCommon(bool second)
         if (Ctl2D::CEftBase* effect = ui->FindEffect("TransHongbao1"))
             effect->Start();
     m_dwAwardTime = Now();
+    CloseResultsForAward();
 }
 
 int CStateGameplay::FindRedBagSlot(int key) const

@@ -377,7 +377,7 @@ void CStateGameplay::FinishCeremony()
 
 void CStateGameplay::HideDancersForAward()
 {
-    SetCurrentPackage("Datas\avatar.bin");
+    SetCurrentPackage("Datas\\avatar.bin");
     for (int s = 0; s < kSlots; ++s) {
         CDancer* d = m_pDancer[s];
         if (!d)

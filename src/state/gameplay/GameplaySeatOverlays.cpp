@@ -215,4 +215,5 @@ void CStateGameplay::CreateGiftOverlays()
         if ((g.crowStart = EffectF("WuyaStart%d", k)))
             listened.push_back(g.crowStart);
     }
+    HandOverGiftControls();
 }

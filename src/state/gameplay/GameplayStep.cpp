@@ -39,6 +39,7 @@ void PlaceOverDancer(Ctl2D::CCtlBase* control, int32_t x, int32_t y)
 
 void CStateGameplay::Step()
 {
+    StepHuntLifeBars();
     if (m_bRedEnvelopeScene)
         StepRedEnvelopeScene();
     if (m_bLoveScene)
@@ -46,6 +47,7 @@ void CStateGameplay::Step()
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     PlaceNameLabels();
+    UpdateSeatOverlays();
     if (m_nPlayPhase > PLAY_READY)
         StartAmbientSound();
     RunPlayUpdate();

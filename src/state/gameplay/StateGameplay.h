@@ -585,6 +585,18 @@ public:
     // The pictures the panels loaded, given back when the state leaves.
     void ReleaseScreenPanels();
 
+    // The award scenes' hand-over of the screen's gift controls, their placement helpers, the
+    // frame's seat overlays and hunt life bars (GameplayGiftHandover.cpp).
+    void HandOverGiftControls();
+    // Off the stage with everybody, then the row of the men (1) or of the women (0).
+    void PlaceDancersForLove(int male);
+    // A sender beside its receiver (a slot of the row the last PlaceDancersForLove placed).
+    void PlaceGiftPair(int slot, int receiverSlot, int male);
+    void ShowLoveResults();
+    void PlayLoveEndMotions();
+    void UpdateSeatOverlays();
+    // The sub-layer order the seat overlays were last drawn in (-1 before the first frame).
+    const int (&SeatOverlayOrder() const)[16] { return m_seatOverlayOrder; }
     // The hunted monster (GameplayMonster.cpp): kept from the room's hunt link at construction,
     // its dance and beat at loading, its two dancers after the seats, the hunters' portraits,
     // and its part of the replay.
@@ -786,6 +798,13 @@ protected:
     void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
     void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
     void SetDuelists(int round);
+    // Gift hand-over (GameplayGiftHandover.cpp).
+    void StepHuntLifeBars();
+    void SaveReplayForAward();
+    void CloseResultsForAward();
+    bool EnableResultsContinue();
+    void MarkAngelReturn();
+    void RestoreSeatOverlayOrder();
     // Wiring between the state's parts (GameplayWiring.cpp).
     void JudgeHunt();
     void JudgeAngelPass();
@@ -1139,6 +1158,8 @@ protected:
     class CEffectInstance* m_pPoseEffect = nullptr;
     // Milestone billboards (GameplayMilestones.cpp).
     STexRect m_frameEmpty{};
+    // Gift hand-over (GameplayGiftHandover.cpp).
+    int m_seatOverlayOrder[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The hunted monster (GameplayMonster.cpp): its pet record (a copy, the state's), the replay's
     // monster dancer, the beat of its dance and its first segment's length, and the replay
     // monster's red blink and dance segment.

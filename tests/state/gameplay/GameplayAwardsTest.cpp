@@ -29,11 +29,14 @@
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
+#include "GiftSceneWords.h"
 
 namespace gameplayawards {
 
 using gameplayfixture::CSongRoom;
 using gameplay::SGiftScene;
+using giftscenewords::RedBagList;
+using giftscenewords::SGroup;
 
 // An effect that only runs and stops when the test says so.
 class CTestEffect : public Ctl2D::CEftBase {
@@ -42,24 +45,6 @@ public:
     void Update() override {}
     const char* GetKindName() const override { return "test"; }
 };
-
-struct SGroup {
-    uint32_t kind;
-    const char* first;
-    const char* second;
-    uint32_t count;
-};
-
-// 2116: u32 groups, then {u32 kind, string first, string second, u32 count} per group.
-CMsg RedBagList(const std::vector<SGroup>& groups)
-{
-    CMsg m(2116);
-    m.Write(uint32_t(groups.size()));
-    for (const SGroup& g : groups)
-        m.Write(g.kind).WriteString(g.first).WriteString(g.second).Write(g.count);
-    m.Clear();
-    return m;
-}
 
 // Three players on seats 0, 1 and 2 (P0 local, a woman; P1 a man; P2 a woman).
 class GameplayAwards : public ::testing::Test {
@@ -150,53 +135,7 @@ protected:
         return control;
     }
 
-    // What the overlays show, as words "slot:name[=count]".
-    static std::vector<std::string> Shown(CStateGameplay* st)
-    {
-        std::vector<std::string> words;
-        const char* kinds = "AB";
-        for (int k = 0; k < 3; ++k) {
-            SGiftScene& o = st->GiftOverlay(k);
-            const std::string at = std::to_string(k) + ":";
-            auto pic = [&](Ctl2D::CCtlBase* c, const std::string& name) {
-                if (c && c->IsVisible())
-                    words.push_back(at + name);
-            };
-            auto num = [&](Ctl2D::CCtlNumLabel* c, const std::string& name) {
-                if (c && c->IsVisible())
-                    words.push_back(at + name + "=" + std::to_string(c->GetShownValue()));
-            };
-            auto eft = [&](Ctl2D::CEftBase* e, const std::string& name) {
-                if (e && e->IsRunning())
-                    words.push_back(at + name);
-            };
-            for (int i = 0; i < 2; ++i) {
-                const std::string kind(1, kinds[i]);
-                pic(o.sentPicture[i], "S" + kind);
-                num(o.sentCounter[i], "S" + kind);
-                eft(o.flightEffect[i], "FE" + kind);
-            }
-            pic(o.flight, "F");
-            for (int r = 0; r < SGiftScene::kRows + 2; ++r)
-                pic(o.packet[r], "P" + std::to_string(r));
-            for (int r = 0; r < SGiftScene::kRows; ++r) {
-                if (o.rowText[r] && o.rowText[r]->IsVisible())
-                    words.push_back(at + "T" + std::to_string(r) + ":" + o.rowText[r]->GetText());
-                for (int i = 0; i < 2; ++i) {
-                    pic(o.rowPicture[r][i], "R" + std::to_string(r) + kinds[i]);
-                    num(o.rowCounter[r][i], "R" + std::to_string(r) + kinds[i]);
-                }
-            }
-            for (int r = 0; r < 2; ++r)
-                for (int i = 0; i < 2; ++i) {
-                    pic(o.totalPicture[r][i], "O" + std::to_string(r) + kinds[i]);
-                    num(o.totalCounter[r][i], "O" + std::to_string(r) + kinds[i]);
-                }
-            pic(o.noGift, "X");
-            eft(o.noGiftEffect, "XE");
-        }
-        return words;
-    }
+    static std::vector<std::string> Shown(CStateGameplay* st) { return giftscenewords::Shown(st); }
 
     // Steps the state at each row's time (and at `extra` times between rows) and compares.
     void RunTable(CStateGameplay* st, uint32_t t0, const std::vector<SRow>& rows)
@@ -211,10 +150,7 @@ protected:
             m_fx.ui->RenderFade();
             st->Step();
             std::vector<std::string> now = Shown(st);
-            std::string added;
-            for (const std::string& w : now)
-                if (std::find(before.begin(), before.end(), w) == before.end())
-                    added += (added.empty() ? "" : " ") + w;
+            const std::string added = giftscenewords::Added(now, before);
             std::string motions;
             for (int k = 0; k < 3; ++k)
                 motions += (k ? " " : "") + std::to_string(st->AwardMotion(k));
@@ -437,6 +373,7 @@ TEST_F(GameplayAwards, RedEnvelopeSceneOneRowPerInterval)
     // Themes 0 and 1 open one row a tick, and so does theme 3 here.
     for (int theme : {0, 1, 3}) {
         SCOPED_TRACE("theme " + std::to_string(theme));
+        GameplayRoomValues().eventValue = 0; // the screen is built without the gift overlays
         CStateGameplay* st = Enter();
         m_controls.clear();
         AddOverlays(st);
@@ -618,9 +555,10 @@ TEST_F(GameplayAwards, LoveScene)
         {13004, 4, "0:P0 0:T0:P1 0:R0B 0:O1B=2", {260}, "103 103 103", -1},
         {14504, 5, "0:P1 0:T1:P2 0:R1B 1:F 1:O1B 1:O1B=1 2:X 2:XE", {260}, "103 103 103", -1},
         {15504, 5, "", {}, "103 103 103", -1},
-        {15505, 6, "", {}, "65 65 63", -1},
-        {20506, 7, "", {}, "65 65 63", -1},
-        {21506, -1, "", {}, "65 65 63", 6},
+        // P0 and P1 gave each other gifts: they pose as a couple, P2 cheers.
+        {15505, 6, "", {}, "86 86 36", -1},
+        {20506, 7, "", {}, "86 86 36", -1},
+        {21506, -1, "", {}, "86 86 36", 6},
     });
 }
 
