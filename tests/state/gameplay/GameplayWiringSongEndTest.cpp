@@ -7,6 +7,7 @@
 #include "data/AngelBadgeMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
+#include "system/options/GameOption.h"
 
 namespace wiringsongend {
 
