@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FuzzSeats.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
@@ -22,15 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CRoomSession room;
     static const uint16_t kIds[] = {4028, 3007, 12305, 4109, 2097, 4015, 4024, 2032};
     std::unique_ptr<CPlayerInfo> players[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << (s % 4))) {
-            players[s] = std::make_unique<CPlayerInfo>();
-            room.seatPlayers[s] = players[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
+    SeatFuzzPlayers(room, players, [&](int s) { return data[0] & (1 << (s % 4)); });
     room.gameMode = (data[0] & 0x10) ? 8 : 0;
     room.specialMode = (data[0] & 0x20) ? 2 : 0;
     room.localSeat = data[1] & 15;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FuzzSeats.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
 #include "net/Msg.h"
@@ -25,17 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CInstanceMgr instance(nullptr, clock, nullptr);
     static const uint16_t kIds[] = {2116, 57018, 3006};
     std::unique_ptr<CPlayerInfo> players[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << (s % 4))) {
-            players[s] = std::make_unique<CPlayerInfo>();
+    SeatFuzzPlayers(room, players, [&](int s) { return data[0] & (1 << (s % 4)); });
+    for (int s = 0; s < 6; ++s)
+        if (players[s])
             players[s]->m_name[0] = char('A' + s);
-            players[s]->m_gender = uint8_t(s & 1);
-            room.seatPlayers[s] = players[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
     room.specialMode = (data[0] & 0x10) ? 3 : 0;
     room.localSeat = data[1] & 7;
     {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeats.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
 #include "net/Msg.h"
@@ -83,15 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const uint8_t kStyles[] = {0, 3, 6, 4};
     const int mode = kModes[data[0] % (sizeof kModes / sizeof kModes[0])];
     std::unique_ptr<CPlayerInfo> players[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (s != 1 && s != 4) {
-            players[s] = std::make_unique<CPlayerInfo>();
-            room.seatPlayers[s] = players[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
+    SeatFuzzPlayers(room, players, [&](int s) { return s != 1 && s != 4; });
     room.gameMode = uint8_t(mode);
     room.localSeat = uint8_t((data[1] >> 3) & 7);
     {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzSeats.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
@@ -75,15 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     constexpr size_t kCount = sizeof kHandlers / sizeof kHandlers[0];
     std::unique_ptr<CPlayerInfo> seated[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << (s % 6))) {
-            seated[s] = std::make_unique<CPlayerInfo>();
-            room.seatPlayers[s] = seated[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
+    SeatFuzzPlayers(room, seated, [&](int s) { return data[0] & (1 << (s % 6)); });
     static const uint8_t kModes[] = {0, 1, 2, 3, 5, 7, 8, 11, 12};
     room.gameMode = kModes[data[1] % sizeof kModes];
     room.localSeat = data[2] & 15;

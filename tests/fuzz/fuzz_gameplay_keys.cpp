@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FuzzSeats.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
@@ -27,15 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CMonsterHuntMgr hunt;
     static const uint16_t kIds[] = {4049, 4051, 4053, 4055, 12301, 12302, 12303, 12306, 0, 0};
     std::unique_ptr<CPlayerInfo> records[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << (s % 4))) {
-            records[s] = std::make_unique<CPlayerInfo>();
-            room.seatPlayers[s] = records[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
+    SeatFuzzPlayers(room, records, [&](int s) { return data[0] & (1 << (s % 4)); });
     room.gameMode = (data[0] & 0x10) ? 11 : 5;
     room.specialMode = (data[0] & 0x20) ? 2 : 0;
     room.keyboardPlay = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzSeats.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "../support/FakeLocalTime.h"
@@ -64,17 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     static CInstanceMgr instance(nullptr, clock, nullptr);
     std::unique_ptr<CPlayerInfo> players[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << s)) {
-            players[s] = std::make_unique<CPlayerInfo>();
-            players[s]->m_gender = uint8_t(s & 1);
+    SeatFuzzPlayers(room, players, [&](int s) { return data[0] & (1 << s); });
+    for (int s = 0; s < 6; ++s)
+        if (players[s])
             players[s]->m_hunterItem = 101032 + (data[1] % 4);
-            room.seatPlayers[s] = players[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
     room.specialMode = 2;
     room.localSeat = data[1] & 7;
     if (data[2] & 1) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeats.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
@@ -94,16 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CInstanceMgr instance(nullptr, clock, nullptr);
     static const std::vector<uint8_t> dance = FourSegmentDance();
     std::unique_ptr<CPlayerInfo> players[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << s)) {
-            players[s] = std::make_unique<CPlayerInfo>();
-            players[s]->m_gender = uint8_t(s & 1);
-            room.seatPlayers[s] = players[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
+    SeatFuzzPlayers(room, players, [&](int s) { return data[0] & (1 << s); });
     room.localSeat = data[1] & 7;
     size_t at = 2;
     auto take = [&](size_t n) {

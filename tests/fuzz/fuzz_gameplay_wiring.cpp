@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FuzzSeats.h"
 #include "avatar/Dancer.h"
 #include "data/AngelBadgeMgr.h"
 #include "data/PlayerInfo.h"
@@ -29,15 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CMonsterHuntMgr hunt;
     static CAngelBadgeMgr badges;
     std::unique_ptr<CPlayerInfo> records[6];
-    for (int s = 0; s < 6; ++s) {
-        room.seatPlayers[s] = nullptr;
-        room.seatStates[s] = 0;
-        if (data[0] & (1 << (s % 4))) {
-            records[s] = std::make_unique<CPlayerInfo>();
-            room.seatPlayers[s] = records[s].get();
-            room.seatStates[s] = 1;
-        }
-    }
+    SeatFuzzPlayers(room, records, [&](int s) { return data[0] & (1 << (s % 4)); });
     room.gameMode = (data[0] & 0x10) ? 5 : 0;
     room.specialMode = (data[0] & 0x20) ? 2 : (data[0] & 0x40) ? 3 : 0;
     room.keyboardPlay = 0;
