@@ -23,6 +23,8 @@
 #include "support/TempCwd.h"
 #include "ui/QelUIMgr.h"
 
+namespace developer_menu_start_test {
+
 namespace {
 
 struct SSeen {
@@ -104,3 +106,5 @@ TEST_F(DeveloperMenuStart, TheClientOpensOnTheDeveloperMenu)
     EXPECT_EQ(g_seen.entries, CStateDebugMenu::kEntryCount);
     EXPECT_EQ(g_seen.arrowParent, "game");
 }
+
+} // namespace developer_menu_start_test
