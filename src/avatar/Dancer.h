@@ -209,10 +209,8 @@ public:
     uint8_t m_bStopPending = 0;
     uint8_t m_bPosing = 0;
     uint32_t m_dwTimeMark = 0;
-    // The song state's judgement flags: the last move-up judgement hit (code 3 or higher) and the
-    // kind of the item effect running on the dancer (0 none).
+    // The song state's judgement flag: the last move-up judgement hit (code 3 or higher).
     int32_t m_bMoveUpHit = 1;
-    uint8_t m_nItemEffect = 0;
     uint8_t m_bCommandA = 0;
     uint8_t m_bCommandB = 0;
     uint8_t m_bIdle = 0;

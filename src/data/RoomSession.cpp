@@ -221,6 +221,18 @@ CHuntLink::~CHuntLink()
     delete m_held;
 }
 
+void CHuntLink::SetMonster(const CPetInfo& pet, int32_t life)
+{
+    m_monster = std::make_unique<CPetInfo>(pet);
+    m_monsterLife = life;
+}
+
+void CHuntLink::ClearMonster()
+{
+    m_monster.reset();
+    m_monsterLife = 0;
+}
+
 void CHuntLink::Bind(IHuntSource* source)
 {
     m_source = source;

@@ -2,6 +2,7 @@
 // The room's enumerations, the ring mapping and the two small helpers the room session holds
 // (the monster-hunt link and the free-mode state).
 #include <cstdint>
+#include <memory>
 
 enum EGameMode : uint8_t {
     GAME_NORMAL = 0,
@@ -86,6 +87,7 @@ public:
 };
 
 class CRoomSession;
+class CPetInfo;
 
 // The monster-hunt link: holds one object made by an entry of the hunt data source.
 class CHuntLink {
@@ -106,12 +108,22 @@ public:
     IHuntObject* GetHeld() const { return m_held; }
     int GetCount() const { return m_count; }
 
+    // The monster the room hunts now: a copy of its pet record (species, growth stage, dress)
+    // and its starting life. The room sets it when it picks the monster; the song state copies
+    // both when it is built. Without one the song has no monster.
+    void SetMonster(const CPetInfo& pet, int32_t life);
+    void ClearMonster();
+    const CPetInfo* GetMonster() const { return m_monster.get(); }
+    int32_t GetMonsterLife() const { return m_monsterLife; }
+
 private:
     void Hold(IHuntObject* object);
 
     IHuntObject* m_held = nullptr;
     IHuntSource* m_source = nullptr;
     int m_count = 0;
+    std::unique_ptr<CPetInfo> m_monster;
+    int32_t m_monsterLife = 0;
 };
 
 struct CFreeModeState {

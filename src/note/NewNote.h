@@ -298,6 +298,9 @@ public:
     uint8_t GetItemSlotKind(int slot) const { return slot >= 0 && slot < 3 ? m_itemSlots[slot].kind : 0; }
     void SetOpponentName(const char* name) { m_opponent = name ? name : ""; }
     const std::string& GetOpponentName() const { return m_opponent; }
+    // The gem battle's room value, handed over when the song is prepared.
+    void SetGemValue(int32_t value) { m_gemValue = value; }
+    int32_t GetGemValue() const { return m_gemValue; }
     void ShowIcon(int icon);
     void ShowBanner(int frame, int value);
     void ShowBanner2(int frame);
@@ -688,6 +691,7 @@ private:
         uint32_t time = 0;
     } m_itemSlots[3];
     std::string m_opponent;
+    int32_t m_gemValue = 0;
     BubbleList m_bubbleRows[4];
     BubbleList m_bubbleAnims[4];
     std::vector<uint32_t> m_bubblePics;

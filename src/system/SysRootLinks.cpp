@@ -12,6 +12,7 @@
 
 #include "sound/SoundMgr.h"
 #include "state/gameplay/GameplayChat.h"
+#include "state/gameplay/GameplayWiring.h"
 #include "state/StateServices.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/input/KeyMap.h"
@@ -181,7 +182,11 @@ void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
 void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
-void LinkMonsterHunt(bool on) { LinkOwner<CMonsterHuntMgr>(GetStateServices().consumers.monsterHunt, on); }
+void LinkMonsterHunt(bool on)
+{
+    LinkOwner<CMonsterHuntMgr>(GetStateServices().consumers.monsterHunt, on);
+    gameplay::LinkHuntHooks(on);
+}
 
 void LinkChatSys(bool on)
 {

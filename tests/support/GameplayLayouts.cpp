@@ -157,7 +157,7 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
                 a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
                 return a;
             }());
-        else if (n == "PetShow")
+        else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits
             w.Leaf("AvtShow", At(n, x, y, 90, 18));
         else if (IsLabel(n))
             w.Leaf("Label", At(n, x, y, 90, 18));

@@ -115,7 +115,10 @@ void CStateGameplay::UpdateCentreDancer()
         int choice = m_nCentreSeat[0];
         const uint8_t slot0 = choice >= 0 && choice < kSlots ? m_nSeatToSlot[choice] : kNone;
         int32_t best = slot0 < kSlots && InGame(m_pDancer[slot0]) ? m_pDancer[slot0]->m_nScore : -1;
-        for (int seat = 0; seat < kSlots; ++seat) {
+        // A running show time keeps the local dancer in the centre.
+        if (ShowTimeActive() && m_room && m_room->localSeat < kSlots)
+            choice = m_room->localSeat;
+        for (int seat = 0; seat < kSlots && !ShowTimeActive(); ++seat) {
             const uint8_t slot = m_nSeatToSlot[seat];
             CDancer* d = slot < kSlots ? m_pDancer[slot] : nullptr;
             if (InGame(d) && d->m_nScore > best) {
@@ -206,6 +209,7 @@ void CStateGameplay::RunCeremony()
                 cameras->PlayCameraList3();
         }
         m_nCeremonyStep = 5;
+        PlayHuntCeremony();
         PoseDancers();
         return;
     case 5: {
@@ -362,8 +366,10 @@ void CStateGameplay::PoseDancers()
 void CStateGameplay::FinishCeremony()
 {
     m_nChallengeResult = CheckChallenge();
+    SendSongEndTokens();
     OpenStatisticDlg(m_nChallengeResult, MarkedHitPercentage());
     HideCtlByName("win2");
+    ReleaseEnergyMeter();
 }
 
 // ---- award placement ----------------------------------------------------------------------

@@ -103,6 +103,7 @@ void CStateGameplay::CreateDancers()
         const bool animatedWings = p.m_itemFlags[0] == 1;
         CAvatarModel* a1 = CreatePlayerAvatar(p, animatedWings, true, false);
         CAvatarModel* a2 = CreatePlayerAvatar(p, animatedWings, false, false);
+        BuildHunterPortrait(s, p);
         if (CMotionLib* motions = CMotionLib::Get(); motions && a1)
             a1->PlayMotion(motions->GetRandomMotion(animatedWings ? 45 : 21, p.m_gender), 1, true, 0, 0, -1, -1);
         if (s == room.localSeat)
@@ -143,6 +144,7 @@ void CStateGameplay::CreateDancers()
         m_nSeatToSlot[s] = uint8_t(slot);
         ++slot;
     }
+    CreateHuntMonster();
 }
 
 void CStateGameplay::PlaceDancer(int slot, int seat, const CPlayerInfo& p, int& nonCentre, int (&teamCount)[3],

@@ -242,6 +242,7 @@ void CStateGameplay::FirstFrameAfterLoading()
     }
     if (m_pDanceSeq && m_pDanceSeq->GetSegment(m_nCurSegment))
         m_nSegmentMs = int32_t(m_pDanceSeq->GetSegmentLength(m_nCurSegment)) * m_nMsPerBeat;
+    SetHuntSegmentMs();
     m_nPlayPhase = m_nKeyStyle == 2 ? PLAY_WAIT_SHUFFLE : PLAY_READY;
     SendLoaded();
     m_dwCheerBase = Now();

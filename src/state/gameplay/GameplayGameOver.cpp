@@ -118,6 +118,7 @@ void CStateGameplay::UpdateGameOver()
         if (CSoundMgr* sound = CSoundMgr::Get())
             sound->PlayEffect(44, 0, false);
         m_dwGameOverTime = now;
+        StopMonsterAtGameOver();
     }
     if (m_nGameOverState == 2) {
         // Without game-over frames there is nothing to show: the animation ends at once
@@ -134,6 +135,8 @@ void CStateGameplay::UpdateGameOver()
             }
         }
     }
+    if (m_nOutPlayers && m_nOutPlayers < m_nPlayerCount)
+        AdvanceDancerStates();
 }
 
 void CStateGameplay::StartGameOverAnimation()
@@ -169,11 +172,13 @@ void CStateGameplay::OnSongEndNormal()
         return;
     m_bSongEndDone = 1;
     m_nChallengeResult = CheckChallenge();
+    SendSongEndTokens();
     OpenStatisticDlg(m_nChallengeResult, MarkedHitPercentage());
     if (m_bOnlooker)
         if (CSoundMgr* sound = CSoundMgr::Get())
             sound->PlayMusic(-1, true);
     HideCtlByName("win2");
+    ReleaseEnergyMeter();
 }
 
 bool CStateGameplay::CheckChallenge() const

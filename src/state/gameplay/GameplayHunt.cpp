@@ -20,6 +20,7 @@
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayLog.h"
+#include "state/gameplay/GameplayMonster.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
@@ -297,11 +298,7 @@ void CStateGameplay::RegisterHuntCameraListener()
         return;
     // The camera manager outlives the state: a listener left behind finds its state gone.
     m_huntListenerAlive = std::make_shared<uint8_t>(1);
-    std::weak_ptr<uint8_t> alive = m_huntListenerAlive;
-    cameras->listeners.push_back([this, alive](uint32_t) {
-        if (alive.lock())
-            OnHuntCameraDone();
-    });
+    cameras->listeners.push_back(gameplay::SHuntCameraListener{this, m_huntListenerAlive});
 }
 
 void CStateGameplay::AdvanceDancerStates()

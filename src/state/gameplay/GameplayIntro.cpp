@@ -143,9 +143,9 @@ void CStateGameplay::SetupIntroCameras()
             else if (m_nSeatedNow >= 2)
                 cameras->LoadCameraLists(128);
             cameras->PlayCameraList();
-            // The hunt's camera-done listener belongs to the hunt's intro steps; it sets
-            // m_bHunterCameraReady when its tracks are over.
         }
+        // Also without hunters: the listener marks the hunter cameras ready.
+        RegisterHuntCameraListener();
         m_bIntroCamerasSet = 1;
     } else if (m_nSpecialMode == 4) {
         if (cameras) {
@@ -444,12 +444,7 @@ void CStateGameplay::FreeIntroDisplays()
         if (*slot)
             (*slot)->Stop();
     StopPlayEffects();
-    if (m_effPlay[4])
-        m_effPlay[4]->Stop();
+    m_effShowTime[0].Stop();
     ReleaseDisplayPictures();
-    if (m_pEnergyMeter) {
-        m_pEnergyMeter->Reset();
-        delete m_pEnergyMeter;
-        m_pEnergyMeter = nullptr;
-    }
+    ReleaseEnergyMeter();
 }

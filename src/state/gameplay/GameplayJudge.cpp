@@ -125,7 +125,7 @@ void CStateGameplay::JudgeHit(int cls)
                 sound->PlayEffect(268, 0, false);
         }
     }
-    if (!m_bShowTime && me->m_nItemEffect)
+    if (!m_bShowTime && me->m_nItemBattle[0])
         ++m_nItemHits2;
     (void)cls;
     const int32_t c = m_nComboCount;
@@ -172,7 +172,7 @@ void CStateGameplay::AddBonus(int32_t addend)
 {
     const bool plain = m_nKeyStyle == 0 && m_room && m_room->gameMode == 11 && !m_bShowTime && m_nSpecialMode == 0 &&
                        !m_bFamilyBattle;
-    if (!plain || !m_bBonusActive)
+    if (!plain || !m_bItemActive)
         return;
     const int32_t add = (int32_t(m_pMyDancer->m_nCombo) * 18 + addend) / 50;
     m_nBonusScore += add;
@@ -195,7 +195,7 @@ void CStateGameplay::JudgeNormal(int* cls)
         return;
     CDancer* me = m_pMyDancer;
     CPlayerInfoMgr* players = judgecpp::Players();
-    if (me->m_nItemEffect)
+    if (me->m_nItemBattle[0])
         ++m_nItemHits;
     if (*cls < 3 && players && players->m_nItemBattleRole == 1 && m_room && m_room->pillCount > 0) {
         *cls = 4;
@@ -248,7 +248,9 @@ void CStateGameplay::JudgeNormal(int* cls)
     }
     JudgeItemStreak();
     JudgePills();
+    JudgeHunt();
     JudgeRevival();
+    JudgeAngelPass();
 }
 
 void CStateGameplay::JudgeItemStreak()

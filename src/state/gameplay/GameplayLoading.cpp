@@ -223,6 +223,9 @@ void CStateGameplay::PrepareSong()
     if (m_nKeyStyle == 0 && (m_nGameMode == 0 || m_nGameMode == 11) && !m_bShowTime && m_nSpecialMode == 0 &&
         (room.ringEffect1 | room.ringEffect2) != 0)
         values.playOption = 1;
+    if (m_nGameMode == 8 && m_nKeyStyle != 3 && m_nKeyStyle != 4 && m_nKeyStyle != 5 && m_nKeyStyle != 6 &&
+        m_nSpecialMode != 4)
+        SetUpGemPartner(*note);
 
     // Level thresholds and the beat length.
     int32_t species = 0, petLevel = 0;
@@ -244,6 +247,7 @@ void CStateGameplay::PrepareSong()
     } else {
         m_nMsPerBeat = int32_t(double(playTime) * 1000.0 / (double(measures) * double(beats)));
     }
+    SetHuntBeat(playTime, measures);
 
     // Reminder seconds: a value above 20, then one above 40, drawn only while the play time
     // allows one (else 0, so that the reminder never plays).
@@ -299,7 +303,7 @@ void CStateGameplay::PrepareSong()
         std::memcpy(player.name, p->m_name, sizeof player.name - 1);
         player.gender = p->m_gender;
         player.level = p->m_level;
-        m_pReplayRecorder->AddPlayer(player, s, nullptr);
+        AddReplayPlayer(player, s);
         if (CDancer* d = m_nSeatToSlot[s] < kSlots ? m_pDancer[m_nSeatToSlot[s]] : nullptr)
             m_pReplayRecorder->SetSeatValues(s, int32_t(d->m_vBasePos.x), int32_t(d->m_vBasePos.y),
                                              int32_t(d->m_vBasePos.z));
@@ -356,6 +360,7 @@ void CStateGameplay::LinkSceneNodes()
 
 void CStateGameplay::LoadPetDances()
 {
+    LoadHuntDance();
     if (m_nGameMode != 6 || !m_room)
         return;
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -12,7 +12,6 @@
 #include "2DControl/labels/CtlNumLabel.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
-#include "data/AngelBadgeMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
 #include "note/NewNote.h"
@@ -44,13 +43,6 @@ namespace {
 constexpr uint32_t kMonsterTint = 0xFFFE877A;
 constexpr uint32_t kItemDelayMs = 2000;
 constexpr int kEndEventKind = 23;
-
-// timeGetTime: the multimedia clock (tests install their own source).
-uint32_t SystemMs()
-{
-    plat::clock::ITimeSource* source = GetStateServices().realTime;
-    return source ? source->NowMs() : plat::clock::GetSteadyTimeSource().NowMs();
-}
 
 
 void StopSoundEffects()
@@ -155,9 +147,8 @@ uint8_t CStateGameplay::FirstSeatOfSlot(int slot) const
 
 void CStateGameplay::StopPlayEffects()
 {
-    for (int i = 0; i < 4; ++i)
-        if (m_effPlay[i])
-            m_effPlay[i]->Stop();
+    for (int i = 0; i < kItemPanelEffects; ++i)
+        ItemPanelEffect(i).Stop();
 }
 
 // ---- Pictures ----
@@ -613,8 +604,8 @@ void CStateGameplay::EndLocalShowTime()
         m_pNoteTrack->EndShowTime();
     End3DNotesShowTime();
     StopPlayEffects();
-    if (view != 1 && m_effPlay[4])
-        m_effPlay[4]->Stop();
+    if (view != 1)
+        m_effShowTime[0].Stop();
     CGameOption* options = CGameOption::Get();
     if (!(options && options->GetFixedView()))
         if (CCameraMgr* cameras = CCameraMgr::Get())
@@ -683,11 +674,7 @@ void CStateGameplay::StepOthersShowTime()
                 d->PlayNextDanceStep();
             }
             d->StartBreakEffect();
-            if (m_pReplayRecorder && seat != kNone) {
-                uint32_t t = 0;
-                GetPlayTime(&t);
-                m_pReplayRecorder->AddGameEvent(seat, t, level, uint8_t(d->m_nBreakIndex), m_nShowLength[s], 0, 0, 0);
-            }
+            RecordBreakEvent(seat, level, d->m_nBreakIndex, m_nShowLength[s]);
             m_nShowElapsed[s] = 1;
             m_nShowLevel[s] = kNone;
             m_nShowSegStart[s] = 0;
@@ -741,34 +728,19 @@ void CStateGameplay::StepMonsterLoop()
 
 void CStateGameplay::CheckAngelTasks()
 {
-    CAngelBadgeMgr* badges = CAngelBadgeMgr::Get();
-    if (!badges || !m_pMyDancer)
+    if (!m_pMyDancer)
         return;
-    const uint32_t* c = m_pMyDancer->m_nJudgeCount; // codes 4, 3, 2 and the misses
-    const uint64_t all = uint64_t(c[0]) + c[1] + c[2] + c[3];
-    // No judgement at all gives a ratio of 0 rather than a division by zero.
-    const double ratio = all ? double(uint64_t(c[0]) + c[1]) * 100.0 / double(all) : 0.0;
-    std::vector<SAngelTask>& tasks = badges->GetTasks();
-    int offered = 0;
-    for (size_t k = 0; k < tasks.size() && offered < 3; ++k) {
-        SAngelTask& task = tasks[k];
-        if (task.done)
-            continue;
-        ++offered;
-        int32_t value = 0, second = -1;
-        switch (task.kind) {
-        case 1: value = m_pMyDancer->m_nScore; break;
-        case 5: value = int32_t(c[1]); second = int32_t(c[2]); break;
+    const CDancer& me = *m_pMyDancer;
+    const uint32_t* c = me.m_nJudgeCount; // codes 4, 3, 2 and the misses
+    const int32_t hundredths = AngelHitHundredths(c);
+    OfferAngelTasks([&](int32_t kind, int32_t& value, int32_t& second) {
+        switch (kind) {
+        case 1: value = me.m_nScore; break;
+        case 5: value = int32_t(c[1]), second = int32_t(c[2]); break;
         case 7: value = int32_t(c[3]); break;
-        case 8: value = int32_t(ratio * 100.0); break;
-        case 9: value = int32_t(ratio) == 100 ? 999 : 0; break;
+        case 8: value = hundredths; break;
+        case 9: value = hundredths / 100 == 100 ? 999 : 0; break;
         default: break;
         }
-        if (!badges->CheckTask(task.kind, value, second))
-            continue;
-        PlaySoundEffect(284);
-        task.SetPosition(int32_t(k));
-        task.MarkDone();
-        ShowNumbered("DApass%d", int(k), true);
-    }
+    });
 }

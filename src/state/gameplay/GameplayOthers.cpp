@@ -83,6 +83,7 @@ void CStateGameplay::OnLeaveAck(CMsg* msg)
             ui->CloseNotice();
         return;
     }
+    m_bAwardStage = m_bAwardStage2 = 0;
     m_nNextState = kStateHall;
     if (ui)
         ui->StartFadeOut(1000);

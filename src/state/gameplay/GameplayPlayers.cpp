@@ -82,6 +82,8 @@ void CStateGameplay::UpdateDancerEffects()
         m_bEffectsStarted = 1;
         return;
     }
+    if (m_nSpecialMode == 2 && GetHuntDancer())
+        GetHuntDancer()->UpdateEffects();
     if (m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING) {
         for (CDancer* d : m_pSeatDancer)
             if (d) {

@@ -166,6 +166,8 @@ void CStateGameplay::UpdateNormalRanks()
         break;
     }
     PlaceRankBoard();
+    if (m_nGameMode == 5)
+        ShowRankItems();
 }
 
 void CStateGameplay::PlaceRankBoard()

@@ -185,6 +185,8 @@ void CStateGameplay::ShowReplaySeat(int seat, CDancer* d)
 {
     d->StartStageEffect();
     replayplayback::Attach(d->GetAvatar());
+    if (d->GetCompanion() && m_nGameMode != 6 && m_bCompanionEffect)
+        d->StartEffect55();
     replayplayback::Attach(d->GetCompanion());
     if (d->m_nTeam > 7)
         replayplayback::Warn("seat " + std::to_string(seat) + " has the name colour " + std::to_string(d->m_nTeam) +
@@ -217,6 +219,7 @@ void CStateGameplay::SetupReplay()
             d->StopItemEffects();
         }
     }
+    SetupReplayMonster();
     // The couples of the block: a seat outside the stage leaves its place in the pair empty.
     const uint8_t* block = m_pReplayRecorder->GetRoomBlock();
     const bool couple = ReplayGameMode() == 2;
@@ -285,6 +288,7 @@ void CStateGameplay::PlayReplay()
         RefreshReplayHearts();
     if (m_nReplayStep == 2 && m_nReplaySegState == 0)
         StartReplaySegments(true);
+    StepReplayMonster();
     if (m_nReplayStep == 2 && (m_nReplaySegState == 1 || m_nReplaySegState == 2) &&
         now - m_dwReplaySegTime >= uint32_t(m_fReplaySegMs))
         StartReplaySegments(false);
@@ -419,6 +423,8 @@ void CStateGameplay::StepReplayMoves()
 
 void CStateGameplay::UpdateIdleDancers()
 {
+    if (m_nSpecialMode == 2 && GetHuntDancer2())
+        GetHuntDancer2()->UpdateEffects();
     for (int order = 0; order < ReplayPlayerCount(); ++order) {
         const int seat = ReplaySeatAt(order);
         CDancer* d = seat >= 0 ? m_pSeatDancer[seat] : nullptr;

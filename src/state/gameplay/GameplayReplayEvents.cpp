@@ -100,7 +100,12 @@ void CStateGameplay::ApplyReplayEvent(const SReplayEvent& e)
             d->ShowJudgeEffect(e.Word(28));
         break;
     case 7:
+        ApplyReplayMonsterEvent(7);
         m_nReplayStep = 4;
+        break;
+    case 37:
+    case 38:
+        ApplyReplayMonsterEvent(int(e.kind));
         break;
     case 8:
         if (CDancer* d = seatDancer()) {

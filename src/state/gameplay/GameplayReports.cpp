@@ -33,8 +33,10 @@ void CStateGameplay::StepOtherDancers(bool drum)
             StartSegmentOnDancer(d, m_nCurSegment, full);
             continue;
         }
-        if (drum && m_bRollActive[slot])
+        if (drum && m_bRollActive[slot]) {
+            StartPendingRoll(slot);
             continue;
+        }
         auto& queue = m_queSlotDance[slot];
         if (!m_bQueueActive[slot])
             continue;
@@ -59,7 +61,7 @@ void CStateGameplay::StepSegment()
     if (LocalDancerInGame()) {
         gameplay::SSegmentReport r;
         r.segment = lastTwo ? count : m_nCurSegment;
-        r.budget = lastTwo ? 0.0f : gameplay::SegmentBudget(m_pDanceSeq->GetSegmentDuration(m_nCurSegment + 2), a);
+        r.budget = lastTwo ? 0.0f : gameplay::SegmentBudget(ReportedDuration(), a);
         std::memcpy(r.counts, m_nReportCount, sizeof r.counts);
         r.maxCombo = m_pMyDancer->m_nMaxCombo;
         r.lifeOrLevel = m_bShowTime ? m_pMyDancer->m_nLevel : m_pMyDancer->m_nLife;
@@ -80,11 +82,14 @@ void CStateGameplay::StepSegment()
         ++s;
     if (m_pDanceSeq->GetSegment(m_nCurSegment))
         m_nSegmentMs = int32_t(m_pDanceSeq->GetSegmentLength(m_nCurSegment)) * m_nMsPerBeat;
-    StepOtherDancers(false);
+    StepOtherDancers(m_nKeyStyle == 4); // only the drum mode's step runs with key style 4
+    StartShowTimeBreak();
     if (LocalDancerInGame() && m_pDanceSeq->GetSegment(m_nCurSegment)) {
         const float full = m_pDanceSeq->GetSegmentDuration(m_nCurSegment);
-        StartSegmentOnDancer(m_pMyDancer, m_nCurSegment,
-                             m_nCurSegment < 2 ? full : gameplay::SegmentBudget(full, m_fSegmentAccuracy));
+        // A running show time dances its break instead.
+        if (m_dwShowTimeStart == 0)
+            StartSegmentOnDancer(m_pMyDancer, m_nCurSegment,
+                                 m_nCurSegment < 2 ? full : gameplay::SegmentBudget(full, m_fSegmentAccuracy));
         m_fSegmentAccuracy = a;
     }
     ClearReportCounts();

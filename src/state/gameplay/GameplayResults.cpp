@@ -7,6 +7,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
+#include "data/AngelBadgeMgr.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
@@ -94,8 +95,10 @@ void CStateGameplay::RecordSongEnd()
     if (!m_pReplayRecorder)
         return;
     m_pReplayRecorder->AddEvent(-1, 7, Now() - m_dwInitTime, 0, 0, 0, -1);
-    if (!m_bOnlooker)
+    if (!m_bOnlooker) {
+        PlaybackOnStateClock();
         m_pReplayRecorder->StartPlayback();
+    }
 }
 
 void CStateGameplay::ReadGameResults(CMsg* msg)
@@ -236,6 +239,8 @@ void CStateGameplay::ReadDegreeResult(CMsg* msg)
     if (CPlayerInfo* own = gameplay::OwnPlayerRecord()) {
         CopyName(row.m_szName, own->m_name);
         own->m_tailByte1 = row.m_byPassFlag;
+        if (CAngelBadgeMgr* badges = CAngelBadgeMgr::Get())
+            badges->degreePass = row.m_byPassFlag;
         if (row.m_byPassFlag)
             ++own->m_angelLevel;
         row.m_byDegreeLevel = own->m_angelLevel;

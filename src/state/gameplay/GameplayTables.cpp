@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "data/PlayerInfoMgr.h"
+#include "platform/clock/TimeSource.h"
+#include "state/StateServices.h"
 #include "system/options/GameOption.h"
 
 namespace gameplay {
@@ -16,6 +18,12 @@ namespace {
 constexpr const char* kChat = "gameplay\\ChatSysMgr\\";
 
 } // namespace
+
+uint32_t SystemMs()
+{
+    plat::clock::ITimeSource* source = GetStateServices().realTime;
+    return source ? source->NowMs() : plat::clock::GetSteadyTimeSource().NowMs();
+}
 
 const char* const kLobbyFolders[8] = {"lobbydlg\\",   "maildlg\\",         "itemdlg\\",     "MatchItems\\",
                                       "RefineDlg\\", "TreasureHouse\\", "RightsGame\\", "RainbowDlg\\"};

@@ -16,6 +16,8 @@ namespace gameplay {
 int NoteViewOption();
 // The local player's record (null before the log-in filled it).
 CPlayerInfo* OwnPlayerRecord();
+// The multimedia clock in ms that the show time runs on (tests install their own source).
+uint32_t SystemMs();
 
 // What the mode tests of the folder table read.
 struct SModeKey {

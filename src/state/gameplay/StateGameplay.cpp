@@ -79,6 +79,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         m_nSpecialMode = r.specialMode;
         m_nDegreeLogoStep = m_nSpecialMode == 1 ? -1 : 0;
         r.gameplayFlags[0] = r.gameplayFlags[1] = 0;
+        KeepHuntMonster();
         if (m_nSpecialMode == 4) {
             r.keyStyle = m_nKeyStyle = 7;
             if (options) {
@@ -105,6 +106,8 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         r.inGame = 1;
     }
     InitSongEnd();
+    // The milestones of the other players (4045) show on their dancers.
+    m_vecDelegates.push_back([this](int slot, int kind) { OnMilestone(uint8_t(slot), uint16_t(kind)); });
     if (options) {
         switch (m_nKeyStyle) {
         case 3: options->BindLocalKeys7(); break;
@@ -264,9 +267,8 @@ void CStateGameplay::Leave()
         sound->StopEffects(0);
     }
     if (CCameraMgr* cameras = CCameraMgr::Get()) {
-        cameras->ResetTracks();
+        cameras->ResetTracks(); // also leaves no active camera (ChangeCamera refuses null)
         cameras->ClearCameraLists();
-        cameras->ChangeCamera(nullptr);
     }
     ReleaseAll();
     if (m_nSpecialMode == 4 && options)
@@ -294,6 +296,7 @@ void CStateGameplay::Leave()
 
 void CStateGameplay::ReleaseAll()
 {
+    ReleaseHuntMonster();
     ReleaseReplay();
     m_pStatisticDlg.reset(); // its rows name the dancers and the screen it sits on
     delete m_pStartCamera;

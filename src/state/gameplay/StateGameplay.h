@@ -44,7 +44,9 @@ class CEffectInstance;
 class CEffectMeter;
 class CGameplayNoteContext;
 class CMsg;
+class CNewNote;
 class CNoteTrack;
+class CPetInfo;
 class CPlayerInfo;
 class CReplayRecorder;
 class CSoundCue;
@@ -115,6 +117,10 @@ public:
     int WaitLoading();
     void PrepareSong();
     void LoadPetDances();
+    // Gem battle: the local seat's pair partner, its name and the room's gem value to the engine
+    // (GameplayGemPartner.cpp).
+    void SetUpGemPartner(CNewNote& note);
+    uint8_t GetPartnerSeat() const { return m_nPartnerSeat; }
     // The song record of the key style's list (null when the id is not listed).
     const SSongRecord* FindSongRecord() const;
     int32_t RoomBlockSongId() const;
@@ -577,6 +583,36 @@ public:
     // The pictures the panels loaded, given back when the state leaves.
     void ReleaseScreenPanels();
 
+    // The hunted monster (GameplayMonster.cpp): kept from the room's hunt link at construction,
+    // its dance and beat at loading, its two dancers after the seats, the hunters' portraits,
+    // and its part of the replay.
+    void KeepHuntMonster();
+    void BuildHunterPortrait(int seat, const CPlayerInfo& player);
+    void CreateHuntMonster();
+    void LoadHuntDance();
+    void SetHuntBeat(uint32_t playTime, uint32_t measures);
+    void SetHuntSegmentMs();
+    void AddReplayPlayer(const struct SReplayPlayer& player, int seat);
+    void ReleaseHuntMonster();
+    void SetupReplayMonster();
+    void StepReplayMonster();
+    void ApplyReplayMonsterEvent(int kind);
+    const CPetInfo* HuntPetRecord() const { return m_pHuntPetRecord.get(); }
+    CDanceSeq* HuntDanceSeq() const { return m_pHuntDanceSeq; }
+    CDancer* GetHuntDancer2() const { return m_pHuntDancer2.get(); }
+    int32_t HuntMsPerBeat() const { return m_nHuntMsPerBeat; }
+    int32_t HuntSegmentMs() const { return m_nHuntSegmentMs; }
+    bool ReplayMonsterBlinks() const { return m_bReplayMonsterBlink != 0; }
+    bool ReplayMonsterTinted() const { return m_bReplayMonsterTinted != 0; }
+    int32_t ReplayMonsterSegment() const { return m_nReplayMonsterSegment; }
+    // Wiring between the state's parts (GameplayWiring.cpp): the level meter's release at the
+    // song's end, the show-time test of the centre choice and the hunt values of the screen.
+    void ReleaseEnergyMeter();
+    bool ShowTimeActive() const;
+    int32_t HuntFullLife() const { return m_nHuntLife; }
+    // The angel pass's hit ratio in hundredths of a percent (0 without judgements).
+    static int32_t AngelHitHundredths(const uint32_t* counts);
+
 protected:
     ILocalTime* Clock() const;
     uint32_t Now() const;
@@ -724,6 +760,20 @@ protected:
     void ReplayBreak(CDancer* d, uint8_t level, uint8_t index, int32_t lengthMs);
     void ReplayMoveUpSegment(CDancer* d, int32_t segment, int32_t seekMs, int32_t budgetMs);
     void SetDuelists(int round);
+    // Wiring between the state's parts (GameplayWiring.cpp).
+    void JudgeHunt();
+    void JudgeAngelPass();
+    // Offers the first three open angel tasks the values `values` gives for their kinds.
+    void OfferAngelTasks(const std::function<void(int32_t kind, int32_t& value, int32_t& second)>& values);
+    void SendSongEndTokens();
+    void StopMonsterAtGameOver();
+    void PlayHuntCeremony();
+    void ShowRankItems();
+    void StartShowTimeBreak();
+    void StartPendingRoll(int slot);
+    void PlaybackOnStateClock();
+    // The length the segment report budgets: the segment two ahead, or a local drum roll's.
+    float ReportedDuration() const;
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -891,8 +941,7 @@ protected:
     uint8_t m_bPlayClockPending = 1;
     uint32_t m_dwPlayClockStart = 0;
     uint32_t m_dwItemEffectTime = 0;
-    uint8_t m_bItemActive = 0;
-    std::unique_ptr<CEffectInstance> m_effPlay[5]; // four play effects and the fifth screen effect
+    uint8_t m_bItemActive = 0; // an item effect runs on the local dancer (the free-item bonus counts)
     int32_t m_nComboAtRoll = 0;
     int32_t m_nMoveUpJudgeCount = 0;
     uint32_t m_dwShowTimeStart = 0;
@@ -935,7 +984,6 @@ protected:
     int32_t m_nItemRequests = 0, m_nPillRounds = 0;
     int32_t m_nItemHits = 0, m_nItemHits2 = 0;
     int32_t m_nShownBonus = 0;
-    uint8_t m_bBonusActive = 0;
     std::shared_ptr<CSoundCue> m_soundHandle;
     // Other players' show times and drum rolls (GameplayOthers.cpp), and the leave flag of 3006
     // (the local player's reached show-time level is the keys' `m_nShowTimeLevel`).
@@ -1060,4 +1108,15 @@ protected:
     class CEffectInstance* m_pPoseEffect = nullptr;
     // Milestone billboards (GameplayMilestones.cpp).
     STexRect m_frameEmpty{};
+    // The hunted monster (GameplayMonster.cpp): its pet record (a copy, the state's), the replay's
+    // monster dancer, the beat of its dance and its first segment's length, and the replay
+    // monster's red blink and dance segment.
+    std::unique_ptr<CPetInfo> m_pHuntPetRecord;
+    std::unique_ptr<CDancer> m_pHuntDancer2;
+    int32_t m_nHuntMsPerBeat = 0;
+    int32_t m_nHuntSegmentMs = 0;
+    uint8_t m_bReplayMonsterBlink = 0;
+    uint8_t m_bReplayMonsterTinted = 0;
+    uint32_t m_dwReplayMonsterBlinkTime = 0;
+    int32_t m_nReplayMonsterSegment = 4;
 };

@@ -32,7 +32,7 @@ using Bytes = std::vector<uint8_t>;
 // The state with the judgement's counters in reach of the tests.
 class CJudgeProbe : public CStateGameplay {
 public:
-    using CStateGameplay::m_bBonusActive;
+    using CStateGameplay::m_bItemActive;
     using CStateGameplay::m_nBonusScore;
     using CStateGameplay::m_nHitStreak;
     using CStateGameplay::m_nHitStreak2;
@@ -308,7 +308,7 @@ TEST_F(GameplayJudge, FreeItemBonusFollowsTheCombo)
     CJudgeProbe* st = EnterReady();
     Judge(st, 4);
     EXPECT_EQ(st->m_nBonusScore, 0);
-    st->m_bBonusActive = 1;
+    st->m_bItemActive = 1;
     Judge(st, 4); // combo 2: (36 + 50) / 50 = 1
     Judge(st, 3); // combo 3: (54 + 40) / 50 = 1
     Judge(st, 2); // combo 0: 20 / 50 = 0

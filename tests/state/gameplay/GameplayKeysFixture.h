@@ -76,13 +76,14 @@ protected:
         note::SetStretchLevel(0);
     }
 
-    CKeysProbe* Enter(std::vector<int> seats, int local = -1)
+    template <class TProbe = CKeysProbe>
+    TProbe* Enter(std::vector<int> seats, int local = -1)
     {
         // Earlier rooms stay alive with the state that reads them until the next one is made.
         delete[] m_fx.room->startBuffers[0][0];
         m_fx.room->startBuffers[0][0] = nullptr;
         m_songs.push_back(std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats, local));
-        auto* st = new CKeysProbe;
+        auto* st = new TProbe;
         m_fx.Enter(st);
         for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
             m_fx.clock->now += 50;

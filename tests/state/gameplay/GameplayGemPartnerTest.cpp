@@ -1,0 +1,75 @@
+// Gem battle: the partner of the local seat among the room's three seat pairs, its name on the
+// local panel and the room's gem value handed to the note engine when the song is prepared.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "data/RoomSession.h"
+#include "note/NewNote.h"
+#include "note/NoteTrack.h"
+#include "state/StateServices.h"
+#include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/StateGameplay.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "GameplayFixture.h"
+
+namespace gameplaygempartner {
+
+struct SPairCase {
+    const char* what;
+    uint8_t gameMode;
+    uint8_t firsts[3], seconds[3];
+    uint8_t localSeat;
+    uint8_t partnerSeat;
+    const char* opponent;
+};
+
+class GameplayGemPartner : public ::testing::TestWithParam<SPairCase> {
+protected:
+    GameplayGemPartner() : m_net(new CFakeNetHandler), m_fx(m_net)
+    {
+        m_net->SetConnected(true);
+        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+        GameplayRoomValues() = SGameplayRoomValues{};
+    }
+    ~GameplayGemPartner() override { GameplayRoomValues() = SGameplayRoomValues{}; }
+
+    CFakeNetHandler* m_net;
+    testsupport::CLoginFixture m_fx;
+};
+
+TEST_P(GameplayGemPartner, PartnerNameAndGemValueReachTheEngine)
+{
+    const SPairCase& c = GetParam();
+    gameplayfixture::CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1, 2, 3}, c.localSeat);
+    m_fx.room->gameMode = c.gameMode;
+    for (int i = 0; i < 3; ++i) {
+        m_fx.room->vzTeamBytesA[i] = c.firsts[i];
+        m_fx.room->vzTeamBytesB[i] = c.seconds[i];
+    }
+    GameplayRoomValues().gemValue = 4242;
+    auto* st = new CStateGameplay;
+    m_fx.Enter(st);
+    for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
+        m_fx.clock->now += 50;
+        st->MainStep();
+    }
+    ASSERT_GE(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+    const CNewNote* note = st->GetNoteTrack()->GetNote();
+    EXPECT_EQ(st->GetPartnerSeat(), c.partnerSeat) << c.what;
+    EXPECT_EQ(note->GetOpponentName(), c.opponent) << c.what;
+    EXPECT_EQ(note->GetGemValue(), c.gameMode == 8 ? 4242 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, GameplayGemPartner,
+    ::testing::Values(SPairCase{"local seat first in its pair", 8, {0, 2, 255}, {1, 3, 255}, 2, 3, "P3"},
+                      SPairCase{"local seat second in its pair", 8, {0, 2, 255}, {1, 3, 255}, 1, 0, "P0"},
+                      SPairCase{"partner seat empty", 8, {0, 2, 255}, {5, 3, 255}, 0, 5, ""},
+                      SPairCase{"partner is an onlooker seat", 8, {0, 2, 255}, {9, 3, 255}, 0, 9, ""},
+                      SPairCase{"local seat in no pair", 8, {1, 2, 255}, {5, 3, 255}, 0, 255, ""},
+                      SPairCase{"not a gem battle", 0, {0, 2, 255}, {1, 3, 255}, 0, 255, ""}));
+
+} // namespace gameplaygempartner
