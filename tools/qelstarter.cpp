@@ -1,6 +1,6 @@
 // Writes the starter data set: an archive index and archive with what the client reads while
-// it starts (logo, common UI picture folders, cursor pictures), all made by our own code, so
-// that the client runs without game data.
+// it starts (logo, common UI picture folders, cursor pictures) and the demo's song, all made by
+// our own code, so that the client runs without game data.
 //
 //   qelstarter <out> [--set key=value]...
 //
@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "support/ArchiveWriter.h"
 #include "support/StarterData.h"
+#include "support/StarterSong.h"
 
 int main(int argc, char** argv)
 {
@@ -40,6 +41,11 @@ int main(int argc, char** argv)
     testsupport::AddStarterData(archive);
     if (!archive.Write(args[0])) {
         std::fprintf(stderr, "qelstarter: cannot write %s\n", args[0].c_str());
+        return 1;
+    }
+    // The demo's song goes beside the archives, as song files do.
+    if (!testsupport::WriteStarterSong(args[0])) {
+        std::fprintf(stderr, "qelstarter: cannot write the demo song into %s\n", args[0].c_str());
         return 1;
     }
     std::printf("%zu members, %zu UI folders\n", archive.Members().size(), testsupport::StarterUIFolders().size());

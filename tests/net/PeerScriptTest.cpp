@@ -211,6 +211,9 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on x send 1\n", "line 1: on needs a message id (0 to 65535)"},
         {"on 1 send\n", "line 1: send needs a message id (0 to 65535)"},
         {"on 1 send 2 txt:abc\n", "line 1: txt needs a quoted text"},
+        {"on 1 gametime:+5 send 2\n", "line 1: gametime is a field the peer sends, not one it expects"},
+        {"expect 1 gametime:0\n", "line 1: gametime is a field the peer sends, not one it expects"},
+        {"on 1 send 2 gametime:soon\n", "line 1: bad gametime offset 'soon'"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;
@@ -226,7 +229,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 34u);
+    EXPECT_EQ(peer.GetRuleCount(), 42u);
 }
 
 } // namespace

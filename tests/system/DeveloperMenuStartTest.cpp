@@ -1,5 +1,6 @@
 // The whole client on the starter set with the developer setting on: it opens on the developer
-// menu, whose screen comes from the starter set, with the arrow at the first entry.
+// menu, whose screen comes from the starter set, with the arrow at the first entry; the starter
+// set's song is offered once the client has started.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <SDL.h>
 
 #include "2DControl/CtlBase.h"
+#include "note/SongListMgr.h"
 #include "platform/EventPump.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
@@ -20,6 +22,7 @@
 #include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterData.h"
+#include "support/StarterSong.h"
 #include "support/TempCwd.h"
 #include "ui/QelUIMgr.h"
 
@@ -32,6 +35,7 @@ struct SSeen {
     int state = 0;
     std::string arrowParent;
     int entries = 0;
+    bool starterSong = false;
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
@@ -59,6 +63,9 @@ void WatchFrames(CQelGameMgr::EEvent event, const char*, bool)
     if (!menu || menu->GetPhase() != IState::PHASE_RUNNING)
         return;
     g_seen.state = mgr->GetCurrentStateId();
+    if (CSongListMgr* songs = CSongListMgr::Get())
+        g_seen.starterSong =
+            CSongListMgr::FindSongById(testsupport::kStarterSongId, songs->m_availableByKind[0]) != nullptr;
     if (++g_seen.runningFrames < 3)
         return;
     Ctl2D::CCtlBase* arrow = menu->GetArrow();
@@ -77,6 +84,7 @@ protected:
         g_seen = SSeen{};
         g_boxes.clear();
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
         plat::GetSettings().SetInt("debug.developerStates", 1);
         CSysRoot::SetObserver(&ActivateAtStart);
         CQelGameMgr::SetObserver(&WatchFrames);
@@ -105,6 +113,14 @@ TEST_F(DeveloperMenuStart, TheClientOpensOnTheDeveloperMenu)
     EXPECT_EQ(g_seen.runningFrames, 3);
     EXPECT_EQ(g_seen.entries, CStateDebugMenu::kEntryCount);
     EXPECT_EQ(g_seen.arrowParent, "game");
+}
+
+// The song lists and the server configuration are read in the second start-up stage from the
+// data folder, where qelstarter writes the demo's song.
+TEST_F(DeveloperMenuStart, TheStarterSongIsOffered)
+{
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_seen.starterSong);
 }
 
 } // namespace developer_menu_start_test

@@ -22,6 +22,7 @@
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayMonster.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayScreenEffects.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
 #include "system/motion/MotionLib.h"
@@ -74,6 +75,20 @@ Ctl2D::CEftBase* FindHuntEffect(const char* format, int n)
 }
 
 } // namespace
+
+void gameplay::PlayHuntDamageEffect(CEffectInstance& effect, bool tilted)
+{
+    CCameraMgr* cameras = CCameraMgr::Get();
+    const CCamera* camera = tilted ? CCameraMgr::GetScreenCameraNear() : CCameraMgr::GetScreenCamera();
+    const plat::math::Matrix* projection =
+        cameras ? &(tilted ? cameras->GetScreenProjectionNear() : cameras->GetScreenProjection()) : nullptr;
+    if (tilted)
+        effect.SetTransform({20, -1000, 0}, {16, 0, -2}, {220, 40, 50});
+    else
+        effect.SetTransform({-260, -610, 0}, {0, 0, 0}, {76, 40, 50});
+    effect.Play(kEffectDamage, CEffectInstance::kPlayerEffect, 2, projection ? 1 : 0, camera ? &camera->view : nullptr,
+                projection);
+}
 
 void CStateGameplay::AdoptHuntDancer(CDancer* dancer, int32_t species, uint8_t stage)
 {
@@ -177,17 +192,7 @@ void CStateGameplay::OnHuntCounterAttack(CMsg* msg)
         monster->ClearTintColor();
     m_bHuntMonsterActive = 0;
     const CGameOption* options = CGameOption::Get();
-    const bool tilted = options && options->GetNoteView() == 1;
-    CCameraMgr* cameras = CCameraMgr::Get();
-    const CCamera* camera = tilted ? CCameraMgr::GetScreenCameraNear() : CCameraMgr::GetScreenCamera();
-    const plat::math::Matrix* projection =
-        cameras ? &(tilted ? cameras->GetScreenProjectionNear() : cameras->GetScreenProjection()) : nullptr;
-    if (tilted)
-        m_effHuntDamage.SetTransform({20, -1000, 0}, {16, 0, -2}, {220, 40, 50});
-    else
-        m_effHuntDamage.SetTransform({-260, -610, 0}, {0, 0, 0}, {76, 40, 50});
-    m_effHuntDamage.Play(kEffectDamage, CEffectInstance::kPlayerEffect, 2, projection ? 1 : 0,
-                         camera ? &camera->view : nullptr, projection);
+    gameplay::PlayHuntDamageEffect(m_effHuntDamage, options && options->GetNoteView() == 1);
     if (m_pReplayRecorder)
         m_pReplayRecorder->AddEvent(-1, kReplayCounterAttack, Now() - m_dwInitTime);
     HuntSound(322);

@@ -15,4 +15,8 @@ void ScreenEffectCamera(bool tilted, plat::math::Matrix& view, plat::math::Matri
 void PlayScreenEffect(CEffectInstance& effect, int effectId, bool tilted, const plat::math::Vector3& position,
                       const plat::math::Vector3& rotation, const plat::math::Vector3& scale);
 
+// The monster hunt's counter-attack effect (154) at its place for the note view, seen through
+// the camera manager's screen camera (the near one for the tilted view).
+void PlayHuntDamageEffect(CEffectInstance& effect, bool tilted);
+
 } // namespace gameplay

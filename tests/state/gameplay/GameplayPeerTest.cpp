@@ -1,7 +1,8 @@
 // A room's song over TLS with the scripted peer: the ready report, the start 500 ms ahead on
-// the game clock, the intro, a fixed-step clock that lets the song play through with keys
-// pressed at their stamps, one segment report per dance segment (the last two carry the
-// segment count and no budget), the song's end, and 3013 when the state is left.
+// the game clock, the intro, a fixed-step clock that lets the song play through, one segment
+// report per dance segment (the last two carry the segment count and no budget), the song's
+// end, and 3013 when the state is left. Keys recorded at their stamps over the same peer are
+// played by GameplayJudgePeerTest.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +21,6 @@
 #include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
 #include "system/input/InputEvent.h"
-#include "system/input/KeyMap.h"
 
 namespace gameplaypeer {
 
@@ -45,7 +45,6 @@ TEST(GameplayPeer, SongFromReadyToLeaving)
     testsupport::CLoginFixture fx(client);
     GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
     GameplayRoomValues() = SGameplayRoomValues{};
-    CKeyMap keys;
     gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0, 3});
 
     CTestPeer peer;
@@ -53,26 +52,10 @@ TEST(GameplayPeer, SongFromReadyToLeaving)
 
     auto* st = new CStateGameplay;
     fx.Enter(st);
-    // Keys recorded for the first notes (lane 0 in measure 1, lane 1 in measure 3), pressed
-    // on the frame that reaches their stamp.
-    struct SKey {
-        uint32_t at;
-        uint32_t code;
-        bool done;
-    } recorded[] = {{kReadyAt + 500 + 2000, 0x1F, false}, {kReadyAt + 500 + 6000, 0x20, false}};
     auto frames = [&](const std::function<bool()>& done, bool advance) {
         return PumpUntil(*client, [&] {
             if (advance)
                 fx.clock->now += 20; // a fixed step of the game's clock
-            for (SKey& k : recorded)
-                if (!k.done && fx.clock->now >= k.at) {
-                    SInputEvent e;
-                    e.nType = 12;
-                    e.nParam = k.code;
-                    e.nTime = k.at;
-                    keys.OnInputEvent(e);
-                    k.done = true;
-                }
             st->MainStep();
             return done();
         }, 20000);

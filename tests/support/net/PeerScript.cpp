@@ -80,8 +80,10 @@ bool ParseHex(const std::string& text, std::vector<uint8_t>& out) {
     return true;
 }
 
-// Appends one field ("u16:215", "str:\"text\"", "hex:0a0b") to `msg`.
-bool ParseField(const std::string& word, CMsg& msg, std::string& error) {
+// Appends one field ("u16:215", "str:\"text\"", "hex:0a0b") to `msg`. A "gametime:+N" field
+// takes four bytes that the peer fills as it sends; where it stands goes to `times` (null: the
+// field is refused, as in what the peer expects).
+bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vector<SPeerGameTime>* times = nullptr) {
     const size_t colon = word.find(':');
     const std::string kind = word.substr(0, colon);
     const std::string value = colon == std::string::npos ? std::string() : word.substr(colon + 1);
@@ -123,6 +125,21 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error) {
         msg << gbk;
         return true;
     }
+    if (kind == "gametime") {
+        long long offset = 0;
+        if (!times) {
+            error = "gametime is a field the peer sends, not one it expects";
+            return false;
+        }
+        if (!ParseNumber(value, -0x80000000ll, 0x7FFFFFFF, offset)) {
+            error = "bad gametime offset '" + value + "'";
+            return false;
+        }
+        times->push_back({static_cast<size_t>(msg.GetBodySize()), static_cast<int32_t>(offset)});
+        const uint32_t placeholder = 0;
+        msg.WriteData(&placeholder, 4);
+        return true;
+    }
     if (kind == "hex") {
         std::vector<uint8_t> bytes;
         if (!ParseHex(value, bytes)) {
@@ -138,11 +155,11 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error) {
 
 // Fields from w[from] up to the next "send" (or the end) into `bytes`; returns the stop index.
 bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, std::vector<uint8_t>& bytes,
-                 size_t& stop, std::string& error) {
+                 size_t& stop, std::string& error, std::vector<SPeerGameTime>* times = nullptr) {
     CMsg body(id);
     size_t i = from;
     for (; i < w.size() && w[i] != "send"; ++i)
-        if (!ParseField(w[i], body, error))
+        if (!ParseField(w[i], body, error, times))
             return false;
     bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
     stop = i;
@@ -172,11 +189,11 @@ bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std
             error = "send needs a message id (0 to 65535)";
             return false;
         }
-        std::vector<uint8_t> bytes;
-        const uint16_t id = static_cast<uint16_t>(n);
-        if (!ParseFields(w, at + 2, id, bytes, at, error))
+        SPeerRule::SReply reply;
+        reply.id = static_cast<uint16_t>(n);
+        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes))
             return false;
-        rule.replies.emplace_back(id, std::move(bytes));
+        rule.replies.push_back(std::move(reply));
     }
     if (!rule.ignore && rule.replies.empty()) {
         error = "on needs at least one send";
@@ -260,7 +277,7 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
                 --last;
             }
             for (size_t i = 2; i < last; ++i)
-                if (!ParseField(w[i], body, error))
+                if (!ParseField(w[i], body, error, step.kind == SPeerStep::kSend ? &step.gameTimes : nullptr))
                     return false;
             step.bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
         }

@@ -391,6 +391,38 @@ bool CTestPeer::AcceptClient(int timeoutMs, std::string& why) {
     return true;
 }
 
+bool CTestPeer::WaitReceived(uint16_t id, int timeoutMs) const {
+    const auto deadline = Deadline(timeoutMs);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            for (const CMsg& m : m_received)
+                if (m.GetID() == id)
+                    return true;
+        }
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+uint32_t CTestPeer::GameTime() const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_madeAt).count();
+    return static_cast<uint32_t>(ms);
+}
+
+std::vector<uint8_t> CTestPeer::WithGameTime(const std::vector<uint8_t>& bytes,
+                                             const std::vector<SPeerGameTime>& fields) const {
+    std::vector<uint8_t> out = bytes;
+    const uint32_t now = GameTime();
+    for (const SPeerGameTime& f : fields) {
+        const uint32_t value = now + static_cast<uint32_t>(f.offset);
+        for (size_t i = 0; i < 4 && f.at + i < out.size(); ++i)
+            out[f.at + i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+    return out;
+}
+
 CTestPeer& CTestPeer::AddRule(SPeerRule rule) {
     m_rules.push_back(std::move(rule));
     return *this;
@@ -415,7 +447,10 @@ bool CTestPeer::Serve() {
             m_conn.reset();
             continue;
         }
-        m_received.push_back(got);
+        {
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            m_received.push_back(got);
+        }
         const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
         const SPeerRule* rule = nullptr;
         for (const SPeerRule& r : m_rules) {
@@ -432,8 +467,10 @@ bool CTestPeer::Serve() {
         if (!rule)
             continue;
         std::vector<uint8_t> out;
-        for (const auto& [id, reply] : rule->replies)
-            AppendFrame(CMsg(id, reply.data(), reply.size()), out);
+        for (const SPeerRule::SReply& reply : rule->replies) {
+            const std::vector<uint8_t> body = WithGameTime(reply.bytes, reply.gameTimes);
+            AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
+        }
         if (!out.empty() && m_conn->WriteAll(out, Deadline(5000)) != kData) {
             Log("sending failed; waiting for the next client");
             m_conn.reset();
@@ -478,7 +515,10 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
                                                       (step.prefix ? " and more" : "");
         if (io != kData)
             return Fail(index, step, "expected " + wanted + ", got none: " + ReadEndText(c.reader, io));
-        m_received.push_back(got);
+        {
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            m_received.push_back(got);
+        }
         const std::string seen = Describe(got.GetID(), got.GetBody(), got.GetBodySize());
         if (got.GetID() != step.id)
             return Fail(index, step, "expected " + wanted + ", got " + seen);
@@ -505,8 +545,10 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
     case SPeerStep::kSend:
     case SPeerStep::kSendRaw: {
         std::vector<uint8_t> out;
-        if (step.kind == SPeerStep::kSend)
-            AppendFrame(CMsg(step.id, step.bytes.data(), step.bytes.size()), out);
+        if (step.kind == SPeerStep::kSend) {
+            const std::vector<uint8_t> body = WithGameTime(step.bytes, step.gameTimes);
+            AppendFrame(CMsg(step.id, body.data(), body.size()), out);
+        }
         else
             out = step.bytes;
         const EIo io = c.WriteAll(out, deadline);

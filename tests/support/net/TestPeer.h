@@ -6,12 +6,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "net/Msg.h"
 #include "support/net/TestCert.h"
+
+// A u32 body field that the peer fills as it sends: its game time (milliseconds since the peer
+// was made, wrapping) plus `offset`, written little-endian at byte `at` of the body.
+struct SPeerGameTime {
+    size_t at = 0;
+    int32_t offset = 0;
+};
 
 struct SPeerStep {
     enum EKind { kAccept, kExpect, kSend, kSendRaw, kWait, kClose, kExpectClosed, kEcho };
@@ -26,6 +34,7 @@ struct SPeerStep {
     int timeoutMs = -1;          // -1: the peer's default
     int count = 0;               // kWait: ms; kEcho: messages
     int line = 0;                // line of a text script, 0 when built in code
+    std::vector<SPeerGameTime> gameTimes; // kSend: fields filled at the moment of sending
 };
 
 // A reactive rule: once the script's steps are done, each message from the client is answered
@@ -35,7 +44,12 @@ struct SPeerRule {
     uint16_t id = 0;
     std::vector<uint8_t> prefix;
     bool ignore = false;
-    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> replies;
+    struct SReply {
+        uint16_t id = 0;
+        std::vector<uint8_t> bytes;
+        std::vector<SPeerGameTime> gameTimes;
+    };
+    std::vector<SReply> replies;
     int line = 0;
 };
 
@@ -53,6 +67,9 @@ public:
     CTestPeer& operator=(const CTestPeer&) = delete;
 
     uint16_t GetPort() const { return m_port; }
+    // The peer's game time: milliseconds since it was made (u32, wraps), the time base of the
+    // `gametime` fields it sends.
+    uint32_t GameTime() const;
     const CTestCert& GetCert() const { return m_cert; }
     // A file holding the certificate (made on first use, removed with the peer).
     const std::string& GetCertFile();
@@ -98,6 +115,9 @@ public:
     const std::string& GetFailure() const { return m_failure; }
     // Messages the peer received, in order (for tests that look at them afterwards).
     const std::vector<CMsg>& GetReceived() const { return m_received; }
+    // Waits (at most `timeoutMs`) until a message with this id has been received, by a step or
+    // a rule, while the peer runs; true when one was.
+    bool WaitReceived(uint16_t id, int timeoutMs) const;
 
 private:
     struct Conn;
@@ -109,7 +129,11 @@ private:
     bool Fail(size_t index, const SPeerStep& step, const std::string& text);
     int TimeoutOf(const SPeerStep& step) const { return step.timeoutMs >= 0 ? step.timeoutMs : m_defaultTimeout; }
 
+    // `bytes` with its game-time fields filled now.
+    std::vector<uint8_t> WithGameTime(const std::vector<uint8_t>& bytes, const std::vector<SPeerGameTime>& fields) const;
+
     CTestCert m_cert;
+    std::chrono::steady_clock::time_point m_madeAt = std::chrono::steady_clock::now();
     struct ssl_ctx_st* m_ctx = nullptr;
     std::string m_certFile;
     int m_listenFd = -1;
@@ -124,6 +148,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::string m_failure;
     std::vector<CMsg> m_received;
+    mutable std::mutex m_receivedLock; // m_received while the peer's thread runs
 };
 
 // Body bytes shown as hex for reports ("01 02 ff"), cut after `max` bytes.
