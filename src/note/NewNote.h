@@ -293,6 +293,7 @@ public:
     bool GetGroupB() const { return m_groupB != 0; }
     int GetItemFlag() const { return m_itemFlag; }
     void SetItemSlotActive(int slot, uint8_t value);
+    bool IsItemSlotActive(int slot) const { return slot >= 0 && slot < 3 && m_itemSlots[slot].active != 0; }
     uint32_t PickItemFromTable(int row, int column);
     uint32_t PickItemFromTables(int table, int row, int column);
     uint8_t GetItemSlotKind(int slot) const { return slot >= 0 && slot < 3 ? m_itemSlots[slot].kind : 0; }
@@ -410,6 +411,7 @@ public:
     float GetMoveUpCountdown() const { return m_moveUpLineY; }
     // The move-up level the gameplay state shows (0 none, 1..3).
     void SetMoveUpLevel(int level) { m_moveUpLevel = level; }
+    int GetMoveUpLevel() const { return m_moveUpLevel; }
     // The plimo room's panel (PlimoPanelDraw.cpp): back and front pictures, the alternating
     // pictures, the notes between them, key beams and guard tokens. The key beams and the token
     // come from the plimo package; the boards are the gameplay state's.

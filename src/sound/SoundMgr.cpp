@@ -407,6 +407,12 @@ void CSoundMgr::StopGameMusic()
     m_nGameStarted = 0;
 }
 
+void CSoundMgr::PauseGameMusic()
+{
+    if (m_pGameMusic)
+        m_pGameMusic->Pause();
+}
+
 uint32_t CSoundMgr::GetGameMusicPosition() const
 {
     uint32_t ms = 0;

@@ -80,6 +80,8 @@ public:
     bool LoadGameMusic(const char* path);
     void StartGameMusic();
     void StopGameMusic();
+    // Pauses the game song's channel (its paused mark set); StartGameMusic resumes it.
+    void PauseGameMusic();
     uint32_t GetGameMusicPosition() const;
     uint32_t GetGameMusicLength() const;
     void SetGameMusicPosition(uint32_t ms);

@@ -239,6 +239,7 @@ void CStateGameplay::FirstFrameAfterLoading()
         note->moveUpListeners.push_back([this](int value, int code) { OnMoveUpJudge(value, uint8_t(code)); });
         note->musicStartListeners.push_back([this](int, CNewNote*) { OnPlayStart(); });
         note->bubbleListeners.push_back([this](int n) { ReportBubbles(n); });
+        RegisterLeanHints(*note);
     }
     if (m_pDanceSeq && m_pDanceSeq->GetSegment(m_nCurSegment))
         m_nSegmentMs = int32_t(m_pDanceSeq->GetSegmentLength(m_nCurSegment)) * m_nMsPerBeat;

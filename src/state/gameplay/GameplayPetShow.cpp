@@ -105,6 +105,7 @@ void CStateGameplay::ShowPetShowModel()
         SetCurrentPackage("Datas\\PetAvatar.bin");
         frame();
         show->SetAvatarWithWings(CreatePetAvatar(*pet, false, 1));
+        SetupPetShow(show, pet);
         if (pet->m_stage != 0) {
             SetCurrentPackage("Datas\\petmotion.bin");
             show->SetItemMotionEx(0, pet->m_kind, 1, 1, pet->m_stage);

@@ -2,6 +2,7 @@
 // token notes (silent once the local dancer's life is spent), the partner section's windows and
 // percentage, the move-up judgement, and the event-token report of the song's end.
 #include <cstdio>
+#include <string>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlByName.h"
@@ -16,7 +17,9 @@
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
+#include "state/gameplay/GameplayScreenEffects.h"
 #include "state/gameplay/StateGameplay.h"
+#include "system/files/Package.h"
 #include "system/options/GameOption.h"
 #include "system/scene/SceneNode.h"
 #include "ui/QelUIMgr.h"
@@ -57,6 +60,8 @@ void CStateGameplay::OnPlayStart()
         return;
     m_bPlayStarted = 1;
     CSoundMgr* sound = CSoundMgr::Get();
+    if (sound && !(m_room && m_room->keyStyle == 6))
+        sound->PauseGameMusic();
     if (m_nGameMode == 6)
         return;
     if (!m_bOnlooker) {
@@ -119,8 +124,10 @@ void CStateGameplay::OnCountToken(const uint8_t* remaining)
 
 void CStateGameplay::OnAngelToken()
 {
-    if (!TokensSilent())
-        reactionscpp::SendEmpty(reactionscpp::kMsgAngelToken);
+    if (TokensSilent())
+        return;
+    reactionscpp::SendEmpty(reactionscpp::kMsgAngelToken);
+    MarkAngelTokenStage();
 }
 
 void CStateGameplay::OnPartnerSection(const uint8_t* on)
@@ -135,8 +142,10 @@ void CStateGameplay::OnPartnerSection(const uint8_t* on)
         if (win && !win->IsVisible())
             win->SetVisible(true);
         reactionscpp::StartEffect("AlphaTranFriendStart", true);
+        PlayPartnerEffects();
         return;
     }
+    StopPartnerEffects();
     if (Ctl2D::CCtlBase* win = GetCtlByName("winFriendEnd")) {
         if (reactionscpp::NotePanelLeft()) {
             win->m_x -= 265;
@@ -157,11 +166,12 @@ void CStateGameplay::OnPartnerSection(const uint8_t* on)
 
 void CStateGameplay::OnMoveUpJudge(int32_t value, uint8_t code)
 {
-    (void)value;
     if (m_bOnlooker || !m_pMyDancer)
         return;
     CDancer* me = m_pMyDancer;
     me->m_bMoveUpHit = code >= 3 ? 1 : 0;
+    if (code >= 3)
+        gameplay::PlayScreenEffect(m_effMoveUp, 53, false, {-25, -90, 0}, {0, 0, 0}, {25, 25, 25});
     if (code == 5)
         ++me->m_nCombo;
     else
@@ -169,31 +179,42 @@ void CStateGameplay::OnMoveUpJudge(int32_t value, uint8_t code)
     const CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
     auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByName("PetShow"));
-    if (!own || !show)
-        return;
     // The rows of a hit: the early combo (3..9 before the rise) and the long one (above 9).
     struct SRow {
         int staged, plain, plainFade, baby, babyFade;
     };
     static constexpr SRow kEarly{0, 6, 1, 1, 1}, kLong{20, 5, 1, 3, 1}, kOther{7, 4, 0, 4, 0};
     auto react = [&](const SRow& r) {
+        if (!own || !show)
+            return;
+        std::string package;
+        const bool hadPackage = GetCurrentPackage(package);
         if (const CPetInfo* pet = own->m_pCurrentPet) {
+            SetCurrentPackage("Datas\\petmotion.bin");
             if (pet->m_stage >= 1 && pet->m_stage <= 3)
                 show->SetItemMotionEx(r.staged, pet->m_kind, 1, 0, pet->m_stage);
             else
                 show->SetItemMotion(r.plain, me->m_nPetKind, 1, r.plainFade);
         }
-        if (own->m_pBaby)
+        if (own->m_pBaby) {
+            SetCurrentPackage("Datas\\Baby\\BabyMotion.bin");
             show->SetHeldItem(r.baby, int32_t(own->m_pBaby->m_value1), 1, r.babyFade);
+        }
+        if (hadPackage)
+            SetCurrentPackage(package.c_str());
+        else
+            ResetCurrentPackage();
     };
     if (code != 5) {
         react(kOther);
-        return;
+    } else {
+        if (m_nComboCount >= 3 && m_nComboCount <= 9)
+            react(kEarly);
+        if (me->m_nCombo > 9)
+            react(kLong);
     }
-    if (m_nComboCount >= 3 && m_nComboCount <= 9)
-        react(kEarly);
-    if (me->m_nCombo > 9)
-        react(kLong);
+    ++m_nMoveUpJudgeCount;
+    SendMoveUpReport(value, code);
 }
 
 void CStateGameplay::SendEventTokens(int32_t count)

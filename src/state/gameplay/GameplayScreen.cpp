@@ -322,6 +322,8 @@ void CStateGameplay::Load2DInterface()
     }
     LoadDisplayPictures();
     FinishScreenPanels();
+    for (Ctl2D::CEftBase* e : m_ui.endListened)
+        e->EndList().Add(Ctl2D::MakeDelegate(this, &CStateGameplay::OnUiEffectDone));
 }
 
 void CStateGameplay::ShowScreenSongInfo()

@@ -316,6 +316,7 @@ void CStateGameplay::ReleaseAll()
     m_pMyDancer = nullptr;
     m_pEggDanceSeq = nullptr;
     FreeIntroDisplays();
+    StopUiEffects();
     // The displays listen on the track's engine: they go first.
     Free3DNotesShow();
     ReleaseScreenPanels();

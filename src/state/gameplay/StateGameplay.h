@@ -32,7 +32,9 @@
 
 class CCamera;
 namespace Ctl2D {
+class CCtlAvtShow;
 class CCtlBase;
+class CEftBase;
 class CCtlEdit;
 class CCtlProgressBar;
 class CCtlLabel;
@@ -612,6 +614,28 @@ public:
     int32_t HuntFullLife() const { return m_nHuntLife; }
     // The angel pass's hit ratio in hundredths of a percent (0 without judgements).
     static int32_t AngelHitHundredths(const uint32_t* counts);
+    // Finished screen effects, the pet show's framing, the move-up report and the new-lean hints
+    // (GameplayUiEffects.cpp, GameplayMoveUpReport.cpp, GameplayLeanHints.cpp).
+    static constexpr uint16_t kMsgMoveUpReport = 4014;
+    static constexpr uint16_t kMsgMoveUpReportPlimo = 4106;
+    // The end listener of the screen's transform, fade and rotation effects: chains them.
+    void OnUiEffectDone(Ctl2D::CEftBase* effect);
+    // Frames a pet model in an avatar show by the pet's species and growth stage.
+    void SetupPetShow(Ctl2D::CCtlAvtShow* show, const CPetInfo* pet);
+    void SendMoveUpReport(int32_t value, uint8_t code);
+    // The new-lean beginner mode's hints, told by the local note engine (special mode 4).
+    void RegisterLeanHints(CNewNote& note);
+    void OnLeanHintKind(int kind);
+    void OnLeanHintShow();
+    void OnLeanHintClear();
+    void OnLeanKeyHint(int kind);
+    void OnLeanKeyHint7(int kind);
+    void OnLeanSound();
+    int32_t LeanHintKind() const { return m_nLeanHintKind; }
+    const CEffectInstance& LeanHintEffect(int i) const { return m_effLeanHint[i & 1]; }
+    const CEffectInstance& PartnerEffect(int i) const { return m_effPartner[i & 3]; }
+    const CEffectInstance& MoveUpEffect() const { return m_effMoveUp; }
+    const CEffectInstance& LevelUpEffect() const { return m_effLevelUp; }
 
 protected:
     ILocalTime* Clock() const;
@@ -774,6 +798,11 @@ protected:
     void PlaybackOnStateClock();
     // The length the segment report budgets: the segment two ahead, or a local drum roll's.
     float ReportedDuration() const;
+    // Note-engine reactions' screen effects (GameplayUiEffects.cpp).
+    void PlayPartnerEffects();
+    void StopPartnerEffects();
+    void MarkAngelTokenStage();
+    void StopUiEffects();
 
     CRoomSession* m_room = nullptr;
     std::unique_ptr<CGameplayNoteContext> m_noteContext;
@@ -1119,4 +1148,11 @@ protected:
     uint8_t m_bReplayMonsterTinted = 0;
     uint32_t m_dwReplayMonsterBlinkTime = 0;
     int32_t m_nReplayMonsterSegment = 4;
+    // Note-engine reactions' screen effects and the new-lean hints (GameplayUiEffects.cpp,
+    // GameplayMoveUpReport.cpp, GameplayLeanHints.cpp).
+    int32_t m_nLeanHintKind = 0;
+    CEffectInstance m_effLeanHint[2];
+    CEffectInstance m_effPartner[4];
+    CEffectInstance m_effMoveUp;
+    CEffectInstance m_effLevelUp;
 };

@@ -148,6 +148,10 @@ public:
     // Linux desktops open no such dialog from the keyboard, so only the request is kept.
     void SetStickyKeys(bool off) { m_stickyKeysOff = off ? 1 : 0; }
     bool GetStickyKeysOff() const { return m_stickyKeysOff != 0; }
+    // The mode value the server sets for the session: 3 lets the special note and the angel
+    // token's stage marks apply.
+    void SetServerMode(int32_t mode) { m_serverMode = mode; }
+    int32_t GetServerMode() const { return m_serverMode; }
 
     // Key layouts (GameOptionKeys.cpp).
     void SetKeys6(const uint8_t keys[6]);
@@ -194,6 +198,7 @@ private:
     char m_account[kAccountSize] = {};
     uint8_t m_inputMode = 1;
     uint8_t m_stickyKeysOff = 0;
+    int32_t m_serverMode = 0;
 
     // The option record, in its order.
     uint8_t m_keys7[7] = {};
