@@ -182,7 +182,7 @@ void CStateGameplay::RunCeremony()
         if (m_nGameMode == 5)
             HideCtlByName("itemtimer");
         if (m_nSpecialMode == 4)
-            HideCtlByName("Key_shift");
+            StopLeanHints();
         m_nCeremonyWinner = -1;
         m_nPairLoser = -1;
         m_bPairPose = 0;
@@ -367,6 +367,7 @@ void CStateGameplay::FinishCeremony()
 {
     m_nChallengeResult = CheckChallenge();
     SendSongEndTokens();
+    StopPartnerEffects();
     OpenStatisticDlg(m_nChallengeResult, MarkedHitPercentage());
     HideCtlByName("win2");
     ReleaseEnergyMeter();

@@ -199,6 +199,8 @@ void CStateGameplay::UpdateGame()
             ShowCtlByName("space", false);
         ShowCtlByName("PetShow", false);
         StopPlayEffects();
+        if (m_nSpecialMode == 4)
+            StopLeanHints();
     }
     if (!(m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING)) {
         SortOverlayOrder();

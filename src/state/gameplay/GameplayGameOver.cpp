@@ -144,7 +144,7 @@ void CStateGameplay::StartGameOverAnimation()
     m_nGameOverFrame = 0;
     m_nGameOverState = 2;
     if (m_nSpecialMode == 4)
-        HideCtlByName("Key_shift");
+        StopLeanHints();
 }
 
 void CStateGameplay::OnSongEndNormal()
@@ -173,6 +173,7 @@ void CStateGameplay::OnSongEndNormal()
     m_bSongEndDone = 1;
     m_nChallengeResult = CheckChallenge();
     SendSongEndTokens();
+    StopPartnerEffects();
     OpenStatisticDlg(m_nChallengeResult, MarkedHitPercentage());
     if (m_bOnlooker)
         if (CSoundMgr* sound = CSoundMgr::Get())

@@ -2,6 +2,7 @@
 // tells the state the hint of each move; the state marks the target lanes with two 3D effects,
 // puts the shift-key picture where the player has to press and sounds each committed move.
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlByName.h"
 #include "data/RoomSession.h"
 #include "note/NewNote.h"
 #include "state/gameplay/GameplayScreenEffects.h"
@@ -51,6 +52,13 @@ void CStateGameplay::OnLeanHintKind(int kind)
     m_nLeanHintKind = kind;
     m_effLeanHint[0].Stop();
     m_effLeanHint[1].Stop();
+}
+
+void CStateGameplay::StopLeanHints()
+{
+    m_effLeanHint[0].Stop();
+    m_effLeanHint[1].Stop();
+    HideCtlByName("Key_shift");
 }
 
 void CStateGameplay::OnLeanHintShow()

@@ -625,6 +625,8 @@ public:
     void SendMoveUpReport(int32_t value, uint8_t code);
     // The new-lean beginner mode's hints, told by the local note engine (special mode 4).
     void RegisterLeanHints(CNewNote& note);
+    // The song is over (game over, ceremony, phase 6): both hints stop and the shift hint hides.
+    void StopLeanHints();
     void OnLeanHintKind(int kind);
     void OnLeanHintShow();
     void OnLeanHintClear();

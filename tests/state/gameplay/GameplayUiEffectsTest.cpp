@@ -591,6 +591,17 @@ TEST_F(UiEffects, NewLeanHints)
     st->OnLeanKeyHint7(0);
     EXPECT_FALSE(key->IsVisible());
 
+    // A game over ends the hints: both effects stop and the key hides.
+    m_fx.options->SetNoteView(0);
+    note.panelListeners[0](1);
+    note.arrivalListeners[0](1);
+    ASSERT_FALSE(st->LeanHintEffect(0).IsStopped());
+    key->SetVisible(true);
+    st->StartGameOverAnimation();
+    EXPECT_TRUE(st->LeanHintEffect(0).IsStopped());
+    EXPECT_TRUE(st->LeanHintEffect(1).IsStopped());
+    EXPECT_FALSE(key->IsVisible());
+
     // Outside the new-lean mode the engine's lists stay the engine's.
     st->m_nSpecialMode = 0;
     CNoteTrack other;

@@ -1,6 +1,7 @@
 // The song's end around the results dialog: the event-token report (4129) before the dialog
-// opens, in a song room only, and the level meter given back, after the ceremony and after a
-// game over; the degree test's pass byte copied to the angel badge manager.
+// opens, in a song room only, the level meter given back and the partner section's effects
+// stopped, after the ceremony and after a game over; the degree test's pass byte copied to the
+// angel badge manager.
 #include "GameplaySongEndFixture.h"
 
 #include "data/AngelBadgeMgr.h"
@@ -34,6 +35,11 @@ protected:
         st->OnCountToken(&tokens);
         st->CreateEnergyMeter(22, 14, 510, 29, false);
         EXPECT_NE(st->GetEnergyMeter(), nullptr);
+        const uint8_t partnerOn = 1;
+        m_fx.options->SetNoteView(0);
+        m_fx.options->SetPlayerEffect(true);
+        st->OnPartnerSection(&partnerOn); // a partner section still running at the end
+        EXPECT_FALSE(st->PartnerEffect(0).IsStopped());
         m_net->m_sent.clear();
         return st;
     }
@@ -53,6 +59,8 @@ protected:
         EXPECT_EQ(Count(4129), row.report.empty() ? 0u : 1u);
         EXPECT_EQ(Body(4129), row.report);
         EXPECT_EQ(st->GetEnergyMeter(), nullptr);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(st->PartnerEffect(i).IsStopped()) << "partner effect " << i;
     }
 };
 
