@@ -203,7 +203,6 @@ void CStateGameplay::UpdateGame()
             StopLeanHints();
     }
     if (!(m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING)) {
-        SortOverlayOrder();
         UpdateNormalRanks();
         CheckGameOver();
         if (m_nTeamLayout == 0)

@@ -1,8 +1,7 @@
 // What the award scenes need of the rest of the song state: the screen's gift controls handed
 // over to the scenes' per-slot view, the love scene's placement of the dancers (the award rows
 // and pairs of the ceremony), the couples at its end, the results dialog's part in the award
-// stage, the angel pass's return mark, and the two per-frame duties of the step that are not the
-// scenes' own: the hunted monster's life bars and the draw order of the seat overlays.
+// stage, the angel pass's return mark, and the hunted monster's life bars that the step keeps.
 #include <algorithm>
 #include <cmath>
 
@@ -154,53 +153,4 @@ void CStateGameplay::StepHuntLifeBars()
     for (Ctl2D::CCtlProgressBar* bar : bars)
         if (bar)
             bar->SetPos(life);
-}
-
-// The overlays of slot k live in UI sub-layer k; the nearer a dancer stands to the camera, the
-// later its overlays are drawn, so that a near dancer's name and gifts cover a far one's. Layers
-// without a dancer keep their index order behind them. The order is handed on only when it
-// changes.
-void CStateGameplay::UpdateSeatOverlays()
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    CCameraMgr* cameras = CCameraMgr::Get();
-    CCamera* camera = cameras ? cameras->GetActiveCamera() : nullptr;
-    if (!ui || !camera)
-        return;
-    const plat::math::Vector3 eye = camera->GetEyePosition();
-    float depth[16] = {};
-    bool placed[16] = {};
-    for (int k = 0; k < kSlots; ++k) {
-        if (!m_pDancer[k])
-            continue;
-        const plat::math::Vector3 d = m_pDancer[k]->m_vBasePos - eye;
-        depth[k] = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-        placed[k] = true;
-    }
-    int order[16];
-    for (int i = 0; i < 16; ++i)
-        order[i] = i;
-    // Far first; equal depths keep the slot order.
-    std::stable_sort(order, order + 16, [&](int a, int b) {
-        if (placed[a] != placed[b])
-            return !placed[a];
-        return placed[a] && depth[a] > depth[b];
-    });
-    if (std::equal(order, order + 16, m_seatOverlayOrder))
-        return;
-    std::copy(order, order + 16, m_seatOverlayOrder);
-    ui->SetSubLayerOrder(order);
-}
-
-// The next screen finds the sub-layers in their index order again.
-void CStateGameplay::RestoreSeatOverlayOrder()
-{
-    if (m_seatOverlayOrder[0] < 0)
-        return;
-    int order[16];
-    for (int i = 0; i < 16; ++i)
-        order[i] = i;
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
-        ui->SetSubLayerOrder(order);
-    std::fill(std::begin(m_seatOverlayOrder), std::end(m_seatOverlayOrder), -1);
 }

@@ -6,6 +6,7 @@
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
+#include "ui/QelUIMgr.h"
 #include <utility>
 
 uint8_t CStateGameplay::GetSlotOfSeat(uint8_t seat) const
@@ -68,6 +69,8 @@ void CStateGameplay::SortOverlayOrder()
             std::swap(m_nOverlayOrder[j - 1], m_nOverlayOrder[j]);
         }
     }
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->SetSubLayerOrder(m_nOverlayOrder);
 }
 
 void CStateGameplay::UpdatePlayerEffects()

@@ -47,7 +47,7 @@ void CStateGameplay::Step()
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     PlaceNameLabels();
-    UpdateSeatOverlays();
+    SortOverlayOrder();
     if (m_nPlayPhase > PLAY_READY)
         StartAmbientSound();
     RunPlayUpdate();

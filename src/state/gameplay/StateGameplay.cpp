@@ -270,7 +270,6 @@ void CStateGameplay::Leave()
         cameras->ResetTracks(); // also leaves no active camera (ChangeCamera refuses null)
         cameras->ClearCameraLists();
     }
-    RestoreSeatOverlayOrder();
     ReleaseAll();
     if (m_nSpecialMode == 4 && options)
         options->SetNotePadPos(m_nSavedLeanPadPos);

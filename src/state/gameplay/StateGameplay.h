@@ -160,6 +160,7 @@ public:
     void ClearReportCounts();
     void GetPlayTime(uint32_t* out) const;
     void SendLoaded();
+    // The seat overlays' sub-layers drawn far dancers first, handed to the UI manager each step.
     void SortOverlayOrder();
     void UpdatePlayerEffects();
     void UpdateDancerEffects();
@@ -594,9 +595,6 @@ public:
     void PlaceGiftPair(int slot, int receiverSlot, int male);
     void ShowLoveResults();
     void PlayLoveEndMotions();
-    void UpdateSeatOverlays();
-    // The sub-layer order the seat overlays were last drawn in (-1 before the first frame).
-    const int (&SeatOverlayOrder() const)[16] { return m_seatOverlayOrder; }
     // The hunted monster (GameplayMonster.cpp): kept from the room's hunt link at construction,
     // its dance and beat at loading, its two dancers after the seats, the hunters' portraits,
     // and its part of the replay.
@@ -804,7 +802,6 @@ protected:
     void CloseResultsForAward();
     bool EnableResultsContinue();
     void MarkAngelReturn();
-    void RestoreSeatOverlayOrder();
     // Wiring between the state's parts (GameplayWiring.cpp).
     void JudgeHunt();
     void JudgeAngelPass();
@@ -1158,8 +1155,6 @@ protected:
     class CEffectInstance* m_pPoseEffect = nullptr;
     // Milestone billboards (GameplayMilestones.cpp).
     STexRect m_frameEmpty{};
-    // Gift hand-over (GameplayGiftHandover.cpp).
-    int m_seatOverlayOrder[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The hunted monster (GameplayMonster.cpp): its pet record (a copy, the state's), the replay's
     // monster dancer, the beat of its dance and its first segment's length, and the replay
     // monster's red blink and dance segment.

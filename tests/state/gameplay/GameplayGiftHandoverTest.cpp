@@ -474,22 +474,25 @@ TEST_F(GiftHandover, OverlaysOfNearerDancersDrawLater)
     CStateGameplay* st = Enter(1);
     Deliver(RedBagList(kGifts));
     st->Step();
-    // The award camera at (2, 120, -257); the places (12, 0, 40), (-26, 0, 2), (47, 0, 2): slot 0
-    // is farthest, then slot 2, then slot 1. Layers without a dancer stay behind in their order.
-    const int(&order)[16] = st->SeatOverlayOrder();
-    EXPECT_EQ(std::vector<int>(order, order + 16),
-              (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 2, 1}));
+    // The depths the name labels' projection stores (the fixture's camera projects every dancer
+    // to depth 0): slot 0 deepest, then slot 2, then slot 1.
+    const float depths[3] = {30.0f, 10.0f, 20.0f};
+    for (int k = 0; k < 3; ++k)
+        st->GetDancer(k)->m_fScreenDepth = depths[k];
+    st->SortOverlayOrder();
+    // The empty slots 3..5 collect in front of the dancers' slots, after the sub-layers 15..6 that
+    // hold no slot.
     std::vector<Ctl2D::CCtlBase*> children;
     for (Ctl2D::CCtlBase* c = m_fx.ui->GetLayer(1)->m_firstChild; c; c = c->m_nextSibling)
         children.push_back(c);
+    const int expected[16] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 0, 2, 1};
     ASSERT_EQ(children.size(), 16u);
-    EXPECT_EQ(children[13], m_fx.ui->GetSubLayer(0));
-    EXPECT_EQ(children[15], m_fx.ui->GetSubLayer(1));
-    // Leaving puts the sub-layers back in their index order for the next screen.
-    st->Leave();
-    Ctl2D::CCtlBase* c = m_fx.ui->GetLayer(1)->m_firstChild;
-    for (int i = 0; i < 16 && c; ++i, c = c->m_nextSibling)
-        EXPECT_EQ(c, m_fx.ui->GetSubLayer(i)) << i;
+    std::vector<int> order;
+    for (Ctl2D::CCtlBase* c : children)
+        for (int k = 0; k < 16; ++k)
+            if (c == m_fx.ui->GetSubLayer(k))
+                order.push_back(k);
+    EXPECT_EQ(order, std::vector<int>(expected, expected + 16));
 }
 
 // The full life the state keeps of the room's hunted monster, set by the test.
