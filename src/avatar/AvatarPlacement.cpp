@@ -12,7 +12,6 @@
 using namespace plat::math;
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 // Rotation matrix of yaw, pitch and roll steps, each applied after the one before.
 Matrix RotationOfSteps(const Vector3& first, const Vector3& second, const Vector3& third)

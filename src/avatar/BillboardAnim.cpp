@@ -3,6 +3,7 @@
 #include "platform/clock/LocalTime.h"
 #include "system/InstanceMgr.h"
 #include "system/base/RuntimeRand.h"
+#include "system/render/RenderSysMap.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
 #include "system/scene/SceneMgr.h"
@@ -11,8 +12,6 @@ using plat::math::Vector3;
 
 namespace {
 constexpr uint32_t kQueue = 2;
-constexpr uint32_t kBlendSrcAlpha = 4;
-constexpr uint32_t kBlendInvSrcAlpha = 5;
 } // namespace
 
 CBillboardAnim::~CBillboardAnim()
@@ -71,8 +70,8 @@ void CBillboardAnim::Load(const char* picture, float width, float height, float 
     }
     Show(m_frames[0]);
     m_set->m_queue = kQueue;
-    m_set->m_srcBlend = kBlendSrcAlpha;
-    m_set->m_destBlend = kBlendInvSrcAlpha;
+    m_set->m_srcBlend = kEngineBlendSrcAlpha;
+    m_set->m_destBlend = kEngineBlendInvSrcAlpha;
     m_set->localScale = Vector3(scale, scale, scale);
     m_set->dirty = 1;
     if (m_visible)

@@ -32,6 +32,11 @@ public:
     static constexpr int kTrailRing = 20;
     static constexpr uint32_t kTrailSegments = 16;
     static constexpr int kStageBoundsRows = 34;
+    // The two pet kinds that dance a pair with their owner at stage 3 and lift at a step's end.
+    static constexpr uint32_t kBigDancer = 1000122;
+    static constexpr uint32_t kBigDancer2 = 1000123;
+    // The pet motion category of a pet's idle.
+    static constexpr uint8_t kPetIdleCategory = 22;
 
     // What the dancer last handed to a model's PlayMotion (kept for the states and tests).
     struct SPlayed {

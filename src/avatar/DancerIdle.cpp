@@ -10,10 +10,7 @@
 
 namespace {
 constexpr int32_t kGameModePetDance = 6;
-constexpr uint32_t kBigDancer = 1000122;
-constexpr uint32_t kBigDancer2 = 1000123;
 constexpr uint8_t kNoPoseState = 255;
-constexpr uint8_t kPetIdleCategory = 22;
 
 // The idle category of each room pose state.
 constexpr uint8_t kPoseIdle[25] = {0, 17, 17, 0, 17, 3, 17, 17, 3, 17, 64, 74, 74,
@@ -33,7 +30,7 @@ void StopController(CAvatarModel* model)
 
 bool IsBigDancer(int32_t kind)
 {
-    return uint32_t(kind) == kBigDancer || uint32_t(kind) == kBigDancer2;
+    return uint32_t(kind) == CDancer::kBigDancer || uint32_t(kind) == CDancer::kBigDancer2;
 }
 } // namespace
 

@@ -10,9 +10,6 @@
 #include "system/motion/MotionLib.h"
 
 namespace {
-constexpr uint32_t kBigDancer = 1000122;
-constexpr uint32_t kBigDancer2 = 1000123;
-
 // A step whose frames or duration come out of a damaged file is skipped: its rate would be
 // infinite or not a number.
 bool UsableDuration(float duration)

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr float kSpeedFactor = 0.04f;
-constexpr uint8_t kPetIdleCategory = 22;
 constexpr uint8_t kPetMissCategory = 12;
 const plat::math::Vector3 kAuraSize[3] = {{30, 40, 40}, {50, 60, 60}, {60, 80, 80}};
 

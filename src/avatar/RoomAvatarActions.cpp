@@ -23,11 +23,6 @@ constexpr int kSlotAction = 0, kSlotProp = 1, kSlotItemFirst = 5, kSlotAura = 9;
 constexpr int32_t kShowItem = 101198;
 constexpr uint32_t kEmoteCategory = 36, kPropCategory = 37;
 
-void PlaySound(int32_t index) {
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(index, 0, false);
-}
-
 bool IsBigItem(int32_t item) { return item == 101150 || item == 101151; }
 
 struct SActionEffect {
@@ -112,10 +107,10 @@ void CRoomAvatar::StartEmote(uint8_t kind, uint8_t sexFlag) {
     PlayClip(kEmoteCategory, kind, sexFlag, true);
     const bool man = sexFlag == 1;
     switch (kind) {
-    case 3: PlaySound(man ? 189 : 190); break;
-    case 7: PlaySound(man ? 187 : 188); break;
-    case 10: PlaySound(man ? 183 : 184); break;
-    case 11: PlaySound(man ? 185 : 186); break;
+    case 3: PlayRoomAvatarSound(man ? 189 : 190); break;
+    case 7: PlayRoomAvatarSound(man ? 187 : 188); break;
+    case 10: PlayRoomAvatarSound(man ? 183 : 184); break;
+    case 11: PlayRoomAvatarSound(man ? 185 : 186); break;
     default: break;
     }
 }
@@ -131,15 +126,15 @@ void CRoomAvatar::StartPropAction(uint8_t index, uint8_t sexFlag) {
         SetPropEffectKind(kind);
     };
     switch (index) {
-    case 16: PlaySound(254); propEffect(197, 16); break;
-    case 17: PlaySound(254); break;
-    case 18: PlaySound(338); break;
-    case 19: PlaySound(254); SetPropEffectKind(19); return; // no clip
-    case 20: PlaySound(254); propEffect(200, 20); break;
+    case 16: PlayRoomAvatarSound(254); propEffect(197, 16); break;
+    case 17: PlayRoomAvatarSound(254); break;
+    case 18: PlayRoomAvatarSound(338); break;
+    case 19: PlayRoomAvatarSound(254); SetPropEffectKind(19); return; // no clip
+    case 20: PlayRoomAvatarSound(254); propEffect(200, 20); break;
     case 21: propEffect(207, 21); break;
     case 22: propEffect(205, 22); break;
-    case 25: PlaySound(341); break;
-    case 26: PlaySound(342); break;
+    case 25: PlayRoomAvatarSound(341); break;
+    case 26: PlayRoomAvatarSound(342); break;
     case 27: propEffect(232, 27); break;
     default: break;
     }
@@ -148,16 +143,16 @@ void CRoomAvatar::StartPropAction(uint8_t index, uint8_t sexFlag) {
     const bool blend = index != 4 && index != 13 && index != 34;
     PlayClip(kPropCategory, clip, sexFlag, blend);
     switch (index) {
-    case 3: PlaySound(sexFlag == 1 ? 191 : 192); break;
+    case 3: PlayRoomAvatarSound(sexFlag == 1 ? 191 : 192); break;
     case 4: StartTrailEffects(); break;
-    case 5: PlaySound(sexFlag ? 269 : 270); break;
+    case 5: PlayRoomAvatarSound(sexFlag ? 269 : 270); break;
     case 13:
         StartTrailEffects2();
         m_slots[kSlotProp].Stop();
         m_slots[kSlotProp].Play(257, 2, 1);
         m_slots[kSlotProp].Play(258, 2, 1);
         break;
-    case 23: case 24: PlaySound(339); break;
+    case 23: case 24: PlayRoomAvatarSound(339); break;
     case 34:
         StartTrailEffects2();
         m_slots[kSlotProp].Stop();
@@ -205,7 +200,7 @@ void CRoomAvatar::PlayItemAction(int32_t itemId, int32_t value) {
             ui->SetInputFlag(0);
         m_bItemLock = 1;
     } else {
-        PlaySound(254);
+        PlayRoomAvatarSound(254);
         m_bItemAction = 1;
         m_slots[kSlotItemFirst].Play(IsBigItem(itemId) ? 181 : 70, 2, 0);
     }

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kStateRoom = 6, kStateHouse = 26;
 constexpr uint32_t kEmoteRest = 8000;
 constexpr int32_t kNewerPetKinds = 1000122;
 constexpr int kPlayingSeats = 6;
@@ -83,9 +82,9 @@ void CRoomAvatar::OnChatText(Ctl2D::CCtlBase* sender, const char* text) {
 }
 
 void CRoomAvatar::HandleChatLine(Ctl2D::CCtlBase* sender, std::string_view line, const SChatInput& input) {
-    if (input.state != kStateRoom && input.state != kStateHouse)
+    if (input.state != kRoomAvatarRoomState && input.state != kRoomAvatarCohabitState)
         return;
-    const bool house = input.state == kStateHouse;
+    const bool house = input.state == kRoomAvatarCohabitState;
     const CPlayerInfo* own = input.own;
     const bool male = own && own->m_gender == 1;
 

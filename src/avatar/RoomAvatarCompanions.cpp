@@ -10,6 +10,7 @@
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
 #include "data/PlayerInfo.h"
+#include "platform/math/Math.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/MotionLib.h"
@@ -18,13 +19,9 @@ using plat::math::Vector3;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-bool IsBabyKind(uint32_t kind) { return kind >= 1100000 && kind <= 1109999; }
-
 // The companion heading of the owner's walking direction.
 float DirectionRadians(int32_t direction, float keep) {
-    static constexpr float kHeadings[4] = {kPi, kPi / 2, 0.0f, 3 * kPi / 2};
+    static constexpr float kHeadings[4] = {plat::math::kPi, plat::math::kPi / 2, 0.0f, 3 * plat::math::kPi / 2};
     return direction >= 0 && direction < 4 ? kHeadings[direction] : keep;
 }
 
@@ -166,11 +163,11 @@ void CRoomAvatar::FollowCompanion(ECompanion which, const Vector3& target) {
     if (dz > 0)
         heading = std::atan(dx / dz);
     else if (dz < 0)
-        heading = std::atan(dx / dz) + kPi;
+        heading = std::atan(dx / dz) + plat::math::kPi;
     else if (dx > 0)
-        heading = kPi / 2;
+        heading = plat::math::kPi / 2;
     else if (dx < 0)
-        heading = -kPi / 2;
+        heading = -plat::math::kPi / 2;
     const float d = std::sqrt(dx * dx + dz * dz + (c.pos.y - target.y) * (c.pos.y - target.y));
     Vector3 next = c.pos;
     if (d >= 5.0f) {

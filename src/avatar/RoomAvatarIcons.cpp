@@ -15,6 +15,7 @@
 #include "data/PlayerInfo.h"
 #include "sound/SoundMgr.h"
 #include "system/files/Package.h"
+#include "system/render/RenderSysMap.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
 #include "system/scene/SceneMgr.h"
@@ -26,12 +27,11 @@ namespace {
 
 constexpr const char* kEmptyPicture = "room\\empty.an";
 constexpr float kIconSize = 30.0f;
-constexpr uint32_t kIconQueue = 2, kBlendSrcAlpha = 4, kBlendInvSrcAlpha = 5;
+constexpr uint32_t kIconQueue = 2;
 constexpr uint32_t kMoodFrameMs = 500, kExpressionFrameMs = 100, kExpressionHoldMs = 1000;
 constexpr float kBabyIconHeight = 30.0f;
 constexpr float kExpressionInFront = 0.01f;
 
-bool IsBabyKind(uint32_t kind) { return kind >= 1100000 && kind <= 1109999; }
 bool IsLargePet(int32_t kind) { return kind >= 1000137 && kind <= 1000140; }
 
 void Frames(const char* name, std::vector<STexRect>* frames) {
@@ -60,8 +60,8 @@ CBillboardSet* MakeIconSet(const std::vector<STexRect>& frames, const Vector3& a
         return nullptr;
     set->CreateBillboard(Vector3(), kIconSize, kIconSize);
     set->m_queue = kIconQueue;
-    set->m_srcBlend = kBlendSrcAlpha;
-    set->m_destBlend = kBlendInvSrcAlpha;
+    set->m_srcBlend = kEngineBlendSrcAlpha;
+    set->m_destBlend = kEngineBlendInvSrcAlpha;
     ShowFrame(set, frames, 0);
     set->localPosition = at;
     set->dirty = 1;
@@ -108,11 +108,6 @@ void Flip(CRoomAvatar::SCompanionIcons& c, CBillboardSet* set, const std::vector
         c.frameIndex = 0;
         c.state = next;
     }
-}
-
-void PlaySound(int32_t index) {
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(index, 0, false);
 }
 
 } // namespace
@@ -269,9 +264,9 @@ void CRoomAvatar::RunIconCycle(SCompanionIcons& c, bool baby) {
         if (!c.moods.empty()) {
             const int32_t m = c.moods[static_cast<size_t>(std::rand()) % c.moods.size()];
             if (m == 3)
-                PlaySound(140);
+                PlayRoomAvatarSound(140);
             else if (m == 4)
-                PlaySound(141);
+                PlayRoomAvatarSound(141);
             std::snprintf(name, sizeof name, baby ? "PetExpr\\Babyexpr%d.an" : "PetExpr\\expr1%d.an", m);
             SetCurrentPackage("Datas\\UI.bin");
             Frames(name, &c.expressionFrames);

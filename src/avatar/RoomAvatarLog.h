@@ -20,5 +20,14 @@ inline bool IsFinite(const plat::math::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// The state numbers the room actor's files test: the room, one's own house, the shared house.
+constexpr int kRoomAvatarRoomState = 6, kRoomAvatarMyHouseState = 15, kRoomAvatarCohabitState = 26;
+
+// Baby companions have kinds 1100000 to 1109999.
+inline bool IsBabyKind(uint32_t kind) { return kind >= 1100000 && kind <= 1109999; }
+
+// Plays a sound effect of the sound manager's table once (nothing without a sound manager).
+void PlayRoomAvatarSound(int32_t index);
+
 // Whether a model plays no clip (no model, no controller, or a controller that stopped).
 bool ModelMotionEnded(CAvatarModel* model);

@@ -9,6 +9,7 @@
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
 #include "data/PlayerInfo.h"
+#include "platform/math/Math.h"
 #include "platform/math/Quaternion.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
@@ -19,7 +20,6 @@ using plat::math::Vector3;
 namespace {
 
 constexpr int kSlotSpirit = 10, kSlotSpiritAura = 11;
-constexpr float kPi = 3.14159265f;
 constexpr float kEffectScale = 3.5f;
 
 void Turn(CAvatarModel* model, float radians) {
@@ -115,7 +115,7 @@ float CRoomAvatar::StepSpiritWander(int32_t sign) {
         const float ratio = std::fmax(-1.0f, std::fmin(1.0f, (s.z - o.z) / w));
         a = std::asin(ratio);
         if (s.x < o.x)
-            a = kPi - a;
+            a = plat::math::kPi - a;
     }
     const float speed = static_cast<float>(std::rand() % 6) * 0.31415927f;
     const float angle = a + static_cast<float>(sign) * speed * m;
@@ -149,7 +149,7 @@ void CRoomAvatar::UpdateSpirit() {
         const float angle = StepSpiritWander(m_nSpiritMode == 2 ? 1 : -1);
         if (m_pSpiritModel) {
             m_pSpiritModel->SetPosition(m_spirit.pos.x, m_spirit.pos.y, m_spirit.pos.z);
-            Turn(m_pSpiritModel, m_nSpiritMode == 2 ? kPi - angle : angle);
+            Turn(m_pSpiritModel, m_nSpiritMode == 2 ? plat::math::kPi - angle : angle);
         } else {
             m_slots[kSlotSpirit].SetTransform(m_spirit.pos, Vector3(0, angle, 0), scale);
         }

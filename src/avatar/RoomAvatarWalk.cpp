@@ -38,15 +38,13 @@ const SWalkMapRow* WalkMapRow(uint8_t code) {
     return nullptr;
 }
 
-constexpr int kStateRoom = 6, kStateMyHouse = 15, kStateCohabitHouse = 26;
-
 int CurrentState() {
     CStateMgr* states = CStateMgr::Get();
     return states ? states->GetCurrentStateId() : -1;
 }
 
 // The coordinate a direction walks along (0 +z, 1 -x, 2 -z, 3 +x).
-float& Axis(plat::math::Vector3& v, int32_t direction) { return (direction == 0 || direction == 2) ? v.z : v.x; }
+float& WalkAxis(plat::math::Vector3& v, int32_t direction) { return (direction == 0 || direction == 2) ? v.z : v.x; }
 
 // Whether `to` lies beyond `from` in the walking direction.
 bool Ahead(int32_t direction, float from, float to) {
@@ -124,9 +122,9 @@ void CRoomAvatar::UpdateWalk() {
     if (m_nDirection >= 0 && m_nDirection < 4) {
         static constexpr float kSign[4] = {1.0f, -1.0f, -1.0f, 1.0f};
         Vector3 moved = m_vPos;
-        Axis(moved, m_nDirection) += kSign[m_nDirection] * d;
-        if (m_bStopPending && Ahead(m_nDirection, Axis(m_vStop, m_nDirection), Axis(moved, m_nDirection))) {
-            Axis(m_vPos, m_nDirection) = Axis(m_vStop, m_nDirection);
+        WalkAxis(moved, m_nDirection) += kSign[m_nDirection] * d;
+        if (m_bStopPending && Ahead(m_nDirection, WalkAxis(m_vStop, m_nDirection), WalkAxis(moved, m_nDirection))) {
+            WalkAxis(m_vPos, m_nDirection) = WalkAxis(m_vStop, m_nDirection);
             m_bWalking = 0;
             m_bStopPending = 0;
             PlayStanding((m_nDirection == 0 || m_nDirection == 2) ? kStopAlongZ : kStopAlongX, true);
@@ -140,13 +138,13 @@ void CRoomAvatar::UpdateWalk() {
 bool CRoomAvatar::ArrivalPassIsLocal(int pass) const {
     const int state = CurrentState();
     if (pass == 1) {
-        if (state == kStateMyHouse || state == kStateRoom)
+        if (state == kRoomAvatarMyHouseState || state == kRoomAvatarRoomState)
             return true;
         const CCohabitRoomSession* house = CCohabitRoomSession::Get();
         // No own seat yet is no seat of ours.
         return house && house->ownResident != 255 && house->movingResident == house->ownResident;
     }
-    if (state == kStateMyHouse || state == kStateCohabitHouse)
+    if (state == kRoomAvatarMyHouseState || state == kRoomAvatarCohabitState)
         return true;
     const CRoomSession* room = CRoomSession::Get();
     return room && room->localSeat != kNoSeat && room->lastUpdatedSeat == room->localSeat;
@@ -161,12 +159,12 @@ void CRoomAvatar::ArrivalPass(int pass, const Vector3& target) {
     if (m_bWalking) {
         Vector3 t = target;
         const int32_t dir = m_nDirection;
-        if (dir >= 0 && dir < 4 && Ahead(dir, Axis(m_vPos, dir), Axis(t, dir))) {
+        if (dir >= 0 && dir < 4 && Ahead(dir, WalkAxis(m_vPos, dir), WalkAxis(t, dir))) {
             m_vStop = target;
             m_bStopPending = 1;
         } else {
             if (!local && dir >= 0 && dir < 4)
-                Axis(m_vPos, dir) = Axis(t, dir);
+                WalkAxis(m_vPos, dir) = WalkAxis(t, dir);
             m_bWalking = 0;
         }
     }

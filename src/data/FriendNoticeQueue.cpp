@@ -5,7 +5,7 @@
 
 namespace {
 CFriendNoticeQueue* g_friendNotices = nullptr;
-constexpr const char* kFile = ".\\data\\FriendNoticeQueue";
+constexpr const char* kFriendNoticeQueueLog = ".\\data\\FriendNoticeQueue";
 } // namespace
 
 CFriendNoticeQueue::CFriendNoticeQueue() { g_friendNotices = this; }
@@ -26,11 +26,11 @@ void CFriendNoticeQueue::OnNetMsg(CMsg* msg)
     CBodyReader reader(*msg);
     const std::string whole = reader.Text();
     if (!reader.Ok()) {
-        DataLogWarning(kFile, "CFriendNoticeQueue::OnNetMsg", "friend notice without a name; dropped");
+        DataLogWarning(kFriendNoticeQueueLog, "CFriendNoticeQueue::OnNetMsg", "friend notice without a name; dropped");
         return;
     }
     char name[kNameField];
-    CopyGbkFieldLogged(name, sizeof name, whole, kFile, "CFriendNoticeQueue::OnNetMsg");
+    CopyGbkFieldLogged(name, sizeof name, whole, kFriendNoticeQueueLog, "CFriendNoticeQueue::OnNetMsg");
     m_names.emplace_back(name);
 }
 

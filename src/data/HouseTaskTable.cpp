@@ -9,7 +9,7 @@
 #include "data/PlayerInfoMgr.h"
 
 namespace {
-constexpr const char* kFile = ".\\data\\HouseTaskTable";
+constexpr const char* kHouseTaskTableLog = ".\\data\\HouseTaskTable";
 
 struct SHouseTaskRow {
     int32_t id;
@@ -47,7 +47,7 @@ bool ReadTaskStates(CMsg& msg, const char* function, std::vector<std::pair<int32
     CBodyReader r(msg);
     const uint8_t count = r.Get<uint8_t>();
     if (!r.Ok() || !r.CanHold(count, 5)) {
-        DataLogWarning(kFile, function, "task states refused: count " + std::to_string(count) +
+        DataLogWarning(kHouseTaskTableLog, function, "task states refused: count " + std::to_string(count) +
                                             " does not fit the body");
         return false;
     }
@@ -62,7 +62,7 @@ SDailyTask* DailyEntry(SDailyTask (&tasks)[CPlayerInfoMgr::kDailyTaskGroups], in
 {
     if (id >= 0 && id / 100 < CPlayerInfoMgr::kDailyTaskGroups)
         return &tasks[id / 100];
-    DataLogWarning(kFile, what, "daily task id " + std::to_string(id) + " is outside groups 0 to 4; skipped");
+    DataLogWarning(kHouseTaskTableLog, what, "daily task id " + std::to_string(id) + " is outside groups 0 to 4; skipped");
     return nullptr;
 }
 } // namespace
@@ -125,14 +125,14 @@ void CPlayerInfoMgr::OnHouseTasks(CMsg* msg)
     for (int32_t& id : ids)
         r >> id;
     if (!r.Ok()) {
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnHouseTasks", "love-house tasks refused: the body ends early");
+        DataLogWarning(kHouseTaskTableLog, "CPlayerInfoMgr::OnHouseTasks", "love-house tasks refused: the body ends early");
         return;
     }
     m_houseTasks.clear();
     for (int32_t id : ids) {
         auto task = std::make_unique<SHouseTask>();
         if (!BuildHouseTask(id, *task)) {
-            DataLogWarning(kFile, "CPlayerInfoMgr::OnHouseTasks",
+            DataLogWarning(kHouseTaskTableLog, "CPlayerInfoMgr::OnHouseTasks",
                            "love-house task " + std::to_string(id) + " is not in the task table; skipped");
             continue;
         }

@@ -8,7 +8,7 @@
 #include "data/PlayerInfoMgr.h"
 
 namespace {
-constexpr const char* kFile = ".\\data\\PlayerHonours";
+constexpr const char* kPlayerHonoursLog = ".\\data\\PlayerHonours";
 constexpr size_t kProgressEntry = 4 + 4 + 1 + 4;
 constexpr size_t kEquippedEntry = 4 + 4 + 1 + 4;
 
@@ -229,7 +229,7 @@ void CPlayerInfoMgr::OnPlayerExtraAck(CMsg* msg)
     const uint8_t slots = r.Get<uint8_t>();
     const int32_t count = r.Get<int32_t>();
     if (!r.Ok() || !r.CanHold(count, kProgressEntry)) {
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnPlayerExtraAck",
+        DataLogWarning(kPlayerHonoursLog, "CPlayerInfoMgr::OnPlayerExtraAck",
                        "honour progress 14001 refused: count " + std::to_string(count) + " does not fit the body");
         return;
     }
@@ -260,7 +260,7 @@ void CPlayerInfoMgr::OnPlayerItemList(CMsg* msg)
     r.Get<uint8_t>();
     const int32_t count = r.Get<int32_t>();
     if (!r.Ok() || !r.CanHold(count, kEquippedEntry)) {
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnPlayerItemList",
+        DataLogWarning(kPlayerHonoursLog, "CPlayerInfoMgr::OnPlayerItemList",
                        "equipped honours 14004 refused: count " + std::to_string(count) + " does not fit the body");
         return;
     }

@@ -9,7 +9,7 @@
 #include "data/PlayerNames.h"
 
 namespace {
-constexpr const char* kFile = ".\\data\\PlayerListMsgs";
+constexpr const char* kPlayerListMsgsLog = ".\\data\\PlayerListMsgs";
 constexpr size_t kUserEntryMin = 2 + 2 + 1 + 1 + 1 + 4 + 1 + 1 + 4 + 4;
 constexpr size_t kFriendEntryMin = 2 + 1 + 1 + 4;
 constexpr size_t kNameEntryMin = 2;
@@ -20,14 +20,14 @@ bool ReadCount(CBodyReader& r, size_t minEntry, int32_t& count, const char* what
     count = r.Get<int32_t>();
     if (r.Ok() && r.CanHold(count, minEntry))
         return true;
-    DataLogWarning(kFile, what, std::string("list refused: count ") + std::to_string(count) +
+    DataLogWarning(kPlayerListMsgsLog, what, std::string("list refused: count ") + std::to_string(count) +
                                     " does not fit the body");
     return false;
 }
 
 void LogCut(const char* what, size_t kept, int32_t count)
 {
-    DataLogWarning(kFile, what, "list ends after " + std::to_string(kept) + " of " + std::to_string(count) +
+    DataLogWarning(kPlayerListMsgsLog, what, "list ends after " + std::to_string(kept) + " of " + std::to_string(count) +
                                     " entries; the whole entries are kept");
 }
 

@@ -15,7 +15,7 @@
 #include "system/InstanceMgr.h"
 
 namespace {
-constexpr const char* kFile = ".\\data\\RoomSessionMsg";
+constexpr const char* kRoomSessionMsgLog = ".\\data\\RoomSessionMsg";
 constexpr uint16_t kMsgRings = 3050;
 constexpr uint16_t kMsgIntimacyRequest = 58003;
 constexpr int32_t kMaxIntimacy = 3000;
@@ -28,7 +28,7 @@ bool Onlooker(int seat)
 
 void LogRoomMsg(const char* function, const std::string& text)
 {
-    DataLogWarning(kFile, function, text);
+    DataLogWarning(kRoomSessionMsgLog, function, text);
 }
 
 bool CRoomSession::OnNetMsg(CMsg* msg)

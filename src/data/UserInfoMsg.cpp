@@ -18,7 +18,7 @@
 #include "system/services/RecommendClient.h"
 
 namespace {
-constexpr const char* kFile = ".\\data\\UserInfoMsg";
+constexpr const char* kUserInfoMsgLog = ".\\data\\UserInfoMsg";
 constexpr uint16_t kMsgFamilyName = 7545;
 constexpr uint16_t kMsgFamilyId = 7549;
 // Smallest pet block: four empty texts cost their two length bytes.
@@ -144,13 +144,13 @@ void CPlayerInfoMgr::OnUserInfo(CMsg* msg)
     auto body = std::make_unique<SUserInfoBody>();
     std::string why;
     if (!ParseUserInfo(*msg, *body, why)) {
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnUserInfo", "user information 2001 refused: " + why);
+        DataLogWarning(kUserInfoMsgLog, "CPlayerInfoMgr::OnUserInfo", "user information 2001 refused: " + why);
         return;
     }
     if (body->result != 0)
         return;
     if (body->petCountRead > CPlayerInfo::kMaxPets)
-        DataLogWarning(kFile, "CPlayerInfoMgr::OnUserInfo",
+        DataLogWarning(kUserInfoMsgLog, "CPlayerInfoMgr::OnUserInfo",
                        "user information 2001 lists " + std::to_string(body->petCountRead) +
                            " pets; the pets after the sixteenth are dropped");
     ApplyUserInfo(*body);

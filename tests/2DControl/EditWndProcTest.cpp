@@ -5,6 +5,8 @@
 #include "2DControl/Delegate.h"
 #include "EditFixture.h"
 
+namespace edit_wnd_proc_test {
+
 using namespace Ctl2D;
 using edittest::EditTest;
 
@@ -223,3 +225,5 @@ TEST_F(EditTest, AWindowDestroyedBeforeItsBoxesGetsItsProcedureBackAtOnce)
     Send(plat::WM_TIMER, 0);
     EXPECT_EQ(m_passedOn.size(), 2u);
 }
+
+} // namespace edit_wnd_proc_test

@@ -6,6 +6,8 @@
 
 #include "NotePlayHarness.h"
 
+namespace note_play_test {
+
 using namespace notetest;
 using testsupport::CChartWriter;
 using testsupport::FloatEvent;
@@ -307,3 +309,5 @@ TEST(NotePlay, AHugeTempoChangeEndsTheSongWithoutWalkingPastIt)
     h.Play({}, {10}, 1710);
     EXPECT_EQ(h.note->GetState(), CNewNote::PLAY_OVER);
 }
+
+} // namespace note_play_test

@@ -7,7 +7,11 @@
 #include "platform/EventGroup.h"
 #include "platform/input/Input.h"
 
+namespace input_test {
+
 using namespace plat::input;
+// A test program's batch may also see the graphics layer's Result.
+using plat::input::Result;
 
 TEST(InputScanCodes, EveryKeyTheClientBinds)
 {
@@ -184,3 +188,5 @@ TEST(EventGroupTest, ManualMembersStaySignalledAndLowestWins)
     EXPECT_EQ(g.WaitAny(), 1);
     EXPECT_EQ(g.WaitAnyFor(0), -1);
 }
+
+} // namespace input_test

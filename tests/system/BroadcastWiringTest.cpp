@@ -35,6 +35,8 @@
 #include "support/net/TestPeer.h"
 #include "system/input/KeyMap.h"
 
+namespace broadcast_wiring_test {
+
 namespace {
 
 constexpr uint16_t kMsgReadyForBanner = 9003;
@@ -293,3 +295,5 @@ TEST_F(BroadcastWiring, EveryBroadcastMessageReachesItsOwnerAndTheBannerAnswers)
     EXPECT_TRUE(g_seen.clickTaken);
     EXPECT_EQ(opener.Arguments(), "http://www.a.cn\n");
 }
+
+} // namespace broadcast_wiring_test

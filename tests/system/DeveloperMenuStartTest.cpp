@@ -26,6 +26,8 @@
 #include "support/TempCwd.h"
 #include "ui/QelUIMgr.h"
 
+namespace developer_menu_start_test {
+
 namespace {
 
 struct SSeen {
@@ -120,3 +122,5 @@ TEST_F(DeveloperMenuStart, TheStarterSongIsOffered)
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     EXPECT_TRUE(g_seen.starterSong);
 }
+
+} // namespace developer_menu_start_test

@@ -41,6 +41,8 @@
 #include "support/net/TestPeer.h"
 #include "data/MailBox.h"
 
+namespace service_wiring_test {
+
 namespace {
 
 constexpr uint16_t kMsgReadyForSceneOn = 9001;
@@ -341,3 +343,5 @@ TEST_F(ServiceWiring, EveryRoutedMessageAndOptionLinkReachesItsRealOwner)
     EXPECT_TRUE(g_seen.effect230Playing);
     EXPECT_TRUE(g_seen.reachedLobbySel);
 }
+
+} // namespace service_wiring_test

@@ -28,6 +28,8 @@
 #include "support/StarterData.h"
 #include "support/TempCwd.h"
 
+namespace start_to_login_test {
+
 namespace {
 std::mutex g_lock;
 std::vector<std::string> g_calls;
@@ -180,3 +182,5 @@ TEST_F(StartToLogin, ClosingWhileTheStateLoadsWaitsForItsThread)
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
 }
+
+} // namespace start_to_login_test

@@ -7,6 +7,8 @@
 #include "support/RecordingOpener.h"
 #include "ui/web/WebHost.h"
 
+namespace web_host_test {
+
 namespace {
 
 plat::Window* const kWindow = reinterpret_cast<plat::Window*>(0x1000);
@@ -110,3 +112,5 @@ TEST(WebHost, NavigationHandsTheAddressToTheDesktopBrowserAsOneArgument) {
 }
 
 } // namespace
+
+} // namespace web_host_test

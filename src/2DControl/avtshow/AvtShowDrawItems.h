@@ -40,6 +40,10 @@ struct CCtlAvtShow::SDrawItems {
     }
 };
 
+// The shop's state number: there the show frames some items by their part row and idles on the
+// shop's motion categories.
+constexpr int kAvtShowShopState = 14;
+
 // A warning of the show control in the run-time log.
 void AvtShowLog(const char* function, const std::string& text);
 

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "2DControl/avtshow/AvtShowDrawItems.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
@@ -13,8 +14,6 @@
 namespace Ctl2D::avtshow {
 
 namespace {
-constexpr int kShopState = 14;
-
 struct SPartRow {
     SFraming male, female;
 };
@@ -113,7 +112,11 @@ bool PetPartFraming(int table, int row, SFraming* out) {
 
 namespace Ctl2D {
 
-using namespace avtshow;
+using avtshow::EItemFraming;
+using avtshow::ItemFraming;
+using avtshow::PartFraming;
+using avtshow::PetPartFraming;
+using avtshow::SFraming;
 
 void CCtlAvtShow::SetFramingOfRoot(float x, float y, float z, float scale) {
     m_pRoot->localPosition = {x, y, z};
@@ -149,7 +152,7 @@ void CCtlAvtShow::FrameItem() {
         f = own;
         break;
     case EItemFraming::kOutsideShop:
-        if (GetCurrentStateNumber() != kShopState)
+        if (GetCurrentStateNumber() != kAvtShowShopState)
             f = own;
         break;
     case EItemFraming::kDeveloper: {
@@ -199,7 +202,7 @@ void CCtlAvtShow::FrameRootByMode() {
         return false;
     };
     const auto freeFraming = [&] { SetFramingOfRoot(m_vFramePos[0], m_vFramePos[1], m_vFramePos[2], m_fFrameScale); };
-    const bool shop = GetCurrentStateNumber() == kShopState;
+    const bool shop = GetCurrentStateNumber() == kAvtShowShopState;
     if (m_bFlatFraming) {
         if (m_nViewMode == 6)
             SetFramingOfRoot(0, 647, 0, 18);

@@ -19,7 +19,6 @@
 namespace Ctl2D {
 
 namespace {
-constexpr int32_t kNoItemId = 0x7FFFFFFF;
 constexpr const char* kPicturePack = "Item2D_Pack\\";
 
 bool In(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
@@ -70,7 +69,7 @@ void CCtlAvtShow::ShowItem(int32_t itemId, uint8_t male) {
         m_pMain->ClearParts();
     if (m_pPicture)
         m_pPicture->SetVisible(false);
-    if (itemId == 0 || itemId == kNoItemId)
+    if (itemId == 0 || itemId == CAvatarModel::kNoItem)
         return;
     m_nItemId = itemId;
     m_nViewMode = 0;

@@ -18,7 +18,6 @@
 namespace Ctl2D {
 
 namespace {
-constexpr int kShopState = 14;
 constexpr int kKeepMode = -1;
 
 // Pose flag and idle category of each row, in the order the remap tests them.
@@ -124,7 +123,7 @@ void CCtlAvtShow::UpdateMotion() {
     CMotionLib* lib = CMotionLib::Get();
     // The item idle remap reads the main model's pose flags: nothing to remap without one.
     if (m_pMain) {
-        const int32_t base = GetCurrentStateNumber() == kShopState ? 21 : 3;
+        const int32_t base = GetCurrentStateNumber() == kAvtShowShopState ? 21 : 3;
         for (const auto& row : kItemIdles) {
             const bool set = m_pMain->m_bPoseFlags[row.flag] != 0;
             if ((m_nMotion == 3 || m_nMotion == 21) && set)

@@ -14,15 +14,14 @@
 namespace Ctl2D {
 
 namespace {
-constexpr int32_t kNoItemId = 0x7FFFFFFF;
 constexpr int kShowFile = -1; // a head-ear mesh named by the dress item's show file
 constexpr int kNoMesh = -2;
 
-bool In(int64_t id, int64_t first, int64_t last) { return id >= first && id <= last; }
+bool InPetRange(int64_t id, int64_t first, int64_t last) { return id >= first && id <= last; }
 
 // The pet stage whose names an item of a staged range uses (1051xxx 1, 1052xxx 2, 1053xxx 3).
 int RangeStage(int32_t itemId) {
-    return In(itemId, 1051000, 1051999) ? 1 : In(itemId, 1052000, 1052999) ? 2 : In(itemId, 1053000, 1053999) ? 3 : 0;
+    return InPetRange(itemId, 1051000, 1051999) ? 1 : InPetRange(itemId, 1052000, 1052999) ? 2 : InPetRange(itemId, 1053000, 1053999) ? 3 : 0;
 }
 
 // Puts a named mesh on a slot of a model with SetPartMesh; the loaded reference is given back.
@@ -63,7 +62,7 @@ void CCtlAvtShow::AttachHeadEar(int64_t key, int meshStage, int slot) {
     model->m_nHeadAttachKind = 1;
     // Keys outside 32 bits name no entry (and insert none).
     const CHeadEarEntry none;
-    const CHeadEarEntry& e = In(key, INT32_MIN, INT32_MAX) ? GetPetHeadEarTable().GetHeadEarEntry(int32_t(key)) : none;
+    const CHeadEarEntry& e = InPetRange(key, INT32_MIN, INT32_MAX) ? GetPetHeadEarTable().GetHeadEarEntry(int32_t(key)) : none;
     const CPetDressEntry& dress = GetPetDressTable().GetPetEntry(e.m_nDressItemId);
     const std::string mesh = meshStage == kShowFile ? dress.m_strShowFile
                              : meshStage >= 0 && meshStage < CPetDressEntry::kStages ? dress.m_strMesh[meshStage]
@@ -80,10 +79,10 @@ void CCtlAvtShow::ShowPetItem(int32_t kind, int32_t itemId, int32_t, uint8_t scr
     if (!pet)
         return;
     m_pShownPet = pet;
-    if (itemId == 0 || itemId == kNoItemId)
+    if (itemId == 0 || itemId == CAvatarModel::kNoItem)
         return;
     if (kind == 0 && pet->m_stage == 0) {
-        const int meshStage = In(itemId, 1010000, 1049999) ? 0 : RangeStage(itemId) ? RangeStage(itemId) : kNoMesh;
+        const int meshStage = InPetRange(itemId, 1010000, 1049999) ? 0 : RangeStage(itemId) ? RangeStage(itemId) : kNoMesh;
         AttachHeadEar((int64_t(itemId) - 1040000) * 100 + pet->m_kind, meshStage, 1);
     }
     // Growth pets show their staged meshes; a stage outside 1 to 3 names no mesh.
@@ -100,16 +99,16 @@ void CCtlAvtShow::ShowPetPart(int32_t kind, int32_t itemId, uint8_t textureOnly,
         return;
     const CPetDressEntry entry = GetPetDressTable().GetPetEntry(itemId);
     const auto showOf = [](int32_t item) { return GetPetDressTable().GetPetEntry(item).m_strShowFile; };
-    if (kind == 1 && In(itemId, 1040000, 1049999)) {
+    if (kind == 1 && InPetRange(itemId, 1040000, 1049999)) {
         if (textureOnly) {
             m_pMain->SetPartTexture(1, entry.m_strMesh[0]);
         } else {
             PutMesh(m_pMain, 1, showOf(1041000), scroll != 0);
             m_pMain->SetPartTexture(1, entry.m_strShowFile);
         }
-    } else if (kind == 1 && In(itemId, 1053000, 1053999)) {
+    } else if (kind == 1 && InPetRange(itemId, 1053000, 1053999)) {
         PutMesh(m_pMain, 1, entry.m_strShow[3], scroll != 0);
-    } else if (kind == 9 && In(itemId, 1050000, 1059999)) {
+    } else if (kind == 9 && InPetRange(itemId, 1050000, 1059999)) {
         if (textureOnly) {
             if (const int stage = RangeStage(itemId))
                 m_pMain->SetPartTexture(9, entry.m_strMesh[stage]);
@@ -121,14 +120,14 @@ void CCtlAvtShow::ShowPetPart(int32_t kind, int32_t itemId, uint8_t textureOnly,
     } else if (kind == 0) {
         if (itemId < 1051000)
             AttachHeadEar(int64_t(itemId) * 100 - 102999999, kShowFile, 0);
-        if (In(itemId, 1051001, 1051999))
+        if (InPetRange(itemId, 1051001, 1051999))
             PutMesh(m_pMain, 0, entry.m_strMesh[1], scroll != 0);
-        else if (In(itemId, 1053000, 1053999))
+        else if (InPetRange(itemId, 1053000, 1053999))
             PutMesh(m_pMain, 0, entry.m_strMesh[3], scroll != 0);
     } else if (kind == 5) {
-        if (In(itemId, 1051000, 1051999))
+        if (InPetRange(itemId, 1051000, 1051999))
             PutMesh(m_pMain, 5, entry.m_strShowFile, scroll != 0);
-        else if (In(itemId, 1053000, 1053999))
+        else if (InPetRange(itemId, 1053000, 1053999))
             PutMesh(m_pMain, 5, entry.m_strShow[3], scroll != 0);
     }
 }

@@ -17,7 +17,7 @@
 namespace Ctl2D {
 
 namespace {
-constexpr const char* kSource = "CtlComboBox";
+constexpr const char* kComboBoxSource = "CtlComboBox";
 } // namespace
 
 CCtlComboBox::CCtlComboBox() = default;
@@ -47,7 +47,7 @@ bool CCtlComboBox::CreateSubControls(const pugi::xml_node* node) {
         }
     }
     if (!found)
-        ThrowQelException(kSource, __LINE__, "Ctl2D::CCtlComboBox::CreateSubControls", "xml error: ListBox must be specified");
+        ThrowQelException(kComboBoxSource, __LINE__, "Ctl2D::CCtlComboBox::CreateSubControls", "xml error: ListBox must be specified");
     return true;
 }
 
@@ -64,7 +64,7 @@ bool CCtlComboBox::CreateListBox(const pugi::xml_node* walker, const pugi::xml_n
     uint32_t height = 0;
     if (attrs.Has("height")) {
         if (attrs.Unsigned("height", &height) == EAttrRead::kBad)
-            ThrowQelException(kSource, __LINE__, "Ctl2D::CCtlComboBox::CreateListBox", "xml error at height=\"%s\"",
+            ThrowQelException(kComboBoxSource, __LINE__, "Ctl2D::CCtlComboBox::CreateListBox", "xml error at height=\"%s\"",
                               attrs.Find("height"));
         list->SetRowHeight(static_cast<int32_t>(height));
     }

@@ -16,7 +16,7 @@ namespace Ctl2D {
 
 namespace {
 
-constexpr const char* kSource = ".\\2DControl\\CtlTextList";
+constexpr const char* kTextListSource = ".\\2DControl\\CtlTextList";
 
 } // namespace
 
@@ -53,7 +53,7 @@ bool CCtlTextList::CreateScrollBar(const pugi::xml_node* node, const pugi::xml_n
 }
 
 bool CCtlTextList::DefineColumn(const pugi::xml_node& node) {
-    static const SColumnRules kRules{kSource, "Ctl2D::CCtlTextList::DefineColumn", 574, 614, 606, 645, 660, 676, false};
+    static const SColumnRules kRules{kTextListSource, "Ctl2D::CCtlTextList::DefineColumn", 574, 614, 606, 645, 660, 676, false};
     int32_t unused = 12;
     ReadColumns(
         node, kRules, &unused, [this](uint32_t count) { SetColumnCount(static_cast<int32_t>(count)); },

@@ -1,6 +1,7 @@
 #include "dialog/results/StatisticCtl.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
@@ -8,6 +9,8 @@
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/labels/CtlNumLabel.h"
+#include "data/PlayerInfo.h"
+#include "data/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
@@ -118,4 +121,22 @@ void StartEffect(CEftBase* effect)
 {
     if (effect)
         effect->Start();
+}
+
+std::string StatisRecordName(const char* name, size_t size)
+{
+    return std::string(name, strnlen(name, size));
+}
+
+const CPlayerInfo* StatisSeatWithName(const std::string& name)
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room || name.empty())
+        return nullptr;
+    for (int seat = 0; seat < kPlayingSeats; ++seat) {
+        const CPlayerInfo* p = room->SeatPlayer(seat);
+        if (p && StatisRecordName(p->m_name, sizeof p->m_name) == name)
+            return p;
+    }
+    return nullptr;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Control helpers of the results dialogs: labels, numbers and bars by pointer or name; a missing
 // control or one of another kind is skipped.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+class CPlayerInfo;
 
 namespace Ctl2D {
 class CCtlBase;
@@ -29,3 +32,11 @@ void StatisCentred(Ctl2D::CCtlBase* control, uint32_t colour);
 void StatisPicture(Ctl2D::CCtlBase* control, const char* picture);
 bool IsShown(Ctl2D::CCtlBase* control);
 void StartEffect(Ctl2D::CEftBase* effect);
+
+// The colour of the pet's experience number.
+constexpr uint32_t kStatisPetExpColour = 0xFFDDFDFFu;
+// A name field of a record as text; it is not trusted to end inside its array.
+std::string StatisRecordName(const char* name, size_t size);
+// The player on a playing seat of the room whose name is `name`; null for an empty name or
+// without a room.
+const CPlayerInfo* StatisSeatWithName(const std::string& name);

@@ -21,7 +21,6 @@ using namespace Ctl2D;
 namespace {
 constexpr const char* kPlainLayout = "Statis\\Statistic\\QelStatistic.xml";
 constexpr uint32_t kExploColour = 0xFF252525u;
-constexpr uint32_t kPetExpColour = 0xFFDDFDFFu;
 
 SStatisticRoom& FallbackRoom()
 {
@@ -164,7 +163,7 @@ void CStatisticDlg::Create()
         ShowCtl(FindDlgCtl("CookyNum"), false);
         ShowCtl(FindDlgCtl("PetMood"), false);
         StatisBar(FindDlgCtl("pro_exp"), 0, 100, 100);
-        StatisCentred(FindDlgCtl("petexp_num"), kPetExpColour);
+        StatisCentred(FindDlgCtl("petexp_num"), kStatisPetExpColour);
     }
     CreateAwards();
     if (CQelUIMgr* ui = CQelUIMgr::Get())

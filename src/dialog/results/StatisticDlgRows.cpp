@@ -19,25 +19,6 @@
 using namespace Ctl2D;
 
 namespace {
-// Name fields of records are not trusted to end inside their array.
-std::string RecordName(const char* name, size_t size)
-{
-    return std::string(name, strnlen(name, size));
-}
-
-const CPlayerInfo* SeatWithName(const std::string& name)
-{
-    CRoomSession* room = CRoomSession::Get();
-    if (!room || name.empty())
-        return nullptr;
-    for (int seat = 0; seat < kPlayingSeats; ++seat) {
-        const CPlayerInfo* p = room->SeatPlayer(seat);
-        if (p && RecordName(p->m_name, sizeof p->m_name) == name)
-            return p;
-    }
-    return nullptr;
-}
-
 const float kStarPos[3][3] = {{-50, 80, 0}, {0, 80, 0}, {50, 80, 0}};
 const int kStarEffects[3] = {23, 24, 25};
 const float kStarScales[3] = {2.5f, 3.0f, 2.0f};
@@ -58,13 +39,13 @@ CPlayerInfo* CStatisticDlg::LocalRecord()
 std::string CStatisticDlg::LocalName()
 {
     const CPlayerInfo* own = LocalRecord();
-    return own ? RecordName(own->m_name, sizeof own->m_name) : std::string();
+    return own ? StatisRecordName(own->m_name, sizeof own->m_name) : std::string();
 }
 
 bool CStatisticDlg::IsLocalPlayer(const CPlayerInfo& record) const
 {
     const std::string own = LocalName();
-    return !own.empty() && own == RecordName(record.m_name, sizeof record.m_name);
+    return !own.empty() && own == StatisRecordName(record.m_name, sizeof record.m_name);
 }
 
 void CStatisticDlg::FillResults(CPlayerInfo& record, int row)
@@ -74,7 +55,7 @@ void CStatisticDlg::FillResults(CPlayerInfo& record, int row)
     CRoomSession* room = CRoomSession::Get();
     SRow& r = m_rows[row];
     const uint16_t channel = Channel();
-    const std::string name = RecordName(record.m_name, sizeof record.m_name);
+    const std::string name = StatisRecordName(record.m_name, sizeof record.m_name);
     const bool localSeat = IsLocalSeat(record);
     const bool localPlayer = IsLocalPlayer(record);
     const uint8_t special = room ? room->specialMode : 0;
@@ -88,7 +69,7 @@ void CStatisticDlg::FillResults(CPlayerInfo& record, int row)
         if (m_seated)
             FillBalloon();
         FillPresents(record, row);
-        if (const CPlayerInfo* seatPlayer = SeatWithName(name)) {
+        if (const CPlayerInfo* seatPlayer = StatisSeatWithName(name)) {
             if (m_owner && r.head) {
                 std::string previous;
                 const bool had = GetCurrentPackage(previous);
@@ -121,7 +102,7 @@ void CStatisticDlg::FillResults(CPlayerInfo& record, int row)
     ShowCtl(r.frame, true);
     if (PlainRoom() && room) {
         for (int i = 0; i < 5; ++i) {
-            if (RecordName(room->gameplayNames[i], sizeof room->gameplayNames[i]) != name || name.empty())
+            if (StatisRecordName(room->gameplayNames[i], sizeof room->gameplayNames[i]) != name || name.empty())
                 continue;
             const uint8_t level = room->gameplayNameBytes[i];
             const int icon = level == 255 ? 3 : level >= 3 ? 2 : level == 2 ? 1 : level == 1 ? 0 : -1;

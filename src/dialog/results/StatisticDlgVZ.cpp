@@ -23,17 +23,10 @@
 using namespace Ctl2D;
 
 namespace {
-constexpr uint32_t kPetExpColour = 0xFFDDFDFFu;
-
-SStatisticRoom& FallbackRoom()
+SStatisticRoom& FallbackRoomVZ()
 {
     static SStatisticRoom room;
     return room;
-}
-
-std::string Name(const char* name, size_t size)
-{
-    return std::string(name, strnlen(name, size));
 }
 
 CPlayerInfo* Own()
@@ -45,16 +38,7 @@ CPlayerInfo* Own()
 std::string OwnName()
 {
     const CPlayerInfo* own = Own();
-    return own ? Name(own->m_name, sizeof own->m_name) : std::string();
-}
-
-const CPlayerInfo* SeatWithName(const std::string& name)
-{
-    CRoomSession* room = CRoomSession::Get();
-    for (int seat = 0; room && !name.empty() && seat < kPlayingSeats; ++seat)
-        if (const CPlayerInfo* p = room->SeatPlayer(seat); p && Name(p->m_name, sizeof p->m_name) == name)
-            return p;
-    return nullptr;
+    return own ? StatisRecordName(own->m_name, sizeof own->m_name) : std::string();
 }
 
 void Send(uint16_t id, int flag)
@@ -78,7 +62,7 @@ CStatisticDlg_VZ::~CStatisticDlg_VZ()
 
 SStatisticRoom& CStatisticDlg_VZ::Room() const
 {
-    return m_owner ? m_owner->StatisticRoom() : FallbackRoom();
+    return m_owner ? m_owner->StatisticRoom() : FallbackRoomVZ();
 }
 
 bool CStatisticDlg_VZ::PetMode() const
@@ -150,7 +134,7 @@ void CStatisticDlg_VZ::Create()
         m_sex = own->m_gender;
     }
     ShowEventNotices(m_eventKind, m_redBagItem, m_smallBags, m_bigBags, m_chocolates, m_sex);
-    m_seated = SeatWithName(OwnName()) != nullptr;
+    m_seated = StatisSeatWithName(OwnName()) != nullptr;
     ShowCtl(FindDlgCtl("timer"), true);
     for (int i = 0; i <= 7; ++i)
         ShowCtl(StatisCtlF("counter%d", i), false);
@@ -173,7 +157,7 @@ void CStatisticDlg_VZ::Create()
     ShowCtl(FindDlgCtl("hqian"), false);
     if (pet) {
         StatisBar(FindDlgCtl("pro_exp"), 0, 100, 0);
-        StatisCentred(FindDlgCtl("petexp_num"), kPetExpColour);
+        StatisCentred(FindDlgCtl("petexp_num"), kStatisPetExpColour);
     }
     CMsg report(4016);
     report.Write(uint8_t(0)).Write(m_mission);
@@ -212,7 +196,7 @@ void CStatisticDlg_VZ::FillPlayerInfo(CPlayerInfo& record, int row)
         return;
     CRoomSession* room = CRoomSession::Get();
     SRow& r = m_rows[row];
-    const std::string name = Name(record.m_name, sizeof record.m_name);
+    const std::string name = StatisRecordName(record.m_name, sizeof record.m_name);
     const bool localSeat = room && record.m_seat == room->localSeat;
     const bool localPlayer = !name.empty() && name == OwnName();
     const uint8_t place = record.m_profileByte2;
@@ -238,7 +222,7 @@ void CStatisticDlg_VZ::FillPlayerInfo(CPlayerInfo& record, int row)
             ShowCtl(FindDlgCtl("LB_Bedge"), true);
     }
     // 2: presents.
-    const CPlayerInfo* seatPlayer = SeatWithName(name);
+    const CPlayerInfo* seatPlayer = StatisSeatWithName(name);
     if (m_seated) {
         if (m_eventKind == 1) {
             if (place == 255 || localPlayer) {

@@ -6,6 +6,8 @@
 
 #include "system/effect/EffectMgr.h"
 
+namespace effect_mgr_pool_test {
+
 namespace {
 // Stand-ins for handle addresses: the manager only compares owners.
 const CEffectInstance* Owner(int i)
@@ -181,3 +183,5 @@ TEST(EffectMgrPassTest, PassesThreeAndFiveSelectByKey)
     }
 }
 } // namespace
+
+} // namespace effect_mgr_pool_test

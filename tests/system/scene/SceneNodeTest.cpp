@@ -6,6 +6,8 @@
 #include "system/scene/SceneMath.h"
 #include "system/scene/SceneNode.h"
 
+namespace scene_node_test {
+
 using namespace plat::math;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(SceneMath, QuaternionRotationMatchesTheMatrixAndHelpers)
     EXPECT_EQ(t, Vector3(5, 0, 0));
     EXPECT_EQ(q, Quaternion(1, 2, 3, 4)); // not computed for a zero scale
 }
+
+} // namespace scene_node_test
