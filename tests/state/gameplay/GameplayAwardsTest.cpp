@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
@@ -29,6 +28,7 @@
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "GiftSceneWords.h"
 
 namespace gameplayawards {
@@ -47,7 +47,7 @@ public:
 };
 
 // Three players on seats 0, 1 and 2 (P0 local, a woman; P1 a man; P2 a woman).
-class GameplayAwards : public ::testing::Test {
+class GameplayAwards : public gameplayfixture::StateTest {
 public:
     struct SRow {
         uint32_t at;         // ms after the list arrived
@@ -59,21 +59,17 @@ public:
     };
 
 protected:
-    GameplayAwards() : m_net(new CFakeNetHandler), m_fx(m_net)
+    GameplayAwards()
     {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
         m_savedSound = GetStateServices().playEffect;
         GetStateServices().playEffect = [this](int effect, int, int) { m_sounds.push_back(effect); };
         m_savedScene = GetStateServices().changeScene;
         GetStateServices().changeScene = [this](int number) { m_requested = number; };
-        GameplayRoomValues() = SGameplayRoomValues{};
     }
     ~GameplayAwards() override
     {
         GetStateServices().playEffect = m_savedSound;
         GetStateServices().changeScene = m_savedScene;
-        GameplayRoomValues() = SGameplayRoomValues{};
     }
 
     CStateGameplay* Enter(std::vector<int> seats = {0, 1, 2})
@@ -87,14 +83,7 @@ protected:
         delete[] m_fx.room->startBuffers[0][0];
         m_fx.room->startBuffers[0][0] = nullptr;
         m_song = std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats);
-        auto* st = new CStateGameplay;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
-        return st;
+        return EnterReady();
     }
     // Every overlay control of the three slots, kept by the test.
     void AddOverlays(CStateGameplay* st)
@@ -166,8 +155,6 @@ protected:
     }
     void Deliver(CMsg m) { m_fx.current->OnNetMsg(&m); }
 
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     std::unique_ptr<CSongRoom> m_song;
     std::function<void(int, int, int)> m_savedSound;
     std::function<void(int)> m_savedScene;

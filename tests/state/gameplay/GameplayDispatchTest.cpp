@@ -9,7 +9,6 @@
 #include <iterator>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "avatar/Dancer.h"
@@ -29,6 +28,7 @@
 #include "system/services/RecentNameList.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 
 namespace gameplaydispatch {
 
@@ -65,15 +65,8 @@ std::vector<uint8_t> Progress(uint8_t seat, uint32_t segment, float time, uint32
     return b;
 }
 
-class GameplayDispatch : public ::testing::Test {
+class GameplayDispatch : public gameplayfixture::StateTest {
 protected:
-    GameplayDispatch() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-    }
-    ~GameplayDispatch() override { GameplayRoomValues() = SGameplayRoomValues{}; }
 
     // Seats 0, 2 and 5 (slots 0, 1, 2), the local player on seat 0, a dance of eight segments.
     CProbe* Ready()
@@ -87,14 +80,7 @@ protected:
                 m_fx.room->seatStates[seats[i]] = 1;
             }
         }
-        auto* st = new CProbe;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
-        return st;
+        return EnterReady<CProbe>();
     }
     void Deliver(uint16_t id, const std::vector<uint8_t>& body)
     {
@@ -109,8 +95,6 @@ protected:
         m_fx.current->OnNetMsg(&m);
     }
 
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     std::unique_ptr<CSongRoom> m_song;
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "data/RoomSession.h"
 #include "note/NewNote.h"
@@ -14,6 +13,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 
 namespace gameplaygempartner {
 
@@ -26,19 +26,7 @@ struct SPairCase {
     const char* opponent;
 };
 
-class GameplayGemPartner : public ::testing::TestWithParam<SPairCase> {
-protected:
-    GameplayGemPartner() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-    }
-    ~GameplayGemPartner() override { GameplayRoomValues() = SGameplayRoomValues{}; }
-
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
-};
+class GameplayGemPartner : public gameplayfixture::StateTestWithParam<SPairCase> {};
 
 TEST_P(GameplayGemPartner, PartnerNameAndGemValueReachTheEngine)
 {
@@ -50,12 +38,7 @@ TEST_P(GameplayGemPartner, PartnerNameAndGemValueReachTheEngine)
         m_fx.room->vzTeamBytesB[i] = c.seconds[i];
     }
     GameplayRoomValues().gemValue = 4242;
-    auto* st = new CStateGameplay;
-    m_fx.Enter(st);
-    for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-        m_fx.clock->now += 50;
-        st->MainStep();
-    }
+    CStateGameplay* st = EnterReady();
     ASSERT_GE(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
     const CNewNote* note = st->GetNoteTrack()->GetNote();
     EXPECT_EQ(st->GetPartnerSeat(), c.partnerSeat) << c.what;

@@ -46,6 +46,7 @@
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "GiftSceneWords.h"
 
 namespace gifthandover {
@@ -159,12 +160,7 @@ protected:
         m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats);
         if (!st)
             st = new CStateGameplay;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+        gameplayfixture::EnterReady(m_fx, st);
         m_fx.ui->RegisterEffect("TransHongbao2", nullptr);
         return st;
     }

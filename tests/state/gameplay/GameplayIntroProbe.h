@@ -6,10 +6,10 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlByName.h"
 #include "net/Msg.h"
@@ -77,29 +77,18 @@ struct SSound {
     int effect;
 };
 
-class CReadyRoom {
+class CReadyRoom : public gameplayfixture::CStateFixture {
 public:
     explicit CReadyRoom(std::vector<int> seats = {0, 3}, int localSeat = -1)
-        : m_net(new CFakeNetHandler), m_fx(m_net)
     {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
         GetStateServices().playEffect = [this](int effect, int, int) { sounds.push_back({m_fx.clock->now, effect}); };
-        GameplayRoomValues() = SGameplayRoomValues{};
         m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats, localSeat);
     }
-    ~CReadyRoom() { GameplayRoomValues() = SGameplayRoomValues{}; }
 
     // Enters the state and runs 50 ms frames until it reported itself ready.
     CProbe* EnterReady()
     {
-        st = new CProbe;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+        st = CStateFixture::EnterReady<CProbe>();
         return st;
     }
     void Start(uint32_t start)
@@ -130,21 +119,12 @@ public:
                 return true;
         return false;
     }
-    std::vector<uint16_t> SentIds() const
-    {
-        std::vector<uint16_t> ids;
-        for (const CMsg& m : m_net->m_sent)
-            ids.push_back(m.GetID());
-        return ids;
-    }
     static bool Shown(const char* name)
     {
         Ctl2D::CCtlBase* c = GetCtlByName(name);
         return c && c->IsVisible();
     }
 
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     std::unique_ptr<gameplayfixture::CSongRoom> m_song;
     CProbe* st = nullptr; // owned by the fixture
     std::vector<SSound> sounds;

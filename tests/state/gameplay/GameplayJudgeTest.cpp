@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "GameplayFixture.h"
 #include "GameplayJudgeChart.h"
+#include "GameplayStateFixture.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
@@ -45,47 +45,22 @@ public:
     using CStateGameplay::m_vecShowTimeInput;
 };
 
-class GameplayJudge : public ::testing::Test {
+class GameplayJudge : public gameplayfixture::StateTest {
 protected:
-    GameplayJudge() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-        m_keys.Bind(gameplayjudgechart::kLane0Key, gameplayjudgechart::kLane0Key);
-    }
-    ~GameplayJudge() override { GameplayRoomValues() = SGameplayRoomValues{}; }
+    GameplayJudge() { m_keys.Bind(gameplayjudgechart::kLane0Key, gameplayjudgechart::kLane0Key); }
 
+    using StateTest::Frames;
+    // Frames that press the recorded keys due by each frame's time.
     bool Frames(CStateGameplay* st, const std::function<bool()>& done, int limit, uint32_t step,
-                gameplayjudgechart::CRecordedKeys* keys = nullptr)
+                gameplayjudgechart::CRecordedKeys* keys)
     {
-        for (int i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            m_fx.clock->now += step;
-            if (keys)
-                keys->Feed(m_keys, m_fx.clock->now);
-            st->MainStep();
-        }
-        return done();
+        return gameplayfixture::RunFrames(m_fx, st, done, limit, step, [&] { keys->Feed(m_keys, m_fx.clock->now); });
     }
     CJudgeProbe* EnterReady()
     {
-        auto* st = new CJudgeProbe;
-        m_fx.Enter(st);
-        EXPECT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_READY; }, 2000, 50));
-        m_net->m_sent.clear();
-        m_net->m_flags.clear();
+        CJudgeProbe* st = StateTest::EnterReady<CJudgeProbe>();
+        ClearSent();
         return st;
-    }
-    // Bodies of the sent messages of one id, in order.
-    std::vector<Bytes> Sent(uint16_t id) const
-    {
-        std::vector<Bytes> out;
-        for (const CMsg& m : m_net->m_sent)
-            if (m.GetID() == id)
-                out.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
-        return out;
     }
     int Flag(uint16_t id) const
     {
@@ -102,8 +77,6 @@ protected:
         }
     }
 
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     CKeyMap m_keys;
     CScriptSlotMgr m_slots; // the judge script's slot
 };

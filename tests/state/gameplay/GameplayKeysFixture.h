@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
@@ -28,6 +27,7 @@
 #include "system/services/MonsterHuntMgr.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "note/NoteContext.h"
 
 namespace gameplaykeys {
@@ -60,21 +60,14 @@ public:
     using CStateGameplay::m_nPlayerCount;
 };
 
-class GameplayKeys : public ::testing::Test {
+class GameplayKeys : public gameplayfixture::StateTest {
 protected:
-    GameplayKeys() : m_net(new CFakeNetHandler), m_fx(m_net)
+    GameplayKeys()
     {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
         note::SetStretchLevel(0);
         m_fx.options->SetPlayerEffect(true);
     }
-    ~GameplayKeys() override
-    {
-        GameplayRoomValues() = SGameplayRoomValues{};
-        note::SetStretchLevel(0);
-    }
+    ~GameplayKeys() override { note::SetStretchLevel(0); }
 
     template <class TProbe = CKeysProbe>
     TProbe* Enter(std::vector<int> seats, int local = -1)
@@ -83,15 +76,8 @@ protected:
         delete[] m_fx.room->startBuffers[0][0];
         m_fx.room->startBuffers[0][0] = nullptr;
         m_songs.push_back(std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, seats, local));
-        auto* st = new TProbe;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
-        m_net->m_sent.clear();
-        m_net->m_flags.clear();
+        auto* st = EnterReady<TProbe>();
+        ClearSent();
         return st;
     }
     void Deliver(CStateGameplay* st, uint16_t id, const Bytes& body)
@@ -123,8 +109,6 @@ protected:
         return out;
     }
 
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     std::vector<std::unique_ptr<CSongRoom>> m_songs;
 };
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfoMgr.h"
 #include "data/RoomSession.h"
@@ -37,28 +37,14 @@ public:
     void SetGameMode(int mode) { m_nGameMode = mode; }
 };
 
-class GameplayOthers : public ::testing::Test {
+class GameplayOthers : public gameplayfixture::StateTest {
 protected:
-    GameplayOthers() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-    }
-    ~GameplayOthers() override { GameplayRoomValues() = SGameplayRoomValues{}; }
 
     // Seats 0 (local, slot 0), 2 (slot 1) and 3 (slot 2); eight dance segments of 2000 ms.
     CStateGameplay* EnterReady(std::unique_ptr<CSongRoom>& song)
     {
         song = std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, std::vector<int>{0, 2, 3}, 0, 8);
-        auto* st = new CModeProbe;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
-        return st;
+        return StateTest::EnterReady<CModeProbe>();
     }
     static void Deliver(CStateGameplay* st, void (CStateGameplay::*handler)(CMsg*), uint16_t id, const Bytes& body)
     {
@@ -77,9 +63,6 @@ protected:
         m.Clear();
         CStateGameplay::OnMissionInfo(&m);
     }
-
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
 };
 
 // 4047: the length of another player's show time gathers segment lengths from the segment

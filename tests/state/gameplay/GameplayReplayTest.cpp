@@ -12,7 +12,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
@@ -31,34 +30,23 @@
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneNode.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 
 namespace gameplayreplay {
 
 using gameplayfixture::CSongRoom;
 using testsupport::CReplayWriter;
 
-class GameplayReplay : public ::testing::Test {
-protected:
-    GameplayReplay() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-        m_log = std::make_unique<CLogMgr>((m_fx.cwd.Path() + "/replay-log.xml").c_str());
-    }
-    ~GameplayReplay() override { GameplayRoomValues() = SGameplayRoomValues{}; }
+// The stage the dancers stand in, made before the room and its state and gone after them.
+struct SReplayStage {
+    CSceneMgr m_scene;
+};
 
-    CStateGameplay* Ready()
-    {
-        auto* st = new CStateGameplay;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
-        return st;
-    }
+class GameplayReplay : public SReplayStage, public gameplayfixture::StateTest {
+protected:
+    GameplayReplay() { m_log = std::make_unique<CLogMgr>((m_fx.cwd.Path() + "/replay-log.xml").c_str()); }
+
+    CStateGameplay* Ready() { return EnterReady(); }
     // The recorder takes the writer's replay and plays it from now on.
     void Play(CStateGameplay* st, const CReplayWriter& w)
     {
@@ -99,9 +87,6 @@ protected:
         return w;
     }
 
-    CSceneMgr m_scene; // outlives the state, whose dancers stand in it
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     plat::clock::FakeTimeSource m_time;
     std::unique_ptr<CLogMgr> m_log;
 };

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
@@ -20,6 +19,7 @@
 #include "support/LoginFixture.h"
 #include "support/StatisLayouts.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 
 namespace songendfx {
 
@@ -40,34 +40,9 @@ struct SBytes {
     }
 };
 
-class SongEndFixture : public ::testing::Test {
+class SongEndFixture : public gameplayfixture::StateTest {
 protected:
-    SongEndFixture() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-        testsupport::WriteStatisFiles(m_fx.cwd.Path());
-    }
-    ~SongEndFixture() override { GameplayRoomValues() = SGameplayRoomValues{}; }
-
-    bool Frames(CStateGameplay* st, const std::function<bool()>& done, int limit = 2000, uint32_t ms = 50)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            m_fx.clock->now += ms;
-            st->MainStep();
-        }
-        return done();
-    }
-    CStateGameplay* EnterReady()
-    {
-        auto* st = new CStateGameplay;
-        m_fx.Enter(st);
-        EXPECT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_READY; }));
-        return st;
-    }
+    SongEndFixture() { testsupport::WriteStatisFiles(m_fx.cwd.Path()); }
     // Leaves and frees the current state (a table of cases plays one song each).
     void Drop()
     {
@@ -112,9 +87,6 @@ protected:
             if (CDancer* d = st->GetDancer(int(i)))
                 d->m_nScore = scores[i];
     }
-
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
 };
 
 } // namespace songendfx

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "avatar/Dancer.h"
 #include "data/RoomSession.h"
@@ -23,47 +22,14 @@
 #include "system/options/GameOption.h"
 #include "support/LoginFixture.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 
 namespace gameplaystate {
 
 using gameplayfixture::CSongRoom;
 
-class GameplayState : public ::testing::Test {
+class GameplayState : public gameplayfixture::StateTest {
 protected:
-    GameplayState() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-    }
-    ~GameplayState() override { GameplayRoomValues() = SGameplayRoomValues{}; }
-
-    // Frames of 50 ms on the fake clock until `done` holds (at most `limit` frames).
-    bool Frames(CStateGameplay* st, const std::function<bool()>& done, int limit = 2000)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        return done();
-    }
-    CStateGameplay* EnterReady(CSongRoom& song)
-    {
-        (void)song;
-        auto* st = new CStateGameplay;
-        m_fx.Enter(st);
-        EXPECT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_READY; }));
-        return st;
-    }
-    std::vector<uint16_t> SentIds() const
-    {
-        std::vector<uint16_t> ids;
-        for (const CMsg& m : m_net->m_sent)
-            ids.push_back(m.GetID());
-        return ids;
-    }
     void Deliver(uint16_t id, const std::function<void(CMsg&)>& fill)
     {
         CMsg m(id);
@@ -71,15 +37,12 @@ protected:
         m.Clear();
         m_fx.current->OnNetMsg(&m);
     }
-
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
 };
 
 TEST_F(GameplayState, LoadsTheSongAndReportsReady)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 2, 5});
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
     ASSERT_EQ(SentIds(), std::vector<uint16_t>{4027});
     EXPECT_EQ(m_net->m_flags[0], 0);
@@ -119,7 +82,7 @@ TEST_F(GameplayState, TeamLayoutGivesSidesInSeatingOrder)
     const uint8_t teams[4] = {2, 1, 2, 1};
     for (int s = 0; s < 4; ++s)
         m_fx.room->seatPlayers[s]->m_roomTeam = teams[s];
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     EXPECT_EQ(st->GetDancer(0)->m_vBasePos.x, -25);
     EXPECT_EQ(st->GetDancer(2)->m_vBasePos.x, -75);
     EXPECT_EQ(st->GetDancer(1)->m_vBasePos.x, 25);
@@ -133,7 +96,7 @@ TEST_F(GameplayState, CentreSeatNotSeatedStaysInsideTheRow)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1, 2, 3, 4, 5});
     GameplayRoomValues().centreSeat = 9; // an onlooker seat: no playing seat stands at the centre
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     // The others take entries 1..5; the sixth keeps its base position instead of entry 6.
     EXPECT_EQ(st->GetDancer(0)->m_vBasePos.x, -100);
     EXPECT_EQ(st->GetDancer(5)->m_vBasePos.x, 0);
@@ -143,7 +106,7 @@ TEST_F(GameplayState, CentreSeatNotSeatedStaysInsideTheRow)
 TEST_F(GameplayState, OnlookerHasNoDancer)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1}, 7);
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     EXPECT_TRUE(st->IsOnlooker());
     EXPECT_EQ(st->GetMyDancer(), nullptr);
     EXPECT_EQ(st->GetMySlot(), 7);
@@ -182,7 +145,7 @@ TEST_F(GameplayState, ReverseKeysWaitForTheSharedListAndReportReadyTwice)
 TEST_F(GameplayState, StartWithoutPlayersReportsTheEnd)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {1}, 0);
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(1); });
     EXPECT_EQ(st->GetPlayerCount(), 0);
     EXPECT_EQ(st->GetMyDancer(), nullptr);
@@ -199,7 +162,7 @@ TEST_F(GameplayState, StartWithoutPlayersReportsTheEnd)
 TEST_F(GameplayState, PlayerLeavingPacksTheSlots)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1, 2}, 2);
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     CDancer* last = st->GetDancer(2);
     Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(1); });
     EXPECT_EQ(st->GetPlayerCount(), 2);
@@ -217,7 +180,7 @@ TEST_F(GameplayState, PlayerLeavingPacksTheSlots)
 TEST_F(GameplayState, LateStartAndStrayAnswersAreDropped)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
     EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
     Deliver(4028, [](CMsg& m) { m.Write<uint32_t>(99); });
@@ -231,7 +194,7 @@ TEST_F(GameplayState, LateStartAndStrayAnswersAreDropped)
 TEST_F(GameplayState, WholeSongReportsEverySegment)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     const uint32_t start = m_fx.clock->now + 500;
     Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(start); });
     ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_HUD; }));
@@ -289,7 +252,7 @@ TEST_F(GameplayState, ThreeDNotesStageBuildsTheDisplays)
         CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
         m_fx.room->showTime = c.showTime;
         m_fx.room->difficulty = 1;
-        CStateGameplay* st = EnterReady(song);
+        CStateGameplay* st = EnterReady();
         EXPECT_EQ(st->Uses3DNotes(), c.displays > 0);
         for (int i = 0; i < 2; ++i) {
             Ctl2D::CCtlNotesShow* show = st->GetNotesShow(i);
@@ -335,7 +298,7 @@ TEST_F(GameplayState, SixKeyRoomTurnsTheThreeDNotesStageOff)
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
     m_fx.room->keyStyle = 5;
     song.songs.m_sixKeyByKind[0].push_back(&song.record);
-    CStateGameplay* st = EnterReady(song);
+    CStateGameplay* st = EnterReady();
     EXPECT_EQ(GameplayRoomValues().playOption, 12);
     EXPECT_EQ(st->GetNotesShow(0), nullptr);
     EXPECT_FALSE(st->Uses3DNotes());

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
@@ -17,6 +16,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/effects/EftBase.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
@@ -76,14 +76,11 @@ public:
     using CStateGameplay::m_pNoteTrack;
 };
 
-class UiEffects : public ::testing::Test {
+class UiEffects : public gameplayfixture::StateTest {
 protected:
-    UiEffects() : m_net(new CFakeNetHandler), m_fx(m_net)
+    UiEffects()
     {
-        m_net->SetConnected(true);
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
         GetStateServices().playEffect = [this](int effect, int, int) { m_sounds.push_back(effect); };
-        GameplayRoomValues() = SGameplayRoomValues{};
         m_fx.options->SetPlayerEffect(true);
         m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx.cwd.Path(), *m_fx.room, std::vector<int>{0, 1});
         CPlayerInfo me;
@@ -98,7 +95,6 @@ protected:
             own->m_pBaby = nullptr;
         }
         GetStateServices().playEffect = nullptr;
-        GameplayRoomValues() = SGameplayRoomValues{};
     }
     CPlayerInfo* Own() { return m_fx.players->GetOwnInfo(); }
 
@@ -106,14 +102,8 @@ protected:
     // dancers in place.
     CProbe* EnterReady()
     {
-        auto* st = new CProbe;
-        m_fx.Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGameplay::PLAY_READY; ++i) {
-            m_fx.clock->now += 50;
-            st->MainStep();
-        }
-        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
-        m_net->m_sent.clear();
+        CProbe* st = StateTest::EnterReady<CProbe>();
+        ClearSent();
         m_sounds.clear();
         return st;
     }
@@ -143,14 +133,6 @@ protected:
         ASSERT_NE(e, nullptr) << name;
         Ctl2D::InvokeEffectDelegates(e->EndList(), e);
     }
-    std::vector<Bytes> Sent(uint16_t id) const
-    {
-        std::vector<Bytes> out;
-        for (const CMsg& m : m_net->m_sent)
-            if (m.GetID() == id)
-                out.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
-        return out;
-    }
     static void ExpectEffect(const CEffectInstance& e, int id, const Vector3& pos, const Vector3& rot,
                              const Vector3& size, const std::string& what)
     {
@@ -166,8 +148,6 @@ protected:
         EXPECT_FLOAT_EQ(e.GetScale().z, size.z) << what;
     }
 
-    CFakeNetHandler* m_net;
-    testsupport::CLoginFixture m_fx;
     std::unique_ptr<gameplayfixture::CSongRoom> m_song;
     std::vector<int> m_sounds;
 };
