@@ -16,6 +16,7 @@
 #include "2DControl/CtlLabel.h"
 #include "avatar/Dancer.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "net/Msg.h"
 #include "note/NewNote.h"
 #include "note/NoteTrack.h"
@@ -74,13 +75,7 @@ protected:
             return done();
         }, 30000);
     }
-    std::string Nick(int row) const
-    {
-        char name[16];
-        std::snprintf(name, sizeof name, "nick%d", row);
-        auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl(name));
-        return l ? l->GetText() : std::string("<none>");
-    }
+    std::string Nick(int row) const { return gameplayfixture::ResultNick(fx, row); }
 
     INetHandler* client;
     testsupport::CLoginFixture fx;

@@ -11,6 +11,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "GameplayFixture.h"
+#include "GameplayStateFixture.h"
 #include "avatar/Dancer.h"
 #include "dialog/results/StatisticDlg.h"
 #include "net/Msg.h"
@@ -123,13 +124,7 @@ protected:
         return Frames(st, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_INTRO; }, false) &&
                Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_HUD; });
     }
-    std::string Nick(int row) const
-    {
-        char name[16];
-        std::snprintf(name, sizeof name, "nick%d", row);
-        auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl(name));
-        return l ? l->GetText() : std::string("<none>");
-    }
+    std::string Nick(int row) const { return gameplayfixture::ResultNick(fx, row); }
 
     INetHandler* client;
     testsupport::CLoginFixture fx;

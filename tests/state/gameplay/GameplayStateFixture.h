@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "2DControl/CtlLabel.h"
 #include "net/Msg.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
@@ -18,6 +21,15 @@
 #include "support/LoginFixture.h"
 
 namespace gameplayfixture {
+
+// The player name a results row shows (its `nick%d` label), "<none>" without the label.
+inline std::string ResultNick(const testsupport::CLoginFixture& fx, int row)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "nick%d", row);
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl(name));
+    return label ? label->GetText() : std::string("<none>");
+}
 
 // Frames of `step` ms on the fixture's fake clock until `done` holds, at most `limit` frames;
 // `eachFrame` runs after the clock moved and before the state steps (keys fed at that time).
