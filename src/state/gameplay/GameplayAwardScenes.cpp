@@ -233,11 +233,7 @@ void CStateGameplay::ThrowGifts(bool love)
         if (plate < 5) {
             PlayAwardMotion(k, gameplay::AwardThrowMotion(plate), false);
         } else if (d->m_bMale == 1) {
-            if (CAvatarModel* avatar = d->GetAvatar())
-                avatar->ResetPart(4, kLoveHandPropMale, false);
-            PlaceGiftPair(k, FindGiftReceiverSlot(seat), 1);
-            d->Update();
-            PlayAwardMotion(k, kLoveMotion, true);
+            OfferLoveGift(k, seat, true);
         }
         PlaySceneSound(258);
     }
@@ -518,15 +514,22 @@ void CStateGameplay::PairFemaleSenders()
         if (seat >= kSlots || int(SentGifts(seat).size()) <= row)
             continue;
         const CPlayerInfo* p = SlotPlayer(k);
-        if ((!p || p->m_playSide >= 5) && d->m_bMale == 0) {
-            if (CAvatarModel* avatar = d->GetAvatar())
-                avatar->ResetPart(4, kLoveHandPropFemale, false);
-            PlaceGiftPair(k, FindGiftReceiverSlot(seat), 0);
-            d->Update();
-            PlayAwardMotion(k, kLoveMotion, true);
-        }
+        if ((!p || p->m_playSide >= 5) && d->m_bMale == 0)
+            OfferLoveGift(k, seat, false);
         PlaySceneSound(262);
     }
+}
+
+// A sender of the love scene holds its gift (the chocolate or the flower by its row), stands
+// beside the receiver of its first gift and plays the offering motion.
+void CStateGameplay::OfferLoveGift(int slot, uint8_t seat, bool male)
+{
+    CDancer* d = m_pDancer[slot];
+    if (CAvatarModel* avatar = d->GetAvatar())
+        avatar->ResetPart(4, male ? kLoveHandPropMale : kLoveHandPropFemale, false);
+    PlaceGiftPair(slot, FindGiftReceiverSlot(seat), male ? 1 : 0);
+    d->Update();
+    PlayAwardMotion(slot, kLoveMotion, true);
 }
 
 void CStateGameplay::ResetStagePositions()

@@ -593,6 +593,7 @@ public:
     void PlaceDancersForLove(int male);
     // A sender beside its receiver (a slot of the row the last PlaceDancersForLove placed).
     void PlaceGiftPair(int slot, int receiverSlot, int male);
+    void OfferLoveGift(int slot, uint8_t seat, bool male);
     void ShowLoveResults();
     void PlayLoveEndMotions();
     // The hunted monster (GameplayMonster.cpp): kept from the room's hunt link at construction,
