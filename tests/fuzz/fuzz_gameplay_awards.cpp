@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FuzzRecords.h"
 #include "FuzzSeats.h"
 #include "data/PlayerInfo.h"
 #include "data/RoomSession.h"
@@ -37,14 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         state.CreateDancers();
         state.SetPlayPhase(CStateGameplay::PLAY_READY);
         size_t at = 2;
-        while (at + 2 <= size) {
-            uint16_t id = kIds[data[at] % (sizeof kIds / sizeof kIds[0])];
-            size_t n = data[at + 1];
-            at += 2;
-            if (n > size - at)
-                n = size - at;
-            CMsg msg(id, data + at, n);
-            at += n;
+        SFuzzRecord r;
+        while (NextFuzzRecord(data, size, at, r)) {
+            CMsg msg(kIds[r.selector % (sizeof kIds / sizeof kIds[0])], r.body, r.size);
             state.OnNetMsg(&msg);
             for (int f = 0; f < 4; ++f) {
                 clock->now += 1700;

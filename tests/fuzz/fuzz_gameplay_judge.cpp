@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzRecords.h"
 #include "FuzzSeats.h"
 #include "avatar/Dancer.h"
 #include "data/PlayerInfo.h"
@@ -95,14 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             heard.push_back(slot);
         });
         size_t at = 10;
-        while (at + 2 <= size) {
-            const auto& entry = kHandlers[data[at] % kCount];
-            size_t n = data[at + 1];
-            at += 2;
-            if (n > size - at)
-                n = size - at;
-            CMsg msg(entry.id, data + at, n);
-            at += n;
+        SFuzzRecord r;
+        while (NextFuzzRecord(data, size, at, r)) {
+            const auto& entry = kHandlers[r.selector % kCount];
+            CMsg msg(entry.id, r.body, r.size);
             if (entry.handler)
                 (state.*entry.handler)(&msg);
             else
