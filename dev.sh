@@ -49,7 +49,8 @@ configure() { # configure <dir> <cmake args...>
 }
 
 # One build for the tests and the fuzz targets (docs/ci-cost.md): clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, libFuzzer's coverage in every object.
+# UndefinedBehaviorSanitizer, libFuzzer's coverage in the game's code, line tables for the
+# sanitizers' reports.
 configure_test() {
   configure build/test -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQEL_SANITIZE=ON -DQEL_TESTS=ON -DQEL_FUZZ=ON -DQEL_UNITY_TESTS=ON
@@ -74,9 +75,9 @@ headless_env() {
 
 # One libFuzzer target for a bounded time. Each input may take at most 2 s and 1 GiB: a slow or
 # greedy input fails the run like a crash does, and is kept under build/fuzz/artifacts/.
-fuzz_one() { # fuzz_one <target> <seconds>
+fuzz_one() { # fuzz_one <target> <seconds> [instance]: an instance number lets one target run twice
   local f=$1 seconds=$2 name dir
-  name=$(basename "$f")
+  name=$(basename "$f")${3:+-$3}
   # Absolute paths: some targets work in a folder of their own and change the current one.
   dir=$(pwd)/build/fuzz
   mkdir -p "$dir/corpus/$name" "$dir/artifacts" "$dir/logs"
@@ -85,33 +86,36 @@ fuzz_one() { # fuzz_one <target> <seconds>
     echo "fuzz: $name ran ${seconds}s (per input at most 2 s, 1024 MB)"
   else
     tail -40 "$dir/logs/$name.log"
-    echo "fuzz: $name failed; the input is kept in build/fuzz/artifacts/"
+    echo "fuzz: $name failed; the input is kept in build/fuzz/artifacts/ ($f <input> runs it again)"
     return 1
   fi
 }
 
-run_fuzz() { # run_fuzz <seconds per target>: bounded libFuzzer runs, JOBS at a time
-  local seconds=${1:-20}
-  ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1 || return 0
-  # The targets come from the test build (already built by ./dev.sh test).
+# The fuzz targets come from the test build (already built by ./dev.sh test).
+build_fuzz() {
   configure_test
   cmake --build build/test -j "$JOBS" --target fuzz_targets
+}
+
+run_fuzz() { # run_fuzz <seconds per target>: each target for itself, JOBS at a time
+  local seconds=${1:-20}
+  ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1 || return 0
+  build_fuzz
   export -f fuzz_one
   # Each fuzz_<name> links to the one fuzz program, which runs the target its name says.
-  find build/test/fuzz -maxdepth 1 -name 'fuzz_*' -type l | sort \
+  find build/test/fuzz -maxdepth 1 -name 'fuzz_*' -type l ! -name fuzz_all | sort \
     | xargs -r -P "$JOBS" -I{} bash -c 'fuzz_one "$1" "$2"' _ {} "$seconds"
 }
 
-# The fuzz time of ./dev.sh test is one budget for all targets together: FUZZ_BUDGET seconds of
-# wall time on JOBS cores, shared out evenly, at least 5 s a target.
-fuzz_seconds_per_target() {
-  local budget=${FUZZ_BUDGET:-90} count
-  count=$(ls tests/fuzz/fuzz_*.cpp 2>/dev/null | wc -l)
-  [ "$count" -gt 0 ] || { echo 5; return; }
-  local per=$(( budget * JOBS / count ))
-  [ "$per" -lt 5 ] && per=5
-  [ "$per" -gt 30 ] && per=30
-  echo "$per"
+# The fuzz runs of ./dev.sh test cost one fixed time however many targets there are:
+# build/test/fuzz/fuzz_all runs every target in one process (an input's first byte chooses its
+# target), JOBS such processes side by side for FUZZ_BUDGET seconds (90).
+run_fuzz_all() {
+  local seconds=${FUZZ_BUDGET:-90}
+  ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1 || return 0
+  build_fuzz
+  export -f fuzz_one
+  seq "$JOBS" | xargs -P "$JOBS" -I{} bash -c 'fuzz_one build/test/fuzz/fuzz_all "$1" "$2"' _ "$seconds" {}
 }
 
 cmd=${1:-test}
@@ -128,7 +132,7 @@ case "$cmd" in
     headless_env
     # Bounded fuzz runs first, so that ctest's summary closes the output.
     start=$SECONDS
-    run_fuzz "${FUZZ_SECONDS:-$(fuzz_seconds_per_target)}"
+    run_fuzz_all
     echo "dev.sh: fuzz runs took $((SECONDS - start)) s"
     # Pixel tests fail rather than skip when the display does not come up.
     export QEL_REQUIRE_DISPLAY=1

@@ -35,26 +35,41 @@ if(QEL_FUZZ)
 endif()
 
 # The network transport and its tests are built on Asio, which includes <chrono>; that header
-# holds a micro sign with no GBK form, so these sources keep UTF-8 literals. They carry no text
-# of the system (strings on the wire are bytes they are handed). Called once every directory is
-# added, because source properties are kept per directory.
+# holds a micro sign with no GBK form, so their code keeps UTF-8 literals. It carries no text of
+# the system (strings on the wire are bytes it is handed). The network library, the test peer and
+# the network tests are UTF-8 as wholes (an option of the target lets their sources share
+# batches); the benchmark and the tool built on them are single sources of mixed targets.
+# Called once every directory is added, because source properties are kept per directory.
 function(qel_utf8_sources)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
   endif()
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/net/*.cpp ${CMAKE_SOURCE_DIR}/tests/net/*.cpp
-       ${CMAKE_SOURCE_DIR}/tests/support/net/*.cpp
-       ${CMAKE_SOURCE_DIR}/bench/bench_net.cpp ${CMAKE_SOURCE_DIR}/tools/testpeer.cpp)
-  set(dirs ${CMAKE_SOURCE_DIR})
-  get_directory_property(known DIRECTORY ${CMAKE_SOURCE_DIR} SUBDIRECTORIES)
-  foreach(sub tests tests/support bench)
-    if("${CMAKE_SOURCE_DIR}/${sub}" IN_LIST known)
-      list(APPEND dirs ${CMAKE_SOURCE_DIR}/${sub})
+  foreach(target qel_net qel_testpeer test_net)
+    if(TARGET ${target})
+      target_compile_options(${target} PRIVATE -fexec-charset=UTF-8)
     endif()
   endforeach()
-  if(files)
-    set_source_files_properties(${files} DIRECTORY ${dirs} PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8")
+  set(files ${CMAKE_SOURCE_DIR}/bench/bench_net.cpp ${CMAKE_SOURCE_DIR}/tools/testpeer.cpp)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  get_directory_property(known DIRECTORY ${CMAKE_SOURCE_DIR} SUBDIRECTORIES)
+  if("${CMAKE_SOURCE_DIR}/bench" IN_LIST known)
+    list(APPEND dirs ${CMAKE_SOURCE_DIR}/bench)
+  endif()
+  set_source_files_properties(${files} DIRECTORY ${dirs} PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8")
+endfunction()
+
+# qel_test_code(target): the test programs, the fixture writers and the test peer are test code.
+# In the sanitizer build they compile unoptimised and without debug information (a failed check
+# names its file and line itself; reports of the sanitizers still name the functions), without
+# libFuzzer's coverage (no fuzz target links them) and without UBSan's dynamic type checks, which
+# guard the casts of the game's own code: together they more than halve what a test source costs
+# (docs/ci-cost.md).
+function(qel_test_code target)
+  if(QEL_SANITIZE OR QEL_FUZZ)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0 -g0> -fno-sanitize=vptr)
+  endif()
+  if(QEL_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
 endfunction()
 

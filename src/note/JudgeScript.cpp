@@ -8,7 +8,7 @@
 #include "system/files/Package.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\JudgeScript";
+constexpr char kJudgeScriptLog[] = ".\\note\\JudgeScript";
 
 // The handle rounds the bridge's (already truncated) class half away from zero.
 int RoundClass(float value)
@@ -26,7 +26,7 @@ int BoundClass(int cls, int highest, const char* function)
     if (cls >= 0 && cls <= highest)
         return cls;
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, "judge script gave a class outside the known ones");
+        log->Write(LOG_WARNING, kJudgeScriptLog, __LINE__, function, "judge script gave a class outside the known ones");
     return cls;
 }
 

@@ -10,13 +10,13 @@
 #include "system/base/RuntimeRand.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
+constexpr char kNewNoteLoadLog[] = ".\\note\\NewNote";
 constexpr size_t kMaxBasePath = 256;
 
-void Warn(const char* function, const char* text)
+void WarnNewNoteLoad(const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, function, text);
+        log->Write(LOG_WARNING, kNewNoteLoadLog, __LINE__, function, text);
 }
 
 uint32_t ReadU32(const uint8_t* p)
@@ -50,7 +50,7 @@ void DropBadTimingEvents(SNotePackage& pkg)
         const float v = chart::EventFloat(e);
         const bool ok = pkg.channel == 1 ? std::isfinite(v) && v > 0 : v > 0 && v < 1;
         if (!ok) {
-            Warn("CNewNote::LoadNote", pkg.channel == 1 ? "tempo change that is not a positive number dropped"
+            WarnNewNoteLoad("CNewNote::LoadNote", pkg.channel == 1 ? "tempo change that is not a positive number dropped"
                                                         : "measure factor outside (0, 1) dropped");
             e = 0;
         }
@@ -165,7 +165,7 @@ bool CNewNote::LoadNote(const char* basePath, SChartKeyBlock* key)
     if (!ReadFileOfSize(path, static_cast<uint64_t>(key->ContainerLength()) + chart::kContainerExtra, file, sizeOk))
         return false;
     if (!sizeOk)
-        ThrowQelException(kLogFile, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(CHART_BAD_CONTAINER));
+        ThrowQelException(kNewNoteLoadLog, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(CHART_BAD_CONTAINER));
     return LoadNoteFromMemory(file.data(), file.size(), key);
 }
 
@@ -176,7 +176,7 @@ bool CNewNote::LoadNoteFromMemory(const uint8_t* file, size_t size, SChartKeyBlo
     std::vector<uint8_t> body;
     EChartError err = DecodeChartContainer(file, size, *key, false, body);
     if (err != CHART_OK)
-        ThrowQelException(kLogFile, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(err));
+        ThrowQelException(kNewNoteLoadLog, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(err));
     return LoadBody(body, LOADER_OWN);
 }
 
@@ -192,7 +192,7 @@ bool CNewNote::LoadTeachingNote(const char* basePath)
     SChartKeyBlock key;
     if (size < chart::kKeyBlockSize || f.Read(key.bytes, chart::kKeyBlockSize) != chart::kKeyBlockSize ||
         size != key.ContainerLength())
-        ThrowQelException(kLogFile, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(CHART_BAD_CONTAINER));
+        ThrowQelException(kNewNoteLoadLog, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(CHART_BAD_CONTAINER));
     std::vector<uint8_t> file(static_cast<size_t>(size));
     f.SeekToBegin();
     if (f.Read(file.data(), static_cast<uint32_t>(size)) != size)
@@ -208,7 +208,7 @@ bool CNewNote::LoadTeachingNoteFromMemory(const uint8_t* file, size_t size)
     std::vector<uint8_t> body;
     EChartError err = DecodeChartContainer(file, size, key, true, body);
     if (err != CHART_OK)
-        ThrowQelException(kLogFile, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(err));
+        ThrowQelException(kNewNoteLoadLog, __LINE__, "CNewNote::LoadNote", "%s", ChartErrorText(err));
     return LoadBody(body, LOADER_TEACHING);
 }
 
@@ -219,15 +219,15 @@ bool CNewNote::ReadHeader(const std::vector<uint8_t>& body, ELoader loader)
         // Plimo bodies this short are refused; an own chart this short cannot hold its tag.
         if (loader == LOADER_PLIMO)
             return false;
-        ThrowQelException(kLogFile, __LINE__, function, "%s", ChartErrorText(CHART_BAD_TAG));
+        ThrowQelException(kNewNoteLoadLog, __LINE__, function, "%s", ChartErrorText(CHART_BAD_TAG));
     }
     std::memcpy(m_header.bytes, body.data(), chart::kChartHeaderSize);
     if (!m_header.TagOk())
-        ThrowQelException(kLogFile, __LINE__, function, "%s", ChartErrorText(CHART_BAD_TAG));
+        ThrowQelException(kNewNoteLoadLog, __LINE__, function, "%s", ChartErrorText(CHART_BAD_TAG));
     m_measureCount = m_header.MeasureCount(static_cast<int>(m_level));
     const uint32_t limit = loader == LOADER_PLIMO ? chart::kMaxPlimoMeasures : chart::kMaxMeasures;
     if (m_measureCount > limit) {
-        Warn(function, "chart has too many measures");
+        WarnNewNoteLoad(function, "chart has too many measures");
         return false;
     }
     return true;
@@ -291,7 +291,7 @@ bool CNewNote::ReadPackages(const std::vector<uint8_t>& body, ELoader loader)
     bool warnedNotes = false;
     for (uint32_t i = 0; i < count; ++i) {
         if (pos > size || size - pos < 8) {
-            Warn("CNewNote::LoadNote", "chart body ends inside its packages");
+            WarnNewNoteLoad("CNewNote::LoadNote", "chart body ends inside its packages");
             return false;
         }
         const uint8_t* p = body.data() + pos;
@@ -299,7 +299,7 @@ bool CNewNote::ReadPackages(const std::vector<uint8_t>& body, ELoader loader)
         const uint16_t channel = static_cast<uint16_t>(p[4] | p[5] << 8);
         const uint16_t n = static_cast<uint16_t>(p[6] | p[7] << 8);
         if ((size - pos - 8) / 4 < n) {
-            Warn("CNewNote::LoadNote", "chart body ends inside its packages");
+            WarnNewNoteLoad("CNewNote::LoadNote", "chart body ends inside its packages");
             return false;
         }
         pos += 8 + 4 * static_cast<size_t>(n);
@@ -328,7 +328,7 @@ bool CNewNote::ReadPackages(const std::vector<uint8_t>& body, ELoader loader)
             const int notes = static_cast<int>(std::count_if(pkg->events.begin(), pkg->events.end(), [](uint32_t e) { return e != 0; }));
             if (m_serialCount + notes > chart::kMaxNotes) {
                 if (!warnedNotes)
-                    Warn("CNewNote::LoadNote", "chart has more notes than the engine holds");
+                    WarnNewNoteLoad("CNewNote::LoadNote", "chart has more notes than the engine holds");
                 warnedNotes = true;
                 continue;
             }
@@ -411,7 +411,7 @@ bool CNewNote::LoadBody(std::vector<uint8_t>& body, ELoader loader)
         PlaceSpecialNote();
     }
     if (m_highestChannel >= chart::kChannels) {
-        Warn("CNewNote::LoadNote", "chart uses a channel above 33");
+        WarnNewNoteLoad("CNewNote::LoadNote", "chart uses a channel above 33");
         return false;
     }
     if (loader != LOADER_PLIMO && m_layout == 256)

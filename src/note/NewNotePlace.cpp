@@ -11,13 +11,13 @@
 #include "system/base/RuntimeRand.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
+constexpr char kNewNotePlaceLog[] = ".\\note\\NewNote";
 constexpr int kMaxDraws = 1 << 20;
 
-void Warn(const char* text)
+void WarnNewNotePlace(const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, __LINE__, "CNewNote::LoadNote", text);
+        log->Write(LOG_WARNING, kNewNotePlaceLog, __LINE__, "CNewNote::LoadNote", text);
 }
 } // namespace
 
@@ -45,7 +45,7 @@ int CNewNote::DrawSlot(uint32_t windowStart, uint32_t windowSize, Accept accept)
         if (s < m_table.size() && accept(s))
             return static_cast<int>(s);
     }
-    Warn("placement draws gave up");
+    WarnNewNotePlace("placement draws gave up");
     return -1;
 }
 
@@ -105,7 +105,7 @@ void CNewNote::FilterMoveUp()
                 continue;
             if (m_serialCount >= chart::kMaxNotes) {
                 if (!warned)
-                    Warn("chart has more notes than the engine holds");
+                    WarnNewNotePlace("chart has more notes than the engine holds");
                 warned = true;
                 continue;
             }

@@ -31,8 +31,6 @@ bool IsSpeedItem(uint32_t id)
     }
 }
 
-const wchar_t* const kComboVoices[5] = {L"SE\\VOICE_0008.wav", L"SE\\VOICE_0007.wav", L"SE\\VOICE_0006.wav",
-                                        L"SE\\VOICE_0005.wav", L"SE\\VOICE_0004.wav"};
 } // namespace
 
 CNewNote::CNewNote() : m_states(chart::kMaxNotes)

@@ -22,11 +22,11 @@ void SetStretchLevel(uint8_t level) { g_stretchLevel = level > 5 ? 5 : level; }
 
 namespace {
 
-constexpr int kScreenHeight = 600;
+constexpr int kSpriteScreenHeight = 600;
 constexpr int kFadeRows = 200;
 
 uint32_t WithAlpha(uint32_t colour, int alpha) { return (colour & 0x00FFFFFFu) | (static_cast<uint32_t>(alpha) << 24); }
-int FadeAlpha(int row) { return row * 255 / kFadeRows; }
+int SpriteFadeAlpha(int row) { return row * 255 / kFadeRows; }
 
 void TextureSize(uint32_t texture, uint32_t& w, uint32_t& h)
 {
@@ -172,7 +172,7 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
     piece.view = view;
     const int h = source.bottom - source.top;
     if (view != 1 && view != 2)
-        y = static_cast<float>(kScreenHeight) - y - static_cast<float>(h);
+        y = static_cast<float>(kSpriteScreenHeight) - y - static_cast<float>(h);
     if (m_blink) {
         int a = static_cast<int>(ReadClock() % 1020) / 2;
         if (a > 255)
@@ -234,8 +234,8 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
     bool twoParts = false;
     const uint32_t a0 = WithAlpha(colour, 0);
     if (bottom < kFadeRows) {
-        const uint32_t topColour = y < 0 ? a0 : WithAlpha(colour, FadeAlpha(top));
-        const uint32_t bottomColour = WithAlpha(colour, FadeAlpha(bottom));
+        const uint32_t topColour = y < 0 ? a0 : WithAlpha(colour, SpriteFadeAlpha(top));
+        const uint32_t bottomColour = WithAlpha(colour, SpriteFadeAlpha(bottom));
         if (y < 0) {
             first.top = source.top - top;
             y1 = 0;
@@ -253,7 +253,7 @@ void CNewNote::DrawNoteSprite(float x, float y, uint32_t texture, SRectI& source
         } else {
             first.bottom = source.top + kFadeRows - top;
             second.top = source.top + kFadeRows - top;
-            c1[0] = c1[1] = WithAlpha(colour, FadeAlpha(top));
+            c1[0] = c1[1] = WithAlpha(colour, SpriteFadeAlpha(top));
         }
         c1[2] = c1[3] = colour;
     }

@@ -8,7 +8,7 @@
 using Ctl2D::SRectI;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFFu, kBeamColour = 0xB2FFFFFFu;
+constexpr uint32_t kPlimoWhite = 0xFFFFFFFFu, kBeamColour = 0xB2FFFFFFu;
 constexpr uint32_t kPulseMs = 3000, kAlternateMs = 200;
 // Key picture of each lane: "06.png" for 0, 2, 4, 6; "07.png" for 1, 5; "08.png" for 3.
 constexpr int kBeamPicture[7] = {0, 1, 0, 2, 0, 1, 0};
@@ -35,7 +35,7 @@ void CNewNote::SetPlimoPanelPictures(int panelX, uint32_t back, uint32_t front, 
 void CNewNote::DrawPlimoPanel()
 {
     const uint32_t now = ReadClock();
-    uint32_t pulse = kWhite;
+    uint32_t pulse = kPlimoWhite;
     if (m_showTime && now - m_showTimeStart <= kPulseMs) {
         uint32_t a = 2 * ((now - m_showTimeStart) % 256);
         if (a >= 256)
@@ -51,7 +51,7 @@ void CNewNote::DrawPlimoPanel()
         m_plimo.shown ^= 1;
     }
     const SRectI alternate{0, 0, 192, 64};
-    e.DrawPic(7, 427, m_plimo.alternate[m_plimo.shown], &alternate, kWhite);
+    e.DrawPic(7, 427, m_plimo.alternate[m_plimo.shown], &alternate, kPlimoWhite);
     DrawLaneNotes(0);
     e.DrawPic(x, 0, m_plimo.front, &board, pulse);
     ExpireHitFlashes();
@@ -70,5 +70,5 @@ void CNewNote::DrawGuardTokens()
     const SRectI token{0, 0, 28, 28};
     const int count = m_charges > 5 ? 5 : m_charges;
     for (int i = 0; i < count; ++i)
-        m_drawElement->DrawPic(203, static_cast<float>(3 + 31 * i), m_plimo.token, &token, kWhite);
+        m_drawElement->DrawPic(203, static_cast<float>(3 + 31 * i), m_plimo.token, &token, kPlimoWhite);
 }

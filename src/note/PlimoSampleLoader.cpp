@@ -10,12 +10,12 @@
 #include "system/base/LogMgr.h"
 
 namespace {
-constexpr char kLogFile[] = ".\\note\\NewNote";
+constexpr char kPlimoSampleLog[] = ".\\note\\NewNote";
 
 void LogRefusal(int line, const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogFile, line, function, text);
+        log->Write(LOG_WARNING, kPlimoSampleLog, line, function, text);
 }
 } // namespace
 

@@ -13,14 +13,14 @@
 #include "ui/BgSceneMgr.h"
 
 namespace {
-std::atomic<CQelGameMgr::Observer> g_observer{nullptr};
+std::atomic<CQelGameMgr::Observer> g_gameMgrObserver{nullptr};
 
 void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameMgr::EEvent event)
 {
     for (size_t i = 0; i < count; ++i) {
         if (event == CQelGameMgr::EEvent::Render && !game.m_sceneBegun)
             return;
-        if (CQelGameMgr::Observer o = g_observer.load())
+        if (CQelGameMgr::Observer o = g_gameMgrObserver.load())
             o(event, steps[i].name, steps[i].run != nullptr);
         if (steps[i].run)
             steps[i].run(game);
@@ -30,7 +30,7 @@ void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameM
 
 void CQelGameMgr::SetObserver(Observer observer)
 {
-    g_observer = observer;
+    g_gameMgrObserver = observer;
 }
 
 CQelGameMgr::CQelGameMgr() = default;

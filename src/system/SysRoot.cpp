@@ -22,14 +22,14 @@
 
 namespace {
 CSysRoot* g_pSysRoot = nullptr;
-std::atomic<CSysRoot::Observer> g_observer{nullptr};
+std::atomic<CSysRoot::Observer> g_sysRootObserver{nullptr};
 const char* const kSource = ".\\system\\SysRoot";
 constexpr uint32_t kFrameTimerId = 1;
 constexpr uint32_t kFrameTimerMs = 1;
 
 void Notify(CSysRoot::EEvent event, const char* name, bool performed)
 {
-    if (CSysRoot::Observer o = g_observer.load())
+    if (CSysRoot::Observer o = g_sysRootObserver.load())
         o(event, name, performed);
 }
 
@@ -56,7 +56,7 @@ plat::Window* FrameTimerWindow()
 
 void CSysRoot::SetObserver(Observer observer)
 {
-    g_observer = observer;
+    g_sysRootObserver = observer;
 }
 
 CSysRoot::CSysRoot()

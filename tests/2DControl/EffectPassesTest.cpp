@@ -11,6 +11,8 @@
 #include "system/effect/EffectMgr.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace effect_passes_test {
+
 namespace gfx = plat::gfx;
 using plat::math::Vector3;
 
@@ -73,3 +75,5 @@ TEST(EffectPasses, ObjectDrawsItsKeyedEffectsThenEveryKeyedInterfaceEffect)
     h.rs->EndScene();
 }
 } // namespace
+
+} // namespace effect_passes_test

@@ -10,6 +10,8 @@
 #include "data/RoomSessionFixture.h"
 #include "support/ByteWriter.h"
 
+namespace room_msg_bytes_test {
+
 namespace {
 CByteWriter& Str(CByteWriter& w, const std::string& text)
 {
@@ -216,3 +218,5 @@ TEST(RoomNameTables, TitlesPlantsDifficulties)
     EXPECT_STREQ(kDifficultyNames[1], "NORMAL");
 }
 } // namespace
+
+} // namespace room_msg_bytes_test

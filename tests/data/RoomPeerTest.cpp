@@ -21,6 +21,8 @@
 #include "support/net/TestPeer.h"
 #include "system/base/RuntimeRand.h"
 
+namespace room_peer_test {
+
 namespace {
 // The router's first step for room messages (the state manager does the same).
 struct SRouterStandIn {
@@ -96,3 +98,5 @@ TEST(RoomPeer, CreateEnterIntimacyAndPickOverTls)
     client->RemoveListener(MakeNetDelegate(&router, &SRouterStandIn::OnNetMsg));
     plat::GetSettings().Erase("net.caFile");
 }
+
+} // namespace room_peer_test

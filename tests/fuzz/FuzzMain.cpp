@@ -2,16 +2,34 @@
 // to the target chosen at start-up. The target is named by `-target=<name>` or else by the name
 // the program was started under (build/test/fuzz/fuzz_<name> links to it); libFuzzer ignores the
 // flag it does not know.
+//
+// The name fuzz_all runs every target in one process: the first byte of an input chooses the
+// target (its value modulo the number of targets) and the rest is that target's input. A bounded
+// run of a fixed time then fuzzes all targets, whatever their number, without paying a start and
+// an end per target; the coverage of each target guides its own inputs as in a run of its own.
+#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "FuzzTargetTable.h"
 
 namespace {
 
+constexpr const char kAllTargets[] = "fuzz_all";
+
 const QelFuzzTarget* g_target = nullptr;
+bool g_all = false;
+// While fuzz_all runs an input, the target it went to: a crash names it.
+const QelFuzzTarget* g_running = nullptr;
+// Some targets set up a folder of their own and change into it; each target gets back the
+// current folder it left, so that one target's folder is never another's.
+std::vector<std::string> g_folders;
 
 const QelFuzzTarget* FindTarget(const std::string& name)
 {
@@ -32,14 +50,48 @@ std::string ChosenName(int argc, char** argv)
     return slash == std::string::npos ? self : self.substr(slash + 1);
 }
 
+std::string CurrentFolder()
+{
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+void NameRunningTarget()
+{
+    if (g_running)
+        std::fprintf(stderr, "qel_fuzz: the input ran fuzz target %s (fuzz_all: its first byte chose it)\n",
+                     g_running->name);
+}
+
+int RunChosenTarget(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const size_t index = data[0] % kQelFuzzTargetCount;
+    if (!g_folders[index].empty() && chdir(g_folders[index].c_str()) != 0)
+        return 0;
+    g_running = &kQelFuzzTargets[index];
+    const int result = g_running->run(data + 1, size - 1);
+    g_running = nullptr;
+    g_folders[index] = CurrentFolder();
+    return result;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     const std::string name = ChosenName(*argc, *argv);
+    if (name == kAllTargets && kQelFuzzTargetCount > 0) {
+        g_all = true;
+        g_folders.assign(kQelFuzzTargetCount, CurrentFolder());
+        __sanitizer_set_death_callback(NameRunningTarget);
+        return 0;
+    }
     g_target = FindTarget(name);
     if (!g_target) {
-        std::fprintf(stderr, "qel_fuzz: no fuzz target named \"%s\"; run it as one of:\n", name.c_str());
+        std::fprintf(stderr, "qel_fuzz: no fuzz target named \"%s\"; run it as %s or one of:\n", name.c_str(),
+                     kAllTargets);
         for (size_t i = 0; i < kQelFuzzTargetCount; ++i)
             std::fprintf(stderr, "  %s\n", kQelFuzzTargets[i].name);
         std::exit(2);
@@ -49,5 +101,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return g_target->run(data, size);
+    return g_all ? RunChosenTarget(data, size) : g_target->run(data, size);
 }

@@ -8,6 +8,8 @@
 #include "note/ScriptState.h"
 #include "note/SongListMgr.h"
 
+namespace judge_script_test {
+
 namespace {
 // A small rules script that answers every call from its arguments, so that the test sees what
 // the handle passed in and how it reads the answer back.
@@ -199,3 +201,5 @@ TEST_F(Judge, EachHandleHasItsOwnSlotAndFreesIt)
     EXPECT_FALSE(CScriptSlotMgr::Get()->IsEnabled(0));
     EXPECT_FALSE(CScriptSlotMgr::Get()->IsEnabled(1));
 }
+
+} // namespace judge_script_test

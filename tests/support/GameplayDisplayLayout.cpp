@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "support/ImageFixtures.h"
+#include "support/MadeOnce.h"
 
 namespace testsupport {
 
@@ -69,7 +70,7 @@ uint32_t GameplayLeanPictureColour(int frame)
     return 0xFF000000u | (0x20u << 16) | (uint32_t(30 + frame * 14) << 8) | uint32_t(240 - frame * 12);
 }
 
-std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayDisplayPictures()
+static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayDisplayPictures()
 {
     const uint32_t side = kGameplayDisplayPictureSide;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
@@ -81,6 +82,11 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayDisplayPicture
                              ".png",
                          PngBytes(side, side, Block(GameplayLeanPictureColour(i))));
     return out;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayDisplayPictures()
+{
+    return MadeOnce<MakeGameplayDisplayPictures>();
 }
 
 } // namespace testsupport

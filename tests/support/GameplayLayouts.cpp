@@ -7,6 +7,7 @@
 #include "state/gameplay/GameplayScreenLayout.h"
 #include "support/GameplayDisplayLayout.h"
 #include "support/LayoutWriter.h"
+#include "support/MadeOnce.h"
 
 namespace testsupport {
 
@@ -233,7 +234,7 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictur
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts()
+static std::vector<std::pair<std::string, std::string>> MakeGameplayScreenLayouts()
 {
     std::set<std::string> files;
     for (int special = 0; special <= 4; ++special)
@@ -247,6 +248,11 @@ std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts()
     for (const std::string& f : files)
         out.emplace_back(f, GameplayScreenLayout(f));
     return out;
+}
+
+std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts()
+{
+    return MadeOnce<MakeGameplayScreenLayouts>();
 }
 
 } // namespace testsupport

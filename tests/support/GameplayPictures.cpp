@@ -9,18 +9,13 @@
 #include "state/gameplay/GameplayScreenLayout.h"
 #include "support/GameplayLayouts.h"
 #include "support/ImageFixtures.h"
+#include "support/LowerCase.h"
+#include "support/MadeOnce.h"
 #include "support/UIPicWriter.h"
 
 namespace testsupport {
 
 namespace {
-
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The folders of the sixteen layouts ("gameplay\PlayNormal\" ...).
 std::vector<std::string> LayoutFolders()
@@ -88,7 +83,7 @@ std::vector<std::string> GameplayPictureFolders()
     return folders;
 }
 
-std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
+static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPictureFiles()
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     for (const std::string& folder : GameplayPictureFolders()) {
@@ -99,7 +94,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
                 continue;
             const std::string stem = p.name.substr(0, p.name.find('.'));
             const std::string texture = folder + "gp_" + stem + ".png";
-            UIPicEntry entry{Lower(folder) + p.name, {}};
+            UIPicEntry entry{LowerCase(folder) + p.name, {}};
             const uint32_t w = p.width * p.frames, h = p.height;
             std::vector<uint32_t> pixels(size_t(w) * h);
             for (uint32_t f = 0; f < p.frames; ++f) {
@@ -119,6 +114,11 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
         files.emplace_back(folder + "ann.dat", UIAnnBytes(entries));
     }
     return files;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
+{
+    return MadeOnce<MakeGameplayPictureFiles>();
 }
 
 void WriteGameplayPictures(const std::string& root)

@@ -7,6 +7,7 @@
 #include "support/GameplayLayouts.h"
 #include "support/LayoutWriter.h"
 #include "support/LobbyLayout.h"
+#include "support/MadeOnce.h"
 
 namespace testsupport {
 
@@ -245,7 +246,7 @@ std::string SuperCallLayout()
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
+static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
 {
     std::vector<std::pair<std::string, std::string>> layouts = {
         {"logindlg\\LingPaiDlg.xml", SmallDialog("LingPai", {"LingPaiText"}, {"EditLingPai"}, {"LingPai-OK", "LingPai-Cancel"})},
@@ -267,6 +268,11 @@ std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
     for (auto& window : GameplayGiftWindows())
         layouts.push_back(std::move(window));
     return layouts;
+}
+
+std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
+{
+    return MadeOnce<MakeLoginScreenLayouts>();
 }
 
 void WriteLoginLayouts(const std::string& folder)

@@ -1,4 +1,5 @@
 #include "support/StarterData.h"
+#include "support/MadeOnce.h"
 #include "support/StatisLayouts.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "support/GameplayPictures.h"
 #include "support/LobbyLayout.h"
 #include "support/LoginLayouts.h"
+#include "support/LowerCase.h"
 #include "support/PopupLayouts.h"
 #include "support/StarterAvatarPackage.h"
 #include "support/StarterAvatarView.h"
@@ -28,13 +30,6 @@ void Put(std::vector<uint8_t>& out, uint32_t v, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(uint8_t(v >> (8 * i)));
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // A 32 x 32 picture of one colour with a lighter one-pixel frame, so that its edges show.
@@ -143,7 +138,8 @@ static void AddBannerPictures(ArchiveWriter& archive)
     archive.Add("UI\\Item2D_Pack\\BannerScroll1.an", std::string("BannerScroll1_0.png\r\nBannerScroll1_1.png\r\n"));
 }
 
-void AddStarterData(ArchiveWriter& archive)
+namespace {
+void BuildStarterData(ArchiveWriter& archive)
 {
     std::vector<uint32_t> logo(size_t(800) * 600);
     for (uint32_t y = 0; y < 600; ++y)
@@ -159,7 +155,7 @@ void AddStarterData(ArchiveWriter& archive)
     const int32_t side = int32_t(kPictureSide);
     for (size_t i = 0; i < folders.size(); ++i) {
         const std::string& folder = folders[i]; // ends with a backslash
-        const std::string stem = Lower(folder.substr(0, folder.size() - 1));
+        const std::string stem = LowerCase(folder.substr(0, folder.size() - 1));
         std::vector<std::string> textures = {folder + "starter.png"};
         std::vector<UIPicEntry> pictures = {
             {stem + "_whole", {{0, 0, 0, 0, 0, 0}}},
@@ -169,11 +165,11 @@ void AddStarterData(ArchiveWriter& archive)
         std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
-            if (Lower(extra.folder) != Lower(folder))
+            if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
             const std::string texture = folder + extra.name + ".png";
             // Controls look pictures up under the folder of their layout.
-            pictures.push_back({Lower(folder) + extra.name,
+            pictures.push_back({LowerCase(folder) + extra.name,
                                 {{uint32_t(textures.size()), 0, 0, int32_t(extra.width), int32_t(extra.height), 1}}});
             textures.push_back(texture);
             archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
@@ -209,6 +205,20 @@ void AddStarterData(ArchiveWriter& archive)
     archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
     archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
     archive.Add(kStarterChartTestMember, StarterChartTestLayout());
+}
+
+ArchiveWriter MakeStarterArchive()
+{
+    ArchiveWriter archive;
+    BuildStarterData(archive);
+    return archive;
+}
+} // namespace
+
+void AddStarterData(ArchiveWriter& archive)
+{
+    for (const ArchiveWriter::Member& m : MadeOnce<MakeStarterArchive>().Members())
+        archive.Add(m.name, m.data, m.archive, m.patch, m.scrambled);
 }
 
 bool WriteStarterData(const std::string& folder)

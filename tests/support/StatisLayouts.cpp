@@ -4,14 +4,16 @@
 #include <fstream>
 
 #include "support/ImageFixtures.h"
+#include "support/LayoutAttrs.h"
 #include "support/LayoutWriter.h"
+#include "support/MadeOnce.h"
 #include "support/UIPicWriter.h"
 
 namespace testsupport {
 
 namespace {
-const auto& Box = LayoutBox;
-const auto& With = LayoutWith;
+using layout::Box;
+using layout::With;
 
 std::string Str(const std::vector<uint8_t>& bytes)
 {
@@ -177,7 +179,7 @@ std::string StatisticLayout(EStatisLayout kind)
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::string>> StatisFiles()
+static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
 {
     std::vector<std::pair<std::string, std::string>> files;
     const std::string folder = kStatisFolder;
@@ -232,6 +234,11 @@ std::vector<std::pair<std::string, std::string>> StatisFiles()
         files.push_back({std::string(a.folder) + a.name + ".an", std::string(a.name) + "0.png\r\n"});
     }
     return files;
+}
+
+std::vector<std::pair<std::string, std::string>> StatisFiles()
+{
+    return MadeOnce<MakeStatisFiles>();
 }
 
 void WriteStatisFiles(const std::string& folder)

@@ -20,6 +20,8 @@
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
 
+namespace entry_test {
+
 namespace {
 struct Shown {
     std::string caption, text;
@@ -150,3 +152,5 @@ TEST_F(Entry, SecondClientRunsAndLeavesTheFirstLockAlone)
     ASSERT_TRUE(fourth.Create(kInstanceLockName));
     EXPECT_FALSE(fourth.AlreadyExists());
 }
+
+} // namespace entry_test

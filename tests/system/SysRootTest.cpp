@@ -41,6 +41,8 @@
 #include "data/RoomSession.h"
 #include "system/stage/StageScene.h"
 
+namespace sys_root_test {
+
 namespace {
 struct Recorded {
     CSysRoot::EEvent event;
@@ -485,3 +487,5 @@ TEST_F(SysRoot, TheHuntingServiceOwnsTheRoutersHuntMessages)
     EXPECT_EQ(CMonsterHuntMgr::Get(), nullptr);
     EXPECT_FALSE(GetStateServices().consumers.monsterHunt);
 }
+
+} // namespace sys_root_test

@@ -12,6 +12,10 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+// The implementations are made here once; a later source of the same batch includes the headers
+// for their declarations only.
+#undef STB_IMAGE_IMPLEMENTATION
+#undef STB_IMAGE_WRITE_IMPLEMENTATION
 
 #include "platform/gfx/Device.h"
 #include "platform/gfx/PixelConvert.h"

@@ -14,10 +14,10 @@ namespace {
 
 enum class Kind { None, Dds, Png, Jpg, Bmp, Tga };
 
-uint32_t Le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t Le32(const uint8_t* p) { return Le16(p) | Le16(p + 2) << 16; }
-uint32_t Be16(const uint8_t* p) { return uint32_t(p[0]) << 8 | uint32_t(p[1]); }
-uint32_t Be32(const uint8_t* p) { return Be16(p) << 16 | Be16(p + 2); }
+uint32_t HeaderLe16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+uint32_t HeaderLe32(const uint8_t* p) { return HeaderLe16(p) | HeaderLe16(p + 2) << 16; }
+uint32_t HeaderBe16(const uint8_t* p) { return uint32_t(p[0]) << 8 | uint32_t(p[1]); }
+uint32_t HeaderBe32(const uint8_t* p) { return HeaderBe16(p) << 16 | HeaderBe16(p + 2); }
 uint64_t CeilDiv(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
 uint32_t Magnitude(uint32_t v) { return int32_t(v) < 0 ? uint32_t(-int64_t(int32_t(v))) : v; }
 
@@ -38,32 +38,32 @@ bool ClaimedSize(Kind kind, const uint8_t* data, size_t size, uint32_t* w, uint3
 {
     switch (kind) {
     case Kind::Dds:
-        if (size < 128 || Le32(data + 4) != 124) return false;
-        *h = Le32(data + 12);
-        *w = Le32(data + 16);
+        if (size < 128 || HeaderLe32(data + 4) != 124) return false;
+        *h = HeaderLe32(data + 12);
+        *w = HeaderLe32(data + 16);
         return true;
     case Kind::Png: {
         // IHDR comes first, after the CgBI chunk of the reader's iPhone form when there is one.
         size_t chunk = 8;
-        if (size >= 16 && std::memcmp(data + 12, "CgBI", 4) == 0) chunk += 12 + size_t(Be32(data + 8));
+        if (size >= 16 && std::memcmp(data + 12, "CgBI", 4) == 0) chunk += 12 + size_t(HeaderBe32(data + 8));
         if (chunk > size || size - chunk < 16 || std::memcmp(data + chunk + 4, "IHDR", 4) != 0) return false;
-        *w = Be32(data + chunk + 8);
-        *h = Be32(data + chunk + 12);
+        *w = HeaderBe32(data + chunk + 8);
+        *h = HeaderBe32(data + chunk + 12);
         return true;
     }
     case Kind::Bmp:
         if (size < 26) return false;
-        if (Le32(data + 14) == 12) {
-            *w = Le16(data + 18);
-            *h = Le16(data + 20);
+        if (HeaderLe32(data + 14) == 12) {
+            *w = HeaderLe16(data + 18);
+            *h = HeaderLe16(data + 20);
         } else {
-            *w = Magnitude(Le32(data + 18));
-            *h = Magnitude(Le32(data + 22));  // negative: rows stored top down
+            *w = Magnitude(HeaderLe32(data + 18));
+            *h = Magnitude(HeaderLe32(data + 22));  // negative: rows stored top down
         }
         return true;
     case Kind::Tga:
-        *w = Le16(data + 12);
-        *h = Le16(data + 14);
+        *w = HeaderLe16(data + 12);
+        *h = HeaderLe16(data + 14);
         return true;
     case Kind::Jpg:
         // The first frame header (SOF0 to SOF15 but DHT, JPG and DAC) holds the size.
@@ -80,12 +80,12 @@ bool ClaimedSize(Kind kind, const uint8_t* data, size_t size, uint32_t* w, uint3
             }
             if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
                 if (pos + 9 > size) return false;
-                *h = Be16(data + pos + 5);
-                *w = Be16(data + pos + 7);
+                *h = HeaderBe16(data + pos + 5);
+                *w = HeaderBe16(data + pos + 7);
                 return true;
             }
             if (marker == 0xD9 || marker == 0xDA) return false;
-            pos += 2 + Be16(data + pos + 2);
+            pos += 2 + HeaderBe16(data + pos + 2);
         }
         return false;
     case Kind::None: break;
@@ -111,7 +111,7 @@ bool JpegHuffmanTablesFit(const uint8_t* data, size_t size)
             continue;
         }
         if (marker == 0xD9) return true;
-        const size_t end = pos + 2 + Be16(data + pos + 2);
+        const size_t end = pos + 2 + HeaderBe16(data + pos + 2);
         if (marker == 0xC4) {
             if (end > size) return false;
             for (size_t t = pos + 4; t < end;) {
@@ -141,7 +141,7 @@ uint64_t LeastBytes(Kind kind, const uint8_t* data, size_t size, uint64_t w, uin
     case Kind::Bmp: {
         // Rows of whole 32-bit words, uncompressed (the reader has no run-length form).
         uint32_t bits = 1;
-        if (size >= 30) bits = Le32(data + 14) == 12 ? Le16(data + 24) : Le16(data + 28);
+        if (size >= 30) bits = HeaderLe32(data + 14) == 12 ? HeaderLe16(data + 24) : HeaderLe16(data + 28);
         return h * CeilDiv(w * std::max(1u, bits), 32) * 4;
     }
     case Kind::Tga: {

@@ -15,6 +15,7 @@
 #include "net/Msg.h"
 #include "note/ReplayRecorder.h"
 #include "state/gameplay/GameplayLog.h"
+#include "state/gameplay/GameplayScreenFind.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
@@ -24,11 +25,7 @@ using plat::math::Vector3;
 
 namespace {
 
-void Show(Ctl2D::CCtlBase* c, bool on)
-{
-    if (c)
-        c->SetVisible(on);
-}
+using gameplay::screen::Show;
 
 void CopyName(char (&out)[17], const char* name)
 {

@@ -18,6 +18,7 @@
 #include "sound/SoundMgr.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayScreenFind.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/InstanceMgr.h"
@@ -28,11 +29,7 @@
 
 namespace {
 
-Ctl2D::CEftBase* Effect(const char* name)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    return ui ? ui->FindEffect(name) : nullptr;
-}
+using gameplay::screen::Effect;
 
 // An effect of the layout has finished: it exists and no longer runs.
 bool Finished(const char* name)

@@ -17,6 +17,7 @@
 #include "note/SongRecord.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayReplayRoom.h"
+#include "state/gameplay/GameplayScreenFind.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/effect/EffectInstance.h"
@@ -34,11 +35,7 @@ void Warn(const std::string& text)
     GameplayLogWarning(kFunction, text);
 }
 
-void Show(Ctl2D::CCtlBase* c, bool on)
-{
-    if (c)
-        c->SetVisible(on);
-}
+using gameplay::screen::Show;
 
 CSceneNode* SceneRoot()
 {

@@ -39,7 +39,7 @@ CEffectInstance& StatisticEffect(int slot)
     return effects[slot];
 }
 
-void CopyName(char (&out)[17], const char* name)
+void CopyResultName(char (&out)[17], const char* name)
 {
     std::strncpy(out, name, sizeof out - 1);
     out[sizeof out - 1] = '\0';
@@ -169,7 +169,7 @@ void CStateGameplay::ReadGameResults(CMsg* msg)
         }
         if (seatRecord) {
             seatRecord->m_songCounter = uint16_t(seatRecord->m_songCounter + row.m_bySongBonus);
-            CopyName(row.m_szName, seatRecord->m_name);
+            CopyResultName(row.m_szName, seatRecord->m_name);
             if (layout.petMode && seatRecord->m_pCurrentPet)
                 row.m_byPetLevel = seatRecord->m_pCurrentPet->m_level;
         }
@@ -237,7 +237,7 @@ void CStateGameplay::ReadDegreeResult(CMsg* msg)
     if (CPlayerInfo* seatRecord = row.m_bySeat < kRoomSeats ? m_room->SeatPlayer(row.m_bySeat) : nullptr)
         seatRecord->m_songCounter = uint16_t(seatRecord->m_songCounter + row.m_bySongBonus);
     if (CPlayerInfo* own = gameplay::OwnPlayerRecord()) {
-        CopyName(row.m_szName, own->m_name);
+        CopyResultName(row.m_szName, own->m_name);
         own->m_tailByte1 = row.m_byPassFlag;
         if (CAngelBadgeMgr* badges = CAngelBadgeMgr::Get())
             badges->degreePass = row.m_byPassFlag;

@@ -45,7 +45,7 @@ SScreenHooks& ScreenHooks()
 
 namespace {
 
-constexpr const char* kSource = ".\\state\\gameplay\\GameplayScreen";
+constexpr const char* kGameplayScreenSource = ".\\state\\gameplay\\GameplayScreen";
 constexpr uint32_t kShadowBlack = 0xFF000000u;
 constexpr uint32_t kAngelText = 0xFFEDCDE9u;
 
@@ -64,11 +64,11 @@ void CheckRequired(CQelUIMgr& ui, const gameplay::SScreenMode& mode)
     const gameplay::SRequiredNames names = gameplay::RequiredScreenNames(mode);
     for (const std::string& n : names.controls)
         if (!ui.FindRegisteredCtl(n.c_str()))
-            ThrowQelException(kSource, __LINE__, "CStateGameplay::Load2DInterface", "Can't find control: Name=%s",
+            ThrowQelException(kGameplayScreenSource, __LINE__, "CStateGameplay::Load2DInterface", "Can't find control: Name=%s",
                               n.c_str());
     for (const std::string& n : names.effects)
         if (!ui.FindEffect(n.c_str()))
-            ThrowQelException(kSource, __LINE__, "CStateGameplay::Load2DInterface", "Can't find control: Name=%s",
+            ThrowQelException(kGameplayScreenSource, __LINE__, "CStateGameplay::Load2DInterface", "Can't find control: Name=%s",
                               n.c_str());
 }
 

@@ -17,6 +17,7 @@
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/GameplayUiSteps.h"
 #include "state/gameplay/SegmentReport.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
@@ -39,12 +40,7 @@ void SetBar(const char* name, int32_t max)
     }
 }
 
-void StartEffect(const char* name)
-{
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
-        if (Ctl2D::CEftBase* e = ui->FindEffect(name))
-            e->Start();
-}
+using gameplay::StartEffect;
 
 } // namespace
 

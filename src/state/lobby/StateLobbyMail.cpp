@@ -25,7 +25,7 @@ using namespace lobbyui;
 namespace {
 constexpr int kSoundNewMail = 238;
 
-CPlayerInfo* Own()
+CPlayerInfo* OwnMailPlayer()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     return players ? players->GetOwnInfo() : nullptr;
@@ -157,7 +157,7 @@ void CStateLobby::OnItemListAck(CMsg* msg)
     uint8_t unused = 0;
     msg->Read(count).Read(unused);
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    CPlayerInfo* own = Own();
+    CPlayerInfo* own = OwnMailPlayer();
     if (!own || msg->HasError())
         return;
     int32_t counted = 0, lastId = 0;
@@ -194,7 +194,7 @@ void CStateLobby::OnItemBagAck(CMsg* msg)
         return;
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     players->m_currentValue = value;
-    CPlayerInfo* own = Own();
+    CPlayerInfo* own = OwnMailPlayer();
     if (!own)
         return;
     ResetBag(*own);
@@ -287,7 +287,7 @@ void CStateLobby::ShowBagNotices()
 
 void CStateLobby::ShowOwnAvatar()
 {
-    CPlayerInfo* own = Own();
+    CPlayerInfo* own = OwnMailPlayer();
     CCtlAvtShow* show = AvatarShow();
     if (!own || !show)
         return;
@@ -353,7 +353,7 @@ void CStateLobby::OnPartnerInfoAck(CMsg* msg)
             p.m_wornItems[slot] = item;
     }
     p.FillDefaultDress();
-    CPlayerInfo* own = Own();
+    CPlayerInfo* own = OwnMailPlayer();
     if (!own || std::string(p.m_name) != own->m_loverName || !m_relation->coupleViewPending)
         return;
     m_relation->coupleViewPending = false;

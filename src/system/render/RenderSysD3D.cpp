@@ -24,14 +24,14 @@ using plat::math::Matrix;
 
 namespace {
 
-const char kSource[] = ".\\system\\RenderSysD3D";
+const char kRenderSysSource[] = ".\\system\\RenderSysD3D";
 IRenderSys* g_renderSys = nullptr;
 // Set once the back buffer was copied straight into a texture; never cleared.
 bool g_directCopy = false;
 
 void LogError(int line, const char* function, const char* text)
 {
-    if (CLogMgr* log = CLogMgr::Get()) log->Write(LOG_ERROR, kSource, line, function, text);
+    if (CLogMgr* log = CLogMgr::Get()) log->Write(LOG_ERROR, kRenderSysSource, line, function, text);
 }
 
 // The largest power of two strictly below `size` (1 for sizes up to 2).
@@ -79,18 +79,18 @@ bool CRenderSysD3D::Initialize()
 {
     m_d3d = Direct3D::Create(Direct3D::kSdkVersion);
     if (!m_d3d)
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::Initialize", "%s",
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::Initialize", "%s",
                           "DirectX版本不对或者相应文件损坏，请重新安装DirectX9.0c。");
     AdapterIdentifier id;
     Result r = m_d3d->GetAdapterIdentifier(0, 0, &id);
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::Initialize", "GetAdapterIdentifier()\n%s",
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::Initialize", "GetAdapterIdentifier()\n%s",
                           ErrorDescription(r));
 
     Caps caps;
     r = m_d3d->GetDeviceCaps(0, DEVTYPE_HAL, &caps);
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::Initialize", "GetDeviceCaps()\n%s\n请升级您的显卡驱动。",
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::Initialize", "GetDeviceCaps()\n%s\n请升级您的显卡驱动。",
                           ErrorDescription(r));
     m_caps = SRenderCaps();
     m_caps.maxTextureWidth = caps.MaxTextureWidth;
@@ -110,13 +110,13 @@ bool CRenderSysD3D::Initialize()
             std::snprintf(two, sizeof two, "%02x", bytes[i]);
             hex += two;
         }
-        if (CLogMgr* log = CLogMgr::Get()) log->Write(LOG_INFORMATION, kSource, __LINE__, "DumpCaps", hex.c_str());
+        if (CLogMgr* log = CLogMgr::Get()) log->Write(LOG_INFORMATION, kRenderSysSource, __LINE__, "DumpCaps", hex.c_str());
     }
 
     DisplayMode mode;
     r = m_d3d->GetAdapterDisplayMode(0, &mode);
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::Initialize", "GetAdapterDisplayMode()\n%s",
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::Initialize", "GetAdapterDisplayMode()\n%s",
                           ErrorDescription(r));
 
     CGameOption* options = CGameOption::Get();
@@ -137,7 +137,7 @@ bool CRenderSysD3D::Initialize()
     if (m_params.Windowed) {
         r = m_d3d->CheckDeviceType(0, DEVTYPE_HAL, mode.Format, FMT_R5G6B5, true);
         if (r == ERR_INVALIDCALL)
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::Initialize", "CheckDeviceType()\n%s",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::Initialize", "CheckDeviceType()\n%s",
                               ErrorDescription(r));
         if (r == ERR_NOTAVAILABLE) m_params.BackBufferFormat = FMT_UNKNOWN;
     }
@@ -149,7 +149,7 @@ bool CRenderSysD3D::Initialize()
                          (m_caps.hwTransformAndLighting ? CREATE_MIXED_VERTEXPROCESSING : CREATE_SOFTWARE_VERTEXPROCESSING);
     r = m_d3d->CreateDevice(0, DEVTYPE_HAL, window, behaviour, &m_params, &m_device);
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::Initialize", "Error CreateDevice()\n%s",
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::Initialize", "Error CreateDevice()\n%s",
                           ErrorDescription(r));
 
     m_hwBufferMgr = new CHwBufferMgrD3D();
@@ -233,7 +233,7 @@ void CRenderSysD3D::SwapBuffers()
         return;
     }
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::SwapBuffers", "Error Present()\n%s", ErrorDescription(r));
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::SwapBuffers", "Error Present()\n%s", ErrorDescription(r));
 }
 
 bool CRenderSysD3D::BeginScene()
@@ -247,14 +247,14 @@ bool CRenderSysD3D::BeginScene()
             return false;
         }
         if (Failed(r))
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::BeginScene", "Error TestCooperativeLevel()\n%s",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::BeginScene", "Error TestCooperativeLevel()\n%s",
                               ErrorDescription(r));
         m_deviceLost = false;
     }
     m_device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f, 0);
     Result r = m_device->BeginScene();
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::BeginScene", "Error BeginScene()\n%s", ErrorDescription(r));
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::BeginScene", "Error BeginScene()\n%s", ErrorDescription(r));
     return true;
 }
 
@@ -263,7 +263,7 @@ void CRenderSysD3D::EndScene()
     if (!m_device) return;
     Result r = m_device->EndScene();
     if (Failed(r))
-        ThrowQelException(kSource, __LINE__, "CRenderSysD3D::EndScene", "Error EndScene()\n%s", ErrorDescription(r));
+        ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::EndScene", "Error EndScene()\n%s", ErrorDescription(r));
 }
 
 void CRenderSysD3D::Begin2D()
@@ -436,7 +436,7 @@ bool CRenderSysD3D::RestoreLostDevice()
     if (r == ERR_DEVICELOST) return false;
     if (Failed(r)) {
         if (m_resetFailed)
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::RestoreLostDevice", "Reset()\n%s", ErrorDescription(r));
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::RestoreLostDevice", "Reset()\n%s", ErrorDescription(r));
         m_resetFailed = true;
         return false;
     }
@@ -598,20 +598,20 @@ void CRenderSysD3D::WriteScreenToFile(const char* fileName)
         DisplayMode mode;
         Result r = m_device->GetDisplayMode(0, &mode);
         if (Failed(r))
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Can't get display mode!\n%s",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Can't get display mode!\n%s",
                               ErrorDescription(r));
         r = m_device->CreateOffscreenPlainSurface(mode.Width, mode.Height, FMT_A8R8G8B8, POOL_SYSTEMMEM, &surface);
         if (Failed(r))
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::WriteScreenToFile",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::WriteScreenToFile",
                               "Cannot create offscreen buffer 1\n%s!", ErrorDescription(r));
         r = m_device->GetFrontBufferData(0, surface);
         if (Failed(r))
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Can't get front buffer\n%s!",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Can't get front buffer\n%s!",
                               ErrorDescription(r));
         const char* name = fileName ? fileName : "";
         const char* dot = std::strrchr(name, '.');
         if (!dot)
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::WriteScreenToFile",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::WriteScreenToFile",
                               "Unable to determine image type for %s", name);
         std::string ext = dot + 1;
         for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -623,7 +623,7 @@ void CRenderSysD3D::WriteScreenToFile(const char* fileName)
         else if (ext == "png")
             type = IFT_PNG;
         else
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Unable to save image of this type");
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Unable to save image of this type");
         // The frame sits at the top left of the front-buffer copy; in a window that is the
         // drawing window's client area.
         Rect rect{0, 0, int32_t(mode.Width), int32_t(mode.Height)};
@@ -633,7 +633,7 @@ void CRenderSysD3D::WriteScreenToFile(const char* fileName)
         }
         r = SaveSurfaceToFile(name, type, surface, &rect);
         if (Failed(r))
-            ThrowQelException(kSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Can't write screen to file!\n%s",
+            ThrowQelException(kRenderSysSource, __LINE__, "CRenderSysD3D::WriteScreenToFile", "Can't write screen to file!\n%s",
                               ErrorDescription(r));
     } catch (const CQelException&) {
         // Logged where raised; the screenshot is simply not written.

@@ -18,15 +18,15 @@ namespace {
 
 CTextureMgr* g_textureMgr = nullptr;
 // One counter for the whole process: raised for every handle, 65535 wraps to 1 (never 0).
-std::atomic<uint32_t> g_generation{0};
+std::atomic<uint32_t> g_textureGeneration{0};
 
-uint32_t NextGeneration()
+uint32_t NextTextureGeneration()
 {
-    uint32_t g = g_generation.load();
+    uint32_t g = g_textureGeneration.load();
     uint32_t next;
     do {
         next = g >= 65535 ? 1 : g + 1;
-    } while (!g_generation.compare_exchange_weak(g, next));
+    } while (!g_textureGeneration.compare_exchange_weak(g, next));
     return next;
 }
 
@@ -50,7 +50,7 @@ uint32_t CTextureMgr::HashName(const char* name)
     return h;
 }
 
-void CTextureMgr::SetGenerationCounter(uint32_t value) { g_generation.store(value); }
+void CTextureMgr::SetGenerationCounter(uint32_t value) { g_textureGeneration.store(value); }
 
 CTextureMgr::CTextureMgr() : m_buckets(kFirstBuckets) { g_textureMgr = this; }
 
@@ -125,7 +125,7 @@ uint32_t CTextureMgr::TakeHandle(ITexture* texture)
         m_slots.push_back(nullptr);
         m_generations.push_back(0);
     }
-    uint32_t generation = NextGeneration();
+    uint32_t generation = NextTextureGeneration();
     m_slots[index] = texture;
     m_generations[index] = generation;
     return generation << 16 | index;

@@ -6,7 +6,7 @@
 #include "system/files/BinReader.h"
 
 namespace {
-constexpr const char* kSource = "system\\Mesh";
+constexpr const char* kMeshFileSource = "system\\Mesh";
 constexpr size_t kPartMinimum = 4 * 3 + 4 * 2 + 24 + 4 + 4 * 4 + 4; // a part with no data at all
 // The stretched note writes 16-bit indices up to 2E + 6.
 constexpr uint32_t kMaxLongNoteSteps = (65535 - 6) / 2;
@@ -96,7 +96,7 @@ void CMeshFile::CheckPart(const SMeshFilePart& part, CBinReader& in)
 void CMeshFile::Parse(const void* data, size_t size, bool longNote, float length)
 {
     parts.clear();
-    CBinReader in(data, size, "mesh", kSource, "CMesh::Load");
+    CBinReader in(data, size, "mesh", kMeshFileSource, "CMesh::Load");
     in.Skip(12, "tag");
     uint32_t partCount = in.Count(in.U32("part count"), kPartMinimum, "part count");
     uint32_t steps = 0;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kStateRoom = 6;
-constexpr int kStateCohabitHouse = 26;
+constexpr int kWallpaperRoomState = 6;
+constexpr int kWallpaperCohabitState = 26;
 constexpr uint32_t kFirstWallpaper = 400101;
 
 const char* const kWallpapers[3][4] = {
@@ -27,13 +27,13 @@ const int32_t kStyleScenes[3] = {39, 40, 41};
 bool SessionStyle(int32_t* style)
 {
     const int state = StageCurrentState();
-    if (state == kStateRoom) {
+    if (state == kWallpaperRoomState) {
         const CRoomSession* room = CRoomSession::Get();
         if (room)
             *style = room->houseByteB;
         return room != nullptr;
     }
-    if (state == kStateCohabitHouse) {
+    if (state == kWallpaperCohabitState) {
         const CCohabitRoomSession* house = CCohabitRoomSession::Get();
         if (house)
             *style = house->houseStyle;
@@ -45,11 +45,11 @@ bool SessionStyle(int32_t* style)
 bool SessionWallpaper(uint32_t* item)
 {
     const int state = StageCurrentState();
-    if (state == kStateRoom && CRoomSession::Get()) {
+    if (state == kWallpaperRoomState && CRoomSession::Get()) {
         *item = uint32_t(CRoomSession::Get()->houseValueB);
         return true;
     }
-    if (state == kStateCohabitHouse && CCohabitRoomSession::Get()) {
+    if (state == kWallpaperCohabitState && CCohabitRoomSession::Get()) {
         *item = uint32_t(CCohabitRoomSession::Get()->wallpaperItem);
         return true;
     }

@@ -15,6 +15,8 @@
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 
+namespace effect_mgr_load_test {
+
 using plat::math::Vector3;
 
 namespace {
@@ -146,3 +148,5 @@ TEST_F(EffectMgrLoadTest, AMissingTextureListFailsAfterTheMeshList)
     EXPECT_TRUE(g_boxes.empty());
 }
 } // namespace
+
+} // namespace effect_mgr_load_test

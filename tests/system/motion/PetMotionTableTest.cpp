@@ -8,6 +8,8 @@
 #include "system/files/ArcFile.h"
 #include "system/motion/PetMotionTable.h"
 
+namespace pet_motion_table_test {
+
 namespace {
 using Names = std::vector<std::string>;
 
@@ -94,3 +96,5 @@ TEST_F(PetMotionTableTest, MissingFileGivesFalse)
     EXPECT_FALSE(LoadPetMotionTable());
     EXPECT_TRUE(CPetMotionTable::Instance().GetEntries().empty());
 }
+
+} // namespace pet_motion_table_test

@@ -8,6 +8,8 @@
 #include "system/scene/BillboardSet.h"
 #include "system/base/LogMgr.h"
 
+namespace billboard_set_test {
+
 using namespace plat::math;
 
 namespace {
@@ -122,3 +124,5 @@ TEST(BillboardSet, TextureRectangleAndIndices)
     EXPECT_EQ(std::vector<uint16_t>(idx, idx + 12), (std::vector<uint16_t>{0, 2, 1, 1, 2, 3, 4, 6, 5, 5, 6, 7}));
     delete set;
 }
+
+} // namespace billboard_set_test

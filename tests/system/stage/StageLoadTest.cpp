@@ -12,6 +12,8 @@
 #include "system/stage/MapObject.h"
 #include "system/stage/StageCatalogue.h"
 
+namespace stage_load_test {
+
 using namespace stagetest;
 
 namespace {
@@ -295,3 +297,5 @@ TEST_F(StageTest, ExtraStages256And257)
     EXPECT_NE(dynamic_cast<CMapObjLight*>(b->GetController()), nullptr);
     EXPECT_NE(b->GetSceneRoot()->GetMeshInstance()->GetMesh(), nullptr) << "Scn_heibai.bin's stage";
 }
+
+} // namespace stage_load_test
