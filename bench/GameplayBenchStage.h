@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeLocalTime.h"
 #include "system/InstanceMgr.h"

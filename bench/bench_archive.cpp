@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/files/DataFile.h"

@@ -11,7 +11,7 @@
 #include "sound/MusicPlayer.h"
 #include "sound/OggVorbisCodec.h"
 #include "sound/SoundMgr.h"
-#include "support/AudioFixtures.h"
+#include "support/files/AudioFixtures.h"
 #include "system/input/InputMgrDInput.h"
 #include "system/input/KeyMap.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "2DControl/batch/2DBatch.h"
-#include "data/BabyInfoMgr.h"
+#include "data/player/BabyInfoMgr.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeContext.h"
 #include "dialog/notice/NoticeDrawing.h"
@@ -14,7 +14,7 @@
 #include "dialog/notice/TopNoticeBar.h"
 #include "net/Msg.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
 namespace {

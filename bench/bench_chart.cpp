@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "note/JudgeScript.h"
-#include "note/NewNote.h"
-#include "note/ScriptSlotMgr.h"
-#include "note/SongListMgr.h"
-#include "support/ChartWriter.h"
+#include "note/script/JudgeScript.h"
+#include "note/engine/NewNote.h"
+#include "note/script/ScriptSlotMgr.h"
+#include "note/chart/SongListMgr.h"
+#include "support/files/ChartWriter.h"
 
 namespace {
 testsupport::CChartWriter FourThousandNotes()

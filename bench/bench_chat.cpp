@@ -7,12 +7,12 @@
 #include <string>
 
 #include "data/ChatFilter.h"
-#include "data/FamilyData.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/SuperStarData.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/player/SuperStarData.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
-#include "support/ByteWriter.h"
+#include "support/files/ByteWriter.h"
 #include "support/ChatFixtures.h"
 #include "ui/chat/ChatHelper.h"
 

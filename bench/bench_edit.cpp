@@ -17,7 +17,7 @@
 #include "platform/Window.h"
 #include "platform/WindowMessage.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/gfx/Device.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/GfxTestDevice.h"
+#include "support/render/GfxTestDevice.h"
 #include "system/effect/EffectInstance.h"
 #include "system/effect/EffectMgr.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gfx/NullBackend.h"
-#include "support/GfxTestDevice.h"
+#include "support/render/GfxTestDevice.h"
 #include "system/render/FontD3DWin.h"
 
 namespace {

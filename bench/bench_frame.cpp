@@ -11,7 +11,7 @@
 #include "system/QelGameMgr.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/SysRoot.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempCwd.h"
 
 static void BM_EmptyFrame(benchmark::State& state)

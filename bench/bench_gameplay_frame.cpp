@@ -6,7 +6,7 @@
 // The loading polls sleep 1 ms instead of the client's 100 ms, so the first figure is the work
 // and not the polling interval.
 #include "GameplayBenchRoom.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
 namespace {

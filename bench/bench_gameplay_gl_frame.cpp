@@ -10,7 +10,7 @@
 
 #include "2DControl/CtlStatic.h"
 #include "avatar/AvatarModel.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"

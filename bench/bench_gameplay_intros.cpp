@@ -7,8 +7,8 @@
 #include <string>
 
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"
 #include "state/gameplay/StateGameplay.h"

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeLocalTime.h"
 #include "system/InstanceMgr.h"

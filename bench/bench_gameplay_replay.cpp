@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
-#include "note/ReplayRecorder.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "note/replay/ReplayRecorder.h"
 #include "platform/clock/TimeSource.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeLocalTime.h"
-#include "support/ReplayWriter.h"
+#include "support/files/ReplayWriter.h"
 #include "system/InstanceMgr.h"
 #include "system/motion/MotionLib.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "state/gameplay/GameplayFixture.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
-#include "support/GameplayPictures.h"
+#include "support/starter/GameplayPictures.h"
 #include "support/LoginFixture.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"

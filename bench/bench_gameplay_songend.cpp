@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/LoginFixture.h"
-#include "support/StatisLayouts.h"
+#include "support/starter/StatisLayouts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/NullBackend.h"
-#include "support/GfxTestDevice.h"
+#include "support/render/GfxTestDevice.h"
 
 using namespace plat::gfx;
 

@@ -9,8 +9,8 @@
 
 #include "2DControl/CtlStatic.h"
 #include "2DControl/layout/XMLInterfacePharse.h"
-#include "support/LayoutNames.h"
-#include "support/LayoutWriter.h"
+#include "support/files/LayoutNames.h"
+#include "support/files/LayoutWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/Package.h"
 

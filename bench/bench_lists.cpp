@@ -11,7 +11,7 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/FontMgr.h"
 #include "system/render/RenderSysD3D.h"
 

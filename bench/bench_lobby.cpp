@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "state/lobby/LobbyHooks.h"

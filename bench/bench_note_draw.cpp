@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
-#include "note/JudgeEffects.h"
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
+#include "note/draw/JudgeEffects.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/ChartWriter.h"
+#include "support/files/ChartWriter.h"
 #include "support/FakeLocalTime.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 
 using testsupport::CChartWriter;
 using testsupport::NoteEvent;

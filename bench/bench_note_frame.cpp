@@ -5,16 +5,16 @@
 #include <cstring>
 #include <memory>
 
-#include "note/JudgeEffects.h"
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
-#include "note/NoteTrack.h"
-#include "note/ScriptSlotMgr.h"
-#include "note/ScriptState.h"
-#include "note/SongListMgr.h"
+#include "note/draw/JudgeEffects.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
+#include "note/engine/NoteTrack.h"
+#include "note/script/ScriptSlotMgr.h"
+#include "note/script/ScriptState.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
-#include "support/ChartWriter.h"
+#include "support/files/ChartWriter.h"
 #include "system/input/KeyMap.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "support/PlayerMsgWriter.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
-#include "note/SongListMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "note/chart/SongListMgr.h"
 #include "support/RoomMsgWriter.h"
 #include "system/base/RuntimeRand.h"
 

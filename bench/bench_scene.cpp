@@ -12,7 +12,7 @@
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/motion/AnimController.h"
 #include "system/scene/CameraMgr.h"
 #include "system/motion/Hierarchy.h"

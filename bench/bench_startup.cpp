@@ -14,7 +14,7 @@
 #include "state/StateFactory.h"
 #include "state/login/StateLogin.h"
 #include "support/HeadlessClientEnv.h"
-#include "support/StarterData.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"

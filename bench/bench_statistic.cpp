@@ -6,13 +6,13 @@
 #include <cstring>
 #include <memory>
 
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticOwner.h"
 #include "support/LoginFixture.h"
-#include "support/StatisLayouts.h"
+#include "support/starter/StatisLayouts.h"
 
 namespace {
 

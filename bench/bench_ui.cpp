@@ -12,7 +12,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlBase.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/FontMgr.h"
 #include "system/render/RenderSysD3D.h"
 

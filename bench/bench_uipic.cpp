@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/gfx/Direct3D.h"
-#include "support/ArchiveWriter.h"
-#include "support/ImageFixtures.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
 #include "support/TempFolder.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
 #include "system/render/RenderSysD3D.h"

@@ -11,8 +11,8 @@
 #include <iterator>
 #include <vector>
 
-#include "note/ChartDump.h"
-#include "note/NewNote.h"
+#include "note/chart/ChartDump.h"
+#include "note/engine/NewNote.h"
 #include "platform/Settings.h"
 #include "system/base/QelException.h"
 

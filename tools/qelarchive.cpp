@@ -19,7 +19,7 @@
 
 #include "platform/Settings.h"
 #include "platform/TextCodec.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "system/files/ArcFile.h"
 #include "system/base/QelException.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/Settings.h"
-#include "support/ArchiveWriter.h"
-#include "support/StarterData.h"
-#include "support/StarterSong.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/starter/StarterData.h"
+#include "support/starter/StarterSong.h"
 
 int main(int argc, char** argv)
 {

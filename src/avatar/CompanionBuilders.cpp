@@ -5,7 +5,7 @@
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"

@@ -2,7 +2,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "avatar/DancerRoom.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"

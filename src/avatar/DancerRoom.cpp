@@ -1,6 +1,6 @@
 #include "avatar/DancerRoom.h"
 
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 
 namespace {
 

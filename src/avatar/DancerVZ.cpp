@@ -1,7 +1,7 @@
 #include "avatar/DancerVZ.h"
 
 #include "avatar/AvatarModel.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/files/Package.h"
 #include "system/motion/Motion.h"
 #include "system/motion/MotionLib.h"

@@ -7,7 +7,7 @@
 #include "avatar/AvatarItemLists.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/files/Package.h"
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"

@@ -8,7 +8,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/ChildModelTables.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/files/Resource.h"

@@ -8,7 +8,7 @@
 #include "2DControl/edit/GbkChars.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
 #include "system/InstanceMgr.h"

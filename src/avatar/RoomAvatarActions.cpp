@@ -6,7 +6,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "platform/math/Matrix.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"

@@ -9,7 +9,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "platform/math/Math.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"

@@ -12,7 +12,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "sound/SoundMgr.h"
 #include "system/files/Package.h"
 #include "system/render/RenderSysMap.h"

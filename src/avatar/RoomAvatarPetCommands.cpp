@@ -6,7 +6,7 @@
 
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "sound/SoundMgr.h"
 #include "system/files/Package.h"
 #include "system/motion/MotionLib.h"

@@ -8,7 +8,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "platform/math/Math.h"
 #include "platform/math/Quaternion.h"
 #include "system/files/Package.h"

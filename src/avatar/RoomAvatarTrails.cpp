@@ -6,7 +6,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
 #include "avatar/RoomAvatarLog.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "platform/math/Matrix.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"

@@ -1,6 +1,6 @@
 #include "data/BodyReader.h"
 
-#include "data/PlayerNames.h"
+#include "data/player/PlayerNames.h"
 
 CBodyReader& CBodyReader::Text(char* field, size_t size)
 {

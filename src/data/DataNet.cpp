@@ -1,6 +1,6 @@
 #include "data/DataNet.h"
 
-#include "data/PlayerNames.h"
+#include "data/player/PlayerNames.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "system/InstanceMgr.h"

@@ -7,9 +7,9 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
-#include "note/ChartTypes.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "note/chart/ChartTypes.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "sound/SoundMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/base/QelException.h"

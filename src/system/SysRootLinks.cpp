@@ -1,8 +1,8 @@
 #include "system/SysRootLinks.h"
 
-#include "data/BabyInfoMgr.h"
-#include "data/FriendNoticeQueue.h"
-#include "data/RoomSession.h"
+#include "data/player/BabyInfoMgr.h"
+#include "data/player/FriendNoticeQueue.h"
+#include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/SuperCallMgr.h"

@@ -3,7 +3,7 @@
 #include "dialog/notice/SuperCallMgr.h"
 #include "dialog/notice/SysNotice.h"
 #include "dialog/notice/TopNoticeBar.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
 #include "sound/MusicPlayer.h"

@@ -13,13 +13,13 @@
 #include "platform/gfx/NullBackend.h"
 #include "platform/gfx/VertexBuffer.h"
 #include "platform/math/Matrix.h"
-#include "support/GfxTestDevice.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/scene/CameraMgr.h"
 #include "system/render/HwBufferMgrD3D.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/TextureMgr.h"
-#include "support/PixelDisplay.h"
+#include "support/render/PixelDisplay.h"
 
 using Ctl2D::C2DBatch;
 using Ctl2D::S2DPrimVertex;

@@ -3,7 +3,7 @@
 #include "2DControl/batch/2DElement.h"
 #include "2DControl/effects/EftBase.h"
 #include "platform/math/Matrix.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 
 using Ctl2D::C2DSprite;
 using testsupport::CRecording2DBatch;

@@ -6,7 +6,7 @@
 #include "system/input/InputEvent.h"
 #include "platform/math/Matrix.h"
 #include "TestCtl.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 
 namespace {
 SInputEvent MouseEvent(uint32_t type, uint32_t x, uint32_t y)

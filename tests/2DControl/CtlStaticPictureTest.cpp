@@ -6,9 +6,9 @@
 
 #include "2DControl/CtlStatic.h"
 #include "2DControl/effects/EftAnimation.h"
-#include "support/ImageFixtures.h"
+#include "support/files/ImageFixtures.h"
 #include "support/TempCwd.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/files/Package.h"
 #include "system/RenderSysFixture.h"
 #include "system/render/UIPicMgr.h"

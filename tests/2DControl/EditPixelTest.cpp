@@ -11,9 +11,9 @@
 #include "2DControl/edit/EditText.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/gfx/Device.h"
-#include "support/GfxTestDevice.h"
-#include "support/PixelDisplay.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/InstanceMgr.h"
 
 namespace gfx = plat::gfx;

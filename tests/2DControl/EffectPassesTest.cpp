@@ -7,7 +7,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/effect/EffectMgr.h"
 #include "system/render/RenderSysD3D.h"
 

@@ -6,7 +6,7 @@
 
 #include "2DControl/layout/LayoutDocument.h"
 #include "2DControl/layout/XmlAttrSet.h"
-#include "support/LayoutWriter.h"
+#include "support/files/LayoutWriter.h"
 
 using namespace Ctl2D;
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/LayoutNames.h"
+#include "support/files/LayoutNames.h"
 #include "support/TempCwd.h"
 
 namespace Ctl2D {

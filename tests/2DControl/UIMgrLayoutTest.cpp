@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "2DControl/effects/EftBase.h"
-#include "support/LayoutWriter.h"
+#include "support/files/LayoutWriter.h"
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
 #include "system/base/QelException.h"

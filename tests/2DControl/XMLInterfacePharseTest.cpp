@@ -9,7 +9,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/layout/XMLInterfacePharse.h"
 #include "LayoutFixture.h"
-#include "support/LayoutWriter.h"
+#include "support/files/LayoutWriter.h"
 #include "system/base/QelException.h"
 
 using namespace Ctl2D;

@@ -2,7 +2,7 @@
 
 #include "DancerFixture.h"
 #include "avatar/BillboardAnim.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/base/RuntimeRand.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"

@@ -13,7 +13,7 @@
 #include "AvatarFixture.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "support/TempCwd.h"
 #include "system/motion/AnimController.h"
 

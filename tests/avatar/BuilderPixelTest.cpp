@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "support/GfxTestDevice.h"
-#include "support/PixelDisplay.h"
-#include "support/ScenePixels.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/ScenePixels.h"
 #include "system/motion/Motion.h"
 #include "system/scene/Camera.h"
 

@@ -3,7 +3,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "DancerFixture.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "ui/QelUIMgr.h"
 
 namespace {

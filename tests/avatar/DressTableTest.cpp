@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "avatar/DressTable.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 

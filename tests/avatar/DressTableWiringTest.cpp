@@ -3,7 +3,7 @@
 
 #include "avatar/DressTable.h"
 #include "platform/EventPump.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempCwd.h"
 #include "system/QelGameMgr.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "avatar/RoomAvatar.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "platform/clock/LocalTime.h"

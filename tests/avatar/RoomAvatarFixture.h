@@ -13,9 +13,9 @@
 
 #include "DancerFixture.h"
 #include "avatar/RoomAvatar.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "support/FakeLocalTime.h"
-#include "support/WalkMapFixtures.h"
+#include "support/files/WalkMapFixtures.h"
 #include "system/InstanceMgr.h"
 #include "system/motion/AnimController.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RoomAvatarFixture.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "RoomAvatarFixture.h"
-#include "data/CohabitRoomSession.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/RoomSession.h"
 
 using plat::math::Vector3;
 using room_avatar_test::RoomAvatarTest;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/BabyInfoMgr.h"
-#include "data/FriendNoticeQueue.h"
+#include "data/player/BabyInfoMgr.h"
+#include "data/player/FriendNoticeQueue.h"
 #include "net/Msg.h"
 
 namespace {

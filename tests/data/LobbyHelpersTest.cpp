@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "data/CompanionSkillText.h"
-#include "data/ItemInfo.h"
-#include "data/PlayerInfo.h"
-#include "data/StarAgencyOrder.h"
+#include "data/items/CompanionSkillText.h"
+#include "data/items/ItemInfo.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/StarAgencyOrder.h"
 
 namespace {
 

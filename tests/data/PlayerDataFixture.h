@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "dialog/chat/ChatSysMgr.h"
-#include "data/FamilyData.h"
-#include "data/PartnerTeamData.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/SuperStarData.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PartnerTeamData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/player/SuperStarData.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <memory>
 
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 
 namespace {
 CPetInfo* Pet(int32_t id, uint8_t out)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ByteWriter.h"
+#include "support/files/ByteWriter.h"
 #include "support/PlayerMsgWriter.h"
 
 namespace {

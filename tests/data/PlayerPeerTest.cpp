@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "dialog/chat/ChatSysMgr.h"
-#include "data/FamilyData.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/SuperStarData.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/player/SuperStarData.h"
 #include "data/PlayerDataFixture.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"

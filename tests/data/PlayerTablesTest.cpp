@@ -1,7 +1,7 @@
 // Honour, rainbow-task and 3D-effect tables and the scanning rules they are read with.
 #include "data/LineScan.h"
 #include "data/PlayerDataFixture.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 

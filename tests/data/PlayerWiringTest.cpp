@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "dialog/chat/ChatSysMgr.h"
-#include "data/FamilyData.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/SuperStarData.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/player/SuperStarData.h"
 #include "platform/EventPump.h"
 #include "platform/gfx/Direct3D.h"
 #include "state/StateMgr.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/CohabitRoomSession.h"
-#include "data/RoomNameTables.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/RoomNameTables.h"
 #include "data/RoomSessionFixture.h"
-#include "support/ByteWriter.h"
+#include "support/files/ByteWriter.h"
 
 namespace room_msg_bytes_test {
 

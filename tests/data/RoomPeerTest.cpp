@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "dialog/chat/ChatSysMgr.h"
-#include "data/FamilyData.h"
+#include "data/player/FamilyData.h"
 #include "data/PlayerDataFixture.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
-#include "data/SuperStarData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "data/player/SuperStarData.h"
 #include "net/NetHandler.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
 #include "state/StateServices.h"
 #include "support/RoomMsgWriter.h"

@@ -4,7 +4,7 @@
 
 #include "avatar/DressTable.h"
 #include "data/PlayerDataFixture.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "support/RoomMsgWriter.h"
 
 class RoomSessionTest : public PlayerDataTest {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "data/RoomSessionFixture.h"
-#include "note/SongListMgr.h"
-#include "support/ByteWriter.h"
+#include "note/chart/SongListMgr.h"
+#include "support/files/ByteWriter.h"
 #include "system/base/RuntimeRand.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The own player's information (2001).
 #include "avatar/DressTable.h"
 #include "data/PlayerDataFixture.h"
-#include "data/WornSlots.h"
+#include "data/items/WornSlots.h"
 #include "support/PlayerMsgWriter.h"
 
 namespace {

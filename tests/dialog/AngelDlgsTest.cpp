@@ -14,7 +14,7 @@
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/WishDlg.h"
 #include "state/StateServices.h"
-#include "support/LayoutWriter.h"
+#include "support/files/LayoutWriter.h"
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
 #include "system/services/PendingWindowRequest.h"

@@ -7,7 +7,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/login/NewPlayerDlg.h"
 #include "dialog/login/NewPlayerTables.h"
 #include "net/Msg.h"

@@ -19,7 +19,7 @@
 #include "state/StateMgr.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
-#include "support/LoginLayouts.h"
+#include "support/starter/LoginLayouts.h"
 #include "support/TempCwd.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Package.h"

@@ -3,8 +3,8 @@
 // a fresh player record (female in odd seats), owned by `records`; the others are emptied.
 #include <memory>
 
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 
 template <typename Seated>
 void SeatFuzzPlayers(CRoomSession& room, std::unique_ptr<CPlayerInfo> (&records)[6], Seated seated)

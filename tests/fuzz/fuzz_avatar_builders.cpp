@@ -12,7 +12,7 @@
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"

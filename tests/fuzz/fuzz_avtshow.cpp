@@ -10,7 +10,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "state/AvatarViewDress.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"

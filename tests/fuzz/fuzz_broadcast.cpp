@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "../support/FixedFont.h"
-#include "data/BabyInfoMgr.h"
-#include "data/FriendNoticeQueue.h"
+#include "../support/render/FixedFont.h"
+#include "data/player/BabyInfoMgr.h"
+#include "data/player/FriendNoticeQueue.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeContext.h"
 #include "dialog/notice/SuperCallMgr.h"

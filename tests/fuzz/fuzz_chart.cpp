@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "note/NewNote.h"
+#include "note/engine/NewNote.h"
 #include "system/base/Crc32.h"
 #include "system/base/QelException.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../support/FixedFont.h"
+#include "../support/render/FixedFont.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bubbles/CtlButtonEx.h"

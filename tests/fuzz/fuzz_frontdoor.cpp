@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "data/ServerList.h"
 #include "dialog/login/NewPlayerDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "FuzzQuietNet.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
 #include "state/lobbysel/JudgeScriptReceiver.h"

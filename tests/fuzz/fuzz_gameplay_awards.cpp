@@ -9,8 +9,8 @@
 
 #include "FuzzRecords.h"
 #include "FuzzSeats.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/gameplay/StateGameplay.h"
 #include "../support/FakeLocalTime.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "FuzzSeats.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/motion/DanceSeq.h"

@@ -10,9 +10,9 @@
 
 #include "FuzzSeats.h"
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/motion/MotionLib.h"

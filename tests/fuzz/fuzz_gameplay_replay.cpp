@@ -11,9 +11,9 @@
 
 #include "FuzzSeats.h"
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
-#include "note/ReplayRecorder.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "note/replay/ReplayRecorder.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
 #include "state/gameplay/StateGameplay.h"

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "FuzzQuietNet.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "state/gameplay/GameplayRoomValues.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "data/CohabitRoomSession.h"
-#include "data/GardenData.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
+#include "data/room/RoomSession.h"
 #include "platform/gfx/Direct3D.h"
 #include "system/effect/EffectMgr.h"
 #include "system/files/ResourceMgr.h"

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data/FamilyData.h"
-#include "data/FriendNoticeQueue.h"
-#include "data/MailBox.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/FamilyData.h"
+#include "data/player/FriendNoticeQueue.h"
+#include "data/player/MailBox.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "FuzzQuietNet.h"

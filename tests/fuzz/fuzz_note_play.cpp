@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
-#include "note/JudgeEffects.h"
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
-#include "note/NoteTrack.h"
+#include "note/draw/JudgeEffects.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
+#include "note/engine/NoteTrack.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
 #include "platform/gfx/Direct3D.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "net/Msg.h"
-#include "note/JudgeEffects.h"
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
+#include "note/draw/JudgeEffects.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

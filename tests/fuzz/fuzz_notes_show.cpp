@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "note/CtlNotesShow.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "note/show3d/CtlNotesShow.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "system/base/Crc32.h"
 #include "system/base/QelException.h"
 #include "system/files/ResourceMgr.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

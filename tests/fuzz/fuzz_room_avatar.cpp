@@ -8,7 +8,7 @@
 #include <string>
 
 #include "avatar/RoomAvatar.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/base/BitArray.h"
 #include "ui/chat/ChatWords.h"
 

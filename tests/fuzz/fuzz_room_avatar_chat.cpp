@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "avatar/RoomAvatar.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "FuzzQuietNet.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticDlgVZ.h"
 #include "dialog/results/StatisticOwner.h"

@@ -7,7 +7,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/lists/CtlTextList.h"
-#include "../support/FixedFont.h"
+#include "../support/render/FixedFont.h"
 #include "system/render/FontMgr.h"
 #include "ui/chat/ChatHelper.h"
 

@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
-#include "note/ChartDump.h"
-#include "note/NewNote.h"
+#include "note/chart/ChartDump.h"
+#include "note/engine/NewNote.h"
 #include "platform/clock/TimeSource.h"
-#include "support/ChartWriter.h"
+#include "support/files/ChartWriter.h"
 #include "system/base/LogMgr.h"
 #include "system/base/LogTarget.h"
 #include "system/base/QelException.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "note/JudgeScript.h"
-#include "note/ScriptSlotMgr.h"
-#include "note/ScriptState.h"
-#include "note/SongListMgr.h"
+#include "note/script/JudgeScript.h"
+#include "note/script/ScriptSlotMgr.h"
+#include "note/script/ScriptState.h"
+#include "note/chart/SongListMgr.h"
 
 namespace judge_script_test {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
-#include "note/NoteStretch.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
+#include "note/engine/NoteStretch.h"
 #include "platform/gfx/Device.h"
 #include "support/FakeLocalTime.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 
 namespace notedraw {
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "2DControl/batch/2DBatch.h"
-#include "note/JudgeEffects.h"
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
-#include "note/NoteStretch.h"
+#include "note/draw/JudgeEffects.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
+#include "note/engine/NoteStretch.h"
 #include "platform/gfx/Device.h"
-#include "support/ChartWriter.h"
+#include "support/files/ChartWriter.h"
 #include "support/FakeLocalTime.h"
-#include "support/Recording2DBatch.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Recording2DBatch.h"
+#include "support/render/Ui2DHarness.h"
 #include "NoteDrawFixture.h"
 
 using Ctl2D::SRectI;

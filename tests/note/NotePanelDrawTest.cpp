@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "2DControl/batch/2DElement.h"
-#include "note/JudgeEffects.h"
+#include "note/draw/JudgeEffects.h"
 #include "platform/gfx/NullBackend.h"
 #include "system/render/RenderSysD3D.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "NoteDrawFixture.h"
 
 using Ctl2D::SRectI;

@@ -7,10 +7,10 @@
 
 #include "2DControl/batch/2DElement.h"
 #include "net/Msg.h"
-#include "note/JudgeEffects.h"
-#include "note/NoteFeedback.h"
-#include "support/ChartWriter.h"
-#include "support/Recording2DBatch.h"
+#include "note/draw/JudgeEffects.h"
+#include "note/engine/NoteFeedback.h"
+#include "support/files/ChartWriter.h"
+#include "support/render/Recording2DBatch.h"
 #include "NoteDrawFixture.h"
 
 using testsupport::CChartWriter;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "note/ChartContainer.h"
-#include "note/CtlNotesShow.h"
-#include "note/NoteModel.h"
-#include "support/NotesPackage.h"
-#include "support/SceneFiles.h"
+#include "note/chart/ChartContainer.h"
+#include "note/show3d/CtlNotesShow.h"
+#include "note/show3d/NoteModel.h"
+#include "support/files/NotesPackage.h"
+#include "support/files/SceneFiles.h"
 #include "system/scene/Mesh.h"
 #include "system/scene/MeshInstance.h"
 #include "system/stage/StageFixture.h"

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "note/CtlNotesShow.h"
-#include "note/NoteModel.h"
-#include "support/GfxTestDevice.h"
-#include "support/ImageFixtures.h"
-#include "support/PixelDisplay.h"
-#include "support/SceneFiles.h"
+#include "note/show3d/CtlNotesShow.h"
+#include "note/show3d/NoteModel.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/files/ImageFixtures.h"
+#include "support/render/PixelDisplay.h"
+#include "support/files/SceneFiles.h"
 #include "support/TempCwd.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/files/Package.h"
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"

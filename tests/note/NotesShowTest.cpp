@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "note/ChartContainer.h"
-#include "note/CtlNotesShow.h"
-#include "note/NoteModel.h"
-#include "support/SceneFiles.h"
+#include "note/chart/ChartContainer.h"
+#include "note/show3d/CtlNotesShow.h"
+#include "note/show3d/NoteModel.h"
+#include "support/files/SceneFiles.h"
 #include "system/base/QelException.h"
 #include "system/effect/EffectInstance.h"
 #include "system/motion/AnimController.h"

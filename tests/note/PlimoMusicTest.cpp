@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "note/NewNote.h"
-#include "note/PlimoSampleLoader.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/PlimoSampleLoader.h"
 #include "sound/SoundTestEnv.h"
-#include "support/ChartWriter.h"
-#include "support/PlmWriter.h"
+#include "support/files/ChartWriter.h"
+#include "support/files/PlmWriter.h"
 
 using testsupport::CChartWriter;
 using testsupport::FloatEvent;

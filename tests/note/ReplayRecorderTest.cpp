@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "note/ReplayRecorder.h"
+#include "note/replay/ReplayRecorder.h"
 #include "platform/clock/TimeSource.h"
 
 namespace {

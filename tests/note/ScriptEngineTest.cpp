@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "note/ScriptEngine.h"
-#include "note/ScriptSlotMgr.h"
-#include "note/ScriptState.h"
+#include "note/script/ScriptEngine.h"
+#include "note/script/ScriptSlotMgr.h"
+#include "note/script/ScriptState.h"
 #include "platform/Settings.h"
 
 namespace {

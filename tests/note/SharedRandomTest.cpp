@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "note/NewNote.h"
+#include "note/engine/NewNote.h"
 #include "platform/audio/Mixer.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
-#include "support/ChartWriter.h"
+#include "support/files/ChartWriter.h"
 #include "system/base/RandomMT.h"
 
 using testsupport::CChartWriter;

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
-#include "support/SongListWriter.h"
+#include "support/files/SongListWriter.h"
 
 using namespace testsupport;
 

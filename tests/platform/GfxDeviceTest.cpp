@@ -4,7 +4,7 @@
 
 #include "platform/gfx/DeviceState.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/GfxTestDevice.h"
+#include "support/render/GfxTestDevice.h"
 
 using namespace plat::gfx;
 

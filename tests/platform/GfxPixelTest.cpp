@@ -10,9 +10,9 @@
 
 #include "platform/gfx/GlBackend.h"
 #include "platform/math/Math.h"
-#include "support/GfxTestDevice.h"
-#include "support/GlDisplay.h"
-#include "support/PixelDisplay.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/GlDisplay.h"
+#include "support/render/PixelDisplay.h"
 
 using namespace plat::gfx;
 using namespace plat::math;

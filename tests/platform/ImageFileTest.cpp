@@ -9,7 +9,7 @@
 
 #include "platform/Settings.h"
 #include "platform/gfx/ImageFile.h"
-#include "support/ImageFixtures.h"
+#include "support/files/ImageFixtures.h"
 
 using namespace plat::gfx;
 

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/Mixer.h"
-#include "support/AudioFixtures.h"
+#include "support/files/AudioFixtures.h"
 
 using namespace plat::audio;
 

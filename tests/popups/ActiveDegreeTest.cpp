@@ -5,8 +5,8 @@
 
 #include "PopupFixture.h"
 #include "2DControl/buttons/CtlButton.h"
-#include "data/PlayerInfo.h"
-#include "data/Refine.h"
+#include "data/player/PlayerInfo.h"
+#include "data/items/Refine.h"
 #include "dialog/login/QuitDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/ActiveDegreeRules.h"

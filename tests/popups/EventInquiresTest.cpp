@@ -7,9 +7,9 @@
 #include "PopupFixture.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/lists/CtlListCtrl.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "dialog/popups/EventInquiresDlg.h"
 #include "dialog/popups/EventPager.h"
 

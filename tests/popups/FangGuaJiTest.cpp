@@ -4,7 +4,7 @@
 
 #include "PopupFixture.h"
 #include "2DControl/buttons/CtlButton.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/popups/FangGuaJiDlg.h"
 #include "state/StateMgr.h"
 

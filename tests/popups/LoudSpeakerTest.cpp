@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "PopupFixture.h"
-#include "support/FixedFont.h"
+#include "support/render/FixedFont.h"
 #include "system/render/FontMgr.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/noticebox/NoticeDlg.h"

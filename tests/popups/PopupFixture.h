@@ -12,7 +12,7 @@
 #include "net/Msg.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
-#include "support/PopupLayouts.h"
+#include "support/starter/PopupLayouts.h"
 #include "ui/QelUIMgr.h"
 
 namespace popuptest {

@@ -5,7 +5,7 @@
 #include "sound/ChunkBuffer.h"
 #include "sound/OggVorbisCodec.h"
 #include "sound/PcmCodec.h"
-#include "support/AudioFixtures.h"
+#include "support/files/AudioFixtures.h"
 
 TEST(PcmCodecTest, HeaderThenBytes)
 {

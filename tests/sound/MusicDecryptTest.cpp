@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "platform/Settings.h"
-#include "support/MusicContainer.h"
+#include "support/files/MusicContainer.h"
 #include "system/base/QelException.h"
 #include "SoundTestEnv.h"
 

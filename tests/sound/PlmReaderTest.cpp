@@ -5,8 +5,8 @@
 
 #include "platform/Settings.h"
 #include "sound/PlmSampleReader.h"
-#include "support/AudioFixtures.h"
-#include "support/PlmWriter.h"
+#include "support/files/AudioFixtures.h"
+#include "support/files/PlmWriter.h"
 
 using fixture::PlmOgg;
 using fixture::PlmSample;

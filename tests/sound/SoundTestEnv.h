@@ -10,7 +10,7 @@
 #include "sound/DirectSoundDevice.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
-#include "support/AudioFixtures.h"
+#include "support/files/AudioFixtures.h"
 
 class SoundTest : public ::testing::Test {
 protected:

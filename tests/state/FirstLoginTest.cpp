@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "2DControl/buttons/CtlButton.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/login/NewPlayerDlg.h"
 #include "net/Msg.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "state/StateMgr.h"
 #include "state/lobbysel/FirstLoginDialogs.h"
 #include "state/lobbysel/JudgeScriptReceiver.h"

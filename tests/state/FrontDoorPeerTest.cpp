@@ -9,10 +9,10 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "data/ServerList.h"
 #include "net/NetHandler.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
 #include "state/StateMgr.h"
 #include "state/lobbysel/JudgeScriptReceiver.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/FamilyData.h"
-#include "data/FriendNoticeQueue.h"
-#include "data/MailBox.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/FamilyData.h"
+#include "data/player/FriendNoticeQueue.h"
+#include "data/player/MailBox.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"

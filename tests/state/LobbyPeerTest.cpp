@@ -12,8 +12,8 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
-#include "data/MailBox.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/MailBox.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/lobby/LobbyHooks.h"

@@ -11,7 +11,7 @@
 #include "2DControl/buttons/CtlButton.h"
 #include "data/ServerList.h"
 #include "net/Msg.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
 #include "state/StateMgr.h"
 #include "state/lobbysel/ChannelLoad.h"

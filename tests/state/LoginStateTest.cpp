@@ -10,7 +10,7 @@
 
 #include "2DControl/CtlEdit.h"
 #include "2DControl/buttons/CtlButton.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/login/SecurityCardDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "state/StateNote.h"
-#include "support/Recording2DBatch.h"
-#include "support/StarterChartTest.h"
-#include "support/LayoutWriter.h"
+#include "support/render/Recording2DBatch.h"
+#include "support/starter/StarterChartTest.h"
+#include "support/files/LayoutWriter.h"
 #include "system/base/QelException.h"
 #include "system/stage/StageFixture.h"
 #include "ui/QelUIMgr.h"

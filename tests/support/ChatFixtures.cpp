@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "support/FixedFont.h"
+#include "support/render/FixedFont.h"
 #include "ui/QelUIMgr.h"
 
 namespace testsupport {

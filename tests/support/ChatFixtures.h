@@ -12,7 +12,7 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/lists/CtlTextList.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 
 class CQelUIMgr;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/BabyInfoMgr.h"
-#include "data/FriendNoticeQueue.h"
+#include "data/player/BabyInfoMgr.h"
+#include "data/player/FriendNoticeQueue.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/NoticeContext.h"
 #include "dialog/notice/SuperCallMgr.h"
@@ -29,9 +29,9 @@
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
-#include "support/StarterData.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
-#include "support/RecordingOpener.h"
+#include "support/render/RecordingOpener.h"
 #include "support/net/TestPeer.h"
 #include "system/input/KeyMap.h"
 

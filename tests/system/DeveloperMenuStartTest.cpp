@@ -9,7 +9,7 @@
 #include <SDL.h>
 
 #include "2DControl/CtlBase.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/EventPump.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
@@ -21,8 +21,8 @@
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
-#include "support/StarterData.h"
-#include "support/StarterSong.h"
+#include "support/starter/StarterData.h"
+#include "support/starter/StarterSong.h"
 #include "support/TempCwd.h"
 #include "ui/QelUIMgr.h"
 

@@ -15,7 +15,7 @@
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
 #include "support/HeadlessClientEnv.h"
-#include "support/StarterData.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"

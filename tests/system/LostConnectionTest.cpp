@@ -1,7 +1,7 @@
 // The game manager's lost-connection box: shown once when the server connection drops in a
 // connected state, and the log-in state requested when the player closes it.
 #include "state/StateFixture.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "system/QelGameMgr.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIMgrFixture.h"

@@ -17,7 +17,7 @@
 #include "system/base/QelException.h"
 #include "system/QelGameMgr.h"
 #include "ui/BgSceneMgr.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempCwd.h"
 
 namespace {

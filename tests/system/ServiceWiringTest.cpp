@@ -34,12 +34,12 @@
 #include "system/render/TextureMgr.h"
 #include "system/services/RecentNameList.h"
 #include "support/CloseQuestion.h"
-#include "support/AudioFixtures.h"
+#include "support/files/AudioFixtures.h"
 #include "support/HeadlessClientEnv.h"
-#include "support/StarterData.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/net/TestPeer.h"
-#include "data/MailBox.h"
+#include "data/player/MailBox.h"
 
 namespace service_wiring_test {
 

@@ -15,11 +15,11 @@
 
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
-#include "support/GfxTestDevice.h"
-#include "support/ImageFixtures.h"
-#include "support/StarterData.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/files/ImageFixtures.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
-#include "support/TestRenderSystem.h"
+#include "support/render/TestRenderSystem.h"
 #include "system/files/ArcFile.h"
 #include "system/render/FontD3DWin.h"
 #include "system/render/FontFactory.h"
@@ -30,7 +30,7 @@
 #include "system/SysRoot.h"
 #include "system/render/TextureMgr.h"
 #include "system/render/UIPicMgr.h"
-#include "support/PixelDisplay.h"
+#include "support/render/PixelDisplay.h"
 
 namespace gfx = plat::gfx;
 namespace fs = std::filesystem;

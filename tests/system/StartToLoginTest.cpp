@@ -23,9 +23,9 @@
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/HeadlessClientEnv.h"
-#include "support/StarterData.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 
 namespace start_to_login_test {

@@ -9,7 +9,7 @@
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
-#include "support/StarterData.h"
+#include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
 #include "system/render/Cursor.h"

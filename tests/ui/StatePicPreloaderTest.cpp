@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/ImageFixtures.h"
+#include "support/files/ImageFixtures.h"
 #include "support/TempCwd.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/RenderSysFixture.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"

@@ -12,7 +12,7 @@
 #include "2DControl/CtlBase.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateServices.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "system/input/InputEvent.h"
 #include "system/InstanceMgr.h"
 #include "ui/PicFolder.h"

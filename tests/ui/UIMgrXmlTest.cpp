@@ -5,7 +5,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "state/StateServices.h"
-#include "support/LayoutWriter.h"
+#include "support/files/LayoutWriter.h"
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
 #include "ui/QelUIMgr.h"

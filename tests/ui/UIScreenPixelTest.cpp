@@ -11,18 +11,18 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/CtlTipWindow.h"
 #include "UIMgrFixture.h"
-#include "support/GfxTestDevice.h"
-#include "support/ImageFixtures.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/files/ImageFixtures.h"
 #include "support/TempCwd.h"
-#include "support/UIPicWriter.h"
-#include "support/Ui2DHarness.h"
+#include "support/files/UIPicWriter.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/files/Package.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Types.h"
 #include "platform/math/Matrix.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
-#include "support/PixelDisplay.h"
+#include "support/render/PixelDisplay.h"
 
 namespace fs = std::filesystem;
 using Ctl2D::CCtlBase;

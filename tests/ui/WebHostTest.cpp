@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/EventPump.h"
-#include "support/RecordingOpener.h"
+#include "support/render/RecordingOpener.h"
 #include "ui/web/WebHost.h"
 
 namespace web_host_test {

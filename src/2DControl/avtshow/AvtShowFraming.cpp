@@ -8,7 +8,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/StateMgrAccess.h"
 
 namespace Ctl2D::avtshow {

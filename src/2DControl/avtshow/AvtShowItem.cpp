@@ -8,7 +8,7 @@
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarItemLists.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/effect/EffectInstance.h"
 #include "system/files/Package.h"
 #include "system/files/Resource.h"

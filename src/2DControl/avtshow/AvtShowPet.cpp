@@ -5,7 +5,7 @@
 #include "2DControl/avtshow/AvtShowDrawItems.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/DressTable.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/motion/Hierarchy.h"

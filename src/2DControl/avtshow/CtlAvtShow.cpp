@@ -7,7 +7,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/AvtShowDrawItems.h"
 #include "avatar/AvatarModel.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/base/QelException.h"

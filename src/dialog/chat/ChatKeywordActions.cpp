@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/chat/ChatSysMgrInternal.h"
 #include "net/Msg.h"
 #include "ui/chat/ChatWords.h"

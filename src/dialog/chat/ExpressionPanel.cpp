@@ -6,7 +6,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/chat/ChatSysMgrInternal.h"
 #include "ui/QelUIMgr.h"

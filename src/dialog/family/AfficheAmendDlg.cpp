@@ -3,7 +3,7 @@
 #include "2DControl/CtlEdit.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/edit/EditText.h"
-#include "data/FamilyData.h"
+#include "data/player/FamilyData.h"
 #include "dialog/DlgControls.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"

@@ -7,7 +7,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/DlgControls.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"

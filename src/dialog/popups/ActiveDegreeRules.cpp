@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/PlayerInfo.h"
-#include "data/Refine.h"
+#include "data/player/PlayerInfo.h"
+#include "data/items/Refine.h"
 
 namespace activedegree {
 

@@ -6,7 +6,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/Delegate.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "dialog/popups/PopupSupport.h"
 #include "net/Msg.h"

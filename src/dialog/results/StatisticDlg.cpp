@@ -5,7 +5,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/Delegate.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "dialog/results/StatisticClock.h"
 #include "dialog/results/StatisticCtl.h"

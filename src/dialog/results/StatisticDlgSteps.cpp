@@ -5,7 +5,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/DressTable.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "dialog/results/PlayTimeReminder.h"
 #include "dialog/results/StatisticClock.h"

@@ -1,8 +1,8 @@
 // Gem battle: the room pairs its playing seats three times over; the seat paired with the local
 // seat is the partner whose bubble rows the local panel shows beside its own.
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
-#include "note/NewNote.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "note/engine/NewNote.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 

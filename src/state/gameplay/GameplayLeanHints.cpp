@@ -3,11 +3,11 @@
 // puts the shift-key picture where the player has to press and sounds each committed move.
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlByName.h"
-#include "data/RoomSession.h"
-#include "note/NewNote.h"
-#include "state/gameplay/GameplayScreenEffects.h"
+#include "data/room/RoomSession.h"
+#include "note/engine/NewNote.h"
+#include "state/gameplay/screen/GameplayScreenEffects.h"
 #include "state/gameplay/GameplayTables.h"
-#include "state/gameplay/GameplayUiSteps.h"
+#include "state/gameplay/screen/GameplayUiSteps.h"
 #include "state/gameplay/StateGameplay.h"
 
 using plat::math::Vector3;

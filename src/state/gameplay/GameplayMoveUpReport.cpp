@@ -4,12 +4,12 @@
 #include "avatar/Dancer.h"
 #include "dialog/results/StatisticDlg.h"
 #include "net/Msg.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayRoomValues.h"
-#include "state/gameplay/GameplayScreenEffects.h"
-#include "state/gameplay/GameplayUiSteps.h"
+#include "state/gameplay/screen/GameplayScreenEffects.h"
+#include "state/gameplay/screen/GameplayUiSteps.h"
 #include "state/gameplay/StateGameplay.h"
 
 namespace moveupreportcpp {

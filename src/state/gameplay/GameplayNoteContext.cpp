@@ -1,7 +1,7 @@
 // The note engine's context over the room session and the options (see GameplayNoteContext.h).
 #include "state/gameplay/GameplayNoteContext.h"
 
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "system/options/GameOption.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The note engine's view of the room session, the local player's record, the chat switch and
 // the options while a song state runs: installed by the state for its lifetime.
-#include "note/NoteContext.h"
+#include "note/engine/NoteContext.h"
 
 class CRoomSession;
 

@@ -3,11 +3,11 @@
 // player's note track has its chart, freed with the track when the state leaves.
 #include <string>
 
-#include "data/RoomSession.h"
-#include "note/ChartTypes.h"
-#include "note/CtlNotesShow.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "data/room/RoomSession.h"
+#include "note/chart/ChartTypes.h"
+#include "note/show3d/CtlNotesShow.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/base/QelException.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "avatar/Dancer.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
-#include "note/ReplayRecorder.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
+#include "note/replay/ReplayRecorder.h"
 #include "platform/clock/NormalTimer.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/StateGameplay.h"

@@ -2,7 +2,7 @@
 // counts, play time, the ready report, overlay order and the dancers' effect pass.
 #include "avatar/Dancer.h"
 #include "net/Msg.h"
-#include "note/ReplayRecorder.h"
+#include "note/replay/ReplayRecorder.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"

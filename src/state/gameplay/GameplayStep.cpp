@@ -3,9 +3,9 @@
 // play update.
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
-#include "note/ReplayRecorder.h"
+#include "note/replay/ReplayRecorder.h"
 #include "sound/SoundMgr.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"

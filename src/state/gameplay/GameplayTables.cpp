@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"
 #include "system/options/GameOption.h"

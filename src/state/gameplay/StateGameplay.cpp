@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "avatar/Dancer.h"
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "net/Msg.h"
-#include "note/ScriptEngine.h"
-#include "note/NoteTrack.h"
-#include "note/ReplayRecorder.h"
+#include "note/script/ScriptEngine.h"
+#include "note/engine/NoteTrack.h"
+#include "note/replay/ReplayRecorder.h"
 #include "platform/clock/LocalTime.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"

@@ -5,7 +5,7 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"

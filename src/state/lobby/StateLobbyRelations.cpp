@@ -2,7 +2,7 @@
 // change (6507) asked yes or no, the results of the own requests (6505, 6511).
 #include <string>
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"

@@ -7,7 +7,7 @@
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/Delegate.h"
 #include "dialog/DlgControls.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"

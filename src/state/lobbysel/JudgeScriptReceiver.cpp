@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "net/Msg.h"
-#include "note/SongListMgr.h"
+#include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
 #include "system/base/LogMgr.h"
 

@@ -2,7 +2,7 @@
 // room session (read by rooms and gameplay) and in the option record (sent back with 2039).
 #include "2DControl/CtlBase.h"
 #include "2DControl/buttons/CtlButton.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "system/input/InputMgr.h"

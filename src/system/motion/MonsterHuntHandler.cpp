@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 
 namespace {
 const char* MonsterMotionWord(uint8_t category)

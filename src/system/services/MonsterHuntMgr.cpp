@@ -1,7 +1,7 @@
 #include "system/services/MonsterHuntMgr.h"
 
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"

@@ -2,9 +2,9 @@
 // the hovered pot's selection sound and cursor, the looping icons and the one-shot request icons.
 #include <cstdlib>
 
-#include "data/CohabitRoomSession.h"
-#include "data/GardenData.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
+#include "data/room/RoomSession.h"
 #include "sound/SoundMgr.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "data/CohabitRoomSession.h"
-#include "data/GardenData.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
+#include "data/room/RoomSession.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"
 #include "system/motion/AnimController.h"

@@ -1,6 +1,6 @@
 // The house scenes' floor effect, chosen by the house's floor item.
-#include "data/CohabitRoomSession.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/RoomSession.h"
 #include "system/stage/StageClock.h"
 #include "system/stage/MapObject.h"
 

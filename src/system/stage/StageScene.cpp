@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "system/effect/EffectMgr.h"
 #include "system/scene/MeshInstance.h"
 #include "system/scene/ModelNode.h"

@@ -2,7 +2,7 @@
 // build from the catalogue, then its controller.
 #include <string>
 
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"

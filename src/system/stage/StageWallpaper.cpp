@@ -1,7 +1,7 @@
 // The wallpaper of the house scenes: a texture of the house style's table set on the style's
 // wall object.
-#include "data/CohabitRoomSession.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/RoomSession.h"
 #include "system/stage/StageClock.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "2DControl/CtlStatic.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 
 namespace {
 

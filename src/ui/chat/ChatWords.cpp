@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 
 namespace {
 #include "ui/chat/ChatWordTables.inc"

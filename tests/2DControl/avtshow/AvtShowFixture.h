@@ -9,7 +9,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "support/FakeLocalTime.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"

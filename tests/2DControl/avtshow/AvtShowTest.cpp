@@ -10,7 +10,7 @@
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
 #include "support/FakeNetHandler.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "system/InstanceMgr.h"
 #include "system/StateMgrAccess.h"
 #include "system/input/InputEvent.h"

@@ -5,7 +5,7 @@
 #include "../TestCtl.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/input/InputEvent.h"
 
 using namespace Ctl2D;

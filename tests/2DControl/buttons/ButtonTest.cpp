@@ -8,7 +8,7 @@
 #include "../lists/ControlFixture.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/effects/EftAnimation.h"
-#include "support/HitMaskWriter.h"
+#include "support/files/HitMaskWriter.h"
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
 #include "system/input/InputEvent.h"

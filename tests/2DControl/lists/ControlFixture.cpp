@@ -2,7 +2,7 @@
 
 #include "2DControl/labels/TextMeasure.h"
 #include "platform/clock/LocalTime.h"
-#include "support/FixedFont.h"
+#include "support/render/FixedFont.h"
 #include "system/InstanceMgr.h"
 #include "system/render/FontMgr.h"
 #include "ui/PicFolder.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "system/InstanceMgr.h"
 #include "system/render/FontMgr.h"
 

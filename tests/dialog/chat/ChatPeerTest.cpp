@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "data/CohabitRoomSession.h"
-#include "data/FamilyData.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
-#include "data/SuperStarData.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "data/player/SuperStarData.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"

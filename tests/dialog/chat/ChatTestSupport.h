@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "data/CohabitRoomSession.h"
-#include "data/FamilyData.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
-#include "data/SuperStarData.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "data/player/SuperStarData.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
-#include "support/ByteWriter.h"
+#include "support/files/ByteWriter.h"
 #include "support/ChatFixtures.h"
 #include "support/FakeNetHandler.h"
 #include "system/InstanceMgr.h"

@@ -1,6 +1,6 @@
 #include "NoticeFixture.h"
 
-#include "support/FixedFont.h"
+#include "support/render/FixedFont.h"
 #include "system/InstanceMgr.h"
 #include "system/input/KeyMap.h"
 #include "system/render/FontMgr.h"

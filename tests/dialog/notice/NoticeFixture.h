@@ -10,7 +10,7 @@
 
 #include "dialog/notice/NoticeContext.h"
 #include "support/FakeNetHandler.h"
-#include "support/Recording2DBatch.h"
+#include "support/render/Recording2DBatch.h"
 #include "system/InstanceMgr.h"
 #include "system/input/KeyMap.h"
 #include "system/render/FontMgr.h"

@@ -8,7 +8,7 @@
 #include "NoticeFixture.h"
 #include "dialog/notice/SysNotice.h"
 #include "dialog/notice/TopNoticeBar.h"
-#include "support/RecordingOpener.h"
+#include "support/render/RecordingOpener.h"
 #include "system/input/KeyMap.h"
 
 using testsupport::SBatchCall;

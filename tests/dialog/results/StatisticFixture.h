@@ -9,14 +9,14 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticOwner.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
-#include "support/StatisLayouts.h"
+#include "support/starter/StatisLayouts.h"
 #include "ui/QelUIMgr.h"
 
 namespace statistest {

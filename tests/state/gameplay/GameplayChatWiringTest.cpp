@@ -7,7 +7,7 @@
 
 #include "platform/EventPump.h"
 #include "platform/gfx/Direct3D.h"
-#include "state/gameplay/GameplayScreenRefs.h"
+#include "state/gameplay/screen/GameplayScreenRefs.h"
 #include "support/TempCwd.h"
 #include "system/SysRoot.h"
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "avatar/Dancer.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
-#include "note/ReplayRecorder.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
+#include "note/replay/ReplayRecorder.h"
 #include "state/StateDialog.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayNetMsg.h"

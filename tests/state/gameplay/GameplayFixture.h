@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerInfo.h"
-#include "data/RoomSession.h"
-#include "note/SongListMgr.h"
-#include "note/SongRecord.h"
-#include "support/ChartWriter.h"
-#include "support/SceneFiles.h"
-#include "support/SongListWriter.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
+#include "support/files/ChartWriter.h"
+#include "support/files/SceneFiles.h"
+#include "support/files/SongListWriter.h"
 
 namespace gameplayfixture {
 

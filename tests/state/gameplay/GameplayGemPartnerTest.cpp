@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "data/RoomSession.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "data/room/RoomSession.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"

@@ -5,7 +5,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "avatar/AvatarModel.h"
-#include "data/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "system/scene/CameraMgr.h"
 
 namespace gameplayhunt {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "GameplayIntroProbe.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "platform/gfx/Device.h"
-#include "support/GfxTestDevice.h"
-#include "support/GlDisplay.h"
-#include "support/PixelDisplay.h"
-#include "support/TestRenderSystem.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/GlDisplay.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/TestRenderSystem.h"
 #include "system/InstanceMgr.h"
 #include "system/effect/EffectMeter.h"
 #include "system/effect/EffectSimFixture.h"

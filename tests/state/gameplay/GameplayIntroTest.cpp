@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameplayIntroProbe.h"
-#include "note/NewNote.h"
-#include "note/NoteTrack.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "system/effect/EffectInstance.h"
 #include "system/effect/EffectMeter.h"
 #include "system/options/GameOption.h"

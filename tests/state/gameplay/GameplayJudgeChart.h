@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "note/NewNote.h"
+#include "note/engine/NewNote.h"
 #include "system/input/InputEvent.h"
 #include "system/input/KeyMap.h"
 

@@ -11,12 +11,12 @@
 #include "2DControl/CtlEdit.h"
 #include "2DControl/edit/EditText.h"
 #include "avatar/Dancer.h"
-#include "data/PlayerInfoMgr.h"
-#include "data/RoomSession.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
-#include "note/NewNote.h"
-#include "note/NoteStretch.h"
-#include "note/NoteTrack.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteStretch.h"
+#include "note/engine/NoteTrack.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayKeys.h"
 #include "state/gameplay/GameplayRoomValues.h"
@@ -28,7 +28,7 @@
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
 #include "GameplayStateFixture.h"
-#include "note/NoteContext.h"
+#include "note/engine/NoteContext.h"
 
 namespace gameplaykeys {
 

@@ -4,7 +4,7 @@
 #include "GameplayKeysFixture.h"
 
 #include "net/Msg.h"
-#include "note/NoteStretch.h"
+#include "note/engine/NoteStretch.h"
 #include "state/gameplay/GameplayChat.h"
 #include "state/gameplay/GameplayKeys.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "data/RoomSession.h"
-#include "note/NoteContext.h"
+#include "data/room/RoomSession.h"
+#include "note/engine/NoteContext.h"
 #include "state/gameplay/GameplayNoteContext.h"
 
 namespace gameplaynotecontext {

@@ -7,9 +7,9 @@
 
 #include "platform/gfx/Device.h"
 #include "state/gameplay/StateGameplay.h"
-#include "support/GfxTestDevice.h"
-#include "support/PixelDisplay.h"
-#include "support/Ui2DHarness.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
 namespace gameplaypixels {

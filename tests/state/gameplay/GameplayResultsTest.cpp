@@ -3,10 +3,10 @@
 // and the bodies and values the state refuses.
 #include "GameplaySongEndFixture.h"
 
-#include "data/PlayerInfoMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "dialog/results/StatisticDlg.h"
-#include "note/ReplayRecorder.h"
-#include "state/gameplay/GameplayResultRows.h"
+#include "note/replay/ReplayRecorder.h"
+#include "state/gameplay/songend/GameplayResultRows.h"
 #include "ui/QelUIMgr.h"
 
 namespace resultstest {

@@ -10,14 +10,14 @@
 
 #include "2DControl/CtlLabel.h"
 #include "avatar/Dancer.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
-#include "support/StatisLayouts.h"
+#include "support/starter/StatisLayouts.h"
 #include "GameplayFixture.h"
 #include "GameplayStateFixture.h"
 

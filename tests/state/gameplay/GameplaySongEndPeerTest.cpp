@@ -21,7 +21,7 @@
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/LoginFixture.h"
-#include "support/StatisLayouts.h"
+#include "support/starter/StatisLayouts.h"
 #include "support/net/PeerScript.h"
 #include "support/net/Pump.h"
 #include "support/net/TestPeer.h"

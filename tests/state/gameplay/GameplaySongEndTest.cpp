@@ -3,8 +3,8 @@
 #include "GameplaySongEndFixture.h"
 
 #include "dialog/results/StatisticDlg.h"
-#include "note/ReplayRecorder.h"
-#include "state/gameplay/GameplaySongEndTables.h"
+#include "note/replay/ReplayRecorder.h"
+#include "state/gameplay/songend/GameplaySongEndTables.h"
 
 namespace songendtest {
 

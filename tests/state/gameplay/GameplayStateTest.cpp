@@ -9,12 +9,12 @@
 #include <string>
 
 #include "avatar/Dancer.h"
-#include "data/RoomSession.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
-#include "note/CtlNotesShow.h"
-#include "note/NewNote.h"
-#include "note/NoteContext.h"
-#include "note/NoteTrack.h"
+#include "note/show3d/CtlNotesShow.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteContext.h"
+#include "note/engine/NoteTrack.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"

@@ -10,9 +10,9 @@
 
 #include "avatar/Dancer.h"
 #include "net/Msg.h"
-#include "note/ReplayRecorder.h"
+#include "note/replay/ReplayRecorder.h"
 #include "state/gameplay/GameplayTables.h"
-#include "state/gameplay/ReplayRoomBlock.h"
+#include "state/gameplay/replay/ReplayRoomBlock.h"
 #include "state/gameplay/SegmentReport.h"
 
 namespace gameplaytables {

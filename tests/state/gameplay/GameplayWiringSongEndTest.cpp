@@ -4,9 +4,9 @@
 // angel badge manager.
 #include "GameplaySongEndFixture.h"
 
-#include "data/AngelBadgeMgr.h"
-#include "data/PlayerInfo.h"
-#include "data/PlayerInfoMgr.h"
+#include "data/player/AngelBadgeMgr.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "system/options/GameOption.h"
 
 namespace wiringsongend {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
-#include "support/ArchiveWriter.h"
-#include "support/EftWriter.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/files/EftWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/effect/EffectFileTable.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "system/RenderSysFixture.h"
-#include "support/ArchiveWriter.h"
-#include "support/EftWriter.h"
-#include "support/ImageFixtures.h"
-#include "support/SceneFiles.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/files/EftWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/effect/EffectMgr.h"

@@ -6,7 +6,7 @@
 
 #include "system/RenderSysFixture.h"
 #include "platform/EventPump.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempCwd.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"

@@ -11,17 +11,17 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Direct3D.h"
 #include "platform/math/Math.h"
-#include "support/GfxTestDevice.h"
-#include "support/ScenePixels.h"
-#include "support/GlDisplay.h"
-#include "support/TestRenderSystem.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/ScenePixels.h"
+#include "support/render/GlDisplay.h"
+#include "support/render/TestRenderSystem.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
 #include "system/effect/EffectInstance.h"
 #include "system/base/QelException.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/TextureMgr.h"
-#include "support/PixelDisplay.h"
+#include "support/render/PixelDisplay.h"
 
 using effectsim::FlatCurve;
 using effectsim::QuadElement;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Settings.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/files/DataFile.h"

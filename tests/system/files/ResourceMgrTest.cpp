@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/math/Matrix.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/base/LogMgr.h"

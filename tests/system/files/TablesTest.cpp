@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
-#include "support/DomWriter.h"
+#include "support/files/DomWriter.h"
 #include "system/files/ArcFile.h"
 #include "system/files/DomTable.h"
 #include "system/files/Package.h"

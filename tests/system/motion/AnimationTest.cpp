@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/math/Math.h"
-#include "support/ByteWriter.h"
-#include "support/SceneFiles.h"
+#include "support/files/ByteWriter.h"
+#include "support/files/SceneFiles.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"
 #include "system/scene/Mesh.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "system/motion/MotionLibFixture.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/motion/DanceSeq.h"
 #include "system/files/Package.h"
 

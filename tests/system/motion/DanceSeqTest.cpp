@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/ByteWriter.h"
-#include "support/SceneFiles.h"
+#include "support/files/ByteWriter.h"
+#include "support/files/SceneFiles.h"
 #include "system/motion/DanceSeq.h"
 #include "system/files/Package.h"
 #include "system/base/QelException.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ArchiveWriter.h"
-#include "support/MotionFixtures.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/files/MotionFixtures.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/motion/Motion.h"

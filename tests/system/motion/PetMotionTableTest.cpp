@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/TempFolder.h"
 #include "system/files/ArcFile.h"
 #include "system/motion/PetMotionTable.h"

@@ -10,9 +10,9 @@
 
 #include "platform/font/FontFace.h"
 #include "platform/gfx/Device.h"
-#include "support/GfxTestDevice.h"
-#include "support/PixelDisplay.h"
-#include "support/GlDisplay.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/GlDisplay.h"
 #include "system/render/FontD3DWin.h"
 
 namespace gfx = plat::gfx;

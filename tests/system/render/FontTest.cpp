@@ -6,7 +6,7 @@
 
 #include "platform/font/FontFace.h"
 #include "platform/gfx/NullBackend.h"
-#include "support/GfxTestDevice.h"
+#include "support/render/GfxTestDevice.h"
 #include "system/render/FontD3DWin.h"
 #include "system/render/FontFactory.h"
 #include "system/render/FontMgr.h"

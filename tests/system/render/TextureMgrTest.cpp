@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/gfx/Texture.h"
-#include "support/ImageFixtures.h"
+#include "support/files/ImageFixtures.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/render/TextureMgr.h"

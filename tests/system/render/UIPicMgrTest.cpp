@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "system/RenderSysFixture.h"
-#include "support/ImageFixtures.h"
+#include "support/files/ImageFixtures.h"
 #include "support/TempCwd.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/files/Package.h"
 #include "system/base/QelException.h"
 #include "system/render/UIPicMgr.h"

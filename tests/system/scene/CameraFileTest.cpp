@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/ByteWriter.h"
-#include "support/SceneFiles.h"
+#include "support/files/ByteWriter.h"
+#include "support/files/SceneFiles.h"
 #include "system/scene/CameraFile.h"
 #include "system/base/QelException.h"
 

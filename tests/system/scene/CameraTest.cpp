@@ -7,7 +7,7 @@
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
 #include "platform/math/Math.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
 #include "system/InstanceMgr.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "support/ByteWriter.h"
-#include "support/SceneFiles.h"
+#include "support/files/ByteWriter.h"
+#include "support/files/SceneFiles.h"
 #include "system/scene/MeshFile.h"
 #include "system/base/QelException.h"
 

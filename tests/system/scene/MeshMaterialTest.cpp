@@ -4,7 +4,7 @@
 
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/InstanceMgr.h"
 #include "system/scene/MeshFile.h"
 #include "system/scene/MeshMaterial.h"

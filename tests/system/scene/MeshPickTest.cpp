@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Math.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/scene/MeshFile.h"
 #include "system/scene/MeshPick.h"
 

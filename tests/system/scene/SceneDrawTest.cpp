@@ -12,11 +12,11 @@
 #include "platform/gfx/Direct3D.h"
 #include "platform/gfx/NullBackend.h"
 #include "platform/math/Math.h"
-#include "support/GfxTestDevice.h"
-#include "support/ScenePixels.h"
-#include "support/GlDisplay.h"
-#include "support/SceneFiles.h"
-#include "support/TestRenderSystem.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/ScenePixels.h"
+#include "support/render/GlDisplay.h"
+#include "support/files/SceneFiles.h"
+#include "support/render/TestRenderSystem.h"
 #include "system/scene/BillboardSet.h"
 #include "system/scene/CameraMgr.h"
 #include "system/motion/Hierarchy.h"
@@ -29,7 +29,7 @@
 #include "system/render/RenderSysD3D.h"
 #include "system/scene/RibbonTrail.h"
 #include "system/scene/SceneMgr.h"
-#include "support/PixelDisplay.h"
+#include "support/render/PixelDisplay.h"
 
 using namespace plat::math;
 namespace gfx = plat::gfx;

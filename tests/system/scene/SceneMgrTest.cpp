@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/motion/AnimController.h"
 #include "system/scene/CameraMgr.h"
 #include "system/motion/Hierarchy.h"

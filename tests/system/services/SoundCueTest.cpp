@@ -7,7 +7,7 @@
 
 #include "sound/SoundChannel.h"
 #include "sound/SoundTestEnv.h"
-#include "support/MusicContainer.h"
+#include "support/files/MusicContainer.h"
 #include "system/base/QelException.h"
 #include "system/services/SoundCue.h"
 

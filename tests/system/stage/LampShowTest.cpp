@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "support/SceneFiles.h"
+#include "support/files/SceneFiles.h"
 #include "system/files/Package.h"
 #include "system/render/TextureMgr.h"
 #include "system/scene/Mesh.h"

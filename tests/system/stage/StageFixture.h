@@ -7,16 +7,16 @@
 #include <memory>
 #include <optional>
 
-#include "data/CohabitRoomSession.h"
-#include "data/GardenData.h"
-#include "data/RoomSession.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
+#include "data/room/RoomSession.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/gfx/Direct3D.h"
-#include "support/ArchiveWriter.h"
+#include "support/files/ArchiveWriter.h"
 #include "support/FakeLocalTime.h"
-#include "support/StageSceneWriter.h"
+#include "support/files/StageSceneWriter.h"
 #include "support/TempFolder.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/InstanceMgr.h"
 #include "system/effect/EffectMgr.h"
 #include "system/files/ArcFile.h"

@@ -3,7 +3,7 @@
 #include "StageFixture.h"
 #include "StageTestUtil.h"
 #include "state/StateMgr.h"
-#include "support/UIPicWriter.h"
+#include "support/files/UIPicWriter.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 #include "system/render/TextureMgr.h"

@@ -1,7 +1,0 @@
-#include "data/PartnerTeamData.h"
-
-CPartnerTeamData& CPartnerTeamData::Instance()
-{
-    static CPartnerTeamData data;
-    return data;
-}

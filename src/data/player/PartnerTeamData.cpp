@@ -1,0 +1,7 @@
+#include "data/player/PartnerTeamData.h"
+
+CPartnerTeamData& CPartnerTeamData::Instance()
+{
+    static CPartnerTeamData data;
+    return data;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Builds what a song's replay holds, for playback tests: the 376-byte room block (mode, level,
+// input device, seated count, PK round songs, couples, the recorded players' seats in order),
+// the segment lists of each round and seat, and timed events of every kind with their payloads
+// laid out as the recorder writes them. Nothing is checked: hostile values go in as given.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "note/replay/ReplayTypes.h"
+
+class CReplayRecorder;
+
+namespace testsupport {
+
+class CReplayWriter {
+public:
+    static constexpr size_t kBlockSize = 376;
+
+    CReplayWriter();
+
+    // Room block.
+    CReplayWriter& Mode(uint8_t gameMode);
+    CReplayWriter& Keyboard(uint8_t flag);
+    CReplayWriter& Level(uint8_t level);
+    CReplayWriter& Seated(int32_t n);
+    CReplayWriter& RoundSong(int round, int32_t songId);
+    CReplayWriter& Pair(int pair, uint8_t first, uint8_t second);
+    // Appends a recorded player by its seat word (any value, at most six players).
+    CReplayWriter& Player(int32_t seat);
+    CReplayWriter& StartOffset(uint32_t ms);
+
+    // A segment list entry: round, seat, the segment index and its budget in seconds.
+    CReplayWriter& Segment(int round, uint8_t seat, int32_t segment, float budget);
+
+    // Events (seat byte, time in ms); the payload as each kind's recording call lays it out.
+    SReplayEvent& Event(uint8_t seat, int32_t kind, uint32_t time);
+    CReplayWriter& Leave(uint8_t seat, uint32_t t);
+    CReplayWriter& Move(uint8_t seat, uint32_t t, int32_t x, int32_t y, int32_t z);
+    CReplayWriter& MoveOut(uint8_t seat, uint32_t t, int32_t x, int32_t y, int32_t z);
+    CReplayWriter& NextRound(uint32_t t);
+    CReplayWriter& Motion(uint8_t seat, uint32_t t, uint8_t position);
+    CReplayWriter& Judge(uint8_t seat, uint32_t t, int32_t grade);
+    CReplayWriter& SongEnd(uint32_t t);
+    CReplayWriter& Walk(uint8_t seat, uint32_t t, int32_t x, int32_t y, int32_t z, uint8_t direction);
+    CReplayWriter& Turn(uint8_t seat, uint32_t t, int32_t x, int32_t y, int32_t z, uint8_t direction);
+    CReplayWriter& RoundChange(uint32_t t);
+    CReplayWriter& Hearts(uint8_t seatByte, uint32_t t);
+    CReplayWriter& Pose(uint8_t seat, uint32_t t, uint8_t kind, uint8_t side);
+    CReplayWriter& CoupleCamera(uint32_t t);
+    CReplayWriter& Photo(uint8_t pair, uint32_t t);
+    CReplayWriter& PhotoCamera(uint32_t t);
+    CReplayWriter& PhotoFrame(uint32_t t, int32_t value);
+    CReplayWriter& Break(uint8_t seat, uint32_t t, uint8_t level, uint8_t index, int32_t lengthMs);
+    CReplayWriter& BreakEnd(uint8_t seat, uint32_t t);
+    CReplayWriter& MoveUpSegment(uint8_t seat, uint32_t t, int32_t segment, int32_t seekMs, int32_t budgetMs);
+    CReplayWriter& Monster(int32_t kind, uint32_t t);
+
+    // Hands everything to a recorder as a read replay file does: the players (their count), the
+    // segment lists, then the block and the events. The recorder is left ready for
+    // StartPlayback.
+    void Install(CReplayRecorder& recorder) const;
+
+    uint8_t block[kBlockSize] = {};
+    std::vector<SReplayEvent> events;
+    std::vector<SReplaySeatRecord> records;
+    int players = 0;
+};
+
+} // namespace testsupport

@@ -1,0 +1,258 @@
+#include "support/starter/GameplayLayouts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "state/gameplay/screen/GameplayScreenLayout.h"
+#include "support/starter/GameplayDisplayLayout.h"
+#include "support/files/LayoutWriter.h"
+#include "support/MadeOnce.h"
+
+namespace testsupport {
+
+namespace {
+
+LayoutAttrs At(const std::string& name, int x, int y, int w, int h)
+{
+    return {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(w)},
+            {"h", std::to_string(h)}};
+}
+
+// The item battle's and the monster hunt's panels and the show-time marks that the command keys
+// and the item and hunt messages drive (windows, bars and effects; none is required).
+std::vector<std::string> KeyPanelControls()
+{
+    std::vector<std::string> names = {"itemavtar", "winItemshanbi", "shanbi", "winItemfantan", "fantan", "space",
+                                      "light", "Key_shift", "itemtimer_progress", "itemtimer_progress1"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* f : {"item%d", "avttarget%d", "playeravt%d"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, f, i);
+            names.push_back(name);
+        }
+    for (int i = 1; i <= 3; ++i)
+        for (const char* f : {"EnergyProgress%d", "EnergyEft%d", "EnergyLevel%d"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, f, i);
+            names.push_back(name);
+        }
+    return names;
+}
+
+std::vector<std::string> KeyPanelEffects()
+{
+    std::vector<std::string> names = {"AlphaItemshanbi", "AlphaItemfantan", "TransShowTimeLean1"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* f : {"Transwinplayer0%d", "Transwinplayer1%d"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, f, i);
+            names.push_back(name);
+        }
+    return names;
+}
+
+// Every name any mode asks of a layout: the union over the modes that add names.
+gameplay::SRequiredNames AllNames()
+{
+    gameplay::SRequiredNames all;
+    std::set<std::string> seen;
+    // {special, key style, game mode, show time, family battle, plain room, room game mode, room
+    // family byte, partner, gift theme}: every set of names the panels add.
+    const gameplay::SScreenMode modes[] = {
+        {0, 0, 0, 0, 0},           {0, 3, 0, 0, 0},          {0, 4, 0, 0, 0},       {0, 5, 0, 0, 0},
+        {1, 0, 0, 0, 0},           {0, 0, 5, 0, 0},          {2, 0, 0, 0, 0},       {4, 7, 0, 0, 0},
+        {0, 6, 0, 0, 0},           {0, 0, 1, 0, 0},          {0, 0, 7, 0, 0},       {0, 0, 7, 0, 1},
+        {0, 0, 6, 0, 0},           {0, 0, 8, 0, 0},          {0, 0, 11, 0, 0},      {0, 0, 0, 1, 0},
+        {0, 0, 0, 0, 0, 1, 0, 0, 1, 2}};
+    for (const auto& mode : modes) {
+        const gameplay::SRequiredNames r = gameplay::RequiredScreenNames(mode);
+        for (const std::string& n : r.controls)
+            if (seen.insert(n).second)
+                all.controls.push_back(n);
+        for (const std::string& n : r.effects)
+            if (seen.insert(n).second)
+                all.effects.push_back(n);
+    }
+    for (const char* optional : {"FriendChatList", "FamilyChatList", "AddPerScore", "winFriendStart", "winFriendEnd",
+                                 "FriendPercent", "PLM_RING", "PetCooky_Pro"})
+        all.controls.push_back(optional);
+    for (const std::string& n : KeyPanelControls())
+        if (seen.insert(n).second)
+            all.controls.push_back(n);
+    for (const std::string& n : KeyPanelEffects())
+        if (seen.insert(n).second)
+            all.effects.push_back(n);
+    const SGameplayDisplayNames& display = GameplayDisplayNames();
+    for (const auto* list : {&display.controls, &display.progressBars})
+        for (const std::string& n : *list)
+            if (seen.insert(n).second)
+                all.controls.push_back(n);
+    for (const auto* list : {&display.effects, &display.rotations})
+        for (const std::string& n : *list)
+            if (seen.insert(n).second)
+                all.effects.push_back(n);
+    for (const char* optional : {"AlphaTranFriendStart", "AlphaTranFriendEnd"})
+        all.effects.push_back(optional);
+    return all;
+}
+
+bool IsLabel(const std::string& n)
+{
+    return n.rfind("s_music", 0) == 0 || n.rfind("nick", 0) == 0 || n.rfind("looker", 0) == 0 ||
+           n == "musicname" || n == "musiclev" || n == "musictime" || n == "AudiLabel" || n.rfind("score", 0) == 0 ||
+           n == "MyCurRank" || n == "PlayerCount" || n == "CurPlayer1Name" || n == "CurPlayer2Name" ||
+           n == "catchball_amount";
+}
+
+// The count-up number labels.
+bool IsNumber(const std::string& n)
+{
+    return n == "myscore" || n == "AddPerScore" || n == "FriendPercent" || n == "myscore_Moster" ||
+           n == "EnergyScore" || n == "EnergyBonus" || n == "myscore_degree" || n == "myPLIscore";
+}
+
+bool IsBar(const std::string& n)
+{
+    return n.find("_progress") != std::string::npos || n.find("_Progress") != std::string::npos ||
+           n.rfind("EnergyProgress", 0) == 0 || n == "PetCooky_Pro";
+}
+
+} // namespace
+
+std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut)
+{
+    LayoutWriter w("Screen", {{"name", "GamePlay"}});
+    w.Open("WinMainEffect", At("WinMainEffect", 0, 0, 800, 600));
+    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "0"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
+    int i = 0;
+    for (const std::string& n : AllNames().controls) {
+        if (n == leaveOut)
+            continue;
+        const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
+        ++i;
+        if (IsBar(n))
+            w.Leaf("ProgressBar", [&] {
+                LayoutAttrs a = At(n, x, y, 90, 12);
+                a.insert(a.end(), {{"forename", kGameplayPicture}, {"backname", kGameplayPicture}, {"maxrange", "1000"}});
+                return a;
+            }());
+        else if (n == "ChatEdit")
+            w.Leaf("EditBox", [&] {
+                LayoutAttrs a = At(n, x, y, 90, 18);
+                a.push_back({"limittext", "60"});
+                return a;
+            }());
+        else if (n.find("ChatList") != std::string::npos)
+            w.Open("TextList", At(n, x, y, 90, 18))
+                .Leaf("ScrollBar", {{"need2bt", "false"}})
+                .Open("Columns", {{"count", "1"}})
+                .Leaf("Column", {{"width", "90"}})
+                .Close()
+                .Close();
+        else if (IsNumber(n))
+            w.Leaf("NumLabel", [&] {
+                LayoutAttrs a = At(n, x, y, 90, 18);
+                // No digit positions: our layouts carry no digit strip, and a position without
+                // a digit picture could not be made.
+                a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+                return a;
+            }());
+        else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits
+            w.Leaf("AvtShow", At(n, x, y, 90, 18));
+        else if (IsLabel(n))
+            w.Leaf("Label", At(n, x, y, 90, 18));
+        else
+            w.Leaf("Window", At(n, x, y, 90, 18));
+    }
+    // The screen's effects run on a window of their own.
+    w.Open("Window", At("EffectHost", 0, 580, 10, 10)).Open("Effects");
+    const std::vector<std::string>& rotations = GameplayDisplayNames().rotations;
+    for (const std::string& n : AllNames().effects)
+        if (n != leaveOut && std::find(rotations.begin(), rotations.end(), n) != rotations.end())
+            w.Leaf("Circumgyrate", {{"name", n}, {"start_angle", "0"}, {"end_angle", "360"}, {"elapse", "50"},
+                                    {"period", "50"}});
+        else if (n.rfind("TransHongbao", 0) == 0) // the award scenes wait for one pass
+            w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
+                                  {"period", "100"}, {"repeat_times", "1"}});
+        else if (n != leaveOut)
+            w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
+                                  {"period", "100"}});
+    w.Close().Close();
+    return w.Str();
+}
+
+std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictures)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char* kind : {"WinHonbbao", "WinLover"})
+        for (int k = 0; k < 6; ++k) {
+            const std::string n = std::to_string(k);
+            LayoutWriter w("Window", {{"name", kind + n}});
+            // A marker whose text is the window's own file, so that a test tells them apart.
+            w.Leaf("Label", {{"name", "GiftWindowMark" + n}, {"x", "0"}, {"y", "0"}, {"w", "8"}, {"h", "8"},
+                             {"labeltext", kind + n}});
+            // What the slot's dancer threw (big and small, or chocolate and flower) with its count,
+            // each fading out by its start effect once thrown, and the crow of nothing received.
+            const bool envelopes = std::string(kind) == "WinHonbbao";
+            const std::string thrown[2] = {envelopes ? "otherdahongbao.an" : "otherqiaokeli.an",
+                                           envelopes ? "otherxiaohongbao.an" : "otherxianhua.an"};
+            const std::string digits[2] = {envelopes ? "otherdahongbaonum.an" : "qiaokelinum.an",
+                                           envelopes ? "otherxiaohongbaonum.an" : "xianhuanum.an"};
+            const std::string up[2] = {"WinDaHongbaoup" + n, "WinXiaoHongbaoup" + n};
+            const std::string count[2] = {"dahongbaonum" + n, "xiaohongbaonum" + n};
+            const std::string start[2] = {"DahongbaoStart" + n + "1", "XiaohongbaoStart" + n + "1"};
+            auto fade = [&w](const std::string& effect) {
+                w.Open("Effects");
+                w.Leaf("AlphaBlend", {{"name", effect}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0"},
+                                      {"elapse", "1000"}, {"period", "1000"}, {"repeat_times", "1"}});
+                w.Close();
+            };
+            // Without the pictures (most tests) the same controls stand bare: a picture or digit
+            // strip the archive lacks would fail the window.
+            for (int i = 0; i < 2; ++i) {
+                LayoutAttrs a = At(up[i], -30, -150, 60, 80);
+                if (pictures)
+                    a.push_back({"background", thrown[i]});
+                w.Open("Window", a);
+                fade(start[i]);
+                w.Close();
+                LayoutAttrs c = At(count[i], 30, -110, 24, 16);
+                c.insert(c.end(), {{"number", "0"},
+                                   {"labelnum", pictures ? "2" : "0"},
+                                   {"diginame", pictures ? digits[i] : kGameplayDigits}});
+                w.Leaf("NumLabel", c);
+            }
+            LayoutAttrs crow = At("WinWuya" + n, -30, -150, 60, 60);
+            if (pictures)
+                crow.push_back({"background", "wuya.an"});
+            w.Open("Window", crow);
+            fade("WuyaStart" + n);
+            w.Close();
+            out.emplace_back(std::string("GamePlay\\HongBao\\") + kind + n + ".xml", w.Str());
+        }
+    return out;
+}
+
+static std::vector<std::pair<std::string, std::string>> MakeGameplayScreenLayouts()
+{
+    std::set<std::string> files;
+    for (int special = 0; special <= 4; ++special)
+        for (int key = 0; key <= 7; ++key)
+            for (int game : {0, 1, 2, 5, 6, 7, 8})
+                for (int show = 0; show <= 1; ++show)
+                    for (int family = 0; family <= 1; ++family)
+                        files.insert(gameplay::ScreenLayoutFile(
+                            {uint8_t(special), uint8_t(key), game, uint8_t(show), uint8_t(family)}));
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& f : files)
+        out.emplace_back(f, GameplayScreenLayout(f));
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts()
+{
+    return MadeOnce<MakeGameplayScreenLayouts>();
+}
+
+} // namespace testsupport

@@ -1,0 +1,290 @@
+#include "support/starter/LoginLayouts.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/files/LayoutAttrs.h"
+#include "support/starter/GameplayLayouts.h"
+#include "support/files/LayoutWriter.h"
+#include "support/starter/LobbyLayout.h"
+#include "support/MadeOnce.h"
+
+namespace testsupport {
+
+namespace {
+using layout::Bg;
+using layout::Box;
+using layout::Text;
+using layout::With;
+
+LayoutAttrs NoticeBtn(const LayoutAttrs& attrs, const char* picture = "notice_button")
+{
+    return layout::Btn(attrs, picture);
+}
+} // namespace
+
+std::string NoticeDlgLayout()
+{
+    LayoutWriter w("Screen", {{"name", "NoticeScreen"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("NoticeDlg", 250, 200, 300, 180), "notice_frame"));
+    w.Leaf("Label", Box("State-Label", 20, 20, 260, 90));
+    w.Leaf("Label", Box("Button", 0, 0, 1, 1));
+    w.Leaf("Label", Box("Button_NULL", 0, 0, 1, 1));
+    const char* buttons[] = {"Dialog-OK", "Dialog-Cancel", "Dialog-Yes",    "Dialog-Open",   "Dialog-Create",
+                             "Dialog-No", "Dialog-Close",  "Dialog-Close1", "Dialog-Accept", "Dialog-Refuse"};
+    int x = 20;
+    for (const char* b : buttons) {
+        w.Leaf("Button", NoticeBtn(Text(Box(b, x % 260, 130, 60, 24), b)));
+        x += 64;
+    }
+    w.Close();
+    // The special windows, each with its texts and pictures (labels) and its buttons.
+    struct SWindow {
+        const char* name;
+        std::vector<const char*> labels;
+        std::vector<const char*> buttons;
+    };
+    const SWindow windows[] = {
+        {"GamingNoticeDlg", {"Gaming-ItemName0", "Gaming-ItemName1", "Gaming-ItemName2", "Gaming-ItemAvt"}, {"Gaming-Close"}},
+        {"openbaoxiang", {"title", "BaoxiangShow"}, {"closebaoxiang"}},
+        {"awardbaoxiang", {"ItemName", "AwardText", "ItemAward", "aItemName"}, {"closegetbaoxiang", "BtnClose"}},
+        {"NewYearFubi", {"FubiItemName", "FubiAwardText", "FubiItemAward"}, {"closefubi"}},
+        {"windegree", {"LabelAngel", "LBDegreeType", "degreeAvtShow"}, {"closedegree"}},
+        {"winUpgrate", {"LB_Content_Upgrate"}, {"Bnt_OK_Upgrate"}},
+        {"winRebate", {"LB_Content_Rebate"}, {"Bnt_OK_Rebate"}},
+        {"badgeexchange", {"ExchangeResult", "BadgeExchanged"}, {"closebadgeexchange"}},
+        {"ClothAndItemExpend", {"ExpendExplain"}, {"BtnClothExpend", "BtnItemExpend"}},
+        {"winlianjin", {"text1", "lianjinshow"}, {"bt_lianjin"}},
+    };
+    for (const SWindow& win : windows) {
+        w.Open("Window", Bg(Box(win.name, 250, 200, 300, 180), "notice_frame"));
+        int y = 10;
+        for (const char* label : win.labels) {
+            w.Leaf("Label", Box(label, 10, y, 280, 24));
+            y += 28;
+        }
+        int x = 240;
+        for (const char* button : win.buttons) {
+            w.Leaf("Button", NoticeBtn(Box(button, x, 140, 50, 24)));
+            x -= 60;
+        }
+        w.Close();
+    }
+    w.Leaf("Window", Box("connect_time", 0, 0, 1, 1));
+    w.Close();
+    return w.Str();
+}
+
+std::string LoginLayout()
+{
+    LayoutWriter w("Screen", {{"name", "QelLogin"}});
+    w.Open("Window", Bg(Box("LoginWin", 250, 180, 300, 240), "login_panel"));
+    w.Leaf("Label", Text(Box("UserNameText", 20, 30, 70, 24), "帐号"));
+    w.Leaf("EditBox", With(Box("UserName", 100, 30, 170, 24), {{"limittext", "20"}}));
+    w.Leaf("Label", Text(Box("PasswordText", 20, 70, 70, 24), "密码"));
+    w.Leaf("EditBox", With(Box("Password", 100, 70, 170, 24), {{"limittext", "20"}, {"ispassword", "true"}}));
+    w.Leaf("CheckBox", NoticeBtn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("OK", 40, 150, 100, 30), "登录"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("Quit", 160, 150, 100, 30), "退出"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_button"));
+    w.Leaf("Label", Box("ver", 230, 215, 60, 20));
+    w.Leaf("Label", Box("hudief", 0, 0, 1, 1));
+    w.Leaf("Label", Box("hudiel", 0, 0, 1, 1));
+    w.Close();
+    // Drawn under the screen: the first child is drawn last.
+    w.Leaf("Window", Bg(Box("LoginBack", 0, 0, 800, 600), "login_bg"));
+    return w.Str();
+}
+
+std::string LobbySelLayout()
+{
+    LayoutWriter w("Screen", {{"name", "QelLobbySel"}});
+    w.Open("Window", Bg(Box("win1", 40, 60, 220, 420), "lobbysel_panel"));
+    for (int i = 0; i < 6; ++i)
+        w.Leaf("CheckBox", NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"));
+    w.Leaf("Label", Box("curServerpage", 10, 320, 40, 20));
+    w.Leaf("Label", Box("maxServerpage", 60, 320, 40, 20));
+    w.Leaf("Button", NoticeBtn(Box("btServerleft", 110, 320, 40, 20), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Box("btServerright", 160, 320, 40, 20), "lobbysel_button"));
+    w.Close();
+    w.Open("Window", Box("win2", 280, 60, 480, 420));
+    for (int i = 0; i < 9; ++i) {
+        const std::string n = std::to_string(i);
+        w.Leaf("CheckBox", NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_button"));
+        w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
+                                   {{"forename", "lobbysel_button"}, {"backname", "lobbysel_panel"}, {"maxrange", "9"}}));
+        w.Leaf("Label", Box("ChannelState" + n, 400, 14 + i * 40, 30, 24));
+        w.Leaf("Label", Box("ExpDouble" + n, 440, 14 + i * 40, 30, 24));
+    }
+    w.Leaf("ScrollBarV", Box("ServerScroll", 455, 10, 16, 350));
+    w.Close();
+    w.Open("Window", Box("win3", 40, 490, 720, 90));
+    w.Leaf("Button", NoticeBtn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入"), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("Quit", 400, 20, 140, 40), "返回"), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学"), "lobbysel_button"));
+    w.Leaf("CheckBox", NoticeBtn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘"), "lobbysel_button"));
+    w.Leaf("CheckBox", NoticeBtn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯"), "lobbysel_button"));
+    w.Leaf("Label", Box("keyboardselected", 10, 45, 100, 10));
+    w.Leaf("Label", Box("blanketselected", 120, 45, 100, 10));
+    w.Close();
+    for (const char* n : {"xmas", "normal", "new", "ADhuanan_label", "ADhuabei_label", "ADhuadong_label",
+                          "ADheilongjiang_label", "WebPos", "MusicName"})
+        w.Leaf("Label", Box(n, 600, 10, 180, 20));
+    // Drawn under the screen: the first child is drawn last.
+    w.Leaf("Window", Bg(Box("LobbyBack", 0, 0, 800, 600), "lobbysel_bg"));
+    w.Close();
+    return w.Str();
+}
+
+std::string NewPlayerLayout()
+{
+    LayoutWriter w("Screen", {{"name", "NewPlayerDlg"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("NewPlayerWin", 200, 70, 400, 460), "newplayer_panel"));
+    w.Leaf("Label", Box("nick", 20, 12, 180, 24));
+    w.Leaf("AvtShow", Box("Avtar", 20, 44, 180, 340));
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        const int y = 52 + i * 50;
+        w.Leaf("Button", NoticeBtn(Box("left" + n, 212, y, 24, 24), "newplayer_arrow"));
+        w.Leaf("Label", Box("Label" + n, 242, y, 110, 24));
+        w.Leaf("Button", NoticeBtn(Box("right" + n, 358, y, 24, 24), "newplayer_arrow"));
+    }
+    w.Leaf("Button", NoticeBtn(Text(Box("OK", 150, 404, 100, 36), "确定"), "newplayer_button"));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+const std::vector<SFrontDoorPicture>& FrontDoorPictures()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"logindlg\\", "notice_frame", 300, 180, 0xFF3A2A6Au, 0xFF1A1238u},
+        {"logindlg\\", "notice_button", 60, 24, 0xFFE070A0u, 0xFFA03060u},
+        {"login\\", "login_bg", 800, 600, 0xFF301850u, 0xFF8040A0u},
+        {"login\\", "login_panel", 300, 240, 0xFF201040u, 0xFF402070u},
+        {"login\\", "login_button", 100, 30, 0xFFF0A0D0u, 0xFFC05090u},
+        {"lobbysel\\", "lobbysel_bg", 800, 600, 0xFF103050u, 0xFF2070A0u},
+        {"lobbysel\\", "lobbysel_panel", 220, 420, 0xFF0A2038u, 0xFF184060u},
+        {"lobbysel\\", "lobbysel_button", 200, 40, 0xFF60C0F0u, 0xFF2080C0u},
+        {"NewPlayerDlg\\", "newplayer_panel", 400, 460, 0xFF402060u, 0xFF201030u},
+        {"NewPlayerDlg\\", "newplayer_arrow", 24, 24, 0xFFF0D060u, 0xFFC09020u},
+        {"NewPlayerDlg\\", "newplayer_button", 100, 36, 0xFFF0A0D0u, 0xFFC05090u},
+    };
+    return pictures;
+}
+
+std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& p)
+{
+    std::vector<uint32_t> pixels(size_t(p.width) * p.height);
+    for (uint32_t y = 0; y < p.height; ++y) {
+        uint32_t colour = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t a = (p.top >> shift) & 0xFF, b = (p.bottom >> shift) & 0xFF;
+            colour |= ((a * (p.height - 1 - y) + b * y) / (p.height > 1 ? p.height - 1 : 1)) << shift;
+        }
+        for (uint32_t x = 0; x < p.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x + 1 == p.width || y + 1 == p.height;
+            pixels[size_t(y) * p.width + x] = edge ? 0xFFE0E0E0u : colour;
+        }
+    }
+    return pixels;
+}
+
+const std::vector<std::string>& FrontDoorFolders()
+{
+    static const std::vector<std::string> folders = {
+        "login\\", "lobbysel\\", "TeachingDlg\\", "NewPlayerDlg\\", "LobbyselHelp\\", "MerryDlg\\",
+        "IntimateFriend\\", "GamingDlg\\", "ActDlg\\", "ActiveDegree\\", "StateCommunityHall\\",
+        "MiniGame\\", "Partner\\", "AngelBadge\\", "EventInquires\\",
+    };
+    return folders;
+}
+
+// A small dialog window: a frame, labels and edit boxes as named, and its buttons.
+std::string SmallDialog(const std::string& screen, const std::vector<std::string>& labels,
+                        const std::vector<std::string>& edits, const std::vector<std::string>& buttons)
+{
+    LayoutWriter w("Screen", {{"name", screen}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box(screen + "Win", 250, 200, 300, 180), "notice_frame"));
+    int y = 16;
+    for (const std::string& label : labels) {
+        w.Leaf("Label", Box(label, 16, y, 120, 24));
+        y += 30;
+    }
+    y = 16;
+    for (const std::string& edit : edits) {
+        w.Leaf("EditBox", With(Box(edit, 150, y, 130, 24), {{"limittext", "16"}}));
+        y += 30;
+    }
+    int x = 30;
+    for (const std::string& button : buttons) {
+        w.Leaf("Button", NoticeBtn(Text(Box(button, x, 140, 60, 24), button)));
+        x += 80;
+    }
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::string SuperCallLayout()
+{
+    LayoutWriter w("Screen", {{"name", "SuperCall"}});
+    w.Open("Window", Bg(Box("SuperCallDlg", 10, 60, 320, 120), "notice_frame"));
+    for (const char* stem : {"CallBack", "SuperCallBack"})
+        for (int n = 1; n <= 6; ++n)
+            w.Leaf("Label", Box(stem + std::to_string(n), 0, 0, 320, 120));
+    w.Leaf("Label", Box("MessageTitle", 10, 8, 300, 20));
+    w.Leaf("Label", Box("MessageListRed", 10, 32, 300, 70));
+    w.Leaf("Label", Box("MessageListBlue", 10, 32, 300, 70));
+    w.Leaf("Button", NoticeBtn(Box("CloseRed", 290, 4, 24, 24)));
+    w.Leaf("Button", NoticeBtn(Box("CloseBlue", 290, 4, 24, 24)));
+    w.Close();
+    return w.Str();
+}
+
+static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
+{
+    std::vector<std::pair<std::string, std::string>> layouts = {
+        {"logindlg\\LingPaiDlg.xml", SmallDialog("LingPai", {"LingPaiText"}, {"EditLingPai"}, {"LingPai-OK", "LingPai-Cancel"})},
+        {"logindlg\\JuZhenKaDlg.xml", SmallDialog("JuZhenKa", {"LabelJuZhenKa0", "LabelJuZhenKa1", "LabelJuZhenKa2"},
+                                                   {"EditJuZhenKa0", "EditJuZhenKa1", "EditJuZhenKa2"},
+                                                   {"JuZhenKa-OK", "JuZhenKa-Cancel"})},
+        {"SuperCallDlg\\SuperCallDlg.xml", SuperCallLayout()},
+        {"logindlg\\QiutDlg.xml", SmallDialog("Quit", {"QuitText"}, {}, {"Dialog-OK", "Dialog-Cancel"})},
+        {"logindlg\\FangChenMiDlg.xml", SmallDialog("FangChenMi", {"FangChenMi-Label"}, {}, {"FangChenMi-OK"})},
+        {"logindlg\\NoticeDlg.xml", NoticeDlgLayout()},
+        {"Login\\QelLogin.xml", LoginLayout()},
+        {"LobbySel\\QelLobbySel.xml", LobbySelLayout()},
+        {"Lobby\\QelLobby.xml", LobbyLayout()},
+        {"NewPlayerDlg\\NewPlayerDlg.xml", NewPlayerLayout()},
+    };
+    // The song screens follow the front door so that a started client can play.
+    for (auto& layout : GameplayScreenLayouts())
+        layouts.push_back(std::move(layout));
+    for (auto& window : GameplayGiftWindows())
+        layouts.push_back(std::move(window));
+    return layouts;
+}
+
+std::vector<std::pair<std::string, std::string>> LoginScreenLayouts()
+{
+    return MadeOnce<MakeLoginScreenLayouts>();
+}
+
+void WriteLoginLayouts(const std::string& folder)
+{
+    for (const auto& [member, text] : LoginScreenLayouts()) {
+        std::string path = folder + "/Datas/UI/" + member;
+        for (char& c : path)
+            if (c == '\\')
+                c = '/';
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,281 @@
+#include "support/starter/PopupLayouts.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/LayoutWriter.h"
+
+namespace testsupport {
+
+namespace {
+LayoutAttrs PopupAt(const std::string& name, int x, int y, int w, int h, LayoutAttrs more = {})
+{
+    LayoutAttrs attrs = {{"name", name}, {"x", std::to_string(x)}, {"y", std::to_string(y)},
+                         {"w", std::to_string(w)}, {"h", std::to_string(h)}};
+    attrs.insert(attrs.end(), more.begin(), more.end());
+    return attrs;
+}
+
+// Every button and check box shows the frame picture of its layout's folder.
+struct SKit {
+    std::string frame;  // window background
+    std::string button; // button picture
+    LayoutAttrs Button(const std::string& text) const { return {{"bgnormal", button}, {"labeltext", text}}; }
+};
+
+void List(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, int columns)
+{
+    w.Open("ReportList", PopupAt(name, x, y, width, height, {{"height", "20"}})).Open("Columns", {{"count", std::to_string(columns)}});
+    for (int i = 0; i < columns; ++i)
+        w.Leaf("Column", {{"width", std::to_string(width / columns)}, {"color", "ffffffff"}});
+    w.Close().Close();
+}
+
+std::string SpeakerLayout()
+{
+    const SKit kit{"notice_frame", "notice_button"};
+    LayoutWriter w("Screen", {{"name", "LoudSpeakerDlg"}});
+    w.Open("Window", PopupAt("LoudSpeakerWin", 150, 100, 500, 400, {{"background", kit.frame}}));
+    w.Leaf("CheckBox", PopupAt("Speaker", 10, 10, 70, 24, kit.Button("喇叭")));
+    w.Leaf("CheckBox", PopupAt("Banner", 90, 10, 70, 24, kit.Button("横幅")));
+    w.Leaf("CheckBox", PopupAt("Call", 170, 10, 70, 24, kit.Button("呼叫")));
+    w.Leaf("Button", PopupAt("Close", 460, 10, 30, 24, kit.Button("X")));
+    w.Leaf("Button", PopupAt("cancel", 400, 360, 80, 24, kit.Button("取消")));
+
+    w.Open("Window", PopupAt("OptionSpeakerWindow", 10, 40, 480, 310));
+    w.Leaf("CheckBox", PopupAt("littleSpeaker", 10, 0, 100, 24, kit.Button("小喇叭")));
+    w.Leaf("CheckBox", PopupAt("largeSpeaker", 120, 0, 100, 24, kit.Button("大喇叭")));
+    const char* labels[] = {"littleowntimes", "largeowntimes", "littlePrice", "largePrice", "PenColorName",
+                            "PenPrice", "PenNum", "TotalPrice", "RemainPrice"};
+    int y = 30;
+    for (const char* label : labels) {
+        w.Leaf("Label", PopupAt(label, 10, y, 150, 20));
+        y += 22;
+    }
+    w.Leaf("Button", PopupAt("DrawDown", 170, 118, 24, 20, kit.Button("v")));
+    w.Leaf("EditBox", PopupAt("submittimes", 250, 30, 80, 22, {{"limittext", "3"}}));
+    w.Leaf("EditBox", PopupAt("intervaltimes", 250, 60, 80, 22, {{"limittext", "3"}}));
+    w.Leaf("EditBox", PopupAt("content", 250, 90, 220, 22, {{"limittext", "259"}}));
+    w.Leaf("Button", PopupAt("expression", 250, 120, 60, 24, kit.Button("表情")));
+    w.Leaf("Button", PopupAt("submit", 250, 260, 80, 24, kit.Button("发送")));
+    w.Leaf("Button", PopupAt("pause", 340, 260, 80, 24, kit.Button("暂停")));
+    List(w, "PenColorList", 200, 140, 120, 110, 1);
+    w.Close();
+
+    w.Open("Window", PopupAt("OptionBannerWindow", 10, 40, 480, 310));
+    for (const char* label : {"BannerRemainPrice", "BannerName", "BannerPrice", "BannerNum", "BannerDefine"}) {
+        w.Leaf("Label", PopupAt(label, 10, y - 198, 200, 20));
+        y += 22;
+    }
+    w.Leaf("Button", PopupAt("BannerDrawDown", 215, 36, 24, 20, kit.Button("v")));
+    w.Leaf("EditBox", PopupAt("PlayerName", 250, 10, 150, 22, {{"limittext", "16"}}));
+    w.Leaf("Button", PopupAt("BannerFriendList", 405, 10, 24, 22, kit.Button("v")));
+    w.Leaf("EditBox", PopupAt("BannerContent", 250, 40, 220, 22, {{"limittext", "259"}}));
+    List(w, "BannerList", 10, 150, 150, 90, 1);
+    w.Open("Window", PopupAt("Friend", 250, 70, 200, 150));
+    List(w, "ChatFriendList", 0, 0, 200, 150, 1);
+    w.Close();
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::string EventLayout()
+{
+    const SKit kit{"eventinquires_whole", "eventinquires_whole"};
+    LayoutWriter w("Screen", {{"name", "EventInquires"}});
+    w.Open("Window", PopupAt("EventInquiresDlg", 100, 80, 600, 440, {{"background", kit.frame}}));
+    List(w, "MatchSearchList", 10, 40, 480, 170, 9);
+    for (int i = 0; i < 8; ++i)
+        w.Leaf("Button", PopupAt("Buy" + std::to_string(i), 500, 40 + i * 21, 60, 20, kit.Button("献花")));
+    const char* buttons[] = {"Cancel", "Close", "Sign", "Mail", "Refresh", "LeftPageBtn", "LeftBtn", "RightBtn",
+                             "RightPageBtn", "LeftPage", "LeftButton", "RightButton", "RightPage"};
+    int x = 10;
+    for (const char* b : buttons) {
+        w.Leaf("Button", PopupAt(b, x % 580, x < 580 ? 400 : 370, 40, 24, kit.Button(b)));
+        x += 44;
+    }
+    for (int i = 0; i < 5; ++i) {
+        w.Leaf("CheckBox", PopupAt("InquireNum" + std::to_string(i), 150 + i * 30, 215, 26, 20, kit.Button("")));
+        w.Leaf("CheckBox", PopupAt("BuyNum" + std::to_string(i), 150 + i * 30, 345, 26, 20, kit.Button("")));
+        w.Leaf("Label", PopupAt("BetTimes" + std::to_string(i), 10 + i * 110, 240, 80, 60));
+        w.Leaf("Label", PopupAt("BetStatus" + std::to_string(i), 90 + i * 110, 240, 20, 60));
+    }
+    w.Leaf("Label", PopupAt("AllBetCash", 400, 10, 150, 20));
+    w.Close();
+    w.Open("Window", PopupAt("SignDlg", 200, 150, 400, 250, {{"background", kit.frame}}));
+    w.Leaf("Label", PopupAt("BetTime", 20, 20, 200, 24));
+    w.Leaf("Button", PopupAt("SignUp", 20, 200, 80, 24, kit.Button("报名")));
+    w.Leaf("Button", PopupAt("Cancel_2", 200, 200, 80, 24, kit.Button("取消")));
+    w.Close();
+    w.Open("Window", PopupAt("Gamble", 150, 100, 500, 400, {{"background", kit.frame}}));
+    for (const char* label : {"BetPlayerRed", "BetPlayerBlue", "PrizeAllRed", "PrizeAllBlue", "BetPlayerName", "CurAllPrize"}) {
+        w.Leaf("Label", PopupAt(label, 10, x % 300, 200, 20));
+        x += 24;
+    }
+    w.Leaf("Button", PopupAt("DownBtn", 215, 10, 24, 20, kit.Button("v")));
+    w.Leaf("EditBox", PopupAt("BetPlayerCost", 250, 10, 100, 22, {{"limittext", "9"}}));
+    w.Leaf("Button", PopupAt("Ok", 250, 360, 80, 24, kit.Button("献花")));
+    w.Leaf("Button", PopupAt("Cancel2", 350, 360, 80, 24, kit.Button("返回")));
+    List(w, "Bet_list", 250, 40, 150, 45, 1);
+    List(w, "BetPlayerList", 10, 160, 480, 180, 2);
+    w.Close();
+    return w.Str();
+}
+
+std::string ActiveDegreeLayout()
+{
+    const SKit kit{"activedegree_whole", "activedegree_whole"};
+    LayoutWriter w("Screen", {{"name", "ActiveDegree"}});
+    w.Open("Window", PopupAt("ActiveDegreeWin", 100, 60, 600, 480, {{"background", kit.frame}}));
+    for (const char* label : {"EXP", "Level", "Rob", "Save", "Piece", "Original", "discount", "Time", "LabAction1", "LabAction2"})
+        w.Leaf("Label", PopupAt(label, 10, 0, 100, 20));
+    int y = 30;
+    for (int n = 1; n <= 8; ++n) {
+        w.Leaf("Label", PopupAt("MsgBtnName" + std::to_string(n), 10, y, 90, 20));
+        w.Leaf("Label", PopupAt("MsgBoxInfo" + std::to_string(n), 100, y, 200, 20));
+        w.Leaf("Button", PopupAt("MsgBoxBtn" + std::to_string(n), 300, y, 50, 20, kit.Button("前往")));
+        y += 24;
+    }
+    w.Leaf("ScrollBarV", PopupAt("MsgInfoScroll", 355, 30, 12, 190));
+    for (int n = 1; n <= 5; ++n)
+        w.Leaf("CheckBox", PopupAt("Btn" + std::to_string(n), 380 + (n - 1) * 40, 30, 36, 20, kit.Button(std::to_string(n))));
+    w.Leaf("Label", PopupAt("EdtActExplanation", 380, 60, 200, 120));
+    w.Leaf("Label", PopupAt("Shopping", 380, 200, 100, 100));
+    List(w, "MatchList", 10, 240, 350, 80, 2);
+    const char* buttons[] = {"ExitGame", "ComeBack", "Close", "MatchReq", "PkStar", "GoShopping"};
+    int x = 10;
+    for (const char* b : buttons) {
+        w.Leaf("Button", PopupAt(b, x, 440, 90, 24, kit.Button(b)));
+        x += 96;
+    }
+    w.Close();
+    return w.Str();
+}
+
+std::string FangGuaJiLayout()
+{
+    const SKit kit{"fangguajidlg_whole", "fangguajidlg_whole"};
+    LayoutWriter w("Screen", {{"name", "FangGuaJiDlg"}});
+    w.Open("Window", PopupAt("FangGuaJiWin", 150, 60, 500, 480, {{"background", kit.frame}}));
+    w.Open("Window", PopupAt("WinFangGuaJiSelect", 0, 0, 500, 480));
+    for (int r = 1; r <= 4; ++r) {
+        int x = 0, y = 0;
+        TargetPlace(r, &x, &y);
+        w.Leaf("Label", PopupAt("FangGuaJiTarget" + std::to_string(r), x - 150, y - 60, kEmblemSide, kEmblemSide));
+        for (int c = 1; c <= 4; ++c) {
+            SourcePlace(r, c, &x, &y);
+            w.Leaf("Label", PopupAt("FangGuaJiSource" + std::to_string(r) + std::to_string(c), x - 150, y - 60, kEmblemSide, kEmblemSide));
+        }
+        w.Leaf("CheckBox", PopupAt("FangGuaJiCheck" + std::to_string(r), 400, 80 + r * 60, 24, 24, kit.Button("")));
+    }
+    w.Leaf("Label", PopupAt("FangGuaJiNum", 420, 20, 60, 24));
+    w.Leaf("Button", PopupAt("FangGuaJiOk", 200, 430, 100, 28, kit.Button("确定")));
+    w.Leaf("Button", PopupAt("close", 470, 5, 24, 24, kit.Button("X")));
+    w.Close();
+    w.Open("Window", PopupAt("WinFangGuaJiKick", 100, 150, 300, 150));
+    w.Leaf("Label", PopupAt("FnagGuaJiLabel", 10, 20, 280, 60));
+    w.Leaf("Button", PopupAt("FangGuaJiKickOk", 100, 100, 100, 28, kit.Button("确定")));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::vector<uint32_t> Framed(uint32_t w, uint32_t h, uint32_t colour)
+{
+    std::vector<uint32_t> pixels(size_t(w) * h, colour);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x + 1 == w || y + 1 == h)
+                pixels[size_t(y) * w + x] = 0xFFFFFFFF;
+    return pixels;
+}
+
+void AddFrameList(std::vector<std::pair<std::string, std::vector<uint8_t>>>& out, const std::string& folder,
+                  const std::string& stem, uint32_t side, uint32_t colour)
+{
+    out.emplace_back(folder + stem + "_0.png", PngBytes(side, side, Framed(side, side, colour)));
+    const std::string list = stem + "_0.png\r\n";
+    out.emplace_back(folder + stem + ".an", std::vector<uint8_t>(list.begin(), list.end()));
+}
+} // namespace
+
+void TargetPlace(int r, int* x, int* y)
+{
+    *x = 170 + (r - 1) * (kEmblemSide + 8);
+    *y = 80;
+}
+
+void SourcePlace(int r, int c, int* x, int* y)
+{
+    *x = 170 + (c - 1) * (kEmblemSide + 8);
+    *y = 80 + r * (kEmblemSide + 20);
+}
+
+uint32_t StarterEmblemColour(int n)
+{
+    static const uint32_t kColours[kStarterEmblems] = {0xFFE03030u, 0xFF30E030u, 0xFF3030E0u, 0xFFE0E030u,
+                                                       0xFFE030E0u, 0xFF30E0E0u, 0xFFE09030u, 0xFF9030E0u};
+    return kColours[(n - 1 + kStarterEmblems) % kStarterEmblems];
+}
+
+std::vector<std::pair<std::string, std::string>> PopupLayouts()
+{
+    return {
+        {"logindlg\\LoudSpeakerDlg.xml", SpeakerLayout()},
+        {"EventInquires\\EventInquires.xml", EventLayout()},
+        {"ActiveDegree\\ActiveDegree.xml", ActiveDegreeLayout()},
+        {"FangGuaJiDlg\\FangGuaJiDlg.xml", FangGuaJiLayout()},
+    };
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PopupPictures()
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    const struct {
+        const char* stem;
+        uint32_t colour;
+    } frames[] = {{"NotStart", 0xFF808080u}, {"Running", 0xFF20A020u}, {"Win", 0xFFE0C020u},   {"fail", 0xFF802020u},
+                  {"BetLose", 0xFF602020u},  {"BetPlaying", 0xFF2060C0u}, {"BetNotBegin", 0xFF909090u},
+                  {"BetWin", 0xFFF0D040u},   {"empty", 0x00000000u}};
+    for (const auto& f : frames)
+        AddFrameList(out, "EventInquires\\", f.stem, 16, f.colour);
+    AddFrameList(out, "ActiveDegree\\", "OrangeBall", 16, 0xFFFF9020u);
+    for (int n = 1; n <= kStarterEmblems; ++n)
+        AddFrameList(out, "Emblem\\", "big" + std::to_string(n), kEmblemSide, StarterEmblemColour(n));
+    return out;
+}
+
+const std::vector<std::string>& PopupFolders()
+{
+    static const std::vector<std::string> folders = {"FangGuaJiDlg\\"};
+    return folders;
+}
+
+void AddPopupData(ArchiveWriter& archive)
+{
+    for (const auto& [member, text] : PopupLayouts())
+        archive.Add("UI\\" + member, text);
+    for (const auto& [member, bytes] : PopupPictures())
+        archive.Add("UI\\" + member, bytes);
+}
+
+void WritePopupFiles(const std::string& folder)
+{
+    auto write = [&folder](std::string member, const void* data, size_t size) {
+        for (char& c : member)
+            if (c == '\\')
+                c = '/';
+        const std::filesystem::path path = folder + "/Datas/UI/" + member;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
+    };
+    for (const auto& [member, text] : PopupLayouts())
+        write(member, text.data(), text.size());
+    for (const auto& [member, bytes] : PopupPictures())
+        write(member, bytes.data(), bytes.size());
+}
+
+} // namespace testsupport

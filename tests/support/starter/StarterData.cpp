@@ -1,0 +1,232 @@
+#include "support/starter/StarterData.h"
+#include "support/MadeOnce.h"
+#include "support/starter/StatisLayouts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "support/files/ArchiveWriter.h"
+#include "support/starter/GameplayLayouts.h"
+#include "support/starter/GameplayDisplayLayout.h"
+#include "support/files/ImageFixtures.h"
+#include "support/starter/GameplayPictures.h"
+#include "support/starter/LobbyLayout.h"
+#include "support/starter/LoginLayouts.h"
+#include "support/LowerCase.h"
+#include "support/starter/PopupLayouts.h"
+#include "support/starter/StarterAvatarPackage.h"
+#include "support/starter/StarterAvatarView.h"
+#include "support/starter/StarterChartTest.h"
+#include "support/starter/StarterDebugMenu.h"
+#include "support/files/UIPicWriter.h"
+#include "system/render/UIPicMgr.h"
+
+namespace testsupport {
+
+namespace {
+constexpr uint32_t kPictureSide = 32;
+
+void Put(std::vector<uint8_t>& out, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(uint8_t(v >> (8 * i)));
+}
+
+// A 32 x 32 picture of one colour with a lighter one-pixel frame, so that its edges show.
+std::vector<uint32_t> FolderPicture(uint32_t colour)
+{
+    std::vector<uint32_t> pixels(kPictureSide * kPictureSide, colour);
+    for (uint32_t i = 0; i < kPictureSide; ++i) {
+        pixels[i] = pixels[(kPictureSide - 1) * kPictureSide + i] = 0xFFFFFFFFu;
+        pixels[i * kPictureSide] = pixels[i * kPictureSide + kPictureSide - 1] = 0xFFFFFFFFu;
+    }
+    return pixels;
+}
+
+// A banner picture of one colour with a white one-pixel frame.
+std::vector<uint32_t> BannerPicture(uint32_t w, uint32_t h, uint32_t colour)
+{
+    std::vector<uint32_t> pixels(size_t(w) * h, colour);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                pixels[size_t(y) * w + x] = 0xFFFFFFFFu;
+    return pixels;
+}
+
+// A 32 x 32 pointer: an opaque white arrow with a black edge on a transparent ground.
+std::vector<uint32_t> PointerPicture()
+{
+    std::vector<uint32_t> pixels(kPictureSide * kPictureSide, 0);
+    for (uint32_t y = 0; y < 20; ++y)
+        for (uint32_t x = 0; x <= y / 2 + y / 4 && x < kPictureSide; ++x)
+            pixels[y * kPictureSide + x] = (x == 0 || x == y / 2 + y / 4 || y == 19) ? 0xFF000000u : 0xFFFFFFFFu;
+    return pixels;
+}
+} // namespace
+
+std::vector<std::string> StarterUIFolders()
+{
+    std::vector<std::string> folders;
+    for (const auto* list : {&CUIPicMgr::CommonFolders(), &CUIPicMgr::CommonUnloadFolders()})
+        for (const char* folder : *list)
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+    return folders;
+}
+
+uint32_t StarterLogoPixel(uint32_t x, uint32_t y)
+{
+    const uint32_t red = std::min<uint32_t>(x, 799) * 255 / 799;
+    const uint32_t green = std::min<uint32_t>(y, 599) * 255 / 599;
+    return 0xFF000040u | red << 16 | green << 8;
+}
+
+uint32_t StarterBannerBackColour(int frame) { return frame == 0 ? 0xFF602080u : 0xFF7030A0u; }
+
+uint32_t StarterBannerScrollColour(int frame) { return frame == 0 ? 0xFFC09020u : 0xFFE0B040u; }
+
+uint32_t StarterFolderColour(size_t index)
+{
+    // Distinct, mid-bright colours: the hue steps round the colour wheel.
+    static const uint32_t kColours[] = {0xFFC04040u, 0xFF40C040u, 0xFF4040C0u, 0xFFC0C040u,
+                                        0xFFC040C0u, 0xFF40C0C0u, 0xFFC08040u, 0xFF8040C0u};
+    return kColours[index % (sizeof kColours / sizeof kColours[0])];
+}
+
+std::vector<uint8_t> BmpBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+{
+    const uint32_t stride = (w * 3 + 3) & ~3u;
+    std::vector<uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    Put(out, 54 + stride * h, 4); // file size
+    Put(out, 0, 4);
+    Put(out, 54, 4);              // pixel data offset
+    Put(out, 40, 4);              // header size
+    Put(out, w, 4);
+    Put(out, h, 4);               // positive height: bottom row first
+    Put(out, 1, 2);               // planes
+    Put(out, 24, 2);              // bits per pixel
+    Put(out, 0, 4);               // no compression
+    Put(out, stride * h, 4);
+    Put(out, 2835, 4);
+    Put(out, 2835, 4);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    for (uint32_t row = 0; row < h; ++row) {
+        const uint32_t y = h - 1 - row;
+        for (uint32_t x = 0; x < w; ++x)
+            Put(out, argb[size_t(y) * w + x] & 0xFFFFFFu, 3);
+        out.resize(out.size() + (stride - w * 3), 0);
+    }
+    return out;
+}
+
+// The banner of kind 1: a background strip of 336 x 38 and a scroll of 68 x 60, two frames each
+// (the second a little lighter), at the sizes the banner draws them.
+static void AddBannerPictures(ArchiveWriter& archive)
+{
+    for (int frame = 0; frame < 2; ++frame) {
+        const std::string n = std::to_string(frame);
+        archive.Add("UI\\Item2D_Pack\\BannerBack1_" + n + ".png",
+                    PngBytes(kBannerBackWidth, kBannerBackHeight, BannerPicture(kBannerBackWidth, kBannerBackHeight, StarterBannerBackColour(frame))));
+        archive.Add("UI\\Item2D_Pack\\BannerScroll1_" + n + ".png",
+                    PngBytes(kBannerScrollWidth, kBannerScrollHeight, BannerPicture(kBannerScrollWidth, kBannerScrollHeight, StarterBannerScrollColour(frame))));
+    }
+    archive.Add("UI\\Item2D_Pack\\BannerBack1.an", std::string("BannerBack1_0.png\r\nBannerBack1_1.png\r\n"));
+    archive.Add("UI\\Item2D_Pack\\BannerScroll1.an", std::string("BannerScroll1_0.png\r\nBannerScroll1_1.png\r\n"));
+}
+
+namespace {
+void BuildStarterData(ArchiveWriter& archive)
+{
+    std::vector<uint32_t> logo(size_t(800) * 600);
+    for (uint32_t y = 0; y < 600; ++y)
+        for (uint32_t x = 0; x < 800; ++x)
+            logo[size_t(y) * 800 + x] = StarterLogoPixel(x, y);
+    archive.Add("logo.png", PngBytes(800, 600, logo));
+
+    std::vector<std::string> folders = StarterUIFolders();
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders()})
+        for (const std::string& folder : *extra)
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+    const int32_t side = int32_t(kPictureSide);
+    for (size_t i = 0; i < folders.size(); ++i) {
+        const std::string& folder = folders[i]; // ends with a backslash
+        const std::string stem = LowerCase(folder.substr(0, folder.size() - 1));
+        std::vector<std::string> textures = {folder + "starter.png"};
+        std::vector<UIPicEntry> pictures = {
+            {stem + "_whole", {{0, 0, 0, 0, 0, 0}}},
+            {stem + "_parts", {{0, 0, 0, side / 2, side, 1}, {0, side / 2, 0, side, side, 1}}},
+        };
+        // The front-door screens' own pictures, one texture each.
+        std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
+        extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
+        for (const SFrontDoorPicture& extra : extras) {
+            if (LowerCase(extra.folder) != LowerCase(folder))
+                continue;
+            const std::string texture = folder + extra.name + ".png";
+            // Controls look pictures up under the folder of their layout.
+            pictures.push_back({LowerCase(folder) + extra.name,
+                                {{uint32_t(textures.size()), 0, 0, int32_t(extra.width), int32_t(extra.height), 1}}});
+            textures.push_back(texture);
+            archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
+        }
+        archive.Add("UI\\" + folder + "pid.dat", UIPidBytes(textures));
+        archive.Add("UI\\" + folder + "ani.dat", UIAniBytes(pictures));
+        archive.Add("UI\\" + folder + "ann.dat", UIAnnBytes(pictures));
+        archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
+    }
+    const auto giftWindows = GameplayGiftWindows(true); // the starter set has their pictures
+    for (const auto& layout : LoginScreenLayouts()) {
+        auto gift = std::find_if(giftWindows.begin(), giftWindows.end(),
+                                 [&](const auto& w) { return w.first == layout.first; });
+        archive.Add("UI\\" + layout.first, gift != giftWindows.end() ? gift->second : layout.second);
+    }
+    for (const auto& [member, bytes] : StatisFiles())
+        archive.Add("UI\\" + member, bytes);
+    for (const auto& [member, bytes] : GameplayDisplayPictures())
+        archive.Add("UI\\" + member, bytes);
+
+    AddBannerPictures(archive);
+    for (const auto& [member, bytes] : GameplayPictureFiles())
+        archive.Add("UI\\" + member, bytes);
+    AddPopupData(archive);
+    AddStarterAvatarPackage(archive);
+
+    const std::vector<uint32_t> pointer = PointerPicture();
+    archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
+    archive.Add("Cursor\\cs0.png", PngBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add("Cursor\\humer.an", std::string("humer0.png\r\n"));
+    archive.Add("Cursor\\humer0.png", PngBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add("Cursor\\humer.bmp", BmpBytes(kPictureSide, kPictureSide, pointer));
+    archive.Add(kStarterDebugMenuMember, StarterDebugMenuLayout());
+    archive.Add(kStarterAvatarViewMember, StarterAvatarViewLayout());
+    archive.Add(kStarterChartTestMember, StarterChartTestLayout());
+}
+
+ArchiveWriter MakeStarterArchive()
+{
+    ArchiveWriter archive;
+    BuildStarterData(archive);
+    return archive;
+}
+} // namespace
+
+void AddStarterData(ArchiveWriter& archive)
+{
+    for (const ArchiveWriter::Member& m : MadeOnce<MakeStarterArchive>().Members())
+        archive.Add(m.name, m.data, m.archive, m.patch, m.scrambled);
+}
+
+bool WriteStarterData(const std::string& folder)
+{
+    ArchiveWriter archive;
+    archive.SetArchiveCount(1);
+    AddStarterData(archive);
+    return archive.Write(folder);
+}
+
+} // namespace testsupport

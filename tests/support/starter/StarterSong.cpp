@@ -1,0 +1,83 @@
+#include "support/starter/StarterSong.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Settings.h"
+#include "support/files/AudioFixtures.h"
+#include "support/files/ChartWriter.h"
+#include "support/files/SceneFiles.h"
+#include "support/files/SongListWriter.h"
+
+namespace testsupport {
+
+namespace startersong {
+
+constexpr int kMeasures = 8;         // of 2,000 ms at 120 beats a minute
+constexpr int kPlaySeconds = 22;     // a measure of lead-in, the notes and two measures to close
+constexpr int kMusicRate = 22050;
+
+CChartWriter StarterChart()
+{
+    CChartWriter chart;
+    for (int level = 0; level < 3; ++level) {
+        chart.playTime[level] = kPlaySeconds;
+        chart.noteCount[level] = kStarterSongNotes;
+        chart.Add(level, 0, 10, {NoteEvent(1000)});
+        // Each measure two notes, on beats 0 and 2, in lanes that move on a step a measure;
+        // few enough that a player who presses nothing still sees the song to its end.
+        for (int m = 1; m <= kMeasures; ++m)
+            for (int beat : {0, 2}) {
+                std::vector<uint32_t> beats(4, 0);
+                beats[size_t(beat)] = NoteEvent(1);
+                chart.Add(level, m, uint16_t(2 + (m + beat) % 4), beats);
+            }
+        chart.Add(level, kMeasures + 2, 10, {0}); // the dance ends well before the notes
+    }
+    return chart;
+}
+
+} // namespace startersong
+
+SChartKeyBlock StarterSongKey()
+{
+    return startersong::StarterChart().Build().key;
+}
+
+bool WriteStarterSong(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* sub : {"music", "Music", "Datas/Dance"})
+        fs::create_directories(fs::path(folder) / sub, ec);
+
+    SSongRecord record = MakeSongRecord("demo01.ogg", kStarterSongId, 1, 120.0f, "Demo", "demo01.dps");
+    const uint16_t rating[3] = {200, 300, 400};
+    std::memcpy(record.bytes + 476, rating, sizeof rating);
+    const int32_t seconds[3] = {startersong::kPlaySeconds, startersong::kPlaySeconds, startersong::kPlaySeconds};
+    std::memcpy(record.bytes + 728, seconds, sizeof seconds);
+
+    SServerConfigSpec config;
+    config.entries[0] = {Entry(kStarterSongId)};
+    const std::string key = plat::GetSettings().GetString("songlist.config_key", "QeLsCf73");
+    char key8[8] = {};
+    key.copy(key8, sizeof key8);
+
+    std::vector<fixture::DpsSegment> dance;
+    for (uint32_t i = 0; i < kStarterSongSegments; ++i) {
+        fixture::DpsStep step;
+        step.name = "dance01.mot";
+        step.duration = 2.0f;
+        dance.push_back({0, 4, {step}});
+    }
+    const std::vector<int16_t> tone = fixture::Sine16(startersong::kMusicRate * startersong::kPlaySeconds, startersong::kMusicRate, 1, 440.0, 1500.0);
+
+    bool ok = fixture::WriteFile(folder + "/serverconfig.dat", ServerConfigFile(config, key8));
+    ok = fixture::WriteFile(folder + "/music/Songlist.dat", SongListFile({record})) && ok;
+    ok = fixture::WriteFile(folder + "/Music/demo01.ogn", startersong::StarterChart().Build().file) && ok;
+    ok = fixture::WriteFile(folder + "/music/demo01.ogg", fixture::OggImage(tone, startersong::kMusicRate, 1, 0.0f)) && ok;
+    ok = fixture::WriteFile(folder + "/Datas/Dance/demo01.dps", fixture::WriteDps(3, 4, dance)) && ok;
+    return ok;
+}
+
+} // namespace testsupport

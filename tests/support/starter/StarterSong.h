@@ -1,0 +1,27 @@
+#pragma once
+// The demo's song in the starter set: a song list with one normal song, the server
+// configuration that offers it, its chart, its music and its dance, written by our code as disk
+// files of the data folder (where the client reads them when no archive holds them).
+//
+//   serverconfig.dat           the configuration (enciphered with "songlist.config_key")
+//   music/Songlist.dat         the normal song list: one record, id kStarterSongId
+//   Music/demo01.ogn           the chart (three levels alike), enciphered; StarterSongKey() opens it
+//   music/demo01.ogg           22 s of a quiet tone, Ogg Vorbis
+//   Datas/Dance/demo01.dps     eight dance segments of four beats (2 s each at 120 beats a minute)
+#include <cstdint>
+#include <string>
+
+#include "note/chart/ChartTypes.h"
+
+namespace testsupport {
+
+constexpr int32_t kStarterSongId = 101;
+constexpr uint32_t kStarterSongSegments = 8;
+constexpr uint32_t kStarterSongNotes = 16; // each level: two notes in each of measures 1 to 8
+
+// The key block the room's start hands the song state for the chart (the server sends it).
+SChartKeyBlock StarterSongKey();
+// Writes the files above into `folder`; false when one could not be written.
+bool WriteStarterSong(const std::string& folder);
+
+} // namespace testsupport

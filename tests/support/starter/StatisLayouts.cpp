@@ -1,0 +1,256 @@
+#include "support/starter/StatisLayouts.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/files/ImageFixtures.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/MadeOnce.h"
+#include "support/files/UIPicWriter.h"
+
+namespace testsupport {
+
+namespace {
+using layout::Box;
+using layout::With;
+
+std::string Str(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<uint32_t> Block(uint32_t w, uint32_t h, uint32_t colour)
+{
+    std::vector<uint32_t> px(size_t(w) * h, colour);
+    for (uint32_t x = 0; x < w; ++x)
+        px[x] = 0xFFFFFFFFu;
+    return px;
+}
+
+struct SPicture {
+    const char* name;
+    uint32_t w, h, colour;
+};
+const SPicture kPictures[] = {
+    {"statis_panel", 800, 600, 0xFF101828u}, {"statis_row", 680, 44, kStatisRowColour},
+    {"statis_win", kStatisWinW, kStatisWinH, kStatisWinColour}, {"statis_lose", kStatisWinW, kStatisWinH, 0xFF6060A0u},
+    {"statis_button", 80, 28, 0xFF3080C0u},
+};
+
+void Row(LayoutWriter& w, int n)
+{
+    const std::string s = std::to_string(n);
+    w.Open("Window", With(Box("Rank" + s, kStatisRowX, StatisRowY(n), 680, 44), {{"background", "statis_row"}}));
+    for (int f = 0; f < 4; ++f)
+        w.Leaf("Label", Box("FriendValue" + s + std::to_string(f), 2 + f * 6, 2, 5, 5));
+    w.Leaf("Label", Box("rank" + s, 8, 10, 30, 24));
+    w.Leaf("Label", Box("levelup" + s, 8, 10, 30, 24));
+    w.Leaf("Label", Box("Star" + s, 40, 10, 10, 10));
+    w.Leaf("Label", Box("pad" + s, 52, 10, 10, 10));
+    w.Leaf("Label", With(Box("nick" + s, 64, 10, 120, 24), {{"color", "0xFFFFFFFF"}}));
+    const char* counts[] = {"perfect", "cool", "bad", "miss", "combo", "score"};
+    int x = 190;
+    for (const char* c : counts) {
+        w.Leaf("Label", With(Box(c + s, x, 10, 50, 24), {{"color", "0xFFFFFFFF"}}));
+        x += 52;
+    }
+    w.Leaf("Label", Box("magic" + s, 0, 0, 1, 1));
+    w.Leaf("Label", Box("good" + s, 0, 0, 1, 1));
+    w.Leaf("Label", Box("great" + s, 0, 0, 1, 1));
+    w.Leaf("Label", Box("petscore" + s, 0, 0, 1, 1));
+    w.Leaf("Label", With(Box("hit" + s, 470, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
+    w.Leaf("Label", With(Box("hitint" + s, 470, 10, 30, 24), {{"color", "0xFFFFFFFF"}}));
+    w.Leaf("Label", With(Box("dot" + s, 500, 10, 6, 24), {{"labeltext", "."}}));
+    w.Leaf("Label", With(Box("hitdeci" + s, 506, 10, 24, 24), {{"color", "0xFFFFFFFF"}}));
+    w.Leaf("Label", With(Box("percent" + s, 530, 10, 10, 24), {{"labeltext", "%"}}));
+    w.Leaf("Label", With(Box("AllCombo" + s, 470, 10, 70, 24), {{"labeltext", "ALL COMBO"}}));
+    w.Leaf("Label", Box("level" + s, kStatisLevelX - kStatisRowX, 10, int(kStatisGradeW), int(kStatisGradeH)));
+    w.Leaf("Button", With(Box("redbaoS" + s, 644, 2, 16, 16), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("redbaoB" + s, 644, 22, 16, 16), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("GiftRose" + s, 662, 2, 16, 16), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("GiftChocolate" + s, 662, 22, 16, 16), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Window", Box("PlayerHead" + s, 0, 0, 1, 1));
+    w.Open("Effects");
+    w.Leaf("AlphaBlend", {{"name", "tranwinRank" + s}, {"start_alpha_rate", "0"}, {"end_alpha_rate", "1"},
+                          {"elapse", "50"}, {"period", "300"}});
+    w.Close();
+    w.Close();
+}
+} // namespace
+
+int StatisRowY(int n)
+{
+    return 90 + (n - 1) * 56;
+}
+
+uint32_t StatisGradeColour(int frame)
+{
+    // Distinct hues: red rises with the frame, blue falls.
+    return 0xFF000000u | (uint32_t(40 + frame * 10) << 16) | (0x60u << 8) | uint32_t(240 - frame * 10);
+}
+
+std::string StatisticLayout(EStatisLayout kind)
+{
+    LayoutWriter w("Screen", {{"name", "QelStatistic"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", With(Box("StatisWin", 0, 0, 800, 600), {{"background", "statis_panel"}}));
+    w.Leaf("Label", With(Box("songname", 60, 20, 300, 24), {{"labeltext", "song"}, {"color", "0xFFFFFFFF"}}));
+    w.Leaf("Label", Box("songlevel", 360, 20, 60, 24));
+    w.Leaf("Label", Box("songspeed", 420, 20, 60, 24));
+    w.Leaf("Label", With(Box("bestscore", 500, 20, 100, 24), {{"color", "0xFFFFFFFF"}}));
+    w.Leaf("Label", Box("statis_heart", 620, 20, 20, 20));
+    for (int n = 1; n <= 6; ++n)
+        Row(w, n);
+    const char* numbers[] = {"G1", "G2", "G", "exp", "expadd", "expall"};
+    int x = 60;
+    for (const char* n : numbers) {
+        w.Leaf("Label", With(Box(n, x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
+        x += 70;
+    }
+    // The win and lose pictures pulse in from their own boxes.
+    const char* outcomes[][3] = {{"YouWin", "statis_win", "scalewin"}, {"YouLose", "statis_lose", "scalelose"}};
+    for (const auto& o : outcomes) {
+        w.Open("Window", Box(std::string(o[0]) + "Box", kStatisWinX, kStatisWinY, kStatisWinW, kStatisWinH));
+        w.Leaf("Label", With(Box(o[0], 0, 0, kStatisWinW, kStatisWinH), {{"background", o[1]}}));
+        w.Open("Effects");
+        w.Leaf("Scale", {{"name", o[2]}, {"start_ratex", "1.5"}, {"start_ratey", "1.5"}, {"end_ratex", "1"},
+                         {"end_ratey", "1"}, {"elapse", "50"}, {"period", "300"}});
+        w.Close();
+        w.Close();
+    }
+    for (const char* g : {"growvalue", "growvalue1", "growvalue2"})
+        w.Leaf("Label", Box(g, 520, 440, 40, 20));
+    w.Leaf("Button", With(Box("ok", 680, 540, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "OK"}}));
+    w.Leaf("Button", With(Box("continute", 590, 540, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("saverecord", 500, 540, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Label", Box("LogoOfBoss", 10, 10, 20, 20));
+    for (const char* n : {"Noticeact1", "Noticeact2", "Noticeact3", "NoticeJar", "NoticeJarIcon"})
+        w.Leaf("Label", Box(n, 10, 560, 40, 20));
+    for (const char* n : {"acctimes", "gametimes", "actname", "meili", "cishu", "jiazurongyu", "LB_Exp", "LB_Honor", "LB_Bedge"})
+        w.Leaf("Label", Box(n, 100, 560, 40, 20));
+    w.Leaf("Label", Box("timer", 700, 60, 40, 20));
+    w.Leaf("Label", Box("timerWord", 740, 60, 40, 20));
+    for (int i = 0; i <= 7; ++i)
+        w.Leaf("Label", With(Box("counter" + std::to_string(i), 720, 60, 20, 20), {{"labeltext", std::to_string(i)}}));
+    for (const char* n : {"EquippedRedBag", "HadRedBagNotice", "RedBagNum", "FatRedBagNum", "HadFatRedBagNotice",
+                          "NotHadRedBagNotice", "ValentineNoticeNoGift", "ValentineNoticeHadGift"})
+        w.Leaf("Label", Box(n, 20, 520, 60, 20));
+    w.Open("Window", Box("MissionDlg", 200, 200, 400, 120));
+    for (const char* n : {"Mission0", "Mission1", "Notice0", "Notice1"})
+        w.Leaf("Label", Box(n, 10, 10, 380, 24));
+    w.Close();
+    w.Open("Window", Box("GetEmblem", 250, 200, 300, 150));
+    w.Leaf("Label", Box("emblemlabel", 10, 10, 280, 24));
+    w.Leaf("Label", Box("emblemshow", 10, 40, 64, 64));
+    w.Leaf("Label", Box("emblemnum", 90, 60, 60, 24));
+    w.Leaf("Button", With(Box("emblemok", 110, 110, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Close();
+    w.Open("Window", Box("win_lingqu", 250, 200, 300, 150));
+    w.Leaf("Label", Box("bai", 10, 10, 100, 24));
+    w.Leaf("Label", Box("hua", 10, 40, 100, 24));
+    w.Leaf("Label", Box("hqian", 10, 70, 100, 24));
+    w.Leaf("Button", With(Box("close", 110, 110, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Close();
+    w.Open("Window", Box("WinSendDlg", 250, 200, 300, 150));
+    w.Leaf("Label", With(Box("WinSendDlg:Number", 10, 10, 60, 24), {{"labeltext", "1"}}));
+    w.Leaf("Label", Box("WinSendDlg:Gift", 80, 10, 40, 40));
+    for (const char* n : {"WinSendDlg:Up", "WinSendDlg:Down", "WinSendDlg:Enter", "WinSendDlg:Cancel", "WinSendDlg:Close"})
+        w.Leaf("Button", With(Box(n, 10, 100, 40, 20), {{"bgnormal", "statis_button"}}));
+    w.Close();
+    if (kind == EStatisLayout::kMatch) {
+        const char* panels[][2] = {{"GetItem", "matchitem"}, {"GetItemPiece", "itempiece"}, {"GetLibao", "libao"}};
+        for (const auto& p : panels) {
+            w.Open("Window", Box(p[0], 300, 250, 200, 100));
+            w.Leaf("Label", Box(p[1], 10, 10, 64, 64));
+            w.Close();
+        }
+    } else if (kind == EStatisLayout::kStage) {
+        w.Open("Window", Box("stage_win", 250, 220, 300, 140));
+        w.Leaf("Label", Box("stage_time", 10, 10, 280, 24));
+        w.Leaf("Label", Box("stage_title", 10, 40, 280, 24));
+        w.Leaf("Button", With(Box("stage_over", 20, 100, 80, 28), {{"bgnormal", "statis_button"}}));
+        w.Leaf("Button", With(Box("stage_continute", 200, 100, 80, 28), {{"bgnormal", "statis_button"}}));
+        w.Close();
+        w.Leaf("Label", Box("NPCRank", 0, 0, 10, 10));
+    }
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    const std::string folder = kStatisFolder;
+    files.push_back({folder + "QelStatistic.xml", StatisticLayout(EStatisLayout::kPlain)});
+    files.push_back({"MatchStatis\\QelStatistic.xml", StatisticLayout(EStatisLayout::kMatch)});
+    files.push_back({"MatchStatisStage\\QelStatisticStage.xml", StatisticLayout(EStatisLayout::kStage)});
+    // The other modes show the plain rows until they get layouts of their own.
+    for (const char* other : {"MatchStatis\\QelItemStatistic.xml", "MatchStatis\\QelShowTimeStatistic.xml",
+                              "Statis\\ShowTimeStatistic\\QelShowTimeStatistic.xml",
+                              "Statis\\ItemStatistic\\QelItemStatistic.xml",
+                              "Statis\\MoveUpStatistic\\QelMoveUpStatistic.xml",
+                              "Statis\\PetStatistic\\QelPetStatistic.xml",
+                              "Statis\\plimoStatistic\\QelplimoStatistic.xml",
+                              "Statis\\StatisticDegree\\QelStatisticDegree.xml",
+                              "Statis\\StatisticHunter\\QelStatisticMonster.xml",
+                              "Statis\\Statistic_VZ\\QelStatistic_VZ.xml",
+                              "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml"})
+        files.push_back({other, StatisticLayout(EStatisLayout::kPlain)});
+    std::vector<std::string> textures;
+    std::vector<UIPicEntry> pictures;
+    for (const SPicture& p : kPictures) {
+        pictures.push_back({"statis\\statistic\\" + std::string(p.name),
+                            {{uint32_t(textures.size()), 0, 0, int32_t(p.w), int32_t(p.h), 1}}});
+        textures.push_back(folder + p.name + ".png");
+        files.push_back({folder + p.name + ".png", Str(PngBytes(p.w, p.h, Block(p.w, p.h, p.colour)))});
+    }
+    files.push_back({folder + "pid.dat", Str(UIPidBytes(textures))});
+    files.push_back({folder + "ani.dat", Str(UIAniBytes(pictures))});
+    files.push_back({folder + "ann.dat", Str(UIAnnBytes(pictures))});
+    std::string strip;
+    for (int f = 0; f < 21; ++f) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Level%02d.png", f);
+        strip += std::string(name) + "\r\n";
+        files.push_back({folder + name,
+                         Str(PngBytes(kStatisGradeW, kStatisGradeH, Block(kStatisGradeW, kStatisGradeH, StatisGradeColour(f))))});
+    }
+    files.push_back({folder + "Level.an", strip});
+    const struct {
+        const char* folder;
+        const char* name;
+        uint32_t colour;
+    } anims[] = {
+        {"Statis\\Public\\", "PinkBalloon", 0xFFF080C0u},
+        {"Statis\\Public\\", "RedBalloon", 0xFFE02020u},
+        {"Statis\\Public\\", "VioletBalloon", 0xFF8030C0u},
+        {"Statis\\ValentineSendDlg\\", "WhiteChocolate", 0xFFF0E8D0u},
+        {"Statis\\ValentineSendDlg\\", "DarkChocolate", 0xFF402010u},
+    };
+    for (const auto& a : anims) {
+        files.push_back({std::string(a.folder) + a.name + "0.png", Str(PngBytes(32, 32, Block(32, 32, a.colour)))});
+        files.push_back({std::string(a.folder) + a.name + ".an", std::string(a.name) + "0.png\r\n"});
+    }
+    return files;
+}
+
+std::vector<std::pair<std::string, std::string>> StatisFiles()
+{
+    return MadeOnce<MakeStatisFiles>();
+}
+
+void WriteStatisFiles(const std::string& folder)
+{
+    for (const auto& [member, bytes] : StatisFiles()) {
+        std::string path = folder + "/Datas/UI/" + member;
+        for (char& c : path)
+            if (c == '\\')
+                c = '/';
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+}
+
+} // namespace testsupport
