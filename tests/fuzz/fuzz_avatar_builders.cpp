@@ -19,6 +19,8 @@
 
 #include "FuzzAvatarFiles.h"
 
+namespace fuzz_avatar_builders_target {
+
 using namespace fuzzavatar;
 
 namespace {
@@ -63,8 +65,11 @@ void FillRecord(Reader& r, CPlayerInfo& p)
 }
 } // namespace
 
+} // namespace fuzz_avatar_builders_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_avatar_builders_target;
     static CResourceMgr* resources = Setup();
     (void)resources;
     Reader r{data, size, kPool, sizeof kPool / sizeof kPool[0]};

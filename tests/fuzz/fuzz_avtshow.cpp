@@ -18,6 +18,8 @@
 
 #include "FuzzAvatarFiles.h"
 
+namespace fuzz_avtshow_target {
+
 using namespace fuzzavatar;
 
 namespace {
@@ -49,8 +51,11 @@ CResourceMgr* Setup()
 }
 } // namespace
 
+} // namespace fuzz_avtshow_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_avtshow_target;
     static CResourceMgr* resources = Setup();
     (void)resources;
     Reader r{data, size, kPool, sizeof kPool / sizeof kPool[0]};

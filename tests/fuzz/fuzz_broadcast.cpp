@@ -17,6 +17,8 @@
 #include "system/input/KeyMap.h"
 #include "system/render/FontMgr.h"
 
+namespace fuzz_broadcast_target {
+
 namespace {
 
 struct SWorld {
@@ -45,8 +47,11 @@ const uint16_t kIds[] = {2016, 2055, 2125, 2134, 2047, 11501, 11513};
 
 } // namespace
 
+} // namespace fuzz_broadcast_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_broadcast_target;
     static SWorld* world = new SWorld;
     if (size < 3)
         return 0;

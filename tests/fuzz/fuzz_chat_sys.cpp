@@ -30,6 +30,8 @@
 #include "system/InstanceMgr.h"
 #include "ui/chat/ChatHelper.h"
 
+namespace fuzz_chat_sys_target {
+
 namespace {
 
 class CCheckingNet final : public CFuzzQuietNet {
@@ -77,8 +79,11 @@ const uint16_t kChatIds[] = {2013, 2018, 2019, 2046, 2049, 2053, 2151, 3012, 753
 
 } // namespace
 
+} // namespace fuzz_chat_sys_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_chat_sys_target;
     static SWorld* w = new SWorld;
     if (size < 4)
         return 0;

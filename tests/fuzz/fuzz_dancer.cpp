@@ -14,6 +14,8 @@
 #include "system/motion/DanceSeq.h"
 #include "system/motion/MotionLib.h"
 
+namespace fuzz_dancer_target {
+
 namespace {
 class CStepClock : public ILocalTime {
 public:
@@ -41,8 +43,11 @@ float FloatAt(const uint8_t* p)
 }
 } // namespace
 
+} // namespace fuzz_dancer_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_dancer_target;
     constexpr size_t kHead = 14;
     if (size < kHead)
         return 0;

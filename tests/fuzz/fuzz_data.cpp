@@ -15,6 +15,8 @@
 #include "system/files/MemReader.h"
 #include "system/base/QelException.h"
 
+namespace fuzz_data_target {
+
 namespace {
 const std::string& Folder()
 {
@@ -58,8 +60,11 @@ void Lines(const uint8_t* data, size_t size)
 }
 } // namespace
 
+} // namespace fuzz_data_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_data_target;
     if (size < 1)
         return 0;
     const uint8_t kind = data[0] % 3;

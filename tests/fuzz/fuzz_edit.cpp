@@ -15,6 +15,8 @@
 #include "platform/Window.h"
 #include "platform/WindowMessage.h"
 
+namespace fuzz_edit_target {
+
 namespace {
 
 bool Whole(const std::string& text, int pos)
@@ -39,8 +41,11 @@ void Check(Ctl2D::CCtlEdit& box)
 
 } // namespace
 
+} // namespace fuzz_edit_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_edit_target;
     if (size < 2)
         return 0;
     plat::Window window;

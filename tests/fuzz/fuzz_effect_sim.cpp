@@ -14,6 +14,8 @@
 #include "system/effect/EffectMgr.h"
 #include "system/effect/EftFile.h"
 
+namespace fuzz_effect_sim_target {
+
 namespace {
 
 plat::gfx::Device* RecordingDevice()
@@ -40,8 +42,11 @@ plat::gfx::Device* RecordingDevice()
 
 } // namespace
 
+} // namespace fuzz_effect_sim_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_effect_sim_target;
     static CEffectMgr* mgr = [] {
         auto* m = new CEffectMgr;
         m->BuildFreeList();

@@ -9,6 +9,8 @@
 
 #include "system/effect/EftFile.h"
 
+namespace fuzz_eft_target {
+
 namespace {
 bool InRange(int32_t v, int32_t lo, int32_t hi)
 {
@@ -16,8 +18,11 @@ bool InRange(int32_t v, int32_t lo, int32_t hi)
 }
 } // namespace
 
+} // namespace fuzz_eft_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_eft_target;
     // The input's halves land on the first element record and on the header, the parts a
     // short input could not reach otherwise; the length of the image follows the input too.
     const size_t half = size / 2;

@@ -22,6 +22,8 @@
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
 
+namespace fuzz_frontdoor_target {
+
 namespace {
 
 const uint16_t kIds[] = {1001, 1003, 1005, 1012, 1016, 1019, 1024, 1026, 2067, 2103};
@@ -38,8 +40,11 @@ struct SWorld {
 
 } // namespace
 
+} // namespace fuzz_frontdoor_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_frontdoor_target;
     static SWorld* world = new SWorld;
     judgescript::Reset();
     CStateLogin login;

@@ -19,6 +19,8 @@
 #include "system/motion/DanceSeq.h"
 #include "system/motion/MotionLib.h"
 
+namespace fuzz_gameplay_dispatch_target {
+
 namespace {
 
 class CFuzzState : public CStateGameplay {
@@ -74,8 +76,11 @@ CDanceSeq* NewDance(uint32_t segments)
 
 } // namespace
 
+} // namespace fuzz_gameplay_dispatch_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_gameplay_dispatch_target;
     if (size < 2)
         return 0;
     static CMotionLib library;

@@ -22,6 +22,8 @@
 #include "system/motion/DanceSeq.h"
 #include "system/motion/MotionLib.h"
 
+namespace fuzz_gameplay_judge_target {
+
 namespace {
 
 class CFuzzState : public CStateGameplay {
@@ -57,8 +59,11 @@ void Mission(CStateGameplay*, CMsg* msg) { CStateGameplay::OnMissionInfo(msg); }
 
 } // namespace
 
+} // namespace fuzz_gameplay_judge_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_gameplay_judge_target;
     if (size < 10)
         return 0;
     static CMotionLib library;

@@ -21,6 +21,8 @@
 #include "system/motion/DanceSeq.h"
 #include "system/motion/MotionLib.h"
 
+namespace fuzz_gameplay_replay_target {
+
 namespace {
 
 class CFuzzClock : public ILocalTime {
@@ -85,8 +87,11 @@ std::vector<uint8_t> FourSegmentDance()
 
 } // namespace
 
+} // namespace fuzz_gameplay_replay_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_gameplay_replay_target;
     if (size < 2)
         return 0;
     static CMotionLib library;

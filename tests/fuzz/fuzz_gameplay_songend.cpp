@@ -20,6 +20,8 @@
 #include "system/InstanceMgr.h"
 #include "system/motion/MotionLib.h"
 
+namespace fuzz_gameplay_songend_target {
+
 namespace {
 
 struct SWorld {
@@ -37,8 +39,11 @@ struct SWorld {
 
 } // namespace
 
+} // namespace fuzz_gameplay_songend_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_gameplay_songend_target;
     if (size < 4)
         return 0;
     static SWorld* world = new SWorld;

@@ -11,6 +11,8 @@
 #include "system/files/Package.h"
 #include "ui/PicFolder.h"
 
+namespace fuzz_hitmask_target {
+
 namespace {
 const std::string& Folder()
 {
@@ -21,8 +23,11 @@ const std::string& Folder()
 }
 } // namespace
 
+} // namespace fuzz_hitmask_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_hitmask_target;
     if (FILE* f = std::fopen((Folder() + "/Datas/b.msk").c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

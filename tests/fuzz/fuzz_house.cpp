@@ -18,6 +18,8 @@
 #include "system/scene/SceneResources.h"
 #include "system/stage/StageScene.h"
 
+namespace fuzz_house_target {
+
 namespace {
 
 struct SHouseWorld {
@@ -53,8 +55,11 @@ private:
 
 } // namespace
 
+} // namespace fuzz_house_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_house_target;
     static SHouseWorld* world = new SHouseWorld;
     CReader in(data, size);
     static const int32_t kScenes[4] = {39, 40, 41, 50};

@@ -13,6 +13,8 @@
 #include "2DControl/lists/CtlTextList.h"
 #include "system/base/QelException.h"
 
+namespace fuzz_layout_target {
+
 namespace {
 
 template <class Record, class Fn>
@@ -72,7 +74,10 @@ void ReadAll(const pugi::xml_node& node, int depth) {
 
 } // namespace
 
+} // namespace fuzz_layout_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace fuzz_layout_target;
     pugi::xml_document doc;
     if (Ctl2D::ParseLayoutText(reinterpret_cast<const char*>(data), size, &doc))
         ReadAll(doc, 0);

@@ -21,6 +21,8 @@
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
 
+namespace fuzz_lobby_target {
+
 namespace {
 
 // A dialog that reads a little of every message it is given.
@@ -55,8 +57,11 @@ struct SWorld {
 
 } // namespace
 
+} // namespace fuzz_lobby_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_lobby_target;
     static SWorld* world = new SWorld;
     if (size < 1)
         return 0;

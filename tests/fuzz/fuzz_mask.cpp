@@ -10,6 +10,8 @@
 #include "system/base/BitArray.h"
 #include "system/files/Package.h"
 
+namespace fuzz_mask_target {
+
 namespace {
 const std::string& Folder()
 {
@@ -20,8 +22,11 @@ const std::string& Folder()
 }
 } // namespace
 
+} // namespace fuzz_mask_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_mask_target;
     const std::string path = Folder() + "/Datas/mask.msk";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);

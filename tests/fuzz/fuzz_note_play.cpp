@@ -26,6 +26,8 @@
 #include "system/base/QelException.h"
 #include "system/input/KeyMap.h"
 
+namespace fuzz_note_play_target {
+
 namespace {
 class Reader {
 public:
@@ -116,8 +118,11 @@ std::vector<uint8_t> Body(Reader& in, uint32_t measures)
 }
 } // namespace
 
+} // namespace fuzz_note_play_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_note_play_target;
     static SDrawWorld* world = new SDrawWorld;
     Reader in(data, size);
     CNoteContextValues room;

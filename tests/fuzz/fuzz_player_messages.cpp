@@ -9,6 +9,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 
+namespace fuzz_player_messages_target {
+
 namespace {
 // A whole own-player information body (one worn item, a family, one pet, a baby, a partner team
 // and a typed value) that inputs starting with 0xFF change byte by byte, so that the fuzzer
@@ -58,8 +60,11 @@ CMsg BaseUserInfo()
 }
 } // namespace
 
+} // namespace fuzz_player_messages_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_player_messages_target;
     if (size < 2)
         return 0;
     uint16_t id = 0;

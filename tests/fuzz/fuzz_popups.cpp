@@ -11,12 +11,17 @@
 #include "dialog/popups/LoudSpeakerDlg.h"
 #include "net/Msg.h"
 
+namespace fuzz_popups_target {
+
 namespace {
 const uint16_t kIds[] = {2032, 2154, 2160, 2161, 61001, 61003, 61005, 61008, 61010, 62136, 2140, 59003, 59005, 9100};
 }
 
+} // namespace fuzz_popups_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_popups_target;
     if (size < 1)
         return 0;
     static CLoudSpeakerDlg* speaker = new CLoudSpeakerDlg;

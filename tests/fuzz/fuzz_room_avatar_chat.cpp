@@ -16,6 +16,8 @@
 #include "FuzzQuietNet.h"
 #include "system/InstanceMgr.h"
 
+namespace fuzz_room_avatar_chat_target {
+
 namespace {
 
 class CCheckingNet final : public CFuzzQuietNet {
@@ -61,7 +63,10 @@ public:
 
 } // namespace
 
+} // namespace fuzz_room_avatar_chat_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace fuzz_room_avatar_chat_target;
     constexpr size_t kHead = 12;
     if (size < kHead)
         return 0;

@@ -11,6 +11,8 @@
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 
+namespace fuzz_room_session_target {
+
 namespace {
 void PlayerBlock(CMsg& m, const char* name)
 {
@@ -70,8 +72,11 @@ CMsg BaseRefresh()
 }
 } // namespace
 
+} // namespace fuzz_room_session_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_room_session_target;
     if (size < 3)
         return 0;
     CPlayerInfoMgr mgr;

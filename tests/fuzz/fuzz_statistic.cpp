@@ -19,6 +19,8 @@
 #include "platform/clock/LocalTime.h"
 #include "system/InstanceMgr.h"
 
+namespace fuzz_statistic_target {
+
 namespace {
 
 class CQuietOwner : public IStatisticOwner {
@@ -76,8 +78,11 @@ const uint16_t kMsgs[] = {1010, 2107, 2162, 4017, 4118, 57025, 2507};
 
 } // namespace
 
+} // namespace fuzz_statistic_target
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_statistic_target;
     static SWorld* world = new SWorld;
     CReader in(data, size);
     CQuietOwner owner;
