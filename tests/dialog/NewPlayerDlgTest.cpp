@@ -14,6 +14,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "system/options/GameOption.h"
+#include "ui/QelUIMgr.h"
 
 namespace newplayer_test {
 

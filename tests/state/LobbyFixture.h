@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
 #include "data/player/FamilyData.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/MailBox.h"
