@@ -70,15 +70,8 @@ struct SBigRoom {
         auto container = chart.Build();
         std::filesystem::create_directories(folder + "/Music");
         WriteBytes(folder + "/Music/big01.ogn", container.file);
-        std::vector<fixture::DpsSegment> dance;
-        for (int i = 0; i < kMeasures; ++i) {
-            fixture::DpsStep step;
-            step.name = "dance01.mot";
-            step.duration = 2.0f;
-            dance.push_back({0, 4, {step}});
-        }
         std::filesystem::create_directories(folder + "/Datas/Dance");
-        WriteBytes(folder + "/Datas/Dance/big01.dps", fixture::WriteDps(3, 4, dance));
+        WriteBytes(folder + "/Datas/Dance/big01.dps", fixture::WriteDps(3, 4, fixture::EvenDance(uint32_t(kMeasures))));
 
         CRoomSession& room = *fx.room;
         room.songId = kSongId;

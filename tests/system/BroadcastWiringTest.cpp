@@ -29,6 +29,7 @@
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
+#include "support/StarterRootTest.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/render/RecordingOpener.h"
@@ -223,14 +224,13 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     g_seen.failures.push_back("message box: " + text);
 }
 
-class BroadcastWiring : public ::testing::Test {
+class BroadcastWiring : public testsupport::CStarterRootTest {
 protected:
+    BroadcastWiring() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        CStarterRootTest::SetUp();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new DriverState); });
-        m_hooks.installCrashFilter = false;
-        m_hooks.registerExitHandler = false;
         g_seen = SSeen();
         g_stage = 0;
         g_deadline = SDL_GetTicks64() + 60000;
@@ -239,13 +239,9 @@ protected:
     void TearDown() override
     {
         NoticeContext() = SNoticeContext();
-        CStateFactory::ClearRegistered();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CStarterRootTest::TearDown();
         g_peer = nullptr;
     }
-    CTempCwd m_cwd;
-    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepBox};
-    SEntryHooks m_hooks;
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
 #include "support/HeadlessClientEnv.h"
+#include "support/StarterRootTest.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/StarterSong.h"
 #include "support/TempCwd.h"
@@ -77,30 +78,25 @@ void WatchFrames(CQelGameMgr::EEvent event, const char*, bool)
         plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
 }
 
-class DeveloperMenuStart : public ::testing::Test {
+class DeveloperMenuStart : public testsupport::CStarterRootTest {
 protected:
+    DeveloperMenuStart() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
         g_seen = SSeen{};
         g_boxes.clear();
-        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        CStarterRootTest::SetUp();
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
         plat::GetSettings().SetInt("debug.developerStates", 1);
         CSysRoot::SetObserver(&ActivateAtStart);
         CQelGameMgr::SetObserver(&WatchFrames);
-        m_hooks.installCrashFilter = false;
-        m_hooks.registerExitHandler = false;
     }
     void TearDown() override
     {
         CQelGameMgr::SetObserver(nullptr);
-        CSysRoot::SetObserver(nullptr);
         plat::GetSettings().Erase("debug.developerStates");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CStarterRootTest::TearDown();
     }
-    CTempCwd m_cwd;
-    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepBox};
-    SEntryHooks m_hooks;
 };
 
 } // namespace

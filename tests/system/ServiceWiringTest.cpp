@@ -34,6 +34,7 @@
 #include "system/render/TextureMgr.h"
 #include "system/services/RecentNameList.h"
 #include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
 #include "support/files/AudioFixtures.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/StarterData.h"
@@ -273,11 +274,12 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     g_seen.failures.push_back("message box: " + text);
 }
 
-class ServiceWiring : public ::testing::Test {
+class ServiceWiring : public testsupport::CStarterRootTest {
 protected:
+    ServiceWiring() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        CStarterRootTest::SetUp();
         // The sound file of effect 230 and a background track, where the sound module looks.
         const std::vector<uint8_t> wave = fixture::WaveImage(fixture::Sine16(8000 * 20, 8000, 1, 440.0, 0.3), 8000, 1);
         std::filesystem::create_directories(m_cwd.Path() + "/SE");
@@ -286,21 +288,15 @@ protected:
         ASSERT_TRUE(fixture::WriteFile(m_cwd.Path() + "/BGM/BGM_TEACHING011.ogg", wave));
         for (int number : {1, kStateLobbySel, kStatePartnerRoom})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new DriverState(number)); });
-        m_hooks.installCrashFilter = false;
-        m_hooks.registerExitHandler = false;
         g_seen = SSeen();
         g_stage = 0;
         g_deadline = SDL_GetTicks64() + 60000;
     }
     void TearDown() override
     {
-        CStateFactory::ClearRegistered();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CStarterRootTest::TearDown();
         g_peer = nullptr;
     }
-    CTempCwd m_cwd;
-    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepBox};
-    SEntryHooks m_hooks;
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
 #include "support/files/ArchiveWriter.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/StarterData.h"
@@ -111,8 +112,9 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     g_boxes.push_back(text);
 }
 
-class StartToLogin : public ::testing::Test {
+class StartToLogin : public testsupport::CStarterRootTest {
 protected:
+    StartToLogin() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
         g_calls.clear();
@@ -120,21 +122,10 @@ protected:
         g_closeWhileLoading = false;
         g_boxes.clear();
         g_picsAtLogin = 0;
-        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        CStarterRootTest::SetUp();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new RecordingLogin()); });
         CSysRoot::SetObserver(&ReleaseAtShutdown);
-        m_hooks.installCrashFilter = false;
-        m_hooks.registerExitHandler = false;
     }
-    void TearDown() override
-    {
-        CStateFactory::ClearRegistered();
-        CSysRoot::SetObserver(nullptr);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    CTempCwd m_cwd;
-    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepBox};
-    SEntryHooks m_hooks;
 };
 } // namespace
 

@@ -54,15 +54,8 @@ public:
         auto container = chart.Build();
         std::filesystem::create_directories(folder + "/Music");
         WriteFile(folder + "/Music/song01.ogn", container.file);
-        std::vector<fixture::DpsSegment> dance;
-        for (uint32_t i = 0; i < segments; ++i) {
-            fixture::DpsStep step;
-            step.name = "dance01.mot";
-            step.duration = 2.0f;
-            dance.push_back({0, 4, {step}});
-        }
         std::filesystem::create_directories(folder + "/Datas/Dance");
-        WriteFile(folder + "/Datas/Dance/song01.dps", fixture::WriteDps(3, 4, dance));
+        WriteFile(folder + "/Datas/Dance/song01.dps", fixture::WriteDps(3, 4, fixture::EvenDance(segments)));
 
         room.songId = kSongId;
         room.difficulty = 0;

@@ -31,14 +31,7 @@ using gameplayintro::CReadyRoom;
 // A dance sequence of `count` one-step segments of `seconds` each.
 std::unique_ptr<CDanceSeq> Sequence(uint32_t count, float seconds = 2.0f)
 {
-    std::vector<fixture::DpsSegment> segments;
-    for (uint32_t i = 0; i < count; ++i) {
-        fixture::DpsStep step;
-        step.name = "dance01.mot";
-        step.duration = seconds;
-        segments.push_back({0, 4, {step}});
-    }
-    const std::vector<uint8_t> bytes = fixture::WriteDps(3, 4, segments);
+    const std::vector<uint8_t> bytes = fixture::WriteDps(3, 4, fixture::EvenDance(count, seconds));
     auto seq = std::make_unique<CDanceSeq>();
     EXPECT_TRUE(seq->LoadFromMemory(bytes.data(), bytes.size()));
     return seq;

@@ -38,6 +38,7 @@
 #include "support/CloseQuestion.h"
 #include "support/FakeNetHandler.h"
 #include "support/HeadlessClientEnv.h"
+#include "support/StarterRootTest.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/QelMain.h"
@@ -685,26 +686,16 @@ private:
     bool m_done = false;
 };
 
-class UiEffectsRoot : public ::testing::Test {
+class UiEffectsRoot : public testsupport::CStarterRootTest {
 protected:
+    UiEffectsRoot() : CStarterRootTest(&KeepRootBox) {}
     void SetUp() override
     {
         g_rootSeen = SRootSeen{};
-        ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
+        CStarterRootTest::SetUp();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CRootDriver); });
         CSysRoot::SetObserver(&ActivateAtStart);
-        m_hooks.installCrashFilter = false;
-        m_hooks.registerExitHandler = false;
     }
-    void TearDown() override
-    {
-        CStateFactory::ClearRegistered();
-        CSysRoot::SetObserver(nullptr);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    CTempCwd m_cwd;
-    CHeadlessClientEnv m_env{m_cwd.Path(), &KeepRootBox};
-    SEntryHooks m_hooks;
 };
 
 TEST_F(UiEffectsRoot, TheRunningClientChainsFinishedScreenEffects)

@@ -105,6 +105,18 @@ std::vector<uint8_t> WriteCameraList(const std::vector<std::string>& specs)
     return w.bytes;
 }
 
+std::vector<DpsSegment> EvenDance(uint32_t count, float seconds)
+{
+    std::vector<DpsSegment> dance;
+    for (uint32_t i = 0; i < count; ++i) {
+        DpsStep step;
+        step.name = "dance01.mot";
+        step.duration = seconds;
+        dance.push_back({0, 4, {step}});
+    }
+    return dance;
+}
+
 std::vector<uint8_t> WriteDps(int version, uint32_t header, const std::vector<DpsSegment>& segments)
 {
     CByteWriter w;

@@ -49,6 +49,8 @@ struct DpsSegment {
     std::vector<DpsStep> steps;
 };
 std::vector<uint8_t> WriteDps(int version, uint32_t header, const std::vector<DpsSegment>& segments);
+// The dance the song fixtures play: `count` segments of one "dance01.mot" step of `seconds`.
+std::vector<DpsSegment> EvenDance(uint32_t count, float seconds = 2.0f);
 
 // A matrix with a translation row.
 std::array<float, 16> Translation(float x, float y, float z);

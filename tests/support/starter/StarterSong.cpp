@@ -63,13 +63,7 @@ bool WriteStarterSong(const std::string& folder)
     char key8[8] = {};
     key.copy(key8, sizeof key8);
 
-    std::vector<fixture::DpsSegment> dance;
-    for (uint32_t i = 0; i < kStarterSongSegments; ++i) {
-        fixture::DpsStep step;
-        step.name = "dance01.mot";
-        step.duration = 2.0f;
-        dance.push_back({0, 4, {step}});
-    }
+    const std::vector<fixture::DpsSegment> dance = fixture::EvenDance(kStarterSongSegments);
     const std::vector<int16_t> tone = fixture::Sine16(startersong::kMusicRate * startersong::kPlaySeconds, startersong::kMusicRate, 1, 440.0, 1500.0);
 
     bool ok = fixture::WriteFile(folder + "/serverconfig.dat", ServerConfigFile(config, key8));

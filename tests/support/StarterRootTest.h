@@ -1,0 +1,42 @@
+#pragma once
+// Base of the tests that run the client's entry over the starter set: a working folder of their
+// own with the starter data, the headless environment (message boxes go to the test's sink), the
+// entry hooks without crash filter or exit handler, and, after each test, no registered test
+// states, no root observer and no video subsystem left behind.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/MessageBox.h"
+#include "state/StateFactory.h"
+#include "support/HeadlessClientEnv.h"
+#include "support/TempCwd.h"
+#include "support/starter/StarterData.h"
+#include "system/QelMain.h"
+#include "system/SysRoot.h"
+
+namespace testsupport {
+
+class CStarterRootTest : public ::testing::Test {
+protected:
+    explicit CStarterRootTest(plat::MessageBoxSink boxes) : m_env(m_cwd.Path(), boxes) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteStarterData(m_cwd.Path()));
+        m_hooks.installCrashFilter = false;
+        m_hooks.registerExitHandler = false;
+    }
+    void TearDown() override
+    {
+        CStateFactory::ClearRegistered();
+        CSysRoot::SetObserver(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    CTempCwd m_cwd;
+    CHeadlessClientEnv m_env;
+    SEntryHooks m_hooks;
+};
+
+} // namespace testsupport
