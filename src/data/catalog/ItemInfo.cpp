@@ -1,4 +1,4 @@
-#include "data/items/ItemInfo.h"
+#include "data/catalog/ItemInfo.h"
 
 #include <cmath>
 
