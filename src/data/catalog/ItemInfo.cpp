@@ -1,14 +1,17 @@
 #include "data/catalog/ItemInfo.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "net/Msg.h"
 
 namespace {
 constexpr int16_t kNoTerm = -1;
 
 // Goods kinds without a term text when permanent: general items, pills, and the kind with no
 // id range of its own.
-bool IsTermlessKind(int32_t kind) { return kind == 21000 || kind == 22000 || kind == 23000; }
-constexpr int32_t kPetProps = 44000;
+bool IsTermlessKind(uint32_t kind) { return kind == 21000 || kind == 22000 || kind == 23000; }
+constexpr uint32_t kPetProps = 44000;
 
 void AppendPackAndTerm(std::string& out, int packCount, int days, bool termless)
 {
@@ -20,6 +23,28 @@ void AppendPackAndTerm(std::string& out, int packCount, int days, bool termless)
     } else {
         out += std::to_string(days) + "天  ";
     }
+}
+
+template <size_t N>
+void CopyCut(char (&field)[N], const char* text)
+{
+    if (!text)
+        text = "";
+    const size_t n = GbkCutLength(text, std::strlen(text), N - 1);
+    std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
+// The leading decimal number of a text; 0 without one, 0xFFFFFFFF past 32 bits.
+uint32_t LeadingNumber(const char* text)
+{
+    uint64_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + static_cast<uint64_t>(*text - '0');
+        if (value > 0xFFFFFFFFu)
+            return 0xFFFFFFFFu;
+    }
+    return static_cast<uint32_t>(value);
 }
 } // namespace
 
@@ -62,4 +87,67 @@ void CItemInfo::GetAmountText(std::string& out, int optionIndex, float discount)
         amount = 1;
     out += std::to_string(amount);
     out += mList ? "M" : "G";
+}
+
+void CItemInfo::SetName(const char* text) { CopyCut(name, text); }
+void CItemInfo::SetSubCategory(const char* text) { CopyCut(subCategory, text); }
+void CItemInfo::SetRegularPriceText(const char* text) { CopyCut(regularPriceText, text); }
+
+void CItemInfo::SetOwnOffer()
+{
+    ownOffer.goodsId = goodsId;
+    ownOffer.days = days;
+    ownOffer.packCount = packCount;
+    ownOffer.kind = kind;
+    ownOffer.currency = currency;
+    ownOffer.price = price;
+    ownOffer.regularPrice = LeadingNumber(regularPriceText);
+}
+
+std::vector<CItemOffer>* CItemInfo::OffersOf(uint8_t currencyCode)
+{
+    if (currencyCode == kCurrencyG)
+        return &gOffers;
+    if (currencyCode == kCurrencyM)
+        return &mOffers;
+    return nullptr;
+}
+
+void CItemInfo::AppendOwnOffer()
+{
+    if (std::vector<CItemOffer>* offers = OffersOf(currency))
+        offers->push_back(ownOffer);
+}
+
+void CItemInfo::InsertOffer(const CItemInfo& other)
+{
+    std::vector<CItemOffer>* offers = OffersOf(other.currency);
+    if (!offers)
+        return;
+    auto at = offers->begin();
+    while (at != offers->end() && at->price < other.ownOffer.price)
+        ++at;
+    offers->insert(at, other.ownOffer);
+}
+
+CSetItemInfo::CSetItemInfo(const CItemInfo& record) : CItemInfo(record)
+{
+    voucherByte = 100;
+}
+
+void CSetItemInfo::CopyComponents(const CSetItemInfo& from)
+{
+    for (int i = 0; i < kComponents; ++i) {
+        CItemInfo& to = components[i];
+        const CItemInfo& piece = from.components[i];
+        to.itemId = piece.itemId;
+        to.packCount = piece.packCount;
+        to.days = piece.days;
+        std::memcpy(to.name, piece.name, sizeof(to.name));
+    }
+}
+
+bool IsSetKind(uint32_t kind)
+{
+    return kind == 200 || kind == 201 || kind == 203 || kind == 14000;
 }
