@@ -81,6 +81,8 @@ public:
     void CollectPetKind42000(int32_t species, uint32_t mode, const CPetInfo* pet);
     void SelectCurrency6List(uint8_t female, uint8_t propGroup);
     static CItemList::const_iterator FindByGoodsId(const CItemList& list, uint32_t goodsId);
+    // The goods record of a goods id among all goods, then the set goods; null when none.
+    const CItemInfo* FindGoods(uint32_t goodsId) const;
     // The description of an item; "" when there is none.
     const std::string& GetDescription(uint32_t itemId) const;
     void SetDescription(uint32_t itemId, std::string text) { m_descriptions[itemId] = std::move(text); }

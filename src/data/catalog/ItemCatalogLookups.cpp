@@ -216,6 +216,17 @@ CItemCatalog::CItemList::const_iterator CItemCatalog::FindByGoodsId(const CItemL
     return std::find_if(list.begin(), list.end(), [&](const CItemInfo* r) { return r->goodsId == goodsId; });
 }
 
+const CItemInfo* CItemCatalog::FindGoods(uint32_t goodsId) const
+{
+    for (const std::unique_ptr<CItemInfo>& record : m_allGoods)
+        if (record->goodsId == goodsId)
+            return record.get();
+    for (const std::unique_ptr<CSetItemInfo>& record : m_setGoods)
+        if (record->goodsId == goodsId)
+            return record.get();
+    return nullptr;
+}
+
 const std::string& CItemCatalog::GetDescription(uint32_t itemId) const
 {
     static const std::string kNone;
