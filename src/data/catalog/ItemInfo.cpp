@@ -35,12 +35,14 @@ void CopyCut(char (&field)[N], const char* text)
     field[n] = '\0';
 }
 
-// The leading decimal number of a text; 0 without one, 0xFFFFFFFF past 32 bits.
-uint32_t LeadingNumber(const char* text)
+// The leading decimal number of a text field, read within the field even when a file filled it
+// without a terminator; 0 without one, 0xFFFFFFFF past 32 bits.
+template <size_t N>
+uint32_t LeadingNumber(const char (&field)[N])
 {
     uint64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10 + static_cast<uint64_t>(*text - '0');
+    for (size_t i = 0; i < N && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + static_cast<uint64_t>(field[i] - '0');
         if (value > 0xFFFFFFFFu)
             return 0xFFFFFFFFu;
     }

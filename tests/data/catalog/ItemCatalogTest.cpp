@@ -73,6 +73,18 @@ TEST(ItemRecord, OwnOfferTakesTheLeadingNumberOfTheRegularPriceText)
         EXPECT_EQ(r.ownOffer.currency, 0);
         EXPECT_EQ(r.ownOffer.price, 77);
     }
+    // A field filled to its end without a terminator (a cache file may do so) is read within the
+    // field, and ten nines saturate.
+    CItemInfo full;
+    std::memset(full.regularPriceText, '9', sizeof(full.regularPriceText));
+    full.SetOwnOffer();
+    EXPECT_EQ(full.ownOffer.regularPrice, 0xFFFFFFFFu);
+    std::memcpy(full.regularPriceText, "4294967295", sizeof(full.regularPriceText));
+    full.SetOwnOffer();
+    EXPECT_EQ(full.ownOffer.regularPrice, 4294967295u);
+    std::memcpy(full.regularPriceText, "4294967296", sizeof(full.regularPriceText));
+    full.SetOwnOffer();
+    EXPECT_EQ(full.ownOffer.regularPrice, 0xFFFFFFFFu);
 }
 
 TEST(ItemRecord, OffersGoBeforeTheFirstNotCheaperOne)
@@ -148,7 +160,6 @@ TEST_F(ItemKinds, KindsOfItemIds)
     GetDressTable().Get(1010000).m_nPartCode = 7;
     GetDressTable().Get(8365).m_nPartCode = 5;
     GetPetDressTable().GetPetEntry(1052500).m_nPartCode = 0;
-    GetPetDressTable().GetPetEntry(1052501).m_nPartCode = 3;
     struct SCase {
         uint32_t itemId, kind;
     };
@@ -158,7 +169,7 @@ TEST_F(ItemKinds, KindsOfItemIds)
         {550000, 200},    {549999, 203},    {540000, 203}, {539999, 201},   {300000, 201},
         {299999, 24000},  {200000, 24000},  {199999, 21000}, {100000, 21000}, {99999, 3},
         {8365, 206},      {8366, 206},      {1030000, 42000}, {1049999, 43000}, {1095000, 44000},
-        {1052500, 42000}, {1052501, 43000}, {1053999, 43000}, // no pet entry: not the head slot
+        {1052500, 42000}, {1053999, 43000}, // no pet entry: not the head slot
         {1130000, 0xFFFFFFFF}, {5, 0xFFFFFFFF}, // no dress entry: the empty entry's part code
         {0x80000000u, 0xFFFFFFFF},
     };
@@ -168,6 +179,10 @@ TEST_F(ItemKinds, KindsOfItemIds)
         EXPECT_EQ(m_catalog->ClassifyItem(r), c.kind) << c.itemId;
     }
     EXPECT_EQ(GetDressTable().Size(), 3u) << "a look-up adds no entry";
+    GetPetDressTable().GetPetEntry(1052500).m_nPartCode = 3;
+    CItemInfo pet;
+    pet.itemId = 1052500;
+    EXPECT_EQ(m_catalog->ClassifyItem(pet), 43000u) << "slot 3 is clothes";
 }
 
 TEST(ItemKindsGender, SlotsOfKinds)
