@@ -1,6 +1,8 @@
 #include "system/SysRootLinks.h"
 
+#include "data/catalog/ItemCatalog.h"
 #include "data/player/BabyInfoMgr.h"
+#include "dialog/popups/PopupLinks.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
@@ -203,5 +205,24 @@ void LinkChatSys(bool on)
     ui->DialogMakers().detachSpeaker = [](IUIDialog*) {
         if (CChatSysMgr* chat = CChatSysMgr::Get())
             chat->DetachSpeakerDlg();
+    };
+}
+
+void LinkItemCatalog(bool on)
+{
+    auto& find = PopupLinks().findCatalogOffer;
+    if (!on) {
+        find = nullptr;
+        return;
+    }
+    find = [](uint32_t goodsId, SCatalogOffer& offer) {
+        const CItemCatalog* catalog = CItemCatalog::Get();
+        const CItemInfo* record = catalog ? catalog->FindGoods(goodsId) : nullptr;
+        if (!record)
+            return false;
+        offer.itemId = record->itemId;
+        offer.price = record->price;
+        offer.sex = record->genderSlot;
+        return true;
     };
 }

@@ -3,6 +3,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "data/player/AngelBadgeMgr.h"
 #include "data/player/BabyInfoMgr.h"
+#include "data/catalog/ItemCatalog.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "ui/chat/ChatHelper.h"
 #include "data/room/CohabitRoomSession.h"
@@ -185,7 +186,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data
     {"CRecentNameList", &MakeLinked<CRecentNameList, &LinkNameList>, &DropLinked<CRecentNameList, &LinkNameList>}, // 16 player name list
     {"CChatSysMgr", &MakeLinked<CChatSysMgr, &LinkChatSys>, &DropLinked<CChatSysMgr, &LinkChatSys>}, // 17 chat system manager
-    {"CItemCatalog", nullptr, nullptr}, // 18 item catalogue
+    {"CItemCatalog", &MakeLinked<CItemCatalog, &LinkItemCatalog>, &DropLinked<CItemCatalog, &LinkItemCatalog>}, // 18 item catalogue
     {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &MakeLinked<CSoundMgr, &LinkSoundModule>, &DropLinked<CSoundMgr, &LinkSoundModule>}, // 21 sound module

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/items/CompanionSkillText.h"
-#include "data/items/ItemInfo.h"
+#include "data/catalog/ItemInfo.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/StarAgencyOrder.h"
 

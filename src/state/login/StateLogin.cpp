@@ -1,6 +1,7 @@
 #include "state/login/StateLogin.h"
 
 #include <cstring>
+#include <new>
 
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/CtlEdit.h"
@@ -8,6 +9,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/edit/EditText.h"
+#include "data/catalog/ItemCatalog.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
@@ -127,6 +129,11 @@ void CStateLogin::Initialize()
     // The chat lines kept since the last login go with it.
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->ClearLists();
+    // Every log-in starts with an empty item catalogue, loaded again at the first lobby entry.
+    if (CItemCatalog* catalog = CItemCatalog::Get()) {
+        delete catalog;
+        new (std::nothrow) CItemCatalog();
+    }
     if (CSceneMgr* scene = CSceneMgr::Get())
         scene->ClearScene();
     CQelUIMgr* ui = Ui();
