@@ -39,6 +39,8 @@ public:
     int ReadReplayFile(const char* fileName);
     // Builds everything playback needs from the data read; the loading stage becomes 1.
     void LoadReplayScene();
+    // Folder in front of "record\" (the working folder; tests choose their own).
+    void SetBaseFolder(const std::string& folder) { m_baseFolder = folder; }
 
     // ---- what was read and built (tests and the playback steps read them) --------------------
     const SReplayFileData& GetData() const { return m_data; }
@@ -77,6 +79,7 @@ private:
     void SendPlimoChartRequest(const SReplayFileData& data) const;
     void ReleaseScene();
 
+    std::string m_baseFolder;
     SReplayFileData m_data;
     std::unique_ptr<CReplayRecorder> m_pRecorder;
 

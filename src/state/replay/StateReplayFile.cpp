@@ -36,7 +36,7 @@ int CStateReplay::ReadReplayFile(const char* fileName)
         return replayfile::READ_NOT_OPENED;
     }
     const int fileDate = replayfile::FileDate(fileName);
-    const std::string path = std::string("record\\") + fileName;
+    const std::string path = m_baseFolder + "record\\" + fileName;
     CFileWin32 file;
     if (!file.OpenRead(path.c_str())) {
         statereplayfile::Warn("the replay file " + path + " does not open");
