@@ -20,6 +20,7 @@
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/files/ReplayWriter.h"
+#include "support/starter/StarterSong.h"
 #include "system/WindowWnd.h"
 #include "system/motion/DanceSeq.h"
 #include "system/options/GameOption.h"
@@ -71,6 +72,9 @@ private:
     static void Build()
     {
         CSongListMgr* songs = CSongListMgr::Get();
+        // The log-in state loads the song lists; this run starts in place of it.
+        if (songs)
+            songs->LoadServerConfig();
         const auto& list = songs ? songs->m_songs[CSongListMgr::MODE_NORMAL] : std::vector<SSongRecord*>{};
         g_seen.song = !list.empty();
         if (list.empty())
@@ -118,6 +122,7 @@ protected:
     {
         g_seen = SSeen{};
         CStarterRootTest::SetUp();
+        ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CReplayDriver); });
         CSysRoot::SetObserver(&ActivateAtStart);
     }
