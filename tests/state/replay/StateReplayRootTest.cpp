@@ -11,17 +11,13 @@
 
 #include "note/chart/SongListMgr.h"
 #include "note/replay/ReplayRecorder.h"
-#include "platform/EventPump.h"
 #include "platform/MessageBox.h"
-#include "platform/Window.h"
-#include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/replay/StateReplay.h"
-#include "support/CloseQuestion.h"
+#include "support/RunOnceState.h"
 #include "support/StarterRootTest.h"
 #include "support/files/ReplayWriter.h"
 #include "support/starter/StarterSong.h"
-#include "system/WindowWnd.h"
 #include "system/motion/DanceSeq.h"
 #include "system/options/GameOption.h"
 
@@ -45,75 +41,49 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     g_seen.boxes.push_back(text);
 }
 
-void ActivateAtStart(CSysRoot::EEvent event, const char* name, bool)
+// The run's one step: a replay of the starter song saved, named in the options and built.
+void SaveAndBuildReplay()
 {
-    if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CSysMusic::Init")
-        CSysRoot::Get()->SetActive(true);
+    CSongListMgr* songs = CSongListMgr::Get();
+    // The log-in state loads the song lists; this run starts in place of it.
+    if (songs)
+        songs->LoadServerConfig();
+    const auto& list = songs ? songs->m_songs[CSongListMgr::MODE_NORMAL] : std::vector<SSongRecord*>{};
+    g_seen.song = !list.empty();
+    if (list.empty())
+        return;
+    const SSongRecord& song = *list.front();
+    testsupport::CReplayWriter w;
+    const int32_t id = song.Id() % 10000;
+    const int32_t msPerBeat = 500;
+    w.Mode(0).Seated(2).Keyboard(uint8_t(song.Catalogue()));
+    std::memcpy(w.block + 24, &id, 4);
+    std::memcpy(w.block + 140, &msPerBeat, 4);
+    for (int seat : {0, 2}) {
+        SReplayPlayer p;
+        std::strcpy(p.name, seat ? "B" : "A");
+        w.Player(seat).FilePlayer(seat, p);
+    }
+    w.Judge(0, 500, 2).Walk(2, 700, 1, 0, 1, 3).SongEnd(9000);
+    std::filesystem::create_directories("record");
+    const std::vector<uint8_t> bytes = w.FileBytes(12, 130425);
+    std::ofstream("record/130425120000.rec", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (CGameOption* options = CGameOption::Get())
+        options->SetReplayFileName("130425120000.rec");
+
+    CStateReplay replay;
+    replay.Initialize();
+    const SReplayFileData& d = replay.GetData();
+    g_seen.read = d.tagNumber;
+    g_seen.header = replay.HasChartHeader();
+    g_seen.segments = replay.GetDanceSeq() ? replay.GetDanceSeq()->GetSegmentCount() : 0;
+    g_seen.stage = replay.GetStageScene() != nullptr;
+    g_seen.events = replay.GetRecorder()->GetEvents().size();
+    g_seen.players = replay.GetRecorder()->GetPlayerCount();
+    g_seen.loadingStage = replay.GetLoadingStage();
+    replay.UnloadPicFolders();
 }
-
-// The first state of the run: it saves a replay of the starter song, builds it, and closes.
-class CReplayDriver : public IState {
-public:
-    void Initialize() override {}
-    void UnloadPicFolders() override {}
-    void Render() override {}
-    void RenderOverlay() override {}
-    void MainStep() override
-    {
-        if (testsupport::AnswerCloseQuestion() || m_done)
-            return;
-        m_done = true;
-        Build();
-        if (CWindowWnd* wnd = CWindowWnd::Get())
-            plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
-    }
-
-private:
-    static void Build()
-    {
-        CSongListMgr* songs = CSongListMgr::Get();
-        // The log-in state loads the song lists; this run starts in place of it.
-        if (songs)
-            songs->LoadServerConfig();
-        const auto& list = songs ? songs->m_songs[CSongListMgr::MODE_NORMAL] : std::vector<SSongRecord*>{};
-        g_seen.song = !list.empty();
-        if (list.empty())
-            return;
-        const SSongRecord& song = *list.front();
-        testsupport::CReplayWriter w;
-        const int32_t id = song.Id() % 10000;
-        const int32_t msPerBeat = 500;
-        w.Mode(0).Seated(2).Keyboard(uint8_t(song.Catalogue()));
-        std::memcpy(w.block + 24, &id, 4);
-        std::memcpy(w.block + 140, &msPerBeat, 4);
-        for (int seat : {0, 2}) {
-            SReplayPlayer p;
-            std::strcpy(p.name, seat ? "B" : "A");
-            w.Player(seat).FilePlayer(seat, p);
-        }
-        w.Judge(0, 500, 2).Walk(2, 700, 1, 0, 1, 3).SongEnd(9000);
-        std::filesystem::create_directories("record");
-        const std::vector<uint8_t> bytes = w.FileBytes(12, 130425);
-        std::ofstream("record/130425120000.rec", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (CGameOption* options = CGameOption::Get())
-            options->SetReplayFileName("130425120000.rec");
-
-        CStateReplay replay;
-        replay.Initialize();
-        const SReplayFileData& d = replay.GetData();
-        g_seen.read = d.tagNumber;
-        g_seen.header = replay.HasChartHeader();
-        g_seen.segments = replay.GetDanceSeq() ? replay.GetDanceSeq()->GetSegmentCount() : 0;
-        g_seen.stage = replay.GetStageScene() != nullptr;
-        g_seen.events = replay.GetRecorder()->GetEvents().size();
-        g_seen.players = replay.GetRecorder()->GetPlayerCount();
-        g_seen.loadingStage = replay.GetLoadingStage();
-        replay.UnloadPicFolders();
-    }
-
-    bool m_done = false;
-};
 
 class StateReplayRoot : public testsupport::CStarterRootTest {
 protected:
@@ -123,8 +93,9 @@ protected:
         g_seen = SSeen{};
         CStarterRootTest::SetUp();
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new CReplayDriver); });
-        CSysRoot::SetObserver(&ActivateAtStart);
+        CStateFactory::Register(
+            1, [] { return static_cast<IState*>(new testsupport::CRunOnceState(&SaveAndBuildReplay)); });
+        CSysRoot::SetObserver(&testsupport::ActivateAtStart);
     }
 };
 
