@@ -103,6 +103,12 @@ bool IsRoundsMode(uint8_t mode)
 
 void CStateReplay::LoadReplayScene()
 {
+    // A second build (a repeated chart answer) starts from nothing, so nothing is held twice.
+    ReleaseScene();
+    m_bChartHeader = false;
+    m_bCostumeReplay = false;
+    m_costumeName.clear();
+    m_nPkSeat[0] = m_nPkSeat[1] = -1;
     CopyChartHeader();
     const uint8_t mode = m_data.GameMode();
     const uint32_t players = m_data.RoomWord(statereplayscene::kPlayerCountAt);
@@ -283,6 +289,9 @@ void CStateReplay::LoadCameras()
     CCameraMgr* cameras = CCameraMgr::Get();
     if (!cameras)
         return;
+    // The lists of an earlier build of this replay go first.
+    if (m_nLoadingStage != 0)
+        cameras->ClearCameraLists();
     replaycameras::SCameraInput in;
     in.tag = m_data.tagNumber;
     in.gameMode = m_data.GameMode();

@@ -334,6 +334,10 @@ TEST_F(StateReplay, EventsGoBackThroughTheRecordingCalls)
     EXPECT_TRUE(rec.IsFileLoaded());
     EXPECT_EQ(rec.GetPlayerCount(), 2);
     EXPECT_STREQ(rec.GetPlayer(1)->name, "P1");
+    // Built again (a repeated chart answer), the recorder holds each event once.
+    st.LoadReplayScene();
+    EXPECT_EQ(rec.GetEvents().size(), kinds.size());
+    EXPECT_EQ(rec.GetPlayerCount(), 2);
 }
 
 TEST_F(StateReplay, SceneBuildsChartDanceStepTimingAndPkSeats)
