@@ -236,7 +236,9 @@ TEST_F(StateReplay, HostileFilesLoadWhatTheyCan)
         w.Judge(2, 10, 1);
         Save("r.rec", w.FileBytes(11, 0));
         CStateReplay st;
+        const unsigned before = Warnings();
         ASSERT_EQ(st.ReadReplayFile("r.rec"), 0);
+        EXPECT_GT(Warnings(), before);
         EXPECT_EQ(st.GetData().roundCount, 5u);
         for (int r = 0; r < 5; ++r)
             EXPECT_EQ(st.GetData().seatLists[r][2].size(), 1u) << r;
@@ -249,7 +251,9 @@ TEST_F(StateReplay, HostileFilesLoadWhatTheyCan)
         CReplayWriter w = Song({0, 1, 2, 3, 4, 5, 6, 7});
         Save("e.rec", w.FileBytes(12, 0));
         CStateReplay st;
+        const unsigned before = Warnings();
         ASSERT_EQ(st.ReadReplayFile("e.rec"), 0);
+        EXPECT_GT(Warnings(), before);
         for (int s = 0; s < 6; ++s)
             EXPECT_NE(st.GetData().players[s], nullptr) << s;
         st.LoadReplayScene(); // more than six players: the general camera list
@@ -265,7 +269,9 @@ TEST_F(StateReplay, HostileFilesLoadWhatTheyCan)
         std::memset(&file[countAt], 0xFF, 4);
         Save("v.rec", file);
         CStateReplay st;
+        const unsigned before = Warnings();
         ASSERT_EQ(st.ReadReplayFile("v.rec"), 0);
+        EXPECT_GT(Warnings(), before);
         EXPECT_LE(st.GetData().events.size(), (file.size() - countAt) / 44);
         st.LoadReplayScene();
     }
