@@ -83,7 +83,7 @@ TEST(ReplayRecorder, FileWithoutPlayersByteForByte)
     block[188] = 2; // event count
     const uint8_t stages[] = {0x77, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     std::memcpy(block + 192, stages, sizeof(stages));
-    const uint8_t seatValues[] = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
+    const uint8_t seatValues[] = {0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}; // 1.0f, 2.0f, 3.0f
     std::memcpy(block + 236 + 12, seatValues, sizeof(seatValues));
     const uint8_t seatBytes[] = {0xFF, 0xFF, 9, 0xFF, 0xFF, 0xFF};
     std::memcpy(block + 309, seatBytes, sizeof(seatBytes));

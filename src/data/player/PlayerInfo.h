@@ -266,6 +266,13 @@ struct SPlayerFields {
     // Song values: the song counter the results raise, the current challenge number.
     uint16_t m_songCounter = 0;
     uint16_t m_challenge = 0;
+    // What a replay file keeps of the player's look beyond the worn items: the hand-trail item
+    // (INT_MAX none), the costume flag (idles as a costume), the dancer flag and the long
+    // profile text of the player block.
+    int32_t m_handTrailItem = INT_MAX;
+    uint8_t m_costumeFlag = 0;
+    uint8_t m_dancerFlag = 0;
+    char m_profileText[401] = {};
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -23,6 +23,7 @@ constexpr size_t kStartOffsetAt = 316;
 constexpr size_t kSeatFlagsAt = 320;
 constexpr size_t kLayoutFlagAt = 144;
 constexpr size_t kDateAt = 112; // room values 29..34
+constexpr size_t kGameModeAt = 42;
 
 void WarnReplayRecorder(const char* function, const char* text)
 {
@@ -101,6 +102,9 @@ void CReplayRecorder::SetRoomInfo(const int32_t (&values)[kRoomValues])
     std::memcpy(m_room, values, sizeof(values));
     std::memcpy(m_room + 4, "WYXR", 4);
     m_room[8] = 0;
+    // The readers decide by the block's game mode whether a player block holds the pet dance
+    // byte, so the block's mode decides it here too (SetPetMode may set it afterwards).
+    m_gameMode = m_room[kGameModeAt];
     ++m_currentStage;
 }
 
@@ -121,13 +125,14 @@ void CReplayRecorder::StartRecording()
     m_recording = true;
 }
 
-void CReplayRecorder::SetSeatValues(int seat, int32_t a, int32_t b, int32_t c)
+void CReplayRecorder::SetSeatValues(int seat, float x, float y, float z)
 {
     if (seat < 0 || seat >= kSeats)
         return;
-    SetWord(kSeatValuesAt + 12 * seat, a);
-    SetWord(kSeatValuesAt + 12 * seat + 4, b);
-    SetWord(kSeatValuesAt + 12 * seat + 8, c);
+    // The block keeps the stage position as floats: whole numbers would lose the places that
+    // lie between them, and a reader takes the bits as floats.
+    const float position[3] = {x, y, z};
+    std::memcpy(m_room + kSeatValuesAt + 12 * seat, position, sizeof position);
 }
 
 void CReplayRecorder::SetSeatByte(int seat, uint8_t value)
@@ -237,7 +242,13 @@ void CReplayRecorder::AddSeatEvent(int seat, int kind, uint32_t time, uint8_t x1
 
 void CReplayRecorder::AddGameEvent(int seat, uint32_t time, uint8_t x1, uint8_t x2, int32_t x3, int32_t x4, int32_t x5, int32_t x6)
 {
-    QEL_RECORD_IF_RECORDING(seat, 22, time, {32, 1, x1}, {33, 1, x2}, {28, 4, x3}, {16, 4, x4}, {20, 4, x5}, {24, 4, x6});
+    AddGameEventOfKind(seat, 22, time, x1, x2, x3, x4, x5, x6);
+}
+
+void CReplayRecorder::AddGameEventOfKind(int seat, int kind, uint32_t time, uint8_t x1, uint8_t x2, int32_t x3,
+                                         int32_t x4, int32_t x5, int32_t x6)
+{
+    QEL_RECORD_IF_RECORDING(seat, kind, time, {32, 1, x1}, {33, 1, x2}, {28, 4, x3}, {16, 4, x4}, {20, 4, x5}, {24, 4, x6});
 }
 
 void CReplayRecorder::AddGameEvent2(int seat, uint32_t time, int32_t x1, int32_t x2, int32_t x3)

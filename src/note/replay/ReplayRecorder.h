@@ -35,11 +35,13 @@ public:
     void SetRoomInfo(const int32_t (&values)[kRoomValues]);
     void SetSlotValue(int stage, int32_t value);
     void StartRecording();
-    void SetSeatValues(int seat, int32_t a, int32_t b, int32_t c);
+    // The dancer's stage position for the seat.
+    void SetSeatValues(int seat, float x, float y, float z);
     void SetSeatByte(int seat, uint8_t value);
     void SetSeatFlag(int seat, uint8_t value);
     void SetStartOffset(uint32_t value);
-    // The room's game mode and pet-mode byte (the pet game mode writes the byte per player).
+    // The room's game mode and pet-mode byte (the pet game mode writes the byte per player); the
+    // room block sets the mode as well.
     void SetPetMode(uint8_t gameMode, uint8_t petModeByte);
     void AddPlayer(const SReplayPlayer& player, int seat, const SReplayPet* petSource);
     void AddSeatRecord(const SReplaySeatRecord& record);
@@ -48,6 +50,9 @@ public:
     void AddSeatEvent2(int seat, int kind, uint32_t time, uint8_t x1, uint8_t x2);
     void AddSeatEvent(int seat, int kind, uint32_t time, uint8_t x1, int32_t x2, int32_t x3, int32_t x4);
     void AddGameEvent(int seat, uint32_t time, uint8_t x1, uint8_t x2, int32_t x3, int32_t x4, int32_t x5, int32_t x6);
+    // The same layout for another kind (a read file re-adds its break ends, kind 23, this way).
+    void AddGameEventOfKind(int seat, int kind, uint32_t time, uint8_t x1, uint8_t x2, int32_t x3, int32_t x4,
+                            int32_t x5, int32_t x6);
     void AddGameEvent2(int seat, uint32_t time, int32_t x1, int32_t x2, int32_t x3);
     void AddByteEvent(int kind, uint32_t time, uint8_t x1);
     void AddEventKind28(int seat, uint32_t time, uint8_t x1, uint8_t x2);

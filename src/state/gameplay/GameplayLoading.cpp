@@ -16,6 +16,7 @@
 #include "note/chart/SongRecord.h"
 #include "sound/SoundMgr.h"
 #include "state/StateServices.h"
+#include "state/replay/ReplayPlayerRecord.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/GameplayTables.h"
@@ -299,14 +300,10 @@ void CStateGameplay::PrepareSong()
         const CPlayerInfo* p = room.seatPlayers[s];
         if (!p)
             continue;
-        SReplayPlayer player;
-        std::memcpy(player.name, p->m_name, sizeof player.name - 1);
-        player.gender = p->m_gender;
-        player.level = p->m_level;
-        AddReplayPlayer(player, s);
+        // The whole record, so that the replay dresses the dancer with its items, pet and baby.
+        AddReplayPlayer(replayplayer::FromRecord(*p), s);
         if (CDancer* d = m_nSeatToSlot[s] < kSlots ? m_pDancer[m_nSeatToSlot[s]] : nullptr)
-            m_pReplayRecorder->SetSeatValues(s, int32_t(d->m_vBasePos.x), int32_t(d->m_vBasePos.y),
-                                             int32_t(d->m_vBasePos.z));
+            m_pReplayRecorder->SetSeatValues(s, d->m_vBasePos.x, d->m_vBasePos.y, d->m_vBasePos.z);
     }
 
     LinkSceneNodes();

@@ -141,6 +141,11 @@ public:
     bool GetCallOpen() const { return m_callOpen != 0; }
     void SetCallOpen(bool on) { m_callOpen = on ? 1 : 0; }
 
+    // The replay to play: a file name inside the folder "record\", stored by the screen that
+    // opens a replay before it asks for the replay state.
+    void SetReplayFileName(const char* name) { m_replayFileName = name ? name : ""; }
+    const char* GetReplayFileName() const { return m_replayFileName.c_str(); }
+
     // Input mode: 1 keyboard, 0 dance mat.
     void SetInputMode(uint8_t mode) { m_inputMode = mode; }
     uint8_t GetInputMode() const { return m_inputMode; }
@@ -199,6 +204,7 @@ private:
     uint8_t m_inputMode = 1;
     uint8_t m_stickyKeysOff = 0;
     int32_t m_serverMode = 0;
+    std::string m_replayFileName;
 
     // The option record, in its order.
     uint8_t m_keys7[7] = {};

@@ -38,6 +38,7 @@
 #include "support/CloseQuestion.h"
 #include "support/FakeNetHandler.h"
 #include "support/HeadlessClientEnv.h"
+#include "support/RunOnceState.h"
 #include "support/StarterRootTest.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
@@ -642,49 +643,27 @@ void KeepRootBox(const std::string&, const std::string& text, plat::MessageBoxIc
     g_rootSeen.boxes.push_back(text);
 }
 
-void ActivateAtStart(CSysRoot::EEvent event, const char* name, bool)
+// The run's one step: the song screen built by the running client, its effects chained.
+void BuildAndChain()
 {
-    if (event == CSysRoot::EEvent::Startup2 && std::string(name) == "CSysMusic::Init")
-        CSysRoot::Get()->SetActive(true);
-}
-
-class CRootDriver : public IState {
-public:
-    void Initialize() override {}
-    void UnloadPicFolders() override {}
-    void Render() override {}
-    void RenderOverlay() override {}
-    void MainStep() override
-    {
-        if (testsupport::AnswerCloseQuestion() || m_done)
-            return;
-        m_done = true;
-        if (CRoomSession* room = CRoomSession::Get())
-            room->showTime = 1;
-        if (CGameOption* options = CGameOption::Get())
-            options->SetNoteView(1);
-        {
-            std::unique_ptr<CStateGameplay> song(new CStateGameplay);
-            song->Load2DInterface();
-            g_rootSeen.built = !song->Screen().endListened.empty();
-            Ctl2D::CEftBase* first = gameplay::FindEffect("TransShowTimeLean1");
-            Ctl2D::CEftBase* second = gameplay::FindEffect("TransShowTimeLean2");
-            if (first && second) {
-                second->m_running = 0;
-                Ctl2D::InvokeEffectDelegates(first->EndList(), first);
-                g_rootSeen.chained = second->IsRunning();
-            }
-            // The screen outlives this probe: its listeners go with it.
-            for (Ctl2D::CEftBase* e : song->Screen().endListened)
-                e->EndList().Remove(Ctl2D::MakeDelegate(song.get(), &CStateGameplay::OnUiEffectDone));
-        }
-        if (CWindowWnd* wnd = CWindowWnd::Get())
-            plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+    if (CRoomSession* room = CRoomSession::Get())
+        room->showTime = 1;
+    if (CGameOption* options = CGameOption::Get())
+        options->SetNoteView(1);
+    std::unique_ptr<CStateGameplay> song(new CStateGameplay);
+    song->Load2DInterface();
+    g_rootSeen.built = !song->Screen().endListened.empty();
+    Ctl2D::CEftBase* first = gameplay::FindEffect("TransShowTimeLean1");
+    Ctl2D::CEftBase* second = gameplay::FindEffect("TransShowTimeLean2");
+    if (first && second) {
+        second->m_running = 0;
+        Ctl2D::InvokeEffectDelegates(first->EndList(), first);
+        g_rootSeen.chained = second->IsRunning();
     }
-
-private:
-    bool m_done = false;
-};
+    // The screen outlives this probe: its listeners go with it.
+    for (Ctl2D::CEftBase* e : song->Screen().endListened)
+        e->EndList().Remove(Ctl2D::MakeDelegate(song.get(), &CStateGameplay::OnUiEffectDone));
+}
 
 class UiEffectsRoot : public testsupport::CStarterRootTest {
 protected:
@@ -693,8 +672,9 @@ protected:
     {
         g_rootSeen = SRootSeen{};
         CStarterRootTest::SetUp();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new CRootDriver); });
-        CSysRoot::SetObserver(&ActivateAtStart);
+        CStateFactory::Register(
+            1, [] { return static_cast<IState*>(new testsupport::CRunOnceState(&BuildAndChain)); });
+        CSysRoot::SetObserver(&testsupport::ActivateAtStart);
     }
 };
 

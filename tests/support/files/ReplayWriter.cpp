@@ -1,8 +1,10 @@
 #include "support/files/ReplayWriter.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "note/replay/ReplayRecorder.h"
+#include "support/files/ByteWriter.h"
 
 namespace testsupport {
 
@@ -11,7 +13,92 @@ void ReplayPut(uint8_t* b, size_t at, int32_t v)
 {
     std::memcpy(b + at, &v, 4);
 }
+int32_t ReplayGet(const uint8_t* b, size_t at)
+{
+    int32_t v;
+    std::memcpy(&v, b + at, 4);
+    return v;
+}
+
+template <class T, size_t N>
+void ReplayWords(CByteWriter& w, const T (&values)[N], size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        w.U32(uint32_t(values[i]));
+}
+
+// One player block as version `tag` wrote it, field by field (numbers as in the current
+// layout): what each version holds and how wide.
+void ReplayPlayerBlock(CByteWriter& w, int tag, int date, uint8_t gameMode, uint8_t petDance, int32_t seat,
+                       const SReplayPlayer& p)
+{
+    w.U32(uint32_t(seat));                                           // 1
+    w.Raw(p.name, 17);                                               // 2
+    w.U8(p.gender).Raw(p.bytes1, 2).Raw(p.bytes2, 8);                // 3
+    if (tag <= 5)                                                    // 4
+        w.U32(p.level);
+    else
+        w.U16(p.level);
+    w.U32(p.experience);                                             // 5
+    ReplayWords(w, p.values1, 4);
+    if (tag <= 5)                                                    // 6
+        w.U32(p.byte3);
+    else
+        w.U8(p.byte3);
+    ReplayWords(w, p.values2, 7);                                    // 7
+    ReplayWords(w, p.values3, 7);
+    w.Raw(p.text1, 260).Raw(p.text2, 260);                           // 8
+    size_t items = 15;                                               // 9
+    if (tag == 11)
+        items = 12;
+    else if (tag == 12)
+        items = date <= 121219 ? 15 : date <= 130129 ? 16 : date <= 130424 ? 20 : 21;
+    ReplayWords(w, p.items, items);
+    if (tag >= 3) {                                                  // 10, 11
+        w.U32(uint32_t(p.petIndex));
+        if (p.petIndex != -1) {
+            w.U32(p.petId).Raw(p.petName, 13);
+            if (tag >= 7)
+                w.U8(p.petByte);
+            ReplayWords(w, p.petValues, tag >= 7 && date <= 81218 ? 12 : 13);
+        }
+    }
+    if (gameMode == 6)                                               // 12
+        w.U8(petDance);
+    if (tag >= 10) {                                                 // 13, 14
+        w.U32(uint32_t(p.babyIndex));
+        if (p.babyIndex != -1) {
+            w.U32(p.babyValue).Raw(p.babyName, 17);
+            ReplayWords(w, p.babyValues, 13);
+        }
+    }
+    ReplayWords(w, p.values4, 2);                                    // 15
+    if (tag <= 3)                                                    // 16
+        w.U32(p.byte4);
+    else
+        w.U8(p.byte4);
+    ReplayWords(w, p.values5, 2);                                    // 17
+    if (tag <= 5)                                                    // 18
+        w.U32(p.byte5).U32(p.value6).U32(p.byte6);
+    else
+        w.U8(p.byte5).U32(p.value6).U8(p.byte6);
+    w.Raw(p.shortName1, 13).Raw(p.shortName2, 13).Raw(p.text3, 401).Raw(p.bytes7, 7); // 19
+    w.Raw(p.bytes8, 2);                                              // 20
+    if (tag <= 4)                                                    // 21
+        w.U8(uint8_t(p.words9[0])).U8(uint8_t(p.words9[1]));
+    else
+        w.U16(p.words9[0]).U16(p.words9[1]);
+    if (tag >= 5)                                                    // 22
+        w.U32(p.values10[0]);
+    if (tag >= 5 && tag != 10)                                       // 23
+        w.U32(p.values10[1]);
+    w.U16(p.word11);                                                 // 24
+    ReplayWords(w, p.values12, 2);
+    if (tag >= 7)                                                    // 25
+        w.Raw(p.bytes13, 2);
+}
 } // namespace replaywriter
+using replaywriter::ReplayGet;
 using replaywriter::ReplayPut;
 
 CReplayWriter::CReplayWriter()
@@ -255,6 +342,50 @@ void CReplayWriter::Install(CReplayRecorder& recorder) const
     for (const SReplaySeatRecord& r : records)
         recorder.AddSeatRecord(r);
     recorder.AttachLoadedFile(CReplayRecorder::kTag, block, events);
+}
+
+CReplayWriter& CReplayWriter::FilePlayer(int32_t seat, const SReplayPlayer& player)
+{
+    filePlayers.push_back({seat, player});
+    return *this;
+}
+
+std::vector<uint8_t> CReplayWriter::FileBytes(int tag, int fileDate) const
+{
+    CByteWriter w;
+    char tagText[16];
+    std::snprintf(tagText, sizeof tagText, "REPLAY%06d", tag);
+    w.Raw(tagText, 12);
+    const bool oldBlock = tag <= 6 || (tag == 7 && fileDate <= 81218) || (tag == 8 && fileDate <= 81229);
+    if (oldBlock) {
+        // The old block lacks the twelve bytes at 176..187; everything after them sits 12 lower.
+        w.Raw(block, 176);
+        w.Raw(block + 188, kBlockSize - 188);
+    } else {
+        w.Raw(block, kBlockSize);
+    }
+    w.U32(fileRounds);
+    const int32_t groups = ReplayGet(block, 20);
+    for (uint32_t r = 0; r < fileRounds; ++r) {
+        for (int32_t i = 0; i < groups; ++i) {
+            const int32_t seat = size_t(i) < filePlayers.size() ? filePlayers[size_t(i)].seat : i;
+            std::vector<const SReplaySeatRecord*> mine;
+            for (const SReplaySeatRecord& rec : records)
+                if (rec.Stage() == int32_t(r) && rec.Seat() == seat)
+                    mine.push_back(&rec);
+            w.U32(uint32_t(seat)).U32(uint32_t(mine.size()));
+            for (const SReplaySeatRecord* rec : mine)
+                w.Raw(rec->bytes, sizeof rec->bytes);
+        }
+    }
+    w.U32(uint32_t(events.size()));
+    for (const SReplayEvent& e : events)
+        w.Raw(&e, sizeof e);
+    if (tag >= 9)
+        w.U32(monster.petId).U8(monster.petByte);
+    for (const SFilePlayer& fp : filePlayers)
+        replaywriter::ReplayPlayerBlock(w, tag, fileDate, block[42], petDanceIndex, fp.seat, fp.player);
+    return w.bytes;
 }
 
 } // namespace testsupport

@@ -61,10 +61,29 @@ public:
     // StartPlayback.
     void Install(CReplayRecorder& recorder) const;
 
+    // ---- the file of an older version ------------------------------------------------------
+    // A player block of the file: its seat word (any value) and its fields.
+    struct SFilePlayer {
+        int32_t seat = 0;
+        SReplayPlayer player;
+    };
+    CReplayWriter& FilePlayer(int32_t seat, const SReplayPlayer& player);
+    // The bytes of a file of version `tag` (1..12) as that version laid them out: the tag, the
+    // room block (the old 364-byte one where the version and the date had it), `fileRounds`,
+    // the segment lists grouped by round and by the seats of the file players (as many groups
+    // as the block's player count), the events, the monster (tags 9..12) and the player blocks.
+    // `fileDate` picks the layouts that changed under one tag. Version 13 files come from
+    // CReplayRecorder::BuildFile.
+    std::vector<uint8_t> FileBytes(int tag, int fileDate) const;
+
     uint8_t block[kBlockSize] = {};
     std::vector<SReplayEvent> events;
     std::vector<SReplaySeatRecord> records;
     int players = 0;
+    std::vector<SFilePlayer> filePlayers;
+    uint32_t fileRounds = 1;
+    uint8_t petDanceIndex = 0;
+    SReplayPet monster;
 };
 
 } // namespace testsupport
