@@ -648,6 +648,31 @@ TEST_F(LaneNotes, ItemTimersRunTwentySeconds)
     EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_CURTAIN).active);
 }
 
+// Icon 2 starts the cover as item kind 1 does: a cover of kind 1 already running begins afresh
+// and runs its full twenty seconds from the icon, rather than ending with the first one.
+TEST_F(LaneNotes, CoverIconRestartsARunningCover)
+{
+    CNewNote& n = Play(2, 2);
+    CJudgeEffects& fx = n.Effects();
+    clock.now = 1000;
+    n.StartItemEffect(1);
+    clock.now = 100000; // the first check restarts the timer and shows the cover
+    n.DrawLaneNotes(0);
+    ASSERT_TRUE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    clock.now = 110000;
+    n.OnEffectIcon(2);
+    EXPECT_TRUE(n.GetGroupA());
+    n.DrawLaneNotes(0);
+    clock.now = 125000; // past the end of the first cover
+    n.DrawLaneNotes(0);
+    EXPECT_TRUE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    EXPECT_TRUE(n.GetGroupA());
+    clock.now = 130000;
+    n.DrawLaneNotes(0);
+    EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    EXPECT_FALSE(n.GetGroupA());
+}
+
 TEST_F(LaneNotes, NoteMarksClearAfterTwentySeconds)
 {
     CNewNote& n = Play(2, 2);
