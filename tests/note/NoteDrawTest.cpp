@@ -398,6 +398,34 @@ TEST_F(LaneNotes, UpViewFlipsAndTheAnimationSteps)
     EXPECT_FLOAT_EQ(batch.calls[3].dest.top, 600 - 478 - 20 - 0.5f);
 }
 
+// A note judged class 4 (result row 4) is no longer drawn; a type-1 code is drawn like a plain
+// note but without that test.
+TEST_F(LaneNotes, TypeOneNotesSkipTheResultTest)
+{
+    CNewNote& n = Make(2, 2);
+    CChartWriter w;
+    w.Add(0, 0, 2, {NoteEvent(1), NoteEvent(2, 1), 0, 0}); // ticks 0 (plain) and 48 (type 1)
+    w.Add(0, 1, 2, {0});
+    w.noteCount[0] = 2;
+    CChartWriter::SContainer c = w.Build();
+    ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    n.StartPlay(192);
+    {
+        CRecording2DBatch batch;
+        n.DrawLaneNotes(0);
+        EXPECT_EQ(batch.calls.size(), 2u);
+    }
+    // Both rows judged class 4: only the type-1 note stays.
+    auto* result = const_cast<SResultPackage*>(n.GetResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    ASSERT_GE(result->rows.size(), 2u);
+    result->rows[0] = result->rows[1] = 4;
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.top, 478 - 96 - 0.5f);
+}
+
 TEST_F(LaneNotes, NothingAfterTheEnd)
 {
     CNewNote& n = Play(2, 2);
