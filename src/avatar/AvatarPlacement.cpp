@@ -54,9 +54,10 @@ void CAvatarModel::Update()
 {
     CModelNode::Update();
     if (m_pFollowBone) {
+        // Each follower keeps its own offset from the root bone, so two of them stand apart.
         for (CAvatarModel* f : m_vecFollowers) {
-            f->localPosition = Vector3(m_vFollowOffset.x + m_pFollowBone->_41, f->localPosition.y,
-                                       m_vFollowOffset.z + m_pFollowBone->_43);
+            f->localPosition = Vector3(f->m_vFollowOffset.x + m_pFollowBone->_41, f->localPosition.y,
+                                       f->m_vFollowOffset.z + m_pFollowBone->_43);
             f->dirty = 1;
         }
     }

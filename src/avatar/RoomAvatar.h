@@ -292,8 +292,7 @@ public:
     Vector3 m_vLastPos;
     Vector3 m_vCameraEye{0.0f, 90.0f, -240.0f};
 
-    // Floating controls (not owned).
-    Ctl2D::CCtlBase* m_pChatPanel = nullptr;
+    // Floating controls (not owned): the bound chat-input panel is the chat bubble control.
     int32_t m_nChatPanelOrigin[2] = {0, 0};
     Ctl2D::CCtlChatBubble* m_pChatBubble = nullptr;
     float m_fHeadDepth = 0, m_fPetHeadDepth = 0, m_fBabyHeadDepth = 0;

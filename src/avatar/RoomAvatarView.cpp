@@ -74,6 +74,7 @@ bool CRoomAvatar::ClampCamera(uint8_t sceneCode, Vector3* eye, Vector3* target) 
 }
 
 void CRoomAvatar::FollowCamera() {
+    // The active camera, or the manager's default camera when none is active.
     CCameraMgr* cameras = CCameraMgr::Get();
     CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     if (!camera)
@@ -129,11 +130,9 @@ void CRoomAvatar::PlaceFloatingControls() {
     // Without a head bone the controls stay where they are.
     if (!GetHeadScreenPosition(&x, &y))
         return;
-    for (Ctl2D::CCtlBase* ctl : {static_cast<Ctl2D::CCtlBase*>(m_pChatPanel), static_cast<Ctl2D::CCtlBase*>(m_pChatBubble)}) {
-        if (ctl) {
-            ctl->m_x = static_cast<float>(x);
-            ctl->m_y = static_cast<float>(y);
-        }
+    if (Ctl2D::CCtlBase* panel = m_pChatBubble) {
+        panel->m_x = static_cast<float>(x);
+        panel->m_y = static_cast<float>(y);
     }
 }
 

@@ -198,13 +198,21 @@ TEST_F(AvatarFixture, FollowersWalkWithTheRootBoneAndAreLinkedOnce)
     EXPECT_EQ(pet->GetNextSibling(), nullptr);
     EXPECT_EQ(pet->absolute, 1);
     pet->localPosition.y = 7;
-    m->m_vFollowOffset = Vector3(3, 0, 4);
+    // Each follower walks at its own offset; the leader's offset moves none of them.
+    CAvatarModel* baby = CAvatarModel::Create(Skeleton());
+    baby->GetSkeleton()->Release();
+    m->AttachChild(baby);
+    pet->m_vFollowOffset = Vector3(3, 0, 4);
+    baby->m_vFollowOffset = Vector3(-5, 0, -6);
+    m->m_vFollowOffset = Vector3(100, 0, 100);
     m->SetPosition(10, 0, 20);
     scene.Update();
     scene.Update();
     EXPECT_FLOAT_EQ(pet->worldPosition.x, 13);
     EXPECT_FLOAT_EQ(pet->worldPosition.y, 7);
     EXPECT_FLOAT_EQ(pet->worldPosition.z, 24);
+    EXPECT_FLOAT_EQ(baby->worldPosition.x, 5);
+    EXPECT_FLOAT_EQ(baby->worldPosition.z, 14);
 
     // A skeleton without "Bip01" takes no follower.
     CAvatarModel* bare = CAvatarModel::Create(nullptr);

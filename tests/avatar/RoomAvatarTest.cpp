@@ -2,6 +2,9 @@
 // walking categories it asks for, walk maps with a wall, a fake local clock and seeded rand.
 #include <gtest/gtest.h>
 
+#include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -311,6 +314,20 @@ TEST_F(RoomAvatarTest, CameraLimitsByScene) {
         EXPECT_FLOAT_EQ(target.x, c.targetOut.x) << int(c.scene);
         EXPECT_FLOAT_EQ(target.z, c.targetOut.z) << int(c.scene);
     }
+}
+
+// With no active camera the following camera is the manager's default one.
+TEST_F(RoomAvatarTest, CameraFollowUsesTheDefaultCameraWhenNoneIsActive) {
+    CCameraMgr cameras;
+    ASSERT_EQ(cameras.GetCurrentCamera(), cameras.GetDefaultCamera());
+    CRoomAvatar* a = Actor();
+    a->m_bCameraFollow = 1;
+    a->SetPosition(Vector3(10, 0, 30));
+    a->Update();
+    const Vector3 eye = cameras.GetDefaultCamera()->GetEyePosition();
+    EXPECT_FLOAT_EQ(eye.x, 10.0f);
+    EXPECT_FLOAT_EQ(eye.z, 30.0f - 280.0f);
+    EXPECT_FLOAT_EQ(a->m_vCameraEye.z, eye.z);
 }
 
 TEST_F(RoomAvatarTest, NameIsCopiedIntoItsFieldAndTheRecordsCostumesWithoutSix) {

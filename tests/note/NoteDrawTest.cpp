@@ -398,6 +398,34 @@ TEST_F(LaneNotes, UpViewFlipsAndTheAnimationSteps)
     EXPECT_FLOAT_EQ(batch.calls[3].dest.top, 600 - 478 - 20 - 0.5f);
 }
 
+// A note judged class 4 (result row 4) is no longer drawn; a type-1 code is drawn like a plain
+// note but without that test.
+TEST_F(LaneNotes, TypeOneNotesSkipTheResultTest)
+{
+    CNewNote& n = Make(2, 2);
+    CChartWriter w;
+    w.Add(0, 0, 2, {NoteEvent(1), NoteEvent(2, 1), 0, 0}); // ticks 0 (plain) and 48 (type 1)
+    w.Add(0, 1, 2, {0});
+    w.noteCount[0] = 2;
+    CChartWriter::SContainer c = w.Build();
+    ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    n.StartPlay(192);
+    {
+        CRecording2DBatch batch;
+        n.DrawLaneNotes(0);
+        EXPECT_EQ(batch.calls.size(), 2u);
+    }
+    // Both rows judged class 4: only the type-1 note stays.
+    auto* result = const_cast<SResultPackage*>(n.GetResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    ASSERT_GE(result->rows.size(), 2u);
+    result->rows[0] = result->rows[1] = 4;
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    ASSERT_EQ(batch.calls.size(), 1u);
+    EXPECT_FLOAT_EQ(batch.calls[0].dest.top, 478 - 96 - 0.5f);
+}
+
 TEST_F(LaneNotes, NothingAfterTheEnd)
 {
     CNewNote& n = Play(2, 2);
@@ -646,6 +674,31 @@ TEST_F(LaneNotes, ItemTimersRunTwentySeconds)
     EXPECT_EQ(n.GetScrollSpeedLevel(), 4) << "the saved speed comes back";
     EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
     EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_CURTAIN).active);
+}
+
+// Icon 2 starts the cover as item kind 1 does: a cover of kind 1 already running begins afresh
+// and runs its full twenty seconds from the icon, rather than ending with the first one.
+TEST_F(LaneNotes, CoverIconRestartsARunningCover)
+{
+    CNewNote& n = Play(2, 2);
+    CJudgeEffects& fx = n.Effects();
+    clock.now = 1000;
+    n.StartItemEffect(1);
+    clock.now = 100000; // the first check restarts the timer and shows the cover
+    n.DrawLaneNotes(0);
+    ASSERT_TRUE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    clock.now = 110000;
+    n.OnEffectIcon(2);
+    EXPECT_TRUE(n.GetGroupA());
+    n.DrawLaneNotes(0);
+    clock.now = 125000; // past the end of the first cover
+    n.DrawLaneNotes(0);
+    EXPECT_TRUE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    EXPECT_TRUE(n.GetGroupA());
+    clock.now = 130000;
+    n.DrawLaneNotes(0);
+    EXPECT_FALSE(fx.GetSlot(CJudgeEffects::SLOT_COVER).active);
+    EXPECT_FALSE(n.GetGroupA());
 }
 
 TEST_F(LaneNotes, NoteMarksClearAfterTwentySeconds)

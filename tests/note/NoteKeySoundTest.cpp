@@ -117,6 +117,31 @@ TEST_F(KeySound, GoodReleaseLetsTheSampleRingOn)
     EXPECT_TRUE(Playing(0));
 }
 
+// Once the song is over (play state 5) every later update stops the ringing key samples and the
+// song, and the keys are no longer read: a press stays queued and is judged nowhere.
+TEST_F(KeySound, AfterTheSongEndsUpdatesStopTheSamplesAndReadNoKeys)
+{
+    Harness h(0);
+    CChartWriter w;
+    w.tempo = 150;
+    w.Add(0, 0, 2, {NoteEvent(1), 0});
+    ASSERT_TRUE(h.Load(w));
+    h.StartWithoutIntro();
+    h.Play({}, {20}, 20000);
+    ASSERT_EQ(h.note->GetState(), CNewNote::PLAY_OVER);
+    const std::string judged = h.Log();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(sound->PlayKeySample(0, 16, 8, -1));
+        ASSERT_TRUE(Playing(0));
+        h.keys.OnInputEvent(SInputEvent{uint32_t(INPUT_KEY_DOWN), 0x1F, 0, h.clock.NowMs()});
+        h.clock.Advance(10);
+        h.Frame();
+        EXPECT_FALSE(Playing(0)) << round;
+        EXPECT_EQ(h.keys.GetEvents().size(), size_t(round + 1)) << "the keys are left unread";
+        EXPECT_EQ(h.Log(), judged);
+    }
+}
+
 TEST(OneShotTimer, RunsOnItsOwnThreadOnTheSteadyClock)
 {
     plat::OneShotTimer timer;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "system/InstanceMgr.h"
+#include "system/base/RuntimeRand.h"
 
 #include "NotePlayHarness.h"
 
@@ -141,6 +142,29 @@ TEST(NotePlay, TheFirstFrameOfPlayAdvancesNothing)
     h.clock.Advance(100);
     h.Frame();
     EXPECT_NEAR(h.note->GetPosition(), -180.0, 1e-9);
+}
+
+// The worn speed item's draw comes once per walk of the ticks: a frame that reaches no new tick
+// draws nothing, a frame that walks draws once.
+TEST(NotePlay, SpeedItemIsDrawnOncePerTickWalk)
+{
+    Harness h(0);
+    h.room.wornSpeedItem = 1000009;
+    h.room.wornSpeedLevel = 50; // chance 5 + 2 x 10 = 25
+    ASSERT_TRUE(h.Load(TimingChart()));
+    h.StartWithoutIntro();
+    ASSERT_EQ(h.note->GetSpeedItemChance(), 25);
+    CRuntimeRand expected(7);
+    RuntimeSrand(7);
+    h.Frame(); // the clock stands: no tick reached
+    EXPECT_EQ(RuntimeRand(), expected.Next());
+    RuntimeSrand(7);
+    expected.Seed(7);
+    h.clock.Advance(100); // twelve ticks in one walk
+    h.Frame();
+    const int draw = expected.Next();
+    EXPECT_EQ(h.note->GetSpeedItemHit(), 25 >= draw % 100);
+    EXPECT_EQ(RuntimeRand(), expected.Next());
 }
 
 TEST(NotePlay, SongEndsAtTheEndTick)

@@ -24,6 +24,7 @@
 #include "support/net/PeerScript.h"
 #include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
+#include "system/effect/EffectInstance.h"
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 #include "system/base/QelException.h"
@@ -99,6 +100,21 @@ TEST_F(LoginState, RequestBytesAndOneRequestPerConnection)
         m_state->MainStep();
     EXPECT_EQ(m_net->m_sent.size(), 1u);
     EXPECT_EQ(m_state->GetWaitStart(), CStateLogin::kNotTimed);
+}
+
+// The decoration effect plays from the start and stands at its place from the first frame.
+TEST_F(LoginState, DecorationIsPlacedEachFrame)
+{
+    EXPECT_EQ(m_state->GetDecoration().GetEffectId(), CStateLogin::kDecorationEffect);
+    m_state->MainStep();
+    const CEffectInstance& e = m_state->GetDecoration();
+    const float want[3][3] = {{-52, 65, 0}, {-74, 7, 0}, {0.5f, 0.5f, 0.5f}};
+    const plat::math::Vector3* got[3] = {&e.GetPosition(), &e.GetRotation(), &e.GetScale()};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(got[i]->x, want[i][0]) << i;
+        EXPECT_FLOAT_EQ(got[i]->y, want[i][1]) << i;
+        EXPECT_FLOAT_EQ(got[i]->z, want[i][2]) << i;
+    }
 }
 
 TEST_F(LoginState, EmptyFieldsAskAgain)

@@ -68,6 +68,28 @@ bool CCtlButtonEx::CreateForSizeClass(const SRectI* rect, CCtlBase* parent) {
     return Create(normal.c_str(), look.c_str(), look.c_str(), normal.c_str(), rect, mask.c_str(), parent);
 }
 
+void CCtlButtonEx::AddExpressionAnimation() {
+    if (m_label)
+        m_label->AddExpressionAnimation();
+}
+
+void CCtlButtonEx::SetFontHandle(uint32_t font) {
+    if (m_label) {
+        m_label->m_font = font;
+        m_label->m_fontDirty = 0;
+    }
+}
+
+void CCtlButtonEx::SetBackFrames(const std::vector<STexRect>& frames) {
+    if (m_label)
+        m_label->SetFrameList(frames);
+}
+
+void CCtlButtonEx::SetBackPicture(const char* name) {
+    if (m_label && name)
+        m_label->SetAnimationName(name);
+}
+
 void CCtlButtonEx::SetText(const std::string& text) {
     if (m_label)
         m_label->SetText(text);

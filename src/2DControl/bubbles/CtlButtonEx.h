@@ -5,6 +5,7 @@
 // can be dragged, the older ones follow their newer neighbour.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "2DControl/buttons/CtlButton.h"
 
@@ -35,10 +36,13 @@ public:
     bool CreateForSizeClass(const SRectI* rect, CCtlBase* parent);
 
     // Setters acting on the inner label.
+    void AddExpressionAnimation();
     void SetText(const std::string& text);
     void SetTextInt(int32_t value);
     void SetTextColor(uint32_t argb);
     bool IsTextEmpty() const;
+    // A font of the font manager, used as it is (no re-creation from name and height).
+    void SetFontHandle(uint32_t font);
     void SetFontName(const std::string& face);
     void SetFontHeight(int32_t height);
     void SetHAlign(uint32_t align); // left 0, centre 1, right 2
@@ -46,6 +50,8 @@ public:
     void SetSingleLine(bool single);
     void SetBold();
     void SetItalic(bool italic);
+    void SetBackFrames(const std::vector<STexRect>& frames);
+    void SetBackPicture(const char* name);
     CCtlLabel* GetLabel() const { return m_label; }
 
     // The distance kept to the newer bubble, and how far the newest moves up for the input:

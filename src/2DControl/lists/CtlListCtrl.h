@@ -60,6 +60,8 @@ public:
     int32_t AppendRow(const char* text, bool pinned);
     int32_t GetRowCount() const { return static_cast<int32_t>(m_rows.size()); }
     SListRow* GetRow(int32_t row) const;
+    // How many rows are pinned at the top.
+    size_t GetPinnedCount() const { return m_pinned.size(); }
     bool DeleteItem(int32_t row);
     void DeleteAllItems();
     bool SetRowData(int32_t row, uintptr_t value);

@@ -1,5 +1,6 @@
 #include "2DControl/media/CtlWebBrowse.h"
 
+#include "system/input/InputEvent.h"
 #include "ui/QelUIMgr.h"
 #include "ui/web/WebHost.h"
 
@@ -27,8 +28,8 @@ bool CCtlWebBrowse::Create(const char* url, const SRectI* rect, CCtlBase* parent
     m_host->AddRef();
     m_host->CreateBrowser();
     m_host->SetRect(screen.left, screen.top, screen.right, screen.bottom);
-    m_sink = new web::CWebEventSink2(nullptr);
-    m_host->ConnectEvents(m_sink);
+    // The page opens outside the client, so no screen waits for its navigation messages: the
+    // host gets no event sink.
     m_lastX = screen.left;
     m_lastY = screen.top;
     g_currentHost = m_host;
@@ -41,9 +42,6 @@ void CCtlWebBrowse::DestroyBrowser() {
         return;
     if (g_currentHost == m_host)
         g_currentHost = nullptr;
-    m_host->DisconnectEvents(m_sink);
-    m_sink->Release();
-    m_sink = nullptr;
     m_host->CloseBrowser();
     m_host->Release();
     m_host = nullptr;
@@ -61,6 +59,11 @@ void CCtlWebBrowse::SetVisible(bool visible) {
 }
 
 void CCtlWebBrowse::UpdateInput() {
+    // The tip (the layout's tip window) says where a click leads.
+    if (m_tipWnd && !m_linkTipSet) {
+        SetTipText(m_url.c_str());
+        m_linkTipSet = 1;
+    }
     UpdateTip();
     if (!m_host)
         return;
@@ -74,13 +77,24 @@ void CCtlWebBrowse::UpdateInput() {
         m_lastX = screen.left;
         m_lastY = screen.top;
     }
-    // The page opens in the desktop's browser once, when the control is first shown.
-    if (show && !m_opened) {
-        m_opened = 1;
-        web::CWebBrowser2* browser = nullptr;
-        if (m_host->GetWebBrowser2(&browser) == web::S_OK_ && browser)
-            browser->Navigate(m_url);
+}
+
+bool CCtlWebBrowse::OnInput(const SInputEvent& event) {
+    CCtlStatic::OnInput(event); // hover, so that the tip with the address shows
+    // Only the player's click opens the page, in the desktop's browser.
+    if (event.nType == INPUT_LBUTTON_UP && m_host && ShouldShow()) {
+        const auto x = static_cast<int16_t>(event.nData & 0xFFFF);
+        const auto y = static_cast<int16_t>(event.nData >> 16);
+        if (HitTest({static_cast<float>(x), static_cast<float>(y)}))
+            OpenPage();
     }
+    return true;
+}
+
+void CCtlWebBrowse::OpenPage() {
+    web::CWebBrowser2* browser = nullptr;
+    if (m_host && m_host->GetWebBrowser2(&browser) == web::S_OK_ && browser && browser->Navigate(m_url))
+        ++m_openCount;
 }
 
 } // namespace Ctl2D

@@ -1,8 +1,8 @@
 #pragma once
 // Stands for a web page inside a screen (layout node WebBrowse): it owns a web host whose
-// navigation model opens the page in the desktop's browser the first time the control is
-// shown, and keeps the host's place and shown state in step with the control (hidden while
-// the UI manager hides browsers). Nothing is drawn in the client.
+// navigation model opens the page in the desktop's browser when the player clicks the control
+// (its tip shows the address), and keeps the host's place and shown state in step with the
+// control (hidden while the UI manager hides browsers). Nothing is drawn in the client.
 #include <cstdint>
 #include <string>
 
@@ -10,7 +10,6 @@
 
 namespace web {
 class CWebHost;
-class CWebEventSink2;
 class CWebBrowser2;
 } // namespace web
 
@@ -25,12 +24,13 @@ public:
     void DestroyBrowser();
     web::CWebHost* GetHost() const { return m_host; }
     const std::string& GetUrl() const { return m_url; }
-    bool IsPageOpened() const { return m_opened != 0; }
+    // How many times a click handed the page to the desktop's browser.
+    int GetOpenCount() const { return m_openCount; }
     // The host of the control created last (the process's current browser).
     static web::CWebHost* CurrentHost();
 
     void SetVisible(bool visible) override;
-    bool OnInput(const SInputEvent&) override { return true; }
+    bool OnInput(const SInputEvent& event) override;
     void UpdateInput() override;
 
     uint8_t m_reposition = 1;
@@ -38,11 +38,12 @@ public:
 
 private:
     bool ShouldShow() const;
+    void OpenPage();
 
     web::CWebHost* m_host = nullptr;         // one reference held
-    web::CWebEventSink2* m_sink = nullptr;   // one reference held
     std::string m_url;
-    uint8_t m_opened = 0;
+    int m_openCount = 0;
+    uint8_t m_linkTipSet = 0;
     int32_t m_lastX = 0, m_lastY = 0;
 };
 

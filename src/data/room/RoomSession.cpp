@@ -1,5 +1,7 @@
 #include "data/room/RoomSession.h"
 
+#include <cstring>
+
 #include "data/player/PlayerInfo.h"
 
 namespace {
@@ -288,4 +290,13 @@ int CHuntLink::Query3() const
 int CHuntLink::Query4() const
 {
     return m_held ? m_held->Query4() : -1;
+}
+
+void CRoomSession::SetPlimoChartBlocks(const uint8_t* chart, const uint8_t* music)
+{
+    if (!chart || !music)
+        return;
+    std::memcpy(plimoChartBlocks[0], chart, kChartBlockSize);
+    std::memcpy(plimoChartBlocks[1], music, kChartBlockSize);
+    plimoChartBlocksSet = 1;
 }

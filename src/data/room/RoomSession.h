@@ -104,6 +104,12 @@ public:
     uint8_t roomLimit = 255;
     int32_t teamLayout = 0;
     uint8_t* startBuffers[2][kStartBuffers] = {};
+    // The plimo chart blocks (84 bytes each: the chart's key block, then its music's), replaced
+    // whole by message 2070; the song state hands them to the note engine of a plimo song.
+    static constexpr size_t kChartBlockSize = 84;
+    uint8_t plimoChartBlocks[2][kChartBlockSize] = {};
+    uint8_t plimoChartBlocksSet = 0;
+    void SetPlimoChartBlocks(const uint8_t* chart, const uint8_t* music);
     uint8_t levelBand = kNoLevelBand;
     uint8_t vzTempoBand = 255;
     int32_t colorfulSongId = 0;

@@ -80,12 +80,12 @@ void CNewNote::DrawLaneLongNote(int pass, int lane, int channel, int kind, uint3
 }
 
 void CNewNote::DrawPlainLaneNote(int pass, const SNotePackage& pk, int i, int measure, int lane, int channel, int x,
-                                 int y)
+                                 int y, bool resultTest)
 {
     const uint32_t code = pk.events[static_cast<size_t>(i)];
     const int serial = pk.HasRows() && static_cast<size_t>(i) < pk.serial.size() ? pk.serial[static_cast<size_t>(i)] : -1;
     const int kind = m_keyStyle == 4 && static_cast<size_t>(i) < pk.drumKind.size() ? pk.drumKind[static_cast<size_t>(i)] : 0;
-    if (const SResultPackage* res = GetResult(measure, lane))
+    if (const SResultPackage* res = resultTest ? GetResult(measure, lane) : nullptr)
         if (static_cast<size_t>(i) < res->rows.size() && res->rows[static_cast<size_t>(i)] == 4)
             return;
     m_laneY[lane] = y;
@@ -288,7 +288,7 @@ void CNewNote::DrawLaneNotes(int pass)
                     m_states[static_cast<size_t>(serial)].b[0] = 0;
                 continue;
             }
-            DrawPlainLaneNote(pass, *pk, i, m, lane, c, x, judgeY - y);
+            DrawPlainLaneNote(pass, *pk, i, m, lane, c, x, judgeY - y, type != 1);
         }
     }
     DrawLongNotes(pass, bottom, yBase);

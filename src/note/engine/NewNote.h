@@ -735,7 +735,9 @@ private:
     int m_flashStep = 0, m_hiddenCounter = 0, m_animPhase = 0;
     uint32_t m_flashTimer = 0;
     void DrawLaneLongNote(int pass, int lane, int channel, int kind, uint32_t code, int x, const LongNoteEntry& e);
-    void DrawPlainLaneNote(int pass, const SNotePackage& p, int row, int measure, int lane, int channel, int x, int y);
+    // `resultTest`: a note whose result row holds 4 is not drawn (type-1 codes skip the test).
+    void DrawPlainLaneNote(int pass, const SNotePackage& p, int row, int measure, int lane, int channel, int x, int y,
+                           bool resultTest);
     bool NewLeanLaneX(int lane, int& x) const;
     int m_hiddenNotes = 0, m_phase8 = 0, m_pliMarker = 336;
     uint32_t m_phaseTimer = 0, m_phase8Timer = 0;

@@ -55,7 +55,7 @@ std::string CNewNote::ChooseImageSet()
             room.PlimoImageSet() = room.LastDrawnImageSet();
         }
         if (c == 1)
-            return room.DisplayValue() == 1 ? "PLI_note_image.dgn" : "PLI_note_image_1.dgn";
+            return room.DisplayModeValue() == 1 ? "PLI_note_image.dgn" : "PLI_note_image_1.dgn";
         return c == 0 ? "TWT_PLI_note_image.dgn" : "";
     }
     if (room.ChosenImageSet() == 0) {

@@ -197,7 +197,10 @@ void CNewNote::OnEffectIcon(int icon)
         m_panelHitCounter = 0;
         break;
     case 2:
+        // As item kind 1 starts it: group A begins afresh.
         m_groupA = 1;
+        m_groupACounter = 0;
+        m_groupATime = 0;
         break;
     case 3:
         MarkNotesRandomly();

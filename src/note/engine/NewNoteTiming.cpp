@@ -279,7 +279,6 @@ void CNewNote::BeginFrame()
         return;
     m_frameStartStamp = m_lastFrameStamp;
     GetFrameSeconds();
-    DrawSpeedItem();
     if (!m_anchored) {
         // The first frame of play starts from the start position, however long the intro took.
         Reanchor(Rel(m_nowStamp), m_position);
@@ -378,8 +377,11 @@ void CNewNote::ProcessTicks(double frameMs)
 {
     const int highest = static_cast<int>(m_highestChannel < chart::kChannels ? m_highestChannel : chart::kChannels - 1);
     int j = static_cast<int>(std::trunc(m_lastProcessed)) + 1;
+    // One draw per walk; a walk that starts again after a short measure draws again.
+    DrawSpeedItem();
     for (;;) {
-        SkipShortMeasure(j, frameMs);
+        if (SkipShortMeasure(j, frameMs))
+            DrawSpeedItem();
         // A tempo change may carry the position past the end of the song within this walk.
         const double last = std::min(m_position, static_cast<double>(m_endTick) - 1);
         if (j > static_cast<int>(std::trunc(last)))

@@ -40,7 +40,9 @@ public:
     // Game options.
     virtual int NoteView() const = 0;        // 0 up, 1 tilted, 2 down
     virtual bool NotePanelCentred() const = 0;
-    virtual int DisplayValue() const = 0;    // the options' display value (judge line, plimo set)
+    virtual int DisplayValue() const = 0;    // the options' display value (judge line offset)
+    // The options' display mode value, a byte of its own: 1 picks the plimo rooms' second set.
+    virtual int DisplayModeValue() const { return 0; }
     // The panel transparency option (0..255) and the two room bytes the bonus window tests;
     // owners that do not know them keep these values.
     virtual int Transparence() const { return 255; }
@@ -61,7 +63,7 @@ public:
     bool moveUpStop = false, itemSwitch[2] = {}, chatDebug = false, centred = false;
     int chosenSet = 0, plimoSet = 0, lastDrawn = 0;
     uint32_t wornSpeedItem = 0, wornSpeedLevel = 0, activeSpeedItem = 0;
-    int noteView = 0, displayValue = 0;
+    int noteView = 0, displayValue = 0, displayModeValue = 0;
     int itemTableWidth = 0, itemTableRows = 0;
     uint8_t itemTable[4][256] = {};
 
@@ -86,6 +88,7 @@ public:
     int NoteView() const override { return noteView; }
     bool NotePanelCentred() const override { return centred; }
     int DisplayValue() const override { return displayValue; }
+    int DisplayModeValue() const override { return displayModeValue; }
     int transparence = 255;
     uint8_t roomFlagByte = 0, eventByte = 0;
     int Transparence() const override { return transparence; }

@@ -1,10 +1,13 @@
 // The song screen's chat input: Enter in `ChatEdit` sends the typed line to the room, as a
 // whisper, to the family or to the friends, by the line's prefix and the list that is shown,
 // with the chat's flood guard and banned-word filter; a picked name in the chat lists starts a
-// whisper to its sender.
+// whisper to its sender. The chat manager holds the screen's chat controls while the song runs,
+// so the lines received during it reach the song screen's lists.
 #include <algorithm>
 
+#include "2DControl/CtlByName.h"
 #include "2DControl/CtlEdit.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/edit/EditText.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfo.h"
@@ -187,4 +190,42 @@ void CStateGameplay::PickChatName(int row)
         return;
     SetEditNoNotify(m_ui.chatEdit, "[" + name + "] ");
     m_ui.chatEdit->TakeFocus();
+}
+
+void CStateGameplay::AttachChat()
+{
+    CChatSysMgr* chat = CChatSysMgr::Get();
+    if (!chat)
+        return;
+    const gameplay::SScreenRefs& r = m_ui;
+    chat->AttachControls(r.chatEdit, dynamic_cast<Ctl2D::CCtlTextList*>(r.chatList),
+                         dynamic_cast<Ctl2D::CCtlTextList*>(r.friendChatList),
+                         dynamic_cast<Ctl2D::CCtlTextList*>(r.familyChatList), r.chatMode, r.friendChatMode,
+                         r.familyChatMode, r.expression, r.chatSend, dynamic_cast<Ctl2D::CCtlStatic*>(r.winChat));
+    m_bChatAttached = 1;
+}
+
+void CStateGameplay::DetachChat()
+{
+    // Only this screen's controls: a state deleted after another screen attached leaves that one.
+    CChatSysMgr* chat = CChatSysMgr::Get();
+    if (chat && m_bChatAttached && chat->GetEdit() == m_ui.chatEdit)
+        chat->DetachControls();
+    m_bChatAttached = 0;
+}
+
+void CStateGameplay::ShowAngelPassTask()
+{
+    if (m_nSpecialMode != 3)
+        return;
+    Ctl2D::CCtlBase* window = m_ui.panels.winAngelDA;
+    if (window)
+        window->SetVisible(true);
+    // The task label is numbered by the player's certification level; a level the layout has no
+    // label for shows the window alone.
+    const CPlayerInfo* own = gameplay::OwnPlayerRecord();
+    if (!own)
+        return;
+    if (Ctl2D::CCtlBase* task = GetCtlByNumber("DAContent%d", own->m_angelLevel))
+        task->SetVisible(true);
 }

@@ -101,6 +101,7 @@ void CStateGameplay::CreateDancers()
         CAvatarModel* a1 = CreatePlayerAvatar(p, animatedWings, true, false);
         CAvatarModel* a2 = CreatePlayerAvatar(p, animatedWings, false, false);
         BuildHunterPortrait(s, p);
+        BuildItemTargetPortrait(s, p);
         if (CMotionLib* motions = CMotionLib::Get(); motions && a1)
             a1->PlayMotion(motions->GetRandomMotion(animatedWings ? 45 : 21, p.m_gender), 1, true, 0, 0, -1, -1);
         if (s == room.localSeat)

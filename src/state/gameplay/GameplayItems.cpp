@@ -10,6 +10,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/effects/EftBase.h"
+#include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
@@ -240,6 +241,25 @@ void CStateGameplay::ShowItemPicture(uint8_t slot)
         return;
     if (auto* c = dynamic_cast<Ctl2D::CCtlStatic*>(GetCtlByNumber("item%d", m_nItemOrder[slot])))
         c->SetPicture(m_texItem[item]);
+}
+
+void CStateGameplay::BuildItemTargetPortrait(int seat, const CPlayerInfo& player)
+{
+    if (m_nGameMode != 5)
+        return;
+    auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", seat));
+    if (!panel)
+        return;
+    panel->SetAvatar(CreatePlayerAvatar(player, false, false, false), player.m_gender == 1 ? 1 : 0);
+    if (CAvatarModel* model = panel->m_pMain) {
+        model->SetFaceExpression(player.m_bodyVariant, 0, player.m_gender);
+        model->m_bBlinkEnabled = 0;
+    }
+    panel->m_vFramePos[0] = 0.0f;
+    panel->m_vFramePos[1] = -40.0f;
+    panel->m_vFramePos[2] = 0.0f;
+    panel->m_fFrameScale = 1.5f;
+    panel->SetVisible(false);
 }
 
 void CStateGameplay::ShowTargetPanel(uint8_t seat, uint8_t item)

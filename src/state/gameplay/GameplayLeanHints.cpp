@@ -96,6 +96,7 @@ void CStateGameplay::OnLeanHintShow()
 
 void CStateGameplay::OnLeanHintClear()
 {
+    m_effLeanFocus.Stop();
     leanhintscpp::Hide(m_ui.panels.keyShift);
 }
 

@@ -210,6 +210,19 @@ void CStateGameplay::PrepareSong()
     bool haveKey = room.startBuffers[0][0] != nullptr;
     if (haveKey)
         std::memcpy(key.bytes, room.startBuffers[0][0], sizeof key.bytes);
+    if (m_nKeyStyle == 6) {
+        // A plimo chart and its music open with the room's two plimo chart blocks; the engine
+        // keeps pointers to them, so they live as long as the state.
+        haveKey = room.plimoChartBlocksSet != 0;
+        if (haveKey) {
+            m_plimoKeys = std::make_unique<SChartKeyBlock[]>(2);
+            std::memcpy(m_plimoKeys[0].bytes, room.plimoChartBlocks[0], sizeof m_plimoKeys[0].bytes);
+            std::memcpy(m_plimoKeys[1].bytes, room.plimoChartBlocks[1], sizeof m_plimoKeys[1].bytes);
+            note->SetPlimoKeyBlocks(&m_plimoKeys[0], &m_plimoKeys[1]);
+        } else {
+            GameplayLogWarning("CStateGameplay::PrepareSong", "plimo chart " + chart + " without the room's chart blocks");
+        }
+    }
     bool loaded = false;
     try {
         loaded = haveKey && (m_nKeyStyle == 6 ? note->LoadPLNNote(chart.c_str()) : note->LoadNote(chart.c_str(), &key));

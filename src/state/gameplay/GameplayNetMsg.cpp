@@ -1,6 +1,9 @@
 // The song state's message dispatcher: every play message the server sends while a song runs
 // goes by its id to one handler, and the three messages whose handling differs between the
-// ordinary, team and couple games (4028, 4015/4107, 3007) go through a router by game mode.
+// ordinary, team and couple games (4028, 4015/4107, 3007) go through a router by game mode. A
+// message whose mode or feature has no handler yet is logged the first time it comes.
+#include <string>
+
 #include "net/Msg.h"
 #include "state/StateDialog.h"
 #include "state/gameplay/GameplayLog.h"
@@ -71,6 +74,11 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case 4075: OnRecordValue(msg); break;
     case 58002: OnResultNames(msg); break;
     case kMsgGameResult: OnGameResult(msg); break;
+    // Messages of modes and features whose handling is not built yet.
+    case 4020:
+    case 4022:
+    case 4026:
+    case 4113: LogUnhandledOnce(msg->GetID()); break;
     default: break;
     }
     ForwardToStatisticDlg(msg);
@@ -81,6 +89,8 @@ void CStateGameplay::OnStartPlayMsg(CMsg* msg)
     // The team games (1, 7) and the couple game (2) start through their own rounds.
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         StartPlay(msg);
+    else
+        LogUnhandledOnce(msg->GetID());
 }
 
 void CStateGameplay::OnProgressMsg(CMsg* msg)
@@ -97,5 +107,15 @@ void CStateGameplay::OnPlayerLeftMsg(CMsg* msg)
 {
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         OnPlayerLeft(msg);
+    else
+        LogUnhandledOnce(msg->GetID());
     UpdateRanks();
+}
+
+void CStateGameplay::LogUnhandledOnce(uint16_t id)
+{
+    if (!m_unhandledLogged.insert(id).second)
+        return;
+    GameplayLogWarning("CStateGameplay::OnNetMsg", "message " + std::to_string(id) + " in game mode " +
+                                                       std::to_string(m_nGameMode) + " is not handled yet");
 }

@@ -18,19 +18,23 @@ public:
     int PlimoValue() const override;
     uint16_t RoomKind() const override;
     uint8_t DrumKit() const override;
-    bool MoveUpStopSwitch() const override { return false; }
-    bool ItemSwitch(int) const override { return false; }
-    bool ItemTableByte(int, int, int, uint8_t&) const override { return false; }
-    int& ChosenImageSet() override { return m_chosen; }
-    int& PlimoImageSet() override { return m_plimo; }
-    int& LastDrawnImageSet() override { return m_lastDrawn; }
-    uint32_t WornSpeedItem() const override { return 0; }
-    uint32_t WornSpeedItemLevel() const override { return 0; }
-    uint32_t ActiveSpeedItem() const override { return 0; }
-    bool ChatDebugSwitch() const override { return false; }
+    bool MoveUpStopSwitch() const override;
+    bool ItemSwitch(int which) const override;
+    bool ItemTableByte(int table, int row, int column, uint8_t& out) const override;
+    // The room session keeps the numbers, so that every panel of the game draws the same set;
+    // without a room session the context keeps its own.
+    int& ChosenImageSet() override;
+    int& PlimoImageSet() override;
+    int& LastDrawnImageSet() override;
+    // The local player's current pet is the worn speed item: its species and level.
+    uint32_t WornSpeedItem() const override;
+    uint32_t WornSpeedItemLevel() const override;
+    uint32_t ActiveSpeedItem() const override { return WornSpeedItem(); }
+    bool ChatDebugSwitch() const override;
     int NoteView() const override;
     bool NotePanelCentred() const override;
     int DisplayValue() const override;
+    int DisplayModeValue() const override;
     int Transparence() const override;
 
 private:

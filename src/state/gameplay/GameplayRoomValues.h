@@ -4,6 +4,7 @@
 // flags). The room state fills them before it requests state 10; until then they keep these
 // defaults, which play a plain room. The rest comes from the room session itself.
 #include <cstdint>
+#include <vector>
 
 struct SGameplayRoomValues {
     uint8_t centreSeat = 255;     // 255: the host's seat
@@ -31,6 +32,13 @@ struct SGameplayRoomValues {
     uint8_t coupleResult = 0;     // the couple code's result byte for the results dialog
     uint8_t fixedCamera = 0;      // the options' fixed-camera choice
     int32_t infoCounters[2] = {}; // the player information's two challenge counters (7, 9)
+    // What the note engine reads of the room: the two item switches, the move-up stop switch
+    // and the item battle's item tables (rows of `itemTableWidth` bytes each).
+    static constexpr int kItemTables = 4;
+    uint8_t itemSwitches[2] = {};
+    uint8_t moveUpStop = 0;
+    uint8_t itemTableWidth = 0;
+    std::vector<uint8_t> itemTables[kItemTables];
 };
 
 // The process-wide values (reset by nothing: the room state writes what it knows).

@@ -6,9 +6,11 @@
 
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "net/Msg.h"
+#include "note/chart/ChartTypes.h"
 #include "note/script/ScriptEngine.h"
 #include "note/engine/NoteTrack.h"
 #include "note/replay/ReplayRecorder.h"
@@ -30,6 +32,8 @@
 #include "system/input/KeyMap.h"
 #include "system/motion/DanceSeq.h"
 #include "system/options/GameOption.h"
+#include "system/render/FontMgr.h"
+#include "system/render/GaussianGlow.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
@@ -99,8 +103,10 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         int view = options ? options->GetNoteView() : 0;
         if ((m_nKeyStyle < 2 || m_nKeyStyle > 7) && view >= 0 && view <= 2)
             r.keyStyle = m_nKeyStyle = 0;
+        // The record's second team byte is its input-device byte (the keyboard byte that the
+        // room block carries before the team), not the team itself.
         for (int s = 0; s < kSlots; ++s)
-            if (const CPlayerInfo* p = r.seatPlayers[s]; p && p->m_roomTeam == 0)
+            if (const CPlayerInfo* p = r.seatPlayers[s]; p && p->m_playSide == 0)
                 m_bRingResults = 1;
         m_nPlayerCount = m_nSeatedNow = r.CountSeatedPlayers();
         r.inGame = 1;
@@ -123,6 +129,8 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
     if (m_nGameMode == 5 || m_bShowTime)
         if (m_room)
             m_room->familyFlag = 0;
+    if (CFontMgr* fonts = CFontMgr::Get())
+        m_hFont = fonts->GetFont("SimSun", 0, 12, 14, false);
     for (int i = 0; i < kSlots; ++i)
         m_pStageCamera[i] = CCamera::CreateLookAt(kStageCameras[i].eye, kStageCameras[i].target);
     m_noteContext = std::make_unique<CGameplayNoteContext>(m_room);
@@ -146,6 +154,7 @@ CStateGameplay::~CStateGameplay()
     if (m_loadThread.joinable())
         m_loadThread.join();
     CScriptEngine::SetKeyEventSink(nullptr);
+    DetachChat(); // a state deleted without Leave must not leave the chat its controls
     ReleaseAll();
 }
 
@@ -221,9 +230,16 @@ void CStateGameplay::UnloadModePicFolders()
 
 void CStateGameplay::Initialize()
 {
+    // An item the last song left usable must not be thrown by the first Space of this one.
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+        players->m_itemFlag = 0;
+    AttachChat();
     if (CSceneMgr* scene = CSceneMgr::Get())
         scene->ClearScene();
     m_dwInitTime = Now();
+    if (CGaussianGlow* glow = CGaussianGlow::Get())
+        glow->SetEnabled(true);
+    ShowAngelPassTask();
     m_bFirstReportPending = 1;
     m_loadEnded.store(false);
     m_loadError.clear();
@@ -255,14 +271,22 @@ void CStateGameplay::Leave()
     if (m_loadThread.joinable())
         m_loadThread.join();
     m_loadOpen = false;
+    CSoundMgr* sound = CSoundMgr::Get();
+    if (sound && m_nGameMode == 8)
+        sound->ClearEffectOverrides();
+    DetachChat();
     CGameOption* options = CGameOption::Get();
     if (options) {
         if (m_nKeyStyle == 3 || m_nKeyStyle == 4)
             options->ApplyKeyOptions();
-        options->SetNotePadPos(m_nSavedNotePadPos);
     }
-    if (CSoundMgr* sound = CSoundMgr::Get()) {
+    if (sound)
         sound->StopAmbient();
+    if (options)
+        options->SetNotePadPos(m_nSavedNotePadPos);
+    if (CGaussianGlow* glow = CGaussianGlow::Get())
+        glow->SetEnabled(false);
+    if (sound) {
         sound->StopGameMusic();
         sound->StopEffects(0);
     }
@@ -274,9 +298,12 @@ void CStateGameplay::Leave()
     if (m_nSpecialMode == 4 && options)
         options->SetNotePadPos(m_nSavedLeanPadPos);
     UnloadModePicFolders();
-    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
-        if (m_nNextState != kStateRoom)
-            pics->UnloadPics("arrow\\");
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    if (pics && m_nNextState != kStateRoom)
+        pics->UnloadPics("arrow\\");
+    if (CStateMgr* states = CStateMgr::Get(); states && states->GetDialog(CStateMgr::DLG_OVERLAY))
+        states->SetDialog(CStateMgr::DLG_OVERLAY, nullptr);
+    if (pics) {
         pics->UnloadPics("SuperCallDlg\\");
         pics->UnloadPics("PlayingExp\\");
         for (const char* f : gameplay::kLobbyFolders)

@@ -14,6 +14,7 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -492,6 +493,7 @@ public:
     void OnStartPlayMsg(CMsg* msg);
     void OnProgressMsg(CMsg* msg);
     void OnPlayerLeftMsg(CMsg* msg);
+    void LogUnhandledOnce(uint16_t id);
     void OnPlayProgress(CMsg* msg);
     void OnSeatMotion(CMsg* msg);
     void OnSeatWalk(CMsg* msg);
@@ -518,6 +520,13 @@ public:
     bool FriendChatPending() const { return m_bFriendChatPending != 0; }
     bool ChatFocus() const { return m_bChatFocus != 0; }
     void SetChatFocus(bool on) { m_bChatFocus = on ? 1 : 0; }
+    // The chat manager takes the screen's chat controls for the song and gives them back.
+    void AttachChat();
+    void DetachChat();
+    // The angel-pass mode's task window with the label of the local player's task.
+    void ShowAngelPassTask();
+    uint32_t GameplayFont() const { return m_hFont; }
+    bool RingResults() const { return m_bRingResults != 0; }
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     static constexpr int kCouplePairs = 3;
     static constexpr int kHeartSteps = 41;     // the tip, then twenty steps a side
@@ -601,6 +610,8 @@ public:
     // and its part of the replay.
     void KeepHuntMonster();
     void BuildHunterPortrait(int seat, const CPlayerInfo& player);
+    // The item battle's target panel `avttarget%d` of a seat gets the player's avatar.
+    void BuildItemTargetPortrait(int seat, const CPlayerInfo& player);
     void CreateHuntMonster();
     void LoadHuntDance();
     void SetHuntBeat(uint32_t playTime, uint32_t measures);
@@ -646,6 +657,7 @@ public:
     void OnLeanSound();
     int32_t LeanHintKind() const { return m_nLeanHintKind; }
     const CEffectInstance& LeanHintEffect(int i) const { return m_effLeanHint[i & 1]; }
+    CEffectInstance& LeanFocusEffect() { return m_effLeanFocus; }
     const CEffectInstance& PartnerEffect(int i) const { return m_effPartner[i & 3]; }
     const CEffectInstance& MoveUpEffect() const { return m_effMoveUp; }
     const CEffectInstance& LevelUpEffect() const { return m_effLevelUp; }
@@ -1128,6 +1140,10 @@ protected:
     uint8_t m_nChatMode = 0;
     uint8_t m_bFriendChatPending = 0;
     CChatFilter m_chatFilter;
+    uint32_t m_hFont = 0; // the song's shared text font (SimSun 12)
+    uint8_t m_bChatAttached = 0;
+    std::unique_ptr<SChartKeyBlock[]> m_plimoKeys; // the plimo song's chart and music key blocks
+    std::set<uint16_t> m_unhandledLogged; // ids without a handler, logged once each
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
     uint8_t m_bReplaySetUp = 0;
     int32_t m_nReplayStep = 0;
@@ -1171,6 +1187,7 @@ protected:
     // GameplayMoveUpReport.cpp, GameplayLeanHints.cpp).
     int32_t m_nLeanHintKind = 0;
     CEffectInstance m_effLeanHint[2];
+    CEffectInstance m_effLeanFocus; // stopped with the hints
     CEffectInstance m_effPartner[4];
     CEffectInstance m_effMoveUp;
     CEffectInstance m_effLevelUp;

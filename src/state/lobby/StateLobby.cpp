@@ -183,8 +183,12 @@ void CStateLobby::Initialize()
     CStateMgr* mgr = CStateMgr::Get();
     const int previous = mgr ? mgr->GetPreviousStateId() : 0;
     if (previous == 6 || previous == 10 || previous == 14)
-        if (CSoundMgr* sound = CSoundMgr::Get())
+        if (CSoundMgr* sound = CSoundMgr::Get()) {
+            // Back from a room, a song or the shop the music counts as switched on and playing:
+            // neither flag may make the step's idle start change the track at once.
             sound->SetMusicOff(false);
+            sound->SetRestartFlag(false);
+        }
 }
 
 void CStateLobby::MainStep()

@@ -7,6 +7,7 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/effects/EftBase.h"
 #include "dialog/DlgControls.h"
@@ -104,6 +105,8 @@ void CStateLobby::BindScreen()
     for (const char* exit : {"returnlubbysel", "entershop", "community", "entermyhouse", "3dentermyhouse", "help", "web1"})
         BindClick(exit, MakeDelegate(this, &CStateLobby::OnExitButton));
     BindClick("createroom", MakeDelegate(this, &CStateLobby::OnCreateRoomButton));
+    if (auto* create = dynamic_cast<CCtlButton*>(Find("createroom")))
+        create->m_clickSoundOn = 1;
     BindClick("qiuckintoroom", MakeDelegate(this, &CStateLobby::OnQuickJoinButton));
     BindClick("Pet", MakeDelegate(this, &CStateLobby::OnPetButton));
     BindClick("setting", MakeDelegate(this, &CStateLobby::OnSettingButton));

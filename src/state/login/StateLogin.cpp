@@ -312,6 +312,7 @@ void CStateLogin::RunDialogs()
 
 void CStateLogin::MainStep()
 {
+    m_decoration.SetTransform({-52, 65, 0}, {-74, 7, 0}, {0.5f, 0.5f, 0.5f});
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(0);
     RunDialogs();

@@ -96,4 +96,5 @@ private:
 
 public:
     static constexpr uint32_t kNotTimed = 0xFFFFFFFFu;
+    const CEffectInstance& GetDecoration() const { return m_decoration; }
 };

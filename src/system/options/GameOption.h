@@ -104,6 +104,10 @@ public:
     void SetFullScreen(bool on) { m_fullScreen = on ? 1 : 0; }
     uint8_t GetDisplayByte() const { return m_displayByte; }
     void SetDisplayByte(uint8_t value) { m_displayByte = value; }
+    // The display mode value, apart from the display byte: 1 picks the plimo rooms' second note
+    // image set. Kept for the session only.
+    uint8_t GetDisplayModeByte() const { return m_displayModeByte; }
+    void SetDisplayModeByte(uint8_t value) { m_displayModeByte = value; }
     bool GetHelpFlag(EHelpFlag which) const { return which < HELP_COUNT && m_help[which] != 0; }
     void SetHelpFlag(EHelpFlag which, bool show);
     int GetWindowWidth() const { return m_windowWidth; }
@@ -190,6 +194,7 @@ private:
     int32_t m_windowCursor = 1;
     uint8_t m_fullScreen = 0;
     uint8_t m_displayByte = 0;
+    uint8_t m_displayModeByte = 0;
     uint8_t m_help[HELP_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1};
     uint8_t m_drumKeys[4] = {203, 205, 42, 54};
     uint8_t m_localKeys7[7] = {31, 32, 33, 36, 37, 38, 57};

@@ -2,11 +2,12 @@
 // plant change. Each rebuilds the pot's model and indicator from the plant record.
 #include "system/stage/HousePots.h"
 
-#include <cstdio>
+#include <string>
 
 #include "data/room/CohabitRoomSession.h"
 #include "data/room/GardenData.h"
 #include "data/room/RoomSession.h"
+#include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/files/ResourceMgr.h"
 #include "system/motion/AnimController.h"
@@ -28,6 +29,13 @@ namespace {
 
 constexpr int32_t kNoOffset = -1;
 
+// Bad plant records and pot numbers from the server go to the run-time log.
+void PotWarning(const char* function, const std::string& text)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_WARNING, "system\\StageScene", 0, function, text.c_str());
+}
+
 int32_t PotStyle(bool myHouse)
 {
     if (myHouse) {
@@ -43,12 +51,13 @@ int32_t PotStyle(bool myHouse)
 const char* PlantMesh(int32_t style, int32_t kind, int32_t stage, bool myHouse)
 {
     if (style < 0 || style > 2) {
-        std::fprintf(stderr, "stage: pot style %d has no models\n", int(style));
+        PotWarning("CStageScene::RebuildPlantedPot", "pot style " + std::to_string(style) + " has no models");
         return nullptr;
     }
     if (const char* mesh = plantmodel::ChooseMesh(style, kind, stage, myHouse))
         return mesh;
-    std::fprintf(stderr, "stage: plant kind %d at stage %d has no model, the pot shows\n", int(kind), int(stage));
+    PotWarning("CStageScene::RebuildPlantedPot", "plant kind " + std::to_string(kind) + " at stage " + std::to_string(stage) +
+                                               " has no model, the pot shows");
     return plantmodel::ChooseMesh(style, 0, 0, myHouse);
 }
 
@@ -87,7 +96,7 @@ CStageScene::SPot* CStageScene::PotAt(int32_t pot, bool myHouse, uint32_t* objec
 {
     const bool isMyHouse = sceneNumber == 50;
     if (myHouse != isMyHouse || pot < 0 || uint32_t(pot) >= GetPotCount()) {
-        std::fprintf(stderr, "stage: scene %d has no pot %d\n", int(sceneNumber), int(pot));
+        PotWarning("CStageScene::PotAt", "scene " + std::to_string(sceneNumber) + " has no pot " + std::to_string(pot));
         return nullptr;
     }
     *object = myHouse ? 1 : uint32_t(pot);

@@ -31,7 +31,7 @@ const char* ChooseMesh(int style, int kind, int stage, bool myHouse)
     default:
         return nullptr;
     }
-    // Kinds the tables do not reach keep the pot's previous mesh.
+    // Kinds the tables do not reach have no mesh here; the pot code then shows the style's pot.
     return block >= 0 && block < 29 ? kPlantBlocks[style][block] : nullptr;
 }
 

@@ -262,6 +262,34 @@ TEST_F(ChatBubbles, ClearRemovesEveryBubble) {
     EXPECT_EQ(ctl->GetBubbleCount(), 1);
 }
 
+// The bubble's label setters reach its inner label: a font handle used as given, the
+// background frames and picture, and the big expression animation.
+TEST_F(ChatBubbles, LabelSettersActOnTheInnerLabel) {
+    ASSERT_TRUE(ctl->AddBubbleText("hi"));
+    CCtlButtonEx* b = ctl->GetNewest();
+    ASSERT_NE(b, nullptr);
+    CCtlLabel* label = b->GetLabel();
+    ASSERT_NE(label, nullptr);
+    b->SetFontHandle(77);
+    EXPECT_EQ(label->m_font, 77u);
+    EXPECT_EQ(label->m_fontDirty, 0);
+    STexRect frame;
+    frame.handle = 5;
+    frame.right = 8;
+    frame.bottom = 8;
+    b->SetBackFrames({frame, frame, frame});
+    std::vector<STexRect> frames;
+    label->GetFrames(frames);
+    EXPECT_EQ(frames.size(), 3u);
+    b->SetBackPicture(nullptr); // nothing named: nothing changes
+    label->GetFrames(frames);
+    EXPECT_EQ(frames.size(), 3u);
+    EXPECT_EQ(label->m_bigExpression, 0);
+    label->EnableExpressions(true);
+    b->AddExpressionAnimation();
+    EXPECT_EQ(label->m_bigExpression, 1);
+}
+
 TEST(ChatBubbleGap, GrowsFromClassEight) {
     CCtlButtonEx b;
     b.m_localRect = {0, 0, 180, 100};

@@ -53,11 +53,15 @@ TEST_F(ReportList, AppendInsertAndDeleteRows) {
     EXPECT_TRUE(list->GetItemText(2, 1, text));
     EXPECT_FALSE(list->GetItemText(2, 2, text)) << "a column equal to the row's column count";
     EXPECT_FALSE(list->GetItemText(99, 0, text));
+    EXPECT_EQ(list->GetPinnedCount(), 1u);
     EXPECT_TRUE(list->DeleteItem(4)); // the pinned row
+    EXPECT_EQ(list->GetPinnedCount(), 0u) << "a deleted pinned row leaves the pinned list";
     EXPECT_FALSE(list->DeleteItem(99));
     list->AppendRow("pinned again", true);
+    EXPECT_EQ(list->GetPinnedCount(), 1u);
     list->DeleteAllItems();
     EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_EQ(list->GetPinnedCount(), 0u);
     EXPECT_EQ(list->AppendRow("x", false), 0);
 }
 
@@ -76,9 +80,22 @@ TEST_F(ReportList, CellSettersAndRowData) {
     list->SetItemColor(0, 1, 0xff123456);
     EXPECT_EQ(list->GetRow(0)->cells[1].colour, 0xff123456u);
     // Setters past the row's columns leave everything alone.
+    auto snapshot = [&list] {
+        std::vector<std::string> cells;
+        for (const SListCell& c : list->GetRow(0)->cells)
+            cells.push_back(c.text + "|" + std::to_string(c.colour) + "|" + std::to_string(c.flag));
+        return cells;
+    };
+    const std::vector<std::string> before = snapshot();
+    const size_t cellCount = list->GetRow(0)->cells.size();
     list->SetItemColor(0, 5, 1);
     list->SetItemText(0, 5, "x");
     list->SetItemFlag(0, 9, 1);
+    list->SetItemColor(0, -1, 1);
+    list->SetItemFlag(0, -1, 1);
+    EXPECT_EQ(list->GetRow(0)->cells.size(), cellCount);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(list->GetRow(1)->cells[1].colour, 0xffffffffu) << "nor another row";
     list->SetItemLabel(0, 1, "label");
     EXPECT_NE(list->GetRow(0)->cells[1].ctl, nullptr);
     EXPECT_EQ(list->GetRow(0)->cells[1].ctl->m_x, 90.0f);

@@ -4,6 +4,9 @@
 #include "GameplayKeysFixture.h"
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlByName.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "avatar/AvatarModel.h"
 #include "system/effect/EffectInstance.h"
 
 namespace gameplayitems {
@@ -150,6 +153,33 @@ TEST_F(GameplayItems, RelayedItems)
     st2->SetPlayPhase(CStateGameplay::PLAY_END);
     Deliver(st2, 4049, {0, 2, 5, 0});
     EXPECT_EQ(st2->GetDancer(2)->m_nItemBattle[0], 0);
+}
+
+// An item battle builds every playing seat's avatar into its target panel, hidden until a throw
+// names the seat; an empty seat's panel stays empty.
+TEST_F(GameplayItems, TargetPanelsHoldTheSeatAvatars)
+{
+    m_songs.push_back(std::make_unique<gameplayfixture::CSongRoom>(m_fx.cwd.Path(), *m_fx.room, std::vector<int>{0, 1, 2}, 1));
+    m_fx.room->gameMode = 5;
+    CKeysProbe* st = EnterReady<CKeysProbe>();
+    for (int seat = 0; seat < 4; ++seat) {
+        auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", seat));
+        ASSERT_NE(panel, nullptr) << seat;
+        EXPECT_FALSE(panel->IsVisible()) << seat;
+        const bool seated = seat < 3;
+        ASSERT_EQ(panel->m_pMain != nullptr, seated) << seat;
+        if (!seated)
+            continue;
+        EXPECT_EQ(panel->m_bMale, seat & 1);
+        EXPECT_EQ(panel->m_pMain->m_bBlinkEnabled, 0);
+        EXPECT_FLOAT_EQ(panel->m_vFramePos[0], 0.0f);
+        EXPECT_FLOAT_EQ(panel->m_vFramePos[1], -40.0f);
+        EXPECT_FLOAT_EQ(panel->m_vFramePos[2], 0.0f);
+        EXPECT_FLOAT_EQ(panel->m_fFrameScale, 1.5f);
+    }
+    st->SetPlayPhase(CStateGameplay::PLAY_PLAYING);
+    Deliver(st, 4049, {1, 2, 3, 0});
+    EXPECT_TRUE(m_fx.Ctl("avttarget2")->IsVisible());
 }
 
 TEST_F(GameplayItems, ProtectionCharges)

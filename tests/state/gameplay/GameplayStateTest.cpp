@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -12,13 +13,17 @@
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "note/show3d/CtlNotesShow.h"
+#include "note/chart/SongListMgr.h"
 #include "note/engine/NewNote.h"
+#include "support/files/ChartWriter.h"
 #include "note/engine/NoteContext.h"
 #include "note/engine/NoteTrack.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
+#include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 #include "system/options/GameOption.h"
 #include "support/LoginFixture.h"
 #include "GameplayFixture.h"
@@ -302,6 +307,119 @@ TEST_F(GameplayState, SixKeyRoomTurnsTheThreeDNotesStageOff)
     EXPECT_EQ(GameplayRoomValues().playOption, 12);
     EXPECT_EQ(st->GetNotesShow(0), nullptr);
     EXPECT_FALSE(st->Uses3DNotes());
+}
+
+} // namespace gameplaystate
+
+namespace gameplaystate {
+
+// The results go in ring order when a playing seat's second team byte (the input-device byte) is
+// 0; the team byte itself does not count.
+TEST_F(GameplayState, RingResultsFollowTheSecondTeamByte)
+{
+    struct SRow {
+        const char* name;
+        uint8_t team[2], second[2];
+        bool ring;
+    } rows[] = {
+        {"second byte 0 on one seat", {1, 2}, {1, 0}, true},
+        {"teams 0, second bytes set", {0, 0}, {1, 1}, false},
+        {"no second byte known", {0, 0}, {255, 255}, false},
+    };
+    for (const SRow& row : rows) {
+        delete[] m_fx.room->startBuffers[0][0]; // each song room makes its own
+        m_fx.room->startBuffers[0][0] = nullptr;
+        CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+        for (int s = 0; s < 2; ++s) {
+            m_fx.room->seatPlayers[s]->m_roomTeam = row.team[s];
+            m_fx.room->seatPlayers[s]->m_playSide = row.second[s];
+        }
+        CStateGameplay st;
+        EXPECT_EQ(st.RingResults(), row.ring) << row.name;
+    }
+}
+
+// A plimo room plays its seven-lane chart: the room session's two chart blocks open the chart and
+// its music, and the song runs to its end like any other.
+TEST_F(GameplayState, PlimoSongPlaysWithTheRoomsChartBlocks)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    song.songs.m_available[CSongListMgr::MODE_PLIMO].push_back(&song.record);
+    SGameplayRoomValues& values = GameplayRoomValues();
+    values.plimoFlag = 2;
+    values.plimoSongId = gameplayfixture::kSongId;
+    testsupport::CChartWriter chart;
+    chart.playTime[0] = chart.playTime[1] = 8;
+    for (uint16_t lane = 2; lane <= 8; ++lane)
+        chart.Add(0, 1, lane, {testsupport::NoteEvent(1), 0});
+    chart.Add(0, 4, 10, {0});
+    const auto container = chart.Build();
+    const auto music = testsupport::CChartWriter::Wrap(std::vector<uint8_t>(32, 7), 5, 6);
+    const std::string folder = m_fx.cwd.Path();
+    std::filesystem::create_directories(folder + "/Music/Plimo");
+    gameplayfixture::WriteFile(folder + "/Music/Plimo/song01.ogn", container.file);
+    gameplayfixture::WriteFile(folder + "/Music/Plimo/song01..gm", music.file);
+    std::filesystem::create_directories(folder + "/Datas/Dance/plimodance");
+    std::filesystem::copy_file(folder + "/Datas/Dance/song01.dps", folder + "/Datas/Dance/plimodance/song01.dps");
+
+    // Without the blocks the chart does not open.
+    {
+        CStateGameplay* st = EnterReady();
+        ASSERT_NE(st->GetNoteTrack(), nullptr);
+        EXPECT_EQ(st->GetNoteTrack()->GetNote()->GetPackage(1, 2), nullptr);
+        st->Leave();
+    }
+    // Leaving emptied the seats: the room seats its players again.
+    for (int s = 0; s < 2; ++s) {
+        m_fx.room->seatPlayers[s] = song.players[size_t(s)].get();
+        m_fx.room->seatStates[s] = 1;
+    }
+    m_fx.room->localSeat = 0;
+    m_fx.room->keyStyle = 0;
+    m_fx.room->SetPlimoChartBlocks(container.key.bytes, music.key.bytes);
+    CStateGameplay* st = EnterReady();
+    EXPECT_EQ(m_fx.room->keyStyle, 6);
+    ASSERT_NE(st->GetNoteTrack(), nullptr);
+    CNewNote* note = st->GetNoteTrack()->GetNote();
+    for (int lane = 2; lane <= 8; ++lane)
+        EXPECT_NE(note->GetPackage(1, lane), nullptr) << lane;
+    const uint32_t start = m_fx.clock->now + 500;
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(start); });
+    ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_HUD; }));
+    ASSERT_TRUE(Frames(st, [&] { return note->GetPosition() > 2 * 192.0; }, 400));
+    EXPECT_EQ(note->GetCount(1), 7) << "the seven notes of measure 1 passed unplayed";
+    ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_END; }, 1000));
+}
+
+// Messages whose mode or feature has no handler yet are logged once each, not dropped silently.
+TEST_F(GameplayState, UnhandledMessagesAreLoggedOnceEach)
+{
+    CLogMgr log((m_fx.cwd.Path() + "/unhandled-log.xml").c_str());
+    const auto warnings = [&log] { return log.GetDefaultTarget()->GetEventCount(); };
+    struct SRow {
+        uint8_t gameMode;
+        std::vector<uint16_t> ids;
+        unsigned logged;
+    } rows[] = {
+        {0, {4020, 4022, 4026, 4113, 4020, 4113}, 4},
+        {1, {4028, 3007, 4028, 3007}, 2},
+        {2, {4028, 4028}, 1},
+        {7, {3007}, 1},
+    };
+    for (const SRow& row : rows) {
+        delete[] m_fx.room->startBuffers[0][0]; // each song room makes its own
+        m_fx.room->startBuffers[0][0] = nullptr;
+        CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+        m_fx.room->gameMode = row.gameMode;
+        CStateGameplay st;
+        const unsigned before = warnings();
+        for (uint16_t id : row.ids) {
+            CMsg m(id);
+            m.Clear();
+            st.OnNetMsg(&m);
+        }
+        EXPECT_EQ(warnings() - before, row.logged) << int(row.gameMode);
+    }
 }
 
 } // namespace gameplaystate

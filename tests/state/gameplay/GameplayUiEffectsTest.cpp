@@ -28,6 +28,7 @@
 #include "platform/clock/NormalTimer.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/screen/GameplayScreenEffects.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
 #include "state/gameplay/StateGameplay.h"
 #include "platform/EventPump.h"
@@ -541,9 +542,12 @@ TEST_F(UiEffects, NewLeanHints)
     note.hintListeners[0](2);
     EXPECT_FLOAT_EQ(key->m_x, 0);
     EXPECT_FLOAT_EQ(key->m_y, 123);
-    // The end marker clears the key; every commit sounds.
+    // The end marker clears the key and stops the focus effect; every commit sounds.
+    gameplay::PlayScreenEffect(st->LeanFocusEffect(), 170, false, {0, 0, 0}, {0, 0, 0}, {80, 400, 70});
+    ASSERT_EQ(st->LeanFocusEffect().GetEffectId(), 170);
     note.endMarkerListeners[0](1);
     EXPECT_FALSE(key->IsVisible());
+    EXPECT_EQ(st->LeanFocusEffect().GetEffectId(), -1);
     m_sounds.clear();
     note.commitListeners[0](1);
     EXPECT_EQ(m_sounds, std::vector<int>{327});

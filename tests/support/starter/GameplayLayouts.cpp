@@ -160,6 +160,8 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             }());
         else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits
             w.Leaf("AvtShow", At(n, x, y, 90, 18));
+        else if (n.rfind("avttarget", 0) == 0) // the item battle's target portraits
+            w.Leaf("AvtShow", At(n, x, y, 90, 18));
         else if (IsLabel(n))
             w.Leaf("Label", At(n, x, y, 90, 18));
         else
@@ -232,6 +234,19 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictur
             out.emplace_back(std::string("GamePlay\\HongBao\\") + kind + n + ".xml", w.Str());
         }
     return out;
+}
+
+std::pair<std::string, std::string> GameplayChatPopMenu()
+{
+    LayoutWriter w("Screen", {{"name", "GamePlayChatPopMenu"}});
+    w.Open("Window", At("chatmodemenu", 20, 380, 80, 88));
+    int y = 0;
+    for (const char* n : {"chatmode_cur", "chatmode_friend", "chatmode_family", "chatmode_talkback"}) {
+        w.Leaf("Window", At(n, 0, y, 80, 20));
+        y += 22;
+    }
+    w.Close();
+    return {"GamePlay\\ChatSysMgr\\RoomPopMenu.xml", w.Str()};
 }
 
 static std::vector<std::pair<std::string, std::string>> MakeGameplayScreenLayouts()

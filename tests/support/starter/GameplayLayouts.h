@@ -16,6 +16,9 @@ std::vector<std::pair<std::string, std::string>> GameplayScreenLayouts();
 // `pictures` the windows show the gift pictures and count with the digit strips of
 // `GameplayPictures` (the starter set), without them they stand bare (tests without pictures).
 std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictures = false);
+// The chat's pop menu on the song screen (`GamePlay\ChatSysMgr\RoomPopMenu.xml`): the chat-mode
+// menu with its four entries, which the chat manager loads when the song attaches its chat.
+std::pair<std::string, std::string> GameplayChatPopMenu();
 // One layout; `leaveOut` names a control or effect left out (to test the screen's check).
 std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
 

@@ -267,6 +267,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     for (auto& window : GameplayGiftWindows())
         layouts.push_back(std::move(window));
+    layouts.push_back(GameplayChatPopMenu());
     return layouts;
 }
 

@@ -15,6 +15,8 @@
 #include "support/files/AudioFixtures.h"
 #include "support/files/SceneFiles.h"
 #include "support/files/UIPicWriter.h"
+#include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"
@@ -106,12 +108,17 @@ TEST_F(HouseTest, PlantMeshesByKindAndStage)
     EXPECT_EQ(s->GetObjectNode(2)->GetMeshInstance()->m_lighting, 1u);
     EXPECT_NEAR(s->pots[2].indicator->localPosition.y, 60.0f, 1e-4f);
 
-    // Out of the tables: blooming kind 23 (block 33) and 255 show the style's pot.
+    // Out of the tables: blooming kind 23 (block 33) and 255 show the style's pot, each with a
+    // warning in the run-time log; so does a pot the scene does not have.
+    CLogMgr log((temp->Path() / "pots-log.xml").string().c_str());
     for (uint8_t kind : {uint8_t(23), uint8_t(255)}) {
         cohabit->pots[0]->kind = kind;
         s->SetPlantStage(0, 2, 3);
         EXPECT_TRUE(Shows(*s, 0, "huapen.msh")) << int(kind);
     }
+    EXPECT_EQ(log.GetDefaultTarget()->GetEventCount(), 2u);
+    s->SetPotModel(99);
+    EXPECT_EQ(log.GetDefaultTarget()->GetEventCount(), 3u);
     s->SetPotModel(1);
     EXPECT_TRUE(Shows(*s, 1, "huapen.msh"));
     EXPECT_NEAR(s->pots[1].indicator->localPosition.y, 30.0f, 1e-4f);

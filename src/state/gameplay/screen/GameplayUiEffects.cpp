@@ -200,6 +200,6 @@ void CStateGameplay::MarkAngelTokenStage()
 void CStateGameplay::StopUiEffects()
 {
     StopPartnerEffects();
-    for (CEffectInstance* e : {&m_effLeanHint[0], &m_effLeanHint[1], &m_effMoveUp, &m_effLevelUp})
+    for (CEffectInstance* e : {&m_effLeanHint[0], &m_effLeanHint[1], &m_effLeanFocus, &m_effMoveUp, &m_effLevelUp})
         e->Stop();
 }
