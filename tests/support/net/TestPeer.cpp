@@ -52,7 +52,8 @@ std::string Describe(uint16_t id, const uint8_t* body, size_t size) {
 } // namespace
 
 bool IsProtectedPeerId(uint16_t id) {
-    return id == 1000 || id == 1025 || id == 1027;
+    // The log-in, the card answers and the security password's digest.
+    return id == 1000 || id == 1025 || id == 1027 || id == 2155;
 }
 
 std::string HexBytes(const uint8_t* data, size_t size, size_t max) {
