@@ -383,7 +383,10 @@ bool CTestPeer::AcceptClient(int timeoutMs, std::string& why) {
     setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     conn->ssl = SSL_new(m_ctx);
     SSL_set_fd(conn->ssl, conn->fd);
-    const EIo hs = conn->Handshake(deadline);
+    // A client that has connected gets time for its handshake even when the wait for it was
+    // short (the rule loop polls every 200 ms): a busy machine may take longer than that.
+    constexpr int kHandshakeMs = 10000;
+    const EIo hs = conn->Handshake(std::max(deadline, Deadline(kHandshakeMs)));
     if (hs != kData) {
         why = std::string("TLS handshake failed: ") + (hs == kError ? OpenSslError() : std::string(IoText(hs)));
         return false;
