@@ -19,16 +19,15 @@
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/password/SecurityPassword.h"
 #include "dialog/password/SecurityPasswordDlg.h"
-#include "platform/EventPump.h"
 #include "state/StateFactory.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
+#include "BodyHex.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "system/QelMain.h"
-#include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
 
 namespace security_password_client_test {
@@ -53,17 +52,11 @@ int g_wait = 0; // frames spent in the current stage
 uint64_t g_deadline = 0;
 CTestPeer* g_peer = nullptr;
 
-void CloseWindow()
-{
-    if (CWindowWnd* wnd = CWindowWnd::Get())
-        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
-}
-
 void Fail(const std::string& what)
 {
     g_seen.failures.push_back("stage " + std::to_string(g_stage) + ": " + what);
     g_stage = -1;
-    CloseWindow();
+    testsupport::CloseClientWindow();
 }
 
 void Next()
@@ -173,7 +166,7 @@ void DriveLobbySel()
             return;
         g_seen.dialogGone = CQelUIMgr::Get()->GetPasswordDlg() == nullptr && !password.IsBusy();
         Next();
-        CloseWindow();
+        testsupport::CloseClientWindow();
         return;
     default:
         return;
@@ -245,16 +238,7 @@ protected:
     }
 };
 
-std::string Hex(const CMsg& m)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < m.GetBodySize(); ++i) {
-        out += kDigits[m.GetBody()[i] >> 4];
-        out += kDigits[m.GetBody()[i] & 15];
-    }
-    return out;
-}
+using security_password_tests::BodyHex;
 
 } // namespace
 
@@ -297,10 +281,10 @@ TEST_F(SecurityPasswordClient, SecureAccountQuestionDialogAndTheHeldPurchaseSent
     int purchases = 0;
     for (const CMsg& m : peer.GetReceived()) {
         if (m.GetID() == 2155)
-            checks.push_back(Hex(m));
+            checks.push_back(BodyHex(m));
         if (m.GetID() == 5002) {
             ++purchases;
-            EXPECT_EQ(Hex(m), "e110000001"); // 4321, 1
+            EXPECT_EQ(BodyHex(m), "e110000001"); // 4321, 1
         }
     }
     // str "secure", then str of the 32 digits: MD5 of "0000", then of "1234".

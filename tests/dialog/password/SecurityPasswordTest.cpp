@@ -24,6 +24,7 @@
 #include "platform/Settings.h"
 #include "state/StateServices.h"
 #include "state/lobbysel/FirstLoginDialogs.h"
+#include "BodyHex.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/starter/SecurityPasswordLayout.h"
@@ -35,16 +36,7 @@ namespace security_password_test {
 
 constexpr const char* kRightDigest = "81dc9bdb52d04dc20036dbd8313ed055"; // MD5 of "1234"
 
-std::string Hex(const CMsg& m)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < m.GetBodySize(); ++i) {
-        out += kDigits[m.GetBody()[i] >> 4];
-        out += kDigits[m.GetBody()[i] & 15];
-    }
-    return out;
-}
+using security_password_tests::BodyHex;
 
 bool Holds(const void* data, size_t size, std::string_view needle)
 {
@@ -187,7 +179,7 @@ TEST_F(SecurityPassword, HeldRequestGoesOutOnceAfterTheRightPassword)
     Enter("1234");
     // 2155: str "secure", str digest, flag 1; then the dialog window hides until the answer.
     ASSERT_EQ(SentIds(), std::vector<uint16_t>{2155});
-    EXPECT_EQ(Hex(m_net->m_sent[0]), "0600736563757265"
+    EXPECT_EQ(BodyHex(m_net->m_sent[0]), "0600736563757265"
                                      "2000"
                                      "3831646339626462353264303464633230303336646264383331336564303535");
     EXPECT_EQ(m_net->m_flags[0], 1);
@@ -198,7 +190,7 @@ TEST_F(SecurityPassword, HeldRequestGoesOutOnceAfterTheRightPassword)
     EXPECT_EQ(m_fx.NoticeText(), "密码正确,操作成功");
     EXPECT_EQ(m_fx.NoticeKind(), 1);
     ASSERT_EQ(SentIds(), (std::vector<uint16_t>{2155, 5002}));
-    EXPECT_EQ(Hex(m_net->m_sent[1]), "0900000001"); // the second request, byte for byte
+    EXPECT_EQ(BodyHex(m_net->m_sent[1]), "0900000001"); // the second request, byte for byte
     EXPECT_EQ(m_net->m_flags[1], 1);
     Frame();
     EXPECT_EQ(m_fx.ui->GetPasswordDlg(), nullptr);
@@ -368,7 +360,7 @@ TEST_F(SecurityPassword, SwitchOffWithTheRightPasswordThenTheSwitchCarriesZero)
     EXPECT_EQ(Password().m_required, 0);
     Password().SendSwitch();
     ASSERT_EQ(SentIds(), (std::vector<uint16_t>{2155, 2157}));
-    EXPECT_EQ(Hex(m_net->m_sent[1]), "00");
+    EXPECT_EQ(BodyHex(m_net->m_sent[1]), "00");
     EXPECT_EQ(m_net->m_flags[1], 0);
     // Guarded requests now go out directly.
     const CMsg request = Purchase(3);
@@ -389,7 +381,7 @@ TEST_F(SecurityPassword, WrongPasswordDoesNotSwitchOff)
     EXPECT_EQ(Password().m_required, 1);
     EXPECT_EQ(m_fx.NoticeText(), "密码错误，请重新输入");
     Password().SendSwitch();
-    EXPECT_EQ(Hex(m_net->m_sent.back()), "01");
+    EXPECT_EQ(BodyHex(m_net->m_sent.back()), "01");
 }
 
 TEST_F(SecurityPassword, FirstLogInAsksOnlyAfterTheHelpPopup)
@@ -525,7 +517,7 @@ TEST_F(SecurityPassword, EnterInTheBoxSendsLikeOk)
     edit->EnterHandlers().Raise(0, 0, 0);
     // An empty entry is hashed and sent: the server refuses it.
     ASSERT_EQ(SentIds(), std::vector<uint16_t>{2155});
-    EXPECT_EQ(Hex(m_net->m_sent[0]), "0600736563757265"
+    EXPECT_EQ(BodyHex(m_net->m_sent[0]), "0600736563757265"
                                      "2000"
                                      "6434316438636439386630306232303465393830303939386563663834323765");
 }

@@ -1,12 +1,10 @@
 #include "support/starter/SecurityPasswordLayout.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/LooseUIFiles.h"
 
 namespace testsupport {
 
@@ -79,18 +77,10 @@ void AddSecurityPasswordData(ArchiveWriter& archive)
 
 void WriteSecurityPasswordFiles(const std::string& folder)
 {
-    auto write = [&folder](std::string member, const void* data, size_t size) {
-        for (char& c : member)
-            if (c == '\\')
-                c = '/';
-        const std::filesystem::path path = folder + "/Datas/UI/" + member;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
-    };
     const std::string layout = SecurityPasswordLayout();
-    write(kSecurityPasswordLayoutMember, layout.data(), layout.size());
+    WriteLooseUIMember(folder, kSecurityPasswordLayoutMember, layout.data(), layout.size());
     for (const auto& [member, bytes] : SecurityPasswordPictures())
-        write(member, bytes.data(), bytes.size());
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
 }
 
 } // namespace testsupport
