@@ -110,15 +110,22 @@ void CSecurityPasswordDlg::OnCancel(int, ICtlInput*, int)
 void CSecurityPasswordDlg::Submit()
 {
     CEditText* engine = m_pSecPassword ? m_pSecPassword->GetEngine() : nullptr;
-    if (engine) {
+    if (!engine)
+        return; // a layout without the box (logged when it was built): Cancel still closes
+    bool sent = false;
+    {
         // Hashed where it lies: no copy of the typed text is made.
         const std::string& typed = engine->GetText();
         const DigestText digest = Md5HexDigest(typed.data(), static_cast<int32_t>(typed.size()));
-        if (digest)
+        if (digest) {
             CSecurityPassword::Instance()->SendPassword(digest.get());
-        else if (CLogMgr* log = CLogMgr::Get())
+            sent = true;
+        } else if (CLogMgr* log = CLogMgr::Get()) {
             log->Write(LOG_ERROR, kDlgSource, __LINE__, "CSecurityPasswordDlg::Submit", "the password digest could not be made");
-        engine->WipeText();
+        }
     }
-    ShowCtl(m_pSecurityPassword, false);
+    engine->WipeText();
+    // Hidden until the answer; without a check sent the player may try again or cancel.
+    if (sent)
+        ShowCtl(m_pSecurityPassword, false);
 }
