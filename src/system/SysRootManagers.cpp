@@ -16,6 +16,7 @@
 #include "data/ServerList.h"
 #include "data/player/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
+#include "dialog/password/SecurityPasswordLinks.h"
 #include "dialog/popups/PopupMakers.h"
 #include "system/StateMgrAccess.h"
 #include "dialog/notice/BannerMgr.h"
@@ -118,6 +119,7 @@ void MakeUIMgr(CSysRoot&)
         InstallNoticeMakers(ui->DialogMakers());
         InstallPopupMakers(*ui);
         ui->Links().drawNotices = &DrawBroadcastLines;
+        InstallSecurityPassword(*ui);
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -128,6 +130,7 @@ void DropUIMgr(CSysRoot&)
     // The closing dialogs need the UI manager: without it the client just ends when closed.
     SetQuitDialogFactory(nullptr);
     CQelUIMgr* ui = CQelUIMgr::Get();
+    RemoveSecurityPassword(ui);
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
     delete ui;

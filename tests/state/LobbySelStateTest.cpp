@@ -10,6 +10,7 @@
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "data/ServerList.h"
+#include "dialog/password/SecurityPassword.h"
 #include "net/Msg.h"
 #include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
@@ -218,6 +219,41 @@ TEST_F(LobbySel, EnteringSendsOneRequestAndRefusalsShowTheirTexts)
     EXPECT_EQ(m_fx.states->GetRequestedStateId(), 3);
     EXPECT_EQ(CStateLobbySel::RememberedServer(), 0);
     EXPECT_EQ(CStateLobbySel::RememberedChannel(), 1);
+}
+
+// The security password at server selection: every server list asks the log-in question of an
+// account with a password; a right password (the answer to a sent check) switches the check off
+// with its notice; the accepted channel entry tells the server so (2157 {0}, flag 0).
+TEST_F(LobbySel, SecurityPasswordQuestionSwitchOffAndTheSwitchOnEntry)
+{
+    CSecurityPassword& password = *CSecurityPassword::Instance();
+    password.Restart();
+    password.m_hasPassword = 1;
+    Fill();
+    EXPECT_EQ(m_fx.NoticeKind(), 4);
+    EXPECT_EQ(password.m_askOpen, 1);
+    password.OnAskEnableResult(CSecurityPassword::kAnswerClose); // no dialog maker here
+    password.SendPassword("0123456789abcdef0123456789abcdef");
+    CMsg ack(2156, "\0", 1);
+    password.OnCheckAck(&ack); // the router first, then the state
+    ack.Clear();
+    m_net->DeliverNow(ack);
+    EXPECT_EQ(password.m_required, 0);
+    EXPECT_EQ(m_fx.NoticeText(), "安全密码已关闭，你本次登录进行的各项操作不再需要输入安全密码。下次登录安全密码还会保障你的帐号安全。");
+    // An answer nobody asked for switches nothing off.
+    password.m_required = 1;
+    m_net->DeliverNow(ack);
+    EXPECT_EQ(password.m_required, 1);
+    password.m_required = 0;
+    Choose("Channel0");
+    Choose("EnterRoom");
+    Deliver(1005, {0, 0, 0, 0});
+    ASSERT_FALSE(m_net->m_sent.empty());
+    EXPECT_EQ(m_net->m_sent.back().GetID(), 2157);
+    EXPECT_EQ(Bytes(m_net->m_sent.back().GetBody(), m_net->m_sent.back().GetBody() + m_net->m_sent.back().GetBodySize()),
+              Bytes{0});
+    EXPECT_EQ(m_net->m_flags.back(), 0);
+    password.Restart();
 }
 
 TEST_F(LobbySel, StrayChannelAnswerIsDropped)

@@ -4,7 +4,9 @@
 #include "2DControl/CtlInput.h"
 #include "dialog/DlgBase.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
+#include "platform/EventPump.h"
 #include "state/StateMgr.h"
+#include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
 
 namespace testsupport {
@@ -34,6 +36,12 @@ bool AnswerCloseQuestion()
         return true;
     }
     return false;
+}
+
+void CloseClientWindow()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
 }
 
 } // namespace testsupport

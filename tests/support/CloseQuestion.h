@@ -6,5 +6,7 @@
 namespace testsupport {
 
 bool AnswerCloseQuestion();
+// Asks the client to close, as the window's close button does.
+void CloseClientWindow();
 
 } // namespace testsupport

@@ -195,6 +195,28 @@ void CEditText::SetTextNoNotify(const char* text)
     m_selStart = m_caret;
 }
 
+namespace {
+// Zeroes the whole buffer of a string, its spare capacity included, then empties it.
+void WipeString(std::string& text)
+{
+    text.resize(text.capacity());
+    volatile char* p = text.data();
+    for (size_t i = 0; i < text.size(); ++i)
+        p[i] = 0;
+    text.clear();
+}
+} // namespace
+
+void CEditText::WipeText()
+{
+    WipeString(m_display);
+    WipeString(m_buffer.m_text);
+    WipeString(m_buffer.m_composition);
+    m_buffer.m_caret = m_buffer.m_anchor = m_buffer.m_scrollStart = 0;
+    m_selStart = m_caret = 0;
+    m_lines.clear();
+}
+
 void CEditText::SetCaretIndex(int pos)
 {
     const int size = static_cast<int>(m_buffer.m_text.size());

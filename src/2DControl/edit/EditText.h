@@ -50,6 +50,9 @@ public:
     void SetText(const char* text);
     // The same without a selection: the caret at the end.
     void SetTextNoNotify(const char* text);
+    // Empties the box without notification after overwriting every byte its text, working
+    // text and composition ever held (a typed secret leaves nothing behind).
+    void WipeText();
     const std::string& GetText();
     void SyncText();
     // Lays the text out over the rectangle; 1 for a single-line box, else the line count.

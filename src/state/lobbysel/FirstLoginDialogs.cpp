@@ -41,10 +41,18 @@ void CFirstLoginFlow::OpenHelp()
         hold();
     const auto& make = FirstLoginMakers().help;
     m_help = make ? make() : nullptr;
-    if (m_help)
+    if (m_help) {
         SetBannerEnabled(false);
-    else
-        AfterHelp();
+        return;
+    }
+    ReleasePasswordQuestion();
+    AfterHelp();
+}
+
+void CFirstLoginFlow::ReleasePasswordQuestion()
+{
+    if (const auto& release = FirstLoginMakers().releasePasswordQuestion)
+        release();
 }
 
 void CFirstLoginFlow::AfterHelp()
@@ -103,6 +111,7 @@ bool CFirstLoginFlow::Step()
         if (m_help->IsClosed()) {
             delete m_help;
             m_help = nullptr;
+            ReleasePasswordQuestion();
             AfterHelp();
         }
     }

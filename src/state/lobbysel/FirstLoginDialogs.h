@@ -34,6 +34,8 @@ struct SFirstLoginMakers {
     std::function<bool()> passwordBusy;
     // Holds back the security password's question until the help popup has been read.
     std::function<void()> holdPasswordQuestion;
+    // The help popup is over (or there was none to show): the question may come now.
+    std::function<void()> releasePasswordQuestion;
 };
 SFirstLoginMakers& FirstLoginMakers();
 
@@ -69,6 +71,7 @@ private:
     void OpenHelp();
     // What follows the help popup: the new-player dialog or the teaching offer.
     void AfterHelp();
+    void ReleasePasswordQuestion();
     void OpenNewPlayer();
     void OpenTeaching();
     void SetBannerEnabled(bool enable);

@@ -15,6 +15,7 @@
 #include "data/room/RoomSession.h"
 #include "data/ServerList.h"
 #include "dialog/DlgControls.h"
+#include "dialog/password/SecurityPassword.h"
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
 #include "state/StateFactory.h"
@@ -624,6 +625,10 @@ void CStateLobbySel::OnNetMsg(CMsg* msg)
     case kMsgTeachingProgress:
         OnTeachingProgressAck(msg);
         break;
+    case kMsgPasswordAck:
+        // A right password given to the log-in question's close button switches the check off.
+        CSecurityPassword::Instance()->ApplySwitchOff(msg);
+        break;
     default:
         break;
     }
@@ -669,6 +674,8 @@ void CStateLobbySel::OnServerListAck(CMsg* msg)
         for (const auto& other : regions)
             ShowCtl(FindDlgCtl(other.mark), other.mark == r.mark);
     }
+    // Every list asks the log-in question until it has been answered.
+    CSecurityPassword::Instance()->CheckOnLogin();
 }
 
 void CStateLobbySel::OnEnterChannelAck(CMsg* msg)
@@ -683,6 +690,8 @@ void CStateLobbySel::OnEnterChannelAck(CMsg* msg)
     msg->Read(result);
     CStateMgr* mgr = CStateMgr::Get();
     if (result == 0 && !msg->HasError()) {
+        // The server learns the player's choice of the password check before the channel.
+        CSecurityPassword::Instance()->SendSwitch();
         m_sceneChange = true;
         if (mgr && mgr->GetPartnerChallenge()) {
             m_nextState = CStateMgr::kStateMatchLobby;

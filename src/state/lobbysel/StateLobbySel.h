@@ -36,6 +36,7 @@ public:
     static constexpr uint16_t kMsgSceneVariant = 2067;
     static constexpr uint16_t kMsgTeachingAsk = 1011;
     static constexpr uint16_t kMsgTeachingProgress = 1012;
+    static constexpr uint16_t kMsgPasswordAck = 2156;
     static constexpr int kStateTeaching = 9;
     static constexpr uint32_t kFadeMs = 1000;
     static constexpr const char* kLayout = "LobbySel\\QelLobbySel.xml";

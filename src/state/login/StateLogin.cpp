@@ -17,6 +17,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/login/QuitDlg.h"
 #include "dialog/login/SecurityCardDlg.h"
+#include "dialog/password/SecurityPassword.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "note/chart/SongListMgr.h"
@@ -81,6 +82,8 @@ CStateLogin::CStateLogin()
 CStateLogin::~CStateLogin()
 {
     WipeSecret(m_secret);
+    // The next server list asks the security password's question of this log-in.
+    CSecurityPassword::Instance()->m_askOnLogin = 1;
     m_quitDlg.reset();
     m_tokenDlg.reset();
     m_matrixDlg.reset();
@@ -431,6 +434,7 @@ void CStateLogin::OnLoginAck(CMsg* msg)
     CopyTextCut(answer.nickname, sizeof(answer.nickname), nickname.c_str());
     if (CGameOption* options = CGameOption::Get())
         options->LoginAnswer() = answer;
+    CSecurityPassword::Instance()->m_hasPassword = answer.securityPassword;
     if (major != kVersionMajor || (minor != kVersionMinor && minor != kVersionMinor + 1)) {
         // The connection stays open; the next attempt closes it.
         Notice(1, logintext::kVersionMismatch);

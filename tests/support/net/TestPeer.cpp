@@ -52,7 +52,8 @@ std::string Describe(uint16_t id, const uint8_t* body, size_t size) {
 } // namespace
 
 bool IsProtectedPeerId(uint16_t id) {
-    return id == 1000 || id == 1025 || id == 1027;
+    // The log-in, the card answers and the security password's digest.
+    return id == 1000 || id == 1025 || id == 1027 || id == 2155;
 }
 
 std::string HexBytes(const uint8_t* data, size_t size, size_t max) {
@@ -382,7 +383,10 @@ bool CTestPeer::AcceptClient(int timeoutMs, std::string& why) {
     setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     conn->ssl = SSL_new(m_ctx);
     SSL_set_fd(conn->ssl, conn->fd);
-    const EIo hs = conn->Handshake(deadline);
+    // A client that has connected gets time for its handshake even when the wait for it was
+    // short (the rule loop polls every 200 ms): a busy machine may take longer than that.
+    constexpr int kHandshakeMs = 10000;
+    const EIo hs = conn->Handshake(std::max(deadline, Deadline(kHandshakeMs)));
     if (hs != kData) {
         why = std::string("TLS handshake failed: ") + (hs == kError ? OpenSslError() : std::string(IoText(hs)));
         return false;

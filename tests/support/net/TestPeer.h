@@ -53,7 +53,8 @@ struct SPeerRule {
     int line = 0;
 };
 
-// Ids whose bodies carry secrets (the log-in request and the card answers): reports never show
+// Ids whose bodies carry secrets (the log-in request, the card answers and the security
+// password's check): reports never show
 // them.
 bool IsProtectedPeerId(uint16_t id);
 

@@ -1,11 +1,9 @@
 #include "support/starter/PopupLayouts.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/LooseUIFiles.h"
 
 namespace testsupport {
 
@@ -264,18 +262,10 @@ void AddPopupData(ArchiveWriter& archive)
 
 void WritePopupFiles(const std::string& folder)
 {
-    auto write = [&folder](std::string member, const void* data, size_t size) {
-        for (char& c : member)
-            if (c == '\\')
-                c = '/';
-        const std::filesystem::path path = folder + "/Datas/UI/" + member;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
-    };
     for (const auto& [member, text] : PopupLayouts())
-        write(member, text.data(), text.size());
+        WriteLooseUIMember(folder, member, text.data(), text.size());
     for (const auto& [member, bytes] : PopupPictures())
-        write(member, bytes.data(), bytes.size());
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
 }
 
 } // namespace testsupport

@@ -14,6 +14,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
 #include "support/starter/PopupLayouts.h"
+#include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterAvatarView.h"
 #include "support/starter/StarterChartTest.h"
@@ -194,6 +195,7 @@ void BuildStarterData(ArchiveWriter& archive)
     for (const auto& [member, bytes] : GameplayPictureFiles())
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
+    AddSecurityPasswordData(archive);
     AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
