@@ -20,6 +20,8 @@
 #include "support/files/ChartWriter.h"
 #include "note/engine/NoteContext.h"
 #include "note/engine/NoteTrack.h"
+#include "state/StateDialog.h"
+#include "state/StateMgr.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
@@ -407,6 +409,26 @@ TEST_F(GameplayState, AngelPassShowsTheTaskOfThePlayersLevel)
     EXPECT_TRUE(m_fx.Ctl("winAngelDA")->IsVisible());
     EXPECT_TRUE(m_fx.Ctl("DAContent4")->IsVisible());
     EXPECT_FALSE(m_fx.Ctl("DAContent5")->IsVisible());
+}
+
+// Leaving deletes the state manager's overlay dialog and takes the chat controls back.
+TEST_F(GameplayState, LeavingClosesTheOverlayDialog)
+{
+    struct COverlay : IStateDialog {
+        explicit COverlay(bool* gone) : gone(gone) {}
+        ~COverlay() override { *gone = true; }
+        void Run() override {}
+        bool IsClosed() const override { return false; }
+        void OnNetMsg(CMsg*) override {}
+        bool* gone;
+    };
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    CStateGameplay* st = EnterReady();
+    bool gone = false;
+    m_fx.states->SetDialog(CStateMgr::DLG_OVERLAY, new COverlay(&gone));
+    st->Leave();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(m_fx.states->GetDialog(CStateMgr::DLG_OVERLAY), nullptr);
 }
 
 // Messages whose mode or feature has no handler yet are logged once each, not dropped silently.
