@@ -73,6 +73,7 @@ public:
     uint32_t GetEffectVolume() const { return m_nEffectVolume; }
     uint32_t GetGameMusicVolume() const { return m_nGameMusicVolume; }
     void SetRestartFlag(bool restart) { m_bRestart = restart ? 1 : 0; }
+    bool GetRestartFlag() const { return m_bRestart != 0; }
     void SetMusicOff(bool off) { m_bMusicOff = off ? 1 : 0; }
     bool IsMusicOff() const { return m_bMusicOff != 0; }
 

@@ -6,7 +6,9 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "sound/SoundMgr.h"
 #include "state/StateFactory.h"
+#include "state/StateMgr.h"
 #include "support/FakeLocalTime.h"
 #include "system/base/QelException.h"
 #include "ui/QelUIMgr.h"
@@ -550,3 +552,37 @@ TEST_F(Lobby, ExitsWithoutAStateStayInTheLobby)
 }
 
 } // namespace lobbystate_test
+
+namespace lobbymusic {
+
+using lobbytest::LobbyFixture;
+
+class LobbyMusic : public ::testing::Test, public LobbyFixture {};
+
+// Back from a room, a song or the shop the lobby keeps the music as it plays: neither the
+// music-off flag nor a new-track request is left; from elsewhere it leaves both alone.
+TEST_F(LobbyMusic, BackFromARoomSongOrShopKeepsTheMusicAsItPlays)
+{
+    CSoundMgr sound;
+    // The states passed through build nothing here.
+    for (int number : {2, 5, 6, 10, 14})
+        CStateFactory::Register(number, [] { return static_cast<IState*>(nullptr); });
+    for (int previous : {6, 10, 14, 2}) {
+        sound.SetMusicOff(true);
+        sound.SetRestartFlag(true);
+        // A state number that builds nothing, after `previous`.
+        fx.states->ChangeState(previous);
+        fx.states->Update();
+        fx.states->ChangeState(5);
+        fx.states->Update();
+        ASSERT_EQ(fx.states->GetPreviousStateId(), previous);
+        MakeOwn();
+        Enter();
+        const bool back = previous != 2;
+        EXPECT_EQ(sound.IsMusicOff(), !back) << previous;
+        EXPECT_EQ(sound.GetRestartFlag(), !back) << previous;
+    }
+    CStateFactory::ClearRegistered();
+}
+
+} // namespace lobbymusic

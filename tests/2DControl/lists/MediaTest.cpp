@@ -38,14 +38,26 @@ TEST_F(Media, AMovieStartsItsWorkerOnlyWithPlaybackOn) {
     movie.UpdateInput();
 }
 
-TEST_F(Media, TheWebControlKeepsItsHostInStepWithItsPlaceAndVisibility) {
+// A screen of 800 x 600 with a web control at (100, 50, 300, 250) naming `url`.
+struct SWebScreen {
+    explicit SWebScreen(const char* url) {
+        const SRectI screen{0, 0, 800, 600};
+        root.Create(nullptr, &screen, nullptr, -1);
+        const SRectI r{100, 50, 300, 250};
+        created = web->Create(url, &r, &root);
+    }
     CQelUIMgr ui;
     CCtlStatic root;
-    const SRectI screen{0, 0, 800, 600};
-    root.Create(nullptr, &screen, nullptr, -1);
-    auto* web = new CCtlWebBrowse;
-    const SRectI r{100, 50, 300, 250};
-    ASSERT_TRUE(web->Create("about:blank", &r, &root));
+    CCtlWebBrowse* web = new CCtlWebBrowse; // a child of root once created
+    bool created = false;
+};
+
+TEST_F(Media, TheWebControlKeepsItsHostInStepWithItsPlaceAndVisibility) {
+    SWebScreen s("about:blank");
+    ASSERT_TRUE(s.created);
+    CQelUIMgr& ui = s.ui;
+    CCtlStatic& root = s.root;
+    CCtlWebBrowse* web = s.web;
     web::CWebHost* host = web->GetHost();
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(CCtlWebBrowse::CurrentHost(), host);
@@ -76,14 +88,10 @@ TEST_F(Media, TheWebControlKeepsItsHostInStepWithItsPlaceAndVisibility) {
 // click; a click outside it or while it is hidden opens nothing.
 TEST_F(Media, TheWebControlOpensItsPageOnlyOnAClick) {
     testsupport::CRecordingOpener opener;
-    CQelUIMgr ui;
-    CCtlStatic root;
-    const SRectI screen{0, 0, 800, 600};
-    root.Create(nullptr, &screen, nullptr, -1);
-    auto* web = new CCtlWebBrowse;
-    const SRectI r{100, 50, 300, 250};
     const std::string url = "https://example.org/rank?a=1";
-    ASSERT_TRUE(web->Create(url.c_str(), &r, &root));
+    SWebScreen s(url.c_str());
+    ASSERT_TRUE(s.created);
+    CCtlWebBrowse* web = s.web;
     for (int frame = 0; frame < 3; ++frame)
         web->UpdateInput();
     EXPECT_FALSE(opener.Ran(200)) << "shown, not clicked";

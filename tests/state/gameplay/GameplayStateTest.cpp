@@ -10,6 +10,8 @@
 #include <string>
 
 #include "avatar/Dancer.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "note/show3d/CtlNotesShow.h"
@@ -18,6 +20,8 @@
 #include "support/files/ChartWriter.h"
 #include "note/engine/NoteContext.h"
 #include "note/engine/NoteTrack.h"
+#include "state/StateDialog.h"
+#include "state/StateMgr.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
@@ -389,6 +393,42 @@ TEST_F(GameplayState, PlimoSongPlaysWithTheRoomsChartBlocks)
     ASSERT_TRUE(Frames(st, [&] { return note->GetPosition() > 2 * 192.0; }, 400));
     EXPECT_EQ(note->GetCount(1), 7) << "the seven notes of measure 1 passed unplayed";
     ASSERT_TRUE(Frames(st, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_END; }, 1000));
+}
+
+// The angel-pass mode shows its task window with the label of the player's certification level.
+TEST_F(GameplayState, AngelPassShowsTheTaskOfThePlayersLevel)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    m_fx.room->specialMode = 3;
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof own.m_name, "%s", "P0");
+    own.m_angelLevel = 4;
+    m_fx.players->AddOrUpdatePlayer(own, true, true);
+    EnterReady();
+    ASSERT_NE(m_fx.Ctl("winAngelDA"), nullptr);
+    EXPECT_TRUE(m_fx.Ctl("winAngelDA")->IsVisible());
+    EXPECT_TRUE(m_fx.Ctl("DAContent4")->IsVisible());
+    EXPECT_FALSE(m_fx.Ctl("DAContent5")->IsVisible());
+}
+
+// Leaving deletes the state manager's overlay dialog and takes the chat controls back.
+TEST_F(GameplayState, LeavingClosesTheOverlayDialog)
+{
+    struct COverlay : IStateDialog {
+        explicit COverlay(bool* gone) : gone(gone) {}
+        ~COverlay() override { *gone = true; }
+        void Run() override {}
+        bool IsClosed() const override { return false; }
+        void OnNetMsg(CMsg*) override {}
+        bool* gone;
+    };
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    CStateGameplay* st = EnterReady();
+    bool gone = false;
+    m_fx.states->SetDialog(CStateMgr::DLG_OVERLAY, new COverlay(&gone));
+    st->Leave();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(m_fx.states->GetDialog(CStateMgr::DLG_OVERLAY), nullptr);
 }
 
 // Messages whose mode or feature has no handler yet are logged once each, not dropped silently.
