@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/EventGroup.h"
+#include "platform/clock/TimeSource.h"
 #include "platform/input/Input.h"
 
 namespace input_test {
@@ -44,6 +45,10 @@ TEST(InputScanCodes, EveryKeyTheClientBinds)
 }
 
 namespace {
+// SDL's tick counter as the tests set it.
+uint32_t g_sdlTicks = 0;
+uint32_t SdlTicks() { return g_sdlTicks; }
+
 SDL_Event Key(SDL_Scancode sc, bool down, uint32_t stamp, bool repeat = false)
 {
     SDL_Event e{};
@@ -57,7 +62,10 @@ SDL_Event Key(SDL_Scancode sc, bool down, uint32_t stamp, bool repeat = false)
 
 TEST(InputDevice, BufferedKeyboardDataIsStampedBoundedAndSignalled)
 {
-    Manager m;
+    // Without a server time a key gets the moment SDL queued it, carried onto the input clock.
+    plat::clock::FakeTimeSource input(50000);
+    g_sdlTicks = 1010;
+    Manager m(&input, SdlTicks);
     plat::EventGroup events({true, false, false});
     auto kb = m.CreateDevice(DeviceKind::Keyboard);
     ASSERT_TRUE(kb);
@@ -78,9 +86,9 @@ TEST(InputDevice, BufferedKeyboardDataIsStampedBoundedAndSignalled)
     ASSERT_EQ(n, 2u);
     EXPECT_EQ(d[0].ofs, 31u);
     EXPECT_EQ(d[0].data, 0x80u);
-    EXPECT_EQ(d[0].timeStamp, 1001u);
+    EXPECT_EQ(d[0].timeStamp, 49991u);
     EXPECT_EQ(d[1].data, 0u);
-    EXPECT_EQ(d[1].timeStamp, 1003u);
+    EXPECT_EQ(d[1].timeStamp, 49993u);
     for (uint32_t i = 0; i < 40; ++i)
         m.InjectKey(0x1E, i % 2 == 0, 2000 + i);
     n = 32;
