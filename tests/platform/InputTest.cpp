@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <linux/input.h>
+#include <unistd.h>
+
 #include <set>
+#include <thread>
 
 #include "platform/EventGroup.h"
 #include "platform/clock/TimeSource.h"
@@ -181,6 +185,70 @@ TEST(InputDevice, VirtualJoystickButtonsArriveAsButtonOffsets)
     EXPECT_EQ(d[0].ofs, 48u + 8u);
     EXPECT_EQ(d[0].data, 0x80u);
     mat.reset();
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
+}
+
+TEST(InputDevice, DanceMatButtonsTakeTheKernelsTimeOfTheirChange)
+{
+    // The event device's copy of the changes, fed through a pipe and read at input time 50060:
+    // a release of button 2 SDL never reported (passed over), its press at kernel time 7000 ms
+    // and release at 7060. SDL's events for them come 40 ms later. Button 0 has no kernel
+    // record: pump time.
+    plat::clock::FakeTimeSource input(50060);
+    g_sdlTicks = 3000;
+    Manager m(&input, SdlTicks);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS), 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    auto mat = m.CreateDevice(DeviceKind::Joystick, index);
+    ASSERT_TRUE(mat);
+    EXPECT_EQ(mat->KernelTimes(), nullptr) << "a virtual joystick has no event device";
+    mat->SetBufferSize(32);
+    mat->Acquire();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::vector<int> buttonOfCode(KEY_MAX + 1, -1);
+    buttonOfCode[BTN_SOUTH] = 2;
+    auto reader = std::make_unique<EvdevTimeReader>(input);
+    ASSERT_TRUE(reader->StartOnFd(fds[0], buttonOfCode));
+    EvdevTimeReader* kernel = reader.get();
+    mat->SetKernelTimes(std::move(reader));
+    auto change = [](uint16_t type, uint16_t code, int32_t value, long ms) {
+        input_event e{};
+        e.input_event_sec = ms / 1000;
+        e.input_event_usec = (ms % 1000) * 1000;
+        e.type = type;
+        e.code = code;
+        e.value = value;
+        return e;
+    };
+    const input_event changes[] = {change(EV_KEY, BTN_SOUTH, 0, 6900), change(EV_KEY, BTN_SOUTH, 1, 7000),
+                                   change(EV_ABS, ABS_X, 5, 7010), change(EV_KEY, BTN_SOUTH, 2, 7030),
+                                   change(EV_KEY, BTN_SOUTH, 0, 7060), change(EV_SYN, SYN_REPORT, 0, 7060)};
+    ASSERT_EQ(write(fds[1], changes, sizeof changes), static_cast<ssize_t>(sizeof changes));
+    uint32_t offset = 0;
+    for (int i = 0; i < 5000 && !(kernel->Times().Offset(offset) && offset == 43000u); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(offset, 43000u) << "the smallest arrival - kernel time";
+    input.Set(50100);
+    SDL_Event e{};
+    e.jbutton.which = mat->JoystickInstance();
+    e.jbutton.timestamp = g_sdlTicks;
+    for (auto [type, button] : {std::pair{SDL_JOYBUTTONDOWN, 2}, std::pair{SDL_JOYBUTTONUP, 2}, std::pair{SDL_JOYBUTTONDOWN, 0}}) {
+        e.type = type;
+        e.jbutton.button = static_cast<uint8_t>(button);
+        m.Feed(e);
+    }
+    DeviceData d[8];
+    uint32_t n = 8;
+    ASSERT_EQ(mat->GetDeviceData(d, n), Result::Ok);
+    ASSERT_EQ(n, 3u);
+    EXPECT_EQ(d[0].timeStamp, 50000u);
+    EXPECT_EQ(d[1].timeStamp, 50060u);
+    EXPECT_EQ(d[2].timeStamp, 50100u);
+    mat.reset();
+    close(fds[1]);
     SDL_JoystickDetachVirtual(index);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
 }

@@ -93,6 +93,12 @@ Result Device::GetMouseState(MouseState& state)
     return Result::Ok;
 }
 
+void Device::SetKernelTimes(std::unique_ptr<EvdevTimeReader> reader)
+{
+    std::lock_guard<std::mutex> g(m_owner->m_lock);
+    m_kernelTimes = std::move(reader);
+}
+
 void Device::PushLocked(uint32_t ofs, uint32_t data, uint32_t stamp)
 {
     if (!m_acquired || m_bufferSize == 0)
@@ -146,6 +152,9 @@ std::shared_ptr<Device> Manager::CreateDevice(DeviceKind kind, int joystickIndex
             return nullptr;
         d->m_joystick = js;
         d->m_joyInstance = SDL_JoystickInstanceID(js);
+        auto reader = std::make_unique<EvdevTimeReader>(m_time);
+        if (reader->Start(SDL_JoystickPath(js), SDL_JoystickNumButtons(js)))
+            d->m_kernelTimes = std::move(reader);
     }
     std::lock_guard<std::mutex> g(m_lock);
     m_devices.erase(std::remove_if(m_devices.begin(), m_devices.end(), [](auto& w) { return w.expired(); }), m_devices.end());
@@ -210,6 +219,25 @@ uint32_t Manager::KeyStamp(const SDL_Event& e, const XEventTime& serverKey)
     return PumpStamp(e.key.timestamp, SdlTicks(), now);
 }
 
+uint32_t Manager::PadStamp(const SDL_Event& e)
+{
+    std::shared_ptr<Device> pad;
+    EvdevTimeReader* kernel = nullptr;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        for (auto& w : m_devices)
+            if (auto d = w.lock(); d && d->m_kind == DeviceKind::Joystick && d->m_joyInstance == e.jbutton.which) {
+                pad = d;
+                kernel = d->m_kernelTimes.get();
+            }
+    }
+    const uint32_t now = Now();
+    uint32_t time = 0;
+    if (kernel && kernel->Take(e.jbutton.button, e.type == SDL_JOYBUTTONDOWN, time))
+        return kernel->Times().Map(time, now);
+    return PumpStamp(e.jbutton.timestamp, SdlTicks(), now);
+}
+
 void Manager::Feed(const SDL_Event& e)
 {
     // SDL sends the window-system event of an X key event just before the key event it makes of
@@ -234,7 +262,7 @@ void Manager::Feed(const SDL_Event& e)
     }
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
-        const uint32_t stamp = InOrder(PumpStamp(e.jbutton.timestamp, SdlTicks(), Now()), m_lastPadStamp, m_hasPadStamp);
+        const uint32_t stamp = InOrder(PadStamp(e), m_lastPadStamp, m_hasPadStamp);
         std::lock_guard<std::mutex> g(m_lock);
         PushTo(DeviceKind::Joystick, e.jbutton.which, kJoystickButtonOffset + e.jbutton.button,
                e.type == SDL_JOYBUTTONDOWN ? 0x80 : 0, stamp);

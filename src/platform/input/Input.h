@@ -9,16 +9,19 @@
 // Windows device.
 //
 // Stamps are on the input clock (NowMs). A key on X11 is stamped with the X server's time of its
-// own X event, mapped onto the input clock (XServerTime.h, EventTimeMap.h), so it keeps the
-// moment it was pressed however late the frame loop pumps it; every other event, and keys where
-// no server time exists (other video drivers, the tests' dummy driver), get the moment SDL
-// queued them (the pump time). Keyboard and dance-mat stamps never run backwards.
+// own X event, and a dance-mat button with the kernel's time of its change on the event device
+// (EvdevTime.h), both mapped onto the input clock (EventTimeMap.h), so they keep the moment they
+// were pressed however late the frame loop pumps them; every other event, and those where no
+// device time exists (other video drivers, the tests' dummy driver, joysticks SDL does not read
+// through an event device), get the moment SDL queued them (the pump time). Keyboard and
+// dance-mat stamps never run backwards.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/input/EventTimeMap.h"
+#include "platform/input/EvdevTime.h"
 #include "platform/input/XServerTime.h"
 
 union SDL_Event;
@@ -79,6 +82,10 @@ public:
     // Mouse only: the accumulated deltas and buttons.
     Result GetMouseState(MouseState& state);
     int JoystickInstance() const { return m_joyInstance; }
+    // Joystick only: the kernel's stamps of its button changes (null when its event device
+    // cannot be read; its buttons then get the pump time). Tests set a reader fed by a pipe.
+    void SetKernelTimes(std::unique_ptr<EvdevTimeReader> reader);
+    EvdevTimeReader* KernelTimes() const { return m_kernelTimes.get(); }
 
 private:
     friend class Manager;
@@ -97,6 +104,7 @@ private:
     MouseState m_mouse;
     int m_joyInstance = -1;
     void* m_joystick = nullptr;
+    std::unique_ptr<EvdevTimeReader> m_kernelTimes;
 };
 
 // The input object: makes devices and receives the SDL events. One instance is the current
@@ -139,6 +147,7 @@ private:
     void PushTo(DeviceKind kind, int joyInstance, uint32_t ofs, uint32_t data, uint32_t stamp);
     void OnWindowSystemEvent(const SDL_Event& e);
     uint32_t KeyStamp(const SDL_Event& e, const XEventTime& serverKey);
+    uint32_t PadStamp(const SDL_Event& e);
     uint32_t Now() const;
     uint32_t SdlTicks() const;
     // Keeps a device's stamps in order: a stamp before the previous one becomes that one.
