@@ -156,6 +156,19 @@ public:
         SDL_VERSION(&info.version);
         return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : 0;
     }
+    // Waits (at most a second) until SDL's connection has data it has not read: the server has
+    // delivered the key to the client. A server starved by a busy machine can deliver it after
+    // the next frame has begun, and no frame judges a key before its own start; that is the
+    // delivery's delay, not the stamp's, and is kept out of the measure.
+    void WaitForDelivery() const
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+            return;
+        pollfd p{ConnectionNumber(info.info.x11.display), POLLIN, 0};
+        poll(&p, 1, 1000);
+    }
     ~CClientWindow()
     {
         if (window)
@@ -168,23 +181,32 @@ private:
     bool m_open = false;
 };
 
-// Lane 0 notes every 24 ticks (200 ms) for two measures.
+// Lane 0 notes every 12 ticks (100 ms) for three measures: the judge window always holds a
+// note a press has not taken, however late a busy machine sends it.
 CChartWriter LaneNotes()
 {
     CChartWriter w;
     w.tempo = 150;
-    for (int m = 0; m < 2; ++m)
-        w.Add(0, m, 2, std::vector<uint32_t>(8, NoteEvent(1)));
+    for (int m = 0; m < 3; ++m)
+        w.Add(0, m, 2, std::vector<uint32_t>(16, NoteEvent(1)));
     return w;
 }
 
 struct SPlay {
     std::vector<double> errors; // judged moment minus the server's moment of the press, ms
+    std::string Text() const
+    {
+        std::string t = "errors (ms):";
+        for (double e : errors)
+            t += " " + std::to_string(e);
+        return t;
+    }
 };
 
 // The frame loop at `frameMs`: pump, poll, tick, the track's frame; the keys are sent right
-// after a frame so that the pump of the next frame is the first to see them.
-SPlay Play(CServer& server, CInputMgrDInput& input, double serverToSteady, uint32_t frameMs)
+// after a frame so that the pump of the next frame, a whole frame later, is the first to see
+// them.
+SPlay Play(CServer& server, const CClientWindow& client, CInputMgrDInput& input, double serverToSteady, uint32_t frameMs)
 {
     notetest::Harness h(0, kAllHits);
     EXPECT_TRUE(h.Load(LaneNotes()));
@@ -226,8 +248,10 @@ SPlay Play(CServer& server, CInputMgrDInput& input, double serverToSteady, uint3
         if (sent.size() < kKeys && h.note->GetPosition() >= tick) {
             const uint32_t s = server.Tap(XK_s);
             EXPECT_NE(s, 0u) << "no raw event for the key";
+            client.WaitForDelivery();
             sent.push_back(s + serverToSteady);
             tick += 24;
+            next = Steady(); // a whole frame from the key to the next pump, however long the send took
         }
     }
     SPlay out;
@@ -270,18 +294,18 @@ TEST(NoteKeyStampX, KeysAreJudgedAtTheServersMomentWhateverTheFrameRate)
     EXPECT_TRUE(devices->IsReadingServerTimes());
 
     for (uint32_t frameMs : {50u, 5u}) {
-        const SPlay play = Play(server, input, serverToSteady, frameMs);
+        const SPlay play = Play(server, client, input, serverToSteady, frameMs);
         ASSERT_EQ(play.errors.size(), static_cast<size_t>(kKeys)) << frameMs << " ms frames";
         for (double e : play.errors)
-            EXPECT_LE(std::fabs(e), 2.0) << frameMs << " ms frames";
+            EXPECT_LE(std::fabs(e), 2.0) << frameMs << " ms frames; " << play.Text();
     }
 
     // The same keys stamped when the pump saw them, as before: a frame late.
     devices->SetServerTimes(false);
-    SPlay pumped = Play(server, input, serverToSteady, 50);
+    SPlay pumped = Play(server, client, input, serverToSteady, 50);
     ASSERT_EQ(pumped.errors.size(), static_cast<size_t>(kKeys));
     std::sort(pumped.errors.begin(), pumped.errors.end());
-    EXPECT_GE(pumped.errors[kKeys / 2], 20.0) << "pump stamps miss by most of a frame";
+    EXPECT_GE(pumped.errors[kKeys / 2], 20.0) << "pump stamps miss by most of a frame; " << pumped.Text();
     devices->SetServerTimes(true);
     input.Shutdown();
 }

@@ -240,13 +240,13 @@ TEST(InputDevice, DanceMatButtonsTakeTheKernelsTimeOfTheirChange)
         e.jbutton.button = static_cast<uint8_t>(button);
         m.Feed(e);
     }
+    std::vector<uint32_t> stamps;
     DeviceData d[8];
     uint32_t n = 8;
     ASSERT_EQ(mat->GetDeviceData(d, n), Result::Ok);
-    ASSERT_EQ(n, 3u);
-    EXPECT_EQ(d[0].timeStamp, 50000u);
-    EXPECT_EQ(d[1].timeStamp, 50060u);
-    EXPECT_EQ(d[2].timeStamp, 50100u);
+    for (uint32_t i = 0; i < n; ++i)
+        stamps.push_back(d[i].timeStamp);
+    EXPECT_EQ(stamps, (std::vector<uint32_t>{50000, 50060, 50100}));
     mat.reset();
     close(fds[1]);
     SDL_JoystickDetachVirtual(index);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -59,32 +58,25 @@ bool EvdevTimeReader::StartOnFd(int fd, std::vector<int> buttonOfCode)
 {
     if (IsRunning() || fd < 0)
         return false;
-    if (pipe2(m_wake, O_CLOEXEC) != 0) {
-        close(fd);
-        return false;
-    }
     const int buttons = buttonOfCode.empty() ? 0 : *std::max_element(buttonOfCode.begin(), buttonOfCode.end()) + 1;
     m_changes.assign(static_cast<size_t>(std::max(buttons, 0)), {});
     m_buttonOfCode = std::move(buttonOfCode);
     m_fd = fd;
-    m_quit = false;
-    m_thread = std::thread(&EvdevTimeReader::Run, this);
+    if (!m_thread.Start([this] { Run(); })) {
+        close(fd);
+        m_fd = -1;
+        return false;
+    }
     return true;
 }
 
 void EvdevTimeReader::Stop()
 {
-    if (m_thread.joinable()) {
-        m_quit = true;
-        const char quit = 1;
-        (void)!write(m_wake[1], &quit, 1);
-        m_thread.join();
+    m_thread.Stop();
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
     }
-    for (int* fd : {&m_wake[0], &m_wake[1], &m_fd})
-        if (*fd >= 0) {
-            close(*fd);
-            *fd = -1;
-        }
 }
 
 bool EvdevTimeReader::Take(int button, bool down, uint32_t& time)
@@ -106,11 +98,8 @@ bool EvdevTimeReader::Take(int button, bool down, uint32_t& time)
 
 void EvdevTimeReader::Run()
 {
-    pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
     input_event events[64];
-    while (!m_quit) {
-        if (poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN) || (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)))
-            return;
+    while (m_thread.WaitReadable(m_fd)) {
         const ssize_t got = read(m_fd, events, sizeof events);
         if (got <= 0)
             continue; // nothing after all (non-blocking), or a read to try again

@@ -5,14 +5,13 @@
 // changes in order for the pump to take, and samples the kernel clock's offset from the input
 // clock into an EventTimeMap (its stamps are asked on CLOCK_MONOTONIC, the input clock, so the
 // offset is about 0; it is measured all the same). Only buttons are read.
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/input/EventTimeMap.h"
+#include "platform/input/ReaderThread.h"
 
 namespace plat::clock {
 class ITimeSource;
@@ -34,7 +33,7 @@ public:
     // Reads kernel input events from `fd` (taken over) with the given code -> button numbering
     // (-1: not a button); for tests, which feed a pipe.
     bool StartOnFd(int fd, std::vector<int> buttonOfCode);
-    bool IsRunning() const { return m_thread.joinable(); }
+    bool IsRunning() const { return m_thread.IsRunning(); }
     void Stop();
 
     // The kernel time (ms) of the oldest change of `button` to `down` not yet taken; older
@@ -58,9 +57,7 @@ private:
     std::vector<std::deque<Change>> m_changes; // by button
     std::vector<int> m_buttonOfCode;
     int m_fd = -1;
-    int m_wake[2] = {-1, -1};
-    std::atomic<bool> m_quit{false};
-    std::thread m_thread;
+    ReaderThread m_thread;
 };
 
 } // namespace plat::input

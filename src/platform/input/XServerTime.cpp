@@ -8,10 +8,6 @@
 #include <X11/extensions/XInput2.h>
 #endif
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include "platform/clock/TimeSource.h"
 #include "platform/input/EventTimeMap.h"
 
@@ -76,29 +72,18 @@ bool XTimeReader::Start(void* display)
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
     XISelectEvents(own, DefaultRootWindow(own), &mask, 1);
     XFlush(own);
-    if (pipe2(m_wake, O_CLOEXEC) != 0) {
+    m_display = own;
+    if (!m_thread.Start([this] { Run(); })) {
         XCloseDisplay(own);
+        m_display = nullptr;
         return false;
     }
-    m_display = own;
-    m_quit = false;
-    m_thread = std::thread(&XTimeReader::Run, this);
     return true;
 }
 
 void XTimeReader::Stop()
 {
-    if (m_thread.joinable()) {
-        m_quit = true;
-        const char quit = 1;
-        (void)!write(m_wake[1], &quit, 1);
-        m_thread.join();
-    }
-    for (int& fd : m_wake)
-        if (fd >= 0) {
-            close(fd);
-            fd = -1;
-        }
+    m_thread.Stop();
     if (m_display) {
         XCloseDisplay(static_cast<Display*>(m_display));
         m_display = nullptr;
@@ -108,13 +93,12 @@ void XTimeReader::Stop()
 void XTimeReader::Run()
 {
     Display* dpy = static_cast<Display*>(m_display);
-    pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-    while (!m_quit) {
+    for (;;) {
         // XPending reads everything the socket holds; the arrival is taken after that read, so
         // it is never earlier than the moment any of these events reached the process.
         int pending = XPending(dpy);
         if (pending == 0) {
-            if (poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN) || (fds[0].revents & (POLLERR | POLLHUP)))
+            if (!m_thread.WaitReadable(ConnectionNumber(dpy)))
                 return;
             continue;
         }

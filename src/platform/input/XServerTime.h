@@ -9,9 +9,9 @@
 //   thread that wakes as soon as they arrive, and feeds their (time, arrival) pairs to an
 //   EventTimeMap. Only the times are read, never which key it was.
 // X headers stay in the source: their macros (None, Status, Bool, ...) must not reach others.
-#include <atomic>
 #include <cstdint>
-#include <thread>
+
+#include "platform/input/ReaderThread.h"
 
 union SDL_Event;
 
@@ -44,7 +44,7 @@ public:
     // Opens a connection of its own to the display that `display` (an Xlib display) is connected
     // to and starts the thread. False when the server has no XInput 2 or nothing could be opened.
     bool Start(void* display);
-    bool IsRunning() const { return m_thread.joinable(); }
+    bool IsRunning() const { return m_thread.IsRunning(); }
     void Stop();
 
 private:
@@ -53,10 +53,8 @@ private:
     EventTimeMap& m_map;
     const plat::clock::ITimeSource& m_time;
     void* m_display = nullptr;
-    std::atomic<bool> m_quit{false};
     int m_opcode = 0;
-    int m_wake[2] = {-1, -1};
-    std::thread m_thread;
+    ReaderThread m_thread;
 };
 
 } // namespace plat::input
