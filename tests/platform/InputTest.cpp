@@ -101,6 +101,19 @@ TEST(InputDevice, BufferedKeyboardDataIsStampedBoundedAndSignalled)
     EXPECT_EQ(d[31].timeStamp, 2031u);
 }
 
+TEST(InputDevice, WindowSystemEventsAreOnWhileKeysComeIn)
+{
+    // They carry the X server's time of each key. SDL turns them off when its event loop starts,
+    // which may come after the manager was made: the next key turns them on again.
+    Manager m;
+    EXPECT_EQ(SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY), SDL_ENABLE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    FeedEvent(Key(SDL_SCANCODE_S, true, 0));
+    EXPECT_EQ(SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY), SDL_ENABLE);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST(InputDevice, FocusLossLosesDevicesUntilReacquired)
 {
     Manager m;

@@ -212,6 +212,10 @@ void Manager::OnWindowSystemEvent(const SDL_Event& e)
 
 uint32_t Manager::KeyStamp(const SDL_Event& e, const XEventTime& serverKey)
 {
+    // SDL turns window-system events off whenever its event loop starts: a start after this
+    // manager was made costs the server time of this one key only.
+    if (m_serverTimes && SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) != SDL_ENABLE)
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     const uint32_t now = Now();
     const XEventTime::Kind kind = e.type == SDL_KEYDOWN ? XEventTime::KeyDown : XEventTime::KeyUp;
     if (m_serverTimes && serverKey.kind == kind)
