@@ -12,6 +12,7 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 PACKAGES=(
   build-essential cmake ninja-build ccache mold pkg-config git
   libsdl2-dev libepoxy-dev libgl1-mesa-dri xvfb xauth
+  libx11-dev libxi-dev libxtst-dev
   libssl-dev openssl libasio-dev libpugixml-dev
   libfreetype-dev fonts-arphic-uming
   liblua5.1-0-dev libogg-dev libvorbis-dev

@@ -59,7 +59,6 @@ void BM_NoteFrame(benchmark::State& state)
     auto restart = [&] {
         track = std::make_unique<CNoteTrack>();
         track->SetKeyMap(&keys);
-        track->SetStampClock([&] { return clock.NowMs(); });
         track->CreateNote();
         CNewNote& n = *track->GetNote();
         n.SetLocalTime(local.get());

@@ -6,4 +6,5 @@
 # with macros (stb's *_IMPLEMENTATION). For new code, a name of its own is the better mend: today
 # every source of src/ and tests/support compiles in its directory's batches.
 set(QEL_UNITY_ALONE_SRC
+  src/platform/input/XServerTime.cpp # Xlib's macros (None, Status, KeyPress, ...)
 )

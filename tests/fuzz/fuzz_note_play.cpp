@@ -157,7 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         CNoteTrack track;
         track.SetKeyMap(&keys);
-        track.SetStampClock([&] { return clock.NowMs(); });
         track.CreateNote();
         CNewNote& note = *track.GetNote();
         note.SetLocalTime(local.get());

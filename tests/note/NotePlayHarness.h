@@ -74,7 +74,6 @@ public:
         for (uint32_t code : {0x1Fu, 0x20u, 0x21u, 0x39u, 0x24u, 0x25u, 0x26u, 0x2Au, 0x36u})
             keys.Bind(code, code);
         track.SetKeyMap(&keys);
-        track.SetStampClock([this] { return clock.NowMs(); });
     }
     ~Harness()
     {

@@ -112,6 +112,26 @@ TEST(NotePlay, FrameStepsDoNotChangeTheOutcome)
     EXPECT_EQ(PlayTiming(jitter), reference);
 }
 
+TEST(NotePlay, AKeyIsPlacedWithTheClockOffsetOfTheFramesTickNotOfItsReading)
+{
+    // The frame ticks the local clock, then spends 30 ms before the track reads the keys. A key
+    // stamped on tick 0's very moment is judged there (distance 0), not 30 ms early (distance 3
+    // or 4) as it would be with the offset read when the track gets to it.
+    for (int frameSpent : {0, 30, 45}) {
+        Harness h(0);
+        ASSERT_TRUE(h.Load(TimingChart()));
+        h.StartWithoutIntro();
+        h.clock.Set(h.start + 1590);
+        h.Frame();
+        h.clock.Set(h.start + 1610);
+        h.local->Tick();
+        h.clock.Advance(static_cast<uint32_t>(frameSpent));
+        h.keys.OnInputEvent(SInputEvent{INPUT_KEY_DOWN, 0x1F, 0, h.start + At(0)});
+        h.track.Update(true);
+        EXPECT_EQ(h.Log(), "0:0 ") << frameSpent << " ms spent";
+    }
+}
+
 TEST(NotePlay, PositionFollowsTheClockAcrossTempoAndCut)
 {
     Harness h(0);
@@ -238,7 +258,6 @@ TEST(NotePlay, TheTrackReadsTheProcessClockAndKeyMap)
     keys.Bind(0x1F, 0x1F);
     {
         CNoteTrack track;
-        track.SetStampClock([&] { return clock.NowMs(); });
         track.CreateNote();
         CNewNote& n = *track.GetNote();
         SNoteLoadInput in;

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <linux/input.h>
+#include <unistd.h>
+
 #include <set>
+#include <thread>
 
 #include "platform/EventGroup.h"
+#include "platform/clock/TimeSource.h"
 #include "platform/input/Input.h"
 
 namespace input_test {
@@ -44,6 +49,10 @@ TEST(InputScanCodes, EveryKeyTheClientBinds)
 }
 
 namespace {
+// SDL's tick counter as the tests set it.
+uint32_t g_sdlTicks = 0;
+uint32_t SdlTicks() { return g_sdlTicks; }
+
 SDL_Event Key(SDL_Scancode sc, bool down, uint32_t stamp, bool repeat = false)
 {
     SDL_Event e{};
@@ -57,7 +66,10 @@ SDL_Event Key(SDL_Scancode sc, bool down, uint32_t stamp, bool repeat = false)
 
 TEST(InputDevice, BufferedKeyboardDataIsStampedBoundedAndSignalled)
 {
-    Manager m;
+    // Without a server time a key gets the moment SDL queued it, carried onto the input clock.
+    plat::clock::FakeTimeSource input(50000);
+    g_sdlTicks = 1010;
+    Manager m(&input, SdlTicks);
     plat::EventGroup events({true, false, false});
     auto kb = m.CreateDevice(DeviceKind::Keyboard);
     ASSERT_TRUE(kb);
@@ -78,15 +90,28 @@ TEST(InputDevice, BufferedKeyboardDataIsStampedBoundedAndSignalled)
     ASSERT_EQ(n, 2u);
     EXPECT_EQ(d[0].ofs, 31u);
     EXPECT_EQ(d[0].data, 0x80u);
-    EXPECT_EQ(d[0].timeStamp, 1001u);
+    EXPECT_EQ(d[0].timeStamp, 49991u);
     EXPECT_EQ(d[1].data, 0u);
-    EXPECT_EQ(d[1].timeStamp, 1003u);
+    EXPECT_EQ(d[1].timeStamp, 49993u);
     for (uint32_t i = 0; i < 40; ++i)
         m.InjectKey(0x1E, i % 2 == 0, 2000 + i);
     n = 32;
     EXPECT_EQ(kb->GetDeviceData(d, n), Result::BufferOverflow);
     EXPECT_EQ(n, 32u);
     EXPECT_EQ(d[31].timeStamp, 2031u);
+}
+
+TEST(InputDevice, WindowSystemEventsAreOnWhileKeysComeIn)
+{
+    // They carry the X server's time of each key. SDL turns them off when its event loop starts,
+    // which may come after the manager was made: the next key turns them on again.
+    Manager m;
+    EXPECT_EQ(SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY), SDL_ENABLE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    FeedEvent(Key(SDL_SCANCODE_S, true, 0));
+    EXPECT_EQ(SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY), SDL_ENABLE);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(InputDevice, FocusLossLosesDevicesUntilReacquired)
@@ -173,6 +198,70 @@ TEST(InputDevice, VirtualJoystickButtonsArriveAsButtonOffsets)
     EXPECT_EQ(d[0].ofs, 48u + 8u);
     EXPECT_EQ(d[0].data, 0x80u);
     mat.reset();
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
+}
+
+TEST(InputDevice, DanceMatButtonsTakeTheKernelsTimeOfTheirChange)
+{
+    // The event device's copy of the changes, fed through a pipe and read at input time 50060:
+    // a release of button 2 SDL never reported (passed over), its press at kernel time 7000 ms
+    // and release at 7060. SDL's events for them come 40 ms later. Button 0 has no kernel
+    // record: pump time.
+    plat::clock::FakeTimeSource input(50060);
+    g_sdlTicks = 3000;
+    Manager m(&input, SdlTicks);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS), 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    auto mat = m.CreateDevice(DeviceKind::Joystick, index);
+    ASSERT_TRUE(mat);
+    EXPECT_EQ(mat->KernelTimes(), nullptr) << "a virtual joystick has no event device";
+    mat->SetBufferSize(32);
+    mat->Acquire();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::vector<int> buttonOfCode(KEY_MAX + 1, -1);
+    buttonOfCode[BTN_SOUTH] = 2;
+    auto reader = std::make_unique<EvdevTimeReader>(input);
+    ASSERT_TRUE(reader->StartOnFd(fds[0], buttonOfCode));
+    EvdevTimeReader* kernel = reader.get();
+    mat->SetKernelTimes(std::move(reader));
+    auto change = [](uint16_t type, uint16_t code, int32_t value, long ms) {
+        input_event e{};
+        e.input_event_sec = ms / 1000;
+        e.input_event_usec = (ms % 1000) * 1000;
+        e.type = type;
+        e.code = code;
+        e.value = value;
+        return e;
+    };
+    const input_event changes[] = {change(EV_KEY, BTN_SOUTH, 0, 6900), change(EV_KEY, BTN_SOUTH, 1, 7000),
+                                   change(EV_ABS, ABS_X, 5, 7010), change(EV_KEY, BTN_SOUTH, 2, 7030),
+                                   change(EV_KEY, BTN_SOUTH, 0, 7060), change(EV_SYN, SYN_REPORT, 0, 7060)};
+    ASSERT_EQ(write(fds[1], changes, sizeof changes), static_cast<ssize_t>(sizeof changes));
+    uint32_t offset = 0;
+    for (int i = 0; i < 5000 && !(kernel->Times().Offset(offset) && offset == 43000u); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(offset, 43000u) << "the smallest arrival - kernel time";
+    input.Set(50100);
+    SDL_Event e{};
+    e.jbutton.which = mat->JoystickInstance();
+    e.jbutton.timestamp = g_sdlTicks;
+    for (auto [type, button] : {std::pair{SDL_JOYBUTTONDOWN, 2}, std::pair{SDL_JOYBUTTONUP, 2}, std::pair{SDL_JOYBUTTONDOWN, 0}}) {
+        e.type = type;
+        e.jbutton.button = static_cast<uint8_t>(button);
+        m.Feed(e);
+    }
+    std::vector<uint32_t> stamps;
+    DeviceData d[8];
+    uint32_t n = 8;
+    ASSERT_EQ(mat->GetDeviceData(d, n), Result::Ok);
+    for (uint32_t i = 0; i < n; ++i)
+        stamps.push_back(d[i].timeStamp);
+    EXPECT_EQ(stamps, (std::vector<uint32_t>{50000, 50060, 50100}));
+    mat.reset();
+    close(fds[1]);
     SDL_JoystickDetachVirtual(index);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
 }

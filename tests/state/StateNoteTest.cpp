@@ -103,7 +103,6 @@ TEST_F(StateNoteTest, TheChosenChartLoadsAndPlaysToTheEndUnderRecordedKeys)
     notetest::Harness h(0); // rules script, keys and clock
     StartState();
     state->GetTrack()->SetKeyMap(&h.keys);
-    state->GetTrack()->SetStampClock([&h] { return h.clock.NowMs(); });
     CNewNote* note = state->GetTrack()->GetNote();
     note->SetLocalTime(h.local.get());
 

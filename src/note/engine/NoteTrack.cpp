@@ -6,7 +6,7 @@
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteContext.h"
 #include "platform/gfx/Device.h"
-#include "platform/input/Input.h"
+#include "platform/clock/LocalTime.h"
 #include "platform/math/Matrix.h"
 #include "sound/SoundMgr.h"
 #include "system/files/DataFile.h"
@@ -115,11 +115,14 @@ CKeyMap* CNoteTrack::KeyMap() const { return m_keyMap ? m_keyMap : CKeyMap::Get(
 
 uint32_t CNoteTrack::LocalStamp(uint32_t stamp) const
 {
-    // The key stamp moved onto the engine's local clock and kept within this frame.
-    const uint32_t stampNow = m_stampClock ? m_stampClock() : plat::input::NowMs();
+    // Key stamps are on the input clock, the source the local clock ticks on. The offset between
+    // the two is the one of the tick that set the frame's time: read now instead, it would carry
+    // the time the frame has already spent and judge every key early by that much.
+    const ILocalTime* clock = m_note->LocalClock();
+    const uint32_t offset = clock ? clock->GetTime() - clock->GetTickSourceTime() : 0;
     const uint32_t now = m_note->NowStamp();
     const uint32_t from = m_note->FrameStartStamp();
-    uint32_t local = stamp + (now - stampNow);
+    uint32_t local = stamp + offset;
     if (static_cast<int32_t>(local - from) < 0)
         local = from;
     if (static_cast<int32_t>(local - now) > 0)

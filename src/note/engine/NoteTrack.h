@@ -3,7 +3,6 @@
 // room's image and effect sets, runs its frame (with each lane key judged at its own stamp),
 // reads the lane keys and forwards the states' operations.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class CNewNote;
@@ -40,10 +39,9 @@ public:
     void StartItemEffect(uint8_t kind);
     void EndItemEffect(uint8_t kind);
 
-    // The key map whose queue the track drains (null: the process-wide one) and the clock of
-    // the key stamps (default: the input layer's).
+    // The key map whose queue the track drains (null: the process-wide one). Its key stamps are
+    // on the clock the engine's local clock ticks on (the input clock).
     void SetKeyMap(CKeyMap* keyMap) { m_keyMap = keyMap; }
-    void SetStampClock(std::function<uint32_t()> clock) { m_stampClock = std::move(clock); }
 
 private:
     CKeyMap* KeyMap() const;
@@ -52,5 +50,4 @@ private:
 
     std::unique_ptr<CNewNote> m_note;
     CKeyMap* m_keyMap = nullptr;
-    std::function<uint32_t()> m_stampClock;
 };

@@ -11,6 +11,7 @@ public:
 
     uint32_t GetTime() const override { return m_time; }
     uint32_t GetFrameTime() const override { return m_frameTime; }
+    uint32_t GetTickSourceTime() const override { return m_lastReal; }
 
     bool IsElapsed(uint32_t* last, uint32_t interval, bool reset) override
     {

@@ -14,6 +14,10 @@ public:
     virtual uint32_t GetTime() const = 0;
     // Length of the last frame in ms.
     virtual uint32_t GetFrameTime() const = 0;
+    // The source's real time (ms) read by the last Tick or SetTime: with GetTime it places
+    // stamps of the source's clock (the input clock) on the local clock as of that moment. A
+    // clock without a source of its own runs on real time.
+    virtual uint32_t GetTickSourceTime() const { return GetTime(); }
     // True when at least `interval` ms have passed since *last (unsigned difference); with
     // `reset` the stamp then becomes the current time. A null stamp is never elapsed.
     virtual bool IsElapsed(uint32_t* last, uint32_t interval, bool reset) = 0;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/EventGroup.h"
+#include "platform/clock/TimeSource.h"
 #include "platform/input/Input.h"
 
 namespace plat::input {
@@ -92,6 +93,12 @@ Result Device::GetMouseState(MouseState& state)
     return Result::Ok;
 }
 
+void Device::SetKernelTimes(std::unique_ptr<EvdevTimeReader> reader)
+{
+    std::lock_guard<std::mutex> g(m_owner->m_lock);
+    m_kernelTimes = std::move(reader);
+}
+
 void Device::PushLocked(uint32_t ofs, uint32_t data, uint32_t stamp)
 {
     if (!m_acquired || m_bufferSize == 0)
@@ -107,15 +114,21 @@ void Device::PushLocked(uint32_t ofs, uint32_t data, uint32_t stamp)
 
 // ---- Manager -----------------------------------------------------------------------------------
 
-Manager::Manager()
+Manager::Manager(const plat::clock::ITimeSource* time, uint32_t (*sdlTicks)())
+    : m_time(time ? *time : plat::clock::GetSteadyTimeSource()), m_sdlTicks(sdlTicks)
 {
     g_current.store(this);
+    // The X event behind each key comes to the pump as a window-system event (X11 only).
+    m_syswmBefore = SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 Manager::~Manager()
 {
     Manager* self = this;
     g_current.compare_exchange_strong(self, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, m_syswmBefore);
+    m_xReader.Stop();
     std::lock_guard<std::mutex> g(m_lock);
     for (auto& w : m_devices)
         if (auto d = w.lock(); d && d->m_joystick) {
@@ -139,6 +152,9 @@ std::shared_ptr<Device> Manager::CreateDevice(DeviceKind kind, int joystickIndex
             return nullptr;
         d->m_joystick = js;
         d->m_joyInstance = SDL_JoystickInstanceID(js);
+        auto reader = std::make_unique<EvdevTimeReader>(m_time);
+        if (reader->Start(SDL_JoystickPath(js), SDL_JoystickNumButtons(js)))
+            d->m_kernelTimes = std::move(reader);
     }
     std::lock_guard<std::mutex> g(m_lock);
     m_devices.erase(std::remove_if(m_devices.begin(), m_devices.end(), [](auto& w) { return w.expired(); }), m_devices.end());
@@ -164,9 +180,78 @@ void Manager::PushTo(DeviceKind kind, int joyInstance, uint32_t ofs, uint32_t da
             d->PushLocked(ofs, data, stamp);
 }
 
+uint32_t Manager::Now() const { return m_time.NowMs(); }
+
+uint32_t Manager::SdlTicks() const { return m_sdlTicks ? m_sdlTicks() : SDL_GetTicks(); }
+
+uint32_t Manager::InOrder(uint32_t stamp, uint32_t& last, bool& has)
+{
+    if (has && static_cast<int32_t>(stamp - last) < 0)
+        stamp = last;
+    last = stamp;
+    has = true;
+    return stamp;
+}
+
+void Manager::OnWindowSystemEvent(const SDL_Event& e)
+{
+    XEventTime t;
+    if (!m_serverTimes || !XEventTimeOf(e, t))
+        return;
+    if (!m_readerTried) {
+        m_readerTried = true;
+        m_xReader.Start(t.display);
+    }
+    // Without the prompt reader the pump's own readings are the only samples: late by up to a
+    // frame, but still bounds of the offset.
+    if (!m_xReader.IsRunning())
+        m_xTimes.Observe(t.time, Now());
+    if (t.kind != XEventTime::NotKey)
+        m_serverKey = t;
+}
+
+uint32_t Manager::KeyStamp(const SDL_Event& e, const XEventTime& serverKey)
+{
+    // SDL turns window-system events off whenever its event loop starts: a start after this
+    // manager was made costs the server time of this one key only.
+    if (m_serverTimes && SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) != SDL_ENABLE)
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    const uint32_t now = Now();
+    const XEventTime::Kind kind = e.type == SDL_KEYDOWN ? XEventTime::KeyDown : XEventTime::KeyUp;
+    if (m_serverTimes && serverKey.kind == kind)
+        return m_xTimes.Map(serverKey.time, now);
+    return PumpStamp(e.key.timestamp, SdlTicks(), now);
+}
+
+uint32_t Manager::PadStamp(const SDL_Event& e)
+{
+    std::shared_ptr<Device> pad;
+    EvdevTimeReader* kernel = nullptr;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        for (auto& w : m_devices)
+            if (auto d = w.lock(); d && d->m_kind == DeviceKind::Joystick && d->m_joyInstance == e.jbutton.which) {
+                pad = d;
+                kernel = d->m_kernelTimes.get();
+            }
+    }
+    const uint32_t now = Now();
+    uint32_t time = 0;
+    if (kernel && kernel->Take(e.jbutton.button, e.type == SDL_JOYBUTTONDOWN, time))
+        return kernel->Times().Map(time, now);
+    return PumpStamp(e.jbutton.timestamp, SdlTicks(), now);
+}
+
 void Manager::Feed(const SDL_Event& e)
 {
+    // SDL sends the window-system event of an X key event just before the key event it makes of
+    // it; the time is good for that next event only (a key SDL makes otherwise has none).
+    const XEventTime serverKey = m_serverKey;
+    m_serverKey = XEventTime{};
     switch (e.type) {
+    case SDL_SYSWMEVENT:
+        OnWindowSystemEvent(e);
+        return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat)
@@ -174,15 +259,17 @@ void Manager::Feed(const SDL_Event& e)
         uint8_t dik = DikFromSdl(e.key.keysym.scancode);
         if (dik == 0)
             return;
+        const uint32_t stamp = InOrder(KeyStamp(e, serverKey), m_lastKeyStamp, m_hasKeyStamp);
         std::lock_guard<std::mutex> g(m_lock);
-        PushTo(DeviceKind::Keyboard, -1, dik, e.type == SDL_KEYDOWN ? 0x80 : 0, e.key.timestamp);
+        PushTo(DeviceKind::Keyboard, -1, dik, e.type == SDL_KEYDOWN ? 0x80 : 0, stamp);
         return;
     }
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
+        const uint32_t stamp = InOrder(PadStamp(e), m_lastPadStamp, m_hasPadStamp);
         std::lock_guard<std::mutex> g(m_lock);
         PushTo(DeviceKind::Joystick, e.jbutton.which, kJoystickButtonOffset + e.jbutton.button,
-               e.type == SDL_JOYBUTTONDOWN ? 0x80 : 0, e.jbutton.timestamp);
+               e.type == SDL_JOYBUTTONDOWN ? 0x80 : 0, stamp);
         return;
     }
     case SDL_MOUSEMOTION:

@@ -4,18 +4,33 @@
 // object offsets, stamped in milliseconds.
 //
 // SDL delivers its events on the main thread; the event pump hands every input event to
-// FeedEvent(), which appends it to the acquired device's buffer (at most 32 entries, stamped with
-// the SDL event time, the same clock as NowMs()) and signals the device's notification event, so
-// that a reading thread wakes exactly as it would for the Windows device.
+// FeedEvent(), which appends it to the acquired device's buffer (at most 32 entries) and signals
+// the device's notification event, so that a reading thread wakes exactly as it would for the
+// Windows device.
+//
+// Stamps are on the input clock (NowMs). A key on X11 is stamped with the X server's time of its
+// own X event, and a dance-mat button with the kernel's time of its change on the event device
+// (EvdevTime.h), both mapped onto the input clock (EventTimeMap.h), so they keep the moment they
+// were pressed however late the frame loop pumps them; every other event, and those where no
+// device time exists (other video drivers, the tests' dummy driver, joysticks SDL does not read
+// through an event device), get the moment SDL queued them (the pump time). Keyboard and
+// dance-mat stamps never run backwards.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "platform/input/EventTimeMap.h"
+#include "platform/input/EvdevTime.h"
+#include "platform/input/XServerTime.h"
+
 union SDL_Event;
 
 namespace plat {
 class EventGroup;
+}
+namespace plat::clock {
+class ITimeSource;
 }
 
 namespace plat::input {
@@ -39,8 +54,12 @@ constexpr uint32_t kMaxBufferSize = 32;
 constexpr uint32_t kJoystickButtonOffset = 48;
 constexpr int kWheelDelta = 120;
 
-// The millisecond clock of input stamps (SDL's tick counter).
+// The millisecond clock of input stamps: the steady clock the local clock also ticks on.
 uint32_t NowMs();
+
+// The input-clock stamp of an SDL event queued at `sdlTimestamp` (SDL's tick counter, read as
+// `sdlNow` at the moment the input clock read `now`).
+uint32_t PumpStamp(uint32_t sdlTimestamp, uint32_t sdlNow, uint32_t now);
 
 // DirectInput scan code of an SDL scan code, 0 for keys that have none.
 uint8_t DikFromSdl(int sdlScancode);
@@ -63,6 +82,10 @@ public:
     // Mouse only: the accumulated deltas and buttons.
     Result GetMouseState(MouseState& state);
     int JoystickInstance() const { return m_joyInstance; }
+    // Joystick only: the kernel's stamps of its button changes (null when its event device
+    // cannot be read; its buttons then get the pump time). Tests set a reader fed by a pipe.
+    void SetKernelTimes(std::unique_ptr<EvdevTimeReader> reader);
+    EvdevTimeReader* KernelTimes() const { return m_kernelTimes.get(); }
 
 private:
     friend class Manager;
@@ -81,13 +104,15 @@ private:
     MouseState m_mouse;
     int m_joyInstance = -1;
     void* m_joystick = nullptr;
+    std::unique_ptr<EvdevTimeReader> m_kernelTimes;
 };
 
 // The input object: makes devices and receives the SDL events. One instance is the current
 // target of FeedEvent (the last constructed; cleared on destruction).
 class Manager {
 public:
-    Manager();
+    // The input clock and SDL's tick counter (null: the steady clock and SDL_GetTicks).
+    explicit Manager(const plat::clock::ITimeSource* time = nullptr, uint32_t (*sdlTicks)() = nullptr);
     ~Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
@@ -104,6 +129,12 @@ public:
     // Last cursor position reported by the window's motion events (window coordinates).
     void GetCursorPos(int& x, int& y) const;
 
+    // Keys stamped with the X server's event times (default); off, they get the pump time.
+    void SetServerTimes(bool on) { m_serverTimes = on; }
+    // The mapping of the X server's times (tests and the log read it).
+    EventTimeMap& ServerTimes() { return m_xTimes; }
+    bool IsReadingServerTimes() const { return m_xReader.IsRunning(); }
+
     // Direct injection for tests and replays, with an explicit stamp.
     void InjectKey(uint8_t scanCode, bool down, uint32_t stamp);
     void InjectJoystickButton(int button, bool down, uint32_t stamp);
@@ -114,6 +145,13 @@ public:
 private:
     friend class Device;
     void PushTo(DeviceKind kind, int joyInstance, uint32_t ofs, uint32_t data, uint32_t stamp);
+    void OnWindowSystemEvent(const SDL_Event& e);
+    uint32_t KeyStamp(const SDL_Event& e, const XEventTime& serverKey);
+    uint32_t PadStamp(const SDL_Event& e);
+    uint32_t Now() const;
+    uint32_t SdlTicks() const;
+    // Keeps a device's stamps in order: a stamp before the previous one becomes that one.
+    static uint32_t InOrder(uint32_t stamp, uint32_t& last, bool& has);
 
     mutable std::mutex m_lock;
     std::vector<std::weak_ptr<Device>> m_devices;
@@ -121,6 +159,18 @@ private:
     int m_cursorX = 0, m_cursorY = 0;
     uint32_t m_sequence = 0;
     bool m_joystickInit = false;
+
+    // Main thread only (Feed).
+    const plat::clock::ITimeSource& m_time;
+    uint32_t (*m_sdlTicks)() = nullptr;
+    bool m_serverTimes = true;
+    bool m_readerTried = false;
+    int m_syswmBefore = 0;
+    XEventTime m_serverKey; // the X key event just seen, for the key event SDL makes of it
+    uint32_t m_lastKeyStamp = 0, m_lastPadStamp = 0;
+    bool m_hasKeyStamp = false, m_hasPadStamp = false;
+    EventTimeMap m_xTimes;
+    XTimeReader m_xReader{m_xTimes, m_time};
 };
 
 // Called by the event pump with every SDL event; input events go to the current manager.

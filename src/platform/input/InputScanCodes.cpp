@@ -32,6 +32,4 @@ uint8_t DikFromSdl(int sdlScancode)
     return table[size_t(sdlScancode)];
 }
 
-uint32_t NowMs() { return SDL_GetTicks(); }
-
 } // namespace plat::input

@@ -77,6 +77,11 @@ void CInputMgrDInput::Initialize()
         return room && room->IsInGame();
     });
     m_pInput = std::make_unique<plat::input::Manager>();
+    // A key time the X server's clock cannot explain goes to the run-time log, once.
+    m_pInput->ServerTimes().SetReport([](const char* text) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, kSource, __LINE__, "plat::input::Manager::Feed", text);
+    });
     // SDL's events arrive on the main thread through the pump: the devices take theirs there.
     plat::input::Manager* devices = m_pInput.get();
     m_nPumpListener = plat::EventPump::Get().AddRawListener([devices](const SDL_Event& e) { devices->Feed(e); });
@@ -162,32 +167,39 @@ void CInputMgrDInput::Shutdown()
 
 void CInputMgrDInput::InputThreadProc()
 {
-    plat::input::DeviceData items[kItems];
     for (;;) {
         int which = m_pEvents->WaitAny();
         if (which == kQuit)
             return;
-        plat::input::Device* dev = which == kKeyboard ? m_pKeyboard.get() : m_pDanceRug.get();
-        if (!dev)
-            continue;
-        uint32_t count = kItems;
-        plat::input::Result r = dev->GetDeviceData(items, count);
-        if (r != plat::input::Result::Ok && r != plat::input::Result::BufferOverflow)
-            continue;
-        // The stamp is the moment the event reached the device (the pump saw it), on the same
-        // millisecond clock as the read time would be, without the thread's wake-up delay.
-        uint8_t style = 0;
-        if (which == kDanceRug) {
-            const IRoomInputState* room = m_pRoom.load();
-            style = room ? room->GetKeyStyle() : 0;
-        }
-        std::lock_guard<std::mutex> g(g_queueLock);
-        for (uint32_t i = 0; i < count; ++i) {
-            uint32_t code = items[i].ofs;
-            if (which == kDanceRug)
-                code = DanceRugCode(style, items[i].ofs - plat::input::kJoystickButtonOffset);
-            m_vRawQueue.push_back(SRawEntry{code | items[i].data << 16, items[i].timeStamp});
-        }
+        ReadDevice(which);
+    }
+}
+
+void CInputMgrDInput::ReadDevice(int which)
+{
+    plat::input::Device* dev = which == kKeyboard ? m_pKeyboard.get() : m_pDanceRug.get();
+    if (!dev)
+        return;
+    // The stamp is the moment the event happened (the device's own time), on the same
+    // millisecond clock as the read time would be, without the thread's wake-up delay. The read
+    // and the append are one step under the lock, so the main thread's read in DrainKeyQueue
+    // cannot put newer entries before older ones.
+    plat::input::DeviceData items[kItems];
+    std::lock_guard<std::mutex> g(g_queueLock);
+    uint32_t count = kItems;
+    plat::input::Result r = dev->GetDeviceData(items, count);
+    if (r != plat::input::Result::Ok && r != plat::input::Result::BufferOverflow)
+        return;
+    uint8_t style = 0;
+    if (which == kDanceRug) {
+        const IRoomInputState* room = m_pRoom.load();
+        style = room ? room->GetKeyStyle() : 0;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t code = items[i].ofs;
+        if (which == kDanceRug)
+            code = DanceRugCode(style, items[i].ofs - plat::input::kJoystickButtonOffset);
+        m_vRawQueue.push_back(SRawEntry{code | items[i].data << 16, items[i].timeStamp});
     }
 }
 
@@ -213,6 +225,11 @@ void CInputMgrDInput::Poll()
 
 void CInputMgrDInput::DrainKeyQueue()
 {
+    // Data the devices hold that the thread has not taken yet (it was pumped a moment ago, the
+    // thread has not run) belongs to this frame too: left to the thread, a key would reach the
+    // game a frame late and be judged at that frame's start instead of its own stamp.
+    ReadDevice(kKeyboard);
+    ReadDevice(kDanceRug);
     {
         std::lock_guard<std::mutex> g(g_queueLock);
         m_vDrain.assign(m_vRawQueue.begin(), m_vRawQueue.end());

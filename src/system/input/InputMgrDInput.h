@@ -75,6 +75,8 @@ private:
     void PollMouse();
     void UpdateMouseButtons(const uint8_t buttons[3], int dx, int dy);
     void InputThreadProc();
+    // Moves what the device (keyboard or dance mat) holds into the raw queue.
+    void ReadDevice(int which);
     uint32_t LocalTime() const;
 
     std::unique_ptr<plat::input::Manager> m_pInput;

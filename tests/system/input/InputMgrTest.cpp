@@ -83,6 +83,24 @@ protected:
 
 } // namespace
 
+TEST_F(InputMgrTest, KeysTheDeviceHoldsWhenTheFramePollsAreInThatFrameInOrder)
+{
+    // The pump feeds the device just before the frame polls; the input thread may not have run
+    // yet. Whoever reads first, every key is in the frame it was fed before, in order.
+    uint32_t stamp = 20000;
+    for (int frame = 0; frame < 200; ++frame) {
+        const int keys = 1 + frame % 3;
+        for (int k = 0; k < keys; ++k)
+            dev->InjectKey(31, k % 2 == 0, stamp + static_cast<uint32_t>(k));
+        m_sink.events.clear();
+        m_input.Poll();
+        ASSERT_EQ(m_sink.events.size(), static_cast<size_t>(keys)) << "frame " << frame;
+        for (int k = 0; k < keys; ++k)
+            ASSERT_EQ(m_sink.events[static_cast<size_t>(k)].nTime, stamp + static_cast<uint32_t>(k)) << "frame " << frame;
+        stamp += 10;
+    }
+}
+
 TEST_F(InputMgrTest, KeyPressedAndReleasedInOneFrame)
 {
     dev->InjectKey(31, true, 5000);
