@@ -344,7 +344,7 @@ int CStateRoom::ReachableState(int nextState) const
     return kStateLobby;
 }
 
-void CStateRoom::StartLeave(int nextState, bool changeBackground)
+void CStateRoom::StartLeave(int nextState, bool changeBackground, bool soundAlways)
 {
     m_nextState = ReachableState(nextState);
     m_changeBackground = changeBackground ? 1 : 0;
@@ -359,8 +359,9 @@ void CStateRoom::StartLeave(int nextState, bool changeBackground)
         effect->Reset();
         effect->Start();
     }
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(kSoundLeave, 1, false);
+    if (all || soundAlways)
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->PlayEffect(kSoundLeave, 1, false);
     if (ui)
         ui->StartFadeOut(kFadeMs);
     // Without the whole leave animation (or with the interface hidden, where it cannot be
@@ -371,7 +372,7 @@ void CStateRoom::StartLeave(int nextState, bool changeBackground)
 
 void CStateRoom::LeaveToHall(CMsg*)
 {
-    StartLeave(kStateCommunityHall, true);
+    StartLeave(kStateCommunityHall, true, false);
 }
 
 void CStateRoom::OnLeaveRoomAck(CMsg* msg)
@@ -392,9 +393,9 @@ void CStateRoom::OnLeaveRoomAck(CMsg* msg)
             ui->ShowNotice(0, 1, 0, 0);
             ui->SetNoticeText("因双方人数不均等，无法开局");
         }
-        StartLeave(kStateMatchLobby, true);
+        StartLeave(kStateMatchLobby, true, true);
     } else {
-        StartLeave(kStateCommunityHall, true);
+        StartLeave(kStateCommunityHall, true, true);
     }
 }
 

@@ -169,7 +169,8 @@ public:
 
 private:
     // StateRoom.cpp
-    void StartLeave(int nextState, bool changeBackground);
+    // `soundAlways`: the leave sound plays even without the whole leave animation.
+    void StartLeave(int nextState, bool changeBackground, bool soundAlways);
     int ReachableState(int nextState) const;
     void DeleteDialogs(const ERoomDialog* kinds, size_t count);
     uint32_t LocalNow() const;
@@ -261,14 +262,14 @@ private:
     uint32_t m_mailCheckTime = 0;
     IUIDialog* m_dialogs[RDLG_COUNT] = {};
     uint32_t m_refusedMark = 0;
-    uint8_t m_hostSeatSeen = 255;
+    uint8_t m_hostSeatSeen = 0;
     int32_t m_sceneNumber = 0;
     uint32_t m_pairLock = 0;
     // Task marker.
     std::vector<STexRect> m_taskMarkerFrames[3];
     uint32_t m_taskMarkerTimer = 0;
     int m_taskMarkerFrame = 0;
-    uint8_t m_taskMarkerState = 2;
+    uint8_t m_taskMarkerState = 0;
     std::unique_ptr<std::vector<uint8_t>> m_taskMarkerData;
     CRoomAvatar* m_seatActors[kSeats] = {};
     void* m_portraitModels[kSeats] = {}; // not owned: the seat actors' models

@@ -42,6 +42,16 @@ const ERoomDialog kOtherOrder[] = {
     RDLG_WISH_GIFT_LIST, RDLG_PIECES, RDLG_BOSS,     RDLG_ITEM_SPLIT, RDLG_WINGS,      RDLG_BANGLE,
 };
 
+// Every reader of a message starts at its beginning: the switch's handler and each open dialog
+// after it.
+void Deliver(IStateDialog* dialog, CMsg* msg)
+{
+    if (!dialog)
+        return;
+    msg->Clear();
+    dialog->OnNetMsg(msg);
+}
+
 void Notice(const char* text)
 {
     if (CQelUIMgr* ui = CQelUIMgr::Get()) {
@@ -72,16 +82,8 @@ void CStateRoom::OnNetMsg(CMsg* msg)
     if (!msg)
         return;
     const uint16_t id = msg->GetID();
-    // Every reader of the message starts at its beginning: the switch's handler and each open
-    // dialog after it.
-    auto deliver = [msg](IStateDialog* dialog) {
-        if (!dialog)
-            return;
-        msg->Clear();
-        dialog->OnNetMsg(msg);
-    };
     if (id == kMsgPetRefresh)
-        deliver(m_dialogs[RDLG_PET_INFO]);
+        Deliver(m_dialogs[RDLG_PET_INFO], msg);
     msg->Clear();
     if (!RouteTable(id, msg)) {
         switch (id) {
@@ -115,25 +117,19 @@ bool CStateRoom::RouteTable(uint16_t id, CMsg* msg)
 
 void CStateRoom::ForwardToDialogs(CMsg* msg)
 {
-    auto deliver = [msg](IStateDialog* dialog) {
-        if (!dialog)
-            return;
-        msg->Clear();
-        dialog->OnNetMsg(msg);
-    };
     CStateMgr* mgr = CStateMgr::Get();
     bool anyOpen = mgr && dynamic_cast<CActiveDegreeDlg*>(mgr->GetDialog(CStateMgr::DLG_OVERLAY));
     for (ERoomDialog kind : kMainDialogs)
         anyOpen = anyOpen || m_dialogs[kind];
     if (!anyOpen) {
-        deliver(m_dialogs[RDLG_EXCHANGE_AWARD]);
+        Deliver(m_dialogs[RDLG_EXCHANGE_AWARD], msg);
     } else {
         for (ERoomDialog kind : kMainOrder)
             if (!(kind == RDLG_PET_INFO && msg->GetID() == kMsgPetRefresh))
-                deliver(m_dialogs[kind]);
+                Deliver(m_dialogs[kind], msg);
     }
     for (ERoomDialog kind : kOtherOrder)
-        deliver(m_dialogs[kind]);
+        Deliver(m_dialogs[kind], msg);
 }
 
 void CStateRoom::OnPromoterReplyPassed()

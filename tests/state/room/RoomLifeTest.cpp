@@ -165,6 +165,8 @@ TEST_F(RoomLife, KickLeadsToTheHallOrTheLobby)
     Deliver(CMsg(3010));
     EXPECT_EQ(room->GetNextState(), 3);
     EXPECT_TRUE(room->IsLeavePending());
+    EXPECT_EQ(LastEffect(), -1) << "no leave sound without the leave animation";
+    EXPECT_TRUE(fx->ui->IsFading());
     // Once the hall exists, the room goes there.
     CStateFactory::Register(CStateMgr::kStateCommunityHall, [] { return static_cast<IState*>(nullptr); });
     Enter();
@@ -189,6 +191,7 @@ TEST_F(RoomLife, LeaveAnimationEndSetsLeavePending)
     Deliver(CMsg(3010));
     EXPECT_FALSE(room->IsLeavePending());
     EXPECT_TRUE(effects[0]->IsRunning());
+    EXPECT_EQ(LastEffect(), 230);
     room->OnTransitionEnd(effects[0].get());
     EXPECT_TRUE(room->IsLeavePending());
 

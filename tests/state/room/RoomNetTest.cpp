@@ -112,7 +112,7 @@ TEST_F(RoomNet, TaskMarkerOnlyInTheOwnHouse)
         uint8_t houseRoom;
         int32_t roomHouse, ownHouse;
         uint8_t state;
-    } rows[] = {{1, 5, 5, 1}, {0, 5, 5, 2}, {1, 5, 6, 2}, {1, -1, -1, 2}};
+    } rows[] = {{1, 5, 5, 1}, {0, 5, 5, 0}, {1, 5, 6, 0}, {1, -1, -1, 0}};
     for (const Row& row : rows) {
         fx->room->houseRoom = row.houseRoom;
         fx->room->houseId = row.roomHouse;
