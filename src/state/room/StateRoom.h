@@ -314,7 +314,6 @@ private:
     uint8_t m_promoterAnswer = 255;
     uint8_t m_interfaceMode = 0;
     uint32_t m_voiceItemTime = 0;
-    uint32_t m_babyReportTime = 0;
     uint8_t m_itemListRequest = 1;
     bool m_plantsLoaded = false;
     bool m_angelBadgesLoaded = false;

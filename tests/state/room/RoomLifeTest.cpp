@@ -146,6 +146,18 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
     }
 }
 
+TEST_F(RoomLife, LeaveWithoutAFadeChangesStateInTheSameFrame)
+{
+    Enter();
+    Frame();
+    Deliver(CMsg(3010));
+    fx->ui->StopFade(); // no fade runs
+    fx->states->ChangeState(0);
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+    EXPECT_EQ(scenes, std::vector<int>{3});
+}
+
 TEST_F(RoomLife, RefusedLeaveAnswerOnlyClosesTheNotice)
 {
     Enter();
