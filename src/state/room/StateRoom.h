@@ -222,6 +222,9 @@ private:
     void Trace(int block);
 
     // StateRoomDialogs.cpp
+    // Runs the open dialog of the kind (`ran`: the one that ran, null for none); true when it
+    // is closed afterwards.
+    bool RunClosed(ERoomDialog kind, IUIDialog** ran = nullptr);
     void RunAndRetire(ERoomDialog kind);
     void RunWingsAndBangle();
     void OpenPendingRisk();

@@ -114,14 +114,21 @@ void CStateRoom::OpenCabinetDlg(int, ICtlInput*, int)
     Create(RDLG_WARDROBE);
 }
 
-void CStateRoom::RunAndRetire(ERoomDialog kind)
+bool CStateRoom::RunClosed(ERoomDialog kind, IUIDialog** ran)
 {
     IUIDialog* dialog = GetDialog(kind);
+    if (ran)
+        *ran = dialog;
     if (!dialog)
-        return;
+        return false;
     dialog->Run();
     // Run may have replaced the dialog of its kind: only the one that ran is judged.
-    if (m_dialogs[kind] == dialog && dialog->IsClosed())
+    return m_dialogs[kind] == dialog && dialog->IsClosed();
+}
+
+void CStateRoom::RunAndRetire(ERoomDialog kind)
+{
+    if (RunClosed(kind))
         Retire(kind);
 }
 
@@ -201,27 +208,26 @@ void CStateRoom::RefreshSeatButtons()
 
 void CStateRoom::StepMusicSelect()
 {
-    IUIDialog* dialog = m_dialogs[RDLG_MUSIC_SELECT];
-    if (!dialog)
-        return;
-    dialog->Run();
-    if (m_dialogs[RDLG_MUSIC_SELECT] == dialog && dialog->IsClosed()) {
+    IUIDialog* ran = nullptr;
+    if (RunClosed(RDLG_MUSIC_SELECT, &ran)) {
         if (CSoundMgr* sound = CSoundMgr::Get())
             sound->PauseMusic(false);
         Retire(RDLG_MUSIC_SELECT);
     }
+    if (!ran)
+        return;
     RefreshSeatButtons();
     ClearSeatIcons();
 }
 
 void CStateRoom::StepRoomName()
 {
-    IUIDialog* dialog = m_dialogs[RDLG_ROOM_NAME];
-    if (!dialog)
+    IUIDialog* ran = nullptr;
+    const bool closed = RunClosed(RDLG_ROOM_NAME, &ran);
+    if (!ran)
         return;
-    dialog->Run();
     RefreshSeatButtons();
-    if (m_dialogs[RDLG_ROOM_NAME] == dialog && dialog->IsClosed()) {
+    if (closed) {
         Retire(RDLG_ROOM_NAME);
         m_roomNameOpen = 0;
     }
@@ -230,11 +236,7 @@ void CStateRoom::StepRoomName()
 
 void CStateRoom::StepRefine()
 {
-    IUIDialog* dialog = m_dialogs[RDLG_REFINE];
-    if (!dialog)
-        return;
-    dialog->Run();
-    if (m_dialogs[RDLG_REFINE] == dialog && dialog->IsClosed()) {
+    if (RunClosed(RDLG_REFINE)) {
         Retire(RDLG_REFINE);
         if (!m_dialogs[RDLG_COMPOSE])
             Create(RDLG_COMPOSE);
@@ -264,8 +266,7 @@ void CStateRoom::StepMail()
         }
         return;
     }
-    mail->Run();
-    if (m_dialogs[RDLG_MAIL] != mail || !mail->IsClosed())
+    if (!RunClosed(RDLG_MAIL))
         return;
     m_unreadMail = 0;
     if (CMailBox* box = CMailBox::Get()) {
@@ -282,11 +283,8 @@ void CStateRoom::StepMail()
 
 void CStateRoom::StepWardrobe()
 {
-    IUIDialog* wardrobe = m_dialogs[RDLG_WARDROBE];
-    if (!wardrobe)
-        return;
-    wardrobe->Run();
-    if (m_dialogs[RDLG_WARDROBE] != wardrobe || !wardrobe->IsClosed())
+    IUIDialog* wardrobe = nullptr;
+    if (!RunClosed(RDLG_WARDROBE, &wardrobe))
         return;
     SRoomSplitRequest split;
     IRoomDialogRequests* requests = Requests(wardrobe);
@@ -302,11 +300,7 @@ void CStateRoom::StepWardrobe()
 
 void CStateRoom::StepItemSplit()
 {
-    IUIDialog* split = m_dialogs[RDLG_ITEM_SPLIT];
-    if (!split)
-        return;
-    split->Run();
-    if (m_dialogs[RDLG_ITEM_SPLIT] != split || !split->IsClosed())
+    if (!RunClosed(RDLG_ITEM_SPLIT))
         return;
     // The split dialog goes first so that the wardrobe it reopens is the only one.
     Retire(RDLG_ITEM_SPLIT);
@@ -333,10 +327,10 @@ void CStateRoom::StepSmallDialogs()
 
 void CStateRoom::StepPlayerInfo()
 {
-    IUIDialog* info = m_dialogs[RDLG_PLAYER_INFO];
+    IUIDialog* info = nullptr;
+    const bool closed = RunClosed(RDLG_PLAYER_INFO, &info);
     if (!info)
         return;
-    info->Run();
     auto* lobbyInfo = dynamic_cast<ILobbyDialog*>(info);
     if (lobbyInfo && lobbyui::Find("ChatEdit")) {
         const std::string chat = lobbyInfo->TakeChatRequest();
@@ -345,7 +339,7 @@ void CStateRoom::StepPlayerInfo()
                 if (CEditText* engine = edit->GetEngine())
                     engine->SetTextNoNotify(chat.c_str());
     }
-    if (m_dialogs[RDLG_PLAYER_INFO] == info && info->IsClosed()) {
+    if (closed) {
         CPendingWindowRequest* followUp = FollowUp();
         const uint32_t number = followUp ? followUp->m_requestCode : 0;
         if (number == 11 || number == 12 || number == 14) {
@@ -395,11 +389,7 @@ void CStateRoom::StepAngelChain()
     static const ERoomDialog kChain[] = {RDLG_ANGEL_ENTRY, RDLG_ANGEL_GIFT, RDLG_WISH,
                                          RDLG_ANGEL,       RDLG_WISH_LIST,  RDLG_WISH_GIFT_LIST};
     for (ERoomDialog kind : kChain) {
-        IUIDialog* dialog = m_dialogs[kind];
-        if (!dialog)
-            continue;
-        dialog->Run();
-        if (m_dialogs[kind] != dialog || !dialog->IsClosed())
+        if (!RunClosed(kind))
             continue;
         Retire(kind);
         CPendingWindowRequest* followUp = FollowUp();
