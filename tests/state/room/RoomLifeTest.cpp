@@ -54,6 +54,37 @@ TEST_F(RoomLife, DestructionMarksTheSessionAndDeletesEveryOpenDialog)
     EXPECT_EQ(fx->room->lastRoomMark, 255);
 }
 
+// The ring effects stay only for the song state with key style 0 or 6; the house number and the
+// dialogs that UnloadPics deletes go in every case.
+TEST_F(RoomLife, UnloadKeepsTheRingsOnlyForTheSongInKeyStyles0And6)
+{
+    struct Row {
+        int next;
+        uint8_t keyStyle;
+        bool kept;
+    } rows[] = {{10, 0, true}, {10, 6, true}, {10, 2, false}, {13, 0, false}, {3, 6, false}};
+    for (const Row& row : rows) {
+        CStateFactory::Register(row.next, [] { return static_cast<IState*>(nullptr); });
+        fx->room->keyStyle = row.keyStyle;
+        fx->room->houseId = 9;
+        Enter();
+        Open(RDLG_BOSS);
+        Open(RDLG_EVENT_INQUIRIES);
+        Open(RDLG_MAIL);
+        fx->room->ringEffect1 = fx->room->ringEffect2 = 4;
+        fx->states->ChangeState(row.next);
+        fx->states->Update(); // the next state exists: the room unloads
+        ASSERT_EQ(fx->states->GetCurrentStateId(), row.next);
+        room->UnloadPics();
+        EXPECT_EQ(fx->room->ringEffect1 == 4 && fx->room->ringEffect2 == 4, row.kept) << row.next << " " << int(row.keyStyle);
+        EXPECT_EQ(fx->room->houseId, -1);
+        EXPECT_EQ(room->GetDialog(RDLG_BOSS), nullptr);
+        EXPECT_EQ(room->GetDialog(RDLG_EVENT_INQUIRIES), nullptr);
+        EXPECT_NE(room->GetDialog(RDLG_MAIL), nullptr) << "the destructor's";
+        CStateFactory::ClearRegistered();
+    }
+}
+
 TEST_F(RoomLife, EscapeClosesOnlyTheFirstOpenDialogInItsOrder)
 {
     Enter();
