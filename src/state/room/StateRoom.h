@@ -126,6 +126,9 @@ public:
     void SetTickSource(plat::clock::ITimeSource* source) { m_tickSource = source; }
     // Observes each block of the per-frame step by its number 1..54 (tests).
     void SetStepTrace(std::function<void(int block)> trace) { m_stepTrace = std::move(trace); }
+    // Observes each message the switch gives to its table entry (past the guards), with the
+    // entry's handler name (tests).
+    void SetRouteTrace(std::function<void(uint16_t id, const char* handler)> trace) { m_routeTrace = std::move(trace); }
 
     // Inspection (tests and the features that build on the room).
     int GetNextState() const { return m_nextState; }
@@ -323,4 +326,5 @@ private:
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;
+    std::function<void(uint16_t, const char*)> m_routeTrace;
 };

@@ -108,6 +108,8 @@ bool CStateRoom::RouteTable(uint16_t id, CMsg* msg)
         return true;
     if (id == kMsgTaskStates && !IsOwnHouseRoom())
         return true;
+    if (m_routeTrace)
+        m_routeTrace(id, route->handler);
     if (route->fn)
         (this->*route->fn)(msg);
     if (id == kMsgSeatItemAnimation)

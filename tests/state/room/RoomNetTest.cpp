@@ -50,6 +50,36 @@ TEST_F(RoomNet, TableHoldsEachIdOnceInOrder)
     EXPECT_STREQ(CStateRoom::FindRoute(3066)->handler, CStateRoom::FindRoute(3070)->handler);
 }
 
+// 3014 waits while the refused mark is set; 13034 only in the own house's room.
+TEST_F(RoomNet, GuardsKeepMessagesFromTheirHandlers)
+{
+    CCohabitRoomSession house;
+    std::vector<std::string> routed;
+    struct Row {
+        uint16_t id;
+        uint32_t refused;
+        uint8_t houseRoom;
+        int32_t ownHouse;
+        bool passes;
+    } rows[] = {
+        {3014, 0, 0, -1, true},  {3014, 1, 0, -1, false}, {13034, 0, 1, 8, true},
+        {13034, 0, 1, 9, false}, {13034, 0, 0, 8, false}, {13034, 0, 1, -1, false},
+        {3009, 1, 0, -1, true},
+    };
+    for (const Row& row : rows) {
+        fx->room->houseRoom = row.houseRoom;
+        fx->room->houseId = row.ownHouse == -1 ? -1 : 8;
+        house.houseId = row.ownHouse;
+        Enter();
+        room->SetRefusedMark(row.refused);
+        routed.clear();
+        room->SetRouteTrace([&](uint16_t, const char* handler) { routed.push_back(handler); });
+        Deliver(WithBody(row.id));
+        EXPECT_EQ(routed.size(), row.passes ? 1u : 0u) << row.id << " " << row.refused << " " << row.ownHouse;
+    }
+    EXPECT_EQ(routed, std::vector<std::string>{"CStateRoom::OnSeatStatus"});
+}
+
 TEST_F(RoomNet, CountdownStartArmsThirtySeconds)
 {
     fx->room->lineKind = 7;
