@@ -5,6 +5,7 @@
 // song and the sound cues of animations all play through it. Single instance, process-wide slot.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat::audio {
@@ -64,6 +65,14 @@ public:
     std::vector<uint8_t> Decrypt(const char* playablePath, const uint8_t* key, const uint8_t* head);
 
     SBackgroundTrack& GetBackgroundTrack() { return m_track; }
+    // The title of each background track by its number; a number outside the table has the
+    // empty title.
+    void SetTrackTitles(std::vector<std::string> titles) { m_trackTitles = std::move(titles); }
+    const std::string& GetTrackTitle(int track) const
+    {
+        static const std::string none;
+        return track >= 0 && size_t(track) < m_trackTitles.size() ? m_trackTitles[size_t(track)] : none;
+    }
     plat::audio::Mixer* GetMixer() const { return m_mixer.get(); }
     int GetHandleCount() const { return m_nHandles; }
     bool IsLastPlayPaused() const { return m_bPaused != 0; }
@@ -73,6 +82,7 @@ private:
 
     uint32_t m_nMemoryLength = 0;
     SBackgroundTrack m_track;
+    std::vector<std::string> m_trackTitles;
     std::shared_ptr<plat::audio::Mixer> m_mixer;
     bool m_bOutputOpen = false;
     int m_nHandles = 0;     // live handles

@@ -9,6 +9,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
+#include "state/room/StateRoom.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -17,7 +18,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {3, "CStateLobby", &CreateState<CStateLobby>},
     {4, "CStateMatchLobby", nullptr},
     {5, nullptr, nullptr},
-    {6, "CStateRoom", nullptr},
+    {6, "CStateRoom", &CreateState<CStateRoom>},
     {7, "CStateMatchRoom", nullptr},
     {8, "CStateMatchRoom_Stage", nullptr},
     {9, "CStateTeaching", nullptr},

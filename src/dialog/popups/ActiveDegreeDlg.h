@@ -51,6 +51,10 @@ public:
     void OnReminderButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnScroll(int code, Ctl2D::ICtlInput* sender, int value);
 
+    // Sets the closed flag without the closing effects: the owner state deletes the dialog in
+    // the same frame (a reminder was taken up, or the server closed the reminders).
+    void MarkClosed() { m_bClosed = 1; }
+
     // The reminder buttons each state enables (1..8), and whether GoShopping is offered.
     static std::vector<int> RemindersOfState(int state, int hallChoice, bool* shopping);
 

@@ -196,6 +196,17 @@ void CMonsterHuntMgr::OnDelayCardNotice(CMsg*)
     }
 }
 
+void CMonsterHuntMgr::AnnounceNewMonsters()
+{
+    if (!m_newMonster)
+        return;
+    m_newMonster = 0;
+    if (IStateUiHooks* ui = GetStateServices().ui) {
+        ui->ShowNotice(1, 0, 0, 0);
+        ui->SetNoticeText("您的怪兽大图鉴中有新的怪兽显示了，请赶快去查看一下吧！");
+    }
+}
+
 void CMonsterHuntMgr::ShowResultText(const uint16_t* messageId) const
 {
     IStateUiHooks* ui = GetStateServices().ui;

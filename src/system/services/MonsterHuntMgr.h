@@ -46,6 +46,12 @@ public:
     void SendEquipBall() const;
     int32_t GetLastResult() const { return m_lastResult; }
 
+    // New monsters in the monster catalogue: the catalogue sets the flag; the room's 12310
+    // announces them once (the flag cleared, a notice with one close button).
+    void SetNewMonster(bool on) { m_newMonster = on ? 1 : 0; }
+    bool HasNewMonster() const { return m_newMonster != 0; }
+    void AnnounceNewMonsters();
+
     // 3058, 12308 and 12311 (the catalogue's 12310 belongs to the monster catalogue).
     void OnNetMsg(CMsg* msg);
     void OnEquipBallAck(CMsg* msg);
@@ -60,4 +66,5 @@ private:
     int32_t m_ballCount = 0;
     int32_t m_cards[3] = {kNoCard, kNoCard, kNoCard};
     int32_t m_cursor = -1;
+    uint8_t m_newMonster = 0;
 };

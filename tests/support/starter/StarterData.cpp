@@ -15,6 +15,7 @@
 #include "support/LowerCase.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/SecurityPasswordLayout.h"
+#include "support/starter/RoomStarter.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterAvatarView.h"
 #include "support/starter/StarterChartTest.h"
@@ -149,7 +150,7 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -197,6 +198,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
     AddStarterAvatarPackage(archive);
+    AddRoomStarterFiles(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));

@@ -1,0 +1,330 @@
+#pragma once
+// Game state 6, the room: players wait in seats between songs, the host starts the song, and a
+// shared house shows its garden here. The room's data lives in the room session; this state is
+// the screen, the stage, the seat actors, the dialogs opened from the room and the per-frame
+// logic around them. Split by concern: StateRoom.cpp (life, picture folders, Escape, the ways
+// out), StateRoomNet.cpp (the message switch and the forwarding to the dialogs),
+// StateRoomStep.cpp (the per-frame step), StateRoomDialogs.cpp (the dialogs per frame and their
+// follow-ups), RoomDialogs (the dialog kinds and their makers).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/StateBase.h"
+#include "state/room/RoomDialogs.h"
+#include "system/effect/EffectInstance.h"
+#include "system/render/TextureMgr.h"
+
+class CMsg;
+class CCamera;
+class CRoomAvatar;
+class CRoomSession;
+class CStageScene;
+class IUIDialog;
+class ILocalTime;
+namespace plat::clock {
+class ITimeSource;
+}
+namespace Ctl2D {
+class CCtlBase;
+class CEftBase;
+class ICtlInput;
+} // namespace Ctl2D
+
+class CStateRoom : public IState {
+public:
+    static constexpr int kStateId = 6;
+    static constexpr int kSeats = 16;
+    static constexpr int kPlayingSeats = 6;
+    static constexpr int kStateLobby = 3;
+    static constexpr int kStateMatchLobby = 4;
+    static constexpr int kStateGameplay = 10;
+    static constexpr int kStateGameplayVZ = 13;
+    static constexpr int kStateCommunityHall = 16;
+    static constexpr uint32_t kFadeMs = 1000;
+    static constexpr uint32_t kItemRequestRetryMs = 1000;
+    static constexpr uint32_t kMailPollMs = 300000;
+    static constexpr uint32_t kLabelPageMs = 5000;
+    static constexpr uint32_t kReportMs = 60000;
+    static constexpr uint16_t kMsgLeaveRoom = 3005;
+    static constexpr uint16_t kMsgSeatItems = 14007;
+    static constexpr const char* kSource = ".\\state\\StateRoom";
+
+    CStateRoom();
+    ~CStateRoom() override;
+
+    // The state slots.
+    void LoadPicFolders() override { LoadPics(); }
+    void Initialize() override;
+    void UnloadPicFolders() override { UnloadPics(); }
+    void MainStep() override { Update(); }
+    void OnBack() override { GoBack(); }
+    void OnNetMsg(CMsg* msg) override;
+    void Render() override {}
+    void RenderOverlay() override {}
+
+    void LoadPics();
+    void UnloadPics();
+    void GoBack();
+    void Update();
+
+    // The leave request (bound to `leaveroom`; the control event's arguments are not used).
+    void LeaveRoom(int code, Ctl2D::ICtlInput* sender, int value);
+    // The ways to the community hall: 3010 (and an entry that finds the local seat gone) and the
+    // answer to the leave request.
+    void LeaveToHall(CMsg* msg);
+    void OnLeaveRoomAck(CMsg* msg);
+    // End of the screen's leave animation (`tranwin12`).
+    void OnTransitionEnd(Ctl2D::CEftBase* effect);
+
+    // The three dialog openers that the screen's buttons share with the activity reminders.
+    void OpenPetInfoDlg(int code, Ctl2D::ICtlInput* sender, int value);
+    void OpenItemDlg(int code, Ctl2D::ICtlInput* sender, int value);
+    void OpenCabinetDlg(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The start and ready buttons' actions, which the start of a song provides; the countdown
+    // and the angel flower answer press them.
+    virtual void OnStartButtonClick(int code, Ctl2D::ICtlInput* sender, int value) {}
+    virtual void OnReadyButtonClick(int code, Ctl2D::ICtlInput* sender, int value) {}
+    // A single click on a seat portrait: the player information opens 500 ms later.
+    void ClickSeat(uint8_t seat, uint32_t now) { m_clickedSeat = seat; m_clickTime = now; }
+    // Opens the player information dialog for a name and sex byte.
+    bool OpenPlayerInfo(const char* name, int sex);
+
+    // Starts the snowball of interaction motion 17 between two points.
+    void StartSnowball(const float from[3], const float to[3], int32_t durationMs, uint8_t direction);
+    // Starts the start countdown to a deadline on the local clock.
+    void StartCountdown(uint32_t deadline);
+
+    // The message table (RoomMsgTable.inc): the handler of each id the switch passes on.
+    struct SMsgRoute {
+        uint16_t id;
+        const char* handler;
+        const char* feature;
+        void (CStateRoom::*fn)(CMsg*);
+    };
+    static const SMsgRoute* FindRoute(uint16_t id);
+    static size_t GetRouteCount();
+    // The countdown start 4114 and the two small handlers the switch shares with other states.
+    void OnCountdownStart(CMsg* msg);
+    void ReadIgnoredResult(CMsg* msg);
+    void HandleTimeSampleAck(CMsg* msg);
+
+    // Dialogs: the open dialog of a kind (null none); Open stores a new dialog unless one of the
+    // kind is open already (a second one is deleted); Retire deletes and clears it.
+    IUIDialog* GetDialog(ERoomDialog kind) const { return kind >= 0 && kind < RDLG_COUNT ? m_dialogs[kind] : nullptr; }
+    bool Open(ERoomDialog kind, IUIDialog* dialog);
+    void Retire(ERoomDialog kind);
+    // Makes a dialog of the kind through its class or maker and opens it (false: none opened).
+    bool Create(ERoomDialog kind);
+
+    // Clocks: the multimedia time (timeGetTime, the state services' real time), the tick count
+    // (GetTickCount, the snowball only; tests set their own source) and the local clock.
+    void SetTickSource(plat::clock::ITimeSource* source) { m_tickSource = source; }
+    // Observes each block of the per-frame step by its number 1..54 (tests).
+    void SetStepTrace(std::function<void(int block)> trace) { m_stepTrace = std::move(trace); }
+    // Observes each message the switch gives to its table entry (past the guards), with the
+    // entry's handler name (tests).
+    void SetRouteTrace(std::function<void(uint16_t id, const char* handler)> trace) { m_routeTrace = std::move(trace); }
+
+    // Inspection (tests and the features that build on the room).
+    int GetNextState() const { return m_nextState; }
+    bool IsLeavePending() const { return m_leavePending != 0; }
+    bool GetChangeBackground() const { return m_changeBackground != 0; }
+    bool IsServer7() const { return m_server7 != 0; }
+    uint32_t GetItemRequestPending() const { return m_itemRequestPending; }
+    uint8_t GetCountdownTick() const { return m_countdownTick; }
+    bool IsCountdownFired() const { return m_countdownFired != 0; }
+    bool IsSnowballActive() const { return m_snowball.active != 0; }
+    const CEffectInstance& GetSnowballEffect() const { return m_snowball.effect; }
+    uint8_t GetLabelPage() const { return m_labelPage; }
+    uint8_t GetBlinkState(int seat) const { return seat >= 0 && seat < kSeats ? m_blinkState[seat] : 0; }
+    uint8_t GetTaskMarkerState() const { return m_taskMarkerState; }
+    bool HasTaskMarkerData() const { return m_taskMarkerData != nullptr; }
+    int GetTaskMarkerFrame() const { return m_taskMarkerFrame; }
+    int GetLastMusicTrack() const { return m_lastMusicTrack; }
+    bool HasUnreadMail() const { return m_unreadMail != 0; }
+    bool HasPendingRisk() const { return m_riskPending != 0; }
+    uint32_t GetRefusedMark() const { return m_refusedMark; }
+    uint8_t GetPromoterAnswer() const { return m_promoterAnswer; }
+    const std::vector<uint32_t>& GetLoadingPictures() const { return m_loadingPics; }
+
+    // Set by the features that own them (and tests).
+    void SetRefusedMark(uint32_t mark) { m_refusedMark = mark; }
+    void SetPromoterAnswer(uint8_t answer) { m_promoterAnswer = answer; }
+    void SetAngelFlowerAnswered(uint32_t value) { m_angelFlowerAnswered = value; }
+    void SetMusicMuted(uint8_t stage, uint8_t savedVolume, uint32_t start);
+    uint8_t GetMusicMuted() const { return m_musicMuted; }
+    void SetPendingRisk(const int32_t values[6]);
+    void SetBlinkGate(int seat, int32_t gate, uint8_t state);
+    void SetTaskMarkerState(uint8_t state) { m_taskMarkerState = state; }
+    void SetLeaveButton(Ctl2D::ICtlInput* button) { m_leaveButton = button; }
+    void SetHostSeatSeen(uint8_t seat) { m_hostSeatSeen = seat; }
+    void SetLetterShown(uint32_t time) { m_letterTime = time; }
+    void SetVoiceItemTime(uint32_t time) { m_voiceItemTime = time; }
+    void SetInterfaceMode(uint8_t mode) { m_interfaceMode = mode; }
+    // Frame tables of the task marker (state 255, 0, 1).
+    void SetTaskMarkerFrames(int table, std::vector<STexRect> frames);
+    std::map<int, std::vector<Ctl2D::CCtlBase*>>& SeatControls() { return m_seatControls; }
+
+private:
+    // StateRoom.cpp
+    // `soundAlways`: the leave sound plays even without the whole leave animation.
+    void StartLeave(int nextState, bool changeBackground, bool soundAlways);
+    int ReachableState(int nextState) const;
+    void DeleteDialogs(const ERoomDialog* kinds, size_t count);
+    uint32_t LocalNow() const;
+    uint32_t RealNow() const;
+    uint32_t TickNow() const;
+    ILocalTime* Clock() const;
+    bool IsOwnHouseRoom() const;
+
+    // StateRoomNet.cpp
+    bool RouteTable(uint16_t id, CMsg* msg);
+    void ForwardToDialogs(CMsg* msg);
+    void OnPromoterReplyPassed();
+    void OnMonsterCatalogue();
+    void OnRefineOpen();
+    void OnActivityClosed();
+    void OnTaskMarkerDone();
+
+    static const SMsgRoute kRoutes[];
+
+    // StateRoomStep.cpp
+    void StepItemRequest();
+    void UpdateSeatInfoBlink();
+    void UpdateSnowball();
+    void UpdateSeatLabels();
+    void StepAngelFlower();
+    void StepSongSelectLock();
+    void UpdateStartCountdown();
+    void StepLetterWindow();
+    void StepRoomStyleControls();
+    void AnimateTaskMarker(uint8_t state);
+    void OpenPendingPlayerInfo();
+    void StepRoomSounds();
+    void StepExpressionPictures();
+    void UpdateMusicTitle();
+    void StepInterfaceMode();
+    void StepLocalPet();
+    void StepPetReport();
+    void StepBabyReport();
+    void StepStage();
+    void StepNoteViewChooser();
+    void StepEntryAnimation();
+    void StepLeave();
+    void StepVoiceItem();
+    void StepRingWindow();
+    void ShowHostControls(int show);
+    void StepTransformSounds();
+    void StepLineKind8();
+    void StepRecordsChanged();
+    void Trace(int block);
+
+    // StateRoomDialogs.cpp
+    // Runs the open dialog of the kind (`ran`: the one that ran, null for none); true when it
+    // is closed afterwards.
+    bool RunClosed(ERoomDialog kind, IUIDialog** ran = nullptr);
+    void RunAndRetire(ERoomDialog kind);
+    void RunWingsAndBangle();
+    void OpenPendingRisk();
+    void StepActivityDegree();
+    void StepMusicSelect();
+    void StepRoomName();
+    void StepRefine();
+    void StepMail();
+    void StepWardrobe();
+    void StepItemSplit();
+    void StepHouseDialogs();
+    void StepSmallDialogs();
+    void StepPlayerInfo();
+    void StepMoveUpAndMotion();
+    void StepAngelChain();
+    void ClearSeatIcons();
+    void RefreshSeatButtons();
+    void ShowMailButtons(bool unread);
+
+    // Base part and screen.
+    uint8_t m_initialised = 0;
+    uint8_t m_savedItemBytes[10][kSeats] = {};
+    Ctl2D::CCtlBase* m_mailIcons[2] = {};
+    int m_lastMusicTrack = -1;
+    CEffectInstance m_effects[2];
+    Ctl2D::CCtlBase* m_expressionPics[2][kSeats] = {};
+    Ctl2D::CCtlBase* m_plateControls[8][kSeats] = {};
+    int32_t m_seatDrawOrder[kSeats] = {};
+    uint8_t m_server7 = 0;
+    uint8_t m_countdownTick = 9;
+    uint32_t m_countdownDeadline = 0;
+    uint8_t m_countdownRunning = 0;
+    uint8_t m_countdownFired = 0;
+    uint8_t m_portraitsDirty = 0;
+    CCamera* m_camera = nullptr;
+    uint8_t m_entryStarted = 0;
+    uint8_t m_unreadMail = 0;
+    uint32_t m_mailCheckTime = 0;
+    IUIDialog* m_dialogs[RDLG_COUNT] = {};
+    uint32_t m_refusedMark = 0;
+    uint8_t m_hostSeatSeen = 0;
+    int32_t m_sceneNumber = 0;
+    uint32_t m_pairLock = 0;
+    // Task marker.
+    std::vector<STexRect> m_taskMarkerFrames[3];
+    uint32_t m_taskMarkerTimer = 0;
+    int m_taskMarkerFrame = 0;
+    uint8_t m_taskMarkerState = 0;
+    std::unique_ptr<std::vector<uint8_t>> m_taskMarkerData;
+    CRoomAvatar* m_seatActors[kSeats] = {};
+    void* m_portraitModels[kSeats] = {}; // not owned: the seat actors' models
+    struct SSnowball {
+        float from[3] = {}, to[3] = {};
+        uint8_t active = 0;
+        uint32_t start = uint32_t(-1);
+        int32_t duration = -1;
+        CEffectInstance effect;
+        uint8_t direction = 1;
+    } m_snowball;
+    uint32_t m_letterTime = 0;
+    Ctl2D::ICtlInput* m_leaveButton = nullptr;
+    uint8_t m_musicMuted = 0;
+    uint8_t m_savedBgVolume = 0;
+    uint32_t m_actionStart = 0;
+    uint8_t m_riskPending = 0;
+    int32_t m_riskValues[6] = {};
+    uint8_t m_petOutMirror = 0;
+    CStageScene* m_stage = nullptr;
+    uint8_t m_roomNameOpen = 0;
+    uint32_t m_clickTime = 0;
+    uint8_t m_clickedSeat = 0;
+    int m_nextState = -1;
+    uint8_t m_leavePending = 0;
+    uint8_t m_changeBackground = 0;
+    uint8_t m_motionSeats[2] = {255, 255};
+    uint32_t m_labelTime = 0;
+    uint8_t m_labelPage = 1;
+    uint32_t m_angelFlowerAnswered = 0;
+    // Seat info blink.
+    int32_t m_blinkGate[kSeats] = {};
+    uint8_t m_blinkState[kSeats] = {};
+    uint32_t m_blinkStart[kSeats] = {};
+    uint32_t m_blinkLast[kSeats] = {};
+    Ctl2D::CCtlBase* m_badgeLabels[kSeats] = {};
+    uint32_t m_itemRequestPending = 1;
+    uint32_t m_itemRequestTime = 0;
+    uint8_t m_itemRequestSent = 0;
+    std::map<int, std::vector<Ctl2D::CCtlBase*>> m_seatControls;
+    // Other members of the step.
+    uint8_t m_promoterAnswer = 255;
+    uint8_t m_interfaceMode = 0;
+    uint32_t m_voiceItemTime = 0;
+    uint8_t m_itemListRequest = 1;
+    bool m_plantsLoaded = false;
+    bool m_angelBadgesLoaded = false;
+
+    plat::clock::ITimeSource* m_tickSource = nullptr;
+    std::function<void(int)> m_stepTrace;
+    std::function<void(uint16_t, const char*)> m_routeTrace;
+};

@@ -1,0 +1,443 @@
+// The room's dialogs per frame: each open dialog runs once, a closed one is deleted, and a
+// closing dialog may ask for the next (the wardrobe's item split, the refine's compose, the
+// player information's follow-ups, the angel chain through the shared follow-up holder).
+#include <iterator>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/edit/EditText.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/MailBox.h"
+#include "data/room/RoomSession.h"
+#include "dialog/angel/AngelDlg.h"
+#include "dialog/angel/AngelGiftDlg.h"
+#include "dialog/angel/CarnieDlg.h"
+#include "dialog/angel/WishDlg.h"
+#include "dialog/popups/ActiveDegreeDlg.h"
+#include "dialog/popups/EventInquiresDlg.h"
+#include "net/Msg.h"
+#include "platform/clock/LocalTime.h"
+#include "sound/SoundMgr.h"
+#include "state/StateMgr.h"
+#include "state/StateNet.h"
+#include "state/lobby/LobbyHooks.h"
+#include "state/lobby/LobbyUi.h"
+#include "state/room/StateRoom.h"
+#include "system/services/PendingWindowRequest.h"
+#include "ui/UIDialog.h"
+
+using namespace Ctl2D;
+
+namespace {
+// The activity reminders' request flags the room takes up, in the order it looks at them.
+constexpr int kRequestWardrobe = 3;
+constexpr int kRequestItemBag = 4;
+constexpr int kRequestPetInfo = 5;
+constexpr int kRequestCompose = 7;
+constexpr int kRequestEvents = 2;
+
+// While one of these is open, a pet adventure result waits.
+const ERoomDialog kRiskWaitsFor[] = {
+    RDLG_MUSIC_SELECT, RDLG_ROOM_NAME, RDLG_PET_INFO,   RDLG_RISK_RESULT, RDLG_OPTION,      RDLG_ITEM_BAG, RDLG_INVITE,
+    RDLG_PLAYER_INFO,  RDLG_BABY,      RDLG_CHEER,      RDLG_MOVEUP_HELP, RDLG_MAIL,        RDLG_EXCHANGE_AWARD,
+    RDLG_INTER_MOTION, RDLG_REFINE,    RDLG_COMPOSE,    RDLG_TREASURE_HOUSE, RDLG_RIGHTS_GAME, RDLG_RAINBOW,
+};
+
+CPendingWindowRequest* FollowUp()
+{
+    return CPendingWindowRequest::Get();
+}
+
+IRoomDialogRequests* Requests(IUIDialog* dialog)
+{
+    return dynamic_cast<IRoomDialogRequests*>(dialog);
+}
+} // namespace
+
+bool CStateRoom::Create(ERoomDialog kind)
+{
+    const SLobbyDialogMakers& lobby = LobbyLinks().dialogs;
+    const char* className = RoomDialogRow(kind).className;
+    IUIDialog* dialog = nullptr;
+    const auto& plain = RoomLinks().dialogs.plain;
+    switch (kind) {
+    case RDLG_PLAYER_INFO:
+    case RDLG_RISK_RESULT:
+    case RDLG_COHABIT_INFO:
+    case RDLG_ITEM_SPLIT:
+        // These open with their own data (OpenPlayerInfo, the adventure result, the house text,
+        // the wardrobe's split).
+        return false;
+    case RDLG_PET_INFO:
+    case RDLG_OPTION:
+    case RDLG_MAIL:
+    case RDLG_ITEM_BAG: break;
+    default:
+        // A room maker stands in for a kind's class too (tests, tools).
+        if (kind >= 0 && kind < RDLG_COUNT && plain[kind])
+            return Open(kind, plain[kind]());
+        break;
+    }
+    switch (kind) {
+    case RDLG_PET_INFO: dialog = MakeLobbyDialog(lobby.petInfo, className); break;
+    case RDLG_OPTION: dialog = MakeLobbyDialog(lobby.option, className); break;
+    case RDLG_MAIL: dialog = MakeLobbyDialog(lobby.mail, className); break;
+    case RDLG_ITEM_BAG: dialog = MakeLobbyDialog(lobby.itemBag, className); break;
+    case RDLG_EVENT_INQUIRIES: dialog = new CEventInquiresDlg; break;
+    case RDLG_ANGEL_ENTRY: dialog = new CCarnieDlg; break;
+    case RDLG_ANGEL_GIFT: dialog = new CAngelGiftDlg; break;
+    case RDLG_WISH: dialog = new CWishDlg; break;
+    case RDLG_ANGEL: dialog = new CAngelDlg; break;
+    default: LogMissingLobbyDialog(className); break;
+    }
+    return Open(kind, dialog);
+}
+
+bool CStateRoom::OpenPlayerInfo(const char* name, int sex)
+{
+    return Open(RDLG_PLAYER_INFO, MakeLobbyDialog(LobbyLinks().dialogs.playerInformation, "CPlayerInformationDlg",
+                                                  name ? name : "", sex));
+}
+
+void CStateRoom::OpenPetInfoDlg(int, ICtlInput*, int)
+{
+    Create(RDLG_PET_INFO);
+}
+
+void CStateRoom::OpenItemDlg(int, ICtlInput*, int)
+{
+    Create(RDLG_ITEM_BAG);
+}
+
+void CStateRoom::OpenCabinetDlg(int, ICtlInput*, int)
+{
+    Create(RDLG_WARDROBE);
+}
+
+bool CStateRoom::RunClosed(ERoomDialog kind, IUIDialog** ran)
+{
+    IUIDialog* dialog = GetDialog(kind);
+    if (ran)
+        *ran = dialog;
+    if (!dialog)
+        return false;
+    dialog->Run();
+    // Run may have replaced the dialog of its kind: only the one that ran is judged.
+    return m_dialogs[kind] == dialog && dialog->IsClosed();
+}
+
+void CStateRoom::RunAndRetire(ERoomDialog kind)
+{
+    if (RunClosed(kind))
+        Retire(kind);
+}
+
+void CStateRoom::RunWingsAndBangle()
+{
+    RunAndRetire(RDLG_WINGS);
+    RunAndRetire(RDLG_BANGLE);
+}
+
+void CStateRoom::SetPendingRisk(const int32_t values[6])
+{
+    std::copy(values, values + 6, m_riskValues);
+    m_riskPending = 1;
+}
+
+void CStateRoom::OpenPendingRisk()
+{
+    if (!m_riskPending)
+        return;
+    for (ERoomDialog kind : kRiskWaitsFor)
+        if (m_dialogs[kind])
+            return;
+    // The adventure result's count leads its five items.
+    const int32_t items[5] = {m_riskValues[1], m_riskValues[2], m_riskValues[3], m_riskValues[4], m_riskValues[5]};
+    Open(RDLG_RISK_RESULT, MakeLobbyDialog(LobbyLinks().dialogs.riskResult, "CRiskResultDlg", int(m_riskValues[0]), items));
+    m_riskPending = 0;
+}
+
+void CStateRoom::StepActivityDegree()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* activity = mgr ? dynamic_cast<CActiveDegreeDlg*>(mgr->GetDialog(CStateMgr::DLG_OVERLAY)) : nullptr;
+    if (!activity)
+        return;
+    uint8_t* flags = activity->m_requests;
+    bool handled = true;
+    if (flags[kRequestItemBag]) {
+        flags[kRequestItemBag] = 0;
+        OpenItemDlg(0, nullptr, 0);
+    } else if (flags[kRequestPetInfo]) {
+        flags[kRequestPetInfo] = 0;
+        OpenPetInfoDlg(0, nullptr, 0);
+    } else if (flags[kRequestCompose]) {
+        flags[kRequestCompose] = 0;
+        Create(RDLG_COMPOSE);
+    } else if (flags[kRequestWardrobe]) {
+        flags[kRequestWardrobe] = 0;
+        OpenCabinetDlg(0, nullptr, 0);
+    } else if (flags[kRequestEvents]) {
+        flags[kRequestEvents] = 0;
+        Retire(RDLG_EVENT_INQUIRIES);
+        Create(RDLG_EVENT_INQUIRIES);
+    } else {
+        handled = false;
+    }
+    if (handled)
+        activity->MarkClosed();
+    // The state manager runs its dialogs itself each frame; the room takes a closed one away.
+    if (activity->IsClosed())
+        mgr->SetDialog(CStateMgr::DLG_OVERLAY, nullptr);
+}
+
+void CStateRoom::ClearSeatIcons()
+{
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        if (m_seatActors[seat])
+            m_seatActors[seat]->ClearPetExpressionIcons();
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        if (m_seatActors[seat])
+            m_seatActors[seat]->ClearBabyExpressionIcons();
+}
+
+void CStateRoom::RefreshSeatButtons()
+{
+    // The seat buttons follow the seats and teams of the room's screen.
+}
+
+void CStateRoom::StepMusicSelect()
+{
+    IUIDialog* ran = nullptr;
+    if (RunClosed(RDLG_MUSIC_SELECT, &ran)) {
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->PauseMusic(false);
+        Retire(RDLG_MUSIC_SELECT);
+    }
+    if (!ran)
+        return;
+    RefreshSeatButtons();
+    ClearSeatIcons();
+}
+
+void CStateRoom::StepRoomName()
+{
+    IUIDialog* ran = nullptr;
+    const bool closed = RunClosed(RDLG_ROOM_NAME, &ran);
+    if (!ran)
+        return;
+    RefreshSeatButtons();
+    if (closed) {
+        Retire(RDLG_ROOM_NAME);
+        m_roomNameOpen = 0;
+    }
+    ClearSeatIcons();
+}
+
+void CStateRoom::StepRefine()
+{
+    if (RunClosed(RDLG_REFINE)) {
+        Retire(RDLG_REFINE);
+        if (!m_dialogs[RDLG_COMPOSE])
+            Create(RDLG_COMPOSE);
+    }
+}
+
+void CStateRoom::ShowMailButtons(bool unread)
+{
+    lobbyui::Show("NotesButtonFlash", unread);
+    lobbyui::Enable("NotesButtonFlash", unread);
+    lobbyui::Show("NotesButton", !unread);
+    lobbyui::Enable("NotesButton", !unread);
+}
+
+void CStateRoom::StepMail()
+{
+    IUIDialog* mail = m_dialogs[RDLG_MAIL];
+    CRoomSession* room = CRoomSession::Get();
+    if (!mail || (room && room->specialMode == 3)) {
+        if (LocalNow() - m_mailCheckTime > kMailPollMs) {
+            CMsg msg(6000);
+            msg.Write(uint8_t(0));
+            StateNetSend(msg, 1);
+            m_mailCheckTime = LocalNow();
+            if (CMailBox* box = CMailBox::Get())
+                box->Clear();
+        }
+        return;
+    }
+    if (!RunClosed(RDLG_MAIL))
+        return;
+    m_unreadMail = 0;
+    if (CMailBox* box = CMailBox::Get()) {
+        CMailBox::Iterator it;
+        for (SMailHeader* h = box->First(it); h; h = box->Next(it))
+            if (h->read == 0) {
+                m_unreadMail = 1;
+                break;
+            }
+    }
+    ShowMailButtons(m_unreadMail != 0);
+    Retire(RDLG_MAIL);
+}
+
+void CStateRoom::StepWardrobe()
+{
+    IUIDialog* wardrobe = nullptr;
+    if (!RunClosed(RDLG_WARDROBE, &wardrobe))
+        return;
+    SRoomSplitRequest split;
+    IRoomDialogRequests* requests = Requests(wardrobe);
+    if (requests && requests->TakeSplitRequest(&split)) {
+        const auto& maker = RoomLinks().dialogs.itemSplit;
+        if (maker)
+            Open(RDLG_ITEM_SPLIT, maker(split));
+        else
+            LogMissingLobbyDialog(RoomDialogRow(RDLG_ITEM_SPLIT).className);
+    }
+    Retire(RDLG_WARDROBE);
+}
+
+void CStateRoom::StepItemSplit()
+{
+    if (!RunClosed(RDLG_ITEM_SPLIT))
+        return;
+    // The split dialog goes first so that the wardrobe it reopens is the only one.
+    Retire(RDLG_ITEM_SPLIT);
+    Create(RDLG_WARDROBE);
+}
+
+void CStateRoom::StepHouseDialogs()
+{
+    for (ERoomDialog kind : {RDLG_GET_PLANT, RDLG_WORM_GAME, RDLG_PLANT_GAME, RDLG_PLANT, RDLG_PLANT_DO, RDLG_PLANT_REWARD,
+                             RDLG_MY_CHECKOUT, RDLG_OTHER_CHECKOUT, RDLG_COHABIT_INFO, RDLG_COHABIT_TASK, RDLG_BABY})
+        RunAndRetire(kind);
+}
+
+void CStateRoom::StepSmallDialogs()
+{
+    for (ERoomDialog kind : {RDLG_PET_INFO, RDLG_RISK_RESULT, RDLG_OPTION, RDLG_ITEM_BAG, RDLG_INVITE, RDLG_CHEER}) {
+        if (!m_dialogs[kind])
+            continue;
+        RunAndRetire(kind);
+        RefreshSeatButtons();
+        ClearSeatIcons();
+    }
+}
+
+void CStateRoom::StepPlayerInfo()
+{
+    IUIDialog* info = nullptr;
+    const bool closed = RunClosed(RDLG_PLAYER_INFO, &info);
+    if (!info)
+        return;
+    auto* lobbyInfo = dynamic_cast<ILobbyDialog*>(info);
+    if (lobbyInfo && lobbyui::Find("ChatEdit")) {
+        const std::string chat = lobbyInfo->TakeChatRequest();
+        if (!chat.empty())
+            if (auto* edit = dynamic_cast<CCtlEdit*>(lobbyui::Find("ChatEdit")))
+                if (CEditText* engine = edit->GetEngine())
+                    engine->SetTextNoNotify(chat.c_str());
+    }
+    if (closed) {
+        CPendingWindowRequest* followUp = FollowUp();
+        const uint32_t number = followUp ? followUp->m_requestCode : 0;
+        if (number == 11 || number == 12 || number == 14) {
+            followUp->m_requestCode = 0;
+            Create(number == 11 ? RDLG_CERTIFICATE : number == 12 ? RDLG_BANGLE_SHOW : RDLG_VIP);
+        }
+        IRoomDialogRequests* requests = Requests(info);
+        if (requests && requests->TakeComposeRequest())
+            Create(RDLG_COMPOSE);
+        const std::string recipient = lobbyInfo ? lobbyInfo->GetMailRequest() : std::string();
+        std::string houseText;
+        if (!recipient.empty()) {
+            Retire(RDLG_PLAYER_INFO);
+            if (Create(RDLG_MAIL))
+                if (auto* mail = dynamic_cast<ILobbyDialog*>(m_dialogs[RDLG_MAIL]))
+                    mail->SetRecipient(recipient.c_str());
+        } else if (requests && requests->TakeHouseRequest(&houseText)) {
+            Retire(RDLG_PLAYER_INFO);
+            const auto& maker = RoomLinks().dialogs.cohabitInfo;
+            if (maker)
+                Open(RDLG_COHABIT_INFO, maker(houseText));
+            else
+                LogMissingLobbyDialog(RoomDialogRow(RDLG_COHABIT_INFO).className);
+        } else {
+            Retire(RDLG_PLAYER_INFO);
+        }
+    }
+    RefreshSeatButtons();
+    ClearSeatIcons();
+}
+
+void CStateRoom::StepMoveUpAndMotion()
+{
+    if (m_dialogs[RDLG_MOVEUP_HELP]) {
+        RunAndRetire(RDLG_MOVEUP_HELP);
+        ClearSeatIcons();
+    }
+    RunAndRetire(RDLG_INTER_MOTION);
+}
+
+void CStateRoom::StepAngelChain()
+{
+    // The dialog each follow-up number of the angel entry opens (6..14).
+    static const ERoomDialog kEntryFollowUps[] = {RDLG_COMPOSE,  RDLG_PIECES,      RDLG_TREASURE_HOUSE,
+                                                   RDLG_RIGHTS_GAME, RDLG_RAINBOW, RDLG_CERTIFICATE,
+                                                   RDLG_BANGLE_SHOW, RDLG_LOVE_TREE, RDLG_VIP};
+    static const ERoomDialog kChain[] = {RDLG_ANGEL_ENTRY, RDLG_ANGEL_GIFT, RDLG_WISH,
+                                         RDLG_ANGEL,       RDLG_WISH_LIST,  RDLG_WISH_GIFT_LIST};
+    for (ERoomDialog kind : kChain) {
+        if (!RunClosed(kind))
+            continue;
+        Retire(kind);
+        CPendingWindowRequest* followUp = FollowUp();
+        if (!followUp)
+            continue;
+        uint32_t& number = followUp->m_requestCode;
+        auto next = [this, &number](uint32_t newNumber, ERoomDialog open) {
+            number = newNumber;
+            Create(open);
+        };
+        switch (kind) {
+        case RDLG_ANGEL_ENTRY:
+            if (number == 1) {
+                if (followUp->m_flag) {
+                    followUp->m_flag = 0;
+                    Create(RDLG_ANGEL_GIFT);
+                } else {
+                    Create(RDLG_WISH);
+                }
+            } else if (number >= 6 && number <= 14) {
+                Create(kEntryFollowUps[number - 6]);
+            }
+            break;
+        case RDLG_ANGEL_GIFT: Create(RDLG_WISH); break;
+        case RDLG_WISH:
+            if (number == 3)
+                next(0, RDLG_ANGEL_GIFT);
+            else if (number == 2)
+                next(1, RDLG_ANGEL);
+            else if (number == 4)
+                next(1, RDLG_WISH_LIST);
+            else if (number == 5)
+                next(1, RDLG_WISH_GIFT_LIST);
+            break;
+        case RDLG_ANGEL:
+            if (number == 1)
+                next(0, RDLG_WISH);
+            else if (number == 4)
+                next(2, RDLG_WISH_LIST);
+            else if (number == 5)
+                next(2, RDLG_WISH_GIFT_LIST);
+            break;
+        default: // the two lists
+            if (number == 1)
+                next(0, RDLG_WISH);
+            else if (number == 2)
+                next(1, RDLG_ANGEL);
+            break;
+        }
+    }
+}

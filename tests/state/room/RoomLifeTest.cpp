@@ -1,0 +1,249 @@
+// The room's life: construction, Escape over the dialogs, the leave request and the ways out.
+#include <gtest/gtest.h>
+
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "data/player/PlayerInfo.h"
+#include "dialog/popups/ActiveDegreeDlg.h"
+#include "state/StateFactory.h"
+#include "state/room/RoomFixture.h"
+
+namespace roomlifetest {
+using namespace roomtest;
+
+class RoomLife : public RoomFixture {};
+
+TEST_F(RoomLife, ConstructionResetsItemBytesAndServer7Flags)
+{
+    struct Row {
+        uint16_t lineKind;
+        uint8_t server7;
+    } rows[] = {{7, 1}, {0, 0}, {8, 0}};
+    for (const Row& row : rows) {
+        fx->room->lineKind = row.lineKind;
+        fx->room->hostAlwaysReady = 7;
+        std::fill(std::begin(fx->room->itemBytes), std::end(fx->room->itemBytes), 9);
+        Enter();
+        EXPECT_EQ(room->IsServer7(), row.server7 != 0) << row.lineKind;
+        EXPECT_EQ(fx->room->hostAlwaysReady, row.server7);
+        const uint8_t bytes[5] = {0, 0, 255, 255, 255};
+        EXPECT_TRUE(std::equal(std::begin(bytes), std::end(bytes), fx->room->itemBytes));
+        EXPECT_EQ(room->GetNextState(), -1);
+        EXPECT_EQ(room->GetItemRequestPending(), 1u);
+        ASSERT_EQ(room->GetLoadingPictures().size(), 1u) << "one loading picture, even without a texture manager";
+    }
+}
+
+TEST_F(RoomLife, ConstructionDeletesTheReminders)
+{
+    fx->states->SetDialog(CStateMgr::DLG_OVERLAY, new CActiveDegreeDlg);
+    Enter();
+    EXPECT_EQ(fx->states->GetDialog(CStateMgr::DLG_OVERLAY), nullptr); // deleted: ASan sees a leak otherwise
+}
+
+TEST_F(RoomLife, DestructionMarksTheSessionAndDeletesEveryOpenDialog)
+{
+    Enter();
+    for (int kind = 0; kind < RDLG_COUNT; ++kind)
+        Open(ERoomDialog(kind));
+    EXPECT_EQ(live.size(), size_t(RDLG_COUNT));
+    fx->room->roomOption = fx->room->lastRoomMark = 3;
+    delete fx->current;
+    fx->current = nullptr;
+    EXPECT_TRUE(live.empty());
+    EXPECT_EQ(fx->room->roomOption, 255);
+    EXPECT_EQ(fx->room->lastRoomMark, 255);
+}
+
+// The ring effects stay only for the song state with key style 0 or 6; the house number and the
+// dialogs that UnloadPics deletes go in every case.
+TEST_F(RoomLife, UnloadKeepsTheRingsOnlyForTheSongInKeyStyles0And6)
+{
+    struct Row {
+        int next;
+        uint8_t keyStyle;
+        bool kept;
+    } rows[] = {{10, 0, true}, {10, 6, true}, {10, 2, false}, {13, 0, false}, {3, 6, false}};
+    for (const Row& row : rows) {
+        CStateFactory::Register(row.next, [] { return static_cast<IState*>(nullptr); });
+        fx->room->keyStyle = row.keyStyle;
+        fx->room->houseId = 9;
+        Enter();
+        Open(RDLG_BOSS);
+        Open(RDLG_EVENT_INQUIRIES);
+        Open(RDLG_MAIL);
+        fx->room->ringEffect1 = fx->room->ringEffect2 = 4;
+        fx->states->ChangeState(row.next);
+        fx->states->Update(); // the next state exists: the room unloads
+        ASSERT_EQ(fx->states->GetCurrentStateId(), row.next);
+        room->UnloadPics();
+        EXPECT_EQ(fx->room->ringEffect1 == 4 && fx->room->ringEffect2 == 4, row.kept) << row.next << " " << int(row.keyStyle);
+        EXPECT_EQ(fx->room->houseId, -1);
+        EXPECT_EQ(room->GetDialog(RDLG_BOSS), nullptr);
+        EXPECT_EQ(room->GetDialog(RDLG_EVENT_INQUIRIES), nullptr);
+        EXPECT_NE(room->GetDialog(RDLG_MAIL), nullptr) << "the destructor's";
+        CStateFactory::ClearRegistered();
+    }
+}
+
+TEST_F(RoomLife, EscapeClosesOnlyTheFirstOpenDialogInItsOrder)
+{
+    Enter();
+    CTestRoomDlg* mail = Open(RDLG_MAIL);
+    CTestRoomDlg* music = Open(RDLG_MUSIC_SELECT);
+    CTestRoomDlg* award = Open(RDLG_EXCHANGE_AWARD);
+    room->GoBack();
+    EXPECT_EQ(music->escapes, 1);
+    EXPECT_EQ(mail->escapes, 0);
+    EXPECT_EQ(award->escapes, 0);
+    EXPECT_TRUE(net->m_sent.empty());
+}
+
+TEST_F(RoomLife, EscapeWithoutDialogsAsksToLeave)
+{
+    MakeOwn();
+    Enter();
+    Open(RDLG_ANGEL_ENTRY); // not one that Escape closes
+    room->GoBack();
+    ASSERT_EQ(SentIds(), std::vector<uint16_t>{3005});
+    EXPECT_EQ(net->m_sent[0].GetBodySize(), 0u);
+    EXPECT_EQ(fx->NoticeKind(), 0);
+    EXPECT_EQ(fx->NoticeText(), "退回大厅……");
+}
+
+TEST_F(RoomLife, LeaveRequestIsRefusedSilently)
+{
+    struct Row {
+        uint16_t lineKind;
+        uint8_t ready, local, hostSeen;
+        bool sent;
+    } rows[] = {
+        {7, 0, 0, 0, false}, // server-7 rooms cannot be left
+        {0, 1, 1, 0, false}, // a ready player who is not the host
+        {0, 1, 0, 0, true},  // the ready host
+        {0, 0, 1, 0, true},
+    };
+    CPlayerInfo* own = MakeOwn();
+    for (const Row& row : rows) {
+        net->m_sent.clear();
+        fx->room->lineKind = row.lineKind;
+        fx->room->localSeat = row.local;
+        own->m_roomReady = row.ready;
+        Enter();
+        room->SetHostSeatSeen(row.hostSeen);
+        room->GoBack();
+        EXPECT_EQ(CountSent(3005), row.sent ? 1u : 0u) << row.lineKind << " " << int(row.ready) << " " << int(row.local);
+    }
+}
+
+// The answer 3006: the hall, or the match lobby in a server-7 room; while neither state exists
+// the room leads to the lobby. Without the screen's leave animation the room leaves once the
+// fade is over.
+TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
+{
+    struct Row {
+        uint16_t lineKind;
+        const char* notice;
+    } rows[] = {{0, ""}, {7, "因双方人数不均等，无法开局"}};
+    for (const Row& row : rows) {
+        fx->room->lineKind = row.lineKind;
+        fx->room->selectionStateValues[0] = 5;
+        scenes.clear();
+        fx->states->ChangeState(0);
+        Enter();
+        Frame();
+        CTestRoomDlg* options = Open(RDLG_OPTION);
+        (void)options;
+        CMsg ack(3006);
+        ack.Write(int32_t(0)).Write(uint8_t(0));
+        Deliver(ack);
+        EXPECT_EQ(fx->room->selectionStateValues[0], 0);
+        EXPECT_EQ(room->GetNextState(), CStateMgr::kStateLobby) << "no hall or match lobby yet";
+        EXPECT_TRUE(room->GetChangeBackground());
+        EXPECT_TRUE(room->IsLeavePending());
+        EXPECT_EQ(LastEffect(), 230);
+        EXPECT_EQ(fx->NoticeText(), row.notice);
+        ASSERT_TRUE(fx->ui->IsFading());
+        Frame(); // the fade runs: the room waits
+        EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+        EXPECT_NE(Live("option"), nullptr);
+        fx->clock->now += 1001;
+        fx->ui->RenderFade();
+        ASSERT_TRUE(fx->ui->IsFadeDone());
+        Frame();
+        EXPECT_EQ(Live("option"), nullptr) << "the leave step deletes the dialogs";
+        EXPECT_EQ(scenes, std::vector<int>{3});
+        EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+        EXPECT_FALSE(room->IsLeavePending());
+    }
+}
+
+TEST_F(RoomLife, LeaveWithoutAFadeChangesStateInTheSameFrame)
+{
+    Enter();
+    Frame();
+    Deliver(CMsg(3010));
+    fx->ui->StopFade(); // no fade runs
+    fx->states->ChangeState(0);
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+    EXPECT_EQ(scenes, std::vector<int>{3});
+}
+
+TEST_F(RoomLife, RefusedLeaveAnswerOnlyClosesTheNotice)
+{
+    Enter();
+    room->GoBack();
+    ASSERT_EQ(fx->NoticeKind(), 0);
+    CMsg ack(3006);
+    ack.Write(int32_t(-1));
+    Deliver(ack);
+    EXPECT_EQ(fx->NoticeKind(), -1);
+    EXPECT_EQ(room->GetNextState(), -1);
+    EXPECT_FALSE(room->IsLeavePending());
+}
+
+TEST_F(RoomLife, KickLeadsToTheHallOrTheLobby)
+{
+    Enter();
+    Deliver(CMsg(3010));
+    EXPECT_EQ(room->GetNextState(), 3);
+    EXPECT_TRUE(room->IsLeavePending());
+    EXPECT_EQ(LastEffect(), -1) << "no leave sound without the leave animation";
+    EXPECT_TRUE(fx->ui->IsFading());
+    // Once the hall exists, the room goes there.
+    CStateFactory::Register(CStateMgr::kStateCommunityHall, [] { return static_cast<IState*>(nullptr); });
+    Enter();
+    Deliver(CMsg(3010));
+    EXPECT_EQ(room->GetNextState(), CStateMgr::kStateCommunityHall);
+    CStateFactory::ClearRegistered();
+}
+
+// With the whole leave animation on screen, its end sets leave pending; hidden interface or a
+// missing part of it leaves at once.
+TEST_F(RoomLife, LeaveAnimationEndSetsLeavePending)
+{
+    const Ctl2D::SEftAlphaBlendParam param{};
+    std::unique_ptr<Ctl2D::CEftAlphaBlend> effects[3];
+    const char* names[] = {"tranwin12", "tranwin22", "tranwin32"};
+    for (int i = 0; i < 3; ++i)
+    {
+        effects[i] = std::make_unique<Ctl2D::CEftAlphaBlend>(param);
+        fx->ui->RegisterEffect(names[i], effects[i].get());
+    }
+    Enter();
+    Deliver(CMsg(3010));
+    EXPECT_FALSE(room->IsLeavePending());
+    EXPECT_TRUE(effects[0]->IsRunning());
+    EXPECT_EQ(LastEffect(), 230);
+    room->OnTransitionEnd(effects[0].get());
+    EXPECT_TRUE(room->IsLeavePending());
+
+    AddCtl("uidisplay")->SetVisible(true);
+    Enter();
+    Deliver(CMsg(3010));
+    EXPECT_TRUE(room->IsLeavePending()) << "the interface is hidden: nobody sees the animation";
+    for (const char* name : names)
+        fx->ui->RegisterEffect(name, nullptr);
+}
+
+} // namespace roomlifetest

@@ -1,0 +1,233 @@
+// The room in the running client on the starter set: the state machine builds state 6 (a house
+// room, so the plant folders come too), Escape on its bare screen asks to leave (3005), the peer grants it (3006)
+// and the room leads to the lobby while the hall does not exist; from the lobby the room is
+// entered again and left for the song state. Recording states stand in for 1, 3 and 10 and
+// look at the picture folders and the ring effects each way leaves behind.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "data/room/RoomSession.h"
+#include "net/Msg.h"
+#include "net/NetHandler.h"
+#include "platform/EventPump.h"
+#include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/room/StateRoom.h"
+#include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/QelMain.h"
+#include "system/StateMgrAccess.h"
+#include "system/WindowWnd.h"
+#include "system/input/InputEvent.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/QelUIMgr.h"
+
+namespace roomroottest {
+
+struct SSeen {
+    std::vector<std::string> failures;
+    std::vector<std::string> boxes;
+    std::vector<int> roomsBuilt; // previous state of each room built
+    bool foldersInRoom = false, arrowOnFirstEntry = false, plantsInRoom = false;
+    bool lobbyClean = false, ringsClearedForLobby = false;
+    bool arrowKeptForSong = false, ringsKeptForSong = false, roomGoneForSong = false;
+    int stage = 0;
+};
+SSeen g_seen;
+CTestPeer* g_peer = nullptr;
+uint64_t g_deadline = 0;
+
+void CloseWindow()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+}
+
+void Fail(const std::string& what)
+{
+    g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
+    g_seen.stage = -1;
+    CloseWindow();
+}
+
+bool Loaded(const char* picture)
+{
+    std::vector<STexRect> frames;
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    return pics && (pics->GetPic(picture, &frames), !frames.empty());
+}
+
+bool Guard()
+{
+    if (testsupport::AnswerCloseQuestion() || g_seen.stage < 0)
+        return false;
+    if (SDL_GetTicks64() > g_deadline) {
+        Fail("no progress");
+        return false;
+    }
+    return true;
+}
+
+// The real room, watched: Escape on its first frame of the first visit, the song state on the
+// second.
+class CWatchedRoom : public CStateRoom {
+public:
+    CWatchedRoom()
+    {
+        CStateMgr* mgr = CStateMgr::Get();
+        g_seen.roomsBuilt.push_back(mgr ? mgr->GetPreviousStateId() : -1);
+    }
+    void MainStep() override
+    {
+        CStateRoom::Update();
+        if (!Guard() || ++m_frames != 2)
+            return;
+        if (g_seen.stage == 2) {
+            g_seen.foldersInRoom = Loaded("room_whole") && Loaded("roomdlg_whole") && Loaded("baby_whole") &&
+                                   Loaded("intermotion_whole") && Loaded("supercalldlg_whole");
+            g_seen.arrowOnFirstEntry = Loaded("arrow\\arrow.an");
+            g_seen.plantsInRoom = Loaded("plant_whole") && Loaded("planttip_whole");
+            g_seen.stage = 3;
+            // Escape on the bare screen, no dialog open: the leave request.
+            SInputEvent escape;
+            escape.nType = INPUT_KEY_UP;
+            escape.nParam = CQelUIMgr::kKeyEscape;
+            escape.nData = SInputEvent::PackPos(10, 10);
+            if (CQelUIMgr* ui = CQelUIMgr::Get())
+                ui->OnInput(escape);
+        } else if (g_seen.stage == 5) {
+            g_seen.stage = 6;
+            ChangeStateTo(10);
+        }
+    }
+
+private:
+    int m_frames = 0;
+};
+
+class CDriver : public IState {
+public:
+    explicit CDriver(int number) : m_number(number) {}
+    void Initialize() override {}
+    void UnloadPicFolders() override {}
+    void Render() override {}
+    void RenderOverlay() override {}
+    void MainStep() override
+    {
+        if (!Guard())
+            return;
+        CRoomSession* room = CRoomSession::Get();
+        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+        if (!room || !net)
+            return Fail("no room session or network");
+        switch (g_seen.stage) {
+        case 0:
+            if (!net->Connect("127.0.0.1", g_peer->GetPort()))
+                return Fail("connect did not start");
+            g_seen.stage = 1;
+            return;
+        case 1:
+            if (!net->IsConnected())
+                return;
+            room->houseRoom = 1;
+            room->houseId = 12;
+            room->keyStyle = 0;
+            room->ringEffect1 = room->ringEffect2 = 5;
+            g_seen.stage = 2;
+            ChangeStateTo(6);
+            return;
+        case 3: // the lobby after the granted leave
+            if (m_number != 3)
+                return;
+            g_seen.lobbyClean = !Loaded("room_whole") && !Loaded("plant_whole") && !Loaded("arrow\\arrow.an") &&
+                                !Loaded("baby_whole") && room->houseId == -1;
+            g_seen.ringsClearedForLobby = room->ringEffect1 == 0 && room->ringEffect2 == 0;
+            room->houseRoom = 0;
+            room->ringEffect1 = room->ringEffect2 = 5;
+            g_seen.stage = 5;
+            ChangeStateTo(6);
+            return;
+        case 6: // the song state
+            if (m_number != 10)
+                return;
+            g_seen.arrowKeptForSong = Loaded("arrow\\arrow.an");
+            g_seen.roomGoneForSong = !Loaded("room_whole") && !Loaded("intermotion_whole");
+            g_seen.ringsKeptForSong = room->ringEffect1 == 5 && room->ringEffect2 == 5;
+            g_seen.stage = 7;
+            g_peer->RequestStop();
+            CloseWindow();
+            return;
+        default: return;
+        }
+    }
+
+private:
+    int m_number;
+};
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_seen.boxes.push_back(text);
+}
+
+class RoomRoot : public testsupport::CStarterRootTest {
+protected:
+    RoomRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        g_deadline = SDL_GetTicks64() + 60000;
+        for (int number : {1, 3, 10})
+            CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
+        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
+    }
+};
+
+TEST_F(RoomRoot, EnteredLeftForTheLobbyAndForTheSong)
+{
+    CTestPeer peer;
+    peer.TrustInSettings();
+    peer.SetDefaultTimeout(30000);
+    peer.Accept();
+    SPeerRule leave;
+    leave.id = CStateRoom::kMsgLeaveRoom;
+    CMsg granted(3006);
+    granted.Write(int32_t(0)).Write(uint8_t(0));
+    leave.replies.push_back({3006, {granted.GetBody(), granted.GetBody() + granted.GetBodySize()}, {}});
+    peer.AddRule(leave);
+    for (uint16_t id : {CStateRoom::kMsgSeatItems, uint16_t(2100)}) {
+        SPeerRule quiet;
+        quiet.id = id;
+        quiet.ignore = true;
+        peer.AddRule(quiet);
+    }
+    g_peer = &peer;
+    peer.Start();
+
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    g_peer = nullptr;
+    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+    EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+    EXPECT_EQ(g_seen.stage, 7);
+    EXPECT_EQ(g_seen.roomsBuilt, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(g_seen.foldersInRoom);
+    EXPECT_TRUE(g_seen.arrowOnFirstEntry);
+    EXPECT_TRUE(g_seen.plantsInRoom);
+    EXPECT_TRUE(g_seen.lobbyClean) << "every folder the room loaded is gone, the house number too";
+    EXPECT_TRUE(g_seen.ringsClearedForLobby);
+    EXPECT_TRUE(g_seen.arrowKeptForSong);
+    EXPECT_TRUE(g_seen.roomGoneForSong);
+    EXPECT_TRUE(g_seen.ringsKeptForSong) << "key style 0 into the song keeps the ring effects";
+}
+
+} // namespace roomroottest

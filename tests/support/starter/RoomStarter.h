@@ -1,0 +1,25 @@
+#pragma once
+// What the room (state 6) needs of the starter set until its screen exists: the picture folders
+// it loads that no other starter list holds, the small loading pictures `LoadingS_1.png` to
+// `LoadingS_4.png` of the package `Datas\Loading.bin`, one colour each, and the lobby's
+// background scene (`BG\BG_Lobby\` with an empty `BG_Lobby.xml`), which the ways out of the room
+// ask for while they lead to the lobby.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+// UI folders of the room that no other starter list holds.
+const std::vector<std::string>& RoomFolders();
+
+constexpr uint32_t kRoomLoadingWidth = 200;
+constexpr uint32_t kRoomLoadingHeight = 100;
+// The colour of `LoadingS_<n>.png` (n = 1..4), with a white frame one pixel wide.
+uint32_t RoomLoadingColour(int n);
+// Adds `Loading\LoadingS_1.png` .. `_4.png` and the lobby background's layout.
+void AddRoomStarterFiles(ArchiveWriter& archive);
+
+} // namespace testsupport
