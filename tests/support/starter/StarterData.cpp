@@ -15,6 +15,7 @@
 #include "support/LowerCase.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/StarterAvatarPackage.h"
+#include "support/starter/StarterCatalogDress.h"
 #include "support/starter/StarterAvatarView.h"
 #include "support/starter/StarterChartTest.h"
 #include "support/starter/StarterDebugMenu.h"
@@ -195,6 +196,7 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddStarterAvatarPackage(archive);
+    AddStarterCatalogDress(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
