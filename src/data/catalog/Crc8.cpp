@@ -1,5 +1,24 @@
 #include "data/catalog/Crc8.h"
 
+#include <array>
+
+namespace {
+// The register after feeding one byte to a register that held `index` XOR that byte, for the
+// catalogue's polynomial: a cache file of 20,000 records is checked a byte, not a bit, at a time.
+constexpr std::array<uint8_t, 256> MakeTable(uint8_t polynomial)
+{
+    std::array<uint8_t, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        uint8_t r = static_cast<uint8_t>(i);
+        for (int bit = 0; bit < 8; ++bit)
+            r = static_cast<uint8_t>((r & 0x80) ? (r << 1) ^ polynomial : r << 1);
+        table[i] = r;
+    }
+    return table;
+}
+constexpr std::array<uint8_t, 256> kTable = MakeTable(CCrc8::kPolynomial);
+} // namespace
+
 CCrc8::CCrc8(uint8_t polynomial, uint8_t initial, uint8_t finalXor, bool reflectIn, bool reflectOut)
     : m_register(initial), m_polynomial(polynomial), m_initial(initial), m_finalXor(finalXor),
       m_reflectIn(reflectIn), m_reflectOut(reflectOut)
@@ -23,8 +42,15 @@ void CCrc8::UpdateBlock(const uint8_t* data, size_t size)
 {
     if (!data)
         return;
+    if (m_polynomial != kPolynomial || m_reflectIn) {
+        for (size_t i = 0; i < size; ++i)
+            Update(data[i]);
+        return;
+    }
+    uint8_t r = m_register;
     for (size_t i = 0; i < size; ++i)
-        Update(data[i]);
+        r = kTable[r ^ data[i]];
+    m_register = r;
 }
 
 uint8_t CCrc8::Final() const

@@ -23,6 +23,20 @@ TEST(Crc8Test, CheckValuesAndReflection)
     for (const char* p = "123456789"; *p; ++p)
         bytewise.Update(static_cast<uint8_t>(*p));
     EXPECT_EQ(bytewise.Final(), 0x13);
+    // The block path agrees with the bit-wise one on every byte value, and with other parameters.
+    uint8_t all[256];
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<uint8_t>(i);
+    CCrc8 block, bits;
+    block.UpdateBlock(all, sizeof all);
+    for (uint8_t b : all)
+        bits.Update(b);
+    EXPECT_EQ(block.Final(), bits.Final());
+    // Another parameter set (polynomial 0x07, start 0xFF, both reflections) takes the bit-wise
+    // path; its published check value is 0xD0.
+    CCrc8 reflected(0x07, 0xFF, 0x00, true, true);
+    reflected.UpdateBlock(reinterpret_cast<const uint8_t*>("123456789"), 9);
+    EXPECT_EQ(reflected.Final(), 0xD0);
     EXPECT_EQ(ReflectByte(0x01), 0x80);
     EXPECT_EQ(ReflectByte(0xA0), 0x05);
     EXPECT_EQ(ReflectByte(0xFF), 0xFF);
