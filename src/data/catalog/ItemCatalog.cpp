@@ -115,6 +115,13 @@ CSetItemInfo* CItemCatalog::AppendSetListEntry(std::unique_ptr<CSetItemInfo> ent
     return m_setList.back().get();
 }
 
+void CItemCatalog::RetireSetList()
+{
+    for (std::unique_ptr<CSetItemInfo>& entry : m_setList)
+        m_retiredSets.push_back(std::move(entry));
+    m_setList.clear();
+}
+
 CItemCatalog::ListenerHandle CItemCatalog::AppendListener(Ctl2D::CDelegate* listener)
 {
     if (!listener)

@@ -56,6 +56,8 @@ public:
     bool RemoveGoods(uint32_t goodsId);
     // Appends a set composition to the set list.
     CSetItemInfo* AppendSetListEntry(std::unique_ptr<CSetItemInfo> entry);
+    // Empties the set list; its entries stay readable until the catalogue is destroyed.
+    void RetireSetList();
 
     // --- Cache files (ItemCatalogCache.cpp) ---------------------------------------------------
     // iteminfo.dat {u32 format 2, u32 version, u32 count, count goods records, check byte} and

@@ -242,6 +242,11 @@ void CItemCatalog::OnSetList(CMsg& msg)
         return;
     }
     m_setListPage = page;
+    // The first page starts the whole list again: appended to the list read from the cache, a
+    // new version's sets would stand twice in the list and in every later setinfo.dat. Entries
+    // that screens may hold stay alive until the catalogue goes.
+    if (page == 0)
+        RetireSetList();
     if (!r.CanHold(count, kSetBytes))
         LogMsg(function, "a set page 5011 counts " + std::to_string(count) + " sets beyond its body");
     // A piece's name is that of the last listed record of its item id.

@@ -243,6 +243,18 @@ TEST_F(CatalogMsgsTest, VersionAnswerAfterReadyRefreshesOnlyDescriptions)
     EXPECT_EQ(m_catalog->GetDescription(12345), "Warm");
 }
 
+TEST_F(CatalogMsgsTest, FirstSetPageReplacesTheCachedSetList)
+{
+    auto cached = std::make_unique<CSetItemInfo>();
+    cached->itemId = 500001;
+    m_catalog->AppendSetListEntry(std::move(cached));
+    Deliver(SetPage(0, {{500001, {1, 2, 3, 4, 5, 6}}}, 1));
+    Deliver(SetPage(1, {{500002, {1, 2, 3, 4, 5, 6}}}, 0));
+    ASSERT_EQ(m_catalog->GetSetList().size(), 2u);
+    EXPECT_EQ(m_catalog->GetSetList()[0]->components[0].itemId, 1u);
+    EXPECT_EQ(std::filesystem::file_size("setinfo.dat"), 4u + 364u * 2 + 1u);
+}
+
 TEST_F(CatalogMsgsTest, ReceivedRecordReplacesTheOneOfItsGoodsId)
 {
     AskForGoods();
