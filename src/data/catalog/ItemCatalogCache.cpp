@@ -9,6 +9,7 @@
 
 #include "data/DataNet.h"
 #include "data/catalog/Crc8.h"
+#include "data/catalog/CatalogTables.h"
 #include "data/catalog/ItemCatalog.h"
 #include "net/Msg.h"
 
@@ -246,6 +247,10 @@ void CItemCatalog::ReadItemRecords(const std::vector<uint8_t>& file)
             UnscrambleItemRecord(raw);
             auto record = std::make_unique<CItemInfo>();
             DecodeGoods(raw, *record);
+            // Kind 22000 comes only from a "药丸" tag, whose item joined the pill ids when it was
+            // received: a log-in that reads it from the cache knows it as a pill too.
+            if (record->kind == catalog::kKindPills)
+                AddKind22000Item(record->itemId);
             AddGoods(std::move(record));
         }
     }

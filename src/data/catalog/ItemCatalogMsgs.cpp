@@ -6,6 +6,7 @@
 
 #include "data/BodyReader.h"
 #include "data/DataNet.h"
+#include "data/catalog/CatalogTables.h"
 #include "data/catalog/ItemCatalog.h"
 #include "net/Msg.h"
 #include "system/files/ProifoTable.h"
@@ -16,7 +17,6 @@ constexpr const char* kFile = ".\\data\\catalog\\ItemCatalogMsgs";
 // The smallest goods record of a 5015 (an empty name) and set of a 5011.
 constexpr size_t kMinGoodsBytes = 4 + 1 + 4 + 1 + 4 + 2 + 2 + 2 + 2 + 1;
 constexpr size_t kSetBytes = 4 + CSetItemInfo::kComponents * (4 + 2 + 2);
-constexpr uint32_t kKindPills = 22000;
 
 void LogMsg(const char* function, const std::string& text)
 {
@@ -212,7 +212,7 @@ void CItemCatalog::OnItemList(CMsg& msg)
         DecodeNameTags(g.name, *record);
         SetText(record->name, sizeof record->name, g.name);
         if (std::strcmp(record->subCategory, "药丸") == 0) {
-            record->kind = kKindPills;
+            record->kind = catalog::kKindPills;
             AddKind22000Item(record->itemId);
         } else {
             record->kind = classified;

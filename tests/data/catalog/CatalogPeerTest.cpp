@@ -202,6 +202,7 @@ TEST_F(CatalogPeer, DownloadAtTheFirstLogInThenTheCacheAtTheSecond)
     EXPECT_EQ(second.setGoods, first.setGoods);
     EXPECT_EQ(second.setList, first.setList);
     EXPECT_EQ(second.dressKinds, first.dressKinds);
+    EXPECT_TRUE(second.pillKnown) << "the tagged pill read from the cache is a pill again";
 
     const std::vector<CMsg>& received = peer.GetReceived();
     EXPECT_EQ(CountOf(received, 5012), 2u);
