@@ -293,6 +293,15 @@ TEST_F(CatalogMsgsTest, UnaskedShortAndOtherMessages)
     Deliver(GoodsChunk({{20, 12000, name}}, 0));
     ASSERT_NE(Goods(20), nullptr);
     EXPECT_EQ(std::string(Goods(20)->name), std::string(49, 'N'));
+
+    // 25 double-byte characters (50 bytes) keep 24 whole ones, never half of the 25th.
+    std::string wide;
+    for (int i = 0; i < 25; ++i)
+        wide += "舞";
+    m_catalog->m_goodsRequested = 1;
+    Deliver(GoodsChunk({{21, 12000, wide}}, 0));
+    ASSERT_NE(Goods(21), nullptr);
+    EXPECT_EQ(std::string(Goods(21)->name), wide.substr(0, 48));
 }
 
 } // namespace catalog_msgs_test
