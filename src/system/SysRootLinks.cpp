@@ -16,6 +16,7 @@
 #include "state/gameplay/GameplayChat.h"
 #include "state/gameplay/GameplayWiring.h"
 #include "state/StateServices.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
@@ -210,11 +211,21 @@ void LinkChatSys(bool on)
 
 void LinkItemCatalog(bool on)
 {
+    LinkOwner<CItemCatalog>(GetStateServices().consumers.itemCatalog, on);
     auto& find = PopupLinks().findCatalogOffer;
+    auto& load = LobbyLinks().loadItemCatalog;
     if (!on) {
         find = nullptr;
+        load = nullptr;
         return;
     }
+    // The first lobby entry of a log-in reads the cache and starts the update exchange; the
+    // log-in makes a new catalogue, so the next log-in does it again.
+    load = [] {
+        CItemCatalog* catalog = CItemCatalog::Get();
+        if (catalog && !catalog->m_requested)
+            catalog->LoadItemInfo();
+    };
     find = [](uint32_t goodsId, SCatalogOffer& offer) {
         const CItemCatalog* catalog = CItemCatalog::Get();
         const CItemInfo* record = catalog ? catalog->FindGoods(goodsId) : nullptr;

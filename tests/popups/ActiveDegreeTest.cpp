@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PopupFixture.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "data/player/PlayerInfo.h"
 #include "data/items/Refine.h"
@@ -216,6 +217,9 @@ TEST_F(ActiveDegree, FlashSaleFromTheCatalogue)
     };
     Deliver(sale(5, 150));
     EXPECT_TRUE(dlg->HasSale());
+    auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(fx.Ctl("Shopping"));
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->m_nItemId, 5) << "the panel's avatar show shows the sale's item";
     EXPECT_EQ(Text("Rob"), "150M");
     EXPECT_EQ(Text("Original"), "200M");
     EXPECT_EQ(Text("discount"), "7.5折");
@@ -223,6 +227,7 @@ TEST_F(ActiveDegree, FlashSaleFromTheCatalogue)
     EXPECT_EQ(Text("Piece"), "9");
     Deliver(sale(0, 99)); // not in the catalogue: the panel keeps its content
     EXPECT_EQ(Text("Rob"), "150M");
+    EXPECT_EQ(show->m_nItemId, 5);
     Deliver(sale(7, 99)); // a catalogue price of 0 shows no discount
     EXPECT_EQ(Text("discount"), "");
     // With sale data the tip pages run through three pages.

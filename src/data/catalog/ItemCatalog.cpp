@@ -56,9 +56,11 @@ CItemInfo* CItemCatalog::AddGoods(std::unique_ptr<CItemInfo> record)
         if (!record->listed)
             return nullptr;
         m_setGoods.push_back(std::make_unique<CSetItemInfo>(*record));
+        ++m_goodsIdCount[record->goodsId];
         return m_setGoods.back().get();
     }
     CItemInfo* stored = record.get();
+    ++m_goodsIdCount[stored->goodsId];
     m_allGoods.push_back(std::move(record));
     if (stored->listed)
         m_listedGoods.push_back(stored);
@@ -67,6 +69,10 @@ CItemInfo* CItemCatalog::AddGoods(std::unique_ptr<CItemInfo> record)
 
 bool CItemCatalog::RemoveGoods(uint32_t goodsId)
 {
+    auto held = m_goodsIdCount.find(goodsId);
+    if (held == m_goodsIdCount.end())
+        return false;
+    m_goodsIdCount.erase(held);
     bool removed = false;
     auto sameId = [&](const auto& r) { return r->goodsId == goodsId; };
     auto goods = std::find_if(m_allGoods.begin(), m_allGoods.end(), sameId);
@@ -107,6 +113,13 @@ CSetItemInfo* CItemCatalog::AppendSetListEntry(std::unique_ptr<CSetItemInfo> ent
         return nullptr;
     m_setList.push_back(std::move(entry));
     return m_setList.back().get();
+}
+
+void CItemCatalog::RetireSetList()
+{
+    for (std::unique_ptr<CSetItemInfo>& entry : m_setList)
+        m_retiredSets.push_back(std::move(entry));
+    m_setList.clear();
 }
 
 CItemCatalog::ListenerHandle CItemCatalog::AppendListener(Ctl2D::CDelegate* listener)

@@ -13,6 +13,7 @@
 #include "avatar/StarItemPairs.h"
 #include "data/catalog/ItemInfo.h"
 
+class CMsg;
 class CPetInfo;
 namespace Ctl2D {
 class CDelegate;
@@ -55,6 +56,56 @@ public:
     bool RemoveGoods(uint32_t goodsId);
     // Appends a set composition to the set list.
     CSetItemInfo* AppendSetListEntry(std::unique_ptr<CSetItemInfo> entry);
+    // Empties the set list; its entries stay readable until the catalogue is destroyed.
+    void RetireSetList();
+
+    // --- Cache files (ItemCatalogCache.cpp) ---------------------------------------------------
+    // iteminfo.dat {u32 format 2, u32 version, u32 count, count goods records, check byte} and
+    // setinfo.dat {u32 count, count set records, check byte} in the working folder.
+    static constexpr const char* kItemCacheFile = "iteminfo.dat";
+    static constexpr const char* kSetCacheFile = "setinfo.dat";
+    static constexpr uint32_t kCacheFormat = 2;
+    static constexpr size_t kGoodsRecordSize = 156;
+    static constexpr size_t kSetRecordSize = 364;
+    static constexpr size_t kSetComponentSize = 60;
+
+    // The folder of the cache files ("" the working folder, else ending in '/').
+    void SetCacheFolder(std::string folder) { m_cacheFolder = std::move(folder); }
+    // Reads the goods cache (and through it the set cache) when it is sound, then asks the
+    // server for the version (5012). Once per catalogue.
+    void LoadItemInfo();
+    // The records of a checked iteminfo.dat (its bytes without the check byte), then the set
+    // cache: read when sound, else the set list is asked for from page 0 (5010).
+    void ReadItemRecords(const std::vector<uint8_t>& file);
+    // The set list from a checked setinfo.dat (its bytes without the check byte).
+    void ReadSetInfo(const std::vector<uint8_t>& file);
+    // Rewrite the cache files from memory; SaveSetInfo then files the categories.
+    void SaveItemInfo();
+    void SaveSetInfo();
+    // The files' own byte transform of every record (one fixed bijection on byte values).
+    static void ScrambleItemRecord(uint8_t* record);
+    static void UnscrambleItemRecord(uint8_t* record);
+    static void ScrambleSetRecord(uint8_t* record);
+    static void UnscrambleSetRecord(uint8_t* record);
+
+    // --- Update messages (ItemCatalogMsgs.cpp) -------------------------------------------------
+    static constexpr uint16_t kMsgSetListRequest = 5010;
+    static constexpr uint16_t kMsgSetList = 5011;
+    static constexpr uint16_t kMsgVersionQuery = 5012;
+    static constexpr uint16_t kMsgVersionAck = 5013;
+    static constexpr uint16_t kMsgGoodsRequest = 5014;
+    static constexpr uint16_t kMsgGoodsList = 5015;
+
+    // 5011, 5013 and 5015 from the router; every other id (5001 too) is ignored.
+    void OnNetMsg(CMsg* msg);
+    void OnSetList(CMsg& msg);
+    void OnVersionAck(CMsg& msg);
+    void OnItemList(CMsg& msg);
+    // Reads the tags in front of a received name into the record and leaves the plain name
+    // (`name` is the raw name on entry).
+    static void DecodeNameTags(std::string& name, CItemInfo& record);
+    // The pets' group texts, over any "@" text, for kinds 41000, 42000 and 43000.
+    static void SetPetSubCategory(CItemInfo& record);
 
     // --- Kinds ---------------------------------------------------------------------------------
     // The item kind of a record from its item id (pet, dress and set ranges, then the dress table).
@@ -130,6 +181,8 @@ public:
     uint32_t m_setListPage = 0;
     uint8_t m_requested = 0; // LoadItemInfo has started
     uint8_t m_ready = 0;     // the categories have been filed
+    uint8_t m_goodsRequested = 0; // a 5014 waits for its 5015
+    uint32_t m_lastGoodsId = 0;   // of the last goods record received
 
 private:
     struct SListener {
@@ -147,7 +200,12 @@ private:
     void CollectPetItems(uint32_t wantedKind, int32_t species, uint32_t mode, const CPetInfo* pet, CItemList& out);
     void DropEverywhere(const CItemInfo* record);
     void CallListeners();
+    void SendRequest(uint16_t id, uint32_t value);
+    void CopyToSetGoods(const CSetItemInfo& entry, bool withDays);
 
+    // How many records of all goods and set goods have each goods id: a received record looks
+    // for an older one of its id only when there is one.
+    std::unordered_map<uint32_t, uint32_t> m_goodsIdCount;
     std::vector<std::unique_ptr<CItemInfo>> m_allGoods;
     CItemList m_listedGoods;
     std::vector<std::unique_ptr<CSetItemInfo>> m_setGoods;
@@ -175,6 +233,7 @@ private:
     std::unordered_set<uint32_t> m_kind22000Ids;
     std::unordered_map<uint32_t, int32_t> m_kind25000Motions;
 
+    std::string m_cacheFolder;
     std::vector<SListener> m_listeners;
     ListenerHandle m_nextListener = 1;
 };

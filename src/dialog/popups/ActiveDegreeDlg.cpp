@@ -6,6 +6,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlScrollBar.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/lists/CtlListCtrl.h"
 #include "data/player/PlayerInfo.h"
@@ -344,8 +345,9 @@ void CActiveDegreeDlg::OnSale(CMsg* msg)
     SCatalogOffer offer;
     if (!PopupLinks().findCatalogOffer || !PopupLinks().findCatalogOffer(item, offer))
         return; // the panel keeps what it shows
-    if (PopupLinks().showSaleItem)
-        PopupLinks().showSaleItem(offer.itemId, offer.sex == 1);
+    // The sale's item on the panel's own avatar show, as the shop shows a goods record.
+    if (auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(FindDlgCtl("Shopping")))
+        show->ShowItem(static_cast<int32_t>(offer.itemId), offer.sex == 1 ? 1 : 0);
     ShowCtl(FindDlgCtl("Shopping"), true);
     char text[64];
     std::snprintf(text, sizeof(text), "%uM", price);

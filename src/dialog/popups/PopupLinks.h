@@ -15,8 +15,6 @@ struct SCatalogOffer {
 struct SPopupLinks {
     // The catalogue record whose first field is the goods id; false when there is none.
     std::function<bool(uint32_t goodsId, SCatalogOffer& offer)> findCatalogOffer;
-    // Shows the item of a catalogue record in the flash sale's avatar control.
-    std::function<void(uint32_t itemId, bool sexIsOne)> showSaleItem;
 };
 
 SPopupLinks& PopupLinks();

@@ -103,3 +103,9 @@ void CProifoTable::CopyTo(CProifoTable& other) const
         return;
     other.m_texts = m_texts;
 }
+
+void CProifoTable::CopyTo(std::unordered_map<uint32_t, std::string>& texts) const
+{
+    if (!m_texts.empty())
+        texts = m_texts;
+}

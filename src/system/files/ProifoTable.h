@@ -25,6 +25,8 @@ public:
     virtual bool Find(uint32_t id, std::string& text) const;
     // When this table is not empty: empties `other` and copies every entry into it.
     virtual void CopyTo(CProifoTable& other) const;
+    // The same into a plain map of id to text (the item catalogue's descriptions).
+    void CopyTo(std::unordered_map<uint32_t, std::string>& texts) const;
     virtual uint32_t GetCount() const { return static_cast<uint32_t>(m_texts.size()); }
 
     // The same reading on bytes in memory (the two files' contents).

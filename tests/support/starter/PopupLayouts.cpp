@@ -141,7 +141,7 @@ std::string ActiveDegreeLayout()
     for (int n = 1; n <= 5; ++n)
         w.Leaf("CheckBox", PopupAt("Btn" + std::to_string(n), 380 + (n - 1) * 40, 30, 36, 20, kit.Button(std::to_string(n))));
     w.Leaf("Label", PopupAt("EdtActExplanation", 380, 60, 200, 120));
-    w.Leaf("Label", PopupAt("Shopping", 380, 200, 100, 100));
+    w.Leaf("AvtShow", PopupAt("Shopping", 380, 200, 100, 100));
     List(w, "MatchList", 10, 240, 350, 80, 2);
     const char* buttons[] = {"ExitGame", "ComeBack", "Close", "MatchReq", "PkStar", "GoShopping"};
     int x = 10;

@@ -17,6 +17,7 @@
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/StarterAvatarPackage.h"
+#include "support/starter/StarterCatalogDress.h"
 #include "support/starter/StarterAvatarView.h"
 #include "support/starter/StarterChartTest.h"
 #include "support/starter/StarterDebugMenu.h"
@@ -199,6 +200,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddSecurityPasswordData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
+    AddStarterCatalogDress(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));

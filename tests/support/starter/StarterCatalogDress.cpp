@@ -1,0 +1,26 @@
+#include "support/starter/StarterCatalogDress.h"
+
+#include "support/files/ArchiveWriter.h"
+
+namespace testsupport {
+
+const std::vector<std::pair<int32_t, std::string>>& StarterCatalogDressRows()
+{
+    static const std::vector<std::pair<int32_t, std::string>> rows = {
+        {20001, "demo_man_coat01.x"},
+        {20002, "demo_man_pant01.x"},
+        {20003, "demo_woman_coat01.x"},
+        {20004, "demo_woman_pant01.x"},
+    };
+    return rows;
+}
+
+void AddStarterCatalogDress(ArchiveWriter& archive)
+{
+    std::string text;
+    for (const auto& [id, name] : StarterCatalogDressRows())
+        text += std::to_string(id) + " " + name + "\r\n";
+    archive.Add("Datas\\dress.txt", text);
+}
+
+} // namespace testsupport

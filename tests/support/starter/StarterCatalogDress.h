@@ -1,0 +1,18 @@
+#pragma once
+// The starter set's player dress table ("Datas\dress.txt"): rows for the coats and trousers the
+// demo server sells, so that the item catalogue files them by their part codes (men's coat 2
+// and trousers 3, women's 102 and 103). No meshes come with them.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+// Item id and file name of each row, in the file's order.
+const std::vector<std::pair<int32_t, std::string>>& StarterCatalogDressRows();
+void AddStarterCatalogDress(ArchiveWriter& archive);
+
+} // namespace testsupport
