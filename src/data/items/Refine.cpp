@@ -65,6 +65,28 @@ void CRefineTable::Evaluate(const std::vector<CRefineItemSlot>& owned)
     m_complete = !m_needs.empty() && satisfied >= m_needs.size() ? 1 : 0;
 }
 
+bool CRefineTable::HasMaterialsFor(const std::vector<CRefineItemSlot>& owned, int multiplier) const
+{
+    size_t satisfied = 0;
+    for (const CRefineItemSlot& need : m_needs)
+        for (const CRefineItemSlot& have : owned)
+            if (have.m_kind == need.m_kind && int(need.m_count) * multiplier <= int(have.m_count))
+                ++satisfied;
+    return !m_needs.empty() && satisfied >= m_needs.size();
+}
+
+uint32_t RefineItemId(int index, uint8_t gender)
+{
+    if (index < 0 || index >= CRefineTable::kRecipeCount)
+        return 0;
+    return gender == 1 ? kRefineRecipes[index].itemFirst : kRefineRecipes[index].itemOther;
+}
+
+float RefineBaseRate(int index)
+{
+    return index < 0 || index >= CRefineTable::kRecipeCount ? 0.0f : kRefineRecipes[index].rate;
+}
+
 std::vector<CRefineItemSlot> MakeRefineMaterials()
 {
     std::vector<CRefineItemSlot> list;
