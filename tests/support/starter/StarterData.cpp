@@ -15,6 +15,7 @@
 #include "support/LowerCase.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/SecurityPasswordLayout.h"
+#include "support/starter/RefineLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterAvatarView.h"
 #include "support/starter/StarterChartTest.h"
@@ -196,6 +197,7 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
+    AddRefineData(archive);
     AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
