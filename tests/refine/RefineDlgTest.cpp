@@ -18,6 +18,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/popups/PopupSupport.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineDlgHost.h"
 #include "net/Msg.h"
 #include "state/StateServices.h"
 #include "support/FakeLocalTime.h"
@@ -239,6 +240,35 @@ TEST_F(RefineDlgFixture, SuccessAsksForBalancesAndBadResultsLeaveTheDialogUsable
     EXPECT_EQ(dlg->GetBook().Owned(0), 0);
     EXPECT_FALSE(Enabled("dohecheng"));
     EXPECT_EQ(Text("cailiao_0"), "小麦0/20");
+}
+
+} // namespace refinedlgtest
+
+namespace refinedlgtest {
+
+TEST_F(RefineDlgFixture, HostOpensOn19005AndDeletesTheClosedDialog)
+{
+    CRefineDlgHost host;
+    CMsg other(2140);
+    EXPECT_FALSE(host.OnNetMsg(&other));
+    EXPECT_EQ(host.GetDialog(), nullptr);
+    CMsg open(CRefineDlgHost::kMsgOpen);
+    EXPECT_TRUE(host.OnNetMsg(&open));
+    CRefineDlg* first = host.GetDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(host.OnNetMsg(&open)); // already open
+    EXPECT_EQ(host.GetDialog(), first);
+    host.Run();
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskMaterials), 1u);
+    CMsg list = MaterialList(3, {{0, 1}});
+    host.OnNetMsg(&list);
+    EXPECT_EQ(first->GetBook().Owned(0), 1);
+    Click("closes");
+    for (int i = 0; i < 200 && host.GetDialog(); ++i) {
+        fx.clock->now += 50;
+        host.Run();
+    }
+    EXPECT_EQ(host.GetDialog(), nullptr);
 }
 
 } // namespace refinedlgtest
