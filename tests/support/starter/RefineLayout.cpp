@@ -12,34 +12,10 @@ namespace refinelayout {
 constexpr const char* kRefineFolder = "RefineDlg\\";
 constexpr int kWinX = 100, kWinY = 40;
 
-std::vector<uint32_t> Framed(uint32_t w, uint32_t h, uint32_t colour)
-{
-    std::vector<uint32_t> pixels(size_t(w) * h, colour);
-    for (uint32_t y = 0; y < h; ++y)
-        for (uint32_t x = 0; x < w; ++x)
-            if (x == 0 || y == 0 || x + 1 == w || y + 1 == h)
-                pixels[size_t(y) * w + x] = 0xFFFFFFFFu;
-    return pixels;
-}
-
 std::string Numbered(const char* stem, int n)
 {
     return stem + std::to_string(n);
 }
-
-// Pictures of the layout (name, size, colour).
-struct SPicture {
-    const char* name;
-    uint32_t w, h, colour;
-};
-const SPicture kPictures[] = {
-    {"refine_frame", 600, 520, kRefineFrameColour},
-    {"refine_button", 60, 24, 0xFFB0A0E0u},
-    {"refine_question", 40, 40, kRefineQuestionColour},
-    {"refine_upboard", kRefineCellW, kRefineCellH, kRefineUpBoardColour},
-    {"refine_emptyboard", kRefineCellW, kRefineCellH, kRefineEmptyBoardColour},
-    {"refine_stone", 24, 24, 0xFF30C030u},
-};
 
 // The frame lists: empty, low, mid, high for the level and slot pictures, one per stone kind
 // for the stone types.
@@ -53,6 +29,20 @@ const SFrameList kFrameLists[] = {
     {"stonepic1", 4, 0xFF40C040u},  {"stonepic2", 4, 0xFF4040C0u},   {"stonepic3", 4, 0xFFC04040u},
 };
 } // namespace refinelayout
+
+const std::vector<SFrontDoorPicture>& RefinePictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"RefineDlg\\", "refine_frame", 600, 520, kRefineFrameColour, kRefineFrameColour},
+        {"RefineDlg\\", "refine_button", 60, 24, 0xFFB0A0E0u, 0xFFB0A0E0u},
+        {"RefineDlg\\", "refine_question", 40, 40, kRefineQuestionColour, kRefineQuestionColour},
+        {"RefineDlg\\", "refine_upboard", kRefineCellW, kRefineCellH, kRefineUpBoardColour, kRefineUpBoardColour},
+        {"RefineDlg\\", "refine_emptyboard", kRefineCellW, kRefineCellH, kRefineEmptyBoardColour,
+         kRefineEmptyBoardColour},
+        {"RefineDlg\\", "refine_stone", 24, 24, 0xFF30C030u, 0xFF30C030u},
+    };
+    return pictures;
+}
 
 using refinelayout::Numbered;
 
@@ -76,13 +66,14 @@ std::string RefineLayout()
         RefineCellPlace(k, &x, &y);
         x -= refinelayout::kWinX;
         y -= refinelayout::kWinY;
-        w.Leaf("Window", Bg(Box(Numbered("emptyBoard", k), x, y, kRefineCellW, kRefineCellH), "refine_emptyboard"));
-        w.Leaf("Window", Bg(Box(Numbered("upBoard", k), x, y, kRefineCellW, kRefineCellH), "refine_upboard"));
-        w.Leaf("AvtShow", Box(Numbered("picshow", k), x + 10, y + 10, 60, 60));
-        w.Leaf("Window", Bg(Box(Numbered("wenhao", k), x + 20, y + 20, 40, 40), "refine_question"));
-        w.Leaf("Window", Box(Numbered("refineNew", k), x, y, 16, 16));
-        w.Leaf("CheckBox", Btn(Box(Numbered("check", k), x, y + kRefineCellH, kRefineCellW, 20), "refine_button"));
+        // The first child is drawn on top: marks and pictures before the boards below them.
         w.Leaf("Label", Box(Numbered("daojuname", k), x, y + kRefineCellH + 2, kRefineCellW, 16));
+        w.Leaf("CheckBox", Btn(Box(Numbered("check", k), x, y + kRefineCellH, kRefineCellW, 20), "refine_button"));
+        w.Leaf("Window", Box(Numbered("refineNew", k), x, y, 16, 16));
+        w.Leaf("Window", Bg(Box(Numbered("wenhao", k), x + 20, y + 20, 40, 40), "refine_question"));
+        w.Leaf("AvtShow", Box(Numbered("picshow", k), x + 10, y + 10, 60, 60));
+        w.Leaf("Window", Bg(Box(Numbered("upBoard", k), x, y, kRefineCellW, kRefineCellH), "refine_upboard"));
+        w.Leaf("Window", Bg(Box(Numbered("emptyBoard", k), x, y, kRefineCellW, kRefineCellH), "refine_emptyboard"));
     }
     w.Leaf("ScrollBarV", Box("ScrollL", 290, 30, 12, 220));
     w.Leaf("AvtShow", Box("showpic", 20, 270, 100, 100));
@@ -136,22 +127,9 @@ std::string RefineLayout()
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::vector<uint8_t>>> RefinePictures()
+std::vector<std::pair<std::string, std::vector<uint8_t>>> RefineFrameFiles()
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
-    std::vector<std::string> textures;
-    std::vector<UIPicEntry> entries;
-    for (const refinelayout::SPicture& picture : refinelayout::kPictures) {
-        const std::string texture = std::string(refinelayout::kRefineFolder) + picture.name + ".png";
-        // Controls look pictures up under the folder of their layout, in lower case.
-        entries.push_back({std::string("refinedlg\\") + picture.name,
-                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.w), int32_t(picture.h), 1}}});
-        textures.push_back(texture);
-        out.emplace_back(texture, PngBytes(picture.w, picture.h, refinelayout::Framed(picture.w, picture.h, picture.colour)));
-    }
-    out.emplace_back(std::string(refinelayout::kRefineFolder) + "pid.dat", UIPidBytes(textures));
-    out.emplace_back(std::string(refinelayout::kRefineFolder) + "ani.dat", UIAniBytes(entries));
-    out.emplace_back(std::string(refinelayout::kRefineFolder) + "ann.dat", UIAnnBytes(entries));
     for (const refinelayout::SFrameList& list : refinelayout::kFrameLists) {
         std::string text;
         for (int f = 0; f < list.frames; ++f) {
@@ -161,7 +139,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> RefinePictures()
             out.emplace_back(refinelayout::kRefineFolder + png, PngBytes(24, 24, std::vector<uint32_t>(24 * 24, colour)));
             text += png + "\r\n";
         }
-        out.emplace_back(std::string(refinelayout::kRefineFolder) + list.stem + ".an", std::vector<uint8_t>(text.begin(), text.end()));
+        out.emplace_back(std::string(refinelayout::kRefineFolder) + list.stem + ".an",
+                         std::vector<uint8_t>(text.begin(), text.end()));
     }
     return out;
 }
@@ -169,7 +148,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> RefinePictures()
 void AddRefineData(ArchiveWriter& archive)
 {
     archive.Add(std::string("UI\\") + kRefineLayoutMember, RefineLayout());
-    for (const auto& [member, bytes] : RefinePictures())
+    for (const auto& [member, bytes] : RefineFrameFiles())
         archive.Add("UI\\" + member, bytes);
 }
 
@@ -177,8 +156,23 @@ void WriteRefineFiles(const std::string& folder)
 {
     const std::string layout = RefineLayout();
     WriteLooseUIMember(folder, kRefineLayoutMember, layout.data(), layout.size());
-    for (const auto& [member, bytes] : RefinePictures())
+    for (const auto& [member, bytes] : RefineFrameFiles())
         WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
+    // Loose folder tables of the layout's pictures alone.
+    std::vector<std::string> textures;
+    std::vector<UIPicEntry> entries;
+    for (const SFrontDoorPicture& picture : RefinePictureList()) {
+        const std::string texture = std::string(picture.folder) + picture.name + ".png";
+        entries.push_back({std::string("refinedlg\\") + picture.name,
+                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
+        textures.push_back(texture);
+        const std::vector<uint8_t> png = PngBytes(picture.width, picture.height, FrontDoorPixels(picture));
+        WriteLooseUIMember(folder, texture, png.data(), png.size());
+    }
+    const std::pair<const char*, std::vector<uint8_t>> tables[] = {
+        {"pid.dat", UIPidBytes(textures)}, {"ani.dat", UIAniBytes(entries)}, {"ann.dat", UIAnnBytes(entries)}};
+    for (const auto& [name, bytes] : tables)
+        WriteLooseUIMember(folder, std::string(refinelayout::kRefineFolder) + name, bytes.data(), bytes.size());
 }
 
 } // namespace testsupport

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/starter/LoginLayouts.h"
+
 class ArchiveWriter;
 
 namespace testsupport {
@@ -23,8 +25,13 @@ void RefineCellPlace(int k, int* x, int* y);
 constexpr int kRefineCellW = 80, kRefineCellH = 80;
 
 std::string RefineLayout();
-std::vector<std::pair<std::string, std::vector<uint8_t>>> RefinePictures();
+// The layout's pictures. `RefineDlg\` is a common folder whose tables the starter set writes
+// once for all its pictures, so the archive takes these through that folder's tables.
+const std::vector<SFrontDoorPicture>& RefinePictureList();
+// The six frame lists and their frames.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> RefineFrameFiles();
 
+// The layout and the frame lists (the pictures come with the folder's tables).
 void AddRefineData(ArchiveWriter& archive);
 // Writes the layout and the pictures below `folder`/Datas/UI as the client reads loose files.
 void WriteRefineFiles(const std::string& folder);
