@@ -9,18 +9,11 @@
 
 #include "dialog/refine/RefineBook.h"
 #include "net/Msg.h"
+#include "RefineMsgs.h"
 
 namespace refinebooktest {
 
-CMsg MaterialList(uint8_t completed, std::initializer_list<std::pair<uint8_t, uint8_t>> pairs)
-{
-    std::vector<uint8_t> body = {completed, static_cast<uint8_t>(pairs.size())};
-    for (auto [kind, amount] : pairs) {
-        body.push_back(kind);
-        body.push_back(amount);
-    }
-    return CMsg(2140, body.data(), body.size());
-}
+using refinetest::MaterialList;
 
 TEST(RefineMaterials, HasMaterialsForCountsEveryNeedTimesTheMultiplier)
 {

@@ -20,6 +20,7 @@
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineDlgHost.h"
 #include "net/Msg.h"
+#include "RefineMsgs.h"
 #include "state/StateServices.h"
 #include "support/FakeLocalTime.h"
 #include "support/FakeNetHandler.h"
@@ -29,15 +30,7 @@
 
 namespace refinedlgtest {
 
-CMsg MaterialList(uint8_t completed, std::initializer_list<std::pair<uint8_t, uint8_t>> pairs)
-{
-    std::vector<uint8_t> body = {completed, static_cast<uint8_t>(pairs.size())};
-    for (auto [kind, amount] : pairs) {
-        body.push_back(kind);
-        body.push_back(amount);
-    }
-    return CMsg(CRefineDlg::kMsgMaterials, body.data(), body.size());
-}
+using refinetest::MaterialList;
 
 class RefineDlgFixture : public ::testing::Test {
 protected:

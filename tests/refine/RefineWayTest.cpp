@@ -10,6 +10,7 @@
 #include "dialog/refine/RefineBook.h"
 #include "dialog/refine/RefineWay.h"
 #include "net/Msg.h"
+#include "RefineMsgs.h"
 
 namespace refinewaytest {
 
@@ -17,12 +18,7 @@ class RefineWayFixture : public ::testing::Test {
 protected:
     void Own(std::initializer_list<std::pair<uint8_t, uint8_t>> pairs)
     {
-        std::vector<uint8_t> body = {0, static_cast<uint8_t>(pairs.size())};
-        for (auto [kind, amount] : pairs) {
-            body.push_back(kind);
-            body.push_back(amount);
-        }
-        CMsg msg(2140, body.data(), body.size());
+        CMsg msg = refinetest::MaterialList(0, pairs);
         book.ApplyMaterialList(&msg, 1);
     }
     CRefineBook book;
