@@ -43,6 +43,7 @@ CRefineTable::CRefineTable(int index, uint8_t gender)
     m_name = r.name;
     m_itemId = gender == 1 ? r.itemFirst : r.itemOther;
     m_baseRate = r.rate;
+    m_needs.reserve(static_cast<size_t>(r.needCount));
     for (int i = 0; i < r.needCount; ++i) {
         CRefineItemSlot need(r.needs[i].kind);
         need.m_count = r.needs[i].count;
@@ -90,6 +91,7 @@ float RefineBaseRate(int index)
 std::vector<CRefineItemSlot> MakeRefineMaterials()
 {
     std::vector<CRefineItemSlot> list;
+    list.reserve(CRefineItemSlot::kKindCount);
     for (int kind = 0; kind < CRefineItemSlot::kKindCount; ++kind)
         list.emplace_back(kind);
     return list;
@@ -98,6 +100,7 @@ std::vector<CRefineItemSlot> MakeRefineMaterials()
 std::vector<CRefineTable> MakeRefineRecipes(uint8_t gender)
 {
     std::vector<CRefineTable> list;
+    list.reserve(CRefineTable::kRecipeCount);
     for (int index = 0; index < CRefineTable::kRecipeCount; ++index)
         list.emplace_back(index, gender);
     return list;
