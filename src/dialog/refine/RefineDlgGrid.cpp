@@ -101,7 +101,7 @@ void CRefineDlg::OnGridScroll(int, ICtlInput* sender, int)
 
 void CRefineDlg::OnSelectCell(int, ICtlInput* sender, int)
 {
-    const int cell = refine::NumberOf(sender) - 1;
+    const int cell = TrailingNumber(sender) - 1;
     if (cell < 0 || cell >= CRefineBook::kGridCells)
         return;
     for (int k = 1; k <= CRefineBook::kGridCells; ++k)
@@ -158,7 +158,7 @@ void CRefineDlg::FillList(int firstEntry)
 
 void CRefineDlg::OnMaterialTab(int, ICtlInput* sender, int)
 {
-    const int tab = refine::NumberOf(sender);
+    const int tab = TrailingNumber(sender);
     if (tab < 1 || tab > kStoneTab)
         return;
     auto* bar = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("ScrollR"));

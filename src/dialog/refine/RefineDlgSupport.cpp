@@ -30,18 +30,6 @@ Ctl2D::CCtlBase* Ctl(const char* stem, int n)
     return FindDlgCtl(Name(stem, n).c_str());
 }
 
-int NumberOf(Ctl2D::ICtlInput* sender)
-{
-    Ctl2D::CCtlBase* control = Ctl2D::CtlFromInput(sender);
-    if (!control)
-        return 0;
-    const std::string& name = control->m_name;
-    size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9')
-        --i;
-    return i < name.size() && name.size() - i < 4 ? std::atoi(name.c_str() + i) : 0;
-}
-
 CPlayerInfo* OwnInfo()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();

@@ -21,8 +21,6 @@ namespace refine {
 // "<stem><n>" and the control of that name in the dialog layer.
 std::string Name(const char* stem, int n);
 Ctl2D::CCtlBase* Ctl(const char* stem, int n);
-// The number at the end of the sender's name ("check3" -> 3; 0 for none).
-int NumberOf(Ctl2D::ICtlInput* sender);
 CPlayerInfo* OwnInfo();
 uint32_t Now();
 bool Elapsed(uint32_t* stamp, uint32_t ms);

@@ -124,7 +124,7 @@ void CRefineDlg::OnCloseRefineWay(int, ICtlInput*, int)
 
 void CRefineDlg::OnStoneSlotLeft(int, ICtlInput* sender, int)
 {
-    const int slot = refine::NumberOf(sender) - 1;
+    const int slot = TrailingNumber(sender) - 1;
     const std::string notice = m_way.StepSlot(slot, false);
     if (!notice.empty()) {
         popups::Notice(1, notice);
@@ -136,7 +136,7 @@ void CRefineDlg::OnStoneSlotLeft(int, ICtlInput* sender, int)
 
 void CRefineDlg::OnStoneSlotRight(int, ICtlInput* sender, int)
 {
-    const int slot = refine::NumberOf(sender) - 1;
+    const int slot = TrailingNumber(sender) - 1;
     const std::string notice = m_way.StepSlot(slot, true);
     if (!notice.empty()) {
         popups::Notice(1, notice);
