@@ -1,6 +1,10 @@
 #include "dialog/DlgControls.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlInput.h"
 #include "2DControl/Delegate.h"
 #include "system/files/Package.h"
 #include "ui/QelUIMgr.h"
@@ -62,4 +66,16 @@ void ReleaseDialogLayer()
 {
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->CloseDialogScreen();
+}
+
+int TrailingNumber(Ctl2D::ICtlInput* sender)
+{
+    Ctl2D::CCtlBase* control = Ctl2D::CtlFromInput(sender);
+    if (!control)
+        return 0;
+    const std::string& name = control->m_name;
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9')
+        --i;
+    return i < name.size() && name.size() - i < 4 ? std::atoi(name.c_str() + i) : 0;
 }

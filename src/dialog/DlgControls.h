@@ -5,6 +5,7 @@
 namespace Ctl2D {
 class CCtlBase;
 class CDelegate;
+class ICtlInput;
 } // namespace Ctl2D
 
 Ctl2D::CCtlBase* FindDlgCtl(const char* name);
@@ -24,3 +25,6 @@ void LeaveSubWindow(Ctl2D::CCtlBase* mainWindow, Ctl2D::CCtlBase* subWindow);
 void LoadDialogLayout(const char* path);
 // The dialog layer's clean-up of a dialog's destructor.
 void ReleaseDialogLayer();
+// The number at the end of the sender's name ("check3" -> 3); 0 for none or for a run of more
+// than three digits, which no numbered control of a layout has.
+int TrailingNumber(Ctl2D::ICtlInput* sender);

@@ -28,6 +28,7 @@
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/starter/RefineLayout.h"
 
 namespace start_to_login_test {
 
@@ -140,7 +141,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
     // box's frame and button among them).
-    EXPECT_EQ(g_picsAtLogin, 68u);
+    EXPECT_EQ(g_picsAtLogin, 68u + testsupport::RefinePictureList().size());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

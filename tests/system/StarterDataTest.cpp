@@ -11,6 +11,7 @@
 #include "system/scene/SceneResources.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/starter/RefineLayout.h"
 #include "system/files/ArcFile.h"
 #include "system/render/Cursor.h"
 #include "system/files/DataFile.h"
@@ -60,9 +61,11 @@ struct StarterData : RenderSysFixture {
 
 TEST_F(StarterData, CommonPicturesLoadAndUnload)
 {
+    // The refine dialog's pictures share the tables of its common folder, which stays loaded.
+    const size_t kRefinePictures = testsupport::RefinePictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 68u);
+    EXPECT_EQ(pics.PicCount(), 68u + kRefinePictures);
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -80,7 +83,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 68u - 28u);
+    EXPECT_EQ(pics.PicCount(), 68u - 28u + kRefinePictures);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -32,6 +32,7 @@
 #include "data/player/FamilyData.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/starter/RefineLayout.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
 #include "data/room/CohabitRoomSession.h"
@@ -320,9 +321,10 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
     // Two pictures in each of the 31 common folders and the notice box's two; the shutdown
-    // unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded).
-    EXPECT_EQ(g_picsAfterPreload, 68u);
-    EXPECT_EQ(g_picsAfterUnload, 68u - 28u);
+    // unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded); the refine
+    // dialog's pictures share the tables of its common folder, which stays loaded.
+    EXPECT_EQ(g_picsAfterPreload, 68u + testsupport::RefinePictureList().size());
+    EXPECT_EQ(g_picsAfterUnload, 68u - 28u + testsupport::RefinePictureList().size());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -33,6 +33,9 @@ public:
     // Updates the flags from the owned materials (index = kind): any-owned once some of a
     // material is owned, complete when every material is owned in the needed amount.
     void Evaluate(const std::vector<CRefineItemSlot>& owned);
+    // True when every material is owned at least `multiplier` times the needed amount (the
+    // refinement spends needed x multiplier of each).
+    bool HasMaterialsFor(const std::vector<CRefineItemSlot>& owned, int multiplier) const;
 
     std::vector<CRefineItemSlot> m_needs;
     uint8_t m_anyOwned = 0;
@@ -42,6 +45,11 @@ public:
     std::string m_name;
     float m_baseRate = 0.0f;
 };
+
+// Item id of a product for a gender byte (1 takes the first column); 0 outside 0..48.
+uint32_t RefineItemId(int index, uint8_t gender);
+// Single-precision base success rate of a product; 0 outside 0..48.
+float RefineBaseRate(int index);
 
 // The 27 owned-material records with amount 0.
 std::vector<CRefineItemSlot> MakeRefineMaterials();

@@ -52,18 +52,6 @@ std::string Name(const char* stem, int n)
     return buffer;
 }
 
-// The number at the end of a control's name ("Btn3" -> 3; 0 for none).
-int TrailingNumber(ICtlInput* sender)
-{
-    CCtlBase* control = sender ? sender->GetCtl() : nullptr;
-    if (!control)
-        return 0;
-    const std::string& name = control->m_name;
-    size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9')
-        --i;
-    return i < name.size() ? std::atoi(name.c_str() + i) : 0;
-}
 } // namespace
 
 CActiveDegreeDlg::CActiveDegreeDlg()

@@ -16,6 +16,7 @@
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/RoomStarter.h"
+#include "support/starter/RefineLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterCatalogDress.h"
 #include "support/starter/StarterAvatarView.h"
@@ -167,6 +168,7 @@ void BuildStarterData(ArchiveWriter& archive)
         // The front-door screens' own pictures, one texture each.
         std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
+        extras.insert(extras.end(), RefinePictureList().begin(), RefinePictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -198,6 +200,7 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
+    AddRefineData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddStarterCatalogDress(archive);

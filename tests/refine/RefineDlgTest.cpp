@@ -1,0 +1,267 @@
+// The refine dialog over our layout with a fake network client and a fake clock: creation and
+// the material list, the grid's scrolling, the material tabs, the refinement window's stones
+// and percentage, the animation's timing before the refine request and the result's deduction.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlInput.h"
+#include "2DControl/CtlScrollBar.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/buttons/CtlButton.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/popups/PopupSupport.h"
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineDlgHost.h"
+#include "net/Msg.h"
+#include "RefineMsgs.h"
+#include "state/StateServices.h"
+#include "support/FakeLocalTime.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "support/starter/RefineLayout.h"
+#include "ui/QelUIMgr.h"
+
+namespace refinedlgtest {
+
+using refinetest::MaterialList;
+
+class RefineDlgFixture : public ::testing::Test {
+protected:
+    RefineDlgFixture() : net(new CFakeNetHandler), fx(net)
+    {
+        net->SetConnected(true);
+        testsupport::WriteRefineFiles(fx.cwd.Path());
+        CPlayerInfo me;
+        std::strcpy(me.m_name, "Me");
+        me.m_gender = 1;
+        fx.players->AddOrUpdatePlayer(me, true, true);
+        GetStateServices().playEffect = [this](int effect, int, int) { sounds.push_back(effect); };
+    }
+    ~RefineDlgFixture() override
+    {
+        dlg.reset();
+        GetStateServices() = CStateServices{};
+    }
+    void Open(CMsg list)
+    {
+        dlg = std::make_unique<CRefineDlg>();
+        dlg->Run();
+        dlg->OnNetMsg(&list);
+    }
+    void Deliver(CMsg msg) { dlg->OnNetMsg(&msg); }
+    void Click(const char* name) { fx.Click(name); }
+    // A check box toggles itself before its handlers run.
+    void ClickCheck(const char* name)
+    {
+        popups::SetCheck(fx.Ctl(name), !popups::IsChecked(fx.Ctl(name)));
+        fx.Click(name);
+    }
+    void Answer(const char* button)
+    {
+        fx.ui->Update();
+        fx.Click(button);
+    }
+    std::string Text(const char* name) { return popups::TextOf(fx.Ctl(name)); }
+    bool Shown(const char* name)
+    {
+        Ctl2D::CCtlBase* c = fx.Ctl(name);
+        return c && c->IsVisible();
+    }
+    bool Enabled(const char* name)
+    {
+        Ctl2D::CCtlBase* c = fx.Ctl(name);
+        return c && !c->IsDisabled();
+    }
+    size_t CountSent(uint16_t id) const
+    {
+        size_t n = 0;
+        for (const CMsg& m : net->m_sent)
+            n += m.GetID() == id;
+        return n;
+    }
+    const CMsg* LastSent(uint16_t id) const
+    {
+        for (auto it = net->m_sent.rbegin(); it != net->m_sent.rend(); ++it)
+            if (it->GetID() == id)
+                return &*it;
+        return nullptr;
+    }
+    void Scroll(const char* bar, int position)
+    {
+        auto* b = dynamic_cast<Ctl2D::CCtlScrollBar*>(fx.Ctl(bar));
+        ASSERT_NE(b, nullptr);
+        b->SetPos(position);
+        b->Raise(Ctl2D::kOnMove, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(b)), position);
+    }
+    void Frame() { dlg->Run(); }
+
+    CFakeNetHandler* net;
+    testsupport::CLoginFixture fx;
+    std::unique_ptr<CRefineDlg> dlg;
+    std::vector<int> sounds;
+};
+
+TEST_F(RefineDlgFixture, CreationAsksForTheListAndTheListFillsTheBrowser)
+{
+    Open(MaterialList(49, {{0, 30}, {2, 20}, {19, 20}}));
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskMaterials), 1u);
+    EXPECT_TRUE(Shown("win_refine"));
+    EXPECT_FALSE(Shown("win_refineWay"));
+    auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(fx.Ctl("progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPos(), 99);
+    EXPECT_EQ(Text("daojuname1"), "暗香发型");
+    EXPECT_FALSE(Enabled("dohecheng"));
+    // Ingredients: group 0 by amount (2 holds 20, 0 holds 30 after 1 holding none).
+    EXPECT_EQ(Text("text1"), "玫瑰花蜜    X0");
+    EXPECT_EQ(Text("text3"), "小麦    X30");
+    EXPECT_EQ(Text("text8"), "");
+}
+
+TEST_F(RefineDlgFixture, TabsListSevenSevenAndEight)
+{
+    Open(MaterialList(0, {}));
+    const std::pair<const char*, int> tabs[] = {{"cailiao1", 7}, {"cailiao2", 7}, {"cailiao3", 8}};
+    for (auto [tab, lines] : tabs) {
+        Click(tab);
+        int filled = 0;
+        for (int i = 1; i <= 10; ++i)
+            filled += !Text(("text" + std::to_string(i)).c_str()).empty();
+        EXPECT_EQ(filled, lines) << tab;
+        EXPECT_TRUE(popups::IsChecked(fx.Ctl(tab)));
+    }
+    EXPECT_TRUE(Shown("teshu"));
+    EXPECT_FALSE(Shown("shicai"));
+    Click("cailiao4");
+    EXPECT_FALSE(Shown("text1"));
+}
+
+TEST_F(RefineDlgFixture, GridScrolledToTheEndShowsTheLastSix)
+{
+    Open(MaterialList(0, {{7, 1}}));
+    Scroll("ScrollL", 43);
+    EXPECT_EQ(dlg->GetGridTop(), 43);
+    EXPECT_EQ(Text("daojuname1"), "炼金上衣");
+    EXPECT_EQ(Text("daojuname6"), "蘑菇滴滴");
+    // Recipe 47 needs glass: revealed; 48 nothing owned: question mark.
+    EXPECT_TRUE(Shown("picshow5"));
+    EXPECT_FALSE(Shown("wenhao5"));
+    EXPECT_TRUE(Shown("upBoard5"));
+    EXPECT_TRUE(Shown("wenhao6"));
+    EXPECT_TRUE(Shown("emptyBoard6"));
+}
+
+TEST_F(RefineDlgFixture, RefinementRunsFiveSecondsThenSendsTheRequest)
+{
+    Open(MaterialList(0, {{0, 20}, {2, 20}, {19, 20}, {20, 1}, {24, 1}}));
+    Scroll("ScrollL", 30);
+    Click("check1");
+    EXPECT_TRUE(Enabled("dohecheng"));
+    EXPECT_EQ(Text("cailiao_0"), "小麦20/20");
+    Click("dohecheng");
+    EXPECT_TRUE(Shown("win_refineWay"));
+    EXPECT_FALSE(Enabled("win_refine"));
+    EXPECT_EQ(Text("numper"), "50");
+    EXPECT_EQ(fx.NoticeText(), "目前勇气饭团合成成功率为50%,使用界面下方炼金石可提高合成成功率");
+    Answer("Dialog-OK");
+    Click("rgou1");
+    EXPECT_EQ(Text("numper"), "60");
+    Click("lgou6"); // back from none: the keeping stone
+    EXPECT_TRUE(Shown("wanbishi2"));
+    Answer("Dialog-OK");
+    Click("hhecheng");
+    EXPECT_EQ(fx.NoticeKind(), 6);
+    Answer("Dialog-Yes");
+    EXPECT_TRUE(dlg->IsSwirlRunning());
+    EXPECT_EQ(sounds.back(), CRefineDlg::kSoundSwirl);
+    fx.clock->now += 2999;
+    Frame();
+    EXPECT_TRUE(dlg->IsSwirlRunning());
+    fx.clock->now += 1;
+    Frame();
+    EXPECT_TRUE(dlg->IsRevealRunning());
+    EXPECT_EQ(sounds.back(), CRefineDlg::kSoundReveal);
+    fx.clock->now += 1999;
+    Frame();
+    EXPECT_EQ(CountSent(CRefineWay::kRefineRequest), 0u);
+    fx.clock->now += 1;
+    Frame();
+    const CMsg* request = LastSent(CRefineWay::kRefineRequest);
+    ASSERT_NE(request, nullptr);
+    const std::vector<uint8_t> expected = {0x1C, 0x8B, 0x01, 0x00, 1, 0, 0, 2, 0, 30};
+    EXPECT_EQ(std::vector<uint8_t>(request->GetBody(), request->GetBody() + request->GetBodySize()), expected);
+    EXPECT_FALSE(Enabled("win_refineWay"));
+
+    // Failure with the keeping stone: stones and the keeping stone go, the materials stay.
+    CMsg result(CRefineDlg::kMsgResult);
+    result.Write(int32_t(5)).Write(uint8_t(30)).Write(uint8_t(0)).Write(uint8_t(3));
+    Deliver(result);
+    EXPECT_EQ(fx.NoticeText(), "很抱歉您合成失败，但您装备了保留石故不扣除您的素材");
+    EXPECT_EQ(sounds.back(), CRefineDlg::kSoundFailed);
+    EXPECT_EQ(dlg->GetBook().Owned(20), 0);
+    EXPECT_EQ(dlg->GetBook().Owned(24), 0);
+    EXPECT_EQ(dlg->GetBook().Owned(0), 20);
+    Answer("Dialog-OK");
+    fx.ui->Update();
+    EXPECT_TRUE(Enabled("win_refineWay"));
+    EXPECT_TRUE(Enabled("win_refine"));
+    EXPECT_FALSE(Shown("win_refineWay"));
+}
+
+TEST_F(RefineDlgFixture, SuccessAsksForBalancesAndBadResultsLeaveTheDialogUsable)
+{
+    Open(MaterialList(0, {{0, 20}, {2, 20}, {19, 20}}));
+    CMsg unknown(CRefineDlg::kMsgResult);
+    unknown.Write(int32_t(0)).Write(uint8_t(49)).Write(uint8_t(0)).Write(uint8_t(3));
+    Deliver(unknown);
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskBalances), 0u);
+    EXPECT_EQ(dlg->GetBook().Owned(0), 20);
+    Scroll("ScrollL", 30);
+    Click("check1");
+    Click("dohecheng");
+    CMsg won(CRefineDlg::kMsgResult);
+    won.Write(int32_t(0)).Write(uint8_t(30)).Write(uint8_t(1)).Write(uint8_t(1));
+    Deliver(won);
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskBalances), 1u);
+    EXPECT_EQ(dlg->GetBook().Owned(0), 0);
+    EXPECT_FALSE(Enabled("dohecheng"));
+    EXPECT_EQ(Text("cailiao_0"), "小麦0/20");
+}
+
+} // namespace refinedlgtest
+
+namespace refinedlgtest {
+
+TEST_F(RefineDlgFixture, HostOpensOn19005AndDeletesTheClosedDialog)
+{
+    CRefineDlgHost host;
+    CMsg other(2140);
+    EXPECT_FALSE(host.OnNetMsg(&other));
+    EXPECT_EQ(host.GetDialog(), nullptr);
+    CMsg open(CRefineDlgHost::kMsgOpen);
+    EXPECT_TRUE(host.OnNetMsg(&open));
+    CRefineDlg* first = host.GetDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(host.OnNetMsg(&open)); // already open
+    EXPECT_EQ(host.GetDialog(), first);
+    host.Run();
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskMaterials), 1u);
+    CMsg list = MaterialList(3, {{0, 1}});
+    host.OnNetMsg(&list);
+    EXPECT_EQ(first->GetBook().Owned(0), 1);
+    Click("closes");
+    for (int i = 0; i < 200 && host.GetDialog(); ++i) {
+        fx.clock->now += 50;
+        host.Run();
+    }
+    EXPECT_EQ(host.GetDialog(), nullptr);
+}
+
+} // namespace refinedlgtest

@@ -1,0 +1,110 @@
+// The refine dialog's grid from the starter set, drawn by the UI manager on OpenGL and read
+// back: scrolled to recipe 28, a recipe with nothing owned shows its question mark on the empty
+// board, a partly owned one the up board and a complete one the empty board.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "2DControl/CtlInput.h"
+#include "2DControl/CtlScrollBar.h"
+#include "2DControl/batch/2DBatch.h"
+#include "dialog/refine/RefineDlg.h"
+#include "net/Msg.h"
+#include "platform/gfx/Device.h"
+#include "state/StateServices.h"
+#include "support/FakeLocalTime.h"
+#include "support/TempCwd.h"
+#include "support/files/ImageFixtures.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/Ui2DHarness.h"
+#include "support/starter/RefineLayout.h"
+#include "support/starter/StarterData.h"
+#include "system/InstanceMgr.h"
+#include "system/files/ArcFile.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
+#include "ui/QelUIMgr.h"
+
+namespace refinepixeltest {
+
+bool NearColour(uint32_t got, uint32_t want)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 6)
+            return false;
+    return true;
+}
+
+TEST(RefinePixels, GridShowsQuestionMarkPartlyOwnedAndCompleteRecipes)
+{
+    CTempCwd cwd;
+    testsupport::CUi2DHarness h;
+    if (!h.Start(plat::gfx::BackendKind::OpenGL))
+        QEL_NO_DISPLAY();
+    ASSERT_TRUE(testsupport::WriteStarterData(cwd.Path()));
+    SaveStartDirectory();
+    CArcFile::StartArc("Datas");
+    {
+        GetStateServices() = CStateServices{};
+        auto* clock = new testsupport::CFakeLocalTime;
+        clock->now = 5000;
+        CInstanceMgr instance(nullptr, clock, nullptr);
+        CUIPicMgr pics;
+        ASSERT_TRUE(pics.LoadPics("RefineDlg\\", 0));
+        auto ui = std::make_unique<CQelUIMgr>();
+        ui->SetBatchFactory([] { return new Ctl2D::C2DBatch(); });
+        ui->Initialize();
+        {
+            CRefineDlg dlg;
+            dlg.Run();
+            // Wheat, chrysanthemum honey and phantom powder 20 each: 30 complete, 29 and 31 to
+            // 33 partly owned, 28 nothing.
+            const uint8_t body[] = {0, 3, 0, 20, 2, 20, 19, 20};
+            CMsg list(CRefineDlg::kMsgMaterials, body, sizeof(body));
+            dlg.OnNetMsg(&list);
+            auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(ui->FindRegisteredCtl("ScrollL"));
+            ASSERT_NE(bar, nullptr);
+            bar->SetPos(28);
+            dlg.OnGridScroll(0, bar, 28);
+            ui->Update();
+            ASSERT_TRUE(h.rs->BeginScene());
+            h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+            ui->RenderScreens();
+            h.rs->EndScene();
+            const std::vector<uint32_t> px = testsupport::ReadTarget(h.device);
+            ASSERT_EQ(px.size(), 800u * 600u);
+            if (std::getenv("QEL_DUMP"))
+                testsupport::WritePng("/tmp/refine_grid.png", 800, 600, px);
+            auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
+            const struct {
+                int cell;
+                uint32_t board;
+                bool question;
+            } cases[] = {{1, testsupport::kRefineEmptyBoardColour, true},
+                         {2, testsupport::kRefineUpBoardColour, false},
+                         {3, testsupport::kRefineEmptyBoardColour, false}};
+            for (const auto& c : cases) {
+                int x = 0, y = 0;
+                testsupport::RefineCellPlace(c.cell, &x, &y);
+                const uint32_t corner = at(x + 4, y + testsupport::kRefineCellH - 5);
+                EXPECT_TRUE(NearColour(corner, c.board)) << "cell " << c.cell << std::hex << " " << corner;
+                const uint32_t middle = at(x + testsupport::kRefineCellW / 2, y + testsupport::kRefineCellH / 2);
+                EXPECT_EQ(NearColour(middle, testsupport::kRefineQuestionColour), c.question)
+                    << "cell " << c.cell << std::hex << " " << middle;
+            }
+        }
+        ui->Shutdown();
+        pics.UnloadAnimPics();
+        GetStateServices() = CStateServices{};
+    }
+    Ctl2D::SetCurPicFolder("");
+    ResetCurrentPackage();
+    CArcFile::StopArc();
+}
+
+} // namespace refinepixeltest
