@@ -14,6 +14,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
 #include "support/starter/PopupLayouts.h"
+#include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterAvatarView.h"
@@ -165,6 +166,7 @@ void BuildStarterData(ArchiveWriter& archive)
         // The front-door screens' own pictures, one texture each.
         std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
+        extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -196,6 +198,7 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
+    AddItemDlgData(archive);
     AddStarterAvatarPackage(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
