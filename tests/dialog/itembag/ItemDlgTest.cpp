@@ -13,6 +13,7 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/itembag/ItemDlg.h"
+#include "dialog/password/BodyHex.h"
 #include "dialog/password/SecurityPassword.h"
 #include "state/StateServices.h"
 #include "support/FakeLocalTime.h"
@@ -23,16 +24,9 @@
 
 namespace item_dlg_test {
 
-std::string Hex(const CMsg& m)
-{
-    std::string out;
-    char two[3];
-    for (size_t i = 0; i < m.GetBodySize(); ++i) {
-        std::snprintf(two, sizeof two, "%02x", m.GetBody()[i]);
-        out += two;
-    }
-    return out;
-}
+using security_password_tests::BodyHex;
+// The body as lower-case hexadecimal digits.
+std::string Hex(const CMsg& m) { return BodyHex(m); }
 
 CMsg Body(uint16_t id, const std::vector<uint8_t>& bytes) { return CMsg(id, bytes.data(), bytes.size()); }
 

@@ -218,9 +218,11 @@ std::string ItemDlgLayout()
 const std::vector<SFrontDoorPicture>& ItemDlgPictureList()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
-        {"ItemDlg\\", item_dlg_layout::kFrame, 64, 64, kItemDlgFrameColour, kItemDlgFrameColour},
-        {"ItemDlg\\", item_dlg_layout::kButton, 32, 16, kItemDlgButtonColour, kItemDlgButtonColour},
-        {"ItemDlg\\", item_dlg_layout::kSlot, 32, 32, kItemDlgSlotColour, kItemDlgSlotColour},
+        // Pictures are drawn at their own size: the frame fills the main window, the slot a
+        // cabinet slot.
+        {"ItemDlg\\", item_dlg_layout::kFrame, 720, 520, kItemDlgFrameColour, kItemDlgFrameColour},
+        {"ItemDlg\\", item_dlg_layout::kButton, 80, 28, kItemDlgButtonColour, kItemDlgButtonColour},
+        {"ItemDlg\\", item_dlg_layout::kSlot, 76, 90, kItemDlgSlotColour, kItemDlgSlotColour},
     };
     return pictures;
 }
