@@ -1,6 +1,8 @@
 #include "system/SysRootLinks.h"
 
 #include "data/catalog/ItemCatalog.h"
+#include "data/items/BagItemList.h"
+#include "dialog/itembag/ItemBagLinks.h"
 #include "data/player/BabyInfoMgr.h"
 #include "dialog/popups/PopupLinks.h"
 #include "data/player/FriendNoticeQueue.h"
@@ -185,6 +187,20 @@ void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
 void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
+void LinkBagItemList(bool on)
+{
+    LinkItemBagDialogs(on);
+    MsgHandler& handler = GetStateServices().consumers.bagItemList;
+    if (!on) {
+        handler = nullptr;
+        return;
+    }
+    handler = [](CMsg* msg) {
+        if (CBagItemList* list = CBagItemList::Get())
+            list->OnMsg(msg);
+    };
+}
+
 void LinkMonsterHunt(bool on)
 {
     LinkOwner<CMonsterHuntMgr>(GetStateServices().consumers.monsterHunt, on);

@@ -29,6 +29,8 @@ void LinkBabyInfo(bool on);
 // With the item catalogue (manager 18): the flash sale's look-up of a goods record. The log-in
 // state replaces the catalogue; the entry finds the current one through the slot.
 void LinkItemCatalog(bool on);
+// With the bag item list (manager 12): the router's 7001 and 7018 and the item bag's makers.
+void LinkBagItemList(bool on);
 // With the chat system manager (manager 17): the router's chat messages and the UI manager's
 // word that the loudspeaker dialog closed.
 void LinkChatSys(bool on);

@@ -4,6 +4,7 @@
 #include "data/player/AngelBadgeMgr.h"
 #include "data/player/BabyInfoMgr.h"
 #include "data/catalog/ItemCatalog.h"
+#include "data/items/BagItemList.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "ui/chat/ChatHelper.h"
 #include "data/room/CohabitRoomSession.h"
@@ -183,7 +184,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CQelUIMgr", &MakeUIMgr, &DropUIMgr}, // 9 UI manager, the input manager's event sink
     {"CResourceMgr", &MakeResourceMgr, &Drop<CResourceMgr>}, // 10 resource manager
     {"CSharedListMap", &Make<CSharedListMap>, &Drop<CSharedListMap>}, // 11 shared list map
-    {"CBagItemList", nullptr, nullptr}, // 12 item-bag list
+    {"CBagItemList", &MakeLinked<CBagItemList, &LinkBagItemList>, &DropLinked<CBagItemList, &LinkBagItemList>}, // 12 item-bag list
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
     {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
     {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data

@@ -29,6 +29,7 @@
 #include "2DControl/edit/EditBoxList.h"
 #include "ui/StatePicPreloader.h"
 #include "data/player/AngelBadgeMgr.h"
+#include "data/items/BagItemList.h"
 #include "data/player/FamilyData.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
@@ -202,8 +203,11 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CBagItemList"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CBagItemList")->GetName(), "CBagItemList");
+    ASSERT_NE(CManagerPlaceholder::Get("CRoommatePostList"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CRoommatePostList")->GetName(), "CRoommatePostList");
+    EXPECT_EQ(CManagerPlaceholder::Get("CBagItemList"), nullptr);
+    EXPECT_NE(CBagItemList::Get(), nullptr);
+    EXPECT_TRUE(GetStateServices().consumers.bagItemList);
     EXPECT_EQ(CManagerPlaceholder::Get("CSharedListMap"), nullptr);
     EXPECT_NE(CSharedListMap::Get(), nullptr);
     EXPECT_NE(CStatePicPreloader::Get(), nullptr);
@@ -320,11 +324,12 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.editProcInFrame);
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
-    // Two pictures in each of the 31 common folders and the notice box's two; the shutdown
-    // unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded); the refine
-    // dialog's pictures share the tables of its common folder, which stays loaded.
-    EXPECT_EQ(g_picsAfterPreload, 68u + testsupport::RefinePictureList().size());
-    EXPECT_EQ(g_picsAfterUnload, 68u - 28u + testsupport::RefinePictureList().size());
+    // Two pictures in each of the 31 common folders, the item bag's three of its own and the
+    // notice box's two; the shutdown unloads 14 of those folders (its fifteenth, CohabitDlg, was
+    // not preloaded; the item bag's folder stays); the refine dialog's pictures share the tables
+    // of its common folder, which stays loaded.
+    EXPECT_EQ(g_picsAfterPreload, 71u + testsupport::RefinePictureList().size());
+    EXPECT_EQ(g_picsAfterUnload, 71u - 28u + testsupport::RefinePictureList().size());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

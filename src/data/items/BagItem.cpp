@@ -1,5 +1,8 @@
 #include "data/items/BagItem.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "data/BodyReader.h"
 #include "data/DataNet.h"
 
@@ -22,4 +25,17 @@ void ReadBagItemEntry(CBodyReader& reader, CBagItem& item)
     reader >> item.currency;
     CopyGbkFieldLogged(item.name, sizeof item.name, reader.Text(), kFile, "ReadBagItemEntry");
     reader >> item.levelLimit >> item.inUse;
+}
+
+bool CBagItem::IsPermanent() const
+{
+    const size_t length = strnlen(timeText, sizeof timeText);
+    return length >= 4 && std::string_view(timeText, length).find("永久") != std::string_view::npos;
+}
+
+bool ReadBagItemRecord(CBodyReader& reader, CBagItem& item)
+{
+    reader >> item.slot;
+    ReadBagItemEntry(reader, item);
+    return reader.Ok();
 }

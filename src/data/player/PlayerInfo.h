@@ -273,6 +273,18 @@ struct SPlayerFields {
     uint8_t m_costumeFlag = 0;
     uint8_t m_dancerFlag = 0;
     char m_profileText[401] = {};
+    // What the item bag keeps in the record: the bag capacity, the count of item 100876 (7018),
+    // one flag field per note-modifier item 100979..100984 (7018, while not expired), the shown
+    // title index (4093), the flag and value of the answer 2170, and the character and list
+    // backgrounds in use (INT_MAX none).
+    uint16_t m_bagCapacity = 0;
+    int16_t m_item100876Count = 0;
+    uint32_t m_noteModFlags[6] = {};
+    uint8_t m_shownTitle = 0;
+    uint8_t m_playerValueFlag = 0;
+    int32_t m_playerValue = 0;
+    int32_t m_charBackItem = INT_MAX;
+    int32_t m_listBackItem = INT_MAX;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -20,6 +20,7 @@
 #include "support/TempCwd.h"
 #include "support/files/LayoutNames.h"
 #include "support/render/GfxTestDevice.h"
+#include "support/render/NearColour.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
 #include "support/starter/LoginLayouts.h"
@@ -35,13 +36,7 @@ namespace security_password_pixel_test {
 
 namespace gfx = plat::gfx;
 
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 4)
-            return false;
-    return true;
-}
+bool Near(uint32_t got, uint32_t want) { return testsupport::NearColour(got, want); }
 
 class SecurityPasswordPixels : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
 #include "support/starter/PopupLayouts.h"
+#include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/RefineLayout.h"
@@ -169,6 +170,7 @@ void BuildStarterData(ArchiveWriter& archive)
         std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
         extras.insert(extras.end(), RefinePictureList().begin(), RefinePictureList().end());
+        extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -201,6 +203,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
     AddRefineData(archive);
+    AddItemDlgData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddStarterCatalogDress(archive);

@@ -1,0 +1,212 @@
+#pragma once
+// The item bag: the player's balances, the cabinet of items (eight slots a page over the bag list
+// 7018), the equipped panel, the two backgrounds in use, and the feature windows of the items that
+// need more input. A state builds it on its bag button and hands it every server message; its
+// first run creates and shows it, Close hides it and the owner deletes it once closed.
+//
+// This file holds the frame: the controls, creating, showing and hiding, the message switch and
+// the small handlers (selling, deleting, buying space, the backgrounds, the title chooser's
+// confirm, the invitation count, the nickname window, the hover sound). The views, item use and
+// the feature windows' own work come with their own files.
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/items/BagItem.h"
+#include "dialog/DlgBase.h"
+#include "net/Msg.h"
+#include "state/lobby/LobbyHooks.h"
+
+class CExpressionPanel;
+
+namespace Ctl2D {
+class CCtlBase;
+class ICtlInput;
+} // namespace Ctl2D
+
+class CItemDlg : public CDlgBase, public ILobbyDialog {
+public:
+    static constexpr const char* kLayout = "ItemDlg\\ItemDlg.xml";
+    static constexpr const char* kPreviewModel = "daoju.hrc";
+    static constexpr int kSlotsPerPage = 8;
+    static constexpr uint16_t kMsgPlayerValue = 2169;
+    static constexpr uint16_t kMsgPlayerValueAck = 2170;
+    static constexpr uint16_t kMsgOwnInfo = 2000;
+    static constexpr uint16_t kMsgUseItem = 7002;
+    static constexpr uint16_t kMsgBuySpace = 7008;
+    static constexpr uint16_t kMsgDeleteItem = 7019;
+    static constexpr uint16_t kMsgDeleteAck = 7020;
+    static constexpr uint16_t kMsgSell = 5004;
+    static constexpr uint16_t kMsgSellPrice = 5007;
+    static constexpr uint16_t kMsgChooseTitle = 4092;
+    static constexpr uint16_t kMsgChooseTitleAck = 4093;
+    static constexpr uint32_t kBagSpaceStep = 400;
+    static constexpr uint32_t kVipItem = 102037;
+    static constexpr int32_t kHoverSoundItem = 100970;
+    static constexpr int kHoverSound = 257;
+    static constexpr uint32_t kHoverSoundGapMs = 1800;
+    // Notice kinds and answers of the common notice box.
+    static constexpr int kNoticeClose = 1, kNoticeOkCancel = 3;
+    static constexpr int kAnswerOk = 1, kAnswerYes = 3;
+
+    CItemDlg();
+    // Releases the dialog layer first.
+    ~CItemDlg() override;
+
+    // IUIDialog, through the dialog base. The first run creates the bag and shows it.
+    void Run() override;
+    bool IsClosed() const override { return CDlgBase::IsClosed(); }
+    void Close() override { CDlgBase::Close(); }
+    void OnEscape() override { CDlgBase::OnEscape(); }
+
+    void Create() override;
+    void OnNetMsg(CMsg* msg) override;
+
+    void OnShow();
+    void OnHide();
+    void OnClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void ClearSelection();
+
+    // Answers.
+    void OnPlayerValueAck(CMsg* msg);
+    void OnTitleChoiceAck(CMsg* msg);
+    void OnSellPriceAck(CMsg* msg);
+    void OnDeleteAck(CMsg* msg);
+    void OnSellAnswer(int answer);
+    void OnDeleteAnswer(int answer);
+    void OnBuySpaceAnswer(int answer);
+    void OnTakeOffAnswer(int answer);
+    void OnVipAnswer(int answer);
+
+    // Control handlers.
+    void OnCharBackDoubleClick(Ctl2D::ICtlInput* sender, int position);
+    void OnListBackDoubleClick(Ctl2D::ICtlInput* sender, int position);
+    // 0 on entering, 1 on leaving.
+    void OnCabinetHover(Ctl2D::ICtlInput* sender, int value);
+    void OnBuyItemSlot(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDeleteItem(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnChooseTitle(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCloseTitleChooser(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTitleChooserPress(Ctl2D::ICtlInput* source, int x, int y);
+    void OnInviteFriendSelect(Ctl2D::ICtlInput* sender, int row);
+    void OnInviteAll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMarqueeOK(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMarqueeCancel(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The hover of cabinet slot `slot` (0 to 7): the sound of item 100970 (not more often than
+    // every 1800 ms, and not twice in a row).
+    void HoverCabinetSlot(int slot);
+    // Row count of the title chooser's list for the card `m_selItemId`.
+    int TitleRowCount() const;
+
+    // Controls (the layout's names without "m_p").
+    Ctl2D::CCtlBase* m_pWinItemMain = nullptr;
+    Ctl2D::CCtlBase *m_pClose = nullptr, *m_pNickName = nullptr;
+    Ctl2D::CCtlBase *m_pMoney_G = nullptr, *m_pMoney_M = nullptr, *m_pMoney_P = nullptr, *m_pMoney_J = nullptr;
+    Ctl2D::CCtlBase *m_pCharBackEquipped = nullptr, *m_pButtonCharBack = nullptr;
+    Ctl2D::CCtlBase *m_pListBackEquipped = nullptr, *m_pButtonListBack = nullptr;
+    Ctl2D::CCtlBase* m_pItemEquippedCate[8] = {};
+    Ctl2D::CCtlBase* m_pItemEquipped[8] = {};
+    Ctl2D::CCtlBase* m_pItemEquippedButton[8] = {};
+    Ctl2D::CCtlBase *m_pItemEquippedPageUp = nullptr, *m_pItemEquippedPageDown = nullptr;
+    Ctl2D::CCtlBase *m_pItemEquippedCurrentPage = nullptr, *m_pItemEquippedTotalPage = nullptr;
+    Ctl2D::CCtlBase *m_pSelMCard = nullptr, *m_pSelPCard = nullptr, *m_pCloseCard = nullptr;
+    Ctl2D::CCtlBase *m_pMotionCard = nullptr, *m_pPreCard = nullptr;
+    Ctl2D::CCtlBase* m_pCabinetItem[8] = {};
+    Ctl2D::CCtlBase* m_pCabinetButton[8] = {};
+    Ctl2D::CCtlBase* m_pEquipFlagBack[8] = {};
+    Ctl2D::CCtlBase *m_pItemPageUp = nullptr, *m_pItemPageDown = nullptr;
+    Ctl2D::CCtlBase *m_pItemCurrentPage = nullptr, *m_pItemTotalPage = nullptr;
+    Ctl2D::CCtlBase* m_pTab[5] = {};
+    Ctl2D::CCtlBase *m_pBuyItemSlot = nullptr, *m_pDeleteItem = nullptr;
+    Ctl2D::CCtlBase *m_pItemSel = nullptr, *m_pItemName = nullptr, *m_pItemAmount = nullptr;
+    Ctl2D::CCtlBase *m_pLimitLevel = nullptr, *m_pLimitTime = nullptr, *m_pItemDesc = nullptr;
+    Ctl2D::CCtlBase *m_pMoneyGPic = nullptr, *m_pMoneyMPic = nullptr;
+    Ctl2D::CCtlBase *m_pBirthDayCard = nullptr, *m_pBirthDayCard2 = nullptr, *m_pWinInvitation = nullptr;
+    Ctl2D::CCtlBase *m_pCloseInvitation = nullptr, *m_pCloseInvitation1 = nullptr, *m_pInvitationTitle = nullptr;
+    Ctl2D::CCtlBase *m_pInvitationNumRest = nullptr, *m_pInvitationReceiver = nullptr, *m_pInvitationText = nullptr;
+    Ctl2D::CCtlBase *m_pInviteFriendList = nullptr, *m_pSendInvitation = nullptr, *m_pInviteAll = nullptr;
+    Ctl2D::CCtlBase *m_pWinChooseChenghao = nullptr, *m_pChooseChenghaolist = nullptr;
+    Ctl2D::CCtlBase *m_pChooseChenghao = nullptr, *m_pCloseChenghao = nullptr;
+    Ctl2D::CCtlBase* m_pWinBannerUse = nullptr;
+    Ctl2D::CCtlBase* m_pWin[6] = {}; // Win1..Win6
+    Ctl2D::CCtlBase *m_pBannerCaption = nullptr, *m_pBannerReceiver = nullptr, *m_pBannerText = nullptr;
+    Ctl2D::CCtlBase *m_pBannerObj = nullptr, *m_pReportListWin = nullptr, *m_pBannerObjList = nullptr;
+    Ctl2D::CCtlBase *m_pSendBanner = nullptr, *m_pCloseBanner = nullptr, *m_pSuperSweetExp = nullptr;
+    Ctl2D::CCtlBase *m_pWinRadarUse = nullptr, *m_pRadarObj = nullptr, *m_pUseRadar = nullptr, *m_pCloseRadar = nullptr;
+    Ctl2D::CCtlBase* m_pWinAvatarBag = nullptr;
+    Ctl2D::CCtlBase* m_pAvatarCabinetButton[9] = {};
+    Ctl2D::CCtlBase* m_pAvatarCabinetWear[9] = {};
+    Ctl2D::CCtlBase* m_pAvatarEquipFlagBack[9] = {};
+    Ctl2D::CCtlBase* m_pAvatarEquipFlag[9] = {};
+    Ctl2D::CCtlBase* m_pAvatarExpireFlag[9] = {};
+    Ctl2D::CCtlBase* m_pAvatarExpireText[9] = {};
+    Ctl2D::CCtlBase* m_pAvatarTime[9] = {};
+    Ctl2D::CCtlBase *m_pAvatarChangeOk = nullptr, *m_pAvatarChangeEsc = nullptr;
+    Ctl2D::CCtlBase *m_pAvatarBagClose = nullptr, *m_pAvatarBagScroll = nullptr;
+    Ctl2D::CCtlBase* m_pNewYear_Change = nullptr;
+    Ctl2D::CCtlBase* m_pConfirmChangeCheck[3] = {};
+    Ctl2D::CCtlBase *m_pConfirmChange = nullptr, *m_pChangeClose = nullptr;
+    Ctl2D::CCtlBase* m_pGetPrizeAvt[3] = {};
+    Ctl2D::CCtlBase* m_pPrizeExplain[3] = {};
+    Ctl2D::CCtlBase *m_pWin_Marquee = nullptr, *m_pMarqueeOK = nullptr, *m_pMarqueeCancle = nullptr;
+    Ctl2D::CCtlBase *m_pMarqueel = nullptr, *m_pEdit1 = nullptr, *m_pEdit2 = nullptr, *m_pEdit3 = nullptr;
+    Ctl2D::CCtlBase *m_pWin_GrowLottery = nullptr, *m_pBtn_CloseLottery = nullptr, *m_pBtn_BeginLottery = nullptr;
+    // Award slots of the growth lottery: the preview and the name label of each.
+    struct SLotteryAwardSlot {
+        Ctl2D::CCtlBase* avatar = nullptr;
+        Ctl2D::CCtlBase* name = nullptr;
+    };
+    SLotteryAwardSlot m_lotteryAwardSlots[10];
+
+    // Data.
+    uint8_t m_bMotionCardMode = 0;
+    uint8_t m_bPreCardMode = 0;
+    std::vector<CBagItem> m_motionCards;
+    std::vector<CBagItem> m_preCards;
+    int32_t m_motionCardOffset = 0, m_preCardOffset = 0;
+    std::vector<CBagItem> m_cabinet;
+    int32_t m_equipOffset = 0;
+    int32_t m_curPage = 1;
+    int32_t m_totalPages = 1;
+    int32_t m_equipPage = 1;
+    int32_t m_equipTotalPages = 5;
+    int32_t m_pageOffset = 0;
+    int32_t m_selIndex = -1;
+    int32_t m_sellPrice = 0;
+    std::unordered_map<uint32_t, std::string> m_itemDescs;
+    std::unordered_map<uint32_t, int32_t> m_kindTable;
+    int32_t m_lastUsedId = -1;
+    int16_t m_lastUsedPos = -1;
+    int32_t m_selItemId = INT_MAX;
+    int32_t m_inviteCount = 0;
+    int32_t m_invitesSent = 0, m_invitesAnswered = 0, m_invitesOk = 0;
+    CMsg m_heldMsg;
+    int32_t m_bannerItemId = INT_MAX;
+    CExpressionPanel* m_expressionPanel = nullptr;
+    int32_t m_cardItemId = INT_MAX;
+    uint16_t m_weddingCardCount = 0, m_birthdayCardCount = 0;
+    std::map<int32_t, int32_t> m_lotteryAwards;
+    std::vector<CBagItem> m_avatarItems;
+    int32_t m_avatarOffset = 0;
+    int32_t m_avatarSel = -1;
+    int32_t m_pendingSlot = -1;
+    uint32_t m_lastHoverSoundTime = 0;
+    int32_t m_luckyBagChoice = 3;
+    int32_t m_lastHoverItem = 0;
+    std::vector<CBagItem> m_bagItems;
+    int32_t m_tabKind = 0;
+
+private:
+    void LookUpControls();
+    void BindEvents();
+    void SetCreateLooks();
+    void FillKindTable();
+    void ShowOwnValues();
+    // The request through the instance manager's network client.
+    static void Send(const CMsg& msg, int flag);
+    static void EnableDialogLayer(bool enable);
+};
