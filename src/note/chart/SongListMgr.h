@@ -54,6 +54,9 @@ public:
     // Where serverconfig.dat lives (the program folder by default; tests choose their own).
     void SetConfigPath(const std::string& path) { m_configPath = path; }
     const std::string& GetConfigPath() const { return m_configPath; }
+    // The scenes a host's room may draw at random (empty: none is drawn).
+    const std::vector<int32_t>& GetSceneIds() const { return m_sceneIds; }
+    void SetSceneIds(std::vector<int32_t> ids) { m_sceneIds = std::move(ids); }
     // The loaded configuration's tag ("" when none was loaded) and version, as the lobby asks
     // the server for a newer one (2071).
     const char* GetConfigTag() const { return m_tag; }
@@ -101,6 +104,7 @@ public:
     char m_tag[17] = {};
     int32_t m_value = -1;
     std::vector<int32_t> m_idLists[kIdListCount];
+    std::vector<int32_t> m_sceneIds;
     bool m_switches[kSwitchCount] = {};
     std::vector<SServerSongEntry> m_entries[ENTRY_COUNT];
     std::vector<std::pair<int32_t, int32_t>> m_pairs;

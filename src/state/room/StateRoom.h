@@ -51,6 +51,18 @@ public:
     static constexpr uint32_t kReportMs = 60000;
     static constexpr uint16_t kMsgLeaveRoom = 3005;
     static constexpr uint16_t kMsgSeatItems = 14007;
+    // The requests of the entry, in the order they go out.
+    static constexpr uint16_t kMsgRandomScene = 4002;
+    static constexpr uint16_t kMsgAngelFlowerState = 3063;
+    static constexpr uint16_t kMsgHonourInfo = 17012;
+    static constexpr uint16_t kMsgRoomLiveData = 4039;
+    static constexpr uint16_t kMsgMailCheck = 6000;
+    static constexpr uint16_t kMsgChatReady = 2048;
+    static constexpr uint16_t kMsgMatchRoomReady = 4120;
+    static constexpr uint16_t kMsgEntryDone1 = 56004;
+    static constexpr uint16_t kMsgEntryDone2 = 58003;
+    static constexpr int kSoundArrival = 251;
+    static constexpr uint32_t kSpecialCountdownMs = 30000;
     static constexpr const char* kSource = ".\\state\\StateRoom";
 
     CStateRoom();
@@ -68,6 +80,11 @@ public:
 
     void LoadPics();
     void UnloadPics();
+    // The entry set-up with the room screen (Room\QelRoom.xml): the seat check, the host's scene
+    // and song, the screen's controls, the entry requests, the arrival line, the room-kind rules,
+    // the notices. Initialize still builds the bare screen until the tests written on it move
+    // to the screen; the entry tests run this directly.
+    void RunEntrySteps();
     void GoBack();
     void Update();
 
@@ -79,6 +96,12 @@ public:
     void OnLeaveRoomAck(CMsg* msg);
     // End of the screen's leave animation (`tranwin12`).
     void OnTransitionEnd(Ctl2D::CEftBase* effect);
+
+    // Small handlers of the screen: the item panel's hide and show buttons, the angel flower's
+    // information toggle, the notice's close button.
+    void OnItemPanelToggle(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAngelFlowerInfoToggle(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNoticeCloseClick(int code, Ctl2D::ICtlInput* sender, int value);
 
     // The three dialog openers that the screen's buttons share with the activity reminders.
     void OpenPetInfoDlg(int code, Ctl2D::ICtlInput* sender, int value);
@@ -181,6 +204,16 @@ private:
     uint32_t TickNow() const;
     ILocalTime* Clock() const;
     bool IsOwnHouseRoom() const;
+
+    // StateRoomEntry.cpp: the steps of Initialize.
+    bool LeaveOnEntry();
+    void PickSceneAndSong();
+    void AnnounceArrival();
+    void ApplyRoomKindRules();
+    void ShowNotices();
+    void FinishEntry();
+    // StateRoomScreen.cpp: looks up and sets the screen's controls in their order.
+    void BindScreen();
 
     // StateRoomNet.cpp
     bool RouteTable(uint16_t id, CMsg* msg);
@@ -323,6 +356,11 @@ private:
     uint8_t m_itemListRequest = 1;
     bool m_plantsLoaded = false;
     bool m_angelBadgesLoaded = false;
+    // The screen.
+    Ctl2D::CCtlBase* m_seatNameLabels[kPlayingSeats] = {};
+    uint8_t m_furniturePlace = 255;
+    uint8_t m_antiIdle = 0;
+    uint8_t m_giftShown = 0;
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;

@@ -7,6 +7,7 @@
 #include "support/starter/GameplayLayouts.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LobbyLayout.h"
+#include "support/starter/RoomLayout.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -268,6 +269,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     for (auto& window : GameplayGiftWindows())
         layouts.push_back(std::move(window));
     layouts.push_back(GameplayChatPopMenu());
+    for (auto& layout : RoomLayouts())
+        layouts.push_back(std::move(layout));
     return layouts;
 }
 

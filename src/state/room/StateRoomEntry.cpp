@@ -1,0 +1,293 @@
+// The room's entry: the seat check that leaves at once, the host's random scene and song, the
+// screen and its controls, the requests that make the server push the room's live data, the
+// arrival line, the rules of the room's kind and the player's role, the notices.
+#include <cstdio>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/lists/CtlTextList.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "dialog/chat/ChatSysMgr.h"
+#include "net/Msg.h"
+#include "note/chart/SongListMgr.h"
+#include "sound/SoundMgr.h"
+#include "state/StateNet.h"
+#include "state/lobby/LobbyUi.h"
+#include "state/room/RoomEntryTexts.h"
+#include "state/room/StateRoom.h"
+#include "system/base/LogMgr.h"
+#include "system/base/RuntimeRand.h"
+#include "system/files/Package.h"
+#include "ui/QelUIMgr.h"
+#include "ui/UIControls.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+using lobbyui::Enable;
+using lobbyui::Find;
+using lobbyui::Show;
+
+void SendRequest(uint16_t id)
+{
+    StateNetSend(CMsg(id), 1);
+}
+
+void WarnEntry(const char* text)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_WARNING, CStateRoom::kSource, __LINE__, "CStateRoom::Initialize", text);
+}
+
+constexpr const char* kTeamButtons[] = {"teamA", "teamB", "teamC", "teamFreedom"};
+constexpr const char* kHuntWelcome =
+    "欢迎您进入狩猎模式等待房间，在游戏过程中，当怪兽血量不断减少的同时，捕获的概率将逐渐增大，你可以按“SPACE键”使用狩猎"
+    "球来捕获它，成功后将获得亲密度，累计亲密度您就可以携带它啦，赶快行动吧~";
+
+} // namespace
+
+void CStateRoom::RunEntrySteps()
+{
+    CRoomSession* room = CRoomSession::Get();
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    // 1: the interface is shown; the fresh log-in is over.
+    m_interfaceMode = 2;
+    if (players)
+        players->m_lobbyFlag1 = 0;
+    // 2: a seat that is not (or no longer) ours leaves at once and builds no screen.
+    if (LeaveOnEntry())
+        return;
+    // 3 to 5: the host's scene and song.
+    PickSceneAndSong();
+    // 6: the host seen now.
+    if (room)
+        m_hostSeatSeen = room->hostSeat;
+    // 7 and 9: the screen from the UI package.
+    SetCurrentPackage("Datas\\UI.bin");
+    if (!ui) {
+        m_initialised = 1;
+        return;
+    }
+    ui->LoadStateScreen(kStateId);
+    // 10: the motion pop menu, the letter window.
+    ui->CreatePopMenu("Room\\motionpop.xml");
+    if (CCtlBase* pop = Find("Pop_Menu")) {
+        Show(pop, false);
+        Enable(pop, false);
+    }
+    Show(Find("winletter"), false);
+    Show(Find("LetterEft"), false);
+    // 11 and 12: the controls in their order, with their texts; row 22 asks for the angel
+    // flower's state (3063).
+    BindScreen();
+    // 15: the team buttons.
+    if (room) {
+        for (const char* n : kTeamButtons) {
+            if (room->showTime == 1)
+                Enable(Find(n), false);
+            else if (room->specialMode == 2)
+                Show(Find(n), false);
+            else
+                Enable(Find(n), true);
+        }
+    }
+    // 16: the overhead plates' honour data.
+    SendRequest(kMsgHonourInfo);
+    // 21: the room's live data.
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PlayEffect(3, 1, false);
+    SendRequest(kMsgRoomLiveData);
+    // 22: the voice item's wait, the mail check, the chat.
+    m_voiceItemTime = RealNow();
+    CMsg mail(kMsgMailCheck);
+    mail.Write(uint8_t(0));
+    StateNetSend(mail, 1);
+    SendRequest(kMsgChatReady);
+    // 23: the arrival line.
+    AnnounceArrival();
+    // 24: the rules of the room's kind and the player's role.
+    ApplyRoomKindRules();
+    // 28: the notices.
+    ShowNotices();
+    // 29: the closing steps.
+    FinishEntry();
+}
+
+bool CStateRoom::LeaveOnEntry()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return false;
+    const int s = room->localSeat;
+    if (s >= kSeats) {
+        // Without a seat number there is no seat entry to read (it would be read past the
+        // table): the check is skipped.
+        WarnEntry("no local seat to check");
+    } else if (room->seatStates[s] == 3 || (!room->seatPlayers[s] && room->seatStates[s] == 0)) {
+        m_refusedMark = 1;
+        LeaveToHall(nullptr);
+        return true;
+    }
+    if (room->ownerLeftClosed) {
+        LeaveToHall(nullptr);
+        return true;
+    }
+    return false;
+}
+
+void CStateRoom::PickSceneAndSong()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    const bool host = room->localSeat == room->hostSeat;
+    if (room->sceneByte != 0 && host && !m_server7) {
+        CSongListMgr* songs = CSongListMgr::Get();
+        const std::vector<int32_t>* scenes = songs ? &songs->GetSceneIds() : nullptr;
+        const size_t n = scenes ? scenes->size() : 0;
+        if (n > 0) {
+            const size_t r = size_t(RuntimeRand()) % n;
+            if (room->specialMode == 3 && n >= 7) {
+                // The special mode keeps its scene.
+            } else if (room->specialMode == 2 || room->specialMode == 4) {
+                room->sceneId = room->specialMode == 2 ? 38 : 37;
+            } else {
+                CMsg scene(kMsgRandomScene);
+                scene.Write((*scenes)[r]).Write(room->sceneByte);
+                StateNetSend(scene, 1);
+            }
+        }
+    }
+    if (!m_server7 && room->specialMode != 4 && (room->levelBand != 255 || room->hunterLevelBand != 255) && host)
+        room->PickRandomSongFor(room->gameMode, room->keyStyle, room->showTime, room->difficulty);
+    if (room->specialMode == 4) {
+        room->sceneId = 37;
+        room->levelBand = 255;
+    }
+}
+
+void CStateRoom::AnnounceArrival()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    if (!own || !players->m_lobbyFlag2)
+        return;
+    const roomentry::SArrivalLine line = roomentry::ArrivalLine(own->m_name, own->m_famePoints);
+    if (line.text.empty())
+        return;
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PlayEffect(kSoundArrival, 1, false);
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->AppendLine(dynamic_cast<CCtlTextList*>(Find("AllChatList")), line.text.c_str(), line.colour, nullptr,
+                         line.flag);
+}
+
+void CStateRoom::ApplyRoomKindRules()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    // Seven-lane rooms: the rings.
+    for (const char* n : {"plm_ring1_left", "plm_ring1_right", "plm_ring2_left", "plm_ring2_right"})
+        Find(n);
+    Show(Find("plm_ring_name1"), true);
+    Show(Find("plm_ring_name2"), true);
+    Show(Find("win_plm_ring"), room->keyStyle == 6);
+    if (room->specialMode == 3) {
+        Enable(Find("LoudSpeaker"), false);
+        Enable(Find("invite"), false);
+        Show(Find("wintime2"), true);
+        for (const char* n : {"songselect", "changeroomname", "roomexchange"})
+            Enable(Find(n), false);
+        for (const char* n : kTeamButtons)
+            Enable(Find(n), false);
+        for (int n = 1; n <= 6; ++n)
+            Enable(lobbyui::FindF("AvatarCtl%d", n), false);
+        for (const char* n : {"ready", "look", "play", "NotesButton", "ClosetButton", "tools", "RoomPet"})
+            Show(Find(n), false);
+        for (int n = 0; n < kPlayingSeats; ++n)
+            Show(lobbyui::FindF("close%d", n), n != 0);
+    }
+    if (m_server7) {
+        Show(Find("wintime"), true);
+        Enable(Find("leaveroom"), false);
+        Enable(Find("invite"), false);
+        Enable(Find("songselect"), false);
+        Enable(Find("changeroomname"), false);
+        for (const char* n : {"ready", "start", "look", "play", "cancel_ready"})
+            Show(Find(n), false);
+        for (const char* n : kTeamButtons)
+            Enable(Find(n), false);
+        SendRequest(kMsgMatchRoomReady);
+    }
+    if (room->lineKind == 8) {
+        Show(Find("AngleFlowerPanel"), false);
+        Enable(Find("changeroomname"), false);
+    }
+    if (room->specialMode == 2) {
+        room->sceneId = 38;
+        for (const char* n : kTeamButtons)
+            Show(Find(n), false);
+        if (CChatSysMgr* chat = CChatSysMgr::Get())
+            chat->AppendLine(dynamic_cast<CCtlTextList*>(Find("AllChatList")), kHuntWelcome, 0xffffffffu, nullptr,
+                             true);
+    }
+    if (room->showTime == 1)
+        for (const char* n : kTeamButtons)
+            Enable(Find(n), false);
+    if (room->gameMode == 5)
+        Show(Find("winItem"), true);
+    if (room->houseRoom) {
+        Show(Find("CohabitInfos"), true);
+        Enable(Find("CohabitInfos"), true);
+    }
+}
+
+void CStateRoom::ShowNotices()
+{
+    CRoomSession* room = CRoomSession::Get();
+    const uint8_t option = room ? room->roomOption : 255;
+    CCtlBase* notice = Find("NoticeDlg");
+    if (m_antiIdle || option == 255)
+        Show(notice, false);
+    if (option != 255) {
+        if (const char* material = roomentry::MaterialName(option)) {
+            char text[160];
+            std::snprintf(text, sizeof text, "恭喜您获得%s 请去炼金手册查看吧", material);
+            lobbyui::SetText(Find("State-Label"), text);
+        } else {
+            // An option past the material names names nothing: no notice.
+            Show(notice, false);
+            WarnEntry("room option without a material name");
+        }
+    }
+    if (CCtlBase* close = Find("Dialog-Close"))
+        close->AddHandler(kOnClick, MakeDelegate(this, &CStateRoom::OnNoticeCloseClick));
+}
+
+void CStateRoom::FinishEntry()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (room && room->specialMode == 3)
+        StartCountdown(LocalNow() + kSpecialCountdownMs);
+    m_taskMarkerTimer = LocalNow();
+    m_clickedSeat = 0;
+    m_initialised = 1;
+    if (room && room->roomTrailerByte) {
+        if (CQelUIMgr* ui = CQelUIMgr::Get()) {
+            ui->ShowNotice(1, 0, 0, 0);
+            ui->SetNoticeText("您的宝宝送您小礼物了，快去邮件查看吧~");
+        }
+        room->roomTrailerByte = 0;
+        m_giftShown = 1;
+    }
+    SendRequest(kMsgEntryDone1);
+    SendRequest(kMsgEntryDone2);
+    if (CCtlBase* boss = Find("TheBoss")) {
+        boss->SetTipText("打开Boss界面");
+        Show(boss, false);
+    }
+}
