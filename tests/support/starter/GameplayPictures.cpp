@@ -83,13 +83,17 @@ std::vector<std::string> GameplayPictureFolders()
     return folders;
 }
 
-static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPictureFiles()
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PictureFolderFiles(const std::vector<SGameplayPicture>& pictures)
 {
+    std::vector<std::string> folders;
+    for (const SGameplayPicture& p : pictures)
+        if (std::find(folders.begin(), folders.end(), p.folder) == folders.end())
+            folders.push_back(p.folder);
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
-    for (const std::string& folder : GameplayPictureFolders()) {
+    for (const std::string& folder : folders) {
         std::vector<std::string> textures;
         std::vector<UIPicEntry> entries;
-        for (const SGameplayPicture& p : GameplayPictures()) {
+        for (const SGameplayPicture& p : pictures) {
             if (p.folder != folder)
                 continue;
             const std::string stem = p.name.substr(0, p.name.find('.'));
@@ -114,6 +118,11 @@ static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPic
         files.emplace_back(folder + "ann.dat", UIAnnBytes(entries));
     }
     return files;
+}
+
+static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPictureFiles()
+{
+    return PictureFolderFiles(GameplayPictures());
 }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()

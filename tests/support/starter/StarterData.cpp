@@ -16,6 +16,7 @@
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterAvatarView.h"
+#include "support/starter/ReplayLayouts.h"
 #include "support/starter/StarterChartTest.h"
 #include "support/starter/StarterDebugMenu.h"
 #include "support/files/UIPicWriter.h"
@@ -195,6 +196,9 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddStarterAvatarPackage(archive);
+    // The replay's screens and picture folders.
+    for (const auto& [member, bytes] : ReplayFiles())
+        archive.Add("UI\\" + member, bytes);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
