@@ -202,7 +202,7 @@ protected:
     CNoteTrack* m_pNoteTrack = nullptr;
     std::unique_ptr<SChartKeyBlock[]> m_pPlimoKeys;
 
-private:
+protected:
     // LoadReplayScene's steps (StateReplayScene.cpp).
     const SSongRecord* FindSongRecord(int32_t songId) const;
     void CopyChartHeader();
