@@ -132,7 +132,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
 
 void WriteGameplayPictures(const std::string& root)
 {
-    for (const auto& [member, bytes] : GameplayPictureFiles()) {
+    WriteUIFiles(root, GameplayPictureFiles());
+}
+
+void WriteUIFiles(const std::string& root, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files)
+{
+    for (const auto& [member, bytes] : files) {
         std::string path = root + "/Datas/UI/" + member;
         for (char& c : path)
             if (c == '\\')

@@ -29,6 +29,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PictureFolderFiles(const std::vector<SGameplayPicture>& pictures);
 // Writes them as loose files below `root`/Datas/UI.
 void WriteGameplayPictures(const std::string& root);
+// Writes any such member list as loose files below `root`/Datas/UI.
+void WriteUIFiles(const std::string& root, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files);
 // The folders they live in.
 std::vector<std::string> GameplayPictureFolders();
 
