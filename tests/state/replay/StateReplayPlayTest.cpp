@@ -292,6 +292,27 @@ TEST_F(StateReplayPlay, AnUnreadableFileGivesAnEmptyStageAndExitLeaves)
     EXPECT_EQ(m_fx.states->GetRequestedStateId(), kCameFrom);
 }
 
+TEST_F(StateReplayPlay, ARoundWithoutAMusicNamePlaysNoMusic)
+{
+    m_songs.m_songs[CSongListMgr::MODE_NORMAL].push_back(
+        new SSongRecord(testsupport::MakeSongRecord("ab", 78, 1, 120.0f, "Short", "song01.dps")));
+    struct Case {
+        int32_t song;
+        const char* music; // "" for none
+    };
+    const Case cases[] = {{kSongId, "music\\song01.ogg"}, {78, ""}, {79, ""}};
+    for (const Case& c : cases) {
+        CReplayWriter w = Song({0});
+        std::memcpy(w.block + 24, &c.song, 4);
+        w.RoundSong(0, c.song);
+        CReplayProbe* st = Enter(w);
+        const unsigned before = m_log->GetDefaultTarget()->GetEventCount();
+        Frame(st, 16);
+        EXPECT_EQ(st->GetSoundTrack(0).path, c.music) << c.song;
+        EXPECT_EQ(m_log->GetDefaultTarget()->GetEventCount() > before, *c.music == 0) << c.song;
+    }
+}
+
 // 2070 bodies: i32 result, a byte, two 84-byte blocks.
 std::vector<uint8_t> ChartAnswer(int32_t result, uint8_t fill, size_t cut = 0)
 {
