@@ -69,6 +69,8 @@ public:
     void Render() override { Draw(); }
     void RenderOverlay() override {}
 
+    // The frame step (the base's phase machine of the same name is reached through IState, as the
+    // state manager calls it).
     void Update();
     void Draw();
     void Leave();

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/GameplayFixture.h"
-#include "../gameplay/GameplayStateFixture.h"
+#include "ReplayStateFixture.h"
 #include "2DControl/CtlBase.h"
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
@@ -34,9 +33,8 @@
 
 namespace statereplayplaytest {
 
-using testsupport::CReplayWriter;
-constexpr int32_t kSongId = 77;
-constexpr int32_t kMsPerBeat = 500;
+using replaystatefixture::CReplayWriter;
+using replaystatefixture::kSongId;
 constexpr uint32_t kIntroMs = 2000; // segment 0: four beats of 500 ms
 constexpr int kCameFrom = 15;
 
@@ -53,25 +51,10 @@ public:
     bool Mode2MusicStarted() const { return m_bMode2MusicStarted; }
 };
 
-SReplayPlayer Named(const char* name)
-{
-    SReplayPlayer p;
-    std::strncpy(p.name, name, sizeof p.name - 1);
-    p.petIndex = -1;
-    p.babyIndex = -1;
-    return p;
-}
-
-class StateReplayPlay : public gameplayfixture::StateTest {
+class StateReplayPlay : public replaystatefixture::CReplayStateTest {
 protected:
     StateReplayPlay()
     {
-        m_log = std::make_unique<CLogMgr>((m_fx.cwd.Path() + "/replay-log.xml").c_str());
-        std::filesystem::create_directories(Root() + "/record");
-        auto* record = new SSongRecord(testsupport::MakeSongRecord("song01.ogg", kSongId, 1, 120.0f, "Song", "song01.dps"));
-        m_songs.m_songs[CSongListMgr::MODE_NORMAL].push_back(record);
-        std::filesystem::create_directories(Root() + "/Datas/Dance");
-        gameplayfixture::WriteFile(Root() + "/Datas/Dance/song01.dps", fixture::WriteDps(3, 4, fixture::EvenDance(4)));
         // The state manager knows where the replay was entered from.
         CStateFactory::Register(kCameFrom, [] { return static_cast<IState*>(nullptr); });
         CStateFactory::Register(18, [] { return static_cast<IState*>(nullptr); });
@@ -82,16 +65,11 @@ protected:
     }
     ~StateReplayPlay() override { CStateFactory::ClearRegistered(); }
 
-    std::string Root() const { return m_fx.cwd.Path(); }
+    // The song as the song state records it: its id in round 0 too.
     static CReplayWriter Song(std::initializer_list<int> seats, uint8_t mode = 0)
     {
-        CReplayWriter w;
-        w.Mode(mode).Seated(int32_t(seats.size()));
-        std::memcpy(w.block + 24, &kSongId, 4);
-        std::memcpy(w.block + 140, &kMsPerBeat, 4);
-        w.RoundSong(0, kSongId); // as the song state records it
-        for (int s : seats)
-            w.Player(s).FilePlayer(s, Named(s ? "B" : "A"));
+        CReplayWriter w = CReplayStateTest::Song(seats, mode);
+        w.RoundSong(0, kSongId);
         return w;
     }
     // Saves the file, names it in the options and enters a replay state with dancers at `seats`.
@@ -122,11 +100,6 @@ protected:
             n += e.status != REPLAY_PENDING && e.status != REPLAY_DUE;
         return n;
     }
-
-    std::unique_ptr<CLogMgr> m_log;
-    CSongListMgr m_songs;
-    CSceneMgr m_scene;
-    CCameraMgr m_cameras;
 };
 
 TEST_F(StateReplayPlay, MusicAndIntroStartTogetherAndEventsAfterTheIntro)
