@@ -41,7 +41,7 @@ public:
 
 void BM_ReplayFrameSixDancersTenThousandEvents(benchmark::State& s)
 {
-    testsupport::CTempCwd cwd;
+    CTempCwd cwd;
     CMotionLib motions;
     CRoomSession room;
     CSceneMgr scene;
