@@ -14,6 +14,7 @@
 #include "support/files/ArchiveWriter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/StarterSong.h"
+#include "support/starter/ReplayLayouts.h"
 
 int main(int argc, char** argv)
 {
@@ -46,6 +47,11 @@ int main(int argc, char** argv)
     // The demo's song goes beside the archives, as song files do.
     if (!testsupport::WriteStarterSong(args[0])) {
         std::fprintf(stderr, "qelstarter: cannot write the demo song into %s\n", args[0].c_str());
+        return 1;
+    }
+    // The house TV's saved replay of the demo song.
+    if (!testsupport::WriteStarterReplay(args[0])) {
+        std::fprintf(stderr, "qelstarter: cannot write the demo replay into %s\n", args[0].c_str());
         return 1;
     }
     std::printf("%zu members, %zu UI folders\n", archive.Members().size(), testsupport::StarterUIFolders().size());

@@ -229,6 +229,9 @@ public:
     uint8_t m_bPetLeaving = 0;
     uint32_t m_dwPetMoveTime = 0;
     float m_fScreenDepth = 0.0f;
+    // Set from creation until the first dance step (or a seek): a replay draws no trails for a
+    // dancer that has not started dancing.
+    uint8_t m_bWaitingFirstStep = 1;
     uint8_t m_bMale = 0;
     uint8_t m_nTeam = 0;
     int32_t m_nPetKind = 0;

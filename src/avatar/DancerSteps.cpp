@@ -73,6 +73,7 @@ void CDancer::ResetMoveTarget()
 
 void CDancer::PlayNextDanceStep()
 {
+    m_bWaitingFirstStep = 0;
     if (m_pAvatar)
         PlaySteps(false);
 }
@@ -139,6 +140,7 @@ void CDancer::PlaySteps(bool companion)
 
 void CDancer::SeekDanceSequence(float seconds)
 {
+    m_bWaitingFirstStep = 0;
     if (m_pAvatar)
         Seek(false, seconds);
 }

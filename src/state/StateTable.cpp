@@ -10,6 +10,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
 #include "state/room/StateRoom.h"
+#include "state/replay/StateReplay.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -30,7 +31,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {15, "CStateMyHouse", nullptr},
     {16, "CStateCommunityHall", nullptr},
     {17, "CStateWeb", nullptr},
-    {18, "CStateReplay", nullptr},
+    {18, "CStateReplay", &CreateState<CStateReplay>},
     {19, "CStateReplay_VZ", nullptr},
     {20, "CStateShop", nullptr},
     {21, nullptr, nullptr},

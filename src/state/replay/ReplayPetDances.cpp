@@ -1,5 +1,7 @@
 #include "state/replay/ReplayPetDances.h"
 
+#include <cstddef>
+
 namespace replaypets {
 
 namespace {

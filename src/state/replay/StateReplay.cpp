@@ -1,7 +1,14 @@
-// The replay state's object: what it owns and its release. The screen, the per-frame playback
-// and the video recording of the state come with the state's own work; this part reads the file
-// and builds the replay.
+// The replay state's object: what it owns, leaving and release.
 #include "state/replay/StateReplay.h"
+
+#include "avatar/Dancer.h"
+#include "note/chart/ChartTypes.h"
+#include "note/engine/NoteTrack.h"
+#include "sound/SoundMgr.h"
+#include "state/LocalTimeSource.h"
+#include "system/motion/MotionLib.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/CameraMgr.h"
 
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
@@ -12,31 +19,62 @@
 #include "system/scene/Camera.h"
 #include "system/stage/StageScene.h"
 
-CStateReplay::CStateReplay() : m_pRecorder(std::make_unique<CReplayRecorder>()) {}
+CStateReplay::CStateReplay() : m_pRecorder(std::make_unique<CReplayRecorder>())
+{
+    // The recorder's events fall due on the clock the frames run on.
+    m_pRecorder->SetTimeSource(&LocalTimeSource());
+}
 
 CStateReplay::~CStateReplay()
 {
+    DestroyPlimoNoteTrack();
+    DeleteHeadFrames();
+    DropPreludeListener();
     ReleaseScene();
+    for (auto& dancer : m_pDancer)
+        dancer.reset();
 }
 
-void CStateReplay::Initialize()
+void CStateReplay::Leave()
 {
-    const CGameOption* options = CGameOption::Get();
-    ReadReplayFile(options ? options->GetReplayFileName() : "");
-    if (CRoomSession* room = CRoomSession::Get())
-        room->gameMode = m_data.GameMode();
-    // A plimo replay builds once the server has sent its charts (2070).
-    if (m_data.PlayStyle() != 2)
-        LoadReplayScene();
-}
-
-void CStateReplay::UnloadPicFolders()
-{
+    for (auto& player : m_data.players)
+        player.reset();
+    for (auto& dancer : m_pDancer)
+        dancer.reset();
+    if (CSoundMgr* sound = CSoundMgr::Get()) {
+        sound->StopGameMusic();
+        sound->StopEffects(0);
+    }
+    DropPreludeListener();
+    CloseSoundTrack();
+    if (CMotionLib* motions = CMotionLib::Get())
+        motions->ReleaseDanceMotions();
+    // The camera manager lets go of our cameras before they are deleted.
+    if (CCameraMgr* cameras = CCameraMgr::Get()) {
+        cameras->ResetTracks();
+        cameras->ClearCameraLists();
+    }
     ReleaseScene();
+    m_pSpecialCamera.reset();
+    m_pPhotoCamera.reset();
+    m_pCoupleCamera.reset();
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        for (const char* folder : kPicFolders)
+            pics->UnloadPics(folder);
 }
 
 void CStateReplay::ReleaseScene()
 {
+    // A camera of ours that is active goes out of the camera manager before it is deleted.
+    if (CCameraMgr* cameras = CCameraMgr::Get()) {
+        const CCamera* active = cameras->GetActiveCamera();
+        bool ours = active && (active == m_pSpecialCamera.get() || active == m_pPhotoCamera.get() ||
+                               active == m_pCoupleCamera.get());
+        for (auto& camera : m_pFixedCamera)
+            ours = ours || (active && active == camera.get());
+        if (ours)
+            cameras->ClearActiveCamera();
+    }
     if (CTextureMgr* textures = CTextureMgr::Get())
         for (uint32_t& t : m_texLocus) {
             if (t)

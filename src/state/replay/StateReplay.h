@@ -1,8 +1,10 @@
 #pragma once
 // Game state 18: a saved replay of the normal play style (or of the plimo style) played again
-// from the house TV. This part reads the file (StateReplayFile.cpp) and builds what playback
-// needs from it (StateReplayScene.cpp): chart header, dance sequences, hand-trail textures, the
-// stage, the recorder filled with the file's events, and the cameras.
+// from the house TV. It reads the file (StateReplayFile.cpp), builds what playback needs from it
+// (StateReplayScene.cpp), makes its screen (StateReplayScreen.cpp), starts music, dance and
+// events together on the local clock (StateReplayPlay.cpp), answers the keys, the exit button
+// and the plimo charts (StateReplayInput.cpp), draws trails and orders the name labels
+// (StateReplayDraw.cpp), and returns to the state it came from.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +15,20 @@
 #include "state/replay/ReplayFileReader.h"
 
 class CCamera;
+class CDancer;
 class CDanceSeq;
+class CMsg;
+class CNoteTrack;
+namespace Ctl2D {
+class CCtlBase;
+class CCtlLabel;
+class CCtlStatic;
+class CEftBase;
+} // namespace Ctl2D
 class CReplayRecorder;
 class CStageScene;
+struct SChartKeyBlock;
+struct SReplayEvent;
 
 class CStateReplay : public IState {
 public:
@@ -24,15 +37,52 @@ public:
     static constexpr int kFixedCameras = 6;
     static constexpr int kTrailTextures = 7;
     static constexpr uint16_t kMsgPlimoCharts = 2069;
+    static constexpr uint16_t kMsgPlimoChartsAck = 2070;
+    static constexpr int kHeadFrames = 16;
+    static constexpr uint32_t kShortcutCameraKey = 60; // F2
+    static constexpr uint32_t kFadeMs = 1000;
+    static constexpr uint32_t kVideoFrameRate = 20;
+    // The picture folders of the screen, the hearts and the photo frame.
+    static const char* const kPicFolders[4];
+    // Dance phases.
+    enum EDancePhase { DANCE_WAITING = 0, DANCE_START = 1, DANCE_DANCING = 2, DANCE_STARTING = 3, DANCE_ENDED = 4 };
+    // Loading stages.
+    enum ELoadingStage { LOADING_NOTHING = 0, LOADING_BUILT = 1, LOADING_STARTED = 4 };
+
+    // One song of a recording, in video time.
+    struct SSoundTrack {
+        std::string path;
+        uint32_t start = 0;
+        uint32_t end = 0;
+        uint8_t used = 0;
+    };
 
     CStateReplay();
     ~CStateReplay() override;
 
+    // The state's slots: picture folders, screen and file, the frame, leaving, messages, drawing.
+    void LoadPicFolders() override;
     void Initialize() override;
-    void UnloadPicFolders() override;
-    void MainStep() override {}
-    void Render() override {}
+    void UnloadPicFolders() override { Leave(); }
+    void MainStep() override { Update(); }
+    void OnNetMsg(CMsg* msg) override;
+    void Render() override { Draw(); }
     void RenderOverlay() override {}
+
+    // The frame step (the base's phase machine of the same name is reached through IState, as the
+    // state manager calls it).
+    void Update();
+    void Draw();
+    void Leave();
+    // The exit button and the song's end: fade out, music off, the sound track closed.
+    void OnExit(int32_t = 0, uintptr_t = 0, uintptr_t = 0);
+    // F2 cycles the fixed cameras and back to the automatic ones.
+    void OnShortcutKey(uint32_t key, uintptr_t = 0, uintptr_t = 0);
+    // 2070: the plimo chart blocks for a plimo replay.
+    void OnChartDataAck(CMsg* msg);
+    // The plimo note track has its chart: the replay may start.
+    void OnChartReady();
+    void SortPlayerLabels();
 
     // Reads "record\" + the file name into the replay data: 0 read, 1 the file cannot be opened
     // (or the name is not a bare file name), 3 a tag outside the thirteen versions.
@@ -62,8 +112,99 @@ public:
     bool TrailsEnabled() const { return m_bTrailsEnabled; }
     int GetLoadingStage() const { return m_nLoadingStage; }
     int GetDancePhase() const { return m_nDancePhase; }
+    bool IsPlaybackStarted() const { return m_bPlaybackStarted; }
+    // Set once the state has asked for the state it came from.
+    bool IsReturnRequested() const { return m_bLeaving; }
+    int GetCameraFocus() const { return m_nCameraFocus; }
+    bool IsCameraSwitchAllowed() const { return m_bCameraSwitch; }
+    const int* GetLayerOrder() const { return m_nLayerOrder; }
+    const SSoundTrack& GetSoundTrack(int round) const { return m_soundTrack[round < 0 || round >= kRounds ? 0 : round]; }
+    int GetRound() const { return m_nRound; }
+    bool IsChartRequestOpen() const { return m_bChartRequestOpen; }
+    CNoteTrack* GetNoteTrack() const { return m_pNoteTrack; }
+    Ctl2D::CCtlStatic* GetHeadFrame(int layer) const;
+    Ctl2D::CCtlLabel* GetNameLabel(int seat) const;
+    CCamera* GetSpecialCamera() const { return m_pSpecialCamera.get(); }
 
-private:
+protected:
+    // The clock (StateReplayPlay.cpp).
+    uint32_t Now() const;
+    bool Elapsed(uint32_t since, uint32_t interval) const;
+    void StartReplay();
+    // Special mode 2 plays a camera prelude before the start: false until it has finished.
+    bool RunHuntPrelude();
+    void DropPreludeListener();
+    // "music\" + the round's song file name less its extension + ".ogg"; "" (logged) without one.
+    std::string MusicPathOfRound(int round) const;
+    void StartSongOfRound(int round);
+    void StartPlayback();
+    void RunPlayback();
+    bool DanceStartsAtOnce() const;
+    // One playback step: due events, dance phases, the song-level event kinds. The players'
+    // dancing and the other event kinds come with the players' playback.
+    void StepPlayers();
+    void UpdateDancers();
+    void ApplyEvent(const SReplayEvent& e);
+    void StepNextSongTiming();
+    void FollowDancersWithHeadFrames();
+    void UpdateCameraTarget();
+    void ReturnToPreviousState();
+    // Video time of the recording (frame counter x 1000 / frame rate).
+    uint32_t VideoTime() const { return uint32_t(uint64_t(m_nVideoFrames) * 1000 / kVideoFrameRate); }
+    void OpenSoundTrack(const std::string& path);
+    void CloseSoundTrack();
+    // The screen (StateReplayScreen.cpp).
+    void CreateLabels();
+    void FindControls();
+    void CreateSpecialCameras();
+    void DeleteHeadFrames();
+    // The plimo note track of a plimo replay (StateReplayInput.cpp).
+    void CreatePlimoNoteTrack();
+    void DestroyPlimoNoteTrack();
+    bool IsPlimo() const { return m_data.PlayStyle() == 2; }
+    bool IsFirstTag() const { return m_data.tagNumber == 1; }
+
+    std::unique_ptr<CDancer> m_pDancer[kSeats];
+    int m_nLayerOrder[kHeadFrames] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    Ctl2D::CCtlStatic* m_pHeadFrame[kHeadFrames] = {};
+    Ctl2D::CCtlLabel* m_pNameLabel[kSeats] = {};
+    Ctl2D::CCtlLabel* m_pArrow[kSeats] = {};
+    Ctl2D::CCtlBase* m_pExit = nullptr;
+    Ctl2D::CCtlBase* m_pLabelAvi = nullptr;
+    Ctl2D::CCtlBase* m_pShortCutWin = nullptr;
+    Ctl2D::CEftBase* m_pTransPunish[2] = {};
+    Ctl2D::CEftBase* m_pTransFamilyWin[2] = {};
+    std::unique_ptr<CCamera> m_pSpecialCamera;
+    std::unique_ptr<CCamera> m_pPhotoCamera;
+    std::unique_ptr<CCamera> m_pCoupleCamera;
+
+    uint32_t m_dwStartTime = 0;
+    uint32_t m_dwNextSongTime = 0;
+    int m_nRound = 0;
+    bool m_bNextSongLoaded = false;
+    bool m_bPlaybackStarted = false;
+    bool m_bMode2MusicPending = false;
+    bool m_bMode2StartPending = false;
+    bool m_bMode2Seen = false;
+    bool m_bMode2MusicStarted = false;
+    uint32_t m_nNextSongDelayMs = 0;
+    bool m_bPreludeStarted = false;
+    bool m_bPreludeDone = false;
+    size_t m_nPreludeListener = size_t(-1);
+    bool m_bLeaving = false;
+    bool m_bCameraSwitch = true;
+    int m_nCameraFocus = -1;
+    bool m_bRecordVideo = false;
+    uint32_t m_nVideoFrames = 0;
+    SSoundTrack m_soundTrack[kRounds];
+    bool m_bSoundTrackOpen = false;
+    bool m_bChartReady = false;
+    // Set while the request 2069 waits for its answer: only then is a 2070 taken, and only once.
+    bool m_bChartRequestOpen = false;
+    CNoteTrack* m_pNoteTrack = nullptr;
+    std::unique_ptr<SChartKeyBlock[]> m_pPlimoKeys;
+
+protected:
     // LoadReplayScene's steps (StateReplayScene.cpp).
     const SSongRecord* FindSongRecord(int32_t songId) const;
     void CopyChartHeader();
@@ -76,7 +217,7 @@ private:
     void TakeStepTiming();
     void LoadCameras();
     void CreateFixedCameras();
-    void SendPlimoChartRequest(const SReplayFileData& data) const;
+    void SendPlimoChartRequest(const SReplayFileData& data);
     void ReleaseScene();
 
     std::string m_baseFolder;

@@ -57,8 +57,9 @@ int CStateReplay::ReadReplayFile(const char* fileName)
     });
 }
 
-void CStateReplay::SendPlimoChartRequest(const SReplayFileData& data) const
+void CStateReplay::SendPlimoChartRequest(const SReplayFileData& data)
 {
+    m_bChartRequestOpen = true;
     CMsg msg(kMsgPlimoCharts);
     msg.Write<uint8_t>(uint8_t(data.roundCount));
     for (uint32_t r = 0; r < data.roundCount; ++r)

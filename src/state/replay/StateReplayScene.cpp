@@ -129,7 +129,10 @@ void CStateReplay::LoadReplayScene()
     // The block's start offset goes with it; from here the recorder plays the file.
     m_pRecorder->AttachLoadedFile(m_data.tag, m_data.room, m_pRecorder->GetEvents());
     m_bTrailsEnabled = true;
+    // A plimo replay plays its chart's music through a note track; it starts once the chart is in.
     m_nDancePhase = 0;
+    if (m_data.PlayStyle() == 2)
+        CreatePlimoNoteTrack();
     m_nLoadingStage = 1;
 }
 

@@ -149,6 +149,9 @@ public:
     // opens a replay before it asks for the replay state.
     void SetReplayFileName(const char* name) { m_replayFileName = name ? name : ""; }
     const char* GetReplayFileName() const { return m_replayFileName.c_str(); }
+    // Set by the screen that opens a replay to record it as a video; the replay clears it.
+    void SetRecordVideo(bool on) { m_recordVideo = on ? 1 : 0; }
+    bool GetRecordVideo() const { return m_recordVideo != 0; }
 
     // Input mode: 1 keyboard, 0 dance mat.
     void SetInputMode(uint8_t mode) { m_inputMode = mode; }
@@ -210,6 +213,7 @@ private:
     uint8_t m_stickyKeysOff = 0;
     int32_t m_serverMode = 0;
     std::string m_replayFileName;
+    uint8_t m_recordVideo = 0;
 
     // The option record, in its order.
     uint8_t m_keys7[7] = {};

@@ -349,8 +349,10 @@ void CCameraMgr::AdvanceList(EList which)
         *l.cursor = 0;
     }
     CCamera* cam = At(*l.cameras, *l.cursor);
-    if (cam)
-        cam->Restart();
+    // A list without cameras (its file missing) keeps the current camera.
+    if (!cam)
+        return;
+    cam->Restart();
     pendingOffset = 1;
     ChangeCamera(cam);
 }

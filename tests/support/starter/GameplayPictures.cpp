@@ -83,13 +83,17 @@ std::vector<std::string> GameplayPictureFolders()
     return folders;
 }
 
-static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPictureFiles()
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PictureFolderFiles(const std::vector<SGameplayPicture>& pictures)
 {
+    std::vector<std::string> folders;
+    for (const SGameplayPicture& p : pictures)
+        if (std::find(folders.begin(), folders.end(), p.folder) == folders.end())
+            folders.push_back(p.folder);
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
-    for (const std::string& folder : GameplayPictureFolders()) {
+    for (const std::string& folder : folders) {
         std::vector<std::string> textures;
         std::vector<UIPicEntry> entries;
-        for (const SGameplayPicture& p : GameplayPictures()) {
+        for (const SGameplayPicture& p : pictures) {
             if (p.folder != folder)
                 continue;
             const std::string stem = p.name.substr(0, p.name.find('.'));
@@ -116,6 +120,11 @@ static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPic
     return files;
 }
 
+static std::vector<std::pair<std::string, std::vector<uint8_t>>> MakeGameplayPictureFiles()
+{
+    return PictureFolderFiles(GameplayPictures());
+}
+
 std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
 {
     return MadeOnce<MakeGameplayPictureFiles>();
@@ -123,7 +132,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles()
 
 void WriteGameplayPictures(const std::string& root)
 {
-    for (const auto& [member, bytes] : GameplayPictureFiles()) {
+    WriteUIFiles(root, GameplayPictureFiles());
+}
+
+void WriteUIFiles(const std::string& root, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files)
+{
+    for (const auto& [member, bytes] : files) {
         std::string path = root + "/Datas/UI/" + member;
         for (char& c : path)
             if (c == '\\')

@@ -25,8 +25,12 @@ uint32_t GameplayPictureColour(const SGameplayPicture& picture, uint32_t frame);
 
 // Member name below the UI package and bytes: the pictures and the folders' three tables.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> GameplayPictureFiles();
+// The same for any list of pictures (other screens' folders).
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PictureFolderFiles(const std::vector<SGameplayPicture>& pictures);
 // Writes them as loose files below `root`/Datas/UI.
 void WriteGameplayPictures(const std::string& root);
+// Writes any such member list as loose files below `root`/Datas/UI.
+void WriteUIFiles(const std::string& root, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files);
 // The folders they live in.
 std::vector<std::string> GameplayPictureFolders();
 

@@ -21,6 +21,7 @@
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterCatalogDress.h"
 #include "support/starter/StarterAvatarView.h"
+#include "support/starter/ReplayLayouts.h"
 #include "support/starter/StarterChartTest.h"
 #include "support/starter/StarterDebugMenu.h"
 #include "support/files/UIPicWriter.h"
@@ -207,6 +208,9 @@ void BuildStarterData(ArchiveWriter& archive)
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddStarterCatalogDress(archive);
+    // The replay's screens and picture folders.
+    for (const auto& [member, bytes] : ReplayFiles())
+        archive.Add("UI\\" + member, bytes);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));

@@ -1,0 +1,89 @@
+// One frame of the replay state (state 18) with six dancers over 10,000 recorded events (null
+// graphics): labels over the dancers and their order, the stage, trails and effects, the due
+// test over every event, one event taken, the dancers' update, and the trails drawn.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "avatar/AvatarModel.h"
+#include "avatar/Dancer.h"
+#include "data/room/RoomSession.h"
+#include "note/replay/ReplayRecorder.h"
+#include "state/replay/StateReplay.h"
+#include "support/FakeLocalTime.h"
+#include "support/TempCwd.h"
+#include "support/files/ReplayWriter.h"
+#include "system/InstanceMgr.h"
+#include "system/motion/MotionLib.h"
+#include "system/options/GameOption.h"
+#include "system/scene/CameraMgr.h"
+#include "system/scene/SceneMgr.h"
+
+namespace {
+
+class CBenchReplay : public CStateReplay {
+public:
+    void SeatDancers()
+    {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            m_pDancer[seat] = std::make_unique<CDancer>(uint8_t(seat & 1), new CAvatarModel(nullptr));
+            m_pDancer[seat]->m_fScreenDepth = float(seat * 10);
+        }
+    }
+    void Shuffle(uint32_t frame)
+    {
+        // Dancers pass each other now and then, so the label order changes.
+        m_pDancer[frame % kSeats]->m_fScreenDepth = float((frame * 7) % 60);
+    }
+};
+
+void BM_ReplayFrameSixDancersTenThousandEvents(benchmark::State& s)
+{
+    CTempCwd cwd;
+    CMotionLib motions;
+    CRoomSession room;
+    CSceneMgr scene;
+    CCameraMgr cameras;
+    CGameOption options;
+    auto* clock = new testsupport::CFakeLocalTime;
+    CInstanceMgr instance(nullptr, clock, nullptr);
+    testsupport::CReplayWriter w;
+    w.Mode(0).Seated(6);
+    for (int seat = 0; seat < 6; ++seat) {
+        SReplayPlayer p;
+        std::strcpy(p.name, "dancer");
+        p.petIndex = p.babyIndex = -1;
+        w.Player(seat).FilePlayer(seat, p);
+    }
+    // Far-off events stay pending (every frame tests them); a stream of judgements keeps one
+    // due event for each frame.
+    for (int i = 0; i < 10000; ++i)
+        w.Judge(uint8_t(i % 6), uint32_t(i) * 5, i % 5);
+    std::filesystem::create_directories(cwd.Path() + "/record");
+    const std::vector<uint8_t> bytes = w.FileBytes(12, 0);
+    FILE* f = std::fopen((cwd.Path() + "/record/b.rec").c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    options.SetReplayFileName("b.rec");
+    {
+        CBenchReplay state;
+        state.SetBaseFolder(cwd.Path() + "/");
+        state.Initialize();
+        state.SeatDancers();
+        uint32_t frame = 0;
+        for (auto _ : s) {
+            clock->now += 5;
+            state.Shuffle(++frame);
+            state.Update();
+            state.Draw();
+        }
+        if (!state.IsPlaybackStarted())
+            s.SkipWithError("the replay did not start");
+        state.Leave();
+    }
+}
+BENCHMARK(BM_ReplayFrameSixDancersTenThousandEvents)->Iterations(5000);
+
+} // namespace
