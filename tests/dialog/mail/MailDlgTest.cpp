@@ -19,6 +19,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/TempCwd.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/MailDlgLayout.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Package.h"
 #include "ui/QelUIMgr.h"
@@ -301,6 +302,32 @@ TEST_F(MailDlg, DeleteAllEmptiesListAndStoreUntilTheNextList)
     AddMail(3);
     ListArrives();
     EXPECT_EQ(m_list->GetRowCount(), 1);
+}
+
+TEST_F(MailDlg, TheStarterLayoutHoldsEveryControl)
+{
+    testsupport::WriteMailDlgFiles(m_cwd.Path());
+    AddMail(4);
+    Open();
+    ListArrives();
+    std::vector<std::string> names = {"WinMailList", "winForscroll", "MailShowList", "DelAllMail", "DelMail",
+                                      "MailSenderLabel", "MailTitleLabel", "MailTextLabel", "AttachRcv", "SetRcv",
+                                      "AttachRcvName", "AttachRcvLevel", "ReplyMail", "SaveAttachment", "Accept",
+                                      "Refuse", "NewMail", "NewMail2", "Close", "Close1", "Close2", "MutiSend",
+                                      "WinSendMail", "CloseSend", "CloseSend1", "Friend", "WinMap1", "FriendList",
+                                      "EditMailAddress", "EditMailTitle", "EditMailText", "SendMail", "namepet",
+                                      "Petname", "nameok", "namecansel"};
+    for (int i = 0; i <= 18; ++i)
+        names.push_back("MailBG" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        names.push_back("MailMap" + std::to_string(i));
+    for (int i = 0; i <= 16; ++i)
+        names.push_back("NewMailBG" + std::to_string(i));
+    for (const std::string& name : names)
+        EXPECT_NE(Ctl(name.c_str()), nullptr) << name;
+    EXPECT_EQ(m_list->GetRowCount(), 1);
+    EXPECT_FALSE(Visible("WinSendMail"));
+    EXPECT_TRUE(Enabled("DelMail"));
 }
 
 } // namespace MailDlgTest

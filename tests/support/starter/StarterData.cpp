@@ -13,6 +13,7 @@
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
+#include "support/starter/MailDlgLayout.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/RoomStarter.h"
@@ -197,6 +198,7 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
+    AddMailDlgData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
 
