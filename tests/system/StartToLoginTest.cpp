@@ -139,8 +139,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
-    // box's frame and button among them).
-    EXPECT_EQ(g_picsAtLogin, 68u);
+    // box's frame and button among them, and the mail dialog's four).
+    EXPECT_EQ(g_picsAtLogin, 68u + 4u);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

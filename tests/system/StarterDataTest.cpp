@@ -62,7 +62,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
 {
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 68u);
+    EXPECT_EQ(pics.PicCount(), 68u + 4u); // the mail dialog's four in the common maildlg folder
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -80,7 +80,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 68u - 28u);
+    EXPECT_EQ(pics.PicCount(), 68u + 4u - 28u);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -30,12 +30,14 @@
 #include "ui/StatePicPreloader.h"
 #include "data/player/AngelBadgeMgr.h"
 #include "data/player/FamilyData.h"
+#include "data/player/MailBox.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
 #include "data/room/CohabitRoomSession.h"
 #include "net/Msg.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/StateServices.h"
 #include "data/room/GardenData.h"
 #include "data/room/RoomSession.h"
@@ -240,6 +242,21 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
 }
 
+TEST_F(SysRoot, TheMailBoxComesWithTheLobbysMailDialog)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CMailBox::Get(), nullptr);
+    ASSERT_TRUE(LobbyLinks().dialogs.mail);
+    std::unique_ptr<ILobbyDialog> dialog(LobbyLinks().dialogs.mail());
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsClosed());
+    dialog.reset();
+    root.DestroyManagers();
+    EXPECT_EQ(CMailBox::Get(), nullptr);
+    EXPECT_FALSE(LobbyLinks().dialogs.mail);
+}
+
 TEST_F(SysRoot, NetworkEventsReachTheRunTimeLogWhileItExists)
 {
     CSysRoot root;
@@ -319,10 +336,11 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.editProcInFrame);
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
-    // Two pictures in each of the 31 common folders and the notice box's two; the shutdown
-    // unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded).
-    EXPECT_EQ(g_picsAfterPreload, 68u);
-    EXPECT_EQ(g_picsAfterUnload, 68u - 28u);
+    // Two pictures in each of the 31 common folders and the notice box's two, and the mail
+    // dialog's four in its common folder; the shutdown unloads 14 of those folders (its
+    // fifteenth, CohabitDlg, was not preloaded).
+    EXPECT_EQ(g_picsAfterPreload, 68u + 4u);
+    EXPECT_EQ(g_picsAfterUnload, 68u + 4u - 28u);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

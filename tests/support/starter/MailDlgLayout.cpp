@@ -4,6 +4,7 @@
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
 
 namespace testsupport {
@@ -11,16 +12,6 @@ namespace testsupport {
 namespace mail_layout {
 constexpr const char* kFolder = "MailDlg\\";
 constexpr int kWinX = 30, kWinY = 40, kWinW = 740, kWinH = 520;
-
-std::vector<uint32_t> Framed(uint32_t w, uint32_t h, uint32_t colour)
-{
-    std::vector<uint32_t> pixels(size_t(w) * h, colour);
-    for (uint32_t y = 0; y < h; ++y)
-        for (uint32_t x = 0; x < w; ++x)
-            if (x == 0 || y == 0 || x + 1 == w || y + 1 == h)
-                pixels[size_t(y) * w + x] = 0xFFFFFFFFu;
-    return pixels;
-}
 
 LayoutAttrs Button(const std::string& name, int x, int y, const std::string& text)
 {
@@ -97,27 +88,28 @@ std::string MailDlgLayout()
     return w.Str();
 }
 
+const std::vector<SFrontDoorPicture>& MailDlgPictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"maildlg\\", "mail_frame", uint32_t(mail_layout::kWinW), uint32_t(mail_layout::kWinH), kMailFrameColour, kMailFrameColour},
+        {"maildlg\\", "mail_button", 80, 26, kMailButtonColour, kMailButtonColour},
+        {"maildlg\\", "maildlg26.an", 16, 16, kMailReadIconColour, kMailReadIconColour},
+        {"maildlg\\", "maildlg27.an", 16, 16, kMailUnreadIconColour, kMailUnreadIconColour},
+    };
+    return pictures;
+}
+
 std::vector<std::pair<std::string, std::vector<uint8_t>>> MailDlgPictures()
 {
-    const struct {
-        const char* name;
-        uint32_t w, h, colour;
-    } pictures[] = {{"mail_frame", uint32_t(mail_layout::kWinW), uint32_t(mail_layout::kWinH), kMailFrameColour},
-                    {"mail_button", 80, 26, kMailButtonColour},
-                    {"MailDlg26.an", 16, 16, kMailReadIconColour},
-                    {"MailDlg27.an", 16, 16, kMailUnreadIconColour}};
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
     std::vector<std::string> textures;
     std::vector<UIPicEntry> entries;
-    for (const auto& picture : pictures) {
-        std::string lower;
-        for (const char* c = picture.name; *c; ++c)
-            lower += char(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
-        const std::string texture = std::string(mail_layout::kFolder) + lower + ".png";
-        // Pictures are looked up under their folder, in lower case.
-        entries.push_back({"maildlg\\" + lower, {{uint32_t(textures.size()), 0, 0, int32_t(picture.w), int32_t(picture.h), 1}}});
+    for (const SFrontDoorPicture& picture : MailDlgPictureList()) {
+        const std::string texture = std::string(mail_layout::kFolder) + picture.name + ".png";
+        entries.push_back({std::string(picture.folder) + picture.name,
+                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
         textures.push_back(texture);
-        out.emplace_back(texture, PngBytes(picture.w, picture.h, mail_layout::Framed(picture.w, picture.h, picture.colour)));
+        out.emplace_back(texture, PngBytes(picture.width, picture.height, FrontDoorPixels(picture)));
     }
     out.emplace_back(std::string(mail_layout::kFolder) + "pid.dat", UIPidBytes(textures));
     out.emplace_back(std::string(mail_layout::kFolder) + "ani.dat", UIAniBytes(entries));
@@ -127,9 +119,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MailDlgPictures()
 
 void AddMailDlgData(ArchiveWriter& archive)
 {
+    // The pictures join the common folder's tables (MailDlgPictureList).
     archive.Add(std::string("UI\\") + kMailDlgLayoutMember, MailDlgLayout());
-    for (const auto& [member, bytes] : MailDlgPictures())
-        archive.Add("UI\\" + member, bytes);
 }
 
 void WriteMailDlgFiles(const std::string& folder)

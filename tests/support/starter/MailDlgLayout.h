@@ -22,7 +22,10 @@ constexpr uint32_t kMailUnreadIconColour = 0xFFF0C040u;
 constexpr int kMailTextX = 400, kMailTextY = 170, kMailTextW = 360, kMailTextH = 200;
 
 std::string MailDlgLayout();
-// Member name (below the UI package) and bytes of the folder's tables and pictures.
+struct SFrontDoorPicture;
+// The dialog's pictures in the common folder `maildlg\`, which the starter set's folder tables take.
+const std::vector<SFrontDoorPicture>& MailDlgPictureList();
+// Member name (below the UI package) and bytes of the folder's own tables and pictures (loose files).
 std::vector<std::pair<std::string, std::vector<uint8_t>>> MailDlgPictures();
 
 void AddMailDlgData(ArchiveWriter& archive);

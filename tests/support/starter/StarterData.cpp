@@ -167,6 +167,7 @@ void BuildStarterData(ArchiveWriter& archive)
         // The front-door screens' own pictures, one texture each.
         std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
+        extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
