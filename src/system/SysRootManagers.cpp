@@ -17,6 +17,7 @@
 #include "data/ServerList.h"
 #include "data/player/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
+#include "dialog/mail/MailLinks.h"
 #include "dialog/password/SecurityPasswordLinks.h"
 #include "dialog/popups/PopupMakers.h"
 #include "system/StateMgrAccess.h"
@@ -169,6 +170,18 @@ void DropWindow(CSysRoot& root)
     delete root.m_pWindow;
     root.m_pWindow = nullptr;
 }
+// The mail box comes with the dialog that lists it.
+void MakeMailBox(CSysRoot&)
+{
+    if (new (std::nothrow) CMailBox())
+        InstallMailDialog();
+}
+
+void DropMailBox(CSysRoot&)
+{
+    RemoveMailDialog();
+    delete CMailBox::Get();
+}
 } // namespace
 
 // In the order of creation; each constructor stores the object in its slot.
@@ -200,7 +213,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CChatHelper", &Make<CChatHelper>, &Drop<CChatHelper>}, // 25 chat helper (codes, flood guard)
     {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
-    {"CMailBox", &Make<CMailBox>, &Drop<CMailBox>}, // 28 mail box
+    {"CMailBox", &MakeMailBox, &DropMailBox}, // 28 mail box
     {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
     {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
     {"CTopNoticeBar", &MakeLinked<CTopNoticeBar, &LinkTopNoticeBar>, &DropLinked<CTopNoticeBar, &LinkTopNoticeBar>}, // 31 top notice bar

@@ -1,7 +1,7 @@
 // Server messages of any id and body into the channel lobby (CStateLobby::OnNetMsg), with an
-// own player record, a pet and open dialogs in some runs: a damaged body is refused or dropped,
-// counts are read only while the body holds entries, numbers outside the tables are ignored,
-// nothing is read outside its bytes and nothing crashes.
+// own player record, a pet and open dialogs (the mail dialog among them) in some runs: a damaged
+// body is refused or dropped, counts are read only while the body holds entries, numbers outside
+// the tables are ignored, nothing is read outside its bytes and nothing crashes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "dialog/mail/MailLinks.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "FuzzQuietNet.h"
@@ -40,7 +41,7 @@ public:
 
 const uint16_t kIds[] = {2001, 2003, 2005, 2006, 2007, 2009, 2011, 2020, 2023, 2026, 2027, 2028, 2030, 2032,
                          2034, 2036, 2038, 2047, 2058, 2060, 2062, 2064, 2072, 2074, 2076, 2077, 2078, 2079,
-                         2087, 2089, 2099, 2121, 3003, 6001, 6501, 6505, 6507, 6511, 7001, 7018, 7550, 11013,
+                         2087, 2089, 2099, 2121, 3003, 6001, 6003, 6007, 6009, 6501, 6505, 6507, 6511, 7001, 7018, 7550, 11013,
                          11015, 11019, 11025};
 
 struct SWorld {
@@ -79,8 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     CStateLobby lobby;
-    if (setup & 8)
-        lobby.SetDialog(CStateLobby::SLOT_MAIL, new CSinkDlg);
+    if (setup & 8) {
+        // The mail dialog itself (built without a layout: its controls are absent) reads the
+        // mail answers after the lobby has stored the list.
+        ILobbyDialog* mail = (setup & 16) ? MakeMailLobbyDialog() : new CSinkDlg;
+        mail->Run();
+        lobby.SetDialog(CStateLobby::SLOT_MAIL, mail);
+    }
     size_t at = 1;
     while (at + 3 <= size) {
         const uint8_t pick = data[at];

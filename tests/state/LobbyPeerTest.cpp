@@ -195,7 +195,9 @@ TEST_F(LobbyPeer, TheDemoServerFillsTheLobby)
     }));
     auto* lobby = new CStateLobby;
     m_fx.Enter(lobby);
-    ASSERT_TRUE(Frames([&] { return m_fx.NoticeKind() == -1 && lobby->Rooms().AllCount() == 7; }));
+    // The waiting notice gives way to the question about the demo's unread mail.
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeKind() == 6 && lobby->Rooms().AllCount() == 7; }));
+    EXPECT_EQ(m_fx.NoticeText(), "尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？");
     ASSERT_NE(m_fx.players->GetOwnInfo(), nullptr);
     EXPECT_EQ(m_fx.players->GetOwnInfo()->m_famePoints, 1500);
     auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl("charperformance"));

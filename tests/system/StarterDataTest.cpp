@@ -65,7 +65,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kRefinePictures = testsupport::RefinePictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 71u + kRefinePictures); // with the item bag's three in its common folder
+    EXPECT_EQ(pics.PicCount(), 71u + 4u + kRefinePictures); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -83,7 +83,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 71u - 28u + kRefinePictures);
+    EXPECT_EQ(pics.PicCount(), 71u + 4u - 28u + kRefinePictures);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

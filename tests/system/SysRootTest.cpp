@@ -31,6 +31,7 @@
 #include "data/player/AngelBadgeMgr.h"
 #include "data/items/BagItemList.h"
 #include "data/player/FamilyData.h"
+#include "data/player/MailBox.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineLayout.h"
@@ -38,6 +39,7 @@
 #include "system/files/Package.h"
 #include "data/room/CohabitRoomSession.h"
 #include "net/Msg.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/StateServices.h"
 #include "data/room/GardenData.h"
 #include "data/room/RoomSession.h"
@@ -245,6 +247,21 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
 }
 
+TEST_F(SysRoot, TheMailBoxComesWithTheLobbysMailDialog)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CMailBox::Get(), nullptr);
+    ASSERT_TRUE(LobbyLinks().dialogs.mail);
+    std::unique_ptr<ILobbyDialog> dialog(LobbyLinks().dialogs.mail());
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsClosed());
+    dialog.reset();
+    root.DestroyManagers();
+    EXPECT_EQ(CMailBox::Get(), nullptr);
+    EXPECT_FALSE(LobbyLinks().dialogs.mail);
+}
+
 TEST_F(SysRoot, NetworkEventsReachTheRunTimeLogWhileItExists)
 {
     CSysRoot root;
@@ -324,12 +341,13 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.editProcInFrame);
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
-    // Two pictures in each of the 31 common folders, the item bag's three of its own and the
-    // notice box's two; the shutdown unloads 14 of those folders (its fifteenth, CohabitDlg, was
-    // not preloaded; the item bag's folder stays); the refine dialog's pictures share the tables
-    // of its common folder, which stays loaded.
-    EXPECT_EQ(g_picsAfterPreload, 71u + testsupport::RefinePictureList().size());
-    EXPECT_EQ(g_picsAfterUnload, 71u - 28u + testsupport::RefinePictureList().size());
+    // Two pictures in each of the 31 common folders, the item bag's three of its own, the mail
+    // dialog's four in its common folder and the notice box's two; the shutdown unloads 14 of
+    // those folders (its fifteenth, CohabitDlg, was not preloaded; the item bag's and mail
+    // dialog's folders stay); the refine dialog's pictures share the tables of its common folder,
+    // which stays loaded.
+    EXPECT_EQ(g_picsAfterPreload, 71u + 4u + testsupport::RefinePictureList().size());
+    EXPECT_EQ(g_picsAfterUnload, 71u + 4u - 28u + testsupport::RefinePictureList().size());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

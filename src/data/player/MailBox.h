@@ -1,22 +1,16 @@
 #pragma once
-// The mail box: the single list of mail headers, keyed by mail id. Single instance (manager
-// 28 of the system root); its constructor stores it in the process-wide slot.
+// The mail box: the single store of the player's mail headers, in the order the server listed
+// them (the mail dialog's row i is the i-th header). Single instance (manager 28 of the system
+// root); its constructor stores it in the process-wide slot.
 #include <cstddef>
 #include <cstdint>
 #include <list>
 
-struct SMailHeader {
-    int32_t id = 0;
-    char sender[17] = {};
-    char subject[41] = {};
-    char text[422] = {};
-    int32_t value = 0;
-    uint8_t read = 0; // 0 = unread
-};
+#include "data/player/MailHeader.h"
 
 class CMailBox {
 public:
-    using Iterator = std::list<SMailHeader>::iterator;
+    using Iterator = std::list<CMailHeader>::iterator;
 
     CMailBox();
     ~CMailBox();
@@ -24,14 +18,20 @@ public:
     CMailBox& operator=(const CMailBox&) = delete;
     static CMailBox* Get();
 
-    // Replaces the header of the same id, else appends it.
-    void Add(const SMailHeader& header);
+    // Drops the first header of the same id, then appends a copy: a mail listed again moves to
+    // the end and loses what the dialog had stored in it.
+    void Add(const CMailHeader& header);
+    // The first header with the id, or null.
+    CMailHeader* Find(int32_t id);
+    // Drops the first header with the id; nothing when there is none.
+    void Remove(int32_t id);
     void Clear() { m_headers.clear(); }
-    // Walk over the headers; null after the last.
-    SMailHeader* First(Iterator& it);
-    SMailHeader* Next(Iterator& it);
+    // Walk in list order; null after the last (the iterator then stays at the end).
+    CMailHeader* First(Iterator& it);
+    CMailHeader* Next(Iterator& it);
     size_t Size() const { return m_headers.size(); }
+    bool AnyUnread() const;
 
 private:
-    std::list<SMailHeader> m_headers;
+    std::list<CMailHeader> m_headers;
 };

@@ -272,7 +272,7 @@ void CStateLobby::RunDialogs()
             bool unread = false;
             if (CMailBox* box = CMailBox::Get()) {
                 CMailBox::Iterator it;
-                for (SMailHeader* h = box->First(it); h; h = box->Next(it))
+                for (CMailHeader* h = box->First(it); h; h = box->Next(it))
                     if (h->read == 0) {
                         unread = true;
                         break;

@@ -8,6 +8,7 @@
 #include "avatar/AvatarBuilders.h"
 #include "avatar/DressTable.h"
 #include "data/player/MailBox.h"
+#include "data/player/MailMsgReader.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/items/WornSlots.h"
 #include "net/Msg.h"
@@ -121,25 +122,10 @@ void CStateLobby::ShowMailButtons(bool flash)
 
 void CStateLobby::OnMailListAck(CMsg* msg)
 {
-    int32_t count = 0;
-    uint8_t unused = 0;
-    msg->Read(count).Read(unused);
-    CMailBox* box = CMailBox::Get();
-    for (int32_t i = 0; i < count && !msg->HasError() && msg->GetRemaining() > 0; ++i) {
-        SMailHeader mail;
-        std::string sender, subject, text;
-        msg->Read(mail.id).ReadString(sender).ReadString(subject).ReadString(text).Read(mail.value).Read(mail.read);
-        if (msg->HasError())
-            break;
-        CopyTextCut(mail.sender, sizeof(mail.sender), sender.c_str());
-        CopyTextCut(mail.subject, sizeof(mail.subject), subject.c_str());
-        CopyTextCut(mail.text, sizeof(mail.text), text.c_str());
-        if (box)
-            box->Add(mail);
-        if (mail.read == 0 && !m_unreadMail) {
-            m_unreadMail = true;
-            PlaySound(kSoundNewMail);
-        }
+    const SMailListRead list = ReadMailList(*msg, CMailBox::Get());
+    if (list.anyUnread && !m_unreadMail) {
+        m_unreadMail = true;
+        PlaySound(kSoundNewMail);
     }
     if (!m_firstMailList)
         return;

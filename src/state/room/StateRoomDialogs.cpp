@@ -271,7 +271,7 @@ void CStateRoom::StepMail()
     m_unreadMail = 0;
     if (CMailBox* box = CMailBox::Get()) {
         CMailBox::Iterator it;
-        for (SMailHeader* h = box->First(it); h; h = box->Next(it))
+        for (CMailHeader* h = box->First(it); h; h = box->Next(it))
             if (h->read == 0) {
                 m_unreadMail = 1;
                 break;

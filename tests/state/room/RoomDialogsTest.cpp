@@ -93,7 +93,7 @@ TEST_F(RoomDialogs, ClosingMailWithUnreadShowsTheFlashingButton)
 {
     auto* plain = AddCtl<Ctl2D::CCtlButton>("NotesButton");
     auto* flash = AddCtl<Ctl2D::CCtlButton>("NotesButtonFlash");
-    SMailHeader read{}, unread{};
+    CMailHeader read{}, unread{};
     read.id = 1;
     read.read = 1;
     unread.id = 2;

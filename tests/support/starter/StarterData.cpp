@@ -13,6 +13,7 @@
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
+#include "support/starter/MailDlgLayout.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
@@ -172,6 +173,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
         extras.insert(extras.end(), RefinePictureList().begin(), RefinePictureList().end());
         extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
+        extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -205,6 +207,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddSecurityPasswordData(archive);
     AddRefineData(archive);
     AddItemDlgData(archive);
+    AddMailDlgData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddStarterCatalogDress(archive);

@@ -1,0 +1,134 @@
+#include "support/starter/MailDlgLayout.h"
+
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/UIPicWriter.h"
+#include "support/starter/LoginLayouts.h"
+#include "support/starter/LooseUIFiles.h"
+
+namespace testsupport {
+
+namespace mail_layout {
+constexpr const char* kFolder = "MailDlg\\";
+constexpr int kWinX = 30, kWinY = 40, kWinW = 740, kWinH = 520;
+
+LayoutAttrs Button(const std::string& name, int x, int y, const std::string& text)
+{
+    return layout::Btn(layout::Text(layout::Box(name, x, y, 80, 26), text), "mail_button");
+}
+} // namespace mail_layout
+
+
+std::string MailDlgLayout()
+{
+    using layout::Box;
+    using layout::Bg;
+    using layout::Text;
+    using layout::With;
+    LayoutWriter w("Screen", {{"name", "MailDlgScreen"}});
+    w.Open("Window", Bg(Box("WinMailList", mail_layout::kWinX, mail_layout::kWinY, mail_layout::kWinW, mail_layout::kWinH), "mail_frame"));
+    w.Leaf("Window", Box("winForscroll", 10, 40, 340, 400));
+    w.Open("ReportList", With(Box("MailShowList", 10, 40, 340, 400), {{"height", "22"}})).Open("Columns", {{"count", "4"}});
+    for (int width : {40, 90, 100, 110})
+        w.Leaf("Column", {{"width", std::to_string(width)}, {"color", "ffffffff"}});
+    w.Close().Close();
+    for (int i = 1; i <= 6; ++i)
+        w.Leaf("Window", Box("MailMap" + std::to_string(i), 352, 40 + 22 * (i - 1), 6, 22));
+    for (int i = 0; i <= 18; ++i)
+        w.Leaf("Window", Box("MailBG" + std::to_string(i), 365, 60, 365, 340));
+    for (int i = 0; i <= 17; ++i)
+        for (int part = 1; part <= 2; ++part)
+            w.Leaf("Window", Box("bgMail" + std::to_string(i) + std::to_string(part), 365, 60, 10, 10));
+    w.Leaf("Label", Text(Box("MailSenderLabel", 370, 70, 300, 22), ""));
+    w.Leaf("Label", Text(Box("MailTitleLabel", 370, 100, 300, 22), ""));
+    w.Leaf("Label", Text(Box("MailTextLabel", kMailTextX - mail_layout::kWinX, kMailTextY - mail_layout::kWinY, kMailTextW, kMailTextH), ""));
+    w.Leaf("AvtShow", Box("AttachRcv", 600, 330, 120, 120));
+    w.Leaf("Window", Box("SetRcv", 600, 330, 120, 120));
+    w.Leaf("Label", Text(Box("AttachRcvName", 370, 420, 200, 20), ""));
+    w.Leaf("Label", Text(Box("AttachRcvLevel", 370, 445, 200, 20), ""));
+    w.Leaf("Button", mail_layout::Button("DelAllMail", 10, 460, "全部删除"));
+    w.Leaf("Button", mail_layout::Button("DelMail", 100, 460, "删除"));
+    w.Leaf("Button", mail_layout::Button("ReplyMail", 370, 470, "回复"));
+    w.Leaf("Button", mail_layout::Button("SaveAttachment", 460, 470, "保存礼物"));
+    w.Leaf("Button", mail_layout::Button("Accept", 370, 470, "同意"));
+    w.Leaf("Button", mail_layout::Button("Refuse", 460, 470, "拒绝"));
+    w.Leaf("Button", mail_layout::Button("NewMail", 190, 460, "写信"));
+    w.Leaf("Button", mail_layout::Button("NewMail2", 190, 460, "写信"));
+    w.Leaf("Button", mail_layout::Button("MutiSend", 280, 460, "群发"));
+    w.Leaf("Button", mail_layout::Button("Close", 700, 6, "X"));
+    w.Leaf("Button", mail_layout::Button("Close1", 640, 470, "关闭"));
+    w.Leaf("Button", mail_layout::Button("Close2", 640, 470, "关闭"));
+    // The write form (hidden until a mail is written).
+    w.Open("Window", Bg(Box("WinSendMail", 120, 60, 500, 400), "mail_frame"));
+    w.Leaf("Button", mail_layout::Button("CloseSend", 460, 6, "X"));
+    w.Leaf("Button", mail_layout::Button("CloseSend1", 400, 360, "取消"));
+    w.Leaf("Button", mail_layout::Button("Friend", 380, 20, "好友"));
+    w.Leaf("Window", Box("WinMap1", 380, 50, 110, 150));
+    w.Open("ReportList", With(Box("FriendList", 380, 50, 110, 150), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "110"}, {"color", "ffffffff"}});
+    w.Close().Close();
+    w.Leaf("EditBox", With(Box("EditMailAddress", 20, 20, 340, 24), {{"limittext", "16"}}));
+    w.Leaf("EditBox", With(Box("EditMailTitle", 20, 50, 340, 24), {{"limittext", "40"}}));
+    w.Leaf("EditBox", With(Box("EditMailText", 20, 80, 340, 260), {{"limittext", "400"}}));
+    w.Leaf("Button", mail_layout::Button("SendMail", 300, 360, "发送"));
+    for (int i = 0; i <= 16; ++i)
+        w.Leaf("Window", Box("NewMailBG" + std::to_string(i), 20, 80, 340, 260));
+    for (int i = 1; i <= 16; ++i)
+        for (int part = 1; part <= 3; ++part)
+            w.Leaf("Window", Box("bgnew" + std::to_string(i) + std::to_string(part), 20, 80, 10, 10));
+    w.Close();
+    // The pet-naming form.
+    w.Open("Window", Bg(Box("namepet", 220, 200, 300, 120), "mail_frame"));
+    w.Leaf("EditBox", With(Box("Petname", 20, 30, 260, 24), {{"limittext", "16"}}));
+    w.Leaf("Button", mail_layout::Button("nameok", 40, 80, "确定"));
+    w.Leaf("Button", mail_layout::Button("namecansel", 180, 80, "取消"));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+const std::vector<SFrontDoorPicture>& MailDlgPictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"maildlg\\", "mail_frame", uint32_t(mail_layout::kWinW), uint32_t(mail_layout::kWinH), kMailFrameColour, kMailFrameColour},
+        {"maildlg\\", "mail_button", 80, 26, kMailButtonColour, kMailButtonColour},
+        {"maildlg\\", "maildlg26.an", 16, 16, kMailReadIconColour, kMailReadIconColour},
+        {"maildlg\\", "maildlg27.an", 16, 16, kMailUnreadIconColour, kMailUnreadIconColour},
+    };
+    return pictures;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> MailDlgPictures()
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    std::vector<std::string> textures;
+    std::vector<UIPicEntry> entries;
+    for (const SFrontDoorPicture& picture : MailDlgPictureList()) {
+        const std::string texture = std::string(mail_layout::kFolder) + picture.name + ".png";
+        entries.push_back({std::string(picture.folder) + picture.name,
+                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
+        textures.push_back(texture);
+        out.emplace_back(texture, PngBytes(picture.width, picture.height, FrontDoorPixels(picture)));
+    }
+    out.emplace_back(std::string(mail_layout::kFolder) + "pid.dat", UIPidBytes(textures));
+    out.emplace_back(std::string(mail_layout::kFolder) + "ani.dat", UIAniBytes(entries));
+    out.emplace_back(std::string(mail_layout::kFolder) + "ann.dat", UIAnnBytes(entries));
+    return out;
+}
+
+void AddMailDlgData(ArchiveWriter& archive)
+{
+    // The pictures join the common folder's tables (MailDlgPictureList).
+    archive.Add(std::string("UI\\") + kMailDlgLayoutMember, MailDlgLayout());
+}
+
+void WriteMailDlgFiles(const std::string& folder)
+{
+    const std::string layout = MailDlgLayout();
+    WriteLooseUIMember(folder, kMailDlgLayoutMember, layout.data(), layout.size());
+    for (const auto& [member, bytes] : MailDlgPictures())
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
+}
+
+} // namespace testsupport
