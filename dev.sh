@@ -20,6 +20,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  xdotool x11-apps python3
 )
 
 deps() {
@@ -119,6 +120,35 @@ run_fuzz_all() {
   seq "$JOBS" | xargs -P "$JOBS" -I{} bash -c 'fuzz_one build/test/fuzz/fuzz_all "$1" "$2"' _ "$seconds" {}
 }
 
+# Each benchmark once, briefly and with a time-out, so that a benchmark that aborts or hangs fails
+# the test run (timings are ./dev.sh bench's). One X server serves them all. The programs link the
+# system's benchmark library, built without the sanitizer, whose allocations ASan cannot pair.
+bench_one_briefly() { # bench_one_briefly <program>
+  local b=$1 log
+  log=$(pwd)/build/bench-smoke/$(basename "$b").log
+  if ASAN_OPTIONS=alloc_dealloc_mismatch=0 timeout 120 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
+    echo "bench: $(basename "$b") ran"
+  else
+    tail -20 "$log"
+    echo "bench: $(basename "$b") FAILED (or passed 120 s); its output is $log"
+    return 1
+  fi
+}
+
+run_bench_smoke() {
+  mkdir -p build/bench-smoke
+  # xvfb-run's shell does not hand on exported functions: the inner bash defines it again.
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f bench_one_briefly); export -f bench_one_briefly
+    find build/test/bench -maxdepth 1 -name 'bench_*' -type f -perm -u+x | sort |
+      xargs -r -P $JOBS -I{} bash -c 'bench_one_briefly \"\$1\"' _ {}"
+}
+
+# The real client binary under Xvfb with real X input, from the log-in to the channel lobby
+# (tools/demo/walk.sh); its screenshots stay in build/demo-walk.
+run_demo_walk() {
+  xvfb-run -a -s "-screen 0 1024x768x24" tools/demo/walk.sh build/test/bin build/demo-walk
+}
+
 cmd=${1:-test}
 shift || true
 case "$cmd" in
@@ -137,7 +167,15 @@ case "$cmd" in
     echo "dev.sh: fuzz runs took $((SECONDS - start)) s"
     # Pixel tests fail rather than skip when the display does not come up.
     export QEL_REQUIRE_DISPLAY=1
-    (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS")
+    start=$SECONDS
+    status=0
+    run_bench_smoke || status=1
+    echo "dev.sh: benchmark runs took $((SECONDS - start)) s"
+    start=$SECONDS
+    run_demo_walk || status=1
+    echo "dev.sh: the demo walk took $((SECONDS - start)) s"
+    (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS") || status=1
+    exit "$status"
     ;;
   run)
     deps; build_release
@@ -184,12 +222,18 @@ case "$cmd" in
   bench)
     deps; build_release
     headless_env
+    # Every benchmark runs even when one fails; the failed ones are named at the end.
+    failed=()
     for b in build/release/bench/bench_*; do
       [ -x "$b" ] || continue
       case "$(basename "$b")" in *${1:-}*) ;; *) continue ;; esac
-      xvfb-run -a -s "-screen 0 1024x768x24" "$b"
+      xvfb-run -a -s "-screen 0 1024x768x24" "$b" || failed+=("$(basename "$b")")
     done
-    for s in bench/*.sh; do [ -f "$s" ] && bash "$s"; done
+    for s in bench/*.sh; do [ -f "$s" ] && { bash "$s" || failed+=("$s"); }; done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "dev.sh bench: failed: ${failed[*]}" >&2
+      exit 1
+    fi
     ;;
   fuzz) deps; run_fuzz "${1:-60}" ;;
   *) echo "usage: ./dev.sh deps | build | test | run [args] | bench [filter] | fuzz [seconds]" >&2; exit 2 ;;

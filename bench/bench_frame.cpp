@@ -11,8 +11,8 @@
 #include "system/QelGameMgr.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/SysRoot.h"
-#include "support/files/ArchiveWriter.h"
 #include "support/TempCwd.h"
+#include "support/starter/StarterData.h"
 
 static void BM_EmptyFrame(benchmark::State& state)
 {
@@ -20,10 +20,9 @@ static void BM_EmptyFrame(benchmark::State& state)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     CTempCwd cwd;
     setenv("XDG_CONFIG_HOME", cwd.Path().c_str(), 1);
-    ArchiveWriter arc;
-    arc.SetArchiveCount(1);
-    if (!arc.Write(cwd.Path())) {
-        state.SkipWithError("cannot write the archive fixture");
+    // The starter set: the state machine starts on the log-in screen, which loads its pictures.
+    if (!testsupport::WriteStarterData(cwd.Path())) {
+        state.SkipWithError("cannot write the starter set");
         return;
     }
     plat::gfx::Direct3D::OverrideBackend(plat::gfx::BackendKind::Null);

@@ -32,7 +32,8 @@ void ActivateAtStart(CSysRoot::EEvent event, const char* name, bool)
         CSysRoot::Get()->SetActive(true);
 }
 
-// The real log-in state, which notes the time of its second frame and closes the window.
+// The real log-in state, which notes the time of its second frame and ends the client as the
+// quit question's OK does (the window's close would ask the question and wait for an answer).
 class CTimedLogin : public CStateLogin {
 public:
     void MainStep() override
@@ -43,7 +44,7 @@ public:
         g_drawn = SDL_GetPerformanceCounter();
         g_reached = true;
         if (CWindowWnd* wnd = CWindowWnd::Get())
-            plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+            plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_DESTROY, 0, 0);
     }
 
 private:

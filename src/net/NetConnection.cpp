@@ -65,7 +65,7 @@ struct CNetConnection::Impl {
 
     bool PrepareContext();
     void Resolve();
-    void OnAttemptFailed(ENetClose why, const std::string& text);
+    void OnAttemptFailed(ENetClose why, const std::string& text, bool definite = false);
     void StartHandshake();
     void Read();
     void ResumeReading();
@@ -94,13 +94,21 @@ bool CNetConnection::Impl::PrepareContext() {
     return true;
 }
 
+namespace {
+bool IsDefiniteRefusal(const asio::error_code& ec) {
+    return ec == asio::error::connection_refused || ec == asio::error::host_unreachable ||
+           ec == asio::error::network_unreachable || ec == asio::error::host_not_found;
+}
+} // namespace
+
 void CNetConnection::Impl::Resolve() {
     if (!PrepareContext())
         return;
     resolver.async_resolve(options.host, std::to_string(options.port),
                            [this](const asio::error_code& ec, Tcp::resolver::results_type results) {
         if (ec) {
-            OnAttemptFailed(ENetClose::ConnectFailed, "cannot resolve " + options.host + ": " + ec.message());
+            OnAttemptFailed(ENetClose::ConnectFailed, "cannot resolve " + options.host + ": " + ec.message(),
+                            IsDefiniteRefusal(ec));
             return;
         }
         stream = std::make_unique<TlsStream>(io, tls);
@@ -108,7 +116,7 @@ void CNetConnection::Impl::Resolve() {
                             [this](const asio::error_code& cec, const Tcp::endpoint&) {
             if (cec) {
                 OnAttemptFailed(ENetClose::ConnectFailed, "cannot connect to " + options.host + ":" +
-                                std::to_string(options.port) + ": " + cec.message());
+                                std::to_string(options.port) + ": " + cec.message(), IsDefiniteRefusal(cec));
                 return;
             }
             StartHandshake();
@@ -150,8 +158,11 @@ void CNetConnection::Impl::StartHandshake() {
     });
 }
 
-void CNetConnection::Impl::OnAttemptFailed(ENetClose why, const std::string& text) {
-    if (!retry) {
+void CNetConnection::Impl::OnAttemptFailed(ENetClose why, const std::string& text, bool definite) {
+    // A server that refuses, a host that cannot be reached or does not exist answers the same
+    // however often it is asked: the attempt ends at once, and the log-in says so at once. Only
+    // attempts that may go better the next time (a timeout, a reset, a failed handshake) repeat.
+    if (!retry || definite) {
         Fail(why, text);
         return;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/Termination.h"
 #include "platform/TextCodec.h"
 #include "platform/TextInput.h"
 #include "platform/VirtualKey.h"
@@ -183,6 +184,11 @@ bool EventPump::PeekMessage(WindowMessage& out)
     if (!m_posted.empty()) {
         out = m_posted.front();
         m_posted.erase(m_posted.begin());
+        return true;
+    }
+    // SIGTERM or SIGINT: the main window is destroyed, as after the quit question's OK.
+    if (!m_windows.empty() && TakeTerminationRequest()) {
+        out = {m_windows.front().second, WM_DESTROY, 0, 0};
         return true;
     }
     if (SDL_WasInit(SDL_INIT_EVENTS)) {

@@ -11,6 +11,7 @@
 #include "state/StateNet.h"
 #include "state/StateServices.h"
 #include "system/InstanceMgr.h"
+#include "system/base/LogMgr.h"
 #include "system/stage/StageScene.h"
 
 namespace {
@@ -113,8 +114,31 @@ void CStateMgr::Start()
     ResetUiForChange();
 }
 
+const char* const CStateMgr::kNotOpenText = "该功能尚未开放，敬请期待!";
+
+// A change to a number that creates no state would leave the player on an empty screen that
+// takes no input. The current state stays, its screen comes back from any fade, and a notice
+// says why.
+void CStateMgr::RefuseChange(int number)
+{
+    if (CLogMgr* log = CLogMgr::Get()) {
+        char text[96];
+        std::snprintf(text, sizeof(text), "state %d is not built: the change from state %d is refused", number, m_stateId);
+        log->Write(LOG_WARNING, ".\\state\\StateMgr", __LINE__, "CStateMgr::ChangeState", text);
+    }
+    if (IStateUiHooks* ui = GetStateServices().ui) {
+        ui->ReverseFade();
+        ui->ShowNotice(1, 1, 0, 0);
+        ui->SetNoticeText(kNotOpenText);
+    }
+}
+
 void CStateMgr::ChangeState(int number)
 {
+    if (!CStateFactory::CanCreate(number)) {
+        RefuseChange(number);
+        return;
+    }
     CStateServices& services = GetStateServices();
     if (services.preloader)
         services.preloader->SetCancel(true);
@@ -138,7 +162,8 @@ void CStateMgr::ChangeState(int number)
 void CStateMgr::ChangeSceneAndState(int number)
 {
     CStateServices& services = GetStateServices();
-    if (services.changeScene)
+    // A refused number keeps the current background too.
+    if (services.changeScene && CStateFactory::CanCreate(number))
         services.changeScene(number);
     ChangeState(number);
 }

@@ -34,6 +34,7 @@ public:
 
     void Start();
     void Stop();
+    // A number that no state class answers yet is refused (RefuseChange); the player stays.
     void ChangeState(int number);
     // How a state normally leaves: the background scene of the number is requested, then the
     // state itself (a caller that keeps its background calls ChangeState alone).
@@ -96,7 +97,12 @@ public:
     // repair); 0 when none.
     static int& PendingCommand();
 
+    // The notice of a refused change.
+    static const char* const kNotOpenText;
+
 private:
+    void RefuseChange(int number);
+
     void UpdateReminder();
     void UpdateDialogs();
     void UpdateKeepAlive();

@@ -27,6 +27,9 @@ public:
     virtual void SetNoticeText(const char* text) = 0;
     virtual void CloseNoticeNow() = 0;
     virtual void StartFadeOut(uint32_t ms) = 0;
+    // Turns a running or finished fade-out back into a fade-in; nothing without a fade (a
+    // refused state change brings the player's screen back).
+    virtual void ReverseFade() {}
     virtual void ClearNames() = 0;
     virtual void OnStateStep() = 0;
 };

@@ -101,6 +101,7 @@ int QelWinMain(const char* commandLine, const SEntryHooks& hooks)
     if (args.advertising)
         LoadAdvertising();
 
+    int status = 0;
     if (args.tokensRead >= 3) {
         std::string caught;
         CSysRoot* root = (hooks.createSysRoot ? hooks.createSysRoot : &DefaultSysRoot)();
@@ -110,14 +111,18 @@ int QelWinMain(const char* commandLine, const SEntryHooks& hooks)
         } catch (const CQelException& e) {
             caught = e.GetMessage();
         }
-        if (caught.empty())
+        if (caught.empty()) {
             std::remove(kLogFile);
-        else
+        } else {
             plat::ShowMessageBox("Exception", caught, plat::MessageBoxIcon::Error);
+            // A client that ended on a fatal error says so to whoever started it (a launcher, a
+            // script, CI), rather than reporting a clean end.
+            status = 1;
+        }
         delete game;
         delete root;
     }
     delete options;
     // The lock is released by its destructor unless another client owned it.
-    return 0;
+    return status;
 }

@@ -15,7 +15,7 @@ struct SEntryHooks {
     bool registerExitHandler = true;
 };
 
-// Returns 0 on every path.
+// Returns 0, or 1 when a program exception ended the run.
 int QelWinMain(const char* commandLine, const SEntryHooks& hooks);
 // The program folder's settings value and the name of the single-instance lock.
 extern const char* const kProgramFolderKey;

@@ -237,7 +237,7 @@ public:
     void StartFadeOut(uint32_t ms) override;
     virtual void StartFadeIn(uint32_t ms);
     // Turns a running fade into a fade-in from full black with the same duration.
-    virtual void ReverseFade();
+    void ReverseFade() override;
     virtual bool IsFading() const { return m_fadeActive != 0; }
     virtual void StopFade();
     virtual bool IsFadeDone() const { return m_fadeDone != 0; }

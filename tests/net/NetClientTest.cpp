@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -198,23 +199,33 @@ TEST_F(NetClient, ConnectArgumentsAndRefusedPort) {
     EXPECT_EQ(client->GetCloseReason(), ENetClose::ConnectFailed);
 }
 
-TEST_F(NetClient, PendingLoginRetriesUntilTheServerListens) {
-    const uint16_t port = FreePort();
-    const CTestCert cert = CTestCert::Make();
-    const std::string certFile = cert.WriteCertFile();
-    plat::GetSettings().SetString("net.caFile", certFile);
+// While a log-in waits, an attempt that may go better later is repeated (the log-in's own 30 s
+// timer gives up), but a refused port answers the same every time: it ends the attempt at once.
+TEST_F(NetClient, PendingLoginEndsAtOnceOnARefusedPortAndWaitsOnAHangingServer) {
     client->SetLoginPending(1);
-    ASSERT_TRUE(client->Connect("127.0.0.1", port));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a few refused attempts
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(client->Connect("127.0.0.1", FreePort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnecting(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::ConnectFailed);
+
+    // A server that takes the connection and never answers the handshake: still connecting.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(fd, 4), 0);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ASSERT_TRUE(client->Connect("127.0.0.1", ntohs(addr.sin_port)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    client->ProcessMessages();
     EXPECT_TRUE(client->IsConnecting());
-    CTestPeer peer(port, &cert);
-    peer.ExpectId(1000);
-    peer.Start();
-    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); }));
     client->SetLoginPending(0);
-    ASSERT_TRUE(client->Send(CMsg(1000), 1, 0));
-    Finish(peer);
-    unlink(certFile.c_str());
+    client->Close();
+    close(fd);
 }
 
 TEST_F(NetClient, CloseInsideDeliveryDropsTheRest) {

@@ -17,6 +17,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/StandInStates.h"
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 
@@ -47,6 +48,8 @@ private:
 
 class FirstLogin : public ::testing::Test {
 protected:
+    // The teaching state has no class yet; the offer's way there is followed to the request.
+    testsupport::CStandInStates m_standIns{9};
     FirstLogin() : m_net(new CFakeNetHandler), m_fx(m_net) {}
     void SetUp() override
     {

@@ -3,6 +3,7 @@
 // server list, a refused then an accepted channel entry and the way on to the channel lobby.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "net/NetHandler.h"
 #include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
+#include "platform/clock/TimeSource.h"
 #include "state/StateMgr.h"
 #include "state/lobbysel/JudgeScriptReceiver.h"
 #include "state/lobbysel/StateLobbySel.h"
@@ -21,6 +23,7 @@
 #include "support/LoginFixture.h"
 #include "support/net/PeerScript.h"
 #include "support/net/Pump.h"
+#include "support/net/TestCert.h"
 #include "support/net/TestPeer.h"
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
@@ -198,3 +201,36 @@ TEST_F(FrontDoorPeer, TheDemoServerTakesANewPlayerToTheirAvatar)
 }
 
 } // namespace
+
+// A refused connection is told at once, with the text of a connect that fails at once, and the
+// log-in can be tried again; the 30 s timer is for a connection that hangs. The game's clock
+// stands still here, so only the refusal can end the wait.
+TEST_F(FrontDoorPeer, ARefusedPortGivesItsNoticeWithinOneSecond)
+{
+    uint16_t port = 0;
+    {
+        CTestPeer probe; // a port that was free a moment ago and that nobody listens on now
+        port = probe.GetPort();
+    }
+    // A certificate file of one entry: no system store to read before the attempt.
+    const std::string certFile = CTestCert::Make().WriteCertFile();
+    plat::GetSettings().SetString("net.caFile", certFile);
+    m_fx.options->SetServerPort(port);
+    auto* login = new CStateLogin;
+    m_fx.Enter(login);
+    m_fx.SetEditText("UserName", "ab");
+    m_fx.SetEditText("Password", "pw");
+    Click("OK");
+    EXPECT_EQ(m_fx.NoticeText(), "登录中……");
+    plat::clock::ITimeSource& wall = plat::clock::GetSteadyTimeSource();
+    const uint32_t start = wall.NowMs();
+    ASSERT_TRUE(PumpUntil(*m_client, [&] {
+        m_fx.current->MainStep();
+        return m_fx.NoticeText() != "登录中……";
+    }));
+    EXPECT_LT(wall.NowMs() - start, 1000u);
+    EXPECT_EQ(m_fx.NoticeText(), "无法连接服务器");
+    EXPECT_EQ(m_fx.NoticeKind(), 1);
+    EXPECT_FALSE(m_client->IsConnecting());
+    std::remove(certFile.c_str());
+}

@@ -20,6 +20,7 @@
 #include "state/lobby/StateLobby.h"
 #include "support/LoginFixture.h"
 #include "support/PlayerMsgWriter.h"
+#include "support/StandInStates.h"
 #include "support/net/PeerScript.h"
 #include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
@@ -94,6 +95,8 @@ std::string Script()
 
 class LobbyPeer : public ::testing::Test {
 protected:
+    // The room has no class yet; the accepted entry is followed to the request.
+    testsupport::CStandInStates m_standIns{6};
     LobbyPeer() : m_client(CreateQN()), m_fx(m_client) {}
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "support/FakeLocalTime.h"
+#include "support/StandInStates.h"
 #include "system/base/QelException.h"
 #include "ui/QelUIMgr.h"
 #include "LobbyFixture.h"
@@ -21,6 +22,8 @@ using Bytes = std::vector<uint8_t>;
 
 class Lobby : public ::testing::Test, public LobbyFixture {
 protected:
+    // The room has no class yet; an accepted entry is followed to the request.
+    testsupport::CStandInStates m_standIns{6};
     void SetUp() override
     {
         try {

@@ -120,6 +120,7 @@ public:
     void SetNoticeText(const char* text) override { m_notice = text; m_log->push_back("ui:SetNoticeText"); }
     void CloseNoticeNow() override { m_log->push_back("ui:CloseNoticeNow"); }
     void StartFadeOut(uint32_t ms) override { m_log->push_back("ui:StartFadeOut " + std::to_string(ms)); }
+    void ReverseFade() override { m_log->push_back("ui:ReverseFade"); }
     void ClearNames() override { m_log->push_back("ui:ClearNames"); }
     void OnStateStep() override { m_log->push_back("ui:OnStateStep"); }
 

@@ -148,23 +148,35 @@ TEST_F(StateMachineTest, NewStateIsBuiltBeforeTheOldOneLeavesInTheSameFrame)
     EXPECT_LT(IndexOf(uiLog, "pre:SetCurrentState 3"), IndexOf(uiLog, "pre:SetSlots 3 1"));
 }
 
-TEST_F(StateMachineTest, NumbersThatCreateNothingAndTheStarAgencyRebuild)
+TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebuilds)
 {
     m_net->SetConnected(true);
     m_mgr->Start();
     m_mgr->Update();
     RunUntilRunning();
-    for (int number : {5, 21, 22, 28}) {
+    IState* login = m_mgr->GetCurrentState();
+    // No row creator and no registered one: 5, 21, 22, 28 create nothing, and neither does a
+    // named row whose class is not built (the test unregisters 14, the shop).
+    CStateFactory::Register(14, nullptr);
+    for (int number : {5, 21, 22, 28, 14}) {
+        CallLog uiLog;
+        CRecordingUi ui(&uiLog);
+        GetStateServices().ui = &ui;
         m_mgr->ChangeState(number);
         m_mgr->Update();
-        EXPECT_EQ(m_mgr->GetCurrentStateId(), number);
-        EXPECT_EQ(m_mgr->GetCurrentState(), nullptr);
-        EXPECT_FALSE(m_mgr->IsBusy());
-        m_mgr->Render(); // nothing to draw, nothing to fail
+        // The player stays in the state they were in, its screen brought back from the fade,
+        // with a notice that closes with a click.
+        EXPECT_EQ(m_mgr->GetCurrentStateId(), 1) << number;
+        EXPECT_EQ(m_mgr->GetCurrentState(), login) << number;
+        EXPECT_EQ(m_mgr->GetRequestedStateId(), 0) << number;
+        EXPECT_EQ(uiLog, (CallLog{"ui:ReverseFade", "ui:ShowNotice 1 1 0 0", "ui:SetNoticeText"})) << number;
+        EXPECT_STREQ(ui.m_notice.c_str(), CStateMgr::kNotOpenText);
+        GetStateServices().ui = nullptr;
     }
-    // Requesting the current number again does nothing...
+    // The connected states need a connection: go on from the channel lobby.
     m_mgr->ChangeState(3);
     m_mgr->Update();
+    // Requesting the current number again does nothing...
     IState* three = m_mgr->GetCurrentState();
     m_mgr->ChangeState(3);
     m_mgr->Update();

@@ -120,7 +120,8 @@ TEST_F(Entry, CleanExitDeletesTheLog)
 TEST_F(Entry, ProgramExceptionKeepsTheLogAndShowsItsText)
 {
     ScriptedGame::s_failInInitialize = true;
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 1 3", m_hooks), 0);
+    // A fatal end is no clean end: the exit status says so.
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 1 3", m_hooks), 1);
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0].caption, "Exception");
     EXPECT_EQ(g_boxes[0].text, "文件Datas.sai不存在");

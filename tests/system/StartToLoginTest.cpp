@@ -151,7 +151,7 @@ TEST_F(StartToLogin, NoDataEndsWithAClearError)
     ArchiveWriter empty;
     empty.SetArchiveCount(1);
     ASSERT_TRUE(empty.Write(m_cwd.Path()));
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 1) << "a fatal end is no clean end";
     EXPECT_EQ(g_boxes, (std::vector<std::string>{"Fail to Load CUIPics expressions\\!"}));
     EXPECT_TRUE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_NE(m_cwd.Read("DefaultLog.xml").find("Fail to Load CUIPics expressions\\!"), std::string::npos);

@@ -18,6 +18,11 @@
 #include "system/files/Package.h"
 #include "system/render/TextureMgr.h"
 #include "system/render/UIPicMgr.h"
+#include "state/StateBase.h"
+#include "system/base/QelException.h"
+#include "state/StateFactory.h"
+#include "ui/BgScene.h"
+#include "ui/BgSceneMgr.h"
 
 namespace {
 
@@ -132,6 +137,46 @@ TEST_F(StarterData, ShopSkeletonsLoadFromTheAvatarPackage)
             skeleton->Release();
     }
     Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+}
+
+// Every state that can be entered finds its pictures and its background in the starter set: the
+// background scene of each number with a state class (its picture folder registers, its layout
+// is in the UI package) and the picture folders the state loads as it enters. A state or a
+// background added without its starter data fails here, not in front of a player.
+TEST_F(StarterData, EveryBuiltStateFindsItsPicturesAndBackground)
+{
+    CUIPicMgr pics;
+    pics.PreloadCommonPics();
+    int built = 0;
+    for (int number = CStateFactory::kFirstState; number <= CStateFactory::kLastState; ++number) {
+        if (!CStateFactory::CanCreate(number))
+            continue;
+        ++built;
+        CBgScene* scene = nullptr;
+        try {
+            scene = CBgSceneMgr::CreateScene(number);
+        } catch (const CQelException& e) {
+            ADD_FAILURE() << "background of state " << number << ": " << e.GetMessage();
+        }
+        if (scene && scene->HasLayout()) {
+            SetCurrentPackage("Datas\\UI.bin");
+            CDataFile layout;
+            EXPECT_TRUE(layout.Open(scene->GetLayout().c_str())) << scene->GetLayout() << " of state " << number;
+        }
+        delete scene;
+        IState* state = CStateFactory::Create(number);
+        if (!state)
+            continue; // a developer state while the developer setting is off
+        try {
+            state->LoadPicFolders();
+            state->UnloadPicFolders();
+        } catch (const CQelException& e) {
+            ADD_FAILURE() << "pictures of state " << number << ": " << e.GetMessage();
+        }
+        delete state;
+    }
+    EXPECT_GE(built, 4) << "log-in, server selection, channel lobby, song";
+    pics.UnloadCommonPics();
 }
 
 } // namespace

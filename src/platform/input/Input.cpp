@@ -90,6 +90,7 @@ Result Device::GetMouseState(MouseState& state)
         return m_lost ? Result::InputLost : Result::NotAcquired;
     state = m_mouse;
     m_mouse.x = m_mouse.y = m_mouse.z = 0;
+    std::fill(std::begin(m_mouse.changes), std::end(m_mouse.changes), uint8_t(0));
     return Result::Ok;
 }
 
@@ -357,8 +358,12 @@ void Manager::InjectMouseButton(int button, bool down)
         return;
     std::lock_guard<std::mutex> g(m_lock);
     for (auto& w : m_devices)
-        if (auto d = w.lock(); d && d->m_kind == DeviceKind::Mouse && d->m_acquired)
-            d->m_mouse.buttons[button] = down ? 0x80 : 0;
+        if (auto d = w.lock(); d && d->m_kind == DeviceKind::Mouse && d->m_acquired) {
+            const uint8_t value = down ? 0x80 : 0;
+            if (d->m_mouse.buttons[button] != value && d->m_mouse.changes[button] < 255)
+                ++d->m_mouse.changes[button];
+            d->m_mouse.buttons[button] = value;
+        }
 }
 
 void Manager::InjectWheel(int notches)

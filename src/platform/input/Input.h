@@ -48,6 +48,10 @@ struct DeviceData {
 struct MouseState {
     int32_t x = 0, y = 0, z = 0; // deltas since the last read; z in wheel units of 120 per notch
     uint8_t buttons[4] = {};     // 0x80 while held: left, right, middle, fourth
+    // Changes of each button since the last read (at most 255). A press and its release between
+    // two reads leave `buttons` as it was and 2 here: a quick tap or a scripted click that would
+    // otherwise vanish between two frames.
+    uint8_t changes[4] = {};
 };
 
 constexpr uint32_t kMaxBufferSize = 32;

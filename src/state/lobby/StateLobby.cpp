@@ -86,9 +86,9 @@ uint32_t CStateLobby::RealNow() const
 
 void CStateLobby::LoadPicFolders()
 {
-    CStateMgr* mgr = CStateMgr::Get();
-    if (mgr && mgr->GetPreviousStateId() == 2)
-        return;
+    // The folder is loaded also after server selection: with no community hall yet, an accepted
+    // channel entry comes straight here, and nothing else has loaded the lobby's pictures. A
+    // folder already loaded is passed over picture by picture.
     if (CUIPicMgr* pics = CUIPicMgr::Get())
         pics->LoadPics("Lobby\\", kStateId);
 }
@@ -393,6 +393,13 @@ void CStateLobby::GoBack()
 
 void CStateLobby::Leave(int nextState, const char* notice, bool, int sound)
 {
+    // An exit to a place no state answers yet is refused before the lobby fades or plays its
+    // sound: the state manager says so and the lobby goes on taking input.
+    if (!CStateFactory::CanCreate(nextState)) {
+        if (CStateMgr* mgr = CStateMgr::Get())
+            mgr->ChangeState(nextState);
+        return;
+    }
     m_nextState = nextState;
     m_leaving = true;
     CQelUIMgr* ui = Ui();

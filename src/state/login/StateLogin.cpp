@@ -297,6 +297,14 @@ void CStateLogin::StepConnection()
             net->SetLoginPending(0);
             net->Close();
         }
+    } else if (!m_requestSent && !m_secret.empty() && !net->IsConnecting() && !net->IsConnected()) {
+        // Our attempt ended without a connection (the server refused it, or the host cannot be
+        // reached): the same answer as a connect that fails at once, not a wait for the timeout.
+        Notice(1, logintext::kConnectFailed);
+        m_waitStart = 0;
+        WipeSecret(m_secret);
+        net->SetLoginPending(0);
+        net->Close();
     }
 }
 

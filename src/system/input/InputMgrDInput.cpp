@@ -272,7 +272,8 @@ void CInputMgrDInput::PollMouse()
     m_nMouseX = std::clamp(x, 0, m_nScreenWidth);
     m_nMouseY = std::clamp(y, 0, m_nScreenHeight);
     const uint8_t buttons[3] = {state.buttons[0], state.buttons[1], state.buttons[2]};
-    UpdateMouseButtons(buttons, state.x, state.y);
+    const uint8_t changes[3] = {state.changes[0], state.changes[1], state.changes[2]};
+    UpdateMouseButtons(buttons, changes, state.x, state.y);
     if (m_aButtonDown[0])
         m_nModifiers |= INPUT_MOD_LBUTTON;
     else if (m_aButtonDown[1])
@@ -284,7 +285,28 @@ void CInputMgrDInput::PollMouse()
         PostEvent(SInputEvent{INPUT_WHEEL, m_nModifiers, uint32_t(state.z), 0});
 }
 
-void CInputMgrDInput::UpdateMouseButtons(const uint8_t buttons[3], int dx, int dy)
+void CInputMgrDInput::PressMouseButton(uint32_t i, uint32_t now, uint32_t pos)
+{
+    m_aButtonDown[i] = 1;
+    PostEvent(SInputEvent{INPUT_LBUTTON_DOWN + i, m_nModifiers, pos, 0});
+    if (m_aArmed[i] && now - m_aLastPress[i] < m_nDoubleClick) {
+        PostEvent(SInputEvent{INPUT_LBUTTON_DBLCLK + i, m_nModifiers, pos, 0});
+        m_aArmed[i] = 0;
+    } else {
+        m_aArmed[i] = 1;
+    }
+    m_aLastPress[i] = now;
+}
+
+void CInputMgrDInput::ReleaseMouseButton(uint32_t i, uint32_t pos)
+{
+    m_aButtonDown[i] = 0;
+    PostEvent(SInputEvent{INPUT_LBUTTON_UP + i, m_nModifiers, pos, 0});
+    if (i == 0)
+        PostEvent(SInputEvent{INPUT_MOUSE_MOVE, m_nModifiers, pos, 0});
+}
+
+void CInputMgrDInput::UpdateMouseButtons(const uint8_t buttons[3], const uint8_t changes[3], int dx, int dy)
 {
     uint32_t now = LocalTime();
     if (dx != 0 || dy != 0)
@@ -293,20 +315,20 @@ void CInputMgrDInput::UpdateMouseButtons(const uint8_t buttons[3], int dx, int d
     for (uint32_t i = 0; i < 3; ++i) {
         bool pressed = (buttons[i] & 0x80) != 0;
         if (pressed && !m_aButtonDown[i]) {
-            m_aButtonDown[i] = 1;
-            PostEvent(SInputEvent{INPUT_LBUTTON_DOWN + i, m_nModifiers, pos, 0});
-            if (m_aArmed[i] && now - m_aLastPress[i] < m_nDoubleClick) {
-                PostEvent(SInputEvent{INPUT_LBUTTON_DBLCLK + i, m_nModifiers, pos, 0});
-                m_aArmed[i] = 0;
-            } else {
-                m_aArmed[i] = 1;
-            }
-            m_aLastPress[i] = now;
+            PressMouseButton(i, now, pos);
         } else if (!pressed && m_aButtonDown[i]) {
-            m_aButtonDown[i] = 0;
-            PostEvent(SInputEvent{INPUT_LBUTTON_UP + i, m_nModifiers, pos, 0});
-            if (i == 0)
-                PostEvent(SInputEvent{INPUT_MOUSE_MOVE, m_nModifiers, pos, 0});
+            ReleaseMouseButton(i, pos);
+        } else if (changes[i] >= 2) {
+            // The button went and came back within the frame: a click (or a release and a new
+            // press) that the state alone does not show. Both halves go out in their order, so
+            // the controls see the press before the release as they would over two frames.
+            if (pressed) {
+                ReleaseMouseButton(i, pos);
+                PressMouseButton(i, now, pos);
+            } else {
+                PressMouseButton(i, now, pos);
+                ReleaseMouseButton(i, pos);
+            }
         }
     }
 }

@@ -73,7 +73,11 @@ private:
     bool Reacquire();
     void DrainKeyQueue();
     void PollMouse();
-    void UpdateMouseButtons(const uint8_t buttons[3], int dx, int dy);
+    // `changes`: how often each button changed since the last poll (a press and its release in
+    // one frame leave the button as it was, with 2 changes).
+    void UpdateMouseButtons(const uint8_t buttons[3], const uint8_t changes[3], int dx, int dy);
+    void PressMouseButton(uint32_t button, uint32_t now, uint32_t pos);
+    void ReleaseMouseButton(uint32_t button, uint32_t pos);
     void InputThreadProc();
     // Moves what the device (keyboard or dance mat) holds into the raw queue.
     void ReadDevice(int which);

@@ -15,6 +15,7 @@
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/LoginFixture.h"
+#include "support/StandInStates.h"
 #include "support/net/PeerScript.h"
 #include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
@@ -33,6 +34,8 @@ std::string Script()
 
 TEST(GameplayAwardsPeer, SceneFadesOutBeforeTheClientLeaves)
 {
+    // The room and the community hall have no class yet; the scene's end is followed to the request.
+    testsupport::CStandInStates standIns{6, 16};
     INetHandler* client = CreateQN();
     testsupport::CLoginFixture fx(client);
     CStateServices& services = GetStateServices();

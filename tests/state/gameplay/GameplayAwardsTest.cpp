@@ -25,6 +25,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/StandInStates.h"
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
 #include "GameplayFixture.h"
@@ -49,6 +50,8 @@ public:
 // Three players on seats 0, 1 and 2 (P0 local, a woman; P1 a man; P2 a woman).
 class GameplayAwards : public gameplayfixture::StateTest {
 public:
+    // The room and the community hall have no class yet; the scenes' ends are followed to the request.
+    testsupport::CStandInStates m_standIns{6, 16};
     struct SRow {
         uint32_t at;         // ms after the list arrived
         int phase;

@@ -38,6 +38,7 @@
 #include "support/starter/GameplayPictures.h"
 #include "support/files/UIPicWriter.h"
 #include "support/LoginFixture.h"
+#include "support/StandInStates.h"
 #include "support/render/Recording2DBatch.h"
 #include "support/starter/StatisLayouts.h"
 #include "support/render/Ui2DHarness.h"
@@ -122,6 +123,8 @@ struct CNullGraphics : testsupport::CUi2DHarness {
 // Three players on seats 0, 1 and 2 (P0 local, a woman; P1 a man; P2 a woman).
 class GiftHandover : public ::testing::Test {
 protected:
+    // The room and the community hall have no class yet; the scenes' ends are followed to the request.
+    testsupport::CStandInStates m_standIns{6, 16};
     GiftHandover()
         : m_net(new CFakeNetHandler), m_fx(m_net, [this] {
               m_batch = new testsupport::CRecording2DBatch;

@@ -22,6 +22,22 @@ LayoutAttrs NoticeBtn(const LayoutAttrs& attrs, const char* picture = "notice_bu
 {
     return layout::Btn(attrs, picture);
 }
+
+// What a dialog button says, by the end of its name ("Dialog-OK", "LingPai-Cancel"): the player
+// reads a caption, never the control's name.
+std::string DialogCaption(const std::string& name)
+{
+    static const std::pair<const char*, const char*> captions[] = {
+        {"-OK", "确定"},     {"-Cancel", "取消"}, {"-Yes", "是"},     {"-No", "否"},       {"-Open", "打开"},
+        {"-Create", "创建"}, {"-Close", "关闭"},  {"-Close1", "关闭"}, {"-Accept", "接受"}, {"-Refuse", "拒绝"},
+    };
+    for (const auto& [end, caption] : captions) {
+        const std::string tail(end);
+        if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+            return caption;
+    }
+    return name;
+}
 } // namespace
 
 std::string NoticeDlgLayout()
@@ -36,7 +52,7 @@ std::string NoticeDlgLayout()
                              "Dialog-No", "Dialog-Close",  "Dialog-Close1", "Dialog-Accept", "Dialog-Refuse"};
     int x = 20;
     for (const char* b : buttons) {
-        w.Leaf("Button", NoticeBtn(Text(Box(b, x % 260, 130, 60, 24), b)));
+        w.Leaf("Button", NoticeBtn(Text(Box(b, x % 260, 130, 60, 24), DialogCaption(b))));
         x += 64;
     }
     w.Close();
@@ -223,7 +239,7 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
     }
     int x = 30;
     for (const std::string& button : buttons) {
-        w.Leaf("Button", NoticeBtn(Text(Box(button, x, 140, 60, 24), button)));
+        w.Leaf("Button", NoticeBtn(Text(Box(button, x, 140, 60, 24), DialogCaption(button))));
         x += 80;
     }
     w.Close();

@@ -11,7 +11,6 @@ const std::vector<std::string>& RoomFolders()
     static const std::vector<std::string> folders = {
         "room\\",        "roomdlg\\",      "invitedlg\\",   "Bubble2\\", "myhousedlg\\", "MoveUpHelp\\", "CheerbandDlg\\",
         "SuperCallDlg\\", "InterMotion\\", "Baby\\",        "Plant\\",   "PlantExpr\\",  "PlantTip\\",
-        "BG\\BG_Lobby\\",
     };
     return folders;
 }
@@ -33,7 +32,6 @@ void AddRoomStarterFiles(ArchiveWriter& archive)
             pixels[size_t(y) * w] = pixels[size_t(y) * w + w - 1] = 0xFFFFFFFFu;
         archive.Add("Loading\\LoadingS_" + std::to_string(n) + ".png", PngBytes(w, h, pixels));
     }
-    archive.Add("UI\\BG\\BG_Lobby\\BG_Lobby.xml", LayoutWriter("Screen", {{"name", "BG_Lobby"}}).Str());
 }
 
 } // namespace testsupport

@@ -11,6 +11,8 @@
 #include "support/files/ImageFixtures.h"
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/LobbyLayout.h"
+#include "support/starter/BackgroundScenes.h"
+#include "support/starter/ChatPopMenu.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
 #include "support/starter/MailDlgLayout.h"
@@ -155,7 +157,7 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -174,6 +176,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), RefinePictureList().begin(), RefinePictureList().end());
         extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
+        extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
+        extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -197,6 +201,9 @@ void BuildStarterData(ArchiveWriter& archive)
     }
     for (const auto& [member, bytes] : StatisFiles())
         archive.Add("UI\\" + member, bytes);
+    for (const auto& [member, text] : BackgroundSceneLayouts())
+        archive.Add("UI\\" + member, text);
+    archive.Add("UI\\" + ChatPopMenuLayout().first, ChatPopMenuLayout().second);
     for (const auto& [member, bytes] : GameplayDisplayPictures())
         archive.Add("UI\\" + member, bytes);
 

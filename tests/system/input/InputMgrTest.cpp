@@ -180,6 +180,43 @@ TEST_F(InputMgrTest, DoubleClickWithin500MsWithoutMoving)
     }
 }
 
+// A press and its release between two polls (a tap, or a scripted click that the window system
+// delivers at once) still reach the controls as a press followed by a release.
+TEST_F(InputMgrTest, PressAndReleaseInOneFrameGiveBothEvents)
+{
+    struct Case {
+        const char* what;
+        bool heldBefore;
+        std::vector<bool> changes; // the button's states within the frame, in order
+        std::vector<uint32_t> types;
+    } cases[] = {
+        {"left click", false, {true, false}, {1, 4, 7}},
+        {"release and press again while held", true, {false, true}, {4, 7, 1}},
+        {"two clicks count once", false, {true, false, true, false}, {1, 4, 7}},
+        {"a press alone", false, {true}, {1}},
+        {"nothing", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        dev->InjectMouseButton(0, c.heldBefore);
+        m_input.Poll();
+        m_clock->now += 2000; // no double-click with the settling press
+        m_sink.events.clear();
+        for (bool down : c.changes)
+            dev->InjectMouseButton(0, down);
+        m_input.Poll();
+        EXPECT_EQ(Types(), c.types) << c.what;
+        dev->InjectMouseButton(0, false);
+        m_input.Poll();
+        m_clock->now += 2000;
+    }
+    // The right button the same way.
+    m_sink.events.clear();
+    dev->InjectMouseButton(1, true);
+    dev->InjectMouseButton(1, false);
+    m_input.Poll();
+    EXPECT_EQ(Types(), (std::vector<uint32_t>{2, 5}));
+}
+
 TEST_F(InputMgrTest, MouseEventsCarryClampedPositionAndWheel)
 {
     m_input.SetScreenSize(800, 600);

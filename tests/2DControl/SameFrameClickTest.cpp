@@ -1,0 +1,157 @@
+// A press and its release that arrive within one frame (a tap, or a click that the window system
+// delivers at once, as scripted input does) act on every kind of control as a slow click does:
+// from the input layer through the input manager's poll to the controls of a layer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+
+#include "2DControl/CtlStatic.h"
+#include "2DControl/CtlTab.h"
+#include "2DControl/buttons/CtlButton.h"
+#include "2DControl/buttons/CtlComboBox.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "TestCtl.h"
+#include "lists/ControlFixture.h"
+#include "platform/input/Input.h"
+#include "system/input/InputMgrDInput.h"
+#include "ui/QelUIMgr.h"
+
+using namespace Ctl2D;
+
+namespace sameframeclick_test {
+
+// The UI manager's part of the dispatch: every event goes to the layer's tree.
+class CLayerSink : public IInputSink {
+public:
+    explicit CLayerSink(CCtlBase* layer) : m_layer(layer) {}
+    void SetPressFlag(uint8_t) override {}
+    void OnInput(SInputEvent* event) override { m_layer->DispatchInput(*event); }
+
+private:
+    CCtlBase* m_layer;
+};
+
+struct SClicks {
+    int count = 0;
+    void Click(int32_t) { ++count; }
+};
+
+class SameFrameClick : public ctltest::ControlTest {
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        m_layer = std::make_unique<CCtlStatic>(); // a layer root: nesting level 0, owns its children
+        m_sink = std::make_unique<CLayerSink>(m_layer.get());
+        m_input.Initialize();
+        m_input.SetInputSink(m_sink.get());
+        m_input.SetScreenSize(800, 600);
+        m_input.RequestReacquire();
+        m_input.Poll();
+    }
+    void TearDown() override
+    {
+        m_input.Shutdown();
+        m_layer.reset();
+        ControlTest::TearDown();
+    }
+    template <class T>
+    T* Add(T* control)
+    {
+        m_layer->AddChild(control);
+        return control;
+    }
+    // The mouse moves over the point in one frame; press and release come in the next.
+    void QuickClick(int x, int y)
+    {
+        plat::input::Manager* dev = m_input.GetInputObject();
+        dev->InjectMouseMove(x, y, 1, 1);
+        m_input.Poll();
+        dev->InjectMouseButton(0, true);
+        dev->InjectMouseButton(0, false);
+        m_input.Poll();
+        m_layer->Update(); // the frame's control updates come after the input
+    }
+
+    testctl::SCaptureReset m_capture;
+    std::unique_ptr<CCtlBase> m_layer;
+    std::unique_ptr<CLayerSink> m_sink;
+    CInputMgrDInput m_input;
+};
+
+TEST_F(SameFrameClick, EveryControlKindTakesIt)
+{
+    CQelUIMgr ui; // the name table the tab binds its check boxes by
+    SClicks clicks;
+    const SRectI buttonBox{10, 10, 50, 42};
+    CCtlButton* button = Add(new CCtlButton());
+    ASSERT_TRUE(button->Create("b_n", "b_h", "b_p", "b_d", "b_f", &buttonBox, nullptr, nullptr, -1));
+    button->AddHandler(kOnClick, MakeDelegate(&clicks, &SClicks::Click));
+
+    const SRectI checkBox{100, 10, 116, 26};
+    CCtl3StateButton* check = Add(new CCtl3StateButton());
+    ASSERT_TRUE(check->Create("c_n", "c_h", "c_p", "c_d", "c_f", &checkBox, nullptr, nullptr));
+
+    // A tab of two pages whose check boxes stand at (300, 10) and (340, 10).
+    CCtl3StateButton* tabChecks[2];
+    for (int i = 0; i < 2; ++i) {
+        const SRectI r{300 + 40 * i, 10, 330 + 40 * i, 30};
+        tabChecks[i] = Add(new CCtl3StateButton());
+        ASSERT_TRUE(tabChecks[i]->Create("c_n", "c_h", "c_p", "c_d", "c_f", &r, nullptr, nullptr));
+        ui.RegisterCtl(("TabCheck" + std::to_string(i)).c_str(), tabChecks[i]);
+        CCtlBase* page = Add(new CCtlStatic());
+        ui.RegisterCtl(("TabWindow" + std::to_string(i)).c_str(), page);
+    }
+    CCtlTab* tab = Add(new CCtlTab());
+    tab->SetName("Tab");
+    const SRectI tabBox{0, 0, 1, 1};
+    tab->Create(&tabBox, nullptr);
+    tab->UpdateInput();
+    ASSERT_EQ(tab->GetCurSel(), 0);
+
+    // A report list of rows 16 high at (10, 100).
+    CCtlReportList* list = Add(new CCtlReportList());
+    list->SetRowArea({0, 0, 180, 160});
+    list->SetRowHeight(16);
+    ASSERT_TRUE(list->SetColumnCount(1));
+    list->SetColumnWidth(0, 180);
+    const SRectI listBox{10, 100, 210, 260};
+    ASSERT_TRUE(list->Create(nullptr, &listBox, nullptr, nullptr));
+    for (const char* row : {"row0", "row1", "row2"})
+        list->AppendRow(row, false);
+
+    // A combo box at (300, 400) whose list opens above it.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"));
+    const pugi::xml_node comboNode = doc.first_child();
+    CCtlComboBox* combo = Add(new CCtlComboBox());
+    const SRectI comboBox{300, 400, 400, 420};
+    ASSERT_TRUE(combo->Create(nullptr, &comboBox, &comboNode, nullptr));
+    combo->AddString("a");
+
+    struct Case {
+        const char* what;
+        int x, y;
+        std::function<bool()> done;
+    } cases[] = {
+        {"button", 20, 20, [&] { return clicks.count == 1; }},
+        {"check box", 105, 15, [&] { return check->GetCheck(); }},
+        {"tab", 345, 15, [&] { return tab->GetCurSel() == 1; }},
+        {"list row", 20, 100 + 16 + 4, [&] { return list->GetCurSel() == 1; }},
+        {"combo box", 310, 405, [&] { return combo->IsOpen(); }},
+    };
+    for (const Case& c : cases) {
+        QuickClick(c.x, c.y);
+        EXPECT_TRUE(c.done()) << c.what;
+        testctl::SCaptureReset::Reset(); // the open combo holds the mouse
+    }
+    for (int i = 0; i < 2; ++i) {
+        ui.UnregisterCtl(("TabCheck" + std::to_string(i)).c_str());
+        ui.UnregisterCtl(("TabWindow" + std::to_string(i)).c_str());
+    }
+}
+
+} // namespace sameframeclick_test

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Converts an X window dump (xwd -root, 24 or 32 bits a pixel, TrueColor) to a PNG, with the
+standard library only, so the demo walk keeps screenshots without an image package."""
+import struct
+import sys
+import zlib
+
+
+def read_xwd(data):
+    header = struct.unpack(">25I", data[:100])
+    header_size, version = header[0], header[1]
+    if version != 7:
+        raise ValueError("not an X11 window dump (version %d)" % version)
+    width, height = header[4], header[5]
+    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
+    red_mask, green_mask, blue_mask = header[14], header[15], header[16]
+    ncolors = header[19]
+    if bits_per_pixel not in (24, 32):
+        raise ValueError("%d bits a pixel are not taken" % bits_per_pixel)
+    start = header_size + ncolors * 12
+    step = bits_per_pixel // 8
+
+    def shift(mask):
+        s = 0
+        while mask and not (mask >> s) & 1:
+            s += 1
+        return s
+
+    rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
+    fmt = "<I" if byte_order == 0 else ">I"
+    rows = []
+    for y in range(height):
+        line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
+        out = bytearray(width * 3)
+        for x in range(width):
+            chunk = line[x * step:x * step + step]
+            if step == 3:
+                chunk += b"\0" if byte_order == 0 else b""
+                chunk = chunk if byte_order == 0 else b"\0" + chunk
+            pixel = struct.unpack(fmt, chunk)[0]
+            out[x * 3] = (pixel & red_mask) >> rs
+            out[x * 3 + 1] = (pixel & green_mask) >> gs
+            out[x * 3 + 2] = (pixel & blue_mask) >> bs
+        rows.append(bytes(out))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\0" + row for row in rows)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+        f.write(chunk(b"IEND", b""))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("usage: xwd2png.py IN.xwd OUT.png")
+    with open(sys.argv[1], "rb") as f:
+        w, h, r = read_xwd(f.read())
+    write_png(sys.argv[2], w, h, r)
