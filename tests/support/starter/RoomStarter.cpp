@@ -2,7 +2,6 @@
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
-#include "support/files/LayoutWriter.h"
 
 namespace testsupport {
 
