@@ -126,7 +126,9 @@ run_fuzz_all() {
 bench_one_briefly() { # bench_one_briefly <program>
   local b=$1 log
   log=$(pwd)/build/bench-smoke/$(basename "$b").log
-  if ASAN_OPTIONS=alloc_dealloc_mismatch=0 timeout 120 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
+  # The leaks that system libraries keep (D-Bus, Mesa, SDL drivers) are the tests' suppressions.
+  if ASAN_OPTIONS=alloc_dealloc_mismatch=0 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:use_tls=0" \
+      timeout 120 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
     echo "bench: $(basename "$b") ran"
   else
     tail -20 "$log"

@@ -148,7 +148,8 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
         fx->room->lineKind = row.lineKind;
         fx->room->selectionStateValues[0] = 5;
         scenes.clear();
-        fx->states->ChangeState(0);
+        // A request of the log-in marks the start: the room's own request must replace it.
+        fx->states->ChangeState(CStateMgr::kStateLogin);
         Enter();
         Frame();
         CTestRoomDlg* options = Open(RDLG_OPTION);
@@ -164,7 +165,7 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
         EXPECT_EQ(fx->NoticeText(), row.notice);
         ASSERT_TRUE(fx->ui->IsFading());
         Frame(); // the fade runs: the room waits
-        EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+        EXPECT_EQ(fx->states->GetRequestedStateId(), CStateMgr::kStateLogin);
         EXPECT_NE(Live("option"), nullptr);
         fx->clock->now += 1001;
         fx->ui->RenderFade();
@@ -183,7 +184,7 @@ TEST_F(RoomLife, LeaveWithoutAFadeChangesStateInTheSameFrame)
     Frame();
     Deliver(CMsg(3010));
     fx->ui->StopFade(); // no fade runs
-    fx->states->ChangeState(0);
+    fx->states->ChangeState(CStateMgr::kStateLogin);
     Frame();
     EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
     EXPECT_EQ(scenes, std::vector<int>{3});
