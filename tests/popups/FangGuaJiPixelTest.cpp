@@ -27,15 +27,13 @@
 #include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"
+#include "support/render/NearColour.h"
 
 namespace {
 
 bool NearColour(uint32_t got, uint32_t want)
 {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 6)
-            return false;
-    return true;
+    return testsupport::NearColour(got, want, 6);
 }
 
 TEST(FangGuaJiPixels, PuzzleFormShowsItsTwentyPictures)
