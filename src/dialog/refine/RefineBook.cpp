@@ -179,6 +179,14 @@ void CRefineBook::Deduct(int kind, int amount)
     m_materials[kind].m_count = static_cast<uint8_t>(std::max(0, m_materials[kind].m_count - amount));
 }
 
+void CRefineBook::AddPurchased(int kind)
+{
+    if (kind < 0 || kind >= static_cast<int>(m_materials.size()))
+        return;
+    if (m_materials[kind].m_count < 255)
+        ++m_materials[kind].m_count;
+}
+
 const CRefineTable* CRefineBook::Recipe(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_recipes.size()) ? &m_recipes[index] : nullptr;

@@ -70,6 +70,8 @@ public:
     // Owned amount of a kind (0 outside 0..26).
     uint8_t Owned(int kind) const;
     void Deduct(int kind, int amount);
+    // One more piece of a kind bought in the stone shop (held at 255).
+    void AddPurchased(int kind);
 
     const CRefineTable* Recipe(int index) const;
     CRefineTable* Recipe(int index);

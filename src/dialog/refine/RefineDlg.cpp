@@ -11,7 +11,6 @@
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "system/base/LogMgr.h"
-#include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
@@ -47,9 +46,8 @@ uint8_t CRefineDlg::Gender()
 void CRefineDlg::Create()
 {
     LoadDialogLayout(kLayout);
-    if (CUIPicMgr* pics = CUIPicMgr::Get())
-        for (int i = 0; i < FR_COUNT; ++i)
-            pics->GetPic(kFrameLists[i], &m_frames[i]);
+    for (int i = 0; i < FR_COUNT; ++i)
+        m_frames[i] = refine::FrameList(kFrameLists[i]);
     for (const char* name : {"win_refine", "win_refineWay", "shicai", "peijian", "teshu", "wanbishi", "wanbishi2",
                              "wanbishitou", "wanbishitou2", "NoticeDlg", "xuanwo", "WinRefineHelp"})
         ShowCtl(FindDlgCtl(name), false);
@@ -66,6 +64,7 @@ void CRefineDlg::Create()
     popups::SetShadow(FindDlgCtl("daojuname"), 2, 0xFFFFE4DA);
     for (int i = 1; i <= CRefineBook::kListLines; ++i)
         popups::SetText(refine::Ctl("text", i), "");
+    ColourStoneRows();
 
     if (auto* grid = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("ScrollL"))) {
         grid->SetRange(0, CRefineBook::kGridTopMax);
@@ -96,6 +95,8 @@ void CRefineDlg::Create()
     BindClick("time3", MakeDelegate(this, &CRefineDlg::OnMultiplier));
     for (int t = 1; t <= 4; ++t)
         BindClick(refine::Name("cailiao", t).c_str(), MakeDelegate(this, &CRefineDlg::OnMaterialTab));
+    for (int k = 1; k <= 3; ++k)
+        BindClick(refine::Name("buy", k).c_str(), MakeDelegate(this, &CRefineDlg::OnBuyStone));
 
     m_swirlEffect.Stop();
     m_revealEffect.Stop();
@@ -114,6 +115,9 @@ void CRefineDlg::OnNetMsg(CMsg* msg)
         break;
     case kMsgResult:
         OnRefineResult(msg);
+        break;
+    case kMsgBuyResult:
+        OnBuyStoneResult(msg);
         break;
     default:
         break;
@@ -138,8 +142,10 @@ void CRefineDlg::OnMaterialList(CMsg* msg)
     }
     FillList(0);
     ShowCtl(FindDlgCtl("win_refine"), true);
+    ShowStoneRows(false);
     for (const char* name : {"wanbishi", "wanbishitou", "wanbishi2", "wanbishitou2"})
         ShowCtl(FindDlgCtl(name), false);
+    FillStoneRows();
     DrawCells(true);
     ShowCtl(FindDlgCtl("showpic"), false);
     ShowCtl(FindDlgCtl("showpicwenhao"), false);
@@ -206,6 +212,8 @@ void CRefineDlg::OnRefineResult(CMsg* msg)
         ShowRecipeDetails(product, true);
         if (m_activeTab >= 1 && m_activeTab <= 3)
             FillList(0);
+        else if (m_activeTab == kStoneTab)
+            FillStoneRows();
     }
     EnableCtl(way, true);
     EnableCtl(browser, true);

@@ -3,12 +3,13 @@
 // cells with a preview of the selected one, and the owned materials in three tabs; the second
 // window (win_refineWay) refines the selected recipe with alchemy stones, a material multiplier
 // and a protective stone, plays a five-second animation and asks the server (2136), whose
-// answer (2137) is shown and deducted locally until the next material list (2140). The stone
-// shop tab is not built yet: its tab shows the stone rows' place only.
+// answer (2137) is shown and deducted locally until the next material list (2140). The fourth
+// tab sells the five stones through the security password (5002 → 5003).
 //
 // Split by concern: RefineDlg.cpp (creation, messages, results), RefineDlgGrid.cpp (grid,
-// preview, material lists), RefineDlgWay.cpp (the refinement window and its animation). The
-// decisions live in CRefineBook and CRefineWay, which the tests drive without controls.
+// preview, material lists), RefineDlgWay.cpp (the refinement window and its animation),
+// RefineDlgShop.cpp (the stone shop). The decisions live in CRefineBook, CRefineWay and
+// refineshop, which the tests drive without controls.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     static constexpr int kSoundSwirl = 335;
     static constexpr int kSoundReveal = 333;
     static constexpr int kSoundFailed = 334;
+    static constexpr uint16_t kMsgBuyResult = 5003;
+    static constexpr int kStoneTab = 4;
+    // The OK (yes) answer of a notice box.
+    static constexpr int kAnswerOK = 3;
     // The six frame lists of the layout's pictures.
     enum EFrames { FR_EMPTY, FR_LEVEL, FR_STONE_TYPE, FR_SLOT12, FR_SLOT34, FR_SLOT5, FR_COUNT };
     static const char* const kFrameLists[FR_COUNT];
@@ -74,11 +79,20 @@ public:
     void OnRefineConfirmed();
     void OnResultNoticeClosed();
 
+    // Stone shop (RefineDlgShop.cpp).
+    void OnBuyStone(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuyStoneConfirmed(int answer);
+    void OnBuyStoneResult(CMsg* msg);
+    // The right pane at a position of ScrollR: the stone rows on the stone tab, the lines of
+    // the list tabs that scroll.
+    void ScrollListTo(int position);
+
     const CRefineBook& GetBook() const { return m_book; }
     const CRefineWay& GetWay() const { return m_way; }
     int GetGridTop() const { return m_gridTop; }
     int GetSelectedCell() const { return m_selectedCell; }
     int GetActiveTab() const { return m_activeTab; }
+    int GetListTop() const { return m_listTop; }
     bool IsSwirlRunning() const { return m_swirlRunning != 0; }
     bool IsRevealRunning() const { return m_revealRunning != 0; }
 
@@ -91,12 +105,17 @@ private:
     void Preview(int product);
     void StartSwirl();
     void SendRefine();
+    void ColourStoneRows();
+    void ShowStoneRows(bool show);
+    void ClearStoneRows();
+    void FillStoneRows();
 
     CRefineBook m_book;
     CRefineWay m_way{m_book};
     int m_gridTop = 0;
     int m_listTop = 0;
     int m_selectedCell = -1;
+    int m_buyRow = 0;
     int m_activeTab = 1;
     int m_refinedProduct = -1;
     uint8_t m_swirlRunning = 0;

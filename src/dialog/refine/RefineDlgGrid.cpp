@@ -16,7 +16,6 @@ using namespace Ctl2D;
 
 namespace {
 constexpr int kMaterialLabels = 4;
-constexpr int kStoneTab = 4;
 
 void ShowPicture(CCtlBase* control, uint32_t itemId, uint8_t male)
 {
@@ -172,6 +171,7 @@ void CRefineDlg::OnMaterialTab(int, ICtlInput* sender, int)
         ShowCtl(refine::Ctl("dikuang", i), true);
         popups::SetText(refine::Ctl("text", i), "");
     }
+    ShowStoneRows(false);
     for (const char* name : {"wanbishi", "wanbishitou", "wanbishi2", "wanbishitou2"})
         ShowCtl(FindDlgCtl(name), false);
     for (int t = 1; t <= kStoneTab; ++t)
@@ -185,7 +185,7 @@ void CRefineDlg::OnMaterialTab(int, ICtlInput* sender, int)
         FillList(0);
         return;
     }
-    // The stone shop's rows belong to the shop, which this dialog does not hold yet.
+    // The stone rows show what they were last filled with (m_listTop is kept).
     if (bar) {
         bar->SetRange(0, 2);
         bar->SetPageSize(3);
@@ -195,6 +195,7 @@ void CRefineDlg::OnMaterialTab(int, ICtlInput* sender, int)
         ShowCtl(refine::Ctl("text", i), false);
         ShowCtl(refine::Ctl("dikuang", i), false);
     }
+    ShowStoneRows(true);
 }
 
 void CRefineDlg::OnListScroll(int, ICtlInput*, int)
@@ -202,7 +203,5 @@ void CRefineDlg::OnListScroll(int, ICtlInput*, int)
     auto* bar = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("ScrollR"));
     if (!bar)
         return;
-    m_listTop = bar->GetPos();
-    if ((m_activeTab == 2 && m_book.View(CRefineBook::VIEW_PART).size() >= 11) || m_activeTab == 3)
-        FillList(m_listTop);
+    ScrollListTo(bar->GetPos());
 }

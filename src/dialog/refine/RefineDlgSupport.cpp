@@ -14,6 +14,8 @@
 #include "platform/clock/LocalTime.h"
 #include "state/StateServices.h"
 #include "system/InstanceMgr.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
 
 namespace refine {
@@ -67,6 +69,19 @@ void NoticeThen(int kind, const std::string& text, const std::weak_ptr<bool>& al
             if (!alive.expired() && onClose)
                 onClose(code);
         });
+}
+
+std::vector<STexRect> FrameList(const std::string& name)
+{
+    std::vector<STexRect> frames;
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    if (!pics)
+        return frames;
+    // Frame lists are files of the UI package, read whatever package the thread was on.
+    SetCurrentPackage("Datas\\UI.bin");
+    pics->GetAnimPic(name.c_str(), &frames);
+    ResetCurrentPackage();
+    return frames;
 }
 
 void SetFrame(Ctl2D::CCtlBase* picture, const std::vector<STexRect>& frames, int frame)

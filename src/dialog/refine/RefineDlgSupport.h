@@ -27,6 +27,9 @@ bool Elapsed(uint32_t* stamp, uint32_t ms);
 void Sound(int effect);
 // A notice box of the kind; `onClose` runs with any answer while `alive` holds.
 void NoticeThen(int kind, const std::string& text, const std::weak_ptr<bool>& alive, std::function<void(int)> onClose);
+// The frames of a frame list (".an" of the UI package, e.g. "RefineDlg\\empty2.an"); empty
+// when the package has no such list.
+std::vector<STexRect> FrameList(const std::string& name);
 // Shows frame `frame` of a list on a picture (nothing when the list is shorter).
 void SetFrame(Ctl2D::CCtlBase* picture, const std::vector<STexRect>& frames, int frame);
 // A label's text and colours.

@@ -15,6 +15,8 @@
 #include "dialog/angel/WishDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineExDlg.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "sound/SoundMgr.h"
@@ -88,6 +90,8 @@ bool CStateRoom::Create(ERoomDialog kind)
     case RDLG_ANGEL_GIFT: dialog = new CAngelGiftDlg; break;
     case RDLG_WISH: dialog = new CWishDlg; break;
     case RDLG_ANGEL: dialog = new CAngelDlg; break;
+    case RDLG_REFINE: dialog = new CRefineDlg; break;
+    case RDLG_COMPOSE: dialog = new CRefineExDlg; break;
     default: LogMissingLobbyDialog(className); break;
     }
     return Open(kind, dialog);

@@ -1,5 +1,7 @@
 #include "support/starter/RefineLayout.h"
 
+#include <cctype>
+
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
@@ -89,6 +91,17 @@ std::string RefineLayout()
         w.Leaf("Window", Box(Numbered("dikuang", i), 320, 80 + (i - 1) * 22, 240, 20));
         w.Leaf("Label", Box(Numbered("text", i), 324, 82 + (i - 1) * 22, 230, 18));
     }
+    // The stone shop's three rows, in the place of the lines (the tabs show one or the other).
+    for (int k = 1; k <= 3; ++k) {
+        const int y = 80 + (k - 1) * 72;
+        w.Leaf("Window", Box(Numbered("showstone", k), 328, y + 8, 24, 24));
+        w.Leaf("Label", Box(Numbered("stonename", k), 360, y + 4, 110, 18));
+        w.Leaf("Label", Box(Numbered("stonedes", k), 360, y + 24, 196, 36));
+        w.Leaf("Label", Box(Numbered("stonemany", k), 476, y + 4, 30, 18));
+        w.Leaf("Label", Box(Numbered("stoneprice", k), 328, y + 40, 40, 18));
+        w.Leaf("Button", Btn(Text(Box(Numbered("buy", k), 510, y + 4, 44, 20), "购买"), "refine_button"));
+        w.Leaf("Window", Box(Numbered("stonedi", k), 320, y, 240, 68));
+    }
     w.Leaf("ScrollBarV", Box("ScrollR", 566, 80, 12, 220));
     w.Leaf("ProgressBar", With(Box("progress", 20, 440, 400, 16),
                                {{"forename", "refinedlg\\refine_button"}, {"backname", "refinedlg\\refine_frame"},
@@ -158,12 +171,21 @@ void WriteRefineFiles(const std::string& folder)
     WriteLooseUIMember(folder, kRefineLayoutMember, layout.data(), layout.size());
     for (const auto& [member, bytes] : RefineFrameFiles())
         WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
-    // Loose folder tables of the layout's pictures alone.
+    WriteLooseFolderPictures(folder, refinelayout::kRefineFolder, RefinePictureList());
+}
+
+void WriteLooseFolderPictures(const std::string& folder, const std::string& uiFolder,
+                              const std::vector<SFrontDoorPicture>& pictures)
+{
+    // Loose folder tables of these pictures alone, registered under the folder's lower-case name.
+    std::string key = uiFolder;
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::vector<std::string> textures;
     std::vector<UIPicEntry> entries;
-    for (const SFrontDoorPicture& picture : RefinePictureList()) {
+    for (const SFrontDoorPicture& picture : pictures) {
         const std::string texture = std::string(picture.folder) + picture.name + ".png";
-        entries.push_back({std::string("refinedlg\\") + picture.name,
+        entries.push_back({key + picture.name,
                            {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
         textures.push_back(texture);
         const std::vector<uint8_t> png = PngBytes(picture.width, picture.height, FrontDoorPixels(picture));
@@ -172,7 +194,7 @@ void WriteRefineFiles(const std::string& folder)
     const std::pair<const char*, std::vector<uint8_t>> tables[] = {
         {"pid.dat", UIPidBytes(textures)}, {"ani.dat", UIAniBytes(entries)}, {"ann.dat", UIAnnBytes(entries)}};
     for (const auto& [name, bytes] : tables)
-        WriteLooseUIMember(folder, std::string(refinelayout::kRefineFolder) + name, bytes.data(), bytes.size());
+        WriteLooseUIMember(folder, uiFolder + name, bytes.data(), bytes.size());
 }
 
 } // namespace testsupport

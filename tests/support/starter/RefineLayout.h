@@ -35,5 +35,9 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> RefineFrameFiles();
 void AddRefineData(ArchiveWriter& archive);
 // Writes the layout and the pictures below `folder`/Datas/UI as the client reads loose files.
 void WriteRefineFiles(const std::string& folder);
+// Writes the pictures as loose files of a picture folder (`uiFolder` ends with a backslash)
+// with that folder's tables holding these pictures alone.
+void WriteLooseFolderPictures(const std::string& folder, const std::string& uiFolder,
+                              const std::vector<SFrontDoorPicture>& pictures);
 
 } // namespace testsupport

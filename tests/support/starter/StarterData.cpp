@@ -21,6 +21,7 @@
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/RefineLayout.h"
+#include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterCatalogDress.h"
 #include "support/starter/StarterAvatarView.h"
@@ -174,6 +175,7 @@ void BuildStarterData(ArchiveWriter& archive)
         std::vector<SFrontDoorPicture> extras = FrontDoorPictures();
         extras.insert(extras.end(), LobbyPictures().begin(), LobbyPictures().end());
         extras.insert(extras.end(), RefinePictureList().begin(), RefinePictureList().end());
+        extras.insert(extras.end(), RefineExPictureList().begin(), RefineExPictureList().end());
         extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
@@ -213,6 +215,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
     AddRefineData(archive);
+    AddRefineExData(archive);
     AddItemDlgData(archive);
     AddMailDlgData(archive);
     AddStarterAvatarPackage(archive);
