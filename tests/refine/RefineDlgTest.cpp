@@ -16,7 +16,9 @@
 #include "2DControl/buttons/CtlButton.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/password/SecurityPassword.h"
 #include "dialog/popups/PopupSupport.h"
+#include "dialog/refine/RefineExDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineDlgHost.h"
 #include "net/Msg.h"
@@ -25,6 +27,7 @@
 #include "support/FakeLocalTime.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
 #include "ui/QelUIMgr.h"
 
@@ -38,6 +41,7 @@ protected:
     {
         net->SetConnected(true);
         testsupport::WriteRefineFiles(fx.cwd.Path());
+        testsupport::WriteRefineExFiles(fx.cwd.Path());
         CPlayerInfo me;
         std::strcpy(me.m_name, "Me");
         me.m_gender = 1;
@@ -262,6 +266,128 @@ TEST_F(RefineDlgFixture, HostOpensOn19005AndDeletesTheClosedDialog)
         host.Run();
     }
     EXPECT_EQ(host.GetDialog(), nullptr);
+    ASSERT_NE(host.GetCompose(), nullptr) << "closing the refine dialog opens the compose dialog again";
+    host.Run();
+    EXPECT_EQ(CountSent(CRefineExDlg::kMsgAskInfo), 1u);
+    // 19005 replaces the compose dialog by a refine dialog; its deletion asks for the own record.
+    EXPECT_TRUE(host.OnNetMsg(&open));
+    EXPECT_EQ(host.GetCompose(), nullptr);
+    EXPECT_NE(host.GetDialog(), nullptr);
+    EXPECT_EQ(CountSent(CRefineExDlg::kMsgAskOwnRecord), 1u);
+    host.OpenCompose();
+    EXPECT_FALSE(host.OnNetMsg(&open)) << "a second 19005 keeps the open refine dialog";
+    EXPECT_EQ(host.GetCompose(), nullptr) << "and still deletes the compose dialog";
+}
+
+// The stone shop of the fourth tab.
+class RefineShopFixture : public RefineDlgFixture {
+protected:
+    ~RefineShopFixture() override { CSecurityPassword::Instance()->Restart(); }
+    // The stone tab over a list with amounts 3, 0, 1 of the alchemy stones, 2 flawless, 0 keeping.
+    void OpenShop()
+    {
+        CSecurityPassword::Instance()->Restart();
+        Open(MaterialList(0, {{0, 20}, {20, 3}, {22, 1}, {23, 2}}));
+        ClickCheck("cailiao4");
+        Frame();
+    }
+    std::vector<uint8_t> Body(const CMsg& m) const { return {m.GetBody(), m.GetBody() + m.GetBodySize()}; }
+    CMsg BuyResult(int32_t result, uint32_t goods)
+    {
+        CMsg m(CRefineDlg::kMsgBuyResult);
+        m.Write(result);
+        if (result == 0)
+            m.Write(int32_t(7)).Write(goods);
+        return m;
+    }
+};
+
+TEST_F(RefineShopFixture, RowsScrollOverTheFiveStones)
+{
+    OpenShop();
+    EXPECT_EQ(dlg->GetActiveTab(), 4);
+    EXPECT_TRUE(Shown("stonename1"));
+    EXPECT_TRUE(Shown("buy3"));
+    EXPECT_FALSE(Shown("text1"));
+    EXPECT_EQ(Text("stonename1"), "初级炼金石");
+    EXPECT_EQ(Text("stonedes1"), "合成时放入低级炼金石可提高基础合成率20%");
+    EXPECT_EQ(Text("stonemany1"), "3");
+    EXPECT_EQ(Text("stoneprice1"), "100M");
+    Scroll("ScrollR", 2);
+    EXPECT_EQ(dlg->GetListTop(), 2);
+    EXPECT_EQ(Text("stonename1"), "高级炼金石");
+    EXPECT_EQ(Text("stonename2"), "完璧石");
+    EXPECT_EQ(Text("stonename3"), "保留石");
+    EXPECT_EQ(Text("stonemany2"), "2");
+    EXPECT_EQ(Text("stoneprice2"), "600M");
+    EXPECT_EQ(Text("stoneprice3"), "600M");
+    EXPECT_EQ(Text("stonedes3"), "装备保留石后合成失败将不扣除相关素材");
+    // Another tab hides the rows; coming back shows them as they were.
+    ClickCheck("cailiao1");
+    EXPECT_FALSE(Shown("stonename1"));
+    EXPECT_TRUE(Shown("text1"));
+    ClickCheck("cailiao4");
+    EXPECT_EQ(Text("stonename1"), "高级炼金石");
+}
+
+TEST_F(RefineShopFixture, PurchaseGoesThroughTheSecurityPassword)
+{
+    OpenShop();
+    Scroll("ScrollR", 2);
+    CSecurityPassword* password = CSecurityPassword::Instance();
+    password->m_hasPassword = 1;
+    Click("buy2");
+    EXPECT_EQ(fx.NoticeKind(), 6);
+    EXPECT_EQ(fx.NoticeText(), "您确定要购买完璧石吗？");
+    Answer("Dialog-No");
+    EXPECT_EQ(password->m_heldMsg.GetID(), 0) << "only OK buys";
+    Click("buy2");
+    Answer("Dialog-Yes");
+    // Held for the password: goods 101186, shop kind 0, no voucher, 0; resent with flag 1.
+    EXPECT_EQ(password->m_heldMsg.GetID(), 5002);
+    EXPECT_EQ(Body(password->m_heldMsg), (std::vector<uint8_t>{0x42, 0x8B, 0x01, 0x00, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(password->m_resendHeld, 1);
+    EXPECT_EQ(CountSent(5002), 0u);
+    // Without a password it goes out at once, with flag 1.
+    password->Restart();
+    Click("buy3");
+    Answer("Dialog-Yes");
+    const CMsg* sent = LastSent(5002);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(Body(*sent), (std::vector<uint8_t>{0x4F, 0x8B, 0x01, 0x00, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(net->m_flags.back(), 1);
+}
+
+TEST_F(RefineShopFixture, AnswersRaiseTheRowOrShowTheirText)
+{
+    OpenShop();
+    Scroll("ScrollR", 2);
+    Deliver(BuyResult(0, 101186));
+    EXPECT_EQ(fx.NoticeText(), "购买 完璧石成功");
+    EXPECT_EQ(Text("stonemany2"), "3");
+    EXPECT_EQ(dlg->GetBook().Owned(23), 3);
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskBalances), 1u);
+    EXPECT_EQ(net->m_flags.back(), 1);
+    // Goods that are no stone change no row.
+    Deliver(BuyResult(0, 4321));
+    EXPECT_EQ(Text("stonemany2"), "3");
+    EXPECT_EQ(CountSent(CRefineDlg::kMsgAskBalances), 1u);
+    const struct {
+        int32_t result;
+        const char* text;
+    } refusals[] = {{-4, "空间不足 请检查"},
+                    {-18, "您所购买的炼金石数量已达到上限,不能继续购买"},
+                    {-3, "G币/M币/积分不足 请检查"},
+                    {-99, "未知错误"}};
+    for (const auto& r : refusals) {
+        Deliver(BuyResult(r.result, 0));
+        EXPECT_EQ(fx.NoticeText(), r.text) << r.result;
+        Answer("Dialog-OK");
+    }
+    EXPECT_EQ(dlg->GetBook().Owned(23), 3);
+    CMsg empty(CRefineDlg::kMsgBuyResult);
+    Deliver(empty);
+    EXPECT_EQ(dlg->GetBook().Owned(23), 3);
 }
 
 } // namespace refinedlgtest
