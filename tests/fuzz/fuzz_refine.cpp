@@ -1,5 +1,7 @@
-// The refine dialog's server messages on arbitrary bytes: 2140 (material list) and 2137 (refine
-// result) bodies handed to the dialog's OnNetMsg in any order, then the refinement window's
+// The refine dialog's server messages on arbitrary bytes: 2140 (material list), 2137 (refine
+// result) and 5003 (stone purchase) bodies handed to the dialog's OnNetMsg in any order, the
+// same body as 19001 (compose data) or 19003 (compose result) to the compose dialog, then the
+// refinement window's
 // decisions (stone slots, multiplier, protective stone, confirmation, request, deduction) driven
 // by the following bytes over what the lists left. Kinds and products outside the tables are
 // skipped; amounts never wrap; nothing crashes.
@@ -8,6 +10,7 @@
 
 #include "dialog/refine/RefineBook.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineExDlg.h"
 #include "dialog/refine/RefineWay.h"
 #include "net/Msg.h"
 
@@ -16,10 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     static CRefineDlg* dlg = new CRefineDlg;
+    static CRefineExDlg* compose = new CRefineExDlg;
     const size_t split = 1 + data[0] % (size - 1);
-    CMsg first(data[1] % 2 ? CRefineDlg::kMsgMaterials : CRefineDlg::kMsgResult, data + 1, split - 1);
+    static const uint16_t kRefineIds[] = {CRefineDlg::kMsgMaterials, CRefineDlg::kMsgResult, CRefineDlg::kMsgBuyResult};
+    CMsg first(kRefineIds[data[1] % 3], data + 1, split - 1);
     dlg->OnNetMsg(&first);
     dlg->Update();
+    CMsg composeMsg(data[1] & 4 ? CRefineExDlg::kMsgInfo : CRefineExDlg::kMsgComposeResult, data + 1, split - 1);
+    compose->OnNetMsg(&composeMsg);
+    compose->Update();
 
     CRefineBook book;
     CMsg list(CRefineDlg::kMsgMaterials, data + 1, split - 1);

@@ -1,6 +1,9 @@
 // The whole client on the starter set: over the log-in screen a host of the item dialogs opens
 // the refine dialog on 19005; the dialog loads its layout and its six frame lists from the
-// starter archive, takes a material list and shows the grid, and closes and is deleted.
+// starter archive, takes a material list and shows the grid, and closes and is deleted. And the
+// round a player makes: the compose dialog, its refine button, 19005, the refine dialog's stone
+// tab, a purchase held for the security password's dialog, and the compose dialog again once
+// the refine dialog has closed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +15,10 @@
 #include "dialog/popups/PopupSupport.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineDlgHost.h"
+#include "dialog/refine/RefineExDlg.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "dialog/password/SecurityPassword.h"
+#include "support/starter/RefineExLayout.h"
 #include "net/Msg.h"
 #include "platform/EventPump.h"
 #include "state/StateMgr.h"
@@ -93,6 +100,106 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     }
 }
 
+// The compose-refine round, one step a frame.
+struct SRound {
+    int step = 0;
+    int wait = 0;
+    bool composeLoaded = false;
+    bool composeReplaced = false;
+    bool stoneRows = false;
+    std::string question;
+    uint16_t heldId = 0;
+    std::vector<uint8_t> heldBody;
+    bool passwordDialog = false;
+    bool composeAgain = false;
+};
+SRound g_round;
+
+void Click(const char* name)
+{
+    if (Ctl2D::CCtlBase* c = Ctl(name))
+        c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+}
+
+void DriveRound(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion())
+        return;
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* login = mgr ? dynamic_cast<CStateLogin*>(mgr->GetCurrentState()) : nullptr;
+    if (!login || login->GetPhase() != IState::PHASE_RUNNING)
+        return;
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    SRound& r = g_round;
+    if (r.step == 0) {
+        g_host = std::make_unique<CRefineDlgHost>();
+        g_host->OpenCompose();
+        r.step = 1;
+    }
+    if (!g_host)
+        return;
+    g_host->Run();
+    if (++g_frames > 600) {
+        Finish();
+        return;
+    }
+    switch (r.step) {
+    case 1: {
+        r.composeLoaded = Ctl("ButtonRefine") && Ctl("LabelItem3");
+        CMsg info(CRefineExDlg::kMsgInfo);
+        info.Write(int32_t(0)).Write(int32_t(500)).Write(int32_t(100)).Write(testsupport::kComposeFinalId);
+        info.Write(int32_t(0)).Write(int32_t(0));
+        for (int n = 0; n < 3; ++n)
+            info.Write(testsupport::kComposeMaterialIds[n]).Write(int32_t(n < 2)).Write(int32_t(0));
+        g_host->OnNetMsg(&info);
+        Click("ButtonRefine");
+        CMsg open(CRefineDlgHost::kMsgOpen);
+        r.composeReplaced = g_host->OnNetMsg(&open) && !g_host->GetCompose();
+        r.step = 2;
+        break;
+    }
+    case 2: {
+        const uint8_t body[] = {0, 2, 20, 3, 23, 1};
+        CMsg list(CRefineDlg::kMsgMaterials, body, sizeof(body));
+        g_host->OnNetMsg(&list);
+        Click("cailiao4");
+        Ctl2D::CCtlBase* row = Ctl("stonename1");
+        r.stoneRows = row && row->IsVisible() && popups::TextOf(row) == "初级炼金石";
+        CSecurityPassword::Instance()->m_hasPassword = 1;
+        Click("buy1");
+        r.step = 3;
+        break;
+    }
+    case 3:
+        if (auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr)
+            r.question = notice->GetText();
+        Click("Dialog-Yes");
+        r.heldId = CSecurityPassword::Instance()->m_heldMsg.GetID();
+        {
+            const CMsg& held = CSecurityPassword::Instance()->m_heldMsg;
+            r.heldBody.assign(held.GetBody(), held.GetBody() + held.GetBodySize());
+        }
+        r.step = 4;
+        break;
+    case 4:
+        if (!Ctl("SecPassword") && ++r.wait < 100)
+            break;
+        r.passwordDialog = ui && ui->GetPasswordDlg() && Ctl("SecPassword");
+        Click("Cancel");
+        Click("closes");
+        r.step = 5;
+        break;
+    case 5:
+        if (!g_host->GetDialog() && g_host->GetCompose()) {
+            r.composeAgain = true;
+            Finish();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 class RefineRoot : public testsupport::CStarterRootTest {
 protected:
     RefineRoot() : CStarterRootTest(&KeepBox) {}
@@ -101,6 +208,7 @@ protected:
         g_seen = SSeen{};
         g_boxes.clear();
         g_frames = 0;
+        g_round = SRound{};
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -108,6 +216,7 @@ protected:
     {
         CQelGameMgr::SetObserver(nullptr);
         g_host.reset();
+        CSecurityPassword::Instance()->Restart();
         CStarterRootTest::TearDown();
     }
 };
@@ -123,6 +232,21 @@ TEST_F(RefineRoot, HostOpensTheDialogOn19005OverTheStarterSet)
     EXPECT_EQ(g_seen.firstName, "暗香发型");
     EXPECT_TRUE(g_seen.gridShown) << "recipe 0 partly owned (glass)";
     EXPECT_TRUE(g_seen.deleted);
+}
+
+TEST_F(RefineRoot, ComposeRefineStoneShopAndComposeAgainOverTheStarterSet)
+{
+    CQelGameMgr::SetObserver(&DriveRound);
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+    EXPECT_TRUE(g_round.composeLoaded);
+    EXPECT_TRUE(g_round.composeReplaced);
+    EXPECT_TRUE(g_round.stoneRows);
+    EXPECT_EQ(g_round.question, "您确定要购买初级炼金石吗？");
+    EXPECT_EQ(g_round.heldId, 5002);
+    EXPECT_EQ(g_round.heldBody, (std::vector<uint8_t>{0x3F, 0x8B, 0x01, 0x00, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(g_round.passwordDialog);
+    EXPECT_TRUE(g_round.composeAgain);
 }
 
 } // namespace refine_root_test
