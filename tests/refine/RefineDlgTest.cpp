@@ -22,6 +22,7 @@
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineDlgHost.h"
 #include "net/Msg.h"
+#include "RefineFixtureQueries.h"
 #include "RefineMsgs.h"
 #include "state/StateServices.h"
 #include "support/FakeLocalTime.h"
@@ -73,16 +74,8 @@ protected:
         fx.Click(button);
     }
     std::string Text(const char* name) { return popups::TextOf(fx.Ctl(name)); }
-    bool Shown(const char* name)
-    {
-        Ctl2D::CCtlBase* c = fx.Ctl(name);
-        return c && c->IsVisible();
-    }
-    bool Enabled(const char* name)
-    {
-        Ctl2D::CCtlBase* c = fx.Ctl(name);
-        return c && !c->IsDisabled();
-    }
+    bool Shown(const char* name) { return refinetest::Shown(fx, name); }
+    bool Enabled(const char* name) { return refinetest::Enabled(fx, name); }
     size_t CountSent(uint16_t id) const
     {
         size_t n = 0;

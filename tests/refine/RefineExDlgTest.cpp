@@ -13,6 +13,7 @@
 #include "2DControl/CtlStatic.h"
 #include "dialog/refine/RefineExDlg.h"
 #include "net/Msg.h"
+#include "RefineFixtureQueries.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
@@ -67,16 +68,8 @@ protected:
         fx.ui->Update();
         fx.Click(button);
     }
-    bool Shown(const char* name)
-    {
-        Ctl2D::CCtlBase* c = fx.Ctl(name);
-        return c && c->IsVisible();
-    }
-    bool Enabled(const char* name)
-    {
-        Ctl2D::CCtlBase* c = fx.Ctl(name);
-        return c && !c->IsDisabled();
-    }
+    bool Shown(const char* name) { return refinetest::Shown(fx, name); }
+    bool Enabled(const char* name) { return refinetest::Enabled(fx, name); }
     // The label's first frame names a texture (an item picture was set).
     bool HasPicture(const char* name)
     {

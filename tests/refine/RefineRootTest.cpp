@@ -64,13 +64,19 @@ void Finish()
         plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
 }
 
-void Drive(CQelGameMgr::EEvent event, const char*, bool)
+// A drawn frame of the running log-in screen (the close question, when it shows, is answered).
+bool LoginFrame(CQelGameMgr::EEvent event)
 {
     if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion())
-        return;
+        return false;
     CStateMgr* mgr = CStateMgr::Get();
     auto* login = mgr ? dynamic_cast<CStateLogin*>(mgr->GetCurrentState()) : nullptr;
-    if (!login || login->GetPhase() != IState::PHASE_RUNNING)
+    return login && login->GetPhase() == IState::PHASE_RUNNING;
+}
+
+void Drive(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (!LoginFrame(event))
         return;
     if (!g_host) {
         if (g_seen.opened)
@@ -123,11 +129,7 @@ void Click(const char* name)
 
 void DriveRound(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion())
-        return;
-    CStateMgr* mgr = CStateMgr::Get();
-    auto* login = mgr ? dynamic_cast<CStateLogin*>(mgr->GetCurrentState()) : nullptr;
-    if (!login || login->GetPhase() != IState::PHASE_RUNNING)
+    if (!LoginFrame(event))
         return;
     CQelUIMgr* ui = CQelUIMgr::Get();
     SRound& r = g_round;
