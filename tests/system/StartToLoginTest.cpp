@@ -28,6 +28,7 @@
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
 
 namespace start_to_login_test {
@@ -141,7 +142,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
     // box's frame and button, the item bag's three and the mail dialog's four among them).
-    EXPECT_EQ(g_picsAtLogin, 71u + 4u + testsupport::RefinePictureList().size());
+    EXPECT_EQ(g_picsAtLogin,
+              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

@@ -11,6 +11,7 @@
 #include "system/scene/SceneResources.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
 #include "system/files/ArcFile.h"
 #include "system/render/Cursor.h"
@@ -66,11 +67,13 @@ struct StarterData : RenderSysFixture {
 
 TEST_F(StarterData, CommonPicturesLoadAndUnload)
 {
-    // The refine dialog's pictures share the tables of its common folder, which stays loaded.
+    // The refine dialog's pictures share the tables of its common folder, which stays loaded;
+    // the compose dialog's share those of its common folder, which the unloading takes away.
     const size_t kRefinePictures = testsupport::RefinePictureList().size();
+    const size_t kComposePictures = testsupport::RefineExPictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 71u + 4u + kRefinePictures); // the item bag's three and the mail dialog's four in their common folders
+    EXPECT_EQ(pics.PicCount(), 71u + 4u + kRefinePictures + kComposePictures); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);

@@ -34,6 +34,7 @@
 #include "data/player/MailBox.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
+#include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
@@ -345,8 +346,9 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // dialog's four in its common folder and the notice box's two; the shutdown unloads 14 of
     // those folders (its fifteenth, CohabitDlg, was not preloaded; the item bag's and mail
     // dialog's folders stay); the refine dialog's pictures share the tables of its common folder,
-    // which stays loaded.
-    EXPECT_EQ(g_picsAfterPreload, 71u + 4u + testsupport::RefinePictureList().size());
+    // which stays loaded; the compose dialog's share the tables of its common folder, which goes.
+    EXPECT_EQ(g_picsAfterPreload,
+              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
     EXPECT_EQ(g_picsAfterUnload, 71u + 4u - 28u + testsupport::RefinePictureList().size());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
