@@ -24,6 +24,7 @@
 #include "state/StateMgr.h"
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
+#include "RefineRootSteps.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -48,17 +49,12 @@ SSeen g_seen;
 CTestPeer* g_peer = nullptr;
 uint64_t g_deadline = 0;
 
-void CloseWindow()
-{
-    if (CWindowWnd* wnd = CWindowWnd::Get())
-        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
-}
 
 void Fail(const std::string& what)
 {
     g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
     g_seen.stage = -1;
-    CloseWindow();
+    testsupport::CloseClientWindow();
 }
 
 bool Guard()
@@ -72,17 +68,14 @@ bool Guard()
     return true;
 }
 
-Ctl2D::CCtlBase* Ctl(const char* name)
+using refinetest::ClickOnScreen;
+using Ctl2D::CCtlBase;
+
+CCtlBase* Ctl(const char* name)
 {
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    return ui ? ui->FindRegisteredCtl(name) : nullptr;
+    return refinetest::ScreenCtl(name);
 }
 
-void Click(const char* name)
-{
-    if (Ctl2D::CCtlBase* c = Ctl(name))
-        c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-}
 
 std::string NoticeText()
 {
@@ -112,7 +105,7 @@ public:
             if (!dynamic_cast<CRefineExDlg*>(GetDialog(RDLG_COMPOSE)) || !g_peer->WaitReceived(19000, 0))
                 break;
             g_seen.composeFilled = true;
-            Click("ButtonRefine");
+            ClickOnScreen("ButtonRefine");
             g_seen.stage = 4;
             break;
         case 4: {
@@ -120,14 +113,14 @@ public:
             if (!refine || refine->GetBook().Owned(20) != 2)
                 break;
             g_seen.refineInPlace = !GetDialog(RDLG_COMPOSE);
-            Click("cailiao4");
+            ClickOnScreen("cailiao4");
             g_seen.ownedBefore = popups::TextOf(Ctl("stonemany1"));
-            Click("buy1");
+            ClickOnScreen("buy1");
             g_seen.stage = 5;
             break;
         }
         case 5:
-            Click("Dialog-Yes");
+            ClickOnScreen("Dialog-Yes");
             g_seen.stage = 6;
             break;
         case 6:
@@ -135,7 +128,7 @@ public:
                 break;
             g_seen.ownedAfter = popups::TextOf(Ctl("stonemany1"));
             g_seen.bought = NoticeText();
-            Click("closes");
+            ClickOnScreen("closes");
             g_seen.stage = 7;
             break;
         case 7:
@@ -144,7 +137,7 @@ public:
             g_seen.composeAgain = true;
             g_seen.stage = 8;
             g_peer->RequestStop();
-            CloseWindow();
+            testsupport::CloseClientWindow();
             break;
         default:
             break;

@@ -27,6 +27,7 @@
 #include "system/QelMain.h"
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
+#include "RefineRootSteps.h"
 #include "support/StarterRootTest.h"
 #include "ui/QelUIMgr.h"
 
@@ -51,17 +52,18 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     g_boxes.push_back(text);
 }
 
-Ctl2D::CCtlBase* Ctl(const char* name)
+using refinetest::ClickOnScreen;
+using Ctl2D::CCtlBase;
+
+CCtlBase* Ctl(const char* name)
 {
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    return ui ? ui->FindRegisteredCtl(name) : nullptr;
+    return refinetest::ScreenCtl(name);
 }
 
 void Finish()
 {
     g_host.reset();
-    if (CWindowWnd* wnd = CWindowWnd::Get())
-        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+    testsupport::CloseClientWindow();
 }
 
 // A drawn frame of the running log-in screen (the close question, when it shows, is answered).
@@ -95,8 +97,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.firstName = popups::TextOf(Ctl("daojuname1"));
         Ctl2D::CCtlBase* cell = Ctl("upBoard1");
         g_seen.gridShown = cell && cell->IsVisible();
-        if (Ctl2D::CCtlBase* close = Ctl("closes"))
-            close->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(close)), 0);
+        ClickOnScreen("closes");
     }
     if (g_frames > 2 && !g_host->GetDialog()) {
         g_seen.deleted = true;
@@ -121,11 +122,6 @@ struct SRound {
 };
 SRound g_round;
 
-void Click(const char* name)
-{
-    if (Ctl2D::CCtlBase* c = Ctl(name))
-        c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-}
 
 void DriveRound(CQelGameMgr::EEvent event, const char*, bool)
 {
@@ -154,7 +150,7 @@ void DriveRound(CQelGameMgr::EEvent event, const char*, bool)
         for (int n = 0; n < 3; ++n)
             info.Write(testsupport::kComposeMaterialIds[n]).Write(int32_t(n < 2)).Write(int32_t(0));
         g_host->OnNetMsg(&info);
-        Click("ButtonRefine");
+        ClickOnScreen("ButtonRefine");
         CMsg open(CRefineDlgHost::kMsgOpen);
         r.composeReplaced = g_host->OnNetMsg(&open) && !g_host->GetCompose();
         r.step = 2;
@@ -164,18 +160,18 @@ void DriveRound(CQelGameMgr::EEvent event, const char*, bool)
         const uint8_t body[] = {0, 2, 20, 3, 23, 1};
         CMsg list(CRefineDlg::kMsgMaterials, body, sizeof(body));
         g_host->OnNetMsg(&list);
-        Click("cailiao4");
+        ClickOnScreen("cailiao4");
         Ctl2D::CCtlBase* row = Ctl("stonename1");
         r.stoneRows = row && row->IsVisible() && popups::TextOf(row) == "初级炼金石";
         CSecurityPassword::Instance()->m_hasPassword = 1;
-        Click("buy1");
+        ClickOnScreen("buy1");
         r.step = 3;
         break;
     }
     case 3:
         if (auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr)
             r.question = notice->GetText();
-        Click("Dialog-Yes");
+        ClickOnScreen("Dialog-Yes");
         r.heldId = CSecurityPassword::Instance()->m_heldMsg.GetID();
         {
             const CMsg& held = CSecurityPassword::Instance()->m_heldMsg;
@@ -187,8 +183,8 @@ void DriveRound(CQelGameMgr::EEvent event, const char*, bool)
         if (!Ctl("SecPassword") && ++r.wait < 100)
             break;
         r.passwordDialog = ui && ui->GetPasswordDlg() && Ctl("SecPassword");
-        Click("Cancel");
-        Click("closes");
+        ClickOnScreen("Cancel");
+        ClickOnScreen("closes");
         r.step = 5;
         break;
     case 5:
