@@ -117,6 +117,27 @@ xdotool key Escape     # closes the notice
 sleep 1
 alive
 shot lobby-after-notice
+# The mail dialog: its own list request, the four mails; the bill read (6002 of mail 4), closed.
+lists=$(grep -c "got message 6000" "$out/peer.log")
+click 572 61           # 邮件 (or 新邮件)
+for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+  [ "$(grep -c "got message 6000" "$out/peer.log")" -gt "$lists" ] && break
+  alive
+  sleep 0.1
+done
+[ "$(grep -c "got message 6000" "$out/peer.log")" -gt "$lists" ] || fail "the mail dialog asked for no list within $STEP_SECONDS s"
+sleep 2
+alive
+shot mail-list
+click 90 157           # the fourth row: the bill
+wait_peer "the bill" "got message 6002"
+sleep 1
+alive
+shot mail-bill
+click 710 523          # 关闭
+sleep 1
+alive
+shot mail-closed
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -133,4 +154,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, server, channel, lobby and a refused exit passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, server, channel, lobby, a refused exit and the mail dialog passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

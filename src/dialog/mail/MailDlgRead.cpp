@@ -133,8 +133,8 @@ void CMailDlg::OnReadMail(CMsg* msg)
         ShowCtl(background, false);
     if (kind < kStationeryBackgrounds)
         ShowCtl(m_pBackgrounds[kind], true);
-    // The gift preview itself comes with the gifts; until then the cleared preview.
     ClearPreview();
+    ShowGift(*header);
     if (header->read == 0) {
         header->read = 1;
         int32_t row = 0;
