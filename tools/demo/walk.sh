@@ -105,27 +105,10 @@ wait_peer "the channel lobby" "got message 11014"
 sleep 3
 alive
 shot lobby
-click 166 576          # the chat line
-xdotool type --delay 60 hello
-xdotool key Return
-sleep 1
-shot lobby-chat
-click 233 20 1.5       # 商城: no state answers it yet
-alive
-shot lobby-shop-refused
-xdotool key Escape     # closes the notice
-sleep 1
-alive
-shot lobby-after-notice
-# The mail dialog: its own list request, the four mails; the bill read (6002 of mail 4), closed.
-lists=$(grep -c "got message 6000" "$out/peer.log")
-click 572 61           # 邮件 (or 新邮件)
-for ((i = 0; i < STEP_SECONDS * 10; i++)); do
-  [ "$(grep -c "got message 6000" "$out/peer.log")" -gt "$lists" ] && break
-  alive
-  sleep 0.1
-done
-[ "$(grep -c "got message 6000" "$out/peer.log")" -gt "$lists" ] || fail "the mail dialog asked for no list within $STEP_SECONDS s"
+# The lobby asks about the unread mail: 是 opens the mail dialog (its own list request), the bill
+# (the fourth row) is read with 6002, and the dialog is closed.
+click 428 342          # 是
+wait_peer "the mail dialog's list" "got message 6000 with body \[\] (0 bytes)"
 sleep 2
 alive
 shot mail-list
@@ -138,6 +121,18 @@ click 710 523          # 关闭
 sleep 1
 alive
 shot mail-closed
+click 166 576          # the chat line
+xdotool type --delay 60 hello
+xdotool key Return
+sleep 1
+shot lobby-chat
+click 233 20 1.5       # 商城: no state answers it yet
+alive
+shot lobby-shop-refused
+xdotool key Escape     # closes the notice
+sleep 1
+alive
+shot lobby-after-notice
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"

@@ -117,7 +117,7 @@ void CMailDlg::Create()
     m_pList = dynamic_cast<Ctl2D::CCtlReportList*>(FindDlgCtl("MailShowList"));
     if (m_pList) {
         ShowCtl(m_pList, true);
-        m_pList->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, &CMailDlg::OnMailSelected));
+        m_pList->m_clickHandlers.Add(Ctl2D::MakeDelegate(this, &CMailDlg::OnMailRowClick));
     }
     m_pDelAll = BindClick("DelAllMail", Ctl2D::MakeDelegate(this, &CMailDlg::OnDelAllMail));
     m_pDel = BindClick("DelMail", Ctl2D::MakeDelegate(this, &CMailDlg::OnDelMail));

@@ -52,6 +52,9 @@ public:
 
     void FillMailList();
     void OnMailSelected(int code, Ctl2D::ICtlInput* sender, int value);
+    // The lists' row events (source, row): a click on a row of the mail list or the names.
+    void OnMailRowClick(Ctl2D::ICtlInput* sender, int row);
+    void OnFriendRowClick(Ctl2D::ICtlInput* sender, int row);
     void OnReadMail(CMsg* msg);
     void OnDelMail(int code, Ctl2D::ICtlInput* sender, int value);
     void OnDelMailConfirm(int answer);

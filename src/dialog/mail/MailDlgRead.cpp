@@ -39,6 +39,12 @@ int32_t FindRowByKey(Ctl2D::CCtlReportList* list, const std::string& key)
 
 } // namespace mail_dlg_read
 
+void CMailDlg::OnMailRowClick(Ctl2D::ICtlInput* sender, int row)
+{
+    // The list has selected the row before it raises the event.
+    OnMailSelected(0, sender, row);
+}
+
 void CMailDlg::OnMailSelected(int, Ctl2D::ICtlInput*, int)
 {
     if (!m_pList)

@@ -97,7 +97,7 @@ void CMailDlg::CreateWriteForm()
     ShowCtl(m_pFriendMap, false);
     m_pFriendList = dynamic_cast<Ctl2D::CCtlReportList*>(FindDlgCtl("FriendList"));
     if (m_pFriendList)
-        m_pFriendList->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CMailDlg::OnFriendSelected));
+        m_pFriendList->m_clickHandlers.Add(MakeDelegate(this, &CMailDlg::OnFriendRowClick));
     HideFriendList();
     for (int i = 0; i < kStationeries; ++i) {
         m_pNewBackgrounds[i] = FindDlgCtl(("NewMailBG" + std::to_string(i)).c_str());
@@ -198,6 +198,11 @@ void CMailDlg::OnFriendButton(int, Ctl2D::ICtlInput*, int)
     ShowCtl(m_pFriendMap, !open);
     ShowCtl(m_pFriendList, !open);
     EnableCtl(m_pFriendList, !open);
+}
+
+void CMailDlg::OnFriendRowClick(Ctl2D::ICtlInput* sender, int row)
+{
+    OnFriendSelected(0, sender, row);
 }
 
 void CMailDlg::OnFriendSelected(int, Ctl2D::ICtlInput*, int)

@@ -130,8 +130,9 @@ protected:
     }
     void Select(int32_t row)
     {
+        // As a press on the row does: the row selected, then the list's row event.
         m_list->SelectRow(row);
-        m_dlg->OnMailSelected(0, nullptr, 0);
+        m_list->m_clickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(m_list)), static_cast<uintptr_t>(row));
     }
     void Content(int32_t id, const char* body, uint8_t kind, int32_t attach = CMailHeader::kNoAttachment)
     {

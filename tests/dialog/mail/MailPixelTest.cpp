@@ -36,7 +36,7 @@ namespace mailpixeltest {
 void Read(CMailDlg& dlg, Ctl2D::CCtlReportList& list, int32_t row, int32_t id, uint8_t kind)
 {
     list.SelectRow(row);
-    dlg.OnMailSelected(0, nullptr, 0);
+    list.m_clickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(&list)), static_cast<uintptr_t>(row));
     CMsg content(6003);
     content.Write(id).Write(int32_t(0)) << "WWWWWWWW WWWWWWWW";
     content.Write(int32_t(CMailHeader::kNoAttachment)).Write(uint16_t(0)) << "";

@@ -107,8 +107,9 @@ Ctl2D::CCtlReportList* MailList()
 void SelectRow(int32_t row)
 {
     Ctl2D::CCtlReportList* list = MailList();
+    // As a press on the row does: the row selected, then the list's row event.
     list->SelectRow(row);
-    list->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(list)), 0);
+    list->m_clickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(list)), static_cast<uintptr_t>(row));
 }
 
 INetHandler* Net()

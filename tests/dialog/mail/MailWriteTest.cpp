@@ -108,7 +108,7 @@ TEST_F(MailForm, TwoNameListsLeaveEachNameOnce)
     EXPECT_TRUE(Visible("FriendList"));
     EXPECT_TRUE(Visible("WinMap1"));
     list->SelectRow(1);
-    m_dlg->OnFriendSelected(0, nullptr, 0);
+    list->m_clickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(list)), 1);
     EXPECT_EQ(EditText("EditMailAddress"), "bo");
     EXPECT_FALSE(Visible("FriendList"));
     EXPECT_FALSE(Visible("WinMap1"));
