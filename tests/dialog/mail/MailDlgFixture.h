@@ -26,6 +26,7 @@
 #include "dialog/mail/MailDlg.h"
 #include "platform/Window.h"
 #include "platform/clock/LocalTime.h"
+#include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
 #include "support/TempCwd.h"
@@ -52,7 +53,7 @@ protected:
     {
         SaveStartDirectory();
         m_net = new CFakeNetHandler;
-        m_instance = std::make_unique<CInstanceMgr>(nullptr, CreateLocalTime(), m_net);
+        m_instance = std::make_unique<CInstanceMgr>(nullptr, CreateLocalTime(&m_clock), m_net);
         m_ui = std::make_unique<CQelUIMgr>();
         m_ui->Initialize();
         if (m_starterLayout)
@@ -111,8 +112,18 @@ protected:
     {
         m_dlg = std::make_unique<CMailDlg>();
         m_dlg->Run();
+        Frames(500); // the opening effects (a layout with the main window)
         m_list = dynamic_cast<Ctl2D::CCtlReportList*>(Ctl("MailShowList"));
         ASSERT_NE(m_list, nullptr);
+    }
+    // Frames of 10 ms: the clock moves and the UI manager runs the windows' effects.
+    void Frames(uint32_t ms)
+    {
+        for (uint32_t t = 0; t < ms; t += 10) {
+            m_clock.Advance(10);
+            m_instance->GetLocalTime()->Tick();
+            m_ui->Update();
+        }
     }
     void ListArrives(uint8_t flag = 0)
     {
@@ -153,6 +164,7 @@ protected:
 
     bool m_starterLayout = false; // set in the constructor of a derived fixture
     CTempCwd m_cwd;
+    plat::clock::FakeTimeSource m_clock{1000};
     CFakeNetHandler* m_net = nullptr; // owned by the instance manager
     std::unique_ptr<CInstanceMgr> m_instance;
     std::unique_ptr<CQelUIMgr> m_ui;

@@ -76,6 +76,11 @@ TEST(MailPixels, TheReadPaneShowsStationeryThree)
         {
             CMailDlg dlg;
             dlg.Run();
+            for (int frame = 0; frame < 100 && !dlg.IsOpened(); ++frame) {
+                clock->now += 10; // the opening effects
+                ui->Update();
+            }
+            ASSERT_TRUE(dlg.IsOpened());
             CMsg list(6001);
             list.Write(int32_t(2)).Write(uint8_t(0));
             dlg.OnNetMsg(&list);

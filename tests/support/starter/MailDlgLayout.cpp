@@ -27,43 +27,11 @@ std::string MailDlgLayout()
     using layout::Text;
     using layout::With;
     LayoutWriter w("Screen", {{"name", "MailDlgScreen"}});
-    w.Open("Window", Bg(Box("WinMailList", mail_layout::kWinX, mail_layout::kWinY, mail_layout::kWinW, mail_layout::kWinH), "mail_frame"));
-    w.Leaf("Window", Box("winForscroll", 10, 40, 340, 400));
-    w.Open("ReportList", With(Box("MailShowList", 10, 40, 340, 400), {{"height", "22"}})).Open("Columns", {{"count", "4"}});
-    for (int width : {40, 90, 100, 110})
-        w.Leaf("Column", {{"width", std::to_string(width)}, {"color", "ffffffff"}});
-    w.Close().Close();
-    for (int i = 1; i <= 6; ++i)
-        w.Leaf("Window", Box("MailMap" + std::to_string(i), 352, 40 + 22 * (i - 1), 6, 22));
-    // Stationery n's background holds its two pictures (bgMail<n-1>1 on top, <n-1>2 below).
-    for (int i = 0; i <= 18; ++i) {
-        w.Open("Window", Box("MailBG" + std::to_string(i), kMailPaneX - mail_layout::kWinX, kMailPaneY - mail_layout::kWinY, kMailPaneW, kMailPaneH));
-        for (int part = 1; part <= 2 && i >= 1; ++part)
-            w.Leaf("Window", Box("bgMail" + std::to_string(i - 1) + std::to_string(part), 0, part == 1 ? 0 : kMailPaneH - kMailStationeryH,
-                                 kMailPaneW, kMailStationeryH));
-        w.Close();
-    }
-    w.Leaf("Label", Text(Box("MailSenderLabel", 370, 70, 300, 22), ""));
-    w.Leaf("Label", Text(Box("MailTitleLabel", 370, 100, 300, 22), ""));
-    w.Leaf("Label", Text(Box("MailTextLabel", kMailTextX - mail_layout::kWinX, kMailTextY - mail_layout::kWinY, kMailTextW, kMailTextH), ""));
-    w.Leaf("AvtShow", Box("AttachRcv", 600, 330, 120, 120));
-    w.Leaf("Window", Box("SetRcv", 600, 330, 120, 120));
-    w.Leaf("Label", Text(Box("AttachRcvName", 370, 420, 200, 20), ""));
-    w.Leaf("Label", Text(Box("AttachRcvLevel", 370, 445, 200, 20), ""));
-    w.Leaf("Button", mail_layout::Button("DelAllMail", 10, 460, "全部删除"));
-    w.Leaf("Button", mail_layout::Button("DelMail", 100, 460, "删除"));
-    w.Leaf("Button", mail_layout::Button("ReplyMail", 370, 470, "回复"));
-    w.Leaf("Button", mail_layout::Button("SaveAttachment", 460, 470, "保存礼物"));
-    w.Leaf("Button", mail_layout::Button("Accept", 370, 470, "同意"));
-    w.Leaf("Button", mail_layout::Button("Refuse", 460, 470, "拒绝"));
-    w.Leaf("Button", mail_layout::Button("NewMail", 190, 460, "写信"));
-    w.Leaf("Button", mail_layout::Button("NewMail2", 190, 460, "写信"));
-    w.Leaf("Button", mail_layout::Button("MutiSend", 280, 460, "群发"));
-    w.Leaf("Button", mail_layout::Button("Close", 700, 6, "X"));
-    w.Leaf("Button", mail_layout::Button("Close1", 640, 470, "关闭"));
-    w.Leaf("Button", mail_layout::Button("Close2", 640, 470, "关闭"));
+    // The dialog's opening and closing effects run on its own main window.
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    // The forms come first: a window's first child is drawn last, over the list page.
     // The write form (hidden until a mail is written).
-    w.Open("Window", Bg(Box("WinSendMail", 120, 60, 500, 400), "mail_frame"));
+    w.Open("Window", Bg(Box("WinSendMail", mail_layout::kWinX + 120, mail_layout::kWinY + 60, 500, 400), "mail_frame"));
     w.Leaf("Button", mail_layout::Button("CloseSend", 460, 6, "X"));
     w.Leaf("Button", mail_layout::Button("CloseSend1", 400, 360, "取消"));
     w.Leaf("Button", mail_layout::Button("Friend", 380, 20, "好友"));
@@ -84,10 +52,46 @@ std::string MailDlgLayout()
     }
     w.Close();
     // The pet-naming form.
-    w.Open("Window", Bg(Box("namepet", 220, 200, 300, 120), "mail_frame"));
+    w.Open("Window", Bg(Box("namepet", mail_layout::kWinX + 220, mail_layout::kWinY + 200, 300, 120), "mail_frame"));
     w.Leaf("EditBox", With(Box("Petname", 20, 30, 260, 24), {{"limittext", "16"}}));
     w.Leaf("Button", mail_layout::Button("nameok", 40, 80, "确定"));
     w.Leaf("Button", mail_layout::Button("namecansel", 180, 80, "取消"));
+    w.Close();
+    w.Open("Window", Bg(Box("WinMailList", mail_layout::kWinX, mail_layout::kWinY, mail_layout::kWinW, mail_layout::kWinH), "mail_frame"));
+    w.Leaf("Window", Box("winForscroll", 10, 40, 340, 400));
+    w.Open("ReportList", With(Box("MailShowList", 10, 40, 340, 400), {{"height", "22"}})).Open("Columns", {{"count", "4"}});
+    for (int width : {40, 90, 100, 110})
+        w.Leaf("Column", {{"width", std::to_string(width)}, {"color", "ffffffff"}});
+    w.Close().Close();
+    for (int i = 1; i <= 6; ++i)
+        w.Leaf("Window", Box("MailMap" + std::to_string(i), 352, 40 + 22 * (i - 1), 6, 22));
+    w.Leaf("Label", Text(Box("MailSenderLabel", 370, 70, 300, 22), ""));
+    w.Leaf("Label", Text(Box("MailTitleLabel", 370, 100, 300, 22), ""));
+    w.Leaf("Label", Text(Box("MailTextLabel", kMailTextX - mail_layout::kWinX, kMailTextY - mail_layout::kWinY, kMailTextW, kMailTextH), ""));
+    w.Leaf("AvtShow", Box("AttachRcv", 600, 330, 120, 120));
+    w.Leaf("Window", Box("SetRcv", 600, 330, 120, 120));
+    w.Leaf("Label", Text(Box("AttachRcvName", 370, 420, 200, 20), ""));
+    w.Leaf("Label", Text(Box("AttachRcvLevel", 370, 445, 200, 20), ""));
+    // After the labels, so that they are drawn over it. Stationery n's background holds its two pictures (bgMail<n-1>1 on top, <n-1>2 below).
+    for (int i = 0; i <= 18; ++i) {
+        w.Open("Window", Box("MailBG" + std::to_string(i), kMailPaneX - mail_layout::kWinX, kMailPaneY - mail_layout::kWinY, kMailPaneW, kMailPaneH));
+        for (int part = 1; part <= 2 && i >= 1; ++part)
+            w.Leaf("Window", Box("bgMail" + std::to_string(i - 1) + std::to_string(part), 0, part == 1 ? 0 : kMailPaneH - kMailStationeryH,
+                                 kMailPaneW, kMailStationeryH));
+        w.Close();
+    }
+    w.Leaf("Button", mail_layout::Button("DelAllMail", 10, 460, "全部删除"));
+    w.Leaf("Button", mail_layout::Button("DelMail", 100, 460, "删除"));
+    w.Leaf("Button", mail_layout::Button("ReplyMail", 370, 470, "回复"));
+    w.Leaf("Button", mail_layout::Button("SaveAttachment", 460, 470, "保存礼物"));
+    w.Leaf("Button", mail_layout::Button("Accept", 370, 470, "同意"));
+    w.Leaf("Button", mail_layout::Button("Refuse", 460, 470, "拒绝"));
+    w.Leaf("Button", mail_layout::Button("NewMail", 190, 460, "写信"));
+    w.Leaf("Button", mail_layout::Button("NewMail2", 190, 460, "写信"));
+    w.Leaf("Button", mail_layout::Button("MutiSend", 280, 460, "群发"));
+    w.Leaf("Button", mail_layout::Button("Close", 700, 6, "X"));
+    w.Leaf("Button", mail_layout::Button("Close1", 640, 470, "关闭"));
+    w.Leaf("Button", mail_layout::Button("Close2", 640, 470, "关闭"));
     w.Close();
     w.Close();
     return w.Str();
