@@ -180,6 +180,10 @@ public:
     // A byte that screens set while a show locks their input (0 locked).
     void SetInputFlag(uint8_t flag) { m_inputFlag = flag; }
     uint8_t GetInputFlag() const { return m_inputFlag; }
+    // A mode value kept for the screens (the mail dialog sets 0 while a gift's save answer is
+    // awaited, 1 when it arrives).
+    void SetInputMode(int mode) { m_inputMode = mode; }
+    int GetInputMode() const { return m_inputMode; }
     virtual void ShowScreen(bool show);
     virtual void EnableDialogScreen(bool enable);
     // 6 when a dialog is open in layer 6, else 3.
@@ -307,5 +311,6 @@ private:
     IUIDialog* m_runningDialog = nullptr;    // the owned dialog inside its frame step
     std::vector<IUIDialog*> m_deferredDrops; // owned dialogs dropped during their own frame
     int m_walkDepth = 0;
+    int m_inputMode = 1;
     std::vector<Ctl2D::CCtlBase*> m_unlinked; // layer contents waiting for the walk to end
 };

@@ -105,6 +105,22 @@ wait_peer "the channel lobby" "got message 11014"
 sleep 3
 alive
 shot lobby
+# The lobby asks about the unread mail: 是 opens the mail dialog (its own list request), the bill
+# (the fourth row) is read with 6002, and the dialog is closed.
+click 428 342          # 是
+wait_peer "the mail dialog's list" "got message 6000 with body \[\] (0 bytes)"
+sleep 2
+alive
+shot mail-list
+click 90 157           # the fourth row: the bill
+wait_peer "the bill" "got message 6002"
+sleep 1
+alive
+shot mail-bill
+click 710 523          # 关闭
+sleep 1
+alive
+shot mail-closed
 click 166 576          # the chat line
 xdotool type --delay 60 hello
 xdotool key Return
@@ -133,4 +149,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, server, channel, lobby and a refused exit passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, server, channel, lobby, a refused exit and the mail dialog passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -285,6 +285,8 @@ struct SPlayerFields {
     int32_t m_playerValue = 0;
     int32_t m_charBackItem = INT_MAX;
     int32_t m_listBackItem = INT_MAX;
+    // The wardrobe's capacity (a bought extension's answer 7009 sets it).
+    uint16_t m_wardrobeCapacity = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -23,6 +23,7 @@
 #include "system/base/TextCopy.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"
 
 namespace {
@@ -58,16 +59,39 @@ CMailDlg::~CMailDlg()
     ReleaseDialogLayer();
 }
 
-void CMailDlg::SendMsg(const CMsg& msg)
+void CMailDlg::SendMsg(const CMsg& msg, int flag)
 {
     if (CInstanceMgr* inst = CInstanceMgr::Get())
         if (INetHandler* net = inst->GetNetHandler())
-            net->Send(msg, 1, 0);
+            net->Send(msg, flag, 0);
 }
 
-void CMailDlg::SetRecipient(const char* name)
+void CMailDlg::Tell(const char* text)
 {
-    CopyTextCut(m_presetRecipient, sizeof(m_presetRecipient), name);
+    if (CQelUIMgr* ui = CQelUIMgr::Get()) {
+        ui->ShowNotice(1, 0, 0, 0);
+        ui->SetNoticeText(text);
+    }
+}
+
+void CMailDlg::SetStationeryAnimation(const char* control, const char* animation, int index, int part)
+{
+    // "<control><index><part>" plays "<animation><index><part>.an" of the current picture folder.
+    const std::string number = std::to_string(index) + std::to_string(part);
+    auto* pic = dynamic_cast<Ctl2D::CCtlStatic*>(FindDlgCtl((control + number).c_str()));
+    if (!pic)
+        return;
+    const std::string name = animation + number + ".an";
+    if (Ctl2D::CEftAnimation* effect = pic->GetAnimation()) {
+        effect->SetAniNameAlt(name);
+        return;
+    }
+    // A static without an animation of its layout's gets one with the frame list's frames.
+    std::vector<STexRect> frames;
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->GetAnimPic((Ctl2D::GetCurPicFolder() + name).c_str(), &frames);
+    if (!frames.empty())
+        pic->SetFrameList(frames);
 }
 
 void CMailDlg::ShowContents()
@@ -93,7 +117,7 @@ void CMailDlg::Create()
     m_pList = dynamic_cast<Ctl2D::CCtlReportList*>(FindDlgCtl("MailShowList"));
     if (m_pList) {
         ShowCtl(m_pList, true);
-        m_pList->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, &CMailDlg::OnMailSelected));
+        m_pList->m_clickHandlers.Add(Ctl2D::MakeDelegate(this, &CMailDlg::OnMailRowClick));
     }
     m_pDelAll = BindClick("DelAllMail", Ctl2D::MakeDelegate(this, &CMailDlg::OnDelAllMail));
     m_pDel = BindClick("DelMail", Ctl2D::MakeDelegate(this, &CMailDlg::OnDelMail));
@@ -118,43 +142,41 @@ void CMailDlg::Create()
         m_pRowMarkers[i] = FindDlgCtl(name);
         ShowCtl(m_pRowMarkers[i], false);
     }
-    m_pReply = FindDlgCtl("ReplyMail");
+    m_pReply = BindClick("ReplyMail", Ctl2D::MakeDelegate(this, &CMailDlg::OnReply));
     EnableCtl(m_pReply, false);
-    m_pSave = FindDlgCtl("SaveAttachment");
+    m_pSave = BindClick("SaveAttachment", Ctl2D::MakeDelegate(this, &CMailDlg::OnSaveAttachment));
     EnableCtl(m_pSave, false);
-    m_pAccept = FindDlgCtl("Accept");
-    m_pRefuse = FindDlgCtl("Refuse");
+    m_pAccept = BindClick("Accept", Ctl2D::MakeDelegate(this, &CMailDlg::OnAccept));
+    m_pRefuse = BindClick("Refuse", Ctl2D::MakeDelegate(this, &CMailDlg::OnRefuse));
     ShowCtl(m_pAccept, false);
     ShowCtl(m_pRefuse, false);
     // Two button layouts: a player without a family has no family mail.
     const CPlayerInfo* own = OwnPlayer();
     const bool noFamily = !own || own->m_familyRole == kNoFamily;
-    ShowCtl(FindDlgCtl("NewMail2"), noFamily);
+    ShowCtl(BindClick("NewMail2", Ctl2D::MakeDelegate(this, &CMailDlg::OnNewMail)), noFamily);
     ShowCtl(FindDlgCtl("Close2"), noFamily);
-    ShowCtl(FindDlgCtl("NewMail"), !noFamily);
+    ShowCtl(BindClick("NewMail", Ctl2D::MakeDelegate(this, &CMailDlg::OnNewMail)), !noFamily);
     ShowCtl(FindDlgCtl("Close1"), !noFamily);
-    ShowCtl(FindDlgCtl("MutiSend"), false);
+    ShowCtl(BindClick("MutiSend", Ctl2D::MakeDelegate(this, &CMailDlg::OnMultiSend)), false);
     for (const char* close : {"Close", "Close1", "Close2"})
         BindClick(close, Ctl2D::MakeDelegate(static_cast<CDlgBase*>(this), &CDlgBase::OnBtnClose));
-    m_pWriteForm = FindDlgCtl("WinSendMail");
-    ShowCtl(m_pWriteForm, false);
-    EnableCtl(m_pWriteForm, false);
-    m_pEditAddress = FindDlgCtl("EditMailAddress");
+    m_pListPage = FindDlgCtl("WinMailList");
+    CreateWriteForm();
+    CreatePetForm();
 
     m_readIcon = FirstFrame(kReadIconPic);
     m_unreadIcon = FirstFrame(kUnreadIconPic);
 
     SetCurrentPackage("Datas.bin");
+    const std::string folder = Ctl2D::GetCurPicFolder();
+    Ctl2D::SetCurPicFolder("Item2D\\");
     for (int i = 0; i < 18; ++i)
-        for (int part = 1; part <= 2; ++part) {
-            std::snprintf(name, sizeof(name), "bgMail%d%d", i, part);
-            auto* pic = dynamic_cast<Ctl2D::CCtlStatic*>(FindDlgCtl(name));
-            if (Ctl2D::CEftAnimation* animation = pic ? pic->GetAnimation() : nullptr) {
-                char ani[32];
-                std::snprintf(ani, sizeof(ani), "Item2D\\%d%d.an", i, part);
-                animation->SetAniNameAlt(ani);
-            }
-        }
+        for (int part = 1; part <= 2; ++part)
+            SetStationeryAnimation("bgMail", "", i, part);
+    for (int i = 1; i < kStationeries; ++i)
+        for (int part = 1; part <= 3; ++part)
+            SetStationeryAnimation("bgnew", "new", i, part);
+    Ctl2D::SetCurPicFolder(folder);
 
     if (m_pAttach) {
         SetCurrentPackage("Datas\\Avatar.bin");
@@ -164,6 +186,7 @@ void CMailDlg::Create()
     }
     ResetCurrentPackage();
 
+    FillNameList();
     SendMsg(CMsg(kMsgList));
     // The screen stays off until the list arrives (a 6001 with list flag 0).
     if (CQelUIMgr* ui = CQelUIMgr::Get())
@@ -178,9 +201,8 @@ void CMailDlg::Create()
 void CMailDlg::Close()
 {
     if (m_pWriteForm && m_pWriteForm->IsVisible()) {
-        // The write form (its own close step clears it) goes before the dialog.
-        ShowCtl(m_pWriteForm, false);
-        EnableCtl(m_pWriteForm, false);
+        // The write form goes before the dialog.
+        CloseWriteForm();
         return;
     }
     CDlgBase::Close();
@@ -192,10 +214,16 @@ void CMailDlg::OnNetMsg(CMsg* msg)
         return;
     msg->Clear();
     switch (msg->GetID()) {
+    case kMsgRecentNames: FillNameList(); break;
+    case kMsgBillAck: OnBillResult(msg); break;
     case kMsgListAck: OnMailList(msg); break;
     case kMsgReadAck: OnReadMail(msg); break;
+    case kMsgSendAck:
+    case kMsgFamilySendAck: OnSendResult(msg); break;
     case kMsgDeleteAck: OnDeleteResult(msg); break;
     case kMsgDeleteAllAck: OnDeleteAllResult(msg); break;
+    case kMsgSaveAck: OnSaveResult(msg); break;
+    case kMsgSpaceBoughtAck: OnSpaceBought(msg); break;
     default: break;
     }
 }

@@ -39,6 +39,12 @@ int32_t FindRowByKey(Ctl2D::CCtlReportList* list, const std::string& key)
 
 } // namespace mail_dlg_read
 
+void CMailDlg::OnMailRowClick(Ctl2D::ICtlInput* sender, int row)
+{
+    // The list has selected the row before it raises the event.
+    OnMailSelected(0, sender, row);
+}
+
 void CMailDlg::OnMailSelected(int, Ctl2D::ICtlInput*, int)
 {
     if (!m_pList)
@@ -133,8 +139,8 @@ void CMailDlg::OnReadMail(CMsg* msg)
         ShowCtl(background, false);
     if (kind < kStationeryBackgrounds)
         ShowCtl(m_pBackgrounds[kind], true);
-    // The gift preview itself comes with the gifts; until then the cleared preview.
     ClearPreview();
+    ShowGift(*header);
     if (header->read == 0) {
         header->read = 1;
         int32_t row = 0;

@@ -27,6 +27,36 @@ std::string MailDlgLayout()
     using layout::Text;
     using layout::With;
     LayoutWriter w("Screen", {{"name", "MailDlgScreen"}});
+    // The dialog's opening and closing effects run on its own main window.
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    // The forms come first: a window's first child is drawn last, over the list page.
+    // The write form (hidden until a mail is written).
+    w.Open("Window", Bg(Box("WinSendMail", mail_layout::kWinX + 120, mail_layout::kWinY + 60, 500, 400), "mail_frame"));
+    w.Leaf("Button", mail_layout::Button("CloseSend", 460, 6, "X"));
+    w.Leaf("Button", mail_layout::Button("CloseSend1", 400, 360, "取消"));
+    w.Leaf("Button", mail_layout::Button("Friend", 380, 20, "好友"));
+    w.Leaf("Window", Box("WinMap1", 380, 50, 110, 150));
+    w.Open("ReportList", With(Box("FriendList", 380, 50, 110, 150), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "110"}, {"color", "ffffffff"}});
+    w.Close().Close();
+    w.Leaf("EditBox", With(Box("EditMailAddress", 20, 20, 340, 24), {{"limittext", "16"}}));
+    w.Leaf("EditBox", With(Box("EditMailTitle", 20, 50, 340, 24), {{"limittext", "40"}}));
+    w.Leaf("EditBox", With(Box("EditMailText", 20, 80, 340, 260), {{"limittext", "400"}}));
+    w.Leaf("Button", mail_layout::Button("SendMail", 300, 360, "发送"));
+    // The write form's stationery n holds its three pieces (bgnew<n>1 to <n>3).
+    for (int i = 0; i <= 16; ++i) {
+        w.Open("Window", Box("NewMailBG" + std::to_string(i), 20, 80, 340, 260));
+        for (int part = 1; part <= 3 && i >= 1; ++part)
+            w.Leaf("Window", Box("bgnew" + std::to_string(i) + std::to_string(part), 0, (part - 1) * 110, 340, 40));
+        w.Close();
+    }
+    w.Close();
+    // The pet-naming form.
+    w.Open("Window", Bg(Box("namepet", mail_layout::kWinX + 220, mail_layout::kWinY + 200, 300, 120), "mail_frame"));
+    w.Leaf("EditBox", With(Box("Petname", 20, 30, 260, 24), {{"limittext", "16"}}));
+    w.Leaf("Button", mail_layout::Button("nameok", 40, 80, "确定"));
+    w.Leaf("Button", mail_layout::Button("namecansel", 180, 80, "取消"));
+    w.Close();
     w.Open("Window", Bg(Box("WinMailList", mail_layout::kWinX, mail_layout::kWinY, mail_layout::kWinW, mail_layout::kWinH), "mail_frame"));
     w.Leaf("Window", Box("winForscroll", 10, 40, 340, 400));
     w.Open("ReportList", With(Box("MailShowList", 10, 40, 340, 400), {{"height", "22"}})).Open("Columns", {{"count", "4"}});
@@ -35,11 +65,6 @@ std::string MailDlgLayout()
     w.Close().Close();
     for (int i = 1; i <= 6; ++i)
         w.Leaf("Window", Box("MailMap" + std::to_string(i), 352, 40 + 22 * (i - 1), 6, 22));
-    for (int i = 0; i <= 18; ++i)
-        w.Leaf("Window", Box("MailBG" + std::to_string(i), 365, 60, 365, 340));
-    for (int i = 0; i <= 17; ++i)
-        for (int part = 1; part <= 2; ++part)
-            w.Leaf("Window", Box("bgMail" + std::to_string(i) + std::to_string(part), 365, 60, 10, 10));
     w.Leaf("Label", Text(Box("MailSenderLabel", 370, 70, 300, 22), ""));
     w.Leaf("Label", Text(Box("MailTitleLabel", 370, 100, 300, 22), ""));
     w.Leaf("Label", Text(Box("MailTextLabel", kMailTextX - mail_layout::kWinX, kMailTextY - mail_layout::kWinY, kMailTextW, kMailTextH), ""));
@@ -47,6 +72,14 @@ std::string MailDlgLayout()
     w.Leaf("Window", Box("SetRcv", 600, 330, 120, 120));
     w.Leaf("Label", Text(Box("AttachRcvName", 370, 420, 200, 20), ""));
     w.Leaf("Label", Text(Box("AttachRcvLevel", 370, 445, 200, 20), ""));
+    // After the labels, so that they are drawn over it. Stationery n's background holds its two pictures (bgMail<n-1>1 on top, <n-1>2 below).
+    for (int i = 0; i <= 18; ++i) {
+        w.Open("Window", Box("MailBG" + std::to_string(i), kMailPaneX - mail_layout::kWinX, kMailPaneY - mail_layout::kWinY, kMailPaneW, kMailPaneH));
+        for (int part = 1; part <= 2 && i >= 1; ++part)
+            w.Leaf("Window", Box("bgMail" + std::to_string(i - 1) + std::to_string(part), 0, part == 1 ? 0 : kMailPaneH - kMailStationeryH,
+                                 kMailPaneW, kMailStationeryH));
+        w.Close();
+    }
     w.Leaf("Button", mail_layout::Button("DelAllMail", 10, 460, "全部删除"));
     w.Leaf("Button", mail_layout::Button("DelMail", 100, 460, "删除"));
     w.Leaf("Button", mail_layout::Button("ReplyMail", 370, 470, "回复"));
@@ -59,30 +92,6 @@ std::string MailDlgLayout()
     w.Leaf("Button", mail_layout::Button("Close", 700, 6, "X"));
     w.Leaf("Button", mail_layout::Button("Close1", 640, 470, "关闭"));
     w.Leaf("Button", mail_layout::Button("Close2", 640, 470, "关闭"));
-    // The write form (hidden until a mail is written).
-    w.Open("Window", Bg(Box("WinSendMail", 120, 60, 500, 400), "mail_frame"));
-    w.Leaf("Button", mail_layout::Button("CloseSend", 460, 6, "X"));
-    w.Leaf("Button", mail_layout::Button("CloseSend1", 400, 360, "取消"));
-    w.Leaf("Button", mail_layout::Button("Friend", 380, 20, "好友"));
-    w.Leaf("Window", Box("WinMap1", 380, 50, 110, 150));
-    w.Open("ReportList", With(Box("FriendList", 380, 50, 110, 150), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
-    w.Leaf("Column", {{"width", "110"}, {"color", "ffffffff"}});
-    w.Close().Close();
-    w.Leaf("EditBox", With(Box("EditMailAddress", 20, 20, 340, 24), {{"limittext", "16"}}));
-    w.Leaf("EditBox", With(Box("EditMailTitle", 20, 50, 340, 24), {{"limittext", "40"}}));
-    w.Leaf("EditBox", With(Box("EditMailText", 20, 80, 340, 260), {{"limittext", "400"}}));
-    w.Leaf("Button", mail_layout::Button("SendMail", 300, 360, "发送"));
-    for (int i = 0; i <= 16; ++i)
-        w.Leaf("Window", Box("NewMailBG" + std::to_string(i), 20, 80, 340, 260));
-    for (int i = 1; i <= 16; ++i)
-        for (int part = 1; part <= 3; ++part)
-            w.Leaf("Window", Box("bgnew" + std::to_string(i) + std::to_string(part), 20, 80, 10, 10));
-    w.Close();
-    // The pet-naming form.
-    w.Open("Window", Bg(Box("namepet", 220, 200, 300, 120), "mail_frame"));
-    w.Leaf("EditBox", With(Box("Petname", 20, 30, 260, 24), {{"limittext", "16"}}));
-    w.Leaf("Button", mail_layout::Button("nameok", 40, 80, "确定"));
-    w.Leaf("Button", mail_layout::Button("namecansel", 180, 80, "取消"));
     w.Close();
     w.Close();
     return w.Str();
@@ -117,10 +126,43 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MailDlgPictures()
     return out;
 }
 
+uint32_t MailStationeryColour(int stationery, int part, bool writeForm)
+{
+    // Distinct per stationery and piece; the read pane's and the write form's apart.
+    const uint32_t r = 0x40u + uint32_t(stationery) * 11u;
+    const uint32_t g = 0x30u + uint32_t(part) * 0x38u;
+    const uint32_t b = writeForm ? 0xE0u : 0x90u;
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> MailStationeryPictures()
+{
+    // In Datas.bin below `Item2D\`: "<n-1><part>.an" for the read pane, "new<n><part>.an" for
+    // the write form, each a frame list of one picture.
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    auto add = [&out](const std::string& stem, uint32_t colour, uint32_t w, uint32_t h) {
+        const SFrontDoorPicture picture{"Item2D\\", "", w, h, colour, colour};
+        out.emplace_back("Item2D\\" + stem + ".an", std::vector<uint8_t>{});
+        const std::string list = stem + "_0.png\r\n";
+        out.back().second.assign(list.begin(), list.end());
+        out.emplace_back("Item2D\\" + stem + "_0.png", PngBytes(w, h, FrontDoorPixels(picture)));
+    };
+    for (int stationery = 1; stationery <= 18; ++stationery)
+        for (int part = 1; part <= 2; ++part)
+            add(std::to_string(stationery - 1) + std::to_string(part), MailStationeryColour(stationery, part, false),
+                uint32_t(kMailPaneW), uint32_t(kMailStationeryH));
+    for (int stationery = 1; stationery <= 16; ++stationery)
+        for (int part = 1; part <= 3; ++part)
+            add("new" + std::to_string(stationery) + std::to_string(part), MailStationeryColour(stationery, part, true), 340, 40);
+    return out;
+}
+
 void AddMailDlgData(ArchiveWriter& archive)
 {
     // The pictures join the common folder's tables (MailDlgPictureList).
     archive.Add(std::string("UI\\") + kMailDlgLayoutMember, MailDlgLayout());
+    for (const auto& [member, bytes] : MailStationeryPictures())
+        archive.Add(member, bytes);
 }
 
 void WriteMailDlgFiles(const std::string& folder)

@@ -20,6 +20,13 @@ constexpr uint32_t kMailReadIconColour = 0xFF80C080u;
 constexpr uint32_t kMailUnreadIconColour = 0xFFF0C040u;
 // Where the read pane's text label stands on the screen.
 constexpr int kMailTextX = 400, kMailTextY = 170, kMailTextW = 360, kMailTextH = 200;
+// Where the read pane's stationery backgrounds stand (screen), and the height of their two
+// pictures (the first at the pane's top, the second at its bottom).
+constexpr int kMailPaneX = 395, kMailPaneY = 100, kMailPaneW = 365, kMailPaneH = 340, kMailStationeryH = 40;
+// The colour of stationery n's picture `part` (1, 2; the write form's 1 to 3).
+uint32_t MailStationeryColour(int stationery, int part, bool writeForm);
+// The stationery pictures (members of Datas.bin below `Item2D\`) and their bytes.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> MailStationeryPictures();
 
 std::string MailDlgLayout();
 struct SFrontDoorPicture;
