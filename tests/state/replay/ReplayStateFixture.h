@@ -48,6 +48,14 @@ protected:
         gameplayfixture::WriteFile(Root() + "/Datas/Dance/song01.dps", fixture::WriteDps(3, 4, fixture::EvenDance(4)));
     }
 
+    // The state goes before the scene and camera managers below, as in the client, where the
+    // managers outlive every state: its dancers and hearts hang in their scene.
+    ~CReplayStateTest() override
+    {
+        delete m_fx.current;
+        m_fx.current = nullptr;
+    }
+
     std::string Root() const { return m_fx.cwd.Path(); }
     void Save(const std::string& name, const std::vector<uint8_t>& bytes)
     {

@@ -336,9 +336,10 @@ TEST_F(StateReplayPlay, TheChartAnswerIsTakenOnceAndOnlyWhenAsked)
 TEST_F(StateReplayPlay, TheScreenHasItsLabelsAndCameras)
 {
     CReplayProbe* st = Enter(Song({0}), 12);
+    // Only the recorded player's frame (seat 0) shows.
     for (int layer = 0; layer < CStateReplay::kHeadFrames; ++layer) {
         ASSERT_NE(st->GetHeadFrame(layer), nullptr) << layer;
-        EXPECT_FALSE(st->GetHeadFrame(layer)->IsVisible());
+        EXPECT_EQ(st->GetHeadFrame(layer)->IsVisible(), layer == 0) << layer;
     }
     for (int seat = 0; seat < CStateReplay::kSeats; ++seat)
         ASSERT_NE(st->GetNameLabel(seat), nullptr);

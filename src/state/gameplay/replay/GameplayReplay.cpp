@@ -20,6 +20,7 @@
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/replay/ReplayGlide.h"
 #include "system/effect/EffectInstance.h"
 #include "system/files/Package.h"
 #include "system/motion/DanceSeq.h"
@@ -377,16 +378,7 @@ void CStateGameplay::StepReplayMoves()
 {
     const uint32_t now = Now();
     const bool pk = ReplayIsPk();
-    auto glide = [now](SReplayMove& mv, float* pos) {
-        if (now - mv.start < kReplayMoveMs) {
-            for (int k = 0; k < 3; ++k)
-                pos[k] = pos[k] * 0.9f + mv.target[k] * 0.1f;
-            return false;
-        }
-        for (int k = 0; k < 3; ++k)
-            pos[k] = mv.target[k];
-        return true;
-    };
+    auto glide = [now](SReplayMove& mv, float (&pos)[3]) { return replayglide::Step(mv, pos, now); };
     for (SReplayMove& mv : m_seatMove) {
         if (!mv.active)
             continue;
