@@ -6,6 +6,7 @@
 #include "2DControl/CtlBase.h"
 #include "dialog/DlgControls.h"
 #include "system/base/LogMgr.h"
+#include "system/base/QelException.h"
 #include "ui/QelUIMgr.h"
 
 CPhotoFrameDlg::CPhotoFrameDlg(int32_t frameIndex) : m_nFrameIndex(frameIndex) {}
@@ -17,7 +18,16 @@ CPhotoFrameDlg::~CPhotoFrameDlg()
 
 void CPhotoFrameDlg::Create()
 {
-    LoadDialogLayout(kLayout);
+    // The frame is a decoration over a playing song: a layout that does not load leaves no frame
+    // instead of ending the song.
+    try {
+        LoadDialogLayout(kLayout);
+    } catch (const CQelException& e) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, ".\\dialog\\PhotoFrameDlg", 0, "CPhotoFrameDlg::Create",
+                       (std::string("the layout ") + kLayout + ": " + e.GetMessage()).c_str());
+        return;
+    }
     // The scene stays fully visible around the frame.
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ShowDlgBackdrop(false);

@@ -217,6 +217,8 @@ public:
     int GetPreludeEnds() const { return m_nPreludeEnds; }
     // The camera target of the frame's last step 9.
     const float* GetCameraTarget() const { return m_cameraTarget; }
+    // The skeleton of body `index` (0..4) of event 21 by sex; null outside the table.
+    static const char* BodySkeleton(int index, bool male);
     // Completion of a camera list of the hunt's prelude.
     void OnCameraListDone();
 

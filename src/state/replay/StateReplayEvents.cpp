@@ -90,6 +90,13 @@ void StartEffect(Ctl2D::CEftBase* effect)
 
 } // namespace statereplayevents
 
+const char* CStateReplay::BodySkeleton(int index, bool male)
+{
+    if (index < 0 || index > 4)
+        return nullptr;
+    return male ? statereplayevents::MaleBodySkeletons[index] : statereplayevents::FemaleBodySkeletons[index];
+}
+
 CDancer* CStateReplay::EventDancer(const SReplayEvent& e)
 {
     if (CDancer* d = GetDancer(e.seat))
@@ -361,6 +368,12 @@ void CStateReplay::NextRoundSong()
 
 void CStateReplay::RoundEnd()
 {
+    // Only the round modes have rounds: elsewhere a round end would start the dancing and the
+    // events over and over, and the replay would never end.
+    if (!(statereplayevents::IsPkMode(m_data.GameMode()) || m_data.GameMode() == 3)) {
+        statereplayevents::Warn("a round end in game mode " + std::to_string(m_data.GameMode()) + ": skipped");
+        return;
+    }
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->StopGameMusic();
     CloseSoundTrack();
@@ -412,8 +425,7 @@ void CStateReplay::ChangeBody(int seat, CDancer& d, int32_t value)
         statereplayevents::Warn("body " + std::to_string(index) + " for seat " + std::to_string(seat) + ": skipped");
         return;
     }
-    const char* file =
-        d.m_bMale ? statereplayevents::MaleBodySkeletons[index] : statereplayevents::FemaleBodySkeletons[index];
+    const char* file = BodySkeleton(index, d.m_bMale != 0);
     SetCurrentPackage("Datas\\Avatar.bin");
     CResourceMgr* resources = CResourceMgr::Get();
     IResource* skeleton = resources ? resources->LoadHierarchy(file) : nullptr;

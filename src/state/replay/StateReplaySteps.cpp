@@ -129,7 +129,7 @@ void CStateReplay::StepDance()
     const int round = m_nRound >= 0 && m_nRound < kRounds ? m_nRound : 0;
     size_t recorded = 0;
     for (int i = 0; i < n; ++i) {
-        const size_t size = m_pRecorder->GetSeatRecords(round, seats[i]).size();
+        const size_t size = m_data.seatLists[round][seats[i]].size();
         recorded = size > recorded ? size : recorded;
         ApplyDanceStep(seats[i], first);
     }
@@ -152,7 +152,7 @@ bool CStateReplay::ApplyDanceStep(int seat, bool first)
         return false;
     }
     const int round = m_nRound >= 0 && m_nRound < kRounds ? m_nRound : 0;
-    const auto& list = m_pRecorder->GetSeatRecords(round, seat);
+    const auto& list = m_data.seatLists[round][seat];
     if (size_t(m_nStepIndex) >= list.size())
         return false;
     const uint8_t mode = m_data.GameMode();
@@ -183,7 +183,7 @@ bool CStateReplay::ApplyDanceStep(int seat, bool first)
     m_nStepLengthMs = uint32_t(length > statereplaysteps::kLongestStepMs ? statereplaysteps::kLongestStepMs : length);
     // A companion follows its own dance at the same index; the pet game wraps it before the
     // pet dance's two closing segments (a pet dance of two segments or fewer does not wrap).
-    if (statereplaysteps::IsRoundsMode(mode) || mode == 4 || !d->GetCompanion())
+    if (statereplaysteps::IsRoundsMode(mode) || mode == 4)
         return true;
     CDanceSeq* petSeq = GetPetSeq(seat);
     if (!petSeq)
@@ -193,7 +193,7 @@ bool CStateReplay::ApplyDanceStep(int seat, bool first)
     if (mode == 6 && length2 > 0 && index >= length2)
         index = first ? index % length2 : index % length2 + 3;
     m_nCompanionStep[seat] = int(index);
-    if (index < 0 || uint64_t(index) >= petSeq->GetSegmentCount())
+    if (!d->GetCompanion() || index < 0 || uint64_t(index) >= petSeq->GetSegmentCount())
         return true;
     d->SetPetDanceSequence(petSeq->GetSegment(uint32_t(index)), step.parameter);
     d->PlayNextPetDanceStep();
