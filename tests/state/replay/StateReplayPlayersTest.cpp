@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ReplayStateFixture.h"
+#include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "avatar/AvatarModel.h"
@@ -21,7 +22,13 @@
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/replay/StateReplay.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "dialog/photoframe/PhotoFrameDlg.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/CameraMgr.h"
 #include "support/files/SceneFiles.h"
+#include "support/starter/GameplayPictures.h"
+#include "support/starter/ReplayLayouts.h"
 #include "system/base/QelException.h"
 #include "system/files/Package.h"
 #include "system/motion/DanceSeq.h"
@@ -427,6 +434,107 @@ TEST_F(StateReplayPlayers, TheEndOfTheDancingTakesTheTrails)
     EXPECT_FALSE(st->IsDancing(0));
     EXPECT_FALSE(st->IsDancing(1));
     EXPECT_FALSE(st->TrailsOn());
+}
+
+TEST_F(StateReplayPlayers, ThePhotoFrameShowsTheRecordedFrameAlone)
+{
+    testsupport::WriteUIFiles(Root(), testsupport::ReplayFiles());
+    struct Case {
+        int32_t index;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {{0, {true, false, false}}, {2, {false, false, true}}, {9, {false, false, false}}};
+    for (const Case& c : cases) {
+        CReplayWriter w = Song({0, 1}, 2);
+        w.Pair(0, 0, 1).PhotoFrame(1, c.index).Photo(0, 2).SongEnd(60000);
+        CPlayersProbe* st = Enter(w);
+        Start(st);
+        Frame(st, 1);
+        CPhotoFrameDlg* dlg = st->GetPhotoFrame();
+        ASSERT_NE(dlg, nullptr);
+        for (int i = 0; i < CPhotoFrameDlg::kFrames; ++i) {
+            ASSERT_NE(dlg->GetFrameWindow(i), nullptr) << i;
+            EXPECT_EQ(dlg->GetFrameWindow(i)->IsVisible(), c.shown[size_t(i)]) << c.index << " window " << i;
+        }
+        // The photo (kind 15) takes the frame away and poses the pair at x 20 / -20, the others away.
+        Frame(st, 1);
+        EXPECT_EQ(st->GetPhotoFrame(), nullptr);
+        EXPECT_EQ(st->GetDancer(0)->m_vBasePos.x, -20.0f) << "seat 0 is female here";
+        EXPECT_EQ(st->GetDancer(0)->m_fHeading, 0.0f);
+    }
+}
+
+TEST_F(StateReplayPlayers, TheCameraFollowsTheRecordingSeat)
+{
+    struct Case {
+        uint8_t mode;
+        bool out;
+        float want[3];
+    };
+    // The recording seat 1 stands at (30, 0, 40); out (kind 3) the camera looks at the origin; in
+    // couple mode at the couple's big heart lowered by 60; PK rounds leave the camera alone.
+    const Case cases[] = {{0, false, {30, 0, 40}}, {0, true, {0, 0, 0}}, {2, false, {0, 0, 10}}, {1, false, {7, 7, 7}}};
+    // The hearts' pictures: the big heart needs its frames to stand anywhere.
+    testsupport::WriteUIFiles(Root(), testsupport::ReplayFiles());
+    testsupport::WriteGameplayPictures(Root()); // "arrow\"
+    CUIPicMgr pics;
+    for (const Case& c : cases) {
+        CReplayWriter w = Song({0, 1}, c.mode);
+        const float places[2][3] = {{-30, 0, 40}, {30, 0, 40}};
+        std::memcpy(w.block + 236, places, sizeof places);
+        w.block[28] = 1;
+        w.Pair(0, 0, 1);
+        if (c.out)
+            w.MoveOut(1, 1, 30, 0, 40);
+        w.SongEnd(60000);
+        CPlayersProbe* st = Enter(w);
+        m_cameras.offset = plat::math::Vector3(7, 7, 7);
+        Start(st);
+        Frame(st, 2);
+        EXPECT_FLOAT_EQ(m_cameras.offset.x, c.want[0]) << int(c.mode) << c.out;
+        EXPECT_FLOAT_EQ(m_cameras.offset.y, c.want[1]) << int(c.mode) << c.out;
+        EXPECT_FLOAT_EQ(m_cameras.offset.z, c.want[2]) << int(c.mode) << c.out;
+    }
+}
+
+TEST_F(StateReplayPlayers, LeavingResetsTheNotice)
+{
+    CPlayersProbe* st = Enter(Song({0}));
+    m_fx.ui->ShowNotice(3, 1, 0, 0);
+    st->OnExit();
+    auto* notice = dynamic_cast<CNoticeDlg*>(m_fx.ui->GetNoticeDlg());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetKind(), 0);
+    EXPECT_EQ(notice->GetText(), "");
+}
+
+TEST_F(StateReplayPlayers, ADefeatedMonsterStillBlinksRed)
+{
+    CReplayWriter w = Song({0});
+    w.block[145] = 2;
+    w.Monster(39, 10).Monster(38, 20).SongEnd(60000);
+    CPlayersProbe* st = Enter(w);
+    st->SetMonster();
+    st->SetMonsterSeq(Dance("PetDance", "monster.dps", 60));
+    st->OnCameraListDone();
+    st->OnCameraListDone();
+    Start(st);
+    Frame(st, 10);
+    ASSERT_TRUE(st->IsMonsterDefeated());
+    Frame(st, 10);
+    ASSERT_TRUE(st->IsMonsterBlinking());
+    // Kind 38 keeps the blink's clock: the first switch sets the pace.
+    bool last = st->IsMonsterTinted();
+    Frame(st, 100);
+    EXPECT_NE(st->IsMonsterTinted(), last);
+    last = st->IsMonsterTinted();
+    for (int i = 0; i < 4; ++i) {
+        Frame(st, 99);
+        EXPECT_EQ(st->IsMonsterTinted(), last) << i;
+        Frame(st, 1);
+        EXPECT_NE(st->IsMonsterTinted(), last) << "every 100 ms " << i;
+        last = st->IsMonsterTinted();
+    }
 }
 
 TEST_F(StateReplayPlayers, BodiesBySex)
