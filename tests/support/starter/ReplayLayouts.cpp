@@ -48,10 +48,10 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ReplayFiles()
         {"replay\\", "empty.an", 4, 4, 1, 0x00000000u},
         {"replay\\", "replay_button.an", 70, 30, 1, 0xFF4080C0u},
         {"Hearts\\", "big_heart.an", 64, 64, 2, 0xFFE03060u},
-        {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFFF05080u},
-        {"Hearts\\", "small_heart.an", 16, 16, 1, 0xFFFF6090u},
-        {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFA0C0u},
-        {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFFFF4070u},
+        {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFF802040u},
+        {"Hearts\\", "small_heart.an", 16, 16, 1, 0xFFFFD0E0u},
+        {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFFF80u},
+        {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFF40C0FFu},
         {"PhotoFrameDlg\\", "photo_frame.an", 64, 48, 1, 0xFFC0A060u},
     };
     auto files = PictureFolderFiles(pictures);
