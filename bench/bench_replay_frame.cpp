@@ -1,6 +1,7 @@
 // One frame of the replay state (state 18) with six dancers over 10,000 recorded events (null
 // graphics): labels over the dancers and their order, the stage, trails and effects, the due
-// test over every event, one event taken, the dancers' update, and the trails drawn.
+// test over every event, one event taken, the dancers' update, and the trails drawn. And the
+// recorded players' frame of a couple replay: three couples' hearts, steps, glides, 20,000 events.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -85,5 +86,67 @@ void BM_ReplayFrameSixDancersTenThousandEvents(benchmark::State& s)
     }
 }
 BENCHMARK(BM_ReplayFrameSixDancersTenThousandEvents)->Iterations(5000);
+
+// The recorded players' frame of a couple-mode replay: six dancers built from their records,
+// three couples with their hearts refreshed every frame, recorded dance steps, glides, and
+// 20,000 events (hearts, moves, judgements, poses) of which one falls due each frame.
+void BM_ReplayPlayersSixDancersThreeCouples(benchmark::State& s)
+{
+    CTempCwd cwd;
+    CMotionLib motions;
+    CRoomSession room;
+    CSceneMgr scene;
+    CCameraMgr cameras;
+    CGameOption options;
+    auto* clock = new testsupport::CFakeLocalTime;
+    CInstanceMgr instance(nullptr, clock, nullptr);
+    testsupport::CReplayWriter w;
+    w.Mode(2).Seated(6).Pair(0, 0, 1).Pair(1, 2, 3).Pair(2, 4, 5);
+    for (int seat = 0; seat < 6; ++seat) {
+        SReplayPlayer p;
+        std::strcpy(p.name, "dancer");
+        p.petIndex = p.babyIndex = -1;
+        w.Player(seat).FilePlayer(seat, p);
+        for (int i = 0; i < 100; ++i)
+            w.Segment(0, uint8_t(seat), i % 4, 1.0f);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const uint32_t t = uint32_t(i) * 5;
+        switch (i % 4) {
+        case 0:
+            w.Hearts(uint8_t(i % 6), t);
+            break;
+        case 1:
+            w.Move(uint8_t(i % 6), t, i % 50, 0, i % 30);
+            break;
+        case 2:
+            w.Judge(uint8_t(i % 6), t, i % 5);
+            break;
+        default:
+            w.Pose(uint8_t(i % 6), t, 14, uint8_t(i % 2));
+            break;
+        }
+    }
+    std::filesystem::create_directories(cwd.Path() + "/record");
+    const std::vector<uint8_t> bytes = w.FileBytes(12, 0);
+    FILE* f = std::fopen((cwd.Path() + "/record/c.rec").c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    options.SetReplayFileName("c.rec");
+    {
+        CBenchReplay state;
+        state.SetBaseFolder(cwd.Path() + "/");
+        state.Initialize();
+        for (auto _ : s) {
+            clock->now += 5;
+            state.Update();
+            state.Draw();
+        }
+        if (!state.IsPlaybackStarted() || !state.GetPairHearts(2).exists)
+            s.SkipWithError("the couples did not play");
+        state.Leave();
+    }
+}
+BENCHMARK(BM_ReplayPlayersSixDancersThreeCouples)->Iterations(5000);
 
 } // namespace
