@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
@@ -40,6 +42,28 @@ public:
     }
 };
 
+// Saves the writer's file in the record folder and names it in the options.
+void SaveReplay(const std::string& folder, const testsupport::CReplayWriter& w, CGameOption& options)
+{
+    std::filesystem::create_directories(folder + "/record");
+    const std::vector<uint8_t> bytes = w.FileBytes(12, 0);
+    FILE* f = std::fopen((folder + "/record/b.rec").c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    options.SetReplayFileName("b.rec");
+}
+
+// Six players of the file, named "dancer", without pet or baby.
+void SixPlayers(testsupport::CReplayWriter& w)
+{
+    for (int seat = 0; seat < 6; ++seat) {
+        SReplayPlayer p;
+        std::strcpy(p.name, "dancer");
+        p.petIndex = p.babyIndex = -1;
+        w.Player(seat).FilePlayer(seat, p);
+    }
+}
+
 void BM_ReplayFrameSixDancersTenThousandEvents(benchmark::State& s)
 {
     CTempCwd cwd;
@@ -52,22 +76,12 @@ void BM_ReplayFrameSixDancersTenThousandEvents(benchmark::State& s)
     CInstanceMgr instance(nullptr, clock, nullptr);
     testsupport::CReplayWriter w;
     w.Mode(0).Seated(6);
-    for (int seat = 0; seat < 6; ++seat) {
-        SReplayPlayer p;
-        std::strcpy(p.name, "dancer");
-        p.petIndex = p.babyIndex = -1;
-        w.Player(seat).FilePlayer(seat, p);
-    }
+    SixPlayers(w);
     // Far-off events stay pending (every frame tests them); a stream of judgements keeps one
     // due event for each frame.
     for (int i = 0; i < 10000; ++i)
         w.Judge(uint8_t(i % 6), uint32_t(i) * 5, i % 5);
-    std::filesystem::create_directories(cwd.Path() + "/record");
-    const std::vector<uint8_t> bytes = w.FileBytes(12, 0);
-    FILE* f = std::fopen((cwd.Path() + "/record/b.rec").c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    options.SetReplayFileName("b.rec");
+    SaveReplay(cwd.Path(), w, options);
     {
         CBenchReplay state;
         state.SetBaseFolder(cwd.Path() + "/");
@@ -102,14 +116,10 @@ void BM_ReplayPlayersSixDancersThreeCouples(benchmark::State& s)
     CInstanceMgr instance(nullptr, clock, nullptr);
     testsupport::CReplayWriter w;
     w.Mode(2).Seated(6).Pair(0, 0, 1).Pair(1, 2, 3).Pair(2, 4, 5);
-    for (int seat = 0; seat < 6; ++seat) {
-        SReplayPlayer p;
-        std::strcpy(p.name, "dancer");
-        p.petIndex = p.babyIndex = -1;
-        w.Player(seat).FilePlayer(seat, p);
+    SixPlayers(w);
+    for (int seat = 0; seat < 6; ++seat)
         for (int i = 0; i < 100; ++i)
             w.Segment(0, uint8_t(seat), i % 4, 1.0f);
-    }
     for (int i = 0; i < 20000; ++i) {
         const uint32_t t = uint32_t(i) * 5;
         switch (i % 4) {
@@ -127,12 +137,7 @@ void BM_ReplayPlayersSixDancersThreeCouples(benchmark::State& s)
             break;
         }
     }
-    std::filesystem::create_directories(cwd.Path() + "/record");
-    const std::vector<uint8_t> bytes = w.FileBytes(12, 0);
-    FILE* f = std::fopen((cwd.Path() + "/record/c.rec").c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    options.SetReplayFileName("c.rec");
+    SaveReplay(cwd.Path(), w, options);
     {
         CBenchReplay state;
         state.SetBaseFolder(cwd.Path() + "/");

@@ -1,5 +1,9 @@
 #include "state/replay/ReplayGlide.h"
 
+#include <cstring>
+
+#include "note/replay/ReplayTypes.h"
+
 namespace replayglide {
 
 bool Step(const SReplayMove& move, float (&pos)[3], uint32_t now)
@@ -39,3 +43,15 @@ void Raise(uint8_t& count)
 }
 
 } // namespace replayhearts
+
+namespace replaysteps {
+
+SStep Read(const SReplaySeatRecord& record)
+{
+    SStep step;
+    std::memcpy(&step.segment, record.bytes + 4, 4);
+    std::memcpy(&step.parameter, record.bytes + 12, 4);
+    return step;
+}
+
+} // namespace replaysteps

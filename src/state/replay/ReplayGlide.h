@@ -1,9 +1,11 @@
 #pragma once
 // What the song state's replay player and the replay state share about the recorded players:
-// the glide of a dancer (or a couple's heart billboard) towards a recorded place, and how a
-// heart event's seat byte names a couple and what it raises. Both states keep their own
+// the glide of a dancer (or a couple's heart billboard) towards a recorded place, how a heart
+// event's seat byte names a couple and what it raises, and what a recorded dance step holds. Both states keep their own
 // billboards and tables; only these rules are one.
 #include <cstdint>
+
+struct SReplaySeatRecord;
 
 // A glide towards a recorded place: 10 % of the way every frame, on the target once 1000 ms
 // have passed since it started.
@@ -46,3 +48,15 @@ SHeartHit Decode(uint8_t code);
 void Raise(uint8_t& count);
 
 } // namespace replayhearts
+
+namespace replaysteps {
+
+// A recorded dance step of a seat list: the segment index (offset 4) and its parameter, the
+// seconds the segment is danced in (offset 12).
+struct SStep {
+    int32_t segment = 0;
+    float parameter = 0.0f;
+};
+SStep Read(const SReplaySeatRecord& record);
+
+} // namespace replaysteps

@@ -14,6 +14,7 @@
 #include "note/replay/ReplayRecorder.h"
 #include "system/effect/EffectInstance.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -23,13 +24,8 @@
 
 namespace statereplaydancers {
 
-constexpr char kLogSource[] = ".\\state\\StateReplay";
-constexpr size_t kLocalSeatAt = 28;
-constexpr size_t kPlayerCountAt = 20;
-constexpr size_t kSpecialModeAt = 145;
-constexpr size_t kSeatPositionsAt = 236;
-constexpr size_t kPairSlotsAt = 180;
-constexpr int kHuntMode = 2;
+using namespace replaystate;
+constexpr char kFunction[] = "CStateReplay::CreateDancers";
 constexpr int32_t kHandItemSlot = 4;
 constexpr int32_t kCostumeHandItems[2] = {16569, 16570};
 constexpr uint8_t kNameColours = 8;
@@ -54,30 +50,6 @@ constexpr float kMonsterPlace[3] = {30, 0, 100};
 constexpr uint32_t kPetSituation = 0;
 constexpr uint32_t kMonsterSituation = 3;
 constexpr uint32_t kBabySituation = 1;
-
-void Warn(const std::string& text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogSource, 0, "CStateReplay::CreateDancers", text.c_str());
-}
-
-CSceneNode* SceneRoot()
-{
-    CSceneMgr* scene = CSceneMgr::Get();
-    return scene ? scene->GetRoot() : nullptr;
-}
-
-void Attach(CSceneNode* node)
-{
-    if (CSceneNode* root = SceneRoot(); root && node)
-        root->AddChild(node); // never twice
-}
-
-void Detach(CSceneNode* node)
-{
-    if (CSceneNode* root = SceneRoot(); root && node && root->HasChild(node))
-        root->RemoveChild(node);
-}
 
 void PlayPetStanding(CAvatarModel& model, const CPetInfo& pet, uint32_t situation)
 {
@@ -111,6 +83,31 @@ CAvatarModel* MakeCompanion(CPlayerInfo& player)
 
 } // namespace statereplaydancers
 
+namespace replaystate {
+
+void Warn(const char* function, const std::string& text)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_WARNING, kLogSource, 0, function, text.c_str());
+}
+
+void AttachToScene(CSceneNode* node)
+{
+    CSceneMgr* scene = CSceneMgr::Get();
+    if (CSceneNode* root = scene ? scene->GetRoot() : nullptr; root && node)
+        root->AddChild(node); // never twice
+}
+
+void DetachFromScene(CSceneNode* node)
+{
+    CSceneMgr* scene = CSceneMgr::Get();
+    CSceneNode* root = scene ? scene->GetRoot() : nullptr;
+    if (root && node && root->HasChild(node))
+        root->RemoveChild(node);
+}
+
+} // namespace replaystate
+
 int CStateReplay::GetPairSeat(int pair, int side) const
 {
     if (pair < 0 || pair >= kCouplePairs || side < 0 || side > 1)
@@ -134,7 +131,7 @@ void CStateReplay::CreateDancers()
         for (int side = 0; side < 2; ++side) {
             uint8_t seat = room[statereplaydancers::kPairSlotsAt + 3 * size_t(side) + size_t(pair)];
             if (seat != 255 && seat >= kSeats) {
-                statereplaydancers::Warn("couple " + std::to_string(pair) + " names the seat " + std::to_string(seat) +
+                replaystate::Warn(statereplaydancers::kFunction, "couple " + std::to_string(pair) + " names the seat " + std::to_string(seat) +
                                          ": no seat");
                 seat = 255;
             }
@@ -187,7 +184,7 @@ void CStateReplay::CreateSeatDancer(int seat, CPlayerInfo& player)
     // 5. Name, colour, starting values.
     uint8_t colour = player.m_roomTeam;
     if (colour >= statereplaydancers::kNameColours) {
-        statereplaydancers::Warn("seat " + std::to_string(seat) + " has the name colour " + std::to_string(colour) +
+        replaystate::Warn(statereplaydancers::kFunction, "seat " + std::to_string(seat) + " has the name colour " + std::to_string(colour) +
                                  ": colour 0");
         colour = 0;
     }
@@ -214,8 +211,8 @@ void CStateReplay::CreateSeatDancer(int seat, CPlayerInfo& player)
     d->BindBodyBones();
     // 7. The place.
     PlaceSeatDancer(seat, *d);
-    statereplaydancers::Attach(avatar);
-    statereplaydancers::Attach(companion);
+    replaystate::AttachToScene(avatar);
+    replaystate::AttachToScene(companion);
     m_pDancer[seat] = std::move(d);
 }
 
@@ -250,7 +247,7 @@ void CStateReplay::PlaceSeatDancer(int seat, CDancer& d)
 void CStateReplay::CreateMonster()
 {
     if (!replayfile::HasMonsterRecord(m_data.tagNumber)) {
-        statereplaydancers::Warn("a hunt replay without a monster record: no monster");
+        replaystate::Warn(statereplaydancers::kFunction, "a hunt replay without a monster record: no monster");
         return;
     }
     CPetInfo pet;
@@ -282,12 +279,12 @@ void CStateReplay::ShowSeat(int seat, bool shown)
     if (!d)
         return;
     if (shown) {
-        statereplaydancers::Attach(d->GetAvatar());
-        statereplaydancers::Attach(d->GetCompanion());
+        replaystate::AttachToScene(d->GetAvatar());
+        replaystate::AttachToScene(d->GetCompanion());
         d->StartStageEffect();
     } else {
-        statereplaydancers::Detach(d->GetAvatar());
-        statereplaydancers::Detach(d->GetCompanion());
+        replaystate::DetachFromScene(d->GetAvatar());
+        replaystate::DetachFromScene(d->GetCompanion());
         d->StopStageEffect();
     }
     if (m_pHeadFrame[seat])

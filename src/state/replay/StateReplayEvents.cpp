@@ -15,6 +15,7 @@
 #include "dialog/photoframe/PhotoFrameDlg.h"
 #include "note/replay/ReplayRecorder.h"
 #include "sound/SoundMgr.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/base/LogMgr.h"
 #include "system/effect/EffectInstance.h"
@@ -30,8 +31,8 @@
 
 namespace statereplayevents {
 
-constexpr char kLogSource[] = ".\\state\\StateReplay";
-constexpr size_t kPlayerCountAt = 20;
+using namespace replaystate;
+constexpr char kFunction[] = "CStateReplay::StepPlayers";
 constexpr int32_t kLongestTimeMs = 3600 * 1000; // no recorded break or seek lasts an hour
 constexpr uint8_t kFirstPairCode = 240;
 // Where the dancers wait during the photo: out of sight.
@@ -56,32 +57,6 @@ constexpr uint32_t kPkCameraList = 3;
 constexpr uint32_t kCoupleCameraListFour = 5;
 constexpr uint32_t kCoupleCameraListSix = 4;
 
-void Warn(const std::string& text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogSource, 0, "CStateReplay::StepPlayers", text.c_str());
-}
-
-bool IsPkMode(uint8_t mode)
-{
-    return mode == 1 || mode == 7;
-}
-
-void Detach(CSceneNode* node)
-{
-    CSceneMgr* scene = CSceneMgr::Get();
-    CSceneNode* root = scene ? scene->GetRoot() : nullptr;
-    if (root && node && root->HasChild(node))
-        root->RemoveChild(node);
-}
-
-void Attach(CSceneNode* node)
-{
-    CSceneMgr* scene = CSceneMgr::Get();
-    if (CSceneNode* root = scene ? scene->GetRoot() : nullptr; root && node)
-        root->AddChild(node);
-}
-
 void StartEffect(Ctl2D::CEftBase* effect)
 {
     if (effect)
@@ -101,7 +76,7 @@ CDancer* CStateReplay::EventDancer(const SReplayEvent& e)
 {
     if (CDancer* d = GetDancer(e.seat))
         return d;
-    statereplayevents::Warn("event " + std::to_string(e.kind) + " for seat " + std::to_string(e.seat) +
+    replaystate::Warn(statereplayevents::kFunction, "event " + std::to_string(e.kind) + " for seat " + std::to_string(e.seat) +
                             " without a dancer: skipped");
     return nullptr;
 }
@@ -162,7 +137,7 @@ void CStateReplay::ApplyEvent(const SReplayEvent& e)
             break;
         const replayhearts::SHeartHit hit = replayhearts::Decode(e.seat);
         if (hit.what == replayhearts::HEART_NONE || !m_hearts[hit.couple].exists) {
-            statereplayevents::Warn("hearts of seat byte " + std::to_string(e.seat) + ": no such couple, skipped");
+            replaystate::Warn(statereplayevents::kFunction, "hearts of seat byte " + std::to_string(e.seat) + ": no such couple, skipped");
             break;
         }
         SPairHearts& h = m_hearts[hit.couple];
@@ -200,7 +175,7 @@ void CStateReplay::ApplyEvent(const SReplayEvent& e)
     case 18:
         if (!laterTag)
             break;
-        if (CCameraMgr* cameras = CCameraMgr::Get(); cameras && (mode == 2 || statereplayevents::IsPkMode(mode))) {
+        if (CCameraMgr* cameras = CCameraMgr::Get(); cameras && (mode == 2 || replaystate::IsPkMode(mode))) {
             const bool six = m_data.RoomWord(statereplayevents::kPlayerCountAt) == 6;
             cameras->ClearCameraLists();
             cameras->LoadCameraLists(mode == 2 ? (six ? statereplayevents::kCoupleCameraListSix
@@ -208,7 +183,7 @@ void CStateReplay::ApplyEvent(const SReplayEvent& e)
                                                : statereplayevents::kPkCameraList);
             cameras->PlayCameraList();
         }
-        if (statereplayevents::IsPkMode(mode))
+        if (replaystate::IsPkMode(mode))
             PlayVoice("SE\\VOICE_0016.wav");
         break;
     case 19:
@@ -226,13 +201,13 @@ void CStateReplay::ApplyEvent(const SReplayEvent& e)
             const uint8_t level = e.Byte(32);
             const int32_t lengthMs = e.Word(28);
             if (level > 2 || lengthMs < 0 || lengthMs > statereplayevents::kLongestTimeMs) {
-                statereplayevents::Warn("break dance of level " + std::to_string(level) + " and " +
+                replaystate::Warn(statereplayevents::kFunction, "break dance of level " + std::to_string(level) + " and " +
                                         std::to_string(lengthMs) + " ms: skipped");
                 break;
             }
             CDanceSeq* seq = d->LoadBreakingSequence(level, e.Byte(33));
             if (!seq || !seq->GetSegmentCount()) {
-                statereplayevents::Warn("break dance " + std::to_string(e.Byte(33)) + " has no steps: skipped");
+                replaystate::Warn(statereplayevents::kFunction, "break dance " + std::to_string(e.Byte(33)) + " has no steps: skipped");
                 break;
             }
             d->SetDanceSequence(seq->GetSegment(0), float(lengthMs) / 1000.0f);
@@ -257,7 +232,7 @@ void CStateReplay::ApplyEvent(const SReplayEvent& e)
             if (!m_pDanceSeq || segment < 0 || uint32_t(segment) >= m_pDanceSeq->GetSegmentCount() || seekMs < 0 ||
                 seekMs > statereplayevents::kLongestTimeMs || elapsedMs < 0 ||
                 elapsedMs > statereplayevents::kLongestTimeMs) {
-                statereplayevents::Warn("move-up segment " + std::to_string(segment) + ": skipped");
+                replaystate::Warn(statereplayevents::kFunction, "move-up segment " + std::to_string(segment) + ": skipped");
                 break;
             }
             d->SetDanceSequence(m_pDanceSeq->GetSegment(uint32_t(segment)), float(elapsedMs) / 1000.0f);
@@ -290,12 +265,12 @@ void CStateReplay::ApplyEvent(const SReplayEvent& e)
 void CStateReplay::SeatLeft(int seat)
 {
     CDancer* d = m_pDancer[seat].get();
-    statereplayevents::Detach(d->GetAvatar());
-    statereplayevents::Detach(d->GetCompanion());
+    replaystate::DetachFromScene(d->GetAvatar());
+    replaystate::DetachFromScene(d->GetCompanion());
     m_pRecorder->FinishSeatEvents(seat);
     d->StopStageEffect();
     const uint8_t mode = m_data.GameMode();
-    if (statereplayevents::IsPkMode(mode)) {
+    if (replaystate::IsPkMode(mode)) {
         bool listed = false;
         for (int s : m_leftSeats)
             listed = listed || s == seat;
@@ -325,7 +300,7 @@ void CStateReplay::StartMove(const SReplayEvent& e, bool)
     // A couple's big heart: the first code is remembered, a second one swaps the two couples.
     const int pair = e.seat & 15;
     if (pair >= kCouplePairs || !m_hearts[pair].exists) {
-        statereplayevents::Warn("heart move of pair code " + std::to_string(e.seat) + ": no such couple, skipped");
+        replaystate::Warn(statereplayevents::kFunction, "heart move of pair code " + std::to_string(e.seat) + ": no such couple, skipped");
         return;
     }
     m_pairMove[pair] = move;
@@ -337,7 +312,7 @@ void CStateReplay::StartMove(const SReplayEvent& e, bool)
     const int other = m_nFirstPairCode;
     m_nFirstPairCode = -1;
     if (other == pair || !m_hearts[other].exists) {
-        statereplayevents::Warn("a couple swap of pair " + std::to_string(pair) + " with pair " + std::to_string(other) +
+        replaystate::Warn(statereplayevents::kFunction, "a couple swap of pair " + std::to_string(pair) + " with pair " + std::to_string(other) +
                                 ": nothing to swap");
         return;
     }
@@ -347,10 +322,10 @@ void CStateReplay::StartMove(const SReplayEvent& e, bool)
 void CStateReplay::NextRoundSong()
 {
     const uint8_t mode = m_data.GameMode();
-    if (!(statereplayevents::IsPkMode(mode) || mode == 3))
+    if (!(replaystate::IsPkMode(mode) || mode == 3))
         return;
     if (m_nSongRound == m_nRound) {
-        statereplayevents::Warn("a second song for round " + std::to_string(m_nRound) + ": skipped");
+        replaystate::Warn(statereplayevents::kFunction, "a second song for round " + std::to_string(m_nRound) + ": skipped");
         return;
     }
     m_nSongRound = m_nRound;
@@ -370,8 +345,8 @@ void CStateReplay::RoundEnd()
 {
     // Only the round modes have rounds: elsewhere a round end would start the dancing and the
     // events over and over, and the replay would never end.
-    if (!(statereplayevents::IsPkMode(m_data.GameMode()) || m_data.GameMode() == 3)) {
-        statereplayevents::Warn("a round end in game mode " + std::to_string(m_data.GameMode()) + ": skipped");
+    if (!(replaystate::IsPkMode(m_data.GameMode()) || m_data.GameMode() == 3)) {
+        replaystate::Warn(statereplayevents::kFunction, "a round end in game mode " + std::to_string(m_data.GameMode()) + ": skipped");
         return;
     }
     if (CSoundMgr* sound = CSoundMgr::Get())
@@ -381,12 +356,12 @@ void CStateReplay::RoundEnd()
     const uint8_t mode = m_data.GameMode();
     const int rounds = m_nRoundPairs < kRounds ? m_nRoundPairs : kRounds;
     if (m_nRound + 1 >= rounds) {
-        statereplayevents::Warn("the end of round " + std::to_string(m_nRound) + " of " + std::to_string(rounds) +
+        replaystate::Warn(statereplayevents::kFunction, "the end of round " + std::to_string(m_nRound) + " of " + std::to_string(rounds) +
                                 ": no round follows");
         return;
     }
     const int next = ++m_nRound;
-    if (!statereplayevents::IsPkMode(mode))
+    if (!replaystate::IsPkMode(mode))
         return;
     const bool six = m_data.RoomWord(statereplayevents::kPlayerCountAt) == 6;
     for (int side = 0; side < 2; ++side)
@@ -422,7 +397,7 @@ void CStateReplay::ChangeBody(int seat, CDancer& d, int32_t value)
     if (index == 255)
         return;
     if (index > 4) {
-        statereplayevents::Warn("body " + std::to_string(index) + " for seat " + std::to_string(seat) + ": skipped");
+        replaystate::Warn(statereplayevents::kFunction, "body " + std::to_string(index) + " for seat " + std::to_string(seat) + ": skipped");
         return;
     }
     const char* file = BodySkeleton(index, d.m_bMale != 0);
@@ -437,9 +412,9 @@ void CStateReplay::ChangeBody(int seat, CDancer& d, int32_t value)
         model->SetBodyScale(1.0f);
     }
     ResetCurrentPackage();
-    statereplayevents::Detach(d.GetAvatar());
+    replaystate::DetachFromScene(d.GetAvatar());
     d.ReplaceAvatar(model);
-    statereplayevents::Attach(model);
+    replaystate::AttachToScene(model);
     if (CPlayerInfo* player = m_data.players[seat].get())
         player->m_bodyVariant = index;
 }
@@ -451,7 +426,7 @@ void CStateReplay::PhotoPose(uint8_t pair)
             dancer->m_vBasePos = {statereplayevents::kAwayPlace[0], statereplayevents::kAwayPlace[1],
                                   statereplayevents::kAwayPlace[2]};
     if (pair >= kCouplePairs) {
-        statereplayevents::Warn("photo of pair " + std::to_string(pair) + ": nobody poses");
+        replaystate::Warn(statereplayevents::kFunction, "photo of pair " + std::to_string(pair) + ": nobody poses");
         return;
     }
     for (int side = 0; side < 2; ++side)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "avatar/BillboardAnim.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/base/LogMgr.h"
 #include "system/render/UIPicMgr.h"
@@ -14,8 +15,7 @@ namespace statereplayhearts {
 
 #include "state/replay/ReplayHeartPoints.inc"
 
-constexpr size_t kPlayerCountAt = 20;
-constexpr size_t kPairSlotsAt = 180;
+using namespace replaystate;
 constexpr float kBigSize = 256.0f;
 constexpr float kSmallSize = 16.0f;
 constexpr float kMiddleSize = 32.0f;

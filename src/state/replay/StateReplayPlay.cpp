@@ -17,6 +17,7 @@
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
@@ -30,26 +31,16 @@
 
 namespace statereplayplay {
 
-constexpr char kLogSource[] = ".\\state\\StateReplay";
+using namespace replaystate;
 constexpr size_t kKeyStyleAt = 41;
-constexpr size_t kSpecialModeAt = 145;
 constexpr size_t kStartOffsetAt = 316;
-constexpr int kHuntMode = 2;
 constexpr uint32_t kPreludeListOnePlayer = 127;
 constexpr uint32_t kPreludeListPlayers = 128;
 constexpr uint32_t kHuntList = 129;
-constexpr size_t kPlayerCountAt = 20;
-constexpr size_t kLocalSeatAt = 28;
 constexpr float kHeartTargetDrop = 60.0f;
 // Motion categories of the prelude: the opening and the idle.
 constexpr uint32_t kPreludeOpeningMotion = 85;
 constexpr uint32_t kPreludeIdleMotion = 21;
-
-void Warn(const char* function, const std::string& text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogSource, 0, function, text.c_str());
-}
 
 // A random motion of a category on the dancer's avatar (loop 1: looped).
 void PlayRandomMotion(CDancer& d, uint32_t category, uint32_t loop)
@@ -57,16 +48,6 @@ void PlayRandomMotion(CDancer& d, uint32_t category, uint32_t loop)
     CMotionLib* motions = CMotionLib::Get();
     if (motions && d.GetAvatar())
         d.GetAvatar()->PlayMotion(motions->GetRandomMotion(category, d.m_bMale), loop, true, 0, 0, -1, -1);
-}
-
-bool IsPkMode(uint8_t mode)
-{
-    return mode == 1 || mode == 7;
-}
-
-bool IsRoundsMode(uint8_t mode)
-{
-    return mode == 1 || mode == 3 || mode == 7;
 }
 
 } // namespace statereplayplay
@@ -136,7 +117,7 @@ void CStateReplay::Update()
         RunPlayback();
     }
     // 8. PK rounds: the pair on stage glows.
-    if (statereplayplay::IsPkMode(m_data.GameMode()))
+    if (replaystate::IsPkMode(m_data.GameMode()))
         for (int seat = 0; seat < kSeats; ++seat)
             if (CDancer* d = m_pDancer[seat].get()) {
                 if (seat == m_nPkSeat[0] || seat == m_nPkSeat[1])
@@ -151,7 +132,7 @@ void CStateReplay::Update()
 void CStateReplay::UpdateCameraTarget()
 {
     const uint8_t mode = m_data.GameMode();
-    if (statereplayplay::IsPkMode(mode))
+    if (replaystate::IsPkMode(mode))
         return;
     const int seat = m_data.room[statereplayplay::kLocalSeatAt];
     float target[3] = {};
@@ -228,7 +209,7 @@ void CStateReplay::StartReplay()
     m_dwStartTime = Now();
     // The round modes start each song on its kind 4 event; a plimo song is the note track's.
     const uint8_t mode = m_data.GameMode();
-    const bool byEvent = IsFirstTag() ? statereplayplay::IsPkMode(mode) : statereplayplay::IsRoundsMode(mode);
+    const bool byEvent = IsFirstTag() ? replaystate::IsPkMode(mode) : replaystate::IsRoundsMode(mode);
     if (!byEvent && !IsPlimo())
         StartSongOfRound(m_nRound);
 }
@@ -241,13 +222,13 @@ std::string CStateReplay::MusicPathOfRound(int round) const
                                                                          m_data.room[statereplayplay::kKeyStyleAt])
                                       : nullptr;
     if (!record) {
-        statereplayplay::Warn("CStateReplay::Update", "round " + std::to_string(round) + " plays the song " +
+        replaystate::Warn("CStateReplay::Update", "round " + std::to_string(round) + " plays the song " +
                                                           std::to_string(id) + ", which is not in the song list: no music");
         return std::string();
     }
     const std::string file = record->FileName();
     if (file.size() < 4) {
-        statereplayplay::Warn("CStateReplay::Update", "the song " + std::to_string(id) + " has the file name \"" + file +
+        replaystate::Warn("CStateReplay::Update", "the song " + std::to_string(id) + " has the file name \"" + file +
                                                           "\": no music");
         return std::string();
     }
@@ -266,12 +247,12 @@ void CStateReplay::StartSongOfRound(int round)
     }
     // Every dancer takes the intro segment together with the music.
     const uint8_t mode = m_data.GameMode();
-    CDanceSeq* seq = statereplayplay::IsRoundsMode(mode) ? GetRoundSeq(round) : m_pDanceSeq.get();
+    CDanceSeq* seq = replaystate::IsRoundsMode(mode) ? GetRoundSeq(round) : m_pDanceSeq.get();
     if (!seq || !seq->GetSegmentCount())
         return;
     for (int seat = 0; seat < kSeats; ++seat) {
         CDancer* d = m_pDancer[seat].get();
-        if (!d || (statereplayplay::IsPkMode(mode) && seat != m_nPkSeat[0] && seat != m_nPkSeat[1]))
+        if (!d || (replaystate::IsPkMode(mode) && seat != m_nPkSeat[0] && seat != m_nPkSeat[1]))
             continue;
         d->SetDanceSequence(seq->GetSegment(0), seq->GetSegmentDuration(0));
         d->PlayNextDanceStep();
@@ -333,8 +314,8 @@ bool CStateReplay::DanceStartsAtOnce() const
 {
     const uint8_t mode = m_data.GameMode();
     if (IsFirstTag())
-        return !statereplayplay::IsPkMode(mode);
-    return !(statereplayplay::IsRoundsMode(mode) || mode == 2);
+        return !replaystate::IsPkMode(mode);
+    return !(replaystate::IsRoundsMode(mode) || mode == 2);
 }
 
 void CStateReplay::RunPlayback()

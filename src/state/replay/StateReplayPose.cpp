@@ -8,13 +8,13 @@
 #include "avatar/Dancer.h"
 #include "dialog/photoframe/PhotoFrameDlg.h"
 #include "sound/SoundMgr.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/effect/EffectInstance.h"
 
 namespace statereplaypose {
 
-constexpr size_t kSpecialModeAt = 145;
-constexpr int kHuntMode = 2;
+using namespace replaystate;
 constexpr int kPoseEffect = 19;
 constexpr float kPoseEffectScale = 30.0f;
 constexpr float kPoseEffectAt[3] = {0, 45, 10};

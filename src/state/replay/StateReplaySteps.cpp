@@ -13,50 +13,19 @@
 #include "avatar/Dancer.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/base/LogMgr.h"
 #include "system/motion/DanceSeq.h"
 
 namespace statereplaysteps {
 
-constexpr char kLogSource[] = ".\\state\\StateReplay";
-constexpr size_t kSpecialModeAt = 145;
-constexpr size_t kSeatOrderAt = 212;
-constexpr int kHuntMode = 2;
+using namespace replaystate;
+constexpr char kFunction[] = "CStateReplay::StepPlayers";
 // The monster dances segments 0..50, then 5..50 over and over.
 constexpr int kMonsterLastStep = 50;
 constexpr int kMonsterLoopStep = 5;
 constexpr uint64_t kLongestStepMs = 24ull * 3600 * 1000;
-
-void Warn(const std::string& text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogSource, 0, "CStateReplay::StepPlayers", text.c_str());
-}
-
-bool IsPkMode(uint8_t mode)
-{
-    return mode == 1 || mode == 7;
-}
-
-bool IsRoundsMode(uint8_t mode)
-{
-    return mode == 1 || mode == 3 || mode == 7;
-}
-
-// A recorded dance step: the segment index (offset 4) and its parameter (offset 12).
-struct SStep {
-    int32_t segment = 0;
-    float parameter = 0.0f;
-};
-
-SStep ReadStep(const SReplaySeatRecord& r)
-{
-    SStep s;
-    std::memcpy(&s.segment, r.bytes + 4, 4);
-    std::memcpy(&s.parameter, r.bytes + 12, 4);
-    return s;
-}
 
 } // namespace statereplaysteps
 
@@ -88,7 +57,7 @@ void CStateReplay::StepPlayers()
         m_nStepIndex = 0;
         m_nSteppingState = STEP_FIRST;
         m_nDancePhase = DANCE_DANCING;
-        if (!(statereplaysteps::IsRoundsMode(mode) || mode == 2))
+        if (!(replaystate::IsRoundsMode(mode) || mode == 2))
             m_pRecorder->RewindEvents(true);
     }
     // 5. The recorded dance steps.
@@ -117,7 +86,7 @@ void CStateReplay::StepDance()
     const uint8_t mode = m_data.GameMode();
     int seats[kSeats];
     int n = 0;
-    if (statereplaysteps::IsPkMode(mode)) {
+    if (replaystate::IsPkMode(mode)) {
         for (int side = 0; side < 2; ++side)
             if (m_nPkSeat[side] >= 0 && m_nPkSeat[side] < kSeats)
                 seats[n++] = m_nPkSeat[side];
@@ -138,7 +107,7 @@ void CStateReplay::StepDance()
         ++m_nStepIndex;
     m_dwStepTime = Now();
     // The round modes step until their round ends; the others end with the longest record list.
-    if (!statereplaysteps::IsRoundsMode(mode) && size_t(m_nStepIndex) >= recorded)
+    if (!replaystate::IsRoundsMode(mode) && size_t(m_nStepIndex) >= recorded)
         m_nSteppingState = STEP_DONE;
 }
 
@@ -157,7 +126,7 @@ bool CStateReplay::ApplyDanceStep(int seat, bool first)
         return false;
     const uint8_t mode = m_data.GameMode();
     CDanceSeq* seq = nullptr;
-    if (statereplaysteps::IsRoundsMode(mode))
+    if (replaystate::IsRoundsMode(mode))
         seq = GetRoundSeq(round);
     else if (mode == 4 && m_bBreaking[seat])
         return false;
@@ -165,16 +134,16 @@ bool CStateReplay::ApplyDanceStep(int seat, bool first)
         seq = m_pDanceSeq.get();
     if (!seq)
         return false;
-    const statereplaysteps::SStep step = statereplaysteps::ReadStep(list[size_t(m_nStepIndex)]);
+    const replaysteps::SStep step = replaysteps::Read(list[size_t(m_nStepIndex)]);
     // The first step is checked like every later one: a segment outside the dance is no step.
     if (step.segment < 0 || uint32_t(step.segment) >= seq->GetSegmentCount()) {
-        statereplaysteps::Warn("seat " + std::to_string(seat) + " recorded the segment " + std::to_string(step.segment) +
+        replaystate::Warn(statereplaysteps::kFunction, "seat " + std::to_string(seat) + " recorded the segment " + std::to_string(step.segment) +
                                " of a dance of " + std::to_string(seq->GetSegmentCount()) + " at step " +
                                std::to_string(m_nStepIndex) + ": skipped");
         return false;
     }
     if (!std::isfinite(step.parameter) || step.parameter < 0.0f) {
-        statereplaysteps::Warn("seat " + std::to_string(seat) + " recorded a step time that is no time: skipped");
+        replaystate::Warn(statereplaysteps::kFunction, "seat " + std::to_string(seat) + " recorded a step time that is no time: skipped");
         return false;
     }
     d->SetDanceSequence(seq->GetSegment(uint32_t(step.segment)), step.parameter);
@@ -183,7 +152,7 @@ bool CStateReplay::ApplyDanceStep(int seat, bool first)
     m_nStepLengthMs = uint32_t(length > statereplaysteps::kLongestStepMs ? statereplaysteps::kLongestStepMs : length);
     // A companion follows its own dance at the same index; the pet game wraps it before the
     // pet dance's two closing segments (a pet dance of two segments or fewer does not wrap).
-    if (statereplaysteps::IsRoundsMode(mode) || mode == 4)
+    if (replaystate::IsRoundsMode(mode) || mode == 4)
         return true;
     CDanceSeq* petSeq = GetPetSeq(seat);
     if (!petSeq)
@@ -235,7 +204,7 @@ void CStateReplay::StepMonster()
 void CStateReplay::StepMoves()
 {
     const uint32_t now = Now();
-    const bool pk = statereplaysteps::IsPkMode(m_data.GameMode());
+    const bool pk = replaystate::IsPkMode(m_data.GameMode());
     for (int seat = 0; seat < kSeats; ++seat) {
         SReplayMove& move = m_seatMove[seat];
         if (!move.active)
@@ -285,7 +254,7 @@ void CStateReplay::UpdateDancers()
 
 void CStateReplay::UpdateDancerEffects()
 {
-    if (statereplaysteps::IsPkMode(m_data.GameMode())) {
+    if (replaystate::IsPkMode(m_data.GameMode())) {
         for (int side = 0; side < 2; ++side)
             if (CDancer* d = GetDancer(m_nPkSeat[side]))
                 d->UpdateHandTrails();

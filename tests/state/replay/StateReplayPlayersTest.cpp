@@ -41,7 +41,6 @@ using replaystatefixture::CReplayWriter;
 using replaystatefixture::kSongId;
 constexpr uint32_t kIntroMs = 2000; // segment 0 of the song's dance: four beats of 500 ms
 constexpr uint32_t kStepMs = 2000;  // every segment of it is as long
-constexpr int kCameFrom = 15;
 
 class CPlayersProbe : public CStateReplay {
 public:
@@ -51,62 +50,28 @@ public:
         m_pDancer[seat] = std::make_unique<CDancer>(0, nullptr, CAvatarModel::Create(nullptr));
     }
     void SetPetSeq(int seat, std::unique_ptr<CDanceSeq> seq) { m_pPetSeq[seat] = std::move(seq); }
-    void SetMonster()
+    // The hunt's monster with a model that plays nothing (so it steps every frame) and its dance;
+    // the one player's prelude is over.
+    void HuntWith(std::unique_ptr<CDanceSeq> dance)
     {
         m_pMonster = std::make_unique<CDancer>(0, nullptr, CAvatarModel::Create(nullptr));
+        m_pMonsterSeq = std::move(dance);
+        OnCameraListDone();
+        OnCameraListDone();
     }
-    void SetMonsterSeq(std::unique_ptr<CDanceSeq> seq) { m_pMonsterSeq = std::move(seq); }
     bool PreludeDone() const { return m_bPreludeDone; }
     bool TrailsOn() const { return m_bTrailsEnabled; }
 };
 
-class StateReplayPlayers : public replaystatefixture::CReplayStateTest {
+class StateReplayPlayers : public replaystatefixture::CReplayPlayTest {
 protected:
-    StateReplayPlayers()
-    {
-        CStateFactory::Register(kCameFrom, [] { return static_cast<IState*>(nullptr); });
-        CStateFactory::Register(18, [] { return static_cast<IState*>(nullptr); });
-        m_fx.states->ChangeState(kCameFrom);
-        m_fx.states->Update();
-        m_fx.states->ChangeState(18);
-        m_fx.states->Update();
-    }
-    ~StateReplayPlayers() override { CStateFactory::ClearRegistered(); }
-
-    static CReplayWriter Song(std::initializer_list<int> seats, uint8_t mode = 0)
-    {
-        CReplayWriter w = CReplayStateTest::Song(seats, mode);
-        w.RoundSong(0, kSongId);
-        return w;
-    }
-    CPlayersProbe* Enter(const CReplayWriter& w, int tag = 12)
-    {
-        gameplayfixture::WriteFile(Root() + "/record/r.rec", w.FileBytes(tag, 0));
-        m_fx.options->SetReplayFileName("r.rec");
-        auto* st = new CPlayersProbe;
-        st->SetBaseFolder(Root() + "/");
-        m_fx.Enter(st);
-        return st;
-    }
-    void Frame(CStateReplay* st, uint32_t ms)
-    {
-        m_fx.clock->now += ms;
-        m_fx.ui->RenderFade();
-        st->Update();
-    }
+    CPlayersProbe* Enter(const CReplayWriter& w, int tag = 12) { return EnterAs<CPlayersProbe>(w, tag); }
     // The first running frame, then the intro: playback runs and the first steps are danced.
     void Start(CStateReplay* st)
     {
         Frame(st, 16);
         Frame(st, kIntroMs);
         ASSERT_TRUE(st->IsPlaybackStarted());
-    }
-    static int Taken(const CStateReplay* st)
-    {
-        int n = 0;
-        for (const SReplayEvent& e : st->GetRecorder()->GetEvents())
-            n += e.status != REPLAY_PENDING && e.status != REPLAY_DUE;
-        return n;
     }
     // A dance of `count` segments of four beats in the folder of `package` ("Dance", "PetDance").
     std::unique_ptr<CDanceSeq> Dance(const char* folder, const char* file, uint32_t count)
@@ -514,10 +479,7 @@ TEST_F(StateReplayPlayers, ADefeatedMonsterStillBlinksRed)
     w.block[145] = 2;
     w.Monster(39, 10).Monster(38, 20).SongEnd(60000);
     CPlayersProbe* st = Enter(w);
-    st->SetMonster();
-    st->SetMonsterSeq(Dance("PetDance", "monster.dps", 60));
-    st->OnCameraListDone();
-    st->OnCameraListDone();
+    st->HuntWith(Dance("PetDance", "monster.dps", 60));
     Start(st);
     Frame(st, 10);
     ASSERT_TRUE(st->IsMonsterDefeated());
@@ -598,11 +560,7 @@ TEST_F(StateReplayPlayers, TheMonsterDancesAndBlinks)
     w.block[145] = 2;
     w.Monster(37, 10).Monster(39, 5000).SongEnd(60000);
     CPlayersProbe* st = Enter(w);
-    st->SetMonster();
-    st->SetMonsterSeq(Dance("PetDance", "monster.dps", 60));
-    // The prelude's lists end (one player: twice).
-    st->OnCameraListDone();
-    st->OnCameraListDone();
+    st->HuntWith(Dance("PetDance", "monster.dps", 60));
     Start(st);
     // The monster takes its next segment whenever its motion has ended (here: every frame).
     const int first = st->GetMonsterStep();
@@ -629,10 +587,7 @@ TEST_F(StateReplayPlayers, TheMonsterCounterStaysInsideItsDance)
     w.block[145] = 2;
     w.SongEnd(60000);
     CPlayersProbe* st = Enter(w);
-    st->SetMonster();
-    st->SetMonsterSeq(Dance("PetDance", "short.dps", 3));
-    st->OnCameraListDone();
-    st->OnCameraListDone();
+    st->HuntWith(Dance("PetDance", "short.dps", 3));
     Start(st);
     for (int i = 0; i < 10; ++i) {
         Frame(st, 1);
