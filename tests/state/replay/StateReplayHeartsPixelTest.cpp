@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "ReplayPixelFixture.h"
 #include "avatar/BillboardAnim.h"
 #include "platform/gfx/Device.h"
 #include "state/replay/StateReplay.h"
@@ -40,24 +41,8 @@ using plat::math::Vector3;
 constexpr uint32_t kSmallHeart = 0xFFD0E0u;
 constexpr uint32_t kWinkHeart = 0xFFFF80u;
 
-class ReplayHeartPixels : public ::testing::Test {
+class ReplayHeartPixels : public replaypixelfixture::CReplayPixelTest {
 protected:
-    void SetUp() override
-    {
-        if (!m_h.Start(plat::gfx::BackendKind::OpenGL))
-            QEL_NO_DISPLAY();
-        m_net = new CFakeNetHandler;
-        m_net->SetConnected(true);
-        m_fx = std::make_unique<testsupport::CLoginFixture>(m_net, [] { return new Ctl2D::C2DBatch(); });
-        testsupport::WriteUIFiles(m_fx->cwd.Path(), testsupport::ReplayFiles());
-        testsupport::WriteGameplayPictures(m_fx->cwd.Path());
-        m_pics = std::make_unique<CUIPicMgr>();
-    }
-    void TearDown() override
-    {
-        m_fx.reset();
-        m_pics.reset();
-    }
     // Four players in couples (0, 1) and (2, 3); seat 0 lit 5 hearts, seat 1 none, seat 2 four;
     // code 240 lights the first couple's tip.
     CStateReplay* Enter(bool lit)
@@ -124,21 +109,11 @@ protected:
                 if (x < 0 || y < 0 || x >= 800 || y >= 600)
                     continue;
                 const uint32_t c = img[size_t(y) * 800 + size_t(x)];
-                for (uint32_t want : {kSmallHeart, kWinkHeart}) {
-                    bool near = true;
-                    for (int shift : {0, 8, 16})
-                        near = near && std::abs(int((c >> shift) & 0xFF) - int((want >> shift) & 0xFF)) <= 24;
-                    n += near;
-                }
+                n += replaypixelfixture::Near(c, kSmallHeart) + replaypixelfixture::Near(c, kWinkHeart);
             }
         return n;
     }
 
-    testsupport::CUi2DHarness m_h;
-    CFakeNetHandler* m_net = nullptr;
-    std::unique_ptr<testsupport::CLoginFixture> m_fx;
-    std::unique_ptr<CUIPicMgr> m_pics;
-    CSceneMgr m_scene;
     std::unique_ptr<CCamera> m_camera;
 };
 
