@@ -625,6 +625,45 @@ TEST_F(StateReplayPlayers, ThePreludeByPlayerCount)
     EXPECT_TRUE(st->PreludeDone());
 }
 
+TEST_F(StateReplayPlayers, EveryKindPlaysInEveryMode)
+{
+    // Each kind from 1 to 40 once (the song's end last), for the seats in turn, with values a
+    // recording could hold; in every game mode and in the hunt the file plays to its end.
+    struct Case {
+        uint8_t mode, special;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {7, 0}, {0, 2}};
+    for (const Case& c : cases) {
+        CReplayWriter w = Song({0, 1, 2, 3}, c.mode);
+        w.RoundSong(1, kSongId).Pair(0, 0, 1).Pair(1, 2, 3);
+        w.block[145] = c.special;
+        for (int seat = 0; seat < 4; ++seat)
+            for (int i = 0; i < 3; ++i)
+                w.Segment(0, uint8_t(seat), i, 2.0f);
+        for (int32_t kind = 1; kind <= 40; ++kind) {
+            if (kind == 7)
+                continue;
+            SReplayEvent& e = w.Event(uint8_t(kind % 4), kind, uint32_t(kind) * 10);
+            e.SetWord(16, 10);
+            e.SetWord(20, 0);
+            e.SetWord(24, 20);
+            e.SetWord(28, kind % 3);
+            e.SetByte(32, uint8_t(kind % 4));
+            e.SetByte(33, uint8_t(kind == 13 ? 14 : 1));
+            e.SetByte(34, 0);
+        }
+        w.SongEnd(1000);
+        CPlayersProbe* st = Enter(w);
+        if (c.special == 2)
+            for (int i = 0; i < 3; ++i)
+                st->OnCameraListDone();
+        for (int i = 0; i < 400 && !m_fx.ui->IsFading(); ++i)
+            Frame(st, 20);
+        EXPECT_TRUE(m_fx.ui->IsFading()) << "mode " << int(c.mode) << " special " << int(c.special);
+        EXPECT_GE(Taken(st), 40) << int(c.mode);
+    }
+}
+
 TEST_F(StateReplayPlayers, HostileFilesPlayToTheirEnd)
 {
     for (uint8_t mode : {0, 1, 2, 3, 4, 6, 7}) {
