@@ -256,6 +256,12 @@ void CStateReplay::StartSongOfRound(int round)
             continue;
         d->SetDanceSequence(seq->GetSegment(0), seq->GetSegmentDuration(0));
         d->PlayNextDanceStep();
+        // A companion opens its own dance the same way.
+        CDanceSeq* petSeq = GetPetSeq(seat);
+        if (d->GetCompanion() && petSeq && petSeq->GetSegmentCount()) {
+            d->SetPetDanceSequence(petSeq->GetSegment(0), petSeq->GetSegmentDuration(0));
+            d->PlayNextPetDanceStep();
+        }
     }
 }
 
