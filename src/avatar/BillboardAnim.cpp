@@ -162,3 +162,20 @@ void CBillboardAnim::SetFrames(const STexRect& frame)
     m_frameIndex = 0;
     Show(frame);
 }
+
+void CBillboardAnim::SetFrameList(const std::vector<STexRect>& frames)
+{
+    if (!m_set || frames.empty())
+        return;
+    m_frames = frames;
+    m_frameIndex = 0;
+    Show(m_frames[0]);
+}
+
+void CBillboardAnim::ShowFrame(int32_t index)
+{
+    if (!m_set || index < 0 || size_t(index) >= m_frames.size())
+        return;
+    m_frameIndex = index;
+    Show(m_frames[size_t(index)]);
+}

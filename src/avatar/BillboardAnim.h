@@ -33,6 +33,10 @@ public:
     void SetPosition(const plat::math::Vector3& p);
     plat::math::Vector3 GetPosition() const;
     void SetFrames(const STexRect& frame);
+    // Takes `frames` as the animation's frames and shows the first (nothing without frames).
+    void SetFrameList(const std::vector<STexRect>& frames);
+    // Shows frame `index` and rests there (an index past the frames changes nothing).
+    void ShowFrame(int32_t index);
 
     // Where the animation reads time (default: the instance manager's local clock).
     void SetClock(ILocalTime* clock) { m_clock = clock; }

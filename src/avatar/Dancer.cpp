@@ -35,6 +35,18 @@ void CDancer::Init(uint8_t male, CAvatarModel* avatar, CAvatarModel* companion)
     m_dwTrailTime = Now();
 }
 
+void CDancer::ReplaceAvatar(CAvatarModel* avatar)
+{
+    if (avatar == m_pAvatar)
+        return;
+    delete m_pAvatar;
+    m_pAvatar = avatar;
+    // Nothing may point into the old skeleton any more.
+    m_pBip01 = m_pPelvis = m_pSpine1 = nullptr;
+    BindBodyBones();
+    RebindHandBones();
+}
+
 CDancer::~CDancer()
 {
     StopStageEffect();

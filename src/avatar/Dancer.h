@@ -154,6 +154,8 @@ public:
     float GetBadgeScale(bool attack) const { return m_badge[attack ? 1 : 0].scale; }
 
     CAvatarModel* GetAvatar() const { return m_pAvatar; }
+    // Takes `avatar` in place of the current model (deleted) and binds its bones (a body change).
+    void ReplaceAvatar(CAvatarModel* avatar);
     CAvatarModel* GetCompanion() const { return m_pCompanion; }
     const SPlayed& GetPlayed(bool companion) const { return companion ? m_petPlayed : m_played; }
     CEffectInstance& GetTrailEffect(bool right, int index) { return m_trailEffects[right ? 1 : 0][index]; }
@@ -259,6 +261,7 @@ protected:
     // The retarget pair of a companion's dance clip; false when it dances none.
     bool CompanionDancePair(int* target, int* source) const;
     void StopWalkingWithIdle();
+    void RebindHandBones();
     void PlaceEffect(CEffectInstance& effect, const SHierarchyFrame* bone, int yRule, float y, const Vector3& scale);
     static Vector3 BonePosition(const SHierarchyFrame* bone);
     bool ProjectToScreen(const Vector3& world, int32_t* x, int32_t* y);

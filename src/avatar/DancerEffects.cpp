@@ -163,7 +163,12 @@ void CDancer::SetHandTrail(const char* texture, uint8_t kind)
             handle = textures->LoadTexture(texture, 1, true, false);
     for (CRibbonTrail& trail : m_trail)
         trail.Init(kTrailSegments, handle, 0xFFFFFFFFu);
-    CHierarchy* skeleton = m_pAvatar->GetSkeleton();
+    RebindHandBones();
+}
+
+void CDancer::RebindHandBones()
+{
+    CHierarchy* skeleton = m_pAvatar ? m_pAvatar->GetSkeleton() : nullptr;
     for (int i = 0; i < 6; ++i)
         m_pHandBones[i] = skeleton ? skeleton->FindFrame(kHandBones[i]) : nullptr;
 }

@@ -354,6 +354,12 @@ void CQelUIMgr::ShowNoticeBackground(bool show)
         m_noticeBg->SetVisible(show);
 }
 
+void CQelUIMgr::ShowDlgBackdrop(bool show)
+{
+    if (m_dialogBg)
+        m_dialogBg->SetVisible(show);
+}
+
 Ctl2D::CCtlBase* CQelUIMgr::GetLayer(int index) const
 {
     return index >= 0 && index < kLayerCount ? m_layers[index] : nullptr;

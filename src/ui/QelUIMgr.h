@@ -192,6 +192,8 @@ public:
     virtual bool IsDialogOpen() const;
     virtual void ShowDialogBackground(bool show);
     virtual void ShowNoticeBackground(bool show);
+    // Shows or hides the dim backdrop that the dialog layer puts behind a dialog.
+    void ShowDlgBackdrop(bool show);
     virtual Ctl2D::CCtlBase* GetLayer(int index) const;
     virtual Ctl2D::CCtlBase* GetSubLayer(int index) const;
     // Layer 1's child list becomes exactly the sixteen sub-layers in the given order (the first

@@ -28,6 +28,7 @@
 #include "state/gameplay/songend/GiftOverlays.h"
 #include "state/gameplay/songend/GiftRecord.h"
 #include "state/gameplay/replay/ReplayRoomBlock.h"
+#include "state/replay/ReplayGlide.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
@@ -534,13 +535,9 @@ public:
     static constexpr int kHeartStepFrames = 4; // frames of an animated heart step
     static constexpr uint32_t kReplayMoveMs = 1000;
     static constexpr uint32_t kHeartStepMs = 200;
-    // A glide of a dancer (or of a couple's heart billboard) towards a recorded place.
-    struct SReplayMove {
-        int32_t active = 0;
-        int32_t seat = -1;
-        float target[3] = {};
-        uint32_t start = 0;
-    };
+    // A glide of a dancer (or of a couple's heart billboard) towards a recorded place; the rules
+    // are the replay state's too (state/replay/ReplayGlide.h).
+    using SReplayMove = ::SReplayMove;
     // A couple's hearts as the replay shows them: the counts of both sides (event 12), the two
     // marks, which of the 41 steps are shown and each step's animation frame, and the place of
     // the couple's billboard. `exists` drops when both seats of the couple have left.

@@ -1,7 +1,11 @@
 // The replay state's object: what it owns, leaving and release.
 #include "state/replay/StateReplay.h"
 
+#include "avatar/BillboardAnim.h"
 #include "avatar/Dancer.h"
+#include "dialog/photoframe/PhotoFrameDlg.h"
+#include "system/effect/EffectInstance.h"
+#include "system/services/SoundCue.h"
 #include "note/chart/ChartTypes.h"
 #include "note/engine/NoteTrack.h"
 #include "sound/SoundMgr.h"
@@ -31,16 +35,14 @@ CStateReplay::~CStateReplay()
     DeleteHeadFrames();
     DropPreludeListener();
     ReleaseScene();
-    for (auto& dancer : m_pDancer)
-        dancer.reset();
+    ReleasePlayers();
 }
 
 void CStateReplay::Leave()
 {
+    ReleasePlayers();
     for (auto& player : m_data.players)
         player.reset();
-    for (auto& dancer : m_pDancer)
-        dancer.reset();
     if (CSoundMgr* sound = CSoundMgr::Get()) {
         sound->StopGameMusic();
         sound->StopEffects(0);

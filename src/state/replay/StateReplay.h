@@ -13,9 +13,16 @@
 #include "note/chart/SongRecord.h"
 #include "state/StateBase.h"
 #include "state/replay/ReplayFileReader.h"
+#include "state/replay/ReplayGlide.h"
+#include "system/base/RandomMT.h"
+#include "system/render/TextureMgr.h"
 
+class CBillboardAnim;
 class CCamera;
 class CDancer;
+class CEffectInstance;
+class CPhotoFrameDlg;
+class CSoundCue;
 class CDanceSeq;
 class CMsg;
 class CNoteTrack;
@@ -140,10 +147,11 @@ protected:
     void StartPlayback();
     void RunPlayback();
     bool DanceStartsAtOnce() const;
-    // One playback step: due events, dance phases, the song-level event kinds. The players'
-    // dancing and the other event kinds come with the players' playback.
+    // One playback step (StateReplaySteps.cpp): due events, hearts, dance phases, the recorded
+    // dance steps, the monster, one event, the glides, the next songs.
     void StepPlayers();
     void UpdateDancers();
+    void UpdateDancerEffects();
     void ApplyEvent(const SReplayEvent& e);
     void StepNextSongTiming();
     void FollowDancersWithHeadFrames();
@@ -162,6 +170,126 @@ protected:
     void CreatePlimoNoteTrack();
     void DestroyPlimoNoteTrack();
     bool IsPlimo() const { return m_data.PlayStyle() == 2; }
+
+public:
+    // ---- the recorded players (StateReplayDancers.cpp, StateReplaySteps.cpp,
+    // StateReplayEvents.cpp, StateReplayPose.cpp, StateReplayHearts.cpp) ---------------------
+    static constexpr int kCouplePairs = 3;
+    static constexpr int kSmallHearts = 41;
+    static constexpr int kHeartsPerSide = 20;
+    static constexpr uint32_t kWinkMs = 200;
+    static constexpr uint32_t kMonsterBlinkMs = 100;
+    static constexpr uint32_t kMonsterTint = 0xFFFF0000u;
+    // Stepping states of the recorded dance steps.
+    enum EStepping { STEP_FIRST = 0, STEP_RUNNING = 1, STEP_RUNNING2 = 2, STEP_DONE = 3 };
+    // A couple's hearts: the big heart in the scene, its front on it, 41 small hearts and the
+    // middle heart on the front, the wink, the two counters and the two lit flags.
+    struct SPairHearts {
+        SPairHearts();
+        ~SPairHearts();
+        SPairHearts(SPairHearts&&) noexcept;
+        SPairHearts& operator=(SPairHearts&&) noexcept;
+        bool exists = false;
+        std::unique_ptr<CBillboardAnim> big, front, middle;
+        std::unique_ptr<CBillboardAnim> small[kSmallHearts];
+        uint8_t winkStyle = 0;
+        uint32_t winkTime = 0;
+        int winkPos[2] = {};
+        uint8_t count[2] = {};
+        uint8_t lit[2] = {}; // [0] the tip (codes 240..), [1] the middle heart (224..239)
+    };
+    CDancer* GetDancer(int seat) const { return seat >= 0 && seat < kSeats ? m_pDancer[seat].get() : nullptr; }
+    CDancer* GetMonster() const { return m_pMonster.get(); }
+    const SPairHearts& GetPairHearts(int pair) const { return m_hearts[pair >= 0 && pair < kCouplePairs ? pair : 0]; }
+    int GetPairSeat(int pair, int side) const;
+    const SReplayMove& GetSeatMove(int seat) const { return m_seatMove[seat >= 0 && seat < kSeats ? seat : 0]; }
+    int GetStepIndex() const { return m_nStepIndex; }
+    int GetSteppingState() const { return m_nSteppingState; }
+    int GetCompanionStep(int seat) const { return seat >= 0 && seat < kSeats ? m_nCompanionStep[seat] : 0; }
+    int GetMonsterStep() const { return m_nMonsterStep; }
+    bool IsMonsterTinted() const { return m_bMonsterTint; }
+    bool IsMonsterBlinking() const { return m_bMonsterBlink; }
+    bool IsMonsterDefeated() const { return m_bMonsterDefeated; }
+    const std::vector<int>& GetLeftSeats() const { return m_leftSeats; }
+    bool IsCoupleTestCamera() const { return m_bCoupleTestCamera; }
+    CPhotoFrameDlg* GetPhotoFrame() const { return m_pPhotoFrame.get(); }
+    bool IsDancing(int seat) const { return seat >= 0 && seat < kSeats && m_bDancing[seat]; }
+    int GetPreludeEnds() const { return m_nPreludeEnds; }
+    // The camera target of the frame's last step 9.
+    const float* GetCameraTarget() const { return m_cameraTarget; }
+    // The skeleton of body `index` (0..4) of event 21 by sex; null outside the table.
+    static const char* BodySkeleton(int index, bool male);
+    // Completion of a camera list of the hunt's prelude.
+    void OnCameraListDone();
+
+protected:
+    // Dancers (StateReplayDancers.cpp).
+    void CreateDancers();
+    void CreateSeatDancer(int seat, CPlayerInfo& player);
+    void PlaceSeatDancer(int seat, CDancer& d);
+    void CreateMonster();
+    void ShowSeat(int seat, bool shown);
+    void ReleasePlayers();
+    // Steps (StateReplaySteps.cpp).
+    void StepDance();
+    bool ApplyDanceStep(int seat, bool first);
+    void StepMonster();
+    void StepMoves();
+    int RecordedSeat(int order) const;
+    int RecordedCount() const;
+    // Events (StateReplayEvents.cpp).
+    CDancer* EventDancer(const SReplayEvent& e);
+    void SeatLeft(int seat);
+    void StartMove(const SReplayEvent& e, bool out);
+    void NextRoundSong();
+    void RoundEnd();
+    void SetPkPair(int round);
+    void ChangeBody(int seat, CDancer& d, int32_t value);
+    void PhotoPose(uint8_t pair);
+    void RestartCamera(CCamera* camera);
+    void MonsterMotion(uint8_t motion, bool blink);
+    void PlayVoice(const char* file);
+    // Kind 13 (StateReplayPose.cpp).
+    void SpecialMotion(int seat, CDancer& d, uint8_t kind, uint8_t param);
+    int PairOfSeat(int seat, int* side) const;
+    // Hearts (StateReplayHearts.cpp).
+    void CreatePairHearts();
+    void RefreshHearts();
+    void DeletePairHearts(int pair);
+    void ReleasePairBillboards();
+    void SwapPairs(int a, int b);
+
+    std::unique_ptr<CDancer> m_pMonster;
+    int m_nMonsterStep = 0;
+    bool m_bMonsterBlink = false;
+    bool m_bMonsterTint = false;
+    bool m_bMonsterDefeated = false;
+    uint32_t m_dwMonsterBlinkTime = 0;
+    int32_t m_nMonsterSpecies = 0;
+    uint8_t m_nMonsterStage = 255;
+    SPairHearts m_hearts[kCouplePairs];
+    uint8_t m_pairSlot[kCouplePairs][2] = {{255, 255}, {255, 255}, {255, 255}};
+    SReplayMove m_seatMove[kSeats];
+    SReplayMove m_pairMove[kCouplePairs];
+    int m_nFirstPairCode = -1;
+    std::vector<STexRect> m_winkFrames;
+    bool m_bBreaking[kSeats] = {};
+    bool m_bDancing[kSeats] = {};
+    int m_nCompanionStep[kSeats] = {};
+    int m_nStepIndex = 0;
+    uint32_t m_dwStepTime = 0;
+    uint32_t m_nStepLengthMs = 0;
+    int m_nSteppingState = STEP_FIRST;
+    std::vector<int> m_leftSeats;
+    bool m_bCoupleTestCamera = false;
+    std::unique_ptr<CPhotoFrameDlg> m_pPhotoFrame;
+    std::unique_ptr<CEffectInstance> m_pSpecialEffect;
+    CRandomMT m_random;
+    int m_nPreludeEnds = 0;
+    float m_cameraTarget[3] = {};
+    // The round whose song kind 4 started (a second kind 4 for it changes nothing).
+    int m_nSongRound = -1;
+    std::shared_ptr<CSoundCue> m_pVoice;
     bool IsFirstTag() const { return m_data.tagNumber == 1; }
 
     std::unique_ptr<CDancer> m_pDancer[kSeats];

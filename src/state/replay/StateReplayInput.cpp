@@ -33,8 +33,11 @@ void Warn(const char* function, const std::string& text)
 
 void CStateReplay::OnExit(int32_t, uintptr_t, uintptr_t)
 {
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
+    if (CQelUIMgr* ui = CQelUIMgr::Get()) {
         ui->StartFadeOut(kFadeMs);
+        // A fresh, empty notice of kind 0 in place of whatever the replay left.
+        ui->ShowNotice(0, 0, 0, 0);
+    }
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->StopGameMusic();
     CloseSoundTrack();

@@ -1,10 +1,14 @@
 // The replay's frame and its clock. No music position is read: the music starts together with
 // segment 0 of the dance, the recorder's events start when that segment has passed, and from
 // then on music, events and dance steps run side by side on the local millisecond clock.
+#include <algorithm>
 #include <string>
 
 #include "2DControl/CtlStatic.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/BillboardAnim.h"
 #include "avatar/Dancer.h"
+#include "dialog/photoframe/PhotoFrameDlg.h"
 #include "note/chart/SongListMgr.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
@@ -12,40 +16,38 @@
 #include "platform/clock/LocalTime.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
+#include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/replay/ReplayStateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/motion/DanceSeq.h"
+#include "system/motion/MotionLib.h"
+#include "system/scene/SceneMgr.h"
+#include "system/scene/SceneNode.h"
 #include "system/scene/CameraMgr.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 
 namespace statereplayplay {
 
-constexpr char kLogSource[] = ".\\state\\StateReplay";
+using namespace replaystate;
 constexpr size_t kKeyStyleAt = 41;
-constexpr size_t kSpecialModeAt = 145;
 constexpr size_t kStartOffsetAt = 316;
-constexpr int kHuntMode = 2;
 constexpr uint32_t kPreludeListOnePlayer = 127;
 constexpr uint32_t kPreludeListPlayers = 128;
 constexpr uint32_t kHuntList = 129;
-constexpr size_t kPlayerCountAt = 20;
+constexpr float kHeartTargetDrop = 60.0f;
+// Motion categories of the prelude: the opening and the idle.
+constexpr uint32_t kPreludeOpeningMotion = 85;
+constexpr uint32_t kPreludeIdleMotion = 21;
 
-void Warn(const char* function, const std::string& text)
+// A random motion of a category on the dancer's avatar (loop 1: looped).
+void PlayRandomMotion(CDancer& d, uint32_t category, uint32_t loop)
 {
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kLogSource, 0, function, text.c_str());
-}
-
-bool IsPkMode(uint8_t mode)
-{
-    return mode == 1 || mode == 7;
-}
-
-bool IsRoundsMode(uint8_t mode)
-{
-    return mode == 1 || mode == 3 || mode == 7;
+    CMotionLib* motions = CMotionLib::Get();
+    if (motions && d.GetAvatar())
+        d.GetAvatar()->PlayMotion(motions->GetRandomMotion(category, d.m_bMale), loop, true, 0, 0, -1, -1);
 }
 
 } // namespace statereplayplay
@@ -73,14 +75,14 @@ void CStateReplay::Update()
     // 3. Labels over the dancers, nearer ones on top.
     FollowDancersWithHeadFrames();
     SortPlayerLabels();
-    // 4. Stage and dancers' trails and effects.
+    // 4. The photo frame, the stage, the dancers' trails and effects, the monster's effects.
+    if (m_pPhotoFrame)
+        m_pPhotoFrame->Run();
     if (m_pStageScene)
         m_pStageScene->Update();
-    for (auto& dancer : m_pDancer)
-        if (dancer) {
-            dancer->UpdateHandTrails();
-            dancer->UpdateEffects();
-        }
+    UpdateDancerEffects();
+    if (m_pMonster && m_data.room[statereplayplay::kSpecialModeAt] == statereplayplay::kHuntMode)
+        m_pMonster->UpdateEffects();
     // 5. Leaving once the exit fade has run.
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (ui && ui->IsFading() && ui->IsFadeDone()) {
@@ -115,7 +117,7 @@ void CStateReplay::Update()
         RunPlayback();
     }
     // 8. PK rounds: the pair on stage glows.
-    if (statereplayplay::IsPkMode(m_data.GameMode()))
+    if (replaystate::IsPkMode(m_data.GameMode()))
         for (int seat = 0; seat < kSeats; ++seat)
             if (CDancer* d = m_pDancer[seat].get()) {
                 if (seat == m_nPkSeat[0] || seat == m_nPkSeat[1])
@@ -123,7 +125,38 @@ void CStateReplay::Update()
                 else
                     d->StopStageEffect();
             }
-    // 9. The camera manager has no follow point yet: the cameras play their own tracks.
+    // 9. The camera target.
+    UpdateCameraTarget();
+}
+
+void CStateReplay::UpdateCameraTarget()
+{
+    const uint8_t mode = m_data.GameMode();
+    if (replaystate::IsPkMode(mode))
+        return;
+    const int seat = m_data.room[statereplayplay::kLocalSeatAt];
+    float target[3] = {};
+    if (mode == 2) {
+        // The local seat's couple: its big heart, lowered to the dancers.
+        const int pair = PairOfSeat(seat, nullptr);
+        const CBillboardAnim* big = pair >= 0 ? m_hearts[pair].big.get() : nullptr;
+        if (big) {
+            const plat::math::Vector3 at = big->GetPosition();
+            target[0] = at.x;
+            target[1] = at.y - statereplayplay::kHeartTargetDrop;
+            target[2] = at.z;
+        }
+    } else if (CDancer* d = GetDancer(seat); d && m_pRecorder && m_pRecorder->GetSeatPlayState(seat) != 4) {
+        target[0] = d->m_vBasePos.x;
+        target[1] = d->m_vBasePos.y;
+        target[2] = d->m_vBasePos.z;
+    }
+    std::copy(target, target + 3, m_cameraTarget);
+    // The play cameras that follow add the manager's offset to their eye and target.
+    if (CCameraMgr* cameras = CCameraMgr::Get()) {
+        cameras->offset = plat::math::Vector3(target[0], target[1], target[2]);
+        cameras->pendingOffset = 1;
+    }
 }
 
 bool CStateReplay::RunHuntPrelude()
@@ -137,14 +170,22 @@ bool CStateReplay::RunHuntPrelude()
             cameras->LoadCameraLists(players <= 1 ? statereplayplay::kPreludeListOnePlayer
                                                   : statereplayplay::kPreludeListPlayers);
             cameras->PlayCameraList();
-            cameras->listeners.push_back([this](uint32_t) { m_bPreludeDone = true; });
+            for (int seat = 0; seat < kSeats; seat += 2)
+                if (CDancer* d = GetDancer(seat))
+                    statereplayplay::PlayRandomMotion(*d, statereplayplay::kPreludeOpeningMotion, 0);
+            cameras->listeners.push_back([this](uint32_t) { OnCameraListDone(); });
             m_nPreludeListener = cameras->listeners.size() - 1;
         } else {
             m_bPreludeDone = true;
         }
     }
-    if (!m_bPreludeDone)
+    if (!m_bPreludeDone) {
+        // Until the prelude ends, a dancer that stands still takes up its idle again.
+        for (auto& dancer : m_pDancer)
+            if (dancer && dancer->GetAvatar() && !gameplay::ModelPlaying(dancer->GetAvatar()))
+                statereplayplay::PlayRandomMotion(*dancer, statereplayplay::kPreludeIdleMotion, 1);
         return false;
+    }
     if (cameras) {
         DropPreludeListener();
         cameras->ClearCameraLists();
@@ -168,7 +209,7 @@ void CStateReplay::StartReplay()
     m_dwStartTime = Now();
     // The round modes start each song on its kind 4 event; a plimo song is the note track's.
     const uint8_t mode = m_data.GameMode();
-    const bool byEvent = IsFirstTag() ? statereplayplay::IsPkMode(mode) : statereplayplay::IsRoundsMode(mode);
+    const bool byEvent = IsFirstTag() ? replaystate::IsPkMode(mode) : replaystate::IsRoundsMode(mode);
     if (!byEvent && !IsPlimo())
         StartSongOfRound(m_nRound);
 }
@@ -181,13 +222,13 @@ std::string CStateReplay::MusicPathOfRound(int round) const
                                                                          m_data.room[statereplayplay::kKeyStyleAt])
                                       : nullptr;
     if (!record) {
-        statereplayplay::Warn("CStateReplay::Update", "round " + std::to_string(round) + " plays the song " +
+        replaystate::Warn("CStateReplay::Update", "round " + std::to_string(round) + " plays the song " +
                                                           std::to_string(id) + ", which is not in the song list: no music");
         return std::string();
     }
     const std::string file = record->FileName();
     if (file.size() < 4) {
-        statereplayplay::Warn("CStateReplay::Update", "the song " + std::to_string(id) + " has the file name \"" + file +
+        replaystate::Warn("CStateReplay::Update", "the song " + std::to_string(id) + " has the file name \"" + file +
                                                           "\": no music");
         return std::string();
     }
@@ -206,21 +247,71 @@ void CStateReplay::StartSongOfRound(int round)
     }
     // Every dancer takes the intro segment together with the music.
     const uint8_t mode = m_data.GameMode();
-    CDanceSeq* seq = statereplayplay::IsRoundsMode(mode) ? GetRoundSeq(round) : m_pDanceSeq.get();
+    CDanceSeq* seq = replaystate::IsRoundsMode(mode) ? GetRoundSeq(round) : m_pDanceSeq.get();
     if (!seq || !seq->GetSegmentCount())
         return;
     for (int seat = 0; seat < kSeats; ++seat) {
         CDancer* d = m_pDancer[seat].get();
-        if (!d || (statereplayplay::IsPkMode(mode) && seat != m_nPkSeat[0] && seat != m_nPkSeat[1]))
+        if (!d || (replaystate::IsPkMode(mode) && seat != m_nPkSeat[0] && seat != m_nPkSeat[1]))
             continue;
         d->SetDanceSequence(seq->GetSegment(0), seq->GetSegmentDuration(0));
         d->PlayNextDanceStep();
+        // A companion opens its own dance the same way.
+        CDanceSeq* petSeq = GetPetSeq(seat);
+        if (d->GetCompanion() && petSeq && petSeq->GetSegmentCount()) {
+            d->SetPetDanceSequence(petSeq->GetSegment(0), petSeq->GetSegmentDuration(0));
+            d->PlayNextPetDanceStep();
+        }
+    }
+}
+
+void CStateReplay::OnCameraListDone()
+{
+    // One player: the first end brings the monster, the second ends the prelude. More players:
+    // the first end shows the odd seats alone, the second brings the monster and the even seats
+    // back, the third ends the prelude.
+    const bool alone = m_data.RoomWord(statereplayplay::kPlayerCountAt) <= 1;
+    const int end = ++m_nPreludeEnds;
+    auto monsterOn = [this] {
+        if (!m_pMonster)
+            return;
+        m_pMonster->StopEffect146();
+        m_pMonster->StartEffect146();
+        if (CSceneMgr* scene = CSceneMgr::Get(); scene && scene->GetRoot() && m_pMonster->GetCompanion())
+            scene->GetRoot()->AddChild(m_pMonster->GetCompanion());
+    };
+    if (alone) {
+        if (end == 1)
+            monsterOn();
+        else
+            m_bPreludeDone = true;
+        return;
+    }
+    if (end == 1) {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            ShowSeat(seat, seat % 2 == 1);
+            if (CDancer* d = GetDancer(seat); d && seat % 2 == 1)
+                statereplayplay::PlayRandomMotion(*d, statereplayplay::kPreludeOpeningMotion, 0);
+        }
+    } else if (end == 2) {
+        monsterOn();
+        for (int seat = 0; seat < kSeats; seat += 2)
+            ShowSeat(seat, true);
+    } else {
+        m_bPreludeDone = true;
     }
 }
 
 void CStateReplay::StartPlayback()
 {
     m_bPlaybackStarted = true;
+    // The hunt's monster opens with segment 3 of its dance.
+    constexpr uint32_t kMonsterOpening = 3;
+    if (m_pMonster && m_pMonsterSeq && m_pMonsterSeq->GetSegmentCount() > kMonsterOpening) {
+        m_pMonster->SetPetDanceSequence(m_pMonsterSeq->GetSegment(kMonsterOpening),
+                                        m_pMonsterSeq->GetSegmentDuration(kMonsterOpening));
+        m_pMonster->PlayNextPetDanceStep();
+    }
     if (m_pRecorder)
         m_pRecorder->StartPlayback();
 }
@@ -229,8 +320,8 @@ bool CStateReplay::DanceStartsAtOnce() const
 {
     const uint8_t mode = m_data.GameMode();
     if (IsFirstTag())
-        return !statereplayplay::IsPkMode(mode);
-    return !(statereplayplay::IsRoundsMode(mode) || mode == 2);
+        return !replaystate::IsPkMode(mode);
+    return !(replaystate::IsRoundsMode(mode) || mode == 2);
 }
 
 void CStateReplay::RunPlayback()
@@ -245,25 +336,6 @@ void CStateReplay::RunPlayback()
     }
     StepPlayers();
     UpdateDancers();
-}
-
-void CStateReplay::StepPlayers()
-{
-    if (!m_pRecorder)
-        return;
-    m_pRecorder->PollDueEvents();
-    if (m_nDancePhase == DANCE_START)
-        m_nDancePhase = DANCE_STARTING;
-    if (m_nDancePhase == DANCE_STARTING) {
-        m_nDancePhase = DANCE_DANCING;
-        const uint8_t mode = m_data.GameMode();
-        if (!(statereplayplay::IsRoundsMode(mode) || mode == 2))
-            m_pRecorder->RewindEvents(true);
-    }
-    SReplayEvent e;
-    if (m_pRecorder->TakeDueEvent(&e))
-        ApplyEvent(e);
-    StepNextSongTiming();
 }
 
 void CStateReplay::StepNextSongTiming()
@@ -289,57 +361,6 @@ void CStateReplay::StepNextSongTiming()
         m_bMode2StartPending = false;
         m_nDancePhase = DANCE_START;
     }
-}
-
-void CStateReplay::ApplyEvent(const SReplayEvent& e)
-{
-    const uint8_t mode = m_data.GameMode();
-    switch (e.kind) {
-    case 4: // the next round's song
-        if (!statereplayplay::IsRoundsMode(mode))
-            break;
-        StartSongOfRound(m_nRound);
-        if (CDanceSeq* seq = GetRoundSeq(m_nRound); seq && seq->GetSegmentCount()) {
-            const uint64_t delay = uint64_t(seq->GetSegmentLength(0)) * m_nStepUnitMs;
-            constexpr uint64_t kMostDelayMs = 24ull * 3600 * 1000;
-            m_nNextSongDelayMs = uint32_t(delay > kMostDelayMs ? kMostDelayMs : delay);
-        } else {
-            m_nNextSongDelayMs = 0;
-        }
-        m_dwNextSongTime = Now();
-        m_bNextSongLoaded = true;
-        break;
-    case 7: // the song's end
-        m_nDancePhase = DANCE_ENDED;
-        if (CSoundMgr* sound = CSoundMgr::Get())
-            sound->StopGameMusic();
-        OnExit();
-        break;
-    case 10: // a round's end
-        if (CSoundMgr* sound = CSoundMgr::Get())
-            sound->StopGameMusic();
-        CloseSoundTrack();
-        m_nDancePhase = DANCE_WAITING;
-        if (m_nRound + 1 < kRounds)
-            ++m_nRound;
-        break;
-    case 14: // a special event takes the cameras
-        m_bCameraSwitch = false;
-        if (CCameraMgr* cameras = CCameraMgr::Get())
-            cameras->ResetTracks();
-        break;
-    default:
-        // What the players do comes with the players' playback.
-        break;
-    }
-}
-
-void CStateReplay::UpdateDancers()
-{
-    const bool hunt = m_data.room[statereplayplay::kSpecialModeAt] == statereplayplay::kHuntMode;
-    for (auto& dancer : m_pDancer)
-        if (dancer && !hunt)
-            dancer->Update();
 }
 
 void CStateReplay::FollowDancersWithHeadFrames()

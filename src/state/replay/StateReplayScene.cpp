@@ -116,16 +116,14 @@ void CStateReplay::LoadReplayScene()
     LoadDanceSequences();
     LoadTrailTextures();
     m_pStageScene = std::make_unique<CStageScene>(int32_t(m_data.RoomWord(statereplayscene::kSceneAt)));
-    // The dancers of the recorded players come with their playback.
     FillRecorder();
+    CreateDancers();
     TakeStepTiming();
     replayevents::Feed(*m_pRecorder, m_data.events);
     LoadCameras();
     CreateFixedCameras();
-    if (statereplayscene::IsPkMode(mode)) {
-        m_nPkSeat[0] = 0;
-        m_nPkSeat[1] = players == 6 ? 3 : 2;
-    }
+    if (statereplayscene::IsPkMode(mode))
+        SetPkPair(0);
     // The block's start offset goes with it; from here the recorder plays the file.
     m_pRecorder->AttachLoadedFile(m_data.tag, m_data.room, m_pRecorder->GetEvents());
     m_bTrailsEnabled = true;

@@ -14,6 +14,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "avatar/Dancer.h"
 #include "platform/gfx/Device.h"
+#include "ReplayPixelFixture.h"
 #include "state/replay/StateReplay.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
@@ -55,36 +56,20 @@ public:
     void Depth(int seat, float depth) { m_pDancer[seat]->m_fScreenDepth = depth; }
 };
 
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 24)
-            return false;
-    return true;
-}
+using replaypixelfixture::Near;
 
-class ReplayPixels : public ::testing::Test {
+class ReplayPixels : public replaypixelfixture::CReplayPixelTest {
 protected:
     void SetUp() override
     {
-        if (!m_h.Start(plat::gfx::BackendKind::OpenGL))
-            QEL_NO_DISPLAY();
-        m_net = new CFakeNetHandler;
-        m_net->SetConnected(true);
-        m_fx = std::make_unique<testsupport::CLoginFixture>(m_net, [] { return new Ctl2D::C2DBatch(); });
-        testsupport::WriteUIFiles(m_fx->cwd.Path(), testsupport::ReplayFiles());
-        testsupport::WriteGameplayPictures(m_fx->cwd.Path());
-        m_pics = std::make_unique<CUIPicMgr>();
+        CReplayPixelTest::SetUp();
+        if (IsSkipped())
+            return;
         m_fx->options->SetReplayFileName("none.rec");
         m_state = new CReplayProbe;
         m_state->SetBaseFolder(m_fx->cwd.Path() + "/");
         m_fx->Enter(m_state);
         m_state->Stage();
-    }
-    void TearDown() override
-    {
-        m_fx.reset();
-        m_pics.reset();
     }
     std::vector<uint32_t> Frame()
     {
@@ -108,11 +93,6 @@ protected:
         return n;
     }
 
-    testsupport::CUi2DHarness m_h;
-    CFakeNetHandler* m_net = nullptr;
-    std::unique_ptr<testsupport::CLoginFixture> m_fx;
-    std::unique_ptr<CUIPicMgr> m_pics;
-    CSceneMgr m_scene;
     CCameraMgr m_cameras;
     CReplayProbe* m_state = nullptr;
 };

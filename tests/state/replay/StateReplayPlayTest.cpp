@@ -36,7 +36,6 @@ namespace statereplayplaytest {
 using replaystatefixture::CReplayWriter;
 using replaystatefixture::kSongId;
 constexpr uint32_t kIntroMs = 2000; // segment 0: four beats of 500 ms
-constexpr int kCameFrom = 15;
 
 // Opens up what the tests read and lets them seat dancers (the players' playback builds them).
 class CReplayProbe : public CStateReplay {
@@ -51,55 +50,17 @@ public:
     bool Mode2MusicStarted() const { return m_bMode2MusicStarted; }
 };
 
-class StateReplayPlay : public replaystatefixture::CReplayStateTest {
+class StateReplayPlay : public replaystatefixture::CReplayPlayTest {
 protected:
-    StateReplayPlay()
-    {
-        // The state manager knows where the replay was entered from.
-        CStateFactory::Register(kCameFrom, [] { return static_cast<IState*>(nullptr); });
-        CStateFactory::Register(18, [] { return static_cast<IState*>(nullptr); });
-        m_fx.states->ChangeState(kCameFrom);
-        m_fx.states->Update();
-        m_fx.states->ChangeState(18);
-        m_fx.states->Update();
-    }
-    ~StateReplayPlay() override { CStateFactory::ClearRegistered(); }
-
-    // The song as the song state records it: its id in round 0 too.
-    static CReplayWriter Song(std::initializer_list<int> seats, uint8_t mode = 0)
-    {
-        CReplayWriter w = CReplayStateTest::Song(seats, mode);
-        w.RoundSong(0, kSongId);
-        return w;
-    }
     // Saves the file, names it in the options and enters a replay state with dancers at `seats`.
     CReplayProbe* Enter(const CReplayWriter& w, int tag = 12, std::initializer_list<int> seats = {})
     {
-        const std::vector<uint8_t> bytes = w.FileBytes(tag, 0);
-        gameplayfixture::WriteFile(Root() + "/record/r.rec", bytes);
-        m_fx.options->SetReplayFileName("r.rec");
-        auto* st = new CReplayProbe;
-        st->SetBaseFolder(Root() + "/");
-        m_fx.Enter(st);
+        CReplayProbe* st = EnterAs<CReplayProbe>(w, tag);
         for (int s : seats)
             st->Seat(s, float(s));
         return st;
     }
-    // One frame of `ms` on the fake clock: the fade is drawn, then the state steps.
-    void Frame(CStateReplay* st, uint32_t ms)
-    {
-        m_fx.clock->now += ms;
-        m_fx.ui->RenderFade();
-        st->Update();
-    }
     static bool MusicStarted(const CStateReplay* st, int round = 0) { return st->GetSoundTrack(round).used != 0; }
-    static int Taken(const CStateReplay* st)
-    {
-        int n = 0;
-        for (const SReplayEvent& e : st->GetRecorder()->GetEvents())
-            n += e.status != REPLAY_PENDING && e.status != REPLAY_DUE;
-        return n;
-    }
 };
 
 TEST_F(StateReplayPlay, MusicAndIntroStartTogetherAndEventsAfterTheIntro)
@@ -336,9 +297,10 @@ TEST_F(StateReplayPlay, TheChartAnswerIsTakenOnceAndOnlyWhenAsked)
 TEST_F(StateReplayPlay, TheScreenHasItsLabelsAndCameras)
 {
     CReplayProbe* st = Enter(Song({0}), 12);
+    // Only the recorded player's frame (seat 0) shows.
     for (int layer = 0; layer < CStateReplay::kHeadFrames; ++layer) {
         ASSERT_NE(st->GetHeadFrame(layer), nullptr) << layer;
-        EXPECT_FALSE(st->GetHeadFrame(layer)->IsVisible());
+        EXPECT_EQ(st->GetHeadFrame(layer)->IsVisible(), layer == 0) << layer;
     }
     for (int seat = 0; seat < CStateReplay::kSeats; ++seat)
         ASSERT_NE(st->GetNameLabel(seat), nullptr);

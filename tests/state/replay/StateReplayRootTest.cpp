@@ -4,12 +4,14 @@
 // managers, and the state then asks to go back where it came from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "avatar/BillboardAnim.h"
 #include "note/chart/SongListMgr.h"
 #include "note/replay/ReplayRecorder.h"
 #include "platform/MessageBox.h"
@@ -40,6 +42,9 @@ struct SSeen {
     bool ended = false;
     uint32_t endedAfterMs = 0;
     bool leaves = false;
+    int dancers = 0;
+    int mostHearts = 0;
+    bool tipLit = false;
     std::vector<std::string> boxes;
 };
 SSeen g_seen;
@@ -78,6 +83,8 @@ void PlayStarterReplay()
     g_seen.events = replay->GetRecorder()->GetEvents().size();
     g_seen.players = replay->GetRecorder()->GetPlayerCount();
     g_seen.loadingStage = replay->GetLoadingStage();
+    for (int seat = 0; seat < CStateReplay::kSeats; ++seat)
+        g_seen.dancers += replay->GetDancer(seat) != nullptr;
 
     ILocalTime* clock = CInstanceMgr::Get()->GetLocalTime();
     CQelUIMgr* ui = CQelUIMgr::Get();
@@ -89,6 +96,9 @@ void PlayStarterReplay()
         replay->MainStep();
         replay->Render();
         g_seen.musicStarted = g_seen.musicStarted || replay->GetSoundTrack(0).used;
+        const CStateReplay::SPairHearts& hearts = replay->GetPairHearts(0);
+        g_seen.mostHearts = std::max(g_seen.mostHearts, hearts.count[0] + hearts.count[1]);
+        g_seen.tipLit = g_seen.tipLit || (hearts.small[0] && hearts.small[0]->IsVisible());
         if (!g_seen.ended && replay->GetDancePhase() == CStateReplay::DANCE_ENDED) {
             g_seen.ended = true;
             g_seen.endedAfterMs = clock->GetTime() - start;
@@ -121,7 +131,7 @@ TEST_F(StateReplayRoot, TheRunningClientPlaysTheSavedReplayToItsEndAndGoesBack)
     EXPECT_TRUE(g_seen.header);
     EXPECT_EQ(g_seen.segments, testsupport::kStarterSongSegments);
     EXPECT_TRUE(g_seen.stage);
-    EXPECT_EQ(g_seen.events, 3u);
+    EXPECT_EQ(g_seen.events, 13u);
     EXPECT_EQ(g_seen.players, 2);
     EXPECT_EQ(g_seen.loadingStage, 1);
     EXPECT_TRUE(g_seen.musicStarted);
@@ -130,6 +140,10 @@ TEST_F(StateReplayRoot, TheRunningClientPlaysTheSavedReplayToItsEndAndGoesBack)
     EXPECT_GE(g_seen.endedAfterMs, 2000u + testsupport::kStarterReplayEndMs);
     EXPECT_LE(g_seen.endedAfterMs, 2000u + testsupport::kStarterReplayEndMs + 60);
     EXPECT_TRUE(g_seen.leaves);
+    // The recorded couple dances on the stage with its hearts lit.
+    EXPECT_EQ(g_seen.dancers, 2);
+    EXPECT_EQ(g_seen.mostHearts, 6);
+    EXPECT_TRUE(g_seen.tipLit);
 }
 
 } // namespace statereplayroottest

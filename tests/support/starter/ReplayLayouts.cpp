@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "note/replay/ReplayRecorder.h"
 #include "support/files/LayoutAttrs.h"
@@ -31,21 +32,32 @@ std::string ReplayRecordLayout()
     return w.Str();
 }
 
+std::string PhotoFrameLayout()
+{
+    // Three frames over the whole screen, one shown at a time; no backdrop of its own.
+    LayoutWriter w("Screen", {{"name", "PhotoFrameDlg"}});
+    for (int n = 1; n <= 3; ++n)
+        w.Leaf("Window", layout::Bg(layout::Box("PhotoWin" + std::to_string(n), 40 * n, 30 * n, 640 - 80 * n, 480 - 60 * n),
+                                    "photo_frame"));
+    return w.Str();
+}
+
 std::vector<std::pair<std::string, std::vector<uint8_t>>> ReplayFiles()
 {
     const std::vector<SGameplayPicture> pictures = {
         {"replay\\", "empty.an", 4, 4, 1, 0x00000000u},
         {"replay\\", "replay_button.an", 70, 30, 1, 0xFF4080C0u},
         {"Hearts\\", "big_heart.an", 64, 64, 2, 0xFFE03060u},
-        {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFFF05080u},
-        {"Hearts\\", "small_heart.an", 16, 16, 1, 0xFFFF6090u},
-        {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFA0C0u},
-        {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFFFF4070u},
+        {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFF802040u},
+        {"Hearts\\", "small_heart.an", 16, 16, 1, 0xFFFFD0E0u},
+        {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFFF80u},
+        {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFF40C0FFu},
         {"PhotoFrameDlg\\", "photo_frame.an", 64, 48, 1, 0xFFC0A060u},
     };
     auto files = PictureFolderFiles(pictures);
     for (const auto& [member, text] : {std::pair<std::string, std::string>{"replay\\replay.xml", ReplayScreenLayout()},
-                                       {"replay\\recordavi.xml", ReplayRecordLayout()}})
+                                       {"replay\\recordavi.xml", ReplayRecordLayout()},
+                                       {"PhotoFrameDlg\\PhotoFrameDlg.xml", PhotoFrameLayout()}})
         files.emplace_back(member, std::vector<uint8_t>(text.begin(), text.end()));
     return files;
 }
@@ -61,8 +73,12 @@ std::vector<uint8_t> StarterReplayBytes()
     std::memcpy(block + 24, &kStarterSongId, 4);
     block[41] = 1;
     std::memcpy(block + 140, &msPerBeat, 4);
+    // A couple: seats 0 and 1 are pair 0.
+    block[42] = 2;
     for (int i = 0; i < 6; ++i)
         block[180 + i] = 255;
+    block[180] = 0;
+    block[183] = 1;
     CReplayRecorder recorder;
     recorder.SetRoomInfo(values);
     recorder.SetSlotValue(0, kStarterSongId);
@@ -76,6 +92,13 @@ std::vector<uint8_t> StarterReplayBytes()
     recorder.StartRecording();
     recorder.AddEvent(0, 6, 500, 0, 0, 0, 2);
     recorder.AddEvent(1, 6, 1000, 0, 0, 0, 1);
+    // The couple's hearts light up, both pose, and the special event takes the cameras.
+    for (uint32_t t = 1500; t < 3000; t += 250)
+        recorder.AddEvent(t % 500 == 0 ? 0 : 1, 12, t);
+    recorder.AddEvent(240, 12, 3000);
+    recorder.AddSeatEvent2(0, 13, 3500, 14, 0);
+    recorder.AddSeatEvent2(1, 13, 3600, 14, 0);
+    recorder.AddEvent(255, 14, 7000);
     recorder.AddEvent(255, 7, kStarterReplayEndMs, 0, 0, 0, -1);
     return recorder.BuildFile(nullptr, nullptr);
 }

@@ -20,6 +20,7 @@
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/replay/ReplayGlide.h"
 #include "system/effect/EffectInstance.h"
 #include "system/files/Package.h"
 #include "system/motion/DanceSeq.h"
@@ -55,20 +56,6 @@ void Attach(CSceneNode* node)
 {
     if (CSceneNode* root = SceneRoot(); root && node)
         root->AddChild(node); // never twice
-}
-
-// A recorded segment entry: the segment index (offset 4) and its budget in seconds (offset 12).
-struct SEntry {
-    int32_t segment = 0;
-    float budget = 0.0f;
-};
-
-SEntry ReadEntry(const SReplaySeatRecord& r)
-{
-    SEntry e;
-    std::memcpy(&e.segment, r.bytes + 4, 4);
-    std::memcpy(&e.budget, r.bytes + 12, 4);
-    return e;
 }
 
 } // namespace replayplayback
@@ -326,19 +313,19 @@ void CStateGameplay::StartReplaySegments(bool first)
         CDanceSeq* seq = pk ? ReplayRoundSeq(round) : m_pDanceSeq;
         if (!seq)
             continue;
-        const replayplayback::SEntry entry = replayplayback::ReadEntry(list[size_t(m_nReplaySegIndex)]);
+        const replaysteps::SStep entry = replaysteps::Read(list[size_t(m_nReplaySegIndex)]);
         if (entry.segment < 0 || uint32_t(entry.segment) >= seq->GetSegmentCount()) {
             if (first)
                 replayplayback::Warn("seat " + std::to_string(seat) + " recorded the segment " + std::to_string(entry.segment) +
                      " of a dance of " + std::to_string(seq->GetSegmentCount()) + ": skipped");
             continue;
         }
-        if (!std::isfinite(entry.budget) || entry.budget < 0.0f) {
+        if (!std::isfinite(entry.parameter) || entry.parameter < 0.0f) {
             replayplayback::Warn("seat " + std::to_string(seat) + " recorded a budget that is no time: skipped");
             continue;
         }
         CDancer* d = m_pSeatDancer[seat];
-        d->SetDanceSequence(seq->GetSegment(uint32_t(entry.segment)), entry.budget);
+        d->SetDanceSequence(seq->GetSegment(uint32_t(entry.segment)), entry.parameter);
         d->PlayNextDanceStep();
         m_fReplaySegMs = float(seq->GetSegmentLength(uint32_t(entry.segment))) * float(m_nMsPerBeat);
     }
@@ -377,16 +364,7 @@ void CStateGameplay::StepReplayMoves()
 {
     const uint32_t now = Now();
     const bool pk = ReplayIsPk();
-    auto glide = [now](SReplayMove& mv, float* pos) {
-        if (now - mv.start < kReplayMoveMs) {
-            for (int k = 0; k < 3; ++k)
-                pos[k] = pos[k] * 0.9f + mv.target[k] * 0.1f;
-            return false;
-        }
-        for (int k = 0; k < 3; ++k)
-            pos[k] = mv.target[k];
-        return true;
-    };
+    auto glide = [now](SReplayMove& mv, float (&pos)[3]) { return replayglide::Step(mv, pos, now); };
     for (SReplayMove& mv : m_seatMove) {
         if (!mv.active)
             continue;

@@ -17,6 +17,7 @@
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/replay/GameplayReplayRoom.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/replay/ReplayGlide.h"
 #include "system/effect/EffectInstance.h"
 #include "system/motion/DanceSeq.h"
 #include "system/scene/CameraMgr.h"
@@ -312,21 +313,18 @@ void CStateGameplay::ReplayNextRound()
 
 void CStateGameplay::ReplayCoupleHearts(uint8_t seat)
 {
-    const int pair = seat < 224 ? seat / 2 : seat & 15;
-    if (pair >= kCouplePairs) {
-        replayevents::Warn("hearts of couple " + std::to_string(pair) + " (seat byte " + std::to_string(seat) + "): skipped");
+    const replayhearts::SHeartHit hit = replayhearts::Decode(seat);
+    if (hit.what == replayhearts::HEART_NONE) {
+        replayevents::Warn("hearts of seat byte " + std::to_string(seat) + ": no couple, skipped");
         return;
     }
-    SReplayHearts& h = m_replayHearts[pair];
-    if (seat < 224) {
-        uint8_t& count = h.count[seat & 1];
-        if (count < kHeartsPerSide)
-            ++count;
-    } else if (seat < 240) {
+    SReplayHearts& h = m_replayHearts[hit.couple];
+    if (hit.what == replayhearts::HEART_COUNT)
+        replayhearts::Raise(h.count[hit.side]);
+    else if (hit.what == replayhearts::HEART_LOW_MARK)
         h.starMark = 1;
-    } else {
+    else
         h.secondMark = 1;
-    }
 }
 
 void CStateGameplay::ReplayPose(int seat, CDancer* d, uint8_t kind, uint8_t side)
