@@ -35,9 +35,13 @@ protected:
     void SetUp() override
     {
         m_h.Start(plat::gfx::BackendKind::Null);
-        m_net = new CFakeNetHandler;
-        m_net->SetConnected(true);
-        m_fx = std::make_unique<testsupport::CLoginFixture>(m_net);
+        INetHandler* net = MakeNet();
+        if (!net) {
+            m_net = new CFakeNetHandler;
+            m_net->SetConnected(true);
+            net = m_net;
+        }
+        m_fx = std::make_unique<testsupport::CLoginFixture>(net);
         GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
         m_log = std::make_unique<CLogMgr>((Root() + "/teaching-log.xml").c_str());
         testsupport::WriteUIFiles(Root(), testsupport::TeachingPictureFiles());
@@ -61,6 +65,8 @@ protected:
         m_log.reset();
     }
 
+    // The network client of the test (null: a fake one that keeps what is sent).
+    virtual INetHandler* MakeNet() { return nullptr; }
     std::string Root() const { return m_fx->cwd.Path(); }
     uint32_t& Clock() { return m_fx->clock->now; }
     unsigned Warnings() const { return m_log->GetDefaultTarget()->GetEventCount(); }

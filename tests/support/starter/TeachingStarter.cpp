@@ -48,8 +48,9 @@ std::string TeachingDlgLayout()
         const std::string n = std::to_string(i);
         const int x = 20 + i * 175;
         w.Leaf("AvtShow", Box("Avt" + n, x, 20, 160, 260));
-        // The hover area lies over the tutor; the cover and the mark over both.
-        w.Leaf("Button", Box("Hover" + n, x, 20, 160, 260));
+        // The hover area lies over the tutor, an invisible button (its picture name has no
+        // picture); the cover and the mark over both.
+        w.Leaf("Button", layout::Btn(Box("Hover" + n, x, 20, 160, 260), "teachdlg_hover"));
         w.Leaf("Window", Bg(Box("black" + n, x, 20, 160, 260), "teachdlg_black"));
         w.Leaf("Window", Bg(Box("pass" + n, x + 120, 24, 36, 36), "teachdlg_pass"));
         w.Leaf("Button", Btn(Box("Button" + n, x + 30, 300, 100, 32), "第" + std::to_string(i + 1) + "课", "teachdlg_button"));
