@@ -18,6 +18,7 @@
 #include "state/teaching/StateTeaching.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/TeachingStarter.h"
@@ -34,7 +35,9 @@ class CTeachingStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_h.Start(plat::gfx::BackendKind::Null);
+        if (!m_h.Start(Backend())) {
+            QEL_NO_DISPLAY();
+        }
         INetHandler* net = MakeNet();
         if (!net) {
             m_net = new CFakeNetHandler;
@@ -65,6 +68,8 @@ protected:
         m_log.reset();
     }
 
+    // The graphics back end (pixel tests take OpenGL).
+    virtual plat::gfx::BackendKind Backend() const { return plat::gfx::BackendKind::Null; }
     // The network client of the test (null: a fake one that keeps what is sent).
     virtual INetHandler* MakeNet() { return nullptr; }
     std::string Root() const { return m_fx->cwd.Path(); }

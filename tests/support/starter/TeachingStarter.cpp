@@ -92,7 +92,7 @@ const std::vector<SFrontDoorPicture>& TeachingDlgPictureList()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
         {"TeachingDlg\\", "teachdlg_panel", 720, 400, 0xFF203048u, 0xFF101828u},
-        {"TeachingDlg\\", "teachdlg_black", 160, 260, 0xFF080808u, 0xFF080808u},
+        {"TeachingDlg\\", "teachdlg_black", 160, 260, kTeachingCoverColour, kTeachingCoverColour},
         {"TeachingDlg\\", "teachdlg_pass", 36, 36, 0xFF40E060u, 0xFF20A040u},
         {"TeachingDlg\\", "teachdlg_button", 100, 32, 0xFFF0C060u, 0xFFC08020u},
     };

@@ -27,6 +27,8 @@ class ArchiveWriter;
 namespace testsupport {
 
 constexpr uint32_t kTeachingFrames = 14;
+// The lesson dialog's dark cover over a locked lesson (one colour, a light frame).
+constexpr uint32_t kTeachingCoverColour = 0xFF3A1838u;
 constexpr uint32_t kTeachingLessonSeconds = 12;
 constexpr uint32_t kTeachingLessonMeasures = 4;
 constexpr uint32_t kTeachingLessonNotes = 8;
