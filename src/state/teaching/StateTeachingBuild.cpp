@@ -134,11 +134,5 @@ void CStateTeaching::ShowFrame(int frame)
              "frame " + std::to_string(frame) + " of " + std::to_string(m_frames.size()) + " does not exist");
         return;
     }
-    const STexRect& f = m_frames[size_t(frame)];
-    m_pBillboard->texture = f.handle;
-    m_pBillboard->rectLeft = uint32_t(f.left);
-    m_pBillboard->rectTop = uint32_t(f.top);
-    m_pBillboard->rectRight = uint32_t(f.right);
-    m_pBillboard->rectBottom = uint32_t(f.bottom);
-    m_pBillboard->useRect = 1;
+    m_pBillboard->ShowFrame(m_frames[size_t(frame)]);
 }
