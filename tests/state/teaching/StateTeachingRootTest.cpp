@@ -12,11 +12,13 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlInput.h"
+#include "avatar/DressTable.h"
 #include "platform/MessageBox.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateFactory.h"
 #include "state/lobbysel/FirstLoginDialogs.h"
 #include "state/teaching/StateTeaching.h"
+#include "state/teaching/TeachingTutors.h"
 #include "support/RunOnceState.h"
 #include "support/StarterRootTest.h"
 #include "support/starter/TeachingStarter.h"
@@ -28,6 +30,7 @@
 namespace stateteachingroottest {
 
 struct SSeen {
+    int32_t tutorParts[6] = {-1, -1, -1, -1, -1, -1};
     bool offerOpened = false;
     bool lessonStarted = false;
     int lesson = -1;
@@ -69,6 +72,10 @@ void ChooseAndPlayFirstLesson()
 {
     ILocalTime* clock = CInstanceMgr::Get()->GetLocalTime();
     CGameOption* options = CGameOption::Get();
+    // Lesson 3's tutor wears items the starter dress table files by the slots they fill.
+    for (int slot = 0; slot < 6; ++slot)
+        if (const CDressEntry* entry = GetDressTable().Find(teaching::TutorOf(3)->dress[slot]))
+            g_seen.tutorParts[slot] = entry->m_nPartCode;
     {
         CFirstLoginFlow flow;
         flow.OnTeachingProgress(0);
@@ -134,6 +141,9 @@ TEST_F(StateTeachingRoot, TheOfferStartsLessonZeroWhichPlaysToItsEndAndGoesBack)
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     EXPECT_TRUE(g_seen.boxes.empty()) << (g_seen.boxes.empty() ? std::string() : g_seen.boxes.front());
     EXPECT_TRUE(g_seen.offerOpened) << "the system root fills the maker";
+    const int32_t womanParts[6] = {100, 101, 102, 103, 104, 105};
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_EQ(g_seen.tutorParts[slot], womanParts[slot]) << "slot " << slot;
     EXPECT_TRUE(g_seen.lessonStarted);
     EXPECT_EQ(g_seen.lesson, 0);
     EXPECT_EQ(g_seen.segments, testsupport::kTeachingLessonSegments);

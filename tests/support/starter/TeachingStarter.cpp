@@ -8,6 +8,7 @@
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/SceneFiles.h"
+#include "state/teaching/TeachingTutors.h"
 #include "support/starter/GameplayPictures.h"
 
 namespace testsupport {
@@ -106,6 +107,25 @@ void AddTeachingData(ArchiveWriter& archive)
     archive.Add("Loading\\Loading_1.png", PngBytes(kLoadingWidth, kLoadingHeight, pixels));
     for (const char* clip : kTutorClips)
         archive.Add(std::string("Motion\\") + clip, fixture::WriteMot({fixture::MotTrack{}}, 30.0f));
+}
+
+std::vector<std::pair<int32_t, std::string>> TeachingTutorDressRows()
+{
+    static const char* const kParts[6] = {"face", "hair", "coat", "pant", "hand", "shoes"};
+    std::vector<std::pair<int32_t, std::string>> rows;
+    for (int lesson = 0; lesson < teaching::kLessonCount; ++lesson) {
+        const teaching::STutor& tutor = *teaching::TutorOf(lesson);
+        for (int slot = 0; slot < 6; ++slot) {
+            const int32_t id = tutor.dress[slot];
+            bool seen = false;
+            for (const auto& row : rows)
+                seen = seen || row.first == id;
+            if (!seen)
+                rows.emplace_back(id, std::string("tutor_") + (tutor.sex ? "man_" : "woman_") + kParts[slot] +
+                                          std::to_string(id) + ".x");
+        }
+    }
+    return rows;
 }
 
 std::vector<uint8_t> TeachingLessonChart()

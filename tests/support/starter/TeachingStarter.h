@@ -45,6 +45,9 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> TeachingPictureFiles()
 const std::vector<SFrontDoorPicture>& TeachingDlgPictureList();
 // The loading picture and the tutors' clips, into the archive.
 void AddTeachingData(ArchiveWriter& archive);
+// The dress table rows of the tutors' items (each id once): "tutor_<man|woman>_<part><id>.x" by
+// dress slot (face, hair, coat, pant, hand, shoes), so that the items file as the slots they fill.
+std::vector<std::pair<int32_t, std::string>> TeachingTutorDressRows();
 // Lesson 0's chart (teaching form), music and dance as bytes, and as disk files of `folder`.
 std::vector<uint8_t> TeachingLessonChart();
 std::vector<uint8_t> TeachingLessonDance();
