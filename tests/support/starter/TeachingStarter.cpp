@@ -57,7 +57,7 @@ std::string TeachingDlgLayout()
         w.Leaf("Button", Btn(Box("Button" + n, x + 30, 300, 100, 32), "第" + std::to_string(i + 1) + "课", "teachdlg_button"));
     }
     w.Leaf("Button", Btn(Box("Quit", 560, 350, 70, 30), "退出", "teachdlg_button"));
-    w.Leaf("Button", Btn(Box("Close", 610, 6, 100, 32), "关闭", "teachdlg_button"));
+    w.Leaf("Button", Btn(Box("Close", 440, 350, 100, 32), "关闭", "teachdlg_button"));
     w.Close();
     w.Open("Window", Bg(Box("WinKeySelect", 40, 100, 720, 400), "teachdlg_panel"));
     w.Leaf("Label", Text(Box("KeyHint", 40, 40, 640, 24), "A S W D / ← ↓ ↑ →"));
