@@ -15,6 +15,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/StarterSong.h"
 #include "support/starter/ReplayLayouts.h"
+#include "support/starter/TeachingStarter.h"
 
 int main(int argc, char** argv)
 {
@@ -52,6 +53,11 @@ int main(int argc, char** argv)
     // The house TV's saved replay of the demo song.
     if (!testsupport::WriteStarterReplay(args[0])) {
         std::fprintf(stderr, "qelstarter: cannot write the demo replay into %s\n", args[0].c_str());
+        return 1;
+    }
+    // Lesson 0's chart, music and dance.
+    if (!testsupport::WriteTeachingLesson(args[0])) {
+        std::fprintf(stderr, "qelstarter: cannot write the first lesson into %s\n", args[0].c_str());
         return 1;
     }
     std::printf("%zu members, %zu UI folders\n", archive.Members().size(), testsupport::StarterUIFolders().size());

@@ -35,12 +35,7 @@ void CBillboardAnim::Link()
 
 void CBillboardAnim::Show(const STexRect& frame)
 {
-    m_set->texture = frame.handle;
-    m_set->rectLeft = uint32_t(frame.left);
-    m_set->rectTop = uint32_t(frame.top);
-    m_set->rectRight = uint32_t(frame.right);
-    m_set->rectBottom = uint32_t(frame.bottom);
-    m_set->useRect = 1;
+    m_set->ShowFrame(frame);
 }
 
 void CBillboardAnim::Load(const char* picture, float width, float height, float x, float y, float z, float scale,

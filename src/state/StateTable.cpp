@@ -11,6 +11,7 @@
 #include "state/login/StateLogin.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
+#include "state/teaching/StateTeaching.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -22,7 +23,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {6, "CStateRoom", &CreateState<CStateRoom>},
     {7, "CStateMatchRoom", nullptr},
     {8, "CStateMatchRoom_Stage", nullptr},
-    {9, "CStateTeaching", nullptr},
+    {9, "CStateTeaching", &CreateState<CStateTeaching>},
     {10, "CStateGameplay", &CreateState<CStateGameplay>},
     {11, "CStateGameplayMatch", nullptr},
     {12, "CStateGameplayMatch_Stage", nullptr},

@@ -19,6 +19,7 @@
 #include "dialog/noticebox/NoticeMakers.h"
 #include "dialog/mail/MailLinks.h"
 #include "dialog/password/SecurityPasswordLinks.h"
+#include "dialog/teaching/TeachingOffer.h"
 #include "dialog/popups/PopupMakers.h"
 #include "system/StateMgrAccess.h"
 #include "dialog/notice/BannerMgr.h"
@@ -122,6 +123,7 @@ void MakeUIMgr(CSysRoot&)
         InstallPopupMakers(*ui);
         ui->Links().drawNotices = &DrawBroadcastLines;
         InstallSecurityPassword(*ui);
+        InstallTeachingOffer();
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -133,6 +135,7 @@ void DropUIMgr(CSysRoot&)
     SetQuitDialogFactory(nullptr);
     CQelUIMgr* ui = CQelUIMgr::Get();
     RemoveSecurityPassword(ui);
+    RemoveTeachingOffer();
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
     delete ui;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> server and channel -> channel lobby -> a chat line typed -> a lobby exit that
+# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> a chat line typed -> a lobby exit that
 # has no state yet (the refusal notice) -> SIGTERM. Each step keeps a screenshot in the output
 # folder. Fails when a step is not reached in time, when the client shows a fatal box or ends
 # on its own, or when SIGTERM does not end it with status 0.
@@ -97,6 +97,9 @@ sleep 1
 shot new-avatar
 click 400 492          # 确定 of the new player's avatar
 wait_peer "the first avatar" "got message 1015"
+sleep 1
+shot lessons
+click 635 465          # 退出 of the lesson dialog that a new player is offered
 sleep 1
 shot server-page
 click 390 87           # the first server's first channel, 自由一线

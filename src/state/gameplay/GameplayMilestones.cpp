@@ -21,12 +21,7 @@ constexpr const char* kEmptyPicture = "Expressions\\empty.an";
 
 void ShowBoardFrame(CBillboardSet* set, const STexRect& frame)
 {
-    set->texture = frame.handle;
-    set->rectLeft = uint32_t(frame.left);
-    set->rectTop = uint32_t(frame.top);
-    set->rectRight = uint32_t(frame.right);
-    set->rectBottom = uint32_t(frame.bottom);
-    set->useRect = 1;
+    set->ShowFrame(frame);
 }
 
 } // namespace

@@ -91,6 +91,9 @@ public:
     // the server selection (which offers the teaching below 4) no longer offers it.
     void SetLessonsDone(uint8_t count) { m_lessonsDone = count; }
     uint8_t GetLessonsDone() const { return m_lessonsDone; }
+    // The lesson the lesson dialog chose (0 to 3), which the lesson state plays.
+    void SetCurrentLesson(uint8_t lesson) { m_currentLesson = lesson; }
+    uint8_t GetCurrentLesson() const { return m_currentLesson; }
     // The page the web state opens (0: registration).
     void SetWebPage(int page) { m_webPage = page; }
     int GetWebPage() const { return m_webPage; }
@@ -194,6 +197,7 @@ private:
     std::string m_webQuery;
     uint8_t m_serverHelp = 1;
     uint8_t m_lessonsDone = 0;
+    uint8_t m_currentLesson = 0;
     int32_t m_windowCursor = 1;
     uint8_t m_fullScreen = 0;
     uint8_t m_displayByte = 0;

@@ -77,6 +77,16 @@ SBillboard* CBillboardSet::CreateBillboard(const Vector3& position, float width,
     return b;
 }
 
+void CBillboardSet::ShowFrame(const STexRect& frame)
+{
+    texture = frame.handle;
+    rectLeft = uint32_t(frame.left);
+    rectTop = uint32_t(frame.top);
+    rectRight = uint32_t(frame.right);
+    rectBottom = uint32_t(frame.bottom);
+    useRect = 1;
+}
+
 void CBillboardSet::ClearBillboards()
 {
     for (SBillboard* b : m_billboards)

@@ -17,6 +17,8 @@ struct SBillboard {
     uint32_t colour = 0xFFFFFFFF;
 };
 
+struct STexRect;
+
 class CBillboardSet : public CSceneNode, public IRenderable {
 public:
     // Layout XYZ | DIFFUSE | TEX1, 24 bytes.
@@ -35,6 +37,8 @@ public:
     SBillboard* CreateBillboard(const plat::math::Vector3& position, float width, float height);
     // Returns every billboard of the set to the pool.
     void ClearBillboards();
+    // The set's picture becomes one frame of a UI picture (its texture and rectangle).
+    void ShowFrame(const STexRect& frame);
 
     // World matrix = scaling by the world scale with the world position as translation row.
     void Update() override;

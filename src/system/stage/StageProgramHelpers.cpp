@@ -43,14 +43,8 @@ void SetColour(CStageScene& s, uint32_t obj, uint32_t colour)
 
 void ShowRect(CBillboardSet* set, const STexRect& rect)
 {
-    if (!set)
-        return;
-    set->texture = rect.handle;
-    set->rectLeft = uint32_t(rect.left);
-    set->rectTop = uint32_t(rect.top);
-    set->rectRight = uint32_t(rect.right);
-    set->rectBottom = uint32_t(rect.bottom);
-    set->useRect = 1;
+    if (set)
+        set->ShowFrame(rect);
 }
 
 bool PulseStep(SStageProgramState::Pulse& p, uint32_t pause)

@@ -8,6 +8,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/RoomLayout.h"
+#include "support/starter/TeachingStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -286,6 +287,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(window));
     layouts.push_back(GameplayChatPopMenu());
     for (auto& layout : RoomLayouts())
+        layouts.push_back(std::move(layout));
+    for (auto& layout : TeachingLayouts())
         layouts.push_back(std::move(layout));
     return layouts;
 }

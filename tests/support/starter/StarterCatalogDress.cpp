@@ -1,6 +1,7 @@
 #include "support/starter/StarterCatalogDress.h"
 
 #include "support/files/ArchiveWriter.h"
+#include "support/starter/TeachingStarter.h"
 
 namespace testsupport {
 
@@ -19,6 +20,9 @@ void AddStarterCatalogDress(ArchiveWriter& archive)
 {
     std::string text;
     for (const auto& [id, name] : StarterCatalogDressRows())
+        text += std::to_string(id) + " " + name + "\r\n";
+    // The lesson tutors' items.
+    for (const auto& [id, name] : TeachingTutorDressRows())
         text += std::to_string(id) + " " + name + "\r\n";
     archive.Add("Datas\\dress.txt", text);
 }

@@ -28,6 +28,7 @@
 #include "support/starter/ReplayLayouts.h"
 #include "support/starter/StarterChartTest.h"
 #include "support/starter/StarterDebugMenu.h"
+#include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
 #include "system/render/UIPicMgr.h"
 
@@ -180,6 +181,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
+        extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -224,6 +226,10 @@ void BuildStarterData(ArchiveWriter& archive)
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
         archive.Add("UI\\" + member, bytes);
+    // The lesson screen's pictures, the loading picture and the tutors' clips.
+    for (const auto& [member, bytes] : TeachingPictureFiles())
+        archive.Add("UI\\" + member, bytes);
+    AddTeachingData(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));
