@@ -72,6 +72,9 @@ const char* TextOf(const SCodeText (&table)[N], int32_t code)
     return nullptr;
 }
 
+// Balances change by what the server says, wrapping as 32-bit values do, never overflowing.
+int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+
 std::string Printf(const char* format, int32_t value)
 {
     char text[256];
@@ -273,7 +276,7 @@ void CItemDlg::OnBuySpaceAck(CMsg* msg)
         Notice(kNoticeClose, "花费 " + std::to_string(cost) + " G币\r\n" + "道具空间增加到" + std::to_string(capacity) + "格");
     }
     if (own) {
-        own->m_gCoins -= cost;
+        own->m_gCoins = WrapAdd(own->m_gCoins, static_cast<int32_t>(0u - static_cast<uint32_t>(cost)));
         LabelNumber(m_pMoney_G, own->m_gCoins);
     }
 }
@@ -295,7 +298,7 @@ void CItemDlg::OnSellAck(CMsg* msg)
         break;
     }
     if (own) {
-        own->m_gCoins += m_sellPrice;
+        own->m_gCoins = WrapAdd(own->m_gCoins, m_sellPrice);
         LabelNumber(m_pMoney_G, own->m_gCoins);
     }
     m_sellPrice = 0;
