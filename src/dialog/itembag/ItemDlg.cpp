@@ -142,6 +142,8 @@ void CItemDlg::Create()
     m_weddingCardCount = m_birthdayCardCount = 0;
     // 11.
     ClearCabinetSlots();
+    // 12. The lottery's slots are looked up with the other controls.
+    LoadGrowLotteryAwards();
     // 13.
     if (CInstanceMgr* instance = CInstanceMgr::Get())
         if (ILocalTime* clock = instance->GetLocalTime())

@@ -27,6 +27,10 @@ class CCtlBase;
 class ICtlInput;
 } // namespace Ctl2D
 
+// The growth lottery's award table ("Level n" lines, then award lines of a male and a female
+// item id): level -> award ids for the player's sex.
+std::map<int32_t, std::vector<int32_t>> ParseGrowLotteryAwards(const std::string& text, bool male);
+
 class CItemDlg : public CDlgBase, public ILobbyDialog {
 public:
     static constexpr const char* kLayout = "ItemDlg\\ItemDlg.xml";
@@ -131,7 +135,9 @@ public:
     void OnEquippedDoubleClick(Ctl2D::ICtlInput* sender, int position);
     void DoubleClickEquippedRow(int row);
 
-    // The growth lottery's awards of a fruit level in the lottery window.
+    // The growth lottery (ItemDlgLottery.cpp): the award table of the package, the awards of a
+    // fruit level in the lottery window.
+    void LoadGrowLotteryAwards();
     void ShowLotteryAwards(int32_t level);
     void ClearLotteryAwards();
 

@@ -309,32 +309,3 @@ void CItemDlg::DoubleClickEquippedRow(int row)
         EnableDialogLayer(false);
     }
 }
-
-void CItemDlg::ShowLotteryAwards(int32_t level)
-{
-    ClearLotteryAwards();
-    const auto awards = m_lotteryAwards.find(level);
-    if (awards == m_lotteryAwards.end())
-        return; // no award table, or none for the level
-    size_t i = 0;
-    for (int32_t award : awards->second) {
-        if (i >= std::size(m_lotteryAwardSlots))
-            break;
-        SLotteryAwardSlot& slot = m_lotteryAwardSlots[i++];
-        if (Ctl2D::CCtlAvtShow* show = AvtShow(slot.avatar))
-            show->ShowItem(award, 0);
-        for (const CBagItem& item : m_cabinet)
-            if (static_cast<int32_t>(item.itemId) == award)
-                LabelText(slot.name, item.name);
-    }
-    ShowCtl(m_pWin_GrowLottery, true);
-}
-
-void CItemDlg::ClearLotteryAwards()
-{
-    for (SLotteryAwardSlot& slot : m_lotteryAwardSlots) {
-        if (Ctl2D::CCtlAvtShow* show = AvtShow(slot.avatar))
-            show->ClearModels();
-        LabelText(slot.name, "");
-    }
-}

@@ -165,4 +165,19 @@ TEST_F(ItemDlgUse, WindowsOfTheirItemsOpenWithoutARequest)
     itembag::EventPageOpener() = nullptr;
 }
 
+TEST(GrowLotteryAwards, LevelsAndAwardsBySex)
+{
+    const std::string table = "Level 1\r\n100 101\n\n  200\t201 extra\nLevel 2\n300\nlevel 9\nLevel 1\n-5x\nLevel\nabc 7\n";
+    const auto male = ParseGrowLotteryAwards(table, true);
+    const auto female = ParseGrowLotteryAwards(table, false);
+    // "level 9" is an award line (case counts); "Level" alone is level 0; "abc" reads 0.
+    EXPECT_EQ(male.at(1), (std::vector<int32_t>{100, 200, -5}));
+    EXPECT_EQ(male.at(2), (std::vector<int32_t>{300, 0}));
+    EXPECT_EQ(male.at(0), (std::vector<int32_t>{0}));
+    EXPECT_EQ(female.at(1), (std::vector<int32_t>{101, 201, -5}));
+    EXPECT_EQ(female.at(2), (std::vector<int32_t>{300, 9}));
+    EXPECT_EQ(female.at(0), (std::vector<int32_t>{7}));
+    EXPECT_TRUE(ParseGrowLotteryAwards("", true).empty());
+}
+
 } // namespace item_dlg_use_test
