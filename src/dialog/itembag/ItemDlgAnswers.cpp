@@ -104,7 +104,10 @@ void CItemDlg::OnUseItemAck(CMsg* msg)
     CBodyReader r(*msg);
     const int32_t result = r.Get<int32_t>();
     CPlayerInfo* own = OwnRecord();
-    if (result == 0) {
+    if (!r.Ok()) {
+        // No result to go by: the use is over all the same.
+        Log(LOG_WARNING, __LINE__, kFunction, "a use answer without its result");
+    } else if (result == 0) {
         if (own)
             own->m_bagInUse.moodCard = own->m_bagInUse.moodFlag ? m_lastUsedId : 0;
         CMsg name(kMsgPlayerValue);
@@ -157,8 +160,6 @@ void CItemDlg::OnUseItemAck(CMsg* msg)
         SendMsg(CMsg(kMsgOwnInfo), 1);
         SendMsg(CMsg(kMsgBagList), 1);
     } else if (result != -1) {
-        if (!r.Ok())
-            Log(LOG_WARNING, __LINE__, kFunction, "a use answer without its result");
         const char* text = TextOf(kUseFailures, result);
         if (result == -21) {
             const CCohabitRoomSession* house = CCohabitRoomSession::Get();

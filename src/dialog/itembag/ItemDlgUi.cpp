@@ -58,7 +58,7 @@ bool IsTicked(Ctl2D::CCtlBase* control)
 
 Ctl2D::CCtlAvtShow* AvtShow(Ctl2D::CCtlBase* control) { return dynamic_cast<Ctl2D::CCtlAvtShow*>(control); }
 
-void EmptyPreview(Ctl2D::CCtlBase* control)
+void EmptyPreview(Ctl2D::CCtlBase* control, bool models)
 {
     Ctl2D::CCtlAvtShow* show = AvtShow(control);
     if (!show)
@@ -66,7 +66,8 @@ void EmptyPreview(Ctl2D::CCtlBase* control)
     for (int part = 0; part < kAvatarParts; ++part)
         show->SetAvatarPart(part, "", 0, 0);
     show->SetPicture(nullptr);
-    show->ClearModels();
+    if (models)
+        show->ClearModels();
     show->Clear();
 }
 

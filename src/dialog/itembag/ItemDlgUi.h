@@ -25,8 +25,9 @@ void LabelColour(Ctl2D::CCtlBase* control, uint32_t argb);
 void Tick(Ctl2D::CCtlBase* control, bool ticked);
 bool IsTicked(Ctl2D::CCtlBase* control);
 Ctl2D::CCtlAvtShow* AvtShow(Ctl2D::CCtlBase* control);
-// Empties a preview: the 21 avatar parts, the picture, the models (the cabinet's way).
-void EmptyPreview(Ctl2D::CCtlBase* control);
+// Empties a preview: the 21 avatar parts, the picture, the models when asked (the cabinet's way),
+// then Clear.
+void EmptyPreview(Ctl2D::CCtlBase* control, bool models = false);
 // The preview shows the picture of an item from a picture folder ("Item2D_Pack\").
 void ShowItemPicture(Ctl2D::CCtlBase* control, const char* folder, int32_t itemId);
 // A static's background animation shows the picture of an item from a picture folder.

@@ -100,7 +100,6 @@ void CItemDlg::OnCertificateAnswer(int answer)
     UseItem(m_pendingSlot);
     if (CPendingWindowRequest* request = CPendingWindowRequest::Get())
         request->m_requestCode = kCertificateDialog;
-    OnHide();
     CDlgBase::Close();
 }
 

@@ -246,7 +246,7 @@ void CItemDlg::ClearCabinetSlots()
 {
     for (int i = 0; i < kSlotsPerPage; ++i) {
         EnableCtl(m_pCabinetButton[i], false);
-        EmptyPreview(m_pCabinetItem[i]);
+        EmptyPreview(m_pCabinetItem[i], true);
         ShowCtl(m_pEquipFlagBack[i], false);
     }
 }

@@ -29,6 +29,15 @@ TEST_F(ItemDlgAnswers, AnUnnamedSuccessStillRefreshesAndEnablesTheLayer)
     EXPECT_TRUE(LayerEnabled());
     EXPECT_EQ(m_dlg->m_lastUsedPos, -1);
     EXPECT_EQ(m_fx.ui->GetNoticeDlg(), nullptr);
+
+    // A body without its result ends the use and asks nothing.
+    Clear();
+    m_fx.ui->EnableDialogScreen(false);
+    m_dlg->m_lastUsedPos = 101;
+    Deliver(Body(7003, {0, 0}));
+    EXPECT_TRUE(m_net->m_sent.empty());
+    EXPECT_TRUE(LayerEnabled());
+    EXPECT_EQ(m_dlg->m_lastUsedPos, -1);
 }
 
 TEST_F(ItemDlgAnswers, FailuresShowTheirTextsOrAnEmptyNotice)
