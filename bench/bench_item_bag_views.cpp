@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/itembag/ItemDlg.h"
 #include "net/Msg.h"
 #include "support/LoginFixture.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
 #include "support/starter/ItemDlgLayout.h"
 
 namespace {
@@ -39,6 +42,11 @@ static void BM_BagViews500(benchmark::State& state)
 {
     testsupport::CLoginFixture fx(nullptr);
     testsupport::WriteItemDlgFiles(fx.cwd.Path());
+    // The previews' model, as the item package holds it (a missing one is searched for again at
+    // every load, which no player meets).
+    const std::filesystem::path models = std::filesystem::path(fx.cwd.Path()) / "Datas" / "Daoju";
+    std::filesystem::create_directories(models);
+    testsupport::WriteBytes((models / "daoju.hrc").string(), fixture::WriteHrc(fixture::ThreeBoneFrames()));
     CPlayerInfo own;
     std::snprintf(own.m_name, sizeof own.m_name, "%s", "Me");
     own.m_bagCapacity = kItems;

@@ -11,6 +11,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "net/Msg.h"
 #include "sound/MusicPlayer.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
