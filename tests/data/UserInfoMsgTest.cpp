@@ -345,3 +345,16 @@ TEST_F(UserInfoTest, LongTextsAreCutOnCharacterBoundaries)
     EXPECT_EQ(std::string(Own().m_loverName), std::string(15, 'x'));
     EXPECT_EQ(std::string(Own().m_familyName), std::string(12, 'f'));
 }
+
+namespace {
+// The second of the two capacities is the item bag's.
+TEST_F(UserInfoTest, TheSecondCapacityIsTheItemBags)
+{
+    SUserInfoSpec s = Spec();
+    s.listShort1 = 96;
+    s.listShort2 = 48;
+    Deliver(MakeUserInfo(s));
+    EXPECT_EQ(Own().m_bagCapacity, 48);
+    EXPECT_EQ(Own().m_listShort1, 96);
+}
+} // namespace

@@ -1,6 +1,7 @@
 // The bag item list and the item bag's message switch on arbitrary bodies: the first byte picks
-// 7001 or 7018 into the list (with or without an own player record), or an id of the next two
-// bytes into CItemDlg::OnNetMsg.
+// 7001 or 7018 into the list (with or without an own player record), an id of the next two bytes
+// into CItemDlg::OnNetMsg, or one of the bag's own answers (7018, 7003, 7016, 2127, 7009, 5005,
+// 2001) into a dialog that keeps its lists from one input to the next.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t kind = data[0];
     ++data;
     --size;
+    if ((kind & 0x80) && !players.GetOwnInfo()) {
+        CPlayerInfo own;
+        std::strcpy(own.m_name, "Me");
+        players.AddOrUpdatePlayer(own, true, true);
+    }
     switch (kind % 3) {
     case 0: {
         CMsg msg(CBagItemList::kMsgItemList, data, size);
@@ -42,16 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 1: {
-        if ((kind & 0x80) && !players.GetOwnInfo()) {
-            CPlayerInfo own;
-            std::strcpy(own.m_name, "Me");
-            players.AddOrUpdatePlayer(own, true, true);
-        }
         CMsg msg(CBagItemList::kMsgBagList, data, size);
         list.OnMsg(&msg);
         break;
     }
     default: {
+        if (kind & 0x40) {
+            static const uint16_t kBagAnswers[] = {7018, 7003, 7016, 2127, 7009, 5005, 2001};
+            static CItemDlg bag;
+            if (size < 1)
+                return 0;
+            CMsg msg(kBagAnswers[data[0] % 7], data + 1, size - 1);
+            bag.OnNetMsg(&msg);
+            break;
+        }
         if (size < 2)
             return 0;
         uint16_t id = 0;

@@ -89,6 +89,31 @@ struct SRoomPlayerValues {
     int32_t value3059 = 0;
 };
 
+// What the item bag reads of the items in use, by what the bag list (7018) marks in use: per
+// equip category (0 to 37) the bag position and id of the item in use (INT_MAX none; 0 for the
+// level-hiding card, 27, and the world magnifier, 29), the 30 motion-card and 4 pre-card slots,
+// and the mood card with its flag.
+struct SBagInUse {
+    static constexpr int kCategories = 38;
+    static constexpr int kMotionCards = 30;
+    static constexpr int kPreCards = 4;
+    SBagInUse() { Clear(); }
+    void Clear()
+    {
+        for (int c = 0; c < kCategories; ++c)
+            categories[c] = {-1, c == 27 || c == 29 ? 0 : INT_MAX};
+        for (int32_t& id : motionCards)
+            id = INT_MAX;
+        for (int32_t& id : preCards)
+            id = INT_MAX;
+    }
+    SItemSlot categories[kCategories];
+    int32_t motionCards[kMotionCards];
+    int32_t preCards[kPreCards];
+    int32_t moodCard = 0;
+    uint8_t moodFlag = 0;
+};
+
 // The fields of the player record in record order. Plain data, so that a copy takes every
 // field at once; CPlayerInfo adds ownership of the pets and the baby.
 struct SPlayerFields {
@@ -276,7 +301,7 @@ struct SPlayerFields {
     // What the item bag keeps in the record: the bag capacity, the count of item 100876 (7018),
     // one flag field per note-modifier item 100979..100984 (7018, while not expired), the shown
     // title index (4093), the flag and value of the answer 2170, and the character and list
-    // backgrounds in use (INT_MAX none).
+    // backgrounds in use (INT_MAX none; bag positions 1 and 2 of the bag list 7018).
     uint16_t m_bagCapacity = 0;
     int16_t m_item100876Count = 0;
     uint32_t m_noteModFlags[6] = {};
@@ -287,6 +312,9 @@ struct SPlayerFields {
     int32_t m_listBackItem = INT_MAX;
     // The wardrobe's capacity (a bought extension's answer 7009 sets it).
     uint16_t m_wardrobeCapacity = 0;
+    // The items in use as the item bag sees them, and the lucky coins (福币) the lucky bag costs.
+    SBagInUse m_bagInUse;
+    int32_t m_luckyCoins = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -201,6 +201,8 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
     d.m_mCoins = f.m_mCoins;
     d.m_listShort1 = f.m_listShort1;
     d.m_listShort2 = f.m_listShort2;
+    // The second of the two capacities (wardrobe, item bag) is the item bag's.
+    d.m_bagCapacity = f.m_listShort2;
     d.m_points2 = f.m_points2;
     d.m_bodyShape = f.m_bodyShape;
     d.m_bodyVariant = f.m_bodyVariant;

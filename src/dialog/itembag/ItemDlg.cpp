@@ -14,6 +14,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
 #include "dialog/itembag/ItemBagTexts.h"
+#include "dialog/itembag/ItemDlgUi.h"
+#include "system/files/ProifoTable.h"
 #include "net/NetHandler.h"
 #include "platform/clock/LocalTime.h"
 #include "ui/QelUIMgr.h"
@@ -22,7 +24,6 @@
 #include "system/files/Package.h"
 
 namespace item_dlg_frame {
-constexpr const char* kSource = ".\\dialog\\itembag\\ItemDlg";
 
 constexpr uint32_t kNameColour = 0xFFFFFFD5;
 constexpr uint32_t kCaptionColour = 0xFF0B527B;
@@ -37,20 +38,6 @@ Ctl2D::CCtlBase* Find(const char* format, int number)
     char name[64];
     std::snprintf(name, sizeof name, format, number);
     return FindDlgCtl(name);
-}
-
-void LabelText(Ctl2D::CCtlBase* control, const std::string& text)
-{
-    if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(control))
-        label->SetText(text);
-}
-
-void LabelNumber(Ctl2D::CCtlBase* control, int32_t value) { LabelText(control, std::to_string(value)); }
-
-void LabelColour(Ctl2D::CCtlBase* control, uint32_t argb)
-{
-    if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(control))
-        label->SetTextColor(argb);
 }
 
 void Hide(Ctl2D::CCtlBase* control) { ShowCtl(control, false); }
@@ -78,6 +65,7 @@ void Bind(Ctl2D::CCtlBase* control, int list, Ctl2D::CDelegate* handler)
 }
 } // namespace item_dlg_frame
 using namespace item_dlg_frame;
+using namespace itembag;
 
 CItemDlg::CItemDlg() = default;
 
@@ -91,18 +79,9 @@ void CItemDlg::Run()
         OnShow();
 }
 
-void CItemDlg::Send(const CMsg& msg, int flag)
-{
-    if (CInstanceMgr* instance = CInstanceMgr::Get())
-        if (INetHandler* net = instance->GetNetHandler())
-            net->Send(msg, flag, 0);
-}
+void CItemDlg::Send(const CMsg& msg, int flag) { SendMsg(msg, flag); }
 
-void CItemDlg::EnableDialogLayer(bool enable)
-{
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
-        ui->EnableDialogScreen(enable);
-}
+void CItemDlg::EnableDialogLayer(bool enable) { itembag::EnableDialogLayer(enable); }
 
 void CItemDlg::Create()
 {
@@ -147,6 +126,10 @@ void CItemDlg::Create()
     m_selIndex = -1;
     LabelNumber(m_pItemCurrentPage, m_curPage);
     LabelNumber(m_pItemTotalPage, m_totalPages);
+    // 8. The item descriptions shown for the selected item. (The recipient lists belong to the
+    // invitation cards.)
+    if (const CProifoTable* descriptions = CProifoTable::Get())
+        descriptions->CopyTo(m_itemDescs);
     // 9. The bag list enables the page buttons.
     Disable(m_pItemPageUp);
     Disable(m_pItemPageDown);
@@ -157,6 +140,10 @@ void CItemDlg::Create()
     m_inviteCount = 0;
     m_bannerItemId = m_cardItemId = INT_MAX;
     m_weddingCardCount = m_birthdayCardCount = 0;
+    // 11.
+    ClearCabinetSlots();
+    // 12. The lottery's slots are looked up with the other controls.
+    LoadGrowLotteryAwards();
     // 13.
     if (CInstanceMgr* instance = CInstanceMgr::Get())
         if (ILocalTime* clock = instance->GetLocalTime())
@@ -257,8 +244,7 @@ void CItemDlg::LookUpControls()
     }
     if (!m_pWinItemMain) {
         // Nothing of the bag can be shown; the owner deletes the closed dialog.
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_ERROR, kSource, __LINE__, "CItemDlg::Create", "the item bag layout lacks WinItemMain");
+        Log(LOG_ERROR, __LINE__, "CItemDlg::Create", "the item bag layout lacks WinItemMain");
     }
 }
 
@@ -280,6 +266,21 @@ void CItemDlg::BindEvents()
     Bind(m_pInviteAll, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnInviteAll));
     Bind(m_pMarqueeOK, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnMarqueeOK));
     Bind(m_pMarqueeCancle, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnMarqueeCancel));
+    // The views and item use.
+    for (int i = 0; i < kSlotsPerPage; ++i) {
+        Bind(m_pCabinetButton[i], Ctl2D::kOnPress, MakeDelegate(this, &CItemDlg::OnCabinetClick));
+        Bind(m_pCabinetButton[i], Ctl2D::kOnDoubleClick, MakeDelegate(this, &CItemDlg::OnCabinetDoubleClick));
+        Bind(m_pItemEquippedButton[i], Ctl2D::kOnDoubleClick, MakeDelegate(this, &CItemDlg::OnEquippedDoubleClick));
+    }
+    for (Ctl2D::CCtlBase* tab : m_pTab)
+        Bind(tab, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnTabClick));
+    Bind(m_pItemPageUp, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnItemPageUp));
+    Bind(m_pItemPageDown, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnItemPageDown));
+    Bind(m_pItemEquippedPageUp, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnEquippedPage));
+    Bind(m_pItemEquippedPageDown, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnEquippedPage));
+    Bind(m_pSelMCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSelMCard));
+    Bind(m_pSelPCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSelPCard));
+    Bind(m_pCloseCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseCard));
 }
 
 void CItemDlg::SetCreateLooks()
@@ -414,14 +415,19 @@ void CItemDlg::OnNetMsg(CMsg* msg)
     case kMsgChooseTitleAck: OnTitleChoiceAck(msg); break;
     case kMsgSellPrice: OnSellPriceAck(msg); break;
     case kMsgDeleteAck: OnDeleteAck(msg); break;
-    // The answers of the views, item use and the feature windows, which this dialog does not
-    // handle yet: noted so that a missing reaction can be traced.
-    case 2001: case 2032: case 2051: case 2055: case 2113: case 2125: case 2134: case 2127: case 2138:
-    case 2142: case 2160: case 2161: case 2163: case 4122: case 5005: case 6005: case 7001: case 7003:
-    case 7009: case 7016: case 7018: case 13097: case 56005: case 56012: case 63503:
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_INFORMATION, kSource, __LINE__, "CItemDlg::OnNetMsg",
-                       ("message " + std::to_string(msg->GetID()) + " is not handled by the item bag yet").c_str());
+    case 7018: OnItemList(msg); break;
+    case 7003: OnUseItemAck(msg); break;
+    case 7016: OnPrizeAck(msg); break;
+    case 2127: OnGiftAck(msg); break;
+    case 7009: OnBuySpaceAck(msg); break;
+    case 5005: OnSellAck(msg); break;
+    case 2001: OnUserInfo(msg); break;
+    // The answers of the feature windows, which come with their own work: noted so that a
+    // missing reaction can be traced.
+    case 2032: case 2051: case 2055: case 2113: case 2125: case 2134: case 2138: case 2142: case 2160:
+    case 2161: case 2163: case 4122: case 6005: case 7001: case 13097: case 56005: case 56012: case 63503:
+        Log(LOG_INFORMATION, __LINE__, "CItemDlg::OnNetMsg",
+            "message " + std::to_string(msg->GetID()) + " is not handled by the item bag yet");
         break;
     default: break;
     }

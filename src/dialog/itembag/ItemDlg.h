@@ -27,6 +27,10 @@ class CCtlBase;
 class ICtlInput;
 } // namespace Ctl2D
 
+// The growth lottery's award table ("Level n" lines, then award lines of a male and a female
+// item id): level -> award ids for the player's sex.
+std::map<int32_t, std::vector<int32_t>> ParseGrowLotteryAwards(const std::string& text, bool male);
+
 class CItemDlg : public CDlgBase, public ILobbyDialog {
 public:
     static constexpr const char* kLayout = "ItemDlg\\ItemDlg.xml";
@@ -95,6 +99,55 @@ public:
     void OnInviteAll(int code, Ctl2D::ICtlInput* sender, int value);
     void OnMarqueeOK(int code, Ctl2D::ICtlInput* sender, int value);
     void OnMarqueeCancel(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // Views (ItemDlgViews.cpp): the bag list taken apart, the cabinet with its tabs, pages and
+    // tips, the equipped panel in its three modes.
+    void OnItemList(CMsg* msg);
+    void RebuildCabinet();
+    void RefreshCabinetPage();
+    void OnCabinetClick(Ctl2D::ICtlInput* sender, int value);
+    // Selects cabinet slot `slot` (0 to 7) of the page and shows its tips.
+    void SelectCabinetSlot(int slot);
+    void ClearItemTips();
+    void ClearCabinetSlots();
+    void UntoggleTabs();
+    void RefreshMotionCards();
+    void RefreshPreCards();
+    void RefreshEquipCategories();
+    // The equipped panel in its mode.
+    void RefreshEquipped();
+    void OnTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void SelectTab(int tab);
+    void OnItemPageUp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnItemPageDown(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSelMCard(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSelPCard(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCloseCard(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEquippedPage(int code, Ctl2D::ICtlInput* sender, int value);
+    // Turns the equipped panel one page, down or up.
+    void TurnEquippedPage(bool down);
+
+    // Item use (ItemDlgUse.cpp).
+    void UseItem(int slot);
+    void OnCabinetDoubleClick(Ctl2D::ICtlInput* sender, int position);
+    void DoubleClickCabinetSlot(int slot);
+    void OnCertificateAnswer(int answer);
+    void OnEquippedDoubleClick(Ctl2D::ICtlInput* sender, int position);
+    void DoubleClickEquippedRow(int row);
+
+    // The growth lottery (ItemDlgLottery.cpp): the award table of the package, the awards of a
+    // fruit level in the lottery window.
+    void LoadGrowLotteryAwards();
+    void ShowLotteryAwards(int32_t level);
+    void ClearLotteryAwards();
+
+    // Use answers (ItemDlgAnswers.cpp).
+    void OnUseItemAck(CMsg* msg);
+    void OnPrizeAck(CMsg* msg);
+    void OnGiftAck(CMsg* msg);
+    void OnBuySpaceAck(CMsg* msg);
+    void OnSellAck(CMsg* msg);
+    void OnUserInfo(CMsg* msg);
 
     // The hover of cabinet slot `slot` (0 to 7): the sound of item 100970 (not more often than
     // every 1800 ms, and not twice in a row).
@@ -189,7 +242,7 @@ public:
     CExpressionPanel* m_expressionPanel = nullptr;
     int32_t m_cardItemId = INT_MAX;
     uint16_t m_weddingCardCount = 0, m_birthdayCardCount = 0;
-    std::map<int32_t, int32_t> m_lotteryAwards;
+    std::map<int32_t, std::vector<int32_t>> m_lotteryAwards; // level -> award ids
     std::vector<CBagItem> m_avatarItems;
     int32_t m_avatarOffset = 0;
     int32_t m_avatarSel = -1;
@@ -201,6 +254,30 @@ public:
     int32_t m_tabKind = 0;
 
 private:
+    // The slot (0 to 7) of a cabinet or equipped button, -1 for another control.
+    int CabinetSlotOf(Ctl2D::ICtlInput* sender) const;
+    int EquippedRowOf(Ctl2D::ICtlInput* sender) const;
+    // The cabinet entry shown in slot `slot` of the page, or null.
+    const CBagItem* CabinetEntry(int slot) const;
+    // Opens the windows a use shows: the banner window with its caption (-1: none touched), the
+    // invitation window, the title chooser, the avatar bag, the lucky bag.
+    void OpenBannerWindow(int32_t itemId, int caption);
+    void OpenInvitationWindow(int32_t itemId);
+    void OpenTitleChooser(int32_t itemId);
+    void OpenAvatarBag();
+    void OpenLuckyBag();
+    void AskTakeOff(int32_t itemId, bool kickProof);
+    // The default chain of a use: a title table, a take-off question, the snow exchange, the VIP
+    // question, else the use request.
+    void UseByDefault(const CBagItem& record);
+    // The equipped panel follows the bag position of the last use (motion cards, pre cards or
+    // the categories).
+    void FollowUsedPosition();
+    void ShowCardMode(bool motion);
+    // After a cabinet page turn: the page drawn, its number, the selection's tick.
+    void ShowCabinetPageAfterTurn();
+    void LeaveCardModes();
+    void ShowGCoins();
     void LookUpControls();
     void BindEvents();
     void SetCreateLooks();

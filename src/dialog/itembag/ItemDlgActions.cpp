@@ -15,6 +15,7 @@
 #include "dialog/DlgControls.h"
 #include "dialog/itembag/ItemBagTexts.h"
 #include "dialog/itembag/ItemDlg.h"
+#include "dialog/itembag/ItemDlgUi.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/password/SecurityPassword.h"
 #include "state/StateServices.h"
@@ -24,7 +25,6 @@
 #include "ui/QelUIMgr.h"
 
 namespace item_dlg_actions {
-constexpr const char* kSource = ".\\dialog\\itembag\\ItemDlg";
 constexpr const char* kTextDeleteQuestion = "是否确认删除？";
 constexpr const char* kTextBuySpaceQuestion = "是否花费1000G币扩充空间？";
 constexpr const char* kTextSellPrice = "出售价格：";
@@ -33,31 +33,6 @@ constexpr const char* kTextFriends = " 位好友";
 constexpr const char* kTextNicknameEmpty = "新昵称为空，请输入昵称";
 constexpr const char* kTextNicknameDiffers = "输入的两次新昵称不同，请重新输入";
 constexpr size_t kSellNameMax = 259;
-
-void Log(int type, int line, const char* function, const std::string& text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(type, kSource, line, function, text.c_str());
-}
-
-CPlayerInfo* OwnRecord()
-{
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
-
-// A notice of the kind with the text (never a format) and, when given, its answer handler.
-void Notice(int kind, const std::string& text, CNoticeDlg::Listener listener = nullptr)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    ui->ShowNotice(kind, 1, 0, 0);
-    ui->SetNoticeText(text.c_str());
-    if (listener)
-        if (auto* notice = dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()))
-            notice->AddListener(std::move(listener));
-}
 
 void CloseSubWindow(Ctl2D::CCtlBase* main, Ctl2D::CCtlBase* window)
 {
@@ -76,6 +51,7 @@ std::string EditText(Ctl2D::CCtlBase* control)
 }
 } // namespace item_dlg_actions
 using namespace item_dlg_actions;
+using namespace itembag;
 
 void CItemDlg::OnPlayerValueAck(CMsg* msg)
 {

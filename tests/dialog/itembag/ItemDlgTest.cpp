@@ -2,98 +2,9 @@
 // requests of opening, the cabinet pages, the title chooser's confirm, deleting with and without
 // a security password, selling, buying space, the invitation count, the hover sound and the
 // answers the frame handles.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "2DControl/CtlLabel.h"
-#include "2DControl/buttons/CtlButton.h"
-#include "2DControl/lists/CtlReportList.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "dialog/itembag/ItemDlg.h"
-#include "dialog/password/BodyHex.h"
-#include "dialog/password/SecurityPassword.h"
-#include "state/StateServices.h"
-#include "support/FakeLocalTime.h"
-#include "support/FakeNetHandler.h"
-#include "support/LoginFixture.h"
-#include "support/starter/ItemDlgLayout.h"
-#include "ui/QelUIMgr.h"
+#include "ItemDlgFixture.h"
 
 namespace item_dlg_test {
-
-using security_password_tests::BodyHex;
-// The body as lower-case hexadecimal digits.
-std::string Hex(const CMsg& m) { return BodyHex(m); }
-
-CMsg Body(uint16_t id, const std::vector<uint8_t>& bytes) { return CMsg(id, bytes.data(), bytes.size()); }
-
-CBagItem Item(uint32_t id, uint16_t slot = 1)
-{
-    CBagItem item;
-    item.itemId = id;
-    item.slot = slot;
-    return item;
-}
-
-class ItemDlg : public ::testing::Test {
-protected:
-    ItemDlg() : m_net(new CFakeNetHandler), m_fx(m_net)
-    {
-        m_net->SetConnected(true);
-        testsupport::WriteItemDlgFiles(m_fx.cwd.Path());
-        CSecurityPassword::Instance()->Restart();
-        GetStateServices().playEffect = [this](int effect, int, int) { m_sounds.push_back(effect); };
-    }
-    ~ItemDlg() override
-    {
-        delete m_dlg;
-        GetStateServices().playEffect = nullptr;
-        CSecurityPassword::Instance()->Restart();
-    }
-    void AddOwn(uint16_t capacity)
-    {
-        CPlayerInfo own;
-        std::snprintf(own.m_name, sizeof own.m_name, "%s", "Me");
-        own.m_bagCapacity = capacity;
-        own.m_gCoins = 1234;
-        m_fx.players->AddOrUpdatePlayer(own, true, true);
-    }
-    // Builds and shows the bag as its first run does, then forgets what it sent.
-    CItemDlg& Open(bool keepSent = false)
-    {
-        m_dlg = new CItemDlg();
-        m_dlg->Run();
-        if (!keepSent)
-            Clear();
-        return *m_dlg;
-    }
-    void Clear()
-    {
-        m_net->m_sent.clear();
-        m_net->m_flags.clear();
-    }
-    void Frame() { m_fx.ui->Update(); }
-    // Presses a button of the notice box on screen.
-    void Answer(const char* button)
-    {
-        Frame();
-        m_fx.Click(button);
-        Frame();
-    }
-    std::string Label(const char* name) const
-    {
-        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl(name));
-        return label ? label->GetText() : "<none>";
-    }
-
-    CFakeNetHandler* m_net; // owned by the fixture's instance manager
-    testsupport::CLoginFixture m_fx;
-    CItemDlg* m_dlg = nullptr;
-    std::vector<int> m_sounds;
-};
 
 TEST_F(ItemDlg, OpeningAsksForTheValueTheWardrobeAndTheBag)
 {

@@ -80,13 +80,17 @@ void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
     // Tabs and the cabinet in the middle.
     const char* tabs[] = {"funcprop", "pill", "garnish", "effectplayer", "actioncard"};
     const char* tabTexts[] = {"全部", "药丸", "装饰", "特效", "动作"};
+    // Each tab's value is the item kind it lists (0: all items).
+    const char* tabKinds[] = {"0", "21000", "25000", "24000", "22000"};
     for (int i = 0; i < 5; ++i)
-        w.Leaf("CheckBox", Btn(Text(Box(tabs[i], 220 + i * 66, 66, 62, 24), tabTexts[i]), kButton));
+        w.Leaf("CheckBox",
+               With(Btn(Text(Box(tabs[i], 220 + i * 66, 66, 62, 24), tabTexts[i]), kButton), {{"value", tabKinds[i]}}));
     for (int i = 1; i <= 8; ++i) {
         const int x = 220 + ((i - 1) % 4) * 82, y = 100 + ((i - 1) / 4) * 100;
+        // The in-use mark first: a window draws its later children under the earlier ones.
+        Label(w, Numbered("EquipFlagBack", i), x + 52, y + 2, 22, 20, "用");
         w.Leaf("AvtShow", Box(Numbered("CabinetItem", i), x, y, 76, 90));
         w.Leaf("Button", Btn(Box(Numbered("CabinetButton", i), x, y, 76, 90), kSlot));
-        Label(w, Numbered("EquipFlagBack", i), x + 56, y + 2, 18, 18, "用");
     }
     Button(w, "ItemPageUp", 220, 306, 40, 22, "<");
     Label(w, "ItemCurrentPage", 270, 306, 20, 22);
