@@ -53,6 +53,20 @@ bool TeamSidePosition(int teamLayout, int side, int entry, plat::math::Vector3& 
 int TeamSideCount(int teamLayout);
 plat::math::Vector3 HuntPosition(int slot);
 
+// The six stage cameras (eye and target) every gameplay state builds; the fixed view uses the first.
+struct SCameraRow {
+    plat::math::Vector3 eye, target;
+};
+extern const SCameraRow kStageCameras[6];
+
+// The combo report (4035) of a combo counter `c` about to rise by one: at every hundredth note
+// past the first, with the value min(c + 1, 500) / 100 - 1.
+bool ComboReportValue(int32_t c, uint16_t& value);
+// The combo milestone code (4..8) of a combo counter about to rise by one, 0xFFFF none.
+uint16_t ComboMilestone(int32_t counter);
+// Draws a texture at its own size in the middle of the 800 x 600 screen (the game-over frames).
+void DrawCentredPicture(uint32_t texture);
+
 // Name-label colour of a team byte (0..7; others white).
 uint32_t TeamColour(uint8_t team);
 

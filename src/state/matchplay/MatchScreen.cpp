@@ -1,0 +1,109 @@
+// The match screen: the layout of the state's look in the screen layer, the controls the state
+// drives set to their start, and the side-panel arrangement of note view 1. A control a layout
+// leaves out is skipped (the UI manager logs the failed look-up).
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlByName.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "data/room/RoomSession.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/matchplay/StateGameplayMatch.h"
+#include "system/files/Package.h"
+#include "system/options/GameOption.h"
+#include "ui/QelUIMgr.h"
+
+namespace matchscreencpp {
+
+using namespace gameplay::screen;
+
+constexpr uint32_t kShadowBlack = 0xff000000;
+
+void Shadow(Ctl2D::CCtlBase* c, int mode, uint32_t colour)
+{
+    if (auto* label = As<Ctl2D::CCtlLabel>(c)) {
+        label->SetShadowMode(mode);
+        label->SetShadowColor(colour);
+    }
+}
+
+} // namespace matchscreencpp
+
+const char* CStateGameplayMatch::LayoutFile(int gameMode, uint8_t showTime)
+{
+    if (gameMode == 5)
+        return "gameplay\\PlayItem\\GamePlayItem.xml";
+    if (showTime == 1)
+        return "gameplay\\PlayShowTime\\GamePlayShowTime.xml";
+    return "gameplay\\PlayNormal\\GamePlayNormalMatch.xml";
+}
+
+void CStateGameplayMatch::Load2DInterface()
+{
+    using namespace matchscreencpp;
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!ui)
+        return;
+    SetCurrentPackage("Datas\\Ui.bin");
+    ui->LoadScreen(LayoutFile(m_gameMode, m_showTime));
+    CGameOption* options = CGameOption::Get();
+    if (options && m_gameMode != 5 && m_showTime != 1) {
+        if (!m_notePadSaved) {
+            m_savedNotePadPos = options->GetNotePadPos();
+            m_notePadSaved = true;
+        }
+        options->SetNotePadPos(0);
+    }
+    Show(Find("PLM_RING"), false);
+    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) {
+        Ctl2D::CCtlBase* label = Find(name);
+        Show(label, false);
+        Shadow(label, 2, kShadowBlack);
+    }
+    const uint8_t seat = LocalSeat();
+    Show(Find("AudiLabel"), seat >= kSeats && seat != kNone);
+    Show(Find("win2"), false);
+    if (m_gameMode == 0 || m_gameMode == 2 || m_gameMode == 5)
+        Show(Find("PKgame"), false);
+    else if (m_gameMode == 1)
+        Show(Find("normalgame"), false);
+    for (int i = 0; i < 10; ++i)
+        Shadow(FindF("looker%d", i), 1, kShadowBlack);
+    for (const char* name : {"FriendChatList", "FamilyChatList"})
+        if (Ctl2D::CCtlBase* list = Find(name)) {
+            list->SetVisible(false);
+            list->SetEnable(false);
+        }
+    if (!m_showTime) {
+        for (const char* name : {"myhp_progress", "HpEft_Progress"})
+            if (auto* bar = As<Ctl2D::CCtlProgressBar>(Find(name))) {
+                HiddenBar(bar);
+                bar->SetPos(1000);
+            }
+        Show(Find("MyFullHp"), false);
+        Show(Find("MyHpBack"), false);
+    } else {
+        Show(Find("WinMyEnergy"), true);
+        for (const char* name : {"ShowTimeScore", "space"})
+            Show(Find(name), false);
+        for (int i = 1; i <= 3; ++i) {
+            Show(FindF("EnergyLevel%d", i), false);
+            Show(FindF("EnergyEft%d", i), false);
+            if (auto* bar = As<Ctl2D::CCtlProgressBar>(FindF("EnergyProgress%d", i)))
+                bar->SetPos(0);
+        }
+    }
+    if (m_gameMode == 5)
+        Show(Find("itemavtar"), false);
+
+    // Note view 1 puts the note panel at the side: the chat and the panels make room.
+    if (options && options->GetNoteView() == 1) {
+        for (const char* name : {"chatmode", "friendchatmode", "Familychatmode", "expression1", "ChatSendButton", "ChatEdit",
+                                 "winchat2"})
+            Move(Find(name), 0, -560);
+        Move(Find("MusicAttr"), 420, 0);
+        Move(Find("Playersandlookers"), -550, 0);
+        for (const char* name : {"ChatList", "FriendChatList", "FamilyChatList"})
+            Move(Find(name), 5, -320);
+    }
+    RefreshOnlookers();
+}
