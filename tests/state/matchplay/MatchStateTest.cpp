@@ -284,7 +284,7 @@ TEST_P(MatchResults, RowsKeptUntilTheDialogOpensThenOrdered)
     st->OpenResults();
     EXPECT_FALSE(st->HasPendingResults());
     for (size_t row = 0; row < c.names.size(); ++row)
-        EXPECT_EQ(gameplayfixture::ResultNick(m_fx, int(row)), c.names[row]) << "row " << row;
+        EXPECT_EQ(gameplayfixture::ResultNick(m_fx, int(row) + 1), c.names[row]) << "row " << row; // rows from 1
     EXPECT_EQ(m_fx.room->seatPlayers[1]->m_songCounter, counter + 1);
 }
 
