@@ -168,6 +168,7 @@ void CStateGameplayMatch::FillResultRow(const gameplay::SResultRow& row, int ind
             MatchLogWarning("CStateGameplayMatch::FillResultRow", "results row " + std::to_string(index) + " dropped");
         return;
     }
+    m_resultSeat[index] = row.m_bySeat;
     CPlayerInfo record;
     gameplay::ToResultRecord(row, record);
     m_statisticDlg->FillResults(record, index);

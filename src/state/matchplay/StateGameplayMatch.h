@@ -189,7 +189,11 @@ public:
     void OnSongStart();
     void CheckGameOver();
     void MarkOutDancers();
-    void UpdateRankBoard() {}
+    // The rank board from the reported scores (MatchRanks.cpp).
+    void UpdateRankBoard();
+    uint8_t BoardRow(int i) const { return i >= 0 && i < kSeats ? m_rankBoard[i] : kNone; }
+    int TeamRank(int t) const { return t >= 0 && t < 3 ? m_teamRank[t] : -1; }
+    uint8_t RoomKind() const { return m_roomKind; }
     const int32_t* LifeDeltas() const { return m_lifeDeltas; }
     const uint16_t* JudgeCounts() const { return m_judgeCounts; }
     uint8_t OutState(int i) const { return i >= 0 && i < kSeats ? m_outState[i] : 0; }
@@ -227,6 +231,8 @@ public:
     CStatisticDlg* GetStatisticDlg() const { return m_statisticDlg.get(); }
     CReplayRecorder* GetReplay() const { return m_replay; }
     bool HasPendingResults() const { return m_pendingResults != nullptr; }
+    // The seat whose results fill row `row` of the dialog (255 none yet).
+    uint8_t ResultSeat(int row) const { return row >= 0 && row < kSeats ? m_resultSeat[row] : kNone; }
     uint8_t GameMode() const { return uint8_t(m_gameMode); }
     bool ShowTimeMatch() const { return m_showTime != 0; }
     // The program-wide names of the friend channel, each once.
@@ -348,6 +354,7 @@ protected:
     int32_t m_rankOfDancer[kSeats] = {-1, -1, -1, -1, -1, -1};
     uint8_t m_rankBoard[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
     int m_cameraTargets[3] = {-1, -1, -1};
+    int m_teamRank[3] = {-1, -1, -1};
     CStageScene* m_stageScene = nullptr;
     CReplayRecorder* m_replay = nullptr;
     uint32_t m_stateStartTime = 0;
@@ -371,5 +378,6 @@ protected:
     std::unique_ptr<CMsg> m_pendingResults; // 4018 before the dialog opened
     std::unique_ptr<CMsg> m_pendingAward;   // 2507 before the dialog opened
     std::vector<gameplay::SResultRow> m_teamRows[4];
+    uint8_t m_resultSeat[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
     int m_nextState = -1;
 };

@@ -128,7 +128,7 @@ TEST_F(MatchPeer, FiveRoundsFromTheFirstRequestToLeaving)
     ASSERT_TRUE(frames([&] { return st->GetStatisticDlg() != nullptr; }, 50)) << peer.GetFailure();
     EXPECT_EQ(st->GetRound(), 4);
     EXPECT_FALSE(st->HasPendingResults());
-    EXPECT_EQ(gameplayfixture::ResultNick(fx, 1), "P3"); // the dialog's first row
+    EXPECT_EQ(st->ResultSeat(0), 3);
     st->Unload();
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();

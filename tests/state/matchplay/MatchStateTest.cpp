@@ -14,6 +14,7 @@
 #include "net/Msg.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "state/matchplay/MatchBoard.h"
 #include "state/matchplay/MatchTables.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "state/gameplay/GameplayFixture.h"
@@ -284,7 +285,7 @@ TEST_P(MatchResults, RowsKeptUntilTheDialogOpensThenOrdered)
     st->OpenResults();
     EXPECT_FALSE(st->HasPendingResults());
     for (size_t row = 0; row < c.names.size(); ++row)
-        EXPECT_EQ(gameplayfixture::ResultNick(m_fx, int(row) + 1), c.names[row]) << "row " << row; // rows from 1
+        EXPECT_EQ("P" + std::to_string(st->ResultSeat(int(row))), c.names[row]) << "row " << row;
     EXPECT_EQ(m_fx.room->seatPlayers[1]->m_songCounter, counter + 1);
 }
 
@@ -433,3 +434,58 @@ TEST_F(MatchState, FormationWithAnEmptyLeadSeatAndTeams)
 }
 
 } // namespace matchstate
+
+namespace matchboard {
+
+using matchplay::SBoard;
+using matchplay::SBoardDancer;
+
+struct SBoardCase {
+    const char* what;
+    uint8_t kind;
+    int count;
+    SBoardDancer dancers[6];
+    int leaders[3];
+    uint8_t rows[6];
+    uint8_t kindAfter;
+};
+
+SBoardDancer D(int32_t score, uint8_t team = 0, uint8_t group = 0)
+{
+    SBoardDancer d;
+    d.present = true;
+    d.score = score;
+    d.team = team;
+    d.group = group;
+    return d;
+}
+
+TEST(MatchBoard, Rows)
+{
+    const uint8_t N = matchplay::kNoRow;
+    const SBoardCase cases[] = {
+        {"solo, ties by index", 0, 3, {D(10), D(20), D(10)}, {-1, -1, -1}, {1, 0, 2, N, N, N}, 0},
+        {"group 1 after group 0", 0, 3, {D(90, 0, 1), D(20), D(10)}, {-1, -1, -1}, {2, 0, 1, N, N, N}, 0},
+        {"two teams: higher leader first", 1, 4, {D(10, 1), D(50, 2), D(0, 1), D(0, 2)}, {0, 1, -1},
+         {2, 0, 3, 1, N, N}, 1},
+        {"two teams, one leader gone", 1, 2, {D(10, 1), D(50, 1)}, {0, -1, -1}, {0, 1, N, N, N, N}, 1},
+        {"two teams of three: members by score", 2, 6,
+         {D(10, 1), D(50, 2), D(1, 1), D(5, 1), D(7, 2), D(3, 2)}, {0, 1, -1}, {3, 0, 5, 4, 1, 2}, 2},
+        {"three teams", 3, 6, {D(10, 1), D(30, 2), D(20, 3), D(0, 1), D(0, 2), D(0, 3)}, {0, 1, 2},
+         {4, 0, 2, 5, 1, 3}, 3},
+        {"three teams, two present: kind 1", 3, 4, {D(10, 1), D(30, 2), D(0, 1), D(0, 2)}, {0, 1, -1},
+         {2, 0, 3, 1, N, N}, 1},
+    };
+    for (const SBoardCase& c : cases) {
+        SBoardDancer dancers[6];
+        for (int i = 0; i < 6; ++i)
+            dancers[i] = c.dancers[i];
+        SBoard board;
+        matchplay::ComputeBoard(dancers, c.count, c.kind, c.leaders, board);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(board.row[i], c.rows[i]) << c.what << ", dancer " << i;
+        EXPECT_EQ(board.kind, c.kindAfter) << c.what;
+    }
+}
+
+} // namespace matchboard

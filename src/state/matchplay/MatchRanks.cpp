@@ -1,0 +1,117 @@
+// The rank board on screen: the board rows computed from the dancers' reported scores
+// (MatchBoard.cpp) and written into the six `nick%d`, `score%d` and `hp%d_progress` controls, the
+// player count and the own rank; the onlookers' names.
+#include <cstdio>
+
+#include "2DControl/CtlByName.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "avatar/Dancer.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "state/matchplay/MatchBoard.h"
+#include "state/matchplay/StateGameplayMatch.h"
+
+namespace matchrankscpp {
+
+constexpr uint32_t kOwnColour = 0xfffeff96;
+constexpr uint32_t kOtherColour = 0xffffae11;
+constexpr uint32_t kShadowColour = 0xffa61b00;
+
+template <typename T>
+T* Find(const char* format, int i)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, format, i);
+    return dynamic_cast<T*>(GetCtlByName(name));
+}
+
+} // namespace matchrankscpp
+
+void CStateGameplayMatch::UpdateRankBoard()
+{
+    using namespace matchrankscpp;
+    matchplay::SBoardDancer dancers[kSeats];
+    const int count = int(m_dancerCount < uint32_t(kSeats) ? m_dancerCount : uint32_t(kSeats));
+    for (int i = 0; i < count; ++i)
+        if (const CDancer* d = m_dancers[i]) {
+            dancers[i].present = true;
+            dancers[i].score = d->m_nScore;
+            dancers[i].group = m_groupOf[i];
+            dancers[i].team = d->m_nTeam;
+        }
+    int leaders[3];
+    for (int t = 0; t < 3; ++t) {
+        const int seat = m_cameraTargets[t];
+        const uint8_t index = seat >= 0 && seat < kSeats ? m_seatToDancer[seat] : kNone;
+        leaders[t] = index < kSeats ? int(index) : -1;
+    }
+    matchplay::SBoard board;
+    matchplay::ComputeBoard(dancers, count, m_roomKind, leaders, board);
+    m_roomKind = board.kind;
+    for (int i = 0; i < kSeats; ++i) {
+        m_rankOfDancer[i] = board.rank[i];
+        m_rankBoard[i] = board.row[i];
+    }
+    for (int t = 0; t < 3; ++t)
+        m_teamRank[t] = board.teamRank[t];
+
+    // 4. The labels of the rows.
+    for (int i = 0; i < kSeats; ++i) {
+        if (auto* nick = Find<Ctl2D::CCtlLabel>("nick%d", i))
+            nick->SetText(std::string());
+        if (auto* score = Find<Ctl2D::CCtlLabel>("score%d", i))
+            score->SetText(std::string());
+        if (auto* hp = Find<Ctl2D::CCtlProgressBar>("hp%d_progress", i)) {
+            hp->SetPos(0);
+            hp->SetVisible(false);
+        }
+    }
+    for (int seat = 0; seat < kSeats && m_room; ++seat) {
+        const CPlayerInfo* p = m_room->seatPlayers[seat];
+        const uint8_t index = m_seatToDancer[seat];
+        if (!p || index >= count || !m_dancers[index] || m_rankBoard[index] >= kSeats)
+            continue;
+        const int row = m_rankBoard[index];
+        const uint32_t colour = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", m_dancers[index]->m_nScore);
+        auto* nick = Find<Ctl2D::CCtlLabel>("nick%d", row);
+        auto* score = Find<Ctl2D::CCtlLabel>("score%d", row);
+        for (Ctl2D::CCtlLabel* label : {nick, score}) {
+            if (!label)
+                continue;
+            label->SetTextColor(colour);
+            label->SetShadowColor(kShadowColour);
+            label->SetShadowMode(1);
+        }
+        if (nick)
+            nick->SetText(p->m_name);
+        if (score)
+            score->SetText(text);
+    }
+    // 5. The own place.
+    if (m_isOnlooker || m_showTime)
+        return;
+    int players = count, place = m_ownDancerIndex < kSeats && m_rankBoard[m_ownDancerIndex] < kSeats
+                                     ? m_rankBoard[m_ownDancerIndex] + 1
+                                     : 0;
+    if (m_roomKind != 0) {
+        players = 0;
+        place = 0;
+        for (int t = 0; t < 3; ++t) {
+            if (leaders[t] < 0 || !dancers[leaders[t]].present)
+                continue;
+            ++players;
+            if (m_ownDancer && dancers[leaders[t]].team == m_ownDancer->m_nTeam && m_teamRank[t] >= 0)
+                place = m_teamRank[t] + 1;
+        }
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", players);
+    SetLabel("PlayerCount", text);
+    if (place > 0) {
+        std::snprintf(text, sizeof text, "%d", place);
+        SetLabel("MyCurRank", text);
+    }
+}
