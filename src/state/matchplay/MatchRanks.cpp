@@ -28,6 +28,18 @@ T* Find(const char* format, int i)
 
 } // namespace matchrankscpp
 
+void CStateGameplayMatch::BindRankBoard()
+{
+    using namespace matchrankscpp;
+    for (int i = 0; i < kSeats; ++i) {
+        m_board.nick[i] = Find<Ctl2D::CCtlLabel>("nick%d", i);
+        m_board.score[i] = Find<Ctl2D::CCtlLabel>("score%d", i);
+        m_board.hp[i] = Find<Ctl2D::CCtlProgressBar>("hp%d_progress", i);
+    }
+    m_board.playerCount = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("PlayerCount"));
+    m_board.myRank = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("MyCurRank"));
+}
+
 void CStateGameplayMatch::UpdateRankBoard()
 {
     using namespace matchrankscpp;
@@ -58,11 +70,11 @@ void CStateGameplayMatch::UpdateRankBoard()
 
     // 4. The labels of the rows.
     for (int i = 0; i < kSeats; ++i) {
-        if (auto* nick = Find<Ctl2D::CCtlLabel>("nick%d", i))
+        if (auto* nick = m_board.nick[i])
             nick->SetText(std::string());
-        if (auto* score = Find<Ctl2D::CCtlLabel>("score%d", i))
+        if (auto* score = m_board.score[i])
             score->SetText(std::string());
-        if (auto* hp = Find<Ctl2D::CCtlProgressBar>("hp%d_progress", i)) {
+        if (auto* hp = m_board.hp[i]) {
             hp->SetPos(0);
             hp->SetVisible(false);
         }
@@ -74,10 +86,8 @@ void CStateGameplayMatch::UpdateRankBoard()
             continue;
         const int row = m_rankBoard[index];
         const uint32_t colour = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", m_dancers[index]->m_nScore);
-        auto* nick = Find<Ctl2D::CCtlLabel>("nick%d", row);
-        auto* score = Find<Ctl2D::CCtlLabel>("score%d", row);
+        Ctl2D::CCtlLabel* nick = m_board.nick[row];
+        Ctl2D::CCtlLabel* score = m_board.score[row];
         for (Ctl2D::CCtlLabel* label : {nick, score}) {
             if (!label)
                 continue;
@@ -88,7 +98,7 @@ void CStateGameplayMatch::UpdateRankBoard()
         if (nick)
             nick->SetText(p->m_name);
         if (score)
-            score->SetText(text);
+            score->SetTextInt(m_dancers[index]->m_nScore);
     }
     // 5. The own place.
     if (m_isOnlooker || m_showTime)
@@ -107,11 +117,8 @@ void CStateGameplayMatch::UpdateRankBoard()
                 place = m_teamRank[t] + 1;
         }
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", players);
-    SetLabel("PlayerCount", text);
-    if (place > 0) {
-        std::snprintf(text, sizeof text, "%d", place);
-        SetLabel("MyCurRank", text);
-    }
+    if (m_board.playerCount)
+        m_board.playerCount->SetTextInt(players);
+    if (m_board.myRank && place > 0)
+        m_board.myRank->SetTextInt(place);
 }

@@ -5,6 +5,10 @@
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/lists/CtlTextList.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "data/room/RoomSession.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/matchplay/StateGameplayMatch.h"
@@ -105,5 +109,30 @@ void CStateGameplayMatch::Load2DInterface()
         for (const char* name : {"ChatList", "FriendChatList", "FamilyChatList"})
             Move(Find(name), 5, -320);
     }
+    BindRankBoard();
     RefreshOnlookers();
+}
+
+void CStateGameplayMatch::AttachChat()
+{
+    using namespace gameplay::screen;
+    CChatSysMgr* chat = CChatSysMgr::Get();
+    if (!chat)
+        return;
+    m_chatEdit = As<Ctl2D::CCtlEdit>(Find("ChatEdit"));
+    chat->AttachControls(m_chatEdit, As<Ctl2D::CCtlTextList>(Find("ChatList")),
+                         As<Ctl2D::CCtlTextList>(Find("FriendChatList")), As<Ctl2D::CCtlTextList>(Find("FamilyChatList")),
+                         Find("chatmode"), Find("friendchatmode"), Find("Familychatmode"), Find("expression1"),
+                         Find("ChatSendButton"), As<Ctl2D::CCtlStatic>(Find("winchat")));
+    m_chatAttached = true;
+}
+
+void CStateGameplayMatch::DetachChat()
+{
+    // Only this screen's controls: a state deleted after another screen attached leaves that one.
+    CChatSysMgr* chat = CChatSysMgr::Get();
+    if (chat && m_chatAttached && chat->GetEdit() == m_chatEdit)
+        chat->DetachControls();
+    m_chatAttached = false;
+    m_chatEdit = nullptr;
 }

@@ -131,6 +131,7 @@ CStateGameplayMatch::~CStateGameplayMatch()
 {
     if (m_roundLoadThread.joinable())
         m_roundLoadThread.join();
+    DetachChat(); // a state deleted without Unload must not leave the chat its controls
     m_statisticDlg.reset();
     ReleaseStage();
     for (CCamera*& c : m_seatCameras) {
@@ -163,6 +164,7 @@ void CStateGameplayMatch::Initialize()
 {
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->m_lobbyFlag1 = 0;
+    AttachChat();
     if (CSceneMgr* scene = CSceneMgr::Get())
         scene->ClearScene();
     if (CQelUIMgr* ui = CQelUIMgr::Get()) {
@@ -214,6 +216,7 @@ void CStateGameplayMatch::Unload()
         glow->SetEnabled(false);
     if (m_room)
         m_room->ClearMatchItemTables();
+    DetachChat();
     if (CCameraMgr* cameras = CCameraMgr::Get()) {
         cameras->ResetTracks();
         cameras->ClearCameraLists();
@@ -258,6 +261,7 @@ void CStateGameplayMatch::Unload()
     StateNetSend(CMsg(kMsgBackToRoom), 1);
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ResetLayers();
+    m_board = SBoardCtls{};
 }
 
 void CStateGameplayMatch::ReleaseStage()

@@ -23,6 +23,12 @@
 #include "system/render/TextureMgr.h"
 
 class CCamera;
+namespace Ctl2D {
+class CCtlBase;
+class CCtlEdit;
+class CCtlLabel;
+class CCtlProgressBar;
+} // namespace Ctl2D
 class CDanceSeq;
 class CDancer;
 class CMsg;
@@ -126,6 +132,8 @@ public:
     int WaitLoading();
     // The layout of the state's look (MatchScreen.cpp).
     static const char* LayoutFile(int gameMode, uint8_t showTime);
+    void AttachChat();
+    void DetachChat();
 
     // The frame (MatchFrame.cpp).
     void Step();
@@ -191,6 +199,7 @@ public:
     void MarkOutDancers();
     // The rank board from the reported scores (MatchRanks.cpp).
     void UpdateRankBoard();
+    void BindRankBoard();
     uint8_t BoardRow(int i) const { return i >= 0 && i < kSeats ? m_rankBoard[i] : kNone; }
     int TeamRank(int t) const { return t >= 0 && t < 3 ? m_teamRank[t] : -1; }
     uint8_t RoomKind() const { return m_roomKind; }
@@ -355,6 +364,13 @@ protected:
     uint8_t m_rankBoard[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
     int m_cameraTargets[3] = {-1, -1, -1};
     int m_teamRank[3] = {-1, -1, -1};
+    struct SBoardCtls {
+        Ctl2D::CCtlLabel* nick[kSeats] = {};
+        Ctl2D::CCtlLabel* score[kSeats] = {};
+        Ctl2D::CCtlProgressBar* hp[kSeats] = {};
+        Ctl2D::CCtlLabel* playerCount = nullptr;
+        Ctl2D::CCtlLabel* myRank = nullptr;
+    } m_board;
     CStageScene* m_stageScene = nullptr;
     CReplayRecorder* m_replay = nullptr;
     uint32_t m_stateStartTime = 0;
@@ -370,6 +386,8 @@ protected:
     uint8_t m_savedNotePadPos = 0;
     bool m_notePadSaved = false;
     uint32_t m_font = 0;
+    Ctl2D::CCtlEdit* m_chatEdit = nullptr;
+    bool m_chatAttached = false;
 
     // Messages.
     std::vector<SScheduleEntry> m_roundSchedule;
