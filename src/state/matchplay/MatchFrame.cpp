@@ -27,6 +27,7 @@ void CStateGameplayMatch::Step()
     StepTitleBanner();
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
+    PlaceDancerOverlays();
 
     if (m_matchPhase == MATCH_WAIT_THREAD) {
         DrawLoadingPicture(0, 1, 4);

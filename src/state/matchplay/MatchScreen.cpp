@@ -14,6 +14,9 @@
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
+#include "ui/PicFolder.h"
+#include "avatar/Dancer.h"
+#include "state/gameplay/GameplayTables.h"
 #include "ui/QelUIMgr.h"
 
 namespace matchscreencpp {
@@ -111,6 +114,63 @@ void CStateGameplayMatch::Load2DInterface()
     }
     BindRankBoard();
     RefreshOnlookers();
+    CreateDancerOverlays(*ui);
+}
+
+void CStateGameplayMatch::CreateDancerOverlays(CQelUIMgr& ui)
+{
+    using namespace gameplay::screen;
+    for (int m = 0; m < kOverlays; ++m)
+        m_overlay[m] = NewHolder(ui, m, Ctl2D::SRectI{-50, -50, 50, 0});
+    for (int k = 0; k < kSeats; ++k) {
+        m_plate[k] = NewLabel("empty.an", Ctl2D::SRectI{-50, -50, 50, 0}, m_overlay[k]);
+        MakeNamePlate(m_plate[k]);
+    }
+    Ctl2D::CPicFolderScope folder("Arrow\\");
+    for (int k = 0; k < kSeats; ++k)
+        if ((m_arrow[k] = NewLabel("arrow.an", Ctl2D::SRectI{-10, -65, 10, -45}, m_overlay[k]))) {
+            m_arrow[k]->SetVisible(false);
+            m_arrow[k]->m_stretch = 1;
+        }
+}
+
+void CStateGameplayMatch::ShowDancerOverlay(int index, const CDancer* dancer, bool own)
+{
+    using namespace gameplay::screen;
+    if (index < 0 || index >= kSeats)
+        return;
+    Show(m_overlay[index], dancer != nullptr);
+    Show(m_arrow[index], dancer && own);
+    if (m_plate[index]) {
+        m_plate[index]->SetText(dancer ? dancer->m_szName : "");
+        if (dancer)
+            m_plate[index]->SetTextColor(gameplay::TeamColour(dancer->m_nTeam));
+    }
+}
+
+void CStateGameplayMatch::OnDancerMoved(uint8_t freed, uint8_t moved)
+{
+    // The freed index shows the moved player; the last index is empty now.
+    ShowDancerOverlay(freed, m_dancers[freed], m_dancers[freed] && m_dancers[freed] == m_ownDancer);
+    ShowDancerOverlay(moved, nullptr, false);
+}
+
+void CStateGameplayMatch::PlaceDancerOverlays()
+{
+    for (int k = 0; k < kSeats; ++k) {
+        CDancer* d = uint32_t(k) < m_dancerCount ? m_dancers[k] : nullptr;
+        if (!d) {
+            // A seat without a stage dancer: its replay dancer stands in.
+            for (int s = 0; s < kSeats && !d; ++s)
+                if (m_seatToDancer[s] == k)
+                    d = m_seatDancers[s];
+        }
+        int32_t x = 0, y = 0;
+        if (!d || !m_overlay[k] || !d->GetScreenPosition(&x, &y))
+            continue;
+        m_overlay[k]->m_x = float(x);
+        m_overlay[k]->m_y = float(y);
+    }
 }
 
 void CStateGameplayMatch::AttachChat()

@@ -262,6 +262,10 @@ void CStateGameplayMatch::Unload()
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ResetLayers();
     m_board = SBoardCtls{};
+    for (auto& c : m_overlay)
+        c = nullptr;
+    for (int k = 0; k < kSeats; ++k)
+        m_plate[k] = m_arrow[k] = nullptr;
 }
 
 void CStateGameplayMatch::ReleaseStage()

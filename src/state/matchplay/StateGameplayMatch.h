@@ -28,7 +28,9 @@ class CCtlBase;
 class CCtlEdit;
 class CCtlLabel;
 class CCtlProgressBar;
+class CCtlStatic;
 } // namespace Ctl2D
+class CQelUIMgr;
 class CDanceSeq;
 class CDancer;
 class CMsg;
@@ -211,6 +213,9 @@ public:
     void SetShowTimeActive(bool on) { m_showTimeActive = on; }
 
     // Read by tests and by the later parts of the state.
+    Ctl2D::CCtlLabel* NamePlate(int i) const { return i >= 0 && i < kSeats ? m_plate[i] : nullptr; }
+    Ctl2D::CCtlLabel* OwnArrow(int i) const { return i >= 0 && i < kSeats ? m_arrow[i] : nullptr; }
+    Ctl2D::CCtlStatic* Overlay(int i) const { return i >= 0 && i < kOverlays ? m_overlay[i] : nullptr; }
     int GetMatchPhase() const { return m_matchPhase; }
     uint8_t GetRound() const { return m_round; }
     uint8_t GetLoadRound() const { return m_loadRound; }
@@ -280,7 +285,10 @@ protected:
     void RestartTitleBanner();
     void SetBar(const char* name, int value) const;
     void ShowOwnScores(int32_t score, int32_t secondScore);
-    void OnDancerMoved(uint8_t freed, uint8_t moved) { (void)freed, (void)moved; }
+    void OnDancerMoved(uint8_t freed, uint8_t moved);
+    void CreateDancerOverlays(CQelUIMgr& ui);
+    void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
+    void PlaceDancerOverlays();
     void JudgeCombo(int cls);
     void JudgeMiss();
     void ReportMilestone(uint16_t code);
@@ -387,6 +395,12 @@ protected:
     bool m_notePadSaved = false;
     uint32_t m_font = 0;
     Ctl2D::CCtlEdit* m_chatEdit = nullptr;
+    // Made by the screen: sixteen holders in the UI sub-layers (the first six over the dancers),
+    // the dancers' name plates and the own player's arrow.
+    static constexpr int kOverlays = 16;
+    Ctl2D::CCtlStatic* m_overlay[kOverlays] = {};
+    Ctl2D::CCtlLabel* m_plate[kSeats] = {};
+    Ctl2D::CCtlLabel* m_arrow[kSeats] = {};
     bool m_chatAttached = false;
 
     // Messages.

@@ -14,6 +14,9 @@
 #include "net/Msg.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "state/gameplay/GameplayTables.h"
 #include "state/matchplay/MatchBoard.h"
 #include "state/matchplay/MatchTables.h"
 #include "state/matchplay/StateGameplayMatch.h"
@@ -489,3 +492,73 @@ TEST(MatchBoard, Rows)
 }
 
 } // namespace matchboard
+
+namespace matchscreen {
+
+using matchstate::MatchState;
+
+struct SLookCase {
+    uint8_t gameMode, showTime;
+    const char* layout;
+};
+
+class MatchLook : public matchstate::MatchState, public ::testing::WithParamInterface<SLookCase> {};
+
+float XOf(testsupport::CLoginFixture& fx, const char* name)
+{
+    Ctl2D::CCtlBase* c = fx.Ctl(name);
+    return c ? c->m_x : -9999.0f;
+}
+
+TEST_P(MatchLook, LayoutOfTheLookAndTheSidePanelMoves)
+{
+    const SLookCase& c = GetParam();
+    MakeRoom({0, 1});
+    m_fx.room->gameMode = c.gameMode;
+    m_fx.room->showTime = c.showTime;
+    m_fx.options->SetNoteView(0);
+    auto* st = new matchstate::CProbe;
+    m_fx.Enter(st);
+    auto* mark = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl("LayoutMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetText(), c.layout);
+    EXPECT_EQ(m_fx.options->GetNotePadPos(), 0);
+    const float attr = XOf(m_fx, "MusicAttr"), players = XOf(m_fx, "Playersandlookers");
+    m_fx.options->SetNoteView(1);
+    m_fx.Enter(new matchstate::CProbe);
+    EXPECT_EQ(XOf(m_fx, "MusicAttr"), attr + 420);
+    EXPECT_EQ(XOf(m_fx, "Playersandlookers"), players - 550);
+    m_fx.options->SetNoteView(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, MatchLook,
+                         ::testing::Values(SLookCase{0, 0, "gameplay\\PlayNormal\\GamePlayNormalMatch.xml"},
+                                           SLookCase{5, 0, "gameplay\\PlayItem\\GamePlayItem.xml"},
+                                           SLookCase{0, 1, "gameplay\\PlayShowTime\\GamePlayShowTime.xml"}));
+
+TEST_F(MatchState, PlatesAndTheOwnArrowAfterTheStage)
+{
+    MakeRoom({0, 2}, 2);
+    m_fx.room->seatPlayers[2]->m_roomTeam = 1;
+    matchstate::CProbe* st = EnterStaged();
+    ASSERT_NE(st->NamePlate(1), nullptr);
+    EXPECT_EQ(st->NamePlate(0)->GetText(), "P0");
+    EXPECT_EQ(st->NamePlate(1)->GetText(), "P2");
+    EXPECT_EQ(st->NamePlate(1)->GetTextColor(), gameplay::TeamColour(1));
+    EXPECT_FALSE(st->OwnArrow(0)->IsVisible());
+    EXPECT_TRUE(st->OwnArrow(1)->IsVisible());
+    EXPECT_TRUE(st->Overlay(1)->IsVisible());
+    EXPECT_FALSE(st->Overlay(2)->IsVisible());
+    // The board: P2 scored more and stands first, in the own colour.
+    st->Dancer(1)->m_nScore = 50;
+    st->UpdateRankBoard();
+    auto* nick0 = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl("nick0"));
+    ASSERT_NE(nick0, nullptr);
+    EXPECT_EQ(nick0->GetText(), "P2");
+    EXPECT_EQ(nick0->GetTextColor(), 0xfffeff96u);
+    // The player leaving moves nobody (the last index left), and its plate empties.
+    Deliver(3007, [](CMsg& m) { m.Write<uint8_t>(2); });
+    EXPECT_FALSE(st->Overlay(1)->IsVisible());
+}
+
+} // namespace matchscreen
