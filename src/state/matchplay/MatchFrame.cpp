@@ -46,6 +46,7 @@ void CStateGameplayMatch::Step()
         if (m_statisticDlg && m_statisticDlg->IsLeaving())
             return;
     }
+    StepExpressions();
     if (m_stageScene)
         m_stageScene->Update();
     for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i)

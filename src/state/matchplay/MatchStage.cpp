@@ -259,6 +259,7 @@ void CStateGameplayMatch::BuildDancers()
             x->m_vBasePos = place.position;
         }
         ShowDancerOverlay(index, d, place.seat == room.localSeat);
+        CreateExpressionBoard(place.seat, *d);
         m_groupOf[index] = p.m_playSide == 1 ? 1 : 0;
         m_areaOf[index] = place.area;
         if (m_roomKind != 0 && place.leader && place.team >= 1 && place.team <= 3)

@@ -199,6 +199,10 @@ public:
     void OnSongStart();
     void CheckGameOver();
     void MarkOutDancers();
+    // A player's expression (seat 0..5, index of the chat's expression table) over its dancer
+    // (MatchExpressions.cpp).
+    void OnExpression(int seat, int index);
+    size_t ExpressionFrames(int seat) const { return seat >= 0 && seat < kSeats ? m_expressionFrames[seat].size() : 0; }
     // The rank board from the reported scores (MatchRanks.cpp).
     void UpdateRankBoard();
     void BindRankBoard();
@@ -289,6 +293,8 @@ protected:
     void CreateDancerOverlays(CQelUIMgr& ui);
     void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
     void PlaceDancerOverlays();
+    void CreateExpressionBoard(int seat, CDancer& dancer);
+    void StepExpressions();
     void JudgeCombo(int cls);
     void JudgeMiss();
     void ReportMilestone(uint16_t code);
@@ -357,6 +363,11 @@ protected:
     uint32_t m_locus[7] = {};
     std::vector<STexRect> m_arrowFrames;
     uint8_t m_groupOf[kSeats] = {};
+    std::vector<STexRect> m_expressionFrames[kSeats];
+    uint32_t m_expressionFrame[kSeats] = {};
+    STexRect m_emptyExpression{};
+    uint32_t m_expressionStart = 0;
+    uint32_t m_expressionTick = 0;
     uint8_t m_areaOf[kSeats] = {};
 
     // Players and stage.
