@@ -19,6 +19,7 @@
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
+#include "support/starter/MatchPlayStarter.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -217,6 +218,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddMailDlgData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
+    AddMatchPlayStarterFiles(archive);
     AddStarterCatalogDress(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
