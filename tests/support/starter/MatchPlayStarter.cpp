@@ -8,6 +8,12 @@
 
 namespace testsupport {
 
+const std::vector<std::string>& MatchPlayFolders()
+{
+    static const std::vector<std::string> folders = {"MatchStatis\\"};
+    return folders;
+}
+
 uint32_t MatchGameOverColour(int frame)
 {
     static const uint32_t colours[kMatchGameOverFrames] = {0xFFC02030u, 0xFF20A040u, 0xFF2040C0u, 0xFFC0A020u};

@@ -12,6 +12,9 @@ class ArchiveWriter;
 
 namespace testsupport {
 
+// UI folders the match loads that no other starter list holds (the common folder pictures).
+const std::vector<std::string>& MatchPlayFolders();
+
 constexpr int kMatchGameOverFrames = 4;
 constexpr uint32_t kMatchGameOverWidth = 200, kMatchGameOverHeight = 80;
 // Colour of game-over frame 0..3.
