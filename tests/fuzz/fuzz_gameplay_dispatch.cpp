@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FuzzDance.h"
+#include "FuzzMessages.h"
 #include "FuzzSeats.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
@@ -75,20 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (mode == 6)
             for (int slot = 0; slot < 6; ++slot)
                 state.m_pPetDanceSeq[slot] = NewDance(4);
-        size_t at = 2;
-        while (at + 3 <= size) {
-            const uint16_t id = uint16_t(data[at] | data[at + 1] << 8);
-            size_t n = data[at + 2];
-            at += 3;
-            if (n > size - at)
-                n = size - at;
-            CMsg msg(id, data + at, n);
-            at += n;
+        ForEachFuzzMessage(data, size, 2, [&](CMsg& msg) {
             state.OnNetMsg(&msg);
             if (state.GetPlayerCount() < 0 || state.GetPlayerCount() > 6 ||
                 state.GiftRecords().size() > CStateGameplay::kMaxGiftRecords)
                 __builtin_trap();
-        }
+        });
         state.RequestWalk(1);
         state.StopWalk();
         state.StepSegment();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FuzzDance.h"
+#include "FuzzMessages.h"
 #include "FuzzSeats.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
@@ -67,15 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         state.m_matchPhase = phase;
         state.m_round = uint8_t(data[1] % 5);
-        size_t at = 2;
-        while (at + 3 <= size) {
-            const uint16_t id = uint16_t(data[at] | data[at + 1] << 8);
-            size_t n = data[at + 2];
-            at += 3;
-            if (n > size - at)
-                n = size - at;
-            CMsg msg(id, data + at, n);
-            at += n;
+        ForEachFuzzMessage(data, size, 2, [&](CMsg& msg) {
             state.OnNetMsg(&msg);
             if (state.GetRound() >= CStateGameplayMatch::kRounds || state.GetLoadRound() > CStateGameplayMatch::kRounds ||
                 state.DancerCount() > 6)
@@ -83,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int i = 0; i < 6; ++i)
                 if (state.SeatToDancer(i) != 255 && state.SeatToDancer(i) >= 6)
                     __builtin_trap();
-        }
+        });
     }
     for (auto& p : room.seatPlayers)
         p = nullptr;

@@ -9,6 +9,7 @@
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/matchplay/MatchBoard.h"
 #include "state/matchplay/StateGameplayMatch.h"
 
@@ -18,23 +19,16 @@ constexpr uint32_t kOwnColour = 0xfffeff96;
 constexpr uint32_t kOtherColour = 0xffffae11;
 constexpr uint32_t kShadowColour = 0xffa61b00;
 
-template <typename T>
-T* Find(const char* format, int i)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, format, i);
-    return dynamic_cast<T*>(GetCtlByName(name));
-}
-
 } // namespace matchrankscpp
 
 void CStateGameplayMatch::BindRankBoard()
 {
-    using namespace matchrankscpp;
+    using gameplay::screen::As;
+    using gameplay::screen::FindF;
     for (int i = 0; i < kSeats; ++i) {
-        m_board.nick[i] = Find<Ctl2D::CCtlLabel>("nick%d", i);
-        m_board.score[i] = Find<Ctl2D::CCtlLabel>("score%d", i);
-        m_board.hp[i] = Find<Ctl2D::CCtlProgressBar>("hp%d_progress", i);
+        m_board.nick[i] = As<Ctl2D::CCtlLabel>(FindF("nick%d", i));
+        m_board.score[i] = As<Ctl2D::CCtlLabel>(FindF("score%d", i));
+        m_board.hp[i] = As<Ctl2D::CCtlProgressBar>(FindF("hp%d_progress", i));
     }
     m_board.playerCount = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("PlayerCount"));
     m_board.myRank = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("MyCurRank"));

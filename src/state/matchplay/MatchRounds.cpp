@@ -239,15 +239,7 @@ void CStateGameplayMatch::ShowTimeLabelIdle()
 
 void CStateGameplayMatch::UpdateTimeLabel()
 {
-    int remaining = 0;
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        remaining = sound->GetGameMusicRemaining();
-    if (remaining < 0)
-        remaining = 0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%d : %02d    %d : %02d", remaining / 60, remaining % 60, m_songSeconds / 60,
-                  m_songSeconds % 60);
-    SetLabel("musictime", text);
+    SetLabel("musictime", gameplay::MusicTimeText(m_songSeconds).c_str());
 }
 
 void CStateGameplayMatch::StepCountdown()

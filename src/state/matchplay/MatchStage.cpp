@@ -42,16 +42,6 @@ void CopyName(char (&out)[17], const char* name)
     out[16] = 0;
 }
 
-void SetTrail(CDancer& d, int32_t trailItem)
-{
-    int texture = 0;
-    uint8_t kind = 0;
-    if (!gameplay::HandTrailOf(trailItem, texture, kind))
-        return;
-    SetCurrentPackage("Datas\\3DEft.bin");
-    d.SetHandTrail(gameplay::kLocusTextures[texture], kind);
-}
-
 } // namespace matchstagecpp
 
 void ApplyMatchDressRules(CPlayerInfo& p)
@@ -253,7 +243,7 @@ void CStateGameplayMatch::BuildDancers()
             x->m_nLifeMax = 1000;
             x->m_nLife = 1000;
             x->m_nGaugeMax = 400;
-            matchstagecpp::SetTrail(*x, p.m_handTrailItem);
+            gameplay::SetDancerTrail(*x, p.m_handTrailItem);
             x->BindBodyBones();
             x->m_nTeam = p.m_roomTeam;
             x->m_vBasePos = place.position;

@@ -176,6 +176,8 @@ void CStateGameplayMatch::Initialize()
     m_roundLoadOpen = true;
     // The round loading itself runs on the main thread as the answers come; the thread only
     // keeps the state busy (the network pump away) until the first frame has run.
+    // Its error text is its own (the base's shared text belongs to the base's thread, which the
+    // base raises itself).
     m_roundLoadThread = std::thread([this] { m_roundLoadEnded.store(true); });
     m_startOffsetPending = true;
     m_stateStartTime = Now();
@@ -185,26 +187,9 @@ void CStateGameplayMatch::Initialize()
 
 int CStateGameplayMatch::WaitLoading()
 {
-    if (!m_roundLoadOpen)
-        return 0;
-    if (!m_roundLoadEnded.load()) {
-        CStateServices& services = GetStateServices();
-        if (services.sleep)
-            services.sleep(kLoadingPollSleepMs);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(kLoadingPollSleepMs));
-        return 1;
-    }
-    if (m_roundLoadThread.joinable())
-        m_roundLoadThread.join();
-    m_roundLoadOpen = false;
-    if (!m_roundLoadError.empty())
-        ThrowQelException(".\\state\\StateGamePlayMatch", 0, "CStateGameplayMatch::WaitLoading", "%s",
-                          m_roundLoadError.c_str());
-    const char* shared = GetThreadError();
-    if (shared && *shared)
-        ThrowQelException(".\\state\\StateGamePlayMatch", 0, "CStateGameplayMatch::WaitLoading", "%s", shared);
-    return 0;
+    return gameplay::PollLoadingThread(m_roundLoadThread, m_roundLoadEnded, m_roundLoadOpen, m_roundLoadError,
+                                       kLoadingPollSleepMs, ".\\state\\StateGamePlayMatch", 0,
+                                       "CStateGameplayMatch::WaitLoading");
 }
 
 void CStateGameplayMatch::Unload()
