@@ -9,6 +9,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
+#include "state/matchplay/StateGameplayMatch.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "state/teaching/StateTeaching.h"
@@ -25,7 +26,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {8, "CStateMatchRoom_Stage", nullptr},
     {9, "CStateTeaching", &CreateState<CStateTeaching>},
     {10, "CStateGameplay", &CreateState<CStateGameplay>},
-    {11, "CStateGameplayMatch", nullptr},
+    {11, "CStateGameplayMatch", &CreateState<CStateGameplayMatch>},
     {12, "CStateGameplayMatch_Stage", nullptr},
     {13, "CStateGamePlay_VZ", nullptr},
     {14, "CStateShop", nullptr},

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDance.h"
+#include "FuzzMessages.h"
 #include "FuzzSeats.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
@@ -34,40 +36,9 @@ public:
     using CStateGameplay::m_pPetDanceSeq;
 };
 
-// A version-0 dance file of `segments` segments with one two-second step each.
-std::vector<uint8_t> DanceFile(uint32_t segments)
-{
-    std::vector<uint8_t> b;
-    auto fixed = [&](const char* text, size_t n) {
-        size_t at = b.size();
-        b.resize(at + n);
-        std::memcpy(b.data() + at, text, std::min(n, std::strlen(text)));
-    };
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(uint8_t(v >> (8 * i)));
-    };
-    fixed("PAS00000", 8);
-    fixed("title", 260);
-    u32(segments);
-    for (uint32_t s = 0; s < segments; ++s) {
-        u32(0);
-        u32(4);
-        u32(1);
-        fixed("dance01.mot", 260);
-        u32(0);
-        u32(10);
-        const float two = 2.0f;
-        uint32_t bits = 0;
-        std::memcpy(&bits, &two, 4);
-        u32(bits);
-    }
-    return b;
-}
-
 CDanceSeq* NewDance(uint32_t segments)
 {
-    static const std::vector<uint8_t> image[2] = {DanceFile(4), DanceFile(2)};
+    static const std::vector<uint8_t> image[2] = {FuzzDanceFile(4), FuzzDanceFile(2)};
     auto* seq = new CDanceSeq;
     const auto& file = image[segments == 4 ? 0 : 1];
     seq->LoadFromMemory(file.data(), file.size());
@@ -105,20 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (mode == 6)
             for (int slot = 0; slot < 6; ++slot)
                 state.m_pPetDanceSeq[slot] = NewDance(4);
-        size_t at = 2;
-        while (at + 3 <= size) {
-            const uint16_t id = uint16_t(data[at] | data[at + 1] << 8);
-            size_t n = data[at + 2];
-            at += 3;
-            if (n > size - at)
-                n = size - at;
-            CMsg msg(id, data + at, n);
-            at += n;
+        ForEachFuzzMessage(data, size, 2, [&](CMsg& msg) {
             state.OnNetMsg(&msg);
             if (state.GetPlayerCount() < 0 || state.GetPlayerCount() > 6 ||
                 state.GiftRecords().size() > CStateGameplay::kMaxGiftRecords)
                 __builtin_trap();
-        }
+        });
         state.RequestWalk(1);
         state.StopWalk();
         state.StepSegment();

@@ -95,6 +95,17 @@ void CRoomSession::ResetGame()
     houseByteB = 0;
 }
 
+void CRoomSession::ClearMatchItemTables()
+{
+    matchItemColumns = 0;
+    matchItemRowCount = 0;
+    for (int r = 0; r < kMatchRounds; ++r) {
+        matchItemRows[r] = 0;
+        matchItemTables[r].clear();
+        matchItemTables[r].shrink_to_fit();
+    }
+}
+
 int CRoomSession::CountSeatedPlayers() const
 {
     int count = 0;

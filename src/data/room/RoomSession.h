@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/ChatFilter.h"
 #include "data/room/RoomTypes.h"
@@ -195,6 +196,15 @@ public:
     int32_t itemCounter = 0;
     uint8_t eventFlags[2] = {};
     uint8_t angelSwitch = 0, angelStage = 0, angelStart = 0, angelEnd = 0;
+    // The item match's five per-round item tables from the rounds' music data (2504): rows of
+    // `matchItemColumns` bytes, `matchItemRows[r]` rows in round r; `matchItemRowCount` is the
+    // row count of the round last received. The match state clears them when it starts and ends.
+    static constexpr int kMatchRounds = 5;
+    uint8_t matchItemColumns = 0;
+    uint8_t matchItemRows[kMatchRounds] = {};
+    uint8_t matchItemRowCount = 0;
+    std::vector<uint8_t> matchItemTables[kMatchRounds];
+    void ClearMatchItemTables();
 
     // ---- settings normalisation (also used by the handlers) ----
     void NormaliseRoomClass();                       // step 1

@@ -214,6 +214,11 @@ public:
     // one (the track calls it at the start of play while no renderer has registered any).
     void CollectLongNotes();
     int GetCombo() const { return m_combo; }
+    // The match carries the combo from round to round: the next round's engine starts with it.
+    void SetCombo(int combo) { m_combo = combo; }
+    // The match round (0..4) the engine plays; its item pick-ups read that round's item table.
+    void SetRound(uint8_t round) { m_round = round; }
+    uint8_t GetRound() const { return m_round; }
     int GetHitStreak() const { return m_streak; }
     int GetCount(int cls) const; // per-class counters (0 and 1 share the miss count)
     int GetMissCount() const { return m_missCount; }
@@ -667,6 +672,7 @@ private:
     uint8_t m_scriptFlag = 0, m_showTime = 0, m_altDrumBoard = 0, m_drumMute = 0, m_altDrum = 0;
     int m_inputOff = 0, m_moveUpStop = 0;
     int m_combo = 0, m_streak = 0, m_class4 = 0, m_class3 = 0, m_class2 = 0, m_missCount = 0;
+    uint8_t m_round = 0; // the match round (SetRound)
     uint32_t m_lastMissTime = 0;
     int m_wordInterval = 0, m_specialCount = 0, m_moveUpCounter = 0;
     uint8_t m_consecutive = 0, m_charges = 0;

@@ -63,17 +63,17 @@ CAvatarModel* MakeCompanion(CPlayerInfo& p, int petEffect, uint32_t petSituation
     return model;
 }
 
-void SetTrail(CDancer& d, int32_t trailItem)
+} // namespace
+
+void gameplay::SetDancerTrail(CDancer& d, int32_t trailItem)
 {
     int texture = 0;
     uint8_t kind = 0;
-    if (!gameplay::HandTrailOf(trailItem, texture, kind))
+    if (!HandTrailOf(trailItem, texture, kind))
         return;
     SetCurrentPackage("Datas\\3DEft.bin");
-    d.SetHandTrail(gameplay::kLocusTextures[texture], kind);
+    d.SetHandTrail(kLocusTextures[texture], kind);
 }
-
-} // namespace
 
 void CStateGameplay::CreateDancers()
 {
@@ -132,7 +132,7 @@ void CStateGameplay::CreateDancers()
             x->m_nLifeMax = 1000;
             x->m_nLife = x->m_nLifeMax;
             x->m_nGaugeMax = 400;
-            SetTrail(*x, kNoItem);
+            gameplay::SetDancerTrail(*x, kNoItem);
             x->BindBodyBones();
             x->m_nStepState = 1;
             x->m_nTeam = p.m_roomTeam;

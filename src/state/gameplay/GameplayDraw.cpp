@@ -43,7 +43,11 @@ void CStateGameplay::DrawPlay()
         m_pNoteTrack->Render();
     if (m_nGameOverState != 2 || m_nGameOverFrame < 0 || size_t(m_nGameOverFrame) >= m_vecGameOverTex.size())
         return;
-    const uint32_t texture = m_vecGameOverTex[size_t(m_nGameOverFrame)];
+    gameplay::DrawCentredPicture(m_vecGameOverTex[size_t(m_nGameOverFrame)]);
+}
+
+void gameplay::DrawCentredPicture(uint32_t texture)
+{
     int w = 0, h = 0;
     if (CTextureMgr* textures = CTextureMgr::Get())
         if (ITexture* t = textures->GetTexture(texture)) {

@@ -323,7 +323,7 @@ void CStateGameplay::RunSegmentClock()
         StepSegmentShowTime();
 }
 
-void CStateGameplay::UpdateTimeLabel()
+std::string gameplay::MusicTimeText(int songSeconds)
 {
     int remaining = 0;
     if (CSoundMgr* sound = CSoundMgr::Get())
@@ -331,9 +331,14 @@ void CStateGameplay::UpdateTimeLabel()
     if (remaining < 0)
         remaining = 0;
     char text[64];
-    std::snprintf(text, sizeof text, "%d : %02d    %d : %02d", remaining / 60, remaining % 60, m_nSongSeconds / 60,
-                  m_nSongSeconds % 60);
-    SetLabel("musictime", text);
+    std::snprintf(text, sizeof text, "%d : %02d    %d : %02d", remaining / 60, remaining % 60, songSeconds / 60,
+                  songSeconds % 60);
+    return text;
+}
+
+void CStateGameplay::UpdateTimeLabel()
+{
+    SetLabel("musictime", gameplay::MusicTimeText(m_nSongSeconds).c_str());
 }
 
 void CStateGameplay::UpdateNoteTrack()

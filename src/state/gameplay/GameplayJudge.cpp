@@ -43,19 +43,6 @@ void SendMilestone(uint16_t kind)
     StateNetSend(msg, 0);
 }
 
-// The combo milestone kind (4..8) of a combo counter about to rise by one, 0xFFFF none.
-uint16_t ComboMilestone(int32_t counter)
-{
-    switch (counter + 1) {
-    case 50: return 4;
-    case 150: return 5;
-    case 350: return 6;
-    case 550: return 7;
-    case 800: return 8;
-    default: return 0xFFFF;
-    }
-}
-
 CPlayerInfoMgr* Players() { return CPlayerInfoMgr::Get(); }
 
 
@@ -136,14 +123,13 @@ void CStateGameplay::JudgeHit(int cls)
         const bool special = own && own->m_pCurrentPet && own->m_pCurrentPet->m_kind == 1000237;
         PetReaction(5, special ? 0 : 20, 3, 1);
     }
-    if (c > 1 && (c + 1) % 100 == 0) {
-        const uint16_t value = uint16_t((c + 1 < 500 ? c + 1 : 500) / 100 - 1);
+    if (uint16_t value = 0; gameplay::ComboReportValue(c, value)) {
         CMsg msg(judgecpp::kMsgCombo);
         msg.Write<uint16_t>(value);
         StateNetSend(msg, 0);
         me->ShowJudgeEffect(value);
     }
-    const uint16_t kind = judgecpp::ComboMilestone(c);
+    const uint16_t kind = gameplay::ComboMilestone(c);
     if (kind != 0xFFFF) {
         judgecpp::SendMilestone(kind);
         OnMilestone(m_nMySlot, kind);

@@ -101,24 +101,32 @@ void CStateGameplay::RunLoadingBody()
     m_pDanceSeq = seq;
 }
 
-int CStateGameplay::WaitLoading()
+int gameplay::PollLoadingThread(std::thread& thread, const std::atomic<bool>& ended, bool& open,
+                                const std::string& error, uint32_t sleepMs, const char* source, int line,
+                                const char* function)
 {
-    if (!m_loadOpen)
+    if (!open)
         return 0;
-    if (!m_loadEnded.load()) {
+    if (!ended.load()) {
         CStateServices& services = GetStateServices();
         if (services.sleep)
-            services.sleep(kLoadingPollSleepMs);
+            services.sleep(sleepMs);
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(kLoadingPollSleepMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
         return 1;
     }
-    if (m_loadThread.joinable())
-        m_loadThread.join();
-    m_loadOpen = false;
-    if (!m_loadError.empty())
-        ThrowQelException(".\\state\\StateGameplay", 2097, "CStateGameplay::WaitLoading", "%s", m_loadError.c_str());
+    if (thread.joinable())
+        thread.join();
+    open = false;
+    if (!error.empty())
+        ThrowQelException(source, line, function, "%s", error.c_str());
     return 0;
+}
+
+int CStateGameplay::WaitLoading()
+{
+    return gameplay::PollLoadingThread(m_loadThread, m_loadEnded, m_loadOpen, m_loadError, kLoadingPollSleepMs,
+                                       ".\\state\\StateGameplay", 2097, "CStateGameplay::WaitLoading");
 }
 
 void CStateGameplay::PrepareSong()

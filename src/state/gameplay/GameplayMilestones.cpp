@@ -5,6 +5,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "dialog/results/StatisticDlg.h"
+#include "state/gameplay/DancerBoard.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
@@ -15,16 +16,48 @@ constexpr float kBoardSize = 16.0f;
 constexpr uint32_t kBoardQueue = 2;
 constexpr uint32_t kBlendSrcAlpha = 4;
 constexpr uint32_t kBlendInvSrcAlpha = 5;
-constexpr uint32_t kTickMs = 200;
-constexpr uint32_t kShowMs = 3000;
-constexpr const char* kEmptyPicture = "Expressions\\empty.an";
 
-void ShowBoardFrame(CBillboardSet* set, const STexRect& frame)
+} // namespace
+
+void gameplay::ShowBoardFrame(CBillboardSet* set, const STexRect& frame)
 {
     set->ShowFrame(frame);
 }
 
-} // namespace
+CBillboardSet* gameplay::MakeDancerBoard(const plat::math::Vector3& at, const STexRect& frame)
+{
+    CBillboardSet* set = CBillboardSet::Create();
+    if (!set)
+        return nullptr;
+    set->CreateBillboard(plat::math::Vector3(), kBoardSize, kBoardSize);
+    set->m_queue = kBoardQueue;
+    set->m_srcBlend = kBlendSrcAlpha;
+    set->m_destBlend = kBlendInvSrcAlpha;
+    ShowBoardFrame(set, frame);
+    set->localPosition = at;
+    set->dirty = 1;
+    set->mode = 1;
+    return set;
+}
+
+void gameplay::StepDancerBoard(CDancer& d, CBillboardSet* set, std::vector<STexRect>& frames, uint32_t& frame,
+                               const STexRect& empty, uint32_t shownMs)
+{
+    if (!set || frames.empty())
+        return;
+    CAvatarModel* model = d.GetAvatar();
+    if (shownMs < kBoardShowMs || frame + 1 < frames.size()) {
+        frame = (frame + 1) % uint32_t(frames.size());
+        ShowBoardFrame(set, frames[frame]);
+        if (model && !model->HasChild(set))
+            model->AddChild(set);
+    } else {
+        ShowBoardFrame(set, empty);
+        frames.clear();
+        if (model && model->HasChild(set))
+            model->RemoveChild(set);
+    }
+}
 
 void CStateGameplay::CreateMilestoneBoard(int slot)
 {
@@ -34,49 +67,24 @@ void CStateGameplay::CreateMilestoneBoard(int slot)
     std::vector<STexRect>& frames = m_milestoneFrames[slot];
     frames.clear();
     if (CUIPicMgr* pics = CUIPicMgr::Get())
-        pics->GetPic(kEmptyPicture, &frames);
+        pics->GetPic(gameplay::kEmptyExpression, &frames);
     if (!frames.empty())
         m_frameEmpty = frames.front();
     m_nMilestoneFrame[slot] = 0;
     delete d->m_pMilestoneBoard;
     d->m_pMilestoneBoard = nullptr;
-    CBillboardSet* set = CBillboardSet::Create();
-    if (!set)
-        return;
-    set->CreateBillboard(plat::math::Vector3(), kBoardSize, kBoardSize);
-    set->m_queue = kBoardQueue;
-    set->m_srcBlend = kBlendSrcAlpha;
-    set->m_destBlend = kBlendInvSrcAlpha;
-    ShowBoardFrame(set, frames.empty() ? STexRect{} : frames.front());
-    set->localPosition = plat::math::Vector3(15, 60, -20);
-    set->dirty = 1;
-    set->mode = 1;
-    d->m_pMilestoneBoard = set;
+    d->m_pMilestoneBoard =
+        gameplay::MakeDancerBoard(plat::math::Vector3(15, 60, -20), frames.empty() ? STexRect{} : frames.front());
 }
 
 void CStateGameplay::StepMilestones(uint32_t now)
 {
     // The results dialog covers the stage: the pictures wait while it shows.
-    if (now - m_dwMilestoneTick <= kTickMs || GetStatisticDlg())
+    if (now - m_dwMilestoneTick <= gameplay::kBoardTickMs || GetStatisticDlg())
         return;
-    for (int s = 0; s < kSlots; ++s) {
-        CDancer* d = m_pDancer[s];
-        std::vector<STexRect>& frames = m_milestoneFrames[s];
-        if (!d || !d->m_pMilestoneBoard || frames.empty())
-            continue;
-        CBillboardSet* set = d->m_pMilestoneBoard;
-        CAvatarModel* model = d->GetAvatar();
-        if (now - m_dwMilestoneTime < kShowMs || m_nMilestoneFrame[s] + 1 < frames.size()) {
-            m_nMilestoneFrame[s] = (m_nMilestoneFrame[s] + 1) % uint32_t(frames.size());
-            ShowBoardFrame(set, frames[m_nMilestoneFrame[s]]);
-            if (model && !model->HasChild(set))
-                model->AddChild(set);
-        } else {
-            ShowBoardFrame(set, m_frameEmpty);
-            frames.clear();
-            if (model && model->HasChild(set))
-                model->RemoveChild(set);
-        }
-    }
+    for (int s = 0; s < kSlots; ++s)
+        if (CDancer* d = m_pDancer[s])
+            gameplay::StepDancerBoard(*d, d->m_pMilestoneBoard, m_milestoneFrames[s], m_nMilestoneFrame[s], m_frameEmpty,
+                                      now - m_dwMilestoneTime);
     m_dwMilestoneTick = now;
 }

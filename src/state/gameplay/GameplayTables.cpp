@@ -352,4 +352,29 @@ CPlayerInfo* OwnPlayerRecord()
     return players ? players->GetOwnInfo() : nullptr;
 }
 
+const SCameraRow kStageCameras[6] = {
+    {{-3, 46, -181}, {-2, 38, 21}},  {{-96, 85, -126}, {-11, 38, 66}}, {{147, 97, -85}, {-29, 38, 110}},
+    {{-3, 163, -154}, {-2, 38, 21}}, {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}},
+};
+
+bool ComboReportValue(int32_t c, uint16_t& value)
+{
+    if (c <= 1 || (c + 1) % 100 != 0)
+        return false;
+    value = uint16_t((c + 1 < 500 ? c + 1 : 500) / 100 - 1);
+    return true;
+}
+
+uint16_t ComboMilestone(int32_t counter)
+{
+    switch (counter + 1) {
+    case 50: return 4;
+    case 150: return 5;
+    case 350: return 6;
+    case 550: return 7;
+    case 800: return 8;
+    default: return 0xFFFF;
+    }
+}
+
 } // namespace gameplay

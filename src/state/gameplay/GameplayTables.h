@@ -2,12 +2,15 @@
 // The fixed tables of the song state: picture folders per mode, life deltas, level thresholds,
 // stage placements, hand trails, the gameplay wings list, pet dance files and camera lists.
 // Pure functions, so the tests read them without a running state.
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "platform/math/Vector.h"
 
+class CDancer;
 class CPlayerInfo;
 
 namespace gameplay {
@@ -52,6 +55,31 @@ bool StagePosition(int layout, int players, int entry, plat::math::Vector3& out)
 bool TeamSidePosition(int teamLayout, int side, int entry, plat::math::Vector3& out);
 int TeamSideCount(int teamLayout);
 plat::math::Vector3 HuntPosition(int slot);
+
+// The six stage cameras (eye and target) every gameplay state builds; the fixed view uses the first.
+struct SCameraRow {
+    plat::math::Vector3 eye, target;
+};
+extern const SCameraRow kStageCameras[6];
+
+// The combo report (4035) of a combo counter `c` about to rise by one: at every hundredth note
+// past the first, with the value min(c + 1, 500) / 100 - 1.
+bool ComboReportValue(int32_t c, uint16_t& value);
+// The combo milestone code (4..8) of a combo counter about to rise by one, 0xFFFF none.
+uint16_t ComboMilestone(int32_t counter);
+// Draws a texture at its own size in the middle of the 800 x 600 screen (the game-over frames).
+void DrawCentredPicture(uint32_t texture);
+
+// One poll of a state's own loading thread: 1 (after a sleep of `sleepMs` through the state
+// services) while it runs; else 0, the thread joined and `open` cleared, and the thread's error
+// text, if any, raised as the state's exception (source and function named).
+int PollLoadingThread(std::thread& thread, const std::atomic<bool>& ended, bool& open, const std::string& error,
+                      uint32_t sleepMs, const char* source, int line, const char* function);
+// The time label of a song: the game music's remaining time and the song's length, each as
+// minutes and seconds.
+std::string MusicTimeText(int songSeconds);
+// A dancer's hand trail by the worn trail item (none for an item without a trail).
+void SetDancerTrail(CDancer& dancer, int32_t trailItem);
 
 // Name-label colour of a team byte (0..7; others white).
 uint32_t TeamColour(uint8_t team);

@@ -44,14 +44,6 @@ using plat::math::Vector3;
 
 namespace {
 
-struct SCameraRow {
-    Vector3 eye, target;
-};
-const SCameraRow kStageCameras[CStateGameplay::kSlots] = {
-    {{-3, 46, -181}, {-2, 38, 21}},  {{-96, 85, -126}, {-11, 38, 66}}, {{147, 97, -85}, {-29, 38, 110}},
-    {{-3, 163, -154}, {-2, 38, 21}}, {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}},
-};
-
 gameplay::SModeKey ModeKeyOf(const CStateGameplay&, uint8_t special, uint8_t keyStyle, int gameMode, bool showTime,
                              bool family, bool partner)
 {
@@ -132,7 +124,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
     if (CFontMgr* fonts = CFontMgr::Get())
         m_hFont = fonts->GetFont("SimSun", 0, 12, 14, false);
     for (int i = 0; i < kSlots; ++i)
-        m_pStageCamera[i] = CCamera::CreateLookAt(kStageCameras[i].eye, kStageCameras[i].target);
+        m_pStageCamera[i] = CCamera::CreateLookAt(gameplay::kStageCameras[i].eye, gameplay::kStageCameras[i].target);
     m_noteContext = std::make_unique<CGameplayNoteContext>(m_room);
     if (CKeyMap* keys = CKeyMap::Get())
         keys->SetPressCount(0);

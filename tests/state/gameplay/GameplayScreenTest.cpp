@@ -47,7 +47,7 @@ TEST(GameplayScreenLayouts, EveryLayoutParses)
     CTempCwd cwd;
     CLogMgr log;
     auto layouts = testsupport::GameplayScreenLayouts();
-    ASSERT_EQ(layouts.size(), 16u);
+    ASSERT_EQ(layouts.size(), 17u); // the song's sixteen and the match's normal layout
     for (const auto& [member, text] : layouts) {
         std::string path = cwd.Path() + "/Datas/UI/" + member;
         for (char& c : path)

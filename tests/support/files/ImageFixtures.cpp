@@ -35,6 +35,16 @@ bool WritePng(const std::string& path, uint32_t w, uint32_t h, const std::vector
     return plat::gfx::WriteImageFile(path, plat::gfx::IFT_PNG, w, h, argb.data(), w * 4);
 }
 
+std::vector<uint32_t> FramedBlock(uint32_t w, uint32_t h, uint32_t colour)
+{
+    std::vector<uint32_t> pixels(size_t(w) * h, colour);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x + 1 == w || y + 1 == h)
+                pixels[size_t(y) * w + x] = 0xFFFFFFFFu;
+    return pixels;
+}
+
 std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
 {
     std::vector<uint8_t> out;

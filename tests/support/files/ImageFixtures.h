@@ -19,6 +19,8 @@ constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kRed = 0xFFFF0000, k
 } // namespace bands
 // The bytes of a PNG of w x h pixels given as 0xAARRGGBB, alpha kept; empty on failure.
 std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
+// w x h pixels of one colour with a white frame one pixel wide.
+std::vector<uint32_t> FramedBlock(uint32_t w, uint32_t h, uint32_t colour);
 
 // A DDS of one A8R8G8B8 level (pixels 0xAARRGGBB) or one DXT1 level (`dxt1` blocks); the two
 // reserved words at offsets 32 and 36 carry `storedW` and `storedH`.

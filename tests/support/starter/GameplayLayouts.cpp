@@ -259,6 +259,9 @@ static std::vector<std::pair<std::string, std::string>> MakeGameplayScreenLayout
                     for (int family = 0; family <= 1; ++family)
                         files.insert(gameplay::ScreenLayoutFile(
                             {uint8_t(special), uint8_t(key), game, uint8_t(show), uint8_t(family)}));
+    // The match's normal look has a layout of its own; its item and show-time looks share the
+    // song's.
+    files.insert("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
     std::vector<std::pair<std::string, std::string>> out;
     for (const std::string& f : files)
         out.emplace_back(f, GameplayScreenLayout(f));

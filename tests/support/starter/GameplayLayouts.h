@@ -1,5 +1,5 @@
 #pragma once
-// Our layouts of the song screen: one per layout file the screen may choose, each with every
+// Our layouts of the song screen (and of the match's normal look): one per layout file, each with every
 // control and effect any mode needs of it, a marker label `LayoutMark` whose text is the file's
 // own path, and the pictures they name. Tests load them from disk; the starter set puts them
 // into its UI package.

@@ -19,6 +19,7 @@
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
+#include "support/starter/MatchPlayStarter.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
@@ -159,7 +160,7 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -222,6 +223,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddMailDlgData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
+    AddMatchPlayStarterFiles(archive);
     AddStarterCatalogDress(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())

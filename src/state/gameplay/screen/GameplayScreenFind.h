@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/CtlByName.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/effects/EftBase.h"
@@ -65,6 +67,13 @@ inline void HiddenBar(Ctl2D::CCtlProgressBar* bar, int fillMode = 1)
     bar->SetText(" ");
     bar->SetVisible(false);
 }
+
+// A static holding the picture `empty.an`, hidden, in the root of UI sub-layer `layer`.
+Ctl2D::CCtlStatic* NewHolder(CQelUIMgr& ui, int layer, const Ctl2D::SRectI& rect);
+// A label made from a picture of the current folder under `parent` (null without a parent).
+Ctl2D::CCtlLabel* NewLabel(const char* picture, const Ctl2D::SRectI& rect, Ctl2D::CCtlBase* parent);
+// A dancer's name plate: font height 14, bold, white, shadow mode 3 in 0xff2b2b2b, empty.
+void MakeNamePlate(Ctl2D::CCtlLabel* name);
 
 } // namespace gameplay::screen
 

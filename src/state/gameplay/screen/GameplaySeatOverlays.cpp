@@ -19,10 +19,7 @@
 using namespace Ctl2D;
 using namespace gameplay::screen;
 
-namespace {
-
-// A static holding the picture `empty.an`, hidden, in the root of UI layer `layer`.
-CCtlStatic* NewHolder(CQelUIMgr& ui, int layer, const SRectI& rect)
+CCtlStatic* gameplay::screen::NewHolder(CQelUIMgr& ui, int layer, const SRectI& rect)
 {
     CCtlBase* root = ui.GetSubLayer(layer);
     if (!root)
@@ -36,7 +33,7 @@ CCtlStatic* NewHolder(CQelUIMgr& ui, int layer, const SRectI& rect)
     return holder;
 }
 
-CCtlLabel* NewLabel(const char* picture, const SRectI& rect, CCtlBase* parent)
+CCtlLabel* gameplay::screen::NewLabel(const char* picture, const SRectI& rect, CCtlBase* parent)
 {
     if (!parent)
         return nullptr;
@@ -47,6 +44,20 @@ CCtlLabel* NewLabel(const char* picture, const SRectI& rect, CCtlBase* parent)
     }
     return label;
 }
+
+void gameplay::screen::MakeNamePlate(CCtlLabel* name)
+{
+    if (!name)
+        return;
+    name->SetFontHeight(14);
+    name->SetBold();
+    name->SetText("");
+    name->SetTextColor(0xFFFFFFFFu);
+    name->SetShadowMode(3);
+    name->SetShadowColor(0xFF2B2B2Bu);
+}
+
+namespace {
 
 // A hidden picture of the gift overlays; `glow` draws it additively (blend pair 4, 1).
 CCtlLabel* GiftPicture(const char* picture, const SRectI& rect, CCtlBase* parent, bool glow)
@@ -93,16 +104,8 @@ void CStateGameplay::CreateSeatOverlays()
     for (int m = 0; m < 16; ++m)
         m_pPlayerTag[m] = NewHolder(*ui, m, SRectI{-50, -50, 50, 0});
     for (int k = 0; k < kSlots; ++k) {
-        CCtlLabel* name = NewLabel("empty.an", SRectI{-50, -50, 50, 0}, m_pPlayerTag[k]);
-        m_pNameLabel[k] = name;
-        if (!name)
-            continue;
-        name->SetFontHeight(14);
-        name->SetBold();
-        name->SetText("");
-        name->SetTextColor(0xFFFFFFFFu);
-        name->SetShadowMode(3);
-        name->SetShadowColor(0xFF2B2B2Bu);
+        m_pNameLabel[k] = NewLabel("empty.an", SRectI{-50, -50, 50, 0}, m_pPlayerTag[k]);
+        MakeNamePlate(m_pNameLabel[k]);
     }
     {
         CPicFolderScope folder("Arrow\\");

@@ -1,0 +1,224 @@
+// The match state's frame: the title banner, the chat, the round-loading phases, the results
+// dialog, the stage and dancers, the countdown, the song and its dancing, the time label, the
+// rank board and game-over watch, and the change of state after the fade; and the drawing.
+#include <cstdio>
+
+#include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/CtlByName.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/Dancer.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "dialog/chat/ChatSysMgr.h"
+#include "dialog/results/StatisticDlg.h"
+#include "note/engine/NoteTrack.h"
+#include "note/replay/ReplayRecorder.h"
+#include "state/StateMgr.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/matchplay/StateGameplayMatch.h"
+#include "platform/gfx/Types.h"
+#include "system/motion/DanceSeq.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/stage/StageScene.h"
+#include "ui/QelUIMgr.h"
+
+void CStateGameplayMatch::Step()
+{
+    StepTitleBanner();
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->Update();
+    PlaceDancerOverlays();
+
+    if (m_matchPhase == MATCH_WAIT_THREAD) {
+        DrawLoadingPicture(0, 1, 4);
+        if (WaitLoading() == 0)
+            StartLoadingRounds();
+        StepFade();
+        return;
+    }
+    if (m_matchPhase == MATCH_LOADING) {
+        StepLoadingRounds();
+        StepFade();
+        return;
+    }
+    if (m_statisticDlg) {
+        RunResultsDialog();
+        if (m_statisticDlg && m_statisticDlg->IsLeaving())
+            return;
+    }
+    StepExpressions();
+    if (m_stageScene)
+        m_stageScene->Update();
+    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i)
+        if (CDancer* d = m_dancers[i])
+            d->Update();
+
+    switch (m_matchPhase) {
+    case MATCH_STAGE:
+        DrawLoadingPicture(0, 1, 4);
+        StepFade();
+        return;
+    case MATCH_COUNTDOWN: StepCountdown(); break;
+    default:
+        StepSongOver();
+        if (m_matchPhase == MATCH_PLAYING && m_danceStarted)
+            StartDancers();
+        if (m_matchPhase == MATCH_DANCING)
+            StepSegments();
+        break;
+    }
+    if (m_matchPhase == MATCH_DANCING || m_matchPhase == MATCH_PLAYING)
+        UpdateTimeLabel();
+    if (m_matchPhase == MATCH_OVER) {
+        UpdateTimeLabel();
+        if (m_showTime)
+            ShowCtl("space", false);
+        if (m_gameMode == 5)
+            ShowCtl("itemavtar", false);
+    }
+    if (!(m_replay && m_replay->GetState() == CReplayRecorder::STATE_PLAYING)) {
+        UpdateRankBoard();
+        CheckGameOver();
+    } else if (m_matchPhase == MATCH_DANCING) {
+        m_matchPhase = MATCH_OVER;
+    }
+    StepFade();
+}
+
+void CStateGameplayMatch::StepFade()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (m_nextState < 0 || m_statisticDlg || (ui && !ui->IsFadeDone()))
+        return;
+    const int next = m_nextState;
+    m_nextState = -1;
+    if (CStateMgr* states = CStateMgr::Get())
+        states->ChangeState(next);
+}
+
+void CStateGameplayMatch::StartDancers()
+{
+    m_matchPhase = MATCH_DANCING;
+    m_segmentIndex = 0;
+    m_segmentTimer = Now();
+    if (m_startOffsetPending && m_replay) {
+        m_replay->SetStartOffset(m_segmentTimer - m_stateStartTime);
+        m_startOffsetPending = false;
+    }
+    const CDanceSeq* dance = m_roundDances[m_round];
+    if (!dance)
+        return;
+    const float full = dance->GetSegmentDuration(0);
+    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i)
+        if (CDancer* d = m_dancers[i]) {
+            d->SetDanceSequence(dance->GetSegment(0), full);
+            d->PlayNextDanceStep();
+        }
+    ComputeBeat();
+}
+
+void CStateGameplayMatch::StepSegments()
+{
+    const CDanceSeq* dance = m_roundDances[m_round];
+    if (!dance || m_segmentMs <= 0 || m_segmentIndex >= dance->GetSegmentCount())
+        return; // no beat length, or past the last segment: the dance clock rests
+    if (uint32_t(Now() - m_segmentTimer) < uint32_t(m_segmentMs))
+        return;
+    m_segmentTimer += uint32_t(m_segmentMs);
+    ++m_segmentIndex;
+    if (m_segmentIndex >= dance->GetSegmentCount())
+        return;
+    m_segmentMs = int32_t(dance->GetSegmentLength(m_segmentIndex)) * m_msPerBeat;
+    const float full = dance->GetSegmentDuration(m_segmentIndex);
+    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i) {
+        CDancer* d = m_dancers[i];
+        if (!d)
+            continue;
+        // A player whose report is waiting dances the segment that report announced.
+        std::deque<SPeerStep>& queue = m_peerSteps[i];
+        if (!queue.empty() && queue.front().segment == m_segmentIndex) {
+            d->SetDanceSequence(dance->GetSegment(m_segmentIndex), float(queue.front().value));
+            queue.pop_front();
+        } else {
+            d->SetDanceSequence(dance->GetSegment(m_segmentIndex), full);
+        }
+        d->PlayNextDanceStep();
+    }
+}
+
+void CStateGameplayMatch::StepTitleBanner()
+{
+    using gameplay::screen::Effect;
+    if (m_titleArmed) {
+        bool over = false;
+        auto paused = [](const char* name) {
+            Ctl2D::CEftBase* e = Effect(name);
+            return !e || !e->m_running;
+        };
+        auto hidden = [](const char* name) {
+            Ctl2D::CCtlBase* c = GetCtlByName(name);
+            return !c || !c->IsVisible();
+        };
+        if (m_showTime)
+            over = paused("TransShowTime2") && paused("Cirwin1") && paused("Cirwin2");
+        else if (m_gameMode == 5)
+            over = hidden("s_musiclevel") && paused("TransItemBattle2");
+        else
+            over = hidden("s_musiclevel");
+        if (over) {
+            m_titleArmed = false;
+            for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"})
+                ShowCtl(name, true);
+            if (Ctl2D::CEftBase* start = Effect("Start1"))
+                start->Start();
+            m_titleTime = Now();
+            m_titleRunning = true;
+        }
+    }
+    if (!m_titleRunning)
+        return;
+    Ctl2D::CEftBase* start1 = Effect("Start1");
+    if ((!start1 || !start1->m_running) && uint32_t(Now() - m_titleTime) > 4000) {
+        if (Ctl2D::CEftBase* start2 = Effect("Start2"))
+            start2->Start();
+        m_titleRunning = false;
+    }
+}
+
+void CStateGameplayMatch::RestartTitleBanner()
+{
+    using gameplay::screen::Effect;
+    if (Ctl2D::CEftBase* start2 = Effect("Start2"))
+        start2->Reset();
+    if (Ctl2D::CEftBase* start1 = Effect("Start1"))
+        start1->Start();
+    m_titleTime = Now();
+    m_titleRunning = true;
+}
+
+void CStateGameplayMatch::SetBar(const char* name, int value) const
+{
+    if (auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(GetCtlByName(name)))
+        bar->SetPos(value);
+}
+
+void CStateGameplayMatch::Draw()
+{
+    if (m_matchPhase == MATCH_LOADING || m_matchPhase == MATCH_WAIT_THREAD)
+        return;
+    const bool replay = m_replay && m_replay->GetState() == CReplayRecorder::STATE_PLAYING;
+    for (int i = 0; i < kSeats; ++i) {
+        CDancer* d = replay ? m_seatDancers[i] : (uint32_t(i) < m_dancerCount ? m_dancers[i] : nullptr);
+        if (!d || !d->GetAvatar() || !d->GetAvatar()->m_visible)
+            continue;
+        d->Trail(false).Render();
+        d->Trail(true).Render();
+    }
+    if (CRenderSysD3D* rs = CRenderSysD3D::Get())
+        rs->Clear(plat::gfx::CLEAR_ZBUFFER, 0, 1.0f, 0);
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->RenderLayer2();
+    if (CNoteTrack* track = m_roundTracks[m_round])
+        track->Render();
+    DrawGameOverPicture();
+}

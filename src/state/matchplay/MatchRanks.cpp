@@ -1,0 +1,118 @@
+// The rank board on screen: the board rows computed from the dancers' reported scores
+// (MatchBoard.cpp) and written into the six `nick%d`, `score%d` and `hp%d_progress` controls, the
+// player count and the own rank; the onlookers' names.
+#include <cstdio>
+
+#include "2DControl/CtlByName.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "avatar/Dancer.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/matchplay/MatchBoard.h"
+#include "state/matchplay/StateGameplayMatch.h"
+
+namespace matchrankscpp {
+
+constexpr uint32_t kOwnColour = 0xfffeff96;
+constexpr uint32_t kOtherColour = 0xffffae11;
+constexpr uint32_t kShadowColour = 0xffa61b00;
+
+} // namespace matchrankscpp
+
+void CStateGameplayMatch::BindRankBoard()
+{
+    using gameplay::screen::As;
+    using gameplay::screen::FindF;
+    for (int i = 0; i < kSeats; ++i) {
+        m_board.nick[i] = As<Ctl2D::CCtlLabel>(FindF("nick%d", i));
+        m_board.score[i] = As<Ctl2D::CCtlLabel>(FindF("score%d", i));
+        m_board.hp[i] = As<Ctl2D::CCtlProgressBar>(FindF("hp%d_progress", i));
+    }
+    m_board.playerCount = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("PlayerCount"));
+    m_board.myRank = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("MyCurRank"));
+}
+
+void CStateGameplayMatch::UpdateRankBoard()
+{
+    using namespace matchrankscpp;
+    matchplay::SBoardDancer dancers[kSeats];
+    const int count = int(m_dancerCount < uint32_t(kSeats) ? m_dancerCount : uint32_t(kSeats));
+    for (int i = 0; i < count; ++i)
+        if (const CDancer* d = m_dancers[i]) {
+            dancers[i].present = true;
+            dancers[i].score = d->m_nScore;
+            dancers[i].group = m_groupOf[i];
+            dancers[i].team = d->m_nTeam;
+        }
+    int leaders[3];
+    for (int t = 0; t < 3; ++t) {
+        const int seat = m_cameraTargets[t];
+        const uint8_t index = seat >= 0 && seat < kSeats ? m_seatToDancer[seat] : kNone;
+        leaders[t] = index < kSeats ? int(index) : -1;
+    }
+    matchplay::SBoard board;
+    matchplay::ComputeBoard(dancers, count, m_roomKind, leaders, board);
+    m_roomKind = board.kind;
+    for (int i = 0; i < kSeats; ++i) {
+        m_rankOfDancer[i] = board.rank[i];
+        m_rankBoard[i] = board.row[i];
+    }
+    for (int t = 0; t < 3; ++t)
+        m_teamRank[t] = board.teamRank[t];
+
+    // 4. The labels of the rows.
+    for (int i = 0; i < kSeats; ++i) {
+        if (auto* nick = m_board.nick[i])
+            nick->SetText(std::string());
+        if (auto* score = m_board.score[i])
+            score->SetText(std::string());
+        if (auto* hp = m_board.hp[i]) {
+            hp->SetPos(0);
+            hp->SetVisible(false);
+        }
+    }
+    for (int seat = 0; seat < kSeats && m_room; ++seat) {
+        const CPlayerInfo* p = m_room->seatPlayers[seat];
+        const uint8_t index = m_seatToDancer[seat];
+        if (!p || index >= count || !m_dancers[index] || m_rankBoard[index] >= kSeats)
+            continue;
+        const int row = m_rankBoard[index];
+        const uint32_t colour = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
+        Ctl2D::CCtlLabel* nick = m_board.nick[row];
+        Ctl2D::CCtlLabel* score = m_board.score[row];
+        for (Ctl2D::CCtlLabel* label : {nick, score}) {
+            if (!label)
+                continue;
+            label->SetTextColor(colour);
+            label->SetShadowColor(kShadowColour);
+            label->SetShadowMode(1);
+        }
+        if (nick)
+            nick->SetText(p->m_name);
+        if (score)
+            score->SetTextInt(m_dancers[index]->m_nScore);
+    }
+    // 5. The own place.
+    if (m_isOnlooker || m_showTime)
+        return;
+    int players = count, place = m_ownDancerIndex < kSeats && m_rankBoard[m_ownDancerIndex] < kSeats
+                                     ? m_rankBoard[m_ownDancerIndex] + 1
+                                     : 0;
+    if (m_roomKind != 0) {
+        players = 0;
+        place = 0;
+        for (int t = 0; t < 3; ++t) {
+            if (leaders[t] < 0 || !dancers[leaders[t]].present)
+                continue;
+            ++players;
+            if (m_ownDancer && dancers[leaders[t]].team == m_ownDancer->m_nTeam && m_teamRank[t] >= 0)
+                place = m_teamRank[t] + 1;
+        }
+    }
+    if (m_board.playerCount)
+        m_board.playerCount->SetTextInt(players);
+    if (m_board.myRank && place > 0)
+        m_board.myRank->SetTextInt(place);
+}

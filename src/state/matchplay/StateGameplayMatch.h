@@ -1,0 +1,426 @@
+#pragma once
+// Game state 11: a match of five songs played back to back without leaving the state. It asks
+// the server for each round's song in turn (2503 -> 2504), loads the five charts and dances
+// before play, reports itself loaded (2511), builds the stage on 2506, starts the first round at
+// the game time of 4028 and every later one at that of 4022, reports each song's end (4021) and
+// opens the results after the fifth. The class is split over the files of this folder by job:
+// the lifecycle (StateGameplayMatch.cpp), the frame (MatchFrame.cpp), the rounds
+// (MatchRounds.cpp), the messages (MatchNetMsg.cpp), the results (MatchResults.cpp), the stage
+// and its dancers (MatchStage.cpp), the judgements (MatchJudge.cpp).
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialog/results/StatisticOwner.h"
+#include "platform/math/Vector.h"
+#include "state/StateBase.h"
+#include "state/gameplay/songend/GameplayResultRows.h"
+#include "system/render/TextureMgr.h"
+
+class CCamera;
+namespace Ctl2D {
+class CCtlBase;
+class CCtlEdit;
+class CCtlLabel;
+class CCtlProgressBar;
+class CCtlStatic;
+} // namespace Ctl2D
+class CQelUIMgr;
+class CDanceSeq;
+class CDancer;
+class CMsg;
+class CNewNote;
+class CNoteTrack;
+class CReplayRecorder;
+class CRoomSession;
+class CStageScene;
+class CStatisticDlg;
+class CMatchNoteContext;
+struct SSongRecord;
+
+class CStateGameplayMatch : public IState, public IStatisticOwner {
+public:
+    static constexpr int kSeats = 6;
+    static constexpr int kRounds = 5;
+    static constexpr uint8_t kNone = 255;
+    static constexpr int kStateRoom = 6;
+    static constexpr int kStateMatchRoom = 7;
+    static constexpr int kStateHall = 16;
+    static constexpr int kStateWeb = 17;
+    static constexpr uint32_t kLoadingPollSleepMs = 100;
+    static constexpr int32_t kOutLife = -150;
+
+    // Requests and answers of the match.
+    static constexpr uint16_t kMsgTimeSample = 2030;
+    static constexpr uint16_t kMsgRecentNames = 2032;
+    static constexpr uint16_t kMsgAskMusic = 2503;
+    static constexpr uint16_t kMsgMusicData = 2504;
+    static constexpr uint16_t kMsgSchedule = 2506;
+    static constexpr uint16_t kMsgAward = 2507;
+    static constexpr uint16_t kMsgRoundsLoaded = 2511;
+    static constexpr uint16_t kMsgIgnored2512 = 2512;
+    static constexpr uint16_t kMsgLeaveAck = 3006;
+    static constexpr uint16_t kMsgPlayerLeft = 3007;
+    static constexpr uint16_t kMsgBackToRoom = 3013;
+    static constexpr uint16_t kMsgProgress = 4015;
+    static constexpr uint16_t kMsgResults = 4018;
+    static constexpr uint16_t kMsgSongOver = 4021;
+    static constexpr uint16_t kMsgNextRound = 4022;
+    static constexpr uint16_t kMsgReady = 4027;
+    static constexpr uint16_t kMsgStart = 4028;
+    static constexpr uint16_t kMsgSeatByte = 4030;
+    static constexpr uint16_t kMsgComboEffect = 4036;
+    static constexpr uint16_t kMsgMilestone = 4045;
+    static constexpr uint16_t kMsgShowTimeSolo = 4047;
+    static constexpr uint16_t kMsgItemHit = 4049;
+    static constexpr uint16_t kMsgItemEnded = 4051;
+    static constexpr uint16_t kMsgItemUsed = 4053;
+    static constexpr uint16_t kMsgArrangementOut = 4068;
+    static constexpr uint16_t kMsgArrangement = 4069;
+    static constexpr uint16_t kMsgComboReport = 4035;
+    static constexpr uint16_t kMsgMilestoneReport = 4044;
+    static constexpr uint16_t kMsgSegmentReport = 4014;
+
+    enum EMatchPhase {
+        MATCH_LOADING = 0,    // the five rounds' music data
+        MATCH_WAIT_THREAD = 1,
+        MATCH_STAGE = 2,      // stage built, waiting for the start
+        MATCH_COUNTDOWN = 3,
+        MATCH_PLAYING = 4,    // song playing, dancers waiting
+        MATCH_DANCING = 5,
+        MATCH_OVER = 6
+    };
+
+    // A round schedule entry of 2506.
+    struct SScheduleEntry {
+        uint8_t round = 0;
+        uint8_t effect = 0;
+        uint32_t remainingSeconds = 0;
+    };
+    // A catch-up entry of another player's dance (4015).
+    struct SPeerStep {
+        uint32_t segment = 0;
+        int32_t value = 0;
+    };
+    // A player's show-time break move (4047).
+    struct SBreakMove {
+        uint8_t firstSegment = 0;
+        uint8_t endSegment = 0;
+        uint8_t kind = 0;
+        int32_t duration = 0;
+    };
+
+    CStateGameplayMatch();
+    ~CStateGameplayMatch() override;
+
+    // IState slots.
+    void LoadPicFolders() override;
+    void Load2DInterface() override;
+    void Initialize() override;
+    void UnloadPicFolders() override { Unload(); }
+    void MainStep() override { Step(); }
+    void OnNetMsg(CMsg* msg) override; // MatchNetMsg.cpp
+    void Render() override { Draw(); }
+    void RenderOverlay() override {}
+    bool IsBusy() const override;
+    void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
+
+    void Unload();
+    int WaitLoading();
+    // The layout of the state's look (MatchScreen.cpp).
+    static const char* LayoutFile(int gameMode, uint8_t showTime);
+    void AttachChat();
+    void DetachChat();
+
+    // The frame (MatchFrame.cpp).
+    void Step();
+    void Draw();
+
+    // Rounds (MatchRounds.cpp).
+    void StartLoadingRounds();
+    void StepLoadingRounds();
+    void OnXGBATCHNMusicDataAck(CMsg* msg);
+    void StepCountdown();
+    void StartRound();
+    void StepSongOver();
+    void ChangeRound();
+    void HandleSongEnd();
+    // The song record of a round's id in the main list (kind: the input device byte).
+    const SSongRecord* FindRoundSong(int32_t musicId) const;
+    // The record in the list of the input device that the chart path comes from.
+    const SSongRecord* FindRoundChartSong(int32_t musicId) const;
+
+    // Messages (MatchNetMsg.cpp).
+    void OnTimeSample(CMsg* msg);
+    void CopyFriendNames();
+    void OnSchedule(CMsg* msg);
+    void OnLeaveAck(CMsg* msg);
+    void OnPlayerLeft(CMsg* msg);
+    void OnProgress(CMsg* msg);
+    void OnStartValue(CMsg* msg);
+    void OnSeatByteMsg(CMsg* msg);
+    void OnComboEffect(CMsg* msg);
+    void OnMilestone(CMsg* msg);
+    void OnShowTimeSolo(CMsg* msg);
+    void OnArrangement(CMsg* msg);
+    void OnItemMsg(CMsg* msg);
+
+    // Results (MatchResults.cpp).
+    void OnResults(CMsg* msg);
+    void OnAward(CMsg* msg);
+    void OpenResults();
+
+    // Stage (MatchStage.cpp).
+    struct SPlace {
+        uint8_t seat = 0;
+        uint8_t team = 0;
+        uint8_t area = 0;
+        bool leader = false;
+        plat::math::Vector3 position;
+    };
+    // Where each seated player of the six playing seats stands, in seat order.
+    static std::vector<SPlace> PlanFormation(const CRoomSession& room, uint8_t teamKind);
+    void BuildStage();
+    void BuildDancers();
+    void ReleaseStageDancers();
+    void ReleaseStage();
+
+    // Judgements (MatchJudge.cpp).
+    static constexpr uint32_t kEndFrameMs = 300;
+    void SetLifeRule(int rule);
+    void OnJudgement(int* cls);
+    void OnJudge(int cls);
+    void OnJudgeShowTime(int cls);
+    void OnSongStart();
+    void CheckGameOver();
+    void MarkOutDancers();
+    // A player's expression (seat 0..5, index of the chat's expression table) over its dancer
+    // (MatchExpressions.cpp).
+    void OnExpression(int seat, int index);
+    size_t ExpressionFrames(int seat) const { return seat >= 0 && seat < kSeats ? m_expressionFrames[seat].size() : 0; }
+    // The rank board from the reported scores (MatchRanks.cpp).
+    void UpdateRankBoard();
+    void BindRankBoard();
+    uint8_t BoardRow(int i) const { return i >= 0 && i < kSeats ? m_rankBoard[i] : kNone; }
+    int TeamRank(int t) const { return t >= 0 && t < 3 ? m_teamRank[t] : -1; }
+    uint8_t RoomKind() const { return m_roomKind; }
+    const int32_t* LifeDeltas() const { return m_lifeDeltas; }
+    const uint16_t* JudgeCounts() const { return m_judgeCounts; }
+    uint8_t OutState(int i) const { return i >= 0 && i < kSeats ? m_outState[i] : 0; }
+    int GameOverMark() const { return m_gameOverMark; }
+    int EndState() const { return m_endState; }
+    void SetShowTimeActive(bool on) { m_showTimeActive = on; }
+
+    // Read by tests and by the later parts of the state.
+    Ctl2D::CCtlLabel* NamePlate(int i) const { return i >= 0 && i < kSeats ? m_plate[i] : nullptr; }
+    Ctl2D::CCtlLabel* OwnArrow(int i) const { return i >= 0 && i < kSeats ? m_arrow[i] : nullptr; }
+    Ctl2D::CCtlStatic* Overlay(int i) const { return i >= 0 && i < kOverlays ? m_overlay[i] : nullptr; }
+    int GetMatchPhase() const { return m_matchPhase; }
+    uint8_t GetRound() const { return m_round; }
+    uint8_t GetLoadRound() const { return m_loadRound; }
+    int32_t RoundMusicId(int r) const { return r >= 0 && r < kRounds ? m_roundMusicId[r] : 0; }
+    uint8_t RoundLevel(int r) const { return r >= 0 && r < kRounds ? m_roundLevel[r] : 0; }
+    const int32_t* ShowTimeThresholds(int r) const { return m_showTimeThresholds[r >= 0 && r < kRounds ? r : 0]; }
+    CNoteTrack* RoundTrack(int r) const;
+    CDanceSeq* RoundDance(int r) const;
+    uint32_t RoundStartTime() const { return m_roundStartTime; }
+    int32_t MsPerBeat() const { return m_msPerBeat; }
+    int32_t SegmentMs() const { return m_segmentMs; }
+    int32_t CarryCombo() const { return m_carryCombo; }
+    bool RoundEndSent() const { return m_roundEndSent != 0; }
+    bool MatchOver() const { return m_matchOver != 0; }
+    bool DanceStarted() const { return m_danceStarted != 0; }
+    const std::vector<SScheduleEntry>& RoundSchedule() const { return m_roundSchedule; }
+    uint8_t SeatToDancer(int seat) const { return seat >= 0 && seat < kSeats ? m_seatToDancer[seat] : kNone; }
+    CDancer* Dancer(int i) const { return i >= 0 && i < kSeats ? m_dancers[i] : nullptr; }
+    CDancer* OwnDancer() const { return m_ownDancer; }
+    uint8_t OwnDancerIndex() const { return m_ownDancerIndex; }
+    uint32_t DancerCount() const { return m_dancerCount; }
+    bool IsOnlooker() const { return m_isOnlooker != 0; }
+    int GetNextState() const { return m_nextState; }
+    int SongSeconds() const { return m_songSeconds; }
+    const std::deque<SPeerStep>& PeerSteps(int i) const { return m_peerSteps[i >= 0 && i < kSeats ? i : 0]; }
+    const SBreakMove& BreakMove(int i) const { return m_breakMoves[i >= 0 && i < kSeats ? i : 0]; }
+    CStatisticDlg* GetStatisticDlg() const { return m_statisticDlg.get(); }
+    CReplayRecorder* GetReplay() const { return m_replay; }
+    bool HasPendingResults() const { return m_pendingResults != nullptr; }
+    // The seat whose results fill row `row` of the dialog (255 none yet).
+    uint8_t ResultSeat(int row) const { return row >= 0 && row < kSeats ? m_resultSeat[row] : kNone; }
+    uint8_t GameMode() const { return uint8_t(m_gameMode); }
+    bool ShowTimeMatch() const { return m_showTime != 0; }
+    // The program-wide names of the friend channel, each once.
+    static std::vector<std::string>& MatchFriendNames();
+    // The state's game-event listeners, called with (player index, code).
+    std::vector<std::function<void(int, int)>> m_gameListeners;
+
+    // IStatisticOwner.
+    SStatisticRoom& StatisticRoom() override { return m_statRoom; }
+    void SendKeyPressCount() override;
+    void ClearActiveCamera() override;
+    void PlayEffect3D(int, int, const float*, const float*, float, bool) override {}
+    void StopEffect3D(int) override {}
+    void ShowPlayerHead(Ctl2D::CCtlBase*, const CPlayerInfo&) override {}
+
+protected:
+    uint32_t Now() const;
+    uint32_t GameTime() const;
+    void SetLabel(const char* name, const char* text) const;
+    void ShowCtl(const char* name, bool show) const;
+    void ShowRoundLabels(int round, bool both);
+    void ShowTimeLabelIdle();
+    void UpdateTimeLabel();
+    void LogBad(const char* where, const std::string& what) const;
+    void LeaveOnFatal(const char* text);
+    void RecordEvent(int seat, int kind, int32_t x1 = 0, int32_t x2 = 0);
+    void ComputeBeat();
+    void RefreshOnlookers();
+    void RunResultsDialog();
+    void FillResultRow(const gameplay::SResultRow& row, int index);
+    uint8_t LocalSeat() const;
+    void StepFade();
+    void StartDancers();
+    void StepSegments();
+    void StepTitleBanner();
+    void RestartTitleBanner();
+    void SetBar(const char* name, int value) const;
+    void ShowOwnScores(int32_t score, int32_t secondScore);
+    void OnDancerMoved(uint8_t freed, uint8_t moved);
+    void CreateDancerOverlays(CQelUIMgr& ui);
+    void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
+    void PlaceDancerOverlays();
+    void CreateExpressionBoard(int seat, CDancer& dancer);
+    void StepExpressions();
+    void JudgeCombo(int cls);
+    void JudgeMiss();
+    void ReportMilestone(uint16_t code);
+    void SendGameOverReport();
+    void DrawGameOverPicture();
+
+    CRoomSession* m_room = nullptr;
+    std::unique_ptr<CMatchNoteContext> m_noteContext;
+
+    // Round machine.
+    int m_matchPhase = MATCH_WAIT_THREAD;
+    uint32_t m_roundStartTime = 0;
+    std::thread m_roundLoadThread;
+    std::atomic<bool> m_roundLoadEnded{false};
+    bool m_roundLoadOpen = false;
+    std::string m_roundLoadError;
+    uint8_t m_roundCount = kRounds;
+    uint8_t m_loadRound = 0;
+    uint8_t m_round = 0;
+    CNoteTrack* m_roundTracks[kRounds] = {};
+    CDanceSeq* m_roundDances[kRounds] = {};
+    bool m_roundsAllocated = false;
+    int32_t m_roundMusicId[kRounds] = {};
+    uint8_t m_roundLevel[kRounds] = {};
+    int32_t m_showTimeThresholds[kRounds][3] = {};
+    int32_t m_carryCombo = 0;
+    int32_t m_currentCombo = 0;
+    uint8_t m_roundEndSent = 0;
+    uint8_t m_matchOver = 0;
+    int32_t m_songSeconds = 0;
+    bool m_roundsLoaded = false; // 2511 sent: no further music data is taken
+    bool m_fatal = false;        // a round's music could not be had: leaving, nothing more asked
+    bool m_songEndHandled = false;
+
+    // Dance timing.
+    int32_t m_msPerBeat = 0;
+    uint32_t m_segmentIndex = 0;
+    int32_t m_segmentMs = 0;
+    uint32_t m_segmentTimer = 0;
+    int m_danceStarted = 0;
+    uint16_t m_judgeCounts[4] = {};
+    float m_lastSegmentRatio = 1.0f;
+    std::deque<SPeerStep> m_peerSteps[kSeats];
+    std::vector<uint8_t> m_judgeHistory;
+    SBreakMove m_breakMoves[kSeats];
+    uint8_t m_ownShowTimeLevel = kNone;
+    uint8_t m_catchUp[kSeats] = {};
+    uint8_t m_finaleState = 0;
+    bool m_itemMsgLogged = false;
+    bool m_titleArmed = false;
+    bool m_titleRunning = false;
+    uint32_t m_titleTime = 0;
+
+    // Judgements and game over.
+    int32_t m_lifeDeltas[4] = {};
+    uint32_t m_itemJudgements = 0, m_itemGoodJudgements = 0;
+    bool m_showTimeActive = false;
+    uint8_t m_outState[kSeats] = {};
+    uint32_t m_outCount = 0;
+    int m_gameOverMark = 0;
+    int m_endState = 0;
+    int m_endStep = 0;
+    uint32_t m_endStepTime = 0;
+    uint32_t m_playersAtStart = 0;
+    std::vector<uint32_t> m_gameOverTex;
+    uint32_t m_locus[7] = {};
+    std::vector<STexRect> m_arrowFrames;
+    uint8_t m_groupOf[kSeats] = {};
+    std::vector<STexRect> m_expressionFrames[kSeats];
+    uint32_t m_expressionFrame[kSeats] = {};
+    STexRect m_emptyExpression{};
+    uint32_t m_expressionStart = 0;
+    uint32_t m_expressionTick = 0;
+    uint8_t m_areaOf[kSeats] = {};
+
+    // Players and stage.
+    CDancer* m_dancers[kSeats] = {};
+    CDancer* m_seatDancers[kSeats] = {};
+    uint32_t m_dancerCount = 0;
+    uint8_t m_seatToDancer[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
+    CDancer* m_ownDancer = nullptr;
+    uint8_t m_ownDancerIndex = kNone;
+    uint8_t m_seatEntryMissing = 0;
+    uint8_t m_isOnlooker = 0;
+    int32_t m_rankOfDancer[kSeats] = {-1, -1, -1, -1, -1, -1};
+    uint8_t m_rankBoard[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
+    int m_cameraTargets[3] = {-1, -1, -1};
+    int m_teamRank[3] = {-1, -1, -1};
+    struct SBoardCtls {
+        Ctl2D::CCtlLabel* nick[kSeats] = {};
+        Ctl2D::CCtlLabel* score[kSeats] = {};
+        Ctl2D::CCtlProgressBar* hp[kSeats] = {};
+        Ctl2D::CCtlLabel* playerCount = nullptr;
+        Ctl2D::CCtlLabel* myRank = nullptr;
+    } m_board;
+    CStageScene* m_stageScene = nullptr;
+    CReplayRecorder* m_replay = nullptr;
+    uint32_t m_stateStartTime = 0;
+    bool m_startOffsetPending = false;
+    CCamera* m_seatCameras[kSeats] = {};
+    std::vector<uint8_t> m_outPlaces;
+
+    // Look and mode.
+    int m_gameMode = 0;
+    uint8_t m_showTime = 0;
+    uint8_t m_roomKind = 0;
+    uint8_t m_keyStyle = 0;
+    uint8_t m_savedNotePadPos = 0;
+    bool m_notePadSaved = false;
+    uint32_t m_font = 0;
+    Ctl2D::CCtlEdit* m_chatEdit = nullptr;
+    // Made by the screen: sixteen holders in the UI sub-layers (the first six over the dancers),
+    // the dancers' name plates and the own player's arrow.
+    static constexpr int kOverlays = 16;
+    Ctl2D::CCtlStatic* m_overlay[kOverlays] = {};
+    Ctl2D::CCtlLabel* m_plate[kSeats] = {};
+    Ctl2D::CCtlLabel* m_arrow[kSeats] = {};
+    bool m_chatAttached = false;
+
+    // Messages.
+    std::vector<SScheduleEntry> m_roundSchedule;
+    std::unique_ptr<CStatisticDlg> m_statisticDlg;
+    SStatisticRoom m_statRoom;
+    std::unique_ptr<CMsg> m_pendingResults; // 4018 before the dialog opened
+    std::unique_ptr<CMsg> m_pendingAward;   // 2507 before the dialog opened
+    std::vector<gameplay::SResultRow> m_teamRows[4];
+    uint8_t m_resultSeat[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
+    int m_nextState = -1;
+};

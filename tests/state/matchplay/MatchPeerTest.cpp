@@ -1,0 +1,160 @@
+// A match over TLS with the scripted peer, watched from an onlooker seat (no judgement of the
+// local player's own mixes into the conversation): the five music requests each after the
+// answer to the last, the loaded report, the schedule and the ready report, the start 500 ms
+// ahead, another player's progress, results and award that come before the results dialog,
+// the end of each song and the next round, the results shown once the fifth song is over, and
+// 3013 when the state is left. A failed answer leaves for the match room.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "data/room/RoomSession.h"
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "state/StateServices.h"
+#include "state/gameplay/GameplayFixture.h"
+#include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayStateFixture.h"
+#include "state/matchplay/StateGameplayMatch.h"
+#include "support/LoginFixture.h"
+#include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
+#include "support/net/TestPeer.h"
+#include "support/starter/StatisLayouts.h"
+
+namespace matchpeer {
+
+constexpr uint32_t kReadyAt = 100000;
+
+std::string Hex(const uint8_t* bytes, size_t n)
+{
+    std::string out;
+    char b[3];
+    for (size_t i = 0; i < n; ++i) {
+        std::snprintf(b, sizeof b, "%02x", bytes[i]);
+        out += b;
+    }
+    return out;
+}
+
+// One 4018 row of seat 3 in a plain room (place 1, 500 points).
+std::string ResultRow()
+{
+    return "u8:3 u32:10 u32:9 u32:8 u32:7 u32:6 u32:500 u8:1 u16:1 u16:2 u32:300 u32:4 u8:0 u32:5 u8:0 "
+           "u8:0 u32:60 u32:0 u32:0 u8:0 u8:0";
+}
+
+std::string Script(const std::string& key, bool failSecond)
+{
+    std::string s = "timeout 30000\naccept\n";
+    for (int r = 0; r < 5; ++r) {
+        s += "expect 2503 u8:" + std::to_string(r) + "\n";
+        if (failSecond && r == 1)
+            return s + "send 2504 i32:1\nexpect 3013\n";
+        // Round 0's song arrives as 0x1000000 + 76, which stands for 77.
+        s += "send 2504 i32:0 i32:" + std::string(r == 0 ? "16777292" : "77") + " u8:0 hex:" + key + " hex:" + key +
+             "\n";
+    }
+    s += "expect 2511\n";
+    s += "send 2506 u8:0 u32:30 u8:1";
+    for (int i = 0; i < 5; ++i)
+        s += " u8:255 u32:0 u8:0";
+    s += "\nexpect 4027\n";
+    s += "send 4028 u32:" + std::to_string(kReadyAt + 500) + "\n";
+    // Another player's progress (segment 0, 2.0 s, score 500, life 800), then the results and
+    // the award long before the results dialog opens.
+    s += "send 4015 u8:3 i32:0 hex:00000040 i32:500 i32:800 u16:1 u16:0 u16:0 u16:0\n";
+    s += "send 4018 u32:1 " + ResultRow() + "\n";
+    s += "send 2507 i32:0 u8:1 u8:0 u8:0 i32:0\n";
+    for (int r = 0; r < 4; ++r)
+        s += "expect 4021\nsend 4022 u32:0\n";
+    // The results dialog reports the end (4016) before the player leaves.
+    s += "expect 4016 ...\nexpect 3013\n";
+    return s;
+}
+
+class MatchPeer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+        GameplayRoomValues() = SGameplayRoomValues{};
+    }
+    void TearDown() override
+    {
+        plat::GetSettings().Erase("net.caFile");
+        GameplayRoomValues() = SGameplayRoomValues{};
+    }
+};
+
+TEST_F(MatchPeer, FiveRoundsFromTheFirstRequestToLeaving)
+{
+    INetHandler* client = CreateQN();
+    testsupport::CLoginFixture fx(client);
+    testsupport::WriteStatisFiles(fx.cwd.Path());
+    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0, 3}, 7);
+    song.songs.m_songs[0].push_back(new SSongRecord(song.record));
+    fx.room->lineKind = 5; // a match server: the results dialog of the match channel
+    const std::string key = Hex(fx.room->startBuffers[0][0], 84);
+
+    CTestPeer peer;
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, Script(key, false)), "");
+    auto* st = new CStateGameplayMatch;
+    fx.Enter(st);
+    auto frames = [&](const std::function<bool()>& done, uint32_t step) {
+        return PumpUntil(*client, [&] {
+            fx.clock->now += step;
+            st->MainStep();
+            return done();
+        }, 30000);
+    };
+    ASSERT_TRUE(frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
+        << peer.GetFailure();
+    fx.clock->now = kReadyAt; // the clock stands while the start travels
+    ASSERT_TRUE(frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_COUNTDOWN; }, 0))
+        << peer.GetFailure();
+    EXPECT_EQ(st->RoundStartTime(), kReadyAt + 500);
+    EXPECT_EQ(st->RoundMusicId(0), 77);
+    ASSERT_TRUE(frames([&] { return st->GetMatchPhase() >= CStateGameplayMatch::MATCH_PLAYING; }, 20))
+        << peer.GetFailure();
+    EXPECT_GE(fx.clock->now, kReadyAt + 500);
+    EXPECT_LT(fx.clock->now, kReadyAt + 540);
+    // The peer's progress and the early results arrive while the first song plays.
+    ASSERT_TRUE(frames([&] { return st->HasPendingResults(); }, 20)) << peer.GetFailure();
+    EXPECT_EQ(st->Dancer(1)->m_nScore, 500);
+    ASSERT_TRUE(frames([&] { return st->GetStatisticDlg() != nullptr; }, 50)) << peer.GetFailure();
+    EXPECT_EQ(st->GetRound(), 4);
+    EXPECT_FALSE(st->HasPendingResults());
+    EXPECT_EQ(st->ResultSeat(0), 3);
+    st->Unload();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+TEST_F(MatchPeer, FailedMusicDataReturnsToTheMatchRoom)
+{
+    INetHandler* client = CreateQN();
+    testsupport::CLoginFixture fx(client);
+    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0}, 0);
+    song.songs.m_songs[0].push_back(new SSongRecord(song.record));
+    const std::string key = Hex(fx.room->startBuffers[0][0], 84);
+
+    CTestPeer peer;
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, Script(key, true)), "");
+    auto* st = new CStateGameplayMatch;
+    fx.Enter(st);
+    ASSERT_TRUE(PumpUntil(*client, [&] {
+        fx.clock->now += 20;
+        st->MainStep();
+        return st->GetNextState() == CStateGameplayMatch::kStateMatchRoom;
+    }, 30000)) << peer.GetFailure();
+    EXPECT_EQ(st->GetLoadRound(), 1);
+    st->Unload();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+} // namespace matchpeer
