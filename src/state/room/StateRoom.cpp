@@ -265,16 +265,10 @@ void CStateRoom::UnloadPics()
 
 void CStateRoom::Initialize()
 {
-    // The room's screen is built by its own work (the layout Room\QelRoom.xml); until a screen
-    // is there, the bare screen still takes Escape, so the player can leave the room.
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    CCtlBase* layer = ui ? ui->GetLayer(3) : nullptr;
-    if (layer && !layer->m_firstChild)
-        uictl::NewEscCatcher(layer, MakeDelegate(ui, &CQelUIMgr::OnEscapeKey));
     m_labelTime = RealNow();
     m_labelPage = 1;
     m_voiceItemTime = RealNow();
-    m_initialised = 1;
+    RunEntrySteps();
 }
 
 bool CStateRoom::Open(ERoomDialog kind, IUIDialog* dialog)

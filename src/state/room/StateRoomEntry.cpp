@@ -65,12 +65,15 @@ void CStateRoom::RunEntrySteps()
     // 6: the host seen now.
     if (room)
         m_hostSeatSeen = room->hostSeat;
-    // 7 and 9: the screen from the UI package.
+    // 7: the popups the way here left open close (the lobby's "entering" notice would take
+    // every key, Escape included); 9: the screen from the UI package.
     SetCurrentPackage("Datas\\UI.bin");
     if (!ui) {
         m_initialised = 1;
         return;
     }
+    ui->CloseNotice();
+    ui->HidePopMenu();
     ui->LoadStateScreen(kStateId);
     // 10: the motion pop menu, the letter window.
     ui->CreatePopMenu("Room\\motionpop.xml");
@@ -96,9 +99,11 @@ void CStateRoom::RunEntrySteps()
     }
     // 16: the overhead plates' honour data.
     SendRequest(kMsgHonourInfo);
-    // 21: the room's live data.
+    // 21: the room's live data; the fade the way here ended with is over (the screen shows at
+    // full opacity).
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(3, 1, false);
+    ui->StopFade();
     SendRequest(kMsgRoomLiveData);
     // 22: the voice item's wait, the mail check, the chat.
     m_voiceItemTime = RealNow();

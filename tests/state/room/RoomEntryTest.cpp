@@ -27,12 +27,11 @@ protected:
         fx->room->seatPlayers[0] = own;
         fx->room->seatStates[0] = 1;
     }
-    // Enters the room (bare screen) and runs the entry set-up with the screen.
+    // Enters the room as the state machine does: the entry set-up builds the screen.
     void EnterWithScreen()
     {
-        Enter();
         entered = net->m_sent.size();
-        room->RunEntrySteps();
+        Enter();
     }
     bool Visible(const char* name) const
     {

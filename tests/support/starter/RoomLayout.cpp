@@ -320,11 +320,12 @@ std::string MakeScreenLayout()
     w.Leaf(kWindow, Box("win2", 400, 0, 400, 300));
     w.Leaf(kWindow, Box("win3", 0, 300, 400, 300));
     // The screen's effects run once on a window of their own: the end of `tranwin12` finishes
-    // the leave.
+    // the leave. Each pass fades the window to half in 300 ms (a pass from a value to the same
+    // value would never end, and the leave with it).
     w.Open(kWindow, Box("win4", 400, 300, 400, 300)).Open("Effects");
     for (const std::string& n : RoomScreenEffects())
-        w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
-                              {"period", "100"}, {"repeat_times", "1"}});
+        w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
+                              {"period", "300"}, {"repeat_times", "1"}});
     w.Close().Close();
     return w.Str();
 }
