@@ -133,10 +133,18 @@ shot lobby-after-notice
 # slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
 # the peer grants it and the room's leave animation leads back to the lobby (2000 again).
 enter_room() { # enter_room <name of the screenshot>
-  local mail lobby
+  local mail asks i
   mail=$(seen "got message 6000")
-  xdotool mousemove 390 148 click --repeat 2 --delay 120 1   # the second slot: the list puts room 2 first
-  wait_peer "the room's entry request" "got message 3002"
+  asks=$(seen "got message 3002")
+  # A double click on the second slot (the list puts room 2 first); a loaded machine may take
+  # the two clicks for two single ones, so the walk tries again a few times.
+  for ((i = 0; i < 5; i++)); do
+    xdotool mousemove 390 148 click --repeat 2 --delay 60 1
+    sleep 3
+    [ "$(seen "got message 3002")" -gt "$asks" ] && break
+    alive
+  done
+  wait_more "the room's entry request" "got message 3002" "$asks"
   wait_more "the room" "got message 6000" "$mail"
   sleep 3
   alive
