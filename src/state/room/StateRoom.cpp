@@ -104,7 +104,7 @@ const ERoomDialog kEscapeOrder[] = {
 };
 } // namespace
 
-CStateRoom::CStateRoom()
+CStateRoom::CStateRoom() : m_chatSeats(std::make_unique<SChatSeatTables>())
 {
     CRoomSession* room = CRoomSession::Get();
     if (room) {
@@ -139,6 +139,10 @@ CStateRoom::CStateRoom()
 
 CStateRoom::~CStateRoom()
 {
+    // The chat keeps the room's seat table by pointer: it lets go before the table goes.
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        if (chat->GetSeatTables() == m_chatSeats.get())
+            chat->DetachControls();
     if (CRoomSession* room = CRoomSession::Get()) {
         room->roomOption = 255;
         room->lastRoomMark = 255;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -110,6 +112,7 @@ void CStateRoom::RunEntrySteps()
     CMsg mail(kMsgMailCheck);
     mail.Write(uint8_t(0));
     StateNetSend(mail, 1);
+    AttachChat();
     SendRequest(kMsgChatReady);
     // 23: the arrival line.
     AnnounceArrival();
@@ -119,6 +122,21 @@ void CStateRoom::RunEntrySteps()
     ShowNotices();
     // 29: the closing steps.
     FinishEntry();
+}
+
+void CStateRoom::AttachChat()
+{
+    CChatSysMgr* chat = CChatSysMgr::Get();
+    if (!chat)
+        return;
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        m_chatSeats->avatars[seat] = m_seatActors[seat];
+    chat->AttachControlsRoom(dynamic_cast<CCtlEdit*>(Find("ChatEdit")), dynamic_cast<CCtlTextList*>(Find("RecordChatList")),
+                             dynamic_cast<CCtlTextList*>(Find("AllChatList")),
+                             dynamic_cast<CCtlTextList*>(Find("FriendChatList")),
+                             dynamic_cast<CCtlTextList*>(Find("FamilyChatList")), Find("chatmode"), Find("friendchatmode"),
+                             Find("Familychatmode"), Find("expression1"), Find("ChatSendButton"),
+                             dynamic_cast<CCtlStatic*>(Find("win4")), m_chatSeats.get(), Find("LoudSpeaker"));
 }
 
 bool CStateRoom::LeaveOnEntry()

@@ -4,11 +4,13 @@
 // rules of the room's kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "note/chart/SongListMgr.h"
 #include "state/room/RoomEntryTexts.h"
 #include "state/room/RoomFixture.h"
@@ -224,5 +226,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoomEntryKind,
                                            SKindCase{"special 3", 3, 0, 0, 0, 0, 0}, SKindCase{"show time", 0, 1, 0, 0, 0, 0},
                                            SKindCase{"game mode 5", 0, 0, 5, 0, 0, 0}, SKindCase{"key style 6", 0, 0, 0, 6, 0, 0},
                                            SKindCase{"house", 0, 0, 0, 0, 1, 0}, SKindCase{"line kind 8", 0, 0, 0, 0, 0, 8}));
+
+// The chat keeps the room's seat table by pointer: what the room puts there after the attach (a
+// seat actor built later) is what the chat reads, and the room lets go of the chat before the
+// table goes.
+TEST_F(RoomEntry, ChatKeepsTheSeatTableByPointer)
+{
+    CChatSysMgr chat;
+    EnterWithScreen();
+    ASSERT_EQ(chat.GetSeatTables(), &room->ChatSeats());
+    Ctl2D::CCtlLabel later;
+    room->ChatSeats().maleInputs[0] = &later; // a seat's input made after the attach
+    own->m_gender = 1;
+    EXPECT_EQ(chat.GetSeatTables()->maleInputs[0], &later);
+    EXPECT_EQ(SentIds(entered).back(), 58003);
+    const std::vector<uint16_t> ids = SentIds(entered);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2048) - ids.begin(), 4) << "2048 after the chat attach";
+    room->ChatSeats().maleInputs[0] = nullptr;
+    delete fx->current;
+    fx->current = nullptr;
+    EXPECT_EQ(chat.GetSeatTables(), nullptr) << "detached before the table went";
+}
 
 } // namespace roomtest
