@@ -212,6 +212,7 @@ private:
     // StateRoomEntry.cpp: the steps of Initialize.
     bool LeaveOnEntry();
     void AttachChat();
+    void ShowSongPanel();
     void PickSceneAndSong();
     void AnnounceArrival();
     void ApplyRoomKindRules();

@@ -2,6 +2,7 @@
 // screen and its controls, the requests that make the server push the room's live data, the
 // arrival line, the rules of the room's kind and the player's role, the notices.
 #include <cstdio>
+#include <iterator>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
@@ -13,6 +14,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
@@ -88,6 +90,8 @@ void CStateRoom::RunEntrySteps()
     // 11 and 12: the controls in their order, with their texts; row 22 asks for the angel
     // flower's state (3063).
     BindScreen();
+    // 14: the song panel.
+    ShowSongPanel();
     // 15: the team buttons.
     if (room) {
         for (const char* n : kTeamButtons) {
@@ -137,6 +141,48 @@ void CStateRoom::AttachChat()
                              dynamic_cast<CCtlTextList*>(Find("FamilyChatList")), Find("chatmode"), Find("friendchatmode"),
                              Find("Familychatmode"), Find("expression1"), Find("ChatSendButton"),
                              dynamic_cast<CCtlStatic*>(Find("win4")), m_chatSeats.get(), Find("LoudSpeaker"));
+}
+
+void CStateRoom::ShowSongPanel()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    // The song's list by key style: drums, six keys (by input device), seven lanes (by the
+    // hunter song number), move-up, else the normal list (by input device).
+    const CSongListMgr* songs = CSongListMgr::Get();
+    const bool keyboard = room->keyboardPlay == 1;
+    const std::vector<SSongRecord*>* list = nullptr;
+    int32_t id = room->songId;
+    if (songs) {
+        switch (room->keyStyle) {
+        case 4: list = &songs->m_available[CSongListMgr::MODE_DRUM]; break;
+        case 5: list = &songs->m_sixKeyByKind[keyboard ? 0 : 1]; break;
+        case 6:
+            list = &songs->m_available[CSongListMgr::MODE_PLIMO];
+            id = room->hunterSongId;
+            break;
+        case 3: list = &songs->m_available[CSongListMgr::MODE_MOVEUP]; break;
+        default: list = &songs->m_availableByKind[keyboard ? 0 : 1]; break;
+        }
+    }
+    const SSongRecord* song = nullptr;
+    for (size_t i = 0; list && i < list->size() && !song; ++i)
+        if ((*list)[i] && (*list)[i]->Id() == id)
+            song = (*list)[i];
+    if (song) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d", int(song->LevelRating(room->keyStyle == 3 ? 0 : room->difficulty)));
+        lobbyui::SetText(Find("songid"), text);
+        std::snprintf(text, sizeof text, "%d", int(song->Tempo()));
+        lobbyui::SetText(Find("songbpm"), text);
+    }
+    static const float kSpeeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
+    if (room->scrollSpeedIndex < std::size(kSpeeds)) {
+        char speed[16];
+        std::snprintf(speed, sizeof speed, "%.1f", double(kSpeeds[room->scrollSpeedIndex]));
+        lobbyui::SetText(Find("songspeed"), speed);
+    }
 }
 
 bool CStateRoom::LeaveOnEntry()
