@@ -3,9 +3,7 @@
 // holds the arrival line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "support/FakeLocalTime.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/render/NearColour.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
 #include "support/starter/LoginLayouts.h"
@@ -32,14 +31,6 @@
 #include "ui/QelUIMgr.h"
 
 namespace roomscreenpixeltest {
-
-bool Near(uint32_t got, uint32_t want, int tolerance)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > tolerance)
-            return false;
-    return true;
-}
 
 class RoomScreenPixels : public ::testing::Test {
 protected:
@@ -78,20 +69,6 @@ protected:
         return testsupport::ReadTarget(m_h.device);
     }
     static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
-    // Whether a pixel of the control's box (its place on the screen layer) is near the colour.
-    bool Holds(const std::vector<uint32_t>& px, const char* name, uint32_t colour, int tolerance)
-    {
-        Ctl2D::CCtlBase* c = m_fx->ui->FindCtl(name);
-        if (!c)
-            return false;
-        const Ctl2D::SRectI r = c->m_localRect;
-        for (int y = std::max(0, r.top); y < std::min(600, r.bottom); ++y)
-            for (int x = std::max(0, r.left); x < std::min(800, r.right); ++x)
-                if (Near(At(px, x, y), colour, tolerance))
-                    return true;
-        return false;
-    }
-
     testsupport::CUi2DHarness m_h;
     CFakeNetHandler* m_net = nullptr;
     std::unique_ptr<testsupport::CLoginFixture> m_fx;
@@ -120,7 +97,7 @@ TEST_F(RoomScreenPixels, StarterScreenWithHeaderAndArrivalLine)
 
     // The background shows below the grid of controls (its lower rows, near its bottom colour);
     // the fade of the way in is over.
-    EXPECT_TRUE(Near(At(px, 790, 595), testsupport::kRoomBackBottom, 8)) << std::hex << At(px, 790, 595);
+    EXPECT_TRUE(testsupport::NearColour(At(px, 790, 595), testsupport::kRoomBackBottom, 8)) << std::hex << At(px, 790, 595);
     // The chat list holds the arrival line "玩家me(知名度1500)粉墨登场".
     auto* chat = dynamic_cast<Ctl2D::CCtlTextList*>(m_fx->ui->FindCtl("AllChatList"));
     ASSERT_NE(chat, nullptr);
