@@ -1,4 +1,6 @@
-// The room (state 6): one frame of the room's step with sixteen occupied seats, every seat's
+// The room (state 6): the room's entry on the starter set, construction, picture folders and
+// Initialize with the screen's layout parse included (target: at most 150 ms); one frame of the
+// room's step with sixteen occupied seats, every seat's
 // info blink on and a few dialogs open (target: at most 100 us), and 10,000 server messages
 // through the state manager's router, the room session first, into the room and its open
 // dialogs (target: at most 5 ms in all).
@@ -64,6 +66,17 @@ struct SRoomBench {
     CMailBox mail;
     std::vector<std::unique_ptr<CPlayerInfo>> players;
 };
+
+void BM_RoomEntryWithScreen(benchmark::State& state)
+{
+    SRoomBench b;
+    for (auto _ : state) {
+        auto* room = new CStateRoom; // the fixture deletes the room before
+        b.fx.Enter(room);
+        b.net->m_sent.clear();
+    }
+}
+BENCHMARK(BM_RoomEntryWithScreen)->Unit(benchmark::kMillisecond);
 
 void BM_RoomFrameSixteenSeats(benchmark::State& state)
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> a chat line typed -> a lobby exit that
-# has no state yet (the refusal notice) -> SIGTERM. Each step keeps a screenshot in the output
+# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail dialog -> a chat line typed -> a lobby exit that
+# has no state yet (the refusal notice) -> into the first room and out by Escape -> into it again
+# and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output
 # folder. Fails when a step is not reached in time, when the client shows a fatal box or ends
 # on its own, or when SIGTERM does not end it with status 0.
 #
@@ -56,6 +57,16 @@ wait_peer() { # wait_peer <what> <pattern of the peer's log>: the client reached
   done
   fail "$1 was not reached within $STEP_SECONDS s (the peer saw no \"$2\")"
 }
+wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the pattern once more
+  local i
+  for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+    [ "$(grep -c -- "$2" "$out/peer.log")" -gt "$3" ] && return 0
+    alive
+    sleep 0.1
+  done
+  fail "$1 was not reached within $STEP_SECONDS s (the peer saw no further \"$2\")"
+}
+seen() { grep -c -- "$1" "$out/peer.log"; }
 click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
   xdotool mousemove "$1" "$2" click 1
   sleep "${3:-0.5}"
@@ -137,6 +148,48 @@ sleep 1
 alive
 shot lobby-after-notice
 
+# Into the first room ("新手乐园", the only one that lets the player in): a double click on its
+# slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
+# the peer grants it and the room's leave animation leads back to the lobby (2000 again).
+enter_room() { # enter_room <name of the screenshot>
+  local mail asks i
+  mail=$(seen "got message 6000")
+  asks=$(seen "got message 3002")
+  # A double click on the second slot (the list puts room 2 first); a loaded machine may take
+  # the two clicks for two single ones, so the walk tries again a few times.
+  for ((i = 0; i < 5; i++)); do
+    xdotool mousemove 390 148 click --repeat 2 --delay 60 1
+    sleep 3
+    [ "$(seen "got message 3002")" -gt "$asks" ] && break
+    alive
+  done
+  wait_more "the room's entry request" "got message 3002" "$asks"
+  wait_more "the room" "got message 6000" "$mail"
+  sleep 3
+  alive
+  shot "$1"
+}
+lobby=$(seen "got message 2000")
+leaves=$(seen "got message 3005")
+enter_room room
+xdotool key Escape
+wait_more "the room's leave request" "got message 3005" "$leaves"
+wait_more "the lobby after the room" "got message 2000" "$lobby"
+sleep 3
+alive
+shot lobby-after-room
+click 360 342          # 否 of the lobby's question about the unread mail (the demo's mail list)
+# Again, out by the room's leave button (返回, the room layout's leaveroom).
+lobby=$(seen "got message 2000")
+leaves=$(seen "got message 3005")
+enter_room room-again
+click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 x 11
+wait_more "the room's leave request by its button" "got message 3005" "$leaves"
+wait_more "the lobby after the room" "got message 2000" "$lobby"
+sleep 3
+alive
+shot lobby-after-room-button
+
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
 status=0
@@ -152,4 +205,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, server, channel, lobby, a refused exit and the mail dialog passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a refused exit and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

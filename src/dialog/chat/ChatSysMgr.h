@@ -112,6 +112,8 @@ public:
                             Ctl2D::CCtlBase* friendBtn, Ctl2D::CCtlBase* familyBtn, Ctl2D::CCtlBase* expressionBtn,
                             Ctl2D::CCtlBase* speakerSend, Ctl2D::CCtlStatic* frame, const SChatSeatTables* seats,
                             Ctl2D::CCtlBase* speakerBtn);
+    // The seat table of the attached screen (null: none).
+    const SChatSeatTables* GetSeatTables() const { return m_seats; }
     void AttachControlsMatchRoom(Ctl2D::CCtlEdit* edit, Ctl2D::CCtlTextList* main, Ctl2D::CCtlTextList* friends,
                                  Ctl2D::CCtlTextList* family, Ctl2D::CCtlBase* publicBtn, Ctl2D::CCtlBase* friendBtn,
                                  Ctl2D::CCtlBase* familyBtn, Ctl2D::CCtlBase* expressionBtn,
@@ -230,8 +232,10 @@ private:
     Ctl2D::CCtlBase *m_expressionBtn = nullptr, *m_speakerSend = nullptr, *m_speakerBtn = nullptr;
     Ctl2D::CCtlBase* m_modeMenu = nullptr;
     Ctl2D::CCtlStatic* m_frame = nullptr;
-    SChatSeatTables m_seats;
-    bool m_hasSeats = false;
+    // The screen's seat table, kept by pointer: its owner keeps it current as seat actors come
+    // and go, and detaches before the table goes (a copy would miss later actors and keep
+    // deleted ones).
+    const SChatSeatTables* m_seats = nullptr;
     uint8_t m_roomEnterPending = 0;
     std::unique_ptr<CExpressionPanel> m_panel;
 

@@ -140,8 +140,7 @@ void CChatSysMgr::Attach(EAttach kind, const SAttach& a)
     m_speakerSend = a.speakerSend;
     m_speakerBtn = a.speakerBtn;
     m_frame = a.frame;
-    m_hasSeats = a.seats != nullptr;
-    m_seats = a.seats ? *a.seats : SChatSeatTables{};
+    m_seats = a.seats;
     if (kind == EAttach::kPhoto)
         m_singleList = 1;
 
@@ -220,8 +219,7 @@ void CChatSysMgr::DetachControls()
     for (Ctl2D::CCtlTextList* list : {m_main, m_second, m_friends, m_family})
         ForgetListTags(list);
     m_tags.clear();
-    m_seats = SChatSeatTables{};
-    m_hasSeats = false;
+    m_seats = nullptr;
     m_edit = nullptr;
     m_main = m_friends = m_family = m_second = nullptr;
     m_frame = nullptr;
@@ -254,9 +252,9 @@ Ctl2D::CCtlBase* CChatSysMgr::OwnSeatInput() const
         const CRoomSession* room = CRoomSession::Get();
         seat = room ? room->localSeat : 255;
     }
-    if (seat < 0 || seat >= SChatSeatTables::kSeats)
+    if (!m_seats || seat < 0 || seat >= SChatSeatTables::kSeats)
         return nullptr;
-    return own && own->m_gender ? m_seats.maleInputs[seat] : m_seats.femaleInputs[seat];
+    return own && own->m_gender ? m_seats->maleInputs[seat] : m_seats->femaleInputs[seat];
 }
 
 void CChatSysMgr::OnEnterLobby()

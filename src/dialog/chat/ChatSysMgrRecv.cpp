@@ -116,7 +116,7 @@ void CChatSysMgr::OnPublicChat(CMsg& msg)
 
 void CChatSysMgr::PublicLineToAvatars(const char* sender, const char* text)
 {
-    if (!m_hasSeats)
+    if (!m_seats)
         return;
     const int state = CurrentState();
     auto reach = [&](CPlayerInfo* player, CRoomAvatar* avatar) {
@@ -130,11 +130,11 @@ void CChatSysMgr::PublicLineToAvatars(const char* sender, const char* text)
     if (chat::IsRoom(state)) {
         const CRoomSession* room = CRoomSession::Get();
         for (int seat = 0; room && seat < SChatSeatTables::kSeats; ++seat)
-            reach(room->SeatPlayer(seat), m_seats.avatars[seat]);
+            reach(room->SeatPlayer(seat), m_seats->avatars[seat]);
     } else if (state == chat::kHouse && !m_singleList) {
         const CCohabitRoomSession* house = CCohabitRoomSession::Get();
         for (int seat = 0; house && seat < 2; ++seat)
-            reach(house->residents[seat], m_seats.avatars[seat]);
+            reach(house->residents[seat], m_seats->avatars[seat]);
     }
 }
 

@@ -139,7 +139,7 @@ void CChatSysMgr::SendChat()
             if (room->SeatPlayer(s))
                 in.occupied |= 1u << s;
         const CRoomAvatar* avatar =
-            in.ownSeat < SChatSeatTables::kSeats ? m_seats.avatars[in.ownSeat] : nullptr;
+            m_seats && in.ownSeat < SChatSeatTables::kSeats ? m_seats->avatars[in.ownSeat] : nullptr;
         in.hasAvatar = avatar != nullptr;
         in.avatarBusy = avatar && avatar->m_bActionRunning;
         in.lastActionTime = avatar ? avatar->m_dwLastActionTime : 0;
@@ -221,7 +221,7 @@ void CChatSysMgr::SendHouseChat()
             if (room->SeatPlayer(s))
                 in.occupied |= 1u << s;
         const int resident = house ? house->ownResident : 255;
-        const CRoomAvatar* avatar = resident < 2 ? m_seats.avatars[resident] : nullptr;
+        const CRoomAvatar* avatar = m_seats && resident < 2 ? m_seats->avatars[resident] : nullptr;
         in.hasAvatar = avatar != nullptr;
         in.avatarBusy = avatar && avatar->m_bActionRunning;
         if (RunChatKeywordActions(text, in) == EKeywordResult::kActionUnavailable)

@@ -104,7 +104,7 @@ const ERoomDialog kEscapeOrder[] = {
 };
 } // namespace
 
-CStateRoom::CStateRoom()
+CStateRoom::CStateRoom() : m_chatSeats(std::make_unique<SChatSeatTables>())
 {
     CRoomSession* room = CRoomSession::Get();
     if (room) {
@@ -139,6 +139,10 @@ CStateRoom::CStateRoom()
 
 CStateRoom::~CStateRoom()
 {
+    // The chat keeps the room's seat table by pointer: it lets go before the table goes.
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        if (chat->GetSeatTables() == m_chatSeats.get())
+            chat->DetachControls();
     if (CRoomSession* room = CRoomSession::Get()) {
         room->roomOption = 255;
         room->lastRoomMark = 255;
@@ -265,16 +269,10 @@ void CStateRoom::UnloadPics()
 
 void CStateRoom::Initialize()
 {
-    // The room's screen is built by its own work (the layout Room\QelRoom.xml); until a screen
-    // is there, the bare screen still takes Escape, so the player can leave the room.
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    CCtlBase* layer = ui ? ui->GetLayer(3) : nullptr;
-    if (layer && !layer->m_firstChild)
-        uictl::NewEscCatcher(layer, MakeDelegate(ui, &CQelUIMgr::OnEscapeKey));
     m_labelTime = RealNow();
     m_labelPage = 1;
     m_voiceItemTime = RealNow();
-    m_initialised = 1;
+    RunEntrySteps();
 }
 
 bool CStateRoom::Open(ERoomDialog kind, IUIDialog* dialog)

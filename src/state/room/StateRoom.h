@@ -23,6 +23,7 @@ class CCamera;
 class CRoomAvatar;
 class CRoomSession;
 class CStageScene;
+struct SChatSeatTables;
 class IUIDialog;
 class ILocalTime;
 namespace plat::clock {
@@ -192,6 +193,9 @@ public:
     // Frame tables of the task marker (state 255, 0, 1).
     void SetTaskMarkerFrames(int table, std::vector<STexRect> frames);
     std::map<int, std::vector<Ctl2D::CCtlBase*>>& SeatControls() { return m_seatControls; }
+    // The seat table the chat keeps by pointer (the speech bubbles and the seat actors of the
+    // six playing seats); the room keeps it current and detaches the chat before it goes.
+    SChatSeatTables& ChatSeats() { return *m_chatSeats; }
 
 private:
     // StateRoom.cpp
@@ -207,6 +211,8 @@ private:
 
     // StateRoomEntry.cpp: the steps of Initialize.
     bool LeaveOnEntry();
+    void AttachChat();
+    void ShowSongPanel();
     void PickSceneAndSong();
     void AnnounceArrival();
     void ApplyRoomKindRules();
@@ -361,6 +367,7 @@ private:
     uint8_t m_furniturePlace = 255;
     uint8_t m_antiIdle = 0;
     uint8_t m_giftShown = 0;
+    std::unique_ptr<SChatSeatTables> m_chatSeats;
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;

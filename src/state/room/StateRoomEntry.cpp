@@ -2,8 +2,11 @@
 // screen and its controls, the requests that make the server push the room's live data, the
 // arrival line, the rules of the room's kind and the player's role, the notices.
 #include <cstdio>
+#include <iterator>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -11,6 +14,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
@@ -65,12 +69,15 @@ void CStateRoom::RunEntrySteps()
     // 6: the host seen now.
     if (room)
         m_hostSeatSeen = room->hostSeat;
-    // 7 and 9: the screen from the UI package.
+    // 7: the popups the way here left open close (the lobby's "entering" notice would take
+    // every key, Escape included); 9: the screen from the UI package.
     SetCurrentPackage("Datas\\UI.bin");
     if (!ui) {
         m_initialised = 1;
         return;
     }
+    ui->CloseNotice();
+    ui->HidePopMenu();
     ui->LoadStateScreen(kStateId);
     // 10: the motion pop menu, the letter window.
     ui->CreatePopMenu("Room\\motionpop.xml");
@@ -83,6 +90,8 @@ void CStateRoom::RunEntrySteps()
     // 11 and 12: the controls in their order, with their texts; row 22 asks for the angel
     // flower's state (3063).
     BindScreen();
+    // 14: the song panel.
+    ShowSongPanel();
     // 15: the team buttons.
     if (room) {
         for (const char* n : kTeamButtons) {
@@ -96,15 +105,18 @@ void CStateRoom::RunEntrySteps()
     }
     // 16: the overhead plates' honour data.
     SendRequest(kMsgHonourInfo);
-    // 21: the room's live data.
+    // 21: the room's live data; the fade the way here ended with is over (the screen shows at
+    // full opacity).
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(3, 1, false);
+    ui->StopFade();
     SendRequest(kMsgRoomLiveData);
     // 22: the voice item's wait, the mail check, the chat.
     m_voiceItemTime = RealNow();
     CMsg mail(kMsgMailCheck);
     mail.Write(uint8_t(0));
     StateNetSend(mail, 1);
+    AttachChat();
     SendRequest(kMsgChatReady);
     // 23: the arrival line.
     AnnounceArrival();
@@ -114,6 +126,63 @@ void CStateRoom::RunEntrySteps()
     ShowNotices();
     // 29: the closing steps.
     FinishEntry();
+}
+
+void CStateRoom::AttachChat()
+{
+    CChatSysMgr* chat = CChatSysMgr::Get();
+    if (!chat)
+        return;
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        m_chatSeats->avatars[seat] = m_seatActors[seat];
+    chat->AttachControlsRoom(dynamic_cast<CCtlEdit*>(Find("ChatEdit")), dynamic_cast<CCtlTextList*>(Find("RecordChatList")),
+                             dynamic_cast<CCtlTextList*>(Find("AllChatList")),
+                             dynamic_cast<CCtlTextList*>(Find("FriendChatList")),
+                             dynamic_cast<CCtlTextList*>(Find("FamilyChatList")), Find("chatmode"), Find("friendchatmode"),
+                             Find("Familychatmode"), Find("expression1"), Find("ChatSendButton"),
+                             dynamic_cast<CCtlStatic*>(Find("win4")), m_chatSeats.get(), Find("LoudSpeaker"));
+}
+
+void CStateRoom::ShowSongPanel()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    // The song's list by key style: drums, six keys (by input device), seven lanes (by the
+    // hunter song number), move-up, else the normal list (by input device).
+    const CSongListMgr* songs = CSongListMgr::Get();
+    const bool keyboard = room->keyboardPlay == 1;
+    const std::vector<SSongRecord*>* list = nullptr;
+    int32_t id = room->songId;
+    if (songs) {
+        switch (room->keyStyle) {
+        case 4: list = &songs->m_available[CSongListMgr::MODE_DRUM]; break;
+        case 5: list = &songs->m_sixKeyByKind[keyboard ? 0 : 1]; break;
+        case 6:
+            list = &songs->m_available[CSongListMgr::MODE_PLIMO];
+            id = room->hunterSongId;
+            break;
+        case 3: list = &songs->m_available[CSongListMgr::MODE_MOVEUP]; break;
+        default: list = &songs->m_availableByKind[keyboard ? 0 : 1]; break;
+        }
+    }
+    const SSongRecord* song = nullptr;
+    for (size_t i = 0; list && i < list->size() && !song; ++i)
+        if ((*list)[i] && (*list)[i]->Id() == id)
+            song = (*list)[i];
+    if (song) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d", int(song->LevelRating(room->keyStyle == 3 ? 0 : room->difficulty)));
+        lobbyui::SetText(Find("songid"), text);
+        std::snprintf(text, sizeof text, "%d", int(song->Tempo()));
+        lobbyui::SetText(Find("songbpm"), text);
+    }
+    static const float kSpeeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
+    if (room->scrollSpeedIndex < std::size(kSpeeds)) {
+        char speed[16];
+        std::snprintf(speed, sizeof speed, "%.1f", double(kSpeeds[room->scrollSpeedIndex]));
+        lobbyui::SetText(Find("songspeed"), speed);
+    }
 }
 
 bool CStateRoom::LeaveOnEntry()

@@ -70,29 +70,28 @@ TEST_F(RoomDialogs, RefineClosingOpensComposeAndComposeOpensNothing)
 TEST_F(RoomDialogs, MailPollEveryFiveMinutesWhileClosed)
 {
     Enter();
+    ASSERT_EQ(CountSent(6000), 1u) << "the entry's";
     Frame();
-    EXPECT_EQ(CountSent(6000), 0u);
+    EXPECT_EQ(CountSent(6000), 1u);
     fx->clock->now += 300001;
     Frame();
-    ASSERT_EQ(CountSent(6000), 1u);
+    ASSERT_EQ(CountSent(6000), 2u);
     const CMsg& poll = net->m_sent.back();
     ASSERT_EQ(poll.GetBodySize(), 1u);
     EXPECT_EQ(poll.GetBody()[0], 0);
     CTestRoomDlg* mail = Open(RDLG_MAIL);
     fx->clock->now += 300001;
     Frame();
-    EXPECT_EQ(CountSent(6000), 1u) << "not while the mail dialog is open";
+    EXPECT_EQ(CountSent(6000), 2u) << "not while the mail dialog is open";
     EXPECT_EQ(mail->runs, 1);
     fx->room->specialMode = 3;
     Frame();
-    EXPECT_EQ(CountSent(6000), 2u) << "special mode 3 polls anyway";
+    EXPECT_EQ(CountSent(6000), 3u) << "special mode 3 polls anyway";
     EXPECT_EQ(mail->runs, 1) << "and does not run the open dialog";
 }
 
 TEST_F(RoomDialogs, ClosingMailWithUnreadShowsTheFlashingButton)
 {
-    auto* plain = AddCtl<Ctl2D::CCtlButton>("NotesButton");
-    auto* flash = AddCtl<Ctl2D::CCtlButton>("NotesButtonFlash");
     CMailHeader read{}, unread{};
     read.id = 1;
     read.read = 1;
@@ -101,6 +100,10 @@ TEST_F(RoomDialogs, ClosingMailWithUnreadShowsTheFlashingButton)
     mail.Add(read);
     mail.Add(unread);
     Enter();
+    auto* plain = dynamic_cast<Ctl2D::CCtlButton*>(fx->Ctl("NotesButton"));
+    auto* flash = dynamic_cast<Ctl2D::CCtlButton*>(fx->Ctl("NotesButtonFlash"));
+    ASSERT_TRUE(plain && flash) << "the screen's buttons";
+    EXPECT_FALSE(flash->IsVisible()) << "until there is unread mail";
     Open(RDLG_MAIL)->closed = true;
     Frame();
     EXPECT_TRUE(room->HasUnreadMail());

@@ -4,12 +4,16 @@
 // rules of the room's kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "state/room/RoomEntryTexts.h"
 #include "state/room/RoomFixture.h"
 #include "system/files/Package.h"
@@ -27,12 +31,11 @@ protected:
         fx->room->seatPlayers[0] = own;
         fx->room->seatStates[0] = 1;
     }
-    // Enters the room (bare screen) and runs the entry set-up with the screen.
+    // Enters the room as the state machine does: the entry set-up builds the screen.
     void EnterWithScreen()
     {
-        Enter();
         entered = net->m_sent.size();
-        room->RunEntrySteps();
+        Enter();
     }
     bool Visible(const char* name) const
     {
@@ -225,5 +228,57 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoomEntryKind,
                                            SKindCase{"special 3", 3, 0, 0, 0, 0, 0}, SKindCase{"show time", 0, 1, 0, 0, 0, 0},
                                            SKindCase{"game mode 5", 0, 0, 5, 0, 0, 0}, SKindCase{"key style 6", 0, 0, 0, 6, 0, 0},
                                            SKindCase{"house", 0, 0, 0, 0, 1, 0}, SKindCase{"line kind 8", 0, 0, 0, 0, 0, 8}));
+
+// The song panel: the song of the room's number in the list of its key style shows its chart
+// level at the room's difficulty (move-up rooms: level 0) and its tempo; the speed comes from
+// the scroll speed index.
+TEST_F(RoomEntry, SongPanelShowsLevelTempoAndSpeed)
+{
+    struct SCase {
+        uint8_t keyStyle;
+        int list; // 0 normal keyboard list, 1 move-up list
+        const char* level;
+    } cases[] = {{0, 0, "7"}, {3, 1, "3"}, {4, 0, ""}};
+    for (const SCase& c : cases) {
+        CSongListMgr songs;
+        SSongRecord record;
+        record.SetId(42);
+        const float tempo = 128.6f;
+        std::memcpy(record.bytes + 472, &tempo, 4);
+        const uint16_t levels[3] = {3, 5, 7}; // the chart levels 0..2
+        std::memcpy(record.bytes + 476, levels, sizeof levels);
+        (c.list == 0 ? songs.m_availableByKind[0] : songs.m_available[CSongListMgr::MODE_MOVEUP]).push_back(&record);
+        fx->room->songId = 42;
+        fx->room->difficulty = 2;
+        fx->room->keyStyle = c.keyStyle;
+        fx->room->scrollSpeedIndex = 8;
+        EnterWithScreen();
+        SCOPED_TRACE(int(c.keyStyle));
+        EXPECT_EQ(Text("songid"), c.level) << "key style 4 looks in the drum list, which lacks the song";
+        EXPECT_EQ(Text("songbpm"), *c.level ? "128" : "");
+        EXPECT_EQ(Text("songspeed"), "8.0");
+    }
+}
+
+// The chat keeps the room's seat table by pointer: what the room puts there after the attach (a
+// seat actor built later) is what the chat reads, and the room lets go of the chat before the
+// table goes.
+TEST_F(RoomEntry, ChatKeepsTheSeatTableByPointer)
+{
+    CChatSysMgr chat;
+    EnterWithScreen();
+    ASSERT_EQ(chat.GetSeatTables(), &room->ChatSeats());
+    Ctl2D::CCtlLabel later;
+    room->ChatSeats().maleInputs[0] = &later; // a seat's input made after the attach
+    own->m_gender = 1;
+    EXPECT_EQ(chat.GetSeatTables()->maleInputs[0], &later);
+    EXPECT_EQ(SentIds(entered).back(), 58003);
+    const std::vector<uint16_t> ids = SentIds(entered);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2048) - ids.begin(), 4) << "2048 after the chat attach";
+    room->ChatSeats().maleInputs[0] = nullptr;
+    delete fx->current;
+    fx->current = nullptr;
+    EXPECT_EQ(chat.GetSeatTables(), nullptr) << "detached before the table went";
+}
 
 } // namespace roomtest

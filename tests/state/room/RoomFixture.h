@@ -164,13 +164,31 @@ protected:
 
     CTestRoomDlg* Make(const std::string& kind) { return new CTestRoomDlg(&live, &log, kind); }
 
-    // Builds the room (after the session is set up) as the state machine enters it.
+    // Builds the room (after the session is set up) as the state machine enters it: the entry
+    // set-up loads the room screen and sends the entry requests (`afterEntry` counts the
+    // messages sent until then).
     CProbeRoom* Enter()
     {
         room = new CProbeRoom;
         room->SetTickSource(&tick);
         fx->Enter(room);
+        afterEntry = net->m_sent.size();
         return room;
+    }
+    // Takes the leave animation off the screen, as a layout without it would have.
+    void DropLeaveAnimation()
+    {
+        for (const char* name : {"tranwin12", "tranwin22", "tranwin32"})
+            fx->ui->RegisterEffect(name, nullptr);
+    }
+    // Runs the screen (its effects) for `ms` of the local clock in 50 ms frames, until `done`.
+    template <class F>
+    void RunScreen(uint32_t ms, F done)
+    {
+        for (uint32_t t = 0; t < ms && !done(); t += 50) {
+            fx->clock->now += 50;
+            fx->ui->Update();
+        }
     }
     void Frame() { room->Update(); }
     void Deliver(CMsg m)
@@ -242,6 +260,7 @@ protected:
     CMailBox mail;
     CPendingWindowRequest followUp;
     CProbeRoom* room = nullptr; // owned by the front-door fixture
+    size_t afterEntry = 0;
     std::vector<int> scenes;
     std::vector<std::unique_ptr<Ctl2D::CCtlBase>> owned;
 };

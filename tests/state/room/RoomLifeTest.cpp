@@ -1,7 +1,7 @@
 // The room's life: construction, Escape over the dialogs, the leave request and the ways out.
 #include <gtest/gtest.h>
 
-#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftBase.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "state/StateFactory.h"
@@ -95,7 +95,20 @@ TEST_F(RoomLife, EscapeClosesOnlyTheFirstOpenDialogInItsOrder)
     EXPECT_EQ(music->escapes, 1);
     EXPECT_EQ(mail->escapes, 0);
     EXPECT_EQ(award->escapes, 0);
-    EXPECT_TRUE(net->m_sent.empty());
+    EXPECT_EQ(net->m_sent.size(), afterEntry) << "nothing after the entry requests";
+}
+
+// The way in leaves the lobby's "entering" notice (modal: it would take Escape) and its fade to
+// black: the room's entry closes the one and ends the other, so the screen shows and takes keys.
+TEST_F(RoomLife, EntryClosesTheNoticeAndTheFadeOfTheWayIn)
+{
+    fx->ui->ShowNotice(0, 1, 0, 0);
+    fx->ui->SetNoticeText("进入舞台中……");
+    fx->ui->StartFadeOut(1000);
+    Enter();
+    EXPECT_EQ(fx->NoticeKind(), -1);
+    EXPECT_FALSE(fx->ui->IsFading());
+    EXPECT_NE(fx->ui->GetTopModalLayer(), 7) << "no notice takes the keys";
 }
 
 TEST_F(RoomLife, EscapeWithoutDialogsAsksToLeave)
@@ -104,8 +117,8 @@ TEST_F(RoomLife, EscapeWithoutDialogsAsksToLeave)
     Enter();
     Open(RDLG_ANGEL_ENTRY); // not one that Escape closes
     room->GoBack();
-    ASSERT_EQ(SentIds(), std::vector<uint16_t>{3005});
-    EXPECT_EQ(net->m_sent[0].GetBodySize(), 0u);
+    ASSERT_EQ(SentIds(afterEntry), std::vector<uint16_t>{3005});
+    EXPECT_EQ(net->m_sent.back().GetBodySize(), 0u);
     EXPECT_EQ(fx->NoticeKind(), 0);
     EXPECT_EQ(fx->NoticeText(), "退回大厅……");
 }
@@ -136,7 +149,7 @@ TEST_F(RoomLife, LeaveRequestIsRefusedSilently)
 }
 
 // The answer 3006: the hall, or the match lobby in a server-7 room; while neither state exists
-// the room leads to the lobby. Without the screen's leave animation the room leaves once the
+// the room leads to the lobby. On a screen without the leave animation the room leaves once the
 // fade is over.
 TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
 {
@@ -151,6 +164,7 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
         // A request of the log-in marks the start: the room's own request must replace it.
         fx->states->ChangeState(CStateMgr::kStateLogin);
         Enter();
+        DropLeaveAnimation();
         Frame();
         CTestRoomDlg* options = Open(RDLG_OPTION);
         (void)options;
@@ -181,6 +195,7 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
 TEST_F(RoomLife, LeaveWithoutAFadeChangesStateInTheSameFrame)
 {
     Enter();
+    DropLeaveAnimation();
     Frame();
     Deliver(CMsg(3010));
     fx->ui->StopFade(); // no fade runs
@@ -206,6 +221,7 @@ TEST_F(RoomLife, RefusedLeaveAnswerOnlyClosesTheNotice)
 TEST_F(RoomLife, KickLeadsToTheHallOrTheLobby)
 {
     Enter();
+    DropLeaveAnimation();
     Deliver(CMsg(3010));
     EXPECT_EQ(room->GetNextState(), 3);
     EXPECT_TRUE(room->IsLeavePending());
@@ -214,37 +230,35 @@ TEST_F(RoomLife, KickLeadsToTheHallOrTheLobby)
     // Once the hall exists, the room goes there.
     CStateFactory::Register(CStateMgr::kStateCommunityHall, [] { return static_cast<IState*>(nullptr); });
     Enter();
+    DropLeaveAnimation();
     Deliver(CMsg(3010));
     EXPECT_EQ(room->GetNextState(), CStateMgr::kStateCommunityHall);
     CStateFactory::ClearRegistered();
 }
 
-// With the whole leave animation on screen, its end sets leave pending; hidden interface or a
-// missing part of it leaves at once.
+// With the screen's leave animation, its end sets leave pending and the room goes once the fade
+// is over; with the interface hidden (nobody sees the animation) leave pending is set at once.
 TEST_F(RoomLife, LeaveAnimationEndSetsLeavePending)
 {
-    const Ctl2D::SEftAlphaBlendParam param{};
-    std::unique_ptr<Ctl2D::CEftAlphaBlend> effects[3];
-    const char* names[] = {"tranwin12", "tranwin22", "tranwin32"};
-    for (int i = 0; i < 3; ++i)
-    {
-        effects[i] = std::make_unique<Ctl2D::CEftAlphaBlend>(param);
-        fx->ui->RegisterEffect(names[i], effects[i].get());
-    }
     Enter();
+    Frame();
     Deliver(CMsg(3010));
     EXPECT_FALSE(room->IsLeavePending());
-    EXPECT_TRUE(effects[0]->IsRunning());
+    Ctl2D::CEftBase* leave = fx->ui->FindEffect("tranwin12");
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->IsRunning());
     EXPECT_EQ(LastEffect(), 230);
-    room->OnTransitionEnd(effects[0].get());
-    EXPECT_TRUE(room->IsLeavePending());
+    RunScreen(2000, [&] { return room->IsLeavePending(); });
+    EXPECT_TRUE(room->IsLeavePending()) << "the animation ended";
+    fx->ui->RenderFade();
+    RunScreen(2000, [&] { fx->ui->RenderFade(); return fx->ui->IsFadeDone(); });
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
 
-    AddCtl("uidisplay")->SetVisible(true);
     Enter();
+    fx->Ctl("uidisplay")->SetVisible(true);
     Deliver(CMsg(3010));
     EXPECT_TRUE(room->IsLeavePending()) << "the interface is hidden: nobody sees the animation";
-    for (const char* name : names)
-        fx->ui->RegisterEffect(name, nullptr);
 }
 
 } // namespace roomlifetest

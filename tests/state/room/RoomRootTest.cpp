@@ -1,5 +1,5 @@
 // The room in the running client on the starter set: the state machine builds state 6 (a house
-// room, so the plant folders come too), Escape on its bare screen asks to leave (3005), the peer grants it (3006)
+// room, so the plant folders come too), Escape on its screen asks to leave (3005), the peer grants it (3006)
 // and the room leads to the lobby while the hall does not exist; from the lobby the room is
 // entered again and left for the song state. Recording states stand in for 1, 3 and 10 and
 // look at the picture folders and the ring effects each way leaves behind.
@@ -95,7 +95,7 @@ public:
             g_seen.arrowOnFirstEntry = Loaded("arrow\\arrow.an");
             g_seen.plantsInRoom = Loaded("plant_whole") && Loaded("planttip_whole");
             g_seen.stage = 3;
-            // Escape on the bare screen, no dialog open: the leave request.
+            // Escape on the room screen, no dialog open: the leave request.
             SInputEvent escape;
             escape.nType = INPUT_KEY_UP;
             escape.nParam = CQelUIMgr::kKeyEscape;

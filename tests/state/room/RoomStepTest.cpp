@@ -21,10 +21,14 @@ protected:
         fx->room->seatPlayers[seat] = p;
         return p;
     }
+    // A label's text; a scrolling label (the music title) runs its text in from blanks, so its
+    // text is the one it scrolls.
     std::string Text(const std::string& name) const
     {
         auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(fx->Ctl(name.c_str()));
-        return label ? label->GetText() : "?";
+        if (!label)
+            return "?";
+        return label->GetTextMode() == Ctl2D::CCtlLabel::kMarquee ? label->m_marqueeSource : label->GetText();
     }
     bool Visible(const std::string& name) const
     {
@@ -177,15 +181,16 @@ TEST_F(RoomStep, SnowballBackwardsStartsAtTheSecondPoint)
 
 TEST_F(RoomStep, SeatLabelPagesTurnEveryFiveSeconds)
 {
-    for (int seat = 0; seat < 6; ++seat)
-        for (const char* stem : {"AvatarName", "AvatarAngelValue", "AvatarAngelXin", "AvatarAngel", "Friend", "FriendValue"})
-            AddCtl(stem + std::to_string(seat))->SetVisible(true);
     CPlayerInfo* friendly = Seat(0, "amy");
     friendly->m_angelPoints = 77;
     Seat(2, "bob")->m_angelPoints = 5;
     std::snprintf(fx->room->intimacyNames[4], sizeof fx->room->intimacyNames[4], "amy");
     fx->room->intimacyValues[4] = 321;
     Enter();
+    // The screen's seat labels, all shown, so that the first page's turn shows what it hides.
+    for (int seat = 0; seat < 6; ++seat)
+        for (const char* stem : {"AvatarName", "AvatarAngelValue", "AvatarAngelXin", "AvatarAngel", "Friend", "FriendValue"})
+            fx->Ctl((stem + std::to_string(seat)).c_str())->SetVisible(true);
     Frame();
     EXPECT_TRUE(Visible("Friend0")) << "not before 5000 ms";
     realTime.Advance(5001);
@@ -306,11 +311,10 @@ TEST_F(RoomStep, PetAndBabyReportsEveryMinute)
 
 TEST_F(RoomStep, RoomStyleControlsAndRingWindow)
 {
-    for (const char* name : {"Cairen", "Fmwar", "Friendroom", "SwMas", "LTRoom", "win_plm_ring", "plm_ring1_left", "plm_ring2_right"})
-        AddCtl(name);
     fx->room->roomStyle = 10;
     fx->room->keyStyle = 6;
     fx->room->localSeat = fx->room->hostSeat = 2;
+    fx->room->seatStates[2] = 1; // the seat is taken: the room does not leave at once
     Enter();
     Frame();
     EXPECT_TRUE(Visible("LTRoom"));
@@ -327,7 +331,6 @@ TEST_F(RoomStep, RoomStyleControlsAndRingWindow)
 
 TEST_F(RoomStep, MusicTitleOnceForANewTrackThenTheBanner)
 {
-    AddCtl("MusicName");
     m_music->SetTrackTitles({"zero", "one"});
     Enter();
     CSysMusic::SBackgroundTrack& track = m_music->GetBackgroundTrack();

@@ -4,6 +4,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/GameplayLayouts.h"
+#include "support/starter/LoginLayouts.h"
 
 namespace testsupport {
 
@@ -295,6 +296,9 @@ void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int widt
     } else if (kind == kGroup) {
         // The note views' drop-down: three entries.
         w.Leaf(kGroup, layout::Btn(layout::With(Box(c.name, x, y, width, height), {{"combonum", "3"}}), kButtonPicture));
+    } else if (kind == kLabel) {
+        // White on the dark background.
+        w.Leaf(kLabel, layout::With(Box(c.name, x, y, width, height), {{"color", "ffffffff"}}));
     } else if (kind == kButton || kind == kCheck) {
         w.Leaf(kind, layout::Btn(Box(c.name, x, y, width, height), kButtonPicture));
     } else {
@@ -320,12 +324,15 @@ std::string MakeScreenLayout()
     w.Leaf(kWindow, Box("win2", 400, 0, 400, 300));
     w.Leaf(kWindow, Box("win3", 0, 300, 400, 300));
     // The screen's effects run once on a window of their own: the end of `tranwin12` finishes
-    // the leave.
+    // the leave. Each pass fades the window to half in 300 ms (a pass from a value to the same
+    // value would never end, and the leave with it).
     w.Open(kWindow, Box("win4", 400, 300, 400, 300)).Open("Effects");
     for (const std::string& n : RoomScreenEffects())
-        w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
-                              {"period", "100"}, {"repeat_times", "1"}});
+        w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
+                              {"period", "300"}, {"repeat_times", "1"}});
     w.Close().Close();
+    // Drawn under the screen (the first child is drawn last): the background.
+    w.Leaf(kWindow, layout::Bg(Box("RoomBack", 0, 0, 800, 600), "room_bg"));
     return w.Str();
 }
 
@@ -335,6 +342,15 @@ const std::vector<SRoomControl>& RoomScreenControls()
 {
     static const std::vector<SRoomControl> controls = MakeScreenControls();
     return controls;
+}
+
+const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"room\\", kButtonPicture, 78, 11, 0xFF6090C0u, 0xFF305880u},
+        {"room\\", "room_bg", 800, 600, kRoomBackTop, kRoomBackBottom},
+    };
+    return pictures;
 }
 
 const std::vector<std::string>& RoomScreenEffects()

@@ -3,11 +3,14 @@
 // and effect the room looks up, the motion pop menu `Room\motionpop.xml` and the chat's menu of
 // the room `Room\RoomPopMenu.xml`. The screen is made from a name table, so a test can check
 // that every name is there and the room can be entered on the starter set.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
+
+struct SFrontDoorPicture;
 
 // One control of the room screen: its name and the layout kind it is written as.
 struct SRoomControl {
@@ -24,6 +27,10 @@ const std::vector<SRoomControl>& RoomScreenControls();
 const std::vector<std::string>& RoomScreenEffects();
 // The controls of `Room\motionpop.xml`: the pop menu root `Pop_Menu` and its `Pop_Button`.
 const std::vector<SRoomControl>& RoomMotionPopControls();
+
+// The screen's own pictures in the folder `room\`: the buttons' picture and the background.
+const std::vector<SFrontDoorPicture>& RoomScreenPictureList();
+constexpr uint32_t kRoomBackTop = 0xFF1A2A44u, kRoomBackBottom = 0xFF2C4668u;
 
 std::string RoomScreenLayout();
 std::string RoomMotionPopLayout();

@@ -20,6 +20,7 @@
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/MatchPlayStarter.h"
+#include "support/starter/RoomLayout.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
@@ -183,6 +184,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
+        extras.insert(extras.end(), RoomScreenPictureList().begin(), RoomScreenPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;

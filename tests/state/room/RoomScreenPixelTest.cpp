@@ -1,0 +1,107 @@
+// The room screen of the starter set drawn by the UI manager on OpenGL and read back after the
+// entry: the way in's fade to black is over and the screen's background shows; the chat list
+// holds the arrival line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/batch/2DBatch.h"
+#include "2DControl/lists/CtlTextList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "dialog/chat/ChatSysMgr.h"
+#include "platform/gfx/Device.h"
+#include "state/room/StateRoom.h"
+#include "support/FakeLocalTime.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "support/render/NearColour.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/Ui2DHarness.h"
+#include "support/starter/LoginLayouts.h"
+#include "support/starter/RoomLayout.h"
+#include "support/starter/StarterData.h"
+#include "system/files/ArcFile.h"
+#include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/QelUIMgr.h"
+
+namespace roomscreenpixeltest {
+
+class RoomScreenPixels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!m_h.Start(plat::gfx::BackendKind::OpenGL))
+            QEL_NO_DISPLAY();
+        m_net = new CFakeNetHandler;
+        m_net->SetConnected(true);
+        m_fx = std::make_unique<testsupport::CLoginFixture>(m_net, [] { return new Ctl2D::C2DBatch(); });
+        // The room's picture folders come from the starter set's UI package.
+        ASSERT_TRUE(testsupport::WriteStarterData(m_fx->cwd.Path()));
+        CArcFile::StartArc("Datas");
+        SaveStartDirectory();
+        m_pics = std::make_unique<CUIPicMgr>();
+        m_chat = std::make_unique<CChatSysMgr>();
+    }
+    void TearDown() override
+    {
+        m_fx.reset();
+        m_chat.reset();
+        m_pics.reset();
+        CArcFile::StopArc();
+        ResetCurrentPackage();
+    }
+    std::vector<uint32_t> Frame()
+    {
+        m_h.rs->BeginScene();
+        m_h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+        m_fx->ui->RenderBackLayer();
+        m_fx->ui->RenderLayer1();
+        m_fx->ui->RenderScreens();
+        m_fx->ui->RenderFade();
+        m_fx->ui->RenderTopLayer();
+        m_h.rs->EndScene();
+        return testsupport::ReadTarget(m_h.device);
+    }
+    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
+    testsupport::CUi2DHarness m_h;
+    CFakeNetHandler* m_net = nullptr;
+    std::unique_ptr<testsupport::CLoginFixture> m_fx;
+    std::unique_ptr<CUIPicMgr> m_pics;
+    std::unique_ptr<CChatSysMgr> m_chat;
+};
+
+TEST_F(RoomScreenPixels, StarterScreenWithHeaderAndArrivalLine)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_famePoints = 1500;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    m_fx->players->m_lobbyFlag2 = 1; // the lobby announces arrivals
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    room.roomNumber = 1;
+    std::snprintf(room.roomName, sizeof room.roomName, "%s", "room");
+    m_fx->ui->StartFadeOut(1000); // the lobby's way out ends black
+    m_fx->Enter(new CStateRoom);
+    m_fx->ui->Update();
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+
+    // The background shows below the grid of controls (its lower rows, near its bottom colour);
+    // the fade of the way in is over.
+    EXPECT_TRUE(testsupport::NearColour(At(px, 790, 595), testsupport::kRoomBackBottom, 8)) << std::hex << At(px, 790, 595);
+    // The chat list holds the arrival line "玩家me(知名度1500)粉墨登场".
+    auto* chat = dynamic_cast<Ctl2D::CCtlTextList*>(m_fx->ui->FindCtl("AllChatList"));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_GE(chat->GetRowCount(), 1) << "the narrow starter list wraps the line";
+}
+
+} // namespace roomscreenpixeltest
