@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail dialog -> a chat line typed -> a lobby exit that
-# has no state yet (the refusal notice) -> into the first room and out by Escape -> into it again
-# and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output
+# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
+# dialog -> a chat line typed -> a lobby exit that has no state yet (the refusal notice) -> into
+# the first room and out by Escape -> into it again and out by its leave button -> SIGTERM. Each
+# step keeps a screenshot in the output
 # folder. Fails when a step is not reached in time, when the client shows a fatal box or ends
 # on its own, or when SIGTERM does not end it with status 0.
 #
