@@ -362,6 +362,7 @@ void CStateRoom::StartLeave(int nextState, bool changeBackground, bool soundAlwa
             sound->PlayEffect(kSoundLeave, 1, false);
     if (ui)
         ui->StartFadeOut(kFadeMs);
+    m_leaveFading = 1;
     // Without the whole leave animation (or with the interface hidden, where it cannot be
     // seen) nothing would end it: the room leaves once the fade is over.
     if (!all || lobbyui::IsVisible("uidisplay"))

@@ -340,6 +340,9 @@ private:
     uint8_t m_clickedSeat = 0;
     int m_nextState = -1;
     uint8_t m_leavePending = 0;
+    // Set while the leave's fade runs, so the fade's end can finish a leave whose animation
+    // never ended.
+    uint8_t m_leaveFading = 0;
     uint8_t m_changeBackground = 0;
     uint8_t m_motionSeats[2] = {255, 255};
     uint32_t m_labelTime = 0;

@@ -541,9 +541,11 @@ void CStateRoom::StepEntryAnimation()
 
 void CStateRoom::StepLeave()
 {
-    if (!m_leavePending)
-        return;
     CQelUIMgr* ui = CQelUIMgr::Get();
+    // The fade (1000 ms) outlasts the leave animation. Should the animation's end never come,
+    // the fade's end finishes the leave, rather than keep the player on a black screen.
+    if (!m_leavePending && !(m_leaveFading && ui && ui->IsFadeDone()))
+        return;
     if (ui && ui->IsFading() && !ui->IsFadeDone())
         return;
     static const ERoomDialog kLeaveOrder[] = {
@@ -556,6 +558,7 @@ void CStateRoom::StepLeave()
     };
     DeleteDialogs(kLeaveOrder, std::size(kLeaveOrder));
     m_leavePending = 0;
+    m_leaveFading = 0;
     if (m_changeBackground && GetStateServices().changeScene)
         GetStateServices().changeScene(m_nextState);
     if (CStateMgr* mgr = CStateMgr::Get())

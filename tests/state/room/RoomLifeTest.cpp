@@ -261,4 +261,18 @@ TEST_F(RoomLife, LeaveAnimationEndSetsLeavePending)
     EXPECT_TRUE(room->IsLeavePending()) << "the interface is hidden: nobody sees the animation";
 }
 
+TEST_F(RoomLife, FadeEndFinishesALeaveWhoseAnimationNeverEnds)
+{
+    Enter();
+    Frame();
+    Deliver(CMsg(3010));
+    Ctl2D::CEftBase* leave = fx->ui->FindEffect("tranwin12");
+    ASSERT_NE(leave, nullptr);
+    leave->Reset(); // stopped without counting its pass: its end never comes
+    EXPECT_FALSE(room->IsLeavePending());
+    RunScreen(2000, [&] { fx->ui->RenderFade(); return fx->ui->IsFadeDone(); });
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+}
+
 } // namespace roomlifetest
