@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> server and channel -> channel lobby -> a chat line typed -> a lobby exit that
-# has no state yet (the refusal notice) -> SIGTERM. Each step keeps a screenshot in the output
-# folder. Fails when a step is not reached in time, when the client shows a fatal box or ends
-# on its own, or when SIGTERM does not end it with status 0.
+# log-in -> new avatar -> server and channel -> channel lobby -> the mail question -> a chat line
+# typed (the peer must get it) -> the lobby exits that have no state yet (refusal notices, closed
+# with Escape) -> SIGTERM. Each step keeps a screenshot in the output folder. Fails when a step is
+# not reached in time, when the client shows a fatal box or ends on its own, or when SIGTERM does
+# not end it with status 0.
 #
 #   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
 #
@@ -99,24 +100,32 @@ click 400 492          # 确定 of the new player's avatar
 wait_peer "the first avatar" "got message 1015"
 sleep 1
 shot server-page
-click 390 87           # the first server's first channel, 自由一线
+click 390 167          # the first server's third channel, 双倍三线 (not the one chosen for the player)
 click 670 530          # 进入
 wait_peer "the channel lobby" "got message 11014"
+grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "the clicked channel was not the one asked for: $(grep 'message 1004' "$out/peer.log")"
 sleep 3
 alive
 shot lobby
+click 360 342          # 否: the lobby asks whether to read the new mail now
+sleep 1
 click 166 576          # the chat line
 xdotool type --delay 60 hello
 xdotool key Return
-sleep 1
+# The channel lobby's public line (3011): its length, then the text.
+wait_peer "the chat line" "got message 3011 with body \[05 00 68 65 6c 6c 6f\]"
 shot lobby-chat
-click 233 20 1.5       # 商城: no state answers it yet
+# The exits no state answers yet: each is refused with a notice, which Escape closes.
+for exit in "233 20 shop" "305 20 community" "378 20 my-house" "452 20 3d-house" "526 20 help"; do
+  set -- $exit
+  click "$1" "$2" 1.5
+  alive
+  shot "lobby-$3-refused"
+  xdotool key Escape
+  sleep 1
+done
 alive
-shot lobby-shop-refused
-xdotool key Escape     # closes the notice
-sleep 1
-alive
-shot lobby-after-notice
+shot lobby-after-notices
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -133,4 +142,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, server, channel, lobby and a refused exit passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, server, channel, lobby, chat and the refused exits passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

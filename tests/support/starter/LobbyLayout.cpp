@@ -164,7 +164,8 @@ std::string LobbyLayout()
         w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "390"}}).Close();
         w.Close();
     }
-    w.Leaf("EditBox", Box("ChatEdit", 6, 140, 300, 22));
+    // Without a length limit an edit box takes no typed character.
+    w.Leaf("EditBox", With(Box("ChatEdit", 6, 140, 300, 22), {{"limittext", "60"}}));
     w.Leaf("CheckBox", Btn(Text(Box("chatmode", 6, 124, 50, 16), "大厅")));
     w.Leaf("CheckBox", Btn(Text(Box("friendchatmode", 60, 124, 50, 16), "好友")));
     w.Leaf("CheckBox", Btn(Text(Box("Familychatmode", 114, 124, 50, 16), "家族")));
