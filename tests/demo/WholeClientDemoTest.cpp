@@ -3,10 +3,12 @@
 // TLS, and input only as SDL events, the way the window system gives them: the mouse moves to a
 // control, then press and release arrive in one frame; text comes through the text-input path;
 // keys go down and come up a few frames later. The walk logs in, puts the first avatar
-// together, picks a channel that is not the preselected one, reaches the channel lobby, answers
+// together, picks a channel other than the first, reaches the channel lobby, answers
 // its mail question, sends a chat line, tries the lobby's exits that lead nowhere yet (each
 // refused with the notice, closed with Escape), goes back to the server page and quits through
-// the window's close and the quit question (Escape first keeps the client, then Enter ends it).
+// the window's close and the quit question: Escape keeps the client; back at the log-in the
+// same name logs in again (with Enter, and without the new-player dialog this time), and the
+// quit question's Enter ends the client.
 // Nothing is called on the client's objects except to read where it is.
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <SDL.h>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
 #include "dialog/DlgBase.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "net/Msg.h"
@@ -82,6 +85,12 @@ std::string NoticeText()
     return notice ? notice->GetText() : "";
 }
 
+std::string LabelText(const char* name)
+{
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
+    return label ? label->GetText() : "";
+}
+
 bool NoticeOpen()
 {
     CQelUIMgr* ui = CQelUIMgr::Get();
@@ -115,6 +124,8 @@ public:
             --m_queue.front().wait;
             return;
         }
+        if (SDL_GetTicks64() < m_queue.front().until)
+            return;
         std::function<void()> run = std::move(m_queue.front().run);
         m_queue.pop_front();
         run();
@@ -122,25 +133,10 @@ public:
 
     void Focus()
     {
-        Later(0, [] {
-            SDL_Event e{};
-            e.type = SDL_WINDOWEVENT;
-            e.window.windowID = WindowId();
-            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-            SDL_PushEvent(&e);
-        });
+        Later(0, [] { WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); });
         Later(10, [] {}); // the window system's activation reaches the input devices
     }
-    void CloseWindow()
-    {
-        Later(0, [] {
-            SDL_Event e{};
-            e.type = SDL_WINDOWEVENT;
-            e.window.windowID = WindowId();
-            e.window.event = SDL_WINDOWEVENT_CLOSE;
-            SDL_PushEvent(&e);
-        });
-    }
+    void CloseWindow() { Later(0, [] { WindowEvent(SDL_WINDOWEVENT_CLOSE); }); }
     // The mouse goes to the middle of the control, and a few frames later the button goes down
     // and up between two frames, as a quick click or a tap gives it.
     void Click(const char* name)
@@ -176,6 +172,12 @@ public:
             Later(1, [key] { Key(SDL_KEYUP, key); });
         }
     }
+    // A person looks before acting: nothing happens for this long.
+    void Pause(uint64_t ms)
+    {
+        Later(0, [this, ms] { m_queue.front().until = SDL_GetTicks64() + ms; });
+        Later(0, [] {});
+    }
     void Press(SDL_Keycode key)
     {
         Later(1, [key] { Key(SDL_KEYDOWN, key); });
@@ -187,6 +189,7 @@ private:
     struct SEntry {
         int wait;
         std::function<void()> run;
+        uint64_t until = 0; // and not before this time (ms)
     };
     void Later(int frames, std::function<void()> run) { m_queue.push_back({frames, std::move(run)}); }
 
@@ -215,6 +218,14 @@ private:
         e.button.y = m_y;
         SDL_PushEvent(&e);
     }
+    static void WindowEvent(uint8_t what)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = WindowId();
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
     static void Key(uint32_t type, SDL_Keycode key)
     {
         SDL_Event e{};
@@ -239,6 +250,7 @@ struct SStep {
 
 struct SWalk {
     CTestPeer* peer = nullptr;
+    std::function<int(uint16_t)> count; // messages of an id the peer has got so far
     std::vector<SStep> steps;
     size_t next = 0;
     uint64_t since = 0;
@@ -322,6 +334,13 @@ protected:
         });
         m_peer.Start();
         m_walk.peer = &m_peer;
+        m_walk.count = [this](uint16_t id) {
+            const std::string log = PeerLog(), what = "got message " + std::to_string(id) + " ";
+            int n = 0;
+            for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
+                ++n;
+            return n;
+        };
         g_walk = &m_walk;
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -372,9 +391,12 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
          });
     Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
          [&] {
+             person.Pause(500);
              person.Click("right3"); // another top
-             person.Click("OK");
          });
+    // As a person does, OK once the dialog shows the new top.
+    Step("the new player's other top", [] { return LabelText("Label3") == "赛车装" && Usable("OK"); },
+         [&] { person.Click("OK"); });
     Step("the server page after the avatar",
          [] {
              auto* sel = CStateMgr::Get() ? dynamic_cast<CStateLobbySel*>(CStateMgr::Get()->GetCurrentState()) : nullptr;
@@ -382,7 +404,7 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
                     Usable("EnterRoom");
          },
          [&] {
-             person.Click("Channel2"); // 双倍三线, not the channel chosen for the player
+             person.Click("Channel2"); // 双倍三线, not the first channel
              person.Click("EnterRoom");
          });
     Step("the channel lobby's mail question",
@@ -408,7 +430,24 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     Step("the server page again", [] { return StateId() == 2 && Usable("EnterRoom"); }, [&] { person.CloseWindow(); });
     Step("the quit question", [] { return QuitQuestion() && Usable("Dialog-Cancel"); },
          [&] { person.Press(SDLK_ESCAPE); });
-    Step("the quit question answered with Escape", [] { return !QuitQuestion() && StateId() == 2; },
+    // Back to the log-in: the same name's second log-in of the run has its avatar, so the
+    // server page comes without the new-player dialog.
+    Step("the quit question answered with Escape", [] { return !QuitQuestion() && StateId() == 2 && Usable("Quit"); },
+         [&] { person.Click("Quit"); });
+    Step("the log-in screen again", [] { return StateId() == 1 && Usable("UserName") && Usable("OK"); },
+         [&] {
+             person.Click("UserName");
+             person.Type("walker");
+             person.Click("Password");
+             person.Type("secret");
+             person.Press(SDLK_RETURN);
+         });
+    Step("the server page of the second log-in",
+         [] {
+             auto* sel = CStateMgr::Get() ? dynamic_cast<CStateLobbySel*>(CStateMgr::Get()->GetCurrentState()) : nullptr;
+             return StateId() == 2 && g_walk->count(1000) == 2 && sel && sel->AreChoicesAllowed() &&
+                    !sel->FirstLogin().GetNewPlayer() && Usable("EnterRoom");
+         },
          [&] { person.CloseWindow(); });
     Step("the quit question again", [] { return QuitQuestion() && Usable("Dialog-OK"); },
          [&] { person.Press(SDLK_RETURN); });
@@ -419,8 +458,11 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
     m_peer.RequestStop();
     ASSERT_TRUE(m_peer.WaitDone(5000));
-    // The channel the player clicked, not the one chosen for them: server 0, channel 2.
+    // The channel the player clicked: server 0, channel 2.
     EXPECT_EQ(BodiesOf(m_peer, 1004), (std::vector<std::vector<uint8_t>>{{0, 0, 2, 0}}));
+    // Two log-ins, one avatar: only the first asked for it.
+    EXPECT_EQ(BodiesOf(m_peer, 1000).size(), 2u);
+    EXPECT_EQ(BodiesOf(m_peer, 1015).size(), 1u);
     // The typed line as the lobby's public line: its length, then the text.
     EXPECT_EQ(BodiesOf(m_peer, kLobbyLine), (std::vector<std::vector<uint8_t>>{{5, 0, 'h', 'e', 'l', 'l', 'o'}}));
 }

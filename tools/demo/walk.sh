@@ -100,7 +100,7 @@ click 400 492          # 确定 of the new player's avatar
 wait_peer "the first avatar" "got message 1015"
 sleep 1
 shot server-page
-click 390 167          # the first server's third channel, 双倍三线 (not the one chosen for the player)
+click 390 167          # the first server's third channel, 双倍三线
 click 670 530          # 进入
 wait_peer "the channel lobby" "got message 11014"
 grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "the clicked channel was not the one asked for: $(grep 'message 1004' "$out/peer.log")"
