@@ -105,6 +105,15 @@ struct Collect {
     void OnNetMsg(CMsg* m) { msgs.push_back(*m); }
 };
 
+// A client connected to the running peer; `got` keeps what it receives.
+std::unique_ptr<INetHandler> ConnectedClient(CTestPeer& peer, Collect& got) {
+    std::unique_ptr<INetHandler> client(CreateQN());
+    client->AddListener(MakeNetDelegate(&got, &Collect::OnNetMsg));
+    EXPECT_TRUE(client->Connect("localhost", peer.GetPort()));
+    EXPECT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); })) << client->GetLastErrorText();
+    return client;
+}
+
 TEST(PeerScript, ScriptDrivesTheClientAndReportsTheFirstDifference) {
     struct Case { const char* script; bool pass; const char* failure; } cases[] = {
         {"expect 1000 str:\"ab\" u16:10\nsend 1001 i32:0 str:\"登录\"\n", true, ""},
@@ -204,6 +213,38 @@ TEST(PeerScript, RulesAnswerIgnoreAndOutliveReconnects) {
     plat::GetSettings().Erase("net.caFile");
 }
 
+// "on-first" answers the first message of each name (the body's leading string) in a run; the
+// name's later messages go on to the next rule that matches.
+TEST(PeerScript, FirstPerNameRulesAnswerEachNameOnce) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on-first 1000 send 1001 u8:0\n"
+                               "on 1000 send 1001 u8:1\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    Collect got;
+    std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+    ASSERT_TRUE(client->IsConnected());
+    // "ab" and "abc" share a prefix but are two names; the password differs each time.
+    const std::pair<const char*, const char*> logIns[] = {{"ab", "1"}, {"ab", "2"}, {"abc", "3"}, {"abc", "4"}, {"ab", "5"}};
+    for (const auto& [name, password] : logIns) {
+        CMsg login(1000);
+        login << name << password;
+        client->Send(login, 1, 0);
+    }
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 5; }));
+    std::vector<uint8_t> answers;
+    for (const CMsg& m : got.msgs)
+        answers.push_back(m.GetBodySize() == 1 ? m.GetBody()[0] : 9);
+    EXPECT_EQ(answers, (std::vector<uint8_t>{0, 1, 0, 1, 1}));
+    client->Close();
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    plat::GetSettings().Erase("net.caFile");
+}
+
 TEST(PeerScript, BadRulesAreReported) {
     const struct { const char* text; const char* error; } cases[] = {
         {"on 1000\n", "line 1: on needs at least one send"},
@@ -229,7 +270,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 93u);
+    EXPECT_EQ(peer.GetRuleCount(), 94u);
 }
 
 } // namespace

@@ -542,9 +542,14 @@ TEST_F(Lobby, MessagesReachOpenDialogsRewound)
 
 TEST_F(Lobby, ExitsWithoutAStateStayInTheLobby)
 {
-    fx.Click("community");
-    fx.Click("3dentermyhouse");
-    EXPECT_FALSE(state->IsLeaving());
+    // The community square (22) and the 3D house (21) have no state: each is refused with the
+    // notice, the lobby goes on.
+    for (const char* exit : {"community", "3dentermyhouse"}) {
+        fx.ui->CloseNotice();
+        fx.Click(exit);
+        EXPECT_FALSE(state->IsLeaving()) << exit;
+        EXPECT_EQ(fx.NoticeText(), CStateMgr::kNotOpenText) << exit;
+    }
     fx.Click("returnlubbysel");
     EXPECT_TRUE(state->IsLeaving());
     EXPECT_EQ(state->GetNextState(), CStateFactory::CanCreate(16) ? 16 : 2);

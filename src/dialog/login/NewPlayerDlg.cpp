@@ -75,6 +75,7 @@ void CNewPlayerDlg::Create()
     }
     WriteLabels();
     BindClick("OK", MakeDelegate(this, &CNewPlayerDlg::OnOK));
+    m_keys.Bind(FindDlgCtl(kMainWindowName), [this] { OnOK(0, nullptr, 0); }, nullptr);
     SetCurrentPackage(kAvatarPackage);
     if (!m_record)
         m_record = std::make_unique<CPlayerInfo>();

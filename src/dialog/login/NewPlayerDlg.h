@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialog/DlgBase.h"
+#include "dialog/DlgKeys.h"
 #include "dialog/login/NewPlayerTables.h"
 
 class CPlayerInfo;
@@ -67,4 +68,6 @@ private:
     Ctl2D::CCtlBase* m_left[newplayer::kRowCount] = {};
     Ctl2D::CCtlBase* m_right[newplayer::kRowCount] = {};
     bool m_requestSent = false;
+    // Enter sends the choice as OK does; Escape does nothing, as there is no way back.
+    CDlgKeys m_keys;
 };

@@ -24,6 +24,7 @@ void CQuitDlg::Create()
     m_bClosed = 0;
     BindClick("Dialog-OK", Ctl2D::MakeDelegate(this, &CQuitDlg::OnOk));
     BindClick("Dialog-Cancel", Ctl2D::MakeDelegate(this, &CQuitDlg::OnCancel));
+    m_keys.Bind(FindDlgCtl(kMainWindowName), [this] { OnOk(0, nullptr, 0); }, [this] { OnCancel(0, nullptr, 0); });
 }
 
 void CQuitDlg::OnOk(int, Ctl2D::ICtlInput*, int)

@@ -3,6 +3,7 @@
 // destroyed), Cancel closes the box. The log-in state keeps its own; the state manager keeps the
 // one the main window's close request opens.
 #include "dialog/DlgBase.h"
+#include "dialog/DlgKeys.h"
 
 class CQuitDlg : public CDlgBase {
 public:
@@ -16,6 +17,10 @@ public:
     void Close() override { m_bClosed = 1; }
     void OnOk(int code, Ctl2D::ICtlInput* sender, int value);
     void OnCancel(int code, Ctl2D::ICtlInput* sender, int value);
+
+private:
+    // Enter answers OK (the program ends), Escape Cancel.
+    CDlgKeys m_keys;
 };
 
 // The state manager's maker of the quit question: the confirmation only (the exit screen with

@@ -41,6 +41,7 @@ void CSecurityCardDlg::CreateCard(const char* layout, const char* okName, const 
     m_bClosed = 0;
     BindClick(okName, MakeDelegate(this, &CSecurityCardDlg::OnOk));
     BindClick(cancelName, MakeDelegate(static_cast<CDlgBase*>(this), &CDlgBase::OnBtnClose));
+    m_keys.Bind(FindDlgCtl(kMainWindowName), [this] { OnOk(0, nullptr, 0); }, [this] { OnBtnClose(0, nullptr, 0); });
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->CloseNotice();
 }

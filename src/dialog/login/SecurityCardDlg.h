@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/DlgBase.h"
+#include "dialog/DlgKeys.h"
 
 namespace Ctl2D {
 class CCtlEdit;
@@ -27,6 +28,10 @@ protected:
     // Sends, closes, and shows the wait notice again.
     void SendAnswer(CMsg& msg);
     virtual void OnOk(int code, Ctl2D::ICtlInput* sender, int value) = 0;
+
+private:
+    // Enter sends as OK does, Escape closes as Cancel does.
+    CDlgKeys m_keys;
 };
 
 class CLingPaiDlg : public CSecurityCardDlg {

@@ -21,7 +21,6 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "system/InstanceMgr.h"
-#include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
 #include "system/render/UIPicMgr.h"
@@ -36,6 +35,7 @@ namespace {
 constexpr int kSoundEnter = 3;
 constexpr int kSoundOpen = 231;
 constexpr int kSoundLeave = 230;
+constexpr int kSound3DHouse = kSoundEnter; // the 3D house is left with effect 3, not 230
 constexpr int kHallChoiceLobby = 10;
 constexpr int kWebPageHelp = 5;
 constexpr int kWebPageBanner = 7;
@@ -46,12 +46,6 @@ const char* const kOpenEffects[] = {"tranwin11", "tranwin21", "tranwin41"};
 CQelUIMgr* Ui()
 {
     return CQelUIMgr::Get();
-}
-
-void LogInfo(const char* function, const char* text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kSource, __LINE__, function, text);
 }
 
 void SendEmpty(uint16_t id, int flag = 1)
@@ -442,9 +436,10 @@ void CStateLobby::OnExitButton(int, ICtlInput* sender, int)
         Leave(kStateShop, "", false, kSoundLeave);
     } else if (name == "entermyhouse") {
         Leave(kStateMyHouse, "", false, kSoundLeave);
-    } else if (name == "community" || name == "3dentermyhouse") {
-        // No state answers these numbers: leaving would fade into an empty screen.
-        LogInfo("CStateLobby::OnExitButton", (name + ": no state to go to, the lobby stays").c_str());
+    } else if (name == "community") {
+        Leave(kStateCommunity, "", false, kSoundLeave);
+    } else if (name == "3dentermyhouse") {
+        Leave(kState3DHouse, "", false, kSound3DHouse);
     } else if (name == "help") {
         if (options)
             options->SetWebPage(kWebPageHelp);

@@ -166,7 +166,8 @@ bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, st
     return true;
 }
 
-// "on ID [FIELDS...] send ID [FIELDS...] [send ...]" and "ignore ID [FIELDS...]".
+// "on ID [FIELDS...] send ID [FIELDS...] [send ...]", "on-first ..." (the same, for the first
+// message of each name only) and "ignore ID [FIELDS...]".
 bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error) {
     long long n = 0;
     if (w.size() < 2 || !ParseNumber(w[1], 0, 0xFFFF, n)) {
@@ -177,6 +178,7 @@ bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std
     rule.line = line;
     rule.id = static_cast<uint16_t>(n);
     rule.ignore = w[0] == "ignore";
+    rule.firstPerName = w[0] == "on-first";
     size_t at = 0;
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;
@@ -281,7 +283,7 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
                     return false;
             step.bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
         }
-    } else if (cmd == "on" || cmd == "ignore") {
+    } else if (cmd == "on" || cmd == "on-first" || cmd == "ignore") {
         return ParseRule(w, line, peer, error);
     } else {
         error = "unknown step '" + cmd + "'";

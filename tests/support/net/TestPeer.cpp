@@ -432,6 +432,16 @@ CTestPeer& CTestPeer::AddRule(SPeerRule rule) {
     return *this;
 }
 
+namespace {
+// The body's leading string field (length and bytes), or the whole body when it holds none.
+std::vector<uint8_t> LeadingString(const std::vector<uint8_t>& body) {
+    if (body.size() < 2)
+        return body;
+    const size_t length = body[0] | size_t(body[1]) << 8;
+    return std::vector<uint8_t>(body.begin(), body.begin() + std::min(body.size(), 2 + length));
+}
+} // namespace
+
 bool CTestPeer::Serve() {
     constexpr int kPollMs = 200;
     while (!m_stop.load()) {
@@ -457,12 +467,14 @@ bool CTestPeer::Serve() {
         }
         const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
         const SPeerRule* rule = nullptr;
-        for (const SPeerRule& r : m_rules) {
-            if (r.id == got.GetID() && body.size() >= r.prefix.size() &&
-                std::equal(r.prefix.begin(), r.prefix.end(), body.begin())) {
-                rule = &r;
-                break;
-            }
+        for (size_t i = 0; i < m_rules.size() && !rule; ++i) {
+            const SPeerRule& r = m_rules[i];
+            if (r.id != got.GetID() || body.size() < r.prefix.size() ||
+                !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
+                continue;
+            if (r.firstPerName && !m_namesSeen[i].insert(LeadingString(body)).second)
+                continue; // this name was answered by the rule before
+            rule = &r;
         }
         if (rule && rule->ignore)
             continue;

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +46,9 @@ struct SPeerRule {
     uint16_t id = 0;
     std::vector<uint8_t> prefix;
     bool ignore = false;
+    // Matches only the first message of each name in a run: the name is the body's leading
+    // string (its u16 length and bytes), such as the account of a log-in request.
+    bool firstPerName = false;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
@@ -142,6 +147,8 @@ private:
     int m_defaultTimeout = 5000;
     std::vector<SPeerStep> m_steps;
     std::vector<SPeerRule> m_rules;
+    // The names each first-per-name rule has answered, by the rule's index.
+    std::map<size_t, std::set<std::vector<uint8_t>>> m_namesSeen;
     std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;

@@ -164,7 +164,9 @@ std::string LobbyLayout()
         w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "390"}}).Close();
         w.Close();
     }
-    w.Leaf("EditBox", Box("ChatEdit", 6, 140, 300, 22));
+    // Without a length limit an edit box takes no typed character.
+    w.Leaf("EditBox",
+           With(Bg(Box("ChatEdit", 6, 140, 300, 22), "chat_edit"), {{"limittext", "60"}, {"color", "ff202020"}}));
     w.Leaf("CheckBox", Btn(Text(Box("chatmode", 6, 124, 50, 16), "大厅")));
     w.Leaf("CheckBox", Btn(Text(Box("friendchatmode", 60, 124, 50, 16), "好友")));
     w.Leaf("CheckBox", Btn(Text(Box("Familychatmode", 114, 124, 50, 16), "家族")));
@@ -192,6 +194,7 @@ const std::vector<SFrontDoorPicture>& LobbyPictures()
         {"Lobby\\", "lobby_bg", 800, 600, 0xFF182038u, 0xFF304070u},
         {"Lobby\\", "lobby_panel", 200, 100, 0xFF101828u, 0xFF101828u},
         {"Lobby\\", "lobby_button", 60, 24, 0xFF60A0E0u, 0xFF3070B0u},
+        {"Lobby\\", "chat_edit", 300, 22, 0xFFF4F6FAu, 0xFFDCE2ECu}, // framed and light: typed text reads
         {"Lobby\\", "room_button", 240, 96, 0xFF283040u, 0xFF283040u},
         {"Lobby\\", "room_slot", 240, 96, kLobbySlotColour, kLobbySlotColour},
         {"Lobby\\", "room_empty", 240, 96, kLobbyEmptyColour, kLobbyEmptyColour},

@@ -24,6 +24,12 @@ LayoutAttrs NoticeBtn(const LayoutAttrs& attrs, const char* picture = "notice_bu
     return layout::Btn(attrs, picture);
 }
 
+// A check box whose chosen (pushed) look is its own picture.
+LayoutAttrs Chosen(const LayoutAttrs& attrs, const char* picture)
+{
+    return With(attrs, {{"bgpushed", picture}});
+}
+
 // What a dialog button says, by the end of its name ("Dialog-OK", "LingPai-Cancel"): the player
 // reads a caption, never the control's name.
 std::string DialogCaption(const std::string& name)
@@ -99,14 +105,16 @@ std::string LoginLayout()
     LayoutWriter w("Screen", {{"name", "QelLogin"}});
     w.Open("Window", Bg(Box("LoginWin", 250, 180, 300, 240), "login_panel"));
     w.Leaf("Label", Text(Box("UserNameText", 20, 30, 70, 24), "帐号"));
-    w.Leaf("EditBox", With(Box("UserName", 100, 30, 170, 24), {{"limittext", "20"}}));
+    // Edit boxes framed and light, with dark text: what is typed reads on the dark panel.
+    w.Leaf("EditBox", With(Bg(Box("UserName", 100, 30, 170, 24), "login_edit"), {{"limittext", "20"}, {"color", "ff202020"}}));
     w.Leaf("Label", Text(Box("PasswordText", 20, 70, 70, 24), "密码"));
-    w.Leaf("EditBox", With(Box("Password", 100, 70, 170, 24), {{"limittext", "20"}, {"ispassword", "true"}}));
-    w.Leaf("CheckBox", NoticeBtn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_button"));
+    w.Leaf("EditBox", With(Bg(Box("Password", 100, 70, 170, 24), "login_edit"),
+                           {{"limittext", "20"}, {"ispassword", "true"}, {"color", "ff202020"}}));
+    w.Leaf("CheckBox", Chosen(NoticeBtn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_check"), "login_check_on"));
     w.Leaf("Button", NoticeBtn(Text(Box("OK", 40, 150, 100, 30), "登录"), "login_button"));
     w.Leaf("Button", NoticeBtn(Text(Box("Quit", 160, 150, 100, 30), "退出"), "login_button"));
-    w.Leaf("Button", NoticeBtn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_button"));
-    w.Leaf("Button", NoticeBtn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_small"));
+    w.Leaf("Button", NoticeBtn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_small"));
     w.Leaf("Label", Box("ver", 230, 215, 60, 20));
     w.Leaf("Label", Box("hudief", 0, 0, 1, 1));
     w.Leaf("Label", Box("hudiel", 0, 0, 1, 1));
@@ -121,29 +129,31 @@ std::string LobbySelLayout()
     LayoutWriter w("Screen", {{"name", "QelLobbySel"}});
     w.Open("Window", Bg(Box("win1", 40, 60, 220, 420), "lobbysel_panel"));
     for (int i = 0; i < 6; ++i)
-        w.Leaf("CheckBox", NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"));
+        w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"),
+                                  "lobbysel_button_on"));
     w.Leaf("Label", Box("curServerpage", 10, 320, 40, 20));
     w.Leaf("Label", Box("maxServerpage", 60, 320, 40, 20));
-    w.Leaf("Button", NoticeBtn(Box("btServerleft", 110, 320, 40, 20), "lobbysel_button"));
-    w.Leaf("Button", NoticeBtn(Box("btServerright", 160, 320, 40, 20), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("btServerleft", 110, 320, 40, 20), "<"), "lobbysel_page"));
+    w.Leaf("Button", NoticeBtn(Text(Box("btServerright", 160, 320, 40, 20), ">"), "lobbysel_page"));
     w.Close();
     w.Open("Window", Box("win2", 280, 60, 480, 420));
     for (int i = 0; i < 9; ++i) {
         const std::string n = std::to_string(i);
-        w.Leaf("CheckBox", NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_button"));
+        w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_channel"),
+                                  "lobbysel_channel_on"));
         w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
-                                   {{"forename", "lobbysel_button"}, {"backname", "lobbysel_panel"}, {"maxrange", "9"}}));
+                                   {{"forename", "lobbysel_load"}, {"backname", "lobbysel_load_back"}, {"maxrange", "9"}}));
         w.Leaf("Label", Box("ChannelState" + n, 400, 14 + i * 40, 30, 24));
         w.Leaf("Label", Box("ExpDouble" + n, 440, 14 + i * 40, 30, 24));
     }
     w.Leaf("ScrollBarV", Box("ServerScroll", 455, 10, 16, 350));
     w.Close();
     w.Open("Window", Box("win3", 40, 490, 720, 90));
-    w.Leaf("Button", NoticeBtn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入"), "lobbysel_button"));
-    w.Leaf("Button", NoticeBtn(Text(Box("Quit", 400, 20, 140, 40), "返回"), "lobbysel_button"));
-    w.Leaf("Button", NoticeBtn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学"), "lobbysel_button"));
-    w.Leaf("CheckBox", NoticeBtn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘"), "lobbysel_button"));
-    w.Leaf("CheckBox", NoticeBtn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯"), "lobbysel_button"));
+    w.Leaf("Button", NoticeBtn(Text(Box("EnterRoom", 560, 20, 140, 40), "进入"), "lobbysel_big"));
+    w.Leaf("Button", NoticeBtn(Text(Box("Quit", 400, 20, 140, 40), "返回"), "lobbysel_big"));
+    w.Leaf("Button", NoticeBtn(Text(Box("NewerTeach", 240, 20, 140, 40), "新手教学"), "lobbysel_big"));
+    w.Leaf("CheckBox", Chosen(NoticeBtn(Text(Box("keyboardmode", 10, 10, 100, 30), "键盘"), "lobbysel_mode"), "lobbysel_mode_on"));
+    w.Leaf("CheckBox", Chosen(NoticeBtn(Text(Box("blanketmode", 120, 10, 100, 30), "跳舞毯"), "lobbysel_mode"), "lobbysel_mode_on"));
     w.Leaf("Label", Box("keyboardselected", 10, 45, 100, 10));
     w.Leaf("Label", Box("blanketselected", 120, 45, 100, 10));
     w.Close();
@@ -184,9 +194,24 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
         {"login\\", "login_bg", 800, 600, 0xFF301850u, 0xFF8040A0u},
         {"login\\", "login_panel", 300, 240, 0xFF201040u, 0xFF402070u},
         {"login\\", "login_button", 100, 30, 0xFFF0A0D0u, 0xFFC05090u},
+        // Each picture has the size of the controls that show it; a check box's chosen look is
+        // a second, lighter picture.
+        {"login\\", "login_small", 100, 24, 0xFFF0A0D0u, 0xFFC05090u},
+        {"login\\", "login_edit", 170, 24, 0xFFF8F4FCu, 0xFFE0D8ECu},
+        {"login\\", "login_check", 170, 20, 0xFF6A4A8Au, 0xFF4A2A6Au},
+        {"login\\", "login_check_on", 170, 20, 0xFFF8E070u, 0xFFE0B030u},
         {"lobbysel\\", "lobbysel_bg", 800, 600, 0xFF103050u, 0xFF2070A0u},
         {"lobbysel\\", "lobbysel_panel", 220, 420, 0xFF0A2038u, 0xFF184060u},
         {"lobbysel\\", "lobbysel_button", 200, 40, 0xFF60C0F0u, 0xFF2080C0u},
+        {"lobbysel\\", "lobbysel_button_on", 200, 40, 0xFFF8E070u, 0xFFE0B030u},
+        {"lobbysel\\", "lobbysel_channel", 250, 34, 0xFF60C0F0u, 0xFF2080C0u},
+        {"lobbysel\\", "lobbysel_channel_on", 250, 34, 0xFFF8E070u, 0xFFE0B030u},
+        {"lobbysel\\", "lobbysel_page", 40, 20, 0xFF60C0F0u, 0xFF2080C0u},
+        {"lobbysel\\", "lobbysel_big", 140, 40, 0xFF60C0F0u, 0xFF2080C0u},
+        {"lobbysel\\", "lobbysel_mode", 100, 30, 0xFF60C0F0u, 0xFF2080C0u},
+        {"lobbysel\\", "lobbysel_mode_on", 100, 30, 0xFFF8E070u, 0xFFE0B030u},
+        {"lobbysel\\", "lobbysel_load", 120, 16, 0xFF60F0A0u, 0xFF30C070u},
+        {"lobbysel\\", "lobbysel_load_back", 120, 16, 0xFF0A2038u, 0xFF0A2038u},
         {"NewPlayerDlg\\", "newplayer_panel", 400, 460, 0xFF402060u, 0xFF201030u},
         {"NewPlayerDlg\\", "newplayer_arrow", 24, 24, 0xFFF0D060u, 0xFFC09020u},
         {"NewPlayerDlg\\", "newplayer_button", 100, 36, 0xFFF0A0D0u, 0xFFC05090u},
@@ -228,14 +253,24 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
     LayoutWriter w("Screen", {{"name", screen}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box(screen + "Win", 250, 200, 300, 180), "notice_frame"));
+    // The questions the player reads; the other labels are filled by their dialogs.
+    static const std::pair<const char*, const char*> texts[] = {
+        {"QuitText", "确定要退出游戏吗？"},
+        {"LingPaiText", "令牌密码"},
+    };
     int y = 16;
     for (const std::string& label : labels) {
-        w.Leaf("Label", Box(label, 16, y, 120, 24));
+        LayoutAttrs attrs = Box(label, 16, y, edits.empty() ? 268 : 120, 24);
+        for (const auto& [name, text] : texts)
+            if (label == name)
+                attrs = Text(attrs, text);
+        w.Leaf("Label", attrs);
         y += 30;
     }
     y = 16;
     for (const std::string& edit : edits) {
-        w.Leaf("EditBox", With(Box(edit, 150, y, 130, 24), {{"limittext", "16"}}));
+        // White typed text: it reads on the dialog's dark frame.
+        w.Leaf("EditBox", With(Box(edit, 150, y, 130, 24), {{"limittext", "16"}, {"color", "ffffffff"}}));
         y += 30;
     }
     int x = 30;

@@ -1,0 +1,470 @@
+// The whole client as a person runs it: the real entry point, the real system root and game
+// manager on the starter set, the demo server's own rule file (tools/demo/frontdoor.peer) over
+// TLS, and input only as SDL events, the way the window system gives them: the mouse moves to a
+// control, then press and release arrive in one frame; text comes through the text-input path;
+// keys go down and come up a few frames later. The walk logs in, puts the first avatar
+// together, picks a channel other than the first, reaches the channel lobby, answers
+// its mail question, sends a chat line, tries the lobby's exits that lead nowhere yet (each
+// refused with the notice, closed with Escape), goes back to the server page and quits through
+// the window's close and the quit question: Escape keeps the client; back at the log-in the
+// same name logs in again (with Enter, and without the new-player dialog this time), and the
+// quit question's Enter ends the client.
+// Nothing is called on the client's objects except to read where it is.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
+#include "dialog/DlgBase.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "net/Msg.h"
+#include "platform/EventPump.h"
+#include "platform/Settings.h"
+#include "platform/Window.h"
+#include "state/StateBase.h"
+#include "state/StateMgr.h"
+#include "state/lobbysel/StateLobbySel.h"
+#include "system/QelGameMgr.h"
+#include "system/WindowWnd.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+#include "ui/QelUIMgr.h"
+
+namespace whole_client_demo_test {
+
+namespace {
+// Each step may take this long (ms) in the sanitised build on a loaded machine.
+constexpr uint64_t kStepMs = 60000;
+
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_boxes.push_back(text);
+}
+
+Ctl2D::CCtlBase* Ctl(const char* name)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui ? ui->FindRegisteredCtl(name) : nullptr;
+}
+
+// Shown, and taking input: every ancestor visible and nothing above it disabled.
+bool Usable(const char* name)
+{
+    Ctl2D::CCtlBase* c = Ctl(name);
+    if (!c || c->IsDisabled())
+        return false;
+    for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
+        if (!p->IsVisible())
+            return false;
+    return true;
+}
+
+int StateId()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
+    return state && state->GetPhase() == IState::PHASE_RUNNING ? mgr->GetCurrentStateId() : -1;
+}
+
+std::string NoticeText()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+    return notice ? notice->GetText() : "";
+}
+
+std::string LabelText(const char* name)
+{
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
+    return label ? label->GetText() : "";
+}
+
+bool NoticeOpen()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui && ui->GetNoticeDlg() != nullptr;
+}
+
+// The quit question the window's close opens (the state manager keeps it).
+bool QuitQuestion()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    return mgr && mgr->GetDialog(CStateMgr::DLG_QUIT) != nullptr;
+}
+
+uint32_t WindowId()
+{
+    CWindowWnd* wnd = CWindowWnd::Get();
+    return wnd && wnd->GetTopWindow() ? wnd->GetTopWindow()->GetId() : 0;
+}
+
+// What a person does, as SDL events, each entry in a frame of its own (some frames apart).
+class CPerson {
+public:
+    bool Busy() const { return !m_queue.empty(); }
+
+    // Runs in every frame: pushes the events that are due.
+    void Frame()
+    {
+        if (m_queue.empty())
+            return;
+        if (m_queue.front().wait > 0) {
+            --m_queue.front().wait;
+            return;
+        }
+        if (SDL_GetTicks64() < m_queue.front().until)
+            return;
+        std::function<void()> run = std::move(m_queue.front().run);
+        m_queue.pop_front();
+        run();
+    }
+
+    void Focus()
+    {
+        Later(0, [] { WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); });
+        Later(10, [] {}); // the window system's activation reaches the input devices
+    }
+    void CloseWindow() { Later(0, [] { WindowEvent(SDL_WINDOWEVENT_CLOSE); }); }
+    // The mouse goes to the middle of the control, and a few frames later the button goes down
+    // and up between two frames, as a quick click or a tap gives it.
+    void Click(const char* name)
+    {
+        Later(0, [this, name = std::string(name)] {
+            Ctl2D::CCtlBase* c = Ctl(name.c_str());
+            if (!c)
+                return;
+            Ctl2D::SPointF p{float(c->m_localRect.right - c->m_localRect.left) / 2,
+                             float(c->m_localRect.bottom - c->m_localRect.top) / 2};
+            c->LocalToScreenPoint(&p);
+            MoveTo(int(p.x), int(p.y));
+        });
+        Later(3, [this] {
+            Button(SDL_MOUSEBUTTONDOWN);
+            Button(SDL_MOUSEBUTTONUP);
+        });
+        Later(3, [] {});
+    }
+    // Each character as a key going down, its text, and the key coming up.
+    void Type(const std::string& text)
+    {
+        for (char ch : text) {
+            const SDL_Keycode key = SDL_Keycode(ch);
+            Later(1, [key, ch] {
+                Key(SDL_KEYDOWN, key);
+                SDL_Event e{};
+                e.type = SDL_TEXTINPUT;
+                e.text.windowID = WindowId();
+                e.text.text[0] = ch;
+                SDL_PushEvent(&e);
+            });
+            Later(1, [key] { Key(SDL_KEYUP, key); });
+        }
+    }
+    // A person looks before acting: nothing happens for this long.
+    void Pause(uint64_t ms)
+    {
+        Later(0, [this, ms] { m_queue.front().until = SDL_GetTicks64() + ms; });
+        Later(0, [] {});
+    }
+    void Press(SDL_Keycode key)
+    {
+        Later(1, [key] { Key(SDL_KEYDOWN, key); });
+        Later(3, [key] { Key(SDL_KEYUP, key); });
+        Later(3, [] {});
+    }
+
+private:
+    struct SEntry {
+        int wait;
+        std::function<void()> run;
+        uint64_t until = 0; // and not before this time (ms)
+    };
+    void Later(int frames, std::function<void()> run) { m_queue.push_back({frames, std::move(run)}); }
+
+    void MoveTo(int x, int y)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = WindowId();
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.xrel = x - m_x;
+        e.motion.yrel = y - m_y;
+        SDL_PushEvent(&e);
+        m_x = x;
+        m_y = y;
+    }
+    void Button(uint32_t type)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = WindowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = m_x;
+        e.button.y = m_y;
+        SDL_PushEvent(&e);
+    }
+    static void WindowEvent(uint8_t what)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = WindowId();
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+    static void Key(uint32_t type, SDL_Keycode key)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = WindowId();
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+    }
+
+    std::deque<SEntry> m_queue;
+    int m_x = 0, m_y = 0;
+};
+
+// One step of the walk: once `ready` holds, `act` gives the person's input.
+struct SStep {
+    std::string what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+struct SWalk {
+    CTestPeer* peer = nullptr;
+    std::function<int(uint16_t)> count; // messages of an id the peer has got so far
+    std::vector<SStep> steps;
+    size_t next = 0;
+    uint64_t since = 0;
+    std::string failure;
+    CPerson person;
+    bool ended = false;
+};
+SWalk* g_walk = nullptr;
+const char* const kFrameStep = "CRenderSysD3D::SwapBuffers";
+// A public chat line of the channel lobby (2012 is the match lobby's and the hall's).
+constexpr uint16_t kLobbyLine = 3011;
+
+void EndClient()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_DESTROY, 0, 0);
+}
+
+// The game manager reports each step of its frame: the walk goes on once a frame, at the first
+// drawing step, so that input pushed now is read by the next frame's poll as a person's would.
+void Drive(CQelGameMgr::EEvent event, const char* name, bool)
+{
+    if (event != CQelGameMgr::EEvent::Render || std::string(name) != kFrameStep || !g_walk || g_walk->ended)
+        return;
+    SWalk& w = *g_walk;
+    if (w.since == 0)
+        w.since = SDL_GetTicks64();
+    if (w.person.Busy()) {
+        w.person.Frame();
+        return;
+    }
+    if (w.next >= w.steps.size())
+        return; // the last step ends the client itself
+    SStep& step = w.steps[w.next];
+    if (step.ready()) {
+        step.act();
+        ++w.next;
+        w.since = SDL_GetTicks64();
+    } else if (SDL_GetTicks64() - w.since > kStepMs) {
+        w.failure = "not reached in time: " + step.what + " (state " + std::to_string(StateId()) + ", notice \"" +
+                    NoticeText() + "\")";
+        w.ended = true;
+        EndClient();
+    }
+}
+
+bool Received(uint16_t id)
+{
+    return g_walk->peer->WaitReceived(id, 0);
+}
+
+std::string DemoRules()
+{
+    std::ifstream file(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The bodies of the messages of one id the peer received, in order.
+std::vector<std::vector<uint8_t>> BodiesOf(const CTestPeer& peer, uint16_t id)
+{
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == id)
+            bodies.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    return bodies;
+}
+
+class WholeClientDemo : public testsupport::CStarterRootTest {
+protected:
+    WholeClientDemo() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        g_boxes.clear();
+        CStarterRootTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(LoadPeerScript(DemoRules(), m_peer, error)) << error;
+        m_peer.TrustInSettings();
+        m_peer.SetLog([this](const std::string& line) {
+            std::lock_guard<std::mutex> g(m_peerLogLock);
+            m_peerLog += line + "\n";
+        });
+        m_peer.Start();
+        m_walk.peer = &m_peer;
+        m_walk.count = [this](uint16_t id) {
+            const std::string log = PeerLog(), what = "got message " + std::to_string(id) + " ";
+            int n = 0;
+            for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
+                ++n;
+            return n;
+        };
+        g_walk = &m_walk;
+        CQelGameMgr::SetObserver(&Drive);
+    }
+    void TearDown() override
+    {
+        CQelGameMgr::SetObserver(nullptr);
+        g_walk = nullptr;
+        m_peer.RequestStop();
+        m_peer.WaitDone(5000);
+        plat::GetSettings().Erase("net.caFile");
+        CStarterRootTest::TearDown();
+    }
+    void Step(std::string what, std::function<bool()> ready, std::function<void()> act)
+    {
+        m_walk.steps.push_back({std::move(what), std::move(ready), std::move(act)});
+    }
+    int Run()
+    {
+        const std::string line = "127.0.0.1 " + std::to_string(m_peer.GetPort()) + " 0";
+        return QelWinMain(line.c_str(), m_hooks);
+    }
+
+    std::string PeerLog()
+    {
+        std::lock_guard<std::mutex> g(m_peerLogLock);
+        return m_peerLog;
+    }
+
+    std::mutex m_peerLogLock;
+    std::string m_peerLog;
+    CTestPeer m_peer;
+    SWalk m_walk;
+};
+
+} // namespace
+
+TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
+{
+    CPerson& person = m_walk.person;
+    Step("the log-in screen", [] { return StateId() == 1 && Usable("UserName") && Usable("OK"); },
+         [&] {
+             person.Focus();
+             person.Click("UserName");
+             person.Type("walker");
+             person.Click("Password");
+             person.Type("secret");
+             person.Click("OK");
+         });
+    Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
+         [&] {
+             person.Pause(500);
+             person.Click("right3"); // another top
+         });
+    // As a person does, OK once the dialog shows the new top.
+    Step("the new player's other top", [] { return LabelText("Label3") == "赛车装" && Usable("OK"); },
+         [&] { person.Click("OK"); });
+    Step("the server page after the avatar",
+         [] {
+             auto* sel = CStateMgr::Get() ? dynamic_cast<CStateLobbySel*>(CStateMgr::Get()->GetCurrentState()) : nullptr;
+             return StateId() == 2 && Received(1015) && sel && !sel->FirstLogin().GetNewPlayer() && Usable("Channel2") &&
+                    Usable("EnterRoom");
+         },
+         [&] {
+             person.Click("Channel2"); // 双倍三线, not the first channel
+             person.Click("EnterRoom");
+         });
+    Step("the channel lobby's mail question",
+         [] { return StateId() == 3 && Received(11014) && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
+         [&] { person.Click("Dialog-No"); });
+    Step("the chat line", [] { return !NoticeOpen() && Usable("ChatEdit"); },
+         [&] {
+             person.Click("ChatEdit");
+             person.Type("hello");
+             person.Press(SDLK_RETURN);
+         });
+    for (const char* exit : {"entershop", "community", "entermyhouse", "3dentermyhouse", "help"}) {
+        Step(std::string("the lobby before ") + exit, [] { return StateId() == 3 && !NoticeOpen() && Usable("entershop"); },
+             [&person, exit] { person.Click(exit); });
+        Step(std::string("the refusal of ") + exit,
+             [] { return NoticeText() == CStateMgr::kNotOpenText && Usable("Dialog-Close"); },
+             [&] { person.Press(SDLK_ESCAPE); });
+    }
+    Step("the lobby after the exits", [] { return StateId() == 3 && !NoticeOpen() && Received(kLobbyLine); },
+         [&] { person.Click("returnlubbysel"); });
+    // Back on the server page the window's close asks whether to quit: Escape keeps the client,
+    // Enter ends it.
+    Step("the server page again", [] { return StateId() == 2 && Usable("EnterRoom"); }, [&] { person.CloseWindow(); });
+    Step("the quit question", [] { return QuitQuestion() && Usable("Dialog-Cancel"); },
+         [&] { person.Press(SDLK_ESCAPE); });
+    // Back to the log-in: the same name's second log-in of the run has its avatar, so the
+    // server page comes without the new-player dialog.
+    Step("the quit question answered with Escape", [] { return !QuitQuestion() && StateId() == 2 && Usable("Quit"); },
+         [&] { person.Click("Quit"); });
+    Step("the log-in screen again", [] { return StateId() == 1 && Usable("UserName") && Usable("OK"); },
+         [&] {
+             person.Click("UserName");
+             person.Type("walker");
+             person.Click("Password");
+             person.Type("secret");
+             person.Press(SDLK_RETURN);
+         });
+    Step("the server page of the second log-in",
+         [] {
+             auto* sel = CStateMgr::Get() ? dynamic_cast<CStateLobbySel*>(CStateMgr::Get()->GetCurrentState()) : nullptr;
+             return StateId() == 2 && g_walk->count(1000) == 2 && sel && sel->AreChoicesAllowed() &&
+                    !sel->FirstLogin().GetNewPlayer() && Usable("EnterRoom");
+         },
+         [&] { person.CloseWindow(); });
+    Step("the quit question again", [] { return QuitQuestion() && Usable("Dialog-OK"); },
+         [&] { person.Press(SDLK_RETURN); });
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(m_walk.failure, "") << "what the server saw:\n" << PeerLog();
+    EXPECT_EQ(m_walk.next, m_walk.steps.size());
+    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+    m_peer.RequestStop();
+    ASSERT_TRUE(m_peer.WaitDone(5000));
+    // The channel the player clicked: server 0, channel 2.
+    EXPECT_EQ(BodiesOf(m_peer, 1004), (std::vector<std::vector<uint8_t>>{{0, 0, 2, 0}}));
+    // Two log-ins, one avatar: only the first asked for it.
+    EXPECT_EQ(BodiesOf(m_peer, 1000).size(), 2u);
+    EXPECT_EQ(BodiesOf(m_peer, 1015).size(), 1u);
+    // The typed line as the lobby's public line: its length, then the text.
+    EXPECT_EQ(BodiesOf(m_peer, kLobbyLine), (std::vector<std::vector<uint8_t>>{{5, 0, 'h', 'e', 'l', 'l', 'o'}}));
+}
+
+} // namespace whole_client_demo_test
