@@ -121,12 +121,22 @@ grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "th
 sleep 3
 alive
 shot lobby
-# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
-# dialog -> a chat line typed (the peer must get it) -> the lobby exits that have no state yet
-# (refusal notices, closed with Escape) -> into the first room and out by Escape -> into it again
-# and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output folder.
-# Fails when a step is not reached in time, when the client shows a fatal box or ends on its
-# own, or when SIGTERM does not end it with status 0.
+# The lobby asks about the unread mail: 是 opens the mail dialog (its own list request), the bill
+# (the fourth row) is read with 6002, and the dialog is closed.
+click 428 342          # 是
+wait_peer "the mail dialog's list" "got message 6000 with body \[\] (0 bytes)"
+sleep 2
+alive
+shot mail-list
+click 90 157           # the fourth row: the bill
+wait_peer "the bill" "got message 6002"
+sleep 1
+alive
+shot mail-bill
+click 710 523          # 关闭
+sleep 1
+alive
+shot mail-closed
 click 166 576          # the chat line
 xdotool type --delay 60 hello
 xdotool key Return
