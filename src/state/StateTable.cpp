@@ -11,6 +11,7 @@
 #include "state/login/StateLogin.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
+#include "state/shop/StateShop.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -27,13 +28,13 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {11, "CStateGameplayMatch", nullptr},
     {12, "CStateGameplayMatch_Stage", nullptr},
     {13, "CStateGamePlay_VZ", nullptr},
-    {14, "CStateShop", nullptr},
+    {14, "CStateShop", &CreateState<CStateShop>},
     {15, "CStateMyHouse", nullptr},
     {16, "CStateCommunityHall", nullptr},
     {17, "CStateWeb", nullptr},
     {18, "CStateReplay", &CreateState<CStateReplay>},
     {19, "CStateReplay_VZ", nullptr},
-    {20, "CStateShop", nullptr},
+    {20, "CStateShop", &CreateState<CStateShop>},
     {21, nullptr, nullptr},
     {22, nullptr, nullptr},
     {23, "CStateFamilyCenter", nullptr},

@@ -110,13 +110,25 @@ xdotool type --delay 60 hello
 xdotool key Return
 sleep 1
 shot lobby-chat
-click 233 20 1.5       # 商城: no state answers it yet
+lobby_entries=$(grep -c "got message 2000" "$out/peer.log" || true)
+click 233 20 1.5       # 商城: the shop opens
+wait_peer "the shop" "got message 63442"
+sleep 2
 alive
-shot lobby-shop-refused
-xdotool key Escape     # closes the notice
+shot shop
+click 88 17            # the clothing tab
 sleep 1
+shot shop-clothing
+xdotool key Escape     # back to the lobby (the hall does not exist yet)
+for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+  [ "$(grep -c "got message 2000" "$out/peer.log" || true)" -gt "$lobby_entries" ] && break
+  alive
+  sleep 0.1
+done
+[ "$(grep -c "got message 2000" "$out/peer.log" || true)" -gt "$lobby_entries" ] || fail "the lobby was not entered again after the shop"
+sleep 2
 alive
-shot lobby-after-notice
+shot lobby-after-shop
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -133,4 +145,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, server, channel, lobby and a refused exit passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, server, channel, lobby, the shop and back passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -8,6 +8,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/RoomLayout.h"
+#include "support/starter/ShopLayout.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -287,6 +288,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.push_back(GameplayChatPopMenu());
     for (auto& layout : RoomLayouts())
         layouts.push_back(std::move(layout));
+    layouts.emplace_back(kShopLayoutMember, ShopScreenLayout());
+    layouts.emplace_back(kShopPopMenuMember, ShopPopMenuLayout());
     return layouts;
 }
 

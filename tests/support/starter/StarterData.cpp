@@ -20,6 +20,7 @@
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/RoomStarter.h"
+#include "support/starter/ShopLayout.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/StarterCatalogDress.h"
@@ -157,7 +158,7 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &ShopFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -178,6 +179,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
+        extras.insert(extras.end(), ShopPictureList().begin(), ShopPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
