@@ -13,9 +13,10 @@ struct SBackgroundScene {
     uint32_t top, bottom;
 };
 
-// The channel lobby's scene (state 3).
+// The channel lobby's scene (state 3) and the shop's (state 14).
 const SBackgroundScene kBackgroundScenes[] = {
     {"BG\\BG_Lobby\\", "BG\\BG_Lobby\\BG_Lobby.xml", "bg_lobby", 0xFF101830u, 0xFF283860u},
+    {"BG\\BG_Shop\\", "BG\\BG_Shop\\BG_Shop.xml", "bg_shop", 0xFF182018u, 0xFF304030u},
 };
 
 std::string BackgroundSceneLayout(const SBackgroundScene& scene)
