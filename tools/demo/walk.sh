@@ -110,6 +110,7 @@ xdotool type --delay 60 hello
 xdotool key Return
 sleep 1
 shot lobby-chat
+click 360 341          # 否: the new-mail question closes
 lobby_entries=$(grep -c "got message 2000" "$out/peer.log" || true)
 click 233 20 1.5       # 商城: the shop opens
 wait_peer "the shop" "got message 63442"

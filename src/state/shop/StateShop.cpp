@@ -135,9 +135,14 @@ void CStateShop::Initialize()
         players->Load3DEffectTable();
     ShowEntryAvatars();
     SetCurrentPackage("Datas.bin");
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
+    if (CQelUIMgr* ui = CQelUIMgr::Get()) {
         if (ui->IsFading())
             ui->StopFade();
+        // The notice of the way in belongs to the state before; left open it would hold the
+        // whole screen (and Escape) until the catalogue's wait notice replaced it.
+        if (!m_wait)
+            ui->CloseNotice();
+    }
     if (CSoundMgr* sound = CSoundMgr::Get()) {
         sound->SetRestartFlag(true);
         sound->PauseMusic(false);
