@@ -13,6 +13,7 @@
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "state/teaching/StateTeaching.h"
+#include "state/shop/StateShop.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -29,13 +30,13 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {11, "CStateGameplayMatch", &CreateState<CStateGameplayMatch>},
     {12, "CStateGameplayMatch_Stage", nullptr},
     {13, "CStateGamePlay_VZ", nullptr},
-    {14, "CStateShop", nullptr},
+    {14, "CStateShop", &CreateState<CStateShop>},
     {15, "CStateMyHouse", nullptr},
     {16, "CStateCommunityHall", nullptr},
     {17, "CStateWeb", nullptr},
     {18, "CStateReplay", &CreateState<CStateReplay>},
     {19, "CStateReplay_VZ", nullptr},
-    {20, "CStateShop", nullptr},
+    {20, "CStateShop", &CreateState<CStateShop>},
     {21, nullptr, nullptr},
     {22, nullptr, nullptr},
     {23, "CStateFamilyCenter", nullptr},

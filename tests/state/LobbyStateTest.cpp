@@ -559,6 +559,14 @@ TEST_F(Lobby, ExitsWithoutAStateStayInTheLobby)
     EXPECT_EQ(fx.states->GetRequestedStateId(), state->GetNextState());
 }
 
+// The shop has a state: its button leaves for it.
+TEST_F(Lobby, TheShopButtonOpensTheShop)
+{
+    fx.Click("entershop");
+    EXPECT_TRUE(state->IsLeaving());
+    EXPECT_EQ(state->GetNextState(), 14);
+}
+
 } // namespace lobbystate_test
 
 namespace lobbymusic {

@@ -156,9 +156,9 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebui
     RunUntilRunning();
     IState* login = m_mgr->GetCurrentState();
     // No row creator and no registered one: 5, 21, 22, 28 create nothing, and neither does a
-    // named row whose class is not built (the test unregisters 14, the shop).
-    CStateFactory::Register(14, nullptr);
-    for (int number : {5, 21, 22, 28, 14}) {
+    // named row whose class is not built (the test unregisters 15, the own house).
+    CStateFactory::Register(15, nullptr);
+    for (int number : {5, 21, 22, 28, 15}) {
         CallLog uiLog;
         CRecordingUi ui(&uiLog);
         GetStateServices().ui = &ui;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
-# dialog -> a chat line typed (the peer must get it) -> the lobby exits that have no state yet
-# (refusal notices, closed with Escape) -> into the first room and out by Escape -> into it again
-# and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output folder.
+# dialog -> a chat line typed (the peer must get it) -> the shop and back -> the lobby exits that
+# have no state yet (refusal notices, closed with Escape) -> into the first room and out by
+# Escape -> into it again and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, or when SIGTERM does not end it with status 0.
 #
@@ -143,8 +143,25 @@ xdotool key Return
 # The channel lobby's public line (3011): its length, then the text.
 wait_peer "the chat line" "got message 3011 with body \[05 00 68 65 6c 6c 6f\]"
 shot lobby-chat
+# The shop opens from 商城 and Escape leads back to the lobby (the hall does not exist yet).
+lobby=$(seen "got message 2000")
+click 233 20 1.5       # 商城
+wait_peer "the shop" "got message 63442"
+sleep 2
+alive
+shot shop
+click 88 17            # the clothing tab
+sleep 1
+shot shop-clothing
+xdotool key Escape
+wait_more "the lobby after the shop" "got message 2000" "$lobby"
+sleep 2
+alive
+shot lobby-after-shop
+click 360 342          # 否 of the lobby's question about the unread mail
+sleep 1
 # The exits no state answers yet: each is refused with a notice, which Escape closes.
-for exit in "233 20 shop" "305 20 community" "378 20 my-house" "452 20 3d-house" "526 20 help"; do
+for exit in "305 20 community" "378 20 my-house" "452 20 3d-house" "526 20 help"; do
   set -- $exit
   click "$1" "$2" 1.5
   alive
@@ -212,4 +229,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a refused exit and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop and back, the refused exits and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -13,10 +13,11 @@ struct SBackgroundScene {
     uint32_t top, bottom;
 };
 
-// The channel lobby's scene (state 3) and the lesson's (state 9).
+// The channel lobby's scene (state 3), the lesson's (state 9) and the shop's (state 14).
 const SBackgroundScene kBackgroundScenes[] = {
     {"BG\\BG_Lobby\\", "BG\\BG_Lobby\\BG_Lobby.xml", "bg_lobby", 0xFF101830u, 0xFF283860u},
     {"BG\\BG_Teaching\\", "BG\\BG_Teaching\\BG_Teaching.xml", "bg_teaching", 0xFF182818u, 0xFF305030u},
+    {"BG\\BG_Shop\\", "BG\\BG_Shop\\BG_Shop.xml", "bg_shop", 0xFF182018u, 0xFF304030u},
 };
 
 std::string BackgroundSceneLayout(const SBackgroundScene& scene)

@@ -229,8 +229,13 @@ const std::vector<SFrontDoorPicture>& LobbyPictures()
 
 bool WriteLobbyPictures(const std::string& root)
 {
+    return WritePictureList(root, LobbyPictures());
+}
+
+bool WritePictureList(const std::string& root, const std::vector<SFrontDoorPicture>& list)
+{
     std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
-    for (const SFrontDoorPicture& p : LobbyPictures()) {
+    for (const SFrontDoorPicture& p : list) {
         std::string folder = p.folder; // "Lobby\\"
         auto& [textures, pictures] = folders[folder];
         std::string lower;

@@ -19,6 +19,8 @@ const std::vector<std::string>& LobbyFolders();
 // Writes the lobby's pictures as loose files below `root`/Datas/UI (one texture each, named
 // under its folder as the controls look them up).
 bool WriteLobbyPictures(const std::string& root);
+// Writes any list of such pictures, folder by folder, with their folders' tables.
+bool WritePictureList(const std::string& root, const std::vector<SFrontDoorPicture>& list);
 
 // Geometry of the room slots (for the pixel tests): slot n's box.
 struct SLobbyBox {

@@ -9,6 +9,7 @@
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/TeachingStarter.h"
+#include "support/starter/ShopLayout.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -325,6 +326,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     for (auto& layout : TeachingLayouts())
         layouts.push_back(std::move(layout));
+    layouts.emplace_back(kShopLayoutMember, ShopScreenLayout());
+    layouts.emplace_back(kShopPopMenuMember, ShopPopMenuLayout());
     return layouts;
 }
 

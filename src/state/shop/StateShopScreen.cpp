@@ -1,0 +1,294 @@
+// The shop's screen: the skeletons, the layout, its controls in the order they are bound, the
+// balances, the entry requests, the wait notice and the own pet and baby.
+#include <algorithm>
+#include <cstdio>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/Delegate.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "avatar/AvatarBuilders.h"
+#include "data/catalog/ItemCatalog.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "net/Msg.h"
+#include "platform/clock/TimeSource.h"
+#include "state/StateNet.h"
+#include "state/StateServices.h"
+#include "state/lobby/LobbyUi.h"
+#include "state/shop/ShopPreview.h"
+#include "state/shop/StateShop.h"
+#include "system/base/LogMgr.h"
+#include "system/files/Package.h"
+#include "system/files/ResourceMgr.h"
+#include "ui/QelUIMgr.h"
+
+using namespace Ctl2D;
+using lobbyui::Find;
+
+namespace {
+// The tab panels; the last three are hidden at the start.
+const char* const kPanels[] = {"Exclusive", "Clothing", "Cosmetology", "Property", "Recent",
+                               "Elaboratewin", "Shoppet", "Star", "win_SuperStar", "WinStar"};
+// Plain controls looked up in their order (labels, windows, the flash-sale panel), beside those
+// bound below.
+const char* const kLookedUp[] = {
+    "WinShop", "Gmine", "Mmine", "Pmine", "Jmine", "Hmine", "shop_scroll", "ela_shop_scroll", "male", "female", "G", "M", "P",
+    "jj", "SpecialBuyingWin", "SpecialWaitingWin", "SpecialBuyWin", "SpecialWaitLabel", "SpecialBuy", "SpecialSend",
+    "SpecialProduct", "NextSpecialProduct", "avtSpecialProduct", "avtNextSpecialProduct", "normalwin", "suitwin", "AvtMan",
+    "AvtWoman", "AvtPet", "AvtBaby", "AvtSuperStar", "expre", "Bubble", "labeltext", "chakan", "SearchEdit", "lblTitle",
+    "buyElaborate", "presentElaborate", "undochange", "BuyAll", "gouwuche"};
+const char* const kAccessoryHidden[] = {"waist", "knee", "ring", "ram", "uparm", "Petface"};
+constexpr uint32_t kSubCategoryColour = 0xff93093c;
+constexpr uint32_t kTitleColour = 0xff5cb1b9;
+constexpr const char* kSkeletons[] = {"wshop0002.hrc", "mshop0002.hrc", "wshop0001.hrc", "mshop0001.hrc", "mshop0003.hrc"};
+
+void Bind(CCtlBase* c, int list, CDelegate* d)
+{
+    if (c)
+        c->AddHandler(list, d);
+    else
+        delete d;
+}
+
+CPlayerInfo* OwnPlayer()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    return players ? players->GetOwnInfo() : nullptr;
+}
+} // namespace
+
+CCtlBase* CStateShop::Need(const char* name)
+{
+    if (CCtlBase* c = Find(name))
+        return c;
+    // A layout without the control loses only that control; it is named once per shop.
+    if (std::find(m_missingLogged.begin(), m_missingLogged.end(), name) == m_missingLogged.end()) {
+        m_missingLogged.emplace_back(name);
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, kSource, __LINE__, "CStateShop::Load2DInterface", (std::string("Can't find control: Name=") + name).c_str());
+    }
+    return nullptr;
+}
+
+CCtlBase* CStateShop::NeedF(const char* format, int a, int b)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, a, b);
+    return Need(name);
+}
+
+void CStateShop::Load2DInterface()
+{
+    SetCurrentPackage("Datas\\Avatar.bin");
+    // mshop0003.hrc is held twice (the two sexes of category 5000 share it).
+    if (CResourceMgr* resources = CResourceMgr::Get())
+        for (size_t i = 0; i < m_skeletons.size(); ++i)
+            if (!m_skeletons[i])
+                m_skeletons[i] = resources->LoadHierarchy(kSkeletons[std::min<size_t>(i, std::size(kSkeletons) - 1)]);
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!ui)
+        return;
+    SetCurrentPackage("Datas\\UI.bin");
+    ui->LoadScreen(kLayout);
+    lobbyui::Show(Need("WinShop"), true);
+    BindControls();
+
+    if (CPlayerInfo* own = OwnPlayer()) {
+        lobbyui::SetText(Need("Gmine"), std::to_string(own->m_gCoins));
+        lobbyui::SetText(Need("Mmine"), std::to_string(own->m_mCoins));
+        lobbyui::SetText(Need("Pmine"), std::to_string(own->m_moneyValues[0]));
+        lobbyui::SetText(Need("Jmine"), std::to_string(own->m_moneyValues[1]));
+    }
+    StateNetSend(CMsg(kMsgHCoin), 0);
+    BindTiles();
+    BindElaborateLayers();
+
+    ShowPanelForTab();
+    m_wait = 0;
+    CItemCatalog* catalog = CItemCatalog::Get();
+    if (!catalog || !catalog->m_ready) {
+        lobbyui::Notice(0, "请稍候……");
+        m_wait = 1;
+    }
+    CPlayerInfo* own = OwnPlayer();
+    m_ownPet = own ? own->m_pCurrentPet : nullptr;
+    m_bubbleStart = GetStateServices().realTime ? GetStateServices().realTime->NowMs() : plat::clock::GetSteadyTimeSource().NowMs();
+    for (const char* name : {"AvtMan", "AvtWoman"})
+        if (auto* show = dynamic_cast<CCtlAvtShow*>(Find(name))) {
+            show->SetCamera(-37.0f, 0.0f, 510.0f);
+            show->m_fZoom = 0.9f;
+        }
+    if (own && own->m_pCurrentPet)
+        if (auto* pet = dynamic_cast<CCtlAvtShow*>(Find("AvtPet"))) {
+            SetCurrentPackage("Datas\\PetAvatar.bin");
+            pet->SetViewMode(5);
+            pet->SetAvatarWithWings(CreatePetAvatar(*own->m_pCurrentPet, true, true));
+            const int32_t species = own->m_pCurrentPet->m_kind;
+            if (species < 1000120)
+                pet->SetItemMotion(0, species, 1, 1);
+            else if (species >= 1000122)
+                pet->SetItemMotionEx(0, species, 1, 1, own->m_pCurrentPet->m_stage);
+            SetPetActionFromItem(own->m_pCurrentPet);
+            lobbyui::Show(pet, false);
+        }
+    lobbyui::Show(Find("expre"), false);
+    if (own && own->m_pBaby)
+        if (auto* baby = dynamic_cast<CCtlAvtShow*>(Find("AvtBaby"))) {
+            SetCurrentPackage("Datas\\Baby\\BabyAvatar.bin");
+            baby->SetViewMode(5);
+            baby->SetAvatarWithWings(CreateBabyAvatar(*own->m_pBaby));
+            lobbyui::Show(baby, true);
+        }
+    StateNetSend(CMsg(kMsgFlashSaleStatus), 0);
+}
+
+void CStateShop::SetPetActionFromItem(const CPetInfo* pet)
+{
+    if (pet)
+        m_petSpeciesIndex = ShopPetSpeciesIndex(pet->m_kind, m_petSpeciesIndex);
+}
+
+void CStateShop::BindControls()
+{
+    for (const char* name : kLookedUp)
+        Need(name);
+    auto click = [this](const char* name, void (CStateShop::*handler)(int, ICtlInput*, int)) {
+        CCtlBase* c = Need(name);
+        Bind(c, kOnClick, MakeDelegate(this, handler));
+        return c;
+    };
+    click("shopexit", &CStateShop::OnShopExit);
+    click("shopfamily", &CStateShop::OnShopFamily);
+    click("shophouse", &CStateShop::OnShopHouse);
+    click("shoprank", &CStateShop::OnShopRank);
+    click("shopwedding", &CStateShop::OnShopWedding);
+    click("m_fill", &CStateShop::OnFillMoney);
+    lobbyui::SetTip("shopexit", "返回");
+    lobbyui::SetTip("shopfamily", "消息盒子");
+    lobbyui::SetTip("shophouse", "娱乐场所");
+    lobbyui::SetTip("shoprank", "赛事查询");
+    lobbyui::SetTip("shopwedding", "信息咨询");
+    lobbyui::Enable(Find("shopfamily"), false);
+    lobbyui::Show(Find("shoprank"), false);
+    lobbyui::Show(Find("shop_scroll"), false);
+    for (const char* name : kAccessoryHidden)
+        lobbyui::Show(Need(name), false);
+    click("CosmetologyLeft", &CStateShop::OnCosmetologyLeft);
+    click("CosmetologyRight", &CStateShop::OnCosmetologyRight);
+    lobbyui::Enable(Find("CosmetologyLeft"), false);
+    lobbyui::Check(Find(m_ownSex == 1 ? "male" : "female"), true);
+    lobbyui::Check(Find(m_currency == 0 ? "G" : m_currency == 255 ? "M" : m_currency == 1020 ? "P" : "jj"), true);
+    for (int tab = 0; tab < kTabs; ++tab) {
+        CCtlBase* c = NeedF("Shop_%d", tab);
+        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnShopTab));
+        lobbyui::Check(c, false);
+    }
+    // The home page's tab also switches the category.
+    Bind(Find("Shop_6"), kOnClick, MakeDelegate(this, &CStateShop::OnCategoryButton));
+    lobbyui::Check(Find("Shop_6"), true);
+    lobbyui::Show(Find("Shop_7"), false);
+    lobbyui::Show(Find("Shop_8"), false);
+    Need("Shop_9");
+    click("Shop_29", &CStateShop::OnFlashSaleTab);
+    for (const char* hidden : {"SpecialBuyWin", "Star", "win_SuperStar", "WinStar", "AvtWoman", "AvtPet", "AvtBaby", "expre", "Bubble"})
+        lobbyui::Show(Find(hidden), false);
+    lobbyui::Show(Find("AvtMan"), true);
+    lobbyui::SetText(Find("labeltext"), "");
+    if (auto* star = dynamic_cast<CCtlAvtShow*>(Find("AvtSuperStar"))) {
+        star->SetCamera(-45.0f, 0.0f, 500.0f);
+        star->m_fZoom = 0.9f;
+    }
+    for (int i = 0; i < 8; ++i) {
+        for (const char* format : {"SubItemType%d", "SubSetItemType%d"}) {
+            CCtlBase* c = NeedF(format, i);
+            lobbyui::Show(c, false);
+            lobbyui::SetTextColour(c, kSubCategoryColour);
+        }
+    }
+    if (CCtlBase* title = Need("lblTitle"))
+        lobbyui::SetTextColour(title, kTitleColour);
+    for (const char* panel : kPanels)
+        Need(panel);
+}
+
+void CStateShop::BindTiles()
+{
+    for (int i = 0; i < kGoodsTiles; ++i) {
+        const int n = i + 1;
+        lobbyui::Show(NeedF("normal_%d", n), false);
+        m_goodsShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtnormal_%d", n));
+        if (m_goodsShow[size_t(i)]) {
+            m_goodsShow[size_t(i)]->SetViewMode(0);
+            m_zoom.SavePlace(CShopTileZoom::SET_GOODS, i, *m_goodsShow[size_t(i)]);
+        }
+        m_goodsFit[size_t(i)] = NeedF("fitnormal_%d", n);
+        Bind(m_goodsFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
+        m_goodsBag[size_t(i)] = NeedF("shoppingbag_%d", n);
+        for (const char* format : {"buynormal_%d", "presentnormal_%d", "bagcancel_%d", "namenormal_%d", "pricenormal_%d",
+                                   "priceold_%d", "lvnormal_%d"})
+            NeedF(format, n);
+        for (const char* marker : {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"})
+            lobbyui::Show(NeedF(marker, n), false);
+    }
+    BindGoodsTiles(1);
+    m_listMode = 1;
+    for (int i = 0; i < kRecommendTiles; ++i) {
+        const int n = i + 1;
+        lobbyui::Show(NeedF("recommended_%d", n), false);
+        m_rmdShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("rmd_avt_%d", n));
+        if (m_rmdShow[size_t(i)]) {
+            m_rmdShow[size_t(i)]->SetViewMode(0);
+            m_zoom.SavePlace(CShopTileZoom::SET_RECOMMEND, i, *m_rmdShow[size_t(i)]);
+        }
+        m_rmdFit[size_t(i)] = NeedF("rmd_fit_%d", n);
+        Bind(m_rmdFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
+        m_rmdBag[size_t(i)] = NeedF("rmd_shoppingbag_%d", n);
+        for (const char* format : {"rmd_buy_%d", "rmd_present_%d", "rmd_bagcancel_%d", "rmd_name_%d", "rmd_priceold_%d", "rmd_lv_%d"})
+            NeedF(format, n);
+        if (CCtlBase* price = NeedF("rmd_price_%d", n))
+            lobbyui::SetTextColour(price, 0xfff3ffe7);
+        for (const char* marker : {"rmd_new_%d", "rmd_hot_%d", "rmd_onsale_%d", "rmd_jinhua_%d"})
+            lobbyui::Show(NeedF(marker, n), false);
+    }
+    for (int i = 0; i < kSuitTiles; ++i) {
+        const int n = i + 1;
+        lobbyui::Show(NeedF("suit_%d", n), false);
+        m_suitShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtsuit_%d", n));
+        if (m_suitShow[size_t(i)]) {
+            m_suitShow[size_t(i)]->SetCamera(0.0f, 0.0f, 0.0f);
+            m_suitShow[size_t(i)]->m_fZoom = 2.4f;
+            m_suitShow[size_t(i)]->SetViewMode(1);
+            m_zoom.SavePlace(CShopTileZoom::SET_SUIT, i, *m_suitShow[size_t(i)]);
+        }
+        m_suitFit[size_t(i)] = NeedF("fitsuit_%d", n);
+        Bind(m_suitFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
+        for (const char* format : {"buysuit_%d", "presentsuit_%d", "namesuit_%d", "pricesuit_%d", "lvsuit_%d"})
+            NeedF(format, n);
+        lobbyui::Show(NeedF("shoppingsuitbag_%d", n), false);
+        lobbyui::Show(NeedF("suit_new_%d", n), false);
+    }
+}
+
+void CStateShop::BindElaborateLayers()
+{
+    static const char* const kLayers[4] = {"e%d_normal_%d", "e%d_bright_%d", "e%d_selected_%d", "e%d_selectedMovein_%d"};
+    for (int tab = 0; tab < 4; ++tab) {
+        CCtlBase* c = NeedF("Elaborate%d", tab);
+        lobbyui::Check(c, false);
+        for (int layer = 0; layer < 4; ++layer) {
+            auto& list = m_elaborateLayers[size_t(tab)][size_t(layer)];
+            list.clear();
+            // Counting from 0 until a name is not found: the end of a list is no fault.
+            char name[64];
+            for (int n = 0;; ++n) {
+                std::snprintf(name, sizeof name, kLayers[layer], tab, n);
+                CCtlBase* part = Find(name);
+                if (!part)
+                    break;
+                if (layer != 0)
+                    lobbyui::Show(part, false);
+                list.push_back(part);
+            }
+        }
+    }
+}

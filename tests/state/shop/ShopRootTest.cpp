@@ -1,0 +1,217 @@
+// The shop in the running client on the starter set: from the lobby the state machine builds
+// state 14, the shop loads its screen and picture folders and asks for its entry answers;
+// Escape leads back to the lobby while the hall does not exist, with the folders unloaded; the
+// same again with state 20. Recording states stand in for 1 and 3.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "data/catalog/ItemCatalog.h"
+#include "net/NetHandler.h"
+#include "platform/EventPump.h"
+#include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/shop/StateShop.h"
+#include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/QelMain.h"
+#include "system/StateMgrAccess.h"
+#include "system/WindowWnd.h"
+#include "system/input/InputEvent.h"
+#include "system/render/UIPicMgr.h"
+#include "ui/QelUIMgr.h"
+
+namespace shoproottest {
+
+struct SSeen {
+    std::vector<std::string> failures;
+    std::vector<std::string> boxes;
+    std::vector<int> shopsBuilt; // the state number of each shop built
+    int foldersInShop = 0, lobbyClean = 0, screens = 0;
+    int stage = 0;
+};
+SSeen g_seen;
+CTestPeer* g_peer = nullptr;
+uint64_t g_deadline = 0;
+
+void CloseWindow()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+}
+
+void Fail(const std::string& what)
+{
+    g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
+    g_seen.stage = -1;
+    CloseWindow();
+}
+
+bool Loaded(const char* picture)
+{
+    std::vector<STexRect> frames;
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    return pics && (pics->GetPic(picture, &frames), !frames.empty());
+}
+
+bool ShopFoldersLoaded()
+{
+    return Loaded("shop_whole") && Loaded("shopdlg_whole") && Loaded("item2d_pack_in_shop_whole");
+}
+
+bool Guard()
+{
+    if (testsupport::AnswerCloseQuestion() || g_seen.stage < 0)
+        return false;
+    if (SDL_GetTicks64() > g_deadline) {
+        Fail("no progress");
+        return false;
+    }
+    return true;
+}
+
+// The real shop, watched: on its second frame the folders and the screen are checked and
+// Escape pressed.
+class CWatchedShop : public CStateShop {
+public:
+    explicit CWatchedShop(int number) { g_seen.shopsBuilt.push_back(number); }
+    void MainStep() override
+    {
+        CStateShop::Update();
+        if (!Guard())
+            return;
+        ++m_frames;
+        CQelUIMgr* ui = CQelUIMgr::Get();
+        if (m_frames == 2) {
+            if (ShopFoldersLoaded())
+                ++g_seen.foldersInShop;
+            if (ui && ui->FindCtl("WinShop") && ui->FindCtl("Elaboratewin"))
+                ++g_seen.screens;
+        } else {
+            return;
+        }
+        SInputEvent escape;
+        escape.nType = INPUT_KEY_UP;
+        escape.nParam = CQelUIMgr::kKeyEscape;
+        escape.nData = SInputEvent::PackPos(10, 10);
+        if (ui)
+            ui->OnInput(escape);
+    }
+
+private:
+    int m_frames = 0;
+};
+
+class CDriver : public IState {
+public:
+    explicit CDriver(int number) : m_number(number) {}
+    void Initialize() override {}
+    void UnloadPicFolders() override {}
+    void Render() override {}
+    void RenderOverlay() override {}
+    void MainStep() override
+    {
+        if (!Guard())
+            return;
+        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+        if (!net)
+            return Fail("no network");
+        switch (g_seen.stage) {
+        case 0:
+            if (!net->Connect("127.0.0.1", g_peer->GetPort()))
+                return Fail("connect did not start");
+            g_seen.stage = 1;
+            return;
+        case 1:
+            if (!net->IsConnected())
+                return;
+            // The lobby has filed the catalogue by the time a player reaches the shop.
+            if (CItemCatalog* catalog = CItemCatalog::Get())
+                catalog->BuildCategories();
+            g_seen.stage = 2;
+            ChangeStateTo(14);
+            return;
+        case 2:
+        case 3:
+            if (m_number != 3 || m_left)
+                return;
+            if (!ShopFoldersLoaded())
+                ++g_seen.lobbyClean;
+            // The real lobby closes the notice of the way in once its lists arrive.
+            if (CQelUIMgr* ui = CQelUIMgr::Get())
+                ui->CloseNotice();
+            if (g_seen.stage == 2) {
+                g_seen.stage = 3;
+                m_left = true;
+                ChangeStateTo(20);
+                return;
+            }
+            g_seen.stage = 4;
+            g_peer->RequestStop();
+            CloseWindow();
+            return;
+        default: return;
+        }
+    }
+
+private:
+    int m_number;
+    bool m_left = false;
+};
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_seen.boxes.push_back(text);
+}
+
+class ShopRoot : public testsupport::CStarterRootTest {
+protected:
+    ShopRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        g_deadline = SDL_GetTicks64() + 60000;
+        for (int number : {1, 3})
+            CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
+        for (int number : {14, 20})
+            CStateFactory::Register(number, [number] { return static_cast<IState*>(new CWatchedShop(number)); });
+    }
+};
+
+TEST_F(ShopRoot, FromTheLobbyIntoBothShopNumbersAndBack)
+{
+    CTestPeer peer;
+    peer.TrustInSettings();
+    peer.SetDefaultTimeout(30000);
+    peer.Accept();
+    for (uint16_t id : {CStateShop::kMsgHCoin, CStateShop::kMsgFlashSaleStatus, CStateShop::kMsgBagInfo,
+                        CStateShop::kMsgPayOption, uint16_t(2100)}) {
+        SPeerRule quiet;
+        quiet.id = id;
+        quiet.ignore = true;
+        peer.AddRule(quiet);
+    }
+    g_peer = &peer;
+    peer.Start();
+
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    g_peer = nullptr;
+    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+    EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_EQ(g_seen.shopsBuilt, (std::vector<int>{14, 20}));
+    EXPECT_EQ(g_seen.foldersInShop, 2);
+    EXPECT_EQ(g_seen.screens, 2);
+    EXPECT_EQ(g_seen.lobbyClean, 2) << "the shop's folders are gone in the lobby";
+}
+
+} // namespace shoproottest

@@ -1,0 +1,345 @@
+#include "support/starter/ShopLayout.h"
+
+#include <cstdio>
+
+#include "support/MadeOnce.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/starter/LoginLayouts.h"
+
+namespace testsupport {
+
+// File-local names in a namespace of their own: the starter files compile together.
+namespace shop_layout {
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+
+// The screen's writer: every control it writes is also named in the list.
+struct SShopWriter {
+    LayoutWriter w{"Screen", {{"name", "Shop"}}};
+    std::vector<std::string> names;
+
+    void Button(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    {
+        names.push_back(name);
+        w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), "shop_button"));
+    }
+    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    {
+        names.push_back(name);
+        w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), "shop_tab"));
+    }
+    void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    {
+        names.push_back(name);
+        w.Leaf("Label", Text(Box(name, x, y, width, height), text));
+    }
+    void Leaf(const char* kind, const std::string& name, int x, int y, int width, int height)
+    {
+        names.push_back(name);
+        w.Leaf(kind, Box(name, x, y, width, height));
+    }
+    void Open(const std::string& name, int x, int y, int width, int height, const char* picture = nullptr)
+    {
+        names.push_back(name);
+        w.Open("Window", picture ? Bg(Box(name, x, y, width, height), picture) : Box(name, x, y, width, height));
+    }
+    void Close() { w.Close(); }
+};
+
+std::string N(const char* format, int a)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, a);
+    return name;
+}
+
+// A row of category check boxes inside a panel.
+void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr)
+{
+    int x = 4;
+    for (const char* name : names) {
+        s.Check(name, x, 4, 40, 20, texts ? *texts++ : "");
+        x += 42;
+    }
+}
+
+void Panels(SShopWriter& s, const SShopPlaces& p)
+{
+    s.Open("Exclusive", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
+    CategoryRow(s, {"yiyuan", "hot", "discount", "package", "merry", "suit"});
+    s.Close();
+    s.Open("Clothing", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
+    CategoryRow(s, {"upper", "under", "shoe", "hand", "glasses", "mask"});
+    s.Close();
+    s.Open("Cosmetology", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
+    CategoryRow(s, {"hair", "expr", "starface", "lingdang", "wing", "tail", "pate", "shoulder"});
+    // The second page shares the places of the first.
+    int x = 4;
+    for (const char* name : {"waist", "knee", "ring", "ram", "uparm"}) {
+        s.Check(name, x, 4, 40, 20);
+        x += 42;
+    }
+    s.Button("CosmetologyLeft", 4, 28, 30, 20, "<");
+    s.Button("CosmetologyRight", 40, 28, 30, 20, ">");
+    s.Close();
+    s.Open("Property", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
+    CategoryRow(s, {"funcprop", "pill", "effectplayer", "actioncard"});
+    s.Close();
+    s.Open("Recent", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
+    CategoryRow(s, {"RecentSet", "RecentCloth", "RecentHead", "RecentOther"});
+    s.Close();
+    s.Open("Shoppet", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
+    CategoryRow(s, {"Petavt", "Petclo", "Pethead", "Petface", "Petpro"});
+    s.Close();
+    // The super-star panel and its windows.
+    s.Open("Star", p.listX, p.listY, p.listW, p.listH, "shop_panel");
+    s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
+    s.Button("BtnStarRight", 40, 4, 30, 20, ">");
+    int sx = 80;
+    for (const char* name : {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}) {
+        s.Check(name, sx, 4, 40, 20);
+        sx += 42;
+    }
+    s.Leaf("ScrollBarV", "star_scroll", p.listW - 16, 30, 14, 300);
+    for (int i = 1; i <= 8; ++i) {
+        const int x = 4 + ((i - 1) % 4) * 112, y = 30 + ((i - 1) / 4) * 150;
+        s.Leaf("AvtShow", N("StarAvtnormal_%d", i), x, y, 108, 90);
+        s.Button(N("StarBuynormal_%d", i), x, y + 92, 50, 18);
+        s.Label(N("StarNamenormal_%d", i), x, y + 112, 108, 16);
+        s.Label(N("StarPricenormal_%d", i), x, y + 128, 60, 16);
+        s.Button(N("StarBagcancel_%d", i), x + 56, y + 92, 50, 18);
+        s.Label(N("StarLvnormal_%d", i), x + 64, y + 128, 40, 16);
+        for (const char* marker : {"StarNew_%d", "StarJinhua_%d", "StarHot_%d", "StarOnsale_%d"})
+            s.Leaf("Window", N(marker, i), x, y, 20, 14);
+    }
+    s.Close();
+    s.Open("win_SuperStar", p.listX, p.listY, 10, 10);
+    s.Close();
+    s.Open("WinStar", p.listX, p.listY, 10, 10);
+    s.Close();
+}
+
+void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
+{
+    s.Open("normalwin", p.listX, p.listY, p.listW, p.listH);
+    for (int i = 1; i <= 8; ++i) {
+        const int x = 4 + ((i - 1) % 4) * 116, y = 4 + ((i - 1) / 4) * 168;
+        s.Open(N("normal_%d", i), x, y, 112, 164, "shop_tile");
+        s.Leaf("AvtShow", N("avtnormal_%d", i), 2, 2, 108, 96);
+        s.Button(N("fitnormal_%d", i), 2, 2, 108, 96);
+        s.Button(N("buynormal_%d", i), 2, 100, 34, 18, "购买");
+        s.Button(N("presentnormal_%d", i), 38, 100, 34, 18, "赠送");
+        s.Button(N("shoppingbag_%d", i), 74, 100, 34, 18, "购物车");
+        s.Button(N("bagcancel_%d", i), 74, 100, 34, 18);
+        s.Label(N("namenormal_%d", i), 2, 120, 108, 14);
+        s.Label(N("pricenormal_%d", i), 2, 134, 70, 14);
+        s.Label(N("priceold_%d", i), 2, 148, 70, 14);
+        s.Label(N("lvnormal_%d", i), 74, 134, 34, 14);
+        for (const char* marker : {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"})
+            s.Leaf("Window", N(marker, i), 2, 2, 20, 12);
+        s.Close();
+    }
+    s.Close();
+    s.Open("suitwin", p.listX, p.listY, p.listW, p.listH);
+    for (int i = 1; i <= 2; ++i) {
+        const int x = 4 + (i - 1) * 232;
+        s.Open(N("suit_%d", i), x, 4, 228, 330, "shop_tile");
+        s.Leaf("AvtShow", N("avtsuit_%d", i), 2, 2, 224, 250);
+        s.Button(N("fitsuit_%d", i), 2, 2, 224, 250);
+        s.Button(N("buysuit_%d", i), 2, 256, 50, 20, "购买");
+        s.Button(N("presentsuit_%d", i), 56, 256, 50, 20, "赠送");
+        s.Button(N("shoppingsuitbag_%d", i), 110, 256, 50, 20, "购物车");
+        s.Leaf("Window", N("suit_new_%d", i), 2, 2, 20, 12);
+        s.Label(N("namesuit_%d", i), 2, 280, 224, 14);
+        s.Label(N("pricesuit_%d", i), 2, 296, 120, 14);
+        s.Label(N("lvsuit_%d", i), 130, 296, 90, 14);
+        s.Close();
+    }
+    s.Close();
+    s.Open("Elaboratewin", p.listX, p.listY, p.listW, p.listH, "shop_elaborate");
+    for (int t = 0; t < 4; ++t) {
+        const int x = 4 + t * 116;
+        s.Check(N("Elaborate%d", t), x, 4, 112, 300);
+        const std::string tab = std::to_string(t);
+        for (const char* layer : {"normal", "bright", "selected", "selectedMovein"})
+            for (int n = 0; n < 2; ++n) {
+                const std::string name = "e" + tab + "_" + layer + "_" + std::to_string(n);
+                s.Leaf("Window", name, x + n * 56, 4, 56, 20);
+            }
+    }
+    s.Button("buyElaborate", 4, 310, 60, 22, "购买");
+    s.Button("presentElaborate", 70, 310, 60, 22, "赠送");
+    s.Close();
+    s.Leaf("ScrollBarV", "shop_scroll", p.listX + p.listW + 2, p.listY, 14, p.listH);
+    s.Leaf("ScrollBarV", "ela_shop_scroll", p.listX + p.listW + 2, p.listY, 14, p.listH);
+    for (int i = 1; i <= 3; ++i) {
+        const int x = 8 + (i - 1) * 158;
+        s.Open(N("recommended_%d", i), x, 456, 154, 110, "shop_tile");
+        s.Leaf("AvtShow", N("rmd_avt_%d", i), 2, 2, 70, 80);
+        s.Button(N("rmd_fit_%d", i), 2, 2, 70, 80);
+        s.Button(N("rmd_buy_%d", i), 2, 86, 34, 18, "购买");
+        s.Button(N("rmd_present_%d", i), 38, 86, 34, 18, "赠送");
+        s.Button(N("rmd_shoppingbag_%d", i), 76, 86, 34, 18, "购物车");
+        s.Button(N("rmd_bagcancel_%d", i), 112, 86, 34, 18);
+        s.Label(N("rmd_name_%d", i), 76, 4, 76, 14);
+        s.Label(N("rmd_priceold_%d", i), 76, 20, 76, 14);
+        s.Label(N("rmd_price_%d", i), 76, 36, 76, 14);
+        s.Label(N("rmd_lv_%d", i), 76, 52, 76, 14);
+        for (const char* marker : {"rmd_new_%d", "rmd_hot_%d", "rmd_onsale_%d", "rmd_jinhua_%d"})
+            s.Leaf("Window", N(marker, i), 2, 2, 20, 12);
+        s.Close();
+    }
+}
+
+void RightColumn(SShopWriter& s)
+{
+    s.Leaf("AvtShow", "AvtMan", 500, 60, 290, 320);
+    s.Leaf("AvtShow", "AvtWoman", 500, 60, 290, 320);
+    s.Leaf("AvtShow", "AvtPet", 500, 300, 140, 110);
+    s.Leaf("AvtShow", "AvtBaby", 650, 300, 140, 110);
+    s.Leaf("AvtShow", "AvtSuperStar", 500, 60, 290, 320);
+    s.Button("undochange", 500, 386, 60, 22, "还原");
+    s.Check("male", 566, 386, 40, 22, "男");
+    s.Check("female", 610, 386, 40, 22, "女");
+    s.Check("G", 500, 412, 40, 22, "G");
+    s.Check("M", 544, 412, 40, 22, "M");
+    s.Check("P", 588, 412, 40, 22, "P");
+    s.Check("jj", 632, 412, 40, 22, "金叶");
+    s.Button("BuyAll", 680, 386, 50, 22, "全买");
+    s.Button("gouwuche", 736, 386, 56, 22, "购物车");
+    const char* money[] = {"Gmine", "Mmine", "Pmine", "Jmine", "Hmine"};
+    for (int i = 0; i < 5; ++i)
+        s.Label(money[i], 500 + (i % 3) * 98, 440 + (i / 3) * 18, 94, 16);
+    s.Button("m_fill", 700, 458, 90, 18, "充值");
+    s.Button("chakan", 740, 482, 50, 20, "搜索");
+    s.Leaf("EditBox", "SearchEdit", 500, 482, 236, 20);
+    s.Label("lblTitle", 500, 36, 290, 20);
+    s.Label("MusicName", 500, 580, 290, 16);
+    s.Leaf("Window", "expre", 500, 240, 40, 40);
+    s.Open("Bubble", 540, 220, 160, 40);
+    s.Label("labeltext", 4, 4, 150, 30);
+    s.Close();
+    for (int i = 0; i < 8; ++i) {
+        s.Check(N("SubItemType%d", i), 8 + i * 58, 90, 56, 18);
+        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 90, 56, 18);
+    }
+}
+
+void FlashSale(SShopWriter& s)
+{
+    s.Open("SpecialBuyingWin", 500, 506, 290, 70);
+    s.Leaf("Window", "SpecialProduct", 2, 2, 40, 40);
+    s.Leaf("AvtShow", "avtSpecialProduct", 2, 2, 40, 40);
+    for (const char* label : {"ProductName", "Price", "SpecialPrice", "Percent", "CanBuyCount", "CashSave", "ProductCashSave",
+                              "ProductLv", "ProductSaled", "ProductLeave", "PriceX", "begintime", "leavetime", "PriceNum"})
+        s.Label(label, 46, 2, 60, 12);
+    s.Button("SpecialBuy", 200, 46, 40, 20, "抢购");
+    s.Button("SpecialSend", 244, 46, 40, 20, "赠送");
+    s.Close();
+    s.Open("SpecialWaitingWin", 500, 506, 290, 70);
+    s.Leaf("Window", "NextSpecialProduct", 2, 2, 40, 40);
+    s.Leaf("AvtShow", "avtNextSpecialProduct", 2, 2, 40, 40);
+    for (const char* label : {"NextProductName", "NextProductLv", "NextProductTime", "NextProductBuyCount", "NextPrice",
+                              "NextSpecialPrice", "NextPercent", "NextCashSave", "NextProductLeave", "NextPriceX",
+                              "SpecialWaitLabel", "startTimeH", "startTimeM", "startTimeS"})
+        s.Label(label, 46, 2, 60, 12);
+    s.Close();
+    s.Open("SpecialBuyWin", 500, 506, 290, 70);
+    s.Close();
+}
+
+std::string MakeScreen(std::vector<std::string>* names)
+{
+    const SShopPlaces p;
+    SShopWriter s;
+    s.Open("WinShop", 0, 0, 800, 600, "shop_back");
+    for (int tab = 0; tab <= 8; ++tab)
+        s.Check(N("Shop_%d", tab), 8 + tab * 54, 6, 52, 22);
+    s.Check("Shop_9", 494, 6, 52, 22);
+    s.Check("Shop_29", 548, 6, 52, 22);
+    s.Button("shopfamily", 604, 6, 36, 22);
+    s.Button("shophouse", 642, 6, 36, 22);
+    s.Button("shoprank", 680, 6, 36, 22);
+    s.Button("shopwedding", 718, 6, 36, 22);
+    s.Button("shopexit", 756, 6, 36, 22, "返回");
+    Panels(s, p);
+    GoodsTiles(s, p);
+    RightColumn(s);
+    FlashSale(s);
+    s.Close();
+    if (names)
+        *names = s.names;
+    return s.w.Str();
+}
+
+std::vector<std::string> MakeNames()
+{
+    std::vector<std::string> names;
+    MakeScreen(&names);
+    return names;
+}
+
+std::string MakeScreenText()
+{
+    return MakeScreen(nullptr);
+}
+} // namespace shop_layout
+
+const std::vector<std::string>& ShopScreenControls()
+{
+    return MadeOnce<shop_layout::MakeNames>();
+}
+
+std::string ShopScreenLayout()
+{
+    return MadeOnce<shop_layout::MakeScreenText>();
+}
+
+std::string ShopPopMenuLayout()
+{
+    using layout::Bg;
+    using layout::Box;
+    using layout::Btn;
+    using layout::Text;
+    using shop_layout::N;
+    LayoutWriter w("Screen", {{"name", "PopMenu"}});
+    // Both menus stand under the shop's buttons at the top right.
+    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 665, 30, 100, 104), "popmenu_panel"));
+    const char* apply[] = {"舞团大厅", "申请", "我的小屋", "其他"};
+    for (int i = 0; i < 4; ++i)
+        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop%d", i), 2, 2 + i * 25, 96, 24), apply[i]), "popmenu_button"));
+    w.Leaf("Label", Text(Box("NewLabel", 70, 2, 28, 14), "新"));
+    w.Close();
+    w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 665, 30, 100, 129), "popmenu_panel"));
+    const char* formal[] = {"家族中心", "奖励兑换", "物品大厅", "信息大厅", "其他"};
+    for (int i = 0; i < 5; ++i)
+        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop%d", i), 2, 2 + i * 25, 96, 24), formal[i]), "popmenu_button"));
+    w.Close();
+    return w.Str();
+}
+
+const std::vector<std::string>& ShopFolders()
+{
+    static const std::vector<std::string> folders = {"shop\\", "shopdlg\\", "Item2D_Pack_In_Shop\\", "SuperCallDlg\\",
+                                                     "StateCommunityHall\\"};
+    return folders;
+}
+
+const std::vector<SFrontDoorPicture>& ShopPictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"shop\\", "shop_back", 800, 600, kShopBackColour, kShopBackColour},
+        {"shop\\", "shop_panel", 470, 52, kShopPanelColour, kShopPanelColour},
+        {"shop\\", "shop_elaborate", 470, 340, kShopElaborateColour, kShopElaborateColour},
+        {"shop\\", "shop_tile", 112, 164, 0xFFE0D0A0u, 0xFFC0A060u},
+        {"shop\\", "shop_tab", 52, 22, 0xFF60A0E0u, 0xFF3070B0u},
+        {"shop\\", "shop_button", 36, 22, 0xFFF0C060u, 0xFFC08020u},
+    };
+    return pictures;
+}
+
+} // namespace testsupport

@@ -1,0 +1,36 @@
+#pragma once
+// Our own layouts of the shop (states 14 and 20): the screen `Shop\Shop.xml` with every control
+// the shop looks up (tabs along the top, the tab panels and the goods, suit and recommended
+// tiles on the left, the avatars and money on the right), the community hall's pop menus
+// `StateCommunityHall\PopMenu.xml` the shop opens, the shop's picture folders and its pictures.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+struct SFrontDoorPicture;
+
+constexpr const char* kShopLayoutMember = "Shop\\Shop.xml";
+constexpr const char* kShopPopMenuMember = "StateCommunityHall\\PopMenu.xml";
+
+// Where the panels stand on the screen (the pixel tests look there) and their colours.
+struct SShopPlaces {
+    int panelX = 8, panelY = 34, panelW = 470, panelH = 52; // the tab panels (Exclusive ...)
+    int listX = 8, listY = 112, listW = 470, listH = 340;    // normalwin, suitwin, Elaboratewin
+};
+constexpr uint32_t kShopBackColour = 0xFF1C2A44u;
+constexpr uint32_t kShopPanelColour = 0xFF6A3C8Cu;
+constexpr uint32_t kShopElaborateColour = 0xFF2C8C5Au;
+
+// Every control name of the shop screen.
+const std::vector<std::string>& ShopScreenControls();
+std::string ShopScreenLayout();
+std::string ShopPopMenuLayout();
+// UI folders the shop loads that other starter lists may not hold.
+const std::vector<std::string>& ShopFolders();
+// The screen's pictures in the folder `shop\`.
+const std::vector<SFrontDoorPicture>& ShopPictureList();
+
+} // namespace testsupport
