@@ -397,6 +397,9 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     // As a person does, OK once the dialog shows the new top.
     Step("the new player's other top", [] { return LabelText("Label3") == "赛车装" && Usable("OK"); },
          [&] { person.Click("OK"); });
+    // A new player is offered the lessons: 退出 leaves the offer for the server page.
+    Step("the lesson offer", [] { return Received(1015) && Usable("Hover0") && Usable("Quit"); },
+         [&] { person.Click("Quit"); });
     Step("the server page after the avatar",
          [] {
              auto* sel = CStateMgr::Get() ? dynamic_cast<CStateLobbySel*>(CStateMgr::Get()->GetCurrentState()) : nullptr;
@@ -416,7 +419,18 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
              person.Type("hello");
              person.Press(SDLK_RETURN);
          });
-    for (const char* exit : {"entershop", "community", "entermyhouse", "3dentermyhouse", "help"}) {
+    // The shop opens, and Escape leads back to the lobby, which asks about the mail again.
+    Step("the lobby before the shop", [] { return StateId() == 3 && !NoticeOpen() && Usable("entershop"); },
+         [&] { person.Click("entershop"); });
+    Step("the shop", [] { return StateId() == 14 && Received(63442); },
+         [&] {
+             person.Pause(500);
+             person.Press(SDLK_ESCAPE);
+         });
+    Step("the lobby after the shop",
+         [] { return StateId() == 3 && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
+         [&] { person.Click("Dialog-No"); });
+    for (const char* exit : {"community", "entermyhouse", "3dentermyhouse", "help"}) {
         Step(std::string("the lobby before ") + exit, [] { return StateId() == 3 && !NoticeOpen() && Usable("entershop"); },
              [&person, exit] { person.Click(exit); });
         Step(std::string("the refusal of ") + exit,
