@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     static CMotionLib library;
-    static CRoomSession room;
+    // A room session of this input's own: the state takes the current one, and other targets of
+    // the same fuzzing process make and end theirs.
+    CRoomSession room;
     static const std::vector<uint8_t> dance = FuzzDanceFile(4);
     static const int kPhases[] = {CStateGameplayMatch::MATCH_LOADING, CStateGameplayMatch::MATCH_STAGE,
                                   CStateGameplayMatch::MATCH_DANCING};

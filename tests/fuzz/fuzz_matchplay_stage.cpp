@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     static CMotionLib library;
-    static CRoomSession room;
+    // A room session of this input's own: the state takes the current one, and other targets of
+    // the same fuzzing process make and end theirs.
+    CRoomSession room;
     SReader in{data, size};
     const uint8_t seated = in.Next();
     std::unique_ptr<CPlayerInfo> players[6];

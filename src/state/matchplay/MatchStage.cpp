@@ -219,6 +219,8 @@ void CStateGameplayMatch::BuildStage()
 
 void CStateGameplayMatch::BuildDancers()
 {
+    if (!m_room)
+        return;
     CRoomSession& room = *m_room;
     const std::vector<SPlace> places = PlanFormation(room, m_roomKind);
     uint8_t index = 0;
