@@ -87,13 +87,18 @@ printf 'net.caFile = %s\n' "$out/peer.pem" >"$out/xdg/qelclient/settings.ini"
   "$bin/qelclient" 127.0.0.1 "$port" 0 >"$out/client.log" 2>&1) &
 client=$!
 
-# The log-in screen: its window, then a few frames drawn.
-for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+# The log-in screen: its window, then a few frames drawn. The sanitised client's start-up has
+# once taken over a minute on a busy machine, so the window gets three steps' time.
+for ((i = 0; i < STEP_SECONDS * 30; i++)); do
   xdotool search --name QELOnline >/dev/null 2>&1 && break
   alive
   sleep 0.1
 done
-xdotool search --name QELOnline >/dev/null 2>&1 || fail "no window within $STEP_SECONDS s"
+if ! xdotool search --name QELOnline >/dev/null 2>&1; then
+  windows=$(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ',')
+  waits=$(cat /proc/"$client"/task/*/wchan 2>/dev/null | tr '\0' ',')
+  fail "no window within $((STEP_SECONDS * 3)) s (windows: ${windows:-none}; the client's threads wait in: ${waits:-?})"
+fi
 # The screen is ready once the account box takes text: wait for a frame after the loading.
 sleep 3
 alive
