@@ -40,17 +40,11 @@ SSeen g_seen;
 CTestPeer* g_peer = nullptr;
 uint64_t g_deadline = 0;
 
-void CloseWindow()
-{
-    if (CWindowWnd* wnd = CWindowWnd::Get())
-        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
-}
-
 void Fail(const std::string& what)
 {
     g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
     g_seen.stage = -1;
-    CloseWindow();
+    testsupport::CloseClientWindow();
 }
 
 bool Loaded(const char* picture)
@@ -154,7 +148,7 @@ public:
             }
             g_seen.stage = 4;
             g_peer->RequestStop();
-            CloseWindow();
+            testsupport::CloseClientWindow();
             return;
         default: return;
         }
