@@ -65,7 +65,8 @@ struct SServerSongEntry {
 static_assert(sizeof(SServerSongEntry) == 12);
 
 // Match song record: a whole 1,664-byte row of the typed song table (music.dom) with its row
-// index in front. The song lists read the id, the tempo and the three category marks.
+// index in front. The song lists read the id, the tempo and the three category marks; the second
+// play style the play bars.
 struct SMatchSongRecord {
     static constexpr size_t kSize = 1664;
     uint8_t bytes[kSize] = {};
@@ -74,6 +75,15 @@ struct SMatchSongRecord {
     void SetId(int32_t id) { std::memcpy(bytes + 4, &id, 4); }
     float Tempo() const { return Get<float>(1216); }
     void SetTempo(float t) { std::memcpy(bytes + 1216, &t, 4); }
+    // First and last play bar of the song: the second play style draws its long steps from the
+    // span between them.
+    int32_t FirstPlayBar() const { return Get<int32_t>(1208); }
+    int32_t LastPlayBar() const { return Get<int32_t>(1644); }
+    void SetPlayBars(int32_t first, int32_t last)
+    {
+        std::memcpy(bytes + 1208, &first, 4);
+        std::memcpy(bytes + 1644, &last, 4);
+    }
     // Category flags A, B, C (the new, hot and recommended marks).
     uint8_t& Flag(int i) { return bytes[i == 0 ? 1636 : i == 1 ? 1648 : 1652]; }
     uint8_t Flag(int i) const { return bytes[i == 0 ? 1636 : i == 1 ? 1648 : 1652]; }

@@ -206,6 +206,12 @@ CDomTable* GetDomTable(int kind)
     return nullptr;
 }
 
+void SetDomTable(int kind, std::unique_ptr<CDomTable> table)
+{
+    if (kind == 1 || kind == 2)
+        g_tables[kind - 1] = std::move(table);
+}
+
 void ReleaseDomTables()
 {
     g_tables[1].reset();

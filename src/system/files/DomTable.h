@@ -52,4 +52,6 @@ private:
 void LoadDomTables();
 // Kind 1: music.dom, kind 2: Step_Info.dom; else null.
 CDomTable* GetDomTable(int kind);
+// Puts a table of kind 1 or 2 in its slot in place of the loaded one (tools and tests).
+void SetDomTable(int kind, std::unique_ptr<CDomTable> table);
 void ReleaseDomTables();
