@@ -1,0 +1,135 @@
+// The step data and a key sequencer over the whole client on the starter set: with the running
+// root's room session, song list manager (which holds the rules script), script sandbox, table
+// slots and local clock, a loading thread builds the song's step table as the VZ state will, and
+// on the main thread a sequencer of the room's mode offers, reads keys and matches through the
+// root's judge script. The starter set has no Step_Info.dom, so the test puts one in the slot.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/room/RoomSession.h"
+#include "note/chart/SongListMgr.h"
+#include "note/script/JudgeScript.h"
+#include "state/StateMgr.h"
+#include "state/login/StateLogin.h"
+#include "state/vz/mode/VZSequencer.h"
+#include "state/vz/mode/VZStepTable.h"
+#include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
+#include "support/vz/VZRulesScript.h"
+#include "support/vz/VZSequencerFixture.h"
+#include "support/vz/VZStepFixture.h"
+#include "system/InstanceMgr.h"
+#include "system/QelGameMgr.h"
+#include "system/files/DomTable.h"
+
+namespace vz_root_test {
+
+namespace {
+
+struct SSeen {
+    bool done = false;
+    bool startupTables = false;
+    size_t listSize = 0;
+    std::vector<int32_t> offered;
+    int32_t matched = -2;
+    bool clockStamp = false;
+};
+SSeen g_seen;
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_boxes.push_back(text);
+}
+
+bool LoginFrame(CQelGameMgr::EEvent event)
+{
+    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion())
+        return false;
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* login = mgr ? dynamic_cast<CStateLogin*>(mgr->GetCurrentState()) : nullptr;
+    return login && login->GetPhase() == IState::PHASE_RUNNING;
+}
+
+void Drive(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (!LoginFrame(event) || g_seen.done) // the close question is answered on every frame
+        return;
+    g_seen.done = true;
+    g_seen.startupTables = GetDomTable(1) && GetDomTable(2);
+    std::vector<testsupport::StepRow> rows;
+    for (int keys = 1; keys <= 11; ++keys)
+        for (const auto& r : testsupport::StepRows(keys, 6, 4, keys))
+            rows.push_back(r);
+    testsupport::InstallStepTable(rows);
+    CRoomSession* room = CRoomSession::Get();
+    CSongListMgr* songs = CSongListMgr::Get();
+    if (!room || !songs) {
+        testsupport::CloseClientWindow();
+        return;
+    }
+    room->vzMode = 2; // Sync4
+    room->vzValue = 20261214;
+    songs->AppendScript(testsupport::kVZRulesScript, std::strlen(testsupport::kVZRulesScript));
+    songs->SetScriptReady(true);
+    std::unique_ptr<CVZStepTable> table;
+    std::thread loader([&] { table = std::make_unique<CVZStepTable>(); });
+    loader.join();
+    g_seen.listSize = g_VZStepList.size();
+    {
+        CJudgeScript judge;
+        std::unique_ptr<CVZSequencer> s(CVZSequencer::Create(uint32_t(room->vzValue), CVZSequencer::KIND_SYNC4));
+        s->SetJudgeScript(&judge);
+        if (s->Generate(uint32_t(room->vzValue)) && s->Advance(CVZSequencer::kAdvanceFirst, 4)) {
+            const VZStep offer = s->GetCandidates()[0];
+            g_seen.offered.push_back(offer.stepId);
+            const ILocalTime* clock = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetLocalTime() : nullptr;
+            g_seen.clockStamp = clock && offer.times[0] == clock->GetTime();
+            s->SetMaxKeys(4);
+            s->OnKeys(testsupport::VZDigitKeys(offer.ToDigits()));
+            g_seen.matched = s->MatchInput();
+        }
+    }
+    table.reset();
+    songs->ClearScript();
+    SetDomTable(2, nullptr);
+    testsupport::CloseClientWindow();
+}
+
+class VZRoot : public testsupport::CStarterRootTest {
+protected:
+    VZRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        g_seen = SSeen{};
+        g_boxes.clear();
+        CStarterRootTest::SetUp();
+        CQelGameMgr::SetObserver(&Drive);
+    }
+    void TearDown() override
+    {
+        CQelGameMgr::SetObserver(nullptr);
+        CStarterRootTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(VZRoot, StepListAndSequencerOverTheRunningClient)
+{
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+    ASSERT_TRUE(g_seen.done);
+    EXPECT_TRUE(g_seen.startupTables);
+    EXPECT_EQ(g_seen.listSize, size_t(1 + 2 + 3 + 4 + 5 + 6 * 4)); // sync: 1..5, then all 6 of 6..9
+    ASSERT_EQ(g_seen.offered.size(), 1u);
+    EXPECT_EQ(g_seen.matched, g_seen.offered[0]);
+    EXPECT_TRUE(g_seen.clockStamp);
+}
+
+} // namespace vz_root_test
