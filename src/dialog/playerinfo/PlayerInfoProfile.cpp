@@ -68,8 +68,8 @@ void CPlayerInformationDlg::SetTip(const char* control, const std::string& text)
 
 void CPlayerInformationDlg::SetPic(const char* control, const std::string& picture)
 {
-    if (auto* pic = dynamic_cast<Ctl2D::CCtlStatic*>(Ctl(control)))
-        pic->SetAnimationName(picture.c_str());
+    // Pictures are named with their folder; a picture that is not there leaves the control as it is.
+    SetPicFrames(control, PictureFrames(picture.c_str()));
 }
 
 void CPlayerInformationDlg::SetPicFrames(const char* control, const std::vector<STexRect>& frames)
@@ -386,10 +386,8 @@ void CPlayerInformationDlg::FillBackgrounds(const CPlayerInfo& record, const SPl
                 ShowCtl(Ctl(layer), false);
         } else if (kind >= 1 && kind <= 10) {
             SetCurrentPackage("Datas.bin");
-            const std::string folder = Ctl2D::GetCurPicFolder();
-            Ctl2D::SetCurPicFolder("Datas\\Item2D\\");
-            char prefix[40];
-            std::snprintf(prefix, sizeof(prefix), "2020%02d_CoupleBack%d_", int(kind), int(kind));
+            char prefix[48];
+            std::snprintf(prefix, sizeof(prefix), "Item2D\\2020%02d_CoupleBack%d_", int(kind), int(kind));
             const std::string p = prefix;
             if (kind <= 7) {
                 SetPic("CoupleBack", p + "B.an");
@@ -426,18 +424,14 @@ void CPlayerInformationDlg::FillBackgrounds(const CPlayerInfo& record, const SPl
                 }
                 m_coupleBackShown = 1;
             }
-            Ctl2D::SetCurPicFolder(folder);
             ResetCurrentPackage();
         }
     }
     // 16. The character background of a background item.
     auto showItemBack = [this](int32_t item) {
         SetCurrentPackage("Datas.bin");
-        const std::string folder = Ctl2D::GetCurPicFolder();
-        Ctl2D::SetCurPicFolder("Datas\\Item2D\\");
         if (const CDressEntry* entry = GetDressTable().Find(item))
-            SetPic("CharBack", entry->m_strShowFile);
-        Ctl2D::SetCurPicFolder(folder);
+            SetPic("CharBack", "Item2D\\" + entry->m_strShowFile);
         ResetCurrentPackage();
         ShowCtl(Ctl("CharBack"), true);
         m_charBackShown = 1;

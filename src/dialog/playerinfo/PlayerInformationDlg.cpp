@@ -60,13 +60,7 @@ uint32_t NowMs()
     return clock ? clock->GetTime() : 0;
 }
 
-std::vector<STexRect> Frames(const char* name)
-{
-    std::vector<STexRect> frames;
-    if (CUIPicMgr* pics = CUIPicMgr::Get())
-        pics->GetAnimPic(name, &frames);
-    return frames;
-}
+std::vector<STexRect> Frames(const char* name) { return PictureFrames(name); }
 
 void Visible(Ctl2D::CCtlBase* c, bool on) { ShowCtl(c, on); }
 void Enabled(Ctl2D::CCtlBase* c, bool on) { EnableCtl(c, on); }
@@ -109,6 +103,18 @@ void CPanelBase::NotifyOwnerHide()
 {
     if (m_pOwner)
         m_pOwner->HideContents();
+}
+
+std::vector<STexRect> PictureFrames(const char* name)
+{
+    // A picture of the folders' tables, else a frame-list file of the package.
+    std::vector<STexRect> frames;
+    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
+        pics->GetPic(name, &frames);
+        if (frames.empty())
+            pics->GetAnimPic(name, &frames);
+    }
+    return frames;
 }
 
 SPlayerInfoDlgParts& PlayerInfoDlgParts()

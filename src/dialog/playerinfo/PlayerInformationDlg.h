@@ -62,6 +62,10 @@ struct SPlayerInfoDlgParts {
 };
 SPlayerInfoDlgParts& PlayerInfoDlgParts();
 
+// The frames of a picture named with its folder: a picture of the folders' tables, else a
+// frame-list file; empty when there is neither.
+std::vector<STexRect> PictureFrames(const char* name);
+
 class CPlayerInformationDlg : public CDlgBase {
 public:
     static constexpr const char* kLayout = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
