@@ -281,7 +281,7 @@ void CPlayerInformationDlg::FillBars(const CPlayerInfo& record, const SPlayerCar
            kBarColour);
     SetText("weeklyscore", Number(card.weeklyScore));
     char name[32];
-    const int shownGrades = std::min(int(grade * 0.0101010101 * 24), 24);
+    const int shownGrades = std::min(int(float(grade) * 0.0101010101f * 24.0f), 24);
     for (int i = 1; i <= 24; ++i) {
         std::snprintf(name, sizeof(name), "duanwei%d", i);
         ShowCtl(Ctl(name), i <= shownGrades);
@@ -322,7 +322,8 @@ void CPlayerInformationDlg::FillPictures(const CPlayerInfo& record, const SPlaye
     SetTip("charmlabel", name);
     // 9. Luck.
     const int luck = record.m_luck;
-    const int stars = luck < 1 ? 0 : std::min(int(luck * 0.001002004 * 24), 24);
+    // In single precision, as the factors are given: 998 then fills all 24.
+    const int stars = luck < 1 ? 0 : std::min(int(float(luck) * 0.001002004f * 24.0f), 24);
     for (int i = 1; i <= 24; ++i) {
         std::snprintf(name, sizeof(name), "lucky%d", i);
         ShowCtl(Ctl(name), i <= stars);
