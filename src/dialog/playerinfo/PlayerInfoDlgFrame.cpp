@@ -70,6 +70,7 @@ const CPlayerInfo* CPlayerInformationDlg::CheckedRecord() const
 bool CPlayerInformationDlg::GetChatRequest(std::string& text)
 {
     text.clear();
+    KeepControlsAlive();
     const CPlayerInfo* checked = CheckedRecord();
     if (checked && IsChecked(Ctl("Dialog")))
         text = std::string("[") + checked->m_name + "] ";
@@ -84,6 +85,7 @@ bool CPlayerInformationDlg::GetMailRequest(std::string& name)
         name.clear();
         return false;
     }
+    KeepControlsAlive();
     // With neither box ticked the name stays what it was.
     if (const CPlayerInfo* checked = CheckedRecord())
         m_mailName = checked->m_name;

@@ -158,37 +158,59 @@ CPlayerInformationDlg::CPlayerInformationDlg(const std::string& name, int32_t se
 CPlayerInformationDlg::~CPlayerInformationDlg()
 {
     m_pPanel.reset();
+    // The names go with the controls: a later look-up finds nothing rather than a deleted control.
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        for (const auto& [name, control] : m_controls)
+            if (ui->FindRegisteredCtl(name.c_str()) == control)
+                ui->UnregisterCtl(name.c_str());
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        for (const auto& [name, control] : m_shadowed)
+            ui->RegisterCtl(name.c_str(), control);
+    // The dialog layer is released only while it still holds this card (not another dialog's).
+    const bool ownLayer = KeepControlsAlive() && m_pCardWindow;
     m_controls.clear();
-    ReleaseDialogLayer();
+    if (ownLayer)
+        ReleaseDialogLayer();
+}
+
+namespace {
+bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
+{
+    for (; node; node = node->m_nextSibling)
+        if (node == wanted || InSubtree(node->m_firstChild, wanted))
+            return true;
+    return false;
+}
+} // namespace
+
+bool CPlayerInformationDlg::KeepControlsAlive()
+{
+    if (!m_pCardWindow)
+        return true;
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    const Ctl2D::CCtlBase* layer = ui ? ui->GetLayer(6) : nullptr;
+    if (layer && InSubtree(layer->m_firstChild, m_pCardWindow))
+        return true;
+    // Another dialog's layout replaced the dialog layer and deleted the card's controls: the
+    // card goes on without them rather than use deleted controls.
+    LogWarning("CPlayerInformationDlg", "the card's layout was replaced by another dialog; its controls are dropped");
+    m_controls.clear();
+    m_shadowed.clear();
+    m_pCardWindow = nullptr;
+    m_pMainWnd = nullptr;
+    return false;
+}
+
+void CPlayerInformationDlg::Close()
+{
+    KeepControlsAlive();
+    CDlgBase::Close();
 }
 
 Ctl2D::CCtlBase* CPlayerInformationDlg::Ctl(const std::string& name) const
 {
     auto it = m_controls.find(name);
     return it == m_controls.end() ? nullptr : it->second;
-}
-
-void CPlayerInformationDlg::LookUpTable(const char* const* names, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        Ctl2D::CCtlBase* control = FindDlgCtl(names[i]);
-        if (!control) {
-            // A layout without the control loses that control only.
-            LogWarning("CPlayerInformationDlg::Create", std::string("Can't find control: Name=") + names[i]);
-            continue;
-        }
-        m_controls[names[i]] = control;
-    }
-}
-
-void CPlayerInformationDlg::LookUpNumbered(const char* format, int first, int last)
-{
-    char name[48];
-    for (int n = first; n <= last; ++n) {
-        std::snprintf(name, sizeof(name), format, n);
-        const char* names[] = {name};
-        LookUpTable(names, 1);
-    }
 }
 
 void CPlayerInformationDlg::LoadPictures()
@@ -208,11 +230,13 @@ void CPlayerInformationDlg::Create()
     SetCurrentPackage("Datas\\UI.bin");
     LoadPictures();
     // 2.
+    KeepShadowedNames();
     LoadDialogLayout(kLayout);
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->CreatePopMenu(kPopMenu);
     m_pMainWnd = FindDlgCtl(kMainWindowName);
     LookUpControls();
+    m_pCardWindow = Ctl("WinPlayerInfo");
     SetFirstStates();
     BindEvents();
     // 4. The bag's terms.
@@ -243,41 +267,67 @@ void CPlayerInformationDlg::Create()
     ResetCurrentPackage();
 }
 
-void CPlayerInformationDlg::LookUpControls()
+std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
 {
-    auto table = [this](const auto& names) { LookUpTable(names, sizeof(names) / sizeof(names[0])); };
-    table(kHeaderControls);
-    table(kBagControls);
-    table(kPromoterControls);
-    table(kPageControls);
-    table(kAngelControls);
-    table(kZodiacRightsControls);
-    for (const SNumberedControls& numbered : kNumberedControls)
-        LookUpNumbered(numbered.format, numbered.first, numbered.last);
-    for (const char* optional : kOptionalControls)
-        if (Ctl2D::CCtlBase* control = FindDlgCtl(optional))
-            m_controls[optional] = control;
-    // Puzzle pieces and the zodiac stars (the star backgrounds are optional).
+    // Every control of the card's layout, with whether the layout may leave it out.
+    std::vector<std::pair<std::string, bool>> names;
+    auto table = [&names](const auto& list, bool optional) {
+        for (const char* name : list)
+            names.emplace_back(name, optional);
+    };
+    table(kHeaderControls, false);
+    table(kBagControls, false);
+    table(kPromoterControls, false);
+    table(kPageControls, false);
+    table(kAngelControls, false);
+    table(kZodiacRightsControls, false);
+    table(kOptionalControls, true);
     char name[48];
+    for (const SNumberedControls& numbered : kNumberedControls)
+        for (int n = numbered.first; n <= numbered.last; ++n) {
+            std::snprintf(name, sizeof(name), numbered.format, n);
+            names.emplace_back(name, false);
+        }
     for (int puzzle = 0; puzzle < 8; ++puzzle)
         for (int piece = 0; piece < kPuzzlePieces[puzzle]; ++piece) {
             std::snprintf(name, sizeof(name), "PinTu%d_%d", puzzle, piece);
-            const char* names[] = {name};
-            LookUpTable(names, 1);
+            names.emplace_back(name, false);
         }
+    // The star backgrounds are optional: their blink effects are made only where they exist.
     for (int sign = 0; sign < 12; ++sign)
-        for (int star = 0; star < kZodiacStars[sign]; ++star) {
-            for (const char* format : {"Star%d%d", "Stararrow%d%d"}) {
+        for (int star = 0; star < kZodiacStars[sign]; ++star)
+            for (const char* format : {"Star%d%d", "Stararrow%d%d", "StarBG%d%d"}) {
                 std::snprintf(name, sizeof(name), format, sign, star);
-                const char* names[] = {name};
-                LookUpTable(names, 1);
+                names.emplace_back(name, format[4] == 'B');
             }
-            std::snprintf(name, sizeof(name), "StarBG%d%d", sign, star);
-            if (Ctl2D::CCtlBase* background = FindDlgCtl(name))
-                m_controls[name] = background;
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof(name), "playerTabCheck%d", i);
+        names.emplace_back(name, false);
+    }
+    return names;
+}
+
+void CPlayerInformationDlg::KeepShadowedNames()
+{
+    // The card's names may be those of the screen under it (the lobby's AllUserList): the
+    // screen's controls get their names back when the card goes.
+    for (const auto& [name, optional] : ControlNames())
+        if (Ctl2D::CCtlBase* control = FindDlgCtl(name.c_str()))
+            m_shadowed.emplace_back(name, control);
+}
+
+void CPlayerInformationDlg::LookUpControls()
+{
+    for (const auto& [name, optional] : ControlNames()) {
+        Ctl2D::CCtlBase* control = FindDlgCtl(name.c_str());
+        if (!control) {
+            // A layout without the control loses that control only.
+            if (!optional)
+                LogWarning("CPlayerInformationDlg::Create", "Can't find control: Name=" + name);
+            continue;
         }
-    for (int i = 0; i < 5; ++i)
-        LookUpNumbered("playerTabCheck%d", i, i);
+        m_controls[name] = control;
+    }
 }
 
 void CPlayerInformationDlg::SetFirstStates()
@@ -475,6 +525,7 @@ bool CPlayerInformationDlg::IsOwnCard() const
 
 void CPlayerInformationDlg::ShowContents()
 {
+    KeepControlsAlive();
     // The show hook asks again for the card while the pet button is up.
     if (Ctl2D::CCtlBase* showPet = Ctl("Showpet"); showPet && showPet->IsVisible()) {
         CMsg request(kMsgRecord);
@@ -488,6 +539,7 @@ void CPlayerInformationDlg::ShowContents()
 
 void CPlayerInformationDlg::HideContents()
 {
+    KeepControlsAlive();
     Visible(Ctl("AvatarShow"), false);
     Visible(Ctl("PetShow"), false);
 }
@@ -504,6 +556,7 @@ void CPlayerInformationDlg::SetInfoWindowEnabled(bool enabled)
 
 void CPlayerInformationDlg::Update()
 {
+    KeepControlsAlive();
     // 1. The pet poll the screens share: every 300000 ms while the own record has a pet out.
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
         const CPlayerInfo* own = players->GetOwnInfo();
@@ -523,6 +576,7 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
 {
     if (!msg)
         return;
+    KeepControlsAlive();
     switch (msg->GetID()) {
     case kMsgRecordAck: OnPlayerInfoAck(msg); break;
     case kMsgBackgroundAck: OnDialogSkinAck(msg); break;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dialog/DlgBase.h"
@@ -86,6 +87,8 @@ public:
     void Create() override;
     void Update() override;
     void OnNetMsg(CMsg* msg) override;
+    // The closing effects run only while the card's controls are there.
+    void Close() override;
     void SetInfoWindowVisible(bool visible);
     void SetInfoWindowEnabled(bool enabled);
 
@@ -149,9 +152,11 @@ public:
 
 private:
     struct SCardSide; // which record, card and labels an answer fills
+    // False (and the controls forgotten) once the card's layout is no longer in the dialog layer.
+    bool KeepControlsAlive();
+    static std::vector<std::pair<std::string, bool>> ControlNames();
+    void KeepShadowedNames();
     void LookUpControls();
-    void LookUpTable(const char* const* names, size_t count);
-    void LookUpNumbered(const char* format, int first, int last);
     void SetFirstStates();
     void BindEvents();
     void LoadPictures();
@@ -198,4 +203,6 @@ private:
     uint16_t m_medalBits = 0;
     std::string m_mailName;
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;
+    std::vector<std::pair<std::string, Ctl2D::CCtlBase*>> m_shadowed;
+    Ctl2D::CCtlBase* m_pCardWindow = nullptr;
 };

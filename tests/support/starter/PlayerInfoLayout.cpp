@@ -191,9 +191,8 @@ void ChildWindows(LayoutWriter& w)
         Button(w, PinfoName("buybutton%d", i), 450, 100 + i * 30, 40, 20);
         Label(w, PinfoName("buynum%d", i), 500, 100 + i * 30, 50);
     }
-    w.Open("ReportList", With(Box("AllUserList", 10, 10, 150, 80), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
-    w.Leaf("Column", {{"width", "150"}, {"color", "ffffffff"}});
-    w.Close().Close();
+    // No "AllUserList" (the page may leave it out): the name is the channel lobby's player list,
+    // which looks its list up by name while the card is open.
     for (const char* list : {"MyInteractive", "FriendInteractive"})
         w.Open("TextList", Box(list, 300, 10, 200, 80))
             .Leaf("ScrollBar", {{"need2bt", "false"}})
