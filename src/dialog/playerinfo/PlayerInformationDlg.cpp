@@ -7,6 +7,7 @@
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/CtlTab.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/bars/CtlProgressBar.h"
@@ -35,6 +36,9 @@ constexpr int kHallState = 16, kRoomState = 6;
 
 // The card's five promoter buttons (their windows and handlers are the promoter page's).
 const char* const kPromoterButtons[] = {"Spreader", "Accepter", "SpreaderApply", "AccepterApply", "PointChange"};
+const char* const kPromoterWindows[] = {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
+                                        "PointChangeWindow", "MyAccepterWindow", "EnlistWindow", "SpreaderDetailWindow",
+                                        "AccepterDetailWindow", "MySpreaderWindow"};
 
 void LogWarning(const char* function, const std::string& text)
 {
@@ -241,9 +245,13 @@ void CPlayerInformationDlg::Create()
     BindEvents();
     // 4. The bag's terms.
     Send(CMsg(kMsgBagTerms), 1);
-    // 5. Promoter buttons stay hidden until the promoter page shows those that fit.
+    // 5. Promoter buttons stay hidden until the promoter page shows those that fit; the promoter
+    // windows and the pop menu open on demand.
     for (const char* button : kPromoterButtons)
         Visible(Ctl(button), false);
+    for (const char* window : kPromoterWindows)
+        Visible(Ctl(window), false);
+    Visible(Ctl("Pop_Menu"), false);
     // 8. Angel pictures, then the angel values (an empty name asks for one's own).
     ShowAngelPictures(m_pShown->m_angelLevel);
     CMsg angel(kMsgAngel);
@@ -427,6 +435,11 @@ void CPlayerInformationDlg::SetFirstStates()
     for (const char* bar : {"pro_winrate", "pro_hitrate", "pro_perfectrate", "pro_goodrate", "pro_badrate",
                             "pro_missrate", "pro_duanwei"})
         SetRange100(Ctl(bar));
+    // The first page is the profile (the tab binds its buttons and pages on its first step).
+    if (auto* tab = dynamic_cast<Ctl2D::CCtlTab*>(Ctl("playerTab"))) {
+        tab->UpdateInput();
+        tab->SelectTab(0);
+    }
     // I: medal page.
     for (int i = 1; i <= 16; ++i) {
         std::snprintf(name, sizeof(name), "BtnXunzhang%d", i);

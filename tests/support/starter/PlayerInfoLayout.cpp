@@ -102,10 +102,11 @@ void ChildWindows(LayoutWriter& w)
     }
     w.Close();
     // Promoter windows.
-    for (const char* window : {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow", "PointChangeWindow",
+    for (const char* window : {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
                                "MyAccepterWindow", "EnlistWindow", "SpreaderDetailWindow", "AccepterDetailWindow", "MySpreaderWindow"})
         Pic(w, window, 200, 150, 300, 200, kPanel);
-    w.Open("Window", Bg(Box("PromoterControls", 200, 150, 300, 200), kPanel));
+    // The promoter windows' controls sit in the point exchange window (all hidden at first).
+    w.Open("Window", Bg(Box("PointChangeWindow", 200, 150, 300, 200), kPanel));
     for (const char* button : {"SpreaderApplyWindow_OK", "SpreaderApplyWindow_Cancel", "SAColse", "AccepterApplyWindow_OK",
                                "AccepterApplyWindow_Cancel", "AAClose", "A_MyAccepter", "A_SpreaderDetail", "A_ShowEnlist", "A_quit",
                                "AClose", "E_Enlist", "E_Cancel", "SClose", "S_MySpreader", "S_AccepterDetail", "S_Quit", "PCClose",
@@ -219,7 +220,7 @@ void ProfilePage(LayoutWriter& w)
     Label(w, "charmlabel", 10, 80, 60);
     // Charm stars: 24 places, each tier of 24 on the same spot.
     for (int i = 1; i <= 96; ++i)
-        Pic(w, PinfoName("Charm%d", i), kPlayerInfoCharmX - kPlayerInfoX - 10 + ((i - 1) % 24) * 14, kPlayerInfoCharmY - kPlayerInfoY - 140,
+        Pic(w, PinfoName("Charm%d", i), kPlayerInfoCharmX - kPlayerInfoX - 10 + ((i - 1) % 24) * 14, kPlayerInfoCharmY - kPlayerInfoY - 130,
             kPlayerInfoCharmSide, kPlayerInfoCharmSide, "pinfo_charm");
     Label(w, "zhimingdulabel", 10, 180, 60);
     Label(w, "zmdlabel", 10, 200, 60);
