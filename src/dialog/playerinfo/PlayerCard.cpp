@@ -199,7 +199,8 @@ void ApplyCardToRecord(SPlayerCard& c, CPlayerInfo& rec)
     rec.m_thirdPoints = c.gradePoints;
     rec.UpdateLevel();
     rec.UpdateThirdLevel();
-    c.totalGames = c.normalWins + c.normalLosses + c.vzWins + c.vzLosses;
+    // Server values: the sum wraps as the record's 32-bit field does, never overflows.
+    c.totalGames = int32_t(uint32_t(c.normalWins) + uint32_t(c.normalLosses) + uint32_t(c.vzWins) + uint32_t(c.vzLosses));
 
     // Worn items: every slot empty, then each item on the slot its part code names.
     std::fill(std::begin(rec.m_wornItems), std::end(rec.m_wornItems), kNoItem);
