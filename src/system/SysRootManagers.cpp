@@ -13,6 +13,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
 #include "data/ServerList.h"
 #include "data/player/SuperStarData.h"
@@ -173,6 +174,15 @@ void DropWindow(CSysRoot& root)
     delete root.m_pWindow;
     root.m_pWindow = nullptr;
 }
+// The player information manager comes with the card that shows its players.
+void LinkPlayerInfoDlg(bool on)
+{
+    if (on)
+        InstallPlayerInfoDialog();
+    else
+        RemovePlayerInfoDialog();
+}
+
 // The mail box comes with the dialog that lists it.
 void MakeMailBox(CSysRoot&)
 {
@@ -202,7 +212,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CSharedListMap", &Make<CSharedListMap>, &Drop<CSharedListMap>}, // 11 shared list map
     {"CBagItemList", &MakeLinked<CBagItemList, &LinkBagItemList>, &DropLinked<CBagItemList, &LinkBagItemList>}, // 12 item-bag list
     {"CPrizeItemTable", &Make<CPrizeItemTable>, &Drop<CPrizeItemTable>}, // 13 prize item list
-    {"CPlayerInfoMgr", &Make<CPlayerInfoMgr>, &Drop<CPlayerInfoMgr>}, // 14 player information manager
+    {"CPlayerInfoMgr", &MakeLinked<CPlayerInfoMgr, &LinkPlayerInfoDlg>, &DropLinked<CPlayerInfoMgr, &LinkPlayerInfoDlg>}, // 14 player information manager
     {"CSuperStarData", &Make<CSuperStarData>, &Drop<CSuperStarData>}, // 15 super-star data
     {"CRecentNameList", &MakeLinked<CRecentNameList, &LinkNameList>, &DropLinked<CRecentNameList, &LinkNameList>}, // 16 player name list
     {"CChatSysMgr", &MakeLinked<CChatSysMgr, &LinkChatSys>, &DropLinked<CChatSysMgr, &LinkChatSys>}, // 17 chat system manager

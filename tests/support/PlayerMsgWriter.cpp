@@ -12,6 +12,60 @@ void WritePet(CMsg& m, const SPetBlock& p)
 }
 } // namespace
 
+CMsg MakePlayerCard(const SPlayerCardSpec& s)
+{
+    CMsg m(2038);
+    m.Write(s.result);
+    if (s.result != 0)
+        return m;
+    m << s.name;
+    m.Write(s.sex) << s.coupleName;
+    m.Write(s.coupleBackKind) << s.text6;
+    m.Write(s.value7).Write(s.byte8) << s.secondPartner;
+    m.Write(s.intimacy).Write(s.byte11).Write(s.titleId).Write(s.famePoints).Write(s.experience).Write(s.gMoney).Write(s.mMoney);
+    m.Write(s.charmValue).Write(s.charmLevel).Write(s.mvpPoints).Write(s.mvpLevel).Write(s.twtHidden);
+    for (int32_t v : s.results)
+        m.Write(v);
+    for (int32_t v : s.judged)
+        m.Write(v);
+    m.Write(s.weightKind).Write(s.byte33).Write(s.backgroundItem).Write(s.gradePoints).Write(s.weeklyScore).Write(s.medalBits);
+    for (int32_t v : s.values38)
+        m.Write(v);
+    m.Write(static_cast<int32_t>(s.worn.size()));
+    for (int32_t id : s.worn)
+        m.Write(id);
+    m << s.familyName;
+    if (!s.familyName.empty()) {
+        m.Write(s.familyValue).Write(s.familyByte).Write(s.familyContribution).Write(s.inFamily) << s.familyText;
+    }
+    m.Write(s.openBill).Write(s.openInvite).Write(s.openInfo);
+    if (s.writeProfile) {
+        m.Write(s.age) << s.city;
+        m << s.im << s.constellation;
+    }
+    m.Write(s.value46);
+    for (int16_t v : s.puzzleMasks)
+        m.Write(v);
+    m.Write(s.miniDancerMinutes).Write(s.luck).Write(s.bytes50[0]).Write(s.bytes50[1]).Write(s.sendCount);
+    for (int32_t v : s.values52)
+        m.Write(v);
+    m.Write(static_cast<uint8_t>(s.pets.size()));
+    for (const SPetBlock& p : s.pets)
+        WritePet(m, p);
+    m.Write(s.babyId);
+    if (s.babyId != -1) {
+        m << s.baby.name;
+        m.Write(s.baby.value1).Write(s.baby.byte2).Write(s.baby.value2).Write(s.baby.byte0).Write(s.baby.byte1);
+    }
+    m.Write(s.zodiac).Write(s.value56).Write(s.angelValue).Write(s.angelLevel);
+    for (int32_t v : s.values59)
+        m.Write(v);
+    m.Write(s.performanceHidden).Write(s.value61).Write(static_cast<int32_t>(s.titles.size()));
+    for (const auto& [value, slot] : s.titles)
+        m.Write(value).Write(slot);
+    return m;
+}
+
 CMsg MakeUserInfo(const SUserInfoSpec& s)
 {
     CMsg m(2001);

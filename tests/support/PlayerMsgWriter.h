@@ -117,6 +117,59 @@ struct SHonourProgress {
     int32_t goal = 0;
 };
 
+// Every field of the player card 2038 in body order (rows 1 to 62).
+struct SPlayerCardSpec {
+    int32_t result = 0;
+    std::string name;
+    uint8_t sex = 1;
+    std::string coupleName;
+    uint8_t coupleBackKind = 0;
+    std::string text6;
+    int32_t value7 = 0;
+    uint8_t byte8 = 0;
+    std::string secondPartner;
+    int32_t intimacy = 0;
+    uint8_t byte11 = 0, titleId = 0;
+    int32_t famePoints = 0, experience = 0, gMoney = 0, mMoney = 0, charmValue = 0;
+    uint8_t charmLevel = 0;
+    int32_t mvpPoints = 0;
+    uint8_t mvpLevel = 0, twtHidden = 0;
+    int32_t results[6] = {}; // normal wins, losses, second-style wins, losses, second pair
+    int32_t judged[4] = {};  // perfect, good, bad, miss
+    uint8_t weightKind = 0, byte33 = 0;
+    int32_t backgroundItem = 0, gradePoints = 0, weeklyScore = 0;
+    uint16_t medalBits = 0;
+    int32_t values38[4] = {};
+    std::vector<int32_t> worn;
+    std::string familyName; // empty: the family fields are not written
+    int16_t familyValue = 0;
+    uint8_t familyByte = 0;
+    int32_t familyContribution = 0;
+    uint8_t inFamily = 1;
+    std::string familyText;
+    uint8_t openBill = 0, openInvite = 0, openInfo = 1;
+    bool writeProfile = true; // row 45 (the reader expects it when open info is set or the card is one's own)
+    uint8_t age = 0;
+    std::string city, im, constellation;
+    int32_t value46 = 0;
+    int16_t puzzleMasks[8] = {};
+    int32_t miniDancerMinutes = 0;
+    int16_t luck = 0;
+    uint8_t bytes50[2] = {};
+    int32_t sendCount = 0;
+    int32_t values52[3] = {};
+    std::vector<SPetBlock> pets;
+    int32_t babyId = -1;
+    SBabyBlock baby;
+    uint8_t zodiac = 0;
+    int32_t value56 = 0, angelValue = 0;
+    uint8_t angelLevel = 0;
+    int32_t values59[4] = {};
+    int32_t performanceHidden = 0, value61 = 0;
+    std::vector<std::pair<int32_t, uint8_t>> titles; // {value, slot}
+};
+CMsg MakePlayerCard(const SPlayerCardSpec& spec);
+
 CMsg MakeUserInfo(const SUserInfoSpec& spec);
 CMsg MakeUserList(const std::vector<SUserListEntry>& entries);
 CMsg MakeFriendList(int32_t result, const std::vector<SFriendEntry>& entries);

@@ -37,6 +37,8 @@ public:
     bool IsDone() const { return m_done != 0; }
     void GetText(std::string& out);
     void SetText(const std::string& text);
+    // The label the text is drawn with (null before Create), for its colour and weight.
+    CCtlLabel* GetTextLabel() const { return m_label; }
     CCtlLabel* GetLabel() const { return m_label; }
     CCtlStatic* GetForeground() const { return m_foreground; }
     // Where the effect at the fill front goes: its x in the bar's centred space and the screen

@@ -353,6 +353,8 @@ uint16_t FameLevelOfPoints(int32_t points);
 uint16_t ThirdLevelOfPoints(int32_t points);
 // Threshold of level i (1 to 197), for the progress bars; 0 outside.
 int32_t LevelThreshold(int level);
+// The fame points that end fame level i (1 to 80); 0 outside.
+int32_t FameThreshold(int level);
 // Raises the item flags of one worn item id (entries 0 to 29 except 6).
 void SetItemFlagsOfItem(uint8_t (&flags)[CPlayerInfo::kItemFlags], int32_t itemId);
 // True when the id is in the set of item flag `entry`.

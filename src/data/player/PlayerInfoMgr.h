@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/player/PlayerInfo.h"
@@ -215,6 +216,9 @@ public:
     uint8_t m_stateFlag2 = 1;
     uint8_t m_stateByte1 = 0, m_stateByte2 = 0;
     std::string m_viewedName;
+    // The sex byte of the player whose card is open (1 when the opener did not know it).
+    int32_t m_viewedSex = 1;
+    void SetViewedPlayerName(std::string name) { m_viewedName = std::move(name); }
     int32_t m_certificateMode = 0;
     int32_t m_currentValue = 0;
     std::map<int32_t, uint8_t> m_effectIds1;

@@ -56,6 +56,13 @@ uint16_t ThirdLevelOfPoints(int32_t points)
     return 100;
 }
 
+int32_t FameThreshold(int level)
+{
+    if (level < 1 || level > static_cast<int>(std::size(kFameThresholds)))
+        return 0;
+    return kFameThresholds[level - 1];
+}
+
 int32_t LevelThreshold(int level)
 {
     if (level < 1 || level > static_cast<int>(std::size(kLevelThresholds)))

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/buttons/CtlButton.h"
@@ -94,6 +95,9 @@ void SetText(CCtlBase* c, const std::string& text)
 {
     if (auto* label = dynamic_cast<CCtlLabel*>(c))
         label->SetText(text);
+    // The chat input is an edit box: a whisper prefix from a dialog goes into it.
+    else if (auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(c))
+        edit->SetText(text.c_str());
 }
 
 void SetText(const char* name, const std::string& text)

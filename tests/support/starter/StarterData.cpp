@@ -16,6 +16,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
 #include "support/starter/MailDlgLayout.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
@@ -182,6 +183,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), RefineExPictureList().begin(), RefineExPictureList().end());
         extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
+        extras.insert(extras.end(), PlayerInfoPictureList().begin(), PlayerInfoPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
@@ -225,6 +227,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddRefineExData(archive);
     AddItemDlgData(archive);
     AddMailDlgData(archive);
+    AddPlayerInfoData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);

@@ -1,0 +1,61 @@
+// The player's card as a player with many pets meets it: a 2038 with sixteen pets (one out), a
+// baby, worn items and a special title read into the open card over our layout, which fills the
+// header, the profile, statistics and medal pages and builds the avatars (null back end;
+// target: at most 2 ms).
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <string>
+
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/playerinfo/PlayerInformationDlg.h"
+#include "net/Msg.h"
+#include "support/LoginFixture.h"
+#include "support/PlayerMsgWriter.h"
+#include "support/starter/PlayerInfoLayout.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+
+namespace {
+
+void BM_PlayerCardWith16Pets(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    testsupport::WritePlayerInfoFiles(fx.cwd.Path());
+    CUIPicMgr pics;
+    SetCurrentPackage("Datas\\UI.bin");
+    pics.LoadPics("PlayerInformationDlg\\", 0);
+    pics.LoadPics("AngelBadge\\", 0);
+    ResetCurrentPackage();
+    CPlayerInfoMgr players;
+    CPlayerInformationDlg dlg("bob", 1);
+    dlg.Run();
+    SPlayerCardSpec spec;
+    spec.name = "bob";
+    spec.experience = 900000;
+    spec.charmLevel = 60;
+    spec.luck = 500;
+    spec.famePoints = 20000;
+    spec.medalBits = 0xFFFF;
+    spec.worn = {20001, 30001, 17697, 28940};
+    for (int i = 0; i < 16; ++i) {
+        SPetBlock pet;
+        pet.id = i;
+        pet.name = "pet" + std::to_string(i);
+        pet.isOut = i == 3 ? 1 : 0;
+        spec.pets.push_back(pet);
+    }
+    spec.babyId = 5;
+    spec.baby.name = "kid";
+    spec.titles = {{7, 2}};
+    const CMsg card = MakePlayerCard(spec);
+    for (auto _ : state) {
+        CMsg msg(card);
+        msg.Clear();
+        dlg.OnNetMsg(&msg);
+        benchmark::DoNotOptimize(dlg.GetShownRecord()->m_level);
+    }
+}
+BENCHMARK(BM_PlayerCardWith16Pets)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "dialog/playerinfo/PlayerInfoLinks.h"
+
+#include <memory>
+
+#include "dialog/playerinfo/PlayerInformationDlg.h"
+#include "state/lobby/LobbyHooks.h"
+
+namespace {
+
+// The states hold their dialogs as ILobbyDialog: this forwarder owns the card and answers the
+// owner's queries from it.
+class CPlayerInfoLobbyDialog : public ILobbyDialog {
+public:
+    CPlayerInfoLobbyDialog(const char* name, int sexByte)
+        : m_dlg(std::make_unique<CPlayerInformationDlg>(name ? name : "", sexByte))
+    {
+    }
+    void Run() override { m_dlg->Run(); }
+    bool IsClosed() const override { return m_dlg->IsClosed(); }
+    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
+    void Close() override { m_dlg->Close(); }
+    void OnEscape() override { m_dlg->OnEscape(); }
+    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
+    std::string TakeChatRequest() override
+    {
+        std::string text;
+        return m_dlg->GetChatRequest(text) ? text : std::string();
+    }
+    std::string GetMailRequest() const override
+    {
+        std::string name;
+        return m_dlg->GetMailRequest(name) ? name : std::string();
+    }
+
+private:
+    std::unique_ptr<CPlayerInformationDlg> m_dlg;
+};
+
+} // namespace
+
+ILobbyDialog* MakePlayerInfoLobbyDialog(const char* name, int sexByte)
+{
+    return new CPlayerInfoLobbyDialog(name, sexByte);
+}
+
+void InstallPlayerInfoDialog()
+{
+    LobbyLinks().dialogs.playerInformation = &MakePlayerInfoLobbyDialog;
+}
+
+void RemovePlayerInfoDialog()
+{
+    LobbyLinks().dialogs.playerInformation = nullptr;
+}

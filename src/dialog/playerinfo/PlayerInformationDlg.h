@@ -1,0 +1,208 @@
+#pragma once
+// The player's card: one player's profile, statistics, medals and look, his own or another
+// player's. Lists, rooms and the hall open it for a name and the player's sex byte; it asks the
+// server for the card (2169 background, 2037 record, 57009 angel values, 5023 bag terms), fills
+// the header, the avatar with pet, baby or partner, and the profile page from the answer 2038,
+// lets the owner edit his own profile (2043), and hands the owner its requests (whisper, mail,
+// house visit, compose book). The bag, promoter, achievement, honour, zodiac, puzzle, angel and
+// rights-game pages are work of their own: their messages and page fills go to
+// PlayerInfoDlgParts(), which logs once while an entry is empty.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "dialog/DlgBase.h"
+#include "dialog/playerinfo/PlayerCard.h"
+#include "system/render/TextureMgr.h"
+
+class CMsg;
+class CPlayerInfo;
+class CPlayerInformationDlg;
+namespace Ctl2D {
+class CCtlBase;
+class CCtlLabel;
+class CCtlAvtShow;
+class ICtlInput;
+} // namespace Ctl2D
+
+// A panel that lives inside a dialog (the monster capture panel is one): the dialog passes it
+// every frame step and every server message and opens it through its own button.
+class CPanelBase {
+public:
+    virtual ~CPanelBase() = default;
+    virtual void Create() = 0;
+    virtual void Update() = 0;
+    virtual void Hook3() = 0;
+    virtual void OnNetMsg(CMsg* msg) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    void SetOwner(CDlgBase* owner) { m_pOwner = owner; }
+    void NotifyOwnerShow();
+    void NotifyOwnerHide();
+
+protected:
+    CDlgBase* m_pOwner = nullptr;
+};
+
+// The card's pages that other work builds. Each entry is empty until its owner fills it; the
+// dialog then skips the step and logs that once per process.
+struct SPlayerInfoDlgParts {
+    // The capture panel to embed (null: none; `btn_ec` stays off).
+    std::function<CPanelBase*()> makePanel;
+    // Create's lookups, bindings and sends of the other pages, after the card's own steps.
+    std::function<void(CPlayerInformationDlg&)> createPages;
+    // A message of the routing table whose handler belongs to another page.
+    std::function<void(CPlayerInformationDlg&, CMsg*)> pageMessage;
+    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage, fillPuzzlePage;
+    // The catalogue's name of a pet kind.
+    std::function<std::string(int32_t kind)> petKindName;
+};
+SPlayerInfoDlgParts& PlayerInfoDlgParts();
+
+// The frames of a picture named with its folder: a picture of the folders' tables, else a
+// frame-list file; empty when there is neither.
+std::vector<STexRect> PictureFrames(const char* name);
+
+class CPlayerInformationDlg : public CDlgBase {
+public:
+    static constexpr const char* kLayout = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
+    static constexpr const char* kPopMenu = "PlayerInformationDlg\\PopMenu.xml";
+    static constexpr uint16_t kMsgRecord = 2037, kMsgRecordAck = 2038, kMsgProfileEdit = 2043;
+    static constexpr uint16_t kMsgBackground = 2169, kMsgBackgroundAck = 2170;
+    static constexpr uint16_t kMsgBagTerms = 5023, kMsgBagTermsAck = 5024, kMsgFamilyEmblems = 7597;
+    static constexpr uint16_t kMsgPetPoll = 11018, kMsgHouseVisit = 13090, kMsgZodiac = 56000, kMsgAngel = 57009;
+    static constexpr uint32_t kPetPollMs = 300000;
+    static constexpr int kLevelPics = 5, kAngelEffects = 15;
+
+    CPlayerInformationDlg(const std::string& name, int32_t sexByte);
+    ~CPlayerInformationDlg() override;
+
+    // Dialog base slots.
+    void ShowContents() override; // the show hook
+    void HideContents() override; // the hide hook
+    void Create() override;
+    void Update() override;
+    void OnNetMsg(CMsg* msg) override;
+    // The closing effects run only while the card's controls are there.
+    void Close() override;
+    void SetInfoWindowVisible(bool visible);
+    void SetInfoWindowEnabled(bool enabled);
+
+    // The owner's queries.
+    bool GetChatRequest(std::string& text);
+    bool GetMailRequest(std::string& name);
+    void GetVisitName(std::string& name) const { name = m_shownName; }
+    bool TakeHouseVisitRequest();
+    bool TakeComposeRequest();
+
+    // Handlers (control input part, event code, value as the UI framework raises them).
+    void OnCheckMe(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCheckCouple(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowPet(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHidePet(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPlayerTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnOpenBillClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnOpenInviteClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnOpenInfoClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDialogClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSendMailClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnConfirmClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCohabitInfoClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnComposeBookClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMonsterPanelClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // The edit boxes' text-changed events keep the whole text as the profile text.
+    void OnAgeEdit();
+    void OnCityEdit();
+    void OnIMEdit();
+    void OnConstellationEdit();
+
+    // Messages.
+    void OnPlayerInfoAck(CMsg* msg);
+    void OnDialogSkinAck(CMsg* msg);
+    void OnBagDiscountInfoAck(CMsg* msg);
+
+    // Fills.
+    void FillProfilePage(const CPlayerInfo* record);
+    void ShowLevel(const CPlayerInfo& record, bool partner);
+
+    // What the pages and the tests read.
+    Ctl2D::CCtlBase* Ctl(const std::string& name) const;
+    const std::string& GetShownName() const { return m_shownName; }
+    int32_t GetSexByte() const { return m_sexByte; }
+    const CPlayerInfo* GetShownRecord() const { return m_pShown.get(); }
+    const CPlayerInfo* GetPartnerRecord() const { return m_pPartner.get(); }
+    const SPlayerCard& GetShownCard() const { return m_shownCard; }
+    const SPlayerCard& GetPartnerCard() const { return m_partnerCard; }
+    // The record the two check boxes chose.
+    const CPlayerInfo* CheckedRecord() const;
+    uint8_t GetPartnerPending() const { return m_partnerPending; }
+    int32_t GetBackgroundId() const { return m_backgroundId; }
+    uint8_t GetDiscountPercent() const { return m_discountPercent; }
+    int32_t GetDiscountThreshold() const { return m_discountThreshold; }
+    const char* GetBulletin() const { return m_bulletin; }
+    uint8_t GetOpenBill() const { return m_openBill; }
+    uint8_t GetOpenInvite() const { return m_openInvite; }
+    uint8_t GetOpenInfo() const { return m_openInfo; }
+    const std::string& GetProfileText(int index) const { return m_profileTexts[index & 3]; }
+    CPanelBase* GetPanel() const { return m_pPanel.get(); }
+
+private:
+    struct SCardSide; // which record, card and labels an answer fills
+    // False (and the controls forgotten) once the card's layout is no longer in the dialog layer.
+    bool KeepControlsAlive();
+    static std::vector<std::pair<std::string, bool>> ControlNames();
+    void KeepShadowedNames();
+    void LookUpControls();
+    void SetFirstStates();
+    void BindEvents();
+    void LoadPictures();
+    void ShowAngelPictures(uint8_t level);
+    bool IsOwnCard() const;
+    bool IsOwnName(const char* name) const;
+    void ShowAvatarAlone(Ctl2D::CCtlAvtShow* show, int motion);
+    void ShowPartnerView(bool couple);
+    void ShowCompanion(CPlayerInfo& record, const SPlayerCard& card, bool shown);
+    void ApplyTitle(const CPlayerInfo& record, const SPlayerCard& card, bool partner);
+    void ApplyEffectDisplay(CPlayerInfo& record, const SPlayerCard& card);
+    void FillPrivacy(const CPlayerInfo& record, const SPlayerCard& card, bool own, bool partner);
+    void FillBars(const CPlayerInfo& record, const SPlayerCard& card);
+    void FillPictures(const CPlayerInfo& record, const SPlayerCard& card);
+    void FillTexts(const CPlayerInfo& record, const SPlayerCard& card);
+    void FillBackgrounds(const CPlayerInfo& record, const SPlayerCard& card);
+    void FillMedals(const SPlayerCard& card);
+    void SetPic(const char* control, const std::string& picture);
+    void SetPicFrames(const char* control, const std::vector<STexRect>& frames);
+    void SetText(const char* control, const std::string& text);
+    void SetTip(const char* control, const std::string& text);
+    void SetBar(const char* control, int32_t position, uint32_t colour);
+    const SPlayerCard& CardOf(const CPlayerInfo* record) const;
+    static void Send(const CMsg& msg, int flag);
+
+    std::string m_shownName;
+    int32_t m_sexByte = 1;
+    std::unique_ptr<CPlayerInfo> m_pShown;
+    std::unique_ptr<CPlayerInfo> m_pPartner;
+    SPlayerCard m_shownCard, m_partnerCard;
+    std::unique_ptr<CPanelBase> m_pPanel;
+    std::vector<STexRect> m_levelPics[kLevelPics];
+    std::vector<STexRect> m_angelEffects[kAngelEffects + 1];
+    std::vector<STexRect> m_angelNames[2];
+    uint8_t m_openBill = 0, m_openInvite = 0, m_openInfo = 0;
+    std::string m_profileTexts[4]; // age, city, IM number, constellation
+    uint8_t m_chatRequest = 0, m_mailRequest = 0, m_houseVisitRequest = 0, m_traineeRequest = 0, m_composeRequest = 0;
+    uint8_t m_partnerPending = 0;
+    int32_t m_backgroundId = 0;
+    uint8_t m_discountPercent = 0;
+    int32_t m_discountThreshold = 0;
+    char m_bulletin[128] = {};
+    uint8_t m_coupleBackShown = 0, m_charBackShown = 0;
+    uint16_t m_medalBits = 0;
+    std::string m_mailName;
+    std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;
+    std::vector<std::pair<std::string, Ctl2D::CCtlBase*>> m_shadowed;
+    Ctl2D::CCtlBase* m_pCardWindow = nullptr;
+};

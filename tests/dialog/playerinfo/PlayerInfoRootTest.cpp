@@ -1,0 +1,254 @@
+// The whole client on the starter set against the demo server's rules over TLS: in the channel
+// lobby the own-card button opens the real player's card through the lobby's link; the card asks
+// for its background (2169) and its record (2037), and the answer 2038 fills the name, the level
+// and the avatar. Closed, the card of a player of the lobby's list (its row menu) is opened; its
+// whisper button puts "[name] " into the lobby's chat input.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlInput.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "2DControl/buttons/CtlButton.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "state/StateBase.h"
+#include "state/StateMgr.h"
+#include "state/lobby/StateLobby.h"
+#include "state/login/StateLogin.h"
+#include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/QelGameMgr.h"
+#include "system/QelMain.h"
+#include "ui/QelUIMgr.h"
+
+namespace player_info_root_test {
+
+namespace {
+
+struct SSeen {
+    std::string failure;
+    std::string ownName, ownLevel;
+    bool ownAvatar = false;
+    std::string otherName;
+    std::string chatInput;
+    bool done = false;
+};
+SSeen g_seen;
+int g_stage = 0;
+int g_wait = 0;
+uint64_t g_deadline = 0;
+uint16_t g_port = 0;
+
+void Fail(const std::string& what)
+{
+    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
+    g_stage = -1;
+    testsupport::CloseClientWindow();
+}
+
+void Next()
+{
+    ++g_stage;
+    g_wait = 0;
+}
+
+Ctl2D::CCtlBase* Ctl(const char* name)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui ? ui->FindRegisteredCtl(name) : nullptr;
+}
+
+void Click(const char* name)
+{
+    if (Ctl2D::CCtlBase* c = Ctl(name))
+        c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+    else
+        Fail(std::string("no control ") + name);
+}
+
+std::string Label(const char* name)
+{
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
+    return label ? label->GetText() : "";
+}
+
+std::string NoticeText()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+    return notice ? notice->GetText() : "";
+}
+
+INetHandler* Net()
+{
+    return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+}
+
+void Drive(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+        return;
+    if (SDL_GetTicks64() > g_deadline)
+        return Fail("no progress");
+    CStateMgr* mgr = CStateMgr::Get();
+    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
+    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
+        return;
+    auto* lobby = dynamic_cast<CStateLobby*>(state);
+    switch (g_stage) {
+    case 0:
+        if (!dynamic_cast<CStateLogin*>(state) || !Net())
+            return;
+        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
+            if (!Net()->Connect("127.0.0.1", g_port))
+                return Fail("connect did not start");
+            return;
+        }
+        if (!Net()->IsReady())
+            return;
+        mgr->ChangeState(CStateMgr::kStateLobby);
+        return Next();
+    case 1: // the lobby asks about the unread mail: No; then the own-card button
+        if (!lobby || NoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
+            return;
+        Click("Dialog-No");
+        return Next();
+    case 2:
+        if (++g_wait < 5)
+            return;
+        Click("DetailButton");
+        return Next();
+    case 3: { // the card arrives: name, level and avatar
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl("AvatarShow"));
+        if (Label("name").empty() || !show || !show->m_pMain)
+            return;
+        g_seen.ownName = Label("name");
+        g_seen.ownLevel = Label("level");
+        g_seen.ownAvatar = true;
+        Click("close");
+        return Next();
+    }
+    case 4: { // closed: the card of the list's first player
+        // The closing effects take a moment; the lobby then deletes the card.
+        if (!lobby || ++g_wait < 60)
+            return;
+        // As the row menu of the checked list does for its first row.
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(Ctl("AllUserList"));
+        auto* tab = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("AllUserButton"));
+        if (!users || users->GetRowCount() < 1 || !tab || !tab->GetCheck())
+            return Fail("the lobby's user list: " + std::to_string(users ? users->GetRowCount() : -1) + " rows, tab " +
+                        (tab ? (tab->GetCheck() ? "ticked" : "clear") : "missing"));
+        lobby->OnUserListRightClick(nullptr, 0);
+        return Next();
+    }
+    case 5: { // another player's card: whisper
+        if (Label("name").empty() || !Ctl("Dialog") || Ctl("Dialog")->IsDisabled())
+            return;
+        g_seen.otherName = Label("name");
+        if (auto* dialog = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("Dialog")))
+            dialog->SetCheck(true);
+        Click("Dialog");
+        return Next();
+    }
+    case 6: {
+        auto* chat = dynamic_cast<Ctl2D::CCtlEdit*>(Ctl("ChatEdit"));
+        if (++g_wait == 200) {
+            auto* d = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("Dialog"));
+            return Fail(std::string("chat ") + (chat ? "[" + chat->GetText() + "]" : "none") + " dialog " +
+                        (d ? (d->GetCheck() ? "ticked" : "clear") : "none") + " checkme " + (Ctl("checkme") ? "yes" : "no"));
+        }
+        if (!chat || chat->GetText().empty())
+            return;
+        g_seen.chatInput = chat->GetText();
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
+    }
+    default: return;
+    }
+}
+
+void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
+
+class PlayerInfoRoot : public testsupport::CStarterRootTest {
+protected:
+    PlayerInfoRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        g_seen = SSeen{};
+        g_stage = 0;
+        g_wait = 0;
+        g_deadline = SDL_GetTicks64() + 90000;
+        CStarterRootTest::SetUp();
+        CQelGameMgr::SetObserver(&Drive);
+    }
+    void TearDown() override
+    {
+        CQelGameMgr::SetObserver(nullptr);
+        plat::GetSettings().Erase("net.caFile");
+        CStarterRootTest::TearDown();
+    }
+};
+
+std::vector<uint8_t> Body(const CMsg& m) { return std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize()); }
+
+std::vector<uint8_t> NameBody(const std::string& name)
+{
+    std::vector<uint8_t> body = {uint8_t(name.size()), uint8_t(name.size() >> 8)};
+    body.insert(body.end(), name.begin(), name.end());
+    return body;
+}
+
+} // namespace
+
+TEST_F(PlayerInfoRoot, LobbyOpensTheOwnCardAndAListedPlayersCardWhoseWhisperReachesTheChat)
+{
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    g_port = peer.GetPort();
+    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
+    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+
+    EXPECT_EQ(g_seen.failure, "");
+    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_seen.ownName, "新舞者");
+    EXPECT_EQ(g_seen.ownLevel, "Level:4");
+    EXPECT_TRUE(g_seen.ownAvatar);
+    EXPECT_FALSE(g_seen.otherName.empty());
+    EXPECT_EQ(g_seen.chatInput, "[" + g_seen.otherName + "] ");
+
+    // The card's requests as the peer received them, byte by byte.
+    std::vector<std::vector<uint8_t>> backgrounds, records;
+    for (const CMsg& m : peer.GetReceived()) {
+        if (m.GetID() == 2169 && m.GetBodySize() > 0)
+            backgrounds.push_back(Body(m));
+        if (m.GetID() == 2037)
+            records.push_back(Body(m));
+    }
+    ASSERT_GE(backgrounds.size(), 2u);
+    EXPECT_EQ(backgrounds[0], NameBody("新舞者"));
+    EXPECT_EQ(backgrounds[1], NameBody(g_seen.otherName));
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[0], NameBody("新舞者"));
+    EXPECT_EQ(records.back(), NameBody(g_seen.otherName));
+}
+
+} // namespace player_info_root_test

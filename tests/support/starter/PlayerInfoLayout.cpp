@@ -1,0 +1,496 @@
+#include "support/starter/PlayerInfoLayout.h"
+
+#include <cstdio>
+#include <map>
+
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/UIPicWriter.h"
+#include "support/starter/LoginLayouts.h"
+#include "support/starter/LooseUIFiles.h"
+
+namespace testsupport {
+
+namespace pinfo_layout {
+
+constexpr const char* kButton = "pinfo_button";
+constexpr const char* kSlot = "pinfo_slot";
+constexpr const char* kPanel = "pinfo_panel";
+constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = 0xFF283848u;
+constexpr uint32_t kBarColour = 0xFF60C060u;
+
+std::string PinfoName(const char* format, int n)
+{
+    char name[48];
+    std::snprintf(name, sizeof(name), format, n);
+    return name;
+}
+
+std::string PinfoName2(const char* format, int a, int b)
+{
+    char name[48];
+    std::snprintf(name, sizeof(name), format, a, b);
+    return name;
+}
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+void Button(LayoutWriter& w, const std::string& name, int x, int y, int width = 60, int height = 22, const std::string& text = "")
+{
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), kButton));
+}
+
+void CheckBox(LayoutWriter& w, const std::string& name, int x, int y, int width = 60, int height = 22, const std::string& text = "")
+{
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), kButton));
+}
+
+void Label(LayoutWriter& w, const std::string& name, int x, int y, int width = 80, int height = 18)
+{
+    w.Leaf("Label", Text(Box(name, x, y, width, height), ""));
+}
+
+void Pic(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const char* picture = kSlot)
+{
+    w.Leaf("Window", Bg(Box(name, x, y, width, height), picture));
+}
+
+void Bar(LayoutWriter& w, const std::string& name, int x, int y, int width = 120)
+{
+    LayoutAttrs a = Box(name, x, y, width, 12);
+    a.insert(a.end(), {{"forename", "pinfo_bar"}, {"backname", kSlot}, {"maxrange", "100"}});
+    w.Leaf("ProgressBar", a);
+}
+
+void Edit(LayoutWriter& w, const std::string& name, int x, int y)
+{
+    w.Leaf("EditBox", With(Box(name, x, y, 120, 20), {{"limittext", "12"}}));
+}
+
+void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
+{
+    w.Leaf("AvtShow", Box(name, x, y, width, height));
+}
+
+// The bag, promoter, angel, zodiac and rights-game windows open over the card (drawn last, so
+// they come first).
+void ChildWindows(LayoutWriter& w)
+{
+    w.Open("Window", Bg(Box("PlayerShoppingBag", 150, 80, 500, 400), kPanel));
+    w.Leaf("ScrollBarV", Box("ItemScroll", 470, 10, 16, 300));
+    w.Open("ReportList", With(Box("payment_list", 10, 320, 200, 60), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
+    w.Close().Close();
+    for (const char* button : {"bagClose", "payment", "ok", "cancel"})
+        Button(w, button, 400, 340 + 0, 40, 20);
+    for (const char* label : {"curpayment", "bulletin", "G_count", "M_count", "G_Total", "M_Total", "lblDiscountG", "lblDiscountM"})
+        Label(w, label, 220, 330);
+    for (int i = 0; i <= 2; ++i) {
+        w.Open("Window", Box(PinfoName("WinItem%d", i), 10, 10 + i * 100, 450, 90));
+        Show(w, PinfoName("ItemShow%d", i), 0, 0, 80, 80);
+        Label(w, PinfoName("ItemName%d", i), 90, 0);
+        Label(w, PinfoName("CurPrice%d", i), 90, 20);
+        CheckBox(w, PinfoName("select%d", i), 90, 40, 20, 20);
+        Label(w, PinfoName("price%d", i), 120, 40);
+        Button(w, PinfoName("price_list%d", i), 200, 40);
+        w.Close();
+    }
+    w.Close();
+    // Promoter windows.
+    for (const char* window : {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
+                               "MyAccepterWindow", "EnlistWindow", "SpreaderDetailWindow", "AccepterDetailWindow", "MySpreaderWindow"})
+        Pic(w, window, 200, 150, 300, 200, kPanel);
+    // The promoter windows' controls sit in the point exchange window (all hidden at first).
+    w.Open("Window", Bg(Box("PointChangeWindow", 200, 150, 300, 200), kPanel));
+    for (const char* button : {"SpreaderApplyWindow_OK", "SpreaderApplyWindow_Cancel", "SAColse", "AccepterApplyWindow_OK",
+                               "AccepterApplyWindow_Cancel", "AAClose", "A_MyAccepter", "A_SpreaderDetail", "A_ShowEnlist", "A_quit",
+                               "AClose", "E_Enlist", "E_Cancel", "SClose", "S_MySpreader", "S_AccepterDetail", "S_Quit", "PCClose",
+                               "PC_TypeNext", "PC_TypePrevious", "PC_CountNext", "PC_CountPrevious", "PC_Change"})
+        Button(w, button, 10, 170, 40, 20);
+    for (const char* label : {"SpreaderName", "E_AccepterName", "AccepterCount", "MCount", "S_TotalPoint", "MS_OnlineTime",
+                              "S_YesterdayPoint", "S_YesterdayHours", "S_SpreaderName", "S_AccepterPoint", "PC_Label",
+                              "PC_PointLabel", "PC_CntPoint", "PC_NeedPoint"})
+        Label(w, label, 10, 10);
+    for (int i = 0; i <= 3; ++i)
+        Label(w, PinfoName("PC_Label_%d", i), 10, 30 + i * 20);
+    for (const char* pic : {"A_MyAccepterBG", "A_SpreaderDetailBG", "S_MySpreaderBG", "S_AccepterDetailBG"})
+        Pic(w, pic, 0, 0, 10, 10);
+    w.Open("ReportList", With(Box("AccepterList", 10, 60, 200, 100), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
+    w.Close().Close();
+    w.Close();
+    // Angel card.
+    w.Open("Window", Bg(Box("PlayerAngelWin", 200, 150, 300, 200), kPanel));
+    Label(w, "AngelLove1", 10, 10);
+    Label(w, "AngelLove2", 10, 30);
+    Button(w, "PlayerAngelClose", 240, 170, 50, 20);
+    Button(w, "PlayerAngelHelp", 180, 170, 50, 20);
+    w.Close();
+    w.Open("Window", Bg(Box("PlayerAngelInfo", 220, 170, 260, 160), kPanel));
+    Button(w, "PlayerAngelInfoClose", 200, 130, 50, 20);
+    w.Close();
+    // Zodiac.
+    w.Open("Window", Bg(Box("ZoTask", 200, 150, 300, 200), kPanel));
+    for (const char* label : {"taskinfo", "taskcurstate", "taskTotalState"})
+        Label(w, label, 10, 10, 280);
+    for (const char* button : {"ZoTaskAccept", "ZoTaskOK", "ZoTaskClose"})
+        Button(w, button, 10, 170, 50, 20);
+    w.Close();
+    w.Open("Window", Bg(Box("ZoStar", 120, 60, 560, 480), kPanel));
+    for (const char* button : {"ZoZodiacClose", "StarCall", "StarHide", "StarTask", "ZoWenhao", "ZoCallAngelD", "ZoCallAngelX",
+                               "ZoHideAngelD", "ZoHideAngelX"})
+        Button(w, button, 500, 450, 50, 20);
+    Label(w, "starelfNum", 10, 450);
+    Label(w, "elfNum", 100, 450);
+    for (int sign = 0; sign < 12; ++sign) {
+        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + sign * 45, 10, 40, 20);
+        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + sign * 45, 10, 40, 20);
+        Pic(w, PinfoName("Detail%d", sign), 10, 300, 100, 100);
+        w.Open("Window", Box(PinfoName("ZoTabWindow%d", sign), 10, 40, 540, 250));
+        static const int kStars[12] = {8, 10, 10, 8, 10, 10, 8, 9, 10, 9, 10, 9};
+        for (int star = 0; star < kStars[sign]; ++star) {
+            Button(w, PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20);
+            Pic(w, PinfoName2("Stararrow%d%d", sign, star), 10 + star * 50, 130, 10, 10);
+            Pic(w, PinfoName2("StarBG%d%d", sign, star), 10 + star * 50, 100, 20, 20);
+        }
+        w.Close();
+    }
+    w.Close();
+    // Rights game.
+    w.Open("Window", Bg(Box("winRightGames", 120, 60, 560, 480), kPanel));
+    w.Open("Window", Box("WinXinzi", 10, 10, 200, 100));
+    Button(w, "xinzi_close", 150, 70, 40, 20);
+    Label(w, "xinzi_back", 10, 10);
+    w.Close();
+    for (const char* button : {"xinzi", "change", "CaptureBT", "RescueBT", "CloseBT", "Help", "helpclose", "Confuseadd",
+                               "Rescueadd", "Attendantadd", "Curse", "LCBT", "RCBT"})
+        Button(w, button, 480, 450, 40, 20);
+    for (const char* label : {"score", "ConfuseNum", "RescueNum", "MyNobility", "InteractiveNum", "FledCountdown",
+                              "MyAttendantsNum", "JGZleft", "LCLB", "RCLB", "LB"})
+        Label(w, label, 10, 420);
+    for (const char* pic : {"CaptureBG", "Crown", "RescueBG"})
+        Pic(w, pic, 0, 0, 10, 10);
+    Pic(w, "WinCapture", 10, 120, 200, 100, kPanel);
+    Pic(w, "WinRescue", 220, 120, 200, 100, kPanel);
+    Pic(w, "WinHelp", 10, 230, 200, 100, kPanel);
+    for (int i = 0; i <= 2; ++i) {
+        Button(w, PinfoName("Torment%d", i), 10, 340 + i * 24, 40, 20);
+        Button(w, PinfoName("Release%d", i), 60, 340 + i * 24, 40, 20);
+        Label(w, PinfoName("MyAttendants%d", i), 110, 340 + i * 24);
+    }
+    for (int i = 0; i <= 8; ++i) {
+        Button(w, PinfoName("UseProps%d", i), 220, 230 + i * 20, 40, 18);
+        Label(w, PinfoName("friend%d", i), 270, 230 + i * 20);
+        Label(w, PinfoName("Nobility%d", i), 360, 230 + i * 20);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        Button(w, PinfoName("buybutton%d", i), 450, 100 + i * 30, 40, 20);
+        Label(w, PinfoName("buynum%d", i), 500, 100 + i * 30, 50);
+    }
+    // No "AllUserList" (the page may leave it out): the name is the channel lobby's player list,
+    // which looks its list up by name while the card is open.
+    for (const char* list : {"MyInteractive", "FriendInteractive"})
+        w.Open("TextList", Box(list, 300, 10, 200, 80))
+            .Leaf("ScrollBar", {{"need2bt", "false"}})
+            .Open("Columns", {{"count", "1"}})
+            .Leaf("Column", {{"width", "200"}})
+            .Close()
+            .Close();
+    w.Close();
+}
+
+// The profile page: results, bars, the charm, luck and fame rows, the backgrounds and the
+// edit boxes of one's own profile.
+void ProfilePage(LayoutWriter& w)
+{
+    Label(w, "exp", 20, 10);
+    Label(w, "explabel", 20, 10, 60);
+    Bar(w, "pro_exp", 90, 12);
+    Bar(w, "pro_weight", 90, 32);
+    Label(w, "costenergy_key", 250, 10);
+    Label(w, "costenergy_twt", 250, 30);
+    Label(w, "luckylabel", 10, 60, 60);
+    for (int i = 1; i <= 24; ++i)
+        Pic(w, PinfoName("lucky%d", i), 80 + (i - 1) * 14, 62, 12, 12);
+    Label(w, "charmlabel", 10, 80, 60);
+    // Charm stars: 24 places, each tier of 24 on the same spot.
+    for (int i = 1; i <= 96; ++i)
+        Pic(w, PinfoName("Charm%d", i), kPlayerInfoCharmX - kPlayerInfoX - 10 + ((i - 1) % 24) * 14, kPlayerInfoCharmY - kPlayerInfoY - 130,
+            kPlayerInfoCharmSide, kPlayerInfoCharmSide, "pinfo_charm");
+    Label(w, "zhimingdulabel", 10, 180, 60);
+    Label(w, "zmdlabel", 10, 200, 60);
+    for (int i = 1; i <= 10; ++i)
+        Pic(w, PinfoName("zhimingdu%d", i), 80 + (i - 1) * 18, 182, 16, 16);
+    Pic(w, "mvp", 300, 180, 32, 32);
+    for (const char* label : {"familyname", "offer", "intimate", "nextawardtime", "onlinetime", "minidancertime", "address",
+                              "zaixiantime", "luckvalue", "performance", "performancevz"})
+        Label(w, label, 10, 220);
+    Edit(w, "age_edit", 10, 240);
+    Edit(w, "city_edit", 140, 240);
+    Edit(w, "IM_edit", 10, 264);
+    Edit(w, "constellation_edit", 140, 264);
+}
+
+void StatisticsPage(LayoutWriter& w)
+{
+    Label(w, "rank", 10, 10);
+    const char* rates[] = {"winrate", "hitrate", "perfectrate", "goodrate", "badrate", "missrate"};
+    for (int i = 0; i < 6; ++i) {
+        Label(w, rates[i], 10, 30 + i * 20);
+        Bar(w, std::string("pro_") + rates[i], 100, 32 + i * 20);
+    }
+    Bar(w, "pro_duanwei", 100, 160);
+    for (const char* label : {"familyoffer", "privity", "duanweidian", "duanwei", "bestscore", "weeklyscore", "weeklywin", "duanweitip"})
+        Label(w, label, 250, 30);
+    for (int i = 1; i <= 24; ++i)
+        Pic(w, PinfoName("duanwei%d", i), 10 + (i - 1) * 14, 190, 12, 12);
+}
+
+void AchievementPage(LayoutWriter& w)
+{
+    Pic(w, "EffortStat", 0, 0, 10, 10);
+    Pic(w, "SkillStat", 0, 0, 10, 10);
+    CheckBox(w, "SkillBtn", 10, 10);
+    CheckBox(w, "EffortBtn", 80, 10);
+    Button(w, "EffortOk", 150, 10);
+    Button(w, "EffortUninstall", 220, 10);
+    w.Leaf("ScrollBarV", Box("Effort_scroll", 360, 40, 16, 200));
+    for (int i = 0; i <= 5; ++i) {
+        Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
+        Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
+        Button(w, PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
+    }
+    for (int i = 0; i <= 11; ++i) {
+        Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+        Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+        Button(w, PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+    }
+}
+
+void MedalPage(LayoutWriter& w)
+{
+    for (int i = 1; i <= 16; ++i) {
+        Show(w, PinfoName("AvtXunzhang%d", i), 10 + ((i - 1) % 8) * 44, 10 + (i - 1) / 8 * 44, 40, 40);
+        Button(w, PinfoName("BtnXunzhang%d", i), 10 + ((i - 1) % 8) * 44, 10 + (i - 1) / 8 * 44, 40, 40);
+    }
+    w.Leaf("ScrollBarV", Box("emblem_scroll", 360, 110, 16, 120));
+    for (int i = 1; i <= 10; ++i) {
+        Pic(w, PinfoName("Avtfamilly%d", i), 10 + (i - 1) * 34, 110, 30, 30);
+        Label(w, PinfoName("emblemnum%d", i), 10 + (i - 1) * 34, 142, 30);
+    }
+    CheckBox(w, "familly", 10, 170);
+    CheckBox(w, "xunzhang0", 80, 170);
+    CheckBox(w, "xunzhang1", 150, 170);
+    for (const char* label : {"emblem", "nownum", "allnum"})
+        Label(w, label, 220, 170, 50);
+}
+
+void PuzzleAndAngelPage(LayoutWriter& w)
+{
+    w.Open("Tab", Box("PinTuTab", 0, 0, 380, 200));
+    for (int p = 0; p <= 7; ++p) {
+        CheckBox(w, PinfoName("PinTuTabCheck%d", p), 10 + p * 44, 0, 40, 20);
+        w.Open("Window", Box(PinfoName("PinTuTabWindow%d", p), 0, 24, 380, 170));
+        Pic(w, PinfoName("PinTuComplete%d", p), 300, 0, 20, 20);
+        Pic(w, PinfoName("PinTuNotComplete%d", p), 300, 0, 20, 20);
+        Button(w, PinfoName("PinTu%d", p), 300, 30, 60, 20);
+        Pic(w, PinfoName("PinTuNone%d", p), 300, 60, 20, 20);
+        Edit(w, PinfoName("Complete%d", p), 250, 100);
+        Edit(w, PinfoName("All%d", p), 250, 130);
+        for (int piece = 0; piece < (p == 7 ? 12 : 6); ++piece)
+            Show(w, PinfoName2("PinTu%d_%d", p, piece), 10 + (piece % 6) * 40, 10 + piece / 6 * 40, 36, 36);
+        w.Close();
+    }
+    w.Close();
+    Button(w, "BtnDuiHuanGray", 300, 200);
+    Pic(w, "LBAngelName", 10, 240, 120, 30);
+    Pic(w, "LBAngelBadge", 140, 240, 30, 30);
+    Button(w, "Angel", 180, 240);
+    Bar(w, "pro_angel", 10, 280, 200);
+    Button(w, "PlayerAngelButton", 250, 240);
+}
+
+} // namespace pinfo_layout
+
+uint32_t PlayerInfoEmblemColour(int level)
+{
+    return 0xFF000000u | uint32_t(0x30 + (level - 191) * 0x30) << 16 | 0xC0u << 8 | 0x40u;
+}
+
+std::string PlayerInfoLayout()
+{
+    using namespace pinfo_layout;
+    LayoutWriter w("Screen", {{"name", "PlayerInformationScreen"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    ChildWindows(w);
+    w.Open("Window", Box("WinPlayerInfo", kPlayerInfoX, kPlayerInfoY, kPlayerInfoW, kPlayerInfoH));
+    // Header: names, levels, titles and emblems.
+    Button(w, "close", 570, 6, 24, 22, "X");
+    Label(w, "name", 20, 20, 120);
+    Label(w, "level", 20, 40, 120);
+    Label(w, "chenghao", 20, 60, 120);
+    Label(w, "couplename", 300, 20, 120);
+    Label(w, "couplelevel", 300, 40, 120);
+    Label(w, "couplechenghao", 300, 60, 120);
+    Label(w, "jiehundata", 440, 20);
+    Pic(w, "levelEmblem", kPlayerInfoEmblemX - kPlayerInfoX, kPlayerInfoEmblemY - kPlayerInfoY, kPlayerInfoEmblemSide,
+        kPlayerInfoEmblemSide, "empty.an");
+    Pic(w, "couplelevelEmblem", 430, 40, kPlayerInfoEmblemSide, kPlayerInfoEmblemSide, "empty.an");
+    Label(w, "SendNum", 440, 60, 60);
+    Pic(w, "couplePicSendNum", 500, 60, 16, 16);
+    Label(w, "coupleSendNum", 520, 60, 60);
+    Pic(w, "tequan", 440, 80, 20, 20);
+    Pic(w, "playerxunzhang", 470, 80, 20, 20);
+    Pic(w, "playerfamilly", 500, 80, 20, 20);
+    Pic(w, "PlayerTWT", 140, 20, 16, 16);
+    Pic(w, "CoupleTWT", 420, 20, 16, 16);
+    CheckBox(w, "checkme", 20, 80, 60, 20, "我");
+    CheckBox(w, "checkcouple", 90, 80, 60, 20, "伴侣");
+    // Views.
+    Show(w, "AvatarShow", 420, 110, 160, 220);
+    Show(w, "PetShow", 420, 330, 160, 100);
+    Show(w, "CouplePetShow", 420, 330, 160, 100);
+    Pic(w, "PetTipShow", 420, 330, 20, 20);
+    Pic(w, "CouplePetTipShow", 560, 330, 20, 20);
+    Button(w, "Showpet", 420, 440, 70, 22, "显示伙伴");
+    Button(w, "NoShowpet", 420, 440, 70, 22, "隐藏伙伴");
+    // Actions.
+    const char* actions[] = {"Dialog", "AddFriend", "DelFriend", "SendMail", "AddEnemy", "DelEnemy", "Radar", "Confirm",
+                             "CohabitInfo", "hechengshu", "btn_ec", "BuyOtherEquipedButton", "Spreader", "Accepter",
+                             "SpreaderApply", "AccepterApply", "PointChange"};
+    for (int i = 0; i < int(sizeof(actions) / sizeof(actions[0])); ++i) {
+        if (std::string(actions[i]) == "Dialog")
+            CheckBox(w, actions[i], 10 + (i % 9) * 64, 470 + (i / 9) * 24, 60, 22, actions[i]);
+        else
+            Button(w, actions[i], 10 + (i % 9) * 64, 470 + (i / 9) * 24, 60, 22, actions[i]);
+    }
+    CheckBox(w, "OpenBill", 300, 80, 40, 20);
+    CheckBox(w, "OpenInvite", 344, 80, 40, 20);
+    CheckBox(w, "OpenInfo", 388, 80, 40, 20);
+    // The five pages.
+    w.Open("Tab", Box("playerTab", 10, 104, 400, 360));
+    const char* tabs[] = {"资料", "统计", "成就", "勋章", "拼图"};
+    for (int i = 0; i < 5; ++i)
+        CheckBox(w, PinfoName("playerTabCheck%d", i), i * 64, 0, 60, 22, tabs[i]);
+    for (int i = 0; i < 5; ++i) {
+        w.Open("Window", Box(PinfoName("playerTabWindow%d", i), 0, 26, 400, 330));
+        switch (i) {
+        case 0: ProfilePage(w); break;
+        case 1: StatisticsPage(w); break;
+        case 2: AchievementPage(w); break;
+        case 3: MedalPage(w); break;
+        default: PuzzleAndAngelPage(w); break;
+        }
+        w.Close();
+    }
+    w.Close();
+    // The card and couple backgrounds lie under the pages; the dialog's background under all.
+    for (const char* back : {"CharBack", "CoupleBack", "CoupleBack1", "CoupleBack2", "CoupleBack3", "CoupleFore", "CoupleBackBF1",
+                             "CoupleBackBF2", "CoupleBackBF3", "CoupleBackBF4", "CoupleBackBFStar1", "CoupleBackBFStar2",
+                             "CoupleBackBFStar3", "CoupleBackBFStar4", "CoupleBackBFStar5", "CoupleBackBFStar6", "CoupleForeBF"})
+        Pic(w, back, 410, 100, 180, 340);
+    Pic(w, "DailogBg", 0, 0, kPlayerInfoW, kPlayerInfoH, kPanel);
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::string PlayerInfoPopMenu()
+{
+    using namespace pinfo_layout;
+    LayoutWriter w("Screen", {{"name", "PlayerInformationPopMenu"}});
+    w.Open("Window", Bg(Box("Pop_Menu", 300, 300, 100, 80), kPanel));
+    Button(w, "PopBtn_AccepterInfo", 2, 2, 96, 22);
+    Button(w, "PopBtn_FireAccepter", 2, 28, 96, 22);
+    Button(w, "PopBtn_SpInfo", 2, 54, 96, 22);
+    w.Close();
+    return w.Str();
+}
+
+const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        using namespace pinfo_layout;
+        // Names of the folder's pictures are kept in static storage for the table's pointers.
+        static std::vector<std::string> names;
+        std::vector<SFrontDoorPicture> list = {
+            {"PlayerInformationDlg\\", "pinfo_button", 60, 22, kButtonColour, kButtonColour},
+            {"PlayerInformationDlg\\", "pinfo_slot", 16, 16, kSlotColour, kSlotColour},
+            {"PlayerInformationDlg\\", "pinfo_panel", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH), kPanelColour, kPanelColour},
+            {"PlayerInformationDlg\\", "pinfo_bar", 120, 12, kBarColour, kBarColour},
+            {"PlayerInformationDlg\\", "pinfo_charm", uint32_t(kPlayerInfoCharmSide), uint32_t(kPlayerInfoCharmSide),
+             kPlayerInfoCharmColour, kPlayerInfoCharmColour},
+            {"PlayerInformationDlg\\", "playerinformationdlg0_man.an", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH),
+             kPlayerInfoBackColour, kPlayerInfoBackColour},
+            {"PlayerInformationDlg\\", "empty.an", 4, 4, 0x00000000u, 0x00000000u},
+            {"PlayerInformationDlg\\", "playersun.an", 16, 16, 0xFFFFC040u, 0xFFFFC040u},
+            {"PlayerInformationDlg\\", "playermoon.an", 16, 16, 0xFFE0E0A0u, 0xFFE0E0A0u},
+            {"PlayerInformationDlg\\", "playerstar.an", 16, 16, 0xFFA0C0FFu, 0xFFA0C0FFu},
+            {"PlayerInformationDlg\\", "playerinformationdlg42.an", 60, 18, 0xFF806040u, 0xFF806040u},
+            {"PlayerInformationDlg\\", "charmlevel3_4bk.an", 60, 18, 0xFF604080u, 0xFF604080u},
+            {"PlayerInformationDlg\\", "angelname.an", 120, 30, 0xFFF0A0C0u, 0xFFF0A0C0u},
+            {"PlayerInformationDlg\\", "angelname_man.an", 120, 30, 0xFFA0C0F0u, 0xFFA0C0F0u},
+        };
+        for (int level = 191; level <= 195; ++level)
+            names.push_back("level_pic" + std::to_string(level) + ".an");
+        for (int mvp = 0; mvp <= 40; ++mvp)
+            names.push_back("playermvp" + std::to_string(mvp) + ".an");
+        for (int effect = 1; effect <= 15; ++effect)
+            names.push_back("angel_eft" + std::to_string(effect) + ".an");
+        names.push_back("empty_eft.an");
+        size_t n = 0;
+        for (int level = 191; level <= 195; ++level, ++n)
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(kPlayerInfoEmblemSide), uint32_t(kPlayerInfoEmblemSide),
+                            PlayerInfoEmblemColour(level), PlayerInfoEmblemColour(level)});
+        for (int mvp = 0; mvp <= 40; ++mvp, ++n)
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), 32, 32, 0xFF404040u + uint32_t(mvp) * 4, 0xFF404040u});
+        for (int effect = 1; effect <= 16; ++effect, ++n)
+            list.push_back({"AngelBadge\\", names[n].c_str(), 32, 32, 0xFFFFE080u, 0xFFC0A040u});
+        return list;
+    }();
+    return pictures;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures()
+{
+    // One set of tables per folder, as the client reads loose folders.
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
+    for (const SFrontDoorPicture& picture : PlayerInfoPictureList()) {
+        auto& [textures, entries] = folders[picture.folder];
+        const std::string texture = std::string(picture.folder) + picture.name + ".png";
+        entries.push_back({std::string(picture.folder) + picture.name,
+                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
+        textures.push_back(texture);
+        out.emplace_back(texture, PngBytes(picture.width, picture.height, FrontDoorPixels(picture)));
+    }
+    for (const auto& [folder, tables] : folders) {
+        out.emplace_back(folder + "pid.dat", UIPidBytes(tables.first));
+        out.emplace_back(folder + "ani.dat", UIAniBytes(tables.second));
+        out.emplace_back(folder + "ann.dat", UIAnnBytes(tables.second));
+    }
+    return out;
+}
+
+void AddPlayerInfoData(ArchiveWriter& archive)
+{
+    // The pictures join the common folders' tables (PlayerInfoPictureList).
+    archive.Add(std::string("UI\\") + kPlayerInfoLayoutMember, PlayerInfoLayout());
+    archive.Add(std::string("UI\\") + kPlayerInfoPopMenuMember, PlayerInfoPopMenu());
+}
+
+void WritePlayerInfoFiles(const std::string& folder)
+{
+    for (const auto& [member, text] : {std::pair<const char*, std::string>{kPlayerInfoLayoutMember, PlayerInfoLayout()},
+                                       {kPlayerInfoPopMenuMember, PlayerInfoPopMenu()}})
+        WriteLooseUIMember(folder, member, text.data(), text.size());
+    for (const auto& [member, bytes] : PlayerInfoPictures())
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
+}
+
+} // namespace testsupport

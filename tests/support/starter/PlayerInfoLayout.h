@@ -1,0 +1,42 @@
+#pragma once
+// Our layout and pictures of the player's card (`PlayerInformationDlg\`): every control the
+// dialog looks up (header, views, action buttons, the five pages of `playerTab`, the bag,
+// promoter, angel, zodiac and rights-game windows), the pop menu `PopMenu.xml`, the level
+// emblems `level_pic191.an` .. `level_pic195.an`, the default background, the fame, MVP and
+// charm pictures, the angel names and the angel effects of `AngelBadge\`. The starter set
+// carries them; tests also write them as loose files.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+struct SFrontDoorPicture;
+
+constexpr const char* kPlayerInfoLayoutMember = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
+constexpr const char* kPlayerInfoPopMenuMember = "PlayerInformationDlg\\PopMenu.xml";
+// Where the card stands on the 800 x 600 screen.
+constexpr int kPlayerInfoX = 100, kPlayerInfoY = 40, kPlayerInfoW = 600, kPlayerInfoH = 520;
+// Where the level emblem and the first charm star stand on the screen, and their size.
+constexpr int kPlayerInfoEmblemX = kPlayerInfoX + 200, kPlayerInfoEmblemY = kPlayerInfoY + 40, kPlayerInfoEmblemSide = 24;
+constexpr int kPlayerInfoCharmX = kPlayerInfoX + 20, kPlayerInfoCharmY = kPlayerInfoY + 300, kPlayerInfoCharmSide = 12;
+// The default background (`PlayerInformationDlg0_man.an`), a charm star, and emblem n (191..195).
+constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
+constexpr uint32_t kPlayerInfoCharmColour = 0xFFFF40A0u;
+uint32_t PlayerInfoEmblemColour(int level);
+
+std::string PlayerInfoLayout();
+std::string PlayerInfoPopMenu();
+// The card's pictures, in the common folders `PlayerInformationDlg\` and `AngelBadge\`.
+const std::vector<SFrontDoorPicture>& PlayerInfoPictureList();
+// Member name (below the UI package) and bytes of the folder's tables and pictures (loose files).
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures();
+
+void AddPlayerInfoData(ArchiveWriter& archive);
+// Writes the layouts and pictures below `folder`/Datas/UI as the client reads loose files.
+void WritePlayerInfoFiles(const std::string& folder);
+
+} // namespace testsupport
