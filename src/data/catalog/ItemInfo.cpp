@@ -91,6 +91,25 @@ void CItemInfo::GetAmountText(std::string& out, int optionIndex, float discount)
     out += mList ? "M" : "G";
 }
 
+void CItemInfo::GetOptionText(std::string& out, int optionIndex) const
+{
+    out.clear();
+    if (optionIndex < 0) {
+        AppendPackAndTerm(out, ownOffer.packCount, ownOffer.days, IsTermlessKind(ownOffer.kind) || ownOffer.kind == kPetProps);
+        out += std::to_string(ownOffer.regularPrice) + "点";
+        return;
+    }
+    const bool mList = currency == kCurrencyM;
+    const std::vector<CItemOffer>& offers = mList ? mOffers : gOffers;
+    if (static_cast<size_t>(optionIndex) >= offers.size())
+        return;
+    const CItemOffer& offer = offers[static_cast<size_t>(optionIndex)];
+    const int pack = static_cast<uint16_t>(offer.packCount) == 0xFFFF ? -1 : static_cast<uint16_t>(offer.packCount);
+    AppendPackAndTerm(out, pack, offer.days, IsTermlessKind(offer.kind) || offer.kind == kPetProps);
+    out += std::to_string(offer.regularPrice);
+    out += mList ? "M" : "G";
+}
+
 void CItemInfo::SetName(const char* text) { CopyCut(name, text); }
 void CItemInfo::SetSubCategory(const char* text) { CopyCut(subCategory, text); }
 void CItemInfo::SetRegularPriceText(const char* text) { CopyCut(regularPriceText, text); }

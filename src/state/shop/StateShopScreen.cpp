@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlScrollBar.h"
 #include "2DControl/Delegate.h"
+#include "state/shop/ShopCategories.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
 #include "data/catalog/ItemCatalog.h"
@@ -120,15 +123,9 @@ void CStateShop::Load2DInterface()
         }
     if (own && own->m_pCurrentPet)
         if (auto* pet = dynamic_cast<CCtlAvtShow*>(Find("AvtPet"))) {
-            SetCurrentPackage("Datas\\PetAvatar.bin");
-            pet->SetViewMode(5);
-            pet->SetAvatarWithWings(CreatePetAvatar(*own->m_pCurrentPet, true, true));
-            const int32_t species = own->m_pCurrentPet->m_kind;
-            if (species < 1000120)
-                pet->SetItemMotion(0, species, 1, 1);
-            else if (species >= 1000122)
-                pet->SetItemMotionEx(0, species, 1, 1, own->m_pCurrentPet->m_stage);
-            SetPetActionFromItem(own->m_pCurrentPet);
+            ShowPetModel(pet, *own->m_pCurrentPet, 0);
+            m_previewedPet = own->m_pCurrentPet;
+            m_notOwnPet = 0;
             lobbyui::Show(pet, false);
         }
     lobbyui::Show(Find("expre"), false);
@@ -142,10 +139,12 @@ void CStateShop::Load2DInterface()
     StateNetSend(CMsg(kMsgFlashSaleStatus), 0);
 }
 
-void CStateShop::SetPetActionFromItem(const CPetInfo* pet)
+void CStateShop::SetTipOf(CCtlBase* c, const std::string& tip)
 {
-    if (pet)
-        m_petSpeciesIndex = ShopPetSpeciesIndex(pet->m_kind, m_petSpeciesIndex);
+    if (!c)
+        return;
+    c->SetTipText(tip.c_str());
+    c->ShowTip(!tip.empty());
 }
 
 void CStateShop::BindControls()
@@ -173,11 +172,18 @@ void CStateShop::BindControls()
     lobbyui::Show(Find("shop_scroll"), false);
     for (const char* name : kAccessoryHidden)
         lobbyui::Show(Need(name), false);
+    click("undochange", &CStateShop::OnUndoTryOn);
     click("CosmetologyLeft", &CStateShop::OnCosmetologyLeft);
     click("CosmetologyRight", &CStateShop::OnCosmetologyRight);
     lobbyui::Enable(Find("CosmetologyLeft"), false);
+    for (const char* name : {"male", "female"})
+        click(name, &CStateShop::OnSexButton);
     lobbyui::Check(Find(m_ownSex == 1 ? "male" : "female"), true);
-    lobbyui::Check(Find(m_currency == 0 ? "G" : m_currency == 255 ? "M" : m_currency == 1020 ? "P" : "jj"), true);
+    for (const char* name : {"G", "M", "P", "jj"})
+        click(name, &CStateShop::OnCurrencyButton);
+    SelectCurrencyButton();
+    for (const char* name : ShopCategoryButtonNames())
+        click(name, &CStateShop::OnCategoryButton);
     for (int tab = 0; tab < kTabs; ++tab) {
         CCtlBase* c = NeedF("Shop_%d", tab);
         Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnShopTab));
@@ -198,9 +204,22 @@ void CStateShop::BindControls()
         star->SetCamera(-45.0f, 0.0f, 500.0f);
         star->m_fZoom = 0.9f;
     }
+    click("chakan", &CStateShop::OnSearchButton);
+    if (auto* edit = dynamic_cast<CCtlEdit*>(Need("SearchEdit")))
+        edit->EnterHandlers().Add(MakeDelegate(this, &CStateShop::OnSearchEnter));
+    for (const char* name : {"shop_scroll", "ela_shop_scroll"})
+        if (auto* bar = dynamic_cast<CCtlScrollBar*>(Find(name))) {
+            bar->SetPageSize(2);
+            bar->SetStep(8);
+            bar->m_scrollHandlers.Add(MakeDelegate(this, &CStateShop::OnScroll));
+        }
+    m_currentScroll = dynamic_cast<CCtlScrollBar*>(Find("shop_scroll"));
+    for (const char* name : {"SpecialProduct", "NextSpecialProduct"})
+        click(name, &CStateShop::OnTryOnFlashSaleGoods);
     for (int i = 0; i < 8; ++i) {
         for (const char* format : {"SubItemType%d", "SubSetItemType%d"}) {
             CCtlBase* c = NeedF(format, i);
+            Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnSubCategoryButton));
             lobbyui::Show(c, false);
             lobbyui::SetTextColour(c, kSubCategoryColour);
         }
@@ -213,59 +232,86 @@ void CStateShop::BindControls()
 
 void CStateShop::BindTiles()
 {
+    auto hidden = [this](const char* format, int n) {
+        CCtlBase* c = NeedF(format, n);
+        lobbyui::Show(c, false);
+        return c;
+    };
+    auto tryOn = [this](CCtlBase* fit, void (CStateShop::*hover)(int, ICtlInput*, int)) {
+        Bind(fit, kOnHover, MakeDelegate(this, hover));
+    };
     for (int i = 0; i < kGoodsTiles; ++i) {
         const int n = i + 1;
-        lobbyui::Show(NeedF("normal_%d", n), false);
-        m_goodsShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtnormal_%d", n));
-        if (m_goodsShow[size_t(i)]) {
-            m_goodsShow[size_t(i)]->SetViewMode(0);
-            m_zoom.SavePlace(CShopTileZoom::SET_GOODS, i, *m_goodsShow[size_t(i)]);
+        STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];
+        t.frame = hidden("normal_%d", n);
+        t.show = m_goodsShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtnormal_%d", n));
+        if (t.show) {
+            t.show->SetViewMode(0);
+            m_zoom.SavePlace(CShopTileZoom::SET_GOODS, i, *t.show);
         }
-        m_goodsFit[size_t(i)] = NeedF("fitnormal_%d", n);
-        Bind(m_goodsFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
-        m_goodsBag[size_t(i)] = NeedF("shoppingbag_%d", n);
-        for (const char* format : {"buynormal_%d", "presentnormal_%d", "bagcancel_%d", "namenormal_%d", "pricenormal_%d",
-                                   "priceold_%d", "lvnormal_%d"})
-            NeedF(format, n);
-        for (const char* marker : {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"})
-            lobbyui::Show(NeedF(marker, n), false);
+        t.fit = m_goodsFit[size_t(i)] = NeedF("fitnormal_%d", n);
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        tryOn(t.fit, &CStateShop::OnGoodsTileHover);
+        t.bag = m_goodsBag[size_t(i)] = NeedF("shoppingbag_%d", n);
+        t.buy = NeedF("buynormal_%d", n);
+        t.present = NeedF("presentnormal_%d", n);
+        t.cancel = NeedF("bagcancel_%d", n);
+        t.name = NeedF("namenormal_%d", n);
+        t.price = NeedF("pricenormal_%d", n);
+        t.oldPrice = NeedF("priceold_%d", n);
+        t.level = NeedF("lvnormal_%d", n);
+        t.markers = {hidden("new_%d", n), hidden("up_%d", n), hidden("hot_%d", n), hidden("onsale_%d", n), hidden("jinhua_%d", n)};
     }
     BindGoodsTiles(1);
     m_listMode = 1;
     for (int i = 0; i < kRecommendTiles; ++i) {
         const int n = i + 1;
-        lobbyui::Show(NeedF("recommended_%d", n), false);
-        m_rmdShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("rmd_avt_%d", n));
-        if (m_rmdShow[size_t(i)]) {
-            m_rmdShow[size_t(i)]->SetViewMode(0);
-            m_zoom.SavePlace(CShopTileZoom::SET_RECOMMEND, i, *m_rmdShow[size_t(i)]);
+        STile& t = m_tiles[CShopTileZoom::SET_RECOMMEND][size_t(i)];
+        t.frame = hidden("recommended_%d", n);
+        t.show = m_rmdShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("rmd_avt_%d", n));
+        if (t.show) {
+            t.show->SetViewMode(0);
+            m_zoom.SavePlace(CShopTileZoom::SET_RECOMMEND, i, *t.show);
         }
-        m_rmdFit[size_t(i)] = NeedF("rmd_fit_%d", n);
-        Bind(m_rmdFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
-        m_rmdBag[size_t(i)] = NeedF("rmd_shoppingbag_%d", n);
-        for (const char* format : {"rmd_buy_%d", "rmd_present_%d", "rmd_bagcancel_%d", "rmd_name_%d", "rmd_priceold_%d", "rmd_lv_%d"})
-            NeedF(format, n);
-        if (CCtlBase* price = NeedF("rmd_price_%d", n))
-            lobbyui::SetTextColour(price, 0xfff3ffe7);
-        for (const char* marker : {"rmd_new_%d", "rmd_hot_%d", "rmd_onsale_%d", "rmd_jinhua_%d"})
-            lobbyui::Show(NeedF(marker, n), false);
+        t.fit = m_rmdFit[size_t(i)] = NeedF("rmd_fit_%d", n);
+        tryOn(t.fit, &CStateShop::OnRecommendTileHover);
+        // The recommended tiles' buttons work on the recommended list while they run.
+        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<void (CStateShop::*)(int, ICtlInput*, int)>(&CStateShop::EnterRecommendTiles)));
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<void (CStateShop::*)(int, ICtlInput*, int)>(&CStateShop::LeaveRecommendTiles)));
+        t.bag = m_rmdBag[size_t(i)] = NeedF("rmd_shoppingbag_%d", n);
+        t.buy = NeedF("rmd_buy_%d", n);
+        t.present = NeedF("rmd_present_%d", n);
+        t.cancel = NeedF("rmd_bagcancel_%d", n);
+        t.name = NeedF("rmd_name_%d", n);
+        t.oldPrice = NeedF("rmd_priceold_%d", n);
+        t.level = NeedF("rmd_lv_%d", n);
+        t.price = NeedF("rmd_price_%d", n);
+        if (t.price)
+            lobbyui::SetTextColour(t.price, 0xfff3ffe7);
+        t.markers = {hidden("rmd_new_%d", n), nullptr, hidden("rmd_hot_%d", n), hidden("rmd_onsale_%d", n), hidden("rmd_jinhua_%d", n)};
     }
     for (int i = 0; i < kSuitTiles; ++i) {
         const int n = i + 1;
-        lobbyui::Show(NeedF("suit_%d", n), false);
-        m_suitShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtsuit_%d", n));
-        if (m_suitShow[size_t(i)]) {
-            m_suitShow[size_t(i)]->SetCamera(0.0f, 0.0f, 0.0f);
-            m_suitShow[size_t(i)]->m_fZoom = 2.4f;
-            m_suitShow[size_t(i)]->SetViewMode(1);
-            m_zoom.SavePlace(CShopTileZoom::SET_SUIT, i, *m_suitShow[size_t(i)]);
+        STile& t = m_tiles[CShopTileZoom::SET_SUIT][size_t(i)];
+        t.frame = hidden("suit_%d", n);
+        t.show = m_suitShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtsuit_%d", n));
+        if (t.show) {
+            t.show->SetCamera(0.0f, 0.0f, 0.0f);
+            t.show->m_fZoom = 2.4f;
+            t.show->SetViewMode(1);
+            m_zoom.SavePlace(CShopTileZoom::SET_SUIT, i, *t.show);
         }
-        m_suitFit[size_t(i)] = NeedF("fitsuit_%d", n);
-        Bind(m_suitFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
-        for (const char* format : {"buysuit_%d", "presentsuit_%d", "namesuit_%d", "pricesuit_%d", "lvsuit_%d"})
-            NeedF(format, n);
-        lobbyui::Show(NeedF("shoppingsuitbag_%d", n), false);
-        lobbyui::Show(NeedF("suit_new_%d", n), false);
+        t.fit = m_suitFit[size_t(i)] = NeedF("fitsuit_%d", n);
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnSuit));
+        tryOn(t.fit, &CStateShop::OnSuitTileHover);
+        t.buy = NeedF("buysuit_%d", n);
+        t.present = NeedF("presentsuit_%d", n);
+        t.name = NeedF("namesuit_%d", n);
+        t.price = NeedF("pricesuit_%d", n);
+        t.level = NeedF("lvsuit_%d", n);
+        t.bag = hidden("shoppingsuitbag_%d", n);
+        t.markers[MARK_NEW] = hidden("suit_new_%d", n);
     }
 }
 
@@ -275,6 +321,8 @@ void CStateShop::BindElaborateLayers()
     for (int tab = 0; tab < 4; ++tab) {
         CCtlBase* c = NeedF("Elaborate%d", tab);
         lobbyui::Check(c, false);
+        Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnElaborateTabHover));
+        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnElaborateCell));
         for (int layer = 0; layer < 4; ++layer) {
             auto& list = m_elaborateLayers[size_t(tab)][size_t(layer)];
             list.clear();

@@ -112,7 +112,10 @@ TEST_F(ShopState, EachTabShowsItsPanelAndOpensOnItsCategory)
     } rows[] = {
         {0, "Exclusive", "hot", 12000},  {1, "Clothing", "upper", 2000},  {2, "Cosmetology", "hair", 1000},
         {3, "Property", "funcprop", 21000}, {4, "Recent", "RecentCloth", 32000}, {5, "Shoppet", "Petavt", 41000},
-        {6, "Elaboratewin", nullptr, 61000}, {7, nullptr, "Shop_7", 61000}, {8, nullptr, "Shop_8", 61000},
+        {6, "Elaboratewin", nullptr, 61000},
+        // The hidden jj tabs show no panel of their own; reached from the home page they keep its
+        // code, whose rebuild shows the featured page again.
+        {7, "Elaboratewin", "Shop_7", 61000}, {8, "Elaboratewin", "Shop_8", 61000},
     };
     const char* panels[] = {"Exclusive", "Clothing", "Cosmetology", "Property", "Recent", "Shoppet", "Elaboratewin", "Star"};
     catalog->BuildCategories(); // no wait notice over the screen
