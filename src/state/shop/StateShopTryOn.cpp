@@ -84,14 +84,26 @@ void CStateShop::PutOnSlot(int slot, int32_t itemId)
         return;
     const CDressEntry* entry = itemId == INT_MAX ? nullptr : DressOf(itemId);
     show->SetAvatarPart(slot, entry ? entry->m_strMeshFile.c_str() : "", ShopScrollFlag(itemId), itemId);
+    m_outfit[m_previewSex & 1][size_t(slot)] = itemId;
 }
 
 int32_t CStateShop::ModelItem(int slot) const
 {
-    CCtlAvtShow* show = CurrentPreview();
-    if (show && show->m_pMain && slot >= 0 && slot < CAvatarModel::kBodyItemCount)
-        return show->m_pMain->m_nBodyItemIds[slot];
-    return m_outfit[m_previewSex & 1][size_t(slot)];
+    if (slot < 0 || slot >= kPartSlots)
+        return INT_MAX;
+    // The dress the previewed model was built from: the own record's, or the default record's
+    // of the other sex.
+    const CPlayerInfo* own = OwnRecordOf();
+    if (m_previewSex == m_ownSex && own) {
+        // A body part the record leaves empty is the sex's default part.
+        const int32_t part = own->m_baseParts[slot];
+        if (part == INT_MAX && slot < 6)
+            return (own->m_gender == 1 ? kMaleDefaultItem : kFemaleDefaultItem) + slot;
+        return part;
+    }
+    CPlayerInfo record;
+    FillDefaultRecord(record, m_previewSex);
+    return record.m_baseParts[slot];
 }
 
 void CStateShop::ForgetTried(int slot)
