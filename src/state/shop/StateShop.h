@@ -228,6 +228,7 @@ private:
         Ctl2D::CCtlBase *buy = nullptr, *present = nullptr, *bag = nullptr, *fit = nullptr, *cancel = nullptr;
         Ctl2D::CCtlBase *name = nullptr, *price = nullptr, *oldPrice = nullptr, *level = nullptr;
         std::array<Ctl2D::CCtlBase*, 5> markers{}; // new, up, hot, on sale, jinhua (null where a set has none)
+        int64_t shownItem = -1; // the item the show previews since the tile was last cleared
     };
     enum EMarker { MARK_NEW, MARK_UP, MARK_HOT, MARK_ONSALE, MARK_JINHUA };
     using CTileSet = std::array<STile, kGoodsTiles>;

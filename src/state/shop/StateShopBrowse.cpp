@@ -427,11 +427,14 @@ void CStateShop::RebuildGoodsList()
         bar->MarkChanged();
     }
     SetCurrentPackage("Datas\\Avatar.bin");
+    // The new reference is taken before the old one goes, so that the cache keeps the skeleton
+    // and the rebuild never reads it again.
     if (CResourceMgr* resources = CResourceMgr::Get())
         for (size_t which : {size_t(2), size_t(3)}) {
+            IResource* again = resources->LoadHierarchy(which == 2 ? "wshop0001.hrc" : "mshop0001.hrc");
             if (m_skeletons[which])
                 m_skeletons[which]->Release();
-            m_skeletons[which] = resources->LoadHierarchy(which == 2 ? "wshop0001.hrc" : "mshop0001.hrc");
+            m_skeletons[which] = again;
         }
     ClearGoodsTiles();
     m_searchMode = 0;

@@ -106,7 +106,7 @@ void CStateShop::PreloadGoods(uint32_t itemId)
 
 void CStateShop::ShowGoodsTile(int i, const CItemInfo& g)
 {
-    const STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];
+    STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];
     m_tileRecords[CShopTileZoom::SET_GOODS][size_t(i)] = &g;
     Show(t.frame, true);
     Enable(t.fit, true);
@@ -115,6 +115,11 @@ void CStateShop::ShowGoodsTile(int i, const CItemInfo& g)
     Enable(t.present, !NoGift(g.itemId));
     if (std::find(m_preloadedIds.begin(), m_preloadedIds.end(), g.itemId) == m_preloadedIds.end())
         return;
+    // Each step of a pass fills the whole page again; a tile that shows its goods already keeps
+    // its model.
+    if (t.shownItem == int64_t(g.itemId))
+        return;
+    t.shownItem = int64_t(g.itemId);
     if (t.show)
         t.show->ShowItem(int32_t(g.itemId), IsChecked(Find("male")) ? 1 : 0);
     Show(t.buy, true);

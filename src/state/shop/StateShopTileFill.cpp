@@ -42,6 +42,7 @@ void CStateShop::ClearTile(STile& tile, bool keepPicture, CHierarchy* skeleton)
     Enable(tile.fit, false);
     for (CCtlBase* c : {tile.name, tile.price, tile.oldPrice, tile.level})
         SetText(c, "");
+    tile.shownItem = -1;
     CCtlAvtShow* show = tile.show;
     if (!show)
         return;
