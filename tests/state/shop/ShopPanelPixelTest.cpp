@@ -81,6 +81,12 @@ protected:
 
 TEST_F(ShopPanelPixels, HomePageThenClothingPanel)
 {
+    // The pet companion's bargain face is in the starter set.
+    ASSERT_TRUE(m_pics->LoadPics("PetExpr\\", 0));
+    std::vector<STexRect> frames;
+    m_pics->GetPic("PetExpr\\money.an", &frames);
+    EXPECT_FALSE(frames.empty());
+
     CPlayerInfo own;
     std::snprintf(own.m_name, sizeof(own.m_name), "me");
     own.m_gender = 1;
@@ -111,6 +117,56 @@ TEST_F(ShopPanelPixels, HomePageThenClothingPanel)
         testsupport::WritePng("/tmp/shop_clothing.png", 800, 600, px);
     EXPECT_TRUE(testsupport::NearColour(At(px, cx, cy), testsupport::kShopPanelColour, 6)) << std::hex << At(px, cx, cy);
     EXPECT_FALSE(testsupport::NearColour(At(px, ex, ey), testsupport::kShopElaborateColour, 6)) << std::hex << At(px, ex, ey);
+}
+
+// Five coats in M coins: the clothing tab's page shows five tile frames with their names after
+// the fill steps, the sixth place is empty.
+TEST_F(ShopPanelPixels, AFilledGoodsPage)
+{
+    for (uint32_t i = 0; i < 5; ++i) {
+        auto r = std::make_unique<CItemInfo>();
+        r->goodsId = 100 + i;
+        r->itemId = 20000 + i;
+        r->kind = 2;
+        r->currency = CItemInfo::kCurrencyM;
+        r->price = 80;
+        r->days = 30;
+        r->genderSlot = 1;
+        r->SetName("WWWWWWWW");
+        m_catalog->AddGoods(std::move(r));
+    }
+    m_catalog->BuildCategories();
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_gender = 1;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    auto* shop = new CStateShop;
+    m_fx->Enter(shop);
+    m_fx->clock->now += 3100;
+    m_fx->ui->RenderFade();
+    m_fx->Click("Shop_1");
+    for (int frame = 0; frame < CStateShop::kFillStepsPerPass; ++frame)
+        shop->MainStep();
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    if (std::getenv("QEL_DUMP"))
+        testsupport::WritePng("/tmp/shop_page.png", 800, 600, px);
+    const testsupport::SShopPlaces p;
+    // The tiles stand in two rows of four (112 x 164, 116 apart), 4 pixels into the list; a
+    // point of the empty old-price label shows the tile's picture, near its bottom colour.
+    auto tileAt = [&](int tile, int dx, int dy) {
+        const int x = p.listX + 4 + (tile % 4) * 116 + dx, y = p.listY + 4 + (tile / 4) * 168 + dy;
+        return At(px, x, y);
+    };
+    for (int tile = 0; tile < 5; ++tile)
+        EXPECT_TRUE(testsupport::NearColour(tileAt(tile, 60, 158), 0xFFC0A060u, 0x14)) << tile << " " << std::hex << tileAt(tile, 60, 158);
+    EXPECT_FALSE(testsupport::NearColour(tileAt(5, 60, 158), 0xFFC0A060u, 0x14)) << std::hex << tileAt(5, 60, 158);
+    // The name label of the first tile holds dark glyph pixels.
+    int glyph = 0;
+    for (int y = 120; y < 134; ++y)
+        for (int x = 2; x < 110; ++x)
+            glyph += testsupport::NearColour(tileAt(0, x, y), 0xFF000000u, 0x30);
+    EXPECT_GT(glyph, 20) << "the goods' name is drawn";
 }
 
 } // namespace shoppanelpixeltest
