@@ -76,15 +76,7 @@ CStateShop::CStateShop()
     CPlayerInfo* own = OwnRecord();
     if (own)
         m_previewSex = m_ownSex = own->m_gender == 1 ? 1 : 0;
-    // The outfit shown per sex: the own dress for the own sex, a default record's for the other.
-    for (uint8_t sex : {uint8_t(0), uint8_t(1)}) {
-        CPlayerInfo record;
-        if (own && sex == m_ownSex)
-            std::copy(std::begin(own->m_baseParts), std::end(own->m_baseParts), record.m_baseParts);
-        else
-            FillDefaultRecord(record, sex);
-        std::copy(std::begin(record.m_baseParts), std::end(record.m_baseParts), m_outfit[sex].begin());
-    }
+    ResetOutfits();
     if (m_catalog)
         m_catalogListener = m_catalog->AppendListener(MakeDelegate(this, &CStateShop::UpdateGoodsScroll));
 

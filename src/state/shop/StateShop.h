@@ -242,6 +242,8 @@ private:
     void ShowEntryAvatars();
     void BindControls();
     void BindTiles();
+    // Looks up the controls of tile i of a set from its name table (StateShopScreen.cpp).
+    void LookUpTile(CShopTileZoom::ESet set, int i, const void* names);
     void BindElaborateLayers();
     Ctl2D::CCtlBase* Need(const char* name);
     Ctl2D::CCtlBase* NeedF(const char* format, int a, int b = 0);
@@ -256,6 +258,7 @@ private:
     static void FillDefaultRecord(CPlayerInfo& record, uint8_t sex);
     void ShowPetModel(Ctl2D::CCtlAvtShow* show, CPetInfo& pet, int32_t extendedFirst);
     void ClearTriedGoods();
+    void ResetOutfits();
     // Browsing helpers.
     int32_t ComputeKey();
     const std::vector<CItemInfo*>* CurrentGoodsList();
@@ -265,6 +268,7 @@ private:
     void SetScrollRange(Ctl2D::CCtlScrollBar* bar, size_t count, int32_t page);
     void PreloadGoods(uint32_t itemId);
     void ShowGoodsTile(int tile, const CItemInfo& goods);
+    static void ShowMarkers(const STile& tile, const CItemInfo& goods);
     // Try-on helpers.
     void PutOnSlot(int slot, int32_t itemId);
     void RefreshFaceForExpression(int32_t expressionId);

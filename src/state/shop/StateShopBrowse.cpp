@@ -208,6 +208,9 @@ void CStateShop::OnSubCategoryButton(int, ICtlInput* sender, int)
         } else {
             m_petListA = m_petListB = 0;
         }
+    } else {
+        // A pet list belongs to the pet tab: any other list shows its own goods.
+        m_petListA = m_petListB = 0;
     }
     ComputeKey();
     RebuildGoodsList();

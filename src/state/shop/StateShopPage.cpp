@@ -127,11 +127,7 @@ void CStateShop::ShowGoodsTile(int i, const CItemInfo& g)
     Enable(t.fit, true);
     SetTipOf(t.fit, m_catalog ? m_catalog->GetDescription(g.itemId) : std::string());
     SetText(t.name, g.name);
-    Show(t.markers[MARK_ONSALE], g.onSale != 0);
-    Show(t.markers[MARK_HOT], g.hot != 0);
-    Show(t.markers[MARK_NEW], g.newest != 0);
-    Show(t.markers[MARK_UP], g.upgrade != 0);
-    Show(t.markers[MARK_JINHUA], g.itemId >= 1000120 && g.itemId <= 1000123);
+    ShowMarkers(t, g);
     std::string amount;
     if (g.kindByte == 4 || g.kindByte == 6) {
         g.GetAmountText(amount, -1, 10.0f);
@@ -152,6 +148,16 @@ void CStateShop::ShowGoodsTile(int i, const CItemInfo& g)
             ShowTilePrice(&g, 1, uint8_t(i));
     }
     SetText(t.level, LevelText(g.levelLimit));
+}
+
+void CStateShop::ShowMarkers(const STile& t, const CItemInfo& g)
+{
+    Show(t.markers[MARK_ONSALE], g.onSale != 0);
+    Show(t.markers[MARK_HOT], g.hot != 0);
+    Show(t.markers[MARK_NEW], g.newest != 0);
+    Show(t.markers[MARK_UP], g.upgrade != 0);
+    // The four growth pets.
+    Show(t.markers[MARK_JINHUA], g.itemId >= 1000120 && g.itemId <= 1000123);
 }
 
 void CStateShop::FillGoodsPage(int32_t position)
@@ -294,11 +300,7 @@ void CStateShop::FillSuitPage(int32_t position)
             Enable(t.fit, true);
             SetTipOf(t.fit, m_catalog->GetDescription(pack->itemId));
             SetText(t.name, pack->name);
-            Show(t.markers[MARK_ONSALE], pack->onSale != 0);
-            Show(t.markers[MARK_HOT], pack->hot != 0);
-            Show(t.markers[MARK_NEW], pack->newest != 0);
-            Show(t.markers[MARK_UP], pack->upgrade != 0);
-            Show(t.markers[MARK_JINHUA], pack->itemId >= 1000120 && pack->itemId <= 1000123);
+            ShowMarkers(t, *pack);
             char price[48];
             std::snprintf(price, sizeof price, pack->currency != 0 ? "%d M" : "%d G", int(pack->price));
             SetText(t.price, price);

@@ -161,39 +161,25 @@ void CStateShop::OnUndoTryOn(int, ICtlInput*, int)
         }
     }
     SetCurrentPackage("Datas\\Avatar.bin");
-    for (uint8_t sex : {uint8_t(0), uint8_t(1)}) {
-        CPlayerInfo record;
-        if (sex == m_ownSex && own) {
-            record.m_gender = own->m_gender;
-            std::copy(std::begin(own->m_baseParts), std::end(own->m_baseParts), record.m_baseParts);
-        } else {
-            record.m_gender = sex;
-            std::fill(std::begin(record.m_baseParts), std::end(record.m_baseParts), INT_MAX);
-            record.FillDefaultDress();
-        }
-        std::copy(std::begin(record.m_baseParts), std::end(record.m_baseParts), m_outfit[sex].begin());
-    }
-    CCtlAvtShow* show = CurrentPreview();
-    if (show) {
-        if (m_previewSex == m_ownSex && own) {
-            show->SetAvatar(CreatePlayerAvatar(*own, false, true, false), own->m_gender == 1);
-        } else {
-            CPlayerInfo record;
-            FillDefaultRecord(record, m_previewSex);
-            std::copy(std::begin(record.m_baseParts), std::end(record.m_baseParts), m_outfit[m_previewSex & 1].begin());
-            show->SetAvatar(CreatePlayerAvatar(record, false, true, false), m_previewSex == 1);
-        }
-        show->SetMotion(kPreviewMotion, true);
-    }
-    const uint8_t sex = m_previewSex & 1;
-    m_onePiece[sex] = own && KindIs(own->m_baseParts[2], 50, 150);
-    m_starFace[sex] = own && KindIs(own->m_baseParts[1], 51, 151);
-    if (show) {
-        show->m_fTilt = -10.0f;
-        show->m_fTurn = -30.0f;
-    }
+    ResetOutfits();
+    // The previewed model again from its record (the other sex's default items are its outfit).
+    RebuildOwnAvatar();
     if (m_previewSex == m_ownSex)
         ClearTriedGoods();
+}
+
+void CStateShop::ResetOutfits()
+{
+    // The own sex wears the own dress, the other sex a default record's.
+    const CPlayerInfo* own = OwnOf();
+    for (uint8_t sex : {uint8_t(0), uint8_t(1)}) {
+        CPlayerInfo record;
+        if (own && sex == m_ownSex)
+            std::copy(std::begin(own->m_baseParts), std::end(own->m_baseParts), record.m_baseParts);
+        else
+            FillDefaultRecord(record, sex);
+        std::copy(std::begin(record.m_baseParts), std::end(record.m_baseParts), m_outfit[sex].begin());
+    }
 }
 
 void CStateShop::ClearTriedGoods()

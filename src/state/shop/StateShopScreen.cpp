@@ -230,88 +230,95 @@ void CStateShop::BindControls()
         Need(panel);
 }
 
-void CStateShop::BindTiles()
+namespace {
+// The control names of one tile set (%d = 1 ..); null where the set has no such control.
+struct STileNames {
+    const char *frame, *show, *fit, *bag, *buy, *present, *cancel, *name, *price, *oldPrice, *level;
+    const char* markers[5]; // new, up, hot, on sale, jinhua
+};
+const STileNames kGoodsNames = {"normal_%d", "avtnormal_%d", "fitnormal_%d", "shoppingbag_%d", "buynormal_%d",
+                                "presentnormal_%d", "bagcancel_%d", "namenormal_%d", "pricenormal_%d", "priceold_%d",
+                                "lvnormal_%d", {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"}};
+const STileNames kRecommendNames = {"recommended_%d", "rmd_avt_%d", "rmd_fit_%d", "rmd_shoppingbag_%d", "rmd_buy_%d",
+                                    "rmd_present_%d", "rmd_bagcancel_%d", "rmd_name_%d", "rmd_price_%d",
+                                    "rmd_priceold_%d", "rmd_lv_%d", {"rmd_new_%d", nullptr, "rmd_hot_%d", "rmd_onsale_%d", "rmd_jinhua_%d"}};
+// The suit tile's cancel button is the goods tile's of the same number (looked up there).
+const STileNames kSuitNames = {"suit_%d", "avtsuit_%d", "fitsuit_%d", "shoppingsuitbag_%d", "buysuit_%d",
+                               "presentsuit_%d", nullptr, "namesuit_%d", "pricesuit_%d", nullptr,
+                               "lvsuit_%d", {"suit_new_%d", nullptr, nullptr, nullptr, nullptr}};
+} // namespace
+
+void CStateShop::LookUpTile(CShopTileZoom::ESet set, int i, const void* table)
 {
-    auto hidden = [this](const char* format, int n) {
-        CCtlBase* c = NeedF(format, n);
+    const STileNames& names = *static_cast<const STileNames*>(table);
+    const int n = i + 1;
+    auto need = [this, n](const char* format) { return format ? NeedF(format, n) : nullptr; };
+    auto hidden = [&need](const char* format) {
+        CCtlBase* c = need(format);
         lobbyui::Show(c, false);
         return c;
     };
-    auto tryOn = [this](CCtlBase* fit, void (CStateShop::*hover)(int, ICtlInput*, int)) {
-        Bind(fit, kOnHover, MakeDelegate(this, hover));
-    };
-    for (int i = 0; i < kGoodsTiles; ++i) {
-        const int n = i + 1;
-        STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];
-        t.frame = hidden("normal_%d", n);
-        t.show = m_goodsShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtnormal_%d", n));
-        if (t.show) {
-            t.show->SetViewMode(0);
-            m_zoom.SavePlace(CShopTileZoom::SET_GOODS, i, *t.show);
-        }
-        t.fit = m_goodsFit[size_t(i)] = NeedF("fitnormal_%d", n);
-        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
-        tryOn(t.fit, &CStateShop::OnGoodsTileHover);
-        t.bag = m_goodsBag[size_t(i)] = NeedF("shoppingbag_%d", n);
-        t.buy = NeedF("buynormal_%d", n);
-        t.present = NeedF("presentnormal_%d", n);
-        t.cancel = NeedF("bagcancel_%d", n);
-        t.name = NeedF("namenormal_%d", n);
-        t.price = NeedF("pricenormal_%d", n);
-        t.oldPrice = NeedF("priceold_%d", n);
-        t.level = NeedF("lvnormal_%d", n);
-        t.markers = {hidden("new_%d", n), hidden("up_%d", n), hidden("hot_%d", n), hidden("onsale_%d", n), hidden("jinhua_%d", n)};
-    }
-    BindGoodsTiles(1);
-    m_listMode = 1;
-    for (int i = 0; i < kRecommendTiles; ++i) {
-        const int n = i + 1;
-        STile& t = m_tiles[CShopTileZoom::SET_RECOMMEND][size_t(i)];
-        t.frame = hidden("recommended_%d", n);
-        t.show = m_rmdShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("rmd_avt_%d", n));
-        if (t.show) {
-            t.show->SetViewMode(0);
-            m_zoom.SavePlace(CShopTileZoom::SET_RECOMMEND, i, *t.show);
-        }
-        t.fit = m_rmdFit[size_t(i)] = NeedF("rmd_fit_%d", n);
-        tryOn(t.fit, &CStateShop::OnRecommendTileHover);
-        // The recommended tiles' buttons work on the recommended list while they run.
-        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<void (CStateShop::*)(int, ICtlInput*, int)>(&CStateShop::EnterRecommendTiles)));
-        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
-        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<void (CStateShop::*)(int, ICtlInput*, int)>(&CStateShop::LeaveRecommendTiles)));
-        t.bag = m_rmdBag[size_t(i)] = NeedF("rmd_shoppingbag_%d", n);
-        t.buy = NeedF("rmd_buy_%d", n);
-        t.present = NeedF("rmd_present_%d", n);
-        t.cancel = NeedF("rmd_bagcancel_%d", n);
-        t.name = NeedF("rmd_name_%d", n);
-        t.oldPrice = NeedF("rmd_priceold_%d", n);
-        t.level = NeedF("rmd_lv_%d", n);
-        t.price = NeedF("rmd_price_%d", n);
-        if (t.price)
-            lobbyui::SetTextColour(t.price, 0xfff3ffe7);
-        t.markers = {hidden("rmd_new_%d", n), nullptr, hidden("rmd_hot_%d", n), hidden("rmd_onsale_%d", n), hidden("rmd_jinhua_%d", n)};
-    }
-    for (int i = 0; i < kSuitTiles; ++i) {
-        const int n = i + 1;
-        STile& t = m_tiles[CShopTileZoom::SET_SUIT][size_t(i)];
-        t.frame = hidden("suit_%d", n);
-        t.show = m_suitShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtsuit_%d", n));
-        if (t.show) {
+    STile& t = m_tiles[set][size_t(i)];
+    t.frame = hidden(names.frame);
+    t.show = dynamic_cast<CCtlAvtShow*>(need(names.show));
+    t.fit = need(names.fit);
+    t.bag = set == CShopTileZoom::SET_SUIT ? hidden(names.bag) : need(names.bag);
+    t.buy = need(names.buy);
+    t.present = need(names.present);
+    t.cancel = need(names.cancel);
+    t.name = need(names.name);
+    t.price = need(names.price);
+    t.oldPrice = need(names.oldPrice);
+    t.level = need(names.level);
+    for (size_t m = 0; m < t.markers.size(); ++m)
+        t.markers[m] = hidden(names.markers[m]);
+    if (t.show) {
+        if (set == CShopTileZoom::SET_SUIT) {
             t.show->SetCamera(0.0f, 0.0f, 0.0f);
             t.show->m_fZoom = 2.4f;
             t.show->SetViewMode(1);
-            m_zoom.SavePlace(CShopTileZoom::SET_SUIT, i, *t.show);
+        } else {
+            t.show->SetViewMode(0);
         }
-        t.fit = m_suitFit[size_t(i)] = NeedF("fitsuit_%d", n);
+        m_zoom.SavePlace(set, i, *t.show);
+    }
+}
+
+void CStateShop::BindTiles()
+{
+    for (int i = 0; i < kGoodsTiles; ++i) {
+        LookUpTile(CShopTileZoom::SET_GOODS, i, &kGoodsNames);
+        const STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];
+        m_goodsShow[size_t(i)] = t.show;
+        m_goodsFit[size_t(i)] = t.fit;
+        m_goodsBag[size_t(i)] = t.bag;
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
+    }
+    BindGoodsTiles(1);
+    m_listMode = 1;
+    using CClick = void (CStateShop::*)(int, ICtlInput*, int);
+    for (int i = 0; i < kRecommendTiles; ++i) {
+        LookUpTile(CShopTileZoom::SET_RECOMMEND, i, &kRecommendNames);
+        const STile& t = m_tiles[CShopTileZoom::SET_RECOMMEND][size_t(i)];
+        m_rmdShow[size_t(i)] = t.show;
+        m_rmdFit[size_t(i)] = t.fit;
+        m_rmdBag[size_t(i)] = t.bag;
+        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
+        // The recommended tiles' buttons work on the recommended list while they run.
+        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::EnterRecommendTiles)));
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::LeaveRecommendTiles)));
+        if (t.price)
+            lobbyui::SetTextColour(t.price, 0xfff3ffe7);
+    }
+    for (int i = 0; i < kSuitTiles; ++i) {
+        LookUpTile(CShopTileZoom::SET_SUIT, i, &kSuitNames);
+        const STile& t = m_tiles[CShopTileZoom::SET_SUIT][size_t(i)];
+        m_suitShow[size_t(i)] = t.show;
+        m_suitFit[size_t(i)] = t.fit;
         Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnSuit));
-        tryOn(t.fit, &CStateShop::OnSuitTileHover);
-        t.buy = NeedF("buysuit_%d", n);
-        t.present = NeedF("presentsuit_%d", n);
-        t.name = NeedF("namesuit_%d", n);
-        t.price = NeedF("pricesuit_%d", n);
-        t.level = NeedF("lvsuit_%d", n);
-        t.bag = hidden("shoppingsuitbag_%d", n);
-        t.markers[MARK_NEW] = hidden("suit_new_%d", n);
+        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
     }
 }
 

@@ -71,6 +71,20 @@ protected:
         return testsupport::ReadTarget(m_h.device);
     }
     static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
+    // A male player enters the shop and its screen's fade-in runs out (drawn before, the screen
+    // is nearly black).
+    CStateShop* EnterAsMale()
+    {
+        CPlayerInfo own;
+        std::snprintf(own.m_name, sizeof(own.m_name), "me");
+        own.m_gender = 1;
+        m_fx->players->AddOrUpdatePlayer(own, true, true);
+        auto* shop = new CStateShop;
+        m_fx->Enter(shop);
+        m_fx->clock->now += 3100;
+        m_fx->ui->RenderFade();
+        return shop;
+    }
 
     testsupport::CUi2DHarness m_h;
     CFakeNetHandler* m_net = nullptr;
@@ -87,15 +101,7 @@ TEST_F(ShopPanelPixels, HomePageThenClothingPanel)
     m_pics->GetPic("PetExpr\\money.an", &frames);
     EXPECT_FALSE(frames.empty());
 
-    CPlayerInfo own;
-    std::snprintf(own.m_name, sizeof(own.m_name), "me");
-    own.m_gender = 1;
-    m_fx->players->AddOrUpdatePlayer(own, true, true);
-    auto* shop = new CStateShop;
-    m_fx->Enter(shop);
-    // The screen fades in over three seconds; drawn before that it is (nearly) black.
-    m_fx->clock->now += 3100;
-    m_fx->ui->RenderFade();
+    CStateShop* shop = EnterAsMale();
     shop->MainStep();
 
     const testsupport::SShopPlaces p;
@@ -136,14 +142,7 @@ TEST_F(ShopPanelPixels, AFilledGoodsPage)
         m_catalog->AddGoods(std::move(r));
     }
     m_catalog->BuildCategories();
-    CPlayerInfo own;
-    std::snprintf(own.m_name, sizeof(own.m_name), "me");
-    own.m_gender = 1;
-    m_fx->players->AddOrUpdatePlayer(own, true, true);
-    auto* shop = new CStateShop;
-    m_fx->Enter(shop);
-    m_fx->clock->now += 3100;
-    m_fx->ui->RenderFade();
+    CStateShop* shop = EnterAsMale();
     m_fx->Click("Shop_1");
     for (int frame = 0; frame < CStateShop::kFillStepsPerPass; ++frame)
         shop->MainStep();
