@@ -242,8 +242,8 @@ void CStateShop::LogLaterOnce(const char* step)
         log->Write(LOG_INFORMATION, kSource, __LINE__, step, "not built yet; the step does nothing");
 }
 
-// The flash sale's clock, the pet-discount notice, the pet companion and the adventure result
-// belong to the shop's messages and its flash-sale and pet panels, which are not built yet.
+// The flash sale's clock, the pet-discount notice and the pet companion belong to the shop's
+// flash-sale and pet panels, which are not built yet.
 void CStateShop::StepFlashSaleClock()
 {
     LogLaterOnce("CStateShop::StepFlashSaleClock");
@@ -261,7 +261,17 @@ void CStateShop::StepPetCompanion()
 
 void CStateShop::StepPendingRiskResult()
 {
-    LogLaterOnce("CStateShop::StepPendingRiskResult");
+    if (!m_riskPending || m_dialogs[SLOT_EXCHANGE_AWARD])
+        return;
+    // Any open purchase dialog but the shopping bag keeps the result waiting.
+    for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_ON_SALE, SLOT_PACK_GIFT, SLOT_BUY_ALL})
+        if (m_dialogs[slot])
+            return;
+    m_riskPending = 0;
+    if (ShopLinks().riskResult)
+        m_dialogs[SLOT_RISK_RESULT].reset(ShopLinks().riskResult(m_riskValues));
+    else
+        LogLaterOnce("CRiskResultDlg");
 }
 
 void CStateShop::RunDialogs()

@@ -37,6 +37,8 @@ class ICtlInput;
 struct SShopLinks {
     std::function<IUIDialog*()> exchangeAward; // CExchangeAwardDlg
     std::function<IUIDialog*()> eventInquiries; // CEventInquiresDlg; empty: the real one
+    // CRiskResultDlg from the six values of a pet adventure's result.
+    std::function<IUIDialog*(const std::array<int32_t, 6>& values)> riskResult;
     // Goods related to an item (the recommendation service): item ids, at most `count`.
     std::function<std::vector<uint32_t>(const std::string& itemId, int count, uint8_t sex)> recommend;
 };
@@ -208,6 +210,14 @@ public:
     const CSetItemInfo* GetCurrentSuit() const { return m_currentSuit; }
     const CPetInfo* GetPreviewedPet() const { return m_previewedPet; }
     Ctl2D::CCtlScrollBar* CurrentScrollBar() const;
+    // A pet adventure's result waits until no purchase dialog is open (the shop's messages keep
+    // it here).
+    void SetPendingRiskResult(const std::array<int32_t, 6>& values)
+    {
+        m_riskValues = values;
+        m_riskPending = 1;
+    }
+    bool IsRiskResultPending() const { return m_riskPending != 0; }
     uint8_t GetListMode() const { return m_listMode; }
     uint8_t GetTileCount() const { return m_tileCount; }
     const std::vector<uint32_t>& GetLoadingPictures() const { return m_loadingPics; }
@@ -318,6 +328,8 @@ private:
     int32_t m_elaboratePage = -1;
     // The current and next flash-sale goods ids (kept by the flash sale's messages).
     uint32_t m_flashSaleGoods = 0, m_flashSaleNextGoods = 0;
+    uint8_t m_riskPending = 0;
+    std::array<int32_t, 6> m_riskValues{};
     std::vector<std::string> m_laterLogged;
     uint32_t m_catalogListener = 0;
     std::unique_ptr<CPetInfo> m_previewPet;

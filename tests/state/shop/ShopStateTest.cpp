@@ -307,3 +307,34 @@ TEST_F(ShopState, EventInquiriesAndAwardExchangeLiveInTheirSlots)
 }
 
 } // namespace shopstatetest
+
+namespace shopstatetest {
+
+// A pet adventure's result waits while the award exchange is open and becomes its dialog on the
+// frame after it closes.
+TEST_F(ShopState, PendingAdventureResultWaitsForTheOpenDialogs)
+{
+    int alive = 0;
+    std::array<int32_t, 6> seen{};
+    ShopLinks().exchangeAward = [&alive] { return new CRecordingDlg(&alive); };
+    ShopLinks().riskResult = [&](const std::array<int32_t, 6>& values) {
+        seen = values;
+        return new CRecordingDlg(&alive);
+    };
+    MakeOwn();
+    Enter();
+    fx->Click("shopwedding");
+    fx->Click("Formal_Pop1");
+    shop->SetPendingRiskResult({1, 2, 3, 4, 5, 6});
+    shop->MainStep();
+    EXPECT_TRUE(shop->IsRiskResultPending());
+    EXPECT_EQ(shop->GetDialog(CStateShop::SLOT_RISK_RESULT), nullptr);
+    static_cast<CRecordingDlg*>(shop->GetDialog(CStateShop::SLOT_EXCHANGE_AWARD))->Close();
+    shop->MainStep(); // the closed dialog goes
+    shop->MainStep();
+    EXPECT_FALSE(shop->IsRiskResultPending());
+    EXPECT_NE(shop->GetDialog(CStateShop::SLOT_RISK_RESULT), nullptr);
+    EXPECT_EQ(seen, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
+}
+
+} // namespace shopstatetest
