@@ -110,6 +110,35 @@ TEST(ItemAmountText, TheItemItselfAndItsOptions)
     }
 }
 
+// The regular-price text of an offer (the shop's "原价" texts): pack, term and the regular price.
+TEST(ItemOptionText, RegularPriceOfAnOfferOrTheItemItself)
+{
+    auto regular = [](CItemOffer o, uint32_t value) {
+        o.regularPrice = value;
+        return o;
+    };
+    CItemInfo withM;
+    withM.currency = 1;
+    withM.mOffers = {regular(Offer(30, 5, 800), 1000), regular(Offer(-1, -1, 5), 9), regular(Offer(-1, -1, 200, 44000), 250)};
+    CItemInfo withG;
+    withG.gOffers = {regular(Offer(7, -1, 10), 12)};
+    CItemInfo itself;
+    itself.ownOffer = regular(Offer(-1, 3, 50), 60);
+    const struct {
+        const CItemInfo* item;
+        int option;
+        const char* text;
+    } cases[] = {
+        {&withM, 0, "5个装  30天  1000M"}, {&withM, 1, "永久  9M"}, {&withM, 2, "250M"}, {&withM, 3, ""},
+        {&withG, 0, "7天  12G"},            {&itself, -1, "3个装  永久  60点"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "old";
+        c.item->GetOptionText(out, c.option);
+        EXPECT_EQ(out, c.text) << c.option;
+    }
+}
+
 TEST(StarAgency, TextsSortByUnsignedBytes)
 {
     const CStrLess less;

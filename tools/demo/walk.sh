@@ -155,9 +155,12 @@ wait_peer "the shop" "got message 63442"
 sleep 2
 alive
 shot shop
-click 88 17            # the clothing tab
+click 88 17            # the clothing tab: the demo catalogue's coats fill their page
 sleep 1
 shot shop-clothing
+click 74 48            # the trousers category
+sleep 1
+shot shop-trousers
 xdotool key Escape
 wait_more "the lobby after the shop" "got message 2000" "$lobby"
 sleep 2

@@ -142,6 +142,9 @@ public:
     // The list of a key; null when the key has none (never created by asking).
     const CItemList* FindCategory(int32_t key) const;
     const CItemList* FindSetCategory(int32_t key) const;
+    // The same lists for a reader that reorders them (the shop's recently viewed goods and sets).
+    CItemList* FindCategoryForEdit(int32_t key) { return ListOf(m_categoryMap, key); }
+    CItemList* FindSetCategoryForEdit(int32_t key) { return ListOf(m_setCategoryMap, key); }
     // The kind of a shop category code; false when the code has none.
     bool FindKindOfCode(int32_t code, uint32_t& kind) const;
     // The style-tab code of a kind; 0 when the kind has none.

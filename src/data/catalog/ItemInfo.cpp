@@ -48,6 +48,17 @@ uint32_t LeadingNumber(const char (&field)[N])
     }
     return static_cast<uint32_t>(value);
 }
+// The offer of an index in the record's currency list (the M offers for currency 1, else the G
+// offers); null past the end. The pack half 65535 means no pack.
+const CItemOffer* OfferAt(const std::vector<CItemOffer>& offers, int optionIndex)
+{
+    return static_cast<size_t>(optionIndex) < offers.size() ? &offers[static_cast<size_t>(optionIndex)] : nullptr;
+}
+
+int PackOf(const CItemOffer& offer)
+{
+    return static_cast<uint16_t>(offer.packCount) == 0xFFFF ? -1 : static_cast<uint16_t>(offer.packCount);
+}
 } // namespace
 
 int32_t DiscountedPrice(int32_t price, float discount)
@@ -76,18 +87,33 @@ void CItemInfo::GetAmountText(std::string& out, int optionIndex, float discount)
         return;
     }
     const bool mList = currency == kCurrencyM;
-    const std::vector<CItemOffer>& offers = mList ? mOffers : gOffers;
-    if (static_cast<size_t>(optionIndex) >= offers.size())
+    const CItemOffer* at = OfferAt(mList ? mOffers : gOffers, optionIndex);
+    if (!at)
         return;
-    const CItemOffer& offer = offers[static_cast<size_t>(optionIndex)];
-    // The pack half 65535 means no pack.
-    const int pack = static_cast<uint16_t>(offer.packCount) == 0xFFFF ? -1 : static_cast<uint16_t>(offer.packCount);
+    const CItemOffer& offer = *at;
     const bool termless = IsTermlessKind(offer.kind) || kind == kPetProps;
-    AppendPackAndTerm(out, pack, offer.days, termless);
+    AppendPackAndTerm(out, PackOf(offer), offer.days, termless);
     int32_t amount = DiscountedPrice(offer.price, discount);
     if (amount == 0 && discount != 0.0f)
         amount = 1;
     out += std::to_string(amount);
+    out += mList ? "M" : "G";
+}
+
+void CItemInfo::GetOptionText(std::string& out, int optionIndex) const
+{
+    out.clear();
+    if (optionIndex < 0) {
+        AppendPackAndTerm(out, ownOffer.packCount, ownOffer.days, IsTermlessKind(ownOffer.kind) || ownOffer.kind == kPetProps);
+        out += std::to_string(ownOffer.regularPrice) + "点";
+        return;
+    }
+    const bool mList = currency == kCurrencyM;
+    const CItemOffer* offer = OfferAt(mList ? mOffers : gOffers, optionIndex);
+    if (!offer)
+        return;
+    AppendPackAndTerm(out, PackOf(*offer), offer->days, IsTermlessKind(offer->kind) || offer->kind == kPetProps);
+    out += std::to_string(offer->regularPrice);
     out += mList ? "M" : "G";
 }
 

@@ -36,6 +36,10 @@ public:
     // otherwise). The discount is in tenths of the full price (10.0 full, 8.8 for 88 percent).
     // An option index past its list gives "".
     void GetAmountText(std::string& out, int optionIndex, float discount) const;
+    // The regular-price text of an offer (the price before a sale): pack count, term and the
+    // offer's regular price with "M" or "G"; index below 0 the record's own offer, ending in
+    // "点". An option index past its list gives "".
+    void GetOptionText(std::string& out, int optionIndex) const;
 
     // The text fields keep what fits, cut at a whole GBK character: server names have no limit
     // of their own and nothing may be written past a field.

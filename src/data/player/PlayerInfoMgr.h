@@ -170,6 +170,7 @@ public:
     CPlayerInfo* m_pOwnInfo = nullptr;
     uint8_t m_lobbyFlag1 = 1;
     uint8_t m_lobbyFlag2 = 0;
+    uint8_t m_loginFlag = 0; // set by the log-in answer, cleared when the shop opens
     uint8_t m_greetingAllowed = 0;
     uint32_t m_greetingTime = 0;
     int32_t m_ownId = 0;

@@ -30,12 +30,33 @@ int32_t ShopPetSpeciesIndex(int32_t species, int32_t current)
     return current;
 }
 
-void ShopPushRecentItem(std::vector<const CItemInfo*>& list, const CItemInfo* record)
+int ShopSlotOfPartCode(int32_t code)
 {
-    if (!record)
-        return;
-    std::erase_if(list, [record](const CItemInfo* e) { return e && e->goodsId == record->goodsId; });
-    list.insert(list.begin(), record);
-    if (list.size() > kShopRecentLimit)
-        list.resize(kShopRecentLimit);
+    const int32_t c = code >= 100 ? code - 100 : code;
+    if (c >= 0 && c <= 9)
+        return c;
+    if (c == 50)
+        return 2;
+    if (c == 51)
+        return 1;
+    if (c == 57)
+        return 7;
+    if (c >= 58 && c <= 66)
+        return c - 47;
+    return -1;
+}
+
+int32_t ShopRecentGroup(int32_t code)
+{
+    const int32_t sexBase = code >= 100 ? 0 : 1; // female lists end in 0, male in 1
+    const int32_t c = code >= 100 ? code - 100 : code;
+    if (c < 0)
+        return 0;
+    if (c == 0 || c == 1 || c == 6 || c == 7 || c == 51 || c == 57)
+        return 33000 + sexBase;
+    if ((c >= 2 && c <= 5) || c == 50)
+        return 32000 + sexBase;
+    if (c == 8 || c == 9 || (c >= 58 && c <= 65))
+        return 34000 + sexBase;
+    return 0;
 }

@@ -1,8 +1,11 @@
 #include "state/shop/StateShop.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlScrollBar.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
@@ -15,7 +18,9 @@
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
+#include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
+#include "system/base/LogMgr.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/StateServices.h"
@@ -68,8 +73,10 @@ CPlayerInfo* OwnRecord()
 CStateShop::CStateShop()
     : m_catalog(CItemCatalog::Get()), m_previewPet(std::make_unique<CPetInfo>())
 {
-    if (CPlayerInfo* own = OwnRecord())
+    CPlayerInfo* own = OwnRecord();
+    if (own)
         m_previewSex = m_ownSex = own->m_gender == 1 ? 1 : 0;
+    ResetOutfits();
     if (m_catalog)
         m_catalogListener = m_catalog->AppendListener(MakeDelegate(this, &CStateShop::UpdateGoodsScroll));
 
@@ -88,7 +95,8 @@ CStateShop::~CStateShop()
         m_catalog->RemoveListener(m_catalogListener);
     for (auto& dialog : m_dialogs)
         dialog.reset();
-    // A shop torn down without leaving gives its skeletons back too.
+    // A shop torn down without leaving gives its skeletons and models back too.
+    ReleasePreloaded();
     ReleaseSkeletons();
 }
 
@@ -112,6 +120,7 @@ void CStateShop::ReleaseSkeletons()
 
 void CStateShop::Unload()
 {
+    ReleasePreloaded();
     ReleaseSkeletons();
     for (auto& dialog : m_dialogs)
         dialog.reset();
@@ -131,8 +140,11 @@ void CStateShop::Unload()
 
 void CStateShop::Initialize()
 {
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
         players->Load3DEffectTable();
+        players->m_loginFlag = 0;
+    }
+    OnUndoTryOn(0, lobbyui::Find("undochange"), 0);
     ShowEntryAvatars();
     SetCurrentPackage("Datas.bin");
     if (CQelUIMgr* ui = CQelUIMgr::Get()) {
@@ -152,7 +164,15 @@ void CStateShop::Initialize()
     if (CCtlBase* title = lobbyui::Find("MusicName")) {
         lobbyui::SetTextMode(title, 5);
         lobbyui::SetTextColour(title, 0xff335400);
+        if (auto* label = dynamic_cast<CCtlLabel*>(title))
+            label->SetFormat(1, label->m_vFormat, label->m_singleLine);
         lobbyui::Show(title, false);
+    }
+    if (CSysMusic* music = CSysMusic::Get()) {
+        CSysMusic::SBackgroundTrack& track = music->GetBackgroundTrack();
+        track.nStartTime = ShopLocalNow();
+        track.bStarted = 1;
+        track.bAnnounce = 1;
     }
     StateNetSend(CMsg(kMsgPayOption), 1);
 }
@@ -164,11 +184,7 @@ void CStateShop::ShowEntryAvatars()
     auto* other = dynamic_cast<CCtlAvtShow*>(lobbyui::Find("AvtWoman"));
     if (other) {
         CPlayerInfo record;
-        record.m_gender = uint8_t(1 - m_previewSex);
-        record.m_placeholder = 1;
-        const int32_t first = record.m_gender == 1 ? 900001 : 900007;
-        for (int part = 0; part < 21; ++part)
-            record.m_baseParts[part] = part < 6 ? first + part : INT_MAX;
+        FillDefaultRecord(record, uint8_t(1 - m_previewSex));
         SetCurrentPackage("Datas\\Avatar.bin");
         other->SetAvatar(CreatePlayerAvatar(record, false, true, false), record.m_gender == 1);
         other->SetMotion(21, true);
@@ -182,6 +198,7 @@ void CStateShop::OnBack()
 
 void CStateShop::Update()
 {
+    StepFlashSaleClock();
     const uint32_t local = ShopLocalNow();
     if (local - m_lastBlink >= 1000) {
         m_lastBlink = local;
@@ -190,11 +207,15 @@ void CStateShop::Update()
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(0);
     m_frameTime = ShopRealNow();
+    StepPetDiscountNotice();
+    if (lobbyui::IsChecked(lobbyui::Find("Shop_5")))
+        StepPetCompanion();
     if (CPlayerInfo* own = OwnRecord())
         if (own->m_pCurrentPet && int32_t(m_frameTime - m_lastPetPoll) > int32_t(kPetPollMs)) {
             StateNetSend(CMsg(kMsgPetStatus), 1);
             m_lastPetPoll = m_frameTime;
         }
+    StepPendingRiskResult();
     RunDialogs();
     if (m_nextState != -1) {
         CQelUIMgr* ui = CQelUIMgr::Get();
@@ -205,7 +226,52 @@ void CStateShop::Update()
                 mgr->ChangeState(m_nextState);
         }
     }
+    // One fill step per frame (a page within nine frames) while the catalogue is ready.
+    if (m_fillSteps < kFillStepsPerPass && !m_wait)
+        FillGoodsPage(m_currentScroll ? m_currentScroll->GetPos() : 0);
     StepTileZooms();
+    StepBroadcastBanner();
+}
+
+void CStateShop::LogLaterOnce(const char* step)
+{
+    if (std::find(m_laterLogged.begin(), m_laterLogged.end(), step) != m_laterLogged.end())
+        return;
+    m_laterLogged.emplace_back(step);
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_INFORMATION, kSource, __LINE__, step, "not built yet; the step does nothing");
+}
+
+// The flash sale's clock, the pet-discount notice and the pet companion belong to the shop's
+// flash-sale and pet panels, which are not built yet.
+void CStateShop::StepFlashSaleClock()
+{
+    LogLaterOnce("CStateShop::StepFlashSaleClock");
+}
+
+void CStateShop::StepPetDiscountNotice()
+{
+    LogLaterOnce("CStateShop::StepPetDiscountNotice");
+}
+
+void CStateShop::StepPetCompanion()
+{
+    LogLaterOnce("CStateShop::StepPetCompanion");
+}
+
+void CStateShop::StepPendingRiskResult()
+{
+    if (!m_riskPending || m_dialogs[SLOT_EXCHANGE_AWARD])
+        return;
+    // Any open purchase dialog but the shopping bag keeps the result waiting.
+    for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_ON_SALE, SLOT_PACK_GIFT, SLOT_BUY_ALL})
+        if (m_dialogs[slot])
+            return;
+    m_riskPending = 0;
+    if (ShopLinks().riskResult)
+        m_dialogs[SLOT_RISK_RESULT].reset(ShopLinks().riskResult(m_riskValues));
+    else
+        LogLaterOnce("CRiskResultDlg");
 }
 
 void CStateShop::RunDialogs()

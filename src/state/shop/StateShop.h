@@ -19,12 +19,16 @@
 
 class CItemCatalog;
 class CItemInfo;
+class CSetItemInfo;
+class CHierarchy;
 class IResource;
 class CPetInfo;
+class CPlayerInfo;
 class IUIDialog;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlAvtShow;
+class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
 
@@ -33,6 +37,10 @@ class ICtlInput;
 struct SShopLinks {
     std::function<IUIDialog*()> exchangeAward; // CExchangeAwardDlg
     std::function<IUIDialog*()> eventInquiries; // CEventInquiresDlg; empty: the real one
+    // CRiskResultDlg from the six values of a pet adventure's result.
+    std::function<IUIDialog*(const std::array<int32_t, 6>& values)> riskResult;
+    // Goods related to an item (the recommendation service): item ids, at most `count`.
+    std::function<std::vector<uint32_t>(const std::string& itemId, int count, uint8_t sex)> recommend;
 };
 SShopLinks& ShopLinks();
 
@@ -56,6 +64,24 @@ public:
     static constexpr uint16_t kMsgItemList = 7000;
     static constexpr uint16_t kMsgPetStatus = 11018;
     static constexpr int32_t kHomeCategory = 61000;
+    static constexpr int32_t kSuitCategory = 10000;
+    static constexpr int32_t kPackageCategory = 14000;
+    static constexpr int32_t kRecentSetCategory = 31000;
+    static constexpr int32_t kPetAvatarCategory = 41000;
+    static constexpr int32_t kPetHeadCategory = 42000;
+    static constexpr int32_t kPetClothesCategory = 43000;
+    // The currency filters: G coins, M coins, P and gold leaves (jj).
+    static constexpr int32_t kFilterG = 0;
+    static constexpr int32_t kFilterM = 255;
+    static constexpr int32_t kFilterP = 1020;
+    static constexpr int32_t kFilterJJ = 1530;
+    static constexpr int16_t kMonthDays = 30;
+    static constexpr int kPartSlots = 21;
+    static constexpr int kStyleTabs = 8;
+    static constexpr int kElaborateTabs = 4;
+    static constexpr int kFillStepsPerPass = 9;
+    static constexpr int32_t kMaleDefaultItem = 900001;
+    static constexpr int32_t kFemaleDefaultItem = 900007;
     static constexpr int kTabs = 9;
     static constexpr const char* kLayout = "Shop\\Shop.xml";
     static constexpr const char* kPopMenu = "StateCommunityHall\\PopMenu.xml";
@@ -89,8 +115,34 @@ public:
     void ShowPanelForTab();
     void OnFlashSaleTab(int code, Ctl2D::ICtlInput* sender, int value);
     void ResetPanels();
-    // The category switch that browsing fills in; here it selects the button and keeps its code.
+
+    // Browsing: categories, currencies, style tabs, the goods list and its pages, the search.
     void OnCategoryButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCurrencyButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void FillSubCategoryButtons();
+    void OnSubCategoryButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void RebuildGoodsList();
+    void FillGoodsPage(int32_t position);
+    void FillSuitPage(int32_t position);
+    void OnScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
+    void OnSearchButton(int code, Ctl2D::ICtlInput* sender, int value);
+    // Return in the search box (its enter handlers pass the box and 0).
+    void OnSearchEnter(Ctl2D::ICtlInput* sender, int value);
+    void FillRecommendations(uint32_t itemId);
+
+    // The try-on preview.
+    void OnTryOnGoods(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTryOnSuit(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnElaborateCell(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTryOnFlashSaleGoods(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnUndoTryOn(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSexButton(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // Preview helpers and the song banner.
+    void RebuildOwnAvatar();
+    void ShowPreviewAvatar(uint8_t sex);
+    void SetPetPreviewDefaults(Ctl2D::CCtlAvtShow* show, const CPetInfo* pet);
+    void StepBroadcastBanner();
 
     // The ways out and the pop menus.
     void OnShopExit(int code, Ctl2D::ICtlInput* sender, int value);
@@ -124,6 +176,15 @@ public:
     // The goods a tile shows (null: empty); the page fill sets them.
     void SetTileRecord(CShopTileZoom::ESet set, int tile, const CItemInfo* record);
     void SetPetActionFromItem(const CPetInfo* pet);
+    void ClearGoodsTiles();
+    void ClearRecommendTiles();
+    void ShowTilePrice(const CItemInfo* goods, uint8_t mOffers, uint8_t tile);
+    void PushRecentItem(std::vector<CItemInfo*>* list, CItemInfo* record);
+    void SetElaborateLayer(int layer, bool show, int tab);
+    void ClearElaborateLayers();
+    void OnElaborateTabHover(int code, Ctl2D::ICtlInput* sender, int leave);
+    void ShowElaborateTabs();
+    void FindElaborateGoods(const CSetItemInfo*& set, const CItemInfo*& goods) const;
 
     // What the tests read.
     int GetNextState() const { return m_nextState; }
@@ -131,6 +192,32 @@ public:
     int GetTab() const { return m_tab; }
     int32_t GetCategory() const { return m_category; }
     int32_t GetPetSpeciesIndex() const { return m_petSpeciesIndex; }
+    int32_t GetCurrency() const { return m_currency; }
+    int32_t GetKey() const { return m_key; }
+    uint8_t GetPreviewSex() const { return m_previewSex; }
+    int32_t GetFillSteps() const { return m_fillSteps; }
+    bool IsSearching() const { return m_searchMode != 0; }
+    int32_t GetElaboratePage() const { return m_elaboratePage; }
+    void SetElaboratePage(int32_t page) { m_elaboratePage = page; }
+    const std::vector<uint32_t>& GetPreloadedIds() const { return m_preloadedIds; }
+    size_t GetPreloadedMeshCount() const { return m_preloadedMeshes.size(); }
+    const std::vector<CItemInfo*>& GetRecommended() const { return m_recommended; }
+    int32_t GetTriedOn(uint8_t sex, int slot) const { return m_triedOn[sex & 1][size_t(slot)]; }
+    int32_t GetOutfit(uint8_t sex, int slot) const { return m_outfit[sex & 1][size_t(slot)]; }
+    const CItemInfo* GetTriedGoods(int slot) const { return m_triedGoods[size_t(slot)]; }
+    bool IsOnePieceWorn(uint8_t sex) const { return m_onePiece[sex & 1] != 0; }
+    bool IsStarFaceWorn(uint8_t sex) const { return m_starFace[sex & 1] != 0; }
+    const CSetItemInfo* GetCurrentSuit() const { return m_currentSuit; }
+    const CPetInfo* GetPreviewedPet() const { return m_previewedPet; }
+    Ctl2D::CCtlScrollBar* CurrentScrollBar() const;
+    // A pet adventure's result waits until no purchase dialog is open (the shop's messages keep
+    // it here).
+    void SetPendingRiskResult(const std::array<int32_t, 6>& values)
+    {
+        m_riskValues = values;
+        m_riskPending = 1;
+    }
+    bool IsRiskResultPending() const { return m_riskPending != 0; }
     uint8_t GetListMode() const { return m_listMode; }
     uint8_t GetTileCount() const { return m_tileCount; }
     const std::vector<uint32_t>& GetLoadingPictures() const { return m_loadingPics; }
@@ -144,6 +231,18 @@ public:
     static constexpr int kSuitTiles = 2;
 
 private:
+    // The controls of one tile (goods, recommended or suit).
+    struct STile {
+        Ctl2D::CCtlBase* frame = nullptr;
+        Ctl2D::CCtlAvtShow* show = nullptr;
+        Ctl2D::CCtlBase *buy = nullptr, *present = nullptr, *bag = nullptr, *fit = nullptr, *cancel = nullptr;
+        Ctl2D::CCtlBase *name = nullptr, *price = nullptr, *oldPrice = nullptr, *level = nullptr;
+        std::array<Ctl2D::CCtlBase*, 5> markers{}; // new, up, hot, on sale, jinhua (null where a set has none)
+        int64_t shownItem = -1; // the item the show previews since the tile was last cleared
+    };
+    enum EMarker { MARK_NEW, MARK_UP, MARK_HOT, MARK_ONSALE, MARK_JINHUA };
+    using CTileSet = std::array<STile, kGoodsTiles>;
+
     // One leaving procedure for every way out: the next state, the fade and its notice.
     void Leave(int nextState, bool fade);
     // Hall choice, next state and the hall-first flag of one way out.
@@ -153,16 +252,88 @@ private:
     void ShowEntryAvatars();
     void BindControls();
     void BindTiles();
+    // Looks up the controls of tile i of a set from its name table (StateShopScreen.cpp).
+    void LookUpTile(CShopTileZoom::ESet set, int i, const void* names);
     void BindElaborateLayers();
     Ctl2D::CCtlBase* Need(const char* name);
     Ctl2D::CCtlBase* NeedF(const char* format, int a, int b = 0);
     int FindSender(Ctl2D::ICtlInput* sender, const std::array<Ctl2D::CCtlBase*, kGoodsTiles>& set, int count) const;
     void HoverTile(CShopTileZoom::ESet set, int tile, bool leave);
+    CHierarchy* TileSkeleton(bool byCategory) const;
+    void ClearTile(STile& tile, bool keepPicture, CHierarchy* skeleton);
+    const CTileSet& CurrentTiles() const { return m_tiles[m_listMode ? CShopTileZoom::SET_GOODS : CShopTileZoom::SET_RECOMMEND]; }
+    static void SetTipOf(Ctl2D::CCtlBase* c, const std::string& tip);
+    Ctl2D::CCtlAvtShow* ShowOfSex(uint8_t sex) const;
+    Ctl2D::CCtlAvtShow* CurrentPreview() const;
+    static void FillDefaultRecord(CPlayerInfo& record, uint8_t sex);
+    void ShowPetModel(Ctl2D::CCtlAvtShow* show, CPetInfo& pet, int32_t extendedFirst);
+    void ClearTriedGoods();
+    void ResetOutfits();
+    // Browsing helpers.
+    int32_t ComputeKey();
+    const std::vector<CItemInfo*>* CurrentGoodsList();
+    const std::vector<CItemInfo*>* TryOnList(int32_t& base);
+    void ReleasePreloaded();
+    void SelectCurrencyButton();
+    void SetScrollRange(Ctl2D::CCtlScrollBar* bar, size_t count, int32_t page);
+    void PreloadGoods(uint32_t itemId);
+    void ShowGoodsTile(int tile, const CItemInfo& goods);
+    static void ShowMarkers(const STile& tile, const CItemInfo& goods);
+    // Try-on helpers.
+    void PutOnSlot(int slot, int32_t itemId);
+    void RefreshFaceForExpression(int32_t expressionId);
+    void ApplySkin();
+    void TryOnPet(const CItemInfo& goods, int32_t extendedFirst);
+    bool TryOnPetGoods(uint32_t id);
+    void TryOnSuitComponents(const CSetItemInfo& suit, bool withExpression);
+    void TryOnPart(const CItemInfo& goods, int slot);
+    // The item the previewed model wears on a slot of its own dress (the outfit beyond slot 5).
+    int32_t ModelItem(int slot) const;
+    // The own sex's tried goods of a slot are forgotten (not for P goods).
+    void ForgetTried(int slot);
+    void LogBadSlot(int32_t itemId, int32_t partCode);
+    void DressSuitTile(Ctl2D::CCtlAvtShow* show, const CSetItemInfo& set);
+    void ShowRecommendTiles();
+    // Frame steps of later parts (flash sale clock, pet discount notice, pet companion).
+    void StepFlashSaleClock();
+    void StepPetDiscountNotice();
+    void StepPetCompanion();
+    void StepPendingRiskResult();
+    void LogLaterOnce(const char* step);
 
     CItemCatalog* m_catalog = nullptr;
+    // Browsing.
+    int32_t m_subOffset = 0; // 11111 x the style tab
+    int32_t m_key = 0;
+    uint8_t m_searchMode = 0, m_petListA = 0, m_petListB = 0;
+    std::array<uint8_t, 4> m_petFlags{}; // pet avatars, clothes, heads, props
+    uint8_t m_savedTab = 255;            // the tab of the jj filter's way back
+    int32_t m_fillSteps = 0;
+    uint32_t m_lastFillStep = 0;
+    Ctl2D::CCtlScrollBar* m_currentScroll = nullptr;
+    std::vector<uint32_t> m_preloadedIds;
+    std::vector<IResource*> m_preloadedMeshes;
+    std::vector<CItemInfo*> m_recommended; // up to three
+    std::vector<uint32_t> m_bagIds;        // goods ids in the shopping bag (filled by the purchase entry points)
+    // The try-on preview, by sex (0 female, 1 male) and part slot.
+    std::array<std::array<int32_t, kPartSlots>, 2> m_triedOn{};
+    std::array<std::array<int32_t, kPartSlots>, 2> m_outfit{};
+    std::array<const CItemInfo*, kPartSlots> m_triedGoods{};
+    std::array<uint8_t, kPartSlots> m_setBySuit{};
+    const CSetItemInfo* m_currentSuit = nullptr;
+    std::array<uint8_t, 2> m_onePiece{}, m_starFace{};
+    CPetInfo* m_previewedPet = nullptr;
+    uint8_t m_notOwnPet = 0;
+    int32_t m_lastSongShown = -1;
+    int32_t m_elaboratePage = -1;
+    // The current and next flash-sale goods ids (kept by the flash sale's messages).
+    uint32_t m_flashSaleGoods = 0, m_flashSaleNextGoods = 0;
+    uint8_t m_riskPending = 0;
+    std::array<int32_t, 6> m_riskValues{};
+    std::vector<std::string> m_laterLogged;
     uint32_t m_catalogListener = 0;
     std::unique_ptr<CPetInfo> m_previewPet;
-    const CPetInfo* m_ownPet = nullptr;
+    CPetInfo* m_ownPet = nullptr;
     int m_tab = 6;
     int32_t m_category = kHomeCategory;
     int32_t m_currency = 255;
@@ -193,6 +364,7 @@ private:
     uint8_t m_listMode = 1;
     CShopTileZoom m_zoom;
     std::array<std::array<const CItemInfo*, kGoodsTiles>, CShopTileZoom::SET_COUNT> m_tileRecords{};
+    std::array<CTileSet, CShopTileZoom::SET_COUNT> m_tiles{};
     std::function<uint32_t()> m_zoomClock;
 
     // The featured-goods tabs' four layers (normal, bright, selected, selected-hover) per tab.

@@ -217,13 +217,14 @@ void CStateShop::OnCosmetologyRight(int, ICtlInput*, int)
 
 void CStateShop::UpdateGoodsScroll()
 {
-    CItemCatalog* catalog = CItemCatalog::Get();
-    bool ready = m_category == kHomeCategory && m_currency != 1020;
-    // The list of the current key exists: the browsing's scroll range follows it when it lands.
-    if (!ready && catalog)
-        ready = true;
-    if (!ready)
-        return;
+    const bool home = m_category == kHomeCategory && m_currency != kFilterP;
+    if (!home) {
+        const std::vector<CItemInfo*>* list = m_catalog ? m_catalog->FindCategory(m_key) : nullptr;
+        // Without the list of the current key the wait notice stays.
+        if (!list)
+            return;
+        SetScrollRange(m_currentScroll, list->size(), kGoodsTiles);
+    }
     m_wait = 0;
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->CloseNotice();

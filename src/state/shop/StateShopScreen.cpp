@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlScrollBar.h"
 #include "2DControl/Delegate.h"
+#include "state/shop/ShopCategories.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
 #include "data/catalog/ItemCatalog.h"
@@ -120,15 +123,9 @@ void CStateShop::Load2DInterface()
         }
     if (own && own->m_pCurrentPet)
         if (auto* pet = dynamic_cast<CCtlAvtShow*>(Find("AvtPet"))) {
-            SetCurrentPackage("Datas\\PetAvatar.bin");
-            pet->SetViewMode(5);
-            pet->SetAvatarWithWings(CreatePetAvatar(*own->m_pCurrentPet, true, true));
-            const int32_t species = own->m_pCurrentPet->m_kind;
-            if (species < 1000120)
-                pet->SetItemMotion(0, species, 1, 1);
-            else if (species >= 1000122)
-                pet->SetItemMotionEx(0, species, 1, 1, own->m_pCurrentPet->m_stage);
-            SetPetActionFromItem(own->m_pCurrentPet);
+            ShowPetModel(pet, *own->m_pCurrentPet, 0);
+            m_previewedPet = own->m_pCurrentPet;
+            m_notOwnPet = 0;
             lobbyui::Show(pet, false);
         }
     lobbyui::Show(Find("expre"), false);
@@ -142,10 +139,12 @@ void CStateShop::Load2DInterface()
     StateNetSend(CMsg(kMsgFlashSaleStatus), 0);
 }
 
-void CStateShop::SetPetActionFromItem(const CPetInfo* pet)
+void CStateShop::SetTipOf(CCtlBase* c, const std::string& tip)
 {
-    if (pet)
-        m_petSpeciesIndex = ShopPetSpeciesIndex(pet->m_kind, m_petSpeciesIndex);
+    if (!c)
+        return;
+    c->SetTipText(tip.c_str());
+    c->ShowTip(!tip.empty());
 }
 
 void CStateShop::BindControls()
@@ -173,11 +172,18 @@ void CStateShop::BindControls()
     lobbyui::Show(Find("shop_scroll"), false);
     for (const char* name : kAccessoryHidden)
         lobbyui::Show(Need(name), false);
+    click("undochange", &CStateShop::OnUndoTryOn);
     click("CosmetologyLeft", &CStateShop::OnCosmetologyLeft);
     click("CosmetologyRight", &CStateShop::OnCosmetologyRight);
     lobbyui::Enable(Find("CosmetologyLeft"), false);
+    for (const char* name : {"male", "female"})
+        click(name, &CStateShop::OnSexButton);
     lobbyui::Check(Find(m_ownSex == 1 ? "male" : "female"), true);
-    lobbyui::Check(Find(m_currency == 0 ? "G" : m_currency == 255 ? "M" : m_currency == 1020 ? "P" : "jj"), true);
+    for (const char* name : {"G", "M", "P", "jj"})
+        click(name, &CStateShop::OnCurrencyButton);
+    SelectCurrencyButton();
+    for (const char* name : ShopCategoryButtonNames())
+        click(name, &CStateShop::OnCategoryButton);
     for (int tab = 0; tab < kTabs; ++tab) {
         CCtlBase* c = NeedF("Shop_%d", tab);
         Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnShopTab));
@@ -198,9 +204,22 @@ void CStateShop::BindControls()
         star->SetCamera(-45.0f, 0.0f, 500.0f);
         star->m_fZoom = 0.9f;
     }
+    click("chakan", &CStateShop::OnSearchButton);
+    if (auto* edit = dynamic_cast<CCtlEdit*>(Need("SearchEdit")))
+        edit->EnterHandlers().Add(MakeDelegate(this, &CStateShop::OnSearchEnter));
+    for (const char* name : {"shop_scroll", "ela_shop_scroll"})
+        if (auto* bar = dynamic_cast<CCtlScrollBar*>(Find(name))) {
+            bar->SetPageSize(2);
+            bar->SetStep(8);
+            bar->m_scrollHandlers.Add(MakeDelegate(this, &CStateShop::OnScroll));
+        }
+    m_currentScroll = dynamic_cast<CCtlScrollBar*>(Find("shop_scroll"));
+    for (const char* name : {"SpecialProduct", "NextSpecialProduct"})
+        click(name, &CStateShop::OnTryOnFlashSaleGoods);
     for (int i = 0; i < 8; ++i) {
         for (const char* format : {"SubItemType%d", "SubSetItemType%d"}) {
             CCtlBase* c = NeedF(format, i);
+            Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnSubCategoryButton));
             lobbyui::Show(c, false);
             lobbyui::SetTextColour(c, kSubCategoryColour);
         }
@@ -211,61 +230,95 @@ void CStateShop::BindControls()
         Need(panel);
 }
 
+namespace {
+// The control names of one tile set (%d = 1 ..); null where the set has no such control.
+struct STileNames {
+    const char *frame, *show, *fit, *bag, *buy, *present, *cancel, *name, *price, *oldPrice, *level;
+    const char* markers[5]; // new, up, hot, on sale, jinhua
+};
+const STileNames kGoodsNames = {"normal_%d", "avtnormal_%d", "fitnormal_%d", "shoppingbag_%d", "buynormal_%d",
+                                "presentnormal_%d", "bagcancel_%d", "namenormal_%d", "pricenormal_%d", "priceold_%d",
+                                "lvnormal_%d", {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"}};
+const STileNames kRecommendNames = {"recommended_%d", "rmd_avt_%d", "rmd_fit_%d", "rmd_shoppingbag_%d", "rmd_buy_%d",
+                                    "rmd_present_%d", "rmd_bagcancel_%d", "rmd_name_%d", "rmd_price_%d",
+                                    "rmd_priceold_%d", "rmd_lv_%d", {"rmd_new_%d", nullptr, "rmd_hot_%d", "rmd_onsale_%d", "rmd_jinhua_%d"}};
+// The suit tile's cancel button is the goods tile's of the same number (looked up there).
+const STileNames kSuitNames = {"suit_%d", "avtsuit_%d", "fitsuit_%d", "shoppingsuitbag_%d", "buysuit_%d",
+                               "presentsuit_%d", nullptr, "namesuit_%d", "pricesuit_%d", nullptr,
+                               "lvsuit_%d", {"suit_new_%d", nullptr, nullptr, nullptr, nullptr}};
+} // namespace
+
+void CStateShop::LookUpTile(CShopTileZoom::ESet set, int i, const void* table)
+{
+    const STileNames& names = *static_cast<const STileNames*>(table);
+    const int n = i + 1;
+    auto need = [this, n](const char* format) { return format ? NeedF(format, n) : nullptr; };
+    auto hidden = [&need](const char* format) {
+        CCtlBase* c = need(format);
+        lobbyui::Show(c, false);
+        return c;
+    };
+    STile& t = m_tiles[set][size_t(i)];
+    t.frame = hidden(names.frame);
+    t.show = dynamic_cast<CCtlAvtShow*>(need(names.show));
+    t.fit = need(names.fit);
+    t.bag = set == CShopTileZoom::SET_SUIT ? hidden(names.bag) : need(names.bag);
+    t.buy = need(names.buy);
+    t.present = need(names.present);
+    t.cancel = need(names.cancel);
+    t.name = need(names.name);
+    t.price = need(names.price);
+    t.oldPrice = need(names.oldPrice);
+    t.level = need(names.level);
+    for (size_t m = 0; m < t.markers.size(); ++m)
+        t.markers[m] = hidden(names.markers[m]);
+    if (t.show) {
+        if (set == CShopTileZoom::SET_SUIT) {
+            t.show->SetCamera(0.0f, 0.0f, 0.0f);
+            t.show->m_fZoom = 2.4f;
+            t.show->SetViewMode(1);
+        } else {
+            t.show->SetViewMode(0);
+        }
+        m_zoom.SavePlace(set, i, *t.show);
+    }
+}
+
 void CStateShop::BindTiles()
 {
     for (int i = 0; i < kGoodsTiles; ++i) {
-        const int n = i + 1;
-        lobbyui::Show(NeedF("normal_%d", n), false);
-        m_goodsShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtnormal_%d", n));
-        if (m_goodsShow[size_t(i)]) {
-            m_goodsShow[size_t(i)]->SetViewMode(0);
-            m_zoom.SavePlace(CShopTileZoom::SET_GOODS, i, *m_goodsShow[size_t(i)]);
-        }
-        m_goodsFit[size_t(i)] = NeedF("fitnormal_%d", n);
-        Bind(m_goodsFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
-        m_goodsBag[size_t(i)] = NeedF("shoppingbag_%d", n);
-        for (const char* format : {"buynormal_%d", "presentnormal_%d", "bagcancel_%d", "namenormal_%d", "pricenormal_%d",
-                                   "priceold_%d", "lvnormal_%d"})
-            NeedF(format, n);
-        for (const char* marker : {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"})
-            lobbyui::Show(NeedF(marker, n), false);
+        LookUpTile(CShopTileZoom::SET_GOODS, i, &kGoodsNames);
+        const STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];
+        m_goodsShow[size_t(i)] = t.show;
+        m_goodsFit[size_t(i)] = t.fit;
+        m_goodsBag[size_t(i)] = t.bag;
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
     }
     BindGoodsTiles(1);
     m_listMode = 1;
+    using CClick = void (CStateShop::*)(int, ICtlInput*, int);
     for (int i = 0; i < kRecommendTiles; ++i) {
-        const int n = i + 1;
-        lobbyui::Show(NeedF("recommended_%d", n), false);
-        m_rmdShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("rmd_avt_%d", n));
-        if (m_rmdShow[size_t(i)]) {
-            m_rmdShow[size_t(i)]->SetViewMode(0);
-            m_zoom.SavePlace(CShopTileZoom::SET_RECOMMEND, i, *m_rmdShow[size_t(i)]);
-        }
-        m_rmdFit[size_t(i)] = NeedF("rmd_fit_%d", n);
-        Bind(m_rmdFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
-        m_rmdBag[size_t(i)] = NeedF("rmd_shoppingbag_%d", n);
-        for (const char* format : {"rmd_buy_%d", "rmd_present_%d", "rmd_bagcancel_%d", "rmd_name_%d", "rmd_priceold_%d", "rmd_lv_%d"})
-            NeedF(format, n);
-        if (CCtlBase* price = NeedF("rmd_price_%d", n))
-            lobbyui::SetTextColour(price, 0xfff3ffe7);
-        for (const char* marker : {"rmd_new_%d", "rmd_hot_%d", "rmd_onsale_%d", "rmd_jinhua_%d"})
-            lobbyui::Show(NeedF(marker, n), false);
+        LookUpTile(CShopTileZoom::SET_RECOMMEND, i, &kRecommendNames);
+        const STile& t = m_tiles[CShopTileZoom::SET_RECOMMEND][size_t(i)];
+        m_rmdShow[size_t(i)] = t.show;
+        m_rmdFit[size_t(i)] = t.fit;
+        m_rmdBag[size_t(i)] = t.bag;
+        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
+        // The recommended tiles' buttons work on the recommended list while they run.
+        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::EnterRecommendTiles)));
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::LeaveRecommendTiles)));
+        if (t.price)
+            lobbyui::SetTextColour(t.price, 0xfff3ffe7);
     }
     for (int i = 0; i < kSuitTiles; ++i) {
-        const int n = i + 1;
-        lobbyui::Show(NeedF("suit_%d", n), false);
-        m_suitShow[size_t(i)] = dynamic_cast<CCtlAvtShow*>(NeedF("avtsuit_%d", n));
-        if (m_suitShow[size_t(i)]) {
-            m_suitShow[size_t(i)]->SetCamera(0.0f, 0.0f, 0.0f);
-            m_suitShow[size_t(i)]->m_fZoom = 2.4f;
-            m_suitShow[size_t(i)]->SetViewMode(1);
-            m_zoom.SavePlace(CShopTileZoom::SET_SUIT, i, *m_suitShow[size_t(i)]);
-        }
-        m_suitFit[size_t(i)] = NeedF("fitsuit_%d", n);
-        Bind(m_suitFit[size_t(i)], kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
-        for (const char* format : {"buysuit_%d", "presentsuit_%d", "namesuit_%d", "pricesuit_%d", "lvsuit_%d"})
-            NeedF(format, n);
-        lobbyui::Show(NeedF("shoppingsuitbag_%d", n), false);
-        lobbyui::Show(NeedF("suit_new_%d", n), false);
+        LookUpTile(CShopTileZoom::SET_SUIT, i, &kSuitNames);
+        const STile& t = m_tiles[CShopTileZoom::SET_SUIT][size_t(i)];
+        m_suitShow[size_t(i)] = t.show;
+        m_suitFit[size_t(i)] = t.fit;
+        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnSuit));
+        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
     }
 }
 
@@ -275,6 +328,8 @@ void CStateShop::BindElaborateLayers()
     for (int tab = 0; tab < 4; ++tab) {
         CCtlBase* c = NeedF("Elaborate%d", tab);
         lobbyui::Check(c, false);
+        Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnElaborateTabHover));
+        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnElaborateCell));
         for (int layer = 0; layer < 4; ++layer) {
             auto& list = m_elaborateLayers[size_t(tab)][size_t(layer)];
             list.clear();

@@ -6,6 +6,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/shop/ShopCategories.h"
 #include "state/shop/StateShop.h"
 
 using namespace Ctl2D;
@@ -27,23 +28,14 @@ const STabPanel kTabPanels[CStateShop::kTabs] = {
 const char* const kAllPanels[] = {"Exclusive", "Clothing", "Cosmetology", "Property", "Recent",
                                   "Shoppet", "Elaboratewin", "Star", "win_SuperStar", "WinStar"};
 
-struct SCategoryButton {
-    const char* name;
-    int32_t code;
-};
-// The category buttons the tabs open on, with their codes; the whole list of category buttons
-// comes with browsing.
-const SCategoryButton kDefaultCategories[] = {
-    {"hot", 12000}, {"upper", 2000}, {"hair", 1000}, {"funcprop", 21000}, {"RecentCloth", 32000}, {"Petavt", 41000},
-    {"package", 14000}, {"Shop_6", CStateShop::kHomeCategory},
-};
+// The category buttons the panel reset unselects (actioncard keeps its state, ring is shown).
 const char* const kCategoryButtons[] = {
     "yiyuan", "hot", "discount", "package", "merry", "suit", "upper", "under", "shoe", "hand", "glasses", "mask", "hair", "expr",
     "starface", "lingdang", "wing", "tail", "pate", "shoulder", "waist", "knee", "ram", "uparm", "funcprop", "pill", "effectplayer"};
 const char* const kRecentButtons[] = {"RecentSet", "RecentCloth", "RecentHead", "RecentOther"};
 const char* const kPetButtons[] = {"Petavt", "Petclo", "Pethead", "Petface", "Petpro"};
 
-std::string NameOf(ICtlInput* sender)
+std::string TabNameOf(ICtlInput* sender)
 {
     return sender ? sender->m_name : std::string();
 }
@@ -56,7 +48,7 @@ void CStateShop::OnShopTab(int, ICtlInput* sender, int)
     for (int tab = 0; tab < kTabs; ++tab)
         Check(Find(("Shop_" + std::to_string(tab)).c_str()), false);
     Check(CtlFromInput(sender), true);
-    const bool petTab = NameOf(sender) == "Shop_5";
+    const bool petTab = TabNameOf(sender) == "Shop_5";
     if (petTab) {
         Show(Find("AvtPet"), true);
         if (m_ownPet)
@@ -98,45 +90,15 @@ void CStateShop::OnFlashSaleTab(int, ICtlInput*, int)
     Check(Find("Shop_29"), false);
     Show(Find("SpecialBuyWin"), false);
     Enable(Find("chakan"), true);
-    for (const char* name : kCategoryButtons)
+    for (const char* name : ShopCategoryButtonNames())
         Check(Find(name), false);
     for (const char* name : {"G", "M", "P", "jj"})
         Check(Find(name), false);
-    Show(Find(m_previewSex == m_ownSex ? "AvtMan" : "AvtWoman"), true);
+    Show(ShowOfSex(m_previewSex), true);
     for (const char* name : {"G", "M", "P", "jj"})
         Enable(Find(name), true);
-    Check(Find(m_currency == 0 ? "G" : m_currency == 255 ? "M" : m_currency == 1020 ? "P" : "jj"), true);
+    SelectCurrencyButton();
     OnCategoryButton(0, Find("package"), 0);
-}
-
-void CStateShop::OnCategoryButton(int, ICtlInput* sender, int)
-{
-    const std::string name = NameOf(sender);
-    Check(Find("Shop_7"), false);
-    Check(Find("Shop_8"), false);
-    for (const char* button : kCategoryButtons)
-        Check(Find(button), false);
-    for (int tab = 0; tab < 4; ++tab)
-        Check(Find(("Elaborate" + std::to_string(tab)).c_str()), false);
-    if (name == "Shop_7" || name == "Shop_8") {
-        Check(CtlFromInput(sender), true);
-        return;
-    }
-    for (const SCategoryButton& row : kDefaultCategories)
-        if (name == row.name) {
-            m_category = row.code;
-            if (row.code == kHomeCategory) {
-                for (const char* currency : {"G", "M", "P", "jj"}) {
-                    Check(Find(currency), false);
-                    Enable(Find(currency), false);
-                }
-            } else {
-                Check(CtlFromInput(sender), true);
-            }
-            if (name == "hot" || name == "RecentCloth" || name == "Petavt")
-                Show(Find("normalwin"), true);
-            return;
-        }
 }
 
 void CStateShop::ResetPanels()

@@ -18,6 +18,7 @@
 #include "state/shop/StateShop.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
 #include "system/QelMain.h"
@@ -26,10 +27,14 @@
 #include "system/input/InputEvent.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
+#include "2DControl/CtlLabel.h"
 
 namespace shoproottest {
 
 struct SSeen {
+    bool coats = false; // the demo catalogue's coat page instead of the two numbers
+    std::string coatName, coatPrice;
+    int coatFrames = 0;
     std::vector<std::string> failures;
     std::vector<std::string> boxes;
     std::vector<int> shopsBuilt; // the state number of each shop built
@@ -82,7 +87,10 @@ public:
             return;
         ++m_frames;
         CQelUIMgr* ui = CQelUIMgr::Get();
-        if (m_frames == 2) {
+        if (g_seen.coats) {
+            if (!CoatPage(ui))
+                return;
+        } else if (m_frames == 2) {
             if (ShopFoldersLoaded())
                 ++g_seen.foldersInShop;
             if (ui && ui->FindCtl("WinShop") && ui->FindCtl("Elaboratewin"))
@@ -99,6 +107,32 @@ public:
     }
 
 private:
+    // Frame 2 opens the clothing tab (the coats); nine frames later the first tile shows the
+    // coat with its name and price. True when the shop may be left.
+    bool CoatPage(CQelUIMgr* ui)
+    {
+        if (m_frames == 2) {
+            if (Ctl2D::CCtlBase* tab = ui ? ui->FindRegisteredCtl("Shop_1") : nullptr)
+                tab->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(tab)), 0);
+            return false;
+        }
+        auto text = [ui](const char* name) {
+            auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(ui ? ui->FindRegisteredCtl(name) : nullptr);
+            return label ? label->GetText() : std::string();
+        };
+        if (!g_seen.coatName.empty())
+            return true; // seen; the shop is being left
+        if (text("namenormal_1").empty()) {
+            if (m_frames > 11)
+                Fail("the coat page is not filled nine frames after the click");
+            return false;
+        }
+        g_seen.coatFrames = m_frames - 2;
+        g_seen.coatName = text("namenormal_1");
+        g_seen.coatPrice = text("pricenormal_1");
+        return true;
+    }
+
     int m_frames = 0;
 };
 
@@ -125,9 +159,16 @@ public:
         case 1:
             if (!net->IsConnected())
                 return;
-            // The lobby has filed the catalogue by the time a player reaches the shop.
-            if (CItemCatalog* catalog = CItemCatalog::Get())
-                catalog->BuildCategories();
+            // The lobby has filed the catalogue by the time a player reaches the shop: here
+            // filed at once, or asked of the demo server.
+            if (CItemCatalog* catalog = CItemCatalog::Get()) {
+                if (!g_seen.coats)
+                    catalog->BuildCategories();
+                else if (!catalog->m_requested)
+                    catalog->LoadItemInfo();
+                if (!catalog->m_ready)
+                    return;
+            }
             g_seen.stage = 2;
             ChangeStateTo(14);
             return;
@@ -140,7 +181,7 @@ public:
             // The real lobby closes the notice of the way in once its lists arrive.
             if (CQelUIMgr* ui = CQelUIMgr::Get())
                 ui->CloseNotice();
-            if (g_seen.stage == 2) {
+            if (g_seen.stage == 2 && !g_seen.coats) {
                 g_seen.stage = 3;
                 m_left = true;
                 ChangeStateTo(20);
@@ -206,6 +247,33 @@ TEST_F(ShopRoot, FromTheLobbyIntoBothShopNumbersAndBack)
     EXPECT_EQ(g_seen.foldersInShop, 2);
     EXPECT_EQ(g_seen.screens, 2);
     EXPECT_EQ(g_seen.lobbyClean, 2) << "the shop's folders are gone in the lobby";
+}
+
+} // namespace shoproottest
+
+namespace shoproottest {
+
+// The demo server's catalogue (coats and trousers of both sexes): the clothing tab opens on the
+// male coats, whose first tile shows the coat's name and its 30-day M price within nine frames.
+TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
+{
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    g_seen.coats = true;
+    g_peer = &peer;
+    peer.Start();
+
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    g_peer = nullptr;
+    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_LE(g_seen.coatFrames, 9);
+    EXPECT_EQ(g_seen.coatName, "男士外套");
+    EXPECT_EQ(g_seen.coatPrice, "30天  80M");
 }
 
 } // namespace shoproottest

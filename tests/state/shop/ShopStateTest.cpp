@@ -112,7 +112,10 @@ TEST_F(ShopState, EachTabShowsItsPanelAndOpensOnItsCategory)
     } rows[] = {
         {0, "Exclusive", "hot", 12000},  {1, "Clothing", "upper", 2000},  {2, "Cosmetology", "hair", 1000},
         {3, "Property", "funcprop", 21000}, {4, "Recent", "RecentCloth", 32000}, {5, "Shoppet", "Petavt", 41000},
-        {6, "Elaboratewin", nullptr, 61000}, {7, nullptr, "Shop_7", 61000}, {8, nullptr, "Shop_8", 61000},
+        {6, "Elaboratewin", nullptr, 61000},
+        // The hidden jj tabs show no panel of their own; reached from the home page they keep its
+        // code, whose rebuild shows the featured page again.
+        {7, "Elaboratewin", "Shop_7", 61000}, {8, "Elaboratewin", "Shop_8", 61000},
     };
     const char* panels[] = {"Exclusive", "Clothing", "Cosmetology", "Property", "Recent", "Shoppet", "Elaboratewin", "Star"};
     catalog->BuildCategories(); // no wait notice over the screen
@@ -301,6 +304,37 @@ TEST_F(ShopState, EventInquiriesAndAwardExchangeLiveInTheirSlots)
     EXPECT_EQ(alive, 1);
     shop->UnloadPicFolders();
     EXPECT_EQ(alive, 0);
+}
+
+} // namespace shopstatetest
+
+namespace shopstatetest {
+
+// A pet adventure's result waits while the award exchange is open and becomes its dialog on the
+// frame after it closes.
+TEST_F(ShopState, PendingAdventureResultWaitsForTheOpenDialogs)
+{
+    int alive = 0;
+    std::array<int32_t, 6> seen{};
+    ShopLinks().exchangeAward = [&alive] { return new CRecordingDlg(&alive); };
+    ShopLinks().riskResult = [&](const std::array<int32_t, 6>& values) {
+        seen = values;
+        return new CRecordingDlg(&alive);
+    };
+    MakeOwn();
+    Enter();
+    fx->Click("shopwedding");
+    fx->Click("Formal_Pop1");
+    shop->SetPendingRiskResult({1, 2, 3, 4, 5, 6});
+    shop->MainStep();
+    EXPECT_TRUE(shop->IsRiskResultPending());
+    EXPECT_EQ(shop->GetDialog(CStateShop::SLOT_RISK_RESULT), nullptr);
+    static_cast<CRecordingDlg*>(shop->GetDialog(CStateShop::SLOT_EXCHANGE_AWARD))->Close();
+    shop->MainStep(); // the closed dialog goes
+    shop->MainStep();
+    EXPECT_FALSE(shop->IsRiskResultPending());
+    EXPECT_NE(shop->GetDialog(CStateShop::SLOT_RISK_RESULT), nullptr);
+    EXPECT_EQ(seen, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
 }
 
 } // namespace shopstatetest

@@ -216,7 +216,9 @@ void RightColumn(SShopWriter& s)
         s.Label(money[i], 500 + (i % 3) * 98, 440 + (i / 3) * 18, 94, 16);
     s.Button("m_fill", 700, 458, 90, 18, "充值");
     s.Button("chakan", 740, 482, 50, 20, "搜索");
-    s.Leaf("EditBox", "SearchEdit", 500, 482, 236, 20);
+    // The keyword box takes 20 bytes (a box without a limit takes no text).
+    s.names.push_back("SearchEdit");
+    s.w.Leaf("EditBox", layout::With(layout::Box("SearchEdit", 500, 482, 236, 20), {{"limittext", "20"}}));
     s.Label("lblTitle", 500, 36, 290, 20);
     s.Label("MusicName", 500, 580, 290, 16);
     s.Leaf("Window", "expre", 500, 240, 40, 40);
@@ -338,6 +340,8 @@ const std::vector<SFrontDoorPicture>& ShopPictureList()
         {"shop\\", "shop_tile", 112, 164, 0xFFE0D0A0u, 0xFFC0A060u},
         {"shop\\", "shop_tab", 52, 22, 0xFF60A0E0u, 0xFF3070B0u},
         {"shop\\", "shop_button", 36, 22, 0xFFF0C060u, 0xFFC08020u},
+        // The pet companion's bargain face (the other faces are the lobby's).
+        {"PetExpr\\", "money.an", 24, 24, kShopMoneyFaceColour, kShopMoneyFaceColour},
     };
     return pictures;
 }

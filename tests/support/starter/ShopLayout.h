@@ -23,6 +23,7 @@ struct SShopPlaces {
 constexpr uint32_t kShopBackColour = 0xFF1C2A44u;
 constexpr uint32_t kShopPanelColour = 0xFF6A3C8Cu;
 constexpr uint32_t kShopElaborateColour = 0xFF2C8C5Au;
+constexpr uint32_t kShopMoneyFaceColour = 0xFFE8C030u; // PetExpr\money.an
 
 // Every control name of the shop screen.
 const std::vector<std::string>& ShopScreenControls();
@@ -30,7 +31,7 @@ std::string ShopScreenLayout();
 std::string ShopPopMenuLayout();
 // UI folders the shop loads that other starter lists may not hold.
 const std::vector<std::string>& ShopFolders();
-// The screen's pictures in the folder `shop\`.
+// The screen's pictures in the folder `shop\` and the pet companion's `PetExpr\money.an`.
 const std::vector<SFrontDoorPicture>& ShopPictureList();
 
 } // namespace testsupport
