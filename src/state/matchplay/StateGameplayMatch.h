@@ -149,6 +149,8 @@ public:
     void StartRound();
     void StepSongOver();
     void ChangeRound();
+    // The show-time state back to its start at a round change of the show-time match.
+    void ResetShowTime();
     void HandleSongEnd();
     // The song record of a round's id in the main list (kind: the input device byte).
     const SSongRecord* FindRoundSong(int32_t musicId) const;
@@ -220,6 +222,8 @@ public:
     Ctl2D::CCtlLabel* NamePlate(int i) const { return i >= 0 && i < kSeats ? m_plate[i] : nullptr; }
     Ctl2D::CCtlLabel* OwnArrow(int i) const { return i >= 0 && i < kSeats ? m_arrow[i] : nullptr; }
     Ctl2D::CCtlStatic* Overlay(int i) const { return i >= 0 && i < kOverlays ? m_overlay[i] : nullptr; }
+    Ctl2D::CCtlStatic* BoardItem(int row) const { return row >= 0 && row < kSeats ? m_itemSlot[row] : nullptr; }
+    const std::vector<STexRect>& ItemPictures() const { return m_itemPictures; }
     int GetMatchPhase() const { return m_matchPhase; }
     uint8_t GetRound() const { return m_round; }
     uint8_t GetLoadRound() const { return m_loadRound; }
@@ -283,6 +287,13 @@ protected:
     void FillResultRow(const gameplay::SResultRow& row, int index);
     uint8_t LocalSeat() const;
     void StepFade();
+    // The stage's parts of the frame (MatchStageSteps.cpp).
+    bool ReplayPlaying() const;
+    void SortOverlays();
+    void UpdateDancerEffects();
+    void StepReplayDancers();
+    void ShowReplayDancers();
+    void UpdateCameraTarget();
     void StartDancers();
     void StepSegments();
     void StepTitleBanner();
@@ -291,6 +302,9 @@ protected:
     void ShowOwnScores(int32_t score, int32_t secondScore);
     void OnDancerMoved(uint8_t freed, uint8_t moved);
     void CreateDancerOverlays(CQelUIMgr& ui);
+    void LoadItemPanel();
+    void ReleaseItemPictures();
+    void ShowBoardItems();
     void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
     void PlaceDancerOverlays();
     void CreateExpressionBoard(int seat, CDancer& dancer);
@@ -413,6 +427,13 @@ protected:
     Ctl2D::CCtlLabel* m_plate[kSeats] = {};
     Ctl2D::CCtlLabel* m_arrow[kSeats] = {};
     bool m_chatAttached = false;
+    int32_t m_overlayOrder[16] = {};
+    bool m_effectsStarted = false;
+    bool m_replayDancersShown = false;
+    // The item match: the sixteen item pictures and the item picture of each board row.
+    static constexpr int kItemPictures = 16;
+    std::vector<STexRect> m_itemPictures;
+    Ctl2D::CCtlStatic* m_itemSlot[kSeats] = {};
 
     // Messages.
     std::vector<SScheduleEntry> m_roundSchedule;
