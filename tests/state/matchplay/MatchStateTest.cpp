@@ -30,6 +30,7 @@
 #include "platform/clock/NormalTimer.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Package.h"
+#include "system/options/GameOption.h"
 #include "support/render/Ui2DHarness.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/CameraMgr.h"
