@@ -2,6 +2,7 @@
 // (MatchBoard.cpp) and written into the six `nick%d`, `score%d` and `hp%d_progress` controls, the
 // player count and the own rank; the onlookers' names.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "2DControl/CtlByName.h"
@@ -21,10 +22,17 @@ constexpr uint32_t kOwnColour = 0xfffeff96;
 constexpr uint32_t kOtherColour = 0xffffae11;
 constexpr uint32_t kShadowColour = 0xffa61b00;
 
-void SetTextIfChanged(Ctl2D::CCtlLabel* label, const std::string& text)
+void SetTextIfChanged(Ctl2D::CCtlLabel* label, const char* text)
 {
     if (label && label->GetText() != text)
         label->SetText(text);
+}
+
+void SetNumberIfChanged(Ctl2D::CCtlLabel* label, int value)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetTextIfChanged(label, text);
 }
 
 } // namespace matchrankscpp
@@ -40,6 +48,7 @@ void CStateGameplayMatch::BindRankBoard()
     }
     m_board.playerCount = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("PlayerCount"));
     m_board.myRank = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("MyCurRank"));
+    m_boardRowsShown = false;
 }
 
 void CStateGameplayMatch::UpdateRankBoard()
@@ -70,33 +79,40 @@ void CStateGameplayMatch::UpdateRankBoard()
     for (int t = 0; t < 3; ++t)
         m_teamRank[t] = board.teamRank[t];
 
-    // 4. The labels of the rows. The board is recomputed every frame: a label is laid out again
-    // only when its text changes.
-    std::string nicks[kSeats], scores[kSeats];
-    uint32_t colours[kSeats] = {};
+    // 4. The labels of the rows. The board is recomputed every frame: the labels are written
+    // only when a row shows another player, score or colour than before.
+    SBoardRows rows{};
     for (int seat = 0; seat < kSeats && m_room; ++seat) {
         const CPlayerInfo* p = m_room->seatPlayers[seat];
         const uint8_t index = m_seatToDancer[seat];
         if (!p || index >= count || !m_dancers[index] || m_rankBoard[index] >= kSeats)
             continue;
         const int row = m_rankBoard[index];
-        colours[row] = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
-        nicks[row] = p->m_name;
-        scores[row] = std::to_string(m_dancers[index]->m_nScore);
+        rows.colour[row] = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
+        std::strncpy(rows.name[row], p->m_name, sizeof rows.name[row] - 1);
+        rows.score[row] = m_dancers[index]->m_nScore;
     }
-    for (int row = 0; row < kSeats; ++row) {
-        for (Ctl2D::CCtlLabel* label : {m_board.nick[row], m_board.score[row]}) {
-            if (!label || !colours[row])
-                continue;
-            label->SetTextColor(colours[row]);
-            label->SetShadowColor(kShadowColour);
-            label->SetShadowMode(1);
-        }
-        SetTextIfChanged(m_board.nick[row], nicks[row]);
-        SetTextIfChanged(m_board.score[row], scores[row]);
-        if (auto* hp = m_board.hp[row]) {
-            hp->SetPos(0);
-            hp->SetVisible(false);
+    if (!m_boardRowsShown || std::memcmp(&rows, &m_boardRows, sizeof rows) != 0) {
+        m_boardRows = rows;
+        m_boardRowsShown = true;
+        for (int row = 0; row < kSeats; ++row) {
+            char score[12] = "";
+            if (rows.colour[row]) {
+                std::snprintf(score, sizeof score, "%d", rows.score[row]);
+                for (Ctl2D::CCtlLabel* label : {m_board.nick[row], m_board.score[row]}) {
+                    if (!label)
+                        continue;
+                    label->SetTextColor(rows.colour[row]);
+                    label->SetShadowColor(kShadowColour);
+                    label->SetShadowMode(1);
+                }
+            }
+            SetTextIfChanged(m_board.nick[row], rows.name[row]);
+            SetTextIfChanged(m_board.score[row], score);
+            if (auto* hp = m_board.hp[row]) {
+                hp->SetPos(0);
+                hp->SetVisible(false);
+            }
         }
     }
     if (m_gameMode == 5)
@@ -118,9 +134,9 @@ void CStateGameplayMatch::UpdateRankBoard()
                 place = m_teamRank[t] + 1;
         }
     }
-    SetTextIfChanged(m_board.playerCount, std::to_string(players));
+    SetNumberIfChanged(m_board.playerCount, players);
     if (place > 0)
-        SetTextIfChanged(m_board.myRank, std::to_string(place));
+        SetNumberIfChanged(m_board.myRank, place);
 }
 
 void CStateGameplayMatch::ShowBoardItems()

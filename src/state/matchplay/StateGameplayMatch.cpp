@@ -252,6 +252,7 @@ void CStateGameplayMatch::Unload()
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ResetLayers();
     m_board = SBoardCtls{};
+    m_boardRowsShown = false;
     for (auto& c : m_overlay)
         c = nullptr;
     for (int k = 0; k < kSeats; ++k) {

@@ -404,6 +404,14 @@ protected:
         Ctl2D::CCtlLabel* playerCount = nullptr;
         Ctl2D::CCtlLabel* myRank = nullptr;
     } m_board;
+    // What the board's rows show (name, score, colour by row; colour 0 for an empty row).
+    struct SBoardRows {
+        char name[kSeats][17];
+        int32_t score[kSeats];
+        uint32_t colour[kSeats];
+    };
+    SBoardRows m_boardRows{};
+    bool m_boardRowsShown = false;
     CStageScene* m_stageScene = nullptr;
     CReplayRecorder* m_replay = nullptr;
     uint32_t m_stateStartTime = 0;
