@@ -52,9 +52,6 @@ void CStateGameplayMatch::Step()
         m_stageScene->Update();
     UpdateDancerEffects();
     StepReplayDancers();
-    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i)
-        if (CDancer* d = m_dancers[i])
-            d->Update();
 
     switch (m_matchPhase) {
     case MATCH_STAGE:
@@ -82,6 +79,10 @@ void CStateGameplayMatch::Step()
     if (!ReplayPlaying()) {
         UpdateRankBoard();
         CheckGameOver();
+        if (m_stageKind == 0)
+            UpdateLeaderSpot();
+        else
+            UpdateTeamLeaderSpots();
         UpdateCameraTarget();
     }
     StepFade();

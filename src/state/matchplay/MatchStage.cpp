@@ -81,6 +81,7 @@ std::vector<CStateGameplayMatch::SPlace> CStateGameplayMatch::PlanFormation(cons
                 continue;
             SPlace p;
             p.seat = uint8_t(s);
+            p.leader = s == lead;
             matchplay::SoloPosition(seated, s == lead ? 0 : next++, p.position);
             places.push_back(p);
         }
@@ -142,6 +143,11 @@ void CStateGameplayMatch::BuildStage()
     m_stageScene = new CStageScene(room.sceneId);
     for (int& t : m_cameraTargets)
         t = -1;
+    for (int t = 0; t < 3; ++t) {
+        m_leaderSeat[t] = kNone;
+        m_leaderMoves[t] = SLeaderMove{};
+    }
+    m_stageKind = m_roomKind;
     if (m_roomKind == 0)
         m_cameraTargets[0] = room.hostSeat < kSeats ? room.hostSeat : -1;
     m_dancerCount = uint32_t(room.CountSeatedPlayers());
@@ -273,8 +279,12 @@ void CStateGameplayMatch::BuildDancers()
         CreateExpressionBoard(place.seat, *d);
         m_groupOf[index] = p.m_playSide == 1 ? 1 : 0;
         m_areaOf[index] = place.area;
-        if (m_roomKind != 0 && place.leader && place.team >= 1 && place.team <= 3)
+        if (m_roomKind != 0 && place.leader && place.team >= 1 && place.team <= 3) {
             m_cameraTargets[place.team - 1] = place.seat;
+            m_leaderSeat[place.team - 1] = place.seat;
+        } else if (m_roomKind == 0 && place.leader) {
+            m_leaderSeat[0] = place.seat;
+        }
         m_seatToDancer[place.seat] = index;
         ++index;
     }

@@ -211,6 +211,9 @@ public:
     uint8_t BoardRow(int i) const { return i >= 0 && i < kSeats ? m_rankBoard[i] : kNone; }
     int TeamRank(int t) const { return t >= 0 && t < 3 ? m_teamRank[t] : -1; }
     uint8_t RoomKind() const { return m_roomKind; }
+    uint8_t LeaderSeat(int slot) const { return slot >= 0 && slot < 3 ? m_leaderSeat[slot] : kNone; }
+    bool LeaderMoving(int slot) const { return slot >= 0 && slot < 3 && m_leaderMoves[slot].running; }
+    int CameraTarget(int i) const { return i >= 0 && i < 3 ? m_cameraTargets[i] : -1; }
     const int32_t* LifeDeltas() const { return m_lifeDeltas; }
     const uint16_t* JudgeCounts() const { return m_judgeCounts; }
     uint8_t OutState(int i) const { return i >= 0 && i < kSeats ? m_outState[i] : 0; }
@@ -294,6 +297,21 @@ protected:
     void StepReplayDancers();
     void ShowReplayDancers();
     void UpdateCameraTarget();
+    // The leaders' front spots (MatchLeaders.cpp).
+    struct SLeaderMove {
+        bool running = false;
+        int newSeat = -1, oldSeat = -1;
+        plat::math::Vector3 newTarget, oldTarget;
+        uint32_t start = 0;
+    };
+    void UpdateLeaderSpot();
+    void UpdateTeamLeaderSpots();
+    void StartLeaderMove(int slot, int seat, const plat::math::Vector3& front);
+    void StepLeaderMove(SLeaderMove& move);
+    void RecordLeaderEvent(int seat, const plat::math::Vector3& target);
+    void EndLeaderStep();
+    CDancer* DancerOfSeat(int seat) const;
+    bool InPlay(int seat) const;
     void StartDancers();
     void StepSegments();
     void StepTitleBanner();
@@ -396,6 +414,10 @@ protected:
     int32_t m_rankOfDancer[kSeats] = {-1, -1, -1, -1, -1, -1};
     uint8_t m_rankBoard[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
     int m_cameraTargets[3] = {-1, -1, -1};
+    // The leader in front (solo: entry 0; teams: the leader of team 1, 2, 3), 255 none.
+    uint8_t m_leaderSeat[3] = {kNone, kNone, kNone};
+    SLeaderMove m_leaderMoves[3];
+    uint8_t m_stageKind = 0; // the team kind the stage was built in
     int m_teamRank[3] = {-1, -1, -1};
     struct SBoardCtls {
         Ctl2D::CCtlLabel* nick[kSeats] = {};

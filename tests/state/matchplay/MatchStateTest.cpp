@@ -27,6 +27,7 @@
 #include "support/starter/GameplayPictures.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "note/replay/ReplayRecorder.h"
+#include "note/replay/ReplayTypes.h"
 #include "platform/clock/NormalTimer.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Package.h"
@@ -50,6 +51,7 @@ public:
     using CStateGameplayMatch::m_playersAtStart;
     using CStateGameplayMatch::m_ownShowTimeLevel;
     using CStateGameplayMatch::m_showTimeActive;
+    using CStateGameplayMatch::m_outState;
 };
 
 class MatchState : public gameplayfixture::StateTest {
@@ -815,3 +817,92 @@ TEST_F(MatchState, CameraFollowsTheOwnDancerThenTheLeader)
 }
 
 } // namespace matchframe
+
+namespace matchleaders {
+
+using matchstate::CProbe;
+using matchstate::MatchState;
+using plat::math::Vector3;
+
+void ExpectAt(const CDancer* d, float x, float z, const char* what)
+{
+    ASSERT_NE(d, nullptr) << what;
+    EXPECT_FLOAT_EQ(d->m_vBasePos.x, x) << what;
+    EXPECT_FLOAT_EQ(d->m_vBasePos.z, z) << what;
+}
+
+int LeaderEvents(const CProbe& st)
+{
+    int n = 0;
+    for (const SReplayEvent& e : st.GetReplay()->GetEvents())
+        n += e.kind == 2;
+    return n;
+}
+
+// Without teams: equal scores keep the leader; a higher score walks to the front in 1000 ms while
+// the former leader takes its place; a change waits for the running move; a dancer who is out
+// never leads.
+TEST_F(MatchState, SoloLeaderTakesTheFrontSpot)
+{
+    MakeRoom({0, 2, 4}, 0);
+    m_fx.room->hostSeat = 0;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 1);
+    EXPECT_EQ(st->LeaderSeat(0), 0);
+    EXPECT_FALSE(st->LeaderMoving(0));
+    ExpectAt(st->Dancer(1), -50, 50, "seat 2 at its place");
+    const int eventsBefore = LeaderEvents(*st);
+
+    st->Dancer(1)->m_nScore = 10;
+    Frames(st, 1, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 2);
+    EXPECT_TRUE(st->LeaderMoving(0));
+    EXPECT_EQ(LeaderEvents(*st), eventsBefore + 2);
+    EXPECT_EQ(st->CameraTarget(0), 2);
+    // Seat 4 outscores seat 2 during the move: it waits for the move's end.
+    st->Dancer(2)->m_nScore = 20;
+    Frames(st, 5, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 2);
+    Frames(st, 1, 1000);
+    ExpectAt(st->Dancer(1), -25, 0, "seat 2 in front");
+    ExpectAt(st->Dancer(0), -50, 50, "seat 0 in seat 2's place");
+    Frames(st, 1, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 4);
+    Frames(st, 1, 1000);
+    ExpectAt(st->Dancer(2), -25, 0, "seat 4 in front");
+    ExpectAt(st->Dancer(1), 50, 50, "seat 2 in seat 4's place");
+
+    // Out of the game, seat 0's best score does not bring it to the front.
+    st->m_outState[0] = 3;
+    st->Dancer(0)->m_nScore = 99;
+    Frames(st, 2, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 4);
+}
+
+// Two teams: each team's best scorer takes its team's front spot, out or not.
+TEST_F(MatchState, TeamLeadersTakeTheirTeamsFrontSpots)
+{
+    MakeRoom({0, 1, 2}, 0);
+    m_fx.room->teamLayout = 1;
+    m_fx.room->seatPlayers[0]->m_roomTeam = 1;
+    m_fx.room->seatPlayers[1]->m_roomTeam = 2;
+    m_fx.room->seatPlayers[2]->m_roomTeam = 1;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 1);
+    EXPECT_EQ(st->LeaderSeat(0), 0);
+    EXPECT_EQ(st->LeaderSeat(1), 1);
+    ExpectAt(st->Dancer(2), -75, 50, "seat 2 behind its leader");
+    st->m_outState[2] = 3;
+    st->Dancer(2)->m_nScore = 30;
+    Frames(st, 1, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 2);
+    EXPECT_EQ(st->LeaderSeat(1), 1);
+    Frames(st, 1, 1000);
+    ExpectAt(st->Dancer(2), -25, 0, "seat 2 in team 1's front spot");
+    ExpectAt(st->Dancer(0), -75, 50, "seat 0 in seat 2's place");
+    ExpectAt(st->Dancer(1), 25, 0, "team 2's leader stays");
+}
+
+} // namespace matchleaders
