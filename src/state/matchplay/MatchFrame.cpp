@@ -51,6 +51,7 @@ void CStateGameplayMatch::Step()
     if (m_stageScene)
         m_stageScene->Update();
     UpdateDancerEffects();
+    StepFinale();
     StepReplayDancers();
 
     switch (m_matchPhase) {

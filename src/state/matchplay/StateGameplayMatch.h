@@ -152,6 +152,11 @@ public:
     // The show-time state back to its start at a round change of the show-time match.
     void ResetShowTime();
     void HandleSongEnd();
+    // The finale before the results (MatchFinale.cpp).
+    enum EFinale { FINALE_NONE = 0, FINALE_START = 1, FINALE_WAIT = 4, FINALE_POSES = 5, FINALE_DONE = 6 };
+    void StepFinale();
+    void PoseFinale();
+    uint8_t FinaleState() const { return m_finaleState; }
     // The song record of a round's id in the main list (kind: the input device byte).
     const SSongRecord* FindRoundSong(int32_t musicId) const;
     // The record in the list of the input device that the chart path comes from.
@@ -375,6 +380,11 @@ protected:
     uint8_t m_ownShowTimeLevel = kNone;
     uint8_t m_catchUp[kSeats] = {};
     uint8_t m_finaleState = 0;
+    bool m_finaleStartSet = false;
+    uint32_t m_finaleStart = 0;
+    uint32_t m_finaleCount = 0;
+    bool m_finaleDone[kSeats] = {};
+    int32_t m_ownScore = 0, m_ownSecondScore = 0; // the own player's last reported scores
     bool m_itemMsgLogged = false;
     bool m_titleArmed = false;
     bool m_titleRunning = false;

@@ -52,6 +52,8 @@ public:
     using CStateGameplayMatch::m_ownShowTimeLevel;
     using CStateGameplayMatch::m_showTimeActive;
     using CStateGameplayMatch::m_outState;
+    using CStateGameplayMatch::m_matchOver;
+    using CStateGameplayMatch::m_endState;
 };
 
 class MatchState : public gameplayfixture::StateTest {
@@ -906,3 +908,54 @@ TEST_F(MatchState, TeamLeadersTakeTheirTeamsFrontSpots)
 }
 
 } // namespace matchleaders
+
+namespace matchfinale {
+
+using matchstate::CProbe;
+using matchstate::MatchState;
+
+struct SFinaleCase {
+    std::vector<int> seats;
+    uint8_t gameMode;
+    int endState;
+    bool finale;
+};
+
+class MatchFinale : public MatchState, public ::testing::WithParamInterface<SFinaleCase> {};
+
+// The last song's end: normal and item matches of several players pose before the results; a
+// song of one player, the other modes and the end of a game over open the results at once.
+TEST_P(MatchFinale, ResultsAtOnceOrAfterTheFinale)
+{
+    const SFinaleCase& c = GetParam();
+    MakeRoom(c.seats, 0);
+    m_fx.room->gameMode = c.gameMode;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 3);
+    ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
+    st->m_matchOver = 1;
+    st->m_endState = c.endState;
+    st->RoundTrack(0)->GetNote()->SetState(CNewNote::PLAY_OVER);
+    Frames(st, 1);
+    if (!c.finale) {
+        EXPECT_NE(st->GetStatisticDlg(), nullptr);
+        EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_NONE);
+        return;
+    }
+    EXPECT_EQ(st->GetStatisticDlg(), nullptr);
+    EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_START);
+    Frames(st, 1);
+    EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_WAIT);
+    for (int i = 0; i < 20 && !st->GetStatisticDlg(); ++i)
+        Frames(st, 1);
+    EXPECT_NE(st->GetStatisticDlg(), nullptr);
+    EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, MatchFinale,
+                         ::testing::Values(SFinaleCase{{0}, 0, 0, false}, SFinaleCase{{0, 1}, 0, 0, true},
+                                           SFinaleCase{{0, 1}, 5, 0, true}, SFinaleCase{{0, 1}, 1, 0, false},
+                                           SFinaleCase{{0, 1}, 0, 3, false}));
+
+} // namespace matchfinale
