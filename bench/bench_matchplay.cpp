@@ -106,6 +106,20 @@ void BM_MatchRankBoard(benchmark::State& s)
 }
 BENCHMARK(BM_MatchRankBoard)->Iterations(20000);
 
+// The frame's usual case: no report came since the last frame, every row stays as it was.
+void BM_MatchRankBoardUnchanged(benchmark::State& s)
+{
+    SMatchRoom room;
+    CStateGameplayMatch* st = room.EnterStaged();
+    for (int i = 0; i < 6; ++i)
+        if (CDancer* d = st->Dancer(i))
+            d->m_nScore = 100 * i;
+    st->UpdateRankBoard();
+    for (auto _ : s)
+        st->UpdateRankBoard();
+}
+BENCHMARK(BM_MatchRankBoardUnchanged)->Iterations(20000);
+
 void BM_MatchJudge(benchmark::State& s)
 {
     SMatchRoom room;

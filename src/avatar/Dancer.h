@@ -177,6 +177,8 @@ public:
     int32_t m_nLevelThreshold[3] = {};
     int32_t m_nGauge = 0;
     int32_t m_nGaugeMax = 0;
+    // The score record's two further values: the song set-ups put 5 in the second.
+    int32_t m_nRecordValue[2] = {};
     uint32_t m_nJudgeCount[4] = {};
     uint32_t m_nCombo = 0;
     uint32_t m_nMaxCombo = 0;

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class CMsg;
@@ -61,6 +63,17 @@ public:
     static void PlaceLoadingPicture(int width, int height, int texWidth, int texHeight, int h, int v,
                                     float corners[4][4]);
 
+    // The state's expression listeners, called with (seat, index of the chat's expression table):
+    // a song screen shows a player's expression over its dancer.
+    using ExpressionListener = std::function<void(int seat, int index)>;
+    void AddExpressionListener(ExpressionListener listener) { m_expressionListeners.push_back(std::move(listener)); }
+    void NotifyExpression(int seat, int index) const
+    {
+        for (const ExpressionListener& listener : m_expressionListeners)
+            listener(seat, index);
+    }
+    size_t ExpressionListenerCount() const { return m_expressionListeners.size(); }
+
     // Frame count of an animated 2D item picture; stores its frame time.
     int GetItemAnimInfo(uint32_t itemId);
     uint32_t GetItemAnimFrameTime() const { return m_itemAnimFrameTime; }
@@ -68,6 +81,7 @@ public:
 protected:
     std::vector<uint32_t> m_loadingPics; // texture handles, filled by the derived constructor
     uint32_t m_itemAnimFrameTime = 0;
+    std::vector<ExpressionListener> m_expressionListeners;
 
 private:
     void StartLoadingThread();

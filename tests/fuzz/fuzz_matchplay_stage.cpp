@@ -1,7 +1,8 @@
-// Random room values through the match's stage build and 300 frames of its rank board: the
-// seated players, their teams, trail items and worn items, the lead and local seats and the
-// team kind come from the input, then each board frame takes new scores (and groups) from it.
-// Nothing may crash, leave a board row or rank outside 0..5, or seat more dancers than players.
+// Random room values through the match's stage build and 300 frames of its rank board and
+// leader spots: the seated players, their teams, trail items and worn items, the lead and local
+// seats and the team kind come from the input, then each frame takes new scores, items and out
+// states from it. Nothing may crash, leave a board row outside 0..5, a leader or camera target
+// on a seat without a dancer, or seat more dancers than players.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,14 @@ struct SReader {
             v |= uint32_t(Next()) << (8 * i);
         return int32_t(v);
     }
+};
+
+// Opens the frame's stage steps.
+class CFuzzMatch : public CStateGameplayMatch {
+public:
+    using CStateGameplayMatch::m_outState;
+    using CStateGameplayMatch::UpdateLeaderSpot;
+    using CStateGameplayMatch::UpdateTeamLeaderSpots;
 };
 
 } // namespace
@@ -62,18 +71,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 p->m_wornItems[slot] = in.Next32();
         }
     {
-        CStateGameplayMatch state;
+        CFuzzMatch state;
         state.BuildStage();
         if (state.DancerCount() > 6)
             __builtin_trap();
+        const bool teams = state.RoomKind() != 0;
         for (int frame = 0; frame < 300; ++frame) {
             for (int i = 0; i < 6; ++i)
-                if (CDancer* d = state.Dancer(i))
+                if (CDancer* d = state.Dancer(i)) {
                     d->m_nScore = in.Next32();
+                    d->m_nItemBattle[in.Next() & 1] = in.Next();
+                    state.m_outState[i] = in.Next() & 3;
+                }
             state.UpdateRankBoard();
+            if (teams)
+                state.UpdateTeamLeaderSpots();
+            else
+                state.UpdateLeaderSpot();
             for (int i = 0; i < 6; ++i)
                 if (state.BoardRow(i) != 255 && state.BoardRow(i) >= 6)
                     __builtin_trap();
+            for (int t = 0; t < 3; ++t) {
+                const uint8_t leader = state.LeaderSeat(t);
+                const int target = state.CameraTarget(t);
+                if ((leader != 255 && leader >= 6) || (target != -1 && state.SeatToDancer(target) >= 6))
+                    __builtin_trap();
+            }
             if (state.RoomKind() > 3)
                 __builtin_trap();
         }

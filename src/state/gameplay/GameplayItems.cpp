@@ -22,6 +22,7 @@
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayLog.h"
+#include "state/gameplay/ItemTargetPortrait.h"
 #include "state/gameplay/screen/GameplayScreenEffects.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/effect/EffectInstance.h"
@@ -243,23 +244,26 @@ void CStateGameplay::ShowItemPicture(uint8_t slot)
         c->SetPicture(m_texItem[item]);
 }
 
+void gameplay::BuildItemTargetPortrait(Ctl2D::CCtlAvtShow& panel, const CPlayerInfo& player, bool visible)
+{
+    panel.SetAvatar(CreatePlayerAvatar(player, false, false, false), player.m_gender == 1 ? 1 : 0);
+    if (CAvatarModel* model = panel.m_pMain) {
+        model->SetFaceExpression(player.m_bodyVariant, 0, player.m_gender);
+        model->m_bBlinkEnabled = 0;
+    }
+    panel.m_vFramePos[0] = 0.0f;
+    panel.m_vFramePos[1] = -40.0f;
+    panel.m_vFramePos[2] = 0.0f;
+    panel.m_fFrameScale = 1.5f;
+    panel.SetVisible(visible);
+}
+
 void CStateGameplay::BuildItemTargetPortrait(int seat, const CPlayerInfo& player)
 {
     if (m_nGameMode != 5)
         return;
-    auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", seat));
-    if (!panel)
-        return;
-    panel->SetAvatar(CreatePlayerAvatar(player, false, false, false), player.m_gender == 1 ? 1 : 0);
-    if (CAvatarModel* model = panel->m_pMain) {
-        model->SetFaceExpression(player.m_bodyVariant, 0, player.m_gender);
-        model->m_bBlinkEnabled = 0;
-    }
-    panel->m_vFramePos[0] = 0.0f;
-    panel->m_vFramePos[1] = -40.0f;
-    panel->m_vFramePos[2] = 0.0f;
-    panel->m_fFrameScale = 1.5f;
-    panel->SetVisible(false);
+    if (auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", seat)))
+        gameplay::BuildItemTargetPortrait(*panel, player, false);
 }
 
 void CStateGameplay::ShowTargetPanel(uint8_t seat, uint8_t item)

@@ -5,6 +5,7 @@
 #include "note/replay/ReplayRecorder.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/OverlayOrder.h"
 #include "state/gameplay/StateGameplay.h"
 #include "ui/QelUIMgr.h"
 #include <utility>
@@ -55,22 +56,31 @@ void CStateGameplay::SendLoaded()
     StateNetSend(CMsg(kMsgReady), 0);
 }
 
-void CStateGameplay::SortOverlayOrder()
+void gameplay::InitOverlayOrder(int32_t (&order)[16])
 {
-    auto depth = [this](int32_t slot) -> const CDancer* {
-        return slot >= 0 && slot < kSlots ? m_pDancer[slot] : nullptr;
-    };
+    for (int i = 0; i < 16; ++i)
+        order[i] = 15 - i;
+}
+
+void gameplay::SortOverlayOrder(int32_t (&order)[16], CDancer* const (&dancers)[6])
+{
+    auto depth = [&dancers](int32_t slot) -> const CDancer* { return slot >= 0 && slot < 6 ? dancers[slot] : nullptr; };
     for (int i = 11; i < 16; ++i) {
         for (int j = i; j > 10; --j) {
-            const CDancer* prev = depth(m_nOverlayOrder[j - 1]);
-            const CDancer* cur = depth(m_nOverlayOrder[j]);
+            const CDancer* prev = depth(order[j - 1]);
+            const CDancer* cur = depth(order[j]);
             if (!prev || !(cur == nullptr || cur->m_fScreenDepth > prev->m_fScreenDepth))
                 break;
-            std::swap(m_nOverlayOrder[j - 1], m_nOverlayOrder[j]);
+            std::swap(order[j - 1], order[j]);
         }
     }
     if (CQelUIMgr* ui = CQelUIMgr::Get())
-        ui->SetSubLayerOrder(m_nOverlayOrder);
+        ui->SetSubLayerOrder(order);
+}
+
+void CStateGameplay::SortOverlayOrder()
+{
+    gameplay::SortOverlayOrder(m_nOverlayOrder, m_pDancer);
 }
 
 void CStateGameplay::UpdatePlayerEffects()

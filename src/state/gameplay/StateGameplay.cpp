@@ -1,5 +1,6 @@
 // The song state's life: construction from the room session, the picture folders of its mode,
 // Initialize (the dance loading thread) and Leave (everything back to the room's settings).
+#include "state/gameplay/OverlayOrder.h"
 #include "state/gameplay/StateGameplay.h"
 
 #include <cstdio>
@@ -63,8 +64,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
 {
     CGameOption* options = CGameOption::Get();
     SGameplayRoomValues& values = GameplayRoomValues();
-    for (int i = 0; i < 16; ++i)
-        m_nOverlayOrder[i] = 15 - i;
+    gameplay::InitOverlayOrder(m_nOverlayOrder);
     if (m_room) {
         CRoomSession& r = *m_room;
         m_bFamilyBattle = r.familyFlag;

@@ -28,6 +28,7 @@ void CStateGameplayMatch::Step()
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     PlaceDancerOverlays();
+    SortOverlays();
 
     if (m_matchPhase == MATCH_WAIT_THREAD) {
         DrawLoadingPicture(0, 1, 4);
@@ -49,9 +50,9 @@ void CStateGameplayMatch::Step()
     StepExpressions();
     if (m_stageScene)
         m_stageScene->Update();
-    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i)
-        if (CDancer* d = m_dancers[i])
-            d->Update();
+    UpdateDancerEffects();
+    StepFinale();
+    StepReplayDancers();
 
     switch (m_matchPhase) {
     case MATCH_STAGE:
@@ -76,11 +77,14 @@ void CStateGameplayMatch::Step()
         if (m_gameMode == 5)
             ShowCtl("itemavtar", false);
     }
-    if (!(m_replay && m_replay->GetState() == CReplayRecorder::STATE_PLAYING)) {
+    if (!ReplayPlaying()) {
         UpdateRankBoard();
         CheckGameOver();
-    } else if (m_matchPhase == MATCH_DANCING) {
-        m_matchPhase = MATCH_OVER;
+        if (m_stageKind == 0)
+            UpdateLeaderSpot();
+        else
+            UpdateTeamLeaderSpots();
+        UpdateCameraTarget();
     }
     StepFade();
 }
@@ -206,7 +210,7 @@ void CStateGameplayMatch::Draw()
 {
     if (m_matchPhase == MATCH_LOADING || m_matchPhase == MATCH_WAIT_THREAD)
         return;
-    const bool replay = m_replay && m_replay->GetState() == CReplayRecorder::STATE_PLAYING;
+    const bool replay = ReplayPlaying();
     for (int i = 0; i < kSeats; ++i) {
         CDancer* d = replay ? m_seatDancers[i] : (uint32_t(i) < m_dancerCount ? m_dancers[i] : nullptr);
         if (!d || !d->GetAvatar() || !d->GetAvatar()->m_visible)

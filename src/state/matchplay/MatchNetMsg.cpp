@@ -323,6 +323,8 @@ void CStateGameplayMatch::OnProgress(CMsg* msg)
 
 void CStateGameplayMatch::ShowOwnScores(int32_t score, int32_t secondScore)
 {
+    m_ownScore = score;
+    m_ownSecondScore = secondScore;
     char text[32];
     std::snprintf(text, sizeof text, "%d", score);
     if (!m_showTime) {

@@ -2,9 +2,12 @@
 // (MatchBoard.cpp) and written into the six `nick%d`, `score%d` and `hp%d_progress` controls, the
 // player count and the own rank; the onlookers' names.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
@@ -19,6 +22,19 @@ constexpr uint32_t kOwnColour = 0xfffeff96;
 constexpr uint32_t kOtherColour = 0xffffae11;
 constexpr uint32_t kShadowColour = 0xffa61b00;
 
+void SetTextIfChanged(Ctl2D::CCtlLabel* label, const char* text)
+{
+    if (label && label->GetText() != text)
+        label->SetText(text);
+}
+
+void SetNumberIfChanged(Ctl2D::CCtlLabel* label, int value)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetTextIfChanged(label, text);
+}
+
 } // namespace matchrankscpp
 
 void CStateGameplayMatch::BindRankBoard()
@@ -32,6 +48,7 @@ void CStateGameplayMatch::BindRankBoard()
     }
     m_board.playerCount = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("PlayerCount"));
     m_board.myRank = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("MyCurRank"));
+    m_boardRowsShown = false;
 }
 
 void CStateGameplayMatch::UpdateRankBoard()
@@ -62,38 +79,44 @@ void CStateGameplayMatch::UpdateRankBoard()
     for (int t = 0; t < 3; ++t)
         m_teamRank[t] = board.teamRank[t];
 
-    // 4. The labels of the rows.
-    for (int i = 0; i < kSeats; ++i) {
-        if (auto* nick = m_board.nick[i])
-            nick->SetText(std::string());
-        if (auto* score = m_board.score[i])
-            score->SetText(std::string());
-        if (auto* hp = m_board.hp[i]) {
-            hp->SetPos(0);
-            hp->SetVisible(false);
-        }
-    }
+    // 4. The labels of the rows. The board is recomputed every frame: the labels are written
+    // only when a row shows another player, score or colour than before.
+    SBoardRows rows{};
     for (int seat = 0; seat < kSeats && m_room; ++seat) {
         const CPlayerInfo* p = m_room->seatPlayers[seat];
         const uint8_t index = m_seatToDancer[seat];
         if (!p || index >= count || !m_dancers[index] || m_rankBoard[index] >= kSeats)
             continue;
         const int row = m_rankBoard[index];
-        const uint32_t colour = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
-        Ctl2D::CCtlLabel* nick = m_board.nick[row];
-        Ctl2D::CCtlLabel* score = m_board.score[row];
-        for (Ctl2D::CCtlLabel* label : {nick, score}) {
-            if (!label)
-                continue;
-            label->SetTextColor(colour);
-            label->SetShadowColor(kShadowColour);
-            label->SetShadowMode(1);
-        }
-        if (nick)
-            nick->SetText(p->m_name);
-        if (score)
-            score->SetTextInt(m_dancers[index]->m_nScore);
+        rows.colour[row] = index == m_ownDancerIndex ? kOwnColour : kOtherColour;
+        std::strncpy(rows.name[row], p->m_name, sizeof rows.name[row] - 1);
+        rows.score[row] = m_dancers[index]->m_nScore;
     }
+    if (!m_boardRowsShown || std::memcmp(&rows, &m_boardRows, sizeof rows) != 0) {
+        m_boardRows = rows;
+        m_boardRowsShown = true;
+        for (int row = 0; row < kSeats; ++row) {
+            char score[12] = "";
+            if (rows.colour[row]) {
+                std::snprintf(score, sizeof score, "%d", rows.score[row]);
+                for (Ctl2D::CCtlLabel* label : {m_board.nick[row], m_board.score[row]}) {
+                    if (!label)
+                        continue;
+                    label->SetTextColor(rows.colour[row]);
+                    label->SetShadowColor(kShadowColour);
+                    label->SetShadowMode(1);
+                }
+            }
+            SetTextIfChanged(m_board.nick[row], rows.name[row]);
+            SetTextIfChanged(m_board.score[row], score);
+            if (auto* hp = m_board.hp[row]) {
+                hp->SetPos(0);
+                hp->SetVisible(false);
+            }
+        }
+    }
+    if (m_gameMode == 5)
+        ShowBoardItems();
     // 5. The own place.
     if (m_isOnlooker || m_showTime)
         return;
@@ -111,8 +134,22 @@ void CStateGameplayMatch::UpdateRankBoard()
                 place = m_teamRank[t] + 1;
         }
     }
-    if (m_board.playerCount)
-        m_board.playerCount->SetTextInt(players);
-    if (m_board.myRank && place > 0)
-        m_board.myRank->SetTextInt(place);
+    SetNumberIfChanged(m_board.playerCount, players);
+    if (place > 0)
+        SetNumberIfChanged(m_board.myRank, place);
+}
+
+void CStateGameplayMatch::ShowBoardItems()
+{
+    // 6. Each player's row shows its shield item, or else its normal item (0: none).
+    for (int i = 0; i < int(m_dancerCount) && i < kSeats; ++i) {
+        const CDancer* d = m_dancers[i];
+        const uint8_t row = m_rankBoard[i];
+        if (!d || row >= kSeats || !m_itemSlot[row])
+            continue;
+        const uint8_t item = d->m_nItemBattle[1] ? d->m_nItemBattle[1] : d->m_nItemBattle[0];
+        // Only the sixteen item kinds have a picture.
+        if (item < m_itemPictures.size())
+            m_itemSlot[row]->SetPicture(m_itemPictures[item]);
+    }
 }

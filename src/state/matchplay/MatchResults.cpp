@@ -27,14 +27,6 @@ std::unique_ptr<CMsg> Keep(const CMsg& msg)
 
 } // namespace matchresultscpp
 
-void CStateGameplayMatch::HandleSongEnd()
-{
-    if (m_songEndHandled)
-        return;
-    m_songEndHandled = true;
-    OpenResults();
-}
-
 void CStateGameplayMatch::OpenResults()
 {
     if (m_statisticDlg)

@@ -375,6 +375,8 @@ void CStateGameplayMatch::ChangeRound()
         SetBar("itemtimer_progress1", 0);
         ShowCtl("TimeBack1", false);
     }
+    if (m_showTime)
+        ResetShowTime();
     ++m_round;
     m_segmentIndex = 0;
     if (m_showTime && m_ownDancer)
@@ -382,6 +384,30 @@ void CStateGameplayMatch::ChangeRound()
             m_ownDancer->m_nLevelThreshold[i] = m_showTimeThresholds[m_round][i];
     m_matchPhase = MATCH_COUNTDOWN;
     ShowRoundLabels(m_round, true);
+}
+
+void CStateGameplayMatch::ResetShowTime()
+{
+    // The new round starts without show time: no level, no solo, no points, the level and
+    // effect pictures hidden, the gauge empty for the new round's thresholds.
+    m_ownShowTimeLevel = kNone;
+    m_showTimeActive = false;
+    ShowCtl("space", false);
+    char name[32];
+    for (int i = 1; i <= 3; ++i) {
+        std::snprintf(name, sizeof name, "EnergyLevel%d", i);
+        ShowCtl(name, false);
+        std::snprintf(name, sizeof name, "EnergyEft%d", i);
+        ShowCtl(name, false);
+        std::snprintf(name, sizeof name, "EnergyProgress%d", i);
+        SetBar(name, 0);
+    }
+    if (CNoteTrack* track = m_roundTracks[m_round])
+        track->EndShowTime();
+    if (m_ownDancer) {
+        m_ownDancer->StopBreakEffect();
+        m_ownDancer->m_nLevel = 0;
+    }
 }
 
 void CStateGameplayMatch::ShowRoundLabels(int round, bool both)

@@ -1,6 +1,8 @@
 // The match screen: the layout of the state's look in the screen layer, the controls the state
 // drives set to their start, and the side-panel arrangement of note view 1. A control a layout
 // leaves out is skipped (the UI manager logs the failed look-up).
+#include <cstdio>
+
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
@@ -14,6 +16,7 @@
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
+#include "system/render/TextureMgr.h"
 #include "ui/PicFolder.h"
 #include "avatar/Dancer.h"
 #include "state/gameplay/GameplayTables.h"
@@ -100,7 +103,7 @@ void CStateGameplayMatch::Load2DInterface()
         }
     }
     if (m_gameMode == 5)
-        Show(Find("itemavtar"), false);
+        LoadItemPanel();
 
     // Note view 1 puts the note panel at the side: the chat and the panels make room.
     if (options && options->GetNoteView() == 1) {
@@ -115,6 +118,34 @@ void CStateGameplayMatch::Load2DInterface()
     BindRankBoard();
     RefreshOnlookers();
     CreateDancerOverlays(*ui);
+}
+
+void CStateGameplayMatch::LoadItemPanel()
+{
+    using namespace gameplay::screen;
+    Show(Find("itemavtar"), false);
+    ReleaseItemPictures();
+    SetCurrentPackage("Datas\\UI.bin");
+    if (CTextureMgr* textures = CTextureMgr::Get()) {
+        char name[64];
+        for (int i = 0; i < kItemPictures; ++i) {
+            std::snprintf(name, sizeof name, "gameplay\\PlayItem\\item\\Item%d.png", i);
+            m_itemPictures.push_back(textures->LoadTextureInfo(name, 1, false, false));
+        }
+    }
+    // Every board row starts with the first item picture (no item).
+    for (int i = 0; i < kSeats; ++i)
+        if ((m_itemSlot[i] = As<Ctl2D::CCtlStatic>(FindF("item%d", i))) && !m_itemPictures.empty())
+            m_itemSlot[i]->SetPicture(m_itemPictures[0]);
+}
+
+void CStateGameplayMatch::ReleaseItemPictures()
+{
+    if (CTextureMgr* textures = CTextureMgr::Get())
+        for (const STexRect& t : m_itemPictures)
+            if (t.handle)
+                textures->ReleaseTexture(t.handle);
+    m_itemPictures.clear();
 }
 
 void CStateGameplayMatch::CreateDancerOverlays(CQelUIMgr& ui)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "2DControl/CtlByName.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
@@ -14,6 +16,7 @@
 #include "note/engine/NoteTrack.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/ItemTargetPortrait.h"
 #include "state/gameplay/replay/ReplayRoomBlock.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/MatchTables.h"
@@ -35,6 +38,10 @@ namespace matchstagecpp {
 constexpr int kFaceSlot = 0;
 constexpr int kSlot14 = 14;
 constexpr int kHandSlot = 4;
+// The record's item flags that mark a dancer: 0 the special state (the first mark), 8 the second
+// mark, 1 the third.
+constexpr int kSecondMarkFlag = 8;
+constexpr int kThirdMarkFlag = 1;
 
 void CopyName(char (&out)[17], const char* name)
 {
@@ -74,6 +81,7 @@ std::vector<CStateGameplayMatch::SPlace> CStateGameplayMatch::PlanFormation(cons
                 continue;
             SPlace p;
             p.seat = uint8_t(s);
+            p.leader = s == lead;
             matchplay::SoloPosition(seated, s == lead ? 0 : next++, p.position);
             places.push_back(p);
         }
@@ -135,6 +143,11 @@ void CStateGameplayMatch::BuildStage()
     m_stageScene = new CStageScene(room.sceneId);
     for (int& t : m_cameraTargets)
         t = -1;
+    for (int t = 0; t < 3; ++t) {
+        m_leaderSeat[t] = kNone;
+        m_leaderMoves[t] = SLeaderMove{};
+    }
+    m_stageKind = m_roomKind;
     if (m_roomKind == 0)
         m_cameraTargets[0] = room.hostSeat < kSeats ? room.hostSeat : -1;
     m_dancerCount = uint32_t(room.CountSeatedPlayers());
@@ -234,6 +247,9 @@ void CStateGameplayMatch::BuildDancers()
         const bool special = p.m_itemFlags[0] == 1;
         CAvatarModel* a1 = CreatePlayerAvatar(p, special, true, false);
         CAvatarModel* a2 = CreatePlayerAvatar(p, special, false, false);
+        if (m_gameMode == 5)
+            if (auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", place.seat)))
+                gameplay::BuildItemTargetPortrait(*panel, p, true);
         if (CMotionLib* motions = CMotionLib::Get(); motions && a1)
             a1->PlayMotion(motions->GetRandomMotion(special ? 45 : 21, p.m_gender), 1, true, 0, 0, -1, -1);
         auto* d = new CDancer(p.m_gender, a1);
@@ -245,6 +261,15 @@ void CStateGameplayMatch::BuildDancers()
             x->m_nLifeMax = 1000;
             x->m_nLife = 1000;
             x->m_nGaugeMax = 400;
+            x->m_nRecordValue[1] = 5;
+            // The record's marks: the special state flies, else the second mark dances in its
+            // own style; the third mark lets the companion hover.
+            if (special)
+                x->m_bFlying = 1;
+            else if (p.m_itemFlags[matchstagecpp::kSecondMarkFlag] == 1)
+                x->m_bStyleB = 1;
+            if (p.m_itemFlags[matchstagecpp::kThirdMarkFlag] != 0)
+                x->m_bPetHover = 1;
             gameplay::SetDancerTrail(*x, p.m_handTrailItem);
             x->BindBodyBones();
             x->m_nTeam = p.m_roomTeam;
@@ -254,8 +279,12 @@ void CStateGameplayMatch::BuildDancers()
         CreateExpressionBoard(place.seat, *d);
         m_groupOf[index] = p.m_playSide == 1 ? 1 : 0;
         m_areaOf[index] = place.area;
-        if (m_roomKind != 0 && place.leader && place.team >= 1 && place.team <= 3)
+        if (m_roomKind != 0 && place.leader && place.team >= 1 && place.team <= 3) {
             m_cameraTargets[place.team - 1] = place.seat;
+            m_leaderSeat[place.team - 1] = place.seat;
+        } else if (m_roomKind == 0 && place.leader) {
+            m_leaderSeat[0] = place.seat;
+        }
         m_seatToDancer[place.seat] = index;
         ++index;
     }

@@ -24,6 +24,7 @@
 #include "state/StateNet.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/OverlayOrder.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/MatchNoteContext.h"
 #include "system/InstanceMgr.h"
@@ -98,10 +99,14 @@ CStateGameplayMatch::CStateGameplayMatch() : m_room(CRoomSession::Get())
                 m_seatEntryMissing = 1;
         m_dancerCount = uint32_t(r.CountSeatedPlayers());
     }
+    // A player's expression shows over its dancer (nothing in the chat routes one to a song
+    // screen yet; the listener list is where it would arrive).
+    AddExpressionListener([this](int seat, int index) { OnExpression(seat, index); });
     if (options)
         options->ApplyKeyOptions();
     if (CFontMgr* fonts = CFontMgr::Get())
         m_font = fonts->GetFont("SimSun", 0, 12, 14, false);
+    gameplay::InitOverlayOrder(m_overlayOrder);
     for (int i = 0; i < kSeats; ++i)
         m_seatCameras[i] = CCamera::CreateLookAt(gameplay::kStageCameras[i].eye, gameplay::kStageCameras[i].target);
     m_noteContext = std::make_unique<CMatchNoteContext>(m_room);
@@ -247,10 +252,13 @@ void CStateGameplayMatch::Unload()
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ResetLayers();
     m_board = SBoardCtls{};
+    m_boardRowsShown = false;
     for (auto& c : m_overlay)
         c = nullptr;
-    for (int k = 0; k < kSeats; ++k)
+    for (int k = 0; k < kSeats; ++k) {
         m_plate[k] = m_arrow[k] = nullptr;
+        m_itemSlot[k] = nullptr;
+    }
 }
 
 void CStateGameplayMatch::ReleaseStage()
@@ -278,6 +286,7 @@ void CStateGameplayMatch::ReleaseStage()
     }
     delete m_stageScene;
     m_stageScene = nullptr;
+    ReleaseItemPictures();
     if (CTextureMgr* textures = CTextureMgr::Get()) {
         for (uint32_t& t : m_locus) {
             if (t)

@@ -149,7 +149,14 @@ public:
     void StartRound();
     void StepSongOver();
     void ChangeRound();
+    // The show-time state back to its start at a round change of the show-time match.
+    void ResetShowTime();
     void HandleSongEnd();
+    // The finale before the results (MatchFinale.cpp).
+    enum EFinale { FINALE_NONE = 0, FINALE_START = 1, FINALE_WAIT = 4, FINALE_POSES = 5, FINALE_DONE = 6 };
+    void StepFinale();
+    void PoseFinale();
+    uint8_t FinaleState() const { return m_finaleState; }
     // The song record of a round's id in the main list (kind: the input device byte).
     const SSongRecord* FindRoundSong(int32_t musicId) const;
     // The record in the list of the input device that the chart path comes from.
@@ -209,6 +216,9 @@ public:
     uint8_t BoardRow(int i) const { return i >= 0 && i < kSeats ? m_rankBoard[i] : kNone; }
     int TeamRank(int t) const { return t >= 0 && t < 3 ? m_teamRank[t] : -1; }
     uint8_t RoomKind() const { return m_roomKind; }
+    uint8_t LeaderSeat(int slot) const { return slot >= 0 && slot < 3 ? m_leaderSeat[slot] : kNone; }
+    bool LeaderMoving(int slot) const { return slot >= 0 && slot < 3 && m_leaderMoves[slot].running; }
+    int CameraTarget(int i) const { return i >= 0 && i < 3 ? m_cameraTargets[i] : -1; }
     const int32_t* LifeDeltas() const { return m_lifeDeltas; }
     const uint16_t* JudgeCounts() const { return m_judgeCounts; }
     uint8_t OutState(int i) const { return i >= 0 && i < kSeats ? m_outState[i] : 0; }
@@ -220,6 +230,8 @@ public:
     Ctl2D::CCtlLabel* NamePlate(int i) const { return i >= 0 && i < kSeats ? m_plate[i] : nullptr; }
     Ctl2D::CCtlLabel* OwnArrow(int i) const { return i >= 0 && i < kSeats ? m_arrow[i] : nullptr; }
     Ctl2D::CCtlStatic* Overlay(int i) const { return i >= 0 && i < kOverlays ? m_overlay[i] : nullptr; }
+    Ctl2D::CCtlStatic* BoardItem(int row) const { return row >= 0 && row < kSeats ? m_itemSlot[row] : nullptr; }
+    const std::vector<STexRect>& ItemPictures() const { return m_itemPictures; }
     int GetMatchPhase() const { return m_matchPhase; }
     uint8_t GetRound() const { return m_round; }
     uint8_t GetLoadRound() const { return m_loadRound; }
@@ -283,6 +295,28 @@ protected:
     void FillResultRow(const gameplay::SResultRow& row, int index);
     uint8_t LocalSeat() const;
     void StepFade();
+    // The stage's parts of the frame (MatchStageSteps.cpp).
+    bool ReplayPlaying() const;
+    void SortOverlays();
+    void UpdateDancerEffects();
+    void StepReplayDancers();
+    void ShowReplayDancers();
+    void UpdateCameraTarget();
+    // The leaders' front spots (MatchLeaders.cpp).
+    struct SLeaderMove {
+        bool running = false;
+        int newSeat = -1, oldSeat = -1;
+        plat::math::Vector3 newTarget, oldTarget;
+        uint32_t start = 0;
+    };
+    void UpdateLeaderSpot();
+    void UpdateTeamLeaderSpots();
+    void StartLeaderMove(int slot, int seat, const plat::math::Vector3& front);
+    void StepLeaderMove(SLeaderMove& move);
+    void RecordLeaderEvent(int seat, const plat::math::Vector3& target);
+    void EndLeaderStep();
+    CDancer* DancerOfSeat(int seat) const;
+    bool InPlay(int seat) const;
     void StartDancers();
     void StepSegments();
     void StepTitleBanner();
@@ -291,6 +325,9 @@ protected:
     void ShowOwnScores(int32_t score, int32_t secondScore);
     void OnDancerMoved(uint8_t freed, uint8_t moved);
     void CreateDancerOverlays(CQelUIMgr& ui);
+    void LoadItemPanel();
+    void ReleaseItemPictures();
+    void ShowBoardItems();
     void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
     void PlaceDancerOverlays();
     void CreateExpressionBoard(int seat, CDancer& dancer);
@@ -343,6 +380,11 @@ protected:
     uint8_t m_ownShowTimeLevel = kNone;
     uint8_t m_catchUp[kSeats] = {};
     uint8_t m_finaleState = 0;
+    bool m_finaleStartSet = false;
+    uint32_t m_finaleStart = 0;
+    uint32_t m_finaleCount = 0;
+    bool m_finaleDone[kSeats] = {};
+    int32_t m_ownScore = 0, m_ownSecondScore = 0; // the own player's last reported scores
     bool m_itemMsgLogged = false;
     bool m_titleArmed = false;
     bool m_titleRunning = false;
@@ -382,6 +424,10 @@ protected:
     int32_t m_rankOfDancer[kSeats] = {-1, -1, -1, -1, -1, -1};
     uint8_t m_rankBoard[kSeats] = {kNone, kNone, kNone, kNone, kNone, kNone};
     int m_cameraTargets[3] = {-1, -1, -1};
+    // The leader in front (solo: entry 0; teams: the leader of team 1, 2, 3), 255 none.
+    uint8_t m_leaderSeat[3] = {kNone, kNone, kNone};
+    SLeaderMove m_leaderMoves[3];
+    uint8_t m_stageKind = 0; // the team kind the stage was built in
     int m_teamRank[3] = {-1, -1, -1};
     struct SBoardCtls {
         Ctl2D::CCtlLabel* nick[kSeats] = {};
@@ -390,6 +436,14 @@ protected:
         Ctl2D::CCtlLabel* playerCount = nullptr;
         Ctl2D::CCtlLabel* myRank = nullptr;
     } m_board;
+    // What the board's rows show (name, score, colour by row; colour 0 for an empty row).
+    struct SBoardRows {
+        char name[kSeats][17];
+        int32_t score[kSeats];
+        uint32_t colour[kSeats];
+    };
+    SBoardRows m_boardRows{};
+    bool m_boardRowsShown = false;
     CStageScene* m_stageScene = nullptr;
     CReplayRecorder* m_replay = nullptr;
     uint32_t m_stateStartTime = 0;
@@ -413,6 +467,13 @@ protected:
     Ctl2D::CCtlLabel* m_plate[kSeats] = {};
     Ctl2D::CCtlLabel* m_arrow[kSeats] = {};
     bool m_chatAttached = false;
+    int32_t m_overlayOrder[16] = {};
+    bool m_effectsStarted = false;
+    bool m_replayDancersShown = false;
+    // The item match: the sixteen item pictures and the item picture of each board row.
+    static constexpr int kItemPictures = 16;
+    std::vector<STexRect> m_itemPictures;
+    Ctl2D::CCtlStatic* m_itemSlot[kSeats] = {};
 
     // Messages.
     std::vector<SScheduleEntry> m_roundSchedule;

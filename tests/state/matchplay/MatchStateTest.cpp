@@ -23,6 +23,21 @@
 #include "state/gameplay/GameplayFixture.h"
 #include "state/gameplay/GameplayStateFixture.h"
 #include "support/starter/StatisLayouts.h"
+#include "support/starter/GameplayDisplayLayout.h"
+#include "support/starter/GameplayPictures.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "note/replay/ReplayRecorder.h"
+#include "note/replay/ReplayTypes.h"
+#include "platform/clock/NormalTimer.h"
+#include "system/InstanceMgr.h"
+#include "system/files/Package.h"
+#include "system/options/GameOption.h"
+#include "support/render/Ui2DHarness.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/CameraMgr.h"
+
+// The process-wide slot of the instance manager (a test lends its own for one message).
+extern CInstanceMgr* g_instanceMgr;
 
 namespace matchstate {
 
@@ -32,7 +47,13 @@ using gameplayfixture::CSongRoom;
 class CProbe : public CStateGameplayMatch {
 public:
     using CStateGameplayMatch::m_currentCombo;
+    using CStateGameplayMatch::m_matchPhase;
     using CStateGameplayMatch::m_playersAtStart;
+    using CStateGameplayMatch::m_ownShowTimeLevel;
+    using CStateGameplayMatch::m_showTimeActive;
+    using CStateGameplayMatch::m_outState;
+    using CStateGameplayMatch::m_matchOver;
+    using CStateGameplayMatch::m_endState;
 };
 
 class MatchState : public gameplayfixture::StateTest {
@@ -74,6 +95,8 @@ protected:
         uint8_t key[84];
         std::memcpy(key, m_fx.room->startBuffers[0][0], 84);
         m.WriteData(key, 84).WriteData(key, 84);
+        if (m_fx.room->gameMode == 5) // the item match's table of the round: two columns, one row
+            m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(3).Write<uint8_t>(4);
     }
     // Enters and answers the five requests.
     CProbe* EnterLoaded()
@@ -562,3 +585,377 @@ TEST_F(MatchState, PlatesAndTheOwnArrowAfterTheStage)
 }
 
 } // namespace matchscreen
+
+namespace matchframe {
+
+using matchstate::CProbe;
+using matchstate::MatchState;
+
+// The handle of the picture a static shows (0 for none).
+uint32_t PictureOf(const Ctl2D::CCtlStatic* c)
+{
+    std::vector<STexRect> frames;
+    if (c)
+        c->GetFrames(frames);
+    return frames.empty() ? 0u : frames.front().handle;
+}
+
+// A game timer that counts the samples it is handed.
+class CSampleTimer : public INormalTimer {
+public:
+    void Update() override {}
+    void Start(uint32_t, uint32_t) override {}
+    uint32_t GetTime() const override { return 0; }
+    int32_t CheckTimeSample(int32_t serverTime, int32_t delay) override
+    {
+        samples.push_back({serverTime, delay});
+        return 0;
+    }
+    void OnChannelEntered() override {}
+    void ResetSync() override {}
+    std::vector<std::pair<int32_t, int32_t>> samples;
+};
+
+struct STimeSampleCase {
+    int phase;
+    bool dialog;
+    bool reaches;
+};
+
+class MatchTimeSample : public MatchState, public ::testing::WithParamInterface<STimeSampleCase> {};
+
+// 2030 reaches the game timer only while a song plays or the match is over, never under the
+// results dialog; in every other phase it is read and dropped.
+TEST_P(MatchTimeSample, ReachesTheGameTimerOnlyWhilePlaying)
+{
+    const STimeSampleCase& c = GetParam();
+    MakeRoom({0, 1});
+    CProbe* st = EnterStaged();
+    st->m_matchPhase = c.phase;
+    if (c.dialog)
+        st->OpenResults();
+    ASSERT_EQ(st->GetStatisticDlg() != nullptr, c.dialog);
+    // The fixture's instance has no game timer: one that counts is lent for the message.
+    CInstanceMgr* fixtureInstance = CInstanceMgr::Get();
+    auto* timer = new CSampleTimer;
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    {
+        CInstanceMgr lent(timer, nullptr, nullptr);
+        CMsg m(2030);
+        m.Write<int32_t>(123456).Write<int32_t>(-7);
+        m.Clear();
+        st->OnNetMsg(&m);
+        seen = timer->samples;
+    }
+    g_instanceMgr = fixtureInstance;
+    if (c.reaches)
+        EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{123456, -7}}));
+    else
+        EXPECT_TRUE(seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, MatchTimeSample,
+                         ::testing::Values(STimeSampleCase{CStateGameplayMatch::MATCH_LOADING, false, false},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_WAIT_THREAD, false, false},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_STAGE, false, false},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_COUNTDOWN, false, false},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_PLAYING, false, true},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_DANCING, false, true},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_OVER, false, true},
+                                           STimeSampleCase{CStateGameplayMatch::MATCH_DANCING, true, false}));
+
+// The construction adds the expression listener; an expression of a seat plays its picture over
+// that seat's dancer, the empty one and seats past 5 do nothing.
+TEST_F(MatchState, ExpressionListenerShowsTheSeatsExpression)
+{
+    testsupport::WriteUIFiles(m_fx.cwd.Path(),
+                              testsupport::PictureFolderFiles({{"Expressions\\", "S_Expression3.an", 16, 16, 3, 0xFF40C040u}}));
+    MakeRoom({0, 2});
+    CProbe* st = EnterStaged();
+    ASSERT_EQ(st->ExpressionListenerCount(), 1u);
+    std::unique_ptr<CUIPicMgr> own;
+    if (!CUIPicMgr::Get())
+        own = std::make_unique<CUIPicMgr>();
+    SetCurrentPackage(CUIPicMgr::kPackage);
+    ASSERT_TRUE(CUIPicMgr::Get()->LoadPics("Expressions\\", 0));
+    ResetCurrentPackage();
+    st->NotifyExpression(2, 1); // "/GO"
+    EXPECT_EQ(st->ExpressionFrames(2), 3u);
+    EXPECT_EQ(st->ExpressionFrames(0), 0u);
+    st->NotifyExpression(7, 1);
+    st->NotifyExpression(-1, 1);
+    EXPECT_EQ(st->ExpressionFrames(0), 0u);
+}
+
+// The record's marks on both dancers of a seat, and the score record's further value.
+TEST_F(MatchState, DancerMarksFromTheRecord)
+{
+    MakeRoom({0, 1, 2});
+    m_fx.room->seatPlayers[0]->m_itemFlags[0] = 1; // special: flies
+    m_fx.room->seatPlayers[0]->m_itemFlags[8] = 1; // ... and the second mark is not taken
+    m_fx.room->seatPlayers[1]->m_itemFlags[8] = 1; // second mark
+    m_fx.room->seatPlayers[1]->m_itemFlags[1] = 2; // third mark
+    CProbe* st = EnterStaged();
+    struct SWant {
+        uint8_t flying, styleB, hover;
+    } want[3] = {{1, 0, 0}, {0, 1, 1}, {0, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const CDancer* d = st->Dancer(i);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->m_bFlying, want[i].flying) << i;
+        EXPECT_EQ(d->m_bStyleB, want[i].styleB) << i;
+        EXPECT_EQ(d->m_bPetHover, want[i].hover) << i;
+        EXPECT_EQ(d->m_nRecordValue[1], 5) << i;
+        EXPECT_EQ(d->m_nGaugeMax, 400) << i;
+    }
+}
+
+// The item match: each seat's portrait shows in its target panel, and each board row's item
+// picture follows its player's shield item, else the normal item; no picture past the sixteen.
+TEST_F(MatchState, ItemMatchPortraitsAndBoardPictures)
+{
+    testsupport::WriteUIFiles(m_fx.cwd.Path(), testsupport::GameplayDisplayPictures());
+    testsupport::CUi2DHarness h; // the texture manager the item pictures load into
+    ASSERT_TRUE(h.Start(plat::gfx::BackendKind::Null));
+    MakeRoom({0, 3});
+    m_fx.room->gameMode = 5;
+    CProbe* st = EnterStaged();
+    for (int seat : {0, 3}) {
+        auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(m_fx.Ctl(("avttarget" + std::to_string(seat)).c_str()));
+        ASSERT_NE(panel, nullptr) << seat;
+        EXPECT_TRUE(panel->IsVisible()) << seat;
+        EXPECT_NE(panel->m_pMain, nullptr) << seat;
+        EXPECT_EQ(panel->m_fFrameScale, 1.5f);
+        EXPECT_EQ(panel->m_vFramePos[1], -40.0f);
+    }
+    const std::vector<STexRect>& pictures = st->ItemPictures();
+    ASSERT_EQ(pictures.size(), 16u);
+    ASSERT_NE(pictures[0].handle, 0u);
+    ASSERT_NE(st->BoardItem(0), nullptr);
+    EXPECT_EQ(PictureOf(st->BoardItem(1)), pictures[0].handle);
+    // Seat 3 leads the board and carries item 7 with shield 13; seat 0 item 4.
+    st->Dancer(1)->m_nScore = 10;
+    st->Dancer(1)->m_nItemBattle[0] = 7;
+    st->Dancer(1)->m_nItemBattle[1] = 13;
+    st->Dancer(0)->m_nItemBattle[0] = 4;
+    st->UpdateRankBoard();
+    EXPECT_EQ(PictureOf(st->BoardItem(0)), pictures[13].handle);
+    EXPECT_EQ(PictureOf(st->BoardItem(1)), pictures[4].handle);
+    st->Dancer(1)->m_nItemBattle[1] = 0;
+    st->Dancer(0)->m_nItemBattle[0] = 40; // no picture: the row keeps its last one
+    st->UpdateRankBoard();
+    EXPECT_EQ(PictureOf(st->BoardItem(0)), pictures[7].handle);
+    EXPECT_EQ(PictureOf(st->BoardItem(1)), pictures[4].handle);
+}
+
+// A round change of the show-time match starts the new round without show time.
+TEST_F(MatchState, ShowTimeResetsAtTheRoundChange)
+{
+    MakeRoom({0, 1});
+    m_fx.room->showTime = 1;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 3);
+    ASSERT_NE(st->OwnDancer(), nullptr);
+    st->OwnDancer()->m_nLevel = 150;
+    st->m_ownShowTimeLevel = 1;
+    st->m_showTimeActive = true;
+    if (Ctl2D::CCtlBase* space = m_fx.Ctl("space"))
+        space->SetVisible(true);
+    Deliver(4022, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + 100); });
+    EXPECT_EQ(st->GetRound(), 1);
+    EXPECT_EQ(st->OwnDancer()->m_nLevel, 0);
+    EXPECT_EQ(st->m_ownShowTimeLevel, 255);
+    EXPECT_FALSE(st->m_showTimeActive);
+    if (Ctl2D::CCtlBase* space = m_fx.Ctl("space"))
+        EXPECT_FALSE(space->IsVisible());
+    EXPECT_EQ(st->OwnDancer()->m_nLevelThreshold[2], st->ShowTimeThresholds(1)[2]);
+}
+
+// Once the results play the match back, the stage dancers leave and every recorded seat's
+// second dancer takes the stage with its plate; the dance phase becomes the match's end.
+TEST_F(MatchState, PlaybackBringsTheReplayDancersOnStage)
+{
+    MakeRoom({0, 2}, 2);
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 3);
+    st->m_matchPhase = CStateGameplayMatch::MATCH_DANCING;
+    ASSERT_NE(st->GetReplay(), nullptr);
+    st->GetReplay()->StartPlayback();
+    Frames(st, 2);
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_OVER);
+    EXPECT_EQ(st->Dancer(0), nullptr);
+    EXPECT_EQ(st->Dancer(1), nullptr);
+    EXPECT_EQ(st->OwnDancer(), nullptr);
+    EXPECT_TRUE(st->Overlay(0)->IsVisible());
+    EXPECT_TRUE(st->Overlay(1)->IsVisible());
+    EXPECT_EQ(st->NamePlate(1)->GetText(), "P2");
+    EXPECT_TRUE(st->OwnArrow(1)->IsVisible());
+    EXPECT_FALSE(st->OwnArrow(0)->IsVisible());
+    // The judgement callbacks have no own dancer now.
+    st->OnJudge(4);
+    EXPECT_TRUE(Sent(4035).empty());
+}
+
+// The camera follows the own dancer, and the first leader once the own dancer is out.
+TEST_F(MatchState, CameraFollowsTheOwnDancerThenTheLeader)
+{
+    MakeRoom({0, 4}, 4);
+    m_fx.room->hostSeat = 0;
+    CCameraMgr cameras;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 1);
+    ASSERT_EQ(CCameraMgr::Get(), &cameras);
+    const CDancer* own = st->OwnDancer();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(CCameraMgr::Get()->offset.x, own->m_vBasePos.x);
+    EXPECT_EQ(CCameraMgr::Get()->offset.z, own->m_vBasePos.z);
+    st->OwnDancer()->m_nLife = -150;
+    Frames(st, 1);
+    EXPECT_EQ(CCameraMgr::Get()->offset.x, st->Dancer(0)->m_vBasePos.x);
+    EXPECT_EQ(CCameraMgr::Get()->offset.z, st->Dancer(0)->m_vBasePos.z);
+}
+
+} // namespace matchframe
+
+namespace matchleaders {
+
+using matchstate::CProbe;
+using matchstate::MatchState;
+using plat::math::Vector3;
+
+void ExpectAt(const CDancer* d, float x, float z, const char* what)
+{
+    ASSERT_NE(d, nullptr) << what;
+    EXPECT_FLOAT_EQ(d->m_vBasePos.x, x) << what;
+    EXPECT_FLOAT_EQ(d->m_vBasePos.z, z) << what;
+}
+
+int LeaderEvents(const CProbe& st)
+{
+    int n = 0;
+    for (const SReplayEvent& e : st.GetReplay()->GetEvents())
+        n += e.kind == 2;
+    return n;
+}
+
+// Without teams: equal scores keep the leader; a higher score walks to the front in 1000 ms while
+// the former leader takes its place; a change waits for the running move; a dancer who is out
+// never leads.
+TEST_F(MatchState, SoloLeaderTakesTheFrontSpot)
+{
+    MakeRoom({0, 2, 4}, 0);
+    m_fx.room->hostSeat = 0;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 1);
+    EXPECT_EQ(st->LeaderSeat(0), 0);
+    EXPECT_FALSE(st->LeaderMoving(0));
+    ExpectAt(st->Dancer(1), -50, 50, "seat 2 at its place");
+    const int eventsBefore = LeaderEvents(*st);
+
+    st->Dancer(1)->m_nScore = 10;
+    Frames(st, 1, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 2);
+    EXPECT_TRUE(st->LeaderMoving(0));
+    EXPECT_EQ(LeaderEvents(*st), eventsBefore + 2);
+    EXPECT_EQ(st->CameraTarget(0), 2);
+    // Seat 4 outscores seat 2 during the move: it waits for the move's end.
+    st->Dancer(2)->m_nScore = 20;
+    Frames(st, 5, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 2);
+    Frames(st, 1, 1000);
+    ExpectAt(st->Dancer(1), -25, 0, "seat 2 in front");
+    ExpectAt(st->Dancer(0), -50, 50, "seat 0 in seat 2's place");
+    Frames(st, 1, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 4);
+    Frames(st, 1, 1000);
+    ExpectAt(st->Dancer(2), -25, 0, "seat 4 in front");
+    ExpectAt(st->Dancer(1), 50, 50, "seat 2 in seat 4's place");
+
+    // Out of the game, seat 0's best score does not bring it to the front.
+    st->m_outState[0] = 3;
+    st->Dancer(0)->m_nScore = 99;
+    Frames(st, 2, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 4);
+}
+
+// Two teams: each team's best scorer takes its team's front spot, out or not.
+TEST_F(MatchState, TeamLeadersTakeTheirTeamsFrontSpots)
+{
+    MakeRoom({0, 1, 2}, 0);
+    m_fx.room->teamLayout = 1;
+    m_fx.room->seatPlayers[0]->m_roomTeam = 1;
+    m_fx.room->seatPlayers[1]->m_roomTeam = 2;
+    m_fx.room->seatPlayers[2]->m_roomTeam = 1;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 1);
+    EXPECT_EQ(st->LeaderSeat(0), 0);
+    EXPECT_EQ(st->LeaderSeat(1), 1);
+    ExpectAt(st->Dancer(2), -75, 50, "seat 2 behind its leader");
+    st->m_outState[2] = 3;
+    st->Dancer(2)->m_nScore = 30;
+    Frames(st, 1, 10);
+    EXPECT_EQ(st->LeaderSeat(0), 2);
+    EXPECT_EQ(st->LeaderSeat(1), 1);
+    Frames(st, 1, 1000);
+    ExpectAt(st->Dancer(2), -25, 0, "seat 2 in team 1's front spot");
+    ExpectAt(st->Dancer(0), -75, 50, "seat 0 in seat 2's place");
+    ExpectAt(st->Dancer(1), 25, 0, "team 2's leader stays");
+}
+
+} // namespace matchleaders
+
+namespace matchfinale {
+
+using matchstate::CProbe;
+using matchstate::MatchState;
+
+struct SFinaleCase {
+    std::vector<int> seats;
+    uint8_t gameMode;
+    int endState;
+    bool finale;
+};
+
+class MatchFinale : public MatchState, public ::testing::WithParamInterface<SFinaleCase> {};
+
+// The last song's end: normal and item matches of several players pose before the results; a
+// song of one player, the other modes and the end of a game over open the results at once.
+TEST_P(MatchFinale, ResultsAtOnceOrAfterTheFinale)
+{
+    const SFinaleCase& c = GetParam();
+    MakeRoom(c.seats, 0);
+    m_fx.room->gameMode = c.gameMode;
+    CProbe* st = EnterStaged();
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+    Frames(st, 3);
+    ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
+    st->m_matchOver = 1;
+    st->m_endState = c.endState;
+    st->RoundTrack(0)->GetNote()->SetState(CNewNote::PLAY_OVER);
+    Frames(st, 1);
+    if (!c.finale) {
+        EXPECT_NE(st->GetStatisticDlg(), nullptr);
+        EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_NONE);
+        return;
+    }
+    EXPECT_EQ(st->GetStatisticDlg(), nullptr);
+    EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_START);
+    Frames(st, 1);
+    EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_WAIT);
+    for (int i = 0; i < 20 && !st->GetStatisticDlg(); ++i)
+        Frames(st, 1);
+    EXPECT_NE(st->GetStatisticDlg(), nullptr);
+    EXPECT_EQ(st->FinaleState(), CStateGameplayMatch::FINALE_NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, MatchFinale,
+                         ::testing::Values(SFinaleCase{{0}, 0, 0, false}, SFinaleCase{{0, 1}, 0, 0, true},
+                                           SFinaleCase{{0, 1}, 5, 0, true}, SFinaleCase{{0, 1}, 1, 0, false},
+                                           SFinaleCase{{0, 1}, 0, 3, false}));
+
+} // namespace matchfinale

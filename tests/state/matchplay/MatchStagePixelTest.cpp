@@ -1,0 +1,171 @@
+// The match screen over its stage on the test display (OpenGL, read back): two seated players'
+// dancers with their name plates in the overlay layer and the rank board of the screen, the
+// local player's row in the own colour above the other's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/batch/2DBatch.h"
+#include "avatar/Dancer.h"
+#include "data/room/RoomSession.h"
+#include "net/Msg.h"
+#include "note/chart/SongListMgr.h"
+#include "platform/gfx/Device.h"
+#include "state/matchplay/StateGameplayMatch.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "support/render/Ui2DHarness.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/scene/CameraMgr.h"
+#include "ui/QelUIMgr.h"
+#include "state/gameplay/GameplayFixture.h"
+
+namespace matchstagepixels {
+
+class MatchStagePixels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!m_h.Start(plat::gfx::BackendKind::OpenGL))
+            QEL_NO_DISPLAY();
+        m_net = new CFakeNetHandler;
+        m_net->SetConnected(true);
+        m_fx = std::make_unique<testsupport::CLoginFixture>(m_net, [] { return new Ctl2D::C2DBatch(); });
+    }
+    void TearDown() override
+    {
+        m_song.reset();
+        m_fx.reset();
+    }
+    void Deliver(CMsg m)
+    {
+        m.Clear();
+        m_fx->current->OnNetMsg(&m);
+    }
+    // Entered, the five rounds answered, the stage built on the schedule.
+    CStateGameplayMatch* EnterStaged()
+    {
+        auto* st = new CStateGameplayMatch;
+        m_fx->Enter(st);
+        for (int i = 0; i < 400 && st->GetMatchPhase() != CStateGameplayMatch::MATCH_LOADING; ++i) {
+            m_fx->clock->now += 50;
+            st->MainStep();
+        }
+        for (int r = 0; r < 5; ++r) {
+            CMsg m(CStateGameplayMatch::kMsgMusicData);
+            m.Write<int32_t>(0).Write<int32_t>(gameplayfixture::kSongId).Write<uint8_t>(0);
+            m.WriteData(m_fx->room->startBuffers[0][0], 84).WriteData(m_fx->room->startBuffers[0][0], 84);
+            Deliver(std::move(m));
+        }
+        m_fx->clock->now += 50;
+        st->MainStep();
+        CMsg schedule(CStateGameplayMatch::kMsgSchedule);
+        for (int i = 0; i < 6; ++i)
+            schedule.Write<uint8_t>(255).Write<uint32_t>(0).Write<uint8_t>(0);
+        Deliver(std::move(schedule));
+        return st;
+    }
+    std::vector<uint32_t> Frame(CStateGameplayMatch& st)
+    {
+        m_fx->ui->Update();
+        m_h.rs->BeginScene();
+        m_h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+        m_fx->ui->RenderLayer1();
+        st.Draw();
+        m_fx->ui->RenderScreens();
+        m_h.rs->EndScene();
+        std::vector<uint32_t> px = testsupport::ReadTarget(m_h.device);
+        for (uint32_t& p : px)
+            p &= 0x00FFFFFF;
+        return px;
+    }
+    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
+    // Pixels of a rectangle that changed from `before` and whose colour `test` accepts.
+    template <class F>
+    static int Count(const std::vector<uint32_t>& px, const std::vector<uint32_t>& before, int x0, int y0, int x1,
+                     int y1, F test)
+    {
+        int n = 0;
+        for (int y = y0 < 0 ? 0 : y0; y < y1 && y < 600; ++y)
+            for (int x = x0 < 0 ? 0 : x0; x < x1 && x < 800; ++x)
+                if (At(px, x, y) != At(before, x, y) && test(At(px, x, y)))
+                    ++n;
+        return n;
+    }
+    // Lit text whose blue is at least `minBlue` and at most `maxBlue` parts of 16 of its red.
+    static auto Tint(int minBlue, int maxBlue)
+    {
+        return [=](uint32_t c) {
+            const int r = int(c >> 16 & 0xFF), b = int(c & 0xFF);
+            return r > 0x90 && b * 16 >= r * minBlue && b * 16 <= r * maxBlue;
+        };
+    }
+
+    testsupport::CUi2DHarness m_h;
+    CFakeNetHandler* m_net = nullptr;
+    std::unique_ptr<testsupport::CLoginFixture> m_fx;
+    std::unique_ptr<gameplayfixture::CSongRoom> m_song;
+};
+
+TEST_F(MatchStagePixels, TwoDancersWithPlatesAndTheBoard)
+{
+    m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx->cwd.Path(), *m_fx->room, std::vector<int>{0, 3}, 3);
+    m_song->songs.m_songs[0].push_back(new SSongRecord(m_song->record));
+    CStateGameplayMatch* st = EnterStaged();
+    ASSERT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_STAGE);
+    ASSERT_EQ(st->DancerCount(), 2u);
+    ASSERT_EQ(st->OwnDancerIndex(), 1);
+
+    // Seat 3 (the local player) scored more: it leads the board.
+    st->Dancer(1)->m_nScore = 700;
+    st->Dancer(0)->m_nScore = 300;
+    auto* nick0 = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx->Ctl("nick0"));
+    auto* nick1 = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx->Ctl("nick1"));
+    ASSERT_TRUE(nick0 && nick1);
+    // The frame without plates and board, then with them: what they add is theirs.
+    for (int k = 0; k < 2; ++k)
+        st->Overlay(k)->SetVisible(false);
+    const std::vector<uint32_t> empty = Frame(*st);
+    st->UpdateRankBoard();
+    ASSERT_EQ(nick0->GetText(), "P3");
+    ASSERT_EQ(nick1->GetText(), "P0");
+    // The two dancers' plates where their overlays stand (the stage camera is not this test's).
+    const int plateX[2] = {250, 550}, plateY = 420;
+    for (int k = 0; k < 2; ++k) {
+        Ctl2D::CCtlStatic* overlay = st->Overlay(k);
+        ASSERT_NE(overlay, nullptr);
+        overlay->m_x = float(plateX[k]);
+        overlay->m_y = float(plateY);
+        overlay->SetVisible(true);
+        ASSERT_NE(st->NamePlate(k), nullptr);
+        EXPECT_TRUE(st->NamePlate(k)->IsVisible());
+    }
+    const std::vector<uint32_t> px = Frame(*st);
+
+    // Each plate writes its name (team colour 0xFFFFFECF: white-ish) inside its rectangle, and
+    // the own arrow shows over dancer 1 only.
+    for (int k = 0; k < 2; ++k)
+        EXPECT_GT(Count(px, empty, plateX[k] - 50, plateY - 50, plateX[k] + 50, plateY, Tint(12, 17)), 5) << k;
+    // The board: the first row's name in the own colour (0xfffeff96, blue about 0.59 of red),
+    // the second's in the others' (0xffffae11, blue about 0.07 of red); the shadows are 0xa61b00.
+    const auto own = Tint(7, 11), other = Tint(0, 3);
+    auto lit = [&](const Ctl2D::CCtlLabel* label, const auto& tint) {
+        if (!label->m_world)
+            return -1;
+        const int x = int(label->m_world->_41), y = int(label->m_world->_42);
+        return Count(px, empty, x, y, x + 90, y + 18, [&](uint32_t c) { return c != 0xa61b00u && tint(c); });
+    };
+    EXPECT_GT(lit(nick0, own), 3);
+    EXPECT_EQ(lit(nick0, other), 0);
+    EXPECT_GT(lit(nick1, other), 3);
+    EXPECT_EQ(lit(nick1, own), 0);
+}
+
+} // namespace matchstagepixels
