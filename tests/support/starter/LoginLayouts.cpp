@@ -330,6 +330,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kShopLayoutMember, ShopScreenLayout());
     layouts.emplace_back(kShopPopMenuMember, ShopPopMenuLayout());
     layouts.emplace_back(kMatchLobbyLayoutMember, MatchLobbyLayout());
+    layouts.emplace_back(kMatchLobbyPopMenuMember, MatchLobbyPopMenuLayout());
     return layouts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/ChatPopMenu.h"
 #include "support/starter/LobbyLayout.h"
 
 namespace testsupport {
@@ -144,9 +145,15 @@ std::string MatchLobbyLayout()
     return w.Str();
 }
 
+std::string MatchLobbyPopMenuLayout()
+{
+    return ChatPopMenuLayout().second;
+}
+
 const std::vector<SFrontDoorPicture>& MatchLobbyPictures()
 {
-    static const std::vector<SFrontDoorPicture> pictures = {
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out = {
         {"MatchLobby\\", "mlobby_bg", 800, 600, 0xFF201828u, 0xFF403050u},
         {"MatchLobby\\", "mlobby_panel", 200, 100, 0xFF181020u, 0xFF181020u},
         {"MatchLobby\\", "mlobby_button", 60, 24, 0xFFE08040u, 0xFFB05020u},
@@ -162,7 +169,14 @@ const std::vector<SFrontDoorPicture>& MatchLobbyPictures()
         {"MatchLobby\\", "player_female.an", 14, 14, 0xFFF04080u, 0xFFF04080u},
         {"MatchLobby\\", "twt.an", 12, 12, 0xFFF0C020u, 0xFFF0C020u},
         {"MatchLobby\\", "empty.an", 14, 14, 0xFF404040u, 0xFF404040u},
-    };
+        };
+        // The chat's pop menu looks its pictures up in this screen's folder.
+        for (SFrontDoorPicture picture : ChatPopMenuPictures()) {
+            picture.folder = "MatchLobby\\";
+            out.push_back(picture);
+        }
+        return out;
+    }();
     return pictures;
 }
 

@@ -12,8 +12,11 @@
 namespace testsupport {
 
 constexpr const char* kMatchLobbyLayoutMember = "MatchLobby\\QelLobby.xml";
+constexpr const char* kMatchLobbyPopMenuMember = "MatchLobby\\MatchLobbyPopMenu.xml";
 
 std::string MatchLobbyLayout();
+// The chat's pop menu on this screen: the lobby's, its pictures in `MatchLobby\`.
+std::string MatchLobbyPopMenuLayout();
 const std::vector<SFrontDoorPicture>& MatchLobbyPictures();
 const std::vector<std::string>& MatchLobbyFolders();
 // Writes the pictures as loose files below `root`/Datas/UI.
