@@ -65,7 +65,7 @@ std::string MatchLobbyLayout()
     using layout::With;
     LayoutWriter w("Screen", {{"name", "QelMatchLobby"}});
     // Top bar: the mode marks, the tools and the way back.
-    w.Open("Window", Bg(Box("TopBar", 0, 0, 800, 40), "mlobby_panel"));
+    w.Open("Window", Bg(Box("TopBar", 0, 0, 800, 40), "mlobby_bar"));
     for (int m = 0; m < 4; ++m) {
         w.Leaf("Label", Bg(Box(MatchName("gamemode", m), 10 + m * 20, 12, 16, 16), "mlobby_mark"));
         w.Leaf("Label", Bg(Box(MatchName("matchgamemode", m), 10 + m * 20, 12, 16, 16), "mlobby_mark"));
@@ -90,7 +90,7 @@ std::string MatchLobbyLayout()
     w.Leaf("Label", Box("MusicName", 20, 126, 360, 18));
     // Player lists.
     const SMatchLobbyBox list = MatchLobbyUserListBox();
-    w.Open("Window", Bg(Box("ListPanel", list.x - 10, 48, 250, 306), "mlobby_panel"));
+    w.Open("Window", Bg(Box("ListPanel", list.x - 10, 48, 250, 306), "mlobby_side"));
     const char* tabs[] = {"AllUserButton", "FriendButton", "FamilyButton", "BlacklistButton"};
     const char* tabTexts[] = {"全部", "好友", "家族", "黑名单"};
     for (int i = 0; i < 4; ++i)
@@ -116,14 +116,14 @@ std::string MatchLobbyLayout()
         y += 15;
     }
     w.Leaf("ProgressBar", With(Box("exp_progress", 8, y + 2, 180, 8),
-                               {{"forename", "mlobby_exp"}, {"backname", "mlobby_panel"}, {"maxrange", "100"}}));
+                               {{"forename", "mlobby_exp"}, {"backname", "mlobby_exp_back"}, {"maxrange", "100"}}));
     w.Leaf("Button", MatchBtn(Text(Box("DetailButton", 170, 4, 70, 22), "详细")));
     w.Leaf("Button", MatchBtn(Text(Box("NotesButton", 170, 30, 70, 22), "邮件")));
     w.Leaf("Button", MatchBtn(Text(Box("NotesButtonFlash", 170, 30, 70, 22), "新邮件")));
     w.Leaf("Button", MatchBtn(Text(Box("ItemsButton", 170, 56, 70, 22), "物品")));
     w.Close();
     // Chat.
-    w.Open("Window", Bg(Box("win1", 10, 360, 520, 230), "mlobby_panel"));
+    w.Open("Window", Bg(Box("win1", 10, 360, 520, 230), "mlobby_chat"));
     for (const char* name : {"AllChatList", "FriendChatList", "FamilyChatList"}) {
         w.Open("TextList", Box(name, 6, 4, 508, 180));
         w.Open("ScrollBar", {{"need2bt", "false"}}).Close();
@@ -155,7 +155,10 @@ const std::vector<SFrontDoorPicture>& MatchLobbyPictures()
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out = {
         {"MatchLobby\\", "mlobby_bg", 800, 600, 0xFF201828u, 0xFF403050u},
-        {"MatchLobby\\", "mlobby_panel", 200, 100, 0xFF181020u, 0xFF181020u},
+        {"MatchLobby\\", "mlobby_bar", 800, 40, 0xFF181020u, 0xFF181020u},
+        {"MatchLobby\\", "mlobby_side", 250, 306, 0xFF181020u, 0xFF181020u},
+        {"MatchLobby\\", "mlobby_chat", 520, 230, 0xFF181020u, 0xFF181020u},
+        {"MatchLobby\\", "mlobby_exp_back", 180, 8, 0xFF303030u, 0xFF303030u},
         {"MatchLobby\\", "mlobby_button", 60, 24, 0xFFE08040u, 0xFFB05020u},
         {"MatchLobby\\", "mlobby_edit", 300, 22, 0xFFF4F6FAu, 0xFFDCE2ECu},
         {"MatchLobby\\", "mlobby_time", 380, 60, kMatchLobbyTimeColour, kMatchLobbyTimeColour},
