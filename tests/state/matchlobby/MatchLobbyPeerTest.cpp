@@ -46,6 +46,14 @@ std::string Hex(const std::vector<uint8_t>& bytes, size_t from, size_t count)
     return out;
 }
 
+// The arrival requests of a match or stage channel (kinds 5 and 6).
+const char* const kMatchArrival = "timeout 20000\n"
+                                  "accept\n"
+                                  "expect 57009 str:\"\"\n"
+                                  "expect 2000\nexpect 2010\nexpect 2031\n"
+                                  "expect 2071 str:\"\" i32:-1\n"
+                                  "expect 6000 u8:0\nexpect 2509\nexpect 2500\n";
+
 class MatchLobbyPeer : public ::testing::Test {
 protected:
     MatchLobbyPeer() : m_client(CreateQN()), m_fx(m_client)
@@ -121,12 +129,7 @@ TEST_F(MatchLobbyPeer, MatchChannelCountdownTransferRefusalAndForcedLeave)
     const std::vector<uint8_t> file = testsupport::ServerConfigFile(spec, "k3yK3y!8");
     const size_t a = 3, b = 10, c = file.size() - a - b;
     const std::string script =
-        "timeout 20000\n"
-        "accept\n"
-        "expect 57009 str:\"\"\n"
-        "expect 2000\nexpect 2010\nexpect 2031\n"
-        "expect 2071 str:\"\" i32:-1\n"
-        "expect 6000 u8:0\nexpect 2509\nexpect 2500\n"
+        std::string(kMatchArrival) +
         "send 2510 i32:300\n"
         "send 2501 i32:100000\n"
         "send 2072 i32:2 i32:" + std::to_string(file.size()) + " i32:" + std::to_string(a) + " hex:" + Hex(file, 0, a) + "\n"
@@ -153,13 +156,7 @@ TEST_F(MatchLobbyPeer, MatchChannelCountdownTransferRefusalAndForcedLeave)
 
 TEST_F(MatchLobbyPeer, StageChannelPlacementLeadsToTheStageRoom)
 {
-    const std::string script = "timeout 20000\n"
-                               "accept\n"
-                               "expect 57009 str:\"\"\n"
-                               "expect 2000\nexpect 2010\nexpect 2031\n"
-                               "expect 2071 str:\"\" i32:-1\n"
-                               "expect 6000 u8:0\nexpect 2509\nexpect 2500\n"
-                               "send 3003 i32:0\n";
+    const std::string script = std::string(kMatchArrival) + "send 3003 i32:0\n";
     CTestPeer peer;
     ASSERT_TRUE(Start(peer, script, 6)) << peer.GetFailure();
     ASSERT_TRUE(Frames([&] { return m_fx.states->GetRequestedStateId() == 8; })) << peer.GetFailure();

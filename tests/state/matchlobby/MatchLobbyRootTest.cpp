@@ -3,7 +3,8 @@
 // the partner-challenge call 12024, the router sends the player to the real server selection,
 // which enters match channel 5/1, and the real match lobby (state 4) opens with its pictures,
 // the demo's bonus and countdown; Escape leads back to the server selection (1009 to the
-// server).
+// server). In a partner channel ("搭档") the event desk's sign-up (61000) is answered with the
+// placement into a room of two, and the room (state 6) follows with the player at seat 1.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -42,6 +43,9 @@ struct SSeen {
     bool picturesLoaded = false;
     std::string bonus;
     bool countdown = false;
+    bool partner = false;
+    int roomsBuilt = 0;
+    bool roomOfTwo = false;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -93,17 +97,29 @@ public:
         } else if (m_number == 1 && g_seen.stage == 1 && net->IsConnected()) {
             g_seen.stage = 2;
             ChangeStateTo(6);
-        } else if (m_number == 6 && g_seen.stage == 2) {
+        } else if (m_number == 6 && g_seen.stage == 2 && !m_counted) {
+            m_counted = true;
+            ++g_seen.roomsBuilt;
             // The room's public chat line.
             CMsg line(3011);
-            line.WriteString("比赛");
+            line.WriteString(g_seen.partner ? "搭档" : "比赛");
             StateNetSend(line, 1);
             g_seen.stage = 3;
+        } else if (m_number == 6 && g_seen.stage == 4 && !m_counted) {
+            m_counted = true;
+            ++g_seen.roomsBuilt;
+            CRoomSession* room = CRoomSession::Get();
+            g_seen.roomOfTwo = room && room->roomNumber == 9 && room->localSeat == 1 && room->hostSeat == 1 &&
+                               room->CountSeatedPlayers() == 2;
+            g_seen.stage = 6;
+            g_peer->RequestStop();
+            CloseWindow();
         }
     }
 
 private:
     int m_number;
+    bool m_counted = false;
 };
 
 // The real server selection, counted.
@@ -131,6 +147,14 @@ public:
             return;
         if (CRoomSession* room = CRoomSession::Get())
             g_seen.lineKind = room->lineKind;
+        if (g_seen.partner) {
+            if (++m_frames < 30 || !IsPartnerSignedUp())
+                return;
+            // The event desk's sign-up, as its button sends it.
+            StateNetSend(CMsg(61000), 1);
+            g_seen.stage = 4;
+            return;
+        }
         auto* bonus = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("bonus"));
         if (++m_frames < 30 || !bonus || bonus->GetText() != "300" || !IsCountdownActive())
             return;
@@ -166,29 +190,42 @@ protected:
         CStateFactory::Register(2, [] { return static_cast<IState*>(new CWatchedServerSelection); });
         CStateFactory::Register(4, [] { return static_cast<IState*>(new CWatchedMatchLobby); });
     }
+    // The whole client against the demo server's rules, until a stage ends it.
+    void RunClient()
+    {
+        CTestPeer peer;
+        std::string error;
+        ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+        peer.TrustInSettings();
+        g_peer = &peer;
+        peer.Start();
+        EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+        peer.RequestStop();
+        EXPECT_TRUE(peer.WaitDone(10000));
+        g_peer = nullptr;
+        EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+        EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+        EXPECT_EQ(g_seen.stage, 6);
+    }
 };
 
 TEST_F(MatchLobbyRoot, TheCallFromARoomLeadsThroughServerSelectionIntoTheMatchLobbyAndBack)
 {
-    CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    g_peer = &peer;
-    peer.Start();
-
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
-    g_peer = nullptr;
-    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
-    EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
-    EXPECT_EQ(g_seen.stage, 6);
+    RunClient();
     EXPECT_EQ(g_seen.serverSelections, 2);
     EXPECT_EQ(g_seen.lineKind, 5);
     EXPECT_TRUE(g_seen.picturesLoaded);
     EXPECT_EQ(g_seen.bonus, "300");
     EXPECT_TRUE(g_seen.countdown);
+}
+
+TEST_F(MatchLobbyRoot, APartnerSignUpIsPlacedInARoomOfTwo)
+{
+    g_seen.partner = true;
+    RunClient();
+    EXPECT_EQ(g_seen.lineKind, 7);
+    EXPECT_EQ(g_seen.roomsBuilt, 2);
+    EXPECT_TRUE(g_seen.roomOfTwo);
 }
 
 } // namespace mlobbyroottest
