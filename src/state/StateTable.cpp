@@ -9,6 +9,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
+#include "state/matchlobby/StateMatchLobby.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
@@ -20,7 +21,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {1, "CStateLogin", &CreateState<CStateLogin>},
     {2, "CStateLobbySel", &CreateState<CStateLobbySel>},
     {3, "CStateLobby", &CreateState<CStateLobby>},
-    {4, "CStateMatchLobby", nullptr},
+    {4, "CStateMatchLobby", &CreateState<CStateMatchLobby>},
     {5, nullptr, nullptr},
     {6, "CStateRoom", &CreateState<CStateRoom>},
     {7, "CStateMatchRoom", nullptr},

@@ -35,6 +35,16 @@ CInstanceMgr::~CInstanceMgr()
         g_instanceMgr = nullptr;
 }
 
+void CInstanceMgr::SetNormalTimer(INormalTimer* timer)
+{
+    if (timer == m_normalTimer)
+        return;
+    INormalTimer* old = m_normalTimer;
+    m_normalTimer = timer;
+    SetNormalTime(m_normalTimer);
+    delete old;
+}
+
 CInstanceMgr* CInstanceMgr::Get()
 {
     return g_instanceMgr;

@@ -26,6 +26,8 @@ public:
     static CInstanceMgr* Get();
 
     INormalTimer* GetNormalTimer() const { return m_normalTimer; }
+    // Replaces the game timer (taken over; the old one is deleted): tests run it on their clock.
+    void SetNormalTimer(INormalTimer* timer);
     ILocalTime* GetLocalTime() const { return m_localTime; }
     INetHandler* GetNetHandler() const { return m_netHandler; }
 

@@ -6,6 +6,7 @@
 #include "data/player/BabyInfoMgr.h"
 #include "dialog/popups/PopupLinks.h"
 #include "data/player/FriendNoticeQueue.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
@@ -198,6 +199,20 @@ void LinkBagItemList(bool on)
     handler = [](CMsg* msg) {
         if (CBagItemList* list = CBagItemList::Get())
             list->OnMsg(msg);
+    };
+}
+
+void LinkPartnerTeam(bool on)
+{
+    LinkOwner<CPartnerTeamMgr>(GetStateServices().consumers.partnerTeam, on);
+    auto& check = GetStateServices().consumers.partnerTeamCheck;
+    if (!on) {
+        check = nullptr;
+        return;
+    }
+    check = [] {
+        CPartnerTeamMgr* team = CPartnerTeamMgr::Get();
+        return team ? int(team->GetResult()) : -1;
     };
 }
 

@@ -9,6 +9,7 @@
 #include "ui/chat/ChatHelper.h"
 #include "data/room/CohabitRoomSession.h"
 #include "data/player/MailBox.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "data/player/FamilyData.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/GardenData.h"
@@ -239,7 +240,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CBabyInfoMgr", &MakeLinked<CBabyInfoMgr, &LinkBabyInfo>, &DropLinked<CBabyInfoMgr, &LinkBabyInfo>}, // 38 baby information manager
     {"CStatePicPreloader", &Make<CStatePicPreloader>, &Drop<CStatePicPreloader>}, // 39 state picture preloader
     {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
-    {"CPartnerTeamClient", nullptr, nullptr}, // 41 partner-team client
+    {"CPartnerTeamClient", &MakeLinked<CPartnerTeamMgr, &LinkPartnerTeam>, &DropLinked<CPartnerTeamMgr, &LinkPartnerTeam>}, // 41 partner-team client
     {"CCursor", &Make<CCursor>, &Drop<CCursor>}, // 42 mouse cursor
     {"CMonsterHuntClient", &MakeLinked<CMonsterHuntMgr, &LinkMonsterHunt>, &DropLinked<CMonsterHuntMgr, &LinkMonsterHunt>}, // 43 monster-hunting client
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table

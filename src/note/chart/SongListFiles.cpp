@@ -1,9 +1,11 @@
 // The files of the song list manager: serverconfig.dat (a 4-byte header, then the configuration
 // enciphered with DES under the configuration key) and the Songlist.dat of each play mode.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "note/chart/SongListMgr.h"
+#include "platform/DiskPath.h"
 #include "platform/Settings.h"
 #include "system/files/DataFile.h"
 #include "system/files/DesCipher.h"
@@ -13,7 +15,7 @@
 
 namespace {
 constexpr char kSongListFilesLog[] = ".\\note\\SongListMgr";
-constexpr uint64_t kMaxConfigSize = 16u << 20;
+constexpr uint64_t kMaxConfigSize = uint64_t(CSongListMgr::kMaxServerConfigSize);
 constexpr uint64_t kMaxSongListSize = 2 + 65535ull * SSongRecord::kSize;
 
 void WarnSongListFiles(const char* function, const char* text)
@@ -81,17 +83,34 @@ void CSongListMgr::CopyMatchSongs()
     }
 }
 
-void CSongListMgr::WriteServerConfig()
+bool CSongListMgr::WriteServerConfig()
 {
-    CFileWin32 file;
-    if (file.OpenWrite(m_configPath.c_str(), 1)) {
-        if (file.Write(m_configBuffer.data(), static_cast<uint32_t>(m_configBuffer.size())) != m_configBuffer.size())
-            WarnSongListFiles("CSongListMgr::WriteServerConfig", "serverconfig.dat was not written in full");
+    // A transfer writes only when every announced byte arrived; a buffer filled without one
+    // (AppendServerConfig alone) is whole as it stands.
+    const bool whole = !m_configTransfer || GetServerConfigReceived() == m_configTotal;
+    bool written = false;
+    if (!whole) {
+        WarnSongListFiles("CSongListMgr::WriteServerConfig", "the configuration arrived cut short: serverconfig.dat is kept");
     } else {
-        WarnSongListFiles("CSongListMgr::WriteServerConfig", "cannot create serverconfig.dat");
+        const std::string temporary = m_configPath + ".part";
+        CFileWin32 file;
+        if (file.OpenWrite(temporary.c_str(), 1)) {
+            const bool full = file.Write(m_configBuffer.data(), static_cast<uint32_t>(m_configBuffer.size())) == m_configBuffer.size();
+            file.Close();
+            if (!full)
+                WarnSongListFiles("CSongListMgr::WriteServerConfig", "serverconfig.dat was not written in full: the old copy is kept");
+            else if (std::rename(plat::ToDiskPath(temporary.c_str()).c_str(), plat::ToDiskPath(m_configPath.c_str()).c_str()) != 0)
+                WarnSongListFiles("CSongListMgr::WriteServerConfig", "cannot replace serverconfig.dat: the old copy is kept");
+            else
+                written = true;
+            if (!written)
+                std::remove(plat::ToDiskPath(temporary.c_str()).c_str());
+        } else {
+            WarnSongListFiles("CSongListMgr::WriteServerConfig", "cannot create serverconfig.dat");
+        }
     }
-    m_configBuffer.clear();
-    m_configBuffer.shrink_to_fit();
+    DropServerConfig();
+    return written;
 }
 
 void CSongListMgr::LoadSongLists()

@@ -102,6 +102,47 @@ void CSongListMgr::AppendServerConfig(const void* data, size_t size)
         m_configBuffer.insert(m_configBuffer.end(), p, p + size);
 }
 
+bool CSongListMgr::BeginServerConfig(int32_t total)
+{
+    DropServerConfig();
+    if (total <= 0 || total > kMaxServerConfigSize)
+        return false;
+    m_configBuffer.reserve(size_t(total));
+    m_configTotal = total;
+    m_configTransfer = true;
+    return true;
+}
+
+bool CSongListMgr::AddServerConfigChunk(const uint8_t* data, int32_t length)
+{
+    if (!m_configTransfer || length < 0 || (length > 0 && !data) || length > m_configTotal - GetServerConfigReceived())
+        return false;
+    AppendServerConfig(data, size_t(length));
+    return true;
+}
+
+void CSongListMgr::DropServerConfig()
+{
+    m_configBuffer.clear();
+    m_configBuffer.shrink_to_fit();
+    m_configTotal = 0;
+    m_configTransfer = false;
+}
+
+void CSongListMgr::ClearServerConfig()
+{
+    std::memset(m_tag, 0, sizeof(m_tag));
+    m_value = -1;
+    for (auto& list : m_idLists)
+        list.clear();
+    m_sceneIds.clear();
+    for (bool& on : m_switches)
+        on = false;
+    for (auto& list : m_entries)
+        list.clear();
+    m_pairs.clear();
+}
+
 void CSongListMgr::AppendScript(const char* data, size_t size)
 {
     if (data && size)

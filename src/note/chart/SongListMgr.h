@@ -19,6 +19,8 @@ public:
     static constexpr int kIdListCount = 8;
     static constexpr int kSwitchCount = 20;
     static constexpr char kConfigTag[] = "ServerConfig0073";
+    // The largest serverconfig.dat the loader reads, and so the largest transfer taken.
+    static constexpr int32_t kMaxServerConfigSize = 16 << 20;
     static const char* const kSongListFiles[MODE_COUNT];
 
     CSongListMgr();
@@ -31,8 +33,14 @@ public:
     // ---- server configuration -------------------------------------------------------------
     void LoadServerConfig();
     void ReloadServerConfig() { LoadServerConfig(); }
-    // Writes the received configuration buffer as the whole file and frees the buffer.
-    void WriteServerConfig();
+    // Writes the received configuration buffer as the whole file and frees the buffer. Only a
+    // whole buffer is written (every announced byte received), into a temporary file renamed
+    // over the old one, so that a cut transfer or a failed write keeps the last good copy.
+    // False when nothing was written.
+    bool WriteServerConfig();
+    // Forgets the loaded configuration (tag, version, lists, entries), so that the next
+    // LoadServerConfig reads the file again instead of keeping what it holds.
+    void ClearServerConfig();
     // Reads a deciphered configuration; false (and the tag cleared) when it is not one.
     bool ParseServerConfig(const uint8_t* data, size_t size);
     void LoadSongLists();
@@ -44,6 +52,15 @@ public:
 
     // Received configuration (message 2072), filled in chunks by its handler.
     void AppendServerConfig(const void* data, size_t size);
+    // A transfer in parts (OnServerConfigData): it starts with the announced total (refused
+    // when not 1..kMaxServerConfigSize), takes chunks that fit what is still missing, and is
+    // in progress until it is written or dropped.
+    bool BeginServerConfig(int32_t total);
+    bool AddServerConfigChunk(const uint8_t* data, int32_t length);
+    void DropServerConfig();
+    bool IsServerConfigInProgress() const { return m_configTransfer; }
+    int32_t GetServerConfigTotal() const { return m_configTotal; }
+    int32_t GetServerConfigReceived() const { return int32_t(m_configBuffer.size()); }
     // Rules script (message 2103), appended in chunks; ready after the last chunk.
     void AppendScript(const char* data, size_t size);
     void SetScriptReady(bool ready) { m_scriptReady = ready; }
@@ -114,6 +131,8 @@ private:
     void CopyMatchSongs();
 
     std::vector<uint8_t> m_configBuffer;
+    int32_t m_configTotal = 0;     // announced size of the transfer in progress
+    bool m_configTransfer = false; // a transfer began and was neither written nor dropped
     std::string m_script;
     bool m_scriptReady = false;
     std::string m_configPath = "serverconfig.dat";

@@ -6,6 +6,8 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "dialog/chat/ChatSysMgr.h"
+#include "note/chart/ServerConfigTransfer.h"
+#include "state/matchlobby/LobbyTimeSample.h"
 #include "system/base/LogMgr.h"
 
 namespace {
@@ -45,6 +47,8 @@ SLobbyLinks DefaultLinks()
 {
     SLobbyLinks links;
     links.chat = ChatManagerLinks();
+    links.timeSample = &HandleTimeSampleAck;
+    links.serverConfig = &OnServerConfigData;
     return links;
 }
 } // namespace

@@ -36,6 +36,10 @@ public:
     virtual SQuickJoinCriteria GetCriteria() const { return {}; }
     // Mail: the recipient of a new mail.
     virtual void SetRecipient(const char* name) {}
+    // Player information: the player asked for the compose dialog.
+    virtual bool IsComposeRequested() const { return false; }
+    // Player information: the name whose house is to be visited ("" none).
+    virtual std::string GetHouseRequest() const { return {}; }
 };
 
 struct SLobbyDialogMakers {
@@ -52,6 +56,13 @@ struct SLobbyDialogMakers {
     std::function<ILobbyDialog*()> itemBag;                                      // CItemDlg
     std::function<ILobbyDialog*(int room)> roomInformation;                      // CRoomInformationDlg
     std::function<ILobbyDialog*()> activity;                                     // CActDlg
+    // The match lobby's further dialogs.
+    std::function<ILobbyDialog*(const char* name)> visitedHouse;                 // CVisitHouseInfoDlg
+    std::function<ILobbyDialog*()> partnerInfo;                                  // CPartnerInfoDlg
+    // Dialogs whose classes exist: an empty entry makes the real one (tests fill their own).
+    std::function<IUIDialog*()> refine;         // CRefineDlg
+    std::function<IUIDialog*()> compose;        // CRefineExDlg
+    std::function<IUIDialog*()> eventInquiries; // CEventInquiresDlg
 };
 
 struct SLobbyChatLinks {

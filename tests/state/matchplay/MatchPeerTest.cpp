@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"

@@ -172,7 +172,9 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
         ack.Write(int32_t(0)).Write(uint8_t(0));
         Deliver(ack);
         EXPECT_EQ(fx->room->selectionStateValues[0], 0);
-        EXPECT_EQ(room->GetNextState(), CStateMgr::kStateLobby) << "no hall or match lobby yet";
+        // No hall yet: the lobby; the match lobby exists.
+        const int next = row.lineKind == 7 ? CStateMgr::kStateMatchLobby : CStateMgr::kStateLobby;
+        EXPECT_EQ(room->GetNextState(), next);
         EXPECT_TRUE(room->GetChangeBackground());
         EXPECT_TRUE(room->IsLeavePending());
         EXPECT_EQ(LastEffect(), 230);
@@ -186,8 +188,8 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
         ASSERT_TRUE(fx->ui->IsFadeDone());
         Frame();
         EXPECT_EQ(Live("option"), nullptr) << "the leave step deletes the dialogs";
-        EXPECT_EQ(scenes, std::vector<int>{3});
-        EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+        EXPECT_EQ(scenes, std::vector<int>{next});
+        EXPECT_EQ(fx->states->GetRequestedStateId(), next);
         EXPECT_FALSE(room->IsLeavePending());
     }
 }

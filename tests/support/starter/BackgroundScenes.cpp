@@ -18,6 +18,8 @@ const SBackgroundScene kBackgroundScenes[] = {
     {"BG\\BG_Lobby\\", "BG\\BG_Lobby\\BG_Lobby.xml", "bg_lobby", 0xFF101830u, 0xFF283860u},
     {"BG\\BG_Teaching\\", "BG\\BG_Teaching\\BG_Teaching.xml", "bg_teaching", 0xFF182818u, 0xFF305030u},
     {"BG\\BG_Shop\\", "BG\\BG_Shop\\BG_Shop.xml", "bg_shop", 0xFF182018u, 0xFF304030u},
+    // The match lobby's scene (state 4 in match and partner channels).
+    {"BG\\BG_MatchLobby\\", "BG\\BG_MatchLobby\\BG_Match.xml", "bg_match", 0xFF281830u, 0xFF503060u},
 };
 
 std::string BackgroundSceneLayout(const SBackgroundScene& scene)

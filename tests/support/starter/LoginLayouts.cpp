@@ -10,6 +10,7 @@
 #include "support/starter/RoomLayout.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/starter/ShopLayout.h"
+#include "support/starter/MatchLobbyStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -328,6 +329,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     layouts.emplace_back(kShopLayoutMember, ShopScreenLayout());
     layouts.emplace_back(kShopPopMenuMember, ShopPopMenuLayout());
+    layouts.emplace_back(kMatchLobbyLayoutMember, MatchLobbyLayout());
+    layouts.emplace_back(kMatchLobbyPopMenuMember, MatchLobbyPopMenuLayout());
     return layouts;
 }
 

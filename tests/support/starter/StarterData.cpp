@@ -24,6 +24,7 @@
 #include "support/starter/RoomLayout.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/ShopLayout.h"
+#include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -163,7 +164,7 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -189,6 +190,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
         extras.insert(extras.end(), RoomScreenPictureList().begin(), RoomScreenPictureList().end());
         extras.insert(extras.end(), ShopPictureList().begin(), ShopPictureList().end());
+        extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;

@@ -1,0 +1,231 @@
+// The match lobby in the running client on the starter set, against the demo server's rules
+// (tools/demo/frontdoor.peer): from a room (a stand-in for state 6) the chat line "比赛" brings
+// the partner-challenge call 12024, the router sends the player to the real server selection,
+// which enters match channel 5/1, and the real match lobby (state 4) opens with its pictures,
+// the demo's bonus and countdown; Escape leads back to the server selection (1009 to the
+// server). In a partner channel ("搭档") the event desk's sign-up (61000) is answered with the
+// placement into a room of two, and the room (state 6) follows with the player at seat 1.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlLabel.h"
+#include "data/room/RoomSession.h"
+#include "dialog/DlgControls.h"
+#include "net/Msg.h"
+#include "net/NetHandler.h"
+#include "platform/EventPump.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/StateNet.h"
+#include "state/lobbysel/StateLobbySel.h"
+#include "state/matchlobby/StateMatchLobby.h"
+#include "support/CloseQuestion.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/StateMgrAccess.h"
+#include "system/WindowWnd.h"
+#include "system/render/UIPicMgr.h"
+
+namespace mlobbyroottest {
+
+struct SSeen {
+    std::vector<std::string> failures;
+    std::vector<std::string> boxes;
+    int stage = 0;
+    int serverSelections = 0;
+    int lineKind = 0;
+    bool picturesLoaded = false;
+    std::string bonus;
+    bool countdown = false;
+    bool partner = false;
+    int roomsBuilt = 0;
+    bool roomOfTwo = false;
+};
+SSeen g_seen;
+CTestPeer* g_peer = nullptr;
+uint64_t g_deadline = 0;
+
+void CloseWindow()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+}
+
+void Fail(const std::string& what)
+{
+    g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
+    g_seen.stage = -1;
+    CloseWindow();
+}
+
+bool Guard()
+{
+    if (testsupport::AnswerCloseQuestion() || g_seen.stage < 0)
+        return false;
+    if (SDL_GetTicks64() > g_deadline) {
+        Fail("no progress");
+        return false;
+    }
+    return true;
+}
+
+// Stands in for the log-in (1) and the room (6).
+class CDriver : public IState {
+public:
+    explicit CDriver(int number) : m_number(number) {}
+    void Initialize() override {}
+    void UnloadPicFolders() override {}
+    void Render() override {}
+    void RenderOverlay() override {}
+    void MainStep() override
+    {
+        if (!Guard())
+            return;
+        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+        if (!net)
+            return Fail("no network");
+        if (m_number == 1 && g_seen.stage == 0) {
+            if (!net->Connect("127.0.0.1", g_peer->GetPort()))
+                return Fail("connect did not start");
+            g_seen.stage = 1;
+        } else if (m_number == 1 && g_seen.stage == 1 && net->IsConnected()) {
+            g_seen.stage = 2;
+            ChangeStateTo(6);
+        } else if (m_number == 6 && g_seen.stage == 2 && !m_counted) {
+            m_counted = true;
+            ++g_seen.roomsBuilt;
+            // The room's public chat line.
+            CMsg line(3011);
+            line.WriteString(g_seen.partner ? "搭档" : "比赛");
+            StateNetSend(line, 1);
+            g_seen.stage = 3;
+        } else if (m_number == 6 && g_seen.stage == 4 && !m_counted) {
+            m_counted = true;
+            ++g_seen.roomsBuilt;
+            CRoomSession* room = CRoomSession::Get();
+            g_seen.roomOfTwo = room && room->roomNumber == 9 && room->localSeat == 1 && room->hostSeat == 1 &&
+                               room->CountSeatedPlayers() == 2;
+            g_seen.stage = 6;
+            g_peer->RequestStop();
+            CloseWindow();
+        }
+    }
+
+private:
+    int m_number;
+    bool m_counted = false;
+};
+
+// The real server selection, counted.
+class CWatchedServerSelection : public CStateLobbySel {
+public:
+    CWatchedServerSelection()
+    {
+        ++g_seen.serverSelections;
+        if (g_seen.stage == 5) {
+            g_seen.stage = 6;
+            g_peer->RequestStop();
+            CloseWindow();
+        }
+    }
+};
+
+// The real match lobby, watched: after a few frames its pictures and the demo's values, then
+// Escape.
+class CWatchedMatchLobby : public CStateMatchLobby {
+public:
+    void MainStep() override
+    {
+        CStateMatchLobby::MainStep();
+        if (!Guard() || g_seen.stage != 3)
+            return;
+        if (CRoomSession* room = CRoomSession::Get())
+            g_seen.lineKind = room->lineKind;
+        if (g_seen.partner) {
+            if (++m_frames < 30 || !IsPartnerSignedUp())
+                return;
+            // The event desk's sign-up, as its button sends it.
+            StateNetSend(CMsg(61000), 1);
+            g_seen.stage = 4;
+            return;
+        }
+        auto* bonus = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("bonus"));
+        if (++m_frames < 30 || !bonus || bonus->GetText() != "300" || !IsCountdownActive())
+            return;
+        std::vector<STexRect> frames;
+        if (CUIPicMgr* pics = CUIPicMgr::Get())
+            pics->GetPic("matchlobby\\male.an", &frames);
+        g_seen.picturesLoaded = !frames.empty();
+        g_seen.bonus = bonus->GetText();
+        g_seen.countdown = IsCountdownActive();
+        g_seen.stage = 5;
+        GoBack();
+    }
+
+private:
+    int m_frames = 0;
+};
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_seen.boxes.push_back(text);
+}
+
+class MatchLobbyRoot : public testsupport::CStarterRootTest {
+protected:
+    MatchLobbyRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        g_deadline = SDL_GetTicks64() + 90000;
+        for (int number : {1, 6})
+            CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
+        CStateFactory::Register(2, [] { return static_cast<IState*>(new CWatchedServerSelection); });
+        CStateFactory::Register(4, [] { return static_cast<IState*>(new CWatchedMatchLobby); });
+    }
+    // The whole client against the demo server's rules, until a stage ends it.
+    void RunClient()
+    {
+        CTestPeer peer;
+        std::string error;
+        ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+        peer.TrustInSettings();
+        g_peer = &peer;
+        peer.Start();
+        EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+        peer.RequestStop();
+        EXPECT_TRUE(peer.WaitDone(10000));
+        g_peer = nullptr;
+        EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+        EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+        EXPECT_EQ(g_seen.stage, 6);
+    }
+};
+
+TEST_F(MatchLobbyRoot, TheCallFromARoomLeadsThroughServerSelectionIntoTheMatchLobbyAndBack)
+{
+    RunClient();
+    EXPECT_EQ(g_seen.serverSelections, 2);
+    EXPECT_EQ(g_seen.lineKind, 5);
+    EXPECT_TRUE(g_seen.picturesLoaded);
+    EXPECT_EQ(g_seen.bonus, "300");
+    EXPECT_TRUE(g_seen.countdown);
+}
+
+TEST_F(MatchLobbyRoot, APartnerSignUpIsPlacedInARoomOfTwo)
+{
+    g_seen.partner = true;
+    RunClient();
+    EXPECT_EQ(g_seen.lineKind, 7);
+    EXPECT_EQ(g_seen.roomsBuilt, 2);
+    EXPECT_TRUE(g_seen.roomOfTwo);
+}
+
+} // namespace mlobbyroottest
