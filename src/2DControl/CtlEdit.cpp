@@ -30,6 +30,8 @@ bool CCtlEdit::Create(const char* picName, const SRectI* rect, CCtlBase* parent)
     const SRectI inner{0, 0, m_localRect.right - m_localRect.left, m_localRect.bottom - m_localRect.top};
     m_engine->Init(GetEditHostWindow(), inner, m_options, m_textColour, m_backColour, m_fontHeight, m_reserved,
                    m_weight);
+    // The engine starts with a caret of no opacity; a box shows its caret opaque white.
+    m_engine->m_caretColour = kCaretColour;
     m_engine->SetText(nullptr);
     m_engine->SetMaxLength(m_maxLength);
     m_engine->SetCaretIndex(-1);

@@ -16,6 +16,9 @@ public:
     CCtlEdit();
     ~CCtlEdit() override;
 
+    // The caret of every edit box: opaque white.
+    static constexpr uint32_t kCaretColour = 0xFFFFFFFF;
+
     int32_t GetKind() const override { return kCtlEdit; }
     bool OnInput(const SInputEvent& event) override;
     void UpdateInput() override;

@@ -89,9 +89,10 @@ TEST_F(EditPixel, ScrolledMultiLinePasswordAndBlinkingCaret)
     // A password box beside a plain box showing the mask characters themselves.
     Box(20, 140, 100, 20, CEditText::kPassword, true, "abc");
     Box(220, 140, 100, 20, 0, true, "***");
-    // The focused box: empty, its caret white.
+    // The focused box: empty, with the caret the box gives itself (the engine alone starts with
+    // a caret of no opacity).
     CCtlEdit* focused = Box(20, 200, 100, 20, 0, true, "");
-    focused->GetEngine()->m_caretColour = 0xFFFFFFFF;
+    EXPECT_EQ(focused->GetEngine()->m_caretColour, 0xFFFFFFFFu);
     focused->TakeFocus();
 
     std::vector<uint32_t> px = Frame();

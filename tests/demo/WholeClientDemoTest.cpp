@@ -59,14 +59,16 @@ Ctl2D::CCtlBase* Ctl(const char* name)
     return ui ? ui->FindRegisteredCtl(name) : nullptr;
 }
 
-// Shown, and taking input: every ancestor visible and nothing above it disabled.
+// Shown, and taking input: every ancestor visible and nothing above it disabled. A control
+// made under a layer that is already disabled (a dialog opened while a notice stands) does not
+// carry its layer's flag itself, so each ancestor is asked, up to the layer's root.
 bool Usable(const char* name)
 {
     Ctl2D::CCtlBase* c = Ctl(name);
-    if (!c || c->IsDisabled())
+    if (!c)
         return false;
     for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
-        if (!p->IsVisible())
+        if (!p->IsVisible() || p->IsDisabled())
             return false;
     return true;
 }
@@ -390,10 +392,7 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
              person.Click("OK");
          });
     Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
-         [&] {
-             person.Pause(500);
-             person.Click("right3"); // another top
-         });
+         [&] { person.Click("right3"); }); // another top
     // As a person does, OK once the dialog shows the new top.
     Step("the new player's other top", [] { return LabelText("Label3") == "赛车装" && Usable("OK"); },
          [&] { person.Click("OK"); });

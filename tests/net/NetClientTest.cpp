@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "support/net/Pump.h"
+#include "support/net/TestCert.h"
 #include "support/net/TestPeer.h"
 
 namespace {
@@ -202,6 +204,10 @@ TEST_F(NetClient, ConnectArgumentsAndRefusedPort) {
 // While a log-in waits, an attempt that may go better later is repeated (the log-in's own 30 s
 // timer gives up), but a refused port answers the same every time: it ends the attempt at once.
 TEST_F(NetClient, PendingLoginEndsAtOnceOnARefusedPortAndWaitsOnAHangingServer) {
+    // A certificate file of one entry: the time is the attempt's, not that of reading the
+    // system's whole certificate store (which takes seconds under the sanitizers).
+    const std::string certFile = CTestCert::Make().WriteCertFile();
+    plat::GetSettings().SetString("net.caFile", certFile);
     client->SetLoginPending(1);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(client->Connect("127.0.0.1", FreePort()));
@@ -226,6 +232,7 @@ TEST_F(NetClient, PendingLoginEndsAtOnceOnARefusedPortAndWaitsOnAHangingServer) 
     client->SetLoginPending(0);
     client->Close();
     close(fd);
+    std::remove(certFile.c_str());
 }
 
 TEST_F(NetClient, CloseInsideDeliveryDropsTheRest) {

@@ -1,15 +1,20 @@
 // The front door's screens from the starter set, drawn by OpenGL on the test display and read
 // back: the log-in screen, the notice box, the server page and the new-player dialog show our
-// pictures at their places.
+// pictures at their places, and the edit boxes of the log-in, the token card and the channel
+// lobby's chat show their caret.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "2DControl/layout/XMLInterfacePharse.h"
+#include "platform/clock/LocalTime.h"
 #include "platform/gfx/Device.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/files/LayoutNames.h"
@@ -20,6 +25,7 @@
 #include "support/render/Ui2DHarness.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
+#include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
 
@@ -54,7 +60,7 @@ protected:
         SaveStartDirectory();
         CArcFile::StartArc("Datas");
         m_pics = std::make_unique<CUIPicMgr>();
-        for (const char* folder : {"logindlg\\", "login\\", "lobbysel\\", "NewPlayerDlg\\"})
+        for (const char* folder : {"logindlg\\", "login\\", "lobbysel\\", "NewPlayerDlg\\", "Lobby\\"})
             ASSERT_TRUE(m_pics->LoadPics(folder, 0)) << folder;
     }
     void TearDown() override
@@ -63,8 +69,11 @@ protected:
         CArcFile::StopArc();
         ResetCurrentPackage();
     }
-    // Draws one layout of the UI package on a black screen and reads it back.
-    std::vector<uint32_t> Draw(const char* layout)
+    // Draws one layout of the UI package on a black screen and reads it back; `frames` sees the
+    // built screen's names and draws it as often as it likes (one frame without).
+    std::vector<uint32_t> Draw(const char* layout,
+                               const std::function<void(testsupport::LayoutNames&, const std::function<std::vector<uint32_t>()>&)>&
+                                   frames = nullptr)
     {
         testsupport::LayoutNames names;
         Ctl2D::CXMLInterfacePharse parser(&names);
@@ -75,8 +84,15 @@ protected:
         Ctl2D::SetCurPicFolder(Ctl2D::PicFolderOf(layout));
         EXPECT_TRUE(parser.LoadScreen(root.get(), layout)) << layout;
         root->Update(); // places the tree as a frame of the UI manager does
-        m_h.DrawFrame(root.get());
-        return testsupport::ReadTarget(m_h.device);
+        auto frame = [&] {
+            m_h.DrawFrame(root.get());
+            return testsupport::ReadTarget(m_h.device);
+        };
+        if (!frames)
+            return frame();
+        frames(names, frame);
+        Ctl2D::SetKeyFocus(nullptr);
+        return {};
     }
     // The screen at (x, y) shows pixel (px, py) of the named picture.
     void Expect(const std::vector<uint32_t>& img, int x, int y, const char* picture, int px, int py)
@@ -137,6 +153,51 @@ TEST_F(FrontDoorPixels, NewPlayerDialog)
     Expect(img, 417, 127, "newplayer_arrow", 5, 5);
     Expect(img, 360, 480, "newplayer_button", 10, 6);
     EXPECT_TRUE(Near(img[size_t(20) * 800 + 20], 0xFF000000u)) << "nothing outside the dialog";
+}
+
+// Every edit box draws its caret, "|" in opaque white, while it holds the keyboard: on the
+// blink's visible half (local time 0) white pixels stand at the start of the empty box, on the
+// hidden half (500 ms) none. The boxes' backgrounds are dark or middle tones, so white shows.
+TEST_F(FrontDoorPixels, EditBoxesShowTheirCaretWhileFocused)
+{
+    ILocalTime* clock = CreateLocalTime(); // owned by the instance manager
+    CInstanceMgr instance(nullptr, clock, nullptr);
+    const struct {
+        const char* layout;
+        const char* box;
+    } boxes[] = {
+        {"Login\\QelLogin.xml", "UserName"},
+        {"Login\\QelLogin.xml", "Password"},
+        {"logindlg\\LingPaiDlg.xml", "EditLingPai"},
+        {"Lobby\\QelLobby.xml", "ChatEdit"},
+    };
+    for (const auto& b : boxes) {
+        Draw(b.layout, [&](testsupport::LayoutNames& names, const std::function<std::vector<uint32_t>()>& frame) {
+            auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(names.FindRegisteredCtl(b.box));
+            ASSERT_NE(edit, nullptr) << b.box;
+            edit->TakeFocus();
+            Ctl2D::SPointF at{0.0f, 0.0f};
+            edit->LocalToScreenPoint(&at);
+            const int x0 = int(at.x), y0 = int(at.y);
+            const int h = edit->m_localRect.bottom - edit->m_localRect.top;
+            // White: every channel above the pictures' light frame (0xE0).
+            auto white = [&](const std::vector<uint32_t>& img) {
+                int n = 0;
+                for (int y = y0 + 1; y < y0 + h - 1; ++y)
+                    for (int x = x0 + 1; x < x0 + 9; ++x) {
+                        const uint32_t c = img[size_t(y) * 800 + size_t(x)];
+                        n += ((c >> 16) & 0xFF) > 0xF0 && ((c >> 8) & 0xFF) > 0xF0 && (c & 0xFF) > 0xF0;
+                    }
+                return n;
+            };
+            clock->SetTime(0);
+            const std::vector<uint32_t> shown = frame();
+            ASSERT_EQ(shown.size(), 800u * 600u);
+            EXPECT_GE(white(shown), 6) << b.layout << " " << b.box << ": the caret on the visible half";
+            clock->SetTime(500);
+            EXPECT_EQ(white(frame()), 0) << b.layout << " " << b.box << ": no caret on the hidden half";
+        });
+    }
 }
 
 } // namespace

@@ -141,9 +141,10 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
-    // box's frame and button, the item bag's three and the mail dialog's four among them).
+    // box's frame and button, the small dialogs' edit box, the item bag's three and the mail
+    // dialog's four among them).
     EXPECT_EQ(g_picsAtLogin,
-              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
+              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

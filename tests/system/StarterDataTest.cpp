@@ -1,14 +1,19 @@
 // The starter data set: everything the client reads while it starts is in it and loads.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "system/RenderSysFixture.h"
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
+#include "support/starter/LobbyLayout.h"
+#include "support/starter/LoginLayouts.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
@@ -73,7 +78,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kComposePictures = testsupport::RefineExPictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 71u + 4u + kRefinePictures + kComposePictures); // the item bag's three and the mail dialog's four in their common folders
+    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -91,7 +96,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 71u + 4u - 28u + kRefinePictures);
+    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }
@@ -180,6 +185,39 @@ TEST_F(StarterData, EveryBuiltStateFindsItsPicturesAndBackground)
     }
     EXPECT_GE(built, 4) << "log-in, server selection, channel lobby, song";
     pics.UnloadCommonPics();
+}
+
+// A static draws its picture unscaled: a picture smaller than its control leaves a gap, a larger
+// one covers its neighbours. Every control of the front door and the channel lobby that names one
+// of their pictures (background, button looks, load and experience bars) has that picture's size.
+TEST(StarterLayouts, FrontDoorAndLobbyPicturesHaveTheirControlsSizes)
+{
+    std::map<std::string, std::pair<int, int>> sizes;
+    for (const auto* list : {&testsupport::FrontDoorPictures(), &testsupport::LobbyPictures()})
+        for (const testsupport::SFrontDoorPicture& p : *list)
+            sizes[p.name] = {int(p.width), int(p.height)};
+    int checked = 0;
+    for (const auto& [member, text] : testsupport::LoginScreenLayouts()) {
+        const bool ours = member.rfind("logindlg\\", 0) == 0 || member.rfind("Login\\", 0) == 0 ||
+                          member.rfind("LobbySel\\", 0) == 0 || member.rfind("Lobby\\", 0) == 0 ||
+                          member.rfind("NewPlayerDlg\\", 0) == 0 || member.rfind("SuperCallDlg\\", 0) == 0;
+        if (!ours)
+            continue;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str())) << member;
+        for (pugi::xpath_node found : doc.select_nodes("//*[@w and @h]")) {
+            const pugi::xml_node node = found.node();
+            for (const char* key : {"background", "bgnormal", "bgpushed", "forename", "backname"}) {
+                const auto picture = sizes.find(node.attribute(key).as_string());
+                if (picture == sizes.end())
+                    continue;
+                ++checked;
+                EXPECT_EQ(std::make_pair(node.attribute("w").as_int(), node.attribute("h").as_int()), picture->second)
+                    << member << ": " << node.attribute("name").as_string() << " shows " << picture->first;
+            }
+        }
+    }
+    EXPECT_GT(checked, 150);
 }
 
 } // namespace

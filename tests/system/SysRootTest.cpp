@@ -343,13 +343,14 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
     // Two pictures in each of the 31 common folders, the item bag's three of its own, the mail
-    // dialog's four in its common folder and the notice box's two; the shutdown unloads 14 of
-    // those folders (its fifteenth, CohabitDlg, was not preloaded; the item bag's and mail
-    // dialog's folders stay); the refine dialog's pictures share the tables of its common folder,
-    // which stays loaded; the compose dialog's share the tables of its common folder, which goes.
+    // dialog's four in its common folder, the notice box's two and the small dialogs' edit box;
+    // the shutdown unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded;
+    // the item bag's and mail dialog's folders stay); the refine dialog's pictures share the
+    // tables of its common folder, which stays loaded; the compose dialog's share the tables of
+    // its common folder, which goes.
     EXPECT_EQ(g_picsAfterPreload,
-              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
-    EXPECT_EQ(g_picsAfterUnload, 71u + 4u - 28u + testsupport::RefinePictureList().size());
+              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
+    EXPECT_EQ(g_picsAfterUnload, 72u + 4u - 28u + testsupport::RefinePictureList().size());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

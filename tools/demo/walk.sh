@@ -5,7 +5,8 @@
 # have no state yet (refusal notices, closed with Escape) -> into the first room and out by
 # Escape -> into it again and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
-# own, or when SIGTERM does not end it with status 0.
+# own, when the password box or the chat line shows no caret, or when SIGTERM does not end it
+# with status 0.
 #
 #   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
 #
@@ -68,6 +69,17 @@ wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the patt
   fail "$1 was not reached within $STEP_SECONDS s (the peer saw no further \"$2\")"
 }
 seen() { grep -c -- "$1" "$out/peer.log"; }
+caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret, blinking, is seen there
+  local i n
+  for ((i = 0; i < 8; i++)); do
+    xwd -root -silent >"$out/caret.xwd" 2>/dev/null
+    n=$(python3 "$here/white_pixels.py" "$out/caret.xwd" "$2" "$3" "$4" "$5" 2>/dev/null || echo 0)
+    rm -f "$out/caret.xwd"
+    [ "$n" -gt 2 ] && return 0
+    sleep 0.3
+  done
+  fail "no caret was seen in $1"
+}
 click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
   xdotool mousemove "$1" "$2" click 1
   sleep "${3:-0.5}"
@@ -107,12 +119,20 @@ click 400 232
 xdotool type --delay 60 walker
 click 400 272
 xdotool type --delay 60 secret
+caret_shown "the password box" 350 250 520 274
 shot login-typed
 click 340 345
 wait_peer "the server page" "got message 2041"
 sleep 1
 shot new-avatar
-click 400 492          # 确定 of the new player's avatar
+# 确定 of the new player's avatar. The dialog takes no click while the server page's "connecting"
+# notice stands over it (until the server list arrives, later on a loaded machine): a person
+# clicks again.
+for ((i = 0; i < 5; i++)); do
+  click 400 492 2
+  [ "$(seen "got message 1015")" -gt 0 ] && break
+  alive
+done
 wait_peer "the first avatar" "got message 1015"
 sleep 1
 shot lessons
@@ -143,6 +163,7 @@ sleep 1
 alive
 shot mail-closed
 click 166 576          # the chat line
+caret_shown "the chat line" 16 567 316 589
 xdotool type --delay 60 hello
 xdotool key Return
 # The channel lobby's public line (3011): its length, then the text.

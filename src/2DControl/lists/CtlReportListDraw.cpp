@@ -40,6 +40,12 @@ void CCtlReportList::DrawRow(SListRow& row, const SRectI& rect, bool pinned) {
         const int32_t width = m_columns.empty() ? rect.right - rect.left : m_columns[c].width;
         const SRectI cellRect{x, rect.top, x + width, rect.bottom};
         SListCell& cell = row.cells[c];
+        // A column without width is a key the list keeps for its rows (a name, an id): the font
+        // engine does not cut text at the rectangle, so its text would spill over its neighbours.
+        if (width <= 0) {
+            x += width;
+            continue;
+        }
         if (cell.ctl) {
             const float shift = pinned ? 0.0f : static_cast<float>(rect.top - m_listArea.top);
             cell.ctl->m_y += shift;

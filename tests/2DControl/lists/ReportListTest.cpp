@@ -165,6 +165,28 @@ TEST_F(ReportList, DrawsPinnedRowsThenTheOrdinaryRowsFromTheFirstVisible) {
     EXPECT_EQ(fills[0].colours[0] & 0x00ffffff, 0x0000c8u) << "the selected row is filled";
 }
 
+TEST_F(ReportList, AColumnWithoutWidthDrawsNothing) {
+    // A key column of width 0 before a shown one: only the shown one's text is drawn, in its
+    // own place after the key column.
+    auto list = std::make_unique<CCtlReportList>();
+    list->SetRowArea({0, 0, 180, 160});
+    list->SetRowHeight(16);
+    ASSERT_TRUE(list->SetColumnCount(2));
+    list->SetColumnWidth(0, 0);
+    list->SetColumnWidth(1, 90);
+    const SRectI r{0, 0, 200, 160};
+    ASSERT_TRUE(list->Create(nullptr, &r, nullptr, nullptr));
+    const int row = list->AppendRow("key", false);
+    list->SetItemText(row, 1, "shown", nullptr, 0xffffffff);
+    batch->Clear();
+    list->Draw(nullptr);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"shown"});
+    const auto strings = Calls(SBatchCall::kString);
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0].rect.left, 0);
+    EXPECT_EQ(strings[0].rect.right, 90);
+}
+
 TEST_F(ReportList, MouseInputSelectsAndRaisesInOrder) {
     testctl::SCaptureReset reset;
     auto list = MakeList(3);

@@ -3,23 +3,88 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/MadeOnce.h"
 
 namespace testsupport {
 
-namespace {
-using layout::Bg;
+namespace lobbystarter {
 using layout::Box;
 using layout::Text;
 using layout::With;
 
-LayoutAttrs Btn(const LayoutAttrs& attrs, const char* picture = "lobby_button")
+// Text that reads on the lobby's dark panels.
+constexpr const char* kLightText = "fff0f4fa";
+
+// A look of the lobby: one colour block, written at the size of each control that shows it (a
+// static draws its picture unscaled, so a picture of another size would spill or leave a gap).
+struct SLook {
+    const char* stem;
+    uint32_t top, bottom;
+};
+constexpr SLook kPanel{"lobby_panel", 0xFF101828u, 0xFF18243Cu};
+constexpr SLook kButton{"lobby_button", 0xFF60A0E0u, 0xFF3070B0u};
+// Dark, so that the white caret and the white typed text read.
+constexpr SLook kChatEdit{"chat_edit", 0xFF0A1020u, 0xFF162036u};
+constexpr SLook kUserList{"user_list", kLobbyListColour, kLobbyListColour};
+constexpr SLook kExpFore{"exp_fore", 0xFF40F080u, 0xFF40F080u};
+constexpr SLook kExpBack{"exp_back", 0xFF303030u, 0xFF303030u};
+constexpr SLook kPetBubble{"pet_bubble", 0xFFF8F8F0u, 0xFFE0E0D0u};
+constexpr SLook kPetBack{"pet_back", 0xFF283848u, 0xFF283848u};
+
+// The pictures the layout asks for as it is written: one per look and size.
+class CLooks {
+public:
+    std::string Name(const SLook& look, int w, int h)
+    {
+        const std::string name = std::string(look.stem) + "_" + std::to_string(w) + "x" + std::to_string(h);
+        // The names live as long as the program: the picture list points into them.
+        static std::set<std::string> names;
+        const char* stable = names.insert(name).first->c_str();
+        if (m_seen.insert(name).second)
+            m_pictures.push_back({"Lobby\\", stable, uint32_t(w), uint32_t(h), look.top, look.bottom});
+        return name;
+    }
+    std::vector<SFrontDoorPicture> Take() { return std::move(m_pictures); }
+
+private:
+    std::set<std::string> m_seen;
+    std::vector<SFrontDoorPicture> m_pictures;
+};
+
+int AttrInt(const LayoutAttrs& attrs, const char* key)
 {
-    return layout::Btn(attrs, picture);
+    for (const auto& [k, v] : attrs)
+        if (k == key)
+            return std::stoi(v);
+    return 0;
+}
+
+// The control shows the look at its own size, as its background or as a button's picture.
+LayoutAttrs Shows(CLooks& looks, const LayoutAttrs& attrs, const SLook& look, const char* key = "background")
+{
+    return With(attrs, {{key, looks.Name(look, AttrInt(attrs, "w"), AttrInt(attrs, "h"))}});
+}
+
+LayoutAttrs Bg(const LayoutAttrs& attrs, const char* picture)
+{
+    return layout::Bg(attrs, picture);
+}
+
+LayoutAttrs Light(const LayoutAttrs& attrs)
+{
+    return With(attrs, {{"color", kLightText}});
+}
+
+// A label of the own character panel: left-aligned light text.
+LayoutAttrs Field(const LayoutAttrs& attrs)
+{
+    return With(Light(attrs), {{"align", "left"}});
 }
 
 std::string N(const char* stem, int n)
@@ -52,149 +117,176 @@ void RoomSlot(LayoutWriter& w, int n)
     w.Leaf("Label", Bg(Box("Ring" + s, 26, 30, 16, 16), "mark_kind"));
     w.Leaf("Label", Text(Box("roomstate" + s + "_waitting", 170, 72, 60, 18), "等待中"));
     w.Leaf("Label", Text(Box("roomstate" + s + "_playing", 170, 72, 60, 18), "游戏中"));
+    // Players in the room "/" its places.
     w.Leaf("Label", Box("roomuser" + s, 8, 72, 20, 18));
-    w.Leaf("Label", Box("roommaxuser" + s, 32, 72, 20, 18));
+    w.Leaf("Label", Text(Box("roomusersep" + s, 28, 72, 6, 18), "/"));
+    w.Leaf("Label", Box("roommaxuser" + s, 34, 72, 20, 18));
     w.Leaf("Label", Bg(Box("password" + s, 214, 6, 16, 16), "mark_lock"));
     for (int seat = 0; seat < 6; ++seat)
         w.Leaf("Label", Bg(Box("roomplayer" + s + "_" + std::to_string(seat), 50 + seat * 18, 52, 14, 14), "empty.an"));
     w.Close();
     w.Leaf("Label", Bg(Box("emptyroom" + s, x, y, kSlotW, kSlotH), "room_empty"));
-    w.Leaf("CheckBox", Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), "room_button"));
+    w.Leaf("CheckBox", layout::Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), "room_button"));
 }
-} // namespace
+
+// The own character panel: the avatar at the left, each value after its caption at the right,
+// the buttons, the match records and the experience bar below.
+void CharPanel(LayoutWriter& w, CLooks& looks)
+{
+    w.Open("Window", Shows(looks, Box("CharPanel", 540, 400, 250, 196), kPanel));
+    w.Leaf("Label", Field(Box("charname", 128, 4, 118, 16)));
+    const std::pair<const char*, const char*> rows[] = {{"charlevel", "等级"}, {"charscore", "经验"}, {"charM", "M币"},
+                                                        {"charG", "G币"},      {"charP", "积分"},     {"charrank", "名声"},
+                                                        {"charwinrate", "胜率"}};
+    int y = 20;
+    for (const auto& [name, caption] : rows) {
+        w.Leaf("Label", Field(Text(Box(std::string(name) + "_caption", 128, y, 40, 16), caption)));
+        w.Leaf("Label", Field(Box(name, 170, y, 76, 16)));
+        y += 16;
+    }
+    // The lobby keeps this one hidden.
+    w.Leaf("Label", Field(Box("charY", 170, y, 76, 16)));
+    w.Leaf("AvtShow", Box("AvatarShow", 4, 4, 120, 140));
+    w.Leaf("Label", Field(Text(Box("charduanwei_caption", 4, 150, 30, 16), "段位")));
+    w.Leaf("Label", Field(Box("charduanwei", 36, 150, 28, 16)));
+    w.Leaf("Button", Shows(looks, Text(Box("DetailButton", 68, 148, 56, 20), "详细"), kButton, "bgnormal"));
+    w.Leaf("Button", Shows(looks, Text(Box("AvtShow", 190, 148, 56, 20), "形象"), kButton, "bgnormal"));
+    w.Leaf("Button", Shows(looks, Text(Box("ListShow", 190, 148, 56, 20), "列表"), kButton, "bgnormal"));
+    w.Leaf("Label", Field(Box("charperformance", 4, 170, 120, 16)));
+    w.Leaf("Label", Field(Box("VZcharperformance", 126, 170, 120, 16)));
+    const LayoutAttrs bar = Box("exp_progress", 4, 186, 186, 6);
+    w.Leaf("ProgressBar", With(bar, {{"forename", looks.Name(kExpFore, 186, 6)},
+                                     {"backname", looks.Name(kExpBack, 186, 6)},
+                                     {"maxrange", "100"}}));
+    w.Leaf("Label", Field(Box("charexprate", 196, 182, 50, 14)));
+    w.Close();
+}
+} // namespace lobbystarter
 
 SLobbyBox LobbyRoomSlotBox(int slot)
 {
+    using namespace lobbystarter;
     return {kRoomX + 10 + (slot % 2) * (kSlotW + 10), kRoomY + 10 + (slot / 2) * (kSlotH + 8), kSlotW, kSlotH};
 }
 
 SLobbyBox LobbyUserListBox()
 {
-    return {540, 120, 250, 260};
+    return {540, 156, 250, 232};
 }
 
-std::string LobbyLayout()
+namespace lobbystarter {
+struct SLobbyStarter {
+    std::string layout;
+    std::vector<SFrontDoorPicture> pictures;
+};
+
+SLobbyStarter MakeLobbyStarter()
 {
+    CLooks looks;
+    auto btn = [&looks](const LayoutAttrs& attrs) { return Shows(looks, attrs, kButton, "bgnormal"); };
     LayoutWriter w("Screen", {{"name", "QelLobby"}});
     // Top bar: where the player is, the exits and the tools.
-    w.Open("Window", Bg(Box("TopBar", 0, 0, 800, 40), "lobby_panel"));
-    w.Leaf("Label", Box("server", 10, 10, 90, 20));
-    w.Leaf("Label", Box("channel", 100, 10, 90, 20));
+    w.Open("Window", Shows(looks, Box("TopBar", 0, 0, 800, 40), kPanel));
+    w.Leaf("Label", Light(Box("server", 10, 10, 90, 20)));
+    w.Leaf("Label", Light(Box("channel", 100, 10, 90, 20)));
     w.Leaf("Label", Box("gamemode", 190, 10, 10, 20));
     int x = 200;
     const std::pair<const char*, const char*> top[] = {
         {"entershop", "商城"},  {"community", "社区"}, {"entermyhouse", "我的家"}, {"3dentermyhouse", "3D家园"},
         {"help", "帮助"},       {"setting", "选项"},   {"actandprize", "活动"},    {"returnlubbysel", "返回"}};
     for (const auto& [name, text] : top) {
-        w.Leaf("Button", Btn(Text(Box(name, x, 6, 66, 28), text)));
+        w.Leaf("Button", btn(Text(Box(name, x, 6, 66, 28), text)));
         x += 74;
     }
     w.Close();
     // Room list.
-    w.Open("Window", Bg(Box("win1", kRoomX, kRoomY, 520, 330), "lobby_panel"));
+    w.Open("Window", Shows(looks, Box("win1", kRoomX, kRoomY, 520, 330), kPanel));
     for (int n = 0; n < 6; ++n)
         RoomSlot(w, n);
     w.Leaf("ScrollBarV", Box("roomscroll", 502, 10, 16, 300));
     w.Close();
-    w.Open("Window", Bg(Box("RoomTools", kRoomX, 48, 520, 38), "lobby_panel"));
-    w.Leaf("Button", Btn(Text(Box("createroom", 6, 4, 90, 30), "创建舞台")));
-    w.Leaf("Button", Btn(Text(Box("qiuckintoroom", 104, 4, 90, 30), "快速加入")));
-    w.Leaf("CheckBox", Btn(Text(Box("showwaitroom", 202, 4, 90, 30), "等待房间")));
-    w.Leaf("CheckBox", Btn(Text(Box("showallroom", 202, 4, 90, 30), "全部房间")));
-    w.Leaf("Button", Btn(Text(Box("web1", 300, 4, 120, 30), "活动公告")));
+    w.Open("Window", Shows(looks, Box("RoomTools", kRoomX, 48, 520, 38), kPanel));
+    w.Leaf("Button", btn(Text(Box("createroom", 6, 4, 90, 30), "创建舞台")));
+    w.Leaf("Button", btn(Text(Box("qiuckintoroom", 104, 4, 90, 30), "快速加入")));
+    // One of the two shows at a time.
+    w.Leaf("CheckBox", btn(Text(Box("showwaitroom", 202, 4, 90, 30), "等待房间")));
+    w.Leaf("CheckBox", btn(Text(Box("showallroom", 202, 4, 90, 30), "全部房间")));
+    w.Leaf("Button", btn(Text(Box("web1", 300, 4, 120, 30), "活动公告")));
     w.Leaf("Label", Box("Xmas0", 430, 4, 10, 10));
     w.Leaf("Label", Box("xmas1", 440, 4, 10, 10));
     w.Leaf("Label", Box("normal", 450, 4, 10, 10));
     w.Close();
+    // Mail, items and the radio above the player lists.
+    w.Open("Window", Shows(looks, Box("ToolBar", 530, 48, 270, 38), kPanel));
+    w.Leaf("Button", btn(Text(Box("NotesButton", 10, 6, 60, 26), "邮件")));
+    w.Leaf("Button", btn(Text(Box("NotesButtonFlash", 10, 6, 60, 26), "新邮件")));
+    w.Leaf("Button", btn(Text(Box("ItemsButton", 76, 6, 60, 26), "物品")));
+    w.Leaf("Button", btn(Text(Box("BroadStation", 142, 6, 60, 26), "电台")));
+    w.Leaf("Button", btn(Text(Box("BroadStationClose", 142, 6, 60, 26), "关台")));
+    w.Close();
     // Player lists.
     const SLobbyBox list = LobbyUserListBox();
-    w.Open("Window", Bg(Box("ListPanel", list.x - 10, 48, 270, 350), "lobby_panel"));
+    const int panelY = 90;
+    w.Open("Window", Shows(looks, Box("ListPanel", list.x - 10, panelY, 270, 306), kPanel));
+    w.Leaf("Button", btn(Text(Box("AddFriend", 10, 6, 80, 26), "加好友")));
     const char* tabs[] = {"AllUserButton", "FriendButton", "FamilyButton", "BlacklistButton"};
     const char* tabTexts[] = {"全部", "好友", "家族", "黑名单"};
     for (int i = 0; i < 4; ++i)
-        w.Leaf("CheckBox", Btn(Text(Box(tabs[i], 10 + i * 62, 36, 58, 28), tabTexts[i])));
-    w.Leaf("Label", Bg(Box("FriendNotice", 120, 30, 12, 12), "mark_kind"));
-    w.Leaf("Button", Btn(Text(Box("AddFriend", 10, 4, 80, 26), "加好友")));
+        w.Leaf("CheckBox", btn(Text(Box(tabs[i], 10 + i * 62, 36, 58, 26), tabTexts[i])));
+    // New friend requests: a mark beside 加好友.
+    w.Leaf("Label", Bg(Box("FriendNotice", 98, 11, 16, 16), "mark_kind"));
     for (const char* name : {"AllUserList", "FriendList", "FamilyList", "BlackList"}) {
-        w.Open("ReportList", With(Bg(Box(name, 10, list.y - 48, list.w, list.h), "user_list"), {{"height", "20"}}));
+        w.Open("ReportList",
+               With(Shows(looks, Box(name, 10, list.y - panelY, list.w, list.h), kUserList), {{"height", "20"}}));
         w.Open("Columns", {{"count", "5"}});
+        // Column 0 keeps the name for the list (no width); then gender, level, place and name.
         for (const char* width : {"0", "20", "34", "40", "156"})
             w.Leaf("Column", {{"width", width}, {"color", "ffffffff"}});
         w.Close();
         w.Close();
     }
     w.Close();
-    // Own character panel.
-    w.Open("Window", Bg(Box("win3", 540, 400, 250, 195), "lobby_panel"));
+    // Own character panel; win3 is the list view of the same place.
+    w.Open("Window", Shows(looks, Box("win3", 540, 400, 250, 196), kPanel));
     w.Close();
-    w.Open("Window", Bg(Box("CharPanel", 540, 400, 250, 195), "lobby_panel"));
-    int y = 4;
-    for (const char* name : {"charname", "charlevel", "charscore", "charM", "charG", "charP", "charY", "charrank"}) {
-        w.Leaf("Label", Box(name, 130, y, 116, 16));
-        y += 17;
-    }
-    w.Leaf("Label", Box("charwinrate", 130, y, 116, 16));
-    w.Leaf("Label", Box("charduanwei", 4, 150, 60, 16));
-    w.Leaf("Label", Box("charperformance", 4, 166, 120, 16));
-    w.Leaf("Label", Box("VZcharperformance", 126, 166, 120, 16));
-    w.Leaf("ProgressBar", With(Box("exp_progress", 4, 184, 180, 8),
-                               {{"forename", "exp_fore"}, {"backname", "exp_back"}, {"maxrange", "100"}}));
-    w.Leaf("Label", Box("charexprate", 190, 180, 56, 14));
-    w.Leaf("AvtShow", Box("AvatarShow", 4, 4, 120, 144));
-    w.Leaf("Button", Btn(Text(Box("DetailButton", 66, 148, 60, 18), "详细")));
-    w.Leaf("Button", Btn(Text(Box("AvtShow", 200, 148, 46, 18), "形象")));
-    w.Leaf("Button", Btn(Text(Box("ListShow", 200, 148, 46, 18), "列表")));
-    w.Close();
+    CharPanel(w, looks);
     // Pet panel.
-    w.Open("Window", Box("PetPanel", 440, 420, 96, 170));
-    w.Open("Window", Bg(Box("Bubble", 0, 0, 96, 50), "pet_bubble"));
-    w.Leaf("Label", Box("labeltext", 4, 4, 88, 42));
+    w.Open("Window", Box("PetPanel", 440, 425, 92, 170));
+    w.Open("Window", Shows(looks, Box("Bubble", 0, 0, 92, 50), kPetBubble));
+    w.Leaf("Label", Box("labeltext", 4, 4, 84, 42));
     w.Close();
-    w.Leaf("Label", Box("expre", 36, 56, 24, 24));
-    w.Leaf("AvtShow", Box("PetAvatarShow", 0, 56, 96, 90));
-    w.Leaf("Label", Bg(Box("PetShow", 0, 56, 96, 90), "pet_back"));
-    w.Leaf("Label", Bg(Box("PetBG", 0, 56, 96, 90), "pet_back"));
-    w.Leaf("Button", Btn(Text(Box("Pet", 0, 148, 96, 20), "伙伴")));
+    w.Leaf("Label", Box("expre", 34, 56, 24, 24));
+    w.Leaf("AvtShow", Box("PetAvatarShow", 0, 56, 92, 88));
+    w.Leaf("Label", Shows(looks, Box("PetShow", 0, 56, 92, 88), kPetBack));
+    w.Leaf("Label", Shows(looks, Box("PetBG", 0, 56, 92, 88), kPetBack));
+    w.Leaf("Button", btn(Text(Box("Pet", 0, 148, 92, 22), "伙伴")));
     w.Close();
-    // Chat.
-    w.Open("Window", Bg(Box("win4", 10, 425, 420, 170), "lobby_panel"));
+    // Chat: the lines, the chat mode, the line being typed and its buttons.
+    w.Open("Window", Shows(looks, Box("win4", 10, 425, 420, 170), kPanel));
     for (const char* name : {"AllChatList", "FriendChatList", "FamilyChatList"}) {
-        w.Open("TextList", Box(name, 6, 4, 408, 120));
+        w.Open("TextList", Box(name, 6, 4, 408, 110));
         w.Open("ScrollBar", {{"need2bt", "false"}}).Close();
         w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "390"}}).Close();
         w.Close();
     }
     // Without a length limit an edit box takes no typed character.
-    w.Leaf("EditBox",
-           With(Bg(Box("ChatEdit", 6, 140, 300, 22), "chat_edit"), {{"limittext", "60"}, {"color", "ff202020"}}));
-    w.Leaf("CheckBox", Btn(Text(Box("chatmode", 6, 124, 50, 16), "大厅")));
-    w.Leaf("CheckBox", Btn(Text(Box("friendchatmode", 60, 124, 50, 16), "好友")));
-    w.Leaf("CheckBox", Btn(Text(Box("Familychatmode", 114, 124, 50, 16), "家族")));
-    w.Leaf("Button", Btn(Text(Box("expression", 310, 140, 30, 22), "表情")));
-    w.Leaf("Button", Btn(Text(Box("ChatSendButton", 344, 140, 70, 22), "发送")));
+    w.Leaf("EditBox", With(Shows(looks, Box("ChatEdit", 6, 142, 300, 22), kChatEdit),
+                           {{"limittext", "60"}, {"color", "ffffffff"}}));
+    w.Leaf("CheckBox", btn(Text(Box("chatmode", 6, 118, 50, 20), "大厅")));
+    w.Leaf("CheckBox", btn(Text(Box("friendchatmode", 60, 118, 50, 20), "好友")));
+    w.Leaf("CheckBox", btn(Text(Box("Familychatmode", 114, 118, 50, 20), "家族")));
+    w.Leaf("Button", btn(Text(Box("expression", 310, 142, 40, 22), "表情")));
+    w.Leaf("Button", btn(Text(Box("ChatSendButton", 354, 142, 60, 22), "发送")));
     w.Leaf("Label", Box("shortcut", 0, 0, 1, 1));
-    w.Close();
-    // Side tools.
-    w.Open("Window", Bg(Box("ToolBar", 540, 4, 250, 40), "lobby_panel"));
-    w.Leaf("Button", Btn(Text(Box("NotesButton", 4, 44, 56, 26), "邮件")));
-    w.Leaf("Button", Btn(Text(Box("NotesButtonFlash", 4, 44, 56, 26), "新邮件")));
-    w.Leaf("Button", Btn(Text(Box("ItemsButton", 64, 44, 56, 26), "物品")));
-    w.Leaf("Button", Btn(Text(Box("BroadStation", 124, 44, 56, 26), "电台")));
-    w.Leaf("Button", Btn(Text(Box("BroadStationClose", 124, 44, 56, 26), "关台")));
     w.Close();
     // Drawn under the screen: the first child is drawn last.
     w.Leaf("Window", Bg(Box("LobbyBack", 0, 0, 800, 600), "lobby_bg"));
     w.Close();
-    return w.Str();
-}
 
-const std::vector<SFrontDoorPicture>& LobbyPictures()
-{
-    static const std::vector<SFrontDoorPicture> pictures = {
+    SLobbyStarter made;
+    made.layout = w.Str();
+    made.pictures = {
         {"Lobby\\", "lobby_bg", 800, 600, 0xFF182038u, 0xFF304070u},
-        {"Lobby\\", "lobby_panel", 200, 100, 0xFF101828u, 0xFF101828u},
-        {"Lobby\\", "lobby_button", 60, 24, 0xFF60A0E0u, 0xFF3070B0u},
-        {"Lobby\\", "chat_edit", 300, 22, 0xFFF4F6FAu, 0xFFDCE2ECu}, // framed and light: typed text reads
         {"Lobby\\", "room_button", 240, 96, 0xFF283040u, 0xFF283040u},
         {"Lobby\\", "room_slot", 240, 96, kLobbySlotColour, kLobbySlotColour},
         {"Lobby\\", "room_empty", 240, 96, kLobbyEmptyColour, kLobbyEmptyColour},
@@ -204,11 +296,6 @@ const std::vector<SFrontDoorPicture>& LobbyPictures()
         {"Lobby\\", "mark_mat", 16, 16, 0xFFE09040u, 0xFFA06020u},
         {"Lobby\\", "mark_kind", 16, 16, 0xFF40E0F0u, 0xFF2090C0u},
         {"Lobby\\", "mark_lock", 16, 16, 0xFFF0F040u, 0xFFB0B020u},
-        {"Lobby\\", "user_list", 250, 260, kLobbyListColour, kLobbyListColour},
-        {"Lobby\\", "exp_fore", 180, 8, 0xFF40F080u, 0xFF40F080u},
-        {"Lobby\\", "exp_back", 180, 8, 0xFF303030u, 0xFF303030u},
-        {"Lobby\\", "pet_bubble", 96, 50, 0xFFF8F8F0u, 0xFFE0E0D0u},
-        {"Lobby\\", "pet_back", 96, 90, 0xFF283848u, 0xFF283848u},
         {"Lobby\\", "male.an", 12, 12, kLobbyMaleColour, kLobbyMaleColour},
         {"Lobby\\", "female.an", 12, 12, kLobbyFemaleColour, kLobbyFemaleColour},
         {"Lobby\\", "player_male.an", 14, 14, kLobbyMaleColour, kLobbyMaleColour},
@@ -224,7 +311,20 @@ const std::vector<SFrontDoorPicture>& LobbyPictures()
         {"PetExpr\\", "expr6.an", 24, 24, 0xFF4060F0u, 0xFF2040C0u},
         {"PetExpr\\", "expr4.an", 24, 24, 0xFFF060C0u, 0xFFC04090u},
     };
-    return pictures;
+    for (SFrontDoorPicture& sized : looks.Take())
+        made.pictures.push_back(sized);
+    return made;
+}
+} // namespace lobbystarter
+
+std::string LobbyLayout()
+{
+    return MadeOnce<lobbystarter::MakeLobbyStarter>().layout;
+}
+
+const std::vector<SFrontDoorPicture>& LobbyPictures()
+{
+    return MadeOnce<lobbystarter::MakeLobbyStarter>().pictures;
 }
 
 bool WriteLobbyPictures(const std::string& root)

@@ -26,6 +26,12 @@ LayoutAttrs NoticeBtn(const LayoutAttrs& attrs, const char* picture = "notice_bu
     return layout::Btn(attrs, picture);
 }
 
+// Text that reads on the dark panels and frames.
+LayoutAttrs Light(const LayoutAttrs& attrs)
+{
+    return With(attrs, {{"color", "fff0ecf8"}});
+}
+
 // A check box whose chosen (pushed) look is its own picture.
 LayoutAttrs Chosen(const LayoutAttrs& attrs, const char* picture)
 {
@@ -54,7 +60,7 @@ std::string NoticeDlgLayout()
     LayoutWriter w("Screen", {{"name", "NoticeScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("NoticeDlg", 250, 200, 300, 180), "notice_frame"));
-    w.Leaf("Label", Box("State-Label", 20, 20, 260, 90));
+    w.Leaf("Label", Light(Box("State-Label", 20, 20, 260, 90)));
     w.Leaf("Label", Box("Button", 0, 0, 1, 1));
     w.Leaf("Label", Box("Button_NULL", 0, 0, 1, 1));
     const char* buttons[] = {"Dialog-OK", "Dialog-Cancel", "Dialog-Yes",    "Dialog-Open",   "Dialog-Create",
@@ -90,10 +96,10 @@ std::string NoticeDlgLayout()
             w.Leaf("Label", Box(label, 10, y, 280, 24));
             y += 28;
         }
-        int x = 240;
+        int x = 230;
         for (const char* button : win.buttons) {
-            w.Leaf("Button", NoticeBtn(Box(button, x, 140, 50, 24)));
-            x -= 60;
+            w.Leaf("Button", NoticeBtn(Box(button, x, 140, 60, 24)));
+            x -= 64;
         }
         w.Close();
     }
@@ -106,10 +112,11 @@ std::string LoginLayout()
 {
     LayoutWriter w("Screen", {{"name", "QelLogin"}});
     w.Open("Window", Bg(Box("LoginWin", 250, 180, 300, 240), "login_panel"));
-    w.Leaf("Label", Text(Box("UserNameText", 20, 30, 70, 24), "帐号"));
-    // Edit boxes framed and light, with dark text: what is typed reads on the dark panel.
+    w.Leaf("Label", Light(Text(Box("UserNameText", 20, 30, 70, 24), "帐号")));
+    // Framed edit boxes of a middle tone: the log-in types in purple and every box draws a white
+    // caret, and both read on it.
     w.Leaf("EditBox", With(Bg(Box("UserName", 100, 30, 170, 24), "login_edit"), {{"limittext", "20"}, {"color", "ff202020"}}));
-    w.Leaf("Label", Text(Box("PasswordText", 20, 70, 70, 24), "密码"));
+    w.Leaf("Label", Light(Text(Box("PasswordText", 20, 70, 70, 24), "密码")));
     w.Leaf("EditBox", With(Bg(Box("Password", 100, 70, 170, 24), "login_edit"),
                            {{"limittext", "20"}, {"ispassword", "true"}, {"color", "ff202020"}}));
     w.Leaf("CheckBox", Chosen(NoticeBtn(Text(Box("SaveID", 100, 110, 170, 20), "记住帐号"), "login_check"), "login_check_on"));
@@ -117,7 +124,7 @@ std::string LoginLayout()
     w.Leaf("Button", NoticeBtn(Text(Box("Quit", 160, 150, 100, 30), "退出"), "login_button"));
     w.Leaf("Button", NoticeBtn(Text(Box("register", 40, 195, 100, 24), "注册"), "login_small"));
     w.Leaf("Button", NoticeBtn(Text(Box("virus", 160, 195, 100, 24), "查毒"), "login_small"));
-    w.Leaf("Label", Box("ver", 230, 215, 60, 20));
+    w.Leaf("Label", Light(Box("ver", 230, 215, 60, 20)));
     w.Leaf("Label", Box("hudief", 0, 0, 1, 1));
     w.Leaf("Label", Box("hudiel", 0, 0, 1, 1));
     w.Close();
@@ -133,8 +140,8 @@ std::string LobbySelLayout()
     for (int i = 0; i < 6; ++i)
         w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"),
                                   "lobbysel_button_on"));
-    w.Leaf("Label", Box("curServerpage", 10, 320, 40, 20));
-    w.Leaf("Label", Box("maxServerpage", 60, 320, 40, 20));
+    w.Leaf("Label", Light(Box("curServerpage", 10, 320, 40, 20)));
+    w.Leaf("Label", Light(Box("maxServerpage", 60, 320, 40, 20)));
     w.Leaf("Button", NoticeBtn(Text(Box("btServerleft", 110, 320, 40, 20), "<"), "lobbysel_page"));
     w.Leaf("Button", NoticeBtn(Text(Box("btServerright", 160, 320, 40, 20), ">"), "lobbysel_page"));
     w.Close();
@@ -173,13 +180,13 @@ std::string NewPlayerLayout()
     LayoutWriter w("Screen", {{"name", "NewPlayerDlg"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("NewPlayerWin", 200, 70, 400, 460), "newplayer_panel"));
-    w.Leaf("Label", Box("nick", 20, 12, 180, 24));
+    w.Leaf("Label", Light(Box("nick", 20, 12, 180, 24)));
     w.Leaf("AvtShow", Box("Avtar", 20, 44, 180, 340));
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
         const int y = 52 + i * 50;
         w.Leaf("Button", NoticeBtn(Box("left" + n, 212, y, 24, 24), "newplayer_arrow"));
-        w.Leaf("Label", Box("Label" + n, 242, y, 110, 24));
+        w.Leaf("Label", Light(Box("Label" + n, 242, y, 110, 24)));
         w.Leaf("Button", NoticeBtn(Box("right" + n, 358, y, 24, 24), "newplayer_arrow"));
     }
     w.Leaf("Button", NoticeBtn(Text(Box("OK", 150, 404, 100, 36), "确定"), "newplayer_button"));
@@ -193,14 +200,15 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
     static const std::vector<SFrontDoorPicture> pictures = {
         {"logindlg\\", "notice_frame", 300, 180, 0xFF3A2A6Au, 0xFF1A1238u},
         {"logindlg\\", "notice_button", 60, 24, 0xFFE070A0u, 0xFFA03060u},
+        {"logindlg\\", "dialog_edit", 130, 24, 0xFF0E0820u, 0xFF1A1232u},
         {"login\\", "login_bg", 800, 600, 0xFF301850u, 0xFF8040A0u},
         {"login\\", "login_panel", 300, 240, 0xFF201040u, 0xFF402070u},
         {"login\\", "login_button", 100, 30, 0xFFF0A0D0u, 0xFFC05090u},
         // Each picture has the size of the controls that show it; a check box's chosen look is
         // a second, lighter picture.
         {"login\\", "login_small", 100, 24, 0xFFF0A0D0u, 0xFFC05090u},
-        {"login\\", "login_edit", 170, 24, 0xFFF8F4FCu, 0xFFE0D8ECu},
-        {"login\\", "login_check", 170, 20, 0xFF6A4A8Au, 0xFF4A2A6Au},
+        {"login\\", "login_edit", 170, 24, 0xFFB8A4D4u, 0xFFA890C8u},
+        {"login\\", "login_check", 170, 20, 0xFFD8D0E8u, 0xFFC0B4D8u},
         {"login\\", "login_check_on", 170, 20, 0xFFF8E070u, 0xFFE0B030u},
         {"lobbysel\\", "lobbysel_bg", 800, 600, 0xFF103050u, 0xFF2070A0u},
         {"lobbysel\\", "lobbysel_panel", 220, 420, 0xFF0A2038u, 0xFF184060u},
@@ -262,7 +270,7 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
     };
     int y = 16;
     for (const std::string& label : labels) {
-        LayoutAttrs attrs = Box(label, 16, y, edits.empty() ? 268 : 120, 24);
+        LayoutAttrs attrs = Light(Box(label, 16, y, edits.empty() ? 268 : 120, 24));
         for (const auto& [name, text] : texts)
             if (label == name)
                 attrs = Text(attrs, text);
@@ -271,8 +279,8 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
     }
     y = 16;
     for (const std::string& edit : edits) {
-        // White typed text: it reads on the dialog's dark frame.
-        w.Leaf("EditBox", With(Box(edit, 150, y, 130, 24), {{"limittext", "16"}, {"color", "ffffffff"}}));
+        // Framed and dark, with white typed text and the white caret.
+        w.Leaf("EditBox", With(Bg(Box(edit, 150, y, 130, 24), "dialog_edit"), {{"limittext", "16"}, {"color", "ffffffff"}}));
         y += 30;
     }
     int x = 30;
@@ -288,15 +296,16 @@ std::string SmallDialog(const std::string& screen, const std::vector<std::string
 std::string SuperCallLayout()
 {
     LayoutWriter w("Screen", {{"name", "SuperCall"}});
-    w.Open("Window", Bg(Box("SuperCallDlg", 10, 60, 320, 120), "notice_frame"));
+    // The frame picture's size: the notice box's.
+    w.Open("Window", Bg(Box("SuperCallDlg", 10, 60, 300, 180), "notice_frame"));
     for (const char* stem : {"CallBack", "SuperCallBack"})
         for (int n = 1; n <= 6; ++n)
-            w.Leaf("Label", Box(stem + std::to_string(n), 0, 0, 320, 120));
-    w.Leaf("Label", Box("MessageTitle", 10, 8, 300, 20));
-    w.Leaf("Label", Box("MessageListRed", 10, 32, 300, 70));
-    w.Leaf("Label", Box("MessageListBlue", 10, 32, 300, 70));
-    w.Leaf("Button", NoticeBtn(Box("CloseRed", 290, 4, 24, 24)));
-    w.Leaf("Button", NoticeBtn(Box("CloseBlue", 290, 4, 24, 24)));
+            w.Leaf("Label", Box(stem + std::to_string(n), 0, 0, 300, 180));
+    w.Leaf("Label", Light(Box("MessageTitle", 10, 8, 216, 20)));
+    w.Leaf("Label", Light(Box("MessageListRed", 10, 36, 280, 130)));
+    w.Leaf("Label", Light(Box("MessageListBlue", 10, 36, 280, 130)));
+    w.Leaf("Button", NoticeBtn(Text(Box("CloseRed", 234, 6, 60, 24), "关闭")));
+    w.Leaf("Button", NoticeBtn(Text(Box("CloseBlue", 234, 6, 60, 24), "关闭")));
     w.Close();
     return w.Str();
 }
