@@ -1,5 +1,8 @@
 #include "data/player/AngelBadgeMgr.h"
 
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+
 namespace {
 CAngelBadgeMgr* g_pAngelBadgeMgr = nullptr;
 }
@@ -30,4 +33,17 @@ bool CAngelBadgeMgr::CheckTask(int32_t kind, int32_t value, int32_t value2) cons
         return first && second;
     }
     return false;
+}
+
+bool CAngelBadgeMgr::LoadBadges()
+{
+    m_smallBadges.clear();
+    m_bigBadges.clear();
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    if (!pics)
+        return false;
+    SetCurrentPackage("Datas\\UI.bin");
+    pics->GetPic("AngelBadge\\Angel_Badge_Small.an", &m_smallBadges);
+    pics->GetPic("AngelBadge\\Angel_Badge_Big.an", &m_bigBadges);
+    return m_smallBadges.size() == kBadgeFrames && m_bigBadges.size() == kBadgeFrames;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "system/render/TextureMgr.h"
+
 struct SAngelTask {
     int32_t kind = 0;
     // The condition: the offered value must reach `target` (or stay at most `target` when
@@ -33,9 +35,19 @@ public:
     // True when the first open task of this kind is met by the two values.
     bool CheckTask(int32_t kind, int32_t value, int32_t value2) const;
 
+    // Empties and loads the two badge pictures (`AngelBadge\Angel_Badge_Small.an` and
+    // `AngelBadge\Angel_Badge_Big.an`, from the UI package); true only when each holds exactly
+    // 16 frames.
+    bool LoadBadges();
+    static constexpr size_t kBadgeFrames = 16;
+    // The small badges: a seat shows entry (aura number - 1).
+    const std::vector<STexRect>& GetSmallBadges() const { return m_smallBadges; }
+    const std::vector<STexRect>& GetBigBadges() const { return m_bigBadges; }
+
     uint8_t hallReturnMark = 0;
     uint8_t degreePass = 0;
 
 private:
     std::vector<SAngelTask> m_tasks;
+    std::vector<STexRect> m_smallBadges, m_bigBadges;
 };

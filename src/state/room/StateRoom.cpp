@@ -32,6 +32,8 @@
 #include "system/render/UIPicMgr.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/BillboardSet.h"
+#include "system/scene/LightNode.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIControls.h"
@@ -147,8 +149,15 @@ CStateRoom::~CStateRoom()
         room->roomOption = 255;
         room->lastRoomMark = 255;
     }
+    if (CCameraMgr* cameras = CCameraMgr::Get(); cameras && m_camera && cameras->GetActiveCamera() == m_camera)
+        cameras->ClearActiveCamera();
     delete m_camera;
     m_camera = nullptr;
+    delete m_light;
+    m_light = nullptr;
+    delete m_taskMarker;
+    m_taskMarker = nullptr;
+    ReleasePortraitTargets();
     for (int seat = 0; seat < kSeats; ++seat) {
         delete m_seatActors[seat];
         m_seatActors[seat] = nullptr;
@@ -162,6 +171,21 @@ CStateRoom::~CStateRoom()
         Retire(ERoomDialog(kind));
     delete m_stage;
     m_stage = nullptr;
+}
+
+void CStateRoom::SetSeatActor(int seat, CRoomAvatar* actor)
+{
+    if (seat < 0 || seat >= kSeats)
+        return;
+    m_seatActors[seat] = actor;
+    if (seat < kPlayingSeats)
+        m_chatSeats->avatars[seat] = actor;
+}
+
+Ctl2D::CCtlBase* CStateRoom::GetRingPicture(uint32_t flag) const
+{
+    auto found = m_ringPictures.find(flag);
+    return found == m_ringPictures.end() ? nullptr : found->second;
 }
 
 bool CStateRoom::IsOwnHouseRoom() const

@@ -15,11 +15,14 @@
 
 #include "state/StateBase.h"
 #include "state/room/RoomDialogs.h"
+#include "state/room/RoomOverheadPlate.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
 class CMsg;
+class CBillboardSet;
 class CCamera;
+class CLightNode;
 class CRoomAvatar;
 class CRoomSession;
 class CStageScene;
@@ -29,8 +32,13 @@ class ILocalTime;
 namespace plat::clock {
 class ITimeSource;
 }
+namespace plat::gfx {
+class Surface;
+}
 namespace Ctl2D {
 class CCtlBase;
+class CCtlChatBubble;
+class CCtlLabel;
 class CEftBase;
 class ICtlInput;
 } // namespace Ctl2D
@@ -40,6 +48,8 @@ public:
     static constexpr int kStateId = 6;
     static constexpr int kSeats = 16;
     static constexpr int kPlayingSeats = 6;
+    static constexpr int kItemBytes = 10;
+    static constexpr int kHonourRows = 10;
     static constexpr int kStateLobby = 3;
     static constexpr int kStateMatchLobby = 4;
     static constexpr int kStateGameplay = 10;
@@ -60,6 +70,7 @@ public:
     static constexpr uint16_t kMsgMailCheck = 6000;
     static constexpr uint16_t kMsgChatReady = 2048;
     static constexpr uint16_t kMsgMatchRoomReady = 4120;
+    static constexpr uint16_t kMsgRings = 3050;
     static constexpr uint16_t kMsgEntryDone1 = 56004;
     static constexpr uint16_t kMsgEntryDone2 = 58003;
     static constexpr int kSoundArrival = 251;
@@ -115,6 +126,58 @@ public:
     virtual void OnReadyButtonClick(int code, Ctl2D::ICtlInput* sender, int value) {}
     // A single click on a seat portrait: the player information opens 500 ms later.
     void ClickSeat(uint8_t seat, uint32_t now) { m_clickedSeat = seat; m_clickTime = now; }
+    // The local team's button checked (0 the free team, 1..3 the teams A to C; another number
+    // checks nothing and is logged).
+    void SetTeam(int32_t team);
+    // The scene picture of a scene number (38 the hunt, 37 the colourful stage, 256 and 257 the
+    // two special stages, 0..36 the scenes), or the random scene's picture.
+    void SetScene(int32_t scene, uint8_t random);
+    // Shows the note image picture of an index (move-up rooms always the fourth).
+    void ShowNoteImageChoice(int32_t index);
+    // A house kind's stage scene (1..3); other kinds make none.
+    void CreateHouseStage(uint8_t kind);
+    // The stage scene number of a room style, and of a house kind (-1 none).
+    static int32_t StageSceneOf(int32_t roomStyle);
+    static int32_t HouseStageSceneOf(uint8_t houseKind);
+    // The seat actors' three pick events: each puts the actor's seat (0..15) on its queue, the
+    // host picks (A), the menu picks (B), the companion motion picks (C); an actor of no seat adds
+    // nothing. BindAvatarPicks binds an actor's events to them.
+    void QueueAvatarEventA(CRoomAvatar* actor);
+    void QueueAvatarEventB(CRoomAvatar* actor);
+    void QueueAvatarEventC(CRoomAvatar* actor);
+    void BindAvatarPicks(CRoomAvatar* actor);
+    const std::vector<uint8_t>& GetHostPicks() const { return m_hostPicks; }
+    const std::vector<uint8_t>& GetMenuPicks() const { return m_menuPicks; }
+    const std::vector<uint8_t>& GetCompanionPicks() const { return m_companionPicks; }
+    // The seat at which the room keeps an actor (-1 none).
+    int SeatOf(const CRoomAvatar* actor) const;
+    // The seat actor of a seat (null none); a test or a seat feature puts one there.
+    CRoomAvatar* GetSeatActor(int seat) const { return seat >= 0 && seat < kSeats ? m_seatActors[seat] : nullptr; }
+    void SetSeatActor(int seat, CRoomAvatar* actor);
+    // What the entry made in code.
+    const SOverheadPlate& GetPlate(int seat) const { return m_plates[seat >= 0 && seat < kSeats ? seat : 0]; }
+    Ctl2D::CCtlChatBubble* GetSpeechBubble(int seat, int sex) const
+    {
+        return seat >= 0 && seat < kPlayingSeats && (sex == 0 || sex == 1) ? m_bubbles[seat][sex] : nullptr;
+    }
+    CCamera* GetCamera() const { return m_camera; }
+    CStageScene* GetStage() const { return m_stage; }
+    CLightNode* GetLight() const { return m_light; }
+    CBillboardSet* GetTaskMarker() const { return m_taskMarker; }
+    plat::gfx::Surface* GetPortraitSurface(int seat) const
+    {
+        return seat >= 0 && seat < kPlayingSeats ? m_portraitSurfaces[seat] : nullptr;
+    }
+    Ctl2D::CCtlBase* GetRingPicture(uint32_t flag) const;
+    bool HasAngelBadgePictures() const { return m_angelBadgePicsReady != 0; }
+    bool IsAntiIdle() const { return m_antiIdle != 0; }
+    uint8_t GetSavedItemByte(int byte, int seat) const
+    {
+        return byte >= 0 && byte < kItemBytes && seat >= 0 && seat < kSeats ? m_savedItemBytes[byte][seat] : 0;
+    }
+    // The normal controls of a seat's plate, which the seat's badge replaces while it blinks.
+    std::vector<Ctl2D::CCtlBase*> PlateControls(int seat) const;
+
     // Opens the player information dialog for a name and sex byte.
     bool OpenPlayerInfo(const char* name, int sex);
 
@@ -218,6 +281,23 @@ private:
     void ApplyRoomKindRules();
     void ShowNotices();
     void FinishEntry();
+    void TakeScreenPictures();
+    // StateRoomPlates.cpp: the speech bubbles, the overhead plates, the honour panel and arrows.
+    void CreateSpeechBubbles();
+    void CreateOverheadPlates();
+    void CreateHonourPanel();
+    // StateRoomStage.cpp: camera, stage, light and seats, portrait targets, task marker.
+    void CreateRoomCamera();
+    void CreateStage();
+    void PrepareSeats();
+    void CreatePortraitTargets();
+    void ReleasePortraitTargets();
+    void CreateTaskMarker();
+    void ShowTaskMarkerFrame(const STexRect& frame);
+    // StateRoomPanels.cpp: rings, the anti-idle check, the hunt's controls.
+    void SetUpRings();
+    void OpenIdleCheck();
+    void SetUpHuntControls();
     // StateRoomScreen.cpp: looks up and sets the screen's controls in their order.
     void BindScreen();
 
@@ -288,12 +368,36 @@ private:
 
     // Base part and screen.
     uint8_t m_initialised = 0;
-    uint8_t m_savedItemBytes[10][kSeats] = {};
+    uint8_t m_savedItemBytes[kItemBytes][kSeats] = {};
     Ctl2D::CCtlBase* m_mailIcons[2] = {};
     int m_lastMusicTrack = -1;
     CEffectInstance m_effects[2];
     Ctl2D::CCtlBase* m_expressionPics[2][kSeats] = {};
-    Ctl2D::CCtlBase* m_plateControls[8][kSeats] = {};
+    SOverheadPlate m_plates[kSeats];
+    Ctl2D::CCtlChatBubble* m_bubbles[kPlayingSeats][2] = {};
+    Ctl2D::CCtlLabel* m_angelBadgePics[kPlayingSeats] = {};
+    std::vector<STexRect> m_angelEffects[15];
+    std::vector<STexRect> m_angelEmptyEffect;
+    uint8_t m_angelBadgePicsReady = 0;
+    // Pictures of the screen: ready and host marks by team, difficulty, team frames, the five
+    // emblem effects.
+    std::vector<STexRect> m_readyMarks, m_hostMarks, m_difficultyPics, m_teamPics;
+    std::vector<STexRect> m_emblemEffects[5];
+    Ctl2D::CCtlBase* m_honourList[kHonourRows] = {};
+    CLightNode* m_light = nullptr;
+    CBillboardSet* m_taskMarker = nullptr;
+    plat::gfx::Surface* m_savedRenderTarget = nullptr;
+    uint32_t m_portraitTextures[kPlayingSeats] = {};
+    plat::gfx::Surface* m_portraitSurfaces[kPlayingSeats] = {};
+    std::map<uint32_t, Ctl2D::CCtlBase*> m_ringPictures;
+    std::vector<STexRect> m_catchBallPics, m_catchBallNames;
+    std::vector<uint8_t> m_hostPicks, m_menuPicks, m_companionPicks;
+    // Interaction values per seat: saved heading, partner seat, busy entry; the invitation
+    // question shown.
+    int32_t m_savedHeading[kSeats] = {};
+    int32_t m_partnerSeat[kSeats] = {};
+    uint8_t m_busyEntry[kSeats] = {};
+    uint8_t m_inviteQuestionShown = 0;
     int32_t m_seatDrawOrder[kSeats] = {};
     uint8_t m_server7 = 0;
     uint8_t m_countdownTick = 9;
@@ -353,7 +457,7 @@ private:
     uint8_t m_blinkState[kSeats] = {};
     uint32_t m_blinkStart[kSeats] = {};
     uint32_t m_blinkLast[kSeats] = {};
-    Ctl2D::CCtlBase* m_badgeLabels[kSeats] = {};
+    Ctl2D::CCtlLabel* m_badgeLabels[kSeats] = {};
     uint32_t m_itemRequestPending = 1;
     uint32_t m_itemRequestTime = 0;
     uint8_t m_itemRequestSent = 0;

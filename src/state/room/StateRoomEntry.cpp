@@ -7,6 +7,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/effects/EftAnimation.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -23,6 +24,9 @@
 #include "system/base/LogMgr.h"
 #include "system/base/RuntimeRand.h"
 #include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/CameraMgr.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIControls.h"
 
@@ -57,20 +61,22 @@ void CStateRoom::RunEntrySteps()
     CRoomSession* room = CRoomSession::Get();
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     CQelUIMgr* ui = CQelUIMgr::Get();
-    // 1: the interface is shown; the fresh log-in is over.
+    // 1: the interface is shown; the fresh log-in is over; the view is not lowered.
     m_interfaceMode = 2;
     if (players)
         players->m_lobbyFlag1 = 0;
+    CCameraMgr::couplePhoto = 0;
     // 2: a seat that is not (or no longer) ours leaves at once and builds no screen.
     if (LeaveOnEntry())
         return;
     // 3 to 5: the host's scene and song.
     PickSceneAndSong();
-    // 6: the host seen now.
+    // 6: the 3D scene starts empty under the room's camera; the host seen now.
+    CreateRoomCamera();
     if (room)
         m_hostSeatSeen = room->hostSeat;
     // 7: the popups the way here left open close (the lobby's "entering" notice would take
-    // every key, Escape included); 9: the screen from the UI package.
+    // every key, Escape included); the pictures come from the UI package.
     SetCurrentPackage("Datas\\UI.bin");
     if (!ui) {
         m_initialised = 1;
@@ -78,18 +84,36 @@ void CStateRoom::RunEntrySteps()
     }
     ui->CloseNotice();
     ui->HidePopMenu();
+    // 8: the speech bubbles of the playing seats; 9: the screen.
+    CreateSpeechBubbles();
     ui->LoadStateScreen(kStateId);
-    // 10: the motion pop menu, the letter window.
+    // 10: the mark pictures, the motion pop menu, the letter window, the emblem effects.
+    TakeScreenPictures();
     ui->CreatePopMenu("Room\\motionpop.xml");
     if (CCtlBase* pop = Find("Pop_Menu")) {
         Show(pop, false);
         Enable(pop, false);
     }
     Show(Find("winletter"), false);
-    Show(Find("LetterEft"), false);
+    if (auto* letter = dynamic_cast<CCtlStatic*>(Find("LetterEft"))) {
+        Show(letter, false);
+        if (CEftAnimation* animation = letter->GetAnimation())
+            animation->SetRepeatTimes(1);
+    }
     // 11 and 12: the controls in their order, with their texts; row 22 asks for the angel
     // flower's state (3063).
     BindScreen();
+    // 13: the local team, the scene, the note image.
+    SetTeam(0);
+    if (room) {
+        if (room->specialMode == 2 || room->specialMode == 4) {
+            m_sceneNumber = room->specialMode == 2 ? 38 : 37;
+            SetScene(m_sceneNumber, 0);
+        } else {
+            SetScene(room->sceneId, room->sceneByte);
+        }
+        ShowNoteImageChoice(room->keyStyle == 6 ? room->plimoNoteImageSet : room->noteImageSet);
+    }
     // 14: the song panel.
     ShowSongPanel();
     // 15: the team buttons.
@@ -103,14 +127,18 @@ void CStateRoom::RunEntrySteps()
                 Enable(Find(n), true);
         }
     }
-    // 16: the overhead plates' honour data.
-    SendRequest(kMsgHonourInfo);
-    // 21: the room's live data; the fade the way here ended with is over (the screen shows at
-    // full opacity).
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(3, 1, false);
+    // 16: the overhead plates (17012 goes out among them), the angel badges, the honour data;
+    // 17: the honour panel and the arrows.
+    CreateOverheadPlates();
+    CreateHonourPanel();
+    // 19: the stage scene.
+    CreateStage();
+    // 21: the light, the music, the seats' saved bytes; the fade the way here ended with is
+    // over (the screen shows at full opacity); the room's live data; the portraits' targets.
+    PrepareSeats();
     ui->StopFade();
     SendRequest(kMsgRoomLiveData);
+    CreatePortraitTargets();
     // 22: the voice item's wait, the mail check, the chat.
     m_voiceItemTime = RealNow();
     CMsg mail(kMsgMailCheck);
@@ -120,12 +148,34 @@ void CStateRoom::RunEntrySteps()
     SendRequest(kMsgChatReady);
     // 23: the arrival line.
     AnnounceArrival();
-    // 24: the rules of the room's kind and the player's role.
+    // 24: the rings (the host of a seven-lane room tells its rings), the rules of the room's
+    // kind and the player's role.
+    SetUpRings();
     ApplyRoomKindRules();
+    // 25 to 27: the house's task marker, the anti-idle check, the hunt's controls.
+    CreateTaskMarker();
+    OpenIdleCheck();
+    SetUpHuntControls();
     // 28: the notices.
     ShowNotices();
     // 29: the closing steps.
     FinishEntry();
+}
+
+void CStateRoom::TakeScreenPictures()
+{
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    if (!pics)
+        return;
+    pics->GetPic("Room\\Room66.an", &m_readyMarks);
+    pics->GetPic("Room\\master.an", &m_hostMarks);
+    pics->GetPic("Room\\Difficult.an", &m_difficultyPics);
+    pics->GetPic("Room\\Team.an", &m_teamPics);
+    char name[32];
+    for (int n = 1; n <= 5; ++n) {
+        std::snprintf(name, sizeof name, "Room\\emblem_eft%d.an", n);
+        pics->GetPic(name, &m_emblemEffects[n - 1]);
+    }
 }
 
 void CStateRoom::AttachChat()
@@ -259,12 +309,6 @@ void CStateRoom::ApplyRoomKindRules()
     CRoomSession* room = CRoomSession::Get();
     if (!room)
         return;
-    // Seven-lane rooms: the rings.
-    for (const char* n : {"plm_ring1_left", "plm_ring1_right", "plm_ring2_left", "plm_ring2_right"})
-        Find(n);
-    Show(Find("plm_ring_name1"), true);
-    Show(Find("plm_ring_name2"), true);
-    Show(Find("win_plm_ring"), room->keyStyle == 6);
     if (room->specialMode == 3) {
         Enable(Find("LoudSpeaker"), false);
         Enable(Find("invite"), false);
@@ -344,6 +388,11 @@ void CStateRoom::FinishEntry()
         StartCountdown(LocalNow() + kSpecialCountdownMs);
     m_taskMarkerTimer = LocalNow();
     m_clickedSeat = 0;
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PreloadSoundFiles();
+    if (room && room->specialMode == 2)
+        if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
+            hunt->OpenRoomHunt();
     m_initialised = 1;
     if (room && room->roomTrailerByte) {
         if (CQelUIMgr* ui = CQelUIMgr::Get()) {

@@ -7,8 +7,10 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/effects/EftBase.h"
+#include "data/player/AngelBadgeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
@@ -137,6 +139,17 @@ void CStateRoom::BindScreen()
     }
     m_labelTime = RealNow();
     m_labelPage = 1;
+    // Row 6: a special-mode room shows its seat names and angels on the team frames; the marks
+    // the last song left on the angel badges are cleared.
+    if (special == 3)
+        for (int n = 0; n < kPlayingSeats; ++n)
+            for (const char* f : {"AvatarName%d", "AvatarAngel%d"})
+                if (auto* label = dynamic_cast<CCtlStatic*>(FindF(f, n)))
+                    label->SetFrameList(m_teamPics);
+    if (CAngelBadgeMgr* badges = CAngelBadgeMgr::Get()) {
+        badges->hallReturnMark = 0;
+        badges->degreePass = 0;
+    }
     // Rows 7 and 8: the interface switch; its display button starts hidden.
     Need("uihide");
     Show(Need("uidisplay"), false);

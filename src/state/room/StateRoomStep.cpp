@@ -195,8 +195,8 @@ void CStateRoom::UpdateSeatInfoBlink()
         if (state == 1 || state == 2) {
             const bool badge = state == 1;
             Show(m_badgeLabels[seat], badge);
-            for (auto& kind : m_plateControls)
-                Show(kind[seat], !badge);
+            for (CCtlBase* c : PlateControls(seat))
+                Show(c, !badge);
             auto extra = m_seatControls.find(seat);
             if (extra != m_seatControls.end())
                 for (CCtlBase* c : extra->second)
@@ -386,9 +386,10 @@ void CStateRoom::AnimateTaskMarker(uint8_t state)
     ILocalTime* clock = Clock();
     if (table < 0 || !clock || !clock->IsElapsed(&m_taskMarkerTimer, kMarkerFrameMs, true))
         return;
-    // The billboard itself is built with the screen; a frame the picture lacks is never read.
+    // A frame the picture lacks is never read.
     const std::vector<STexRect>& frames = m_taskMarkerFrames[table];
-    (void)frames;
+    if (size_t(m_taskMarkerFrame) < frames.size())
+        ShowTaskMarkerFrame(frames[size_t(m_taskMarkerFrame)]);
     m_taskMarkerFrame = (m_taskMarkerFrame + 1) % 3;
 }
 

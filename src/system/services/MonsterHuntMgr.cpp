@@ -131,6 +131,11 @@ void CMonsterHuntMgr::SendEquipBall() const
     StateNetSend(msg, 0);
 }
 
+void CMonsterHuntMgr::OpenRoomHunt() const
+{
+    StateNetSend(CMsg(kMsgMonsterList), 1);
+}
+
 void CMonsterHuntMgr::OnNetMsg(CMsg* msg)
 {
     if (!msg)

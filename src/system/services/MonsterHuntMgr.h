@@ -15,6 +15,7 @@ public:
     static constexpr uint16_t kMsgTameAck = 12308;
     static constexpr uint16_t kMsgCatalogAck = 12310;
     static constexpr uint16_t kMsgDelayCard = 12311;
+    static constexpr uint16_t kMsgMonsterList = 12309;
     static constexpr int32_t kNoCard = 0x7FFFFFFF;
     static constexpr int32_t kUnlimitedBalls = -1;
 
@@ -45,6 +46,9 @@ public:
     // 3057 {i32 item id of the selected ball, or 0x7FFFFFFF}.
     void SendEquipBall() const;
     int32_t GetLastResult() const { return m_lastResult; }
+    // A monster-hunt room's entry opens the room's hunt data: the monster list is asked for
+    // (12309, no body).
+    void OpenRoomHunt() const;
 
     // New monsters in the monster catalogue: the catalogue sets the flag; the room's 12310
     // announces them once (the flag cleared, a notice with one close button).

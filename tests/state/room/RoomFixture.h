@@ -111,6 +111,9 @@ protected:
     void SetUp() override
     {
         SoundTest::SetUp();
+        // The room turns the background music on: its random track never repeats the last one,
+        // so the numbers must go on changing.
+        m_sound->SetRandom([n = 0u]() mutable { return n++; });
         net = new CFakeNetHandler;
         net->SetConnected(true);
         fx = std::make_unique<testsupport::CLoginFixture>(net);

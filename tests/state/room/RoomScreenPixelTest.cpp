@@ -3,7 +3,9 @@
 // holds the arrival line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
+#include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "platform/gfx/Device.h"
 #include "state/room/StateRoom.h"
 #include "support/FakeLocalTime.h"
@@ -102,6 +106,56 @@ TEST_F(RoomScreenPixels, StarterScreenWithHeaderAndArrivalLine)
     auto* chat = dynamic_cast<Ctl2D::CCtlTextList*>(m_fx->ui->FindCtl("AllChatList"));
     ASSERT_NE(chat, nullptr);
     EXPECT_GE(chat->GetRowCount(), 1) << "the narrow starter list wraps the line";
+}
+
+// Pixels of a colour (within a tolerance) inside a control's rectangle on the screen.
+int CountNear(const std::vector<uint32_t>& px, Ctl2D::CCtlBase* c, uint32_t colour, int tolerance)
+{
+    if (!c)
+        return -1;
+    Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+    c->LocalToScreen(&r);
+    int n = 0;
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, 600); ++y)
+        for (int x = std::max(r.left, 0); x < std::min(r.right, 800); ++x)
+            n += testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], colour, tolerance) ? 1 : 0;
+    return n;
+}
+
+// The song panel shows the song's chart level and tempo and the scroll speed in white; a song
+// label the entry leaves empty shows none; the arrival line is orange in the chat list.
+TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_famePoints = 400;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    m_fx->players->m_lobbyFlag2 = 1;
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    CSongListMgr songs;
+    SSongRecord record;
+    record.SetId(42);
+    const float tempo = 188.0f;
+    std::memcpy(record.bytes + 472, &tempo, 4);
+    const uint16_t levels[3] = {8, 8, 8};
+    std::memcpy(record.bytes + 476, levels, sizeof levels);
+    songs.m_availableByKind[0].push_back(&record);
+    room.keyboardPlay = 1;
+    room.songId = 42;
+    room.scrollSpeedIndex = 4;
+    m_fx->Enter(new CStateRoom);
+    m_fx->ui->Update();
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+
+    for (const char* name : {"songid", "songbpm", "songspeed"})
+        EXPECT_GT(CountNear(px, m_fx->ui->FindCtl(name), 0xFFFFFFFFu, 24), 3) << name;
+    EXPECT_EQ(CountNear(px, m_fx->ui->FindCtl("songname"), 0xFFFFFFFFu, 24), 0);
+    // "玩家me(知名度400)闪亮登场" in orange.
+    EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("AllChatList"), 0xFFFFA500u, 40), 3);
 }
 
 } // namespace roomscreenpixeltest

@@ -333,6 +333,9 @@ TEST_F(RoomStep, MusicTitleOnceForANewTrackThenTheBanner)
 {
     m_music->SetTrackTitles({"zero", "one"});
     Enter();
+    // The entry turns the music on; without music files the sound module would start a new
+    // track every frame. The track set up here stands for the one playing.
+    m_sound->SetMusicOff(true);
     CSysMusic::SBackgroundTrack& track = m_music->GetBackgroundTrack();
     track.nKind = 1;
     track.nStartTime = fx->clock->now;

@@ -251,7 +251,7 @@ const std::vector<std::string>& FrontDoorFolders()
     static const std::vector<std::string> folders = {
         "login\\", "lobbysel\\", "TeachingDlg\\", "NewPlayerDlg\\", "LobbyselHelp\\", "MerryDlg\\",
         "IntimateFriend\\", "GamingDlg\\", "ActDlg\\", "ActiveDegree\\", "StateCommunityHall\\",
-        "MiniGame\\", "Partner\\", "AngelBadge\\", "EventInquires\\",
+        "MiniGame\\", "Partner\\", "EventInquires\\", // AngelBadge\ has the room's badge pictures
     };
     return folders;
 }

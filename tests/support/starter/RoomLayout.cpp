@@ -21,6 +21,7 @@ constexpr const char* kList = "TextList";
 constexpr const char* kAvatar = "AvtShow";
 constexpr const char* kScroll = "ScrollBarV";
 constexpr const char* kGroup = "ComboButton";
+constexpr const char* kChatList = "AllChatList";
 // Buttons name a picture of the screen's folder.
 constexpr const char* kButtonPicture = "room_button";
 
@@ -313,11 +314,13 @@ std::string MakeScreenLayout()
     // whole-screen windows follow the grid so that they lie under it.
     int i = 0;
     for (const SRoomControl& c : RoomScreenControls()) {
-        if (c.name.rfind("win", 0) == 0 && c.name.size() == 4)
+        if ((c.name.rfind("win", 0) == 0 && c.name.size() == 4) || c.name == kChatList)
             continue;
         WriteControl(w, c, 2 + (i % 10) * 80, 2 + (i / 10) * 12, 78, 11);
         ++i;
     }
+    // The public chat list under the grid, wide enough for a line (a grid cell holds no row).
+    WriteControl(w, {kChatList, kList}, 2, 568, 700, 30);
     // The chat window (the chat's frame) and the three mouse areas over the stage, drawn under
     // the grid.
     w.Leaf(kWindow, Box("win1", 0, 0, 400, 300));

@@ -2,13 +2,14 @@
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
+#include "support/starter/GameplayPictures.h"
 
 namespace testsupport {
 
 const std::vector<std::string>& RoomFolders()
 {
     static const std::vector<std::string> folders = {
-        "room\\",        "roomdlg\\",      "invitedlg\\",   "Bubble2\\", "myhousedlg\\", "MoveUpHelp\\", "CheerbandDlg\\",
+        "room\\",        "roomdlg\\",      "invitedlg\\",   "myhousedlg\\", "MoveUpHelp\\", "CheerbandDlg\\",
         "SuperCallDlg\\", "InterMotion\\", "Baby\\",        "Plant\\",   "PlantExpr\\",  "PlantTip\\",
     };
     return folders;
@@ -20,8 +21,37 @@ uint32_t RoomLoadingColour(int n)
     return colours[(n - 1) & 3];
 }
 
+const std::vector<SGameplayPicture>& RoomFramePictures()
+{
+    static const std::vector<SGameplayPicture> pictures = [] {
+        std::vector<SGameplayPicture> p;
+        // The speech bubbles: the input's size icons, the bubbles of the eleven size classes.
+        const std::string bubble = "Bubble2\\";
+        p.push_back({bubble, "empty.an", 4, 4, 1, 0x00000000u});
+        p.push_back({bubble, "addani.an", 16, 16, 2, 0xFFFFFFFFu});
+        for (int n = 1; n <= 11; ++n) {
+            const std::string k = std::to_string(n);
+            p.push_back({bubble, "T" + k + ".an", 16, 16, 1, 0xFFE0E0E0u});
+            p.push_back({bubble, "N" + k + ".an", 171, 111, 1, kRoomBubbleColour});
+            p.push_back({bubble, k + ".an", 171, 111, 1, kRoomBubbleColour});
+        }
+        // The angel badges: sixteen small and sixteen big, the effects around them.
+        const std::string angel = "AngelBadge\\";
+        p.push_back({angel, "empty.an", 4, 4, 1, 0x00000000u});
+        p.push_back({angel, "Angel_Badge_Small.an", 24, 24, 16, 0xFFF0C040u});
+        p.push_back({angel, "Angel_Badge_Big.an", 48, 48, 16, 0xFFF0C040u});
+        for (int n = 1; n <= 15; ++n)
+            p.push_back({angel, "angel_eft" + std::to_string(n) + ".an", 45, 45, 2, 0x80FFFFFFu});
+        p.push_back({angel, "empty_eft.an", 45, 45, 1, 0x00000000u});
+        return p;
+    }();
+    return pictures;
+}
+
 void AddRoomStarterFiles(ArchiveWriter& archive)
 {
+    for (const auto& [member, bytes] : PictureFolderFiles(RoomFramePictures()))
+        archive.Add("UI\\" + member, bytes);
     const uint32_t w = kRoomLoadingWidth, h = kRoomLoadingHeight;
     for (int n = 1; n <= 4; ++n) {
         std::vector<uint32_t> pixels(size_t(w) * h, RoomLoadingColour(n));

@@ -12,6 +12,8 @@ class ArchiveWriter;
 
 namespace testsupport {
 
+struct SGameplayPicture;
+
 // UI folders of the room that no other starter list holds.
 const std::vector<std::string>& RoomFolders();
 
@@ -19,7 +21,12 @@ constexpr uint32_t kRoomLoadingWidth = 200;
 constexpr uint32_t kRoomLoadingHeight = 100;
 // The colour of `LoadingS_<n>.png` (n = 1..4), with a white frame one pixel wide.
 uint32_t RoomLoadingColour(int n);
-// Adds `Loading\LoadingS_1.png` .. `_4.png` and the lobby background's layout.
+// The room's pictures of several frames, in folders of their own: `Bubble2\` (the speech
+// bubbles of the eleven size classes, their size icons) and `AngelBadge\` (16 small and 16 big
+// badges, the 15 badge effects and the empty one).
+const std::vector<SGameplayPicture>& RoomFramePictures();
+constexpr uint32_t kRoomBubbleColour = 0xF0FFFFF0u;
+// Adds the room's frame pictures, `Loading\LoadingS_1.png` .. `_4.png` and the lobby background's layout.
 void AddRoomStarterFiles(ArchiveWriter& archive);
 
 } // namespace testsupport
