@@ -23,6 +23,7 @@
 #include "state/gameplay/GameplayFixture.h"
 #include "state/gameplay/GameplayStateFixture.h"
 #include "support/starter/StatisLayouts.h"
+#include "system/options/GameOption.h"
 
 namespace matchstate {
 
