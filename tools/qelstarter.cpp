@@ -12,6 +12,7 @@
 
 #include "platform/Settings.h"
 #include "support/files/ArchiveWriter.h"
+#include "support/files/FamilyGoodsWriter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/StarterSong.h"
 #include "support/starter/ReplayLayouts.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv)
     // Lesson 0's chart, music and dance.
     if (!testsupport::WriteTeachingLesson(args[0])) {
         std::fprintf(stderr, "qelstarter: cannot write the first lesson into %s\n", args[0].c_str());
+        return 1;
+    }
+    // The family shop's goods file, read raw from the data folder.
+    if (!testsupport::WriteFamilyGoodsFile(args[0], testsupport::StarterFamilyGoods())) {
+        std::fprintf(stderr, "qelstarter: cannot write the family goods file into %s\n", args[0].c_str());
         return 1;
     }
     std::printf("%zu members, %zu UI folders\n", archive.Members().size(), testsupport::StarterUIFolders().size());

@@ -4,6 +4,8 @@
 #include "data/items/BagItemList.h"
 #include "dialog/itembag/ItemBagLinks.h"
 #include "data/player/BabyInfoMgr.h"
+#include "data/player/FamilyData.h"
+#include "dialog/results/StatisticOwner.h"
 #include "dialog/popups/PopupLinks.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PartnerTeamMgr.h"
@@ -188,6 +190,20 @@ void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
 void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
+void LinkFamilyData(bool on)
+{
+    LinkOwner<CFamilyData>(GetStateServices().consumers.familyData, on);
+    auto& effects = StatisticLinks().familyEffects;
+    if (!on) {
+        effects = nullptr;
+        return;
+    }
+    effects = [] {
+        CFamilyData* family = CFamilyData::Get();
+        return family ? std::vector<int>(family->m_ownedGoods.begin(), family->m_ownedGoods.end()) : std::vector<int>();
+    };
+}
+
 void LinkBagItemList(bool on)
 {
     LinkItemBagDialogs(on);

@@ -35,3 +35,6 @@ void LinkBagItemList(bool on);
 // With the chat system manager (manager 17): the router's chat messages and the UI manager's
 // word that the loudspeaker dialog closed.
 void LinkChatSys(bool on);
+// With the family data (manager 19): the router's family answers and the results screens'
+// family effects (the goods the family owns).
+void LinkFamilyData(bool on);

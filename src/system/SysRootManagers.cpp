@@ -218,7 +218,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CRecentNameList", &MakeLinked<CRecentNameList, &LinkNameList>, &DropLinked<CRecentNameList, &LinkNameList>}, // 16 player name list
     {"CChatSysMgr", &MakeLinked<CChatSysMgr, &LinkChatSys>, &DropLinked<CChatSysMgr, &LinkChatSys>}, // 17 chat system manager
     {"CItemCatalog", &MakeLinked<CItemCatalog, &LinkItemCatalog>, &DropLinked<CItemCatalog, &LinkItemCatalog>}, // 18 item catalogue
-    {"CFamilyData", &Make<CFamilyData>, &Drop<CFamilyData>}, // 19 family data
+    {"CFamilyData", &MakeLinked<CFamilyData, &LinkFamilyData>, &DropLinked<CFamilyData, &LinkFamilyData>}, // 19 family data
     {"CSysMusic", &Make<CSysMusic>, &Drop<CSysMusic>}, // 20 music player
     {"CSoundMgr", &MakeLinked<CSoundMgr, &LinkSoundModule>, &DropLinked<CSoundMgr, &LinkSoundModule>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager

@@ -111,7 +111,7 @@ TEST_F(UserInfoTest, FirstMakesTheOwnRecordAndLaterOnesFillItInPlace)
 
 TEST_F(UserInfoTest, FamilyFieldsOnlyWithAName)
 {
-    m_family->GetMembers().push_back({"member"});
+    m_family->m_myFamily.m_members.push_back(CFamilyMember{"member"});
     SUserInfoSpec s = Spec();
     s.familyName = "Fam";
     s.familyId = 5;
@@ -119,16 +119,16 @@ TEST_F(UserInfoTest, FamilyFieldsOnlyWithAName)
     s.familyRole = 2;
     s.familyText = "motto";
     Deliver(MakeUserInfo(s));
-    EXPECT_TRUE(m_family->GetMembers().empty());
+    EXPECT_TRUE(m_family->m_myFamily.m_members.empty());
     EXPECT_EQ(Own().m_familyEmblem, 12);
     EXPECT_STREQ(Own().m_familyText, "motto");
 
     s.familyName.clear();
     m_net->m_sent.clear();
-    m_family->GetMembers().push_back({"member"});
+    m_family->m_myFamily.m_members.push_back(CFamilyMember{"member"});
     Deliver(MakeUserInfo(s));
     EXPECT_TRUE(m_net->m_sent.empty());
-    EXPECT_EQ(m_family->GetMembers().size(), 1u);
+    EXPECT_EQ(m_family->m_myFamily.m_members.size(), 1u);
     EXPECT_STREQ(Own().m_familyName, "");
     EXPECT_EQ(Own().m_familyEmblem, 12); // not in the body: kept
 }

@@ -139,10 +139,12 @@ TEST(FamilyData, TheNoticeKeepsWholeCharactersWithinItsSize)
 {
     CFamilyData family;
     EXPECT_EQ(CFamilyData::Get(), &family);
-    std::string big(SFamilyInfo::kNoticeSize - 2, 'a');
+    // The notice holds 100 bytes: a double-byte character from byte 99 on is left out whole.
+    std::string big(99, 'a');
     big += "\xC4\xE3";
     family.SetNotice(big.c_str());
-    EXPECT_EQ(family.GetInfo().notice.size(), SFamilyInfo::kNoticeSize - 2);
+    EXPECT_EQ(std::string(family.GetNotice()), std::string(99, 'a'));
+    EXPECT_EQ(family.m_myFamily.m_affiche, std::string(family.GetNotice()));
     family.SetNotice(nullptr);
     EXPECT_STREQ(family.GetNotice(), "");
 }

@@ -10,6 +10,7 @@
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "data/ServerList.h"
+#include "data/player/FamilyData.h"
 #include "dialog/password/SecurityPassword.h"
 #include "net/Msg.h"
 #include "note/chart/SongListMgr.h"
@@ -219,6 +220,25 @@ TEST_F(LobbySel, EnteringSendsOneRequestAndRefusalsShowTheirTexts)
     EXPECT_EQ(m_fx.states->GetRequestedStateId(), 3);
     EXPECT_EQ(CStateLobbySel::RememberedServer(), 0);
     EXPECT_EQ(CStateLobbySel::RememberedChannel(), 1);
+}
+
+// The channel chosen is kept in the family data: changed when server or channel differ from the
+// last choice, not when the same channel is chosen again.
+TEST_F(LobbySel, TheChannelClickKeepsTheLastChannelInTheFamilyData)
+{
+    CFamilyData family;
+    Fill();
+    Choose("Channel1");
+    Choose("EnterRoom");
+    EXPECT_EQ(family.m_lastServerId, 0u);
+    EXPECT_EQ(family.m_lastChannelId, 1u);
+    EXPECT_EQ(family.m_channelChanged, 1);
+    Choose("EnterRoom");
+    EXPECT_EQ(family.m_channelChanged, 0);
+    Choose("Channel0");
+    Choose("EnterRoom");
+    EXPECT_EQ(family.m_lastChannelId, 0u);
+    EXPECT_EQ(family.m_channelChanged, 1);
 }
 
 // The security password at server selection: every server list asks the log-in question of an

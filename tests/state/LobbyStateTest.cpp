@@ -567,6 +567,36 @@ TEST_F(Lobby, TheShopButtonOpensTheShop)
     EXPECT_EQ(state->GetNextState(), 14);
 }
 
+// The family's member list (7550) through the router fills the family data, and the lobby lists
+// the members who are online once the last answer has come.
+TEST_F(Lobby, TheFamilyListShowsTheOnlineMembersOnceTheListIsComplete)
+{
+    GetStateServices().consumers.familyData = [this](CMsg* m) { family.OnNetMsg(m); };
+    // The state manager's router offers the answer to the family data, then the lobby sees it.
+    auto Route = [this](const CMsg& m) {
+        CMsg routed = m;
+        fx.states->OnNetMsg(&routed);
+        Deliver(m);
+    };
+    std::snprintf(own->m_familyName, sizeof(own->m_familyName), "fam");
+    Enterer("a1");
+    Enterer("a2");
+    CMsg first(7550);
+    first.Write(int32_t(0)).Write(int32_t(1)).WriteString("a1").Write(int32_t(1)).Write(int32_t(0));
+    first.Write(uint8_t(1)).Write(uint8_t(0)).WriteString("").Write(uint8_t(1));
+    Route(first);
+    EXPECT_TRUE(Rows("FamilyList").empty()) << "the list waits for its last answer";
+    CMsg last(7550);
+    last.Write(int32_t(0)).Write(int32_t(2)).WriteString("a2").Write(int32_t(1)).Write(int32_t(0));
+    last.Write(uint8_t(1)).Write(uint8_t(0)).WriteString("");
+    last.WriteString("away").Write(int32_t(1)).Write(int32_t(0)).Write(uint8_t(1)).Write(uint8_t(0)).WriteString("");
+    last.Write(uint8_t(0));
+    Route(last);
+    EXPECT_EQ(family.m_myFamily.m_members.size(), 3u);
+    EXPECT_EQ(Rows("FamilyList"), (std::vector<std::string>{"a1", "a2"}));
+    GetStateServices().consumers.familyData = nullptr;
+}
+
 } // namespace lobbystate_test
 
 namespace lobbymusic {

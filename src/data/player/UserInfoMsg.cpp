@@ -287,7 +287,7 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
         name << d.m_familyName;
         DataNetSend(name, 1);
         if (CFamilyData* family = CFamilyData::Get())
-            family->ClearMembers();
+            family->m_myFamily.m_members.clear();
         CMsg id(kMsgFamilyId);
         id.Write(d.m_familyId);
         DataNetSend(id, 1);

@@ -367,7 +367,7 @@ void CStateLobby::OnFriendListAck(CMsg* msg)
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->m_friendCount = count;
     CFamilyData* family = CFamilyData::Get();
-    if (!family || !family->IsReceivingMembers())
+    if (!family || !family->m_membersIncomplete)
         RefreshFamilyList();
 }
 
@@ -432,7 +432,7 @@ void CStateLobby::OnDeleteBlacklistAck(CMsg* msg)
 void CStateLobby::RefreshFamilyList()
 {
     CFamilyData* family = CFamilyData::Get();
-    if (family && family->IsReceivingMembers())
+    if (family && family->m_membersIncomplete)
         return;
     CCtlReportList* list = List("FamilyList");
     if (!list)
@@ -441,11 +441,11 @@ void CStateLobby::RefreshFamilyList()
     const CPlayerInfo* own = Own();
     if (!own || own->m_familyName[0] == 0 || !family)
         return;
-    for (const SFamilyMember& member : family->GetMembers()) {
-        const CPlayerInfo* p = Online(member.name.c_str());
+    for (const CFamilyMember& member : family->m_myFamily.m_members) {
+        const CPlayerInfo* p = Online(member.m_name);
         if (!p)
             continue;
-        const int row = list->InsertItemWithColors(-1, member.name.c_str());
+        const int row = list->InsertItemWithColors(-1, member.m_name);
         if (row >= 0)
             FillPlayerRow(list, row, *p, false);
     }

@@ -11,6 +11,7 @@
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/effects/EftBase.h"
+#include "data/player/FamilyData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "data/ServerList.h"
@@ -496,6 +497,12 @@ void CStateLobbySel::OnChannelClick(int, ICtlInput*, int)
         return;
     const uint16_t serverId = list->GetServerId(m_selectedServer);
     const uint16_t channelId = list->GetChannelId(m_selectedServer, m_selectedChannel);
+    if (CFamilyData* family = CFamilyData::Get()) {
+        // The lobbies rebuild their family lists from the kept members only on the same channel.
+        family->m_channelChanged = family->m_lastServerId != serverId || family->m_lastChannelId != channelId;
+        family->m_lastServerId = serverId;
+        family->m_lastChannelId = channelId;
+    }
     if (CRoomSession* room = CRoomSession::Get()) {
         room->lineKind = serverId;
         room->channelNumber = channelId;

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "support/files/ArchiveWriter.h"
+#include "support/files/FamilyGoodsWriter.h"
 #include "support/starter/GameplayLayouts.h"
 #include "support/starter/GameplayDisplayLayout.h"
 #include "support/files/ImageFixtures.h"
@@ -272,7 +273,7 @@ bool WriteStarterData(const std::string& folder)
     ArchiveWriter archive;
     archive.SetArchiveCount(1);
     AddStarterData(archive);
-    return archive.Write(folder);
+    return archive.Write(folder) && WriteFamilyGoodsFile(folder, StarterFamilyGoods());
 }
 
 } // namespace testsupport
