@@ -15,6 +15,7 @@
 #include "state/vz/mode/VZStepIndex.h"
 #include "state/vz/mode/VZStepTable.h"
 #include "support/files/DomWriter.h"
+#include "support/vz/StepColumns.h"
 #include "system/files/DomTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -30,17 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int walkSize = int(data[5] | data[6] << 8) - 16; // -16 .. 65519
 
     DomWriter w;
-    w.AddColumn("KeyCount", "int");
-    w.AddColumn("Keys", "string");
-    w.AddColumn("Motion", "string");
-    w.AddColumn("Second", "string");
-    w.AddColumn("Layout", "int");
-    if (full) {
-        w.AddColumn("Note", "string");
-        w.AddColumn("Sound", "string");
-        w.AddColumn("Level", "int");
-        w.AddColumn("Score", "int");
-    }
+    testsupport::AddStepColumns(w, full);
     size_t at = 7;
     SFuzzRecord r;
     int rows = 0;

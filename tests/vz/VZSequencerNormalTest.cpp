@@ -116,6 +116,12 @@ TEST_F(VZNormal, EightKeysAfterAFiveKeyMatchAndTheLengthRule)
     ASSERT_TRUE(s->Advance(600, 8));
     for (const VZStep& c : s->GetCandidates())
         EXPECT_LT(c.stepId, 850);
+    // Every step of the matched length used: the marks are reset and the pick made again.
+    for (int i = 0; i < s->GetStepIndex()->CountAt(4, 3); ++i)
+        s->GetStepIndex()->At(4, 3, i)->used = 1;
+    ASSERT_TRUE(s->Advance(300, 4));
+    EXPECT_FALSE(s->GetCandidates().empty());
+    EXPECT_EQ(s->GetStepIndex()->At(4, 3, 0)->used, 0);
     EXPECT_FALSE(s->Advance(9999, 13)); // unknown id, k outside 1..11: nothing offered
     EXPECT_TRUE(s->GetCandidates().empty());
 }

@@ -49,7 +49,7 @@ struct Fixture {
 Fixture MakeFixture()
 {
     Fixture f;
-    f.rows.push_back({-1, "2", 4});
+    f.rows.push_back({-1, "2", 4, std::string(80, 'n')}); // also a name past 79 bytes
     f.rows.push_back({12, "246824682468", 4});
     for (int k = 0; k < 12; ++k)
         for (int layout : {4, 8}) {
@@ -127,7 +127,11 @@ TEST_F(VZStepTableTest, RowsByKeyCountAndLayout)
     room.vzMode = 50; // no list
     const unsigned before = log.GetDefaultTarget()->GetEventCount();
     CVZStepTable table;
-    EXPECT_EQ(log.GetDefaultTarget()->GetEventCount(), before + 1); // the two bad rows, logged once
+    // The two rows of bad key counts, logged once, and the long name, logged once.
+    EXPECT_EQ(log.GetDefaultTarget()->GetEventCount(), before + 2);
+    VZStep cut;
+    cut.SetFromInfo(table.GetRecords()[0]);
+    EXPECT_EQ(std::string(cut.motionName), std::string(79, 'n'));
     EXPECT_EQ(GetDomTable(2)->m_recordSize, VZStepInfo::kSize);
     ASSERT_EQ(table.GetRecords().size(), fixture.rows.size());
     for (int k = 0; k < 12; ++k) {

@@ -6,6 +6,7 @@
 
 #include "note/chart/SongRecord.h"
 #include "support/files/DomWriter.h"
+#include "support/vz/StepColumns.h"
 #include "system/files/DomTable.h"
 
 namespace testsupport {
@@ -13,17 +14,7 @@ namespace testsupport {
 std::vector<uint8_t> StepInfoBytes(const std::vector<StepRow>& rows, bool fullRecord)
 {
     DomWriter w;
-    w.AddColumn("KeyCount", "int");
-    w.AddColumn("Keys", "string");
-    w.AddColumn("Motion", "string");
-    w.AddColumn("Second", "string");
-    w.AddColumn("Layout", "int");
-    if (fullRecord) { // 2 texts and 2 numbers: with the trailing word the row is 2024 bytes
-        w.AddColumn("Note", "string");
-        w.AddColumn("Sound", "string");
-        w.AddColumn("Level", "int");
-        w.AddColumn("Score", "int");
-    }
+    AddStepColumns(w, fullRecord);
     for (size_t i = 0; i < rows.size(); ++i) {
         const StepRow& r = rows[i];
         std::vector<std::string> values = {std::to_string(r.keyCount), r.digits,

@@ -235,24 +235,22 @@ bool CVZSequencer::ReadKeyFrame(const std::vector<SInputEvent>& events, bool& re
     return input.count > 0;
 }
 
-bool CVZSequencer::CompareHead(const VZStep& expected) const
+bool CVZSequencer::Compare(const VZStep& expected, bool (CJudgeScript::*comparison)(const int32_t*, const int32_t*)) const
 {
     if (!judgeScript)
         return false;
+    // The typed record is the script's input, the offered one its step.
     int32_t typed[CJudgeScript::kSequenceWords], step[CJudgeScript::kSequenceWords];
     input.ToWords(typed);
     expected.ToWords(step);
-    return judgeScript->CompareHead(typed, step);
+    return (judgeScript->*comparison)(typed, step);
 }
 
-bool CVZSequencer::CompareAll(const VZStep& expected) const
+bool CVZSequencer::CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut)
 {
-    if (!judgeScript)
-        return false;
-    int32_t typed[CJudgeScript::kSequenceWords], step[CJudgeScript::kSequenceWords];
-    input.ToWords(typed);
-    expected.ToWords(step);
-    return judgeScript->CompareAll(typed, step);
+    candidatesOut = candidates;
+    inputOut = input;
+    return true;
 }
 
 bool CVZSequencer::FirstCandidateCheck()

@@ -57,7 +57,8 @@ public:
     virtual bool Generate(uint32_t seed) = 0;
     virtual int32_t GetKeyCount(int32_t stepId);
     virtual int32_t MatchInput() = 0;
-    virtual bool CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut) = 0;
+    // A copy of the candidates and the input (every kind but the self-playing one).
+    virtual bool CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut);
     virtual bool OnKeys(const std::vector<SInputEvent>& events) = 0;
     virtual bool IsEightKeys() { return false; }
     virtual void SetEightKeys(bool) {}
@@ -113,8 +114,9 @@ protected:
     bool ReadKeyFrame(const std::vector<SInputEvent>& events, bool& result);
     bool CountsKey(int32_t value) const;
     // The rules script's comparisons of the typed keys with an expected sequence.
-    bool CompareHead(const VZStep& expected) const;
-    bool CompareAll(const VZStep& expected) const;
+    bool CompareHead(const VZStep& expected) const { return Compare(expected, &CJudgeScript::CompareHead); }
+    bool CompareAll(const VZStep& expected) const { return Compare(expected, &CJudgeScript::CompareAll); }
+    bool Compare(const VZStep& expected, bool (CJudgeScript::*comparison)(const int32_t*, const int32_t*)) const;
     bool FirstCandidateCheck();
     bool AllCandidatesCheck();
     int32_t CandidateMatch();

@@ -17,13 +17,6 @@ int32_t CVZSequencerFree::MatchInput()
     return freePhase ? FreeMatch(FreeRows()) : CandidateMatch();
 }
 
-bool CVZSequencerFree::CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut)
-{
-    candidatesOut = candidates;
-    inputOut = input;
-    return true;
-}
-
 bool CVZSequencerFree::OnKeys(const std::vector<SInputEvent>& events)
 {
     bool result = false;

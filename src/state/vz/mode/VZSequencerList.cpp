@@ -94,13 +94,6 @@ int32_t CVZSequencerList::MatchInput()
     return CompareAll(candidates[0]) ? candidates[0].stepId : -1;
 }
 
-bool CVZSequencerList::CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut)
-{
-    candidatesOut = candidates;
-    inputOut = input;
-    return true;
-}
-
 bool CVZSequencerList::OnKeys(const std::vector<SInputEvent>& events)
 {
     bool result = false;

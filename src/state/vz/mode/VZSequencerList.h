@@ -12,7 +12,6 @@ public:
 
     bool Generate(uint32_t seed) override;
     int32_t MatchInput() override;
-    bool CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut) override;
     bool OnKeys(const std::vector<SInputEvent>& events) override;
     bool IsFinishId(int32_t stepId) override { return stepId >= -5 && stepId <= -3; }
     bool GetDisplay(VZStep& inputOut, VZStep& firstOut) override;

@@ -31,13 +31,6 @@ int32_t CVZSequencerNormal::MatchInput()
     return freePhase ? FreeMatch(FreeRows(false)) : CandidateMatch();
 }
 
-bool CVZSequencerNormal::CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut)
-{
-    candidatesOut = candidates;
-    inputOut = input;
-    return true;
-}
-
 bool CVZSequencerNormal::OnKeys(const std::vector<SInputEvent>& events)
 {
     bool result = false;

@@ -11,7 +11,6 @@ public:
 
     bool Generate(uint32_t) override { return true; }
     int32_t MatchInput() override;
-    bool CopyOut(std::vector<VZStep>& candidatesOut, VZStep& inputOut) override;
     bool OnKeys(const std::vector<SInputEvent>& events) override;
     bool IsEightKeys() override { return eightKeys != 0; }
     void SetEightKeys(bool on) override { eightKeys = on ? 1 : 0; }
