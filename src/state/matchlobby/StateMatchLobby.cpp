@@ -459,12 +459,8 @@ void CStateMatchLobby::RunMail()
     mail->Run();
     if (!mail->IsClosed())
         return;
-    m_unreadMail = false;
-    if (CMailBox* box = CMailBox::Get()) {
-        CMailBox::Iterator it;
-        for (CMailHeader* h = box->First(it); h && !m_unreadMail; h = box->Next(it))
-            m_unreadMail = h->read == 0;
-    }
+    CMailBox* box = CMailBox::Get();
+    m_unreadMail = box && box->AnyUnread();
     Show("NotesButtonFlash", m_unreadMail);
     Enable("NotesButtonFlash", m_unreadMail);
     Show("NotesButton", !m_unreadMail);
