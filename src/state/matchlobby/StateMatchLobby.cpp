@@ -11,6 +11,7 @@
 #include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "dialog/popups/EventInquiresDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineExDlg.h"
 #include "net/Msg.h"
@@ -149,7 +150,7 @@ void CStateMatchLobby::UnloadPicFolders()
         mail->Clear();
     if (LobbyLinks().chat.detachControls)
         LobbyLinks().chat.detachControls();
-    m_dialogs[SLOT_EVENT_INQUIRIES].reset();
+    CloseSlot(SLOT_EVENT_INQUIRIES);
     CStateMgr* mgr = CStateMgr::Get();
     CUIPicMgr* pics = CUIPicMgr::Get();
     const bool toServerSelection = mgr && mgr->GetCurrentStateId() == kStateLobbySel;
@@ -352,9 +353,13 @@ void CStateMatchLobby::OpenDialog(int slot, IUIDialog* dialog)
 void CStateMatchLobby::CloseSlot(int slot)
 {
     if (slot == SLOT_PARTNER_INFO)
-        ClosePartnerInfo();
-    else if (slot >= 0 && slot < SLOT_COUNT)
-        m_dialogs[slot].reset();
+        return ClosePartnerInfo();
+    if (slot < 0 || slot >= SLOT_COUNT)
+        return;
+    // The event desk loads its own picture folder: it goes with the desk.
+    if (auto* desk = dynamic_cast<CEventInquiresDlg*>(m_dialogs[slot].get()))
+        desk->CloseAndUnload();
+    m_dialogs[slot].reset();
 }
 
 void CStateMatchLobby::ClosePartnerInfo()
@@ -454,12 +459,8 @@ void CStateMatchLobby::RunMail()
     mail->Run();
     if (!mail->IsClosed())
         return;
-    m_unreadMail = false;
-    if (CMailBox* box = CMailBox::Get()) {
-        CMailBox::Iterator it;
-        for (CMailHeader* h = box->First(it); h && !m_unreadMail; h = box->Next(it))
-            m_unreadMail = h->read == 0;
-    }
+    CMailBox* box = CMailBox::Get();
+    m_unreadMail = box && box->AnyUnread();
     Show("NotesButtonFlash", m_unreadMail);
     Enable("NotesButtonFlash", m_unreadMail);
     Show("NotesButton", !m_unreadMail);

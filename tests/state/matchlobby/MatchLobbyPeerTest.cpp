@@ -1,7 +1,8 @@
 // The match lobby over TLS with the scripted peer, one conversation per channel kind: the
 // arrival requests in order with their exact bodies; in a match channel the bonus, the
 // countdown, a configuration transfer in three chunks whose file the song lists then read, a
-// refused entry, then the forced leave answered by 1009; in a stage channel the placement into
+// refused entry, then the forced leave answered by 1009; bad chunks dropped and a
+// transfer of one chunk after them; in a stage channel the placement into
 // state 8; in a partner channel the sign-up cancel asked, sent and answered before 1009.
 #include <gtest/gtest.h>
 
@@ -150,6 +151,47 @@ TEST_F(MatchLobbyPeer, MatchChannelCountdownTransferRefusalAndForcedLeave)
     std::ifstream in(m_fx.cwd.Path() + "/serverconfig.dat", std::ios::binary);
     EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), file);
     ASSERT_TRUE(Frames([&] { return m_fx.states->GetRequestedStateId() == 2; })) << peer.GetFailure();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+TEST_F(MatchLobbyPeer, BadChunksAreDroppedAndTheNextTransferOfOneChunkIsRead)
+{
+    testsupport::SServerConfigSpec old;
+    old.value = 4;
+    const std::vector<uint8_t> oldFile = testsupport::ServerConfigFile(old, "k3yK3y!8");
+    std::ofstream(m_fx.cwd.Path() + "/serverconfig.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(oldFile.data()), std::streamsize(oldFile.size()));
+    m_songs.LoadServerConfig();
+    ASSERT_EQ(m_songs.GetConfigVersion(), 4);
+    testsupport::SServerConfigSpec spec;
+    spec.value = 11;
+    spec.idLists[0] = {7};
+    const std::vector<uint8_t> file = testsupport::ServerConfigFile(spec, "k3yK3y!8");
+    const std::string total = std::to_string(file.size());
+    // The arrival asks with the loaded copy's tag and version.
+    const std::string conversation =
+        "timeout 20000\n"
+        "accept\n"
+        "expect 57009 str:\"\"\n"
+        "expect 2000\nexpect 2010\nexpect 2031\n"
+        "expect 2071 str:\"ServerConfig0073\" i32:4\n"
+        "expect 6000 u8:0\nexpect 2509\nexpect 2500\n"
+        "send 2072 i32:0\n"
+        "send 2072 i32:1 i32:8 i32:16 hex:" + Hex(file, 0, 16) + "\n"     // past the total
+        "send 2072 i32:1 i32:-5 i32:0\n"                                  // a negative total
+        "send 2072 i32:1 i32:" + std::to_string((16 << 20) + 1) + " i32:4 hex:" + Hex(file, 0, 4) + "\n" // too large
+        "send 2072 i32:2 i32:" + total + " i32:-1\n"                      // a negative length
+        "send 2072 i32:1 i32:" + total + " i32:" + total + " hex:" + Hex(file, 0, file.size()) + "\n"
+        "send 3003 i32:1 i32:-3\n";
+    CTestPeer peer;
+    ASSERT_TRUE(Start(peer, conversation, 5)) << peer.GetFailure();
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "密码输入错误"; })) << peer.GetFailure();
+    EXPECT_EQ(m_songs.GetConfigVersion(), 11);
+    EXPECT_EQ(m_songs.m_idLists[0], (std::vector<int32_t>{7}));
+    EXPECT_FALSE(m_songs.IsServerConfigInProgress());
+    std::ifstream in(m_fx.cwd.Path() + "/serverconfig.dat", std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), file);
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
 }

@@ -462,3 +462,134 @@ TEST_F(MatchLobby, CutMessagesChangeNothing)
 }
 
 } // namespace mlobbystate_test
+
+namespace mlobbyrooms_test {
+
+using Bytes = std::vector<uint8_t>;
+
+CMsg Msg(uint16_t id, const Bytes& body)
+{
+    return CMsg(id, body.data(), body.size());
+}
+
+// One room entry as the server writes it, byte by byte: room 7, entry flag 1, name "ab",
+// A 1, B 0x01020304, C 2, D 3, E 4, kind byte 0, F 5, seated 1, G 6, seats 2, H 8, I 9.
+const Bytes kEntry7 = {7, 1, 2, 0, 'a', 'b', 1, 4, 3, 2, 1, 2, 3, 4, 0, 5, 1, 6, 2, 8, 0, 0, 0, 9};
+
+TEST(MatchLobbyRooms, AnEntryFieldByFieldAndTheExtension)
+{
+    CMatchRoomList rooms;
+    Bytes body = kEntry7;
+    body.insert(body.end(), {1, 0x11, 0x22}); // extension flag and its two bytes
+    CMsg added = Msg(2006, body);
+    rooms.OnRoomAdded(added);
+    const SMatchRoom* r = rooms.Find(7);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "ab");
+    EXPECT_EQ(r->entryFlag, 1);
+    EXPECT_EQ(r->valueA, 1);
+    EXPECT_EQ(r->valueB, 0x01020304);
+    EXPECT_EQ(r->valueC, 2);
+    EXPECT_EQ(r->valueD, 3);
+    EXPECT_EQ(r->valueE, 4);
+    EXPECT_EQ(r->kindByte, 0);
+    EXPECT_EQ(r->valueF, 5);
+    EXPECT_EQ(r->seatedPlayers, 1);
+    EXPECT_EQ(r->valueG, 6);
+    EXPECT_EQ(r->seats, 2);
+    EXPECT_EQ(r->valueH, 8);
+    EXPECT_EQ(r->valueI, 9);
+    EXPECT_EQ(r->extensionFlag, 1);
+    EXPECT_EQ(r->extension[0], 0x11);
+    EXPECT_EQ(r->extension[1], 0x22);
+    EXPECT_EQ(rooms.References(), (std::vector<uint8_t>{7}));
+}
+
+TEST(MatchLobbyRooms, ReferencesFollowTheRoomMessages)
+{
+    using mlobbytest::PutRoom;
+    CMatchRoomList rooms;
+    struct SStep {
+        const char* what;
+        CMsg msg;
+        std::vector<uint8_t> references;
+    };
+    CMsg list(2003);
+    list.Write(int32_t(4)).Write(uint8_t(0));
+    PutRoom(list, 0, 1, "zero");
+    PutRoom(list, 5, 0, "five");
+    PutRoom(list, 250, 1, "no record");
+    PutRoom(list, 3, 1, "three");
+    CMsg ring(2006), kindOne(2006), oneSeat(2006);
+    PutRoom(ring, 7, 0, "seven", 0, 2);
+    ring.Write(uint8_t(0));
+    PutRoom(kindOne, 8, 0, "eight", 1, 6);
+    kindOne.Write(uint8_t(0));
+    PutRoom(oneSeat, 9, 0, "nine", 0, 1);
+    oneSeat.Write(uint8_t(0));
+    CMsg opens(2020), closes(2020), again(2020);
+    PutRoom(opens, 5, 1, "five");
+    PutRoom(closes, 0, 2, "zero");
+    PutRoom(again, 3, 1, "three");
+    CMsg closed(2007);
+    closed.Write(uint8_t(7));
+    CMsg unknown(2007);
+    unknown.Write(uint8_t(201));
+    SStep steps[] = {
+        {"2003: flag 1 rooms, 250 skipped, the list goes on", list, {0, 3}},
+        {"2006 kind 0 with two seats", ring, {0, 3, 7}},
+        {"2006 kind 1", kindOne, {0, 3, 7}},
+        {"2006 one seat", oneSeat, {0, 3, 7}},
+        {"2020 flag to 1", opens, {0, 3, 7, 5}},
+        {"2020 flag from 1", closes, {3, 7, 5}},
+        {"2020 flag unchanged", again, {3, 7, 5}},
+        {"2007", closed, {3, 5}},
+        {"2007 without a record", unknown, {3, 5}},
+    };
+    for (SStep& s : steps) {
+        s.msg.Clear();
+        switch (s.msg.GetID()) {
+        case 2003: rooms.OnRoomList(s.msg); break;
+        case 2006: rooms.OnRoomAdded(s.msg); break;
+        case 2007: rooms.OnRoomClosed(s.msg); break;
+        case 2020: rooms.OnRoomState(s.msg); break;
+        }
+        EXPECT_EQ(rooms.References(), s.references) << s.what;
+    }
+    EXPECT_EQ(rooms.Find(7)->entryFlag, 0);
+    EXPECT_STREQ(rooms.Find(3)->name, "three");
+    CMsg seats(2009);
+    seats.Write(uint8_t(3)).Write(uint8_t(4)).Write(uint8_t(7)).Write(uint8_t(6));
+    seats.Clear();
+    rooms.OnRoomSeats(seats);
+    EXPECT_EQ(rooms.Find(3)->seatedPlayers, 4);
+    EXPECT_EQ(rooms.Find(3)->valueG, 7);
+    EXPECT_EQ(rooms.Find(3)->seats, 6);
+}
+
+TEST(MatchLobbyRooms, NamesAreCutAt24BytesOnACharacter)
+{
+    CMatchRoomList rooms;
+    // 23 letters and a double-byte character: the character does not fit whole.
+    std::string name(23, 'x');
+    name += "\xB1\xC8";
+    CMsg m(2006);
+    mlobbytest::PutRoom(m, 4, 0, name.c_str());
+    m.Write(uint8_t(0));
+    m.Clear();
+    rooms.OnRoomAdded(m);
+    EXPECT_EQ(std::string(rooms.Find(4)->name), std::string(23, 'x'));
+}
+
+TEST(MatchLobbyRooms, ACountPastTheBodyKeepsTheWholeEntries)
+{
+    CMatchRoomList rooms;
+    CMsg m(2003);
+    m.Write(int32_t(1000000)).Write(uint8_t(0));
+    mlobbytest::PutRoom(m, 2, 1, "two");
+    m.Clear();
+    rooms.OnRoomList(m);
+    EXPECT_EQ(rooms.References(), (std::vector<uint8_t>{2}));
+}
+
+} // namespace mlobbyrooms_test
