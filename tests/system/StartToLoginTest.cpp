@@ -26,6 +26,7 @@
 #include "support/StarterRootTest.h"
 #include "support/files/ArchiveWriter.h"
 #include "support/HeadlessClientEnv.h"
+#include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
@@ -144,7 +145,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     // box's frame and button, the small dialogs' edit box, the item bag's three and the mail
     // dialog's four among them).
     EXPECT_EQ(g_picsAtLogin,
-              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
+              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+                  testsupport::MatchPlayPictureList().size());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

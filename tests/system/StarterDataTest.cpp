@@ -14,6 +14,7 @@
 #include "system/scene/SceneResources.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
@@ -76,9 +77,11 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     // the compose dialog's share those of its common folder, which the unloading takes away.
     const size_t kRefinePictures = testsupport::RefinePictureList().size();
     const size_t kComposePictures = testsupport::RefineExPictureList().size();
+    // The match's empty expression among the expressions folder's pictures, which stay loaded.
+    const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures); // the item bag's three and the mail dialog's four in their common folders
+    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures + kMatchPictures); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -96,7 +99,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures);
+    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures + kMatchPictures);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

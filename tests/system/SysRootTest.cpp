@@ -32,6 +32,7 @@
 #include "data/items/BagItemList.h"
 #include "data/player/FamilyData.h"
 #include "data/player/MailBox.h"
+#include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
@@ -348,9 +349,11 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // the item bag's and mail dialog's folders stay); the refine dialog's pictures share the
     // tables of its common folder, which stays loaded; the compose dialog's share the tables of
     // its common folder, which goes.
-    EXPECT_EQ(g_picsAfterPreload,
-              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
-    EXPECT_EQ(g_picsAfterUnload, 72u + 4u - 28u + testsupport::RefinePictureList().size());
+    // The match's empty expression is one more picture of the expressions folder, which stays.
+    EXPECT_EQ(g_picsAfterPreload, 72u + 4u + testsupport::RefinePictureList().size() +
+                                      testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size());
+    EXPECT_EQ(g_picsAfterUnload,
+              72u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -209,6 +209,7 @@ public:
     // A player's expression (seat 0..5, index of the chat's expression table) over its dancer
     // (MatchExpressions.cpp).
     void OnExpression(int seat, int index);
+    const STexRect& EmptyExpression() const { return m_emptyExpression; }
     size_t ExpressionFrames(int seat) const { return seat >= 0 && seat < kSeats ? m_expressionFrames[seat].size() : 0; }
     // The rank board from the reported scores (MatchRanks.cpp).
     void UpdateRankBoard();

@@ -37,6 +37,7 @@ struct SSeen {
     int32_t msPerBeat = 0;
     uint32_t dancers = 0;
     bool ownDancer = false;
+    bool emptyExpression = false;
     bool songOver = false;
     int phaseAtEnd = -1, noteState = -1;
     std::vector<std::string> boxes;
@@ -114,6 +115,7 @@ void PlayMatchRound()
     g_seen.msPerBeat = match->MsPerBeat();
     g_seen.dancers = match->DancerCount();
     g_seen.ownDancer = match->OwnDancer() != nullptr;
+    g_seen.emptyExpression = match->EmptyExpression().handle != 0;
     // The start on the game clock (the client's game timer; the server's time samples keep it).
     CMsg start(CStateGameplayMatch::kMsgStart);
     start.Write<uint32_t>(timer ? timer->GetTime() : clock->GetTime());
@@ -150,6 +152,7 @@ TEST_F(MatchRoot, TheRunningClientLoadsFiveRoundsAndPlaysTheFirst)
     EXPECT_GT(g_seen.msPerBeat, 0);
     EXPECT_EQ(g_seen.dancers, 2u);
     EXPECT_TRUE(g_seen.ownDancer);
+    EXPECT_TRUE(g_seen.emptyExpression); // the dancers' expression boards show the starter's empty picture
     EXPECT_TRUE(g_seen.songOver) << "phase " << g_seen.phaseAtEnd << ", note state " << g_seen.noteState;
 }
 

@@ -232,6 +232,8 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
 std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& p)
 {
     std::vector<uint32_t> pixels(size_t(p.width) * p.height);
+    if (p.top == 0 && p.bottom == 0)
+        return pixels; // an empty picture: clear, without a frame
     for (uint32_t y = 0; y < p.height; ++y) {
         uint32_t colour = 0xFF000000u;
         for (int shift = 0; shift < 24; shift += 8) {

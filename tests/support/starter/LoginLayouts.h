@@ -24,7 +24,7 @@ struct SFrontDoorPicture {
     uint32_t top, bottom; // colours of a vertical gradient, 0xAARRGGBB
 };
 const std::vector<SFrontDoorPicture>& FrontDoorPictures();
-// The picture's pixels (a gradient with a one-pixel lighter frame).
+// The picture's pixels (a gradient with a one-pixel lighter frame; clear when both colours are 0).
 std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& picture);
 // UI folders that the front-door states load besides the common ones.
 const std::vector<std::string>& FrontDoorFolders();

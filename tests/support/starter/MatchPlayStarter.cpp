@@ -5,6 +5,7 @@
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
+#include "support/starter/LoginLayouts.h"
 
 namespace testsupport {
 
@@ -12,6 +13,12 @@ const std::vector<std::string>& MatchPlayFolders()
 {
     static const std::vector<std::string> folders = {"MatchStatis\\"};
     return folders;
+}
+
+const std::vector<SFrontDoorPicture>& MatchPlayPictureList()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {{"expressions\\", "empty.an", 16, 16, 0, 0}};
+    return pictures;
 }
 
 uint32_t MatchGameOverColour(int frame)

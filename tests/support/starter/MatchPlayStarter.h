@@ -12,6 +12,12 @@ class ArchiveWriter;
 
 namespace testsupport {
 
+struct SFrontDoorPicture;
+
+// The pictures the match takes by name from the common folders: the empty expression
+// `Expressions\empty.an` its dancers' boards show (clear, 16 x 16).
+const std::vector<SFrontDoorPicture>& MatchPlayPictureList();
+
 // UI folders the match loads that no other starter list holds (the common folder pictures).
 const std::vector<std::string>& MatchPlayFolders();
 

@@ -192,6 +192,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), RoomScreenPictureList().begin(), RoomScreenPictureList().end());
         extras.insert(extras.end(), ShopPictureList().begin(), ShopPictureList().end());
         extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
+        extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
