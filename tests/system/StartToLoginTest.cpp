@@ -27,6 +27,7 @@
 #include "support/files/ArchiveWriter.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -143,7 +144,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     // The log-in screen finds the common pictures of the starter set registered (the notice
     // box's frame and button, the item bag's three and the mail dialog's four among them).
     EXPECT_EQ(g_picsAtLogin,
-              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
+              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+                  testsupport::PlayerInfoCommonPictureCount());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

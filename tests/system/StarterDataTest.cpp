@@ -10,6 +10,7 @@
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -73,7 +74,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kComposePictures = testsupport::RefineExPictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 71u + 4u + kRefinePictures + kComposePictures); // the item bag's three and the mail dialog's four in their common folders
+    EXPECT_EQ(pics.PicCount(), 71u + 4u + kRefinePictures + kComposePictures + testsupport::PlayerInfoCommonPictureCount()); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -91,7 +92,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 71u + 4u - 28u + kRefinePictures);
+    EXPECT_EQ(pics.PicCount(), 71u + 4u - 28u + kRefinePictures + testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

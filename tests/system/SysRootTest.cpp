@@ -33,6 +33,7 @@
 #include "data/player/FamilyData.h"
 #include "data/player/MailBox.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -348,8 +349,9 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // dialog's folders stay); the refine dialog's pictures share the tables of its common folder,
     // which stays loaded; the compose dialog's share the tables of its common folder, which goes.
     EXPECT_EQ(g_picsAfterPreload,
-              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size());
-    EXPECT_EQ(g_picsAfterUnload, 71u + 4u - 28u + testsupport::RefinePictureList().size());
+              71u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+                  testsupport::PlayerInfoCommonPictureCount());
+    EXPECT_EQ(g_picsAfterUnload, 71u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::PlayerInfoCommonPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)
