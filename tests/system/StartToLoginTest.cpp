@@ -28,6 +28,7 @@
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -146,7 +147,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     // dialog's four among them).
     EXPECT_EQ(g_picsAtLogin,
               72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
-                  testsupport::MatchPlayPictureList().size());
+                  testsupport::MatchPlayPictureList().size() +
+                  testsupport::PlayerInfoCommonPictureCount());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

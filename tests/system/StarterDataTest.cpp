@@ -16,6 +16,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -81,7 +82,8 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures + kMatchPictures); // the item bag's three and the mail dialog's four in their common folders
+    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
+                                   testsupport::PlayerInfoCommonPictureCount()); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -99,7 +101,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures + kMatchPictures);
+    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

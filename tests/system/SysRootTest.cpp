@@ -34,6 +34,7 @@
 #include "data/player/MailBox.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -349,11 +350,14 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // the item bag's and mail dialog's folders stay); the refine dialog's pictures share the
     // tables of its common folder, which stays loaded; the compose dialog's share the tables of
     // its common folder, which goes.
-    // The match's empty expression is one more picture of the expressions folder, which stays.
+    // The match's empty expression is one more picture of the expressions folder, which stays;
+    // the player card's common pictures stay too.
     EXPECT_EQ(g_picsAfterPreload, 72u + 4u + testsupport::RefinePictureList().size() +
-                                      testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size());
+                                      testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
+                  testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(g_picsAfterUnload,
-              72u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size());
+              72u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+                  testsupport::PlayerInfoCommonPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -121,11 +121,7 @@ TEST_F(PlayerInfo, ConfirmOnOwnCardSendsTheProfileAndCloses)
 TEST_F(PlayerInfo, ConfirmOnAnothersCardOnlyCloses)
 {
     Open("bob");
-    Answer(MakePlayerCard([] {
-        SPlayerCardSpec s;
-        s.name = "bob";
-        return s;
-    }()));
+    AnswerPlainCard("bob");
     Click("OpenBill");
     EXPECT_EQ(m_dlg->GetOpenBill(), 0);
     Click("Confirm");
@@ -148,11 +144,7 @@ TEST_F(PlayerInfo, FifthTabHidesThePrivacySwitches)
 TEST_F(PlayerInfo, ChatRequestIsTakenOnceAndMailRequestStays)
 {
     Open("bob");
-    Answer(MakePlayerCard([] {
-        SPlayerCardSpec s;
-        s.name = "bob";
-        return s;
-    }()));
+    AnswerPlainCard("bob");
     ASSERT_TRUE(Enabled("Dialog"));
     auto* dialog = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("Dialog"));
     dialog->SetCheck(true);
@@ -172,11 +164,7 @@ TEST_F(PlayerInfo, ChatRequestIsTakenOnceAndMailRequestStays)
 TEST_F(PlayerInfo, NoLoveHouseGivesTheMessageAndSendsNothing)
 {
     Open("bob");
-    Answer(MakePlayerCard([] {
-        SPlayerCardSpec s;
-        s.name = "bob";
-        return s;
-    }()));
+    AnswerPlainCard("bob");
     Click("CohabitInfo");
     EXPECT_TRUE(Sent(13090).empty());
     EXPECT_EQ(NoticeText(), "尚未开启爱的小屋功能，可通过大厅-小屋-创建爱的小屋来购置");

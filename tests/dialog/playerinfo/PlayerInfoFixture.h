@@ -87,6 +87,13 @@ protected:
         }
     }
     void Answer(CMsg msg) { m_dlg->OnNetMsg(&msg); }
+    // A card of the name with every other field at its default.
+    void AnswerPlainCard(const std::string& name)
+    {
+        SPlayerCardSpec spec;
+        spec.name = name;
+        Answer(MakePlayerCard(spec));
+    }
     void Answer(uint16_t id, const std::vector<uint8_t>& body)
     {
         CMsg msg(id, body.data(), body.size());

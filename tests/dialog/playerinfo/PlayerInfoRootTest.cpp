@@ -25,6 +25,7 @@
 #include "state/lobby/StateLobby.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -64,31 +65,12 @@ void Next()
     g_wait = 0;
 }
 
-Ctl2D::CCtlBase* Ctl(const char* name)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    return ui ? ui->FindRegisteredCtl(name) : nullptr;
-}
+using testsupport::UiCtl;
 
 void Click(const char* name)
 {
-    if (Ctl2D::CCtlBase* c = Ctl(name))
-        c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-    else
+    if (!testsupport::UiClick(name))
         Fail(std::string("no control ") + name);
-}
-
-std::string Label(const char* name)
-{
-    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
-    return label ? label->GetText() : "";
-}
-
-std::string NoticeText()
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
-    return notice ? notice->GetText() : "";
 }
 
 INetHandler* Net()
@@ -121,7 +103,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         mgr->ChangeState(CStateMgr::kStateLobby);
         return Next();
     case 1: // the lobby asks about the unread mail: No; then the own-card button
-        if (!lobby || NoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
+        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
             return;
         Click("Dialog-No");
         return Next();
@@ -131,11 +113,11 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Click("DetailButton");
         return Next();
     case 3: { // the card arrives: name, level and avatar
-        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl("AvatarShow"));
-        if (Label("name").empty() || !show || !show->m_pMain)
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(UiCtl("AvatarShow"));
+        if (testsupport::UiLabel("name").empty() || !show || !show->m_pMain)
             return;
-        g_seen.ownName = Label("name");
-        g_seen.ownLevel = Label("level");
+        g_seen.ownName = testsupport::UiLabel("name");
+        g_seen.ownLevel = testsupport::UiLabel("level");
         g_seen.ownAvatar = true;
         Click("close");
         return Next();
@@ -145,8 +127,8 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (!lobby || ++g_wait < 60)
             return;
         // As the row menu of the checked list does for its first row.
-        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(Ctl("AllUserList"));
-        auto* tab = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("AllUserButton"));
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(UiCtl("AllUserList"));
+        auto* tab = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("AllUserButton"));
         if (!users || users->GetRowCount() < 1 || !tab || !tab->GetCheck())
             return Fail("the lobby's user list: " + std::to_string(users ? users->GetRowCount() : -1) + " rows, tab " +
                         (tab ? (tab->GetCheck() ? "ticked" : "clear") : "missing"));
@@ -154,20 +136,20 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         return Next();
     }
     case 5: { // another player's card: whisper
-        if (Label("name").empty() || !Ctl("Dialog") || Ctl("Dialog")->IsDisabled())
+        if (testsupport::UiLabel("name").empty() || !UiCtl("Dialog") || UiCtl("Dialog")->IsDisabled())
             return;
-        g_seen.otherName = Label("name");
-        if (auto* dialog = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("Dialog")))
+        g_seen.otherName = testsupport::UiLabel("name");
+        if (auto* dialog = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("Dialog")))
             dialog->SetCheck(true);
         Click("Dialog");
         return Next();
     }
     case 6: {
-        auto* chat = dynamic_cast<Ctl2D::CCtlEdit*>(Ctl("ChatEdit"));
+        auto* chat = dynamic_cast<Ctl2D::CCtlEdit*>(UiCtl("ChatEdit"));
         if (++g_wait == 200) {
-            auto* d = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl("Dialog"));
+            auto* d = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("Dialog"));
             return Fail(std::string("chat ") + (chat ? "[" + chat->GetText() + "]" : "none") + " dialog " +
-                        (d ? (d->GetCheck() ? "ticked" : "clear") : "none") + " checkme " + (Ctl("checkme") ? "yes" : "no"));
+                        (d ? (d->GetCheck() ? "ticked" : "clear") : "none") + " checkme " + (UiCtl("checkme") ? "yes" : "no"));
         }
         if (!chat || chat->GetText().empty())
             return;

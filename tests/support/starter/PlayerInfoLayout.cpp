@@ -456,6 +456,14 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
     return pictures;
 }
 
+size_t PlayerInfoCommonPictureCount()
+{
+    size_t n = 0;
+    for (const SFrontDoorPicture& picture : PlayerInfoPictureList())
+        n += std::string(picture.folder) == "PlayerInformationDlg\\";
+    return n;
+}
+
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures()
 {
     // One set of tables per folder, as the client reads loose folders.

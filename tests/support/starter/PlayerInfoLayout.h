@@ -5,6 +5,7 @@
 // emblems `level_pic191.an` .. `level_pic195.an`, the default background, the fame, MVP and
 // charm pictures, the angel names and the angel effects of `AngelBadge\`. The starter set
 // carries them; tests also write them as loose files.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -32,6 +33,8 @@ std::string PlayerInfoLayout();
 std::string PlayerInfoPopMenu();
 // The card's pictures, in the common folders `PlayerInformationDlg\` and `AngelBadge\`.
 const std::vector<SFrontDoorPicture>& PlayerInfoPictureList();
+// How many of them lie in the common folder `PlayerInformationDlg\` (preloaded with it).
+size_t PlayerInfoCommonPictureCount();
 // Member name (below the UI package) and bytes of the folder's tables and pictures (loose files).
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures();
 

@@ -1,0 +1,41 @@
+#include "support/RootTestUi.h"
+
+#include <cstdint>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlInput.h"
+#include "2DControl/CtlLabel.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "ui/QelUIMgr.h"
+
+namespace testsupport {
+
+Ctl2D::CCtlBase* UiCtl(const char* name)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui ? ui->FindRegisteredCtl(name) : nullptr;
+}
+
+bool UiClick(const char* name)
+{
+    Ctl2D::CCtlBase* c = UiCtl(name);
+    if (!c)
+        return false;
+    c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+    return true;
+}
+
+std::string UiLabel(const char* name)
+{
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(UiCtl(name));
+    return label ? label->GetText() : "";
+}
+
+std::string UiNoticeText()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+    return notice ? notice->GetText() : "";
+}
+
+} // namespace testsupport

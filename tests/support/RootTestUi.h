@@ -1,0 +1,19 @@
+#pragma once
+// What whole-client tests read and press on screen through the UI manager's names: a control,
+// a click as a player's press raises it, a label's text and the notice box's text.
+#include <string>
+
+namespace Ctl2D {
+class CCtlBase;
+}
+
+namespace testsupport {
+
+Ctl2D::CCtlBase* UiCtl(const char* name);
+// False when no control has the name.
+bool UiClick(const char* name);
+// "" for a missing control or one that is no label.
+std::string UiLabel(const char* name);
+std::string UiNoticeText();
+
+} // namespace testsupport
