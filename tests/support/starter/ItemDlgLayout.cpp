@@ -14,6 +14,9 @@ constexpr const char* kFolder = "ItemDlg\\";
 constexpr const char* kFrame = "itemdlg_frame";
 constexpr const char* kButton = "itemdlg_button";
 constexpr const char* kSlot = "itemdlg_slot";
+constexpr const char* kPopPanel = "itemdlg_popmenu";
+constexpr const char* kPick = "itemdlg_pick";
+constexpr int kItemPickSide = 24;
 
 using layout::Bg;
 using layout::Box;
@@ -120,11 +123,12 @@ void FeatureWindows(LayoutWriter& w)
     OpenWindow(w, "WinInvitation", 200, 120, 400, 360);
     Label(w, "BirthDayCard", 10, 10, 100, 20, "生日卡");
     Label(w, "BirthDayCard2", 120, 10, 100, 20, "生日卡");
-    Label(w, "InvitationTitle", 10, 34, 200, 20);
+    Edit(w, "InvitationTitle", 10, 34, 200, 20, 40);
     Label(w, "InvitationNumRest", 220, 34, 160, 20);
     Label(w, "InvitationReceiver", 10, 58, 200, 20);
     Edit(w, "InvitationText", 10, 82, 380, 80, 200);
-    List(w, "InviteFriendList", 10, 170, 260, 140, 1);
+    // The friend's name stands in the third column.
+    List(w, "InviteFriendList", 10, 170, 260, 140, 3);
     w.Leaf("CheckBox", Btn(Text(Box("InviteAll", 280, 170, 100, 24), "全选"), kButton));
     Button(w, "SendInvitation", 10, 320, 80, 26, "发送");
     Button(w, "CloseInvitation", 100, 320, 80, 26, "关闭");
@@ -145,7 +149,7 @@ void FeatureWindows(LayoutWriter& w)
     Label(w, "BannerCaption", 10, 40, 200, 20);
     Edit(w, "BannerReceiver", 10, 64, 200, 22, 16);
     Edit(w, "BannerText", 10, 92, 420, 80, 200);
-    Button(w, "BannerObj", 220, 64, 60, 22, "好友");
+    w.Leaf("CheckBox", Btn(Text(Box("BannerObj", 220, 64, 60, 22), "好友"), kButton));
     OpenWindow(w, "ReportListWin", 10, 180, 200, 120);
     w.Close();
     List(w, "BannerObjList", 220, 180, 200, 120, 1);
@@ -210,6 +214,29 @@ void FeatureWindows(LayoutWriter& w)
 
 } // namespace item_dlg_layout
 
+std::string ItemPopMenuLayout()
+{
+    using namespace item_dlg_layout;
+    // The banner window's expression panel: two pages of twelve picks, page buttons and numbers.
+    LayoutWriter w("Screen", {{"name", "ItemPopMenu"}});
+    w.Open("Window", Bg(Box("expression", 300, 300, kPopMenuW, kPopMenuH), kPopPanel));
+    w.Leaf("Button", Btn(Text(Box("preexp", 120, 132, 40, 22), "<"), kButton));
+    w.Leaf("Button", Btn(Text(Box("nextexp", 170, 132, 40, 22), ">"), kButton));
+    Label(w, "CurrentPage", 10, 134, 30, 20);
+    Label(w, "TotalPage", 50, 134, 30, 20);
+    for (int page = 0; page < 2; ++page) {
+        w.Open("Window", Box("ExpBg" + std::to_string(page), 0, 0, kPopMenuW, 128));
+        for (int i = 0; i < 12; ++i) {
+            const int n = page * 12 + i;
+            w.Leaf("Button", Btn(Box("BtExpSel_" + std::to_string(n), 8 + (i % 6) * 34, 8 + (i / 6) * 34, kItemPickSide, kItemPickSide),
+                                 kPick));
+        }
+        w.Close();
+    }
+    w.Close();
+    return w.Str();
+}
+
 std::string ItemDlgLayout()
 {
     const SItemDlgPlaces p;
@@ -227,6 +254,9 @@ const std::vector<SFrontDoorPicture>& ItemDlgPictureList()
         {"ItemDlg\\", item_dlg_layout::kFrame, 720, 520, kItemDlgFrameColour, kItemDlgFrameColour},
         {"ItemDlg\\", item_dlg_layout::kButton, 80, 28, kItemDlgButtonColour, kItemDlgButtonColour},
         {"ItemDlg\\", item_dlg_layout::kSlot, 76, 90, kItemDlgSlotColour, kItemDlgSlotColour},
+        // The expression pop menu of the banner window.
+        {"ItemDlg\\", item_dlg_layout::kPopPanel, kPopMenuW, kPopMenuH, 0xFF202840u, 0xFF101828u},
+        {"ItemDlg\\", item_dlg_layout::kPick, item_dlg_layout::kItemPickSide, item_dlg_layout::kItemPickSide, 0xFFF0E080u, 0xFFD0A040u},
     };
     return pictures;
 }
@@ -253,12 +283,15 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ItemDlgPictures()
 void AddItemDlgData(ArchiveWriter& archive)
 {
     archive.Add(std::string("UI\\") + kItemDlgLayoutMember, ItemDlgLayout());
+    archive.Add(std::string("UI\\") + kItemPopMenuMember, ItemPopMenuLayout());
 }
 
 void WriteItemDlgFiles(const std::string& folder)
 {
     const std::string layout = ItemDlgLayout();
     WriteLooseUIMember(folder, kItemDlgLayoutMember, layout.data(), layout.size());
+    const std::string popMenu = ItemPopMenuLayout();
+    WriteLooseUIMember(folder, kItemPopMenuMember, popMenu.data(), popMenu.size());
     for (const auto& [member, bytes] : ItemDlgPictures())
         WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
 }
