@@ -135,10 +135,11 @@ void FeatureWindows(LayoutWriter& w)
     Button(w, "CloseInvitation1", 366, 4, 28, 24, "X");
     w.Close();
 
-    OpenWindow(w, "WinChooseChenghao", 250, 150, 300, 300);
-    List(w, "ChooseChenghaolist", 10, 10, 280, 240, 2);
-    Button(w, "ChooseChenghao", 40, 260, 90, 28, "确定");
-    Button(w, "CloseChenghao", 170, 260, 90, 28, "关闭");
+    // Room for the longest list (fifteen fame titles) without scrolling.
+    OpenWindow(w, "WinChooseChenghao", 250, 120, 300, 370);
+    List(w, "ChooseChenghaolist", 10, 10, 280, 310, 2);
+    Button(w, "ChooseChenghao", 40, 330, 90, 28, "确定");
+    Button(w, "CloseChenghao", 170, 330, 90, 28, "关闭");
     w.Close();
 
     OpenWindow(w, "WinBannerUse", 180, 120, 440, 360);
@@ -241,8 +242,10 @@ std::string ItemDlgLayout()
 {
     const SItemDlgPlaces p;
     LayoutWriter w("Screen", {{"name", "ItemDlgScreen"}});
-    item_dlg_layout::MainWindow(w, p);
+    // A window draws its later children under the earlier ones: the feature windows come first
+    // so that they stand over the main window they open from.
     item_dlg_layout::FeatureWindows(w);
+    item_dlg_layout::MainWindow(w, p);
     return w.Str();
 }
 
