@@ -143,15 +143,20 @@ void FeatureWindows(LayoutWriter& w)
     w.Close();
 
     OpenWindow(w, "WinBannerUse", 180, 120, 440, 360);
+    // The caption windows, one shown per item: no picture of their own (a window's picture is
+    // drawn at its size, over the window's later controls).
+    const char* captions[] = {"小喇叭横幅", "大喇叭横幅", "彩虹横幅", "爱心横幅", "呼叫卡", "超级呼叫卡"};
     for (int i = 1; i <= 6; ++i) {
-        OpenWindow(w, Numbered("Win", i), 10 + (i - 1) * 70, 10, 60, 20);
+        w.Open("Window", Box(Numbered("Win", i), 10, 10, 200, 24));
+        Label(w, Numbered("WinCaption", i), 0, 0, 200, 24, captions[i - 1]);
         w.Close();
     }
     Label(w, "BannerCaption", 10, 40, 200, 20);
     Edit(w, "BannerReceiver", 10, 64, 200, 22, 16);
     Edit(w, "BannerText", 10, 92, 420, 80, 200);
     w.Leaf("CheckBox", Btn(Text(Box("BannerObj", 220, 64, 60, 22), "好友"), kButton));
-    OpenWindow(w, "ReportListWin", 10, 180, 200, 120);
+    // The friend list's frame holds no picture either.
+    w.Open("Window", Box("ReportListWin", 10, 180, 200, 120));
     w.Close();
     List(w, "BannerObjList", 220, 180, 200, 120, 1);
     Button(w, "SendBanner", 10, 320, 80, 26, "发送");
