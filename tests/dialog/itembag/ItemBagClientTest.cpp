@@ -334,6 +334,8 @@ protected:
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CConnect); });
         CStateFactory::Register(3, [] { return static_cast<IState*>(new CDrivenLobby); });
     }
+    // The whole client against the demo server's rules until the driven lobby closes it.
+    void RunWithDemoPeer();
 };
 
 class ItemBagWindowsClient : public ItemBagClient {
@@ -365,19 +367,23 @@ void StartDemoPeer(CTestPeer& peer)
     g_peer = &peer;
 }
 
-} // namespace
-
-TEST_F(ItemBagClient, TheLobbysButtonOpensTheBagAndALoudspeakerIsUsed)
+void ItemBagClient::RunWithDemoPeer()
 {
     CTestPeer peer;
     StartDemoPeer(peer);
-
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
     g_peer = nullptr;
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
     EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+}
+
+} // namespace
+
+TEST_F(ItemBagClient, TheLobbysButtonOpensTheBagAndALoudspeakerIsUsed)
+{
+    RunWithDemoPeer();
     EXPECT_EQ(g_seen.stage, 5);
     EXPECT_TRUE(g_seen.opened) << "2169 once, 7000 for the lobby and the bag";
     EXPECT_TRUE(g_seen.filled);
@@ -388,15 +394,7 @@ TEST_F(ItemBagClient, TheLobbysButtonOpensTheBagAndALoudspeakerIsUsed)
 
 TEST_F(ItemBagWindowsClient, ATitleABannerTheRadarAndAnInvitationFromTheBag)
 {
-    CTestPeer peer;
-    StartDemoPeer(peer);
-
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
-    g_peer = nullptr;
-    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
-    EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+    RunWithDemoPeer();
     EXPECT_EQ(g_seen.stage, 9);
     EXPECT_TRUE(g_windows.titleChosen) << "4092 once, title 2 stored";
     EXPECT_TRUE(g_windows.bannerAsked) << "2159 once, place 1 asked";
