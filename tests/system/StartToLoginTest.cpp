@@ -146,7 +146,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     // box's frame and button, the small dialogs' edit box, the item bag's three and the mail
     // dialog's four among them).
     EXPECT_EQ(g_picsAtLogin,
-              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+              73u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
 }

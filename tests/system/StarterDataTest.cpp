@@ -82,7 +82,9 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
+    // 73: two of each of the 31 common folders, the lobby's four pet faces and the shop's bargain
+    // face in PetExpr\, three notice pictures in logindlg\ and the item bag's three.
+    EXPECT_EQ(pics.PicCount(), 73u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount()); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
@@ -101,7 +103,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
+    EXPECT_EQ(pics.PicCount(), 73u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -190,7 +190,7 @@ void CStateLobby::MainStep()
     CQelUIMgr* ui = Ui();
     auto effectDone = [ui](const char* name) {
         CEftBase* effect = ui ? ui->FindEffect(name) : nullptr;
-        return effect && !effect->IsRunning();
+        return effect && effect->IsFinished();
     };
     if (effectDone("AvtToUI1") && IsVisible("AvtShow"))
         Enable("AvtShow", true);
