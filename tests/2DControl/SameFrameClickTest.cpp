@@ -222,4 +222,26 @@ TEST_F(SameFrameClick, TwoClicksInOneFrameAreADoubleClick)
     EXPECT_EQ(rows.last, 1) << "list row";
 }
 
+// A combo box's list takes a quick click on a row once it stands open: the row is chosen.
+TEST_F(SameFrameClick, AnOpenComboListTakesAQuickClickOnARow)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"));
+    const pugi::xml_node comboNode = doc.first_child();
+    CCtlComboBox* combo = Add(new CCtlComboBox());
+    const SRectI comboBox{300, 400, 400, 420};
+    ASSERT_TRUE(combo->Create(nullptr, &comboBox, &comboNode, nullptr));
+    for (const char* item : {"a", "b", "c"})
+        combo->AddString(item);
+    SetTime(1000);
+    MoveAndClick(310, 405);
+    ASSERT_TRUE(combo->IsOpen());
+    m_layer->Update(); // the list stands open above the box (y 340 to 400), rows of 20
+    MoveAndClick(310, 340 + 20 + 5);
+    SetTime(3000); // the choice is taken a moment after the click
+    m_layer->Update();
+    EXPECT_EQ(combo->GetCurIndex(), 1);
+    EXPECT_FALSE(combo->IsOpen());
+}
+
 } // namespace sameframeclick_test
