@@ -85,6 +85,22 @@ protected:
             list->AppendRow(("row" + std::to_string(r)).c_str(), false);
         return list;
     }
+    // A combo box at (300, 400) of `items` entries whose list (116 x 60, rows of 20) opens above
+    // it; null when it cannot be made.
+    CCtlComboBox* AddCombo(int items)
+    {
+        pugi::xml_document doc;
+        if (!doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"))
+            return nullptr;
+        const pugi::xml_node node = doc.first_child();
+        CCtlComboBox* combo = Add(new CCtlComboBox());
+        const SRectI box{300, 400, 400, 420};
+        if (!combo->Create(nullptr, &box, &node, nullptr))
+            return nullptr;
+        for (int i = 0; i < items; ++i)
+            combo->AddString(std::string(1, char('a' + i)).c_str());
+        return combo;
+    }
     // The mouse moves over the point in one frame; press and release come in the next.
     void QuickClick(int x, int y)
     {
@@ -150,14 +166,8 @@ TEST_F(SameFrameClick, EveryControlKindTakesIt)
     CCtlReportList* list = AddRowList(3);
     ASSERT_NE(list, nullptr);
 
-    // A combo box at (300, 400) whose list opens above it.
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"));
-    const pugi::xml_node comboNode = doc.first_child();
-    CCtlComboBox* combo = Add(new CCtlComboBox());
-    const SRectI comboBox{300, 400, 400, 420};
-    ASSERT_TRUE(combo->Create(nullptr, &comboBox, &comboNode, nullptr));
-    combo->AddString("a");
+    CCtlComboBox* combo = AddCombo(1);
+    ASSERT_NE(combo, nullptr);
 
     struct Case {
         const char* what;
@@ -225,14 +235,8 @@ TEST_F(SameFrameClick, TwoClicksInOneFrameAreADoubleClick)
 // A combo box's list takes a quick click on a row once it stands open: the row is chosen.
 TEST_F(SameFrameClick, AnOpenComboListTakesAQuickClickOnARow)
 {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"));
-    const pugi::xml_node comboNode = doc.first_child();
-    CCtlComboBox* combo = Add(new CCtlComboBox());
-    const SRectI comboBox{300, 400, 400, 420};
-    ASSERT_TRUE(combo->Create(nullptr, &comboBox, &comboNode, nullptr));
-    for (const char* item : {"a", "b", "c"})
-        combo->AddString(item);
+    CCtlComboBox* combo = AddCombo(3);
+    ASSERT_NE(combo, nullptr);
     SetTime(1000);
     MoveAndClick(310, 405);
     ASSERT_TRUE(combo->IsOpen());
