@@ -3,7 +3,10 @@
 // relations, the pet, the own panel, Escape and the exits.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "sound/SoundMgr.h"
@@ -597,6 +600,27 @@ TEST_F(Lobby, AvatarAndListViewsSwapBackAndForth)
         EXPECT_FALSE(OwnDisabled("ListShow")) << round;
         EXPECT_TRUE(Shown("AvatarShow")) << round;
     }
+}
+
+// A dialog with a control of the lobby's name (the player card's AvatarShow) takes the UI
+// manager's name while it is open, and the name may lead to a deleted control after it: the
+// lobby keeps using its own control all the while.
+TEST_F(Lobby, ADialogsControlOfTheSameNameDoesNotTakeTheLobbysPlace)
+{
+    Ctl2D::CCtlBase* own = fx.Ctl("AvatarShow");
+    ASSERT_NE(own, nullptr);
+    auto card = std::make_unique<Ctl2D::CCtlStatic>();
+    fx.ui->RegisterCtl("AvatarShow", card.get());
+    fx.Click("ListShow");
+    EXPECT_FALSE(own->IsVisible()) << "the lobby hid its own avatar";
+    EXPECT_TRUE(card->IsVisible()) << "the card's is none of the lobby's";
+    card.reset(); // the card closes; the name still leads to where its control was
+    fx.Click("AvtShow");
+    for (int i = 0; i < 3; ++i) {
+        fx.ui->Update();
+        state->MainStep();
+    }
+    EXPECT_TRUE(own->IsVisible());
 }
 
 // The shop has a state: its button leaves for it.

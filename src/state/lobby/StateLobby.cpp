@@ -63,6 +63,7 @@ CStateLobby::CStateLobby() : m_relation(std::make_unique<SRelationRequest>()), m
 CStateLobby::~CStateLobby()
 {
     DeleteDialogs();
+    ForgetScreenControls();
 }
 
 uint32_t CStateLobby::LocalNow() const
