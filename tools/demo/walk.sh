@@ -72,7 +72,9 @@ wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the patt
 seen() { grep -c -- "$1" "$out/peer.log"; }
 caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret, blinking, is seen there
   local i n
-  for ((i = 0; i < 8; i++)); do
+  # A loaded machine draws the sanitised client's frames unevenly: the caret's visible half may
+  # be missed a few times in a row, so the walk looks for some seconds.
+  for ((i = 0; i < 20; i++)); do
     xwd -root -silent >"$out/caret.xwd" 2>/dev/null
     n=$(python3 "$here/white_pixels.py" "$out/caret.xwd" "$2" "$3" "$4" "$5" 2>/dev/null || echo 0)
     rm -f "$out/caret.xwd"
