@@ -227,11 +227,14 @@ TEST(EftTransform, MovesFromWhereTheElementStandsToTheTargetOnce) {
     SListener l;
     l.Watch(*e);
     EXPECT_STREQ(e->GetKindName(), "Transform");
+    EXPECT_TRUE(e->IsFinished()) << "never started";
     e->Start();
+    EXPECT_FALSE(e->IsFinished());
     At(s, *e, 50);
     EXPECT_EQ(l.starts, 1);
     // 1000 ms nominal at 50 ms per step, one way: ten steps of (10, 20).
     for (int i = 1; i <= 10; ++i) {
+        EXPECT_FALSE(e->IsFinished()) << i;
         At(s, *e, 50 + 50 * i);
         EXPECT_FLOAT_EQ(s.m_x, 10.0f + 10.0f * i) << i;
         EXPECT_FLOAT_EQ(s.m_y, 20.0f + 20.0f * i) << i;
@@ -242,6 +245,13 @@ TEST(EftTransform, MovesFromWhereTheElementStandsToTheTargetOnce) {
     EXPECT_EQ(l.ends, 1);
     EXPECT_TRUE(e->IsPaused());
     EXPECT_FLOAT_EQ(s.m_x, 110.0f);
+    // Still running after its last pass, and finished.
+    EXPECT_TRUE(e->IsRunning());
+    EXPECT_TRUE(e->IsFinished());
+    // A reset puts the element back where the move began and counts as finished too.
+    e->Reset();
+    EXPECT_TRUE(e->IsFinished());
+    EXPECT_FLOAT_EQ(s.m_x, 10.0f);
 }
 
 TEST(EftTransform, StartsFromTheCurrentPositionAtTheFirstStep) {

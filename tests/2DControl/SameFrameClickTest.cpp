@@ -39,6 +39,11 @@ struct SClicks {
     void Click(int32_t) { ++count; }
 };
 
+struct SRowClicks {
+    int32_t last = -1;
+    void Row(ICtlInput*, int32_t row) { last = row; }
+};
+
 class SameFrameClick : public ctltest::ControlTest {
 protected:
     void SetUp() override
@@ -64,6 +69,38 @@ protected:
         m_layer->AddChild(control);
         return control;
     }
+    // A report list of `rows` rows 16 high at (10, 100); null when it cannot be made.
+    CCtlReportList* AddRowList(int rows)
+    {
+        CCtlReportList* list = Add(new CCtlReportList());
+        list->SetRowArea({0, 0, 180, 160});
+        list->SetRowHeight(16);
+        const SRectI listBox{10, 100, 210, 260};
+        if (!list->SetColumnCount(1))
+            return nullptr;
+        list->SetColumnWidth(0, 180);
+        if (!list->Create(nullptr, &listBox, nullptr, nullptr))
+            return nullptr;
+        for (int r = 0; r < rows; ++r)
+            list->AppendRow(("row" + std::to_string(r)).c_str(), false);
+        return list;
+    }
+    // A combo box at (300, 400) of `items` entries whose list (116 x 60, rows of 20) opens above
+    // it; null when it cannot be made.
+    CCtlComboBox* AddCombo(int items)
+    {
+        pugi::xml_document doc;
+        if (!doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"))
+            return nullptr;
+        const pugi::xml_node node = doc.first_child();
+        CCtlComboBox* combo = Add(new CCtlComboBox());
+        const SRectI box{300, 400, 400, 420};
+        if (!combo->Create(nullptr, &box, &node, nullptr))
+            return nullptr;
+        for (int i = 0; i < items; ++i)
+            combo->AddString(std::string(1, char('a' + i)).c_str());
+        return combo;
+    }
     // The mouse moves over the point in one frame; press and release come in the next.
     void QuickClick(int x, int y)
     {
@@ -74,6 +111,20 @@ protected:
         dev->InjectMouseButton(0, false);
         m_input.Poll();
         m_layer->Update(); // the frame's control updates come after the input
+    }
+
+    // The move onto the point and a click (or two) all come in one frame, as a scripted click
+    // or a tap on a loaded machine gives them.
+    void MoveAndClick(int x, int y, int clicks = 1)
+    {
+        plat::input::Manager* dev = m_input.GetInputObject();
+        dev->InjectMouseMove(x, y, 1, 1);
+        for (int i = 0; i < clicks; ++i) {
+            dev->InjectMouseButton(0, true);
+            dev->InjectMouseButton(0, false);
+        }
+        m_input.Poll();
+        m_layer->Update();
     }
 
     testctl::SCaptureReset m_capture;
@@ -112,25 +163,11 @@ TEST_F(SameFrameClick, EveryControlKindTakesIt)
     tab->UpdateInput();
     ASSERT_EQ(tab->GetCurSel(), 0);
 
-    // A report list of rows 16 high at (10, 100).
-    CCtlReportList* list = Add(new CCtlReportList());
-    list->SetRowArea({0, 0, 180, 160});
-    list->SetRowHeight(16);
-    ASSERT_TRUE(list->SetColumnCount(1));
-    list->SetColumnWidth(0, 180);
-    const SRectI listBox{10, 100, 210, 260};
-    ASSERT_TRUE(list->Create(nullptr, &listBox, nullptr, nullptr));
-    for (const char* row : {"row0", "row1", "row2"})
-        list->AppendRow(row, false);
+    CCtlReportList* list = AddRowList(3);
+    ASSERT_NE(list, nullptr);
 
-    // A combo box at (300, 400) whose list opens above it.
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<ComboBox><ListBox w=\"116\" h=\"60\" height=\"20\"/></ComboBox>"));
-    const pugi::xml_node comboNode = doc.first_child();
-    CCtlComboBox* combo = Add(new CCtlComboBox());
-    const SRectI comboBox{300, 400, 400, 420};
-    ASSERT_TRUE(combo->Create(nullptr, &comboBox, &comboNode, nullptr));
-    combo->AddString("a");
+    CCtlComboBox* combo = AddCombo(1);
+    ASSERT_NE(combo, nullptr);
 
     struct Case {
         const char* what;
@@ -152,6 +189,63 @@ TEST_F(SameFrameClick, EveryControlKindTakesIt)
         ui.UnregisterCtl(("TabCheck" + std::to_string(i)).c_str());
         ui.UnregisterCtl(("TabWindow" + std::to_string(i)).c_str());
     }
+}
+
+// A check box takes the first event after it was shown again only to bring its flags up to
+// date. When the move onto it and the click arrive in one frame, the move comes first, so the
+// click itself still checks the box.
+TEST_F(SameFrameClick, MoveAndClickInOneFrameReachACheckBoxJustShown)
+{
+    const SRectI box{100, 10, 116, 26};
+    CCtl3StateButton* check = Add(new CCtl3StateButton());
+    ASSERT_TRUE(check->Create("c_n", "c_h", "c_p", "c_d", "c_f", &box, nullptr, nullptr));
+    check->SetVisible(false);
+    check->SetVisible(true);
+    MoveAndClick(105, 15);
+    EXPECT_TRUE(check->GetCheck());
+    // And enabled again: the same.
+    check->SetEnable(false);
+    check->SetEnable(true);
+    MoveAndClick(108, 18);
+    EXPECT_FALSE(check->GetCheck()) << "the second click unchecks it";
+}
+
+// Two clicks within one frame are a double click, as they are over several frames: a list row
+// and a button both raise it.
+TEST_F(SameFrameClick, TwoClicksInOneFrameAreADoubleClick)
+{
+    SClicks doubles;
+    const SRectI buttonBox{10, 10, 50, 42};
+    CCtlButton* button = Add(new CCtlButton());
+    ASSERT_TRUE(button->Create("b_n", "b_h", "b_p", "b_d", "b_f", &buttonBox, nullptr, nullptr, -1));
+    button->AddHandler(kOnDoubleClick, MakeDelegate(&doubles, &SClicks::Click));
+    MoveAndClick(20, 20, 2);
+    EXPECT_EQ(doubles.count, 1) << "button";
+
+    SRowClicks rows;
+    CCtlReportList* list = AddRowList(2);
+    ASSERT_NE(list, nullptr);
+    list->EnableDoubleClick(true);
+    list->m_doubleClickHandlers.Add(MakeDelegate(&rows, &SRowClicks::Row));
+    SetTime(5000); // the button's clicks are long past
+    MoveAndClick(20, 100 + 16 + 4, 2);
+    EXPECT_EQ(rows.last, 1) << "list row";
+}
+
+// A combo box's list takes a quick click on a row once it stands open: the row is chosen.
+TEST_F(SameFrameClick, AnOpenComboListTakesAQuickClickOnARow)
+{
+    CCtlComboBox* combo = AddCombo(3);
+    ASSERT_NE(combo, nullptr);
+    SetTime(1000);
+    MoveAndClick(310, 405);
+    ASSERT_TRUE(combo->IsOpen());
+    m_layer->Update(); // the list stands open above the box (y 340 to 400), rows of 20
+    MoveAndClick(310, 340 + 20 + 5);
+    SetTime(3000); // the choice is taken a moment after the click
+    m_layer->Update();
+    EXPECT_EQ(combo->GetCurIndex(), 1);
+    EXPECT_FALSE(combo->IsOpen());
 }
 
 } // namespace sameframeclick_test

@@ -1,7 +1,7 @@
 // The whole client as a person runs it: the real entry point, the real system root and game
 // manager on the starter set, the demo server's own rule file (tools/demo/frontdoor.peer) over
-// TLS, and input only as SDL events, the way the window system gives them: the mouse moves to a
-// control, then press and release arrive in one frame; text comes through the text-input path;
+// TLS, and input only as SDL events, the way the window system gives them: the move to a
+// control, the press and the release arrive in one frame; text comes through the text-input path;
 // keys go down and come up a few frames later. The walk logs in, puts the first avatar
 // together, picks a channel other than the first, reaches the channel lobby, answers
 // its mail question, sends a chat line, tries the lobby's exits that lead nowhere yet (each
@@ -139,8 +139,8 @@ public:
         Later(10, [] {}); // the window system's activation reaches the input devices
     }
     void CloseWindow() { Later(0, [] { WindowEvent(SDL_WINDOWEVENT_CLOSE); }); }
-    // The mouse goes to the middle of the control, and a few frames later the button goes down
-    // and up between two frames, as a quick click or a tap gives it.
+    // The mouse goes to the middle of the control and the button goes down and up, all between
+    // two frames, as a quick click, a tap or a scripted click gives it.
     void Click(const char* name)
     {
         Later(0, [this, name = std::string(name)] {
@@ -151,8 +151,6 @@ public:
                              float(c->m_localRect.bottom - c->m_localRect.top) / 2};
             c->LocalToScreenPoint(&p);
             MoveTo(int(p.x), int(p.y));
-        });
-        Later(3, [this] {
             Button(SDL_MOUSEBUTTONDOWN);
             Button(SDL_MOUSEBUTTONUP);
         });

@@ -62,18 +62,7 @@ protected:
         m.Clear();
         m_net->DeliverNow(m);
     }
-    std::vector<uint32_t> Frame()
-    {
-        m_h.rs->BeginScene();
-        m_h.rs->Clear(3, 0xFF000000, 1.0f, 0);
-        m_fx->ui->RenderBackLayer();
-        m_fx->ui->RenderLayer1();
-        m_fx->ui->RenderScreens();
-        m_fx->ui->RenderFade();
-        m_fx->ui->RenderTopLayer();
-        m_h.rs->EndScene();
-        return testsupport::ReadTarget(m_h.device);
-    }
+    std::vector<uint32_t> Frame() { return m_h.DrawUiFrame(*m_fx->ui); }
     uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
     bool Holds(const std::vector<uint32_t>& px, SLobbyBox box, uint32_t colour)
     {

@@ -3,7 +3,10 @@
 // relations, the pet, the own panel, Escape and the exits.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "sound/SoundMgr.h"
@@ -557,6 +560,67 @@ TEST_F(Lobby, ExitsWithoutAStateStayInTheLobby)
     fx.ui->RenderFade();
     state->MainStep();
     EXPECT_EQ(fx.states->GetRequestedStateId(), state->GetNextState());
+}
+
+// 列表 slides the list view in over the avatar and, once its effects are done, offers 形象;
+// 形象 puts the list view back beyond the screen's edge and offers 列表 again. Neither button
+// stays disabled, however often the player swaps.
+TEST_F(Lobby, AvatarAndListViewsSwapBackAndForth)
+{
+    Ctl2D::CCtlBase* list = fx.Ctl("win3");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(Shown("win3"));
+    EXPECT_FALSE(Shown("AvtShow"));
+    EXPECT_TRUE(Shown("ListShow"));
+    const float away = list->m_x;
+    // The button's own flag: the whole screen stays disabled under the entry's waiting notice.
+    auto OwnDisabled = [this](const char* name) { return fx.Ctl(name)->m_disabled != 0; };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            fx.ui->Update();
+            state->MainStep();
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        fx.Click("ListShow");
+        EXPECT_TRUE(Shown("win3")) << round;
+        EXPECT_TRUE(Shown("AvtShow")) << round;
+        EXPECT_TRUE(OwnDisabled("AvtShow")) << round << ": until the effects are done";
+        EXPECT_FALSE(Shown("ListShow")) << round;
+        EXPECT_FALSE(Shown("AvatarShow")) << round;
+        frames(60); // about a second of frames
+        EXPECT_FALSE(OwnDisabled("AvtShow")) << round;
+        EXPECT_LE(list->m_x + float(list->m_localRect.right), 800.0f) << round << ": the list view stands on the screen";
+
+        fx.Click("AvtShow");
+        EXPECT_FLOAT_EQ(list->m_x, away) << round << ": back beyond the edge";
+        EXPECT_FALSE(Shown("AvtShow")) << round;
+        EXPECT_TRUE(Shown("ListShow")) << round;
+        frames(1);
+        EXPECT_FALSE(OwnDisabled("ListShow")) << round;
+        EXPECT_TRUE(Shown("AvatarShow")) << round;
+    }
+}
+
+// A dialog with a control of the lobby's name (the player card's AvatarShow) takes the UI
+// manager's name while it is open, and the name may lead to a deleted control after it: the
+// lobby keeps using its own control all the while.
+TEST_F(Lobby, ADialogsControlOfTheSameNameDoesNotTakeTheLobbysPlace)
+{
+    Ctl2D::CCtlBase* own = fx.Ctl("AvatarShow");
+    ASSERT_NE(own, nullptr);
+    auto card = std::make_unique<Ctl2D::CCtlStatic>();
+    fx.ui->RegisterCtl("AvatarShow", card.get());
+    fx.Click("ListShow");
+    EXPECT_FALSE(own->IsVisible()) << "the lobby hid its own avatar";
+    EXPECT_TRUE(card->IsVisible()) << "the card's is none of the lobby's";
+    card.reset(); // the card closes; the name still leads to where its control was
+    fx.Click("AvtShow");
+    for (int i = 0; i < 3; ++i) {
+        fx.ui->Update();
+        state->MainStep();
+    }
+    EXPECT_TRUE(own->IsVisible());
 }
 
 // The shop has a state: its button leaves for it.

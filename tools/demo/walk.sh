@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
-# dialog -> a chat line typed (the peer must get it) -> the shop and back -> the lobby exits that
-# have no state yet (refusal notices, closed with Escape) -> into the first room and out by
-# Escape -> into it again and out by its leave button -> the item bag's title chooser, banner,
-# radar and invitation -> SIGTERM. Each step keeps a screenshot in the output folder.
+# dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
+# shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
+# -> into the first room and out by Escape -> into it again and out by its leave button -> the
+# item bag's title chooser, banner, radar and invitation -> SIGTERM. Each step keeps a screenshot
+# in the output folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
-# own, when the password box or the chat line shows no caret, or when SIGTERM does not end it
-# with status 0.
+# own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
+# not end it with status 0.
 #
 #   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
 #
@@ -72,7 +73,9 @@ wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the patt
 seen() { grep -c -- "$1" "$out/peer.log"; }
 caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret, blinking, is seen there
   local i n
-  for ((i = 0; i < 8; i++)); do
+  # A loaded machine draws the sanitised client's frames unevenly: the caret's visible half may
+  # be missed a few times in a row, so the walk looks for some seconds.
+  for ((i = 0; i < 20; i++)); do
     xwd -root -silent >"$out/caret.xwd" 2>/dev/null
     n=$(python3 "$here/white_pixels.py" "$out/caret.xwd" "$2" "$3" "$4" "$5" 2>/dev/null || echo 0)
     rm -f "$out/caret.xwd"
@@ -116,8 +119,12 @@ fi
 sleep 3
 alive
 shot login
+# The log-in gives the name box the keyboard: its caret blinks there before any click, and
+# stands behind the name once it is typed.
+caret_shown "the name box" 351 211 519 233
 click 400 232
 xdotool type --delay 60 walker
+caret_shown "the name box behind the typed name" 380 211 519 233
 click 400 272
 xdotool type --delay 60 secret
 caret_shown "the password box" 350 250 520 274
@@ -170,6 +177,14 @@ xdotool key Return
 # The channel lobby's public line (3011): its length, then the text.
 wait_peer "the chat line" "got message 3011 with body \[05 00 68 65 6c 6c 6f\]"
 shot lobby-chat
+# The own panel's 列表 slides the list of the player's records over the avatar; 形象 brings the
+# avatar back (the button in the same place).
+click 635 560 1.5      # 列表
+alive
+shot lobby-list-view
+click 635 560 1.5      # 形象
+alive
+shot lobby-avatar-view
 # The shop opens from 商城 and Escape leads back to the lobby (the hall does not exist yet).
 lobby=$(seen "got message 2000")
 click 233 20 1.5       # 商城
@@ -326,4 +341,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop and back, the refused exits, a room entered and left twice and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop and back, the refused exits, a room entered and left twice and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -40,6 +40,10 @@ public:
     C2DElement* GetTarget() const { return m_target; }
     uint32_t GetInterval() const { return m_interval; }
     bool IsRunning() const { return m_running != 0; }
+    // Finished: all passes made (never for -1), or not running at all (never started, or
+    // reset). A started effect stays running after its last pass, so running alone does not
+    // tell that it has ended.
+    bool IsFinished() const { return !m_running || LimitReached(); }
     uint32_t GetRepeatCount() const { return m_repeatCount; }
     int32_t GetRepeatTimes() const { return m_repeatTimes; }
     uint32_t GetStartTime() const { return m_startTime; }

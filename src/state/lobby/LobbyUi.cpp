@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
@@ -22,6 +24,42 @@
 using namespace Ctl2D;
 
 namespace lobbyui {
+
+namespace {
+// The lobby's own controls by name, taken from its screen as it is loaded. A dialog with a control
+// of the same name (the player card has an AvatarShow too) holds the UI manager's name while it
+// is open, and what that name leads to after the dialog has gone is none of the lobby's: the
+// lobby keeps reaching its own control.
+std::unordered_map<std::string, CCtlBase*> g_screen;
+
+void Collect(CCtlBase* c)
+{
+    for (; c; c = c->m_nextSibling) {
+        if (!c->m_name.empty())
+            g_screen.emplace(c->m_name, c);
+        Collect(c->m_firstChild);
+    }
+}
+
+// A control of the lobby's screen, else the UI manager's (the notice box and other layers).
+CCtlBase* FindDlgCtl(const char* name)
+{
+    const auto it = g_screen.find(name ? name : "");
+    return it != g_screen.end() ? it->second : ::FindDlgCtl(name);
+}
+} // namespace
+
+void TakeScreenControls(CCtlBase* screen)
+{
+    g_screen.clear();
+    if (screen)
+        Collect(screen->m_firstChild);
+}
+
+void ForgetScreenControls()
+{
+    g_screen.clear();
+}
 
 CCtlBase* Find(const char* name)
 {

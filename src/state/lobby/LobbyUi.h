@@ -18,6 +18,10 @@ namespace lobbyui {
 
 constexpr const char* kSource = ".\\state\\StateLobby";
 
+// Takes the lobby's controls by name from its screen (the layer's root) as it is loaded; until
+// ForgetScreenControls the look-ups below find the lobby's own control first.
+void TakeScreenControls(Ctl2D::CCtlBase* screen);
+void ForgetScreenControls();
 Ctl2D::CCtlBase* Find(const char* name);
 Ctl2D::CCtlBase* FindF(const char* format, int a, int b = 0);
 // Throws the load's exception after logging "Can't find control: Name=%s".

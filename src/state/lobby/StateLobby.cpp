@@ -63,6 +63,7 @@ CStateLobby::CStateLobby() : m_relation(std::make_unique<SRelationRequest>()), m
 CStateLobby::~CStateLobby()
 {
     DeleteDialogs();
+    ForgetScreenControls();
 }
 
 uint32_t CStateLobby::LocalNow() const
@@ -190,7 +191,7 @@ void CStateLobby::MainStep()
     CQelUIMgr* ui = Ui();
     auto effectDone = [ui](const char* name) {
         CEftBase* effect = ui ? ui->FindEffect(name) : nullptr;
-        return effect && !effect->IsRunning();
+        return effect && effect->IsFinished();
     };
     if (effectDone("AvtToUI1") && IsVisible("AvtShow"))
         Enable("AvtShow", true);

@@ -49,6 +49,7 @@ void CStateLobby::Load2DInterface()
         return;
     SetCurrentPackage("Datas\\UI.bin");
     ui->LoadScreen(kLayout);
+    TakeScreenControls(ui->GetLayer(3));
     for (const char* name : {"chatmode", "friendchatmode", "Familychatmode", "PetAvatarShow", "AvatarShow"})
         MustFind(name, __LINE__);
     BindRoomSlots();

@@ -271,16 +271,18 @@ void CInputMgrDInput::PollMouse()
     m_nRawY = y;
     m_nMouseX = std::clamp(x, 0, m_nScreenWidth);
     m_nMouseY = std::clamp(y, 0, m_nScreenHeight);
+    // The frame's move goes out before its button events: a person moves onto a control and
+    // then presses it. When the window system hands over the move and a quick click in one
+    // frame (a tap, a scripted click), the press must not reach the controls first: a check box
+    // that was just shown takes its first event only to bring its flags up to date, and would
+    // swallow the press itself.
+    if (moved)
+        PostEvent(SInputEvent{INPUT_MOUSE_MOVE, m_nModifiers | HeldButtonFlag(),
+                              SInputEvent::PackPos(uint32_t(m_nMouseX), uint32_t(m_nMouseY)), 0});
     const uint8_t buttons[3] = {state.buttons[0], state.buttons[1], state.buttons[2]};
     const uint8_t changes[3] = {state.changes[0], state.changes[1], state.changes[2]};
     UpdateMouseButtons(buttons, changes, state.x, state.y);
-    if (m_aButtonDown[0])
-        m_nModifiers |= INPUT_MOD_LBUTTON;
-    else if (m_aButtonDown[1])
-        m_nModifiers |= INPUT_MOD_RBUTTON;
-    uint32_t pos = SInputEvent::PackPos(uint32_t(m_nMouseX), uint32_t(m_nMouseY));
-    if (moved)
-        PostEvent(SInputEvent{INPUT_MOUSE_MOVE, m_nModifiers, pos, 0});
+    m_nModifiers |= HeldButtonFlag();
     if (state.z != 0)
         PostEvent(SInputEvent{INPUT_WHEEL, m_nModifiers, uint32_t(state.z), 0});
 }
@@ -313,24 +315,30 @@ void CInputMgrDInput::UpdateMouseButtons(const uint8_t buttons[3], const uint8_t
         std::fill(std::begin(m_aArmed), std::end(m_aArmed), 0);
     uint32_t pos = SInputEvent::PackPos(uint32_t(m_nMouseX), uint32_t(m_nMouseY));
     for (uint32_t i = 0; i < 3; ++i) {
-        bool pressed = (buttons[i] & 0x80) != 0;
-        if (pressed && !m_aButtonDown[i]) {
-            PressMouseButton(i, now, pos);
-        } else if (!pressed && m_aButtonDown[i]) {
-            ReleaseMouseButton(i, pos);
-        } else if (changes[i] >= 2) {
-            // The button went and came back within the frame: a click (or a release and a new
-            // press) that the state alone does not show. Both halves go out in their order, so
-            // the controls see the press before the release as they would over two frames.
-            if (pressed) {
+        const bool pressed = (buttons[i] & 0x80) != 0;
+        // Every change since the last poll goes out in its order, also those the state alone does
+        // not show: a press and its release within the frame (a tap, a scripted click) reach the
+        // controls as a press before a release, as they would over two frames, and two clicks
+        // in one frame are still a double click.
+        uint32_t steps = changes[i];
+        if ((steps % 2u == 1u) != (pressed != (m_aButtonDown[i] != 0)))
+            ++steps; // a count that does not match the state (it stops at 255): the state wins
+        for (uint32_t step = 0; step < steps; ++step) {
+            if (m_aButtonDown[i])
                 ReleaseMouseButton(i, pos);
+            else
                 PressMouseButton(i, now, pos);
-            } else {
-                PressMouseButton(i, now, pos);
-                ReleaseMouseButton(i, pos);
-            }
         }
     }
+}
+
+uint32_t CInputMgrDInput::HeldButtonFlag() const
+{
+    if (m_aButtonDown[0])
+        return INPUT_MOD_LBUTTON;
+    if (m_aButtonDown[1])
+        return INPUT_MOD_RBUTTON;
+    return 0;
 }
 
 void CInputMgrDInput::DispatchEvents()

@@ -78,6 +78,8 @@ private:
     void UpdateMouseButtons(const uint8_t buttons[3], const uint8_t changes[3], int dx, int dy);
     void PressMouseButton(uint32_t button, uint32_t now, uint32_t pos);
     void ReleaseMouseButton(uint32_t button, uint32_t pos);
+    // The modifier flag of the held mouse button: left before right, none when neither is held.
+    uint32_t HeldButtonFlag() const;
     void InputThreadProc();
     // Moves what the device (keyboard or dance mat) holds into the raw queue.
     void ReadDevice(int which);

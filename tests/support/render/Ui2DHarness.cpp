@@ -18,6 +18,7 @@
 #include "system/render/TextureMgr.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/render/GlDisplay.h"
+#include "ui/QelUIMgr.h"
 
 namespace testsupport {
 
@@ -75,6 +76,18 @@ void CUi2DHarness::DrawFrame(Ctl2D::C2DElement* root) {
     root->Draw(nullptr);
     batch->Flush();
     rs->EndScene();
+}
+
+std::vector<uint32_t> CUi2DHarness::DrawUiFrame(CQelUIMgr& ui) {
+    rs->BeginScene();
+    rs->Clear(3, 0xFF000000, 1.0f, 0);
+    ui.RenderBackLayer();
+    ui.RenderLayer1();
+    ui.RenderScreens();
+    ui.RenderFade();
+    ui.RenderTopLayer();
+    rs->EndScene();
+    return ReadTarget(device);
 }
 
 uint32_t CUi2DHarness::MakeTexture(const char* name, uint32_t width, uint32_t height, uint32_t colour) {

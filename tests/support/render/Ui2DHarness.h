@@ -20,6 +20,7 @@ class C2DElement;
 }
 class CCameraMgr;
 class CFontMgr;
+class CQelUIMgr;
 class CRenderSysD3D;
 
 namespace testsupport {
@@ -40,6 +41,9 @@ public:
     // One frame of a control tree as the UI manager draws a layer: the scene cleared to black,
     // Begin2D, the tree from its root, the batch flushed.
     void DrawFrame(Ctl2D::C2DElement* root);
+    // One frame of the UI manager as the client draws it (the back layer, layer 1, the screens,
+    // the fade and the top layer on black), read back from the 800 x 600 target.
+    std::vector<uint32_t> DrawUiFrame(CQelUIMgr& ui);
     // A texture of the given size filled with one colour (0xAARRGGBB); returns its handle.
     uint32_t MakeTexture(const char* name, uint32_t width, uint32_t height, uint32_t colour);
     // Draw calls recorded since the last ClearCalls (null back end only).

@@ -36,6 +36,10 @@ constexpr SLook kExpFore{"exp_fore", 0xFF40F080u, 0xFF40F080u};
 constexpr SLook kExpBack{"exp_back", 0xFF303030u, 0xFF303030u};
 constexpr SLook kPetBubble{"pet_bubble", 0xFFF8F8F0u, 0xFFE0E0D0u};
 constexpr SLook kPetBack{"pet_back", 0xFF283848u, 0xFF283848u};
+// The room list's scroll bar: a dark track, light arrows and a light thumb.
+constexpr SLook kScrollTrack{"scroll_track", 0xFF0A1020u, 0xFF0A1020u};
+constexpr SLook kScrollArrow{"scroll_arrow", 0xFFA0C8F0u, 0xFF6090C0u};
+constexpr SLook kScrollThumb{"scroll_thumb", 0xFF80B0E0u, 0xFF5080B0u};
 
 // The pictures the layout asks for as it is written: one per look and size.
 class CLooks {
@@ -129,8 +133,9 @@ void RoomSlot(LayoutWriter& w, int n)
     w.Leaf("CheckBox", layout::Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), "room_button"));
 }
 
-// The own character panel: the avatar at the left, each value after its caption at the right,
-// the buttons, the match records and the experience bar below.
+// The own character panel: the avatar at the left with its two buttons below, each value after
+// its caption at the right, the experience bar at the bottom. 列表 swaps the avatar for the list
+// of the player's records (win3, below), 形象 brings the avatar back.
 void CharPanel(LayoutWriter& w, CLooks& looks)
 {
     w.Open("Window", Shows(looks, Box("CharPanel", 540, 400, 250, 196), kPanel));
@@ -147,18 +152,58 @@ void CharPanel(LayoutWriter& w, CLooks& looks)
     // The lobby keeps this one hidden.
     w.Leaf("Label", Field(Box("charY", 170, y, 76, 16)));
     w.Leaf("AvtShow", Box("AvatarShow", 4, 4, 120, 140));
-    w.Leaf("Label", Field(Text(Box("charduanwei_caption", 4, 150, 30, 16), "段位")));
-    w.Leaf("Label", Field(Box("charduanwei", 36, 150, 28, 16)));
-    w.Leaf("Button", Shows(looks, Text(Box("DetailButton", 68, 148, 56, 20), "详细"), kButton, "bgnormal"));
-    w.Leaf("Button", Shows(looks, Text(Box("AvtShow", 190, 148, 56, 20), "形象"), kButton, "bgnormal"));
-    w.Leaf("Button", Shows(looks, Text(Box("ListShow", 190, 148, 56, 20), "列表"), kButton, "bgnormal"));
-    w.Leaf("Label", Field(Box("charperformance", 4, 170, 120, 16)));
-    w.Leaf("Label", Field(Box("VZcharperformance", 126, 170, 120, 16)));
-    const LayoutAttrs bar = Box("exp_progress", 4, 186, 186, 6);
+    w.Leaf("Button", Shows(looks, Text(Box("DetailButton", 4, 150, 58, 20), "详细"), kButton, "bgnormal"));
+    w.Leaf("Button", Shows(looks, Text(Box("AvtShow", 66, 150, 58, 20), "形象"), kButton, "bgnormal"));
+    w.Leaf("Button", Shows(looks, Text(Box("ListShow", 66, 150, 58, 20), "列表"), kButton, "bgnormal"));
+    const LayoutAttrs bar = Box("exp_progress", 4, 180, 186, 6);
     w.Leaf("ProgressBar", With(bar, {{"forename", looks.Name(kExpFore, 186, 6)},
                                      {"backname", looks.Name(kExpBack, 186, 6)},
                                      {"maxrange", "100"}}));
-    w.Leaf("Label", Field(Box("charexprate", 196, 182, 50, 14)));
+    w.Leaf("Label", Field(Box("charexprate", 196, 176, 50, 14)));
+    w.Close();
+}
+
+// The list view of the own panel (win3): the player's records in the avatar's place. It waits
+// beyond the screen's right edge; 列表 slides it in (AvtToUI2, with AvtToUI1 fading it up) and
+// 形象 resets the slide, which puts it back there.
+constexpr int kListViewX = 544, kListViewY = 404;
+void ListView(LayoutWriter& w, CLooks& looks)
+{
+    w.Open("Window", Shows(looks, Box("win3", 800, kListViewY, 120, 140), kPanel));
+    const std::pair<const char*, const char*> rows[] = {
+        {"charduanwei", "段位"}, {"charperformance", "战绩"}, {"VZcharperformance", "PK战绩"}};
+    int y = 8;
+    for (const auto& [name, caption] : rows) {
+        w.Leaf("Label", Field(Text(Box(std::string(name) + "_caption", 4, y, 40, 16), caption)));
+        w.Leaf("Label", Field(Box(name, 46, y, 72, 16)));
+        y += 20;
+    }
+    w.Open("Effects");
+    w.Leaf("TransForm", {{"name", "AvtToUI2"},
+                         {"targetx", std::to_string(kListViewX)},
+                         {"targety", std::to_string(kListViewY)},
+                         {"elapse", "20"},
+                         {"period", "300"},
+                         {"repeat_times", "1"}});
+    w.Leaf("AlphaBlend", {{"name", "AvtToUI1"},
+                          {"start_alpha_rate", "0.2"},
+                          {"end_alpha_rate", "1"},
+                          {"elapse", "20"},
+                          {"period", "300"},
+                          {"repeat_times", "1"}});
+    w.Close();
+    w.Close();
+}
+
+// The room list's scroll bar: its arrows stand above and below the track, the thumb runs on it.
+void RoomScroll(LayoutWriter& w, CLooks& looks)
+{
+    constexpr int kArrow = 16, kThumbH = 40, kTrackH = 300 - 2 * kArrow;
+    w.Open("ScrollBarV", Shows(looks, Box("roomscroll", 502, 10 + kArrow, 16, kTrackH), kScrollTrack));
+    const std::string arrow = looks.Name(kScrollArrow, kArrow, kArrow);
+    w.Leaf("ButtonUL", {{"bgnormal", arrow}});
+    w.Leaf("ButtonDR", {{"bgnormal", arrow}});
+    w.Leaf("Handle", {{"background", looks.Name(kScrollThumb, 16, kThumbH)}});
     w.Close();
 }
 } // namespace lobbystarter
@@ -203,7 +248,7 @@ SLobbyStarter MakeLobbyStarter()
     w.Open("Window", Shows(looks, Box("win1", kRoomX, kRoomY, 520, 330), kPanel));
     for (int n = 0; n < 6; ++n)
         RoomSlot(w, n);
-    w.Leaf("ScrollBarV", Box("roomscroll", 502, 10, 16, 300));
+    RoomScroll(w, looks);
     w.Close();
     w.Open("Window", Shows(looks, Box("RoomTools", kRoomX, 48, 520, 38), kPanel));
     w.Leaf("Button", btn(Text(Box("createroom", 6, 4, 90, 30), "创建舞台")));
@@ -246,9 +291,8 @@ SLobbyStarter MakeLobbyStarter()
         w.Close();
     }
     w.Close();
-    // Own character panel; win3 is the list view of the same place.
-    w.Open("Window", Shows(looks, Box("win3", 540, 400, 250, 196), kPanel));
-    w.Close();
+    // Own character panel; win3, drawn over it, is its list view.
+    ListView(w, looks);
     CharPanel(w, looks);
     // Pet panel.
     w.Open("Window", Box("PetPanel", 440, 425, 92, 170));

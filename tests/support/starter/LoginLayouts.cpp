@@ -221,7 +221,8 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
         {"lobbysel\\", "lobbysel_mode", 100, 30, 0xFF60C0F0u, 0xFF2080C0u},
         {"lobbysel\\", "lobbysel_mode_on", 100, 30, 0xFFF8E070u, 0xFFE0B030u},
         {"lobbysel\\", "lobbysel_load", 120, 16, 0xFF60F0A0u, 0xFF30C070u},
-        {"lobbysel\\", "lobbysel_load_back", 120, 16, 0xFF0A2038u, 0xFF0A2038u},
+        // Light, so that the bar's dark percentage reads where the load has not reached.
+        {"lobbysel\\", "lobbysel_load_back", 120, 16, 0xFFC8D4E0u, 0xFFB0C0D0u},
         {"NewPlayerDlg\\", "newplayer_panel", 400, 460, 0xFF402060u, 0xFF201030u},
         {"NewPlayerDlg\\", "newplayer_arrow", 24, 24, 0xFFF0D060u, 0xFFC09020u},
         {"NewPlayerDlg\\", "newplayer_button", 100, 36, 0xFFF0A0D0u, 0xFFC05090u},

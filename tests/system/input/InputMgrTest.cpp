@@ -153,7 +153,7 @@ TEST_F(InputMgrTest, DoubleClickWithin500MsWithoutMoving)
         {400, false, {1, 8}},
         {499, false, {1, 8}},
         {500, false, {1}},
-        {400, true, {1, 7}}, // buttons come before the move of the same poll
+        {400, true, {7, 1}}, // the move comes before the press of the same poll, and disarms it
     };
     int x = 10;
     for (const Case& c : cases) {
@@ -192,7 +192,8 @@ TEST_F(InputMgrTest, PressAndReleaseInOneFrameGiveBothEvents)
     } cases[] = {
         {"left click", false, {true, false}, {1, 4, 7}},
         {"release and press again while held", true, {false, true}, {4, 7, 1}},
-        {"two clicks count once", false, {true, false, true, false}, {1, 4, 7}},
+        {"two clicks are a double click", false, {true, false, true, false}, {1, 4, 7, 1, 8, 4, 7}},
+        {"a click, then a press held", false, {true, false, true}, {1, 4, 7, 1, 8}},
         {"a press alone", false, {true}, {1}},
         {"nothing", false, {}, {}},
     };
