@@ -141,6 +141,11 @@ CStateRoom::CStateRoom() : m_chatSeats(std::make_unique<SChatSeatTables>())
 
 CStateRoom::~CStateRoom()
 {
+    // The screen outlives the room until the next state loads its own: a leave still fading then
+    // would end into a room that has gone.
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        if (Ctl2D::CEftBase* leave = ui->FindEffect("tranwin12"))
+            leave->EndList().Remove(Ctl2D::MakeDelegate(this, &CStateRoom::OnTransitionEnd));
     // The chat keeps the room's seat table by pointer: it lets go before the table goes.
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         if (chat->GetSeatTables() == m_chatSeats.get())
