@@ -19,6 +19,7 @@
 #include "dialog/results/StatisticOwner.h"
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
+#include "state/replay/ReplayGlide.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
 #include "system/render/TextureMgr.h"
 
@@ -39,7 +40,9 @@ class CNoteTrack;
 class CReplayRecorder;
 class CRoomSession;
 class CStageScene;
+class CSoundCue;
 class CStatisticDlg;
+struct SReplayEvent;
 class CMatchNoteContext;
 struct SSongRecord;
 
@@ -105,15 +108,18 @@ public:
     // A catch-up entry of another player's dance (4015).
     struct SPeerStep {
         uint32_t segment = 0;
-        int32_t value = 0;
+        float value = 0.0f; // the seconds the sender's dancer dances the segment in
     };
     // A player's show-time break move (4047).
     struct SBreakMove {
         uint8_t firstSegment = 0;
         uint8_t endSegment = 0;
-        uint8_t kind = 0;
+        uint8_t kind = 255; // 255: none
         int32_t duration = 0;
+        bool active = false;
     };
+    // Replay phases behind the results: off, start of a round's stepping, stepping, stopped, reset.
+    enum EReplayPhase { REPLAY_OFF = 0, REPLAY_START = 1, REPLAY_STEPPING = 2, REPLAY_RESET = 3, REPLAY_STOPPED = 4 };
 
     CStateGameplayMatch();
     ~CStateGameplayMatch() override;
@@ -149,6 +155,17 @@ public:
     void StartRound();
     void StepSongOver();
     void ChangeRound();
+    // Dance segments and play reports (MatchSegments.cpp).
+    void StartDancers();
+    void StepSegmentClock();
+    void StepSegment();
+    void SendSegmentReport(float ratio);
+    void StepOtherDancerSegments();
+    void StartShowTimeMove();
+    void StepBreakMoves();
+    void StepLifeDisplay();
+    // Milliseconds since the song's local start (the replay's event times).
+    void GetSongTime(uint32_t* out) const;
     // The show-time state back to its start at a round change of the show-time match.
     void ResetShowTime();
     void HandleSongEnd();
@@ -202,6 +219,8 @@ public:
     void SetLifeRule(int rule);
     void OnJudgement(int* cls);
     void OnJudge(int cls);
+    // The judgement listener of each round's note engine: the show-time log, the judgement
+    // callback of the look and the low-life voice.
     void OnJudgeShowTime(int cls);
     void OnSongStart();
     void CheckGameOver();
@@ -258,6 +277,12 @@ public:
     int GetNextState() const { return m_nextState; }
     int SongSeconds() const { return m_songSeconds; }
     const std::deque<SPeerStep>& PeerSteps(int i) const { return m_peerSteps[i >= 0 && i < kSeats ? i : 0]; }
+    int ReplayPhase() const { return m_replayPhase; }
+    int ReplayStepState() const { return m_replayStepState; }
+    int ReplayRound() const { return m_replayRound; }
+    uint32_t SegmentIndex() const { return m_segmentIndex; }
+    uint8_t CatchUp(int i) const { return i >= 0 && i < kSeats ? m_catchUp[i] : 0; }
+    CDancer* ReplayDancer(int seat) const { return seat >= 0 && seat < kSeats ? m_seatDancers[seat] : nullptr; }
     const SBreakMove& BreakMove(int i) const { return m_breakMoves[i >= 0 && i < kSeats ? i : 0]; }
     CStatisticDlg* GetStatisticDlg() const { return m_statisticDlg.get(); }
     CReplayRecorder* GetReplay() const { return m_replay; }
@@ -300,8 +325,15 @@ protected:
     bool ReplayPlaying() const;
     void SortOverlays();
     void UpdateDancerEffects();
-    void StepReplayDancers();
+    void UpdateReplayDancers();
     void ShowReplayDancers();
+    // The replay behind the results (MatchReplay.cpp).
+    void StepReplay();
+    void StepReplayRecords(bool first);
+    void ApplyReplayEvent(const SReplayEvent& e);
+    void ReplayNextRound();
+    void ReplayPlayerLeft(int seat);
+    void StepReplayBlends();
     void UpdateCameraTarget();
     // The leaders' front spots (MatchLeaders.cpp).
     struct SLeaderMove {
@@ -318,8 +350,6 @@ protected:
     void EndLeaderStep();
     CDancer* DancerOfSeat(int seat) const;
     bool InPlay(int seat) const;
-    void StartDancers();
-    void StepSegments();
     void StepTitleBanner();
     void RestartTitleBanner();
     void SetBar(const char* name, int value) const;
@@ -373,6 +403,9 @@ protected:
     int32_t m_segmentMs = 0;
     uint32_t m_segmentTimer = 0;
     int m_danceStarted = 0;
+    std::shared_ptr<CSoundCue> m_soundHandle; // the low-life voice
+    uint32_t m_showTimeDanceStart = 0; // the own show-time move's start (0: not started)
+    int32_t m_showTimeDuration = 0;    // its length in ms
     uint16_t m_judgeCounts[4] = {};
     float m_lastSegmentRatio = 1.0f;
     std::deque<SPeerStep> m_peerSteps[kSeats];
@@ -471,6 +504,17 @@ protected:
     int32_t m_overlayOrder[16] = {};
     bool m_effectsStarted = false;
     bool m_replayDancersShown = false;
+    // The replay behind the results: phase, record cursor and step state (0 begin, 1 waiting,
+    // 2 stepping, 3 done), the step's wait and time, the replayed round and whether its first
+    // segment runs, and the six position blends.
+    int m_replayPhase = REPLAY_OFF;
+    uint32_t m_replayCursor = 0;
+    int m_replayStepState = 0;
+    int32_t m_replayStepWait = 0;
+    uint32_t m_replayStepTime = 0;
+    int m_replayRound = -1;
+    bool m_replayRoundActive = false;
+    SReplayMove m_replayBlends[kSeats];
     // The item match: the sixteen item pictures and the item picture of each board row.
     static constexpr int kItemPictures = 16;
     std::vector<STexRect> m_itemPictures;

@@ -30,6 +30,8 @@
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
+#include "state/gameplay/BreakDance.h"
+#include "state/gameplay/screen/LifeEndMark.h"
 #include "system/motion/DanceSeq.h"
 #include "system/motion/Hierarchy.h"
 #include "system/options/GameOption.h"
@@ -98,14 +100,8 @@ uint32_t CStateGameplay::ItemDuration(int senderSex, int localSex)
 CStateGameplay::SEndMark CStateGameplay::LifeEndMark(int32_t life, int32_t barLeft, uint32_t barWidth,
                                                      uint32_t markWidth, int32_t markRange)
 {
-    // The widths are unsigned, so are the products and quotients they take part in.
-    const uint32_t filled = uint32_t(life + 150) * barWidth / 1150u;
-    int32_t left = int32_t(filled + uint32_t(barLeft) + 14u - markWidth);
-    if (left < barLeft)
-        left = barLeft;
-    // A mark without width has no scale to convert: its value is the life itself.
-    const int32_t value = markWidth ? int32_t(uint32_t(markRange) * 14u / markWidth) + life : life;
-    return {left, value};
+    const gameplay::SLifeEndMark m = gameplay::LifeEndMark(life, barLeft, barWidth, markWidth, markRange);
+    return {m.left, m.value};
 }
 
 int CStateGameplay::LeanGaugeAngle(int32_t v, const int32_t (&t)[3])
@@ -420,15 +416,8 @@ void CStateGameplay::StepLifeBar()
         if (plainBar)
             Hide("HpEft_Progress");
     } else if (hunt || plainBar) {
-        Ctl2D::CCtlProgressBar* bar = Bar(hunt ? "MonsterMyhp_progress" : "myhp_progress");
-        Ctl2D::CCtlProgressBar* mark = Bar(hunt ? "MonsterMyhpEft_Progress" : "HpEft_Progress");
-        if (bar && mark) {
-            const SEndMark m = LifeEndMark(life, int32_t(bar->m_x), uint32_t(bar->m_localRect.right - bar->m_localRect.left),
-                                           uint32_t(mark->m_localRect.right - mark->m_localRect.left),
-                                           mark->m_maximum - mark->m_minimum);
-            mark->m_x = float(m.left);
-            mark->SetPos(m.value);
-        }
+        gameplay::PlaceLifeEndMark(life, Bar(hunt ? "MonsterMyhp_progress" : "myhp_progress"),
+                                   Bar(hunt ? "MonsterMyhpEft_Progress" : "HpEft_Progress"));
     }
     if (m_nSpecialMode != 1 && !hunt && m_nSpecialMode != 3)
         ShowIf("MyFullHp", life >= 1000);
@@ -668,12 +657,7 @@ void CStateGameplay::StepOthersShowTime()
         if (m_nShowElapsed[s] == 0 && m_nShowSegStart[s] <= m_nCurSegment && m_nCurSegment < m_nShowSegEnd[s] &&
             m_nShowLevel[s] < 3) {
             const uint8_t level = m_nShowLevel[s];
-            const CDanceSeq* seq = d->m_pBreakSeq[level].get();
-            if (const CDanceSeq::SSegment* seg = seq ? seq->GetSegment(0) : nullptr) {
-                d->SetDanceSequence(seg, float(m_nShowLength[s] / 1000));
-                d->PlayNextDanceStep();
-            }
-            d->StartBreakEffect();
+            gameplay::StartBreakDance(*d, level, m_nShowLength[s]);
             RecordBreakEvent(seat, level, d->m_nBreakIndex, m_nShowLength[s]);
             m_nShowElapsed[s] = 1;
             m_nShowLevel[s] = kNone;
