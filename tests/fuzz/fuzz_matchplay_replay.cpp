@@ -55,13 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return (data[0] >> s) & 1; });
     room.localSeat = 0;
-    size_t at = 3;
-    auto take = [&](size_t n) {
-        const uint8_t* p = data + at;
-        const size_t got = n < size - at ? n : size - at;
-        at += got;
-        return std::make_pair(p, got);
-    };
+    fuzzreplay::SFuzzInput in{data, size, 3};
     {
         CFuzzState state;
         state.StartLoadingRounds();
@@ -78,22 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int s = 0; s < 6; ++s)
             if ((data[1] >> s) & 1)
                 recorder->AddPlayer(SReplayPlayer{}, s, nullptr);
-        auto [n, nn] = take(1);
-        const int records = nn ? n[0] % 33 : 0;
-        for (int i = 0; i < records; ++i) {
-            auto [r, nr] = take(sizeof(SReplaySeatRecord));
-            SReplaySeatRecord record;
-            std::memcpy(record.bytes, r, nr);
-            recorder->AddSeatRecord(record);
-        }
-        std::vector<SReplayEvent> events;
-        while (size - at >= sizeof(SReplayEvent) && events.size() < 512) {
-            SReplayEvent e;
-            std::memcpy(&e, data + at, sizeof e);
-            e.status = REPLAY_PENDING;
-            at += sizeof e;
-            events.push_back(e);
-        }
+        fuzzreplay::AddFuzzSeatRecords(in, *recorder);
+        const std::vector<SReplayEvent> events = fuzzreplay::FuzzEvents(in, true);
         uint8_t block[CReplayRecorder::kRoomBlockSize] = {};
         recorder->AttachLoadedFile(CReplayRecorder::kTag, block, events);
         recorder->StartPlayback();

@@ -178,15 +178,6 @@ void CStateGameplayMatch::StepReplayBlends()
     for (SReplayMove& move : m_replayBlends) {
         if (!move.active)
             continue;
-        CDancer* d = move.seat >= 0 && move.seat < kSeats ? m_seatDancers[move.seat] : nullptr;
-        if (!d) {
-            move = SReplayMove{};
-            continue;
-        }
-        float pos[3] = {d->m_vBasePos.x, d->m_vBasePos.y, d->m_vBasePos.z};
-        const bool arrived = replayglide::Step(move, pos, now);
-        d->m_vBasePos = {pos[0], pos[1], pos[2]};
-        if (arrived)
-            move = SReplayMove{};
+        replayglide::StepDancer(move, move.seat >= 0 && move.seat < kSeats ? m_seatDancers[move.seat] : nullptr, now);
     }
 }

@@ -3,10 +3,12 @@
 // answer to the last, the loaded report, the schedule and the ready report, the start 500 ms
 // ahead, another player's progress, results and award that come before the results dialog,
 // the end of each song and the next round, the results shown once the fifth song is over, and
-// 3013 when the state is left. A failed answer leaves for the match room.
+// 3013 when the state is left. A failed answer leaves for the match room. Played from a seat,
+// every dance segment is reported, and the finale, the results and the replay follow.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "net/NetHandler.h"
+#include "note/replay/ReplayRecorder.h"
 #include "platform/Settings.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayFixture.h"
@@ -73,6 +76,47 @@ std::string Script(const std::string& key, bool failSecond)
     for (int r = 0; r < 4; ++r)
         s += "expect 4021\nsend 4022 u32:0\n";
     // The results dialog reports the end (4016) before the player leaves.
+    s += "expect 4016 ...\nexpect 3013\n";
+    return s;
+}
+
+// The reports of round r's four segments of 2.0 s. The chart's notes fall in segments 1 and 3
+// and the player presses nothing: segment 0 reports the full 2.0 s of segment 2, segment 1 a
+// miss and 0 s, the last two the segment count 4 and 0 s; a miss costs 50 life, kept across
+// the rounds (the tenth is reported as a milestone first); the maximum combo stays 0.
+std::string RoundReports(int r)
+{
+    std::string s;
+    for (int k = 0; k < 4; ++k) {
+        const int misses = 2 * r + (k >= 1) + (k >= 3);
+        const bool missed = k == 1 || k == 3;
+        if (misses == 10 && missed) // the tenth miss is a milestone of its own
+            s += "expect 4044 u16:0\n";
+        s += "expect 4014 i32:" + std::to_string(k < 2 ? k : 4) + " hex:" + (k == 0 ? "00000040" : "00000000") +
+             " u16:0 u16:0 u16:0 u16:" + (missed ? "1" : "0") + " i32:0 i32:" + std::to_string(1000 - 50 * misses) +
+             " i32:0\n";
+    }
+    return s;
+}
+
+// The whole match played from seat 0 against seat 3: the results come after the fifth song.
+std::string PlayScript(const std::string& key)
+{
+    std::string s = "timeout 30000\naccept\n";
+    for (int r = 0; r < 5; ++r)
+        s += "expect 2503 u8:" + std::to_string(r) + "\nsend 2504 i32:0 i32:77 u8:0 hex:" + key + " hex:" + key + "\n";
+    s += "expect 2511\nsend 2506 u8:0 u32:30 u8:1";
+    for (int i = 0; i < 5; ++i)
+        s += " u8:255 u32:0 u8:0";
+    s += "\nexpect 4027\nsend 4028 u32:" + std::to_string(kReadyAt + 500) + "\n";
+    s += "send 4015 u8:3 i32:0 hex:00000040 i32:500 i32:800 u16:1 u16:0 u16:0 u16:0\n";
+    for (int r = 0; r < 5; ++r) {
+        s += RoundReports(r);
+        if (r < 4)
+            s += "expect 4021\nsend 4022 u32:0\n";
+    }
+    s += "send 4018 u32:1 u8:3 u32:10 u32:9 u32:8 u32:7 u32:6 u32:500 u8:1 u16:1 u16:2 u32:300 u32:4 u8:0 u32:5 "
+         "u8:0 u8:0 u32:60 u32:0 u32:0 u8:0 u8:0\n";
     s += "expect 4016 ...\nexpect 3013\n";
     return s;
 }
@@ -153,6 +197,54 @@ TEST_F(MatchPeer, FailedMusicDataReturnsToTheMatchRoom)
         return st->GetNextState() == CStateGameplayMatch::kStateMatchRoom;
     }, 30000)) << peer.GetFailure();
     EXPECT_EQ(st->GetLoadRound(), 1);
+    st->Unload();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+// Every dance segment of the five rounds is reported once with its exact body (the player
+// presses nothing: each report counts the segment's misses), the last song ends in the finale,
+// the results dialog opens and the recorded match replays behind it.
+TEST_F(MatchPeer, PlayedFromASeatEverySegmentReportedThenFinaleResultsAndReplay)
+{
+    INetHandler* client = CreateQN();
+    testsupport::CLoginFixture fx(client);
+    testsupport::WriteStatisFiles(fx.cwd.Path());
+    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0, 3}, 0);
+    auto* main = new SSongRecord(song.record);
+    const int32_t measures = 4;
+    std::memcpy(main->bytes + 740, &measures, 4);
+    song.songs.m_songs[0].push_back(main);
+    fx.room->lineKind = 5;
+    const std::string key = Hex(fx.room->startBuffers[0][0], 84);
+
+    CTestPeer peer;
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, PlayScript(key)), "");
+    auto* st = new CStateGameplayMatch;
+    fx.Enter(st);
+    auto frames = [&](const std::function<bool()>& done, uint32_t step) {
+        return PumpUntil(*client, [&] {
+            fx.clock->now += step;
+            st->MainStep();
+            return done();
+        }, 30000);
+    };
+    ASSERT_TRUE(frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
+        << peer.GetFailure();
+    fx.clock->now = kReadyAt;
+    bool finale = false;
+    ASSERT_TRUE(frames([&] {
+        finale = finale || st->FinaleState() != CStateGameplayMatch::FINALE_NONE;
+        return st->GetStatisticDlg() != nullptr;
+    }, 20)) << peer.GetFailure();
+    EXPECT_TRUE(finale);
+    EXPECT_EQ(st->GetRound(), 4);
+    ASSERT_TRUE(frames([&] { return st->GetReplay()->GetState() == CReplayRecorder::STATE_PLAYING; }, 20))
+        << peer.GetFailure();
+    ASSERT_TRUE(frames([&] { return st->ReplayRound() >= 0; }, 20)) << peer.GetFailure();
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_OVER);
+    ASSERT_NE(st->ReplayDancer(0), nullptr);
+    ASSERT_NE(st->ReplayDancer(3), nullptr);
     st->Unload();
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();

@@ -18,6 +18,7 @@
 #include "note/replay/ReplayTypes.h"
 #include "state/gameplay/GameplayFixture.h"
 #include "state/gameplay/GameplayStateFixture.h"
+#include "state/matchplay/MatchFixture.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "support/starter/StatisLayouts.h"
 #include "system/base/LogMgr.h"
@@ -26,8 +27,6 @@
 #include "system/scene/SceneMgr.h"
 
 namespace matchsegmentstest {
-
-using gameplayfixture::CSongRoom;
 
 class CProbe : public CStateGameplayMatch {
 public:
@@ -45,32 +44,9 @@ struct SStage {
     CSceneMgr m_scene;
 };
 
-class MatchSegments : public SStage, public gameplayfixture::StateTest {
+class MatchSegments : public SStage, public matchfixture::MatchTest {
 protected:
     MatchSegments() { m_log = std::make_unique<CLogMgr>((m_fx.cwd.Path() + "/match-log.xml").c_str()); }
-    void MakeRoom(std::vector<int> seats, int localSeat = -1)
-    {
-        m_song = std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, std::move(seats), localSeat);
-        auto* main = new SSongRecord(m_song->record);
-        const int32_t measures = 4; // the replay's beat: 8 s over four measures of four units
-        std::memcpy(main->bytes + 740, &measures, 4);
-        m_song->songs.m_songs[0].push_back(main);
-        testsupport::WriteStatisFiles(m_fx.cwd.Path());
-    }
-    void Deliver(uint16_t id, const std::function<void(CMsg&)>& fill)
-    {
-        CMsg m(id);
-        fill(m);
-        m.Clear();
-        m_fx.current->OnNetMsg(&m);
-    }
-    void Frames(CProbe* st, int n, uint32_t step = 50)
-    {
-        for (int i = 0; i < n; ++i) {
-            m_fx.clock->now += step;
-            st->MainStep();
-        }
-    }
     // Entered, the five rounds loaded, the stage built, round 0 started and its dance begun.
     CProbe* EnterDancing()
     {
@@ -79,10 +55,7 @@ protected:
         for (int i = 0; i < 400 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_WAIT_THREAD; ++i)
             Frames(st, 1);
         for (int r = 0; r < 5; ++r)
-            Deliver(2504, [&](CMsg& m) {
-                m.Write<int32_t>(0).Write<int32_t>(gameplayfixture::kSongId).Write<uint8_t>(0);
-                m.WriteData(m_fx.room->startBuffers[0][0], 84).WriteData(m_fx.room->startBuffers[0][0], 84);
-            });
+            Deliver(2504, [&](CMsg& m) { MusicData(m, 0, gameplayfixture::kSongId); });
         Frames(st, 1);
         Deliver(2506, [](CMsg& m) {
             for (int i = 0; i < 6; ++i)
@@ -95,11 +68,6 @@ protected:
         Frames(st, 1, 1);
         EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_DANCING);
         return st;
-    }
-    std::vector<uint8_t> Body(uint16_t id, size_t k = 0) const
-    {
-        auto all = Sent(id);
-        return k < all.size() ? all[k] : std::vector<uint8_t>{};
     }
     // 4015 of a seat: segment, segment time, score, life, four counts.
     void Progress(uint8_t seat, int32_t segment, float time)
@@ -114,7 +82,6 @@ protected:
     }
     unsigned Warnings() const { return m_log->GetDefaultTarget()->GetEventCount(); }
 
-    std::unique_ptr<CSongRoom> m_song;
     std::unique_ptr<CLogMgr> m_log;
 };
 
