@@ -135,27 +135,53 @@ protected:
     }
 };
 
-TEST_F(MatchPeer, FiveRoundsFromTheFirstRequestToLeaving)
-{
-    INetHandler* client = CreateQN();
-    testsupport::CLoginFixture fx(client);
-    testsupport::WriteStatisFiles(fx.cwd.Path());
-    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0, 3}, 7);
-    song.songs.m_songs[0].push_back(new SSongRecord(song.record));
-    fx.room->lineKind = 5; // a match server: the results dialog of the match channel
-    const std::string key = Hex(fx.room->startBuffers[0][0], 84);
-
-    CTestPeer peer;
-    ASSERT_EQ(StartPeerAndConnect(peer, *client, Script(key, false)), "");
-    auto* st = new CStateGameplayMatch;
-    fx.Enter(st);
-    auto frames = [&](const std::function<bool()>& done, uint32_t step) {
+// A match state over TLS against the peer: the client, the room of seats 0 and 3 (local seat
+// `localSeat`) on a match server, the song also in the main list (its measures set for the
+// replay's beat), and frames of the state pumped until a condition holds.
+struct SPeerMatch {
+    explicit SPeerMatch(int localSeat)
+        : client(CreateQN()), fx(client), song(fx.cwd.Path(), *fx.room, {0, 3}, localSeat)
+    {
+        testsupport::WriteStatisFiles(fx.cwd.Path());
+        auto* main = new SSongRecord(song.record);
+        const int32_t measures = 4;
+        std::memcpy(main->bytes + 740, &measures, 4);
+        song.songs.m_songs[0].push_back(main);
+        fx.room->lineKind = 5; // a match server: the results dialog of the match channel
+        key = Hex(fx.room->startBuffers[0][0], 84);
+    }
+    std::string Start(const std::string& script)
+    {
+        std::string failed = StartPeerAndConnect(peer, *client, script);
+        st = new CStateGameplayMatch;
+        fx.Enter(st);
+        return failed;
+    }
+    bool Frames(const std::function<bool()>& done, uint32_t step)
+    {
         return PumpUntil(*client, [&] {
             fx.clock->now += step;
             st->MainStep();
             return done();
         }, 30000);
-    };
+    }
+
+    INetHandler* client;
+    testsupport::CLoginFixture fx;
+    gameplayfixture::CSongRoom song;
+    std::string key;
+    CTestPeer peer;
+    CStateGameplayMatch* st = nullptr;
+};
+
+TEST_F(MatchPeer, FiveRoundsFromTheFirstRequestToLeaving)
+{
+    SPeerMatch run(7);
+    ASSERT_EQ(run.Start(Script(run.key, false)), "");
+    CStateGameplayMatch* st = run.st;
+    testsupport::CLoginFixture& fx = run.fx;
+    CTestPeer& peer = run.peer;
+    auto frames = [&](const std::function<bool()>& done, uint32_t step) { return run.Frames(done, step); };
     ASSERT_TRUE(frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
         << peer.GetFailure();
     fx.clock->now = kReadyAt; // the clock stands while the start travels
@@ -207,28 +233,12 @@ TEST_F(MatchPeer, FailedMusicDataReturnsToTheMatchRoom)
 // the results dialog opens and the recorded match replays behind it.
 TEST_F(MatchPeer, PlayedFromASeatEverySegmentReportedThenFinaleResultsAndReplay)
 {
-    INetHandler* client = CreateQN();
-    testsupport::CLoginFixture fx(client);
-    testsupport::WriteStatisFiles(fx.cwd.Path());
-    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0, 3}, 0);
-    auto* main = new SSongRecord(song.record);
-    const int32_t measures = 4;
-    std::memcpy(main->bytes + 740, &measures, 4);
-    song.songs.m_songs[0].push_back(main);
-    fx.room->lineKind = 5;
-    const std::string key = Hex(fx.room->startBuffers[0][0], 84);
-
-    CTestPeer peer;
-    ASSERT_EQ(StartPeerAndConnect(peer, *client, PlayScript(key)), "");
-    auto* st = new CStateGameplayMatch;
-    fx.Enter(st);
-    auto frames = [&](const std::function<bool()>& done, uint32_t step) {
-        return PumpUntil(*client, [&] {
-            fx.clock->now += step;
-            st->MainStep();
-            return done();
-        }, 30000);
-    };
+    SPeerMatch run(0);
+    ASSERT_EQ(run.Start(PlayScript(run.key)), "");
+    CStateGameplayMatch* st = run.st;
+    testsupport::CLoginFixture& fx = run.fx;
+    CTestPeer& peer = run.peer;
+    auto frames = [&](const std::function<bool()>& done, uint32_t step) { return run.Frames(done, step); };
     ASSERT_TRUE(frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
         << peer.GetFailure();
     fx.clock->now = kReadyAt;
