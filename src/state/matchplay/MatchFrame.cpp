@@ -77,6 +77,7 @@ void CStateGameplayMatch::Step()
         if (m_matchPhase >= MATCH_DANCING && !ReplayPlaying())
             StepSegmentClock();
         if (m_matchPhase == MATCH_DANCING) {
+            StepItemPlay();
             StepLifeDisplay();
             if (m_showTime)
                 StepBreakMoves();

@@ -443,12 +443,25 @@ void CStateGameplayMatch::OnArrangement(CMsg* msg)
 
 void CStateGameplayMatch::OnItemMsg(CMsg* msg)
 {
-    // The item battle's rules are not built yet: the messages are read no further.
+    // The item battle's relays act only while the item match dances.
     if (m_matchPhase != MATCH_DANCING || m_gameMode != 5)
         return;
-    if (!m_itemMsgLogged) {
-        m_itemMsgLogged = true;
-        LogBad("CStateGameplayMatch::OnItemMsg",
-               "item message " + std::to_string(msg->GetID()) + " of the item match is not handled yet");
+    uint8_t a = 0, b = 0, item = 0, reflected = 0;
+    msg->Read(a).Read(b);
+    if (msg->GetID() != kMsgItemEnded)
+        msg->Read(item).Read(reflected);
+    if (Cut(msg, "CStateGameplayMatch::OnItemMsg", "item message"))
+        return;
+    // Seats past the playing seats name no dancer.
+    const bool badSeat = a >= kSeats || (msg->GetID() != kMsgItemEnded && b >= kSeats);
+    if (badSeat) {
+        LogBad("CStateGameplayMatch::OnItemMsg", "item message " + std::to_string(msg->GetID()) + " of seats " +
+                                                     std::to_string(a) + " and " + std::to_string(b) + " ignored");
+        return;
+    }
+    switch (msg->GetID()) {
+    case kMsgItemHit: OnItemHit(a, b, item, reflected); break;
+    case kMsgItemEnded: OnItemEnded(a, b); break;
+    default: OnItemUsed(a, b, item, reflected); break;
     }
 }

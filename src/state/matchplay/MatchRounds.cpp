@@ -292,6 +292,14 @@ void CStateGameplayMatch::StartRound()
     if (note) {
         note->judgementListeners.push_back([this](int* cls) { OnJudgement(cls); });
         note->musicStartListeners.push_back([this](int, CNewNote*) { OnSongStart(); });
+        // The item match picks up the chart's item drops (the engine calls the lanes that carry
+        // them).
+        if (m_gameMode == 5)
+            for (auto& lane : note->itemListeners)
+                lane.push_back([this](int* code) {
+                    if (code)
+                        OnItemPickup(*code);
+                });
     }
     ComputeBeat();
 }

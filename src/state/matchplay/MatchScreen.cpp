@@ -102,8 +102,10 @@ void CStateGameplayMatch::Load2DInterface()
                 bar->SetPos(0);
         }
     }
-    if (m_gameMode == 5)
+    if (m_gameMode == 5) {
         LoadItemPanel();
+        ListenItemEffects();
+    }
 
     // Note view 1 puts the note panel at the side: the chat and the panels make room.
     if (options && options->GetNoteView() == 1) {

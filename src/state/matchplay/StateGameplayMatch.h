@@ -25,6 +25,7 @@
 
 class CCamera;
 namespace Ctl2D {
+class CEftBase;
 class CCtlBase;
 class CCtlEdit;
 class CCtlLabel;
@@ -40,6 +41,7 @@ class CNoteTrack;
 class CReplayRecorder;
 class CRoomSession;
 class CStageScene;
+class CEffectInstance;
 class CSoundCue;
 class CStatisticDlg;
 struct SReplayEvent;
@@ -193,6 +195,24 @@ public:
     void OnShowTimeSolo(CMsg* msg);
     void OnArrangement(CMsg* msg);
     void OnItemMsg(CMsg* msg);
+
+    // The item battle (MatchItems.cpp).
+    static constexpr uint16_t kMsgItemUse = 4048;
+    static constexpr uint16_t kMsgItemEnd = 4050;
+    static constexpr uint16_t kMsgItemApplied = 4052;
+    static constexpr uint16_t kMsgItemAbsorbed = 4054;
+    static constexpr uint32_t kItemArrivalMs = 2000;
+    static constexpr uint32_t kItemHitMs = 8000;
+    static constexpr uint32_t kShieldMs = 20000;
+    // The note engine's item drop of code `code` (a byte) for the local player's board row.
+    void OnItemPickup(int code);
+    // Uses item slot 0 (the row above), 1 (a shield) or 2 (the row below); true when used up.
+    bool UseItemSlot(int slot);
+    void StepItemPlay();
+    // The end of one of the item layout's effects: the item slots ready, the opening's chains.
+    void OnUIEffectEnd(Ctl2D::CEftBase* e);
+    void ListenItemEffects();
+    uint8_t PendingItem() const { return m_pendingItem; }
 
     // Results (MatchResults.cpp).
     void OnResults(CMsg* msg);
@@ -359,6 +379,17 @@ protected:
     void LoadItemPanel();
     void ReleaseItemPictures();
     void ShowBoardItems();
+    void OnItemHit(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected);
+    void OnItemEnded(uint8_t seat, uint8_t item);
+    void OnItemUsed(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected);
+    // The seated player (seats 0..5) on board row `row`, 255 none.
+    uint8_t SeatOnBoardRow(int row) const;
+    uint8_t OwnBoardRow() const;
+    void SendItemUse(uint8_t target, uint8_t item, uint8_t reflected);
+    void AbsorbPendingHit(uint8_t shield);
+    void DeflectHit(uint8_t shield, uint8_t item, uint8_t attacker);
+    void SetItemBars(int32_t value) const;
+    void StopShieldEffects();
     void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
     void PlaceDancerOverlays();
     void CreateExpressionBoard(int seat, CDancer& dancer);
@@ -419,7 +450,15 @@ protected:
     uint32_t m_finaleCount = 0;
     bool m_finaleDone[kSeats] = {};
     int32_t m_ownScore = 0, m_ownSecondScore = 0; // the own player's last reported scores
-    bool m_itemMsgLogged = false;
+    // The item battle: the hit waiting to land (kind 0 none), the running hit and shield.
+    uint8_t m_pendingItem = 0;
+    uint8_t m_pendingAttacker = kNone;
+    uint8_t m_pendingReflected = 0;
+    uint32_t m_pendingItemTime = 0;
+    uint32_t m_itemHitStart = 0;
+    uint32_t m_shieldStart = 0;
+    static constexpr int kShieldEffects = 4;
+    std::unique_ptr<CEffectInstance[]> m_shieldEffects;
     bool m_titleArmed = false;
     bool m_titleRunning = false;
     uint32_t m_titleTime = 0;

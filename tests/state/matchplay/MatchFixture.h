@@ -12,6 +12,7 @@
 #include "state/StateBase.h"
 #include "state/gameplay/GameplayFixture.h"
 #include "state/gameplay/GameplayStateFixture.h"
+#include "state/matchplay/StateGameplayMatch.h"
 #include "support/starter/StatisLayouts.h"
 
 namespace matchfixture {
@@ -51,6 +52,29 @@ protected:
         m.WriteData(key, 84).WriteData(key, 84);
         if (m_fx.room->gameMode == 5) // the item match's table of the round: two columns, one row
             m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(3).Write<uint8_t>(4);
+    }
+    // Entered, the five rounds loaded, the stage built, round 0 started and its dance begun.
+    template <class TProbe>
+    TProbe* EnterDancing()
+    {
+        auto* st = new TProbe;
+        m_fx.Enter(st);
+        for (int i = 0; i < 400 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_WAIT_THREAD; ++i)
+            Frames(st, 1);
+        for (int r = 0; r < 5; ++r)
+            Deliver(2504, [&](CMsg& m) { MusicData(m, 0, gameplayfixture::kSongId); });
+        Frames(st, 1);
+        Deliver(2506, [](CMsg& m) {
+            for (int i = 0; i < 6; ++i)
+                m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
+        });
+        Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+        Frames(st, 2);
+        EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
+        st->OnSongStart();
+        Frames(st, 1, 1);
+        EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_DANCING);
+        return st;
     }
     std::vector<uint8_t> Body(uint16_t id, size_t k = 0) const
     {

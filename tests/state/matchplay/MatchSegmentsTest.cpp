@@ -47,28 +47,7 @@ struct SStage {
 class MatchSegments : public SStage, public matchfixture::MatchTest {
 protected:
     MatchSegments() { m_log = std::make_unique<CLogMgr>((m_fx.cwd.Path() + "/match-log.xml").c_str()); }
-    // Entered, the five rounds loaded, the stage built, round 0 started and its dance begun.
-    CProbe* EnterDancing()
-    {
-        auto* st = new CProbe;
-        m_fx.Enter(st);
-        for (int i = 0; i < 400 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_WAIT_THREAD; ++i)
-            Frames(st, 1);
-        for (int r = 0; r < 5; ++r)
-            Deliver(2504, [&](CMsg& m) { MusicData(m, 0, gameplayfixture::kSongId); });
-        Frames(st, 1);
-        Deliver(2506, [](CMsg& m) {
-            for (int i = 0; i < 6; ++i)
-                m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
-        });
-        Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
-        Frames(st, 2);
-        EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
-        st->OnSongStart();
-        Frames(st, 1, 1);
-        EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_DANCING);
-        return st;
-    }
+    CProbe* EnterDancing() { return MatchTest::EnterDancing<CProbe>(); }
     // 4015 of a seat: segment, segment time, score, life, four counts.
     void Progress(uint8_t seat, int32_t segment, float time)
     {
