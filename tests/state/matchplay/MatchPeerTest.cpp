@@ -16,6 +16,8 @@
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "net/NetHandler.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "note/replay/ReplayRecorder.h"
 #include "platform/Settings.h"
 #include "state/StateServices.h"
@@ -118,6 +120,31 @@ std::string PlayScript(const std::string& key)
     s += "send 4018 u32:1 u8:3 u32:10 u32:9 u32:8 u32:7 u32:6 u32:500 u8:1 u16:1 u16:2 u32:300 u32:4 u8:0 u32:5 "
          "u8:0 u8:0 u32:60 u32:0 u32:0 u8:0 u8:0\n";
     s += "expect 4016 ...\nexpect 3013\n";
+    return s;
+}
+
+// The item match from seat 0 against seat 3 (on the row above): the round's item table comes
+// with each song; a hit lands 2000 ms after it came (4052) while the segment reports go on, the
+// player raises shield 13 (4048), which passes the next hit on to seat 3 (4054, 4048 reflected);
+// seat 3's own shield comes and goes (4049, 4051), hostile seats and items are logged and
+// dropped; the landed hit ends after 8000 ms (4050) with its share of good judgements (none).
+std::string ItemScript(const std::string& key)
+{
+    std::string s = "timeout 30000\naccept\n";
+    for (int r = 0; r < 5; ++r)
+        s += "expect 2503 u8:" + std::to_string(r) + "\nsend 2504 i32:0 i32:77 u8:0 hex:" + key + " hex:" + key +
+             " u8:2 u8:1 u8:67 u8:13\n";
+    s += "expect 2511\nsend 2506 u8:0 u32:30 u8:1";
+    for (int i = 0; i < 5; ++i)
+        s += " u8:255 u32:0 u8:0";
+    s += "\nexpect 4027\nsend 4028 u32:" + std::to_string(kReadyAt + 500) + "\n";
+    s += "expect 4014 i32:0 ...\nsend 4049 u8:3 u8:0 u8:4 u8:0\n";
+    s += "expect 4014 i32:1 ...\nexpect 4052 u8:3 u8:0 u8:4 u8:0\n";
+    s += "expect 4048 u8:0 u8:0 u8:13 u8:0\nsend 4049 u8:3 u8:0 u8:5 u8:0\n";
+    s += "expect 4054\nexpect 4048 u8:0 u8:3 u8:5 u8:1\n";
+    s += "send 4049 u8:0 u8:3 u8:12 u8:0\nsend 4053 u8:3 u8:3 u8:12 u8:0\nsend 4051 u8:3 u8:12\n";
+    s += "send 4049 u8:200 u8:0 u8:4 u8:0\nsend 4053 u8:3 u8:0 u8:255 u8:0\nsend 4051 u8:200 u8:4\n";
+    s += "expect 4014 i32:4 ...\nexpect 4014 i32:4 ...\nexpect 4021\nexpect 4050 u8:0 u8:4 u8:0\n";
     return s;
 }
 
@@ -258,6 +285,36 @@ TEST_F(MatchPeer, PlayedFromASeatEverySegmentReportedThenFinaleResultsAndReplay)
     st->Unload();
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+
+TEST_F(MatchPeer, ItemRoomHitsShieldsAndEnds)
+{
+    SPeerMatch run(0);
+    run.fx.room->gameMode = 5;
+    ASSERT_EQ(run.Start(ItemScript(run.key)), "");
+    CStateGameplayMatch* st = run.st;
+    ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
+        << run.peer.GetFailure();
+    run.fx.clock->now = kReadyAt;
+    ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_DANCING; }, 20))
+        << run.peer.GetFailure();
+    // Seat 3 leads the board: the row above the local player.
+    st->Dancer(st->SeatToDancer(3))->m_nScore = 100;
+    st->UpdateRankBoard();
+    ASSERT_TRUE(run.Frames([&] { return st->OwnDancer()->m_nItemBattle[0] == 4; }, 20)) << run.peer.GetFailure();
+    // The round's table gets a second row, the local player's: code 1 there is 77, shield 13 for
+    // slot 1 (the chart of the fixture drops no items).
+    CNewNote* note = st->RoundTrack(0)->GetNote();
+    run.fx.room->matchItemRows[0] = 2;
+    run.fx.room->matchItemTables[0] = {67, 13, 67, 77};
+    st->OnItemPickup(1); // row 1, code 1: 77 = 1 x 64 + 13
+    note->SetItemSlotActive(1, 1);
+    ASSERT_TRUE(st->UseItemSlot(1));
+    ASSERT_TRUE(run.Frames([&] { return run.peer.IsDone(); }, 20)) << run.peer.GetFailure();
+    EXPECT_TRUE(run.peer.Passed()) << run.peer.GetFailure();
+    EXPECT_EQ(st->Dancer(st->SeatToDancer(3))->m_nItemBattle[1], 0);
+    st->Unload();
 }
 
 } // namespace matchpeer
