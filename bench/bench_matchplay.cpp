@@ -2,7 +2,7 @@
 // rounds: from the first music request to the built stage (five charts and dances loaded), one
 // frame while all six dance, the stage build alone, the rank board and one judgement; a dance
 // segment step of six dancers with its report, and a frame of the replay behind the results
-// over 10,000 recorded events.
+// over 10,000 recorded events; an item match's frame step while a hit and a shield run.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -19,7 +19,10 @@ namespace {
 // Opens the steps the benchmarks time alone.
 class CBenchMatch : public CStateGameplayMatch {
 public:
+    using CStateGameplayMatch::m_itemHitStart;
     using CStateGameplayMatch::m_segmentIndex;
+    using CStateGameplayMatch::m_shieldStart;
+    using CStateGameplayMatch::StepItemPlay;
     using CStateGameplayMatch::StepReplay;
     using CStateGameplayMatch::StepSegment;
 };
@@ -45,6 +48,8 @@ struct SMatchRoom : gameplaybench::SBigRoom {
             CMsg m(CStateGameplayMatch::kMsgMusicData);
             m.Write<int32_t>(0).Write<int32_t>(gameplaybench::kSongId).Write<uint8_t>(0);
             m.WriteData(fx.room->startBuffers[0][0], 84).WriteData(fx.room->startBuffers[0][0], 84);
+            if (fx.room->gameMode == 5) // the item match's table: two columns, one row
+                m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(67).Write<uint8_t>(13);
             Deliver(*st, m);
         }
         fx.clock->now += 50;
@@ -179,5 +184,25 @@ void BM_MatchReplayFrame10000Events(benchmark::State& s)
     s.counters["events"] = double(rec->GetEvents().size());
 }
 BENCHMARK(BM_MatchReplayFrame10000Events)->Iterations(2000);
+
+// The item match's own part of a frame while the local player is under a hit and a shield.
+void BM_MatchItemFrameStep(benchmark::State& s)
+{
+    SMatchRoom room;
+    room.fx.room->gameMode = 5;
+    CBenchMatch* st = room.EnterDancing();
+    CDancer* me = st->OwnDancer();
+    for (auto _ : s) {
+        room.fx.clock->now += 16;
+        if (me) {
+            me->m_nItemBattle[0] = 4;
+            me->m_nItemBattle[1] = 12;
+        }
+        st->m_itemHitStart = st->m_shieldStart = room.fx.clock->now - 100;
+        st->StepItemPlay();
+    }
+    s.counters["phase"] = st->GetMatchPhase();
+}
+BENCHMARK(BM_MatchItemFrameStep)->Iterations(20000);
 
 } // namespace
