@@ -26,6 +26,7 @@
 #include "state/gameplay/ItemTargetPortrait.h"
 #include "state/gameplay/screen/GameplayScreenEffects.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/gameplay/screen/GameplayUiSteps.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/effect/EffectInstance.h"
 #include "system/motion/AnimController.h"
@@ -371,5 +372,34 @@ void CStateGameplayMatch::OnUIEffectEnd(Ctl2D::CEftBase* e)
             restart(Effect(second));
         else if (e == Effect(second))
             restart(Effect(first)); // stages 2 and 3 repeat
+    }
+}
+
+void CStateGameplayMatch::StepItemIntro(uint32_t elapsed)
+{
+    using namespace gameplay;
+    // A step is due while its picture is hidden and its time has come; the first due one runs.
+    if (!Shown("ItemBattle1")) {
+        Show("ItemBattle");
+        Show("ItemBattle1");
+        StartEffect("TransItemBattle1");
+        PlayRotation("CirItem2");
+        PlayRotation("CirItem3");
+        Sound(95);
+    } else if (!Shown("ItemBattle2") && elapsed >= 1100) {
+        Show("ItemBattle2");
+        StartEffect("ScaleItem1");
+        Sound(96);
+    } else if (!Shown("ItemBattle3") && elapsed >= 1400) {
+        Show("ItemBattle3");
+        StartEffect("ScaleItem2");
+        PlayRotation("CirItem1");
+    } else {
+        for (const SItemStar& star : kItemStars)
+            if (!Shown(star.picture) && elapsed >= star.at) {
+                Show(star.picture);
+                StartEffect(star.effect);
+                break;
+            }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "2DControl/effects/EftBase.h"
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
@@ -19,6 +20,7 @@
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/MatchTables.h"
 #include "state/matchplay/StateGameplayMatch.h"
@@ -248,6 +250,18 @@ void CStateGameplayMatch::StepCountdown()
     // Wrap-safe: the start is past when now lies in the half of the clock after it.
     if (now - m_roundStartTime >= m_roundStartTime - now)
         return;
+    // The item match opens with its logo and stars for 5000 ms.
+    if (m_gameMode == 5) {
+        const uint32_t elapsed = now - m_roundStartTime;
+        if (elapsed < kItemIntroMs) {
+            StepItemIntro(elapsed);
+            return;
+        }
+        if (!m_isOnlooker)
+            ShowCtl("winitemgame", true);
+        if (Ctl2D::CEftBase* e = gameplay::screen::Effect("TransItemBattle2"))
+            e->Start();
+    }
     StartRound();
 }
 

@@ -126,6 +126,11 @@ void CStateGameplayMatch::LoadItemPanel()
 {
     using namespace gameplay::screen;
     Show(Find("itemavtar"), false);
+    // The opening's pictures come one by one (StepItemIntro): hidden until their time.
+    for (const char* name : {"ItemBattle", "ItemBattle1", "ItemBattle2", "ItemBattle3", "winitemgame"})
+        Show(Find(name), false);
+    for (int i = 1; i <= 6; ++i)
+        Show(FindF("ItemStar%d", i), false);
     ReleaseItemPictures();
     SetCurrentPackage("Datas\\UI.bin");
     if (CTextureMgr* textures = CTextureMgr::Get()) {

@@ -209,6 +209,9 @@ public:
     // Uses item slot 0 (the row above), 1 (a shield) or 2 (the row below); true when used up.
     bool UseItemSlot(int slot);
     void StepItemPlay();
+    // The item match's opening before the round starts: at most one step a frame.
+    void StepItemIntro(uint32_t elapsed);
+    static constexpr uint32_t kItemIntroMs = 5000;
     // The end of one of the item layout's effects: the item slots ready, the opening's chains.
     void OnUIEffectEnd(Ctl2D::CEftBase* e);
     void ListenItemEffects();

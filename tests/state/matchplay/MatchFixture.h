@@ -53,7 +53,8 @@ protected:
         if (m_fx.room->gameMode == 5) // the item match's table of the round: two columns, one row
             m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(3).Write<uint8_t>(4);
     }
-    // Entered, the five rounds loaded, the stage built, round 0 started and its dance begun.
+    // Entered, the five rounds loaded, the stage built, round 0 started (after the item match's
+    // opening) and its dance begun.
     template <class TProbe>
     TProbe* EnterDancing()
     {
@@ -70,6 +71,9 @@ protected:
         });
         Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
         Frames(st, 2);
+        // The item match's opening takes 5000 ms first.
+        for (int i = 0; i < 200 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_COUNTDOWN; ++i)
+            Frames(st, 1);
         EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
         st->OnSongStart();
         Frames(st, 1, 1);

@@ -228,4 +228,46 @@ TEST_F(MatchItems, RelayedItemsAndHostileOnes)
     EXPECT_EQ(st->PendingItem(), 0);
 }
 
+// The opening before the round: one step a frame when its time has come, a slow frame delays
+// the later steps without skipping them; at 5000 ms the round starts with `winitemgame`.
+TEST_F(MatchItems, OpeningStepsOneAFrame)
+{
+    MakeRoom({0, 1}, 0);
+    m_fx.room->gameMode = 5;
+    auto* st = new CStateGameplayMatch;
+    m_fx.Enter(st);
+    for (int i = 0; i < 400 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_WAIT_THREAD; ++i)
+        Frames(st, 1);
+    for (int r = 0; r < 5; ++r)
+        Deliver(2504, [&](CMsg& m) { MusicData(m, 0, gameplayfixture::kSongId); });
+    Frames(st, 1);
+    Deliver(2506, [](CMsg& m) {
+        for (int i = 0; i < 6; ++i)
+            m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
+    });
+    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + 1); });
+    auto shown = [&](const char* name) { return m_fx.Ctl(name) && m_fx.Ctl(name)->IsVisible(); };
+    const char* order[] = {"ItemBattle1", "ItemBattle2", "ItemBattle3", "ItemStar5", "ItemStar4",
+                           "ItemStar6",   "ItemStar2",   "ItemStar1",   "ItemStar3"};
+    for (const char* name : order)
+        ASSERT_NE(m_fx.Ctl(name), nullptr) << name;
+    Frames(st, 1, 10);
+    EXPECT_TRUE(shown("ItemBattle1"));
+    EXPECT_FALSE(shown("ItemBattle2"));
+    Frames(st, 1, 3000); // a slow frame: 3010 ms, every later step is due, one comes
+    EXPECT_TRUE(shown("ItemBattle2"));
+    EXPECT_FALSE(shown("ItemBattle3"));
+    for (size_t k = 2; k < 9; ++k) {
+        Frames(st, 1, 1);
+        EXPECT_TRUE(shown(order[k])) << order[k];
+        if (k + 1 < 9)
+            EXPECT_FALSE(shown(order[k + 1])) << order[k + 1];
+    }
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_COUNTDOWN);
+    EXPECT_FALSE(shown("winitemgame"));
+    Frames(st, 1, 2000);
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
+    EXPECT_TRUE(shown("winitemgame"));
+}
+
 } // namespace matchitemstest

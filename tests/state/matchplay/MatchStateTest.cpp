@@ -897,6 +897,8 @@ TEST_P(MatchFinale, ResultsAtOnceOrAfterTheFinale)
     CProbe* st = EnterStaged();
     Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
     Frames(st, 3);
+    if (c.gameMode == 5)
+        Frames(st, 1, CStateGameplayMatch::kItemIntroMs); // the item match's opening first
     ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
     st->m_matchOver = 1;
     st->m_endState = c.endState;
