@@ -80,7 +80,7 @@ void CStateGameplayMatch::Step()
             StepItemPlay();
             StepLifeDisplay();
             if (m_showTime)
-                StepBreakMoves();
+                StepShowTimePlay(); // ends with the break moves
         }
         break;
     }

@@ -37,12 +37,6 @@ namespace matchitemscpp {
 constexpr int kSoundBlocked = 94, kSoundAhead = 91, kSoundShield = 92, kSoundBehind = 93, kSoundHit = 100;
 constexpr uint8_t kLastAttack = 11, kFirstShield = 12, kLastShield = 15;
 
-void Sound(int effect)
-{
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(effect, 0, false);
-}
-
 bool IsAttack(uint8_t item)
 {
     return item >= 1 && item <= kLastAttack;
@@ -65,15 +59,15 @@ uint8_t& ShieldItem(CDancer& d)
 
 } // namespace matchitemscpp
 
-using namespace matchitemscpp;
-
 uint8_t CStateGameplayMatch::OwnBoardRow() const
 {
+    using namespace matchitemscpp;
     return m_ownDancerIndex < kSeats ? m_rankBoard[m_ownDancerIndex] : kNone;
 }
 
 uint8_t CStateGameplayMatch::SeatOnBoardRow(int row) const
 {
+    using namespace matchitemscpp;
     if (row < 0 || row >= kSeats || !m_room)
         return kNone;
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -86,6 +80,7 @@ uint8_t CStateGameplayMatch::SeatOnBoardRow(int row) const
 
 void CStateGameplayMatch::OnItemPickup(int code)
 {
+    using namespace matchitemscpp;
     CNoteTrack* track = m_roundTracks[m_round];
     CNewNote* note = track ? track->GetNote() : nullptr;
     const uint8_t row = OwnBoardRow();
@@ -97,6 +92,7 @@ void CStateGameplayMatch::OnItemPickup(int code)
 
 void CStateGameplayMatch::SendItemUse(uint8_t target, uint8_t item, uint8_t reflected)
 {
+    using namespace matchitemscpp;
     CMsg msg(kMsgItemUse);
     msg.Write<uint8_t>(LocalSeat()).Write<uint8_t>(target).Write<uint8_t>(item).Write<uint8_t>(reflected);
     StateNetSend(msg, 0);
@@ -104,12 +100,14 @@ void CStateGameplayMatch::SendItemUse(uint8_t target, uint8_t item, uint8_t refl
 
 void CStateGameplayMatch::SetItemBars(int32_t value) const
 {
+    using namespace matchitemscpp;
     SetBar("itemtimer_progress", value);
     SetBar("itemtimer_progress1", value);
 }
 
 void CStateGameplayMatch::StopShieldEffects()
 {
+    using namespace matchitemscpp;
     if (m_shieldEffects)
         for (int i = 0; i < kShieldEffects; ++i)
             m_shieldEffects[i].Stop();
@@ -117,6 +115,7 @@ void CStateGameplayMatch::StopShieldEffects()
 
 bool CStateGameplayMatch::UseItemSlot(int slot)
 {
+    using namespace matchitemscpp;
     if (m_matchPhase != MATCH_DANCING || m_gameMode != 5 || slot < 0 || slot > 2)
         return false;
     CNoteTrack* track = m_roundTracks[m_round];
@@ -129,7 +128,7 @@ bool CStateGameplayMatch::UseItemSlot(int slot)
         const uint8_t target = row < kSeats ? SeatOnBoardRow(slot == 0 ? row - 1 : row + 1) : kNone;
         const CDancer* targetDancer = DancerOfSeat(target);
         if (targetDancer && targetDancer->m_nItemBattle[0]) {
-            Sound(kSoundBlocked);
+            gameplay::PlaySoundEffect(kSoundBlocked);
             return false;
         }
         const uint8_t item = note->TakeItemSlot(uint8_t(slot));
@@ -138,18 +137,18 @@ bool CStateGameplayMatch::UseItemSlot(int slot)
         if (target >= kSeats)
             return true; // nobody on that row: the item is gone
         SendItemUse(target, item, 0);
-        Sound(slot == 0 ? kSoundAhead : kSoundBehind);
+        gameplay::PlaySoundEffect(slot == 0 ? kSoundAhead : kSoundBehind);
         return true;
     }
     if (ShieldItem(*m_ownDancer)) {
-        Sound(kSoundBlocked);
+        gameplay::PlaySoundEffect(kSoundBlocked);
         return false;
     }
     const uint8_t item = note->TakeItemSlot(1);
     if (!item)
         return false;
     SendItemUse(own, item, 0);
-    Sound(kSoundShield);
+    gameplay::PlaySoundEffect(kSoundShield);
     gameplay::ShowItemTarget(*m_room, own, item);
     ShieldItem(*m_ownDancer) = item;
     ShowBoardItems();
@@ -167,6 +166,7 @@ bool CStateGameplayMatch::UseItemSlot(int slot)
 
 void CStateGameplayMatch::AbsorbPendingHit(uint8_t shield)
 {
+    using namespace matchitemscpp;
     const uint8_t pending = m_pendingItem;
     const uint8_t attacker = m_pendingAttacker;
     if (CNoteTrack* track = m_roundTracks[m_round])
@@ -179,6 +179,7 @@ void CStateGameplayMatch::AbsorbPendingHit(uint8_t shield)
 
 void CStateGameplayMatch::DeflectHit(uint8_t shield, uint8_t item, uint8_t attacker)
 {
+    using namespace matchitemscpp;
     StateNetSend(CMsg(kMsgItemAbsorbed), 0);
     // 13 passes the hit on to the row above, 14 sends it back, 12 only absorbs.
     uint8_t target = kNone;
@@ -194,6 +195,7 @@ void CStateGameplayMatch::DeflectHit(uint8_t shield, uint8_t item, uint8_t attac
 
 void CStateGameplayMatch::OnItemHit(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected)
 {
+    using namespace matchitemscpp;
     const uint8_t own = LocalSeat();
     if (IsAttack(item) && target == own && m_ownDancer) {
         const uint8_t shield = ShieldItem(*m_ownDancer);
@@ -208,7 +210,7 @@ void CStateGameplayMatch::OnItemHit(uint8_t attacker, uint8_t target, uint8_t it
         m_pendingItemTime = Now();
         m_pendingAttacker = attacker;
         m_pendingReflected = reflected;
-        Sound(kSoundHit);
+        gameplay::PlaySoundEffect(kSoundHit);
         return;
     }
     if (IsShield(item) && target != own)
@@ -218,6 +220,7 @@ void CStateGameplayMatch::OnItemHit(uint8_t attacker, uint8_t target, uint8_t it
 
 void CStateGameplayMatch::OnItemEnded(uint8_t seat, uint8_t item)
 {
+    using namespace matchitemscpp;
     if (seat == LocalSeat())
         return;
     CDancer* d = DancerOfSeat(seat);
@@ -232,6 +235,7 @@ void CStateGameplayMatch::OnItemEnded(uint8_t seat, uint8_t item)
 
 void CStateGameplayMatch::OnItemUsed(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected)
 {
+    using namespace matchitemscpp;
     if (attacker == LocalSeat() && reflected == 0 && m_room)
         gameplay::ShowItemTarget(*m_room, target, item);
     if (target == LocalSeat())
@@ -243,6 +247,7 @@ void CStateGameplayMatch::OnItemUsed(uint8_t attacker, uint8_t target, uint8_t i
 
 void CStateGameplayMatch::StepItemPlay()
 {
+    using namespace matchitemscpp;
     if (m_gameMode != 5 || m_matchPhase != MATCH_DANCING || m_isOnlooker || !m_ownDancer)
         return;
     // 1. The item panel stays open while a target's clip runs.
@@ -324,6 +329,7 @@ void CStateGameplayMatch::StepItemPlay()
 
 void CStateGameplayMatch::ListenItemEffects()
 {
+    using namespace matchitemscpp;
     using gameplay::screen::Effect;
     using gameplay::screen::EffectF;
     std::vector<Ctl2D::CEftBase*> listened = {Effect("TransItemBattle1"), Effect("TransItemBattle2")};
@@ -339,6 +345,7 @@ void CStateGameplayMatch::ListenItemEffects()
 
 void CStateGameplayMatch::OnUIEffectEnd(Ctl2D::CEftBase* e)
 {
+    using namespace matchitemscpp;
     using gameplay::screen::Effect;
     using gameplay::screen::EffectF;
     if (!e || m_gameMode != 5)
@@ -377,6 +384,7 @@ void CStateGameplayMatch::OnUIEffectEnd(Ctl2D::CEftBase* e)
 
 void CStateGameplayMatch::StepItemIntro(uint32_t elapsed)
 {
+    using namespace matchitemscpp;
     using namespace gameplay;
     // A step is due while its picture is hidden and its time has come; the first due one runs.
     if (!Shown("ItemBattle1")) {
@@ -385,11 +393,11 @@ void CStateGameplayMatch::StepItemIntro(uint32_t elapsed)
         StartEffect("TransItemBattle1");
         PlayRotation("CirItem2");
         PlayRotation("CirItem3");
-        Sound(95);
+        gameplay::PlaySoundEffect(95);
     } else if (!Shown("ItemBattle2") && elapsed >= 1100) {
         Show("ItemBattle2");
         StartEffect("ScaleItem1");
-        Sound(96);
+        gameplay::PlaySoundEffect(96);
     } else if (!Shown("ItemBattle3") && elapsed >= 1400) {
         Show("ItemBattle3");
         StartEffect("ScaleItem2");

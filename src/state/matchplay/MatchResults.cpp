@@ -9,6 +9,7 @@
 #include "net/Msg.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/StateMgr.h"
+#include "system/effect/EffectMeter.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "ui/QelUIMgr.h"
@@ -37,6 +38,10 @@ void CStateGameplayMatch::OpenResults()
     m_statisticDlg->SetOwnerSeat(m_isOnlooker);
     m_statisticDlg->Run(); // the first run builds it: rows can be filled from now on
     ShowCtl("win2", false);
+    if (m_levelMeter) {
+        m_levelMeter->Reset();
+        m_levelMeter.reset();
+    }
     if (m_room)
         m_room->inGame = 0; // the play is over: the keys go to the dialog
     if (m_pendingResults) {

@@ -21,6 +21,9 @@
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
+#include "system/effect/EffectMeter.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/MatchTables.h"
 #include "state/matchplay/StateGameplayMatch.h"
@@ -250,6 +253,15 @@ void CStateGameplayMatch::StepCountdown()
     // Wrap-safe: the start is past when now lies in the half of the clock after it.
     if (now - m_roundStartTime >= m_roundStartTime - now)
         return;
+    // The show-time match opens with its meter's demonstration.
+    if (m_showTime) {
+        if (StepShowTimeIntro(now - m_roundStartTime))
+            return;
+        if (Ctl2D::CEftBase* e = gameplay::screen::Effect("TransShowTime2"))
+            e->Start();
+        gameplay::PlayRotation("Cirwin1");
+        gameplay::PlayRotation("Cirwin2");
+    }
     // The item match opens with its logo and stars for 5000 ms.
     if (m_gameMode == 5) {
         const uint32_t elapsed = now - m_roundStartTime;
@@ -404,6 +416,15 @@ void CStateGameplayMatch::ChangeRound()
     if (m_showTime && m_ownDancer)
         for (int i = 0; i < 3; ++i)
             m_ownDancer->m_nLevelThreshold[i] = m_showTimeThresholds[m_round][i];
+    if (m_showTime && m_levelMeter) {
+        // The meter is made again for the new round's thresholds (hidden in the tilted view).
+        m_levelMeter->Reset();
+        m_levelMeter.reset(gameplay::CreateLevelMeter(22, 14, 510, 29, m_showTimeThresholds[m_round], false));
+        if (m_levelMeter) {
+            m_levelMeter->SetValue(0);
+            m_levelMeter->SetVisible(gameplay::NoteViewOption() != 1);
+        }
+    }
     m_matchPhase = MATCH_COUNTDOWN;
     ShowRoundLabels(m_round, true);
 }
@@ -414,6 +435,15 @@ void CStateGameplayMatch::ResetShowTime()
     // effect pictures hidden, the gauge empty for the new round's thresholds.
     m_ownShowTimeLevel = kNone;
     m_showTimeActive = false;
+    m_showTimeDanceStart = 0;
+    m_showTimeDuration = 0;
+    m_endingSoundPlayed = m_endSoundPlayed = false;
+    m_shownLevel = kNone;
+    m_levelDisplayStart = 0;
+    m_levelDisplayLevel = kNone;
+    m_levelDisplayRising = 1;
+    m_showIntroStep = 0;
+    m_showIntroTime = 0;
     ShowCtl("space", false);
     char name[32];
     for (int i = 1; i <= 3; ++i) {

@@ -42,6 +42,7 @@ class CReplayRecorder;
 class CRoomSession;
 class CStageScene;
 class CEffectInstance;
+class CEffectMeter;
 class CSoundCue;
 class CStatisticDlg;
 struct SReplayEvent;
@@ -170,6 +171,23 @@ public:
     void GetSongTime(uint32_t* out) const;
     // The show-time state back to its start at a round change of the show-time match.
     void ResetShowTime();
+    // Show-time play (MatchShowTime.cpp): the opening before the round (true while it runs),
+    // the levels, the drain of a running show time and its end, the meter and the lean gauge.
+    bool StepShowTimeIntro(uint32_t elapsed);
+    void StepShowTimePlay();
+    void StepShowTimeRunning();
+    void EndShowTime();
+    void StepLevelDisplay();
+    void RestartLevelDisplay(uint8_t level, int rising);
+    void HideLevelPictures();
+    static constexpr uint32_t kShowTimeIntroWaitMs = 800;
+    static constexpr uint32_t kShowTimeIntroMs = 6200;
+    static constexpr uint32_t kMeterStepMs = 1200;
+    // Starts the own show time at level `level` (0..2) for `durationMs` (the solo request's
+    // answer does this; tests too).
+    void BeginShowTime(uint8_t level, int32_t durationMs);
+    uint8_t ShownLevel() const { return m_shownLevel; }
+    const CEffectMeter* LevelMeter() const { return m_levelMeter.get(); }
     void HandleSongEnd();
     // The finale before the results (MatchFinale.cpp).
     enum EFinale { FINALE_NONE = 0, FINALE_START = 1, FINALE_WAIT = 4, FINALE_POSES = 5, FINALE_DONE = 6 };
@@ -381,6 +399,7 @@ protected:
     void CreateDancerOverlays(CQelUIMgr& ui);
     void LoadItemPanel();
     void ReleaseItemPictures();
+    void LoadLeanPictures();
     void ShowBoardItems();
     void OnItemHit(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected);
     void OnItemEnded(uint8_t seat, uint8_t item);
@@ -440,6 +459,16 @@ protected:
     std::shared_ptr<CSoundCue> m_soundHandle; // the low-life voice
     uint32_t m_showTimeDanceStart = 0; // the own show-time move's start (0: not started)
     int32_t m_showTimeDuration = 0;    // its length in ms
+    int32_t m_showTimePoints0 = 0;     // the own points when it began
+    bool m_endingSoundPlayed = false, m_endSoundPlayed = false; // sounds 82 and 83
+    uint8_t m_shownLevel = kNone;
+    uint32_t m_levelDisplayStart = 0;
+    uint8_t m_levelDisplayLevel = kNone;
+    int m_levelDisplayRising = 1;
+    uint32_t m_showIntroTime = 0;
+    uint8_t m_showIntroStep = 0;
+    std::unique_ptr<CEffectMeter> m_levelMeter;
+    std::vector<STexRect> m_leanPictures;
     uint16_t m_judgeCounts[4] = {};
     float m_lastSegmentRatio = 1.0f;
     std::deque<SPeerStep> m_peerSteps[kSeats];

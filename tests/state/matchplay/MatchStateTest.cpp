@@ -720,6 +720,8 @@ TEST_F(MatchState, ShowTimeResetsAtTheRoundChange)
     CProbe* st = EnterStaged();
     Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
     Frames(st, 3);
+    Frames(st, 1, CStateGameplayMatch::kShowTimeIntroMs); // the show-time opening first
+    ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
     ASSERT_NE(st->OwnDancer(), nullptr);
     st->OwnDancer()->m_nLevel = 150;
     st->m_ownShowTimeLevel = 1;

@@ -17,6 +17,7 @@
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/InstanceMgr.h"
 #include "system/effect/EffectInstance.h"
@@ -278,10 +279,8 @@ bool CStateGameplay::StepMoveUpIntro(uint32_t elapsed)
 
 void CStateGameplay::CreateEnergyMeter(int32_t left, int32_t top, int32_t right, int32_t bottom, bool vertical)
 {
-    static constexpr int32_t kMeterEffects[3] = {43, 40, 42};
     delete m_pEnergyMeter;
-    m_pEnergyMeter = CEffectMeter::Create(kMeterEffects, plat::gfx::Rect{left, top, right, bottom}, 0,
-                                          m_nLevelThreshold, 100.0f, vertical);
+    m_pEnergyMeter = gameplay::CreateLevelMeter(left, top, right, bottom, m_nLevelThreshold, vertical);
 }
 
 bool CStateGameplay::StepShowTimeIntro(uint32_t elapsed)

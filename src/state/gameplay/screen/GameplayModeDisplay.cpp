@@ -32,6 +32,7 @@
 #include "system/motion/AnimController.h"
 #include "state/gameplay/BreakDance.h"
 #include "state/gameplay/screen/LifeEndMark.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
 #include "system/motion/DanceSeq.h"
 #include "system/motion/Hierarchy.h"
 #include "system/options/GameOption.h"
@@ -106,31 +107,12 @@ CStateGameplay::SEndMark CStateGameplay::LifeEndMark(int32_t life, int32_t barLe
 
 int CStateGameplay::LeanGaugeAngle(int32_t v, const int32_t (&t)[3])
 {
-    // A range of no width (a threshold of 0 or two equal ones) stands at its start angle.
-    auto part = [](int32_t offset, int32_t width, double scale) {
-        return width > 0 ? double(offset) * scale / double(width) : 0.0;
-    };
-    double angle = 0.0;
-    if (v >= 0 && v < t[0])
-        angle = part(v, t[0], 53.0);
-    else if (v >= t[0] && v < t[1])
-        angle = 53.0 + part(v - t[0], t[1] - t[0], 76.0);
-    else if (v >= t[1] && v <= t[2])
-        angle = 129.0 + part(v - t[1], t[2] - t[1], 51.0);
-    return int(angle);
+    return gameplay::LeanGaugeAngle(v, t);
 }
 
 int CStateGameplay::LeanGaugePicture(int32_t v, const int32_t (&t)[3])
 {
-    if (v <= 0)
-        return 0;
-    if (v < t[0])
-        return int(int64_t(v) * 5 / t[0]) + 1;
-    if (v < t[1])
-        return int(int64_t(v - t[0]) * 5 / (t[1] - t[0])) + 6;
-    if (v < t[2])
-        return int(int64_t(v - t[1]) * 5 / (t[2] - t[1])) + 11;
-    return 15;
+    return gameplay::LeanGaugePicture(v, t);
 }
 
 uint8_t CStateGameplay::FirstSeatOfSlot(int slot) const
@@ -489,13 +471,7 @@ void CStateGameplay::StepShowTimeDisplays()
     const bool lean = m_nKeyStyle == 0 && view == 1;
     const uint32_t now = Now();
     if (!m_bShowTimeSent) {
-        const int32_t level = m_pMyDancer->m_nLevel;
-        int found = -1;
-        for (int i = 2; i >= 0; --i)
-            if (m_nLevelThreshold[i] <= level) {
-                found = i;
-                break;
-            }
+        const int found = gameplay::ReachedShowTimeLevel(m_pMyDancer->m_nLevel, m_nLevelThreshold);
         if (lean)
             for (int i = 1; i <= 3; ++i) {
                 ShowNumbered("X%d", i, false);
@@ -562,10 +538,8 @@ void CStateGameplay::StepShowTimeRunning()
         m_bEndSoundDone = 1;
     }
     // The level drains linearly to the surplus; a show time of no length is over at once.
-    int32_t v = m_nShowTimeSurplus;
-    if (remaining > 0 && m_nShowTimeLength > 0)
-        v = int32_t(int64_t(m_pMyDancer->GetLevelThreshold(m_nShowTimeLevel)) * remaining / m_nShowTimeLength) +
-            m_nShowTimeSurplus;
+    const int32_t v = gameplay::DrainedShowTimePoints(m_nShowTimeSurplus, m_pMyDancer->GetLevelThreshold(m_nShowTimeLevel),
+                                                      remaining, m_nShowTimeLength);
     if (v <= m_nShowTimeSurplus)
         EndLocalShowTime();
     m_pMyDancer->m_nLevel = v;
