@@ -5,6 +5,7 @@
 // after it arrived (4052), runs 8000 ms and ends with the share of good judgements (4050), and
 // the shield that runs 20000 ms (4050). Seats and items from the server are bounded before use.
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ namespace matchitemscpp {
 
 constexpr int kSoundBlocked = 94, kSoundAhead = 91, kSoundShield = 92, kSoundBehind = 93, kSoundHit = 100;
 constexpr uint8_t kLastAttack = 11, kFirstShield = 12, kLastShield = 15;
+// The show-time banner of the tilted view, in the order its effects follow each other.
+constexpr const char* kShowTimeBanner[] = {"TransShowTimeLean1", "TransShowTimeLean2", "CirShowTimeLean1",
+                                           "CirShowTimeLean2", "CirShowTimeLean3"};
 
 bool IsAttack(uint8_t item)
 {
@@ -332,12 +336,18 @@ void CStateGameplayMatch::ListenItemEffects()
     using namespace matchitemscpp;
     using gameplay::screen::Effect;
     using gameplay::screen::EffectF;
-    std::vector<Ctl2D::CEftBase*> listened = {Effect("TransItemBattle1"), Effect("TransItemBattle2")};
-    for (int i = 1; i <= 4; ++i)
-        listened.push_back(EffectF("ScaleItem%d", i));
-    for (int n = 1; n <= 6; ++n)
-        for (const char* format : {"ScaleItemStar%d", "ScaleItemStar1%d", "ScaleItemStar2%d"})
-            listened.push_back(EffectF(format, n));
+    std::vector<Ctl2D::CEftBase*> listened;
+    if (m_gameMode == 5) {
+        listened = {Effect("TransItemBattle1"), Effect("TransItemBattle2")};
+        for (int i = 1; i <= 4; ++i)
+            listened.push_back(EffectF("ScaleItem%d", i));
+        for (int n = 1; n <= 6; ++n)
+            for (const char* format : {"ScaleItemStar%d", "ScaleItemStar1%d", "ScaleItemStar2%d"})
+                listened.push_back(EffectF(format, n));
+    }
+    if (m_showTime)
+        for (const char* name : kShowTimeBanner)
+            listened.push_back(Effect(name));
     for (Ctl2D::CEftBase* e : listened)
         if (e)
             e->EndList().Add(Ctl2D::MakeDelegate(this, &CStateGameplayMatch::OnUIEffectEnd));
@@ -348,7 +358,20 @@ void CStateGameplayMatch::OnUIEffectEnd(Ctl2D::CEftBase* e)
     using namespace matchitemscpp;
     using gameplay::screen::Effect;
     using gameplay::screen::EffectF;
-    if (!e || m_gameMode != 5)
+    if (!e)
+        return;
+    auto restart = [](Ctl2D::CEftBase* next) {
+        if (next) {
+            next->Reset();
+            next->Start();
+        }
+    };
+    // The show-time banner of the tilted view: each of its effects starts the next.
+    if (m_showTime && gameplay::NoteViewOption() == 1)
+        for (size_t k = 0; k + 1 < std::size(kShowTimeBanner); ++k)
+            if (e == Effect(kShowTimeBanner[k]))
+                restart(Effect(kShowTimeBanner[k + 1]));
+    if (m_gameMode != 5)
         return;
     if (CNewNote* note = m_roundTracks[m_round] ? m_roundTracks[m_round]->GetNote() : nullptr)
         for (int slot = 0; slot < 3; ++slot)
@@ -357,12 +380,6 @@ void CStateGameplayMatch::OnUIEffectEnd(Ctl2D::CEftBase* e)
     // that end the panel's opening.
     if (uint32_t(GameTime() - m_roundStartTime) > 5000 || e == Effect("TransItemBattle1") || e == Effect("ScaleItem1"))
         return;
-    auto restart = [](Ctl2D::CEftBase* next) {
-        if (next) {
-            next->Reset();
-            next->Start();
-        }
-    };
     if (e == Effect("ScaleItem2"))
         restart(Effect("ScaleItem3"));
     else if (e == Effect("ScaleItem3"))

@@ -104,10 +104,9 @@ void CStateGameplayMatch::Load2DInterface()
     }
     if (m_showTime)
         LoadLeanPictures();
-    if (m_gameMode == 5) {
+    if (m_gameMode == 5)
         LoadItemPanel();
-        ListenItemEffects();
-    }
+    ListenItemEffects(); // the item layout's and the show-time banner's effects
 
     // Note view 1 puts the note panel at the side: the chat and the panels make room.
     if (options && options->GetNoteView() == 1) {

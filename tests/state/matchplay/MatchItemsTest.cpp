@@ -11,6 +11,8 @@
 #include "data/room/RoomSession.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "2DControl/effects/EftBase.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/matchplay/MatchFixture.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/base/LogMgr.h"
@@ -268,6 +270,24 @@ TEST_F(MatchItems, OpeningStepsOneAFrame)
     Frames(st, 1, 2000);
     EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
     EXPECT_TRUE(shown("winitemgame"));
+}
+
+// The end of any of the item layout's effects readies the three slots (an item is used only
+// from a ready slot); during the opening the scale effects chain.
+TEST_F(MatchItems, EffectEndsReadyTheSlots)
+{
+    CStateGameplayMatch* st = Battle();
+    m_fx.room->matchItemColumns = 1;
+    m_fx.room->matchItemRows[0] = 6;
+    m_fx.room->matchItemTables[0].assign(6, 64 + 12);
+    st->OnItemPickup(0);
+    EXPECT_FALSE(st->UseItemSlot(1)); // not ready yet
+    Ctl2D::CEftBase* scale = gameplay::screen::Effect("ScaleItem2");
+    ASSERT_NE(scale, nullptr);
+    st->OnUIEffectEnd(scale);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_TRUE(Note(st).IsItemSlotActive(slot)) << slot;
+    EXPECT_TRUE(st->UseItemSlot(1));
 }
 
 } // namespace matchitemstest
