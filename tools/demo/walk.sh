@@ -179,6 +179,12 @@ shot shop
 click 88 17            # the clothing tab: the demo catalogue's coats fill their page
 sleep 1
 shot shop-clothing
+xdotool mousemove 68 150  # the pointer onto the first coat's tile (its model zooms) and off again
+sleep 1
+shot shop-tile-hover
+xdotool mousemove 300 520
+sleep 1
+alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
