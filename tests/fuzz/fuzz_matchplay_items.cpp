@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "FuzzDance.h"
+#include "FuzzMatch.h"
 #include "FuzzMessages.h"
 #include "FuzzReplay.h"
 #include "FuzzSeats.h"
@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CMotionLib library;
     static fuzzreplay::CFuzzClock* clock = new fuzzreplay::CFuzzClock;
     static CInstanceMgr instance(nullptr, clock, nullptr);
-    static const std::vector<uint8_t> dance = FuzzDanceFile(4);
     CRoomSession room;
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return (data[0] >> s) & 1; });
@@ -61,13 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         CFuzzState state;
-        state.StartLoadingRounds();
-        for (CDanceSeq* seq : state.m_roundDances)
-            if (seq)
-                seq->LoadFromMemory(dance.data(), dance.size());
-        state.m_msPerBeat = 500;
-        state.m_roundsLoaded = true;
-        state.BuildDancers();
+        PrepareFuzzMatch(state);
         state.m_matchPhase = CStateGameplayMatch::MATCH_DANCING;
         for (int i = 0; i < 6; ++i)
             if (CDancer* d = state.Dancer(i))

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzDance.h"
+#include "FuzzMatch.h"
 #include "FuzzReplay.h"
 #include "FuzzSeats.h"
 #include "data/player/PlayerInfo.h"
@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CMotionLib library;
     static fuzzreplay::CFuzzClock* clock = new fuzzreplay::CFuzzClock;
     static CInstanceMgr instance(nullptr, clock, nullptr);
-    static const std::vector<uint8_t> dance = FuzzDanceFile(4);
     CRoomSession room;
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return (data[0] >> s) & 1; });
@@ -58,13 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzreplay::SFuzzInput in{data, size, 3};
     {
         CFuzzState state;
-        state.StartLoadingRounds();
-        for (CDanceSeq* seq : state.m_roundDances)
-            if (seq)
-                seq->LoadFromMemory(dance.data(), dance.size());
-        state.m_msPerBeat = 100;
-        state.m_roundsLoaded = true;
-        state.BuildDancers();
+        PrepareFuzzMatch(state, 100);
         auto* recorder = new CReplayRecorder;
         plat::clock::FakeTimeSource time(clock->now);
         recorder->SetTimeSource(&time);

@@ -53,10 +53,10 @@ protected:
         if (m_fx.room->gameMode == 5) // the item match's table of the round: two columns, one row
             m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(3).Write<uint8_t>(4);
     }
-    // Entered, the five rounds loaded, the stage built, round 0 started (after the item match's
-    // opening) and its dance begun.
+    // Entered, the five rounds loaded, the stage built and the start of round 0 received, `delay`
+    // ms ahead (match phase 3: the countdown and the openings).
     template <class TProbe>
-    TProbe* EnterDancing()
+    TProbe* EnterCountingDown(uint32_t delay = 0)
     {
         auto* st = new TProbe;
         m_fx.Enter(st);
@@ -69,7 +69,14 @@ protected:
             for (int i = 0; i < 6; ++i)
                 m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
         });
-        Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
+        Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + delay); });
+        return st;
+    }
+    // ... round 0 started (after the item match's opening) and its dance begun.
+    template <class TProbe>
+    TProbe* EnterDancing()
+    {
+        TProbe* st = EnterCountingDown<TProbe>();
         Frames(st, 2);
         // The item match's opening takes 5000 ms first.
         for (int i = 0; i < 200 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_COUNTDOWN; ++i)

@@ -236,18 +236,7 @@ TEST_F(MatchItems, OpeningStepsOneAFrame)
 {
     MakeRoom({0, 1}, 0);
     m_fx.room->gameMode = 5;
-    auto* st = new CStateGameplayMatch;
-    m_fx.Enter(st);
-    for (int i = 0; i < 400 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_WAIT_THREAD; ++i)
-        Frames(st, 1);
-    for (int r = 0; r < 5; ++r)
-        Deliver(2504, [&](CMsg& m) { MusicData(m, 0, gameplayfixture::kSongId); });
-    Frames(st, 1);
-    Deliver(2506, [](CMsg& m) {
-        for (int i = 0; i < 6; ++i)
-            m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
-    });
-    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + 1); });
+    auto* st = EnterCountingDown<CStateGameplayMatch>(1);
     auto shown = [&](const char* name) { return m_fx.Ctl(name) && m_fx.Ctl(name)->IsVisible(); };
     const char* order[] = {"ItemBattle1", "ItemBattle2", "ItemBattle3", "ItemStar5", "ItemStar4",
                            "ItemStar6",   "ItemStar2",   "ItemStar1",   "ItemStar3"};

@@ -49,18 +49,7 @@ TEST_F(MatchShowTime, OpeningShowsTheThresholdsThenStartsTheRound)
 {
     MakeRoom({0, 1});
     m_fx.room->showTime = 1;
-    auto* st = new CProbe;
-    m_fx.Enter(st);
-    for (int i = 0; i < 400 && st->GetMatchPhase() == CStateGameplayMatch::MATCH_WAIT_THREAD; ++i)
-        Frames(st, 1);
-    for (int r = 0; r < 5; ++r)
-        Deliver(2504, [&](CMsg& m) { MusicData(m, 0, gameplayfixture::kSongId); });
-    Frames(st, 1);
-    Deliver(2506, [](CMsg& m) {
-        for (int i = 0; i < 6; ++i)
-            m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
-    });
-    Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + 1); });
+    auto* st = EnterCountingDown<CProbe>(1);
     Frames(st, 1, 799);
     EXPECT_EQ(st->LevelMeter(), nullptr);
     EXPECT_EQ(Played(77), 0);
