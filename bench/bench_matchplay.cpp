@@ -1,15 +1,31 @@
 // The match state with six seated players and a 250 s song of 4,000 notes in each of its five
 // rounds: from the first music request to the built stage (five charts and dances loaded), one
-// frame while all six dance, the stage build alone, the rank board and one judgement.
+// frame while all six dance, the stage build alone, the rank board and one judgement; a dance
+// segment step of six dancers with its report, and a frame of the replay behind the results
+// over 10,000 recorded events; an item match's frame step while a hit and a shield run.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 
 #include "GameplayBenchRoom.h"
+#include "note/replay/ReplayRecorder.h"
+#include "note/replay/ReplayTypes.h"
 #include "state/matchplay/StateGameplayMatch.h"
+#include "system/motion/DanceSeq.h"
 
 namespace {
+
+// Opens the steps the benchmarks time alone.
+class CBenchMatch : public CStateGameplayMatch {
+public:
+    using CStateGameplayMatch::m_itemHitStart;
+    using CStateGameplayMatch::m_segmentIndex;
+    using CStateGameplayMatch::m_shieldStart;
+    using CStateGameplayMatch::StepItemPlay;
+    using CStateGameplayMatch::StepReplay;
+    using CStateGameplayMatch::StepSegment;
+};
 
 struct SMatchRoom : gameplaybench::SBigRoom {
     SMatchRoom() { songs.m_songs[0].push_back(new SSongRecord(record)); }
@@ -20,9 +36,9 @@ struct SMatchRoom : gameplaybench::SBigRoom {
         st.OnNetMsg(&msg);
     }
     // Requested, the five rounds answered, the stage built (match phase 2).
-    CStateGameplayMatch* EnterStaged()
+    CBenchMatch* EnterStaged()
     {
-        auto* st = new CStateGameplayMatch;
+        auto* st = new CBenchMatch;
         fx.Enter(st);
         for (int i = 0; i < 1000 && st->GetMatchPhase() != CStateGameplayMatch::MATCH_LOADING; ++i) {
             fx.clock->now += 50;
@@ -32,6 +48,8 @@ struct SMatchRoom : gameplaybench::SBigRoom {
             CMsg m(CStateGameplayMatch::kMsgMusicData);
             m.Write<int32_t>(0).Write<int32_t>(gameplaybench::kSongId).Write<uint8_t>(0);
             m.WriteData(fx.room->startBuffers[0][0], 84).WriteData(fx.room->startBuffers[0][0], 84);
+            if (fx.room->gameMode == 5) // the item match's table: two columns, one row
+                m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(67).Write<uint8_t>(13);
             Deliver(*st, m);
         }
         fx.clock->now += 50;
@@ -43,9 +61,9 @@ struct SMatchRoom : gameplaybench::SBigRoom {
         return st;
     }
     // Staged, started and run until the dancers dance (match phase 5).
-    CStateGameplayMatch* EnterDancing()
+    CBenchMatch* EnterDancing()
     {
-        CStateGameplayMatch* st = EnterStaged();
+        CBenchMatch* st = EnterStaged();
         CMsg start(CStateGameplayMatch::kMsgStart);
         start.Write<uint32_t>(fx.clock->now);
         Deliver(*st, start);
@@ -129,5 +147,62 @@ void BM_MatchJudge(benchmark::State& s)
         st->OnJudge(cls++ % 5);
 }
 BENCHMARK(BM_MatchJudge)->Iterations(20000);
+
+// One segment boundary of six dancers: the report 4014, the others' segments, the own one.
+void BM_MatchSegmentStepSixDancers(benchmark::State& s)
+{
+    SMatchRoom room;
+    CBenchMatch* st = room.EnterDancing();
+    const CDanceSeq* dance = st->RoundDance(0);
+    const uint32_t count = dance ? dance->GetSegmentCount() : 1;
+    uint32_t k = 0;
+    for (auto _ : s) {
+        st->m_segmentIndex = k++ % (count > 2 ? count - 2 : 1);
+        st->StepSegment();
+    }
+    s.counters["dancers"] = double(st->DancerCount());
+}
+BENCHMARK(BM_MatchSegmentStepSixDancers)->Iterations(20000);
+
+// A frame of the replay behind the results while 10,000 recorded events wait their turn.
+void BM_MatchReplayFrame10000Events(benchmark::State& s)
+{
+    SMatchRoom room;
+    CBenchMatch* st = room.EnterDancing();
+    CReplayRecorder* rec = st->GetReplay();
+    rec->Clear();
+    for (int seat = 0; seat < 6; ++seat)
+        rec->AddPlayer(SReplayPlayer{}, seat, nullptr);
+    rec->AddEvent(-1, 4, 0);
+    for (uint32_t i = 0; i < 10000; ++i)
+        rec->AddEvent(int(i % 6), 6, 1000 + 60 * i, int32_t(i % 5));
+    rec->StartPlayback();
+    for (auto _ : s) {
+        room.fx.clock->now += 16;
+        st->StepReplay();
+    }
+    s.counters["events"] = double(rec->GetEvents().size());
+}
+BENCHMARK(BM_MatchReplayFrame10000Events)->Iterations(2000);
+
+// The item match's own part of a frame while the local player is under a hit and a shield.
+void BM_MatchItemFrameStep(benchmark::State& s)
+{
+    SMatchRoom room;
+    room.fx.room->gameMode = 5;
+    CBenchMatch* st = room.EnterDancing();
+    CDancer* me = st->OwnDancer();
+    for (auto _ : s) {
+        room.fx.clock->now += 16;
+        if (me) {
+            me->m_nItemBattle[0] = 4;
+            me->m_nItemBattle[1] = 12;
+        }
+        st->m_itemHitStart = st->m_shieldStart = room.fx.clock->now - 100;
+        st->StepItemPlay();
+    }
+    s.counters["phase"] = st->GetMatchPhase();
+}
+BENCHMARK(BM_MatchItemFrameStep)->Iterations(20000);
 
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
-// What the replay players' fuzz targets share: a local clock the target moves by hand, and a
+// What the replay players' fuzz targets share: a local clock the target moves by hand, a
 // four-segment dance of four beats each in the oldest layout (no beat header), so that recorded
-// steps are really taken.
+// steps are really taken, and the reading of a recording's seat records and events from the
+// input.
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "note/replay/ReplayRecorder.h"
+#include "note/replay/ReplayTypes.h"
 #include "platform/clock/LocalTime.h"
 
 namespace fuzzreplay {
@@ -56,6 +59,50 @@ inline std::vector<uint8_t> FourSegmentDance()
         u32(bits);
     }
     return b;
+}
+
+// The input from `at` on, taken piece by piece (a piece past the end comes short).
+struct SFuzzInput {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+    const uint8_t* Take(size_t n, size_t& got)
+    {
+        const uint8_t* p = data + at;
+        got = n < size - at ? n : size - at;
+        at += got;
+        return p;
+    }
+};
+
+// A count byte (0..32) and that many 56-byte seat records, each handed to the recorder.
+inline void AddFuzzSeatRecords(SFuzzInput& in, CReplayRecorder& recorder)
+{
+    size_t got = 0;
+    const uint8_t* n = in.Take(1, got);
+    const int records = got ? n[0] % 33 : 0;
+    for (int i = 0; i < records; ++i) {
+        const uint8_t* r = in.Take(sizeof(SReplaySeatRecord), got);
+        SReplaySeatRecord record;
+        std::memcpy(record.bytes, r, got);
+        recorder.AddSeatRecord(record);
+    }
+}
+
+// The rest of the input as whole 44-byte events, at most 512 (`pending`: each waits its time,
+// whatever status byte it came with).
+inline std::vector<SReplayEvent> FuzzEvents(SFuzzInput& in, bool pending)
+{
+    std::vector<SReplayEvent> events;
+    while (in.size - in.at >= sizeof(SReplayEvent) && events.size() < 512) {
+        SReplayEvent e;
+        std::memcpy(&e, in.data + in.at, sizeof e);
+        in.at += sizeof e;
+        if (pending)
+            e.status = REPLAY_PENDING;
+        events.push_back(e);
+    }
+    return events;
 }
 
 } // namespace fuzzreplay

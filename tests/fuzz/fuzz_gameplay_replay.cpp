@@ -57,19 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return data[0] & (1 << s); });
     room.localSeat = data[1] & 7;
-    size_t at = 2;
-    auto take = [&](size_t n) {
-        const uint8_t* p = data + at;
-        const size_t got = n < size - at ? n : size - at;
-        at += got;
-        return std::make_pair(p, got);
-    };
+    fuzzreplay::SFuzzInput in{data, size, 2};
 
     auto* recorder = new CReplayRecorder;
     plat::clock::FakeTimeSource time(clock->now);
     recorder->SetTimeSource(&time);
     uint8_t block[CReplayRecorder::kRoomBlockSize] = {};
-    auto [b, nb] = take(sizeof block);
+    size_t nb = 0;
+    const uint8_t* b = in.Take(sizeof block, nb);
     std::memcpy(block, b, nb);
     int32_t values[CReplayRecorder::kRoomValues];
     std::memcpy(values, block, sizeof values);
@@ -78,21 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     recorder->StartRecording();
     for (int i = 0; i < (data[1] >> 3) % 7; ++i)
         recorder->AddPlayer(SReplayPlayer{}, i, nullptr);
-    auto [n, nn] = take(1);
-    const int records = nn ? n[0] % 33 : 0;
-    for (int i = 0; i < records; ++i) {
-        auto [r, nr] = take(sizeof(SReplaySeatRecord));
-        SReplaySeatRecord record;
-        std::memcpy(record.bytes, r, nr);
-        recorder->AddSeatRecord(record);
-    }
-    std::vector<SReplayEvent> events;
-    while (size - at >= sizeof(SReplayEvent) && events.size() < 512) {
-        SReplayEvent e;
-        std::memcpy(&e, data + at, sizeof e);
-        at += sizeof e;
-        events.push_back(e);
-    }
+    fuzzreplay::AddFuzzSeatRecords(in, *recorder);
+    const std::vector<SReplayEvent> events = fuzzreplay::FuzzEvents(in, false);
     recorder->AttachLoadedFile(CReplayRecorder::kTag, block, events);
     recorder->StartPlayback();
 

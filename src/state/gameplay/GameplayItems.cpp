@@ -192,14 +192,18 @@ bool CStateGameplay::UseSelfItem()
 void CStateGameplay::PlaySelfItemEffects(uint8_t item)
 {
     const CGameOption* options = CGameOption::Get();
-    const bool tilted = options && options->GetNoteView() == 1;
-    for (CEffectInstance& e : m_effItemPanel)
-        e.Stop();
+    gameplay::PlayShieldItemEffects(m_effItemPanel, kItemPanelEffects, item, options && options->GetNoteView() == 1);
+}
+
+void gameplay::PlayShieldItemEffects(CEffectInstance* effects, int count, uint8_t item, bool tilted)
+{
+    for (int i = 0; i < count; ++i)
+        effects[i].Stop();
     int n = 0;
     for (const SSelfItemEffect& row : kSelfItemEffects) {
-        if (row.item != item || n >= kItemPanelEffects)
+        if (row.item != item || n >= count)
             continue;
-        gameplay::PlayScreenEffect(m_effItemPanel[n++], row.effect, tilted, tilted ? row.tiltedPos : row.pos,
+        gameplay::PlayScreenEffect(effects[n++], row.effect, tilted, tilted ? row.tiltedPos : row.pos,
                                    tilted ? row.tiltedRot : row.rot, tilted ? row.tiltedSize : row.size);
     }
 }
@@ -268,12 +272,18 @@ void CStateGameplay::BuildItemTargetPortrait(int seat, const CPlayerInfo& player
 
 void CStateGameplay::ShowTargetPanel(uint8_t seat, uint8_t item)
 {
-    if (seat >= kSlots || !m_room)
+    if (m_room)
+        gameplay::ShowItemTarget(*m_room, seat, item);
+}
+
+void gameplay::ShowItemTarget(const CRoomSession& room, uint8_t seat, uint8_t item)
+{
+    if (seat >= CStateGameplay::kSlots)
         return;
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < CStateGameplay::kSlots; ++i)
         if (Ctl2D::CCtlBase* c = GetCtlByNumber("avttarget%d", i))
             c->SetVisible(i == seat);
-    const CPlayerInfo* record = m_room->seatPlayers[seat];
+    const CPlayerInfo* record = room.seatPlayers[seat];
     auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", seat));
     if (record && panel && panel->m_pMain) {
         SetCurrentPackage("Datas\\Avatar.bin");
@@ -284,7 +294,8 @@ void CStateGameplay::ShowTargetPanel(uint8_t seat, uint8_t item)
             model.PlayMotion(motions->GetMotion(34, item, record->m_gender), 0, false, 0, 0, -1, -1);
         ResetCurrentPackage();
     }
-    ShowCtlByName("itemavtar", true);
+    if (Ctl2D::CCtlBase* panelWindow = GetCtlByName("itemavtar"))
+        panelWindow->SetVisible(true);
 }
 
 bool CStateGameplay::ItemMessagesApply() const

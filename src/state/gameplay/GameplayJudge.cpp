@@ -15,6 +15,8 @@
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/LowLifeVoice.h"
+#include "state/gameplay/SegmentReport.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/services/SoundCue.h"
 
@@ -28,7 +30,6 @@ constexpr uint16_t kMsgRevival = 4074;
 constexpr uint16_t kMsgBubbleAttack = 4108;
 constexpr int32_t kRevivalItem = 100889;
 constexpr int32_t kRevivalLife = 500;
-constexpr uint32_t kLowLifeVoiceGapMs = 30000;
 
 void SendEmpty(uint16_t id, int flag)
 {
@@ -52,7 +53,7 @@ void CStateGameplay::OnJudge(int* cls)
 {
     if (!cls)
         return;
-    m_vecShowTimeInput.push_back(uint8_t(*cls - 1));
+    m_vecShowTimeInput.push_back(gameplay::JudgeLogEntry(*cls));
     // The listener runs before the engine counts this judgement: the counter is the combo so far.
     if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr)
         m_nComboCount = note->GetCombo();
@@ -69,13 +70,7 @@ void CStateGameplay::OnJudge(int* cls)
     }
     if (m_bOnlooker || !m_pMyDancer)
         return;
-    const uint32_t now = Now();
-    if (lifeBefore >= 100 && m_pMyDancer->m_nLife < 100 && now - m_pMyDancer->m_dwTimeMark > judgecpp::kLowLifeVoiceGapMs) {
-        if (!m_soundHandle)
-            m_soundHandle = std::make_shared<CSoundCue>();
-        m_soundHandle->Play(L"SE\\VOICE_0012.wav", 0, false, true);
-        m_pMyDancer->MarkTime();
-    }
+    gameplay::WarnLowLife(m_soundHandle, *m_pMyDancer, lifeBefore, Now());
 }
 
 void CStateGameplay::PetReaction(int plain, int staged, int baby, int fade)

@@ -19,6 +19,7 @@
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
 #include "state/StateNet.h"
+#include "state/gameplay/BreakDance.h"
 #include "state/gameplay/screen/GameplayScreenRefs.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
@@ -226,12 +227,7 @@ void CStateGameplay::StartShowTimeBreak()
         return;
     m_dwShowTimeStart = gameplay::SystemMs();
     CDancer& me = *m_pMyDancer;
-    const CDanceSeq* seq = me.m_pBreakSeq[m_nShowTimeLevel].get();
-    if (const CDanceSeq::SSegment* seg = seq ? seq->GetSegment(0) : nullptr) {
-        me.SetDanceSequence(seg, float(m_nShowTimeLength / 1000));
-        me.PlayNextDanceStep();
-    }
-    me.StartBreakEffect();
+    gameplay::StartBreakDance(me, m_nShowTimeLevel, m_nShowTimeLength);
     RecordBreakEvent(m_room ? m_room->localSeat : -1, m_nShowTimeLevel, me.m_nBreakIndex, m_nShowTimeLength);
 }
 

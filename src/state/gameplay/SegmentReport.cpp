@@ -5,6 +5,11 @@
 
 namespace gameplay {
 
+uint8_t JudgeLogEntry(int cls)
+{
+    return cls <= 1 ? 0 : cls >= 4 ? 3 : uint8_t(cls - 1);
+}
+
 float SegmentAccuracy(const uint16_t c[4])
 {
     uint32_t all = uint32_t(c[0]) + c[1] + c[2] + c[3];

@@ -10,6 +10,10 @@ class CMsg;
 
 namespace gameplay {
 
+// The show-time log's entry of a judgement class: class - 1, a miss (class 0) entering as 0
+// like class 1 (as -1 it would spill into the three neighbours of its packed byte).
+uint8_t JudgeLogEntry(int cls);
+
 // (class 4 + class 3) / all four; 1.0 for a segment without judgements.
 float SegmentAccuracy(const uint16_t counts[4]);
 // The seconds of a segment of duration d that an accuracy earns: all, 90 % or nothing.

@@ -52,7 +52,16 @@ void CStateGameplayMatch::Step()
         m_stageScene->Update();
     UpdateDancerEffects();
     StepFinale();
-    StepReplayDancers();
+    if (ReplayPlaying()) {
+        if (!m_replayDancersShown) {
+            m_replayDancersShown = true;
+            ShowReplayDancers();
+        }
+        StepReplay();
+        UpdateReplayDancers();
+        if (m_matchPhase == MATCH_DANCING)
+            m_matchPhase = MATCH_OVER;
+    }
 
     switch (m_matchPhase) {
     case MATCH_STAGE:
@@ -64,8 +73,15 @@ void CStateGameplayMatch::Step()
         StepSongOver();
         if (m_matchPhase == MATCH_PLAYING && m_danceStarted)
             StartDancers();
-        if (m_matchPhase == MATCH_DANCING)
-            StepSegments();
+        // The replay behind the results keeps the segment clock for itself.
+        if (m_matchPhase >= MATCH_DANCING && !ReplayPlaying())
+            StepSegmentClock();
+        if (m_matchPhase == MATCH_DANCING) {
+            StepItemPlay();
+            StepLifeDisplay();
+            if (m_showTime)
+                StepShowTimePlay(); // ends with the break moves
+        }
         break;
     }
     if (m_matchPhase == MATCH_DANCING || m_matchPhase == MATCH_PLAYING)
@@ -98,56 +114,6 @@ void CStateGameplayMatch::StepFade()
     m_nextState = -1;
     if (CStateMgr* states = CStateMgr::Get())
         states->ChangeState(next);
-}
-
-void CStateGameplayMatch::StartDancers()
-{
-    m_matchPhase = MATCH_DANCING;
-    m_segmentIndex = 0;
-    m_segmentTimer = Now();
-    if (m_startOffsetPending && m_replay) {
-        m_replay->SetStartOffset(m_segmentTimer - m_stateStartTime);
-        m_startOffsetPending = false;
-    }
-    const CDanceSeq* dance = m_roundDances[m_round];
-    if (!dance)
-        return;
-    const float full = dance->GetSegmentDuration(0);
-    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i)
-        if (CDancer* d = m_dancers[i]) {
-            d->SetDanceSequence(dance->GetSegment(0), full);
-            d->PlayNextDanceStep();
-        }
-    ComputeBeat();
-}
-
-void CStateGameplayMatch::StepSegments()
-{
-    const CDanceSeq* dance = m_roundDances[m_round];
-    if (!dance || m_segmentMs <= 0 || m_segmentIndex >= dance->GetSegmentCount())
-        return; // no beat length, or past the last segment: the dance clock rests
-    if (uint32_t(Now() - m_segmentTimer) < uint32_t(m_segmentMs))
-        return;
-    m_segmentTimer += uint32_t(m_segmentMs);
-    ++m_segmentIndex;
-    if (m_segmentIndex >= dance->GetSegmentCount())
-        return;
-    m_segmentMs = int32_t(dance->GetSegmentLength(m_segmentIndex)) * m_msPerBeat;
-    const float full = dance->GetSegmentDuration(m_segmentIndex);
-    for (uint32_t i = 0; i < m_dancerCount && i < uint32_t(kSeats); ++i) {
-        CDancer* d = m_dancers[i];
-        if (!d)
-            continue;
-        // A player whose report is waiting dances the segment that report announced.
-        std::deque<SPeerStep>& queue = m_peerSteps[i];
-        if (!queue.empty() && queue.front().segment == m_segmentIndex) {
-            d->SetDanceSequence(dance->GetSegment(m_segmentIndex), float(queue.front().value));
-            queue.pop_front();
-        } else {
-            d->SetDanceSequence(dance->GetSegment(m_segmentIndex), full);
-        }
-        d->PlayNextDanceStep();
-    }
 }
 
 void CStateGameplayMatch::StepTitleBanner()

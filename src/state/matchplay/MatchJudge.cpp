@@ -9,6 +9,7 @@
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/LowLifeVoice.h"
 #include "state/gameplay/SegmentReport.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/InstanceMgr.h"
@@ -34,11 +35,14 @@ void CStateGameplayMatch::OnJudgement(int* cls)
 {
     if (!cls)
         return;
-    m_judgeHistory.push_back(uint8_t(*cls - 1));
+    m_judgeHistory.push_back(gameplay::JudgeLogEntry(*cls));
+    const int32_t lifeBefore = !m_isOnlooker && m_ownDancer ? m_ownDancer->m_nLife : 0;
     if (m_showTime)
         OnJudgeShowTime(*cls);
     else
         OnJudge(*cls);
+    if (!m_isOnlooker && m_ownDancer)
+        gameplay::WarnLowLife(m_soundHandle, *m_ownDancer, lifeBefore, Now());
 }
 
 void CStateGameplayMatch::JudgeCombo(int cls)

@@ -34,7 +34,6 @@ namespace matchmsgcpp {
 constexpr int kScheduleEntries = 6;
 constexpr int kReplayLeft = 1;
 constexpr int kReplayJudge = 6;
-constexpr size_t kMaxPeerSteps = 8; // a sender more than a few segments ahead is not queued further
 
 bool Cut(CMsg* msg, const char* where, const char* what)
 {
@@ -63,7 +62,7 @@ SReplaySeatRecord SeatRecord(uint8_t seat, uint32_t segment, uint32_t kind, floa
     PutWord(r, 12, bits);
     PutWord(r, 16, uint32_t(score));
     PutWord(r, 20, uint32_t(life));
-    PutWord(r, 28, round);
+    PutWord(r, 24, round); // where the recorder files the record by its round
     return r;
 }
 
@@ -216,11 +215,13 @@ void CStateGameplayMatch::OnPlayerLeft(CMsg* msg)
         // The moved player's catch-up list and break move go with it.
         m_peerSteps[index] = std::move(m_peerSteps[last]);
         m_breakMoves[index] = m_breakMoves[last];
+        m_catchUp[index] = m_catchUp[last];
         m_rankBoard[index] = m_rankBoard[last];
     }
     m_dancers[last] = nullptr;
     m_peerSteps[last].clear();
     m_breakMoves[last] = SBreakMove{};
+    m_catchUp[last] = 0;
     m_rankBoard[last] = kNone;
     for (uint8_t& s : m_seatToDancer)
         if (s == index) {
@@ -311,8 +312,16 @@ void CStateGameplayMatch::OnProgress(CMsg* msg)
         dancer->SeekDanceSequence(float(uint32_t(Now() - m_segmentTimer)) * 0.001f);
         m_catchUp[index] = 2;
     } else if (s + 1 >= c) {
-        if (m_peerSteps[index].size() < matchmsgcpp::kMaxPeerSteps)
-            m_peerSteps[index].push_back({uint32_t(segment) + 2, int32_t(segmentTime)});
+        // One entry per segment: a repeated report replaces the one queued before.
+        const uint32_t due = uint32_t(segment) + 2;
+        bool replaced = false;
+        for (SPeerStep& step : m_peerSteps[index])
+            if (step.segment == due) {
+                step.value = segmentTime;
+                replaced = true;
+            }
+        if (!replaced)
+            m_peerSteps[index].push_back({due, segmentTime});
         m_catchUp[index] = 1;
     } else {
         dancer->SetDanceSequence(dance->GetSegment(uint32_t(segment)), segmentTime);
@@ -434,12 +443,25 @@ void CStateGameplayMatch::OnArrangement(CMsg* msg)
 
 void CStateGameplayMatch::OnItemMsg(CMsg* msg)
 {
-    // The item battle's rules are not built yet: the messages are read no further.
+    // The item battle's relays act only while the item match dances.
     if (m_matchPhase != MATCH_DANCING || m_gameMode != 5)
         return;
-    if (!m_itemMsgLogged) {
-        m_itemMsgLogged = true;
-        LogBad("CStateGameplayMatch::OnItemMsg",
-               "item message " + std::to_string(msg->GetID()) + " of the item match is not handled yet");
+    uint8_t a = 0, b = 0, item = 0, reflected = 0;
+    msg->Read(a).Read(b);
+    if (msg->GetID() != kMsgItemEnded)
+        msg->Read(item).Read(reflected);
+    if (Cut(msg, "CStateGameplayMatch::OnItemMsg", "item message"))
+        return;
+    // Seats past the playing seats name no dancer.
+    const bool badSeat = a >= kSeats || (msg->GetID() != kMsgItemEnded && b >= kSeats);
+    if (badSeat) {
+        LogBad("CStateGameplayMatch::OnItemMsg", "item message " + std::to_string(msg->GetID()) + " of seats " +
+                                                     std::to_string(a) + " and " + std::to_string(b) + " ignored");
+        return;
+    }
+    switch (msg->GetID()) {
+    case kMsgItemHit: OnItemHit(a, b, item, reflected); break;
+    case kMsgItemEnded: OnItemEnded(a, b); break;
+    default: OnItemUsed(a, b, item, reflected); break;
     }
 }

@@ -9,6 +9,7 @@
 #include "net/Msg.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/StateMgr.h"
+#include "system/effect/EffectMeter.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "ui/QelUIMgr.h"
@@ -36,6 +37,13 @@ void CStateGameplayMatch::OpenResults()
     m_statisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_gameMode), 0, 0, 0, 0, 0);
     m_statisticDlg->SetOwnerSeat(m_isOnlooker);
     m_statisticDlg->Run(); // the first run builds it: rows can be filled from now on
+    ShowCtl("win2", false);
+    if (m_levelMeter) {
+        m_levelMeter->Reset();
+        m_levelMeter.reset();
+    }
+    if (m_room)
+        m_room->inGame = 0; // the play is over: the keys go to the dialog
     if (m_pendingResults) {
         std::unique_ptr<CMsg> pending = std::move(m_pendingResults);
         OnResults(pending.get());
@@ -149,8 +157,11 @@ void CStateGameplayMatch::OnResults(CMsg* msg)
         }
     }
     RecordEvent(-1, matchresultscpp::kReplaySongEnd);
-    if (!m_isOnlooker && m_replay)
+    if (!m_isOnlooker && m_replay && m_replay->GetState() != CReplayRecorder::STATE_PLAYING) {
         m_replay->StartPlayback();
+        m_replayPhase = REPLAY_OFF; // the recorded start of the first round begins the stepping
+        m_replayRound = -1;
+    }
 }
 
 void CStateGameplayMatch::FillResultRow(const gameplay::SResultRow& row, int index)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "2DControl/effects/EftBase.h"
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
@@ -19,6 +20,10 @@
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
+#include "system/effect/EffectMeter.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/MatchTables.h"
 #include "state/matchplay/StateGameplayMatch.h"
@@ -248,6 +253,27 @@ void CStateGameplayMatch::StepCountdown()
     // Wrap-safe: the start is past when now lies in the half of the clock after it.
     if (now - m_roundStartTime >= m_roundStartTime - now)
         return;
+    // The show-time match opens with its meter's demonstration.
+    if (m_showTime) {
+        if (StepShowTimeIntro(now - m_roundStartTime))
+            return;
+        if (Ctl2D::CEftBase* e = gameplay::screen::Effect("TransShowTime2"))
+            e->Start();
+        gameplay::PlayRotation("Cirwin1");
+        gameplay::PlayRotation("Cirwin2");
+    }
+    // The item match opens with its logo and stars for 5000 ms.
+    if (m_gameMode == 5) {
+        const uint32_t elapsed = now - m_roundStartTime;
+        if (elapsed < kItemIntroMs) {
+            StepItemIntro(elapsed);
+            return;
+        }
+        if (!m_isOnlooker)
+            ShowCtl("winitemgame", true);
+        if (Ctl2D::CEftBase* e = gameplay::screen::Effect("TransItemBattle2"))
+            e->Start();
+    }
     StartRound();
 }
 
@@ -292,6 +318,14 @@ void CStateGameplayMatch::StartRound()
     if (note) {
         note->judgementListeners.push_back([this](int* cls) { OnJudgement(cls); });
         note->musicStartListeners.push_back([this](int, CNewNote*) { OnSongStart(); });
+        // The item match picks up the chart's item drops (the engine calls the lanes that carry
+        // them).
+        if (m_gameMode == 5)
+            for (auto& lane : note->itemListeners)
+                lane.push_back([this](int* code) {
+                    if (code)
+                        OnItemPickup(*code);
+                });
     }
     ComputeBeat();
 }
@@ -382,6 +416,15 @@ void CStateGameplayMatch::ChangeRound()
     if (m_showTime && m_ownDancer)
         for (int i = 0; i < 3; ++i)
             m_ownDancer->m_nLevelThreshold[i] = m_showTimeThresholds[m_round][i];
+    if (m_showTime && m_levelMeter) {
+        // The meter is made again for the new round's thresholds (hidden in the tilted view).
+        m_levelMeter->Reset();
+        m_levelMeter.reset(gameplay::CreateLevelMeter(22, 14, 510, 29, m_showTimeThresholds[m_round], false));
+        if (m_levelMeter) {
+            m_levelMeter->SetValue(0);
+            m_levelMeter->SetVisible(gameplay::NoteViewOption() != 1);
+        }
+    }
     m_matchPhase = MATCH_COUNTDOWN;
     ShowRoundLabels(m_round, true);
 }
@@ -392,6 +435,15 @@ void CStateGameplayMatch::ResetShowTime()
     // effect pictures hidden, the gauge empty for the new round's thresholds.
     m_ownShowTimeLevel = kNone;
     m_showTimeActive = false;
+    m_showTimeDanceStart = 0;
+    m_showTimeDuration = 0;
+    m_endingSoundPlayed = m_endSoundPlayed = false;
+    m_shownLevel = kNone;
+    m_levelDisplayStart = 0;
+    m_levelDisplayLevel = kNone;
+    m_levelDisplayRising = 1;
+    m_showIntroStep = 0;
+    m_showIntroTime = 0;
     ShowCtl("space", false);
     char name[32];
     for (int i = 1; i <= 3; ++i) {

@@ -102,8 +102,11 @@ void CStateGameplayMatch::Load2DInterface()
                 bar->SetPos(0);
         }
     }
+    if (m_showTime)
+        LoadLeanPictures();
     if (m_gameMode == 5)
         LoadItemPanel();
+    ListenItemEffects(); // the item layout's and the show-time banner's effects
 
     // Note view 1 puts the note panel at the side: the chat and the panels make room.
     if (options && options->GetNoteView() == 1) {
@@ -124,6 +127,11 @@ void CStateGameplayMatch::LoadItemPanel()
 {
     using namespace gameplay::screen;
     Show(Find("itemavtar"), false);
+    // The opening's pictures come one by one (StepItemIntro): hidden until their time.
+    for (const char* name : {"ItemBattle", "ItemBattle1", "ItemBattle2", "ItemBattle3", "winitemgame"})
+        Show(Find(name), false);
+    for (int i = 1; i <= 6; ++i)
+        Show(FindF("ItemStar%d", i), false);
     ReleaseItemPictures();
     SetCurrentPackage("Datas\\UI.bin");
     if (CTextureMgr* textures = CTextureMgr::Get()) {
@@ -142,10 +150,28 @@ void CStateGameplayMatch::LoadItemPanel()
 void CStateGameplayMatch::ReleaseItemPictures()
 {
     if (CTextureMgr* textures = CTextureMgr::Get())
-        for (const STexRect& t : m_itemPictures)
-            if (t.handle)
-                textures->ReleaseTexture(t.handle);
+        for (const std::vector<STexRect>* list : {&m_itemPictures, &m_leanPictures})
+            for (const STexRect& t : *list)
+                if (t.handle)
+                    textures->ReleaseTexture(t.handle);
     m_itemPictures.clear();
+    m_leanPictures.clear();
+}
+
+void CStateGameplayMatch::LoadLeanPictures()
+{
+    // The lean gauge's frames: the empty one, then 1..15.
+    SetCurrentPackage("Datas\\UI.bin");
+    if (CTextureMgr* textures = CTextureMgr::Get()) {
+        char name[64];
+        for (int i = 0; i <= 15; ++i) {
+            if (i == 0)
+                std::snprintf(name, sizeof name, "gameplay\\PlayShowTime\\energy_lean\\empty.png");
+            else
+                std::snprintf(name, sizeof name, "gameplay\\PlayShowTime\\energy_lean\\%d.png", i);
+            m_leanPictures.push_back(textures->LoadTextureInfo(name, 1, false, false));
+        }
+    }
 }
 
 void CStateGameplayMatch::CreateDancerOverlays(CQelUIMgr& ui)

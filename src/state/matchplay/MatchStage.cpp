@@ -15,6 +15,7 @@
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
 #include "note/replay/ReplayRecorder.h"
+#include "state/LocalTimeSource.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/ItemTargetPortrait.h"
 #include "state/gameplay/replay/ReplayRoomBlock.h"
@@ -162,6 +163,8 @@ void CStateGameplayMatch::BuildStage()
 
     // The replay recorder and its room block.
     m_replay = new CReplayRecorder;
+    // Played back on the clock the events were recorded on (the frames' local clock).
+    m_replay->SetTimeSource(&LocalTimeSource());
     m_replay->Reset(nullptr);
     m_replay->StartRecording();
     gameplay::SRoomBlockInput in;

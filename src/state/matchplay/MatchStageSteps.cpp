@@ -39,22 +39,14 @@ void CStateGameplayMatch::UpdateDancerEffects()
         }
 }
 
-void CStateGameplayMatch::StepReplayDancers()
+void CStateGameplayMatch::UpdateReplayDancers()
 {
-    if (!ReplayPlaying())
-        return;
-    if (!m_replayDancersShown) {
-        m_replayDancersShown = true;
-        ShowReplayDancers();
-    }
     // Every replay dancer goes back to its idle once its dance is over.
     for (CDancer* d : m_seatDancers)
         if (d) {
             d->PlayIdleMotion(m_gameMode);
             d->Update();
         }
-    if (m_matchPhase == MATCH_DANCING)
-        m_matchPhase = MATCH_OVER;
 }
 
 void CStateGameplayMatch::ShowReplayDancers()

@@ -27,6 +27,8 @@
 #include "state/gameplay/OverlayOrder.h"
 #include "state/matchplay/MatchLog.h"
 #include "state/matchplay/MatchNoteContext.h"
+#include "system/effect/EffectInstance.h"
+#include "system/effect/EffectMeter.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
@@ -287,6 +289,10 @@ void CStateGameplayMatch::ReleaseStage()
     delete m_stageScene;
     m_stageScene = nullptr;
     ReleaseItemPictures();
+    if (m_levelMeter) {
+        m_levelMeter->Reset();
+        m_levelMeter.reset();
+    }
     if (CTextureMgr* textures = CTextureMgr::Get()) {
         for (uint32_t& t : m_locus) {
             if (t)

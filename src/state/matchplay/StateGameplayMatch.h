@@ -19,11 +19,13 @@
 #include "dialog/results/StatisticOwner.h"
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
+#include "state/replay/ReplayGlide.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
 #include "system/render/TextureMgr.h"
 
 class CCamera;
 namespace Ctl2D {
+class CEftBase;
 class CCtlBase;
 class CCtlEdit;
 class CCtlLabel;
@@ -39,7 +41,11 @@ class CNoteTrack;
 class CReplayRecorder;
 class CRoomSession;
 class CStageScene;
+class CEffectInstance;
+class CEffectMeter;
+class CSoundCue;
 class CStatisticDlg;
+struct SReplayEvent;
 class CMatchNoteContext;
 struct SSongRecord;
 
@@ -105,15 +111,18 @@ public:
     // A catch-up entry of another player's dance (4015).
     struct SPeerStep {
         uint32_t segment = 0;
-        int32_t value = 0;
+        float value = 0.0f; // the seconds the sender's dancer dances the segment in
     };
     // A player's show-time break move (4047).
     struct SBreakMove {
         uint8_t firstSegment = 0;
         uint8_t endSegment = 0;
-        uint8_t kind = 0;
+        uint8_t kind = 255; // 255: none
         int32_t duration = 0;
+        bool active = false;
     };
+    // Replay phases behind the results: off, start of a round's stepping, stepping, stopped, reset.
+    enum EReplayPhase { REPLAY_OFF = 0, REPLAY_START = 1, REPLAY_STEPPING = 2, REPLAY_RESET = 3, REPLAY_STOPPED = 4 };
 
     CStateGameplayMatch();
     ~CStateGameplayMatch() override;
@@ -149,8 +158,36 @@ public:
     void StartRound();
     void StepSongOver();
     void ChangeRound();
+    // Dance segments and play reports (MatchSegments.cpp).
+    void StartDancers();
+    void StepSegmentClock();
+    void StepSegment();
+    void SendSegmentReport(float ratio);
+    void StepOtherDancerSegments();
+    void StartShowTimeMove();
+    void StepBreakMoves();
+    void StepLifeDisplay();
+    // Milliseconds since the song's local start (the replay's event times).
+    void GetSongTime(uint32_t* out) const;
     // The show-time state back to its start at a round change of the show-time match.
     void ResetShowTime();
+    // Show-time play (MatchShowTime.cpp): the opening before the round (true while it runs),
+    // the levels, the drain of a running show time and its end, the meter and the lean gauge.
+    bool StepShowTimeIntro(uint32_t elapsed);
+    void StepShowTimePlay();
+    void StepShowTimeRunning();
+    void EndShowTime();
+    void StepLevelDisplay();
+    void RestartLevelDisplay(uint8_t level, int rising);
+    void HideLevelPictures();
+    static constexpr uint32_t kShowTimeIntroWaitMs = 800;
+    static constexpr uint32_t kShowTimeIntroMs = 6200;
+    static constexpr uint32_t kMeterStepMs = 1200;
+    // Starts the own show time at level `level` (0..2) for `durationMs` (the solo request's
+    // answer does this; tests too).
+    void BeginShowTime(uint8_t level, int32_t durationMs);
+    uint8_t ShownLevel() const { return m_shownLevel; }
+    const CEffectMeter* LevelMeter() const { return m_levelMeter.get(); }
     void HandleSongEnd();
     // The finale before the results (MatchFinale.cpp).
     enum EFinale { FINALE_NONE = 0, FINALE_START = 1, FINALE_WAIT = 4, FINALE_POSES = 5, FINALE_DONE = 6 };
@@ -177,6 +214,27 @@ public:
     void OnArrangement(CMsg* msg);
     void OnItemMsg(CMsg* msg);
 
+    // The item battle (MatchItems.cpp).
+    static constexpr uint16_t kMsgItemUse = 4048;
+    static constexpr uint16_t kMsgItemEnd = 4050;
+    static constexpr uint16_t kMsgItemApplied = 4052;
+    static constexpr uint16_t kMsgItemAbsorbed = 4054;
+    static constexpr uint32_t kItemArrivalMs = 2000;
+    static constexpr uint32_t kItemHitMs = 8000;
+    static constexpr uint32_t kShieldMs = 20000;
+    // The note engine's item drop of code `code` (a byte) for the local player's board row.
+    void OnItemPickup(int code);
+    // Uses item slot 0 (the row above), 1 (a shield) or 2 (the row below); true when used up.
+    bool UseItemSlot(int slot);
+    void StepItemPlay();
+    // The item match's opening before the round starts: at most one step a frame.
+    void StepItemIntro(uint32_t elapsed);
+    static constexpr uint32_t kItemIntroMs = 5000;
+    // The end of one of the item layout's effects: the item slots ready, the opening's chains.
+    void OnUIEffectEnd(Ctl2D::CEftBase* e);
+    void ListenItemEffects();
+    uint8_t PendingItem() const { return m_pendingItem; }
+
     // Results (MatchResults.cpp).
     void OnResults(CMsg* msg);
     void OnAward(CMsg* msg);
@@ -202,6 +260,8 @@ public:
     void SetLifeRule(int rule);
     void OnJudgement(int* cls);
     void OnJudge(int cls);
+    // The judgement listener of each round's note engine: the show-time log, the judgement
+    // callback of the look and the low-life voice.
     void OnJudgeShowTime(int cls);
     void OnSongStart();
     void CheckGameOver();
@@ -258,6 +318,12 @@ public:
     int GetNextState() const { return m_nextState; }
     int SongSeconds() const { return m_songSeconds; }
     const std::deque<SPeerStep>& PeerSteps(int i) const { return m_peerSteps[i >= 0 && i < kSeats ? i : 0]; }
+    int ReplayPhase() const { return m_replayPhase; }
+    int ReplayStepState() const { return m_replayStepState; }
+    int ReplayRound() const { return m_replayRound; }
+    uint32_t SegmentIndex() const { return m_segmentIndex; }
+    uint8_t CatchUp(int i) const { return i >= 0 && i < kSeats ? m_catchUp[i] : 0; }
+    CDancer* ReplayDancer(int seat) const { return seat >= 0 && seat < kSeats ? m_seatDancers[seat] : nullptr; }
     const SBreakMove& BreakMove(int i) const { return m_breakMoves[i >= 0 && i < kSeats ? i : 0]; }
     CStatisticDlg* GetStatisticDlg() const { return m_statisticDlg.get(); }
     CReplayRecorder* GetReplay() const { return m_replay; }
@@ -300,8 +366,15 @@ protected:
     bool ReplayPlaying() const;
     void SortOverlays();
     void UpdateDancerEffects();
-    void StepReplayDancers();
+    void UpdateReplayDancers();
     void ShowReplayDancers();
+    // The replay behind the results (MatchReplay.cpp).
+    void StepReplay();
+    void StepReplayRecords(bool first);
+    void ApplyReplayEvent(const SReplayEvent& e);
+    void ReplayNextRound();
+    void ReplayPlayerLeft(int seat);
+    void StepReplayBlends();
     void UpdateCameraTarget();
     // The leaders' front spots (MatchLeaders.cpp).
     struct SLeaderMove {
@@ -318,8 +391,6 @@ protected:
     void EndLeaderStep();
     CDancer* DancerOfSeat(int seat) const;
     bool InPlay(int seat) const;
-    void StartDancers();
-    void StepSegments();
     void StepTitleBanner();
     void RestartTitleBanner();
     void SetBar(const char* name, int value) const;
@@ -328,7 +399,19 @@ protected:
     void CreateDancerOverlays(CQelUIMgr& ui);
     void LoadItemPanel();
     void ReleaseItemPictures();
+    void LoadLeanPictures();
     void ShowBoardItems();
+    void OnItemHit(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected);
+    void OnItemEnded(uint8_t seat, uint8_t item);
+    void OnItemUsed(uint8_t attacker, uint8_t target, uint8_t item, uint8_t reflected);
+    // The seated player (seats 0..5) on board row `row`, 255 none.
+    uint8_t SeatOnBoardRow(int row) const;
+    uint8_t OwnBoardRow() const;
+    void SendItemUse(uint8_t target, uint8_t item, uint8_t reflected);
+    void AbsorbPendingHit(uint8_t shield);
+    void DeflectHit(uint8_t shield, uint8_t item, uint8_t attacker);
+    void SetItemBars(int32_t value) const;
+    void StopShieldEffects();
     void ShowDancerOverlay(int index, const CDancer* dancer, bool own);
     void PlaceDancerOverlays();
     void CreateExpressionBoard(int seat, CDancer& dancer);
@@ -373,6 +456,19 @@ protected:
     int32_t m_segmentMs = 0;
     uint32_t m_segmentTimer = 0;
     int m_danceStarted = 0;
+    std::shared_ptr<CSoundCue> m_soundHandle; // the low-life voice
+    uint32_t m_showTimeDanceStart = 0; // the own show-time move's start (0: not started)
+    int32_t m_showTimeDuration = 0;    // its length in ms
+    int32_t m_showTimePoints0 = 0;     // the own points when it began
+    bool m_endingSoundPlayed = false, m_endSoundPlayed = false; // sounds 82 and 83
+    uint8_t m_shownLevel = kNone;
+    uint32_t m_levelDisplayStart = 0;
+    uint8_t m_levelDisplayLevel = kNone;
+    int m_levelDisplayRising = 1;
+    uint32_t m_showIntroTime = 0;
+    uint8_t m_showIntroStep = 0;
+    std::unique_ptr<CEffectMeter> m_levelMeter;
+    std::vector<STexRect> m_leanPictures;
     uint16_t m_judgeCounts[4] = {};
     float m_lastSegmentRatio = 1.0f;
     std::deque<SPeerStep> m_peerSteps[kSeats];
@@ -386,7 +482,15 @@ protected:
     uint32_t m_finaleCount = 0;
     bool m_finaleDone[kSeats] = {};
     int32_t m_ownScore = 0, m_ownSecondScore = 0; // the own player's last reported scores
-    bool m_itemMsgLogged = false;
+    // The item battle: the hit waiting to land (kind 0 none), the running hit and shield.
+    uint8_t m_pendingItem = 0;
+    uint8_t m_pendingAttacker = kNone;
+    uint8_t m_pendingReflected = 0;
+    uint32_t m_pendingItemTime = 0;
+    uint32_t m_itemHitStart = 0;
+    uint32_t m_shieldStart = 0;
+    static constexpr int kShieldEffects = 4;
+    std::unique_ptr<CEffectInstance[]> m_shieldEffects;
     bool m_titleArmed = false;
     bool m_titleRunning = false;
     uint32_t m_titleTime = 0;
@@ -471,6 +575,17 @@ protected:
     int32_t m_overlayOrder[16] = {};
     bool m_effectsStarted = false;
     bool m_replayDancersShown = false;
+    // The replay behind the results: phase, record cursor and step state (0 begin, 1 waiting,
+    // 2 stepping, 3 done), the step's wait and time, the replayed round and whether its first
+    // segment runs, and the six position blends.
+    int m_replayPhase = REPLAY_OFF;
+    uint32_t m_replayCursor = 0;
+    int m_replayStepState = 0;
+    int32_t m_replayStepWait = 0;
+    uint32_t m_replayStepTime = 0;
+    int m_replayRound = -1;
+    bool m_replayRoundActive = false;
+    SReplayMove m_replayBlends[kSeats];
     // The item match: the sixteen item pictures and the item picture of each board row.
     static constexpr int kItemPictures = 16;
     std::vector<STexRect> m_itemPictures;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "avatar/Dancer.h"
 #include "note/replay/ReplayTypes.h"
 
 namespace replayglide {
@@ -16,6 +17,20 @@ bool Step(const SReplayMove& move, float (&pos)[3], uint32_t now)
     for (int k = 0; k < 3; ++k)
         pos[k] = move.target[k];
     return true;
+}
+
+bool StepDancer(SReplayMove& move, CDancer* d, uint32_t now)
+{
+    if (!d) {
+        move = SReplayMove{};
+        return false;
+    }
+    float pos[3] = {d->m_vBasePos.x, d->m_vBasePos.y, d->m_vBasePos.z};
+    const bool arrived = Step(move, pos, now);
+    d->m_vBasePos = {pos[0], pos[1], pos[2]};
+    if (arrived)
+        move = SReplayMove{};
+    return arrived;
 }
 
 } // namespace replayglide

@@ -5,6 +5,7 @@
 // billboards and tables; only these rules are one.
 #include <cstdint>
 
+class CDancer;
 struct SReplaySeatRecord;
 
 // A glide towards a recorded place: 10 % of the way every frame, on the target once 1000 ms
@@ -24,6 +25,9 @@ constexpr float kShare = 0.1f;
 // One frame of the glide of `pos` at time `now`; true once the glide has arrived (pos is then
 // exactly the target and the caller clears the move).
 bool Step(const SReplayMove& move, float (&pos)[3], uint32_t now);
+// One frame of a dancer's glide: its base position moves, and the move is cleared once it has
+// arrived (true) or when the dancer is gone (null; false).
+bool StepDancer(SReplayMove& move, CDancer* d, uint32_t now);
 
 } // namespace replayglide
 

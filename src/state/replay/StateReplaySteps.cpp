@@ -210,18 +210,8 @@ void CStateReplay::StepMoves()
         if (!move.active)
             continue;
         CDancer* d = GetDancer(seat);
-        if (!d) {
-            move = SReplayMove{};
-            continue;
-        }
-        float pos[3] = {d->m_vBasePos.x, d->m_vBasePos.y, d->m_vBasePos.z};
-        const bool arrived = replayglide::Step(move, pos, now);
-        d->m_vBasePos = {pos[0], pos[1], pos[2]};
-        if (arrived) {
-            if (pk)
-                d->ResetMoveTarget();
-            move = SReplayMove{};
-        }
+        if (replayglide::StepDancer(move, d, now) && pk)
+            d->ResetMoveTarget();
     }
     if (m_data.GameMode() != 2)
         return;

@@ -1,6 +1,7 @@
 // The song state's screen effects read from effect files and drawn on the test display (OpenGL,
 // read back) in the interface's effect pass: the first two effects of self item 12 in note view
-// 0 through the item panel's screen projection, and the monster hunt's counter-attack effect
+// 0 through the item panel's screen projection, the shield effects the song and match states
+// share (`PlayShieldItemEffects`) in note views 0 and 1, and the monster hunt's counter-attack effect
 // 154 through the camera manager's screen camera, each found where its projection puts it.
 //
 // Effect 154 stands 610 units below the screen camera's axis, where one unit is one pixel: its
@@ -174,6 +175,42 @@ TEST_F(GameplayEffectsPixels, ItemTwelveAndTheCounterAttackWhereTheirProjections
     first.Stop();
     second.Stop();
     counter.Stop();
+}
+
+// Shield 12 as both states play it: effect 47 on the first two instances, at the panel's left
+// and mirrored to its right, effect 50 on the other two; in note view 0 through the screen
+// projection, in note view 1 tilted through the tilted panel's.
+TEST_F(GameplayEffectsPixels, ShieldTwelveAroundThePanelInNoteViewsZeroAndOne)
+{
+    if (!rs || !device || device->GetBackendKind() != gfx::BackendKind::OpenGL)
+        QEL_NO_DISPLAY();
+    // The tilted panel's camera sees its near plane (1056) about 1035 units in front of the
+    // effects' places: the files put their quads a little behind them (0.2 units, 40 to 60 once
+    // the effects' depth scales apply), the second effect behind the first.
+    ASSERT_TRUE(LoadEffectFile(kItemEffect, "shield.eft", ColouredQuad(1, 0, 0, Vector3(0, 0, 0.2f))));
+    ASSERT_TRUE(LoadEffectFile(50, "shield2.eft", ColouredQuad(0, 0, 1, Vector3(0, 0, 0.3f))));
+    struct SView {
+        bool tilted;
+        float leftX, rightX, y;
+    } views[] = {{false, -485, -140, -300}, {true, -245, 245, -375}}; // above the small effect 50
+    for (const SView& v : views) {
+        CEffectInstance effects[4];
+        gameplay::PlayShieldItemEffects(effects, 4, 12, v.tilted);
+        EXPECT_EQ(effects[0].GetEffectId(), kItemEffect);
+        EXPECT_EQ(effects[1].GetEffectId(), kItemEffect);
+        EXPECT_EQ(effects[2].GetEffectId(), 50);
+        mgr->TickAll(nullptr);
+        const std::vector<uint32_t> img = Frame();
+        ASSERT_EQ(img.size(), 800u * 600u);
+        Matrix view, projection;
+        gameplay::ScreenEffectCamera(v.tilted, view, projection);
+        EXPECT_EQ(At(img, view, projection, v.leftX, v.y), 0xFF0000u) << "tilted " << v.tilted;
+        EXPECT_EQ(At(img, view, projection, v.rightX, v.y), 0xFF0000u) << "tilted " << v.tilted;
+        EXPECT_EQ(At(img, view, projection, 0, 0), 0u) << "tilted " << v.tilted; // the panel's middle stays clear
+        for (CEffectInstance& e : effects)
+            e.Stop();
+        mgr->TickAll(nullptr);
+    }
 }
 
 } // namespace gameplayeffectspixels

@@ -267,7 +267,8 @@ TEST_F(GameplayJudge, ShowTimeMovesTheLevelValue)
         EXPECT_EQ(st->ReportCounts()[k.count], before + 1) << "class " << k.cls;
     }
     EXPECT_EQ(me->m_nLife, life);
-    EXPECT_EQ(st->m_vecShowTimeInput, (std::vector<uint8_t>{3, 2, 1, 0, 0xFF}));
+    // A miss enters the log as 0, like class 1 (as -1 it spilled into its packed neighbours).
+    EXPECT_EQ(st->m_vecShowTimeInput, (std::vector<uint8_t>{3, 2, 1, 0, 0}));
     EXPECT_EQ(me->m_nJudgeCount[3], 2u);
     st->Leave();
 }

@@ -189,6 +189,28 @@ TEST_F(GameplayKeys, CameraStretchAndScrollSpeed)
     EXPECT_EQ(note->GetScrollSpeed(), before);
 }
 
+// A miss (class 0) enters the show-time log as 0, like class 1: as -1 it spilled into the other
+// three entries of its packed byte and went out as the top class.
+TEST_F(GameplayKeys, ShowTimeRequestLogsAMissAsTheLowestEntry)
+{
+    CKeysProbe* st = Enter({0, 1});
+    m_fx.room->keyboardPlay = 0;
+    st->m_bShowTime = 1;
+    st->SetPlayPhase(CStateGameplay::PLAY_PLAYING);
+    st->m_nCurSegment = 0;
+    st->SetShowTimeLevel(0);
+    for (int cls : {0, 4, 3, 0, 2}) {
+        int c = cls;
+        st->OnJudge(&c);
+    }
+    EXPECT_EQ(st->ShowTimeInput(), (std::vector<uint8_t>{0, 3, 2, 0, 1}));
+    ClearSent();
+    st->OnCommandKey(28, 0);
+    // Entries 0, 3, 2, 0 in the first byte (0b00'10'11'00), entry 1 alone in the second.
+    const std::vector<SSent> want = {{4046, {1, 4, 0, 5, 0, 0, 0, 0x2C, 0x01}, 0}};
+    EXPECT_EQ(Sent(), want);
+}
+
 TEST_F(GameplayKeys, ShowTimeRequestGathersTheLaterSegments)
 {
     CKeysProbe* st = Enter({0, 1});

@@ -2,7 +2,8 @@
 // rounds of the demo song with the running client's song lists, packages, UI, texture, sound and
 // scene managers, builds the stage of two seated players (trail textures and game-over frames
 // from the starter set's packages), starts the first round and plays it to its end, reporting
-// it (4021); it then leaves with 3013.
+// it (4021) after its dancers went through the round's dance segment by segment (the start of
+// dancing recorded for the replay); it then leaves with 3013.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "note/chart/SongListMgr.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "note/replay/ReplayRecorder.h"
+#include "note/replay/ReplayTypes.h"
 #include "platform/MessageBox.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"
@@ -39,6 +42,8 @@ struct SSeen {
     bool ownDancer = false;
     bool emptyExpression = false;
     bool songOver = false;
+    uint32_t segmentReached = 0;
+    int danceStarts = 0;
     int phaseAtEnd = -1, noteState = -1;
     std::vector<std::string> boxes;
 };
@@ -123,6 +128,10 @@ void PlayMatchRound()
     for (int i = 0; i < 3000 && !match->RoundEndSent(); ++i)
         frames(1);
     g_seen.songOver = match->RoundEndSent();
+    g_seen.segmentReached = match->SegmentIndex();
+    if (const CReplayRecorder* replay = match->GetReplay())
+        for (const SReplayEvent& e : replay->GetEvents())
+            g_seen.danceStarts += e.kind == 4;
     g_seen.phaseAtEnd = match->GetMatchPhase();
     g_seen.noteState = match->RoundTrack(0) ? match->RoundTrack(0)->GetNote()->GetState() : -1;
     match->UnloadPicFolders();
@@ -154,6 +163,8 @@ TEST_F(MatchRoot, TheRunningClientLoadsFiveRoundsAndPlaysTheFirst)
     EXPECT_TRUE(g_seen.ownDancer);
     EXPECT_TRUE(g_seen.emptyExpression); // the dancers' expression boards show the starter's empty picture
     EXPECT_TRUE(g_seen.songOver) << "phase " << g_seen.phaseAtEnd << ", note state " << g_seen.noteState;
+    EXPECT_EQ(g_seen.danceStarts, 1);
+    EXPECT_GE(g_seen.segmentReached, 2u); // the song is over before the dance's last segments
 }
 
 } // namespace matchroottest

@@ -1,6 +1,7 @@
 // The match screen over its stage on the test display (OpenGL, read back): two seated players'
 // dancers with their name plates in the overlay layer and the rank board of the screen, the
-// local player's row in the own colour above the other's.
+// local player's row in the own colour above the other's; and the results dialog over the two
+// replay dancers that dance the match again behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/batch/2DBatch.h"
+#include "dialog/results/StatisticDlg.h"
+#include "note/replay/ReplayRecorder.h"
+#include "support/starter/StatisLayouts.h"
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
@@ -22,7 +26,9 @@
 #include "support/render/GfxTestDevice.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
+#include "system/files/Package.h"
 #include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
 #include "state/gameplay/GameplayFixture.h"
@@ -72,7 +78,8 @@ protected:
         Deliver(std::move(schedule));
         return st;
     }
-    std::vector<uint32_t> Frame(CStateGameplayMatch& st)
+    // `dialogs`: the top layer too, where the dialogs stand.
+    std::vector<uint32_t> Frame(CStateGameplayMatch& st, bool dialogs = false)
     {
         m_fx->ui->Update();
         m_h.rs->BeginScene();
@@ -80,6 +87,8 @@ protected:
         m_fx->ui->RenderLayer1();
         st.Draw();
         m_fx->ui->RenderScreens();
+        if (dialogs)
+            m_fx->ui->RenderTopLayer();
         m_h.rs->EndScene();
         std::vector<uint32_t> px = testsupport::ReadTarget(m_h.device);
         for (uint32_t& p : px)
@@ -166,6 +175,63 @@ TEST_F(MatchStagePixels, TwoDancersWithPlatesAndTheBoard)
     EXPECT_EQ(lit(nick0, other), 0);
     EXPECT_GT(lit(nick1, other), 3);
     EXPECT_EQ(lit(nick1, own), 0);
+}
+
+
+TEST_F(MatchStagePixels, ResultsDialogOverTwoReplayDancers)
+{
+    testsupport::WriteStatisFiles(m_fx->cwd.Path());
+    m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx->cwd.Path(), *m_fx->room, std::vector<int>{0, 3}, 3);
+    m_song->songs.m_songs[0].push_back(new SSongRecord(m_song->record));
+    CStateGameplayMatch* st = EnterStaged();
+    ASSERT_EQ(st->DancerCount(), 2u);
+    // The dialog's pictures (the state's folders hold none of the fixture's).
+    std::unique_ptr<CUIPicMgr> pics;
+    if (!CUIPicMgr::Get())
+        pics = std::make_unique<CUIPicMgr>();
+    SetCurrentPackage("Datas\\UI.bin");
+    ASSERT_TRUE(CUIPicMgr::Get()->LoadPics(testsupport::kStatisFolder, 0));
+    ResetCurrentPackage();
+    st->OpenResults();
+    ASSERT_NE(st->GetStatisticDlg(), nullptr);
+    st->GetReplay()->StartPlayback();
+    for (int i = 0; i < 40; ++i) { // the replay dancers take the stage; the dialog opens
+        m_fx->clock->now += 50;
+        st->MainStep();
+    }
+    ASSERT_EQ(st->Dancer(0), nullptr);
+    ASSERT_NE(st->ReplayDancer(0), nullptr);
+    ASSERT_NE(st->ReplayDancer(3), nullptr);
+    Ctl2D::CCtlBase* dialog = st->GetStatisticDlg()->GetMainWnd();
+    ASSERT_NE(dialog, nullptr);
+    // The replay dancers' plates where their overlays stand.
+    const int plateX[2] = {120, 680}, plateY = 560;
+    for (int k = 0; k < 2; ++k) {
+        st->Overlay(k)->m_x = float(plateX[k]);
+        st->Overlay(k)->m_y = float(plateY);
+        st->Overlay(k)->SetVisible(false);
+    }
+    dialog->SetVisible(false);
+    const std::vector<uint32_t> empty = Frame(*st, true);
+    for (int k = 0; k < 2; ++k)
+        st->Overlay(k)->SetVisible(true);
+    const std::vector<uint32_t> stage = Frame(*st, true);
+    dialog->SetVisible(true);
+    const std::vector<uint32_t> px = Frame(*st, true);
+    // The replay dancers' plates are drawn on the stage behind the dialog ...
+    EXPECT_EQ(st->NamePlate(0)->GetText(), "P0");
+    EXPECT_EQ(st->NamePlate(1)->GetText(), "P3");
+    for (int k = 0; k < 2; ++k)
+        EXPECT_GT(Count(stage, empty, plateX[k] - 50, plateY - 50, plateX[k] + 50, plateY, Tint(12, 17)), 5) << k;
+    // ... and the open dialog is drawn over the whole stage, plates included.
+    EXPECT_GT(Count(px, stage, 0, 0, 800, 600, [](uint32_t) { return true; }), 400000);
+    for (int k = 0; k < 2; ++k) {
+        int shown = 0; // lit plate pixels of the stage that the dialog left as they were
+        for (int y = plateY - 50; y < plateY; ++y)
+            for (int x = plateX[k] - 50; x < plateX[k] + 50; ++x)
+                shown += At(stage, x, y) != At(empty, x, y) && At(px, x, y) == At(stage, x, y);
+        EXPECT_EQ(shown, 0) << k;
+    }
 }
 
 } // namespace matchstagepixels

@@ -22,6 +22,7 @@
 #include "state/matchplay/StateGameplayMatch.h"
 #include "state/gameplay/GameplayFixture.h"
 #include "state/gameplay/GameplayStateFixture.h"
+#include "state/matchplay/MatchFixture.h"
 #include "support/starter/StatisLayouts.h"
 #include "support/starter/GameplayDisplayLayout.h"
 #include "support/starter/GameplayPictures.h"
@@ -56,29 +57,8 @@ public:
     using CStateGameplayMatch::m_endState;
 };
 
-class MatchState : public gameplayfixture::StateTest {
+class MatchState : public matchfixture::MatchTest {
 protected:
-    // A room of `seats` with the fixture's song also in the main list (the round look-ups).
-    void MakeRoom(std::vector<int> seats, int localSeat = -1)
-    {
-        m_song = std::make_unique<CSongRoom>(m_fx.cwd.Path(), *m_fx.room, std::move(seats), localSeat);
-        m_song->songs.m_songs[0].push_back(new SSongRecord(m_song->record));
-        testsupport::WriteStatisFiles(m_fx.cwd.Path());
-    }
-    void Deliver(uint16_t id, const std::function<void(CMsg&)>& fill)
-    {
-        CMsg m(id);
-        fill(m);
-        m.Clear();
-        m_fx.current->OnNetMsg(&m);
-    }
-    void Frames(CProbe* st, int n, uint32_t step = 50)
-    {
-        for (int i = 0; i < n; ++i) {
-            m_fx.clock->now += step;
-            st->MainStep();
-        }
-    }
     CProbe* Enter()
     {
         auto* st = new CProbe;
@@ -87,16 +67,6 @@ protected:
             Frames(st, 1);
         EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_LOADING);
         return st;
-    }
-    // The body of 2504 as the server writes it.
-    void MusicData(CMsg& m, int32_t result, int32_t id, uint8_t level = 0)
-    {
-        m.Write<int32_t>(result).Write<int32_t>(id).Write<uint8_t>(level);
-        uint8_t key[84];
-        std::memcpy(key, m_fx.room->startBuffers[0][0], 84);
-        m.WriteData(key, 84).WriteData(key, 84);
-        if (m_fx.room->gameMode == 5) // the item match's table of the round: two columns, one row
-            m.Write<uint8_t>(2).Write<uint8_t>(1).Write<uint8_t>(3).Write<uint8_t>(4);
     }
     // Enters and answers the five requests.
     CProbe* EnterLoaded()
@@ -116,12 +86,6 @@ protected:
         });
         return st;
     }
-    std::vector<uint8_t> Body(uint16_t id, size_t k = 0) const
-    {
-        auto all = Sent(id);
-        return k < all.size() ? all[k] : std::vector<uint8_t>{};
-    }
-    std::unique_ptr<CSongRoom> m_song;
 };
 
 TEST_F(MatchState, AsksTheFiveRoundsInTurnAndReportsThemLoaded)
@@ -756,6 +720,8 @@ TEST_F(MatchState, ShowTimeResetsAtTheRoundChange)
     CProbe* st = EnterStaged();
     Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
     Frames(st, 3);
+    Frames(st, 1, CStateGameplayMatch::kShowTimeIntroMs); // the show-time opening first
+    ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
     ASSERT_NE(st->OwnDancer(), nullptr);
     st->OwnDancer()->m_nLevel = 150;
     st->m_ownShowTimeLevel = 1;
@@ -933,6 +899,8 @@ TEST_P(MatchFinale, ResultsAtOnceOrAfterTheFinale)
     CProbe* st = EnterStaged();
     Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now); });
     Frames(st, 3);
+    if (c.gameMode == 5)
+        Frames(st, 1, CStateGameplayMatch::kItemIntroMs); // the item match's opening first
     ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
     st->m_matchOver = 1;
     st->m_endState = c.endState;

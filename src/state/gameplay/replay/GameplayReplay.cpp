@@ -369,18 +369,8 @@ void CStateGameplay::StepReplayMoves()
         if (!mv.active)
             continue;
         CDancer* d = mv.seat >= 0 && mv.seat < kSlots ? m_pSeatDancer[mv.seat] : nullptr;
-        if (!d) {
-            mv = SReplayMove{};
-            continue;
-        }
-        float pos[3] = {d->m_vBasePos.x, d->m_vBasePos.y, d->m_vBasePos.z};
-        const bool arrived = glide(mv, pos);
-        d->m_vBasePos = {pos[0], pos[1], pos[2]};
-        if (arrived) {
-            if (pk)
-                d->ResetMoveTarget();
-            mv = SReplayMove{};
-        }
+        if (replayglide::StepDancer(mv, d, now) && pk)
+            d->ResetMoveTarget();
     }
     if (ReplayGameMode() != 2)
         return;

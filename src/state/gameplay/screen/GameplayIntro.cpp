@@ -17,6 +17,7 @@
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/InstanceMgr.h"
 #include "system/effect/EffectInstance.h"
@@ -45,17 +46,8 @@ constexpr uint32_t kMoveUpLogoEnd = 5000;
 constexpr uint32_t kShowTimeDemoEnd = 6200;
 constexpr uint32_t kMeterDemoStepMs = 1200;
 
-struct SStar {
-    const char* picture;
-    uint32_t at;
-    const char* effect;
-};
-constexpr SStar kItemStars[7] = {{"ItemBattle3", 1400, "ScaleItem2"},      {"ItemStar5", 1800, "ScaleItemStar5"},
-                                 {"ItemStar4", 2000, "ScaleItemStar4"},    {"ItemStar6", 2150, "ScaleItemStar6"},
-                                 {"ItemStar2", 2200, "ScaleItemStar2"},    {"ItemStar1", 2350, "ScaleItemStar1"},
-                                 {"ItemStar3", 2600, "ScaleItemStar3"}};
-
-
+// The opening's third picture comes before the stars (gameplay::kItemStars).
+constexpr gameplay::SItemStar kItemBattle3 = {"ItemBattle3", 1400, "ScaleItem2"};
 
 // The camera of the 3D screen effects: a look-at along z and a perspective of the screen.
 void ScreenCamera(Matrix* view, Matrix* projection, const Vector3& eye, const Vector3& at, float zn, float zf)
@@ -243,7 +235,12 @@ bool CStateGameplay::StepItemBattleIntro(uint32_t elapsed)
     }
     if (!Shown("ItemBattle2") && elapsed >= 1100)
         return true;
-    for (const SStar& star : kItemStars) {
+    if (!Shown(kItemBattle3.picture) && elapsed >= kItemBattle3.at) {
+        Show(kItemBattle3.picture);
+        StartEffect(kItemBattle3.effect);
+        return true;
+    }
+    for (const SItemStar& star : kItemStars) {
         if (!Shown(star.picture) && elapsed >= star.at) {
             Show(star.picture);
             StartEffect(star.effect);
@@ -282,10 +279,8 @@ bool CStateGameplay::StepMoveUpIntro(uint32_t elapsed)
 
 void CStateGameplay::CreateEnergyMeter(int32_t left, int32_t top, int32_t right, int32_t bottom, bool vertical)
 {
-    static constexpr int32_t kMeterEffects[3] = {43, 40, 42};
     delete m_pEnergyMeter;
-    m_pEnergyMeter = CEffectMeter::Create(kMeterEffects, plat::gfx::Rect{left, top, right, bottom}, 0,
-                                          m_nLevelThreshold, 100.0f, vertical);
+    m_pEnergyMeter = gameplay::CreateLevelMeter(left, top, right, bottom, m_nLevelThreshold, vertical);
 }
 
 bool CStateGameplay::StepShowTimeIntro(uint32_t elapsed)

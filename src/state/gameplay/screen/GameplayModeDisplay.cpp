@@ -30,6 +30,9 @@
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
+#include "state/gameplay/BreakDance.h"
+#include "state/gameplay/screen/LifeEndMark.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
 #include "system/motion/DanceSeq.h"
 #include "system/motion/Hierarchy.h"
 #include "system/options/GameOption.h"
@@ -98,43 +101,18 @@ uint32_t CStateGameplay::ItemDuration(int senderSex, int localSex)
 CStateGameplay::SEndMark CStateGameplay::LifeEndMark(int32_t life, int32_t barLeft, uint32_t barWidth,
                                                      uint32_t markWidth, int32_t markRange)
 {
-    // The widths are unsigned, so are the products and quotients they take part in.
-    const uint32_t filled = uint32_t(life + 150) * barWidth / 1150u;
-    int32_t left = int32_t(filled + uint32_t(barLeft) + 14u - markWidth);
-    if (left < barLeft)
-        left = barLeft;
-    // A mark without width has no scale to convert: its value is the life itself.
-    const int32_t value = markWidth ? int32_t(uint32_t(markRange) * 14u / markWidth) + life : life;
-    return {left, value};
+    const gameplay::SLifeEndMark m = gameplay::LifeEndMark(life, barLeft, barWidth, markWidth, markRange);
+    return {m.left, m.value};
 }
 
 int CStateGameplay::LeanGaugeAngle(int32_t v, const int32_t (&t)[3])
 {
-    // A range of no width (a threshold of 0 or two equal ones) stands at its start angle.
-    auto part = [](int32_t offset, int32_t width, double scale) {
-        return width > 0 ? double(offset) * scale / double(width) : 0.0;
-    };
-    double angle = 0.0;
-    if (v >= 0 && v < t[0])
-        angle = part(v, t[0], 53.0);
-    else if (v >= t[0] && v < t[1])
-        angle = 53.0 + part(v - t[0], t[1] - t[0], 76.0);
-    else if (v >= t[1] && v <= t[2])
-        angle = 129.0 + part(v - t[1], t[2] - t[1], 51.0);
-    return int(angle);
+    return gameplay::LeanGaugeAngle(v, t);
 }
 
 int CStateGameplay::LeanGaugePicture(int32_t v, const int32_t (&t)[3])
 {
-    if (v <= 0)
-        return 0;
-    if (v < t[0])
-        return int(int64_t(v) * 5 / t[0]) + 1;
-    if (v < t[1])
-        return int(int64_t(v - t[0]) * 5 / (t[1] - t[0])) + 6;
-    if (v < t[2])
-        return int(int64_t(v - t[1]) * 5 / (t[2] - t[1])) + 11;
-    return 15;
+    return gameplay::LeanGaugePicture(v, t);
 }
 
 uint8_t CStateGameplay::FirstSeatOfSlot(int slot) const
@@ -420,15 +398,8 @@ void CStateGameplay::StepLifeBar()
         if (plainBar)
             Hide("HpEft_Progress");
     } else if (hunt || plainBar) {
-        Ctl2D::CCtlProgressBar* bar = Bar(hunt ? "MonsterMyhp_progress" : "myhp_progress");
-        Ctl2D::CCtlProgressBar* mark = Bar(hunt ? "MonsterMyhpEft_Progress" : "HpEft_Progress");
-        if (bar && mark) {
-            const SEndMark m = LifeEndMark(life, int32_t(bar->m_x), uint32_t(bar->m_localRect.right - bar->m_localRect.left),
-                                           uint32_t(mark->m_localRect.right - mark->m_localRect.left),
-                                           mark->m_maximum - mark->m_minimum);
-            mark->m_x = float(m.left);
-            mark->SetPos(m.value);
-        }
+        gameplay::PlaceLifeEndMark(life, Bar(hunt ? "MonsterMyhp_progress" : "myhp_progress"),
+                                   Bar(hunt ? "MonsterMyhpEft_Progress" : "HpEft_Progress"));
     }
     if (m_nSpecialMode != 1 && !hunt && m_nSpecialMode != 3)
         ShowIf("MyFullHp", life >= 1000);
@@ -500,13 +471,7 @@ void CStateGameplay::StepShowTimeDisplays()
     const bool lean = m_nKeyStyle == 0 && view == 1;
     const uint32_t now = Now();
     if (!m_bShowTimeSent) {
-        const int32_t level = m_pMyDancer->m_nLevel;
-        int found = -1;
-        for (int i = 2; i >= 0; --i)
-            if (m_nLevelThreshold[i] <= level) {
-                found = i;
-                break;
-            }
+        const int found = gameplay::ReachedShowTimeLevel(m_pMyDancer->m_nLevel, m_nLevelThreshold);
         if (lean)
             for (int i = 1; i <= 3; ++i) {
                 ShowNumbered("X%d", i, false);
@@ -573,10 +538,8 @@ void CStateGameplay::StepShowTimeRunning()
         m_bEndSoundDone = 1;
     }
     // The level drains linearly to the surplus; a show time of no length is over at once.
-    int32_t v = m_nShowTimeSurplus;
-    if (remaining > 0 && m_nShowTimeLength > 0)
-        v = int32_t(int64_t(m_pMyDancer->GetLevelThreshold(m_nShowTimeLevel)) * remaining / m_nShowTimeLength) +
-            m_nShowTimeSurplus;
+    const int32_t v = gameplay::DrainedShowTimePoints(m_nShowTimeSurplus, m_pMyDancer->GetLevelThreshold(m_nShowTimeLevel),
+                                                      remaining, m_nShowTimeLength);
     if (v <= m_nShowTimeSurplus)
         EndLocalShowTime();
     m_pMyDancer->m_nLevel = v;
@@ -668,12 +631,7 @@ void CStateGameplay::StepOthersShowTime()
         if (m_nShowElapsed[s] == 0 && m_nShowSegStart[s] <= m_nCurSegment && m_nCurSegment < m_nShowSegEnd[s] &&
             m_nShowLevel[s] < 3) {
             const uint8_t level = m_nShowLevel[s];
-            const CDanceSeq* seq = d->m_pBreakSeq[level].get();
-            if (const CDanceSeq::SSegment* seg = seq ? seq->GetSegment(0) : nullptr) {
-                d->SetDanceSequence(seg, float(m_nShowLength[s] / 1000));
-                d->PlayNextDanceStep();
-            }
-            d->StartBreakEffect();
+            gameplay::StartBreakDance(*d, level, m_nShowLength[s]);
             RecordBreakEvent(seat, level, d->m_nBreakIndex, m_nShowLength[s]);
             m_nShowElapsed[s] = 1;
             m_nShowLevel[s] = kNone;

@@ -3,6 +3,8 @@
 // projection (eye (0, 0, -1000) on the origin, 800 x 600, near 800, far 1200) and, for the
 // tilted note view, the tilted-panel projection (eye (-25, 0, -1000) looking at (-25, -300,
 // 1700), near 1056, far 3300).
+#include <cstdint>
+
 #include "platform/math/Matrix.h"
 
 class CEffectInstance;
@@ -14,6 +16,12 @@ void ScreenEffectCamera(bool tilted, plat::math::Matrix& view, plat::math::Matri
 // interface's effect pass.
 void PlayScreenEffect(CEffectInstance& effect, int effectId, bool tilted, const plat::math::Vector3& position,
                       const plat::math::Vector3& rotation, const plat::math::Vector3& scale);
+
+// The shield item's effects (items 12..15) around the note panel on `count` instances (stopped
+// first): the first instance at the panel's left, the second mirrored to its right (item 12
+// also a second effect on the other two), placed for the tilted view or for note views 0 and 2.
+// The song and match states play them alike.
+void PlayShieldItemEffects(CEffectInstance* effects, int count, uint8_t item, bool tilted);
 
 // The monster hunt's counter-attack effect (154) at its place for the note view, seen through
 // the camera manager's screen camera (the near one for the tilted view).

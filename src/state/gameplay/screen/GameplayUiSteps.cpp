@@ -19,6 +19,10 @@ Ctl2D::CEftBase* FindEffect(const char* name)
     return ui ? ui->FindEffect(name) : nullptr;
 }
 
+const SItemStar kItemStars[6] = {{"ItemStar5", 1800, "ScaleItemStar5"}, {"ItemStar4", 2000, "ScaleItemStar4"},
+                                 {"ItemStar6", 2150, "ScaleItemStar6"}, {"ItemStar2", 2200, "ScaleItemStar2"},
+                                 {"ItemStar1", 2350, "ScaleItemStar1"}, {"ItemStar3", 2600, "ScaleItemStar3"}};
+
 void StartEffect(const char* name)
 {
     if (Ctl2D::CEftBase* e = FindEffect(name))

@@ -24,6 +24,15 @@ bool Shown(const char* name);
 void Show(const char* name);
 void Hide(const char* name);
 
+// The item battle's opening stars, in the order they come: picture, milliseconds from the
+// start and the scale effect that starts with it (the song and match intros).
+struct SItemStar {
+    const char* picture;
+    uint32_t at;
+    const char* effect;
+};
+extern const SItemStar kItemStars[6];
+
 // A sound effect of the sound module, played once (through the state services' entry).
 void PlaySoundEffect(int effect);
 // The note panel's view option (0 up, 1 tilted, 2 down).

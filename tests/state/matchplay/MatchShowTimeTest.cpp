@@ -1,0 +1,136 @@
+// The show-time match on a fake clock: the opening (nothing before 800 ms, the meter's steps
+// every 1200 ms, the round at 6200 ms), the level reached exactly at a threshold with its sound,
+// a running show time that drains back to its starting points with sounds 82 and 83 once each
+// and then ends, the lean gauge's rule, and the reset at the round change.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "avatar/Dancer.h"
+#include "data/room/RoomSession.h"
+#include "note/replay/ReplayRecorder.h"
+#include "note/replay/ReplayTypes.h"
+#include "state/StateServices.h"
+#include "state/gameplay/screen/ShowTimeRules.h"
+#include "state/matchplay/MatchFixture.h"
+#include "state/matchplay/StateGameplayMatch.h"
+#include "system/effect/EffectMeter.h"
+
+namespace matchshowtimetest {
+
+class CProbe : public CStateGameplayMatch {
+public:
+    using CStateGameplayMatch::m_segmentIndex;
+    using CStateGameplayMatch::StepSegment;
+    using CStateGameplayMatch::StepShowTimePlay;
+};
+
+class MatchShowTime : public matchfixture::MatchTest {
+protected:
+    MatchShowTime()
+    {
+        GetStateServices().playEffect = [this](int effect, int, int) { m_sounds.push_back(effect); };
+    }
+    ~MatchShowTime() override { GetStateServices().playEffect = nullptr; }
+    int Played(int effect) const
+    {
+        int n = 0;
+        for (int e : m_sounds)
+            n += e == effect;
+        return n;
+    }
+    std::vector<int> m_sounds;
+};
+
+// The opening: nothing before 800 ms; then the meter is made (the round's thresholds, note view
+// 0) and sound 77 plays; every 1200 ms the meter shows the next threshold; the round starts at
+// 6200 ms.
+TEST_F(MatchShowTime, OpeningShowsTheThresholdsThenStartsTheRound)
+{
+    MakeRoom({0, 1});
+    m_fx.room->showTime = 1;
+    auto* st = EnterCountingDown<CProbe>(1);
+    Frames(st, 1, 799);
+    EXPECT_EQ(st->LevelMeter(), nullptr);
+    EXPECT_EQ(Played(77), 0);
+    Frames(st, 1, 10);
+    ASSERT_NE(st->LevelMeter(), nullptr);
+    EXPECT_EQ(Played(77), 1);
+    const int32_t* t = st->ShowTimeThresholds(0);
+    Frames(st, 1, 1200);
+    EXPECT_EQ(st->LevelMeter()->GetTargetValue(), t[1]);
+    Frames(st, 1, 1200);
+    EXPECT_EQ(st->LevelMeter()->GetTargetValue(), t[2]);
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_COUNTDOWN);
+    Frames(st, 1, 6199 - 3208); // 6199 ms after the start
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_COUNTDOWN);
+    Frames(st, 1, 1);
+    EXPECT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
+    EXPECT_EQ(Played(77), 1);
+}
+
+// Points exactly at a threshold reach its level (sound 79 once it is first reached in the tilted
+// view); a running show time drains the points back to where it began, plays 82 and 83 once
+// each, and ends.
+TEST_F(MatchShowTime, LevelsDrainAndEnd)
+{
+    MakeRoom({0, 1});
+    m_fx.room->showTime = 1;
+    CProbe* st = EnterDancing<CProbe>();
+    CDancer* me = st->OwnDancer();
+    ASSERT_NE(me, nullptr);
+    const int32_t* t = me->m_nLevelThreshold;
+    me->m_nLevel = t[0] - 1;
+    st->StepShowTimePlay();
+    EXPECT_EQ(st->ShownLevel(), 255);
+    me->m_nLevel = t[1];
+    st->StepShowTimePlay();
+    EXPECT_EQ(st->ShownLevel(), 1);
+
+    // Level 1 for 4000 ms from 500 points at activation.
+    me->m_nLevel = 500 + t[1];
+    st->BeginShowTime(1, 4000);
+    st->m_segmentIndex = 1;
+    st->StepSegment(); // the next segment starts the dance
+    m_sounds.clear();
+    Frames(st, 1, 1000); // 3000 left: below 3001
+    EXPECT_EQ(Played(82), 1);
+    EXPECT_EQ(me->m_nLevel, 500 + t[1] * 3000 / 4000);
+    Frames(st, 1, 100);
+    EXPECT_EQ(Played(82), 1);
+    EXPECT_EQ(Played(83), 0);
+    Frames(st, 1, 2200); // 700 left
+    EXPECT_EQ(Played(83), 1);
+    Frames(st, 1, 100);
+    EXPECT_EQ(Played(83), 1);
+    Frames(st, 1, 600); // over: back to 500, the show time ends
+    EXPECT_EQ(me->m_nLevel, 500);
+    EXPECT_EQ(st->ShownLevel(), 255);
+    bool ended = false;
+    for (const SReplayEvent& e : st->GetReplay()->GetEvents())
+        ended = ended || (e.kind == 23 && e.seat == 0);
+    EXPECT_TRUE(ended);
+}
+
+// The lean gauge: 53 degrees at the first threshold, 129 at the second, 180 at the third; its
+// frames 0, 1..5, 6..10, 11..15.
+TEST(MatchShowTimeRules, LeanGaugeAndLevels)
+{
+    const int32_t t[3] = {100, 200, 400};
+    EXPECT_EQ(gameplay::LeanGaugeAngle(100, t), 53);
+    EXPECT_EQ(gameplay::LeanGaugeAngle(200, t), 129);
+    EXPECT_EQ(gameplay::LeanGaugeAngle(400, t), 180);
+    EXPECT_EQ(gameplay::LeanGaugeAngle(-5, t), 0);
+    EXPECT_EQ(gameplay::LeanGaugePicture(0, t), 0);
+    EXPECT_EQ(gameplay::LeanGaugePicture(99, t), 5);
+    EXPECT_EQ(gameplay::LeanGaugePicture(100, t), 6);
+    EXPECT_EQ(gameplay::LeanGaugePicture(400, t), 15);
+    EXPECT_EQ(gameplay::ReachedShowTimeLevel(99, t), -1);
+    EXPECT_EQ(gameplay::ReachedShowTimeLevel(100, t), 0);
+    EXPECT_EQ(gameplay::ReachedShowTimeLevel(400, t), 2);
+    EXPECT_EQ(gameplay::DrainedShowTimePoints(50, 200, 1000, 4000), 100);
+    EXPECT_EQ(gameplay::DrainedShowTimePoints(50, 200, 0, 4000), 50);
+    EXPECT_EQ(gameplay::DrainedShowTimePoints(50, 200, 1000, 0), 50);
+}
+
+} // namespace matchshowtimetest
