@@ -16,6 +16,11 @@ struct SPage {
 // Page 0 found a family, 1 the family list, 2 the own family.
 extern const SPage kPages[3];
 
+// The effects whose end the centre hears (pages' opening and closing, entering and leaving).
+constexpr const char* kBoundEffects[] = {"tranwin01", "tranwin02", "tranwin11", "tranwin12", "tranwin21",
+                                         "tranwin22", "tranwin31", "tranwin32", "tranwin41", "tranwin42"};
+constexpr int kBoundEffectCount = 10;
+
 constexpr uint8_t kDutyHead = 255;
 constexpr int kEmblemsOnView = 10;
 constexpr int kEmblemScrollMax = 40;
@@ -34,6 +39,8 @@ uint32_t LocalNow();
 
 } // namespace familycenter
 
+using familycenter::kBoundEffectCount;
+using familycenter::kBoundEffects;
 using familycenter::kDutyHead;
 using familycenter::kEmblemPicture;
 using familycenter::kEmblemScrollMax;

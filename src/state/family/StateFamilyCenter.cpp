@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "2DControl/Delegate.h"
+#include "2DControl/effects/EftBase.h"
 #include "dialog/login/SuperCallDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
@@ -12,6 +14,7 @@
 #include "dialog/refine/RefineExDlg.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
+#include "state/family/FamilyCenterPages.h"
 #include "state/lobby/LobbyHooks.h"
 #include "system/base/LogMgr.h"
 #include "system/render/UIPicMgr.h"
@@ -51,6 +54,12 @@ CStateFamilyCenter::CStateFamilyCenter()
 CStateFamilyCenter::~CStateFamilyCenter()
 {
     *m_alive = false;
+    // The screen outlives the state until the next one loads its own, and effects still running
+    // then would end into a state that has gone.
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        for (int i = 0; i < kBoundEffectCount; ++i)
+            if (Ctl2D::CEftBase* effect = ui->FindEffect(kBoundEffects[i]))
+                effect->EndList().Remove(Ctl2D::MakeDelegate(this, &CStateFamilyCenter::OnEffectEnd));
     for (auto& dialog : m_dialogs)
         dialog.reset();
 }

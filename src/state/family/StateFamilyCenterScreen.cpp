@@ -115,15 +115,12 @@ void CStateFamilyCenter::BindControls()
     for (const char* name : kScreenNames)
         Need(name);
     CQelUIMgr* ui = CQelUIMgr::Get();
-    for (const char* name : kEffectNames) {
-        CEftBase* effect = ui ? ui->FindEffect(name) : nullptr;
-        if (!effect) {
+    for (const char* name : kEffectNames)
+        if (!ui || !ui->FindEffect(name))
             Need(name);
-            continue;
-        }
-        if (std::string(name).rfind("tranwin", 0) == 0 && std::string(name) != "tranwin52")
+    for (const char* name : kBoundEffects)
+        if (CEftBase* effect = ui ? ui->FindEffect(name) : nullptr)
             effect->EndList().Add(MakeDelegate(this, &CStateFamilyCenter::OnEffectEnd));
-    }
     for (const char* tab : {"Button0", "Button1", "Button2"})
         Bind(Find(tab), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageTab));
     Bind(Find("ReturnToHall"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnReturnToHall));
