@@ -195,6 +195,8 @@ TEST_F(ShopState, TheWaysOut)
             if (states)
                 for (int n : {15, 16, 17, 23})
                     CStateFactory::Register(n, none);
+            else
+                CStateFactory::Register(23, nullptr); // the family centre has its class: taken away
             fx->states->SetHallChoice(-1);
             fx->states->SetHallFirst(0);
             fx->options->SetWebPage(0);
