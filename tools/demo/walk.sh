@@ -202,8 +202,8 @@ done
 alive
 shot lobby-after-notices
 
-# The family centre (state 23): the shop's family button leads there while the community hall,
-# its own way in, does not exist. Its entry asks for the top family first (7539); the demo
+# The family centre (state 23): the shop's services menu leads there (家族中心) while the
+# community hall, its own way in, does not exist. Its entry asks for the top family first (7539); the demo
 # player heads 星光舞社, so the centre opens on the family list and refuses the founding tab.
 # Escape closes that notice, then leads back to the lobby.
 lobby=$(seen "got message 2000")
@@ -212,7 +212,8 @@ click 233 20 1.5       # 商城
 wait_more "the shop again" "got message 63442" "$shops"
 sleep 2
 alive
-click 622 17 1.5       # the shop's family button (shopfamily)
+click 736 17 1          # the shop's services menu (shopwedding)
+click 715 44 1.5       # its first item, 家族中心
 wait_peer "the family centre" "got message 7539"
 sleep 3
 alive

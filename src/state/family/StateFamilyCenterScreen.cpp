@@ -226,6 +226,11 @@ void CStateFamilyCenter::ShowOwnAvatar()
 
 void CStateFamilyCenter::Initialize()
 {
+    // The fade-out of the way in belongs to the state before (the shop leaves through one); left
+    // on, it would hide the whole centre.
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        if (ui->IsFading())
+            ui->StopFade();
     CFamilyData* family = CFamilyData::Get();
     CStateMgr* mgr = CStateMgr::Get();
     const int previous = mgr ? mgr->GetPreviousStateId() : 0;

@@ -1,6 +1,8 @@
 #include "support/starter/FamilyCenterStarter.h"
 
 #include <deque>
+#include <set>
+#include <tuple>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
@@ -17,7 +19,27 @@ using layout::Text;
 using layout::With;
 
 constexpr const char* kButton = "fc_button";
-constexpr const char* kTab = "fc_tab";
+
+// Buttons, check boxes and edit boxes show their picture at its own size: each size of them has
+// a picture of its own ("fc_b<w>x<h>" orange buttons, "fc_c<w>x<h>" blue check boxes,
+// "fc_e<w>x<h>" light edit boxes).
+struct SSized {
+    char kind; // 'b' button, 'c' check box, 'e' edit box
+    int w, h;
+    bool operator<(const SSized& o) const { return std::tie(kind, w, h) < std::tie(o.kind, o.w, o.h); }
+    std::string Name() const { return std::string("fc_") + kind + std::to_string(w) + "x" + std::to_string(h); }
+};
+std::set<SSized>& Sizes()
+{
+    static std::set<SSized> sizes;
+    return sizes;
+}
+std::string SizedPicture(char kind, int w, int h)
+{
+    const SSized size{kind, w, h};
+    Sizes().insert(size);
+    return size.Name();
+}
 
 // The screen's writer: every control it writes is also named in the list.
 struct SWriter {
@@ -27,12 +49,12 @@ struct SWriter {
     void Button(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
         names.push_back(name);
-        w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), kButton));
+        w.Leaf("Button", With(Text(Box(name, x, y, width, height), text), {{"bgnormal", SizedPicture('b', width, height)}}));
     }
     void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
         names.push_back(name);
-        w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), kTab));
+        w.Leaf("CheckBox", With(Text(Box(name, x, y, width, height), text), {{"bgnormal", SizedPicture('c', width, height)}}));
     }
     void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
@@ -47,7 +69,7 @@ struct SWriter {
     void Edit(const std::string& name, int x, int y, int width, int height, int limit)
     {
         names.push_back(name);
-        w.Leaf("EditBox", With(Bg(Box(name, x, y, width, height), "fc_edit"),
+        w.Leaf("EditBox", With(Bg(Box(name, x, y, width, height), SizedPicture('e', width, height).c_str()),
                                {{"limittext", std::to_string(limit)}, {"color", "ff202020"}}));
     }
     void List(const std::string& name, int x, int y, int width, int height, std::initializer_list<const char*> widths)
@@ -308,12 +330,16 @@ const std::vector<SFrontDoorPicture>& FamilyCenterPictures()
             {"FamilyCenter\\", "fc_back", 800, 600, kFamilyCenterBackColour, kFamilyCenterBackColour},
             {"FamilyCenter\\", "fc_bg1", 530, 546, kFamilyCenterListColour, kFamilyCenterListColour},
             {"FamilyCenter\\", "fc_bg2", 530, 546, kFamilyCenterMineColour, kFamilyCenterMineColour},
-            {"FamilyCenter\\", "fc_button", 60, 24, 0xFFE0A040u, 0xFFB07020u},
-            {"FamilyCenter\\", "fc_tab", 60, 22, 0xFF60A0E0u, 0xFF3070B0u},
-            {"FamilyCenter\\", "fc_edit", 200, 22, 0xFFF4F6FAu, 0xFFDCE2ECu},
+            {"FamilyCenter\\", "fc_button", 96, 24, 0xFFE0A040u, 0xFFB07020u},
             {"FamilyCenter\\", "fc_menu", 100, 129, 0xFF202840u, 0xFF101828u},
             {"FamilyCenter\\", "empty.an", 16, 16, 0x00000000u, 0x00000000u},
         };
+        // A picture for each size of button and check box the screen uses.
+        familycenterstarter::MakeNames();
+        for (const familycenterstarter::SSized& size : familycenterstarter::Sizes())
+            out.push_back({"FamilyCenter\\", Keep(size.Name()), uint32_t(size.w), uint32_t(size.h),
+                           size.kind == 'c' ? 0xFF60A0E0u : size.kind == 'e' ? 0xFFF4F6FAu : 0xFFE0A040u,
+                           size.kind == 'c' ? 0xFF3070B0u : size.kind == 'e' ? 0xFFDCE2ECu : 0xFFB07020u});
         // Sex 0 and 1, the four duties, family levels 0..5 in three kinds of marks.
         for (int sex = 0; sex < 2; ++sex)
             out.push_back({"FamilyCenter\\", Keep("sex" + std::to_string(sex) + ".an"), 14, 14,
