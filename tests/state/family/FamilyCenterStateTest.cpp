@@ -292,6 +292,15 @@ TEST_F(FamilyCenter, TheBannerShowsTheTitleForTenSecondsThenFades)
     EXPECT_TRUE(Running("AlphaTran"));
     EXPECT_EQ(center->GetShownMusic(), 0);
 
+    // Without a title table the banner names the song's file.
+    music->SetTrackTitles({});
+    music->GetBackgroundTrack().nKind = 15;
+    music->GetBackgroundTrack().nStartTime = 15100;
+    music->GetBackgroundTrack().bAnnounce = 1;
+    fx->clock->now = 15200;
+    center->Update();
+    EXPECT_EQ(title(), "BMG_002");
+
     // A first frame more than ten seconds after the start shows no title, only the fade.
     fx->clock->now = 40000;
     Enter();
