@@ -143,10 +143,11 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
-    // box's frame and button, the small dialogs' edit box, the item bag's three and the mail
-    // dialog's four among them; the shop's bargain face is in the 73).
+    // box's frame and button, the small dialogs' edit box, the item bag's five and the mail
+    // dialog's four among them; the shop's bargain face and the item bag's expression pop menu
+    // (two) are in the 75).
     EXPECT_EQ(g_picsAtLogin,
-              73u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+              75u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
 }

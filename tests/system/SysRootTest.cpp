@@ -344,7 +344,7 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.editProcInFrame);
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
-    // Two pictures in each of the 31 common folders, the item bag's three of its own, the mail
+    // Two pictures in each of the 31 common folders, the item bag's five of its own, the mail
     // dialog's four in its common folder, the notice box's two and the small dialogs' edit box;
     // the shutdown unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded;
     // the item bag's and mail dialog's folders stay); the refine dialog's pictures share the
@@ -352,12 +352,12 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // its common folder, which goes.
     // The match's empty expression is one more picture of the expressions folder, which stays;
     // the player card's common pictures stay too, and the shop's bargain face among the pet
-    // expressions (counted in the 73).
-    EXPECT_EQ(g_picsAfterPreload, 73u + 4u + testsupport::RefinePictureList().size() +
+    // expressions and the item bag's expression pop menu (counted in the 75).
+    EXPECT_EQ(g_picsAfterPreload, 75u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(g_picsAfterUnload,
-              73u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+              75u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;

@@ -3,8 +3,9 @@
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the shop and back -> the lobby exits that
 # have no state yet (refusal notices, closed with Escape) -> the family centre through the shop
-# and back -> into the first room and out by
-# Escape -> into it again and out by its leave button -> SIGTERM. Each step keeps a screenshot in the output folder.
+# and back -> into the first room and out by Escape -> into it again and out by its leave button
+# -> the item bag's title chooser, banner, radar and invitation -> SIGTERM. Each step keeps a
+# screenshot in the output folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the password box or the chat line shows no caret, or when SIGTERM does not end it
 # with status 0.
@@ -180,6 +181,12 @@ shot shop
 click 88 17            # the clothing tab: the demo catalogue's coats fill their page
 sleep 1
 shot shop-clothing
+xdotool mousemove 68 150  # the pointer onto the first coat's tile (its model zooms) and off again
+sleep 1
+shot shop-tile-hover
+xdotool mousemove 300 520
+sleep 1
+alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
@@ -274,6 +281,67 @@ sleep 3
 alive
 shot lobby-after-room-button
 
+# The item bag (物品 of the lobby's tool bar) and its feature windows: the level title card's
+# chooser (a title chosen, 4092), the banner loudspeaker (100051: receiver and text typed, the
+# queue question answered 是, 2054), the radar in use (a right press on its equipped row, a
+# name searched, 2050) and a wedding invitation to the first friend (6004); then the bag closes.
+# The places come from the starter layout ItemDlg\ItemDlg.xml: the main window at (40, 40), the
+# cabinet slots 82 apart from (260, 140), the feature windows at their own places.
+click 360 342          # 否 of the lobby's question about the unread mail
+sleep 1
+bag_lists=$(seen "got message 7017")
+click 636 67 2         # 物品
+wait_more "the item bag" "got message 7017" "$bag_lists"
+sleep 2
+alive
+shot item-bag
+xdotool mousemove 462 185 click --repeat 2 --delay 60 1   # the third slot: the level title card
+sleep 1
+shot item-bag-titles
+click 400 160          # the second row (the first title)
+click 335 464          # 确定
+wait_peer "the title chosen" "got message 4092"
+sleep 1
+xdotool mousemove 462 285 click --repeat 2 --delay 60 1   # the seventh slot: the banner loudspeaker
+sleep 1
+click 290 195          # the receiver
+xdotool type --delay 60 friend
+click 400 250          # the text
+xdotool type --delay 60 hello
+shot item-bag-banner
+click 230 453          # 发送
+wait_peer "the banner queue" "got message 2159"
+sleep 1
+shot item-bag-banner-queue
+click 428 342          # 是
+wait_peer "the banner" "got message 2054"
+sleep 1
+shot item-bag-banner-sent
+click 424 342          # 关闭 of the notice
+sleep 1
+xdotool mousemove 170 170 sleep 0.3 click 3   # a right press on the radar's equipped row
+sleep 1
+click 400 252          # the name to find
+xdotool type --delay 60 friend
+click 335 324          # 使用
+wait_peer "the radar" "got message 2050"
+sleep 1
+shot item-bag-radar
+click 424 342          # 关闭 of the notice
+sleep 1
+xdotool mousemove 544 185 click --repeat 2 --delay 60 1   # the fourth slot: the wedding invitations
+sleep 1
+click 340 300          # the first friend
+click 250 453          # 发送
+wait_peer "the invitation" "got message 6004 with body \[04 00 b0 a2 bd dc"
+sleep 1
+shot item-bag-invitation
+click 424 342          # 关闭 of the notice
+sleep 1
+click 740 58 1         # the bag's X
+alive
+shot item-bag-closed
+
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
 status=0
@@ -289,4 +357,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop and back, the refused exits, the family centre and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop and back, the refused exits, the family centre, a room entered and left twice and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

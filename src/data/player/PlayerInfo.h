@@ -315,6 +315,12 @@ struct SPlayerFields {
     // The items in use as the item bag sees them, and the lucky coins (福币) the lucky bag costs.
     SBagInUse m_bagInUse;
     int32_t m_luckyCoins = 0;
+    // The counts that unlock the titles of the festival title cards and the puzzle card. No
+    // message read so far names where the server sends them: they stay 0 (only the first rows
+    // of those cards unlock) until a reader fills them.
+    int32_t m_flowersReceived = 0; // chocolates and roses received
+    int32_t m_redPacketsGiven = 0;
+    int32_t m_puzzlesExchanged = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

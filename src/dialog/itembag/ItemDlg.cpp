@@ -13,6 +13,7 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
+#include "dialog/chat/ExpressionPanel.h"
 #include "dialog/itembag/ItemBagTexts.h"
 #include "dialog/itembag/ItemDlgUi.h"
 #include "system/files/ProifoTable.h"
@@ -69,7 +70,11 @@ using namespace itembag;
 
 CItemDlg::CItemDlg() = default;
 
-CItemDlg::~CItemDlg() { ReleaseDialogLayer(); }
+CItemDlg::~CItemDlg()
+{
+    delete m_expressionPanel;
+    ReleaseDialogLayer();
+}
 
 void CItemDlg::Run()
 {
@@ -126,10 +131,10 @@ void CItemDlg::Create()
     m_selIndex = -1;
     LabelNumber(m_pItemCurrentPage, m_curPage);
     LabelNumber(m_pItemTotalPage, m_totalPages);
-    // 8. The item descriptions shown for the selected item. (The recipient lists belong to the
-    // invitation cards.)
+    // 8. The item descriptions shown for the selected item, and the recipient lists.
     if (const CProifoTable* descriptions = CProifoTable::Get())
         descriptions->CopyTo(m_itemDescs);
+    FillNameList(nullptr);
     // 9. The bag list enables the page buttons.
     Disable(m_pItemPageUp);
     Disable(m_pItemPageDown);
@@ -264,6 +269,17 @@ void CItemDlg::BindEvents()
     if (auto* list = dynamic_cast<Ctl2D::CCtlListCtrl*>(m_pInviteFriendList))
         list->m_clickHandlers.Add(MakeDelegate(this, &CItemDlg::OnInviteFriendSelect));
     Bind(m_pInviteAll, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnInviteAll));
+    Bind(m_pSendInvitation, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSendInvitation));
+    Bind(m_pCloseInvitation, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseInvitation));
+    Bind(m_pCloseInvitation1, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseInvitation));
+    Bind(m_pBannerObj, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnBannerObjClick));
+    if (auto* list = dynamic_cast<Ctl2D::CCtlListCtrl*>(m_pBannerObjList))
+        list->m_clickHandlers.Add(MakeDelegate(this, &CItemDlg::OnBannerFriendPick));
+    Bind(m_pSuperSweetExp, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSuperSweetExp));
+    Bind(m_pSendBanner, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSendBanner));
+    Bind(m_pCloseBanner, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseBanner));
+    Bind(m_pUseRadar, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnUseRadar));
+    Bind(m_pCloseRadar, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseRadar));
     Bind(m_pMarqueeOK, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnMarqueeOK));
     Bind(m_pMarqueeCancle, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnMarqueeCancel));
     // The views and item use.
@@ -271,6 +287,7 @@ void CItemDlg::BindEvents()
         Bind(m_pCabinetButton[i], Ctl2D::kOnPress, MakeDelegate(this, &CItemDlg::OnCabinetClick));
         Bind(m_pCabinetButton[i], Ctl2D::kOnDoubleClick, MakeDelegate(this, &CItemDlg::OnCabinetDoubleClick));
         Bind(m_pItemEquippedButton[i], Ctl2D::kOnDoubleClick, MakeDelegate(this, &CItemDlg::OnEquippedDoubleClick));
+        Bind(m_pItemEquippedButton[i], Ctl2D::kOnRightPress, MakeDelegate(this, &CItemDlg::OnEquippedRightPress));
     }
     for (Ctl2D::CCtlBase* tab : m_pTab)
         Bind(tab, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnTabClick));
@@ -422,10 +439,16 @@ void CItemDlg::OnNetMsg(CMsg* msg)
     case 7009: OnBuySpaceAck(msg); break;
     case 5005: OnSellAck(msg); break;
     case 2001: OnUserInfo(msg); break;
+    case kMsgRecentNames: FillNameList(msg); break;
+    case kMsgMailAck: OnInvitationAck(msg); break;
+    case kMsgBannerQueueAck: OnBannerQueueAck(msg); break;
+    case kMsgBannerSendAck: OnBannerSendAck(msg); break;
+    case kMsgBannerShown: OnBannerBroadcast(msg); break;
+    case kMsgCallCardAck: case kMsgCallCard2Ack: OnCallCardAck(msg); break;
+    case kMsgRadarAck: OnRadarAck(msg); break;
     // The answers of the feature windows, which come with their own work: noted so that a
     // missing reaction can be traced.
-    case 2032: case 2051: case 2055: case 2113: case 2125: case 2134: case 2138: case 2142: case 2160:
-    case 2161: case 2163: case 4122: case 6005: case 7001: case 13097: case 56005: case 56012: case 63503:
+    case 2113: case 2138: case 2142: case 2163: case 4122: case 7001: case 13097: case 56005: case 56012: case 63503:
         Log(LOG_INFORMATION, __LINE__, "CItemDlg::OnNetMsg",
             "message " + std::to_string(msg->GetID()) + " is not handled by the item bag yet");
         break;

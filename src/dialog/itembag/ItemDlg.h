@@ -20,6 +20,7 @@
 #include "net/Msg.h"
 #include "state/lobby/LobbyHooks.h"
 
+class CBodyReader;
 class CExpressionPanel;
 
 namespace Ctl2D {
@@ -47,13 +48,23 @@ public:
     static constexpr uint16_t kMsgSellPrice = 5007;
     static constexpr uint16_t kMsgChooseTitle = 4092;
     static constexpr uint16_t kMsgChooseTitleAck = 4093;
+    static constexpr uint16_t kMsgBagList = 7017;
+    static constexpr uint16_t kMsgRecentNames = 2032;
+    static constexpr uint16_t kMsgMail = 6004, kMsgMailAck = 6005;
+    static constexpr uint16_t kMsgBannerQueue = 2159, kMsgBannerQueueAck = 2160, kMsgBannerSendAck = 2161;
+    static constexpr uint16_t kMsgBanner = 2054, kMsgBannerShown = 2055, kMsgBannerPage = 2153;
+    static constexpr uint16_t kMsgCallCard = 2124, kMsgCallCardAck = 2125;
+    static constexpr uint16_t kMsgCallCard2 = 2133, kMsgCallCard2Ack = 2134;
+    static constexpr uint16_t kMsgRadar = 2050, kMsgRadarAck = 2051;
+    static constexpr int32_t kWeddingCard = 100052, kBirthdayCard = 100725;
+    static constexpr int32_t kCallCardItem = 101046, kCallCardItem2 = 101175;
     static constexpr uint32_t kBagSpaceStep = 400;
     static constexpr uint32_t kVipItem = 102037;
     static constexpr int32_t kHoverSoundItem = 100970;
     static constexpr int kHoverSound = 257;
     static constexpr uint32_t kHoverSoundGapMs = 1800;
     // Notice kinds and answers of the common notice box.
-    static constexpr int kNoticeClose = 1, kNoticeOkCancel = 3;
+    static constexpr int kNoticeClose = 1, kNoticeOkCancel = 3, kNoticeYesNo = 6;
     static constexpr int kAnswerOk = 1, kAnswerYes = 3;
 
     CItemDlg();
@@ -148,6 +159,40 @@ public:
     void OnBuySpaceAck(CMsg* msg);
     void OnSellAck(CMsg* msg);
     void OnUserInfo(CMsg* msg);
+
+    // The title chooser (ItemDlgTitles.cpp): fills the list of a title card and opens it; an id
+    // without titles opens nothing.
+    void OpenTitleChooser(int32_t itemId);
+
+    // Invitation cards (ItemDlgInvitation.cpp).
+    void OnSendInvitation(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnInvitationAck(CMsg* msg);
+    void OnCloseInvitation(int code, Ctl2D::ICtlInput* sender, int value);
+    // The recipient lists from the recent-name list (2032, and once at creation).
+    void FillNameList(CMsg* msg);
+
+    // The banner and call-card window (ItemDlgBanner.cpp).
+    void OnBannerObjClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBannerFriendPick(Ctl2D::ICtlInput* sender, int row);
+    void OnSuperSweetExp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnExpressionPick(int index);
+    void OnSendBanner(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBannerQueueAck(CMsg* msg);
+    void OnBannerQueueAnswer(int answer);
+    // Builds and sends the banner or call card of `m_bannerItemId`.
+    void SendBanner();
+    void OnBannerSendAck(CMsg* msg);
+    void OnBannerBroadcast(CMsg* msg);
+    void OnCallCardAck(CMsg* msg);
+    void OnCloseBanner(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The radar window (ItemDlgRadar.cpp).
+    void OnEquippedRightPress(Ctl2D::ICtlInput* sender, int value);
+    // A right press on equipped row `row` (0 to 7): the radar row opens the radar window.
+    void RightPressEquippedRow(int row);
+    void OnUseRadar(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRadarAck(CMsg* msg);
+    void OnCloseRadar(int code, Ctl2D::ICtlInput* sender, int value);
 
     // The hover of cabinet slot `slot` (0 to 7): the sound of item 100970 (not more often than
     // every 1800 ms, and not twice in a row).
@@ -263,9 +308,17 @@ private:
     // invitation window, the title chooser, the avatar bag, the lucky bag.
     void OpenBannerWindow(int32_t itemId, int caption);
     void OpenInvitationWindow(int32_t itemId);
-    void OpenTitleChooser(int32_t itemId);
     void OpenAvatarBag();
     void OpenLuckyBag();
+    // Closes the banner window; `whole` also resets the friend list's tick and frame and
+    // `m_bannerItemId` (the close button), a sent banner leaves them.
+    void CloseBannerWindow(bool whole);
+    // Empties the invitation window's texts, count and selection.
+    void ClearInvitationWindow();
+    void CloseRadarWindow();
+    // Reads the result of 2055, 2125 or 2134: true for 0; a refusal while the banner window
+    // shows tells `refusal` and lets the window send again.
+    bool ShownAnswer(const CBodyReader& reader, int32_t result, const char* refusal, const char* function);
     void AskTakeOff(int32_t itemId, bool kickProof);
     // The default chain of a use: a title table, a take-off question, the snow exchange, the VIP
     // question, else the use request.

@@ -21,7 +21,6 @@
 #include "state/StateServices.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
-#include "ui/IconTableLookup.h"
 #include "ui/QelUIMgr.h"
 
 namespace item_dlg_actions {
@@ -43,12 +42,6 @@ void CloseSubWindow(Ctl2D::CCtlBase* main, Ctl2D::CCtlBase* window)
 
 Ctl2D::CCtlReportList* AsList(Ctl2D::CCtlBase* control) { return dynamic_cast<Ctl2D::CCtlReportList*>(control); }
 Ctl2D::CCtl3StateButton* AsCheck(Ctl2D::CCtlBase* control) { return dynamic_cast<Ctl2D::CCtl3StateButton*>(control); }
-
-std::string EditText(Ctl2D::CCtlBase* control)
-{
-    auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(control);
-    return edit ? edit->GetText() : std::string();
-}
 } // namespace item_dlg_actions
 using namespace item_dlg_actions;
 using namespace itembag;
@@ -204,20 +197,6 @@ void CItemDlg::OnVipAnswer(int answer)
     request.Write<uint32_t>(kVipItem);
     Send(request, 0);
     EnableDialogLayer(false);
-}
-
-int CItemDlg::TitleRowCount() const
-{
-    // The built-in cards offer their titles; any other card the levels its table gives the player.
-    if (const STitleCard* card = FindTitleCard(static_cast<uint32_t>(m_selItemId)))
-        return static_cast<int>(card->count);
-    const CPlayerInfo* own = OwnRecord();
-    STitleHolder holder;
-    if (own)
-        holder.titleByte = own->m_shownTitle;
-    const STitleHolder* player = &holder;
-    const int32_t table = m_selItemId;
-    return CIconTableLookup(player, table).GetLevel();
 }
 
 void CItemDlg::OnChooseTitle(int, Ctl2D::ICtlInput*, int)

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/edit/EditText.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -10,6 +12,7 @@
 #include "avatar/DressTable.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/noticebox/NoticeDlg.h"
+#include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "state/StateServices.h"
 #include "system/InstanceMgr.h"
@@ -30,6 +33,22 @@ void LabelText(Ctl2D::CCtlBase* control, const std::string& text)
 {
     if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(control))
         label->SetText(text);
+}
+
+std::string EditText(Ctl2D::CCtlBase* control)
+{
+    auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(control);
+    return edit ? edit->GetText() : std::string();
+}
+
+void SetEditQuietly(Ctl2D::CCtlBase* control, const std::string& text)
+{
+    if (auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(control)) {
+        if (Ctl2D::CEditText* engine = edit->GetEngine())
+            engine->SetTextNoNotify(text.c_str());
+        return;
+    }
+    LabelText(control, text);
 }
 
 void LabelNumber(Ctl2D::CCtlBase* control, int32_t value) { LabelText(control, std::to_string(value)); }
@@ -127,6 +146,15 @@ void Log(int type, int line, const char* function, const std::string& text)
 {
     if (CLogMgr* log = CLogMgr::Get())
         log->Write(type, kSource, line, function, text.c_str());
+}
+
+std::string NameField(const std::string& name, const char* function)
+{
+    constexpr size_t kNameMax = 19;
+    if (name.size() <= kNameMax)
+        return name;
+    Log(LOG_WARNING, __LINE__, function, "a name of " + std::to_string(name.size()) + " bytes is cut to 19");
+    return name.substr(0, GbkCutLength(name.data(), name.size(), kNameMax));
 }
 
 void SendMsg(const CMsg& msg, int flag)

@@ -21,6 +21,10 @@ constexpr const char* kPropModel = "daoju.hrc";
 void LabelText(Ctl2D::CCtlBase* control, const std::string& text);
 void LabelNumber(Ctl2D::CCtlBase* control, int32_t value);
 void LabelColour(Ctl2D::CCtlBase* control, uint32_t argb);
+// The text of an edit box ("" for another control).
+std::string EditText(Ctl2D::CCtlBase* control);
+// Sets an edit box's text without telling its change listeners, a label's as it is.
+void SetEditQuietly(Ctl2D::CCtlBase* control, const std::string& text);
 // The pushed look of a button or check box (a cabinet slot, a tab).
 void Tick(Ctl2D::CCtlBase* control, bool ticked);
 bool IsTicked(Ctl2D::CCtlBase* control);
@@ -42,6 +46,9 @@ void Notice(int kind, const std::string& text, std::function<void(int)> listener
 // A sound effect (CSoundMgr::PlayEffect with 1, 0).
 void PlaySound(int effect);
 void Log(int type, int line, const char* function, const std::string& text);
+// A player name for the messages' 20-byte fields: a longer one is cut to 19 bytes on a character
+// boundary, and the cut is logged under `function`.
+std::string NameField(const std::string& name, const char* function);
 // The request through the instance manager's network client.
 void SendMsg(const CMsg& msg, int flag);
 void EnableDialogLayer(bool enable);

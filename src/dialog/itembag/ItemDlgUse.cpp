@@ -13,6 +13,7 @@
 #include "dialog/itembag/ItemBagKinds.h"
 #include "dialog/itembag/ItemDlg.h"
 #include "dialog/itembag/ItemDlgUi.h"
+#include "dialog/itembag/ItemTitleUnlock.h"
 #include "state/StateServices.h"
 #include "system/base/LogMgr.h"
 #include "system/services/PendingWindowRequest.h"
@@ -42,7 +43,6 @@ constexpr uint32_t kBannerTextColour = 0xFF873059;
 constexpr const char* kEventHostKey = "itembag.eventPageHost";
 constexpr const char* kVotePage = "/wyx/2012/6/newnn/";
 constexpr const char* kPayPage = "/wyx/2014/4/pay/";
-constexpr int kNoticeYesNo = 6;
 
 // A double-score card that may be taken off (the ones of 100807..100862 and 100973 are used
 // again at once), or the kick-proof card in use.
@@ -106,6 +106,7 @@ void CItemDlg::OnCertificateAnswer(int answer)
 void CItemDlg::OpenBannerWindow(int32_t itemId, int caption)
 {
     OpenSubWindow(m_pWinItemMain, m_pWinBannerUse);
+    EnableCtl(m_pWinBannerUse, true); // creating left it disabled
     m_bannerItemId = itemId;
     if (caption < 0)
         return;
@@ -121,15 +122,9 @@ void CItemDlg::OpenInvitationWindow(int32_t itemId)
     m_cardItemId = itemId;
     LabelNumber(m_pInvitationNumRest, wedding ? m_weddingCardCount : m_birthdayCardCount);
     OpenSubWindow(m_pWinItemMain, m_pWinInvitation);
+    EnableCtl(m_pWinInvitation, true); // creating left it disabled
     ShowCtl(m_pBirthDayCard, !wedding);
     ShowCtl(m_pBirthDayCard2, wedding);
-}
-
-void CItemDlg::OpenTitleChooser(int32_t itemId)
-{
-    // The chooser's rows and confirm belong to the title chooser; the card is the one it sends.
-    m_selItemId = itemId;
-    OpenSubWindow(m_pWinItemMain, m_pWinChooseChenghao);
 }
 
 void CItemDlg::OpenAvatarBag()
@@ -237,9 +232,7 @@ void CItemDlg::UseByDefault(const CBagItem& rec)
 {
     const auto id = static_cast<int32_t>(rec.itemId);
     CPlayerInfo* own = OwnRecord();
-    STitleHolder holder;
-    if (own)
-        holder.titleByte = own->m_shownTitle;
+    const STitleHolder holder = TitleHolderOf(own);
     const STitleHolder* player = &holder;
     if (CIconTableLookup(player, id).GetLevel() != 0) {
         OpenTitleChooser(id);

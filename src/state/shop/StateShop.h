@@ -170,9 +170,10 @@ public:
     void LeaveRecommendTiles(int code, Ctl2D::ICtlInput* sender, int value);
     void LeaveRecommendTiles(Ctl2D::ICtlInput* sender, int value);
     void StepTileZooms();
-    void OnGoodsTileHover(int code, Ctl2D::ICtlInput* sender, int leave);
-    void OnRecommendTileHover(int code, Ctl2D::ICtlInput* sender, int leave);
-    void OnSuitTileHover(int code, Ctl2D::ICtlInput* sender, int leave);
+    // Pointer enter (0) and leave (1): a button raises its hover list with the sender and that flag.
+    void OnGoodsTileHover(Ctl2D::ICtlInput* sender, int leave);
+    void OnRecommendTileHover(Ctl2D::ICtlInput* sender, int leave);
+    void OnSuitTileHover(Ctl2D::ICtlInput* sender, int leave);
     // The goods a tile shows (null: empty); the page fill sets them.
     void SetTileRecord(CShopTileZoom::ESet set, int tile, const CItemInfo* record);
     void SetPetActionFromItem(const CPetInfo* pet);
@@ -182,7 +183,7 @@ public:
     void PushRecentItem(std::vector<CItemInfo*>* list, CItemInfo* record);
     void SetElaborateLayer(int layer, bool show, int tab);
     void ClearElaborateLayers();
-    void OnElaborateTabHover(int code, Ctl2D::ICtlInput* sender, int leave);
+    void OnElaborateTabHover(Ctl2D::ICtlInput* sender, int leave);
     void ShowElaborateTabs();
     void FindElaborateGoods(const CSetItemInfo*& set, const CItemInfo*& goods) const;
 
@@ -252,6 +253,10 @@ private:
     void ShowEntryAvatars();
     void BindControls();
     void BindTiles();
+    // The super-star panel's eight tiles (their handlers belong to the panel).
+    void BindStarTiles();
+    // The flash-sale panel's windows, labels and goods pictures.
+    void SetUpFlashSalePanel();
     // Looks up the controls of tile i of a set from its name table (StateShopScreen.cpp).
     void LookUpTile(CShopTileZoom::ESet set, int i, const void* names);
     void BindElaborateLayers();

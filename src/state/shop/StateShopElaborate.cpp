@@ -32,7 +32,7 @@ void CStateShop::ClearElaborateLayers()
             SetElaborateLayer(layer, false, tab);
 }
 
-void CStateShop::OnElaborateTabHover(int, ICtlInput* sender, int leave)
+void CStateShop::OnElaborateTabHover(ICtlInput* sender, int leave)
 {
     ClearElaborateLayers();
     CCtlBase* from = CtlFromInput(sender);

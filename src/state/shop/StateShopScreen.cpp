@@ -5,11 +5,13 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
+#include "2DControl/CtlLabel.h"
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/Delegate.h"
 #include "state/shop/ShopCategories.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
+#include "avatar/StarItemPairs.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -36,14 +38,43 @@ const char* const kPanels[] = {"Exclusive", "Clothing", "Cosmetology", "Property
 // bound below.
 const char* const kLookedUp[] = {
     "WinShop", "Gmine", "Mmine", "Pmine", "Jmine", "Hmine", "shop_scroll", "ela_shop_scroll", "male", "female", "G", "M", "P",
-    "jj", "SpecialBuyingWin", "SpecialWaitingWin", "SpecialBuyWin", "SpecialWaitLabel", "SpecialBuy", "SpecialSend",
-    "SpecialProduct", "NextSpecialProduct", "avtSpecialProduct", "avtNextSpecialProduct", "normalwin", "suitwin", "AvtMan",
-    "AvtWoman", "AvtPet", "AvtBaby", "AvtSuperStar", "expre", "Bubble", "labeltext", "chakan", "SearchEdit", "lblTitle",
-    "buyElaborate", "presentElaborate", "undochange", "BuyAll", "gouwuche"};
+    "jj", "normalwin", "suitwin", "AvtMan", "AvtWoman", "AvtPet", "AvtBaby", "AvtSuperStar", "expre", "Bubble", "labeltext",
+    "chakan", "SearchEdit", "lblTitle", "buyElaborate", "presentElaborate", "undochange", "BuyAll", "gouwuche"};
+// The flash-sale panel's labels: the goods names black, the prices and savings white, all bold;
+// the ones the sale's clock fills later stay as the layout has them.
+const char* const kFlashSaleNames[] = {"ProductName", "NextProductName"};
+const char* const kFlashSalePrices[] = {"Price", "SpecialPrice", "Percent", "CanBuyCount", "CashSave", "ProductCashSave"};
+const char* const kFlashSaleFacts[] = {"ProductLv", "ProductSaled", "ProductLeave", "NextProductLv", "NextProductTime",
+                                       "NextProductBuyCount", "NextPrice", "NextSpecialPrice", "NextPercent",
+                                       "NextCashSave", "NextProductLeave"};
+const char* const kFlashSaleHidden[] = {"PriceX", "NextPriceX", "begintime", "leavetime"};
+const char* const kFlashSaleClock[] = {"startTimeH", "startTimeM", "startTimeS", "PriceNum"};
+constexpr uint32_t kFlashSaleWaitColour = 0xff0c1741;
+// The super-star panel's buttons (their handlers belong to the panel).
+const char* const kStarButtons[] = {"BtnStarLeft", "BtnStarRight", "Star_hair", "Star_upper", "Star_under", "Star_shoe",
+                                    "Star_hand", "Star_expr", "Star_wing"};
+const char* const kStarTileParts[] = {"StarBuynormal_%d", "StarNamenormal_%d", "StarPricenormal_%d", "StarBagcancel_%d",
+                                      "StarLvnormal_%d"};
+const char* const kStarTileMarkers[] = {"StarNew_%d", "StarJinhua_%d", "StarHot_%d", "StarOnsale_%d"};
+constexpr int kStarTiles = 8;
 const char* const kAccessoryHidden[] = {"waist", "knee", "ring", "ram", "uparm", "Petface"};
 constexpr uint32_t kSubCategoryColour = 0xff93093c;
 constexpr uint32_t kTitleColour = 0xff5cb1b9;
 constexpr const char* kSkeletons[] = {"wshop0002.hrc", "mshop0002.hrc", "wshop0001.hrc", "mshop0001.hrc", "mshop0003.hrc"};
+
+// Alignment, colour and weight of a label (a control of another kind is left as it is).
+void StyleLabel(CCtlBase* c, int align, uint32_t colour, bool bold)
+{
+    auto* label = dynamic_cast<CCtlLabel*>(c);
+    if (!label)
+        return;
+    if (align >= 0)
+        label->SetFormat(uint32_t(align), label->m_vFormat, label->m_singleLine);
+    if (colour)
+        label->SetTextColor(colour);
+    if (bold)
+        label->SetBold();
+}
 
 void Bind(CCtlBase* c, int list, CDelegate* d)
 {
@@ -134,6 +165,8 @@ void CStateShop::Load2DInterface()
             SetCurrentPackage("Datas\\Baby\\BabyAvatar.bin");
             baby->SetViewMode(5);
             baby->SetAvatarWithWings(CreateBabyAvatar(*own->m_pBaby));
+            SetCurrentPackage("Datas\\Baby\\BabyMotion.bin");
+            baby->SetHeldItem(0, int32_t(own->m_pBaby->m_value1), 1, 1);
             lobbyui::Show(baby, true);
         }
     StateNetSend(CMsg(kMsgFlashSaleStatus), 0);
@@ -196,7 +229,8 @@ void CStateShop::BindControls()
     lobbyui::Show(Find("Shop_8"), false);
     Need("Shop_9");
     click("Shop_29", &CStateShop::OnFlashSaleTab);
-    for (const char* hidden : {"SpecialBuyWin", "Star", "win_SuperStar", "WinStar", "AvtWoman", "AvtPet", "AvtBaby", "expre", "Bubble"})
+    SetUpFlashSalePanel();
+    for (const char* hidden : {"Star", "win_SuperStar", "WinStar", "AvtWoman", "AvtPet", "AvtBaby", "expre", "Bubble"})
         lobbyui::Show(Find(hidden), false);
     lobbyui::Show(Find("AvtMan"), true);
     lobbyui::SetText(Find("labeltext"), "");
@@ -214,8 +248,12 @@ void CStateShop::BindControls()
             bar->m_scrollHandlers.Add(MakeDelegate(this, &CStateShop::OnScroll));
         }
     m_currentScroll = dynamic_cast<CCtlScrollBar*>(Find("shop_scroll"));
-    for (const char* name : {"SpecialProduct", "NextSpecialProduct"})
-        click(name, &CStateShop::OnTryOnFlashSaleGoods);
+    for (const char* name : kStarButtons)
+        Need(name);
+    if (auto* bar = dynamic_cast<CCtlScrollBar*>(Need("star_scroll"))) {
+        bar->SetPageSize(3);
+        bar->SetStep(8);
+    }
     for (int i = 0; i < 8; ++i) {
         for (const char* format : {"SubItemType%d", "SubSetItemType%d"}) {
             CCtlBase* c = NeedF(format, i);
@@ -228,6 +266,28 @@ void CStateShop::BindControls()
         lobbyui::SetTextColour(title, kTitleColour);
     for (const char* panel : kPanels)
         Need(panel);
+}
+
+void CStateShop::SetUpFlashSalePanel()
+{
+    for (const char* name : {"SpecialBuyingWin", "SpecialWaitingWin"})
+        Need(name);
+    lobbyui::Show(Need("SpecialBuyWin"), false);
+    StyleLabel(Need("SpecialWaitLabel"), 2, kFlashSaleWaitColour, false);
+    for (const char* name : {"SpecialBuy", "SpecialSend", "avtSpecialProduct", "avtNextSpecialProduct"})
+        Need(name);
+    for (const char* name : {"SpecialProduct", "NextSpecialProduct"})
+        Bind(Need(name), kOnClick, MakeDelegate(this, &CStateShop::OnTryOnFlashSaleGoods));
+    for (const char* name : kFlashSaleNames)
+        StyleLabel(Need(name), 2, 0xff000000, true);
+    for (const char* name : kFlashSalePrices)
+        StyleLabel(Need(name), 2, 0xffffffff, true);
+    for (const char* name : kFlashSaleFacts)
+        StyleLabel(Need(name), -1, 0, true);
+    for (const char* name : kFlashSaleHidden)
+        lobbyui::Show(Need(name), false);
+    for (const char* name : kFlashSaleClock)
+        Need(name);
 }
 
 namespace {
@@ -284,8 +344,24 @@ void CStateShop::LookUpTile(CShopTileZoom::ESet set, int i, const void* table)
     }
 }
 
+void CStateShop::BindStarTiles()
+{
+    for (int n = 1; n <= kStarTiles; ++n) {
+        if (auto* show = dynamic_cast<CCtlAvtShow*>(NeedF("StarAvtnormal_%d", n)))
+            show->SetViewMode(0);
+        for (const char* format : kStarTileParts)
+            NeedF(format, n);
+        for (const char* format : kStarTileMarkers)
+            lobbyui::Show(NeedF(format, n), false);
+    }
+    // The star goods are paired with the catalogue's goods once the tiles exist.
+    if (CItemCatalog* catalog = CItemCatalog::Get())
+        BuildStarItemPairs(catalog->StarLookup());
+}
+
 void CStateShop::BindTiles()
 {
+    BindStarTiles();
     for (int i = 0; i < kGoodsTiles; ++i) {
         LookUpTile(CShopTileZoom::SET_GOODS, i, &kGoodsNames);
         const STile& t = m_tiles[CShopTileZoom::SET_GOODS][size_t(i)];

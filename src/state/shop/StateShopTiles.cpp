@@ -120,7 +120,7 @@ void CStateShop::HoverTile(CShopTileZoom::ESet set, int tile, bool leave)
         sound->PlayEffect(result.effect, 1, false);
 }
 
-void CStateShop::OnGoodsTileHover(int, ICtlInput* sender, int leave)
+void CStateShop::OnGoodsTileHover(ICtlInput* sender, int leave)
 {
     // The goods tiles' hover does nothing while the buttons work on the recommended tiles.
     if (m_listMode == 0)
@@ -128,12 +128,12 @@ void CStateShop::OnGoodsTileHover(int, ICtlInput* sender, int leave)
     HoverTile(CShopTileZoom::SET_GOODS, FindSender(sender, m_goodsFit, kGoodsTiles), leave != 0);
 }
 
-void CStateShop::OnRecommendTileHover(int, ICtlInput* sender, int leave)
+void CStateShop::OnRecommendTileHover(ICtlInput* sender, int leave)
 {
     HoverTile(CShopTileZoom::SET_RECOMMEND, FindSender(sender, m_rmdFit, kRecommendTiles), leave != 0);
 }
 
-void CStateShop::OnSuitTileHover(int, ICtlInput* sender, int leave)
+void CStateShop::OnSuitTileHover(ICtlInput* sender, int leave)
 {
     const int tile = FindSender(sender, m_suitFit, kSuitTiles);
     for (CCtlAvtShow* show : m_suitShow)

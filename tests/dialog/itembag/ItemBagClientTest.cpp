@@ -2,7 +2,10 @@
 // ItemsButton opens the bag, which asks for its value, the wardrobe and the bag (2169, 7000,
 // 7017); the answers fill the cabinet; a double-clicked loudspeaker sends its use (7002), the
 // answer (7003) asks for the fresh record and bag (2000, 7017); Close ends the bag and the lobby
-// drops it. A stand-in for the log-in connects and enters the lobby.
+// drops it. The second walk goes through the feature windows: a title chosen (4092, 4093), a
+// banner sent after the queue question (2159, 2160, 2054, 2161), the radar's search (2050, 2051)
+// and a wedding invitation mailed (6004, 6005). A stand-in for the log-in connects and enters
+// the lobby.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,10 +17,16 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/itembag/ItemDlg.h"
+#include "dialog/noticebox/NoticeDlg.h"
 #include "net/NetHandler.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/lobby/StateLobby.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
@@ -138,6 +147,146 @@ private:
     int m_bagLists = 0, m_records = 0; // what the lobby asked before the bag opened
 };
 
+CItemDlg* g_bag = nullptr; // the bag the lobby made, while it is open
+
+std::string NoticeText()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+    return notice && !notice->IsClosed() ? notice->GetText() : "";
+}
+
+void SetEdit(const char* name, const char* text)
+{
+    if (auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(Ctl(name)))
+        edit->SetText(text);
+    else
+        Fail(std::string("no edit box ") + name);
+}
+
+// Double-clicks the cabinet slot of the item on the first page.
+void UseItem(uint32_t itemId)
+{
+    for (size_t i = 0; g_bag && i < g_bag->m_cabinet.size() && i < 8; ++i)
+        if (g_bag->m_cabinet[i].itemId == itemId)
+            return Raise(("CabinetButton" + std::to_string(i + 1)).c_str(), Ctl2D::kOnDoubleClick);
+    Fail("item " + std::to_string(itemId) + " is not on the bag's first page");
+}
+
+void SelectRow(const char* list, int row)
+{
+    if (auto* report = dynamic_cast<Ctl2D::CCtlReportList*>(Ctl(list)); report && row < report->GetRowCount())
+        report->SelectRow(row);
+    else
+        Fail(std::string("no row ") + std::to_string(row) + " in " + list);
+}
+
+struct SWindowsSeen {
+    bool titleChosen = false, bannerAsked = false, bannerSent = false, radarTold = false, invited = false;
+};
+SWindowsSeen g_windows;
+
+// The real lobby, the bag's feature windows used as a player does.
+class CWindowsLobby : public CStateLobby {
+public:
+    void MainStep() override
+    {
+        CStateLobby::MainStep();
+        if (!Guard() || GetPhase() != PHASE_RUNNING)
+            return;
+        Ctl2D::CCtlBase* slot = Ctl("CabinetButton1");
+        const CPlayerInfo* own = CPlayerInfoMgr::Get() ? CPlayerInfoMgr::Get()->GetOwnInfo() : nullptr;
+        switch (g_seen.stage) {
+        case 1: {
+            if (++m_frames < 30 || Got(2000) < 1)
+                return;
+            // Keep the bag the lobby's maker builds.
+            auto make = LobbyLinks().dialogs.itemBag;
+            LobbyLinks().dialogs.itemBag = [make]() -> ILobbyDialog* {
+                ILobbyDialog* made = make ? make() : nullptr;
+                g_bag = dynamic_cast<CItemDlg*>(made);
+                return made;
+            };
+            Raise("ItemsButton", Ctl2D::kOnClick);
+            g_seen.stage = 2;
+            return;
+        }
+        case 2: // the bag's list arrived: the level title card opens its chooser
+            if (!g_bag || !slot || slot->IsDisabled())
+                return;
+            UseItem(100935);
+            if (!Ctl("WinChooseChenghao")->IsVisible())
+                return Fail("the title chooser did not open");
+            SelectRow("ChooseChenghaolist", 1);
+            Raise("ChooseChenghao", Ctl2D::kOnClick);
+            g_seen.stage = 3;
+            return;
+        case 3: // the server took title 2: the banner loudspeaker opens its window
+            if (!own || own->m_shownTitle != 2)
+                return;
+            g_windows.titleChosen = Got(4092) == 1;
+            UseItem(100051);
+            if (!Ctl("WinBannerUse")->IsVisible())
+                return Fail("the banner window did not open");
+            SetEdit("BannerReceiver", "阿杰");
+            SetEdit("BannerText", "一起跳舞吧");
+            Raise("SendBanner", Ctl2D::kOnClick);
+            g_seen.stage = 4;
+            return;
+        case 4: // the queue is empty: place 1, sent on Yes
+            if (NoticeText() != "您的横幅排在第1位,预计还需要1分钟排队时间!是否确认发送横幅。")
+                return;
+            g_windows.bannerAsked = Got(2159) == 1;
+            Raise("Dialog-Yes", Ctl2D::kOnClick);
+            g_seen.stage = 5;
+            return;
+        case 5: // the banner was taken; the radar row of the equipped panel opens the radar
+            if (NoticeText() != "横幅已发送成功！")
+                return;
+            g_windows.bannerSent = Got(2054) == 1 && !Ctl("WinBannerUse")->IsVisible();
+            Raise("Dialog-Close", Ctl2D::kOnClick);
+            Raise("ItemEquippedButton2", Ctl2D::kOnRightPress);
+            if (!Ctl("WinRadarUse")->IsVisible())
+                return Fail("the radar window did not open");
+            SetEdit("RadarObj", "阿杰");
+            m_records = Got(2000);
+            Raise("UseRadar", Ctl2D::kOnClick);
+            g_seen.stage = 6;
+            return;
+        case 6: // the radar's answer; then a wedding invitation to the first friend
+            if (NoticeText() != "超级雷达搜索到玩家阿杰不在线" || Got(2000) <= m_records)
+                return;
+            g_windows.radarTold = Got(2050) == 1 && !Ctl("WinRadarUse")->IsVisible();
+            Raise("Dialog-Close", Ctl2D::kOnClick);
+            UseItem(100052);
+            SelectRow("InviteFriendList", 0);
+            Raise("SendInvitation", Ctl2D::kOnClick);
+            g_seen.stage = 7;
+            return;
+        case 7:
+            if (NoticeText() != "共发送1份喜事贴，其中1份发送成功")
+                return;
+            g_windows.invited = Got(6004) == 1 && !Ctl("WinInvitation")->IsVisible();
+            Raise("Dialog-Close", Ctl2D::kOnClick);
+            Raise("Close", Ctl2D::kOnClick);
+            g_seen.stage = 8;
+            return;
+        case 8:
+            if (CQelUIMgr::Get()->GetDialogLayer() == 6)
+                return;
+            g_bag = nullptr;
+            g_seen.stage = 9;
+            testsupport::CloseClientWindow();
+            return;
+        default: return;
+        }
+    }
+
+private:
+    int m_frames = 0;
+    int m_records = 0;
+};
+
 // Stands in for the log-in: connects to the peer, then enters the lobby.
 class CConnect : public IState {
 public:
@@ -185,13 +334,24 @@ protected:
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CConnect); });
         CStateFactory::Register(3, [] { return static_cast<IState*>(new CDrivenLobby); });
     }
+    // The whole client against the demo server's rules until the driven lobby closes it.
+    void RunWithDemoPeer();
 };
 
-} // namespace
+class ItemBagWindowsClient : public ItemBagClient {
+protected:
+    void SetUp() override
+    {
+        ItemBagClient::SetUp();
+        g_windows = SWindowsSeen();
+        g_bag = nullptr;
+        CStateFactory::Register(3, [] { return static_cast<IState*>(new CWindowsLobby); });
+    }
+};
 
-TEST_F(ItemBagClient, TheLobbysButtonOpensTheBagAndALoudspeakerIsUsed)
+// The demo server's rules, each message id the peer gets counted.
+void StartDemoPeer(CTestPeer& peer)
 {
-    CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.SetLog([](const std::string& line) {
@@ -205,19 +365,42 @@ TEST_F(ItemBagClient, TheLobbysButtonOpensTheBagAndALoudspeakerIsUsed)
     peer.TrustInSettings();
     peer.Start();
     g_peer = &peer;
+}
 
+void ItemBagClient::RunWithDemoPeer()
+{
+    CTestPeer peer;
+    StartDemoPeer(peer);
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
     g_peer = nullptr;
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
     EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
+}
+
+} // namespace
+
+TEST_F(ItemBagClient, TheLobbysButtonOpensTheBagAndALoudspeakerIsUsed)
+{
+    RunWithDemoPeer();
     EXPECT_EQ(g_seen.stage, 5);
     EXPECT_TRUE(g_seen.opened) << "2169 once, 7000 for the lobby and the bag";
     EXPECT_TRUE(g_seen.filled);
     EXPECT_TRUE(g_seen.used);
     EXPECT_TRUE(g_seen.refreshed);
     EXPECT_TRUE(g_seen.closed);
+}
+
+TEST_F(ItemBagWindowsClient, ATitleABannerTheRadarAndAnInvitationFromTheBag)
+{
+    RunWithDemoPeer();
+    EXPECT_EQ(g_seen.stage, 9);
+    EXPECT_TRUE(g_windows.titleChosen) << "4092 once, title 2 stored";
+    EXPECT_TRUE(g_windows.bannerAsked) << "2159 once, place 1 asked";
+    EXPECT_TRUE(g_windows.bannerSent) << "2054 once, the window closed";
+    EXPECT_TRUE(g_windows.radarTold) << "2050 once, the window closed";
+    EXPECT_TRUE(g_windows.invited) << "6004 once, the window closed";
 }
 
 } // namespace item_bag_client_test

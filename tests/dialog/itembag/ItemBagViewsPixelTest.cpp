@@ -1,7 +1,8 @@
 // The open item bag drawn by the UI manager on OpenGL and read back after a bag list: the
 // cabinet page of eight items marks the one in use, the equipped panel shows its captions and
 // the character background in use, and leaves the list background's place empty. (The starter
-// set has no item models, so the previews themselves draw nothing.)
+// set has no item models, so the previews themselves draw nothing.) Also the title chooser with
+// the titles still locked drawn grey.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,6 +97,30 @@ TEST_F(ItemBagViewsPixels, ACabinetPageOfEightAndTheEquippedPanel)
     EXPECT_GT(Marked(px, 16, 66, 90, 20, testsupport::kItemDlgFrameColour), 4);
     EXPECT_GT(Marked(px, 220, 340, 120, 20, testsupport::kItemDlgFrameColour), 4);
     EXPECT_EQ(Marked(px, 360, 340, 120, 20, testsupport::kItemDlgFrameColour), 0);
+}
+
+TEST_F(ItemBagViewsPixels, TheTitleChooserShowsLockedTitlesGrey)
+{
+    // Level 10 opens three of the twelve level titles: rows 0 to 2 in the column's white, rows 3
+    // to 11 grey. The chooser stands at (250, 120), its list 10 pixels in, a row 20 high.
+    m_fx->players->GetOwnInfo()->m_level = 10;
+    m_dlg->OpenTitleChooser(100935);
+    const std::vector<uint32_t> px = Frame();
+    auto count = [&](int row, uint32_t colour) {
+        int n = 0;
+        for (int y = 130 + row * 20; y < 150 + row * 20; ++y)
+            for (int x = 260; x < 400; ++x)
+                n += testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], colour, 8);
+        return n;
+    };
+    for (int row : {0, 1, 2}) {
+        EXPECT_GT(count(row, 0xFFFFFFFF), 4) << row;
+        EXPECT_EQ(count(row, 0xFF808080), 0) << row;
+    }
+    for (int row : {3, 5, 11}) {
+        EXPECT_GT(count(row, 0xFF808080), 4) << row;
+        EXPECT_EQ(count(row, 0xFFFFFFFF), 0) << row;
+    }
 }
 
 } // namespace item_bag_views_pixel_test

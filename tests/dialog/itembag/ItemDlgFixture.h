@@ -13,6 +13,7 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/itembag/ItemDlg.h"
+#include "dialog/itembag/ItemTitleUnlock.h"
 #include "dialog/password/BodyHex.h"
 #include "dialog/password/SecurityPassword.h"
 #include "state/StateServices.h"
@@ -86,6 +87,7 @@ protected:
         testsupport::WriteItemDlgFiles(m_fx.cwd.Path());
         CSecurityPassword::Instance()->Restart();
         GetStateServices().playEffect = [this](int effect, int, int) { m_sounds.push_back(effect); };
+        itembag::ResetTitleGroupCounts(); // the title groups' counts live as long as the program
     }
     ~ItemDlg() override
     {

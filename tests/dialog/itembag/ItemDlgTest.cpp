@@ -56,12 +56,12 @@ TEST_F(ItemDlg, CabinetPagesFollowTheBagCapacity)
 TEST_F(ItemDlg, TitleConfirmSendsTheRowOrTheNoTitleValue)
 {
     AddOwn(8);
+    m_fx.players->GetOwnInfo()->m_level = 180; // all twelve level titles
     Open();
     auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(m_fx.Ctl("ChooseChenghaolist"));
     ASSERT_NE(list, nullptr);
-    for (int r = 0; r < 12; ++r)
-        list->AppendRow("", false);
-    m_dlg->m_selItemId = 100935; // 478a0100
+    m_dlg->OpenTitleChooser(100935); // 478a0100
+    ASSERT_EQ(list->GetRowCount(), 12);
     const struct {
         int row; // -1: none selected
         const char* body;

@@ -407,14 +407,13 @@ TEST_F(ShopBrowse, FeaturedPageFindsItsSetBeforeItsGoods)
 TEST_F(ShopBrowse, FeaturedTabsLightUnderThePointer)
 {
     Open();
-    auto tab = [&](int n) { return static_cast<Ctl2D::ICtlInput*>(Ctl(("Elaborate" + std::to_string(n)).c_str())); };
     shop->SetElaboratePage(2);
-    shop->OnElaborateTabHover(0, tab(1), 0);
+    PointAt("Elaborate1");
     EXPECT_TRUE(Visible("e1_bright_0"));
     EXPECT_FALSE(Visible("e1_normal_0"));
     EXPECT_TRUE(Visible("e2_selected_0"));
     EXPECT_TRUE(Visible("e0_normal_1"));
-    shop->OnElaborateTabHover(0, tab(1), 1);
+    PointAway();
     EXPECT_FALSE(Visible("e1_bright_0"));
     EXPECT_TRUE(Visible("e1_normal_0"));
     EXPECT_TRUE(Visible("e2_selected_0"));

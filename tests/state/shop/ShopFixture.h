@@ -19,6 +19,7 @@
 #include "state/shop/StateShop.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "system/input/InputEvent.h"
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 
@@ -73,6 +74,33 @@ protected:
     {
         Ctl2D::CCtlBase* c = Ctl(name);
         return c && c->IsVisible();
+    }
+    // The pointer moves onto the middle of a control and the screen's layer gets the move as
+    // the UI manager hands it on, so that the control raises its hover list as it does for a
+    // player.
+    void PointAt(const char* name)
+    {
+        Ctl2D::CCtlBase* c = Ctl(name);
+        ASSERT_NE(c, nullptr) << name;
+        Ctl2D::SPointF middle{float(c->m_localRect.right - c->m_localRect.left) / 2, float(c->m_localRect.bottom - c->m_localRect.top) / 2};
+        c->LocalToScreenPoint(&middle);
+        // A pointer comes in several moves: the first after a check box was shown only brings
+        // the box up to date.
+        MovePointer(uint32_t(middle.x) - 1, uint32_t(middle.y));
+        MovePointer(uint32_t(middle.x), uint32_t(middle.y));
+    }
+    // The pointer goes to the screen's bottom right corner, away from every tile.
+    void PointAway() { MovePointer(799, 599); }
+    void MovePointer(uint32_t x, uint32_t y)
+    {
+        Ctl2D::CCtlBase* layer = Ctl("WinShop");
+        while (layer && layer->m_parent)
+            layer = layer->m_parent;
+        ASSERT_NE(layer, nullptr);
+        SInputEvent e;
+        e.nType = INPUT_MOUSE_MOVE;
+        e.nData = SInputEvent::PackPos(x, y);
+        layer->DispatchInput(e);
     }
     // Leaves the fade behind: the clock passes it and the fade is drawn once.
     void PassFade()

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlScrollBar.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "avatar/DressTable.h"
+#include "avatar/StarItemPairs.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/shop/ShopFixture.h"
 #include "ui/UIDialog.h"
@@ -335,6 +342,76 @@ TEST_F(ShopState, PendingAdventureResultWaitsForTheOpenDialogs)
     EXPECT_FALSE(shop->IsRiskResultPending());
     EXPECT_NE(shop->GetDialog(CStateShop::SLOT_RISK_RESULT), nullptr);
     EXPECT_EQ(seen, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
+}
+
+// The flash-sale and super-star panels are set up with the screen (their clocks and handlers
+// come with the panels): label looks, hidden parts, the star tiles and the star goods pairs.
+TEST_F(ShopState, FlashSaleAndStarPanelsAreSetUpWithTheScreen)
+{
+    auto r = std::make_unique<CItemInfo>();
+    r->goodsId = 77;
+    r->itemId = 500;
+    r->SetName("star coat");
+    catalog->AddGoods(std::move(r));
+    catalog->BuildCategories();
+    CDressTable& stars = GetStarDressTable();
+    stars.Clear();
+    stars.MenStarKinds()[500] = 1;
+    MakeOwn();
+    Enter();
+    EXPECT_EQ(GetStarPairOfItem(500), 77);
+    stars.Clear();
+    BuildStarItemPairs(nullptr);
+
+    auto label = [&](const char* name) { return dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name)); };
+    struct Row {
+        const char* name;
+        uint32_t colour; // 0: as the layout has it
+        uint32_t align;  // 0: as the layout has it
+    };
+    const Row rows[] = {{"SpecialWaitLabel", 0xff0c1741, 2}, {"ProductName", 0xff000000, 2}, {"NextProductName", 0xff000000, 2},
+                        {"Price", 0xffffffff, 2}, {"ProductCashSave", 0xffffffff, 2}, {"NextProductLeave", 0, 0}};
+    for (const Row& row : rows) {
+        Ctl2D::CCtlLabel* l = label(row.name);
+        ASSERT_NE(l, nullptr) << row.name;
+        if (row.colour)
+            EXPECT_EQ(l->m_textColour, row.colour) << row.name;
+        if (row.align)
+            EXPECT_EQ(l->m_hFormat, row.align) << row.name;
+        EXPECT_EQ(l->m_weight, std::strcmp(row.name, "SpecialWaitLabel") == 0 ? 400 : 700) << row.name;
+    }
+    for (const char* hidden : {"PriceX", "NextPriceX", "begintime", "leavetime", "SpecialBuyWin", "StarNew_1", "StarOnsale_8"})
+        EXPECT_FALSE(Visible(hidden)) << hidden;
+    auto* starBar = dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl("star_scroll"));
+    ASSERT_NE(starBar, nullptr);
+    EXPECT_EQ(starBar->GetPageSize(), 3);
+    EXPECT_EQ(starBar->GetStep(), 8);
+    auto* starShow = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl("StarAvtnormal_8"));
+    ASSERT_NE(starShow, nullptr);
+    EXPECT_EQ(starShow->m_nViewMode, 0);
+}
+
+// A layout without some of the shop's controls loses only those: the screen loads, the rest is
+// bound, and Escape still leads out.
+TEST_F(ShopState, ALayoutWithoutSomeControlsLosesOnlyThose)
+{
+    const std::string path = fx->cwd.Path() + "/Datas/UI/Shop/Shop.xml";
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    std::string layout = text.str();
+    for (const char* name : {"shopexit", "StarAvtnormal_3", "SpecialWaitLabel", "fitnormal_2"})
+        layout = std::regex_replace(layout, std::regex("<[A-Za-z]+ [^>]*name=\"" + std::string(name) + "\"[^>]*/>"), "");
+    ASSERT_EQ(layout.find("\"shopexit\""), std::string::npos);
+    std::ofstream(path, std::ios::binary) << layout;
+    catalog->BuildCategories();
+    MakeOwn();
+    Enter();
+    EXPECT_EQ(Ctl("shopexit"), nullptr);
+    EXPECT_EQ(shop->GetTab(), 6);
+    fx->Click("Shop_1");
+    EXPECT_EQ(shop->GetCategory(), 2000);
+    shop->OnBack();
+    EXPECT_EQ(shop->GetNextState(), CStateShop::kStateLobby);
 }
 
 } // namespace shopstatetest

@@ -135,7 +135,7 @@ TEST_F(ShopTiles, RecommendedTilesTakeTheButtonsWhileThePointerIsOnThem)
     EXPECT_EQ(shop->GetTileCount(), 3);
     EXPECT_EQ(shop->GetListMode(), 0);
     // The goods tiles' hover does nothing meanwhile.
-    shop->OnGoodsTileHover(0, Ctl("fitnormal_1"), 0);
+    shop->OnGoodsTileHover(Ctl("fitnormal_1"), 0);
     EXPECT_EQ(shop->Zoom().Tile(CShopTileZoom::SET_GOODS, 0).counter, 0);
     shop->LeaveRecommendTiles(0, nullptr, 0);
     EXPECT_EQ(shop->GetTileCount(), 8);
@@ -143,18 +143,34 @@ TEST_F(ShopTiles, RecommendedTilesTakeTheButtonsWhileThePointerIsOnThem)
 }
 
 // The pointer on a goods tile grows its model frame by frame at the zoom's pace (the fake
-// render clock), and the pointer leaving shrinks it back.
+// render clock), and the pointer leaving shrinks it back; the pointer comes and goes through the
+// UI manager's input, as the tile's button raises its hover for a player.
 TEST_F(ShopTiles, HoverZoomsTheTileModelFrameByFrame)
 {
     uint32_t now = 5000;
+    auto coat = std::make_unique<CItemInfo>();
+    coat->goodsId = 1;
+    coat->itemId = 20001;
+    coat->kind = 2; // a male coat in M coins: the second tile shows it
+    coat->currency = CItemInfo::kCurrencyM;
+    coat->genderSlot = 1;
+    auto second = std::make_unique<CItemInfo>(*coat);
+    second->goodsId = 2;
+    second->itemId = 20002;
+    catalog->AddGoods(std::move(coat));
+    catalog->AddGoods(std::move(second));
+    catalog->BuildCategories();
     MakeOwn();
     Enter();
     shop->SetZoomClock([&now] { return now; });
     fx->Click("Shop_1"); // normalwin on
+    shop->MainStep();    // the page is filled
     auto* model = Ctl("avtnormal_2");
     ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(Visible("normal_2"));
     const float x = model->m_x;
-    shop->OnGoodsTileHover(0, Ctl("fitnormal_2"), 0);
+    now += 15;
+    PointAt("fitnormal_2");
     shop->MainStep();
     EXPECT_NEAR(model->m_scaleX, 1.07f, 1e-4);
     shop->MainStep(); // same time: no step
@@ -164,7 +180,7 @@ TEST_F(ShopTiles, HoverZoomsTheTileModelFrameByFrame)
         shop->MainStep();
     }
     EXPECT_NEAR(model->m_scaleX, 1.28f, 1e-4);
-    shop->OnGoodsTileHover(0, Ctl("fitnormal_2"), 1);
+    PointAway();
     for (int i = 0; i < 4; ++i) {
         now += 15;
         shop->MainStep();

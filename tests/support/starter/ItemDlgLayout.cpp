@@ -14,6 +14,9 @@ constexpr const char* kFolder = "ItemDlg\\";
 constexpr const char* kFrame = "itemdlg_frame";
 constexpr const char* kButton = "itemdlg_button";
 constexpr const char* kSlot = "itemdlg_slot";
+constexpr const char* kPopPanel = "itemdlg_popmenu";
+constexpr const char* kPick = "itemdlg_pick";
+constexpr int kItemPickSide = 24;
 
 using layout::Bg;
 using layout::Box;
@@ -120,33 +123,40 @@ void FeatureWindows(LayoutWriter& w)
     OpenWindow(w, "WinInvitation", 200, 120, 400, 360);
     Label(w, "BirthDayCard", 10, 10, 100, 20, "生日卡");
     Label(w, "BirthDayCard2", 120, 10, 100, 20, "生日卡");
-    Label(w, "InvitationTitle", 10, 34, 200, 20);
+    Edit(w, "InvitationTitle", 10, 34, 200, 20, 40);
     Label(w, "InvitationNumRest", 220, 34, 160, 20);
     Label(w, "InvitationReceiver", 10, 58, 200, 20);
     Edit(w, "InvitationText", 10, 82, 380, 80, 200);
-    List(w, "InviteFriendList", 10, 170, 260, 140, 1);
+    // The friend's name stands in the third column.
+    List(w, "InviteFriendList", 10, 170, 260, 140, 3);
     w.Leaf("CheckBox", Btn(Text(Box("InviteAll", 280, 170, 100, 24), "全选"), kButton));
     Button(w, "SendInvitation", 10, 320, 80, 26, "发送");
     Button(w, "CloseInvitation", 100, 320, 80, 26, "关闭");
     Button(w, "CloseInvitation1", 366, 4, 28, 24, "X");
     w.Close();
 
-    OpenWindow(w, "WinChooseChenghao", 250, 150, 300, 300);
-    List(w, "ChooseChenghaolist", 10, 10, 280, 240, 2);
-    Button(w, "ChooseChenghao", 40, 260, 90, 28, "确定");
-    Button(w, "CloseChenghao", 170, 260, 90, 28, "关闭");
+    // Room for the longest list (fifteen fame titles) without scrolling.
+    OpenWindow(w, "WinChooseChenghao", 250, 120, 300, 370);
+    List(w, "ChooseChenghaolist", 10, 10, 280, 310, 2);
+    Button(w, "ChooseChenghao", 40, 330, 90, 28, "确定");
+    Button(w, "CloseChenghao", 170, 330, 90, 28, "关闭");
     w.Close();
 
     OpenWindow(w, "WinBannerUse", 180, 120, 440, 360);
+    // The caption windows, one shown per item: no picture of their own (a window's picture is
+    // drawn at its size, over the window's later controls).
+    const char* captions[] = {"小喇叭横幅", "大喇叭横幅", "彩虹横幅", "爱心横幅", "呼叫卡", "超级呼叫卡"};
     for (int i = 1; i <= 6; ++i) {
-        OpenWindow(w, Numbered("Win", i), 10 + (i - 1) * 70, 10, 60, 20);
+        w.Open("Window", Box(Numbered("Win", i), 10, 10, 200, 24));
+        Label(w, Numbered("WinCaption", i), 0, 0, 200, 24, captions[i - 1]);
         w.Close();
     }
     Label(w, "BannerCaption", 10, 40, 200, 20);
     Edit(w, "BannerReceiver", 10, 64, 200, 22, 16);
     Edit(w, "BannerText", 10, 92, 420, 80, 200);
-    Button(w, "BannerObj", 220, 64, 60, 22, "好友");
-    OpenWindow(w, "ReportListWin", 10, 180, 200, 120);
+    w.Leaf("CheckBox", Btn(Text(Box("BannerObj", 220, 64, 60, 22), "好友"), kButton));
+    // The friend list's frame holds no picture either.
+    w.Open("Window", Box("ReportListWin", 10, 180, 200, 120));
     w.Close();
     List(w, "BannerObjList", 220, 180, 200, 120, 1);
     Button(w, "SendBanner", 10, 320, 80, 26, "发送");
@@ -210,12 +220,37 @@ void FeatureWindows(LayoutWriter& w)
 
 } // namespace item_dlg_layout
 
+std::string ItemPopMenuLayout()
+{
+    using namespace item_dlg_layout;
+    // The banner window's expression panel: two pages of twelve picks, page buttons and numbers.
+    LayoutWriter w("Screen", {{"name", "ItemPopMenu"}});
+    w.Open("Window", Bg(Box("expression", 300, 300, kPopMenuW, kPopMenuH), kPopPanel));
+    w.Leaf("Button", Btn(Text(Box("preexp", 120, 132, 40, 22), "<"), kButton));
+    w.Leaf("Button", Btn(Text(Box("nextexp", 170, 132, 40, 22), ">"), kButton));
+    Label(w, "CurrentPage", 10, 134, 30, 20);
+    Label(w, "TotalPage", 50, 134, 30, 20);
+    for (int page = 0; page < 2; ++page) {
+        w.Open("Window", Box("ExpBg" + std::to_string(page), 0, 0, kPopMenuW, 128));
+        for (int i = 0; i < 12; ++i) {
+            const int n = page * 12 + i;
+            w.Leaf("Button", Btn(Box("BtExpSel_" + std::to_string(n), 8 + (i % 6) * 34, 8 + (i / 6) * 34, kItemPickSide, kItemPickSide),
+                                 kPick));
+        }
+        w.Close();
+    }
+    w.Close();
+    return w.Str();
+}
+
 std::string ItemDlgLayout()
 {
     const SItemDlgPlaces p;
     LayoutWriter w("Screen", {{"name", "ItemDlgScreen"}});
-    item_dlg_layout::MainWindow(w, p);
+    // A window draws its later children under the earlier ones: the feature windows come first
+    // so that they stand over the main window they open from.
     item_dlg_layout::FeatureWindows(w);
+    item_dlg_layout::MainWindow(w, p);
     return w.Str();
 }
 
@@ -227,6 +262,9 @@ const std::vector<SFrontDoorPicture>& ItemDlgPictureList()
         {"ItemDlg\\", item_dlg_layout::kFrame, 720, 520, kItemDlgFrameColour, kItemDlgFrameColour},
         {"ItemDlg\\", item_dlg_layout::kButton, 80, 28, kItemDlgButtonColour, kItemDlgButtonColour},
         {"ItemDlg\\", item_dlg_layout::kSlot, 76, 90, kItemDlgSlotColour, kItemDlgSlotColour},
+        // The expression pop menu of the banner window.
+        {"ItemDlg\\", item_dlg_layout::kPopPanel, kPopMenuW, kPopMenuH, 0xFF202840u, 0xFF101828u},
+        {"ItemDlg\\", item_dlg_layout::kPick, item_dlg_layout::kItemPickSide, item_dlg_layout::kItemPickSide, 0xFFF0E080u, 0xFFD0A040u},
     };
     return pictures;
 }
@@ -253,12 +291,15 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ItemDlgPictures()
 void AddItemDlgData(ArchiveWriter& archive)
 {
     archive.Add(std::string("UI\\") + kItemDlgLayoutMember, ItemDlgLayout());
+    archive.Add(std::string("UI\\") + kItemPopMenuMember, ItemPopMenuLayout());
 }
 
 void WriteItemDlgFiles(const std::string& folder)
 {
     const std::string layout = ItemDlgLayout();
     WriteLooseUIMember(folder, kItemDlgLayoutMember, layout.data(), layout.size());
+    const std::string popMenu = ItemPopMenuLayout();
+    WriteLooseUIMember(folder, kItemPopMenuMember, popMenu.data(), popMenu.size());
     for (const auto& [member, bytes] : ItemDlgPictures())
         WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
 }

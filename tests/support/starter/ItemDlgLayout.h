@@ -16,6 +16,9 @@ namespace testsupport {
 struct SFrontDoorPicture;
 
 constexpr const char* kItemDlgLayoutMember = "ItemDlg\\ItemDlg.xml";
+// The banner window's expression panel, a pop menu of the same folder.
+constexpr const char* kItemPopMenuMember = "ItemDlg\\ItemPopMenu.xml";
+constexpr int kPopMenuW = 220, kPopMenuH = 160;
 // Where the main window stands on the 800 x 600 screen, and its colours.
 struct SItemDlgPlaces {
     int windowX = 40, windowY = 40, windowW = 720, windowH = 520;
@@ -25,6 +28,7 @@ constexpr uint32_t kItemDlgButtonColour = 0xFFD8E8F4u;
 constexpr uint32_t kItemDlgSlotColour = 0xFF9CC3DAu;
 
 std::string ItemDlgLayout();
+std::string ItemPopMenuLayout();
 // The folder's own pictures; the starter set adds them to the folder's common pictures.
 const std::vector<SFrontDoorPicture>& ItemDlgPictureList();
 // Member name (below the UI package) and bytes of the folder's tables and pictures, the folder

@@ -138,7 +138,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Label(N("namenormal_%d", i), 2, 120, 108, 14);
         s.Label(N("pricenormal_%d", i), 2, 134, 70, 14);
         s.Label(N("priceold_%d", i), 2, 148, 70, 14);
-        s.Label(N("lvnormal_%d", i), 74, 134, 34, 14);
+        s.Label(N("lvnormal_%d", i), 30, 84, 80, 14); // under the model, clear of the price
         for (const char* marker : {"new_%d", "up_%d", "hot_%d", "onsale_%d", "jinhua_%d"})
             s.Leaf("Window", N(marker, i), 2, 2, 20, 12);
         s.Close();
