@@ -146,10 +146,13 @@ void CStateMgr::ChangeState(int number)
         services.ui->HideTips();
     // The developer states need no server.
     if (StateNetIsConnected() || number == kStateLogin || IsReachableDeveloperState(number)) {
-        if (m_hallFirst) {
+        if (m_hallFirst && CStateFactory::CanCreate(kStateCommunityHall)) {
             m_requestedId = kStateCommunityHall;
             m_deferredId = number;
         } else {
+            // Until the community hall exists a pass-through goes straight to its target (a
+            // request for a state that cannot be made would leave an empty screen).
+            m_hallFirst = 0;
             m_requestedId = number;
         }
     }

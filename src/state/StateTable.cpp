@@ -5,6 +5,7 @@
 #include "state/StateFactory.h"
 #include "state/StateNote.h"
 #include "state/StateSceneView.h"
+#include "state/family/StateFamilyCenter.h"
 #include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
@@ -40,7 +41,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {20, "CStateShop", &CreateState<CStateShop>},
     {21, nullptr, nullptr},
     {22, nullptr, nullptr},
-    {23, "CStateFamilyCenter", nullptr},
+    {23, "CStateFamilyCenter", &CreateState<CStateFamilyCenter>},
     {24, "CStateFamilyRoom", nullptr},
     {25, "CStateFamilyShop", nullptr},
     {26, "CStateCohabitHouse", nullptr},

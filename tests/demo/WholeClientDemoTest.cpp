@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include "data/player/FamilyData.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "dialog/DlgBase.h"
@@ -407,9 +408,15 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
              person.Click("Channel2"); // 双倍三线, not the first channel
              person.Click("EnterRoom");
          });
+    // The channel clicked is kept in the family data (server, channel, changed).
+    std::vector<uint32_t> familyChannel;
     Step("the channel lobby's mail question",
          [] { return StateId() == 3 && Received(11014) && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
-         [&] { person.Click("Dialog-No"); });
+         [&] {
+             if (CFamilyData* family = CFamilyData::Get())
+                 familyChannel = {family->m_lastServerId, family->m_lastChannelId, family->m_channelChanged};
+             person.Click("Dialog-No");
+         });
     Step("the chat line", [] { return !NoticeOpen() && Usable("ChatEdit"); },
          [&] {
              person.Click("ChatEdit");
@@ -471,6 +478,7 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     ASSERT_TRUE(m_peer.WaitDone(5000));
     // The channel the player clicked: server 0, channel 2.
     EXPECT_EQ(BodiesOf(m_peer, 1004), (std::vector<std::vector<uint8_t>>{{0, 0, 2, 0}}));
+    EXPECT_EQ(familyChannel, (std::vector<uint32_t>{0, 2, 1}));
     // Two log-ins, one avatar: only the first asked for it.
     EXPECT_EQ(BodiesOf(m_peer, 1000).size(), 2u);
     EXPECT_EQ(BodiesOf(m_peer, 1015).size(), 1u);

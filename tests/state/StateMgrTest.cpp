@@ -218,6 +218,17 @@ TEST_F(StateMachineTest, CommunityHallFirstReplacesEveryRequest)
     EXPECT_EQ(m_mgr->GetDeferredState(), 6);
 }
 
+// Without a community hall the pass-through goes straight to its target and is used up.
+TEST_F(StateMachineTest, WithoutAHallThePassThroughGoesStraightToTheTarget)
+{
+    CStateFactory::Register(16, nullptr);
+    m_net->SetConnected(true);
+    m_mgr->SetHallFirst(1);
+    m_mgr->ChangeState(23);
+    EXPECT_EQ(m_mgr->GetRequestedStateId(), 23);
+    EXPECT_EQ(m_mgr->GetHallFirst(), 0);
+}
+
 TEST_F(StateMachineTest, KeepAliveEverySixtySecondsInConnectedStatesOnly)
 {
     ILocalTime* clock = m_instance->GetLocalTime();

@@ -3,9 +3,9 @@
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
-# -> into the first room and out by Escape -> into it again and out by its leave button -> the
-# item bag's title chooser, banner, radar and invitation -> SIGTERM. Each step keeps a screenshot
-# in the output folder.
+# -> the family centre through the shop and back -> into the first room and out by Escape -> into
+# it again and out by its leave button -> the item bag's title chooser, banner, radar and
+# invitation -> SIGTERM. Each step keeps a screenshot in the output folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
 # not end it with status 0.
@@ -223,6 +223,36 @@ done
 alive
 shot lobby-after-notices
 
+# The family centre (state 23): the shop's services menu leads there (家族中心) while the
+# community hall, its own way in, does not exist. Its entry asks for the top family first (7539); the demo
+# player heads 星光舞社, so the centre opens on the family list and refuses the founding tab.
+# Escape closes that notice, then leads back to the lobby.
+lobby=$(seen "got message 2000")
+shops=$(seen "got message 63442")
+click 233 20 1.5       # 商城
+wait_more "the shop again" "got message 63442" "$shops"
+sleep 2
+alive
+click 736 17 1          # the shop's services menu (shopwedding)
+click 715 44 1.5       # its first item, 家族中心
+wait_peer "the family centre" "got message 7539"
+sleep 3
+alive
+shot family-centre
+click 65 31            # 创建家族: refused for the head of a family
+sleep 1
+alive
+shot family-centre-refused
+xdotool key Escape
+sleep 1
+xdotool key Escape
+wait_more "the lobby after the family centre" "got message 2000" "$lobby"
+sleep 2
+alive
+shot lobby-after-family-centre
+click 360 342          # 否 of the lobby's question about the unread mail
+sleep 1
+
 # Into the first room ("新手乐园", the only one that lets the player in): a double click on its
 # slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
 # the peer grants it and the room's leave animation leads back to the lobby (2000 again).
@@ -341,4 +371,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop and back, the refused exits, a room entered and left twice and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop and back, the refused exits, the family centre, a room entered and left twice and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -17,6 +17,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/files/ImageFixtures.h"
+#include "support/render/GfxTestDevice.h"
 #include "support/render/NearColour.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"

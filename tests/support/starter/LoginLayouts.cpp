@@ -11,6 +11,7 @@
 #include "support/starter/TeachingStarter.h"
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
+#include "support/starter/FamilyCenterStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -343,6 +344,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kShopPopMenuMember, ShopPopMenuLayout());
     layouts.emplace_back(kMatchLobbyLayoutMember, MatchLobbyLayout());
     layouts.emplace_back(kMatchLobbyPopMenuMember, MatchLobbyPopMenuLayout());
+    // The family centre.
+    layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
+    layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
     return layouts;
 }
 
