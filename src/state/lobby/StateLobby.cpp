@@ -529,7 +529,9 @@ void CStateLobby::OnNetMsg(CMsg* msg)
     case 11019: pass(links.petStatus); break;
     default: break;
     }
-    for (int slot : {SLOT_MAIL, SLOT_PLAYER_INFO, SLOT_ITEM_BAG, SLOT_ROOM_INFO, SLOT_PET_INFO, SLOT_ACTIVITY, SLOT_OPTION})
+    // The room creation dialog takes the house data (13021) it asked for as it opened.
+    for (int slot : {SLOT_MAIL, SLOT_PLAYER_INFO, SLOT_ITEM_BAG, SLOT_ROOM_INFO, SLOT_PET_INFO, SLOT_ACTIVITY, SLOT_OPTION,
+                     SLOT_ROOM_CREATE})
         if (ILobbyDialog* dialog = m_dialogs[slot]) {
             msg->Clear();
             dialog->OnNetMsg(msg);
