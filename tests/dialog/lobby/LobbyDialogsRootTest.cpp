@@ -42,6 +42,7 @@ struct SSeen {
     std::string failure;
     std::vector<std::string> infoRows;
     std::string infoName, infoPlayers;
+    bool sexPictures = false; // every row shows its sex picture: the hall's folder is loaded
     bool houseBoxes = false;
     bool reachedRoom = false;
     bool done = false;
@@ -151,10 +152,13 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(UiCtl("RoomPlayerList"));
         if (!list || list->GetRowCount() < 2)
             return;
+        g_seen.sexPictures = true;
         for (int row = 0; row < list->GetRowCount(); ++row) {
             std::string name;
             list->GetItemText(row, 4, name);
             g_seen.infoRows.push_back(name);
+            const Ctl2D::SListRow* cells = list->GetRow(row);
+            g_seen.sexPictures = g_seen.sexPictures && cells && cells->cells.size() > 1 && cells->cells[1].picture != 0;
         }
         g_seen.infoName = testsupport::UiLabel("roomname");
         g_seen.infoPlayers = testsupport::UiLabel("playersnum");
@@ -275,6 +279,7 @@ TEST_F(LobbyDialogsRoot, RoomInformationPasswordAndCreationReachTheServer)
     EXPECT_EQ(g_seen.infoName, "新手乐园");
     EXPECT_EQ(g_seen.infoPlayers, "2/6");
     EXPECT_EQ(g_seen.infoRows, (std::vector<std::string>{"阿杰", "小舞"}));
+    EXPECT_TRUE(g_seen.sexPictures);
     EXPECT_TRUE(g_seen.houseBoxes);
     EXPECT_TRUE(g_seen.reachedRoom);
 
