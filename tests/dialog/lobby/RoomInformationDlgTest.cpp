@@ -303,6 +303,13 @@ TEST_F(RoomInfo, ThePlayersCardOpensOverTheRoomWhichComesBackWhenItCloses)
     later.records.push_back({1, "新人", 1});
     Fill(later);
     EXPECT_EQ(dlg->GetRecord().playerCount, 3);
+    // Every message goes on to the card: its record answer fills it.
+    SPlayerCardSpec card;
+    card.name = "阿杰";
+    card.experience = LevelThreshold(29); // level 30
+    CMsg record = MakePlayerCard(card);
+    m_roomDlg->OnNetMsg(&record);
+    EXPECT_EQ(dlg->GetPlayerDialog()->GetShownRecord()->m_level, 30);
     dlg->GetPlayerDialog()->Close();
     Frames(600);
     EXPECT_EQ(dlg->GetPlayerDialog(), nullptr);
