@@ -14,6 +14,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
 #include "data/ServerList.h"
@@ -184,6 +185,15 @@ void LinkPlayerInfoDlg(bool on)
         RemovePlayerInfoDialog();
 }
 
+// The room dialogs of the lobby come with the house session the room creation reads.
+void LinkLobbyRoomDialogs(bool on)
+{
+    if (on)
+        InstallLobbyRoomDialogs();
+    else
+        RemoveLobbyRoomDialogs();
+}
+
 // The mail box comes with the dialog that lists it.
 void MakeMailBox(CSysRoot&)
 {
@@ -223,7 +233,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CSoundMgr", &MakeLinked<CSoundMgr, &LinkSoundModule>, &DropLinked<CSoundMgr, &LinkSoundModule>}, // 21 sound module
     {"CEffectMgr", &Make<CEffectMgr>, &Drop<CEffectMgr>}, // 22 effect manager
     {"CRoomSession", &MakeLinked<CRoomSession, &LinkRoomInput>, &DropLinked<CRoomSession, &LinkRoomInput>}, // 23 room session
-    {"CCohabitRoomSession", &Make<CCohabitRoomSession>, &Drop<CCohabitRoomSession>}, // 24 cohabit room session
+    {"CCohabitRoomSession", &MakeLinked<CCohabitRoomSession, &LinkLobbyRoomDialogs>, &DropLinked<CCohabitRoomSession, &LinkLobbyRoomDialogs>}, // 24 cohabit room session
     {"CChatHelper", &Make<CChatHelper>, &Drop<CChatHelper>}, // 25 chat helper (codes, flood guard)
     {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue

@@ -10,6 +10,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
+#include "FuzzMessages.h"
 
 namespace fuzz_player_card_target {
 
@@ -59,13 +60,6 @@ CMsg BaseCard(const char* name, const char* couple)
     return m;
 }
 
-std::vector<uint8_t> Changed(const CMsg& base, const uint8_t* data, size_t size)
-{
-    std::vector<uint8_t> body(base.GetBody(), base.GetBody() + base.GetBodySize());
-    for (size_t i = 0; i + 1 < size; i += 2)
-        body[data[i] % body.size()] = data[i + 1];
-    return body;
-}
 } // namespace
 
 } // namespace fuzz_player_card_target
@@ -91,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         dlg.OnNetMsg(&shown);
     }
     if (kind & 0x80) {
-        const std::vector<uint8_t> body = Changed(BaseCard(partner ? "amy" : "bob", ""), data, size);
+        const std::vector<uint8_t> body = ChangedFuzzBody(BaseCard(partner ? "amy" : "bob", ""), data, size);
         CMsg msg(CPlayerInformationDlg::kMsgRecordAck, body.data(), body.size());
         dlg.OnNetMsg(&msg);
         return 0;

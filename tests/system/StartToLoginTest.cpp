@@ -28,6 +28,7 @@
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
@@ -149,7 +150,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_EQ(g_picsAtLogin,
               75u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount());
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

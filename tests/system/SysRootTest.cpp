@@ -34,6 +34,7 @@
 #include "data/player/MailBox.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
@@ -355,10 +356,11 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // expressions and the item bag's expression pop menu (counted in the 75).
     EXPECT_EQ(g_picsAfterPreload, 75u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount());
     EXPECT_EQ(g_picsAfterUnload,
               75u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
+                  testsupport::LobbyDialogUnloadedPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

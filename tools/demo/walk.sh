@@ -4,8 +4,9 @@
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
 # -> the family centre through the shop and back -> into the first room and out by Escape -> into
-# it again and out by its leave button -> the item bag's title chooser, banner, radar and
-# invitation -> SIGTERM. Each step keeps a screenshot in the output folder.
+# it again and out by its leave button -> the room information, room creation and quick-enter
+# dialogs -> the item bag's title chooser, banner, radar and invitation -> SIGTERM. Each step
+# keeps a screenshot in the output folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
 # not end it with status 0.
@@ -295,14 +296,40 @@ sleep 3
 alive
 shot lobby-after-room-button
 
+# The room dialogs (docs/lobby-dialogs.md): the information of "新手乐园" (a right click on its
+# slot asks with 2084; the peer's answer lists two players), closed by 取消; the create-room
+# dialog (it asks for the shared house with 13020), closed by 取消; the quick-enter dialog,
+# closed by 取消. The places come from tests/support/starter/LobbyDialogsLayout.
+click 360 342          # 否 of the lobby's question about the unread mail
+asks=$(seen "got message 2084")
+xdotool mousemove 390 148 click 3
+wait_more "the room information" "got message 2084" "$asks"
+sleep 2
+alive
+shot room-information
+click 510 451          # 取消 of the room information
+sleep 1
+click 61 67 1.5        # 创建舞台
+wait_peer "the room creation" "got message 13020"
+sleep 1
+alive
+shot room-create
+click 460 411          # 取消 of the room creation
+sleep 1
+click 159 67 1.5       # 快速加入
+alive
+shot quick-enter
+click 470 451          # 取消 of the quick enter
+sleep 1
+alive
+shot lobby-after-room-dialogs
+
 # The item bag (物品 of the lobby's tool bar) and its feature windows: the level title card's
 # chooser (a title chosen, 4092), the banner loudspeaker (100051: receiver and text typed, the
 # queue question answered 是, 2054), the radar in use (a right press on its equipped row, a
 # name searched, 2050) and a wedding invitation to the first friend (6004); then the bag closes.
 # The places come from the starter layout ItemDlg\ItemDlg.xml: the main window at (40, 40), the
 # cabinet slots 82 apart from (260, 140), the feature windows at their own places.
-click 360 342          # 否 of the lobby's question about the unread mail
-sleep 1
 bag_lists=$(seen "got message 7017")
 click 636 67 2         # 物品
 wait_more "the item bag" "got message 7017" "$bag_lists"
@@ -371,4 +398,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop and back, the refused exits, the family centre, a room entered and left twice and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -63,6 +63,7 @@ public:
     int32_t decorationItem = INT_MAX; // floor item 400201.. (0 none)
     int32_t ownerId = -1;            // player id of the house owner
     int32_t houseId = -1;            // house number; -1 until the house information arrives
+    uint8_t houseState = 255;        // the house information's state byte (0: the house can be used)
     uint8_t entry = 0;               // set with every 13005 sent; the hall tests and clears it
     SHousePhoto photo;
 };

@@ -21,6 +21,8 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "system/InstanceMgr.h"
+#include "system/base/LogMgr.h"
+#include "system/base/QelException.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
 #include "system/render/UIPicMgr.h"
@@ -84,8 +86,18 @@ void CStateLobby::LoadPicFolders()
     // The folder is loaded also after server selection: with no community hall yet, an accepted
     // channel entry comes straight here, and nothing else has loaded the lobby's pictures. A
     // folder already loaded is passed over picture by picture.
-    if (CUIPicMgr* pics = CUIPicMgr::Get())
+    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
         pics->LoadPics("Lobby\\", kStateId);
+        // The hall's folder holds the pictures of the room dialogs the lobby opens (password,
+        // quick enter, room information); the hall would have loaded it on the way here. It is
+        // not the lobby's own: without it those dialogs show no pictures, and the lobby goes on.
+        try {
+            pics->LoadPics("StateCommunityHall\\", kStateId);
+        } catch (const CQelException& e) {
+            if (CLogMgr* log = CLogMgr::Get())
+                log->Write(LOG_WARNING, lobbyui::kSource, __LINE__, "CStateLobby::LoadPicFolders", e.GetMessage());
+        }
+    }
 }
 
 void CStateLobby::UnloadPicFolders()
@@ -530,7 +542,9 @@ void CStateLobby::OnNetMsg(CMsg* msg)
     case 11019: pass(links.petStatus); break;
     default: break;
     }
-    for (int slot : {SLOT_MAIL, SLOT_PLAYER_INFO, SLOT_ITEM_BAG, SLOT_ROOM_INFO, SLOT_PET_INFO, SLOT_ACTIVITY, SLOT_OPTION})
+    // The room creation dialog takes the house data (13021) it asked for as it opened.
+    for (int slot : {SLOT_MAIL, SLOT_PLAYER_INFO, SLOT_ITEM_BAG, SLOT_ROOM_INFO, SLOT_PET_INFO, SLOT_ACTIVITY, SLOT_OPTION,
+                     SLOT_ROOM_CREATE})
         if (ILobbyDialog* dialog = m_dialogs[slot]) {
             msg->Clear();
             dialog->OnNetMsg(msg);

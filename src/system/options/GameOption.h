@@ -156,6 +156,11 @@ public:
     void SetRecordVideo(bool on) { m_recordVideo = on ? 1 : 0; }
     bool GetRecordVideo() const { return m_recordVideo != 0; }
 
+    // The room kind last chosen for a new room (0 to 3; the room dialogs write it), kept for
+    // the session.
+    void SetLastRoomKind(uint8_t kind) { m_lastRoomKind = kind; }
+    uint8_t GetLastRoomKind() const { return m_lastRoomKind; }
+
     // Input mode: 1 keyboard, 0 dance mat.
     void SetInputMode(uint8_t mode) { m_inputMode = mode; }
     uint8_t GetInputMode() const { return m_inputMode; }
@@ -196,6 +201,7 @@ private:
     int m_webPage = 0;
     std::string m_webQuery;
     uint8_t m_serverHelp = 1;
+    uint8_t m_lastRoomKind = 0;
     uint8_t m_lessonsDone = 0;
     uint8_t m_currentLesson = 0;
     int32_t m_windowCursor = 1;

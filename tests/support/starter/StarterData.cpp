@@ -17,6 +17,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/LowerCase.h"
 #include "support/starter/MailDlgLayout.h"
+#include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
@@ -187,6 +188,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         extras.insert(extras.end(), PlayerInfoPictureList().begin(), PlayerInfoPictureList().end());
+        extras.insert(extras.end(), LobbyDialogPictureList().begin(), LobbyDialogPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
@@ -234,6 +236,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddItemDlgData(archive);
     AddMailDlgData(archive);
     AddPlayerInfoData(archive);
+    AddLobbyDialogData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);

@@ -1,0 +1,104 @@
+#include "dialog/lobby/LobbyDialogLinks.h"
+
+#include <memory>
+
+#include "dialog/lobby/QuickEnterDlg.h"
+#include "dialog/lobby/RoomCreateDlg.h"
+#include "dialog/lobby/RoomInformationDlg.h"
+#include "dialog/lobby/RoomPasswordDlg.h"
+#include "state/lobby/LobbyHooks.h"
+
+namespace {
+
+// The states hold their dialogs as ILobbyDialog: a forwarder owns the dialog and answers the
+// owner's queries from it.
+template <class Dialog>
+class CForwarder : public ILobbyDialog {
+public:
+    template <class... Args>
+    explicit CForwarder(Args&&... args) : m_dlg(std::make_unique<Dialog>(std::forward<Args>(args)...))
+    {
+    }
+    void Run() override { m_dlg->Run(); }
+    bool IsClosed() const override { return m_dlg->IsClosed(); }
+    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
+    void Close() override { m_dlg->Close(); }
+    void OnEscape() override { m_dlg->OnEscape(); }
+    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
+
+protected:
+    std::unique_ptr<Dialog> m_dlg;
+};
+
+class CPasswordForwarder : public CForwarder<CRoomPasswordDlg> {
+public:
+    std::string GetPassword() const override { return m_dlg->GetPassword(); }
+};
+
+class CQuickEnterForwarder : public CForwarder<CQuickEnterDlg> {
+public:
+    bool IsConfirmed() const override { return m_dlg->IsConfirmed(); }
+    // The lobby's criteria: the category as the style, then mode, key style and extra.
+    SQuickJoinCriteria GetCriteria() const override
+    {
+        return {m_dlg->GetCategory(), m_dlg->GetMode(), m_dlg->GetKeyStyle(), m_dlg->GetExtra()};
+    }
+};
+
+class CRoomInformationForwarder : public CForwarder<CRoomInformationDlg> {
+public:
+    explicit CRoomInformationForwarder(uint8_t room) : CForwarder(room) {}
+    std::string TakeChatRequest() override
+    {
+        std::string text;
+        return m_dlg->GetChatRequest(text) ? text : std::string();
+    }
+    std::string GetMailRequest() const override
+    {
+        std::string name;
+        return m_dlg->GetMailRequest(name) ? name : std::string();
+    }
+    bool IsEnterRequested() const override { return m_dlg->IsEnterRequested(); }
+    int GetRoomNumber() const override { return m_dlg->GetRoomNumber(); }
+};
+
+} // namespace
+
+ILobbyDialog* MakeRoomCreateLobbyDialog()
+{
+    return new CForwarder<CRoomCreateDlg>();
+}
+
+ILobbyDialog* MakeRoomPasswordLobbyDialog()
+{
+    return new CPasswordForwarder();
+}
+
+ILobbyDialog* MakeQuickEnterLobbyDialog()
+{
+    return new CQuickEnterForwarder();
+}
+
+ILobbyDialog* MakeRoomInformationLobbyDialog(int room)
+{
+    // Room numbers are bytes on the wire; the lobby gives only numbers of its store (0..199).
+    return new CRoomInformationForwarder(uint8_t(room));
+}
+
+void InstallLobbyRoomDialogs()
+{
+    SLobbyDialogMakers& makers = LobbyLinks().dialogs;
+    makers.roomCreate = &MakeRoomCreateLobbyDialog;
+    makers.roomPassword = &MakeRoomPasswordLobbyDialog;
+    makers.quickEnter = &MakeQuickEnterLobbyDialog;
+    makers.roomInformation = &MakeRoomInformationLobbyDialog;
+}
+
+void RemoveLobbyRoomDialogs()
+{
+    SLobbyDialogMakers& makers = LobbyLinks().dialogs;
+    makers.roomCreate = nullptr;
+    makers.roomPassword = nullptr;
+    makers.quickEnter = nullptr;
+    makers.roomInformation = nullptr;
+}

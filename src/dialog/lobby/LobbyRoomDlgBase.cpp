@@ -1,0 +1,22 @@
+#include "dialog/lobby/LobbyRoomDlgBase.h"
+
+#include "dialog/DlgControls.h"
+
+CLobbyRoomDlgBase::CLobbyRoomDlgBase(EEffects effects)
+{
+    if (effects == EEffects::Turning) {
+        SetEffects(1, 1, 1);
+        return;
+    }
+    SetEffects(1, 1, 0);
+    m_fadeParam.duration = 140;
+    m_scaleParam.duration = 140;
+    m_scaleParam.startRatioX = 1.0f;
+    m_scaleParam.startRatioY = 0.6f;
+}
+
+CLobbyRoomDlgBase::~CLobbyRoomDlgBase()
+{
+    if (m_bCreated)
+        ReleaseDialogLayer();
+}
