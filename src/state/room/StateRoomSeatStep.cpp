@@ -1,0 +1,126 @@
+// The seat actors' blocks of the room's frame: the unknown levels and the dancers' sizes, the
+// actors' own work (walks, companions, plates over the heads, the hidden close ones), the order
+// of the seat overlays by depth.
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/effects/EftAnimation.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "state/room/StateRoom.h"
+#include "system/motion/AnimController.h"
+#include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
+#include "ui/PicFolder.h"
+#include "ui/QelUIMgr.h"
+
+namespace {
+
+constexpr float kHiddenDepth = 35.0f;
+
+void SizeModel(CAvatarModel* model, float scale, float step)
+{
+    if (!model)
+        return;
+    model->SetScale(scale, scale, scale);
+    if (CAnimController* animation = model->GetAnimController())
+        animation->speed = step;
+}
+
+} // namespace
+
+void CStateRoom::StepSeatSizes()
+{
+    CRoomSession* room = CRoomSession::Get();
+    for (int seat = 0; room && seat < kSeats; ++seat) {
+        const CPlayerInfo* player = room->seatPlayers[seat];
+        if (!player)
+            continue;
+        SOverheadPlate& p = m_plates[seat];
+        if (player->m_level == 0xFFFF) {
+            if (p.level)
+                p.level->SetText("LV: ???");
+            CPicFolderScope folder("Room\\");
+            if (Ctl2D::CEftAnimation* animation = p.levelPicture ? p.levelPicture->GetAnimation() : nullptr)
+                animation->SetAniName("empty.an");
+        }
+        CRoomAvatar* actor = m_seatActors[seat];
+        CAvatarModel* model = actor ? actor->GetModel() : nullptr;
+        if (!model)
+            continue;
+        const bool playing = seat < kPlayingSeats;
+        const bool actorBusy = actor->IsBusy();
+        if (player->m_room.shrink != 0 && playing && !actorBusy && !m_busyMotion && !actor->m_nPaired)
+            SizeModel(model, 0.5f, 0.06f);
+        else if (!playing || player->m_room.shrink == 0 || actorBusy)
+            SizeModel(model, 1.0f, 0.03f);
+    }
+}
+
+void CStateRoom::StepSeatActors()
+{
+    CCameraMgr* cameras = CCameraMgr::Get();
+    CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
+    const float eyeZ = camera ? camera->GetEyePosition().z : 0.0f;
+    const CRoomSession* room = CRoomSession::Get();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        CRoomAvatar* actor = m_seatActors[seat];
+        if (!actor)
+            continue;
+        actor->UpdateEffects();
+        if (seat < kPlayingSeats) {
+            actor->UpdateWalk();
+            actor->Update();
+            if (!actor->IsBusy()) {
+                actor->UpdatePetMotion();
+                actor->UpdateSpirit();
+            } else {
+                actor->UpdatePetIdle();
+                actor->UpdateBabyIdle();
+                actor->PlaceSpirit();
+            }
+        } else {
+            // Onlookers show no spirit.
+            if (CAvatarModel* spirit = actor->GetSpiritModel()) {
+                if (spirit->GetParent())
+                    spirit->GetParent()->RemoveChild(spirit);
+                delete spirit;
+                actor->m_pSpiritModel = nullptr;
+            }
+            actor->PlaceHeadControls();
+        }
+        // (The UI manager keeps no open pop-up state to hold the hover back yet.)
+        actor->UpdateMouseHover();
+        // A dancer too close to the eye is hidden with its plate.
+        const bool shown = actor->m_vPos.z - eyeZ >= kHiddenDepth;
+        if (CAvatarModel* model = actor->GetModel())
+            model->m_visible = shown ? 1 : 0;
+        if (m_plates[seat].plate && room && room->seatPlayers[seat])
+            m_plates[seat].plate->SetVisible(shown);
+    }
+}
+
+void CStateRoom::SortSeatOverlays()
+{
+    for (int i = 0; i < kSeats; ++i)
+        m_seatDrawOrder[i] = i;
+    auto before = [this](int a, int b) {
+        const CRoomAvatar* x = m_seatActors[a];
+        const CRoomAvatar* y = m_seatActors[b];
+        if (!x || !y)
+            return !x && y;
+        return x->m_fHeadDepth > y->m_fHeadDepth;
+    };
+    for (int i = 1; i < kSeats; ++i) {
+        const int32_t seat = m_seatDrawOrder[i];
+        int j = i - 1;
+        while (j >= 0 && before(seat, m_seatDrawOrder[j])) {
+            m_seatDrawOrder[j + 1] = m_seatDrawOrder[j];
+            --j;
+        }
+        m_seatDrawOrder[j + 1] = seat;
+    }
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->SetSubLayerOrder(m_seatDrawOrder);
+}
