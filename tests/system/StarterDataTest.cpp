@@ -80,10 +80,11 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kComposePictures = testsupport::RefineExPictureList().size();
     // The match's empty expression among the expressions folder's pictures, which stay loaded.
     const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
-    // 73 holds the shop's bargain face, one more picture of the pet expressions folder.
+    // 73 holds the shop's bargain face, one more picture of the pet expressions folder; 1 is the
+    // room plates' small emblem in Emblem\, which the unload takes with its folder (29 go).
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 73u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
+    EXPECT_EQ(pics.PicCount(), 73u + 1u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount()); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
@@ -102,7 +103,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 73u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
+    EXPECT_EQ(pics.PicCount(), 73u + 1u + 4u - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

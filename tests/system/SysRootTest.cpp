@@ -352,12 +352,13 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // its common folder, which goes.
     // The match's empty expression is one more picture of the expressions folder, which stays;
     // the player card's common pictures stay too, and the shop's bargain face among the pet
-    // expressions (counted in the 73).
-    EXPECT_EQ(g_picsAfterPreload, 73u + 4u + testsupport::RefinePictureList().size() +
+    // expressions (counted in the 73); 1 is the room plates' small emblem in Emblem\, which goes
+    // with its folder (29 go).
+    EXPECT_EQ(g_picsAfterPreload, 73u + 1u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(g_picsAfterUnload,
-              73u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+              73u + 1u + 4u - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;

@@ -338,11 +338,16 @@ private:
     // StateRoomSeatStep.cpp: the seat actors' blocks of the frame.
     void StepSeatSizes();
     void StepSeatActors();
+    void StepSpiritEffects();
+    void UpdateActorEffects();
+    void SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>& frames, uint8_t team);
 public:
     // The seats' overlays drawn by their dancers' head depth, the deepest first (stable; seats
     // without a dancer first); the order is handed to the UI manager.
     void SortSeatOverlays();
     const int32_t* GetSeatDrawOrder() const { return m_seatDrawOrder; }
+    // The ready, pet, host and light marks of the playing seats of this room.
+    void StepSeatMarks();
 private:
     // StateRoomScreen.cpp: looks up and sets the screen's controls in their order.
     void BindScreen();

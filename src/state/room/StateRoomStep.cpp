@@ -126,7 +126,7 @@ void CStateRoom::Update()
     if (const CRoomSession* room = CRoomSession::Get(); room && room->localSeat != 255 && room->localSeat >= kPlayingSeats)
         PanOnlookerCamera();
     Trace(24); StepSeatActors();
-    Trace(25); // actor effects: the seat actors' work
+    Trace(25); UpdateActorEffects();
     Trace(26); StepNoteViewChooser();
     Trace(27); SortSeatOverlays(); // the motion pop menu and the avatar picks come with their features
     if (CKeyMap* keys = CKeyMap::Get())
@@ -150,9 +150,11 @@ void CStateRoom::Update()
     Trace(41); StepEntryAnimation();
     Trace(42); RunAndRetire(RDLG_EXCHANGE_AWARD);
     Trace(43); StepLeave();
-    Trace(44); // the seat marks come with the seats and teams
-    if (m_nextState == -1)
+    Trace(44);
+    if (m_nextState == -1) {
         PlaySeatIdleMotions();
+        StepSeatMarks();
+    }
     Trace(45); // seat portraits: the seat actors' work
     Trace(46); // cohabit photo: the house's work
     Trace(47); StepVoiceItem();
@@ -162,7 +164,7 @@ void CStateRoom::Update()
     Trace(51); StepAngelChain();
     RunAndRetire(RDLG_PIECES);
     RunAndRetire(RDLG_BOSS);
-    Trace(52); // spirit effects: the seat actors' work
+    Trace(52); StepSpiritEffects();
     Trace(53); StepLineKind8();
     Trace(54); StepRecordsChanged();
 }

@@ -10,6 +10,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/effects/EftAnimation.h"
+#include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
 #include "avatar/RoomAvatar.h"
 #include "data/room/HeadEffortTable.h"
@@ -291,6 +292,69 @@ TEST_F(RoomSeats, OverlaysByDepth)
     const int32_t* order = room->GetSeatDrawOrder();
     EXPECT_EQ(std::vector<int32_t>(order, order + 16),
               (std::vector<int32_t>{1, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2, 0, 4, 5}));
+}
+
+// The marks of the playing seats of this room: a server-7 room shows every ready mark and no
+// host mark; elsewhere the ready mark of a ready guest and the host's mark; the lights of the
+// host and the local player; a player of another room shows nothing.
+TEST_F(RoomSeats, SeatMarks)
+{
+    fx->room->roomNumber = 7;
+    own->m_seat = 7;
+    CPlayerInfo* ann = Other(1, "ann");
+    ann->m_seat = 7;
+    ann->m_roomReady = 1;
+    CPlayerInfo* bea = Other(2, "bea");
+    bea->m_seat = 3; // still in another room
+    auto visible = [this](const char* format, int seat) {
+        Ctl2D::CCtlBase* c = fx->ui->FindCtl((std::string(format) + std::to_string(seat)).c_str());
+        return c && c->IsVisible();
+    };
+    Enter();
+    room->StepSeatMarks();
+    EXPECT_FALSE(visible("charready", 0)) << "the host is never shown ready";
+    EXPECT_TRUE(visible("charready", 1));
+    EXPECT_TRUE(visible("master", 0));
+    EXPECT_FALSE(visible("master", 1));
+    EXPECT_TRUE(visible("lightha", 0));
+    EXPECT_FALSE(visible("lightla", 0));
+    EXPECT_FALSE(visible("lightha", 1));
+    EXPECT_TRUE(visible("lightla", 1));
+    for (const char* mark : {"charready", "master", "lightha", "lightla"})
+        EXPECT_FALSE(visible(mark, 2)) << mark;
+}
+
+TEST_F(RoomSeats, Server7SeatMarks)
+{
+    fx->room->roomNumber = 7;
+    fx->room->lineKind = 7;
+    own->m_seat = 7;
+    Other(1, "ann")->m_seat = 7;
+    Enter();
+    room->StepSeatMarks();
+    for (int seat : {0, 1}) {
+        EXPECT_TRUE(fx->ui->FindCtl(("charready" + std::to_string(seat)).c_str())->IsVisible()) << seat;
+        EXPECT_FALSE(fx->ui->FindCtl(("master" + std::to_string(seat)).c_str())->IsVisible()) << seat;
+    }
+}
+
+// A dancer closer to the eye than 35 units is hidden with its plate; at 35 it shows.
+TEST_F(RoomSeats, CloseDancerIsHiddenWithItsPlate)
+{
+    Other(1, "ann");
+    Enter();
+    CRoomAvatar* actor = room->GetSeatActor(1);
+    ASSERT_NE(actor, nullptr);
+    Frame(); // the local dancer's camera settles
+    const float eyeZ = cameras.GetCurrentCamera()->GetEyePosition().z;
+    actor->SetPosition({0, 0, eyeZ + 34.9f});
+    Frame();
+    EXPECT_EQ(actor->GetModel()->m_visible, 0);
+    EXPECT_FALSE(room->GetPlate(1).plate->IsVisible());
+    actor->SetPosition({0, 0, eyeZ + 35.0f});
+    Frame();
+    EXPECT_EQ(actor->GetModel()->m_visible, 1);
+    EXPECT_TRUE(room->GetPlate(1).plate->IsVisible());
 }
 
 } // namespace roomseatstest
