@@ -88,7 +88,8 @@ public:
     void MainStep() override { Update(); }
     void OnBack() override { GoBack(); }
     void OnNetMsg(CMsg* msg) override;
-    void Render() override {}
+    // Draws the seat portraits (the device is inside its scene here).
+    void Render() override;
     void RenderOverlay() override {}
 
     void LoadPics();
@@ -321,6 +322,7 @@ private:
     void PrepareSeats();
     void CreatePortraitTargets();
     void ReleasePortraitTargets();
+    void TakePortraitSurfaces();
     void CreateTaskMarker();
     void ShowTaskMarkerFrame(const STexRect& frame);
     // StateRoomPanels.cpp: rings, the anti-idle check, the hunt's controls.
@@ -346,6 +348,13 @@ public:
     // without a dancer first); the order is handed to the UI manager.
     void SortSeatOverlays();
     const int32_t* GetSeatDrawOrder() const { return m_seatDrawOrder; }
+    // The seat portraits (StateRoomPortraits.cpp): each playing seat's dancer into its target,
+    // shown by AvatarView1..6; released surfaces (a reset, new display settings) are taken
+    // again by the next pass.
+    void RenderSeatPortraits();
+    void ReleasePortraitSurfaces();
+    void CheckPortraitReset();
+    bool ArePortraitsDirty() const { return m_portraitsDirty != 0; }
     // The ready, pet, host and light marks of the playing seats of this room.
     void StepSeatMarks();
 private:

@@ -50,14 +50,18 @@ void PlaceAt(CCtlBase* c, float x, float y)
 
 void ShowFrames(CCtlStatic* c, const std::vector<STexRect>& frames)
 {
-    if (CEftAnimation* animation = c ? c->GetAnimation() : nullptr)
+    if (!c)
+        return;
+    if (!c->GetAnimation() && !frames.empty())
+        c->SetPicture(frames.front()); // makes the animation
+    if (CEftAnimation* animation = c->GetAnimation())
         animation->SetFrames(frames);
 }
 
 void SetPicture(CCtlStatic* c, const std::string& name)
 {
-    if (CEftAnimation* animation = c ? c->GetAnimation() : nullptr)
-        animation->SetAniName(name);
+    if (c)
+        c->SetAnimationName(name.c_str());
 }
 
 void LabelStyle(CCtlLabel* label, int32_t height, uint32_t colour, int32_t shadowMode, int32_t weight)

@@ -49,8 +49,8 @@ void CStateRoom::StepSeatSizes()
             if (p.level)
                 p.level->SetText("LV: ???");
             CPicFolderScope folder("Room\\");
-            if (Ctl2D::CEftAnimation* animation = p.levelPicture ? p.levelPicture->GetAnimation() : nullptr)
-                animation->SetAniName("empty.an");
+            if (p.levelPicture)
+                p.levelPicture->SetAnimationName("empty.an");
         }
         CRoomAvatar* actor = m_seatActors[seat];
         CAvatarModel* model = actor ? actor->GetModel() : nullptr;
@@ -193,8 +193,7 @@ void CStateRoom::StepSeatMarks()
 void CStateRoom::SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>& frames, uint8_t team)
 {
     auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(mark);
-    Ctl2D::CEftAnimation* animation = picture ? picture->GetAnimation() : nullptr;
-    if (!animation)
+    if (!picture)
         return;
     if (team >= frames.size()) {
         // A team past the mark pictures keeps the mark's picture.
@@ -203,5 +202,5 @@ void CStateRoom::SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>
                 log->Write(LOG_WARNING, kSource, __LINE__, "CStateRoom::StepSeatMarks", "a team past the mark pictures");
         return;
     }
-    animation->SetFrames({frames[team]});
+    picture->SetPicture(frames[team]);
 }

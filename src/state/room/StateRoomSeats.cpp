@@ -61,9 +61,8 @@ bool HasPresetLook(uint8_t preset)
     return preset != kPresetNone && preset != kPresetSpecial;
 }
 
-CAvatarModel* BuildModel(const CPlayerInfo& player, bool onlooker)
+CAvatarModel* BuildModel(const CPlayerInfo& player, uint8_t preset, bool onlooker)
 {
-    const uint8_t preset = KnownPreset(player);
     if (!HasPresetLook(preset)) {
         const bool noWings = onlooker && roomseats::IsLargeWings(player.m_wornItems[kWingsSlot]);
         return CreatePlayerAvatar(player, true, true, noWings);
@@ -145,7 +144,8 @@ void CStateRoom::BuildSeatActor(int seat, CPlayerInfo& player, const std::vector
     const bool onlooker = seat >= kPlayingSeats;
     const bool house = room && room->houseRoom;
     // 3, 4: the model, half size for a shrunk player.
-    CAvatarModel* model = BuildModel(player, onlooker);
+    const uint8_t preset = KnownPreset(player);
+    CAvatarModel* model = BuildModel(player, preset, onlooker);
     if (!model)
         return;
     if (player.m_room.shrink != 0) {
@@ -180,7 +180,7 @@ void CStateRoom::BuildSeatActor(int seat, CPlayerInfo& player, const std::vector
             PlayOnlookerIdle(seat, player);
     }
     // 10: preset 254 keeps only the effects of some rings and hand items.
-    if (KnownPreset(player) == kPresetSpecial && !roomseats::KeepsActionEffect(player))
+    if (preset == kPresetSpecial && !roomseats::KeepsActionEffect(player))
         actor->ShowActionEffect(0, 0);
     // 11: the onlooker's camera starts at the local dancer; the local player's arrow.
     SOverheadPlate& p = m_plates[seat];

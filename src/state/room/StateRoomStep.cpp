@@ -155,7 +155,7 @@ void CStateRoom::Update()
         PlaySeatIdleMotions();
         StepSeatMarks();
     }
-    Trace(45); // seat portraits: the seat actors' work
+    Trace(45); CheckPortraitReset(); // the portraits themselves are drawn in the render slot
     Trace(46); // cohabit photo: the house's work
     Trace(47); StepVoiceItem();
     Trace(48); StepRingWindow();
