@@ -1,7 +1,8 @@
 // The room (state 6): the room's entry on the starter set, construction, picture folders and
 // Initialize with the screen's layout parse included (target: at most 150 ms); one frame of the
-// room's step with sixteen occupied seats, every seat's
-// info blink on and a few dialogs open (target: at most 100 us), and 10,000 server messages
+// room's step with sixteen occupied seats and their dancers, every seat's
+// info blink on and a few dialogs open (target: at most 100 us); the dancers of sixteen seats
+// built again (target: at most 30 ms); and 10,000 server messages
 // through the state manager's router, the room session first, into the room and its open
 // dialogs (target: at most 5 ms in all).
 #include <benchmark/benchmark.h>
@@ -94,6 +95,20 @@ void BM_RoomFrameSixteenSeats(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RoomFrameSixteenSeats)->Unit(benchmark::kMicrosecond);
+
+// The dancers and plates of sixteen seats built again from nothing (target: at most 30 ms).
+void BM_BuildSeatActorsSixteen(benchmark::State& state)
+{
+    SRoomBench b;
+    auto* room = new CStateRoom;
+    b.fx.Enter(room);
+    for (auto _ : state) {
+        for (int seat = 0; seat < CStateRoom::kSeats; ++seat)
+            room->SetSeatActor(seat, nullptr);
+        room->BuildSeatActors();
+    }
+}
+BENCHMARK(BM_BuildSeatActorsSixteen)->Unit(benchmark::kMillisecond);
 
 void BM_TenThousandRoutedMessages(benchmark::State& state)
 {

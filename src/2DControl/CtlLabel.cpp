@@ -52,9 +52,13 @@ void CCtlLabel::SetFontHeight(int32_t height) {
 }
 
 void CCtlLabel::SetBold() {
-    if (m_weight == 700)
+    SetFontWeight(700);
+}
+
+void CCtlLabel::SetFontWeight(int32_t weight) {
+    if (m_weight == weight)
         return;
-    m_weight = 700;
+    m_weight = weight;
     m_fontDirty = 1;
 }
 

@@ -42,6 +42,8 @@ public:
     void SetFontName(const std::string& face);
     void SetFontHeight(int32_t height);
     void SetBold();
+    // 400 normal, 700 bold.
+    void SetFontWeight(int32_t weight);
     void SetTextMode(uint8_t mode);
     uint8_t GetTextMode() const { return m_textMode; }
     void EnableExpressions(bool on) { m_expressions = on ? 1 : 0; }

@@ -22,6 +22,10 @@ CAvatarModel* CreatePlayerAvatar(const CPlayerInfo& record, bool animatedWings, 
 void RedressPlayerAvatar(const CPlayerInfo& record, CAvatarModel* model, bool animatedWings, bool startEffects,
                          bool hideWings);
 
+// The skeleton file of a preset outfit 0..4 for a sex (1 men); another preset takes the sex's own
+// skeleton.
+const char* PresetSkeletonName(int preset, uint8_t sex);
+
 // A super-star figure dressed from the super-star dress table ("Datas\SuperStarAvatar.bin").
 CAvatarModel* CreateStarPlayerAvatar(const CPlayerInfo& record);
 // The bare base of a super-star item's preview; kinds 0 to 3 empty slot 0, 2, 3 or 5.

@@ -107,6 +107,16 @@ void CAvatarModel::DressPreset(int row, int sex)
     }
 }
 
+const char* PresetSkeletonName(int preset, uint8_t sex)
+{
+    static constexpr const char* kMen[5] = {"male.hrc", "manbone.hrc", "manbone.hrc", "male.hrc", "manbone.hrc"};
+    static constexpr const char* kWomen[5] = {"female.hrc", "womanbone.hrc", "womanbone.hrc", "female.hrc",
+                                              "womanbone.hrc"};
+    if (preset < 0 || preset > 4)
+        return sex == 1 ? "male.hrc" : "female.hrc";
+    return (sex == 1 ? kMen : kWomen)[preset];
+}
+
 CAvatarModel* CreateStarPlayerAvatar(const CPlayerInfo& record)
 {
     CAvatarModel* model = ModelOn(record.m_gender ? "male.hrc" : "female.hrc", false);

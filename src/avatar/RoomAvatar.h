@@ -237,6 +237,12 @@ public:
     // A received chat line of this player shown in its panel (sound 236); nothing unbound.
     void SetChatInputText(const char* text);
     Ctl2D::CCtlChatBubble* GetChatInput() const { return m_pChatBubble; }
+    // The control kept over the head each frame (a room seat's plate; null none): it keeps the
+    // offset from the head point that it had when it was handed over.
+    void SetHeadAnchor(Ctl2D::CCtlBase* anchor);
+    // Places the chat panel and the head anchor over the head now.
+    void PlaceHeadControls() { PlaceFloatingControls(); }
+    Ctl2D::CCtlBase* GetHeadAnchor() const { return m_pHeadAnchor; }
     // What a typed line is judged by: the current state, the own record, the game time.
     struct SChatInput {
         int state = -1;
@@ -295,6 +301,8 @@ public:
     // Floating controls (not owned): the bound chat-input panel is the chat bubble control.
     int32_t m_nChatPanelOrigin[2] = {0, 0};
     Ctl2D::CCtlChatBubble* m_pChatBubble = nullptr;
+    Ctl2D::CCtlBase* m_pHeadAnchor = nullptr;
+    float m_fAnchorOffset[2] = {0, 0};
     float m_fHeadDepth = 0, m_fPetHeadDepth = 0, m_fBabyHeadDepth = 0;
 
     // Picking.

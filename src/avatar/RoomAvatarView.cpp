@@ -134,6 +134,18 @@ void CRoomAvatar::PlaceFloatingControls() {
         panel->m_x = static_cast<float>(x);
         panel->m_y = static_cast<float>(y);
     }
+    if (Ctl2D::CCtlBase* anchor = m_pHeadAnchor) {
+        anchor->m_x = static_cast<float>(x) + m_fAnchorOffset[0];
+        anchor->m_y = static_cast<float>(y) + m_fAnchorOffset[1];
+    }
+}
+
+void CRoomAvatar::SetHeadAnchor(Ctl2D::CCtlBase* anchor) {
+    m_pHeadAnchor = anchor;
+    if (anchor) {
+        m_fAnchorOffset[0] = anchor->m_x;
+        m_fAnchorOffset[1] = anchor->m_y;
+    }
 }
 
 void CRoomAvatar::Update() {

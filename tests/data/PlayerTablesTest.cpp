@@ -90,6 +90,22 @@ TEST_F(PlayerTablesTest, HonourTableFirstEntriesAndLinksWin)
     EXPECT_FALSE(m_mgr->GetHonourTexts(100105, name, description));
 }
 
+// The honours without description end at 100111: both honours of a 100111 line lose it, those
+// of a 100112 line keep it.
+TEST_F(PlayerTablesTest, HonourDescriptionsEndAt100111)
+{
+    Parse(&CPlayerInfoMgr::ParseHonourInfo, *m_mgr, "100111\t401\tLast  gone\n100112\t402\tFirst  kept\n");
+    std::string name, description;
+    for (int32_t id : {100111, 401}) {
+        ASSERT_TRUE(m_mgr->GetHonourTexts(id, name, description)) << id;
+        EXPECT_EQ(description, "") << id;
+    }
+    for (int32_t id : {100112, 402}) {
+        ASSERT_TRUE(m_mgr->GetHonourTexts(id, name, description)) << id;
+        EXPECT_EQ(description, "kept") << id;
+    }
+}
+
 TEST_F(PlayerTablesTest, RainbowMissionsByLineIndex)
 {
     Parse(&CPlayerInfoMgr::ParseRainbowMissions, *m_mgr, "first mission\n\nsecond\n \t\nthird\n");

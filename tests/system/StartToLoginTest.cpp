@@ -146,9 +146,9 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     // The log-in screen finds the common pictures of the starter set registered (the notice
     // box's frame and button, the small dialogs' edit box, the item bag's five and the mail
     // dialog's four among them; the shop's bargain face and the item bag's expression pop menu
-    // (two) are in the 75).
+    // (two) are in the 75, the room plates' small emblem is the 1).
     EXPECT_EQ(g_picsAtLogin,
-              75u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+              75u + 1u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount());
 }

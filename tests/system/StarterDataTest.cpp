@@ -82,10 +82,11 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     // The match's empty expression among the expressions folder's pictures, which stay loaded.
     const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
     // 75 holds the shop's bargain face, one more picture of the pet expressions folder, and the
-    // item bag's expression pop menu (two).
+    // item bag's expression pop menu (two); 1 is the room plates' small emblem in Emblem\, which
+    // the unload takes with its folder (29 go).
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 75u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
+    EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount()); // the item bag's five and the mail dialog's four in their common folders
 
@@ -106,7 +107,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
     // The room dialogs' level emblems go with their folder; the room creation's pictures stay.
-    EXPECT_EQ(pics.PicCount(), 75u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
+    EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount());
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);

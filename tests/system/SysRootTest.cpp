@@ -353,12 +353,13 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // its common folder, which goes.
     // The match's empty expression is one more picture of the expressions folder, which stays;
     // the player card's common pictures stay too, and the shop's bargain face among the pet
-    // expressions and the item bag's expression pop menu (counted in the 75).
-    EXPECT_EQ(g_picsAfterPreload, 75u + 4u + testsupport::RefinePictureList().size() +
+    // expressions and the item bag's expression pop menu (counted in the 75); 1 is the room plates' small emblem in Emblem\, which goes
+    // with its folder (29 go).
+    EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount());
     EXPECT_EQ(g_picsAfterUnload,
-              75u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+              75u + 1u + 4u - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
                   testsupport::LobbyDialogUnloadedPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.

@@ -87,6 +87,8 @@ struct SRoomPlayerValues {
     int32_t shrink = 0;            // V13
     int32_t ringValue = 0;         // the value of the ring answer
     int32_t value3059 = 0;
+    uint8_t titleHidden = 0;       // 1: the plates keep the title label as it is
+    uint8_t plantMarks[4] = {};    // the house waiting room's plant marks over the head
 };
 
 // What the item bag reads of the items in use, by what the bag list (7018) marks in use: per

@@ -174,6 +174,8 @@ void ApplyRoomPlayerBlock(CPlayerInfo& d, const SRoomPlayerBlock& b, bool withVa
     room.visible = d.m_room.visible;
     room.ringValue = d.m_room.ringValue;
     room.value3059 = d.m_room.value3059;
+    room.titleHidden = d.m_room.titleHidden;
+    std::memcpy(room.plantMarks, d.m_room.plantMarks, sizeof room.plantMarks);
     if (!withValue10)
         room.value10i = d.m_room.value10i;
     d.m_room = room;

@@ -11,6 +11,12 @@ class CCtlBase;
 } // namespace Ctl2D
 
 struct SOverheadPlate {
+    // Where the plate and the controls that the dancer's build moves are made (relative to the
+    // seat's overlay and to the plate): each build places them from here.
+    static constexpr int kLeft = -70, kTop = -35;
+    static constexpr int kNameX = -60, kNameY = -35;
+    static constexpr int kFamilyNameX = 8, kFamilyNameY = -37;
+    static constexpr int kSecondBadgeX = -76, kSecondBadgeY = -47;
     static constexpr int kStatusIcons = 6;
     static constexpr int kPlantMarks = 4;
     static constexpr int kItemRow = 7;

@@ -182,7 +182,14 @@ void CStateRoom::SetSeatActor(int seat, CRoomAvatar* actor)
 {
     if (seat < 0 || seat >= kSeats)
         return;
+    // The room owns its seat actors: one put in place of another deletes the other.
+    if (m_seatActors[seat] != actor) {
+        if (m_localActor == m_seatActors[seat])
+            m_localActor = nullptr;
+        delete m_seatActors[seat];
+    }
     m_seatActors[seat] = actor;
+    m_portraitModels[seat] = actor ? actor->GetModel() : nullptr;
     if (seat < kPlayingSeats)
         m_chatSeats->avatars[seat] = actor;
 }

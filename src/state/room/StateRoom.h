@@ -20,6 +20,7 @@
 #include "system/render/TextureMgr.h"
 
 class CMsg;
+class CPlayerInfo;
 class CBillboardSet;
 class CCamera;
 class CLightNode;
@@ -87,7 +88,8 @@ public:
     void MainStep() override { Update(); }
     void OnBack() override { GoBack(); }
     void OnNetMsg(CMsg* msg) override;
-    void Render() override {}
+    // Draws the seat portraits (the device is inside its scene here).
+    void Render() override;
     void RenderOverlay() override {}
 
     void LoadPics();
@@ -151,7 +153,8 @@ public:
     const std::vector<uint8_t>& GetCompanionPicks() const { return m_companionPicks; }
     // The seat at which the room keeps an actor (-1 none).
     int SeatOf(const CRoomAvatar* actor) const;
-    // The seat actor of a seat (null none); a test or a seat feature puts one there.
+    // The seat actor of a seat (null none); a test or a seat feature puts one there (the room owns
+    // it from then on and deletes one it replaces).
     CRoomAvatar* GetSeatActor(int seat) const { return seat >= 0 && seat < kSeats ? m_seatActors[seat] : nullptr; }
     void SetSeatActor(int seat, CRoomAvatar* actor);
     // What the entry made in code.
@@ -177,6 +180,33 @@ public:
     }
     // The normal controls of a seat's plate, which the seat's badge replaces while it blinks.
     std::vector<Ctl2D::CCtlBase*> PlateControls(int seat) const;
+
+    // The seat dancers (StateRoomSeats.cpp): builds the model, actor and plate of every seat
+    // that has a player and none yet, and refreshes every occupied seat; the idles of the
+    // playing seats; a playing seat's walk fields into its actor; a playing seat's pet.
+    void BuildSeatActors();
+    void PlaySeatIdleMotions();
+    void ApplySeatMovement(int seat);
+    void UpdateSeatPet(int seat, int show);
+    CRoomAvatar* GetLocalActor() const { return m_localActor; }
+    // The seat plates (StateRoomSeatPlates.cpp): the level ("LV: ..." or the level picture of
+    // levels 191..195; the refresh shows "???" for a hidden level), the badges or the title, the
+    // items over the head.
+    void ShowSeatLevel(const CPlayerInfo* player, int seat);
+    void RefreshSeatLevel(const CPlayerInfo* player, int seat);
+    void ShowHeadEfforts(const CPlayerInfo* player, int seat);
+    void ShowHeadItems(const CPlayerInfo* player, int seat);
+    // The onlooker's camera (StateRoomOnlooker.cpp): the arrow keys pan the focus (0 +z, 1 -x,
+    // 2 -z, 3 +x) at 0.06 units a millisecond of the local clock, kept inside x -340..150 and
+    // z -50..230; the camera looks at the focus from 280 behind.
+    void StartPan(uint32_t direction);
+    void StopPan() { m_panActive = 0; }
+    void PanOnlookerCamera();
+    void ApplyOnlookerCamera();
+    static void ClampOnlookerFocus(float focus[3]);
+    const float* GetOnlookerFocus() const { return m_focus; }
+    // 2141: a player's level-hidden flag, further status value and shrink value.
+    void OnPlayerStatus(CMsg* msg);
 
     // Opens the player information dialog for a name and sex byte.
     bool OpenPlayerInfo(const char* name, int sex);
@@ -292,12 +322,42 @@ private:
     void PrepareSeats();
     void CreatePortraitTargets();
     void ReleasePortraitTargets();
+    void TakePortraitSurfaces();
     void CreateTaskMarker();
     void ShowTaskMarkerFrame(const STexRect& frame);
     // StateRoomPanels.cpp: rings, the anti-idle check, the hunt's controls.
     void SetUpRings();
     void OpenIdleCheck();
     void SetUpHuntControls();
+    // StateRoomSeats.cpp, StateRoomSeatPlates.cpp: one seat's dancer and plate.
+    void BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips);
+    void PlaceOnlooker(int seat, const CPlayerInfo& player);
+    void PlayOnlookerIdle(int seat, const CPlayerInfo& player);
+    void RefreshSeat(int seat, const CPlayerInfo& player);
+    void LayOutPlate(int seat, const CPlayerInfo& player);
+    void ShowLevel(const CPlayerInfo* player, int seat, bool hidden);
+    void ShowTitle(int seat, const CPlayerInfo& player, int32_t x);
+    // StateRoomSeatStep.cpp: the seat actors' blocks of the frame.
+    void StepSeatSizes();
+    void StepSeatActors();
+    void StepSpiritEffects();
+    void UpdateActorEffects();
+    void SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>& frames, uint8_t team);
+public:
+    // The seats' overlays drawn by their dancers' head depth, the deepest first (stable; seats
+    // without a dancer first); the order is handed to the UI manager.
+    void SortSeatOverlays();
+    const int32_t* GetSeatDrawOrder() const { return m_seatDrawOrder; }
+    // The seat portraits (StateRoomPortraits.cpp): each playing seat's dancer into its target,
+    // shown by AvatarView1..6; released surfaces (a reset, new display settings) are taken
+    // again by the next pass.
+    void RenderSeatPortraits();
+    void ReleasePortraitSurfaces();
+    void CheckPortraitReset();
+    bool ArePortraitsDirty() const { return m_portraitsDirty != 0; }
+    // The ready, pet, host and light marks of the playing seats of this room.
+    void StepSeatMarks();
+private:
     // StateRoomScreen.cpp: looks up and sets the screen's controls in their order.
     void BindScreen();
 
@@ -475,6 +535,16 @@ private:
     uint8_t m_antiIdle = 0;
     uint8_t m_giftShown = 0;
     std::unique_ptr<SChatSeatTables> m_chatSeats;
+
+    // Seat dancers: the level pictures of levels 191..195, the family emblems (while the seats
+    // are built), the local actor, the onlooker's camera focus and pan.
+    std::vector<STexRect> m_levelPics[5];
+    std::vector<STexRect> m_emblemPics;
+    CRoomAvatar* m_localActor = nullptr;
+    float m_focus[3] = {}, m_prevFocus[3] = {};
+    uint32_t m_panActive = 0, m_panDirection = 0, m_panTime = 0;
+    // Set while an item or transformation motion plays (the room items set it).
+    uint8_t m_busyMotion = 0;
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;

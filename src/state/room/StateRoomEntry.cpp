@@ -9,6 +9,7 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/effects/EftAnimation.h"
 #include "2DControl/lists/CtlTextList.h"
+#include "avatar/RoomAvatar.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
@@ -131,8 +132,24 @@ void CStateRoom::RunEntrySteps()
     // 17: the honour panel and the arrows.
     CreateOverheadPlates();
     CreateHonourPanel();
+    // 18: the items over the head of the first onlooker seat.
+    if (room)
+        ShowHeadItems(room->seatPlayers[6], 6);
     // 19: the stage scene.
     CreateStage();
+    // 20: the seat dancers; the playing seats' dancers stand where their players stood.
+    BuildSeatActors();
+    for (int seat = 0; room && seat < kPlayingSeats; ++seat) {
+        CPlayerInfo* player = room->seatPlayers[seat];
+        if (!player)
+            continue;
+        player->m_room.seat.walking = 0;
+        if (CRoomAvatar* actor = m_seatActors[seat]) {
+            const SSeatValues& at = player->m_room.seat;
+            actor->SetPosition({at.x, at.y + 1.0f, at.z});
+        }
+        ApplySeatMovement(seat);
+    }
     // 21: the light, the music, the seats' saved bytes; the fade the way here ended with is
     // over (the screen shows at full opacity); the room's live data; the portraits' targets.
     PrepareSeats();

@@ -112,7 +112,7 @@ void CStateRoom::Update()
     Trace(12); OpenPendingPlayerInfo();
     Trace(13); StepRoomSounds();
     Trace(14); StepExpressionPictures();
-    Trace(15); // seat levels and sizes: the seat actors' work
+    Trace(15); StepSeatSizes();
     Trace(16); UpdateMusicTitle();
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
@@ -122,11 +122,13 @@ void CStateRoom::Update()
     Trace(20); StepBabyReport();
     Trace(21); OpenPendingRisk();
     Trace(22); StepStage();
-    Trace(23); // the local walk or the onlooker camera: the seat actors' work
-    Trace(24); // seat actors: their own work
-    Trace(25); // actor effects: the seat actors' work
+    Trace(23); // the local walk belongs to the room's keys; an onlooker pans its camera
+    if (const CRoomSession* room = CRoomSession::Get(); room && room->localSeat != 255 && room->localSeat >= kPlayingSeats)
+        PanOnlookerCamera();
+    Trace(24); StepSeatActors();
+    Trace(25); UpdateActorEffects();
     Trace(26); StepNoteViewChooser();
-    Trace(27); // overlays by depth, the motion pop menu and the avatar picks belong to the seat actors
+    Trace(27); SortSeatOverlays(); // the motion pop menu and the avatar picks come with their features
     if (CKeyMap* keys = CKeyMap::Get())
         keys->ClearEvents();
     Trace(28); RunAndRetire(RDLG_EVENT_INQUIRIES);
@@ -148,8 +150,12 @@ void CStateRoom::Update()
     Trace(41); StepEntryAnimation();
     Trace(42); RunAndRetire(RDLG_EXCHANGE_AWARD);
     Trace(43); StepLeave();
-    Trace(44); // idle motions and seat marks while the room stays: the seat actors' work
-    Trace(45); // seat portraits: the seat actors' work
+    Trace(44);
+    if (m_nextState == -1) {
+        PlaySeatIdleMotions();
+        StepSeatMarks();
+    }
+    Trace(45); CheckPortraitReset(); // the portraits themselves are drawn in the render slot
     Trace(46); // cohabit photo: the house's work
     Trace(47); StepVoiceItem();
     Trace(48); StepRingWindow();
@@ -158,7 +164,7 @@ void CStateRoom::Update()
     Trace(51); StepAngelChain();
     RunAndRetire(RDLG_PIECES);
     RunAndRetire(RDLG_BOSS);
-    Trace(52); // spirit effects: the seat actors' work
+    Trace(52); StepSpiritEffects();
     Trace(53); StepLineKind8();
     Trace(54); StepRecordsChanged();
 }
@@ -477,7 +483,7 @@ void CStateRoom::StepLocalPet()
     const uint8_t out = own->m_pCurrentPet ? 1 : 0;
     if (out == m_petOutMirror)
         return;
-    // The seat's pet itself follows with the seat dancers.
+    UpdateSeatPet(room->localSeat, out);
     m_petOutMirror = out;
 }
 

@@ -65,3 +65,9 @@ void CModelNode::SetScale(float x, float y, float z)
     localScale = Vector3(x, y, z);
     dirty = 1;
 }
+
+SHierarchyFrame* CModelNode::FindBone(const char* name) const
+{
+    CHierarchy* skeleton = m_instance ? m_instance->GetSkeleton() : nullptr;
+    return skeleton && name ? skeleton->FindFrame(name) : nullptr;
+}

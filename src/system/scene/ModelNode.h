@@ -8,6 +8,7 @@ class CHierarchy;
 class CMesh;
 class CMeshInstance;
 class CMotion;
+struct SHierarchyFrame;
 
 class CModelNode : public CSceneNode {
 public:
@@ -28,6 +29,10 @@ public:
     void SetScale(float x, float y, float z);
 
     CMeshInstance* GetMeshInstance() const { return m_instance; }
+    // The first frame of the mesh instance's skeleton with this name (byte by byte, case
+    // matters); null when no frame has it, and null for a node without a mesh instance or a
+    // skeleton (nothing to look in).
+    SHierarchyFrame* FindBone(const char* name) const;
     const Matrix& GetWorldMatrix() const { return m_world; }
     // A world matrix given from outside (set matrixLock too, so that Update keeps it).
     void SetWorldMatrix(const Matrix& world) { m_world = world; }

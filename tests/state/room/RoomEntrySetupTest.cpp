@@ -128,16 +128,19 @@ TEST_F(RoomSetup, OverheadPlatesOfAllSixteenSeats)
         const SOverheadPlate& p = room->GetPlate(seat);
         ASSERT_NE(p.plate, nullptr) << seat;
         EXPECT_EQ(p.plate->m_parent, fx->ui->GetSubLayer(seat));
-        EXPECT_FALSE(p.plate->IsVisible());
+        // Seat 0 is the local player's: its dancer shows the plate with the arrow, the name 20
+        // up in the team's colour; the empty seats keep the plates as made.
+        const bool dancer = seat == 0;
+        EXPECT_EQ(p.plate->IsVisible(), dancer) << seat;
         ASSERT_NE(p.name, nullptr);
         EXPECT_EQ(p.name->m_parent, p.plate);
         EXPECT_EQ(p.name->m_fontHeight, 14);
-        EXPECT_EQ(p.name->m_textColour, 0xffffffffu);
+        EXPECT_EQ(p.name->m_textColour, dancer ? 0xFFFFFECFu : 0xffffffffu);
         EXPECT_EQ(p.name->m_shadowColour, 0xff2b2b2bu);
         EXPECT_EQ(p.name->m_x, -60);
-        EXPECT_EQ(p.name->m_y, -35);
+        EXPECT_EQ(p.name->m_y, dancer ? -55 : -35);
         ASSERT_NE(p.arrow, nullptr);
-        EXPECT_FALSE(p.arrow->IsVisible());
+        EXPECT_EQ(p.arrow->IsVisible(), dancer);
         EXPECT_EQ(p.arrow->m_y, -65);
         for (int k = 0; k < 6; ++k)
             ASSERT_NE(p.status[k], nullptr);

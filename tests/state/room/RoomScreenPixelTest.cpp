@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/effects/EftAnimation.h"
 #include "2DControl/batch/2DBatch.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -156,6 +158,65 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
     EXPECT_EQ(CountNear(px, m_fx->ui->FindCtl("songname"), 0xFFFFFFFFu, 24), 0);
     // "玩家me(知名度400)闪亮登场" in orange.
     EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("AllChatList"), 0xFFFFA500u, 40), 3);
+}
+
+// The local dancer's portrait: drawn inside the frame's scene into its target, which
+// AvatarView1 shows; a failed device reset releases the targets' surfaces and the next pass
+// takes them again; the frame's target comes back after each pass.
+TEST_F(RoomScreenPixels, SeatPortraitAgainAfterAForcedReset)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_gender = 1;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    auto* state = new CStateRoom;
+    m_fx->Enter(state);
+    ASSERT_NE(state->GetPortraitSurface(0), nullptr);
+    auto width = [&] {
+        plat::gfx::Surface* target = nullptr;
+        m_h.device->GetRenderTarget(0, &target);
+        plat::gfx::SurfaceDesc desc{};
+        if (target) {
+            target->GetDesc(&desc);
+            target->Release();
+        }
+        return desc.Width;
+    };
+    auto pass = [&] {
+        state->CheckPortraitReset(); // the frame's step, outside the scene
+        m_h.rs->BeginScene();
+        const uint32_t before = width();
+        state->Render();
+        EXPECT_EQ(width(), before) << "the frame's target comes back";
+        m_h.rs->EndScene();
+    };
+    pass();
+    auto* view = dynamic_cast<Ctl2D::CCtlStatic*>(m_fx->ui->FindCtl("AvatarView1"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsVisible());
+    EXPECT_FALSE(m_fx->ui->FindCtl("AvatarView2")->IsVisible()) << "an empty seat shows no portrait";
+    std::vector<STexRect> frames;
+    view->GetFrames(frames);
+    ASSERT_EQ(frames.size(), 1u);
+    const uint32_t shown = frames[0].handle;
+    EXPECT_NE(shown, 0u);
+    EXPECT_EQ(frames[0].right, 99);
+    EXPECT_EQ(frames[0].bottom, 80);
+    m_h.rs->SetResetFailed(true);
+    state->CheckPortraitReset();
+    EXPECT_TRUE(state->ArePortraitsDirty());
+    EXPECT_EQ(state->GetPortraitSurface(0), nullptr);
+    EXPECT_FALSE(m_h.rs->GetResetFailed());
+    pass();
+    EXPECT_FALSE(state->ArePortraitsDirty());
+    EXPECT_NE(state->GetPortraitSurface(0), nullptr);
+    view->GetFrames(frames);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].handle, shown);
 }
 
 } // namespace roomscreenpixeltest

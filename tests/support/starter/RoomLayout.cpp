@@ -352,6 +352,14 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
     static const std::vector<SFrontDoorPicture> pictures = {
         {"room\\", kButtonPicture, 78, 11, 0xFF6090C0u, 0xFF305880u},
         {"room\\", "room_bg", 800, 600, kRoomBackTop, kRoomBackBottom},
+        // The level pictures of the seat plates (levels 191 to 195).
+        {"room\\", "level_pic191.an", 24, 24, 0xFFC0C0C0u, 0xFF808080u},
+        {"room\\", "level_pic192.an", 24, 24, 0xFFE0C040u, 0xFFA08020u},
+        {"room\\", "level_pic193.an", 24, 24, 0xFF40C0E0u, 0xFF2080A0u},
+        {"room\\", "level_pic194.an", 24, 24, 0xFFE040C0u, 0xFFA02080u},
+        {"room\\", "level_pic195.an", 24, 24, 0xFFFFFFFFu, 0xFFC0C0C0u},
+        // The small family emblem of the plates (one emblem, which also stands for none).
+        {"Emblem\\", "emblem_small.an", 20, 20, 0xFFE03030u, 0xFF802020u},
     };
     return pictures;
 }

@@ -200,6 +200,23 @@ TEST(MeshInstance, OverridesChangeSharedMaterialsOnlyAroundEachDraw)
     EXPECT_EQ(a.GetOverrideCount(), 1u);
 }
 
+// Bones by name: the first frame of that exact name; a name of no frame, a different case and a
+// node whose instance has no skeleton find nothing.
+TEST(ModelNode, FindBoneByExactNameAndNothingWithoutSkeleton)
+{
+    auto* skeleton = new CHierarchy;
+    std::vector<uint8_t> hrc = fixture::WriteHrc(fixture::ThreeBoneFrames());
+    skeleton->Load(hrc.data(), hrc.size());
+    std::unique_ptr<CModelNode> node(CModelNode::Create(nullptr, skeleton));
+    skeleton->Release();
+    EXPECT_EQ(node->FindBone("Bip01 Head"), node->GetMeshInstance()->GetSkeleton()->GetFrame(2));
+    EXPECT_EQ(node->FindBone("bip01 head"), nullptr);
+    EXPECT_EQ(node->FindBone("Bip01_Pelvis"), nullptr);
+    EXPECT_EQ(node->FindBone(nullptr), nullptr);
+    std::unique_ptr<CModelNode> bare(CModelNode::Create(nullptr, nullptr));
+    EXPECT_EQ(bare->FindBone("Bip01"), nullptr);
+}
+
 TEST(ModelNode, AdvancesAnimationAndPosesTheSkeletonFromItsWorldMatrix)
 {
     CSceneMgr scene;
