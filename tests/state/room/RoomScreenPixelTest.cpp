@@ -24,6 +24,7 @@
 #include "support/FakeLocalTime.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/render/GfxTestDevice.h"
 #include "support/render/NearColour.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"

@@ -9,6 +9,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/effects/EftAnimation.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DressTable.h"
