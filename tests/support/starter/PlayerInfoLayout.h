@@ -28,6 +28,10 @@ constexpr int kPlayerInfoCharmX = kPlayerInfoX + 20, kPlayerInfoCharmY = kPlayer
 constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
 constexpr uint32_t kPlayerInfoCharmColour = 0xFFFF40A0u;
 uint32_t PlayerInfoEmblemColour(int level);
+// The study-point exchange window over the card, and the picture of exchange kind 0..3.
+constexpr int kPlayerInfoExchangeX = 200, kPlayerInfoExchangeY = 150;
+constexpr uint32_t kPlayerInfoPanelColour = 0xFF283848u;
+uint32_t PlayerInfoExchangeColour(int kind);
 
 std::string PlayerInfoLayout();
 std::string PlayerInfoPopMenu();
