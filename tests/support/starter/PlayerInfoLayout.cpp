@@ -17,6 +17,8 @@ namespace pinfo_layout {
 constexpr const char* kButton = "pinfo_button";
 constexpr const char* kSlot = "pinfo_slot";
 constexpr const char* kPanel = "pinfo_panel";
+// The windows over the card (300 x 200).
+constexpr const char* kWindow = "pinfo_window";
 constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = kPlayerInfoPanelColour;
 constexpr uint32_t kBarColour = 0xFF60C060u;
 
@@ -81,25 +83,25 @@ void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int
 // trainee's promoter, and the study-point exchange; each a panel over the card.
 void PromoterWindows(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("SpreaderApplyWindow", 200, 150, 300, 200), kPanel));
+    w.Open("Window", Bg(Box("SpreaderApplyWindow", 200, 150, 300, 200), kWindow));
     Button(w, "SpreaderApplyWindow_OK", 60, 170, 60, 20, "申请");
     Button(w, "SpreaderApplyWindow_Cancel", 130, 170, 60, 20, "取消");
-    Button(w, "SAColse", 270, 4, 24, 20, "X");
+    Button(w, "SAColse", 236, 4, 60, 22, "X");
     w.Close();
-    w.Open("Window", Bg(Box("AccepterApplyWindow", 200, 150, 300, 200), kPanel));
+    w.Open("Window", Bg(Box("AccepterApplyWindow", 200, 150, 300, 200), kWindow));
     Edit(w, "SpreaderName", 20, 60);
     Button(w, "AccepterApplyWindow_OK", 60, 170, 60, 20, "申请");
     Button(w, "AccepterApplyWindow_Cancel", 130, 170, 60, 20, "取消");
-    Button(w, "AAClose", 270, 4, 24, 20, "X");
+    Button(w, "AAClose", 236, 4, 60, 22, "X");
     w.Close();
-    w.Open("Window", Bg(Box("AccepterWindow", 200, 150, 300, 200), kPanel));
+    w.Open("Window", Bg(Box("AccepterWindow", 200, 150, 300, 200), kWindow));
     Pic(w, "A_MyAccepterBG", 10, 4, 80, 20);
     Pic(w, "A_SpreaderDetailBG", 90, 4, 80, 20);
     Button(w, "A_MyAccepter", 10, 4, 80, 20, "我的学员");
     Button(w, "A_SpreaderDetail", 90, 4, 80, 20, "推广详情");
     Button(w, "A_ShowEnlist", 10, 170, 60, 20, "招募");
     Button(w, "A_quit", 80, 170, 60, 20, "辞职");
-    Button(w, "AClose", 270, 4, 24, 20, "X");
+    Button(w, "AClose", 236, 4, 60, 22, "X");
     w.Open("Window", Box("MyAccepterWindow", 0, 28, 300, 140));
     w.Open("ReportList", With(Box("AccepterList", 10, 0, 280, 100), {{"height", "20"}})).Open("Columns", {{"count", "2"}});
     w.Leaf("Column", {{"width", "140"}, {"color", "ffffffff"}});
@@ -115,13 +117,13 @@ void PromoterWindows(LayoutWriter& w)
     Button(w, "E_Cancel", 100, 70, 60, 20, "取消");
     w.Close();
     w.Close();
-    w.Open("Window", Bg(Box("SpreaderWindow", 200, 150, 300, 200), kPanel));
+    w.Open("Window", Bg(Box("SpreaderWindow", 200, 150, 300, 200), kWindow));
     Pic(w, "S_MySpreaderBG", 10, 4, 80, 20);
     Pic(w, "S_AccepterDetailBG", 90, 4, 80, 20);
     Button(w, "S_MySpreader", 10, 4, 80, 20, "我的推广员");
     Button(w, "S_AccepterDetail", 90, 4, 80, 20, "学员详情");
     Button(w, "S_Quit", 80, 170, 60, 20, "辞职");
-    Button(w, "SClose", 270, 4, 24, 20, "X");
+    Button(w, "SClose", 236, 4, 60, 22, "X");
     w.Open("Window", Box("MySpreaderWindow", 0, 28, 300, 140));
     Label(w, "S_SpreaderName", 10, 0, 120);
     Label(w, "S_TotalPoint", 10, 24);
@@ -134,19 +136,19 @@ void PromoterWindows(LayoutWriter& w)
     w.Close();
     w.Close();
     // The exchange: kind and amount with their arrows, the kind's picture, points owned and cost.
-    w.Open("Window", Bg(Box("PointChangeWindow", 200, 150, 300, 200), kPanel));
-    Button(w, "PC_TypePrevious", 20, 40, 24, 20, "<");
-    Label(w, "PC_Label", 50, 42, 80);
-    Button(w, "PC_TypeNext", 140, 40, 24, 20, ">");
+    w.Open("Window", Bg(Box("PointChangeWindow", kPlayerInfoExchangeX, kPlayerInfoExchangeY, 300, 200), kWindow));
+    Button(w, "PC_TypePrevious", 10, 40, 60, 22, "<");
+    Label(w, "PC_Label", 80, 42, 100);
+    Button(w, "PC_TypeNext", 180, 40, 60, 22, ">");
     for (int i = 0; i <= 3; ++i)
-        Pic(w, PinfoName("PC_Label_%d", i), 200, 30, 40, 40, PinfoName("pc_label_%d.an", i).c_str());
-    Button(w, "PC_CountPrevious", 20, 80, 24, 20, "<");
-    Label(w, "PC_PointLabel", 50, 82, 80);
-    Button(w, "PC_CountNext", 140, 80, 24, 20, ">");
+        Pic(w, PinfoName("PC_Label_%d", i), 250, 30, 40, 40, PinfoName("pc_label_%d.an", i).c_str());
+    Button(w, "PC_CountPrevious", 10, 80, 60, 22, "<");
+    Label(w, "PC_PointLabel", 80, 82, 100);
+    Button(w, "PC_CountNext", 180, 80, 60, 22, ">");
     Label(w, "PC_CntPoint", 20, 120, 100);
     Label(w, "PC_NeedPoint", 150, 120, 100);
-    Button(w, "PC_Change", 100, 170, 60, 20, "兑换");
-    Button(w, "PCClose", 270, 4, 24, 20, "X");
+    Button(w, "PC_Change", 120, 170, 60, 22, "兑换");
+    Button(w, "PCClose", 236, 4, 60, 22, "X");
     w.Close();
 }
 
@@ -478,6 +480,7 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             {"PlayerInformationDlg\\", "pinfo_slot", 16, 16, kSlotColour, kSlotColour},
             {"PlayerInformationDlg\\", "pinfo_panel", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH), kPanelColour, kPanelColour},
             {"PlayerInformationDlg\\", "pinfo_bar", 120, 12, kBarColour, kBarColour},
+            {"PlayerInformationDlg\\", "pinfo_window", 300, 200, kPanelColour, kPanelColour},
             {"PlayerInformationDlg\\", "pinfo_charm", uint32_t(kPlayerInfoCharmSide), uint32_t(kPlayerInfoCharmSide),
              kPlayerInfoCharmColour, kPlayerInfoCharmColour},
             {"PlayerInformationDlg\\", "playerinformationdlg0_man.an", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH),
