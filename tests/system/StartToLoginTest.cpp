@@ -144,9 +144,9 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
     // box's frame and button, the small dialogs' edit box, the item bag's three and the mail
-    // dialog's four among them).
+    // dialog's four among them; the shop's bargain face is in the 73).
     EXPECT_EQ(g_picsAtLogin,
-              72u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+              73u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
 }

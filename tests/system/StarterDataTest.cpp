@@ -80,9 +80,10 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kComposePictures = testsupport::RefineExPictureList().size();
     // The match's empty expression among the expressions folder's pictures, which stay loaded.
     const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
+    // 73 holds the shop's bargain face, one more picture of the pet expressions folder.
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 72u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
+    EXPECT_EQ(pics.PicCount(), 73u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount()); // the item bag's three and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
@@ -101,7 +102,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 72u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
+    EXPECT_EQ(pics.PicCount(), 73u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -351,12 +351,13 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // tables of its common folder, which stays loaded; the compose dialog's share the tables of
     // its common folder, which goes.
     // The match's empty expression is one more picture of the expressions folder, which stays;
-    // the player card's common pictures stay too.
-    EXPECT_EQ(g_picsAfterPreload, 72u + 4u + testsupport::RefinePictureList().size() +
+    // the player card's common pictures stay too, and the shop's bargain face among the pet
+    // expressions (counted in the 73).
+    EXPECT_EQ(g_picsAfterPreload, 73u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
     EXPECT_EQ(g_picsAfterUnload,
-              72u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+              73u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount());
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
