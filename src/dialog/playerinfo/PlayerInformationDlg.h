@@ -17,6 +17,7 @@
 
 #include "dialog/DlgBase.h"
 #include "dialog/playerinfo/PlayerInfoBag.h"
+#include "dialog/playerinfo/PlayerInfoEffortTable.h"
 #include "dialog/playerinfo/PlayerCard.h"
 #include "system/render/TextureMgr.h"
 
@@ -227,6 +228,32 @@ public:
     const std::vector<int32_t>& GetBoughtOffers() const { return m_boughtOffers; }
     const SBagTotals& GetBagTotals() const { return m_bagTotals; }
 
+    // The achievement page (PlayerInfoEfforts.cpp). Rows 1..12 and slots 1..6 are the cells
+    // "BtnEffort%d" 0..11 and "BtnEqipEffort%d" 0..5 plus one.
+    static constexpr uint16_t kMsgEffortList = 54120, kMsgEffortListAck = 54121, kMsgEffortEquip = 54122;
+    static constexpr uint16_t kMsgEffortEquipAck = 54123, kMsgEffortUnequip = 54124, kMsgEffortUnequipAck = 54125;
+    static constexpr const char* kEffortFile = "Effort.txt";
+    void LoadEffortTable();
+    void RequestEffortList();
+    void FillEffortPage();
+    void OnEffortScroll(Ctl2D::CCtlScrollBar* bar, int position);
+    void OnSkillTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortDblClick(Ctl2D::ICtlInput* sender, int value);
+    void OnEquippedEffortClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortEquipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortUnequipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // (achievement id of the selected row or 0, lowest free slot or 7 when all six are taken).
+    std::pair<int32_t, int> FindFreeEffortSlot() const;
+    void OnEffortListAck(CMsg* msg);
+    void OnEffortEquipAck(CMsg* msg);
+    void OnEffortUnequipAck(CMsg* msg);
+    const CEffortTable& GetEffortTable() const { return m_efforts; }
+    int GetEffortPosition() const { return m_effortPosition; }
+    int GetEffortRow() const { return m_effortRow; }
+    int GetEffortSlot() const { return m_effortSlot; }
+
     // Fills.
     void FillProfilePage(const CPlayerInfo* record);
     void ShowLevel(const CPlayerInfo& record, bool partner);
@@ -292,6 +319,11 @@ private:
     void ShowExchangeChoice(bool blank, bool withKind);
     void OpenPromoterWindow(const char* window);
     void SendBagPurchase();
+    void SetUpEffortPage();
+    // The entry shown in row 1..12 (null when none); the id through `id`.
+    const SEffortEntry* EffortOfRow(int row, int32_t* id) const;
+    void SendEffortEquip(int32_t id, int slot);
+    void ShowEffortPicture(const char* control, int32_t item);
     int BagScrollPos() const;
     // Asks a question of the notice box; `onAnswer` runs with the closing button's code while
     // the card still exists.
@@ -327,6 +359,9 @@ private:
     std::vector<SBagEntry> m_bagEntries;
     std::vector<int32_t> m_chosenOffers, m_boughtOffers;
     SBagTotals m_bagTotals;
+    // The achievement page: its table, first visible position, selected row (1..12) and slot.
+    CEffortTable m_efforts;
+    int m_effortPosition = 0, m_effortRow = -1, m_effortSlot = -1;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;

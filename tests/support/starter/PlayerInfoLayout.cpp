@@ -314,12 +314,12 @@ void AchievementPage(LayoutWriter& w)
     for (int i = 0; i <= 5; ++i) {
         Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
         Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
-        Button(w, PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
+        CheckBox(w, PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
     }
     for (int i = 0; i <= 11; ++i) {
         Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
         Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
-        Button(w, PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+        CheckBox(w, PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
     }
 }
 
