@@ -329,36 +329,40 @@ void CPlayerInformationDlg::OnEffortListAck(CMsg* msg)
     FillEffortPage();
 }
 
-void CPlayerInformationDlg::OnEffortEquipAck(CMsg* msg)
+namespace {
+// 54123 and 54125: result, then (for 0) the achievement id and its slot of 1..6. False when
+// refused or malformed (logged).
+bool ReadEffortSlotAnswer(CMsg* msg, uint32_t& id, uint8_t& slot, const char* function)
 {
     int32_t result = 0;
-    uint32_t id = 0;
-    uint8_t slot = 0;
     msg->Read(result);
     if (msg->HasError() || result != 0)
-        return;
+        return false;
     msg->Read(id).Read(slot);
     if (msg->HasError() || slot < 1 || slot > kEffortSlots) {
-        pinfo_ui::LogWarning("CPlayerInformationDlg::OnEffortEquipAck", "answer without a slot of 1..6; dropped");
-        return;
+        pinfo_ui::LogWarning(function, "answer without a slot of 1..6; dropped");
+        return false;
     }
+    return true;
+}
+} // namespace
+
+void CPlayerInformationDlg::OnEffortEquipAck(CMsg* msg)
+{
+    uint32_t id = 0;
+    uint8_t slot = 0;
+    if (!ReadEffortSlotAnswer(msg, id, slot, "CPlayerInformationDlg::OnEffortEquipAck"))
+        return;
     m_efforts[int32_t(id)].slot = slot;
     FillEffortPage();
 }
 
 void CPlayerInformationDlg::OnEffortUnequipAck(CMsg* msg)
 {
-    int32_t result = 0;
     uint32_t id = 0;
     uint8_t slot = 0;
-    msg->Read(result);
-    if (msg->HasError() || result != 0)
+    if (!ReadEffortSlotAnswer(msg, id, slot, "CPlayerInformationDlg::OnEffortUnequipAck"))
         return;
-    msg->Read(id).Read(slot);
-    if (msg->HasError() || slot < 1 || slot > kEffortSlots) {
-        pinfo_ui::LogWarning("CPlayerInformationDlg::OnEffortUnequipAck", "answer without a slot of 1..6; dropped");
-        return;
-    }
     SetPic(Numbered("AvtEqipEffort%d", slot - 1).c_str(), "PlayerInformationDlg\\empty.an");
     SetPic(Numbered("PosEqipEffort%d", slot - 1).c_str(), "PlayerInformationDlg\\empty.an");
     m_efforts[int32_t(id)].slot = 0;

@@ -3,7 +3,8 @@
 // the first channel of the first server) and buys what he wears from its shopping bag (5020 with
 // the catalogue's offers, through the security password's guard); in a room the own card shows
 // the promoter buttons, and the study-point exchange opens (4526 -> 4527), refuses experience at
-// the player's upgrade-task level and exchanges charm (4524 {2, 1}).
+// the player's upgrade-task level and exchanges charm (4524 {2, 1}); its achievement page is
+// filled by 54121 and a double click puts an achievement on (54122 -> 54123).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -44,6 +45,7 @@ struct SSeen {
     bool promoterShown = false;
     std::string points;
     std::string capped, question;
+    bool effortsFilled = false;
     bool done = false;
 };
 SSeen g_seen;
@@ -213,8 +215,17 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.question = testsupport::UiNoticeText();
         Click("Dialog-Yes");
         return Next();
-    case 14:
+    case 14: // the achievement page of the own card: 百日心 owned, 贵族气质 in slot 1
         if (testsupport::UiLabel("PC_CntPoint") != "2100")
+            return;
+        g_seen.effortsFilled = UiCtl("BtnEffort0") && !UiCtl("BtnEffort0")->IsDisabled() && UiCtl("BtnEqipEffort0") &&
+                               !UiCtl("BtnEqipEffort0")->IsDisabled();
+        Click("PCClose");
+        if (Ctl2D::CCtlBase* first = UiCtl("BtnEffort0")) // a double click puts 百日心 on
+            first->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(first)), 0);
+        return Next();
+    case 15: // 54123: in slot 2
+        if (!UiCtl("BtnEqipEffort1") || UiCtl("BtnEqipEffort1")->IsDisabled())
             return;
         g_seen.done = true;
         Net()->Close();
@@ -250,7 +261,7 @@ std::vector<uint8_t> Body(const CMsg& m) { return std::vector<uint8_t>(m.GetBody
 
 } // namespace
 
-TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeOnTheOwnCardInARoom)
+TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeAndAchievementsOnTheOwnCardInARoom)
 {
     CTestPeer peer;
     std::string error;
@@ -273,7 +284,8 @@ TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeOnTheOwnCar
     EXPECT_EQ(g_seen.question, "确定要花费 500 点学习点数兑换 5 点 魅力 值吗?");
 
     // The requests as the peer received them, byte by byte.
-    std::vector<std::vector<uint8_t>> radar, purchase, query, exchange;
+    EXPECT_TRUE(g_seen.effortsFilled);
+    std::vector<std::vector<uint8_t>> radar, purchase, query, exchange, equip;
     for (const CMsg& m : peer.GetReceived()) {
         if (m.GetID() == 2050)
             radar.push_back(Body(m));
@@ -283,6 +295,8 @@ TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeOnTheOwnCar
             query.push_back(Body(m));
         if (m.GetID() == 4524)
             exchange.push_back(Body(m));
+        if (m.GetID() == 54122)
+            equip.push_back(Body(m));
     }
     ASSERT_EQ(radar.size(), 1u);
     EXPECT_EQ(radar[0], (std::vector<uint8_t>{4, 0, 0xB0, 0xA2, 0xBD, 0xDC})); // "阿杰" in GBK
@@ -293,6 +307,8 @@ TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeOnTheOwnCar
     EXPECT_TRUE(query[0].empty());
     ASSERT_EQ(exchange.size(), 1u);
     EXPECT_EQ(exchange[0], (std::vector<uint8_t>{2, 1}));
+    ASSERT_EQ(equip.size(), 1u);
+    EXPECT_EQ(equip[0], (std::vector<uint8_t>{0, 0, 0, 0, 2})); // achievement 0 into slot 2
 }
 
 } // namespace player_info_pages_root_test

@@ -547,11 +547,23 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures()
     return out;
 }
 
+std::string PlayerInfoEffortTable()
+{
+    // Ten achievements, positions in the order of their ids: three of duration, two of values,
+    // one each of pets, family, planting, babies and friends.
+    const int32_t ids[10] = {0, 1, 2, 20, 21, 40, 60, 100, 160, 280};
+    std::string text;
+    for (int p = 0; p < 10; ++p)
+        text += std::to_string(p) + " " + std::to_string(ids[p]) + " " + std::to_string(301200 + p) + " 0 1\r\n";
+    return text;
+}
+
 void AddPlayerInfoData(ArchiveWriter& archive)
 {
     // The pictures join the common folders' tables (PlayerInfoPictureList).
     archive.Add(std::string("UI\\") + kPlayerInfoLayoutMember, PlayerInfoLayout());
     archive.Add(std::string("UI\\") + kPlayerInfoPopMenuMember, PlayerInfoPopMenu());
+    archive.Add("Datas\\Effort.txt", PlayerInfoEffortTable());
 }
 
 void WritePlayerInfoFiles(const std::string& folder)

@@ -34,6 +34,8 @@ constexpr uint32_t kPlayerInfoPanelColour = 0xFF283848u;
 uint32_t PlayerInfoExchangeColour(int kind);
 
 std::string PlayerInfoLayout();
+// `Effort.txt` of the data package: ten achievements (ids 0, 1, 2, 20, 21, 40, 60, 100, 160, 280).
+std::string PlayerInfoEffortTable();
 std::string PlayerInfoPopMenu();
 // The card's pictures, in the common folders `PlayerInformationDlg\` and `AngelBadge\`.
 const std::vector<SFrontDoorPicture>& PlayerInfoPictureList();
