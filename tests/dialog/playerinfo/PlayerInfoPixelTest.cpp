@@ -1,6 +1,7 @@
 // The player's card from the starter set, drawn by the UI manager on OpenGL and read back: the
 // default background of the answer 2170, the level emblem of level 193 and the first five charm
-// stars of charm level 5 (the sixth place stays empty); the study-point exchange window.
+// stars of charm level 5 (the sixth place stays empty); the study-point exchange window; the
+// achievement page with one slot equipped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "2DControl/CtlTab.h"
 #include "2DControl/batch/2DBatch.h"
+#include "avatar/DressTable.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
@@ -161,6 +164,37 @@ TEST(PlayerInfoPixels, TheExchangeWindowShowsTheChosenKind)
         EXPECT_TRUE(NearColour(at(kindX, kindY), PlayerInfoExchangeColour(1), 8)) << std::hex << at(kindX, kindY);
         EXPECT_FALSE(NearColour(at(kindX, kindY), PlayerInfoExchangeColour(0), 8));
     });
+}
+
+// The achievement page of one's own card with the starter `Effort.txt`: achievement 1 (its
+// picture item 301201 shown by an exchange kind's picture here) in slot 1; slot 2 stays empty.
+TEST(PlayerInfoPixels, TheAchievementPageWithOneSlotEquipped)
+{
+    using namespace testsupport;
+    GetDressTable().Get(301201).m_strShowFile = "pc_label_2.an";
+    WithStarterUi([](CUi2DHarness& h, CQelUIMgr& ui, CFakeLocalTime& clock) {
+        CPlayerInformationDlg dlg("me", 1);
+        OpenCard(dlg, ui, clock);
+        ASSERT_EQ(dlg.GetEffortTable().size(), 10u);
+        if (auto* tab = dynamic_cast<Ctl2D::CCtlTab*>(dlg.Ctl("playerTab")))
+            tab->SelectTab(2);
+        CMsg list(54121);
+        list.Write(uint32_t(0)).Write(uint32_t(1)).Write(uint32_t(1)) << "贵族气质";
+        list.Write(uint8_t(1));
+        dlg.OnNetMsg(&list);
+
+        const std::vector<uint32_t> px = Draw(h, ui);
+        ASSERT_EQ(px.size(), 800u * 600u);
+        if (std::getenv("QEL_DUMP"))
+            WritePng("/tmp/player_card_efforts.png", 800, 600, px);
+        auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
+        // Slot n's picture (32 x 32) at 10 + 40 n, 250 on the page, below the tab's buttons.
+        const int pageX = kPlayerInfoX + 10, pageY = kPlayerInfoY + 104 + 26;
+        const int slotY = pageY + 250 + 16;
+        EXPECT_TRUE(NearColour(at(pageX + 10 + 16, slotY), PlayerInfoExchangeColour(2), 8)) << std::hex << at(pageX + 26, slotY);
+        EXPECT_FALSE(NearColour(at(pageX + 50 + 16, slotY), PlayerInfoExchangeColour(2), 8)) << std::hex << at(pageX + 66, slotY);
+    });
+    GetDressTable().Get(301201).m_strShowFile.clear();
 }
 
 } // namespace playerinfopixeltest

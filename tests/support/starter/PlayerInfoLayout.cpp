@@ -314,12 +314,13 @@ void AchievementPage(LayoutWriter& w)
     for (int i = 0; i <= 5; ++i) {
         Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
         Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
-        CheckBox(w, PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
+        // The slot and cell buttons lie over their pictures without hiding them.
+        w.Leaf("CheckBox", Btn(Box(PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32), "empty.an"));
     }
     for (int i = 0; i <= 11; ++i) {
         Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
         Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
-        CheckBox(w, PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+        w.Leaf("CheckBox", Btn(Box(PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40), "empty.an"));
     }
 }
 
