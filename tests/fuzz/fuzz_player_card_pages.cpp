@@ -1,6 +1,6 @@
 // The player's card's page answers on arbitrary bodies, without a layout (the card then has no
 // controls): the first byte picks one id of the friend, blacklist, radar, promoter, exchange, bag
-// angel and achievement answers, the rest is its body (0xFF: the bytes are an `Effort.txt`). A server list with two servers names the radar's
+// angel, achievement, emblem and puzzle answers, the rest is its body (0xFF: the bytes are an `Effort.txt`). A server list with two servers names the radar's
 // places, so that indexes inside and outside it are both reached.
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@
 namespace fuzz_player_card_pages_target {
 namespace {
 const uint16_t kIds[] = {2034, 2036, 2051, 2062, 2064, 4501, 4503, 4509, 4511, 4513, 4519, 4521,
-                         4523, 4525, 4527, 5021, 12203, 57010, 54121, 54123, 54125};
+                         4523, 4525, 4527, 5021, 12203, 57010, 54121, 54123, 54125, 3503, 7598};
 } // namespace
 } // namespace fuzz_player_card_pages_target
 

@@ -247,6 +247,7 @@ void CPlayerInformationDlg::Create()
     SetUpPromoterPage();
     // 7. The achievement page: its table, then the shown player's list.
     SetUpEffortPage();
+    SetUpCollections();
     // 8. Angel card and pictures, then the angel values (an empty name asks for one's own).
     SetUpAngelCard();
     ShowAngelPictures(m_pShown->m_angelLevel);
@@ -627,7 +628,9 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
     case kMsgEffortListAck: OnEffortListAck(msg); break;
     case kMsgEffortEquipAck: OnEffortEquipAck(msg); break;
     case kMsgEffortUnequipAck: OnEffortUnequipAck(msg); break;
-    case 3503: case 5003: case 7598: case 11019: case 14003: case 17009:
+    case kMsgFamilyEmblemsAck: OnFamilyEmblemListAck(msg); break;
+    case kMsgPuzzleMergeAck: OnPuzzleMergeAck(msg); break;
+    case 5003: case 11019: case 14003: case 17009:
     case 56001: case 56007: case 56009: case 56011: case 56014: case 56016: case 63402: case 63404: case 63412:
     case 63414: case 63416: case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432:
     case 63434: case 63436: case 63438: case 63439: case 63441:

@@ -61,7 +61,7 @@ struct SPlayerInfoDlgParts {
     std::function<void(CPlayerInformationDlg&)> createPages;
     // A message of the routing table whose handler belongs to another page.
     std::function<void(CPlayerInformationDlg&, CMsg*)> pageMessage;
-    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage, fillPuzzlePage;
+    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage;
     // The catalogue's name of a pet kind.
     std::function<std::string(int32_t kind)> petKindName;
 };
@@ -250,6 +250,21 @@ public:
     void OnEffortEquipAck(CMsg* msg);
     void OnEffortUnequipAck(CMsg* msg);
     const CEffortTable& GetEffortTable() const { return m_efforts; }
+
+    // Family emblems and puzzle pieces (PlayerInfoCollections.cpp).
+    static constexpr uint16_t kMsgFamilyEmblemsAck = 7598, kMsgPuzzleMerge = 3502, kMsgPuzzleMergeAck = 3503;
+    static constexpr int kEmblemSlots = 10, kEmblemsAll = 50, kPuzzles = 8;
+    struct SEmblem {
+        uint8_t id;
+        uint16_t count;
+    };
+    void OnFamilyEmblemListAck(CMsg* msg);
+    void OnEmblemScroll(Ctl2D::CCtlScrollBar* bar, int position);
+    // The puzzle page from the record's piece masks (`ShowPuzzleProgress`).
+    void FillPuzzlePage(const CPlayerInfo* record);
+    void OnPuzzleComposeClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPuzzleMergeAck(CMsg* msg);
+    const std::vector<SEmblem>& GetEmblems() const { return m_emblems; }
     int GetEffortPosition() const { return m_effortPosition; }
     int GetEffortRow() const { return m_effortRow; }
     int GetEffortSlot() const { return m_effortSlot; }
@@ -320,6 +335,9 @@ private:
     void OpenPromoterWindow(const char* window);
     void SendBagPurchase();
     void SetUpEffortPage();
+    void SetUpCollections();
+    void FillEmblemSlots(int first);
+    void ClearPuzzle(int puzzle);
     // The entry shown in row 1..12 (null when none); the id through `id`.
     const SEffortEntry* EffortOfRow(int row, int32_t* id) const;
     void SendEffortEquip(int32_t id, int slot);
@@ -361,6 +379,7 @@ private:
     SBagTotals m_bagTotals;
     // The achievement page: its table, first visible position, selected row (1..12) and slot.
     CEffortTable m_efforts;
+    std::vector<SEmblem> m_emblems;
     int m_effortPosition = 0, m_effortRow = -1, m_effortSlot = -1;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
