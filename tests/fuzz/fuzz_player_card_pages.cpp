@@ -1,7 +1,8 @@
 // The player's card's page answers on arbitrary bodies, without a layout (the card then has no
-// controls): the first byte picks one id of the friend, blacklist, radar, promoter, exchange, bag
-// angel, achievement, emblem and puzzle answers, the rest is its body (0xFF: the bytes are an `Effort.txt`). A server list with two servers names the radar's
-// places, so that indexes inside and outside it are both reached.
+// controls): the first byte picks one id of the friend, blacklist, radar, promoter, exchange,
+// bag, angel, achievement, emblem and puzzle answers, the rest is its body (0xFF: the bytes are
+// an `Effort.txt`). A server list with two servers names the radar's places, so that indexes
+// inside and outside it are both reached.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
