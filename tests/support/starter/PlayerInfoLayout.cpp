@@ -159,10 +159,16 @@ void ChildWindows(LayoutWriter& w)
     w.Open("Window", Bg(Box("PlayerShoppingBag", 150, 80, 500, 400), kPanel));
     w.Leaf("ScrollBarV", Box("ItemScroll", 470, 10, 16, 300));
     w.Leaf("ComboButton", Btn(With(Box("payment_list", 10, 320, 100, 20), {{"combonum", "2"}}), kButton));
-    for (const char* button : {"bagClose", "payment", "ok", "cancel"})
-        Button(w, button, 400, 340 + 0, 40, 20);
-    for (const char* label : {"curpayment", "bulletin", "G_count", "M_count", "G_Total", "M_Total", "lblDiscountG", "lblDiscountM"})
-        Label(w, label, 220, 330);
+    Button(w, "bagClose", 436, 4, 60, 22, "X");
+    Button(w, "payment", 120, 320, 60, 22, "支付");
+    Button(w, "ok", 300, 366, 60, 22, "购买");
+    Button(w, "cancel", 370, 366, 60, 22, "取消");
+    Label(w, "bulletin", 10, 300, 450);
+    Label(w, "curpayment", 10, 346, 100);
+    // Sums: full, discounted and left, G then M.
+    const char* sums[] = {"G_Total", "lblDiscountG", "G_count", "M_Total", "lblDiscountM", "M_count"};
+    for (int i = 0; i < 6; ++i)
+        Label(w, sums[i], 200 + (i % 3) * 90, 322 + (i / 3) * 20, 80);
     for (int i = 0; i <= 2; ++i) {
         w.Open("Window", Box(PinfoName("WinItem%d", i), 10, 10 + i * 100, 450, 90));
         Show(w, PinfoName("ItemShow%d", i), 0, 0, 80, 80);
