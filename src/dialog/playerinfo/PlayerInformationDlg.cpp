@@ -264,7 +264,8 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
-    // 11. and the other pages' steps.
+    // 11. The honour buttons and requests, and the other pages' steps.
+    SetUpHonourButtons();
     if (PlayerInfoDlgParts().createPages)
         PlayerInfoDlgParts().createPages(*this);
     else
@@ -630,7 +631,9 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
     case kMsgEffortUnequipAck: OnEffortUnequipAck(msg); break;
     case kMsgFamilyEmblemsAck: OnFamilyEmblemListAck(msg); break;
     case kMsgPuzzleMergeAck: OnPuzzleMergeAck(msg); break;
-    case 5003: case 11019: case 14003: case 17009:
+    case kMsgBadgeEquipAck: OnBadgeEquipAck(msg); break;
+    case kMsgVipStateAck: OnVipStateAck(msg); break;
+    case 5003: case 11019:
     case 56001: case 56007: case 56009: case 56011: case 56014: case 56016: case 63402: case 63404: case 63412:
     case 63414: case 63416: case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432:
     case 63434: case 63436: case 63438: case 63439: case 63441:

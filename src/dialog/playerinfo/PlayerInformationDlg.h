@@ -265,6 +265,20 @@ public:
     void OnPuzzleComposeClick(int code, Ctl2D::ICtlInput* sender, int value);
     void OnPuzzleMergeAck(CMsg* msg);
     const std::vector<SEmblem>& GetEmblems() const { return m_emblems; }
+
+    // Honours (PlayerInfoHonours.cpp): the table of `HonourInfo.txt`, the badge answer, the VIP
+    // state and the three buttons that hand another dialog to the screen.
+    static constexpr uint16_t kMsgVipState = 17008, kMsgVipStateAck = 17009, kMsgBadgeEquipAck = 14003;
+    static constexpr uint32_t kRequestCertificate = 11, kRequestBangle = 12, kRequestVip = 14;
+    void LoadHonourTable();
+    // The table from the bytes of a `HonourInfo.txt` (the manager's table emptied first).
+    void ReadHonourTable(const char* data, size_t size);
+    void OnBadgeEquipAck(CMsg* msg);
+    void OnVipStateAck(CMsg* msg);
+    void OnCertificateDlgClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBangleDlgClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnVipSystemClick(int code, Ctl2D::ICtlInput* sender, int value);
+    const std::vector<int32_t>& GetLinkedHonours() const { return m_linkedHonours; }
     int GetEffortPosition() const { return m_effortPosition; }
     int GetEffortRow() const { return m_effortRow; }
     int GetEffortSlot() const { return m_effortSlot; }
@@ -336,6 +350,8 @@ private:
     void SendBagPurchase();
     void SetUpEffortPage();
     void SetUpCollections();
+    void SetUpHonourButtons();
+    void HandOver(uint32_t requestCode);
     void FillEmblemSlots(int first);
     void ClearPuzzle(int puzzle);
     // The entry shown in row 1..12 (null when none); the id through `id`.
@@ -380,6 +396,7 @@ private:
     // The achievement page: its table, first visible position, selected row (1..12) and slot.
     CEffortTable m_efforts;
     std::vector<SEmblem> m_emblems;
+    std::vector<int32_t> m_linkedHonours;
     int m_effortPosition = 0, m_effortRow = -1, m_effortSlot = -1;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

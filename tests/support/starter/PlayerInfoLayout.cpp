@@ -433,6 +433,10 @@ std::string PlayerInfoLayout()
         else
             Button(w, actions[i], 10 + (i % 9) * 64, 470 + (i / 9) * 24, 60, 22, actions[i]);
     }
+    // The buttons that hand the screen another dialog (certificate, bracelet show, VIP).
+    Button(w, "BtnCertificateDlg", 300, 6, 60, 22, "登记证");
+    Button(w, "BtnBangleDlg", 364, 6, 60, 22, "情缘");
+    Button(w, "BtnVipSystem", 428, 6, 60, 22, "VIP");
     CheckBox(w, "OpenBill", 300, 80, 40, 20);
     CheckBox(w, "OpenInvite", 344, 80, 40, 20);
     CheckBox(w, "OpenInfo", 388, 80, 40, 20);
@@ -571,6 +575,9 @@ void AddPlayerInfoData(ArchiveWriter& archive)
     archive.Add(std::string("UI\\") + kPlayerInfoLayoutMember, PlayerInfoLayout());
     archive.Add(std::string("UI\\") + kPlayerInfoPopMenuMember, PlayerInfoPopMenu());
     archive.Add("Datas\\Effort.txt", PlayerInfoEffortTable());
+    // Four honours: two of the ranges without a description, one with a linked id.
+    archive.Add("Datas\\HonourInfo.txt", std::string("100101\t0\t新人\t\n100128\t100200\t达人  多次获胜\n"
+                                                      "100157\t0\t花匠  种花\n100165\t0\t情有独钟  密友徽章\n"));
 }
 
 void WritePlayerInfoFiles(const std::string& folder)
