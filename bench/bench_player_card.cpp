@@ -1,10 +1,13 @@
 // The player's card as a player with many pets meets it: a 2038 with sixteen pets (one out), a
 // baby, worn items and a special title read into the open card over our layout, which fills the
 // header, the profile, statistics and medal pages and builds the avatars (null back end;
-// target: at most 2 ms).
+// target: at most 2 ms). The achievement page of 1,000 owned achievements scrolled to its end
+// (target: at most 100 us a fill).
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/player/PlayerInfoMgr.h"
@@ -57,5 +60,37 @@ void BM_PlayerCardWith16Pets(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayerCardWith16Pets)->Unit(benchmark::kMillisecond);
+
+void BM_AchievementPageFill1000(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    testsupport::WritePlayerInfoFiles(fx.cwd.Path());
+    std::filesystem::create_directories(fx.cwd.Path() + "/Datas");
+    {
+        std::ofstream table(fx.cwd.Path() + "/Datas/Effort.txt", std::ios::binary);
+        for (int p = 0; p < 1000; ++p)
+            table << p << ' ' << p << ' ' << 301200 + p % 10 << " 0 1\r\n";
+    }
+    CUIPicMgr pics;
+    SetCurrentPackage("Datas\\UI.bin");
+    pics.LoadPics("PlayerInformationDlg\\", 0);
+    ResetCurrentPackage();
+    CPlayerInfoMgr players;
+    CPlayerInformationDlg dlg("bob", 1);
+    dlg.Run();
+    CMsg list(CPlayerInformationDlg::kMsgEffortListAck);
+    list.Write(uint32_t(0)).Write(uint32_t(1000));
+    for (uint32_t id = 0; id < 1000; ++id) {
+        list.Write(id) << "achievement";
+        list.Write(uint8_t(id < 6 ? id + 1 : 0));
+    }
+    dlg.OnNetMsg(&list);
+    dlg.OnEffortScroll(nullptr, 988);
+    for (auto _ : state) {
+        dlg.FillEffortPage();
+        benchmark::DoNotOptimize(dlg.GetEffortPosition());
+    }
+}
+BENCHMARK(BM_AchievementPageFill1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "data/player/AngelBadgeMgr.h"
 
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 
@@ -46,4 +48,15 @@ bool CAngelBadgeMgr::LoadBadges()
     pics->GetPic("AngelBadge\\Angel_Badge_Small.an", &m_smallBadges);
     pics->GetPic("AngelBadge\\Angel_Badge_Big.an", &m_bigBadges);
     return m_smallBadges.size() == kBadgeFrames && m_bigBadges.size() == kBadgeFrames;
+}
+
+bool CAngelBadgeMgr::CanRankUp() const
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    if (!own)
+        return false;
+    constexpr int kLast = int(sizeof(kRankPoints) / sizeof(kRankPoints[0])) - 1;
+    const int next = own->m_angelLevel + 1;
+    return own->m_angelPoints >= kRankPoints[next > kLast ? kLast : next];
 }

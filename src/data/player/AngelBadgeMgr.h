@@ -44,10 +44,20 @@ public:
     const std::vector<STexRect>& GetSmallBadges() const { return m_smallBadges; }
     const std::vector<STexRect>& GetBigBadges() const { return m_bigBadges; }
 
+    // Angel points that a rank needs (index 0 to 9).
+    static constexpr int32_t kRankPoints[10] = {20, 80, 320, 960, 4800, 7680, 11520, 15360, 20160, 28800};
+    // True when the own record's angel points reach the points of the next rank (its rank + 1);
+    // ranks past the table take its last entry. False without an own record.
+    bool CanRankUp() const;
+    // The level the card has just asked to be certified for (12202).
+    void SetRequestedLevel(uint8_t level) { m_requestedLevel = level; }
+    uint8_t GetRequestedLevel() const { return m_requestedLevel; }
+
     uint8_t hallReturnMark = 0;
     uint8_t degreePass = 0;
 
 private:
     std::vector<SAngelTask> m_tasks;
     std::vector<STexRect> m_smallBadges, m_bigBadges;
+    uint8_t m_requestedLevel = 0;
 };

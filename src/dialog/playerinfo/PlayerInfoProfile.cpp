@@ -115,8 +115,7 @@ void CPlayerInformationDlg::FillProfilePage(const CPlayerInfo* record)
     // 17.
     FillMedals(card);
     // 18.
-    if (PlayerInfoDlgParts().fillPuzzlePage)
-        PlayerInfoDlgParts().fillPuzzlePage(*this, record);
+    FillPuzzlePage(record);
     CMsg emblems(kMsgFamilyEmblems);
     emblems << m_pShown->m_name;
     Send(emblems, 0);

@@ -12,6 +12,7 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "data/player/AngelBadgeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr const char* kSource = ".\\dialog\\PlayerInformationDlg";
 constexpr int kHallState = 16, kRoomState = 6;
-
-// The card's five promoter buttons (their windows and handlers are the promoter page's).
-const char* const kPromoterButtons[] = {"Spreader", "Accepter", "SpreaderApply", "AccepterApply", "PointChange"};
-const char* const kPromoterWindows[] = {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
-                                        "PointChangeWindow", "MyAccepterWindow", "EnlistWindow", "SpreaderDetailWindow",
-                                        "AccepterDetailWindow", "MySpreaderWindow"};
 
 void LogWarning(const char* function, const std::string& text)
 {
@@ -161,6 +156,8 @@ CPlayerInformationDlg::CPlayerInformationDlg(const std::string& name, int32_t se
 
 CPlayerInformationDlg::~CPlayerInformationDlg()
 {
+    // A question still on screen finds the card gone.
+    m_alive.reset();
     m_pPanel.reset();
     // The names go with the controls: a later look-up finds nothing rather than a deleted control.
     if (CQelUIMgr* ui = CQelUIMgr::Get())
@@ -243,16 +240,16 @@ void CPlayerInformationDlg::Create()
     m_pCardWindow = Ctl("WinPlayerInfo");
     SetFirstStates();
     BindEvents();
-    // 4. The bag's terms.
+    // 4. The bag and its terms.
+    SetUpBag();
     Send(CMsg(kMsgBagTerms), 1);
-    // 5. Promoter buttons stay hidden until the promoter page shows those that fit; the promoter
-    // windows and the pop menu open on demand.
-    for (const char* button : kPromoterButtons)
-        Visible(Ctl(button), false);
-    for (const char* window : kPromoterWindows)
-        Visible(Ctl(window), false);
-    Visible(Ctl("Pop_Menu"), false);
-    // 8. Angel pictures, then the angel values (an empty name asks for one's own).
+    // 5. Promoter buttons (on one's own card in the hall and rooms), windows and exchange.
+    SetUpPromoterPage();
+    // 7. The achievement page: its table, then the shown player's list.
+    SetUpEffortPage();
+    SetUpCollections();
+    // 8. Angel card and pictures, then the angel values (an empty name asks for one's own).
+    SetUpAngelCard();
     ShowAngelPictures(m_pShown->m_angelLevel);
     CMsg angel(kMsgAngel);
     angel << (IsOwnCard() ? "" : m_pShown->m_name);
@@ -267,7 +264,8 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
-    // 11. and the other pages' steps.
+    // 11. The honour buttons and requests, and the other pages' steps.
+    SetUpHonourButtons();
     if (PlayerInfoDlgParts().createPages)
         PlayerInfoDlgParts().createPages(*this);
     else
@@ -494,6 +492,11 @@ void CPlayerInformationDlg::BindEvents()
     bind("CohabitInfo", MakeDelegate(this, &CPlayerInformationDlg::OnCohabitInfoClick));
     bind("hechengshu", MakeDelegate(this, &CPlayerInformationDlg::OnComposeBookClick));
     bind("btn_ec", MakeDelegate(this, &CPlayerInformationDlg::OnMonsterPanelClick));
+    bind("AddFriend", MakeDelegate(this, &CPlayerInformationDlg::OnAddFriendClick));
+    bind("DelFriend", MakeDelegate(this, &CPlayerInformationDlg::OnDelFriendClick));
+    bind("AddEnemy", MakeDelegate(this, &CPlayerInformationDlg::OnAddEnemyClick));
+    bind("DelEnemy", MakeDelegate(this, &CPlayerInformationDlg::OnDelEnemyClick));
+    bind("Radar", MakeDelegate(this, &CPlayerInformationDlg::OnRadarClick));
     for (int i = 0; i < 5; ++i)
         bind(("playerTabCheck" + std::to_string(i)).c_str(), MakeDelegate(this, &CPlayerInformationDlg::OnPlayerTabClick));
     auto onChange = [this](const char* name, Ctl2D::CDelegate* handler) {
@@ -516,12 +519,18 @@ void CPlayerInformationDlg::ShowAngelPictures(uint8_t level)
         if (level < names.size())
             picture->SetPicture(names[level]);
     }
-    // Certification is the angel page's; the button stays as the layout has it until then,
-    // and off outside the hall, on another's card and at level 10.
+    // Certification opens when the badge manager allows it, and then only in the hall, on one's
+    // own card and below level 10.
+    CAngelBadgeMgr* badges = CAngelBadgeMgr::Get();
+    Enabled(Ctl("Angel"), badges && badges->CanRankUp());
     if (GetCurrentStateNumber() != kHallState || !IsOwnCard() || level == 10)
         Enabled(Ctl("Angel"), false);
-    // The angel badge manager keeps no badge pictures in this client yet: no badge is shown.
-    Visible(Ctl("LBAngelBadge"), false);
+    // The badge of levels 1 to 10, from the manager's small badges.
+    auto* badge = dynamic_cast<Ctl2D::CCtlStatic*>(Ctl("LBAngelBadge"));
+    const bool shown = badge && badges && level >= 1 && level <= 10 && badges->LoadBadges();
+    if (shown)
+        badge->SetPicture(badges->GetSmallBadges()[level - 1]);
+    Visible(badge, shown);
 }
 
 bool CPlayerInformationDlg::IsOwnName(const char* name) const
@@ -579,7 +588,12 @@ void CPlayerInformationDlg::Update()
             players->m_createTime = now;
         }
     }
-    // 2. The promoter buttons are the promoter page's (it refreshes them in the hall and rooms).
+    // 2. The promoter buttons follow the own record on one's own card in the hall and rooms.
+    const int state = GetCurrentStateNumber();
+    if (!IsClosed() && (state == kHallState || state == kRoomState) && IsOwnCard()) {
+        HidePromoterButtons();
+        ShowPromoterButtons();
+    }
     // 3.
     if (m_pPanel)
         m_pPanel->Update();
@@ -594,12 +608,35 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
     case kMsgRecordAck: OnPlayerInfoAck(msg); break;
     case kMsgBackgroundAck: OnDialogSkinAck(msg); break;
     case kMsgBagTermsAck: OnBagDiscountInfoAck(msg); break;
-    case 2034: case 2036: case 2051: case 2062: case 2064: case 3503: case 4501: case 4503: case 4509: case 4511:
-    case 4513: case 4519: case 4521: case 4523: case 4525: case 4527: case 5003: case 5021: case 7598: case 11019:
-    case 12203: case 14003: case 17009: case 54121: case 54123: case 54125: case 56001: case 56007: case 56009:
-    case 56011: case 56014: case 56016: case 57010: case 63402: case 63404: case 63412: case 63414: case 63416:
-    case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432: case 63434: case 63436:
-    case 63438: case 63439: case 63441:
+    case 2034: OnAddFriendAck(msg); break;
+    case 2036: OnDelFriendAck(msg); break;
+    case 2051: OnRadarAck(msg); break;
+    case 2062: OnAddEnemyAck(msg); break;
+    case 2064: OnDelEnemyAck(msg); break;
+    case 4501: OnPromoterApplyAck(msg); break;
+    case 4503: OnEnlistRequestAck(msg); break;
+    case 4509: OnFireTraineeAck(msg); break;
+    case 4511: OnPromoterQuitAck(msg); break;
+    case 4513: OnTraineeApplyAck(msg); break;
+    case 4519: OnTraineeQuitAck(msg); break;
+    case 4521: FillTraineeList(msg); break;
+    case 4523: OnPromoterInfoAck(msg); break;
+    case 4525: OnPointExchangeAck(msg); break;
+    case 4527: OnPointQueryAck(msg); break;
+    case kMsgBagBuyAck: OnBagPurchaseAck(msg); break;
+    case kMsgAngelCertifyAck: OnAngelVerifyAck(msg); break;
+    case kMsgAngelAck: OnAngelInfoAck(msg); break;
+    case kMsgEffortListAck: OnEffortListAck(msg); break;
+    case kMsgEffortEquipAck: OnEffortEquipAck(msg); break;
+    case kMsgEffortUnequipAck: OnEffortUnequipAck(msg); break;
+    case kMsgFamilyEmblemsAck: OnFamilyEmblemListAck(msg); break;
+    case kMsgPuzzleMergeAck: OnPuzzleMergeAck(msg); break;
+    case kMsgBadgeEquipAck: OnBadgeEquipAck(msg); break;
+    case kMsgVipStateAck: OnVipStateAck(msg); break;
+    case 5003: case 11019:
+    case 56001: case 56007: case 56009: case 56011: case 56014: case 56016: case 63402: case 63404: case 63412:
+    case 63414: case 63416: case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432:
+    case 63434: case 63436: case 63438: case 63439: case 63441:
         if (PlayerInfoDlgParts().pageMessage)
             PlayerInfoDlgParts().pageMessage(*this, msg);
         else

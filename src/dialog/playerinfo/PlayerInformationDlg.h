@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "dialog/DlgBase.h"
+#include "dialog/playerinfo/PlayerInfoBag.h"
+#include "dialog/playerinfo/PlayerInfoEffortTable.h"
 #include "dialog/playerinfo/PlayerCard.h"
 #include "system/render/TextureMgr.h"
 
+class CItemInfo;
 class CMsg;
 class CPlayerInfo;
 class CPlayerInformationDlg;
@@ -26,6 +29,7 @@ namespace Ctl2D {
 class CCtlBase;
 class CCtlLabel;
 class CCtlAvtShow;
+class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
 
@@ -57,7 +61,7 @@ struct SPlayerInfoDlgParts {
     std::function<void(CPlayerInformationDlg&)> createPages;
     // A message of the routing table whose handler belongs to another page.
     std::function<void(CPlayerInformationDlg&, CMsg*)> pageMessage;
-    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage, fillPuzzlePage;
+    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage;
     // The catalogue's name of a pet kind.
     std::function<std::string(int32_t kind)> petKindName;
 };
@@ -125,6 +129,160 @@ public:
     void OnDialogSkinAck(CMsg* msg);
     void OnBagDiscountInfoAck(CMsg* msg);
 
+    // Friends, blacklist and radar (PlayerInfoSocial.cpp): each request names the checked record.
+    static constexpr uint16_t kMsgAddFriend = 2033, kMsgDelFriend = 2035, kMsgRadar = 2050;
+    static constexpr uint16_t kMsgAddEnemy = 2061, kMsgDelEnemy = 2063;
+    void OnAddFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddEnemyClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelEnemyClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRadarClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddFriendAck(CMsg* msg);
+    void OnDelFriendAck(CMsg* msg);
+    void OnAddEnemyAck(CMsg* msg);
+    void OnDelEnemyAck(CMsg* msg);
+    void OnRadarAck(CMsg* msg);
+
+    // The angel card (PlayerInfoAngel.cpp).
+    static constexpr uint16_t kMsgAngelAck = 57010, kMsgAngelCertify = 12202, kMsgAngelCertifyAck = 12203;
+    void OnAngelClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPlayerAngelOpen(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPlayerAngelClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPlayerAngelHelp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPlayerAngelInfoClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAngelInfoAck(CMsg* msg);
+    void OnAngelVerifyAck(CMsg* msg);
+
+    // Promoters and trainees (PlayerInfoPromoter.cpp) and the study-point exchange
+    // (PlayerInfoPointExchange.cpp). Every answer is its request's id + 1.
+    static constexpr uint16_t kMsgPromoterApply = 4500, kMsgEnlist = 4502, kMsgFireTrainee = 4508;
+    static constexpr uint16_t kMsgPromoterQuit = 4510, kMsgTraineeApply = 4512, kMsgTraineeQuit = 4518;
+    static constexpr uint16_t kMsgTraineeList = 4520, kMsgPromoterInfo = 4522, kMsgPointExchange = 4524;
+    static constexpr uint16_t kMsgPointQuery = 4526;
+    void HidePromoterButtons();
+    void ShowPromoterButtons();
+    void HidePromoterWindows();
+    void OnSpreaderClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAccepterClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSpreaderApplyClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAccepterApplyClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPointChangeClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSpreaderApplyOk(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTraineeApplyOk(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTraineeApplyCancel(int code, Ctl2D::ICtlInput* sender, int value);
+    void ClosePromoterWindows(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowMyTrainees(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowPromoterDetail(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowMyPromoter(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowTraineeDetail(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTraineeListSelect(Ctl2D::ICtlInput* sender, int row);
+    void OnShowEnlist(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEnlistOk(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEnlistCancel(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPromoterQuitClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTraineeQuitClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopAccepterInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopFireAccepter(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopSpreaderInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPromoterApplyAck(CMsg* msg);
+    void OnEnlistRequestAck(CMsg* msg);
+    void OnFireTraineeAck(CMsg* msg);
+    void OnPromoterQuitAck(CMsg* msg);
+    void OnTraineeApplyAck(CMsg* msg);
+    void OnTraineeQuitAck(CMsg* msg);
+    void FillTraineeList(CMsg* msg);
+    void OnPromoterInfoAck(CMsg* msg);
+    void OnPointExchangeAck(CMsg* msg);
+    void OnPointQueryAck(CMsg* msg);
+    static void ShowPromoterError(int32_t code);
+    void OnPointChangeTypeNext(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPointChangeTypePrevious(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPointChangeCountNext(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPointChangeCountPrevious(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPointChangeConfirm(int code, Ctl2D::ICtlInput* sender, int value);
+    // True at an upgrade-task level when the chosen experience would reach that level's value.
+    bool IsExpCapped() const;
+    uint8_t GetExchangeKind() const { return m_exchangeKind; }
+    uint8_t GetExchangeAmount() const { return m_exchangeAmount; }
+    bool GetTraineeInfoRequest() const { return m_traineeRequest != 0; }
+    const std::string& GetTraineeName() const { return m_traineeName; }
+
+    // The shopping bag of the shown player's worn goods (PlayerInfoBag.cpp).
+    static constexpr uint16_t kMsgBagBuy = 5020, kMsgBagBuyAck = 5021, kMsgOwnItems = 2086;
+    void OnBuyOtherEquipped(int code, Ctl2D::ICtlInput* sender, int value);
+    // The rows from the scroll bar's position; nothing for any other control.
+    void FillBagRows(Ctl2D::CCtlScrollBar* control, int position);
+    void OnBagSelectClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // Double click (sender, position).
+    void OnBagSelectAll(Ctl2D::ICtlInput* sender, int value);
+    void OnBagPriceClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBagPriceSelect(Ctl2D::ICtlInput* sender, int index);
+    void OnPaymentSelect(Ctl2D::ICtlInput* sender, int index);
+    void OnPaymentClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBagOkClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBagClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void UpdateBagTotals();
+    void OnBagPurchaseAck(CMsg* msg);
+    const std::vector<const CItemInfo*>& GetWornGoods() const { return m_wornGoods; }
+    const std::vector<SBagEntry>& GetBagEntries() const { return m_bagEntries; }
+    const std::vector<int32_t>& GetBoughtOffers() const { return m_boughtOffers; }
+    const SBagTotals& GetBagTotals() const { return m_bagTotals; }
+
+    // The achievement page (PlayerInfoEfforts.cpp). Rows 1..12 and slots 1..6 are the cells
+    // "BtnEffort%d" 0..11 and "BtnEqipEffort%d" 0..5 plus one.
+    static constexpr uint16_t kMsgEffortList = 54120, kMsgEffortListAck = 54121, kMsgEffortEquip = 54122;
+    static constexpr uint16_t kMsgEffortEquipAck = 54123, kMsgEffortUnequip = 54124, kMsgEffortUnequipAck = 54125;
+    static constexpr const char* kEffortFile = "Effort.txt";
+    void LoadEffortTable();
+    void RequestEffortList();
+    void FillEffortPage();
+    void OnEffortScroll(Ctl2D::CCtlScrollBar* bar, int position);
+    void OnSkillTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortDblClick(Ctl2D::ICtlInput* sender, int value);
+    void OnEquippedEffortClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortEquipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEffortUnequipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // (achievement id of the selected row or 0, lowest free slot or 7 when all six are taken).
+    std::pair<int32_t, int> FindFreeEffortSlot() const;
+    void OnEffortListAck(CMsg* msg);
+    void OnEffortEquipAck(CMsg* msg);
+    void OnEffortUnequipAck(CMsg* msg);
+    const CEffortTable& GetEffortTable() const { return m_efforts; }
+
+    // Family emblems and puzzle pieces (PlayerInfoCollections.cpp).
+    static constexpr uint16_t kMsgFamilyEmblemsAck = 7598, kMsgPuzzleMerge = 3502, kMsgPuzzleMergeAck = 3503;
+    static constexpr int kEmblemSlots = 10, kEmblemsAll = 50, kPuzzles = 8;
+    struct SEmblem {
+        uint8_t id;
+        uint16_t count;
+    };
+    void OnFamilyEmblemListAck(CMsg* msg);
+    void OnEmblemScroll(Ctl2D::CCtlScrollBar* bar, int position);
+    // The puzzle page from the record's piece masks (`ShowPuzzleProgress`).
+    void FillPuzzlePage(const CPlayerInfo* record);
+    void OnPuzzleComposeClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPuzzleMergeAck(CMsg* msg);
+    const std::vector<SEmblem>& GetEmblems() const { return m_emblems; }
+
+    // Honours (PlayerInfoHonours.cpp): the table of `HonourInfo.txt`, the badge answer, the VIP
+    // state and the three buttons that hand another dialog to the screen.
+    static constexpr uint16_t kMsgVipState = 17008, kMsgVipStateAck = 17009, kMsgBadgeEquipAck = 14003;
+    static constexpr uint32_t kRequestCertificate = 11, kRequestBangle = 12, kRequestVip = 14;
+    void LoadHonourTable();
+    // The table from the bytes of a `HonourInfo.txt` (the manager's table emptied first).
+    void ReadHonourTable(const char* data, size_t size);
+    void OnBadgeEquipAck(CMsg* msg);
+    void OnVipStateAck(CMsg* msg);
+    void OnCertificateDlgClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBangleDlgClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnVipSystemClick(int code, Ctl2D::ICtlInput* sender, int value);
+    const std::vector<int32_t>& GetLinkedHonours() const { return m_linkedHonours; }
+    int GetEffortPosition() const { return m_effortPosition; }
+    int GetEffortRow() const { return m_effortRow; }
+    int GetEffortSlot() const { return m_effortSlot; }
+
     // Fills.
     void FillProfilePage(const CPlayerInfo* record);
     void ShowLevel(const CPlayerInfo& record, bool partner);
@@ -181,6 +339,31 @@ private:
     void SetBar(const char* control, int32_t position, uint32_t colour);
     const SPlayerCard& CardOf(const CPlayerInfo* record) const;
     static void Send(const CMsg& msg, int flag);
+    // The pages' own look-ups, first states and bindings (Create's steps 4, 5 and 8).
+    void SetUpBag();
+    void SetUpPromoterPage();
+    void SetUpAngelCard();
+    // The reward and cost labels ("+%s %s" with `blank`, else "+%s%s"); with `withKind` also the
+    // kind's name and picture.
+    void ShowExchangeChoice(bool blank, bool withKind);
+    void OpenPromoterWindow(const char* window);
+    void SendBagPurchase();
+    void SetUpEffortPage();
+    void SetUpCollections();
+    void SetUpHonourButtons();
+    void HandOver(uint32_t requestCode);
+    void FillEmblemSlots(int first);
+    void ClearPuzzle(int puzzle);
+    // The entry shown in row 1..12 (null when none); the id through `id`.
+    const SEffortEntry* EffortOfRow(int row, int32_t* id) const;
+    void SendEffortEquip(int32_t id, int slot);
+    void ShowEffortPicture(const char* control, int32_t item);
+    int BagScrollPos() const;
+    // Asks a question of the notice box; `onAnswer` runs with the closing button's code while
+    // the card still exists.
+    void Ask(int kind, const std::string& text, std::function<void(int code)> onAnswer);
+    // The blacklist questions: OK sends the request with the name (flag 1).
+    void AskAndSend(const char* question, uint16_t id, const std::string& name);
 
     std::string m_shownName;
     int32_t m_sexByte = 1;
@@ -202,6 +385,21 @@ private:
     uint8_t m_coupleBackShown = 0, m_charBackShown = 0;
     uint16_t m_medalBits = 0;
     std::string m_mailName;
+    // Study-point exchange choice (kind and amount, 0 to 3) and the chosen trainee's name.
+    uint8_t m_exchangeKind = 0, m_exchangeAmount = 0;
+    std::string m_traineeName;
+    // The shopping bag.
+    std::vector<const CItemInfo*> m_wornGoods;
+    std::vector<SBagEntry> m_bagEntries;
+    std::vector<int32_t> m_chosenOffers, m_boughtOffers;
+    SBagTotals m_bagTotals;
+    // The achievement page: its table, first visible position, selected row (1..12) and slot.
+    CEffortTable m_efforts;
+    std::vector<SEmblem> m_emblems;
+    std::vector<int32_t> m_linkedHonours;
+    int m_effortPosition = 0, m_effortRow = -1, m_effortSlot = -1;
+    // Gone with the card: a question answered later finds it expired.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;
     std::vector<std::pair<std::string, Ctl2D::CCtlBase*>> m_shadowed;
     Ctl2D::CCtlBase* m_pCardWindow = nullptr;

@@ -202,7 +202,11 @@ TEST_F(PlayerInfo, BagTermsFillTheBulletinAsText)
     Answer(5024, body);
     EXPECT_EQ(m_dlg->GetDiscountPercent(), 80);
     EXPECT_EQ(m_dlg->GetDiscountThreshold(), 10000);
-    EXPECT_EQ(Text("bulletin"), "100% off");
+    // The bulletin scrolls (text mode 5): its text is the scrolled source.
+    auto* bulletin = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl("bulletin"));
+    ASSERT_NE(bulletin, nullptr);
+    EXPECT_EQ(bulletin->GetTextMode(), 5);
+    EXPECT_EQ(bulletin->m_marqueeSource, "100% off");
 }
 
 TEST_F(PlayerInfo, MessagesOfOtherPagesAreSkipped)

@@ -17,7 +17,9 @@ namespace pinfo_layout {
 constexpr const char* kButton = "pinfo_button";
 constexpr const char* kSlot = "pinfo_slot";
 constexpr const char* kPanel = "pinfo_panel";
-constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = 0xFF283848u;
+// The windows over the card (300 x 200).
+constexpr const char* kWindow = "pinfo_window";
+constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = kPlayerInfoPanelColour;
 constexpr uint32_t kBarColour = 0xFF60C060u;
 
 std::string PinfoName(const char* format, int n)
@@ -77,53 +79,108 @@ void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int
     w.Leaf("AvtShow", Box(name, x, y, width, height));
 }
 
+// The promoter windows: applications, the promoter's trainees (with enlisting) and the
+// trainee's promoter, and the study-point exchange; each a panel over the card.
+void PromoterWindows(LayoutWriter& w)
+{
+    w.Open("Window", Bg(Box("SpreaderApplyWindow", 200, 150, 300, 200), kWindow));
+    Button(w, "SpreaderApplyWindow_OK", 60, 170, 60, 20, "申请");
+    Button(w, "SpreaderApplyWindow_Cancel", 130, 170, 60, 20, "取消");
+    Button(w, "SAColse", 236, 4, 60, 22, "X");
+    w.Close();
+    w.Open("Window", Bg(Box("AccepterApplyWindow", 200, 150, 300, 200), kWindow));
+    Edit(w, "SpreaderName", 20, 60);
+    Button(w, "AccepterApplyWindow_OK", 60, 170, 60, 20, "申请");
+    Button(w, "AccepterApplyWindow_Cancel", 130, 170, 60, 20, "取消");
+    Button(w, "AAClose", 236, 4, 60, 22, "X");
+    w.Close();
+    w.Open("Window", Bg(Box("AccepterWindow", 200, 150, 300, 200), kWindow));
+    Pic(w, "A_MyAccepterBG", 10, 4, 80, 20);
+    Pic(w, "A_SpreaderDetailBG", 90, 4, 80, 20);
+    Button(w, "A_MyAccepter", 10, 4, 80, 20, "我的学员");
+    Button(w, "A_SpreaderDetail", 90, 4, 80, 20, "推广详情");
+    Button(w, "A_ShowEnlist", 10, 170, 60, 20, "招募");
+    Button(w, "A_quit", 80, 170, 60, 20, "辞职");
+    Button(w, "AClose", 236, 4, 60, 22, "X");
+    w.Open("Window", Box("MyAccepterWindow", 0, 28, 300, 140));
+    w.Open("ReportList", With(Box("AccepterList", 10, 0, 280, 100), {{"height", "20"}})).Open("Columns", {{"count", "2"}});
+    w.Leaf("Column", {{"width", "140"}, {"color", "ffffffff"}});
+    w.Leaf("Column", {{"width", "140"}, {"color", "ffffffff"}});
+    w.Close().Close();
+    Label(w, "AccepterCount", 10, 110, 60);
+    Label(w, "MCount", 100, 110, 60);
+    w.Close();
+    Pic(w, "SpreaderDetailWindow", 0, 28, 300, 140, kSlot);
+    w.Open("Window", Bg(Box("EnlistWindow", 40, 40, 220, 100), kPanel));
+    Edit(w, "E_AccepterName", 20, 20);
+    Button(w, "E_Enlist", 20, 70, 60, 20, "招募");
+    Button(w, "E_Cancel", 100, 70, 60, 20, "取消");
+    w.Close();
+    w.Close();
+    w.Open("Window", Bg(Box("SpreaderWindow", 200, 150, 300, 200), kWindow));
+    Pic(w, "S_MySpreaderBG", 10, 4, 80, 20);
+    Pic(w, "S_AccepterDetailBG", 90, 4, 80, 20);
+    Button(w, "S_MySpreader", 10, 4, 80, 20, "我的推广员");
+    Button(w, "S_AccepterDetail", 90, 4, 80, 20, "学员详情");
+    Button(w, "S_Quit", 80, 170, 60, 20, "辞职");
+    Button(w, "SClose", 236, 4, 60, 22, "X");
+    w.Open("Window", Box("MySpreaderWindow", 0, 28, 300, 140));
+    Label(w, "S_SpreaderName", 10, 0, 120);
+    Label(w, "S_TotalPoint", 10, 24);
+    Label(w, "S_YesterdayPoint", 10, 48);
+    Label(w, "S_YesterdayHours", 10, 72);
+    Bar(w, "MS_OnlineTime", 10, 100, 200);
+    w.Close();
+    w.Open("Window", Box("AccepterDetailWindow", 0, 28, 300, 140));
+    Label(w, "S_AccepterPoint", 10, 0);
+    w.Close();
+    w.Close();
+    // The exchange: kind and amount with their arrows, the kind's picture, points owned and cost.
+    w.Open("Window", Bg(Box("PointChangeWindow", kPlayerInfoExchangeX, kPlayerInfoExchangeY, 300, 200), kWindow));
+    Button(w, "PC_TypePrevious", 10, 40, 60, 22, "<");
+    Label(w, "PC_Label", 80, 42, 100);
+    Button(w, "PC_TypeNext", 180, 40, 60, 22, ">");
+    for (int i = 0; i <= 3; ++i)
+        Pic(w, PinfoName("PC_Label_%d", i), 250, 30, 40, 40, PinfoName("pc_label_%d.an", i).c_str());
+    Button(w, "PC_CountPrevious", 10, 80, 60, 22, "<");
+    Label(w, "PC_PointLabel", 80, 82, 100);
+    Button(w, "PC_CountNext", 180, 80, 60, 22, ">");
+    Label(w, "PC_CntPoint", 20, 120, 100);
+    Label(w, "PC_NeedPoint", 150, 120, 100);
+    Button(w, "PC_Change", 120, 170, 60, 22, "兑换");
+    Button(w, "PCClose", 236, 4, 60, 22, "X");
+    w.Close();
+}
+
 // The bag, promoter, angel, zodiac and rights-game windows open over the card (drawn last, so
 // they come first).
 void ChildWindows(LayoutWriter& w)
 {
     w.Open("Window", Bg(Box("PlayerShoppingBag", 150, 80, 500, 400), kPanel));
     w.Leaf("ScrollBarV", Box("ItemScroll", 470, 10, 16, 300));
-    w.Open("ReportList", With(Box("payment_list", 10, 320, 200, 60), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
-    w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
-    w.Close().Close();
-    for (const char* button : {"bagClose", "payment", "ok", "cancel"})
-        Button(w, button, 400, 340 + 0, 40, 20);
-    for (const char* label : {"curpayment", "bulletin", "G_count", "M_count", "G_Total", "M_Total", "lblDiscountG", "lblDiscountM"})
-        Label(w, label, 220, 330);
+    w.Leaf("ComboButton", Btn(With(Box("payment_list", 10, 320, 100, 20), {{"combonum", "2"}}), kButton));
+    Button(w, "bagClose", 436, 4, 60, 22, "X");
+    Button(w, "payment", 120, 320, 60, 22, "支付");
+    Button(w, "ok", 300, 366, 60, 22, "购买");
+    Button(w, "cancel", 370, 366, 60, 22, "取消");
+    Label(w, "bulletin", 10, 300, 450);
+    Label(w, "curpayment", 10, 346, 100);
+    // Sums: full, discounted and left, G then M.
+    const char* sums[] = {"G_Total", "lblDiscountG", "G_count", "M_Total", "lblDiscountM", "M_count"};
+    for (int i = 0; i < 6; ++i)
+        Label(w, sums[i], 200 + (i % 3) * 90, 322 + (i / 3) * 20, 80);
     for (int i = 0; i <= 2; ++i) {
         w.Open("Window", Box(PinfoName("WinItem%d", i), 10, 10 + i * 100, 450, 90));
         Show(w, PinfoName("ItemShow%d", i), 0, 0, 80, 80);
         Label(w, PinfoName("ItemName%d", i), 90, 0);
         Label(w, PinfoName("CurPrice%d", i), 90, 20);
         CheckBox(w, PinfoName("select%d", i), 90, 40, 20, 20);
-        Label(w, PinfoName("price%d", i), 120, 40);
-        Button(w, PinfoName("price_list%d", i), 200, 40);
+        Button(w, PinfoName("price%d", i), 120, 40, 60, 20, "价格");
+        w.Leaf("ComboButton", Btn(With(Box(PinfoName("price_list%d", i), 200, 10, 120, 20), {{"combonum", "4"}}), kButton));
         w.Close();
     }
     w.Close();
-    // Promoter windows.
-    for (const char* window : {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
-                               "MyAccepterWindow", "EnlistWindow", "SpreaderDetailWindow", "AccepterDetailWindow", "MySpreaderWindow"})
-        Pic(w, window, 200, 150, 300, 200, kPanel);
-    // The promoter windows' controls sit in the point exchange window (all hidden at first).
-    w.Open("Window", Bg(Box("PointChangeWindow", 200, 150, 300, 200), kPanel));
-    for (const char* button : {"SpreaderApplyWindow_OK", "SpreaderApplyWindow_Cancel", "SAColse", "AccepterApplyWindow_OK",
-                               "AccepterApplyWindow_Cancel", "AAClose", "A_MyAccepter", "A_SpreaderDetail", "A_ShowEnlist", "A_quit",
-                               "AClose", "E_Enlist", "E_Cancel", "SClose", "S_MySpreader", "S_AccepterDetail", "S_Quit", "PCClose",
-                               "PC_TypeNext", "PC_TypePrevious", "PC_CountNext", "PC_CountPrevious", "PC_Change"})
-        Button(w, button, 10, 170, 40, 20);
-    for (const char* label : {"SpreaderName", "E_AccepterName", "AccepterCount", "MCount", "S_TotalPoint", "MS_OnlineTime",
-                              "S_YesterdayPoint", "S_YesterdayHours", "S_SpreaderName", "S_AccepterPoint", "PC_Label",
-                              "PC_PointLabel", "PC_CntPoint", "PC_NeedPoint"})
-        Label(w, label, 10, 10);
-    for (int i = 0; i <= 3; ++i)
-        Label(w, PinfoName("PC_Label_%d", i), 10, 30 + i * 20);
-    for (const char* pic : {"A_MyAccepterBG", "A_SpreaderDetailBG", "S_MySpreaderBG", "S_AccepterDetailBG"})
-        Pic(w, pic, 0, 0, 10, 10);
-    w.Open("ReportList", With(Box("AccepterList", 10, 60, 200, 100), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
-    w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
-    w.Close().Close();
-    w.Close();
+    PromoterWindows(w);
     // Angel card.
     w.Open("Window", Bg(Box("PlayerAngelWin", 200, 150, 300, 200), kPanel));
     Label(w, "AngelLove1", 10, 10);
@@ -263,12 +320,13 @@ void AchievementPage(LayoutWriter& w)
     for (int i = 0; i <= 5; ++i) {
         Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
         Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
-        Button(w, PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
+        // The slot and cell buttons lie over their pictures without hiding them.
+        w.Leaf("CheckBox", Btn(Box(PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32), "empty.an"));
     }
     for (int i = 0; i <= 11; ++i) {
         Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
         Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
-        Button(w, PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+        w.Leaf("CheckBox", Btn(Box(PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40), "empty.an"));
     }
 }
 
@@ -322,6 +380,12 @@ uint32_t PlayerInfoEmblemColour(int level)
     return 0xFF000000u | uint32_t(0x30 + (level - 191) * 0x30) << 16 | 0xC0u << 8 | 0x40u;
 }
 
+uint32_t PlayerInfoExchangeColour(int kind)
+{
+    static const uint32_t colours[4] = {0xFFE0A020u, 0xFFE040A0u, 0xFF40A0E0u, 0xFF40E060u};
+    return colours[kind & 3];
+}
+
 std::string PlayerInfoLayout()
 {
     using namespace pinfo_layout;
@@ -369,6 +433,10 @@ std::string PlayerInfoLayout()
         else
             Button(w, actions[i], 10 + (i % 9) * 64, 470 + (i / 9) * 24, 60, 22, actions[i]);
     }
+    // The buttons that hand the screen another dialog (certificate, bracelet show, VIP).
+    Button(w, "BtnCertificateDlg", 300, 6, 60, 22, "登记证");
+    Button(w, "BtnBangleDlg", 364, 6, 60, 22, "情缘");
+    Button(w, "BtnVipSystem", 428, 6, 60, 22, "VIP");
     CheckBox(w, "OpenBill", 300, 80, 40, 20);
     CheckBox(w, "OpenInvite", 344, 80, 40, 20);
     CheckBox(w, "OpenInfo", 388, 80, 40, 20);
@@ -423,6 +491,7 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             {"PlayerInformationDlg\\", "pinfo_slot", 16, 16, kSlotColour, kSlotColour},
             {"PlayerInformationDlg\\", "pinfo_panel", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH), kPanelColour, kPanelColour},
             {"PlayerInformationDlg\\", "pinfo_bar", 120, 12, kBarColour, kBarColour},
+            {"PlayerInformationDlg\\", "pinfo_window", 300, 200, kPanelColour, kPanelColour},
             {"PlayerInformationDlg\\", "pinfo_charm", uint32_t(kPlayerInfoCharmSide), uint32_t(kPlayerInfoCharmSide),
              kPlayerInfoCharmColour, kPlayerInfoCharmColour},
             {"PlayerInformationDlg\\", "playerinformationdlg0_man.an", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH),
@@ -438,6 +507,8 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         };
         for (int level = 191; level <= 195; ++level)
             names.push_back("level_pic" + std::to_string(level) + ".an");
+        for (int kind = 0; kind <= 3; ++kind)
+            names.push_back("pc_label_" + std::to_string(kind) + ".an");
         for (int mvp = 0; mvp <= 40; ++mvp)
             names.push_back("playermvp" + std::to_string(mvp) + ".an");
         for (int effect = 1; effect <= 15; ++effect)
@@ -447,6 +518,8 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         for (int level = 191; level <= 195; ++level, ++n)
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(kPlayerInfoEmblemSide), uint32_t(kPlayerInfoEmblemSide),
                             PlayerInfoEmblemColour(level), PlayerInfoEmblemColour(level)});
+        for (int kind = 0; kind <= 3; ++kind, ++n)
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), 40, 40, PlayerInfoExchangeColour(kind), PlayerInfoExchangeColour(kind)});
         for (int mvp = 0; mvp <= 40; ++mvp, ++n)
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), 32, 32, 0xFF404040u + uint32_t(mvp) * 4, 0xFF404040u});
         for (int effect = 1; effect <= 16; ++effect, ++n)
@@ -485,11 +558,26 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures()
     return out;
 }
 
+std::string PlayerInfoEffortTable()
+{
+    // Ten achievements, positions in the order of their ids: three of duration, two of values,
+    // one each of pets, family, planting, babies and friends.
+    const int32_t ids[10] = {0, 1, 2, 20, 21, 40, 60, 100, 160, 280};
+    std::string text;
+    for (int p = 0; p < 10; ++p)
+        text += std::to_string(p) + " " + std::to_string(ids[p]) + " " + std::to_string(301200 + p) + " 0 1\r\n";
+    return text;
+}
+
 void AddPlayerInfoData(ArchiveWriter& archive)
 {
     // The pictures join the common folders' tables (PlayerInfoPictureList).
     archive.Add(std::string("UI\\") + kPlayerInfoLayoutMember, PlayerInfoLayout());
     archive.Add(std::string("UI\\") + kPlayerInfoPopMenuMember, PlayerInfoPopMenu());
+    archive.Add("Datas\\Effort.txt", PlayerInfoEffortTable());
+    // Four honours: two of the ranges without a description, one with a linked id.
+    archive.Add("Datas\\HonourInfo.txt", std::string("100101\t0\t新人\t\n100128\t100200\t达人  多次获胜\n"
+                                                      "100157\t0\t花匠  种花\n100165\t0\t情有独钟  密友徽章\n"));
 }
 
 void WritePlayerInfoFiles(const std::string& folder)

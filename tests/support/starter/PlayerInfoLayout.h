@@ -28,8 +28,14 @@ constexpr int kPlayerInfoCharmX = kPlayerInfoX + 20, kPlayerInfoCharmY = kPlayer
 constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
 constexpr uint32_t kPlayerInfoCharmColour = 0xFFFF40A0u;
 uint32_t PlayerInfoEmblemColour(int level);
+// The study-point exchange window over the card, and the picture of exchange kind 0..3.
+constexpr int kPlayerInfoExchangeX = 200, kPlayerInfoExchangeY = 150;
+constexpr uint32_t kPlayerInfoPanelColour = 0xFF283848u;
+uint32_t PlayerInfoExchangeColour(int kind);
 
 std::string PlayerInfoLayout();
+// `Effort.txt` of the data package: ten achievements (ids 0, 1, 2, 20, 21, 40, 60, 100, 160, 280).
+std::string PlayerInfoEffortTable();
 std::string PlayerInfoPopMenu();
 // The card's pictures, in the common folders `PlayerInformationDlg\` and `AngelBadge\`.
 const std::vector<SFrontDoorPicture>& PlayerInfoPictureList();

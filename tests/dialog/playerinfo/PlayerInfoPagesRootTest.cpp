@@ -1,0 +1,314 @@
+// The whole client on the starter set against the demo server's rules over TLS: in the channel
+// lobby the card of 阿杰 (the player list's row menu) locates him with the radar (2050 -> 2051:
+// the first channel of the first server) and buys what he wears from its shopping bag (5020 with
+// the catalogue's offers, through the security password's guard); in a room the own card shows
+// the promoter buttons, and the study-point exchange opens (4526 -> 4527), refuses experience at
+// the player's upgrade-task level and exchanges charm (4524 {2, 1}); its achievement page is
+// filled by 54121 and a double click puts an achievement on (54122 -> 54123).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "state/StateBase.h"
+#include "state/StateMgr.h"
+#include "state/lobby/StateLobby.h"
+#include "state/lobbysel/StateLobbySel.h"
+#include "state/login/StateLogin.h"
+#include "state/room/StateRoom.h"
+#include "support/CloseQuestion.h"
+#include "support/RootTestUi.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/QelGameMgr.h"
+#include "system/QelMain.h"
+#include "ui/QelUIMgr.h"
+
+namespace player_info_pages_root_test {
+
+namespace {
+
+struct SSeen {
+    std::string failure;
+    std::string radarText;
+    int bagRows = 0;
+    bool promoterShown = false;
+    std::string points;
+    std::string capped, question;
+    bool effortsFilled = false;
+    bool done = false;
+};
+SSeen g_seen;
+int g_stage = 0;
+int g_wait = 0;
+uint64_t g_deadline = 0;
+uint16_t g_port = 0;
+
+void Fail(const std::string& what)
+{
+    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
+    g_stage = -1;
+    testsupport::CloseClientWindow();
+}
+
+void Next()
+{
+    ++g_stage;
+    g_wait = 0;
+}
+
+using testsupport::UiCtl;
+
+void Click(const char* name)
+{
+    if (!testsupport::UiClick(name))
+        Fail(std::string("no control ") + name);
+}
+
+bool Shown(const char* name)
+{
+    Ctl2D::CCtlBase* c = UiCtl(name);
+    return c && c->IsVisible();
+}
+
+INetHandler* Net()
+{
+    return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+}
+
+void Drive(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+        return;
+    if (SDL_GetTicks64() > g_deadline) {
+        CStateMgr* states = CStateMgr::Get();
+        return Fail("no progress in state " + std::to_string(states ? states->GetCurrentStateId() : -1) + ", notice \"" +
+                    testsupport::UiNoticeText() + "\"");
+    }
+    CStateMgr* mgr = CStateMgr::Get();
+    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
+    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
+        return;
+    auto* lobby = dynamic_cast<CStateLobby*>(state);
+    switch (g_stage) {
+    case 0:
+        if (!dynamic_cast<CStateLogin*>(state) || !Net())
+            return;
+        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
+            if (!Net()->Connect("127.0.0.1", g_port))
+                return Fail("connect did not start");
+            return;
+        }
+        if (!Net()->IsReady())
+            return;
+        // Through the server selection, which learns the servers' and channels' names.
+        mgr->ChangeState(CStateMgr::kStateLobbySel);
+        g_stage = 100;
+        return;
+    case 100: {
+        auto* selection = dynamic_cast<CStateLobbySel*>(state);
+        if (!selection || !selection->AreChoicesAllowed() || ++g_wait < 10)
+            return;
+        // As a mouse click does (code 1): the first server, its first channel, then enter.
+        for (const char* name : {"Server0", "Channel0"})
+            if (Ctl2D::CCtlBase* c = UiCtl(name))
+                c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+        Click("EnterRoom");
+        g_stage = 1;
+        g_wait = 0;
+        return;
+    }
+    case 1: // the lobby asks about the unread mail: No
+        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
+            return;
+        Click("Dialog-No");
+        return Next();
+    case 2: { // 阿杰's row of the player list, as its menu opens his card
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(UiCtl("AllUserList"));
+        if (!lobby || !users || ++g_wait < 5)
+            return;
+        for (int row = 0; row < users->GetRowCount(); ++row) {
+            std::string name;
+            if (users->GetItemText(row, 0, name) && name == "阿杰") {
+                lobby->OnUserListRightClick(nullptr, row);
+                return Next();
+            }
+        }
+        return Fail("阿杰 is not in the player list");
+    }
+    case 3: // the card arrives: the radar
+        if (testsupport::UiLabel("name") != "阿杰" || !UiCtl("Radar") || UiCtl("Radar")->IsDisabled())
+            return;
+        Click("Radar");
+        return Next();
+    case 4:
+        if (testsupport::UiNoticeText().rfind("超级雷达", 0) != 0)
+            return;
+        g_seen.radarText = testsupport::UiNoticeText();
+        Click("Dialog-OK");
+        return Next();
+    case 5: // the bag of his worn goods
+        if (++g_wait < 30)
+            return;
+        Click("BuyOtherEquipedButton");
+        return Next();
+    case 6:
+        if (!Shown("PlayerShoppingBag"))
+            return;
+        for (const char* row : {"WinItem0", "WinItem1", "WinItem2"})
+            g_seen.bagRows += Shown(row) ? 1 : 0;
+        Click("ok");
+        return Next();
+    case 7: // bought: the card closes, the room opens
+        if (testsupport::UiNoticeText().rfind("购买成功", 0) != 0)
+            return;
+        Click("Dialog-OK");
+        Click("close");
+        return Next();
+    case 8:
+        if (!lobby || ++g_wait < 60)
+            return;
+        mgr->ChangeState(6);
+        return Next();
+    case 9: { // the own card in the room
+        auto* room = dynamic_cast<CStateRoom*>(state);
+        CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+        const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+        if (!room || !own || ++g_wait < 30)
+            return;
+        room->OpenPlayerInfo(own->m_name, own->m_gender);
+        return Next();
+    }
+    case 10:
+        if (testsupport::UiLabel("name") != "新舞者" || ++g_wait < 10)
+            return;
+        g_seen.promoterShown = Shown("PointChange");
+        Click("PointChange");
+        return Next();
+    case 11:
+        if (!Shown("PointChangeWindow"))
+            return;
+        g_seen.points = testsupport::UiLabel("PC_CntPoint");
+        Click("PC_Change");
+        return Next();
+    case 12: // level 4 with 1500 of 2000 experience: the experience waits for the upgrade task
+        if (testsupport::UiNoticeText().empty() || ++g_wait < 3)
+            return;
+        g_seen.capped = testsupport::UiNoticeText();
+        Click("Dialog-OK");
+        Click("PC_TypeNext");
+        Click("PC_Change");
+        return Next();
+    case 13:
+        if (testsupport::UiNoticeText() == g_seen.capped || ++g_wait < 3)
+            return;
+        g_seen.question = testsupport::UiNoticeText();
+        Click("Dialog-Yes");
+        return Next();
+    case 14: // the achievement page of the own card: 百日心 owned, 贵族气质 in slot 1
+        if (testsupport::UiLabel("PC_CntPoint") != "2100")
+            return;
+        g_seen.effortsFilled = UiCtl("BtnEffort0") && !UiCtl("BtnEffort0")->IsDisabled() && UiCtl("BtnEqipEffort0") &&
+                               !UiCtl("BtnEqipEffort0")->IsDisabled();
+        Click("PCClose");
+        if (Ctl2D::CCtlBase* first = UiCtl("BtnEffort0")) // a double click puts 百日心 on
+            first->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(first)), 0);
+        return Next();
+    case 15: // 54123: in slot 2
+        if (!UiCtl("BtnEqipEffort1") || UiCtl("BtnEqipEffort1")->IsDisabled())
+            return;
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
+    default: return;
+    }
+}
+
+void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
+
+class PlayerInfoPagesRoot : public testsupport::CStarterRootTest {
+protected:
+    PlayerInfoPagesRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        g_seen = SSeen{};
+        g_stage = 0;
+        g_wait = 0;
+        g_deadline = SDL_GetTicks64() + 120000;
+        CStarterRootTest::SetUp();
+        CQelGameMgr::SetObserver(&Drive);
+    }
+    void TearDown() override
+    {
+        CQelGameMgr::SetObserver(nullptr);
+        plat::GetSettings().Erase("net.caFile");
+        CStarterRootTest::TearDown();
+    }
+};
+
+std::vector<uint8_t> Body(const CMsg& m) { return std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize()); }
+
+} // namespace
+
+TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeAndAchievementsOnTheOwnCardInARoom)
+{
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    g_port = peer.GetPort();
+    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
+    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+
+    EXPECT_EQ(g_seen.failure, "");
+    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_seen.radarText, "超级雷达搜索到玩家阿杰在\r\n一区自由一线");
+    EXPECT_EQ(g_seen.bagRows, 2);
+    EXPECT_TRUE(g_seen.promoterShown);
+    EXPECT_EQ(g_seen.points, "2600");
+    EXPECT_EQ(g_seen.capped, "您的经验值已达到上限，请先完成升级任务");
+    EXPECT_EQ(g_seen.question, "确定要花费 500 点学习点数兑换 5 点 魅力 值吗?");
+
+    // The requests as the peer received them, byte by byte.
+    EXPECT_TRUE(g_seen.effortsFilled);
+    std::vector<std::vector<uint8_t>> radar, purchase, query, exchange, equip;
+    for (const CMsg& m : peer.GetReceived()) {
+        if (m.GetID() == 2050)
+            radar.push_back(Body(m));
+        if (m.GetID() == 5020)
+            purchase.push_back(Body(m));
+        if (m.GetID() == 4526)
+            query.push_back(Body(m));
+        if (m.GetID() == 4524)
+            exchange.push_back(Body(m));
+        if (m.GetID() == 54122)
+            equip.push_back(Body(m));
+    }
+    ASSERT_EQ(radar.size(), 1u);
+    EXPECT_EQ(radar[0], (std::vector<uint8_t>{4, 0, 0xB0, 0xA2, 0xBD, 0xDC})); // "阿杰" in GBK
+    ASSERT_EQ(purchase.size(), 1u);
+    // Two offers: the coat's first G offer (goods 1001) and the trousers' (1003).
+    EXPECT_EQ(purchase[0], (std::vector<uint8_t>{2, 0, 0, 0, 0xE9, 3, 0, 0, 0xEB, 3, 0, 0}));
+    ASSERT_EQ(query.size(), 1u);
+    EXPECT_TRUE(query[0].empty());
+    ASSERT_EQ(exchange.size(), 1u);
+    EXPECT_EQ(exchange[0], (std::vector<uint8_t>{2, 1}));
+    ASSERT_EQ(equip.size(), 1u);
+    EXPECT_EQ(equip[0], (std::vector<uint8_t>{0, 0, 0, 0, 2})); // achievement 0 into slot 2
+}
+
+} // namespace player_info_pages_root_test
