@@ -248,13 +248,13 @@ public:
             Raise("ItemEquippedButton2", Ctl2D::kOnRightPress);
             if (!Ctl("WinRadarUse")->IsVisible())
                 return Fail("the radar window did not open");
-            SetEdit("RadarObj", "阿杰");
+            SetEdit("RadarObj", "小舞");
             m_records = Got(2000);
             Raise("UseRadar", Ctl2D::kOnClick);
             g_seen.stage = 6;
             return;
         case 6: // the radar's answer; then a wedding invitation to the first friend
-            if (NoticeText() != "超级雷达搜索到玩家阿杰不在线" || Got(2000) <= m_records)
+            if (NoticeText() != "超级雷达搜索到玩家小舞不在线" || Got(2000) <= m_records)
                 return;
             g_windows.radarTold = Got(2050) == 1 && !Ctl("WinRadarUse")->IsVisible();
             Raise("Dialog-Close", Ctl2D::kOnClick);
