@@ -315,6 +315,12 @@ struct SPlayerFields {
     // The items in use as the item bag sees them, and the lucky coins (福币) the lucky bag costs.
     SBagInUse m_bagInUse;
     int32_t m_luckyCoins = 0;
+    // What the shop's purchase dialogs read: the gold-leaf balance, the discount coupon of 5027 in
+    // percent of the price that is paid (0 none; cleared after a successful purchase) and the
+    // discount-card item id.
+    int32_t m_goldLeaves = 0;
+    uint8_t m_couponByte = 0;
+    uint32_t m_discountCardItem = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -1,0 +1,145 @@
+#include "support/starter/ShopDlgLayouts.h"
+
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/starter/LooseUIFiles.h"
+
+namespace testsupport {
+
+namespace shop_dlg_layout {
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+constexpr const char* kFrame = "shopdlg_whole";
+constexpr const char* kButton = "shopdlg_parts";
+
+enum EForm { FORM_BUY, FORM_PET, FORM_GOLD_LEAF, FORM_GIFT, FORM_PET_GIFT };
+
+void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
+{
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), kButton));
+}
+
+void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text = "")
+{
+    w.Leaf("Label", With(Text(Box(name, x, y, width, 20), text), {{"color", "ffffffff"}}));
+}
+
+void Edit(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, int limit)
+{
+    w.Leaf("EditBox", With(Box(name, x, y, width, height), {{"limittext", std::to_string(limit)}}));
+}
+
+void PopList(LayoutWriter& w, const std::string& name, int x, int y, int rows)
+{
+    w.Leaf("ComboButton", Btn(With(Box(name, x, y, 180, 20), {{"combonum", std::to_string(rows)}}), kButton));
+}
+
+// The friend drop-down: a frame behind and the window holding the list of names.
+void FriendDropDown(LayoutWriter& w, const char* frameName, int x, int y)
+{
+    w.Leaf("Window", Box(frameName, x, y, 120, 120));
+    w.Open("Window", Box("Friend", x, y, 120, 120));
+    w.Open("ReportList", With(Box("Friend_List", 0, 0, 120, 120), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "120"}, {"color", "ffffffff"}});
+    w.Close().Close();
+    w.Close();
+}
+
+std::string Form(EForm form)
+{
+    const bool gift = form == FORM_GIFT || form == FORM_PET_GIFT;
+    const bool pet = form == FORM_PET || form == FORM_PET_GIFT;
+    LayoutWriter w("Screen", {{"name", "ShopDlgScreen"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("WinShopDlg", SShopDlgPlaces::frameX, SShopDlgPlaces::frameY, SShopDlgPlaces::frameW,
+                            SShopDlgPlaces::frameH), kFrame));
+    // Drop-downs and sub-panels first: a window's first child is drawn last, over the others.
+    PopList(w, "price_list", 170, 72, 6);
+    if (!gift)
+        PopList(w, "payment_list", 170, 104, form == FORM_BUY ? 3 : 2);
+    FriendDropDown(w, gift ? "Map1" : "ShoppingMap", 264, 100);
+    if (form == FORM_BUY) {
+        w.Open("Window", Bg(Box("djq", 60, 120, 280, 120), kFrame));
+        Button(w, "djq1", 20, 40, 110, "500M代金券");
+        Button(w, "djq2", 150, 40, 110, "1000M代金券");
+        Button(w, "cancle", 100, 84, 80, "取消");
+        w.Close();
+    }
+    if (form == FORM_PET) {
+        w.Open("Window", Bg(Box("namepet", 40, 240, 320, 110), kFrame));
+        Label(w, "PetNameLabel", 10, 10, 200, "给伙伴起个名字");
+        Edit(w, "Petname", 10, 36, 300, 22, 16);
+        Button(w, "nameok", 60, 72, 80, "确定");
+        Button(w, "namecansel", 180, 72, 80, "取消");
+        w.Close();
+    }
+    Button(w, "close", 370, 4, 24, "X");
+    Label(w, "ItemName", 170, 20, 220);
+    w.Leaf("AvtShow", Box("AvatarItem", 16, 20, 140, 180));
+    Label(w, "CurPrice", 170, 50, 180);
+    Label(w, "G_count", 170, 200, 100);
+    Label(w, "M_count", 280, 200, 100);
+    if (pet)
+        Label(w, "function", 170, 170, 220);
+    if (gift) {
+        Label(w, "ToLabel", 16, 232, 60, "赠送给");
+        Edit(w, "PlayerName", 80, 230, 180, 22, 16);
+        Button(w, "FriendList", 264, 230, 60, "好友");
+        Edit(w, "Title", 16, 260, 368, 22, 40);
+        Edit(w, "Content", 16, 286, 368, 70, 200);
+        Button(w, "price", 350, 50, 40, "v");
+        Button(w, "ok", 100, 366, 80, "赠送");
+        Button(w, "cancel", 220, 366, 80, "取消");
+    } else {
+        w.Leaf("Window", Box("Win_BG_PayWithoutRoll", 16, 226, 368, 60));
+        w.Leaf("Window", Box("Win_BG_PayWithRoll", 16, 226, 368, 60));
+        // The pet form's first stage holds price, payment and OK; the normal forms have them loose.
+        if (pet)
+            w.Open("Window", Box("buypet", 0, 0, SShopDlgPlaces::frameW, SShopDlgPlaces::frameH));
+        Button(w, "price", 350, 50, 40, "v");
+        Label(w, "curpayment", 170, 80, 120);
+        w.Leaf("CheckBox", Btn(Text(Box("payment", 350, 80, 40, 24), "v"), kButton));
+        Button(w, "ok", 100, 366, 80, "购买");
+        if (pet)
+            w.Close();
+        Label(w, "PayerLabel", 16, 232, 60, "好友");
+        Edit(w, "PlayerName", 80, 230, 180, 22, 16);
+        Button(w, "FriendList", 264, 230, 60, "好友");
+        Button(w, "cancel", 220, 366, 80, "取消");
+    }
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::vector<std::pair<std::string, std::string>> MakeLayouts()
+{
+    return {
+        {"ShopDlg\\ShopDlg.xml", Form(FORM_BUY)},
+        {"ShopDlg\\ShopPetDlg.xml", Form(FORM_PET)},
+        {"ShopDlg\\JinBiNormalBuy.xml", Form(FORM_GOLD_LEAF)},
+        {"ShopDlg\\ShopGiftDlg.xml", Form(FORM_GIFT)},
+        {"ShopDlg\\ShopPetGift.xml", Form(FORM_PET_GIFT)},
+    };
+}
+
+} // namespace shop_dlg_layout
+
+const std::vector<std::pair<std::string, std::string>>& ShopDlgLayouts()
+{
+    static const std::vector<std::pair<std::string, std::string>> layouts = shop_dlg_layout::MakeLayouts();
+    return layouts;
+}
+
+void WriteShopDlgFiles(const std::string& folder)
+{
+    for (const auto& [member, text] : ShopDlgLayouts())
+        WriteLooseUIMember(folder, member, text.data(), text.size());
+}
+
+} // namespace testsupport
