@@ -14,8 +14,8 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
-constexpr const char* kFrame = "shopdlg_whole";
-constexpr const char* kButton = "shopdlg_parts";
+constexpr const char* kFrame = "shopdlg_frame";
+constexpr const char* kButton = "shopdlg_button";
 
 enum EForm { FORM_BUY, FORM_PET, FORM_GOLD_LEAF, FORM_GIFT, FORM_PET_GIFT };
 
@@ -78,10 +78,10 @@ std::string Form(EForm form)
         Button(w, "namecansel", 180, 72, 80, "取消");
         w.Close();
     }
-    Button(w, "close", 370, 4, 24, "X");
+    Button(w, "close", 316, 4, 80, "X");
     Label(w, "ItemName", 170, 20, 220);
     w.Leaf("AvtShow", Box("AvatarItem", 16, 20, 140, 180));
-    Label(w, "CurPrice", 170, 50, 180);
+    Label(w, "CurPrice", 170, 50, 120);
     Label(w, "G_count", 170, 200, 100);
     Label(w, "M_count", 280, 200, 100);
     if (pet)
@@ -92,7 +92,7 @@ std::string Form(EForm form)
         Button(w, "FriendList", 264, 230, 60, "好友");
         Edit(w, "Title", 16, 260, 368, 22, 40);
         Edit(w, "Content", 16, 286, 368, 70, 200);
-        Button(w, "price", 350, 50, 40, "v");
+        Button(w, "price", 300, 46, 80, "价格");
         Button(w, "ok", 100, 366, 80, "赠送");
         Button(w, "cancel", 220, 366, 80, "取消");
     } else {
@@ -101,9 +101,9 @@ std::string Form(EForm form)
         // The pet form's first stage holds price, payment and OK; the normal forms have them loose.
         if (pet)
             w.Open("Window", Box("buypet", 0, 0, SShopDlgPlaces::frameW, SShopDlgPlaces::frameH));
-        Button(w, "price", 350, 50, 40, "v");
+        Button(w, "price", 300, 46, 80, "价格");
         Label(w, "curpayment", 170, 80, 120);
-        w.Leaf("CheckBox", Btn(Text(Box("payment", 350, 80, 40, 24), "v"), kButton));
+        w.Leaf("CheckBox", Btn(Text(Box("payment", 300, 76, 80, 24), "支付方式"), kButton));
         Button(w, "ok", 100, 366, 80, "购买");
         if (pet)
             w.Close();

@@ -1,0 +1,58 @@
+// The shop's purchase dialogs on arbitrary answers: any body as 2032, 5003, 5017, 5009, 59001 or
+// 59007 handed to the buy, gift and pet-gift dialogs, then the follow-up answer and the frame
+// step. Bodies cut short read zeros; codes outside the tables take their "other" text; nothing
+// crashes.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "data/catalog/ItemInfo.h"
+#include "dialog/shop/ShopDlg.h"
+#include "dialog/shop/ShopGiftDlg.h"
+#include "net/Msg.h"
+
+namespace {
+class CFuzzShop : public IShopDlgOwner {
+public:
+    bool IsFilterSelected(EFilter filter) const override { return filter == FILTER_M; }
+    bool IsMaleSelected() const override { return true; }
+    float GetDiscountRate() const override { return 10.0f; }
+    uint8_t IsPetDiscountApplied() const override { return 0; }
+    int32_t GetCategoryCode() const override { return 1000; }
+    uint8_t GetPayOptionFlag() const override { return 2; }
+    int32_t GetFlashBuyLimit() const override { return 3; }
+};
+
+const uint16_t kIds[] = {2032, 5003, 5017, 5009, 59001, 59007};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    static CFuzzShop shop;
+    // The goods a byte chooses: clothes, a pet, a pack entry's festive goods.
+    CItemInfo goods;
+    goods.goodsId = 1002;
+    goods.currency = 1;
+    goods.itemId = data[0] & 1 ? 1000006 : 20001;
+    goods.kind = data[0] & 1 ? 41000 : 100;
+    goods.festive = data[0] & 2 ? 1 : 0;
+    std::unique_ptr<CShopDlg> dlg;
+    switch (data[0] / 4 % 3) {
+    case 0:
+        dlg = std::make_unique<CShopDlg>(data[0] & 1, &goods, &shop, 0, 0, data[0] & 0x40 ? 100 : 0);
+        break;
+    case 1:
+        dlg = std::make_unique<CShopGiftDlg>(&goods, &shop, data[0] & 0x40 ? 100 : 0);
+        break;
+    default:
+        dlg = std::make_unique<CShopPetGiftDlg>(&goods, &shop, 0);
+        break;
+    }
+    CMsg msg(kIds[data[1] % 6], data + 2, size - 2);
+    dlg->OnNetMsg(&msg);
+    dlg->OnUseNowAnswer(data[1] & 0x80 ? CShopDlg::kAnswerYes : 4);
+    dlg->Update();
+    return 0;
+}
