@@ -185,6 +185,24 @@ shot shop-tile-hover
 xdotool mousemove 300 520
 sleep 1
 alive
+# The first coat bought: its 购买 opens the buy form; the form's 购买 asks about H coins; OK sends
+# 5002, the demo server's 5003 asks whether to wear the coat; 否 tells that it went to the house.
+click 31 225           # 购买 of the first coat's tile
+sleep 1.5
+shot shop-buy
+click 340 478          # 购买 of the buy form
+sleep 1
+shot shop-buy-hcoins
+click 300 342          # 确定
+wait_peer "the purchase" "got message 5002"
+sleep 1
+shot shop-bought
+click 360 342          # 否 (not now)
+sleep 1
+shot shop-bought-house
+click 424 342          # 关闭
+sleep 1.5
+alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
@@ -264,4 +282,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop and back, the refused exits and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop (a coat bought) and back, the refused exits and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -9,6 +9,7 @@
 
 #include "2DControl/batch/2DBatch.h"
 #include "data/catalog/ItemInfo.h"
+#include "ShopDlgFixture.h"
 #include "dialog/shop/ShopDlg.h"
 #include "platform/gfx/Device.h"
 #include "state/StateServices.h"
@@ -32,16 +33,6 @@
 
 namespace shopdlgpixeltest {
 
-class CPixelShop : public IShopDlgOwner {
-public:
-    bool IsFilterSelected(EFilter filter) const override { return filter == FILTER_M; }
-    bool IsMaleSelected() const override { return true; }
-    float GetDiscountRate() const override { return 10.0f; }
-    uint8_t IsPetDiscountApplied() const override { return 0; }
-    int32_t GetCategoryCode() const override { return 1000; }
-    uint8_t GetPayOptionFlag() const override { return 0; }
-    int32_t GetFlashBuyLimit() const override { return 0; }
-};
 
 TEST(ShopDlgPixels, TheBuyFormShowsItsFramePriceAndPriceList)
 {
@@ -77,7 +68,7 @@ TEST(ShopDlgPixels, TheBuyFormShowsItsFramePriceAndPriceList)
                 offer.days = id == 1002 ? 30 : -1;
                 coat.mOffers.push_back(offer);
             }
-            CPixelShop shop;
+            shop_dlg_test::CFakeShop shop;
             CShopDlg dlg(0, &coat, &shop, 0, 0, 0);
             dlg.Run();
             for (int frame = 0; frame < 200 && !dlg.IsOpened(); ++frame) {

@@ -318,7 +318,8 @@ namespace shoproottest {
 
 // The demo server's catalogue (coats and trousers of both sexes): the clothing tab opens on the
 // male coats, whose first tile shows the coat's name and its 30-day M price within nine frames.
-TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
+// The client from the lobby into the shop's coat page over the demo server's rule file.
+void RunOverDemoServer(const SEntryHooks& hooks)
 {
     CTestPeer peer;
     std::string error;
@@ -328,11 +329,16 @@ TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
     g_peer = &peer;
     peer.Start();
 
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
     g_peer = nullptr;
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+}
+
+TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
+{
+    RunOverDemoServer(m_hooks);
     EXPECT_EQ(g_seen.stage, 4);
     EXPECT_LE(g_seen.coatFrames, 9);
     EXPECT_EQ(g_seen.coatName, "男士外套");
@@ -348,20 +354,8 @@ namespace shoproottest {
 // tells that it went to the house, and the dialog goes.
 TEST_F(ShopRoot, TheFirstCoatIsBoughtOverTheDemoServer)
 {
-    CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    g_seen.coats = true;
     g_seen.purchase = true;
-    g_peer = &peer;
-    peer.Start();
-
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
-    g_peer = nullptr;
-    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+    RunOverDemoServer(m_hooks);
     EXPECT_EQ(g_seen.stage, 4);
     EXPECT_EQ(g_seen.dialogName, "男士外套");
     EXPECT_EQ(g_seen.dialogPrice, "30天  80M");
