@@ -1,6 +1,6 @@
-// The shop's purchase dialogs on arbitrary answers: any body as 2032, 5003, 5017, 5009, 59001 or
-// 59007 handed to the buy, gift and pet-gift dialogs, then the follow-up answer and the frame
-// step. Bodies cut short read zeros; codes outside the tables take their "other" text; nothing
+// The shop's purchase dialogs on arbitrary answers: any body as 2032, 5003, 5017, 5009, 59001,
+// 59007 or 5021 handed to the buy, gift, pet-gift, pack, pack-gift and on-sale dialogs, then the
+// follow-up answer and the frame step. Bodies cut short read zeros; codes outside the tables take their "other" text; nothing
 // crashes.
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "data/catalog/ItemInfo.h"
 #include "dialog/shop/ShopDlg.h"
 #include "dialog/shop/ShopGiftDlg.h"
+#include "dialog/shop/ShopPackDlg.h"
 #include "net/Msg.h"
 
 namespace {
@@ -23,7 +24,7 @@ public:
     int32_t GetFlashBuyLimit() const override { return 3; }
 };
 
-const uint16_t kIds[] = {2032, 5003, 5017, 5009, 59001, 59007};
+const uint16_t kIds[] = {2032, 5003, 5017, 5009, 59001, 59007, 5021};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -38,19 +39,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     goods.itemId = data[0] & 1 ? 1000006 : 20001;
     goods.kind = data[0] & 1 ? 41000 : 100;
     goods.festive = data[0] & 2 ? 1 : 0;
+    CSetItemInfo pack(goods);
+    pack.kind = data[0] & 0x80 ? 201 : 14000;
     std::unique_ptr<CShopDlg> dlg;
-    switch (data[0] / 4 % 3) {
+    switch (data[0] / 4 % 6) {
     case 0:
         dlg = std::make_unique<CShopDlg>(data[0] & 1, &goods, &shop, 0, 0, data[0] & 0x40 ? 100 : 0);
         break;
     case 1:
         dlg = std::make_unique<CShopGiftDlg>(&goods, &shop, data[0] & 0x40 ? 100 : 0);
         break;
-    default:
+    case 2:
         dlg = std::make_unique<CShopPetGiftDlg>(&goods, &shop, 0);
         break;
+    case 3:
+        dlg = std::make_unique<CShopPackDlg>(&pack, &shop, 0);
+        break;
+    case 4:
+        dlg = std::make_unique<CShopPackGiftDlg>(&pack, &shop);
+        break;
+    default:
+        dlg = std::make_unique<CShopOnsaleDlg>(&goods, &shop);
+        break;
     }
-    CMsg msg(kIds[data[1] % 6], data + 2, size - 2);
+    CMsg msg(kIds[data[1] % 7], data + 2, size - 2);
     dlg->OnNetMsg(&msg);
     dlg->OnUseNowAnswer(data[1] & 0x80 ? CShopDlg::kAnswerYes : 4);
     dlg->Update();

@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialog/DlgBase.h"
 #include "dialog/shop/ShopDlgOwner.h"
 
 class CItemInfo;
+struct CItemOffer;
 class CMsg;
 class CPlayerInfo;
 namespace Ctl2D {
 class CCtlBase;
+class CDelegate;
 class CCtlComboButton;
 class CCtlReportList;
 class CCtlAvtShow;
@@ -139,11 +142,26 @@ protected:
     // The flash-sale purchase's fixed texts (step 8 of Create).
     void ShowFlashSalePrice();
     void ReadPetControls();
+    // The controls the buying forms share: the name list and friend drop-down (its frame and the
+    // payer box, disabled), the price button and list, the payment button (shown for M goods),
+    // label and list with its first `paymentRows` rows (the third: the voucher row, disabled).
+    void SetUpPurchaseControls(const CItemInfo& record, const char* frameName, const char* payerName,
+                               Ctl2D::CDelegate* onPriceChosen, Ctl2D::CDelegate* onPayKind, int paymentRows);
+    // The `P` tab (and, where asked, the gold-leaf tab) shows the record's own offer at the full
+    // price and hides `price`: the goods id is the record's own. True when it did.
+    bool ShowOwnOfferOnTab(const CItemInfo& record, bool withGoldLeaf);
     void SetUpVoucherPanel();
     bool VoucherAllowed(const std::string& text) const;
     void AskVoucher(uint8_t choice, int32_t worth);
     void SendBuyRequest(bool withUseH, bool pet);
     void SendBill(bool withPet);
+    // The pack and on-sale dialogs' OK: self pay sends 5002 {goods, sale, 0, 0}, a friend's
+    // bill 5016 {name as typed, goods}; another pay kind sends nothing.
+    void SendPlainPurchase(uint8_t saleFlag);
+    // The member discount's share m x p / 100 (integers).
+    static int32_t CouponShare(uint8_t coupon, int32_t price) { return int32_t(int64_t(coupon) * price / 100); }
+    // The offer of row k of the goods' M or G list (null past the list), logged when missing.
+    static const CItemOffer* OfferAt(const std::vector<CItemOffer>& offers, int row, const char* function);
 
     // Controls (owned by the UI manager).
     Ctl2D::CCtlBase* m_pPrice = nullptr;

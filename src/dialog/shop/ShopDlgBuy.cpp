@@ -144,3 +144,14 @@ void CShopDlg::OnBuyPet(int, Ctl2D::ICtlInput*, int)
     else if (m_payKind == PAY_FRIEND)
         SendBill(true);
 }
+
+void CShopDlg::SendPlainPurchase(uint8_t saleFlag)
+{
+    if (m_payKind == PAY_SELF) {
+        CMsg msg(kMsgBuy);
+        msg.Write<int32_t>(m_goodsId).Write<uint8_t>(saleFlag).Write<uint8_t>(0).Write<int32_t>(0);
+        SendGuarded(msg);
+    } else if (m_payKind == PAY_FRIEND) {
+        SendBill(false);
+    }
+}

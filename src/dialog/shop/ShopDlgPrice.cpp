@@ -42,6 +42,14 @@ void Warn(const char* function, const char* text)
 }
 } // namespace shop_dlg_price
 
+const CItemOffer* CShopDlg::OfferAt(const std::vector<CItemOffer>& offers, int row, const char* function)
+{
+    const CItemOffer* offer = shop_dlg_price::Offer(offers, row);
+    if (!offer)
+        shop_dlg_price::Warn(function, "a price row without its offer: ignored");
+    return offer;
+}
+
 float CShopDlg::ResetRate(float rate) const
 {
     if (!m_pGoods)
@@ -73,37 +81,8 @@ void CShopDlg::Create()
     if (m_petForm)
         ReadPetControls();
     m_pOk = BindClick("ok", MakeDelegate(this, &CShopDlg::OnBuy));
-    m_pPrice = BindClick("price", MakeDelegate(this, &CShopDlg::OnPriceClick));
-    m_pPriceList = dynamic_cast<CCtlComboButton*>(FindDlgCtl("price_list"));
-    if (m_pPriceList)
-        m_pPriceList->AddHandler(kOnChildClick, MakeDelegate(this, &CShopDlg::OnPriceChosen));
-    ShowCtl(m_pPriceList, false);
-    m_pPayment = BindClick("payment", MakeDelegate(this, &CShopDlg::OnPaymentClick));
-    ShowCtl(m_pPayment, m_pGoods->currency == CItemInfo::kCurrencyM);
-    m_pCurPayment = FindDlgCtl("curpayment");
-    SetLabel(m_pCurPayment, "自己支付");
-    m_pPaymentList = dynamic_cast<CCtlComboButton*>(FindDlgCtl("payment_list"));
-    if (m_pPaymentList)
-        m_pPaymentList->AddHandler(kOnChildClick, MakeDelegate(this, &CShopDlg::OnPayKind));
-    ShowCtl(m_pPaymentList, false);
-    SetPopRow(m_pPaymentList, 0, "自己支付");
-    SetPopRow(m_pPaymentList, 1, "好友支付");
-    SetPopRows(m_pPaymentList, normalForm ? 3 : 2);
-    if (normalForm) {
-        SetPopRow(m_pPaymentList, 2, "代金券支付");
-        EnableCtl(m_pPaymentList ? m_pPaymentList->GetChild(2) : nullptr, false);
-    }
-    m_pFriendListButton = BindClick("FriendList", MakeDelegate(this, &CShopDlg::OnFriendListClick));
-    EnableCtl(m_pFriendListButton, false);
-    m_pNameList = dynamic_cast<CCtlReportList*>(FindDlgCtl("Friend_List"));
-    if (m_pNameList)
-        m_pNameList->m_clickHandlers.Add(MakeDelegate(this, &CShopDlg::OnFriendNameChosen));
-    m_pFriend = FindDlgCtl("Friend");
-    m_pShoppingMap = FindDlgCtl("ShoppingMap");
-    ShowCtl(m_pFriend, false);
-    ShowCtl(m_pShoppingMap, false);
-    m_pPlayerName = FindDlgCtl("PlayerName");
-    EnableCtl(m_pPlayerName, false);
+    SetUpPurchaseControls(*m_pGoods, "ShoppingMap", "PlayerName", MakeDelegate(this, &CShopDlg::OnPriceChosen),
+                          MakeDelegate(this, &CShopDlg::OnPayKind), normalForm ? 3 : 2);
     SetLabel(m_pItemName, m_pGoods->name);
     if (normalForm)
         SetUpVoucherPanel();
@@ -117,6 +96,61 @@ void CShopDlg::Create()
     FillNameList(nullptr);
     if (m_flashPrice != 0)
         ShowFlashSalePrice();
+}
+
+void CShopDlg::SetUpPurchaseControls(const CItemInfo& record, const char* frameName, const char* payerName,
+                                     CDelegate* onPriceChosen, CDelegate* onPayKind, int paymentRows)
+{
+    m_pNameList = dynamic_cast<CCtlReportList*>(FindDlgCtl("Friend_List"));
+    if (m_pNameList)
+        m_pNameList->m_clickHandlers.Add(MakeDelegate(this, &CShopDlg::OnFriendNameChosen));
+    m_pFriendListButton = BindClick("FriendList", MakeDelegate(this, &CShopDlg::OnFriendListClick));
+    EnableCtl(m_pFriendListButton, false);
+    m_pFriend = FindDlgCtl("Friend");
+    m_pShoppingMap = FindDlgCtl(frameName);
+    ShowCtl(m_pFriend, false);
+    ShowCtl(m_pShoppingMap, false);
+    m_pPlayerName = FindDlgCtl(payerName);
+    EnableCtl(m_pPlayerName, false);
+    m_pPrice = BindClick("price", MakeDelegate(this, &CShopDlg::OnPriceClick));
+    m_pPriceList = dynamic_cast<CCtlComboButton*>(FindDlgCtl("price_list"));
+    if (m_pPriceList)
+        m_pPriceList->AddHandler(kOnChildClick, onPriceChosen);
+    else
+        delete onPriceChosen;
+    ShowCtl(m_pPriceList, false);
+    m_pPayment = BindClick("payment", MakeDelegate(this, &CShopDlg::OnPaymentClick));
+    Unpress(m_pPayment);
+    ShowCtl(m_pPayment, record.currency == CItemInfo::kCurrencyM);
+    m_pCurPayment = FindDlgCtl("curpayment");
+    SetLabel(m_pCurPayment, "自己支付");
+    m_pPaymentList = dynamic_cast<CCtlComboButton*>(FindDlgCtl("payment_list"));
+    if (m_pPaymentList)
+        m_pPaymentList->AddHandler(kOnChildClick, onPayKind);
+    else
+        delete onPayKind;
+    ShowCtl(m_pPaymentList, false);
+    SetPopRow(m_pPaymentList, 0, "自己支付");
+    SetPopRow(m_pPaymentList, 1, "好友支付");
+    SetPopRows(m_pPaymentList, paymentRows);
+    if (paymentRows > 2) {
+        SetPopRow(m_pPaymentList, 2, "代金券支付");
+        EnableCtl(m_pPaymentList ? m_pPaymentList->GetChild(2) : nullptr, false);
+    }
+}
+
+bool CShopDlg::ShowOwnOfferOnTab(const CItemInfo& record, bool withGoldLeaf)
+{
+    const bool p = m_pOwner && m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_P);
+    const bool jj = withGoldLeaf && m_pOwner && m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_JJ);
+    if (!p && !jj)
+        return false;
+    m_goodsId = int32_t(record.goodsId);
+    std::string text;
+    record.GetAmountText(text, -1, 10.0f);
+    SetLabel(m_pCurPrice, text);
+    ShowCtl(m_pPrice, false);
+    return true;
 }
 
 void CShopDlg::ReadPetControls()
@@ -169,12 +203,7 @@ bool CShopDlg::VoucherAllowed(const std::string& text) const
 void CShopDlg::FillPrices()
 {
     const CItemInfo& goods = *m_pGoods;
-    if (m_pOwner && (m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_P) || m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_JJ))) {
-        m_goodsId = int32_t(goods.goodsId);
-        std::string text;
-        goods.GetAmountText(text, -1, 10.0f);
-        SetLabel(m_pCurPrice, text);
-        ShowCtl(m_pPrice, false);
+    if (ShowOwnOfferOnTab(goods, true)) {
         ShowCtl(m_pPayment, false);
         return;
     }

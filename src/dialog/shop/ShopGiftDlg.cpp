@@ -113,16 +113,8 @@ float CShopGiftDlg::GiftRate() const
 void CShopGiftDlg::FillGiftPrices()
 {
     const CItemInfo& goods = *m_pGoods;
-    const bool p = m_pOwner && m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_P);
-    const bool jj = !m_petGift && m_pOwner && m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_JJ);
-    if (p || jj) {
-        m_goodsId = int32_t(goods.goodsId);
-        std::string text;
-        goods.GetAmountText(text, -1, 10.0f);
-        SetLabel(m_pCurPrice, text);
-        ShowCtl(m_pPrice, false);
+    if (ShowOwnOfferOnTab(goods, !m_petGift))
         return;
-    }
     const bool home = !m_petGift && m_pOwner && m_pOwner->GetCategoryCode() == kHomeCategory;
     const bool mFilter = m_pOwner && m_pOwner->IsFilterSelected(IShopDlgOwner::FILTER_M);
     const bool mList = home || mFilter;

@@ -1,13 +1,15 @@
 // The shop's purchase dialogs: what they read of the shop (the owner interface), the buy and
 // present buttons of the goods and recommended tiles, and the answers the shop hands to the open
-// purchase dialogs. Packs, on-sale goods and the shop's own messages come with their dialogs.
+// purchase dialogs. The shop's own messages, the suit and featured buttons come later.
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "data/catalog/ItemInfo.h"
 #include "dialog/shop/ShopDlg.h"
 #include "dialog/shop/ShopGiftDlg.h"
+#include "dialog/shop/ShopPackDlg.h"
 #include "net/Msg.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/shop/ShopPreview.h"
 #include "state/shop/StateShop.h"
 
 using namespace Ctl2D;
@@ -66,15 +68,25 @@ void CStateShop::OnBuyGoods(int, ICtlInput* sender, int)
     const CItemInfo* goods = TileGoods(sender, false);
     if (!goods)
         return;
-    if ((m_category == kPackageCategory && m_currency != kFilterP && !m_searchMode) || goods->onSale) {
-        LogLaterOnce(goods->onSale ? "CShopOnsaleDlg" : "CShopPackDlg");
+    if (m_category == kPackageCategory && m_currency != kFilterP && !m_searchMode) {
+        // The package category's lists hold set records.
+        OpenDialog(SLOT_PACK, std::make_unique<CShopPackDlg>(ShopSetOf(goods), this, m_tab));
+        ShopFullPriceSwitch() = 0;
+        return;
+    }
+    // Goods picked from a recommended tile are sold as such.
+    const uint8_t sale = m_listMode == 0 ? 1 : 0;
+    if (goods->onSale) {
+        auto onSale = std::make_unique<CShopOnsaleDlg>(goods, this);
+        onSale->SetSaleFlag(sale);
+        OpenDialog(SLOT_ON_SALE, std::move(onSale));
+        ShopFullPriceSwitch() = 0;
         return;
     }
     const int32_t mode = m_tab == 3 || m_tab == 5 ? m_tab : 0;
     auto dialog = std::make_unique<CShopDlg>(goods->kind == uint32_t(kPetAvatarCategory) ? 1 : 0, goods, this,
                                              m_currency == kFilterJJ ? 1 : 0, mode, 0);
-    // Goods picked from a recommended tile are sold as such.
-    dialog->SetSaleFlag(m_listMode == 0 ? 1 : 0);
+    dialog->SetSaleFlag(sale);
     OpenDialog(SLOT_BUY, std::move(dialog));
     ShopFullPriceSwitch() = 0;
 }
@@ -86,11 +98,9 @@ void CStateShop::OnPresentGoods(int, ICtlInput* sender, int)
     const CItemInfo* goods = TileGoods(sender, true);
     if (!goods)
         return;
-    if (m_category == kPackageCategory && m_currency != kFilterP && !m_searchMode) {
-        LogLaterOnce("CShopPackGiftDlg");
-        return;
-    }
-    if (m_category == kPetAvatarCategory)
+    if (m_category == kPackageCategory && m_currency != kFilterP && !m_searchMode)
+        OpenDialog(SLOT_PACK_GIFT, std::make_unique<CShopPackGiftDlg>(ShopSetOf(goods), this));
+    else if (m_category == kPetAvatarCategory)
         OpenDialog(SLOT_PET_GIFT, std::make_unique<CShopPetGiftDlg>(goods, this, 0));
     else
         OpenDialog(SLOT_GIFT, std::make_unique<CShopGiftDlg>(goods, this, 0));
@@ -110,7 +120,7 @@ void CStateShop::OnNetMsg(CMsg* msg)
     case CShopDlg::kMsgFlashBuyAck:
     case CShopGiftDlg::kMsgGiftAck:
     case CShopGiftDlg::kMsgFlashGiftAck:
-        for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT})
+        for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_ON_SALE, SLOT_PACK_GIFT})
             if (IUIDialog* dialog = m_dialogs[slot].get()) {
                 const uint16_t id = msg->GetID();
                 CMsg copy(id, msg->GetBody(), msg->GetBodySize());

@@ -17,7 +17,22 @@ using layout::With;
 constexpr const char* kFrame = "shopdlg_frame";
 constexpr const char* kButton = "shopdlg_button";
 
-enum EForm { FORM_BUY, FORM_PET, FORM_GOLD_LEAF, FORM_GIFT, FORM_PET_GIFT };
+enum EForm { FORM_BUY, FORM_PET, FORM_GOLD_LEAF, FORM_GIFT, FORM_PET_GIFT, FORM_PACK, FORM_PACK_GIFT, FORM_ONSALE };
+
+const char* FriendFrame(EForm form)
+{
+    switch (form) {
+    case FORM_GIFT:
+    case FORM_PET_GIFT:
+        return "Map1";
+    case FORM_PACK:
+        return "Friend_List_Map";
+    case FORM_PACK_GIFT:
+        return "ShopPackDlgMap";
+    default:
+        return "ShoppingMap";
+    }
+}
 
 void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
 {
@@ -52,8 +67,10 @@ void FriendDropDown(LayoutWriter& w, const char* frameName, int x, int y)
 
 std::string Form(EForm form)
 {
-    const bool gift = form == FORM_GIFT || form == FORM_PET_GIFT;
+    const bool gift = form == FORM_GIFT || form == FORM_PET_GIFT || form == FORM_PACK_GIFT;
     const bool pet = form == FORM_PET || form == FORM_PET_GIFT;
+    const bool pack = form == FORM_PACK || form == FORM_PACK_GIFT;
+    const char* payer = form == FORM_PACK ? "PaiderName" : "PlayerName";
     LayoutWriter w("Screen", {{"name", "ShopDlgScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("WinShopDlg", SShopDlgPlaces::frameX, SShopDlgPlaces::frameY, SShopDlgPlaces::frameW,
@@ -62,7 +79,7 @@ std::string Form(EForm form)
     PopList(w, "price_list", 170, 72, 6);
     if (!gift)
         PopList(w, "payment_list", 170, 104, form == FORM_BUY ? 3 : 2);
-    FriendDropDown(w, gift ? "Map1" : "ShoppingMap", 264, 100);
+    FriendDropDown(w, FriendFrame(form), 264, 100);
     if (form == FORM_BUY) {
         w.Open("Window", Bg(Box("djq", 60, 120, 280, 120), kFrame));
         Button(w, "djq1", 20, 40, 110, "500M代金券");
@@ -80,7 +97,18 @@ std::string Form(EForm form)
     }
     Button(w, "close", 316, 4, 80, "X");
     Label(w, "ItemName", 170, 20, 220);
-    w.Leaf("AvtShow", Box("AvatarItem", 16, 20, 140, 180));
+    if (pack) {
+        // The six components: a small avatar each with its count below.
+        for (int k = 1; k <= 6; ++k) {
+            const int x = 16 + (k - 1) % 2 * 72, y = 20 + (k - 1) / 2 * 62;
+            w.Leaf("AvtShow", Box("AvatarItem" + std::to_string(k), x, y, 68, 44));
+            Label(w, "num_" + std::to_string(k), x, y + 44, 68, "");
+        }
+    } else {
+        w.Leaf("AvtShow", Box("AvatarItem", 16, 20, 140, 180));
+    }
+    if (form == FORM_ONSALE)
+        Label(w, "NormalPrice", 170, 140, 180);
     Label(w, "CurPrice", 170, 50, 120);
     Label(w, "G_count", 170, 200, 100);
     Label(w, "M_count", 280, 200, 100);
@@ -108,7 +136,7 @@ std::string Form(EForm form)
         if (pet)
             w.Close();
         Label(w, "PayerLabel", 16, 232, 60, "好友");
-        Edit(w, "PlayerName", 80, 230, 180, 22, 16);
+        Edit(w, payer, 80, 230, 180, 22, 16);
         Button(w, "FriendList", 264, 230, 60, "好友");
         Button(w, "cancel", 220, 366, 80, "取消");
     }
@@ -125,6 +153,9 @@ std::vector<std::pair<std::string, std::string>> MakeLayouts()
         {"ShopDlg\\JinBiNormalBuy.xml", Form(FORM_GOLD_LEAF)},
         {"ShopDlg\\ShopGiftDlg.xml", Form(FORM_GIFT)},
         {"ShopDlg\\ShopPetGift.xml", Form(FORM_PET_GIFT)},
+        {"ShopDlg\\ShopPackDlg.xml", Form(FORM_PACK)},
+        {"ShopDlg\\ShopPackGiftDlg.xml", Form(FORM_PACK_GIFT)},
+        {"ShopDlg\\ShopOnsaleDlg.xml", Form(FORM_ONSALE)},
     };
 }
 
