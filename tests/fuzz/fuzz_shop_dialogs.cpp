@@ -1,28 +1,22 @@
 // The shop's purchase dialogs on arbitrary answers: any body as 2032, 5003, 5017, 5009, 59001,
-// 59007 or 5021 handed to the buy, gift, pet-gift, pack, pack-gift and on-sale dialogs, then the
-// follow-up answer and the frame step. Bodies cut short read zeros; codes outside the tables take their "other" text; nothing
+// 59007 or 5021 handed to each of the eight dialogs of the family (the buy-all and bag with two
+// lines), then the follow-up answer and the frame step. Bodies cut short read zeros; codes outside the tables take their "other" text; nothing
 // crashes.
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "data/catalog/ItemInfo.h"
+#include "dialog/shop/ShopBuyAllDlg.h"
 #include "dialog/shop/ShopDlg.h"
 #include "dialog/shop/ShopGiftDlg.h"
 #include "dialog/shop/ShopPackDlg.h"
 #include "net/Msg.h"
+#include "support/FakeShopOwner.h"
 
 namespace {
-class CFuzzShop : public IShopDlgOwner {
-public:
-    bool IsFilterSelected(EFilter filter) const override { return filter == FILTER_M; }
-    bool IsMaleSelected() const override { return true; }
-    float GetDiscountRate() const override { return 10.0f; }
-    uint8_t IsPetDiscountApplied() const override { return 0; }
-    int32_t GetCategoryCode() const override { return 1000; }
-    uint8_t GetPayOptionFlag() const override { return 2; }
-    int32_t GetFlashBuyLimit() const override { return 3; }
-};
 
 const uint16_t kIds[] = {2032, 5003, 5017, 5009, 59001, 59007, 5021};
 } // namespace
@@ -31,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    static CFuzzShop shop;
+    static testsupport::CFakeShopOwner shop = [] {
+        testsupport::CFakeShopOwner made;
+        made.payOption = 2;
+        made.buyLimit = 3;
+        return made;
+    }();
     // The goods a byte chooses: clothes, a pet, a pack entry's festive goods.
     CItemInfo goods;
     goods.goodsId = 1002;
@@ -42,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CSetItemInfo pack(goods);
     pack.kind = data[0] & 0x80 ? 201 : 14000;
     std::unique_ptr<CShopDlg> dlg;
-    switch (data[0] / 4 % 6) {
+    std::vector<const CItemInfo*> bag = {&goods, &goods};
+    std::array<const CItemInfo*, CShopBuyAllDlg::kParts> tried{};
+    tried[2] = &goods;
+    tried[3] = &goods;
+    switch (data[0] / 4 % 8) {
     case 0:
         dlg = std::make_unique<CShopDlg>(data[0] & 1, &goods, &shop, 0, 0, data[0] & 0x40 ? 100 : 0);
         break;
@@ -58,8 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 4:
         dlg = std::make_unique<CShopPackGiftDlg>(&pack, &shop);
         break;
-    default:
+    case 5:
         dlg = std::make_unique<CShopOnsaleDlg>(&goods, &shop);
+        break;
+    case 6:
+        dlg = std::make_unique<CShopBuyAllDlg>(tried, &shop);
+        break;
+    default:
+        dlg = std::make_unique<CShoppingBagDlg>(data[1], 0, "", &bag, std::vector<const CItemInfo*>{&goods}, &shop);
         break;
     }
     CMsg msg(kIds[data[1] % 7], data + 2, size - 2);

@@ -80,6 +80,9 @@ public:
     void FillPrices();
     void OnPriceChosen(Ctl2D::ICtlInput* sender, int row);
     void OnPayKind(Ctl2D::ICtlInput* sender, int row);
+    // The on-sale dialog's and the bag's pay kinds: rows 0 and 1 on `PlayerName`, without the
+    // backgrounds; any row becomes the pay kind.
+    void OnPayKindPlain(Ctl2D::ICtlInput* sender, int row);
     void OnVoucher500(int code, Ctl2D::ICtlInput* sender, int value);
     void OnVoucher1000(int code, Ctl2D::ICtlInput* sender, int value);
     void OnVoucherCancel(int code, Ctl2D::ICtlInput* sender, int value);
@@ -113,6 +116,7 @@ public:
     // The texts of the answers (the result tables; "other" for an unknown code).
     static const char* BuyResultText(int32_t result, bool flashSale);
     static const char* BillResultText(int32_t result);
+    static const char* MultiBuyResultText(int32_t result);
     static const char* GiftResultText(int32_t result, bool flashSale);
 
 protected:
@@ -158,6 +162,9 @@ protected:
     // The pack and on-sale dialogs' OK: self pay sends 5002 {goods, sale, 0, 0}, a friend's
     // bill 5016 {name as typed, goods}; another pay kind sends nothing.
     void SendPlainPurchase(uint8_t saleFlag);
+    // The pack's and buy-all's pay kinds: row 0 empties and disables the payer, rows 1 and 2
+    // enable it (row 2 shows `thirdCaption` when given); rows 0 and 1 show the plain background.
+    void ChoosePayKind(int row, const char* thirdCaption);
     // The member discount's share m x p / 100 (integers).
     static int32_t CouponShare(uint8_t coupon, int32_t price) { return int32_t(int64_t(coupon) * price / 100); }
     // The offer of row k of the goods' M or G list (null past the list), logged when missing.

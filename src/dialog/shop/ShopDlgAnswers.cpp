@@ -100,6 +100,14 @@ const char* CShopDlg::BuyResultText(int32_t result, bool flashSale)
     return "未知错误";
 }
 
+const char* CShopDlg::MultiBuyResultText(int32_t result)
+{
+    for (const auto& row : shop_dlg_answers::kBuyResults)
+        if (row.code == result && row.multiBuy)
+            return row.text ? row.text : "";
+    return "未知错误";
+}
+
 const char* CShopDlg::BillResultText(int32_t result)
 {
     for (const auto& row : shop_dlg_answers::kBillResults)

@@ -368,3 +368,41 @@ void CShopDlg::OnVoucherCancel(int, ICtlInput*, int)
     EnableCtl(m_pPayment, true);
     EnableCtl(m_pFriendListButton, true);
 }
+
+void CShopDlg::OnPayKindPlain(ICtlInput*, int row)
+{
+    if (row == PAY_SELF || row == PAY_FRIEND) {
+        if (row == PAY_SELF)
+            SetLabel(m_pPlayerName, "");
+        EnableCtl(m_pPlayerName, row == PAY_FRIEND);
+        EnableCtl(m_pFriendListButton, row == PAY_FRIEND);
+        SetLabel(m_pCurPayment, row == PAY_SELF ? "自己支付" : "好友支付");
+    }
+    m_payKind = uint8_t(row);
+    Unpress(m_pPayment);
+    ShowCtl(m_pPaymentList, false);
+}
+
+void CShopDlg::ChoosePayKind(int row, const char* thirdCaption)
+{
+    if (row == PAY_SELF) {
+        SetLabel(m_pPlayerName, "");
+        EnableCtl(m_pPlayerName, false);
+        EnableCtl(m_pFriendListButton, false);
+        SetLabel(m_pCurPayment, "自己支付");
+    } else if (row == PAY_FRIEND || row == PAY_VOUCHER) {
+        EnableCtl(m_pPlayerName, true);
+        EnableCtl(m_pFriendListButton, true);
+        if (row == PAY_FRIEND)
+            SetLabel(m_pCurPayment, "好友支付");
+        else if (thirdCaption)
+            SetLabel(m_pCurPayment, thirdCaption);
+    }
+    if (row == PAY_SELF || row == PAY_FRIEND) {
+        ShowCtl(m_pBgWithoutRoll, true);
+        ShowCtl(m_pBgWithRoll, false);
+    }
+    m_payKind = uint8_t(row);
+    Unpress(m_pPayment);
+    ShowCtl(m_pPaymentList, false);
+}

@@ -34,7 +34,7 @@ void CShopOnsaleDlg::Create()
     LoadDialogLayout(kLayoutOnsale);
     InitCommonControls();
     SetUpPurchaseControls(*m_pGoods, "ShoppingMap", "PlayerName", MakeDelegate(this, &CShopOnsaleDlg::OnOnsalePriceChosen),
-                          MakeDelegate(this, &CShopOnsaleDlg::OnPayKindPlain), 2);
+                          MakeDelegate(static_cast<CShopDlg*>(this), &CShopDlg::OnPayKindPlain), 2);
     m_pOk = BindClick("ok", MakeDelegate(this, &CShopOnsaleDlg::OnOnsaleBuy));
     SetLabel(m_pItemName, m_pGoods->name);
     m_pNormalPrice = FindDlgCtl("NormalPrice");
@@ -101,20 +101,6 @@ void CShopOnsaleDlg::OnOnsalePriceChosen(ICtlInput*, int row)
     std::string regular;
     goods.GetOptionText(regular, row);
     SetLabel(m_pNormalPrice, regular);
-}
-
-void CShopOnsaleDlg::OnPayKindPlain(ICtlInput*, int row)
-{
-    if (row == PAY_SELF || row == PAY_FRIEND) {
-        if (row == PAY_SELF)
-            SetLabel(m_pPlayerName, "");
-        EnableCtl(m_pPlayerName, row == PAY_FRIEND);
-        EnableCtl(m_pFriendListButton, row == PAY_FRIEND);
-        SetLabel(m_pCurPayment, row == PAY_SELF ? "自己支付" : "好友支付");
-    }
-    m_payKind = uint8_t(row);
-    Unpress(m_pPayment);
-    ShowCtl(m_pPaymentList, false);
 }
 
 void CShopOnsaleDlg::OnOnsaleBuy(int, ICtlInput*, int)

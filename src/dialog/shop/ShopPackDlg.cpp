@@ -141,24 +141,7 @@ void CShopPackDlg::OnPackPriceChosen(ICtlInput*, int row)
 
 void CShopPackDlg::OnPayKindChosen(ICtlInput*, int row)
 {
-    if (row == PAY_SELF) {
-        SetLabel(m_pPlayerName, "");
-        EnableCtl(m_pPlayerName, false);
-        EnableCtl(m_pFriendListButton, false);
-        SetLabel(m_pCurPayment, "自己支付");
-    } else if (row == PAY_FRIEND || row == PAY_VOUCHER) {
-        EnableCtl(m_pPlayerName, true);
-        EnableCtl(m_pFriendListButton, true);
-        if (row == PAY_FRIEND)
-            SetLabel(m_pCurPayment, "好友支付");
-    }
-    if (row == PAY_SELF || row == PAY_FRIEND) {
-        ShowCtl(m_pBgWithoutRoll, true);
-        ShowCtl(m_pBgWithRoll, false);
-    }
-    m_payKind = uint8_t(row);
-    Unpress(m_pPayment);
-    ShowCtl(m_pPaymentList, false);
+    ChoosePayKind(row, nullptr);
 }
 
 void CShopPackDlg::OnPackBuy(int, ICtlInput*, int)

@@ -62,8 +62,6 @@ public:
     void OnNetMsg(CMsg* msg) override;
 
     void OnOnsalePriceChosen(Ctl2D::ICtlInput* sender, int row);
-    // Rows 0 and 1 of `payment_list` on `PlayerName`, without the backgrounds.
-    void OnPayKindPlain(Ctl2D::ICtlInput* sender, int row);
     void OnOnsaleBuy(int code, Ctl2D::ICtlInput* sender, int value);
 
 private:

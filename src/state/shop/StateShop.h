@@ -156,6 +156,8 @@ public:
     int32_t GetFlashBuyLimit() const override { return m_flashBuyLimit; }
     void OnBuyGoods(int code, Ctl2D::ICtlInput* sender, int value);
     void OnPresentGoods(int code, Ctl2D::ICtlInput* sender, int value);
+    // The tried-on outfit bought at once (the previewed sex must be the own).
+    void OnBuyAll(int code, Ctl2D::ICtlInput* sender, int value);
     void OnNetMsg(CMsg* msg) override;
     // Opens a dialog into its slot (the one there before is deleted).
     void OpenDialog(EDialogSlot slot, std::unique_ptr<IUIDialog> dialog);

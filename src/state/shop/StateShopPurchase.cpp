@@ -1,9 +1,11 @@
 // The shop's purchase dialogs: what they read of the shop (the owner interface), the buy and
 // present buttons of the goods and recommended tiles, and the answers the shop hands to the open
-// purchase dialogs. The shop's own messages, the suit and featured buttons come later.
+// purchase dialogs; the buy-all button. The shop's own messages, the shopping bag's buttons, the
+// suit and featured buttons come later.
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "data/catalog/ItemInfo.h"
+#include "dialog/shop/ShopBuyAllDlg.h"
 #include "dialog/shop/ShopDlg.h"
 #include "dialog/shop/ShopGiftDlg.h"
 #include "dialog/shop/ShopPackDlg.h"
@@ -51,6 +53,8 @@ void CStateShop::BindPurchaseButtons()
                 tile.present->AddHandler(kOnClick, MakeDelegate(this, &CStateShop::OnPresentGoods));
         }
     }
+    if (CCtlBase* buyAll = lobbyui::Find("BuyAll"))
+        buyAll->AddHandler(kOnClick, MakeDelegate(this, &CStateShop::OnBuyAll));
 }
 
 const CItemInfo* CStateShop::TileGoods(ICtlInput* sender, bool present) const
@@ -107,6 +111,20 @@ void CStateShop::OnPresentGoods(int, ICtlInput* sender, int)
     ShopFullPriceSwitch() = 1;
 }
 
+void CStateShop::OnBuyAll(int, ICtlInput*, int)
+{
+    if (m_previewSex != m_ownSex)
+        return;
+    std::array<const CItemInfo*, CShopBuyAllDlg::kParts> tried{};
+    bool any = false;
+    for (size_t slot = 0; slot < tried.size() && slot < m_triedGoods.size(); ++slot) {
+        tried[slot] = m_triedGoods[slot];
+        any = any || tried[slot];
+    }
+    if (any)
+        OpenDialog(SLOT_BUY_ALL, std::make_unique<CShopBuyAllDlg>(tried, this));
+}
+
 void CStateShop::OnNetMsg(CMsg* msg)
 {
     if (!msg)
@@ -120,7 +138,9 @@ void CStateShop::OnNetMsg(CMsg* msg)
     case CShopDlg::kMsgFlashBuyAck:
     case CShopGiftDlg::kMsgGiftAck:
     case CShopGiftDlg::kMsgFlashGiftAck:
-        for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_ON_SALE, SLOT_PACK_GIFT})
+    case CShopBuyAllDlg::kMsgMultiBuyAck:
+        for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_ON_SALE, SLOT_PACK_GIFT, SLOT_BUY_ALL,
+                                 SLOT_SHOPPING_BAG})
             if (IUIDialog* dialog = m_dialogs[slot].get()) {
                 const uint16_t id = msg->GetID();
                 CMsg copy(id, msg->GetBody(), msg->GetBodySize());

@@ -22,6 +22,7 @@
 #include "dialog/shop/ShopGiftDlg.h"
 #include "state/StateServices.h"
 #include "support/FakeNetHandler.h"
+#include "support/FakeShopOwner.h"
 #include "support/LoginFixture.h"
 #include "support/starter/ShopDlgLayouts.h"
 #include "system/options/GameOption.h"
@@ -32,24 +33,7 @@ namespace shop_dlg_test {
 
 using security_password_tests::BodyHex;
 
-class CFakeShop : public IShopDlgOwner {
-public:
-    bool IsFilterSelected(EFilter filter) const override
-    {
-        return (filter == FILTER_M && m) || (filter == FILTER_P && p) || (filter == FILTER_JJ && jj);
-    }
-    bool IsMaleSelected() const override { return male; }
-    float GetDiscountRate() const override { return rate; }
-    uint8_t IsPetDiscountApplied() const override { return petDiscount; }
-    int32_t GetCategoryCode() const override { return category; }
-    uint8_t GetPayOptionFlag() const override { return payOption; }
-    int32_t GetFlashBuyLimit() const override { return buyLimit; }
-
-    bool m = true, p = false, jj = false, male = true;
-    float rate = 10.0f;
-    uint8_t petDiscount = 0, payOption = 0;
-    int32_t category = 1000, buyLimit = 0;
-};
+using CFakeShop = testsupport::CFakeShopOwner;
 
 // Little-endian i32 values, as the answers carry them.
 inline std::vector<uint8_t> Ints(const std::vector<int32_t>& values)

@@ -145,6 +145,58 @@ std::string Form(EForm form)
     return w.Str();
 }
 
+// The buy-all and shopping-bag forms: three rows of lines under a scroll bar, the totals.
+std::string MultiForm(bool bag)
+{
+    LayoutWriter w("Screen", {{"name", "ShopDlgScreen"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("WinShopDlg", SShopDlgPlaces::frameX, SShopDlgPlaces::frameY, SShopDlgPlaces::frameW,
+                            SShopDlgPlaces::frameH), kFrame));
+    // Drop-downs first: a window's first child is drawn last, over the others.
+    PopList(w, "payment_list", 170, 300, 2);
+    FriendDropDown(w, "ShoppingMap", 264, 180);
+    for (int r = 0; r < 3; ++r)
+        PopList(w, "price_list" + std::to_string(r), 190, 60 + r * 70, 4);
+    Button(w, "close", 316, 4, 80, "X");
+    Label(w, "ItemName", 16, 8, 200);
+    Label(w, "CurPrice", 220, 8, 90);
+    for (int r = 0; r < 3; ++r) {
+        const std::string n = std::to_string(r);
+        w.Open("Window", Box("WinItem" + n, 10, 36 + r * 70, 350, 66));
+        if (bag)
+            w.Leaf("AvtShow", Box("ItemShow" + n, 0, 0, 60, 64));
+        w.Leaf("CheckBox", Btn(Text(Box("select" + n, 64, 4, 80, 24), "选择"), kButton));
+        Label(w, "ItemName" + n, 150, 4, 190);
+        Label(w, "CurPrice" + n, 150, 34, 100);
+        Button(w, "price" + n, 260, 34, 80, "价格");
+        w.Close();
+    }
+    w.Leaf("ScrollBarV", Box("ItemScroll", 366, 36, 18, 206));
+    Label(w, "G_TotalLabel", 16, 250, 60, "G合计");
+    Label(w, "G_Total", 80, 250, 80);
+    Label(w, "M_TotalLabel", 170, 250, 60, "M合计");
+    Label(w, "M_Total", 230, 250, 80);
+    if (bag) {
+        Label(w, "G_discount", 80, 272, 80);
+        Label(w, "M_discount", 230, 272, 80);
+        Label(w, "bulletin", 16, 340, 368);
+    } else {
+        w.Leaf("Window", Box("Win_BG_PayWithoutRoll", 16, 296, 368, 60));
+        w.Leaf("Window", Box("Win_BG_PayWithRoll", 16, 296, 368, 60));
+    }
+    Label(w, "G_count", 16, 296, 100);
+    Label(w, "M_count", 16, 318, 100);
+    Label(w, "curpayment", 120, 296, 100);
+    w.Leaf("CheckBox", Btn(Text(Box("payment", 300, 272, 80, 24), "支付方式"), kButton));
+    Edit(w, "PlayerName", 120, 318, 140, 22, 16);
+    Button(w, "FriendList", 264, 318, 60, "好友");
+    Button(w, "ok", 100, 366, 80, "购买");
+    Button(w, "cancel", 220, 366, 80, "取消");
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 std::vector<std::pair<std::string, std::string>> MakeLayouts()
 {
     return {
@@ -156,6 +208,8 @@ std::vector<std::pair<std::string, std::string>> MakeLayouts()
         {"ShopDlg\\ShopPackDlg.xml", Form(FORM_PACK)},
         {"ShopDlg\\ShopPackGiftDlg.xml", Form(FORM_PACK_GIFT)},
         {"ShopDlg\\ShopOnsaleDlg.xml", Form(FORM_ONSALE)},
+        {"ShopDlg\\ShopBuyAllDlg.xml", MultiForm(false)},
+        {"ShopDlg\\ShoppingBagDlg.xml", MultiForm(true)},
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Our layouts of the shop's purchase dialogs (folder `ShopDlg\`): the buy form, the pet buy form
 // with its naming stage, the gold-leaf form, the gift and pet-gift forms, the pack, pack-gift and
-// on-sale forms, each with every control
+// on-sale forms, the buy-all and shopping-bag forms (three rows of lines), each with every control
 // the dialogs look up, on the frame and button pictures of the starter set's `shopdlg\` folder
 // (ShopPictureList). The starter set carries them; tests also write them as loose files.
 #include <string>
