@@ -203,6 +203,20 @@ shot shop-bought-house
 click 424 342          # 关闭
 sleep 1.5
 alive
+# The coat tried on and the outfit bought at once: 全买 opens the buy-all dialog with the coat's
+# line; its 购买 sends 5020 and the demo server's 5021 tells that it went to the house.
+click 68 160           # the first coat's model: tried on
+sleep 1
+click 697 397          # 全买
+sleep 1.5
+shot shop-buy-all
+click 340 478          # 购买 of the buy-all dialog
+wait_peer "the outfit's purchase" "got message 5020"
+sleep 1
+shot shop-bought-all
+click 424 342          # 关闭
+sleep 1.5
+alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
@@ -282,4 +296,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop (a coat bought) and back, the refused exits and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the shop (a coat bought, the outfit bought) and back, the refused exits and a room entered and left twice passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

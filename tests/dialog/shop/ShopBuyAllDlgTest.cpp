@@ -231,4 +231,18 @@ TEST_F(ShopBuyAllDlg, MultiBuyFailures)
     }
 }
 
+TEST_F(ShopBuyAllDlg, AnswersCutShortReadZeros)
+{
+    MakeGoods(2);
+    CShopBuyAllDlg& dlg = OpenBuyAll();
+    dlg.OnPayKindChosen(nullptr, 1);
+    m_fx.Click("ok");
+    Clear();
+    Deliver(5017, {0x00});
+    EXPECT_EQ(SentIds(), std::vector<int>{5016}) << "a cut 5017 reads result 0: the next bill goes";
+    Deliver(5021, {});
+    Frame();
+    EXPECT_EQ(m_fx.NoticeText(), "购买成功 请去我的小屋查收");
+}
+
 } // namespace shop_buy_all_dlg_test
