@@ -202,6 +202,38 @@ shot shop-tile-hover
 xdotool mousemove 300 520
 sleep 1
 alive
+# The first coat bought: its 购买 opens the buy form; the form's 购买 asks about H coins; OK sends
+# 5002, the demo server's 5003 asks whether to wear the coat; 否 tells that it went to the house.
+click 31 225           # 购买 of the first coat's tile
+sleep 1.5
+shot shop-buy
+click 340 478          # 购买 of the buy form
+sleep 1
+shot shop-buy-hcoins
+click 300 342          # 确定
+wait_peer "the purchase" "got message 5002"
+sleep 1
+shot shop-bought
+click 360 342          # 否 (not now)
+sleep 1
+shot shop-bought-house
+click 424 342          # 关闭
+sleep 1.5
+alive
+# The coat tried on and the outfit bought at once: 全买 opens the buy-all dialog with the coat's
+# line; its 购买 sends 5020 and the demo server's 5021 tells that it went to the house.
+click 68 160           # the first coat's model: tried on
+sleep 1
+click 697 397          # 全买
+sleep 1.5
+shot shop-buy-all
+click 340 478          # 购买 of the buy-all dialog
+wait_peer "the outfit's purchase" "got message 5020"
+sleep 1
+shot shop-bought-all
+click 424 342          # 关闭
+sleep 1.5
+alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
@@ -398,4 +430,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

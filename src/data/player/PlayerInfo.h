@@ -323,6 +323,12 @@ struct SPlayerFields {
     int32_t m_flowersReceived = 0; // chocolates and roses received
     int32_t m_redPacketsGiven = 0;
     int32_t m_puzzlesExchanged = 0;
+    // What the shop's purchase dialogs read: the gold-leaf balance, the discount coupon of 5027 in
+    // percent of the price that is paid (0 none; cleared after a successful purchase) and the
+    // discount-card item id.
+    int32_t m_goldLeaves = 0;
+    uint8_t m_couponByte = 0;
+    uint32_t m_discountCardItem = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

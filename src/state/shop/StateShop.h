@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/shop/ShopDlgOwner.h"
 #include "state/StateBase.h"
 #include "state/shop/ShopTileZoom.h"
 
@@ -44,7 +45,7 @@ struct SShopLinks {
 };
 SShopLinks& ShopLinks();
 
-class CStateShop : public IState {
+class CStateShop : public IState, public IShopDlgOwner {
 public:
     static constexpr int kStateShop = 14;
     static constexpr int kStateShopAlt = 20;
@@ -143,6 +144,23 @@ public:
     void ShowPreviewAvatar(uint8_t sex);
     void SetPetPreviewDefaults(Ctl2D::CCtlAvtShow* show, const CPetInfo* pet);
     void StepBroadcastBanner();
+
+    // The purchase dialogs (StateShopPurchase.cpp): what they read of the shop, the goods tiles'
+    // buy and present buttons, and the answers handed to the open purchase dialogs.
+    bool IsFilterSelected(EFilter filter) const override;
+    bool IsMaleSelected() const override;
+    float GetDiscountRate() const override { return m_discountRate; }
+    uint8_t IsPetDiscountApplied() const override { return m_petDiscountApplied; }
+    int32_t GetCategoryCode() const override { return m_category; }
+    uint8_t GetPayOptionFlag() const override { return m_payOptionFlag; }
+    int32_t GetFlashBuyLimit() const override { return m_flashBuyLimit; }
+    void OnBuyGoods(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPresentGoods(int code, Ctl2D::ICtlInput* sender, int value);
+    // The tried-on outfit bought at once (the previewed sex must be the own).
+    void OnBuyAll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNetMsg(CMsg* msg) override;
+    // Opens a dialog into its slot (the one there before is deleted).
+    void OpenDialog(EDialogSlot slot, std::unique_ptr<IUIDialog> dialog);
 
     // The ways out and the pop menus.
     void OnShopExit(int code, Ctl2D::ICtlInput* sender, int value);
@@ -305,7 +323,15 @@ private:
     void StepPetCompanion();
     void StepPendingRiskResult();
     void LogLaterOnce(const char* step);
+    void BindPurchaseButtons();
+    // The goods record of a tile's buy or present button (null for none).
+    const CItemInfo* TileGoods(Ctl2D::ICtlInput* sender, bool present) const;
 
+    // What the purchase dialogs read (the shop's messages set them).
+    float m_discountRate = 10.0f;
+    uint8_t m_petDiscountApplied = 0;
+    uint8_t m_payOptionFlag = 0;
+    int32_t m_flashBuyLimit = 0;
     CItemCatalog* m_catalog = nullptr;
     // Browsing.
     int32_t m_subOffset = 0; // 11111 x the style tab

@@ -135,6 +135,7 @@ void CStateShop::Load2DInterface()
     }
     StateNetSend(CMsg(kMsgHCoin), 0);
     BindTiles();
+    BindPurchaseButtons();
     BindElaborateLayers();
 
     ShowPanelForTab();

@@ -97,6 +97,10 @@ public:
     // The page the web state opens (0: registration).
     void SetWebPage(int page) { m_webPage = page; }
     int GetWebPage() const { return m_webPage; }
+    // The event period a server message sets (1 New Year goods, 2 Valentine goods on sale, other
+    // neither); the shop's buy form refuses the event goods out of their period.
+    void SetEventPeriod(int32_t value) { m_eventPeriod = value; }
+    int32_t GetEventPeriod() const { return m_eventPeriod; }
     // The query the web state appends to its page address ("" none).
     void SetWebQuery(const std::string& query) { m_webQuery = query; }
     const std::string& GetWebQuery() const { return m_webQuery; }
@@ -199,6 +203,7 @@ private:
     std::string m_configPath;
     SLoginAnswer m_loginAnswer;
     int m_webPage = 0;
+    int32_t m_eventPeriod = 0;
     std::string m_webQuery;
     uint8_t m_serverHelp = 1;
     uint8_t m_lastRoomKind = 0;

@@ -28,12 +28,19 @@
 #include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
 #include "2DControl/CtlLabel.h"
+#include "dialog/noticebox/NoticeDlg.h"
 
 namespace shoproottest {
 
 struct SSeen {
     bool coats = false; // the demo catalogue's coat page instead of the two numbers
     std::string coatName, coatPrice;
+    // The purchase of the first coat: the dialog's name and price, the answers' texts in order.
+    bool purchase = false;
+    int purchaseStep = 0;
+    std::string dialogName, dialogPrice;
+    std::vector<std::string> notices;
+    bool dialogGone = false;
     int coatFrames = 0;
     std::vector<std::string> failures;
     std::vector<std::string> boxes;
@@ -90,6 +97,8 @@ public:
         if (g_seen.coats) {
             if (!CoatPage(ui))
                 return;
+            if (g_seen.purchase && !Purchase(ui))
+                return;
         } else if (m_frames == 2) {
             if (ShopFoldersLoaded())
                 ++g_seen.foldersInShop;
@@ -131,6 +140,60 @@ private:
         g_seen.coatName = text("namenormal_1");
         g_seen.coatPrice = text("pricenormal_1");
         return true;
+    }
+
+    static void Press(CQelUIMgr* ui, const char* name)
+    {
+        if (Ctl2D::CCtlBase* c = ui ? ui->FindRegisteredCtl(name) : nullptr)
+            c->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+        else
+            Fail(std::string("no control ") + name);
+    }
+    static std::string Notice(CQelUIMgr* ui, int kind)
+    {
+        auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+        return notice && notice->GetKind() == kind && !notice->IsClosed() ? notice->GetText() : std::string();
+    }
+    // The first coat bought as a player would: its buy button, OK, the H-coin question, the
+    // demo server's answer and its wear-now question (answered No), the house notice. True once
+    // the dialog has gone.
+    bool Purchase(CQelUIMgr* ui)
+    {
+        auto text = [ui](const char* name) {
+            auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(ui ? ui->FindRegisteredCtl(name) : nullptr);
+            return label ? label->GetText() : std::string();
+        };
+        std::string notice;
+        switch (g_seen.purchaseStep) {
+        case 0:
+            Press(ui, "buynormal_1");
+            break;
+        case 1:
+            if (text("ItemName").empty())
+                return false;
+            g_seen.dialogName = text("ItemName");
+            g_seen.dialogPrice = text("CurPrice");
+            Press(ui, "ok");
+            break;
+        case 2:
+        case 3:
+        case 4:
+            notice = Notice(ui, g_seen.purchaseStep == 3 ? 6 : g_seen.purchaseStep == 2 ? 3 : 1);
+            if (notice.empty())
+                return false;
+            g_seen.notices.push_back(notice);
+            Press(ui, g_seen.purchaseStep == 2 ? "Dialog-OK" : g_seen.purchaseStep == 3 ? "Dialog-No" : "Dialog-Close");
+            break;
+        case 5:
+            if (GetDialog(SLOT_BUY))
+                return false;
+            g_seen.dialogGone = true;
+            return true;
+        default:
+            return true;
+        }
+        ++g_seen.purchaseStep;
+        return false;
     }
 
     int m_frames = 0;
@@ -255,7 +318,8 @@ namespace shoproottest {
 
 // The demo server's catalogue (coats and trousers of both sexes): the clothing tab opens on the
 // male coats, whose first tile shows the coat's name and its 30-day M price within nine frames.
-TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
+// The client from the lobby into the shop's coat page over the demo server's rule file.
+void RunOverDemoServer(const SEntryHooks& hooks)
 {
     CTestPeer peer;
     std::string error;
@@ -265,15 +329,40 @@ TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
     g_peer = &peer;
     peer.Start();
 
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
     g_peer = nullptr;
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+}
+
+TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
+{
+    RunOverDemoServer(m_hooks);
     EXPECT_EQ(g_seen.stage, 4);
     EXPECT_LE(g_seen.coatFrames, 9);
     EXPECT_EQ(g_seen.coatName, "男士外套");
     EXPECT_EQ(g_seen.coatPrice, "30天  80M");
+}
+
+} // namespace shoproottest
+
+namespace shoproottest {
+
+// The first coat bought over the demo server: the dialog shows the coat at its 30-day M price,
+// OK asks about H coins, the demo server's 5003 (5 fame, item 20001) asks whether to wear it, No
+// tells that it went to the house, and the dialog goes.
+TEST_F(ShopRoot, TheFirstCoatIsBoughtOverTheDemoServer)
+{
+    g_seen.purchase = true;
+    RunOverDemoServer(m_hooks);
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_EQ(g_seen.dialogName, "男士外套");
+    EXPECT_EQ(g_seen.dialogPrice, "30天  80M");
+    EXPECT_EQ(g_seen.notices, (std::vector<std::string>{
+                                  "本次交易有剩余H币可供支付,是否使用H币支付?(H币支付金额不足部分,由M币自动补足)",
+                                  "购买成功，是否要立即穿戴？\n(本次购买使您获得5知名度)", "该物品已送至我的小屋中"}));
+    EXPECT_TRUE(g_seen.dialogGone);
 }
 
 } // namespace shoproottest

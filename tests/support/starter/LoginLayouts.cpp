@@ -9,6 +9,7 @@
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/TeachingStarter.h"
+#include "support/starter/ShopDlgLayouts.h"
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
@@ -342,6 +343,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     layouts.emplace_back(kShopLayoutMember, ShopScreenLayout());
     layouts.emplace_back(kShopPopMenuMember, ShopPopMenuLayout());
+    for (const auto& layout : ShopDlgLayouts())
+        layouts.push_back(layout);
     layouts.emplace_back(kMatchLobbyLayoutMember, MatchLobbyLayout());
     layouts.emplace_back(kMatchLobbyPopMenuMember, MatchLobbyPopMenuLayout());
     // The family centre.

@@ -340,6 +340,9 @@ const std::vector<SFrontDoorPicture>& ShopPictureList()
         {"shop\\", "shop_tile", 112, 164, 0xFFE0D0A0u, 0xFFC0A060u},
         {"shop\\", "shop_tab", 52, 22, 0xFF60A0E0u, 0xFF3070B0u},
         {"shop\\", "shop_button", 36, 22, 0xFFF0C060u, 0xFFC08020u},
+        // The purchase dialogs' frame and buttons (ShopDlgLayouts).
+        {"shopdlg\\", "shopdlg_frame", 400, 400, kShopDlgFrameColour, kShopDlgFrameColour},
+        {"shopdlg\\", "shopdlg_button", 80, 24, kShopDlgButtonColour, kShopDlgButtonColour},
         // The pet companion's bargain face (the other faces are the lobby's).
         {"PetExpr\\", "money.an", 24, 24, kShopMoneyFaceColour, kShopMoneyFaceColour},
     };
