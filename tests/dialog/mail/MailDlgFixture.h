@@ -42,7 +42,7 @@ namespace MailDlgTest {
 
 using testsupport::LayoutWriter;
 
-testsupport::LayoutAttrs At(const std::string& name, int x, int y, int w, int h)
+inline testsupport::LayoutAttrs At(const std::string& name, int x, int y, int w, int h)
 {
     return testsupport::LayoutBox(name, x, y, w, h);
 }
