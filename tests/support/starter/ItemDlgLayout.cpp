@@ -178,9 +178,10 @@ void FeatureWindows(LayoutWriter& w)
         w.Leaf("Button", With(Btn(Box(Numbered("AvatarCabinetButton", i), x, y, 100, 110), kSlot),
                               {{"tip_xml", kAvatarTipFile}}));
         Label(w, Numbered("AvatarEquipFlagBack", i), x + 104, y, 20, 20);
-        Label(w, Numbered("AvatarEquipFlag", i), x + 104, y + 22, 20, 20);
+        // The marks are texts: "用" for a piece in use, "过期" for one run out.
+        Label(w, Numbered("AvatarEquipFlag", i), x + 104, y + 22, 20, 20, "用");
         Label(w, Numbered("AvatarExpireFlag", i), x + 104, y + 44, 20, 20);
-        Label(w, Numbered("AvatarExpireText", i), x + 104, y + 66, 60, 20);
+        Label(w, Numbered("AvatarExpireText", i), x + 104, y + 66, 40, 20, "过期");
         Label(w, Numbered("AvatarTime", i), x + 104, y + 88, 60, 20);
     }
     w.Leaf("ScrollBarV", Box("AvatarBagScroll", 536, 10, 16, 380));
