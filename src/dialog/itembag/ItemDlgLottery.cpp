@@ -128,6 +128,7 @@ void CItemDlg::ShowLotteryAwards(int32_t level)
                 LabelText(slot.name, item.name);
     }
     ShowCtl(m_pWin_GrowLottery, true);
+    EnableCtl(m_pWin_GrowLottery, true); // creating disabled it: its buttons took no input
 }
 
 void CItemDlg::ClearLotteryAwards()

@@ -383,6 +383,7 @@ TEST_F(ItemDlgFeatures, ClosingTheLuckyBagGivesBackThePreviews)
 {
     OpenLuckyBag(0);
     EXPECT_FALSE(Visible("ItemEquipped2"));
+    EXPECT_TRUE(Enabled("ChangeClose")); // creating disabled it with the windows
     m_fx.Click("ChangeClose");
     EXPECT_FALSE(Visible("NewYear_Change"));
     EXPECT_FALSE(Visible("ConfirmChange"));
@@ -402,6 +403,7 @@ TEST_F(ItemDlgFeatures, TheLotteryShowsTenAwardsAndDraws)
     Clear();
     m_dlg->DoubleClickCabinetSlot(0); // fruit 202095: level 3
     EXPECT_TRUE(Visible("Win_GrowLottery"));
+    EXPECT_TRUE(Enabled("Win_GrowLottery")); // creating disabled it
     EXPECT_EQ(Label("Lab_LotteryAwardName10"), "十号"); // the eleventh award has no slot
     EXPECT_EQ(Label("Lab_LotteryAwardName1"), "");
     EXPECT_EQ(garden.m_lotteryFruitId, 202095);
