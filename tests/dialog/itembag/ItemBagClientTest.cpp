@@ -190,8 +190,13 @@ void UseItemOnAnyPage(uint32_t itemId)
     Fail("item " + std::to_string(itemId) + " is not in the bag");
 }
 
-std::string LabelOf(const char* name)
+// A label of the notice box while one is open (its controls go with the box).
+std::string NoticeLabel(const char* name)
 {
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+    if (!notice || notice->IsClosed())
+        return "";
     auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
     return label ? label->GetText() : "";
 }
@@ -373,7 +378,7 @@ public:
             g_seen.stage = 5;
             return;
         case 5: // the prize is named; the window closes and a fruit opens the lottery
-            if (LabelOf("FubiItemName") != "钻石手镯")
+            if (NoticeLabel("FubiItemName") != "钻石手镯")
                 return;
             g_features.exchanged = Got(2112) == 1;
             Raise("ChangeClose", Ctl2D::kOnClick);

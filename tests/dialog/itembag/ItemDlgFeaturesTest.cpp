@@ -403,7 +403,8 @@ TEST_F(ItemDlgFeatures, TheLotteryShowsTenAwardsAndDraws)
     Clear();
     m_dlg->DoubleClickCabinetSlot(0); // fruit 202095: level 3
     EXPECT_TRUE(Visible("Win_GrowLottery"));
-    EXPECT_TRUE(Enabled("Win_GrowLottery")); // creating disabled it
+    Deliver(Body(7003, {0, 0, 0, 0, 0, 0, 0, 0})); // the use's answer ends its wait
+    EXPECT_TRUE(Enabled("Win_GrowLottery"));       // creating disabled it
     EXPECT_EQ(Label("Lab_LotteryAwardName10"), "十号"); // the eleventh award has no slot
     EXPECT_EQ(Label("Lab_LotteryAwardName1"), "");
     EXPECT_EQ(garden.m_lotteryFruitId, 202095);
