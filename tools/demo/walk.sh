@@ -5,8 +5,9 @@
 # shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
 # -> the family centre through the shop and back -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
-# dialogs -> the item bag's title chooser, banner, radar and invitation -> SIGTERM. Each step
-# keeps a screenshot in the output folder.
+# dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
+# avatar bag's conversion and the lottery -> SIGTERM. Each step keeps a screenshot in the output
+# folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
 # not end it with status 0.
@@ -411,9 +412,42 @@ sleep 1
 shot item-bag-invitation
 click 424 342          # 关闭 of the notice
 sleep 1
-click 740 58 1         # the bag's X
+
+# The lucky bag (the fifth slot, 100970) opens and closes (the demo gives no lucky coins, so
+# 兑换 stays off); the trade-in card (page 2, first slot, 101035) opens the avatar bag, whose
+# permanent M-coin coat is converted (是, 4121); the growth fruit (page 1, eighth slot, 202093)
+# opens the lottery, whose draw (13096) ends the bag with a notice.
+xdotool mousemove 298 285 click --repeat 2 --delay 60 1   # the fifth slot: the lucky bag
+sleep 1
+shot item-bag-lucky-bag
+click 485 424          # 关闭 of the lucky bag
+sleep 1
+click 380 357          # > to page 2
+wardrobe=$(seen "got message 7000")
+xdotool mousemove 298 185 click --repeat 2 --delay 60 1   # page 2, first slot: the trade-in card
+wait_more "the avatar bag's wardrobe" "got message 7000" "$wardrobe"
+sleep 1
+click 180 145          # the first piece (the permanent coat)
+click 285 494          # 确定
+sleep 1
+shot item-bag-avatar-question
+click 428 342          # 是
+wait_peer "the conversion" "got message 4121 with body \[21 4e 00 00\]"
+sleep 1
+shot item-bag-avatar-converted
+click 424 342          # 关闭 of the notice
+sleep 1
+click 280 357          # < to page 1
+xdotool mousemove 544 285 click --repeat 2 --delay 60 1   # the eighth slot: the growth fruit
+sleep 1
+shot item-bag-lottery
+click 345 484          # 抽奖
+wait_peer "the lottery's draw" "got message 13096 with body \[6d 15 03 00\]"
+sleep 2
 alive
-shot item-bag-closed
+shot item-bag-closed-by-the-draw
+click 424 342          # 关闭 of the notice
+sleep 1
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -430,4 +464,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar and invitation passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -298,6 +298,19 @@ void CItemDlg::BindEvents()
     Bind(m_pSelMCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSelMCard));
     Bind(m_pSelPCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSelPCard));
     Bind(m_pCloseCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseCard));
+    // The avatar bag, the lucky bag and the lottery.
+    Bind(m_pAvatarBagScroll, Ctl2D::kOnMove, MakeDelegate(this, &CItemDlg::OnAvatarBagScroll));
+    for (Ctl2D::CCtlBase* button : m_pAvatarCabinetButton)
+        Bind(button, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnAvatarSlotClick));
+    Bind(m_pAvatarChangeOk, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnAvatarChangeOk));
+    Bind(m_pAvatarChangeEsc, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseAvatarBag));
+    Bind(m_pAvatarBagClose, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseAvatarBag));
+    for (Ctl2D::CCtlBase* box : m_pConfirmChangeCheck)
+        Bind(box, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnLuckyBagCheck));
+    Bind(m_pConfirmChange, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnConfirmLuckyBag));
+    Bind(m_pChangeClose, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseLuckyBag));
+    Bind(m_pBtn_BeginLottery, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnBeginLottery));
+    Bind(m_pBtn_CloseLottery, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseLottery));
 }
 
 void CItemDlg::SetCreateLooks()
@@ -446,12 +459,16 @@ void CItemDlg::OnNetMsg(CMsg* msg)
     case kMsgBannerShown: OnBannerBroadcast(msg); break;
     case kMsgCallCardAck: case kMsgCallCard2Ack: OnCallCardAck(msg); break;
     case kMsgRadarAck: OnRadarAck(msg); break;
-    // The answers of the feature windows, which come with their own work: noted so that a
-    // missing reaction can be traced.
-    case 2113: case 2138: case 2142: case 2163: case 4122: case 7001: case 13097: case 56005: case 56012: case 63503:
-        Log(LOG_INFORMATION, __LINE__, "CItemDlg::OnNetMsg",
-            "message " + std::to_string(msg->GetID()) + " is not handled by the item bag yet");
-        break;
+    case kMsgItemGainAck: OnItemGainAck(msg); break;
+    case kMsgSnowExchangeAck: OnSnowExchangeAck(msg); break;
+    case kMsgFoodAck: OnFoodAck(msg); break;
+    case kMsgAlchemyMaterialAck: OnAlchemyMaterialAck(msg); break;
+    case kMsgSpiritGatherAck: OnSpiritGatherCardAck(msg); break;
+    case kMsgSpiritLimitAck: OnSpiritLimitCardAck(msg); break;
+    case kMsgWardrobeList: OnAvatarItemList(msg); break;
+    case kMsgConvertClothesAck: OnClothesConversionAck(msg); break;
+    case kMsgLuckyBagAck: OnLuckyBagPrizeAck(msg); break;
+    case kMsgLotteryAck: OnLotteryAck(msg); break;
     default: break;
     }
 }

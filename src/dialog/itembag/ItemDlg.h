@@ -56,6 +56,12 @@ public:
     static constexpr uint16_t kMsgCallCard = 2124, kMsgCallCardAck = 2125;
     static constexpr uint16_t kMsgCallCard2 = 2133, kMsgCallCard2Ack = 2134;
     static constexpr uint16_t kMsgRadar = 2050, kMsgRadarAck = 2051;
+    static constexpr uint16_t kMsgItemGainAck = 2163, kMsgSnowExchangeAck = 63503, kMsgFoodAck = 2138;
+    static constexpr uint16_t kMsgAlchemyMaterialAck = 2142, kMsgSpiritGatherAck = 56005, kMsgSpiritLimitAck = 56012;
+    static constexpr uint16_t kMsgWardrobeList = 7001, kMsgWardrobeRequest = 7000;
+    static constexpr uint16_t kMsgConvertClothes = 4121, kMsgConvertClothesAck = 4122;
+    static constexpr uint16_t kMsgLuckyBag = 2112, kMsgLuckyBagAck = 2113;
+    static constexpr uint16_t kMsgLottery = 13096, kMsgLotteryAck = 13097;
     static constexpr int32_t kWeddingCard = 100052, kBirthdayCard = 100725;
     static constexpr int32_t kCallCardItem = 101046, kCallCardItem2 = 101175;
     static constexpr uint32_t kBagSpaceStep = 400;
@@ -193,6 +199,45 @@ public:
     void OnUseRadar(int code, Ctl2D::ICtlInput* sender, int value);
     void OnRadarAck(CMsg* msg);
     void OnCloseRadar(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The result notices of items that take effect on the server (ItemDlgNotices.cpp).
+    void OnItemGainAck(CMsg* msg);
+    void OnSnowExchangeAck(CMsg* msg);
+    void OnFoodAck(CMsg* msg);
+    void OnAlchemyMaterialAck(CMsg* msg);
+    void OnSpiritGatherCardAck(CMsg* msg);
+    void OnSpiritLimitCardAck(CMsg* msg);
+
+    // The avatar bag: wardrobe clothes turned into shop vouchers (ItemDlgAvatarBag.cpp).
+    void OnAvatarItemList(CMsg* msg);
+    void OnAvatarBagScroll(int code, Ctl2D::ICtlInput* sender, int value);
+    // The bag scrolled to `position` (negative: the start).
+    void ScrollAvatarBag(int32_t position);
+    void RefreshAvatarBag();
+    void ClearAvatarSlots();
+    void OnAvatarSlotClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // Chooses avatar slot `slot` (0 to 8) as a click on its button does.
+    void ChooseAvatarSlot(int slot);
+    void OnAvatarChangeOk(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnConversionAnswer(int answer);
+    void SendClothesConversion(uint32_t itemId);
+    void OnClothesConversionAck(CMsg* msg);
+    void OnCloseAvatarBag(int code, Ctl2D::ICtlInput* sender, int value);
+    void CloseAvatarBag();
+    void CloseAvatarBagAndRefresh();
+
+    // The New Year lucky bag (ItemDlgLuckyBag.cpp).
+    void OnLuckyBagCheck(int code, Ctl2D::ICtlInput* sender, int value);
+    // A click on check box `box` (0 to 2; another value: none of them).
+    void CheckLuckyBag(int box);
+    void OnConfirmLuckyBag(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnLuckyBagPrizeAck(CMsg* msg);
+    void OnCloseLuckyBag(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The growth lottery's draw (ItemDlgLottery.cpp).
+    void OnBeginLottery(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCloseLottery(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnLotteryAck(CMsg* msg);
 
     // The hover of cabinet slot `slot` (0 to 7): the sound of item 100970 (not more often than
     // every 1800 ms, and not twice in a row).

@@ -144,6 +144,7 @@ void CItemDlg::OpenLuckyBag()
     ShowCtl(m_pNewYear_Change, true);
     ShowCtl(m_pConfirmChange, true);
     ShowCtl(m_pChangeClose, true);
+    EnableCtl(m_pChangeClose, true); // creating disabled it with the windows: it could never close
     EnableCtl(m_pWinItemMain, false);
     for (int i = 0; i < 3; ++i)
         Tick(m_pConfirmChangeCheck[i], i == 0);

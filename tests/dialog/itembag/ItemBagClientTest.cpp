@@ -18,6 +18,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
+#include "2DControl/CtlLabel.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/itembag/ItemDlg.h"
@@ -173,6 +174,33 @@ void UseItem(uint32_t itemId)
     Fail("item " + std::to_string(itemId) + " is not on the bag's first page");
 }
 
+// Double-clicks the cabinet slot of the item, turning the cabinet's pages to it first.
+void UseItemOnAnyPage(uint32_t itemId)
+{
+    for (size_t i = 0; g_bag && i < g_bag->m_cabinet.size(); ++i) {
+        if (g_bag->m_cabinet[i].itemId != itemId)
+            continue;
+        const int page = static_cast<int>(i / 8) + 1;
+        for (int turns = 0; g_bag->m_curPage != page && turns < 20; ++turns)
+            Raise(g_bag->m_curPage < page ? "ItemPageDown" : "ItemPageUp", Ctl2D::kOnClick);
+        if (g_bag->m_curPage != page)
+            return Fail("the cabinet does not turn to page " + std::to_string(page));
+        return Raise(("CabinetButton" + std::to_string(i % 8 + 1)).c_str(), Ctl2D::kOnDoubleClick);
+    }
+    Fail("item " + std::to_string(itemId) + " is not in the bag");
+}
+
+// A label of the notice box while one is open (its controls go with the box).
+std::string NoticeLabel(const char* name)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
+    if (!notice || notice->IsClosed())
+        return "";
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
+    return label ? label->GetText() : "";
+}
+
 void SelectRow(const char* list, int row)
 {
     if (auto* report = dynamic_cast<Ctl2D::CCtlReportList*>(Ctl(list)); report && row < report->GetRowCount())
@@ -287,6 +315,97 @@ private:
     int m_records = 0;
 };
 
+struct SFeaturesSeen {
+    bool asked = false, converted = false, exchanged = false, drawn = false;
+};
+SFeaturesSeen g_features;
+
+// The real lobby: a piece of the wardrobe converted in the avatar bag, a lucky bag exchanged and
+// a growth fruit drawn in the lottery, which ends the bag.
+class CFeaturesLobby : public CStateLobby {
+public:
+    void MainStep() override
+    {
+        CStateLobby::MainStep();
+        if (!Guard() || GetPhase() != PHASE_RUNNING)
+            return;
+        Ctl2D::CCtlBase* slot = Ctl("CabinetButton1");
+        CPlayerInfo* own = CPlayerInfoMgr::Get() ? CPlayerInfoMgr::Get()->GetOwnInfo() : nullptr;
+        switch (g_seen.stage) {
+        case 1: {
+            if (++m_frames < 30 || Got(2000) < 1)
+                return;
+            auto make = LobbyLinks().dialogs.itemBag;
+            LobbyLinks().dialogs.itemBag = [make]() -> ILobbyDialog* {
+                ILobbyDialog* made = make ? make() : nullptr;
+                g_bag = dynamic_cast<CItemDlg*>(made);
+                return made;
+            };
+            Raise("ItemsButton", Ctl2D::kOnClick);
+            g_seen.stage = 2;
+            return;
+        }
+        case 2: // the bag's list arrived: the trade-in card opens the avatar bag
+            if (!g_bag || !slot || slot->IsDisabled())
+                return;
+            m_wardrobe = Got(7000);
+            UseItemOnAnyPage(101035);
+            if (!Ctl("WinAvatarBag")->IsVisible())
+                return Fail("the avatar bag did not open");
+            g_seen.stage = 3;
+            return;
+        case 3: // the wardrobe came: the permanent M-coin coat is converted
+            if (Got(7000) <= m_wardrobe || !Ctl("AvatarCabinetButton0") || Ctl("AvatarCabinetButton0")->IsDisabled())
+                return;
+            Raise("AvatarCabinetButton0", Ctl2D::kOnClick);
+            Raise("AvatarChangeOk", Ctl2D::kOnClick);
+            g_features.asked = NoticeText() == "转化星光上衣将获得Quorin抵用券（金），确定要转化吗？";
+            Raise("Dialog-Yes", Ctl2D::kOnClick);
+            g_seen.stage = 4;
+            return;
+        case 4: // converted; the lucky bag opens with enough lucky coins
+            if (NoticeText() != "转化成功，获得Quorin抵用券，请去道具包查收")
+                return;
+            g_features.converted = Got(4121) == 1 && !Ctl("WinAvatarBag")->IsVisible();
+            Raise("Dialog-Close", Ctl2D::kOnClick);
+            if (!own)
+                return Fail("no own record");
+            own->m_luckyCoins = 3000; // no message of the demo carries the balance
+            UseItemOnAnyPage(100970);
+            if (!Ctl("NewYear_Change")->IsVisible() || Ctl("ConfirmChange")->IsDisabled())
+                return Fail("the lucky bag did not open to an exchange");
+            Raise("ConfirmChange", Ctl2D::kOnClick);
+            g_seen.stage = 5;
+            return;
+        case 5: // the prize is named; the window closes and a fruit opens the lottery
+            if (NoticeLabel("FubiItemName") != "钻石手镯")
+                return;
+            g_features.exchanged = Got(2112) == 1;
+            Raise("ChangeClose", Ctl2D::kOnClick);
+            UseItemOnAnyPage(202093);
+            if (!Ctl("Win_GrowLottery")->IsVisible())
+                return Fail("the lottery did not open");
+            Raise("Btn_BeginLottery", Ctl2D::kOnClick);
+            g_seen.stage = 6;
+            return;
+        case 6: // the draw's answer ends the bag and tells where the prize went
+            if (NoticeText() != "抽奖完成,请去邮件接收奖品" || CQelUIMgr::Get()->GetDialogLayer() == 6)
+                return;
+            g_features.drawn = Got(13096) == 1;
+            g_bag = nullptr;
+            Raise("Dialog-Close", Ctl2D::kOnClick);
+            g_seen.stage = 7;
+            testsupport::CloseClientWindow();
+            return;
+        default: return;
+        }
+    }
+
+private:
+    int m_frames = 0;
+    int m_wardrobe = 0;
+};
+
 // Stands in for the log-in: connects to the peer, then enters the lobby.
 class CConnect : public IState {
 public:
@@ -349,6 +468,17 @@ protected:
     }
 };
 
+class ItemBagFeaturesClient : public ItemBagClient {
+protected:
+    void SetUp() override
+    {
+        ItemBagClient::SetUp();
+        g_features = SFeaturesSeen();
+        g_bag = nullptr;
+        CStateFactory::Register(3, [] { return static_cast<IState*>(new CFeaturesLobby); });
+    }
+};
+
 // The demo server's rules, each message id the peer gets counted.
 void StartDemoPeer(CTestPeer& peer)
 {
@@ -401,6 +531,16 @@ TEST_F(ItemBagWindowsClient, ATitleABannerTheRadarAndAnInvitationFromTheBag)
     EXPECT_TRUE(g_windows.bannerSent) << "2054 once, the window closed";
     EXPECT_TRUE(g_windows.radarTold) << "2050 once, the window closed";
     EXPECT_TRUE(g_windows.invited) << "6004 once, the window closed";
+}
+
+TEST_F(ItemBagFeaturesClient, APieceConvertedALuckyBagAndALotteryDrawn)
+{
+    RunWithDemoPeer();
+    EXPECT_EQ(g_seen.stage, 7);
+    EXPECT_TRUE(g_features.asked) << "the gold voucher's question";
+    EXPECT_TRUE(g_features.converted) << "4121 once, the window closed";
+    EXPECT_TRUE(g_features.exchanged) << "2112 once, the prize named";
+    EXPECT_TRUE(g_features.drawn) << "13096 once, the bag ended";
 }
 
 } // namespace item_bag_client_test

@@ -3,6 +3,7 @@
 // starter set's layout, and shut-down frees the list and clears both entries.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct SSeen {
     bool layoutFound = false;
     bool featureWindowHidden = false;
     bool closed = false;
+    std::map<int32_t, std::vector<int32_t>> lotteryAwards;
+    bool avatarTip = false;
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
@@ -92,6 +95,11 @@ void WatchLogin(CQelGameMgr::EEvent event, const char*, bool)
     Ctl2D::CCtlBase* chooser = ui ? ui->FindRegisteredCtl("WinChooseChenghao") : nullptr;
     g_seen.layoutFound = main && main->IsVisible() && ui->FindRegisteredCtl("CabinetButton8");
     g_seen.featureWindowHidden = chooser && !chooser->IsVisible();
+    // The growth lottery's table of Datas.bin, and the avatar bag's slot tip of the UI package.
+    if (auto* bag = dynamic_cast<CItemDlg*>(g_dialog))
+        g_seen.lotteryAwards = bag->m_lotteryAwards;
+    Ctl2D::CCtlBase* slot = ui ? ui->FindRegisteredCtl("AvatarCabinetButton8") : nullptr;
+    g_seen.avatarTip = slot && slot->m_tipWnd;
     g_dialog->Close();
     g_seen.closed = g_dialog->IsClosed();
     delete g_dialog;
@@ -130,6 +138,11 @@ TEST_F(ItemBagRoot, TheRootMakesTheListAndTheLobbyMakesTheBag)
     EXPECT_TRUE(g_seen.layoutFound) << "the starter set's ItemDlg\\ItemDlg.xml";
     EXPECT_TRUE(g_seen.featureWindowHidden);
     EXPECT_TRUE(g_seen.closed);
+    // No own record yet: the male awards.
+    const std::map<int32_t, std::vector<int32_t>> awards = {
+        {1, {101035, 100970}}, {2, {100968, 101035}}, {3, {100970, 100969, 100967}}, {4, {101035}}};
+    EXPECT_EQ(g_seen.lotteryAwards, awards) << "the starter set's GrowLotteryAward.txt";
+    EXPECT_TRUE(g_seen.avatarTip) << "the starter set's Tips\\AvatarTip.xml";
     EXPECT_EQ(CBagItemList::Get(), nullptr);
     EXPECT_FALSE(GetStateServices().consumers.bagItemList);
     EXPECT_FALSE(LobbyLinks().dialogs.itemBag);

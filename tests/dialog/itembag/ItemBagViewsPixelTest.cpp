@@ -2,7 +2,8 @@
 // cabinet page of eight items marks the one in use, the equipped panel shows its captions and
 // the character background in use, and leaves the list background's place empty. (The starter
 // set has no item models, so the previews themselves draw nothing.) Also the title chooser with
-// the titles still locked drawn grey.
+// the titles still locked drawn grey, and the avatar bag's nine slots with the in-use and expired
+// marks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,15 +59,20 @@ protected:
         m_h.rs->EndScene();
         return testsupport::ReadTarget(m_h.device);
     }
-    // Pixels of the window-relative box that are not of the colour under them.
+    // Pixels of the screen box that are not of the colour under them.
+    static int ScreenMarked(const std::vector<uint32_t>& px, int x, int y, int w, int h, uint32_t ground)
+    {
+        int n = 0;
+        for (int yy = y; yy < y + h; ++yy)
+            for (int xx = x; xx < x + w; ++xx)
+                n += !testsupport::NearColour(px[size_t(yy) * 800 + size_t(xx)], ground);
+        return n;
+    }
+    // The same for a box relative to the bag's main window.
     static int Marked(const std::vector<uint32_t>& px, int x, int y, int w, int h, uint32_t ground)
     {
         const testsupport::SItemDlgPlaces p;
-        int n = 0;
-        for (int yy = p.windowY + y; yy < p.windowY + y + h; ++yy)
-            for (int xx = p.windowX + x; xx < p.windowX + x + w; ++xx)
-                n += !testsupport::NearColour(px[size_t(yy) * 800 + size_t(xx)], ground);
-        return n;
+        return ScreenMarked(px, p.windowX + x, p.windowY + y, w, h, ground);
     }
 
     testsupport::CUi2DHarness m_h;
@@ -121,6 +127,57 @@ TEST_F(ItemBagViewsPixels, TheTitleChooserShowsLockedTitlesGrey)
         EXPECT_GT(count(row, 0xFF808080), 4) << row;
         EXPECT_EQ(count(row, 0xFFFFFFFF), 0) << row;
     }
+}
+
+// Where the avatar bag stands on the screen and where its slot i starts in it (our layout).
+constexpr int kBagX = 120, kBagY = 80;
+int SlotX(int i) { return kBagX + 10 + (i % 3) * 170; }
+int SlotY(int i) { return kBagY + 10 + (i / 3) * 130; }
+
+// A wardrobe record of 7001: slot 0xFFFF, the id, uncounted, the expired byte, "永久", M coins,
+// a name, level 1, the in-use byte.
+void AddWear(CMsg& msg, uint32_t id, uint8_t expired, uint8_t inUse)
+{
+    msg.Write<uint16_t>(0xFFFF);
+    msg.Write<uint32_t>(id);
+    msg.Write<uint16_t>(0xFFFF);
+    msg.Write<uint8_t>(expired);
+    msg << "永久";
+    msg.Write<uint8_t>(1);
+    msg << "上衣";
+    msg.Write<uint16_t>(1);
+    msg.Write<uint8_t>(inUse);
+}
+
+TEST_F(ItemBagViewsPixels, NineSlotsWithTheirMarks)
+{
+    // The trade-in card opens the bag, then the wardrobe of nine: the third worn, the fifth run out.
+    CMsg bag = BagList({{120, 101035}});
+    m_dlg->OnNetMsg(&bag);
+    m_dlg->DoubleClickCabinetSlot(0);
+    CMsg wardrobe(7001);
+    wardrobe.Write<int32_t>(9);
+    wardrobe.Write<uint8_t>(1);
+    for (int i = 0; i < 9; ++i)
+        AddWear(wardrobe, 20001 + i, i == 4, i == 2);
+    wardrobe.Write<uint8_t>(0);
+    m_dlg->OnNetMsg(&wardrobe);
+    ASSERT_EQ(m_dlg->m_avatarItems.size(), 9u);
+    const std::vector<uint32_t> px = Frame();
+    // Every slot shows its picture in the middle of its place.
+    for (int i = 0; i < 9; ++i) {
+        const uint32_t middle = px[size_t(SlotY(i) + 55) * 800 + size_t(SlotX(i) + 50)];
+        EXPECT_TRUE(testsupport::NearColour(middle, testsupport::kItemDlgSlotColour, 24)) << "slot " << i << std::hex << " " << middle;
+    }
+    // The in-use mark beside slot 2 only, the expired mark beside slot 4 only.
+    auto inUse = [&](int i) { return ScreenMarked(px, SlotX(i) + 104, SlotY(i) + 22, 20, 20, testsupport::kItemDlgFrameColour); };
+    auto expired = [&](int i) { return ScreenMarked(px, SlotX(i) + 104, SlotY(i) + 66, 40, 20, testsupport::kItemDlgFrameColour); };
+    EXPECT_GT(inUse(2), 4);
+    EXPECT_EQ(inUse(1), 0);
+    EXPECT_EQ(inUse(4), 0);
+    EXPECT_GT(expired(4), 4);
+    EXPECT_EQ(expired(2), 0);
+    EXPECT_EQ(expired(3), 0);
 }
 
 } // namespace item_bag_views_pixel_test

@@ -174,11 +174,14 @@ void FeatureWindows(LayoutWriter& w)
     for (int i = 0; i < 9; ++i) {
         const int x = 10 + (i % 3) * 170, y = 10 + (i / 3) * 130;
         w.Leaf("AvtShow", Box(Numbered("AvatarCabinetWear", i), x, y, 100, 110));
-        w.Leaf("Button", Btn(Box(Numbered("AvatarCabinetButton", i), x, y, 100, 110), kSlot));
+        // The slot's tip tells the piece's price, name, count, level limit and term.
+        w.Leaf("Button", With(Btn(Box(Numbered("AvatarCabinetButton", i), x, y, 100, 110), kSlot),
+                              {{"tip_xml", kAvatarTipFile}}));
         Label(w, Numbered("AvatarEquipFlagBack", i), x + 104, y, 20, 20);
-        Label(w, Numbered("AvatarEquipFlag", i), x + 104, y + 22, 20, 20);
+        // The marks are texts: "用" for a piece in use, "过期" for one run out.
+        Label(w, Numbered("AvatarEquipFlag", i), x + 104, y + 22, 20, 20, "用");
         Label(w, Numbered("AvatarExpireFlag", i), x + 104, y + 44, 20, 20);
-        Label(w, Numbered("AvatarExpireText", i), x + 104, y + 66, 60, 20);
+        Label(w, Numbered("AvatarExpireText", i), x + 104, y + 66, 40, 20, "过期");
         Label(w, Numbered("AvatarTime", i), x + 104, y + 88, 60, 20);
     }
     w.Leaf("ScrollBarV", Box("AvatarBagScroll", 536, 10, 16, 380));
@@ -288,10 +291,37 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ItemDlgPictures()
     return out;
 }
 
+std::string AvatarTipLayout()
+{
+    LayoutWriter tip("Tip", item_dlg_layout::With(item_dlg_layout::Box("AvatarTip", 0, 0, 220, 64),
+                                 {{"label_x", "6"}, {"label_y", "4"}, {"label_w", "208"}, {"label_h", "56"}}));
+    return tip.Str();
+}
+
+std::string StarterGrowLotteryAwards()
+{
+    // Written as the table's makers do: CR LF, tabs and blanks between the words.
+    return "Level 1\r\n"
+           "101035\r\n"
+           "100970\t100969\r\n"
+           "\r\n"
+           "Level 2\r\n"
+           "100968 100967\r\n"
+           "101035\r\n"
+           "Level 3\r\n"
+           "100970\r\n"
+           "100969 100968\r\n"
+           "100967\r\n"
+           "Level 4\r\n"
+           "101035 100970\r\n";
+}
+
 void AddItemDlgData(ArchiveWriter& archive)
 {
     archive.Add(std::string("UI\\") + kItemDlgLayoutMember, ItemDlgLayout());
     archive.Add(std::string("UI\\") + kItemPopMenuMember, ItemPopMenuLayout());
+    archive.Add(std::string("UI\\Tips\\") + kAvatarTipFile, AvatarTipLayout());
+    archive.Add(kGrowLotteryAwardMember, StarterGrowLotteryAwards());
 }
 
 void WriteItemDlgFiles(const std::string& folder)
@@ -300,6 +330,8 @@ void WriteItemDlgFiles(const std::string& folder)
     WriteLooseUIMember(folder, kItemDlgLayoutMember, layout.data(), layout.size());
     const std::string popMenu = ItemPopMenuLayout();
     WriteLooseUIMember(folder, kItemPopMenuMember, popMenu.data(), popMenu.size());
+    const std::string tip = AvatarTipLayout();
+    WriteLooseUIMember(folder, std::string("Tips\\") + kAvatarTipFile, tip.data(), tip.size());
     for (const auto& [member, bytes] : ItemDlgPictures())
         WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
 }

@@ -19,6 +19,9 @@ constexpr const char* kItemDlgLayoutMember = "ItemDlg\\ItemDlg.xml";
 // The banner window's expression panel, a pop menu of the same folder.
 constexpr const char* kItemPopMenuMember = "ItemDlg\\ItemPopMenu.xml";
 constexpr int kPopMenuW = 220, kPopMenuH = 160;
+// The avatar bag's slot tip (`Tips\AvatarTip.xml`): a window with its caption label.
+constexpr const char* kAvatarTipFile = "AvatarTip.xml";
+std::string AvatarTipLayout();
 // Where the main window stands on the 800 x 600 screen, and its colours.
 struct SItemDlgPlaces {
     int windowX = 40, windowY = 40, windowW = 720, windowH = 520;
@@ -35,7 +38,13 @@ const std::vector<SFrontDoorPicture>& ItemDlgPictureList();
 // holding only the bag's own pictures (loose files of the tests).
 std::vector<std::pair<std::string, std::vector<uint8_t>>> ItemDlgPictures();
 
-// The layout; the pictures go with the common folder's (StarterData.cpp).
+// The growth lottery's award table of `Datas.bin`: levels 1 to 4, lines of one award for both
+// sexes and of a male and a female award.
+constexpr const char* kGrowLotteryAwardMember = "GrowLotteryAward.txt";
+std::string StarterGrowLotteryAwards();
+
+// The layout and the lottery's award table; the pictures go with the common folder's
+// (StarterData.cpp).
 void AddItemDlgData(ArchiveWriter& archive);
 // Writes the layout and the pictures below `folder`/Datas/UI as the client reads loose files.
 void WriteItemDlgFiles(const std::string& folder);
