@@ -14,6 +14,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
 #include "data/ServerList.h"
@@ -175,13 +176,15 @@ void DropWindow(CSysRoot& root)
     delete root.m_pWindow;
     root.m_pWindow = nullptr;
 }
-// The player information manager comes with the card that shows its players.
+// The player information manager comes with the card that shows its players and the pet dialog
+// that shows its own pets.
 void LinkPlayerInfoDlg(bool on)
 {
     if (on)
         InstallPlayerInfoDialog();
     else
         RemovePlayerInfoDialog();
+    LinkPetInfoDialog(on);
 }
 
 // The mail box comes with the dialog that lists it.

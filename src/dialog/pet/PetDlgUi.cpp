@@ -1,0 +1,75 @@
+#include "dialog/pet/PetDlgUi.h"
+
+#include <cstdio>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/bars/CtlProgressBar.h"
+#include "dialog/DlgControls.h"
+#include "dialog/playerinfo/PlayerInformationDlg.h"
+#include "platform/clock/LocalTime.h"
+#include "system/InstanceMgr.h"
+#include "system/base/LogMgr.h"
+
+namespace petdlg {
+
+Ctl2D::CCtlBase* Ctl(const char* name) { return FindDlgCtl(name); }
+
+Ctl2D::CCtlBase* Ctl(const char* format, int number)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, format, number);
+    return FindDlgCtl(name);
+}
+
+void SetShown(const char* name, bool visible) { ShowCtl(Ctl(name), visible); }
+void SetEnabled(const char* name, bool enable) { EnableCtl(Ctl(name), enable); }
+
+void Text(const char* name, const std::string& text)
+{
+    if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name)))
+        label->SetText(text);
+}
+
+void Tip(const char* name, const std::string& text)
+{
+    if (Ctl2D::CCtlBase* control = Ctl(name))
+        control->SetTipText(text.c_str());
+}
+
+void Bar(const char* name, int32_t value)
+{
+    if (auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(Ctl(name)))
+        bar->SetPos(value < 0 ? 0 : value > 100 ? 100 : value);
+}
+
+void Picture(const char* name, const std::vector<STexRect>& frames)
+{
+    auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(Ctl(name));
+    if (picture && !frames.empty())
+        picture->SetFrameList(frames);
+}
+
+void PlaceY(const char* name, float y)
+{
+    if (Ctl2D::CCtlBase* control = Ctl(name))
+        control->m_y = y;
+}
+
+std::vector<STexRect> Frames(const char* name) { return PictureFrames(name); }
+
+uint32_t Now()
+{
+    CInstanceMgr* inst = CInstanceMgr::Get();
+    ILocalTime* clock = inst ? inst->GetLocalTime() : nullptr;
+    return clock ? clock->GetTime() : 0;
+}
+
+void Log(int type, const char* function, const std::string& text)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(type, ".\\dialog\\PetInfoDlg", 0, function, text.c_str());
+}
+
+} // namespace petdlg
