@@ -17,6 +17,7 @@
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -85,7 +86,8 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     CUIPicMgr pics;
     pics.PreloadCommonPics();
     EXPECT_EQ(pics.PicCount(), 75u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
-                                   testsupport::PlayerInfoCommonPictureCount()); // the item bag's five and the mail dialog's four in their common folders
+                                   testsupport::PlayerInfoCommonPictureCount() +
+                  testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -103,7 +105,8 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(rs->GetTextureMgr()->GetRefCount(whole.handle), 3u);
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
-    EXPECT_EQ(pics.PicCount(), 75u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount());
+    EXPECT_EQ(pics.PicCount(), 75u + 4u - 28u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
+                  testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -35,6 +35,7 @@
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -355,10 +356,12 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // expressions and the item bag's expression pop menu (counted in the 75).
     EXPECT_EQ(g_picsAfterPreload, 75u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() +
+                  testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 4u - 28u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() +
+                  testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -59,6 +59,17 @@ void PlaceY(const char* name, float y)
 
 std::vector<STexRect> Frames(const char* name) { return PictureFrames(name); }
 
+std::vector<STexRect> LoadPicture(const char* file)
+{
+    CTextureMgr* textures = CTextureMgr::Get();
+    const STexRect rect = textures ? textures->LoadTextureInfo(file, 1, false, false) : STexRect{};
+    if (!rect.handle) {
+        Log(LOG_WARNING, "CPetInfoDlg::Create", std::string("picture ") + file + " not found");
+        return {};
+    }
+    return {rect};
+}
+
 uint32_t Now()
 {
     CInstanceMgr* inst = CInstanceMgr::Get();

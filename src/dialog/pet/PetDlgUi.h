@@ -26,6 +26,8 @@ void Picture(const char* name, const std::vector<STexRect>& frames);
 void PlaceY(const char* name, float y);
 // The frames of a picture of the UI package (named with its folder).
 std::vector<STexRect> Frames(const char* name);
+// A picture file of the current package as one frame (empty when it does not load).
+std::vector<STexRect> LoadPicture(const char* file);
 // The local clock (ms).
 uint32_t Now();
 void Log(int type, const char* function, const std::string& text);

@@ -62,14 +62,19 @@ SPetCabinetParts& PetCabinetParts()
 
 CPetInfoDlg::CPetInfoDlg() : m_evolveEffect(std::make_unique<CEffectInstance>())
 {
+    // Fade and scale; the move effect is left off: no dialog has a course for it yet, and an
+    // opening move without one never ends, so the dialog would never count as opened.
     SetEffects(1, 1, 0);
-    m_bMove = 1;
     m_giftLastTick = Now();
 }
 
 CPetInfoDlg::~CPetInfoDlg()
 {
     m_evolveEffect->Stop();
+    if (CTextureMgr* textures = CTextureMgr::Get())
+        for (const std::vector<STexRect>* picture : AllPictures())
+            if (!picture->empty() && picture->front().handle)
+                textures->ReleaseTexture(picture->front().handle);
     ReleaseDialogLayer();
 }
 
@@ -127,16 +132,17 @@ void CPetInfoDlg::Create()
     BindClick("btnGiftCounter", Ctl2D::MakeDelegate(this, &D::OnGiftCounterClick));
     BindClick("close", Ctl2D::MakeDelegate(this, &D::OnCloseClick));
     BindClick("ok", Ctl2D::MakeDelegate(this, &D::OnCloseClick));
-    // Pictures kept for the digits, the stages and the expressions.
-    m_empty = Frames("Datas\\UI\\PetInfoDlg\\empty.png");
+    // The digit, empty and stage pictures are files of the UI package, kept while the dialog lives.
+    SetCurrentPackage("Datas\\UI.bin");
+    m_empty = LoadPicture("Datas\\UI\\PetInfoDlg\\empty.png");
     char name[64];
     for (int i = 0; i < 10; ++i) {
         std::snprintf(name, sizeof name, "Datas\\UI\\PetInfoDlg\\num\\%d.png", i);
-        m_digits[i] = Frames(name);
+        m_digits[i] = LoadPicture(name);
     }
     for (int i = 0; i < 5; ++i) {
         std::snprintf(name, sizeof name, "Datas\\UI\\PetInfoDlg\\%02d.png", i + 1);
-        m_stagePics[i] = Frames(name);
+        m_stagePics[i] = LoadPicture(name);
     }
     for (int i = 0; i < 4; ++i)
         m_expressions[i] = Frames(kExpressionFiles[i]);
@@ -230,6 +236,16 @@ void CPetInfoDlg::OnNetMsg(CMsg* msg)
         break;
     default: break;
     }
+}
+
+std::vector<const std::vector<STexRect>*> CPetInfoDlg::AllPictures() const
+{
+    std::vector<const std::vector<STexRect>*> pictures = {&m_empty};
+    for (const auto& digit : m_digits)
+        pictures.push_back(&digit);
+    for (const auto& stage : m_stagePics)
+        pictures.push_back(&stage);
+    return pictures;
 }
 
 void CPetInfoDlg::PlaceBubble(uint8_t stage)

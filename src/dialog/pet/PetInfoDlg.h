@@ -135,6 +135,7 @@ private:
     void SetPreviewMotion(Ctl2D::CCtlAvtShow* preview, const CPetInfo& pet, int situation);
     void ShowOnlyPreview(int index);
     void PlaceBubble(uint8_t stage);
+    std::vector<const std::vector<STexRect>*> AllPictures() const;
     void StepSelection(int step);
     void PlayVoice(const CPetInfo& pet);
     void ShowDigits(int32_t value);

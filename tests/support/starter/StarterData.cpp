@@ -18,6 +18,7 @@
 #include "support/LowerCase.h"
 #include "support/starter/MailDlgLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
@@ -186,6 +187,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), ItemDlgPictureList().begin(), ItemDlgPictureList().end());
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         extras.insert(extras.end(), PlayerInfoPictureList().begin(), PlayerInfoPictureList().end());
+        extras.insert(extras.end(), PetInfoPictureList().begin(), PetInfoPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
@@ -232,6 +234,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddItemDlgData(archive);
     AddMailDlgData(archive);
     AddPlayerInfoData(archive);
+    AddPetInfoData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
