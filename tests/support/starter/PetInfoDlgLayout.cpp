@@ -65,8 +65,6 @@ private:
 void InformationWindow(LayoutWriter& w)
 {
     CPetLayout l(w);
-    l.Pic("WinNormal", 0, 0, kPetInfoW, kPetInfoH, kPanel);
-    l.Pic("WinPetJinghua", 0, 0, kPetInfoW, kPetInfoH, kPanel);
     for (int i = 1; i <= 16; ++i)
         l.Show(Numbered("PetShow%d", i), 20, 40, 240, 260);
     l.Button("prev", 20, 310, "<", 30);
@@ -117,6 +115,9 @@ void InformationWindow(LayoutWriter& w)
     w.Close();
     l.Button("close", kPetInfoW - 30, 6, "X", 24);
     l.Button("ok", kPetInfoW - 70, kPetInfoH - 30, "OK", 56);
+    // The backgrounds come last: earlier children are drawn over later ones.
+    l.Pic("WinNormal", 0, 0, kPetInfoW, kPetInfoH, kPanel);
+    l.Pic("WinPetJinghua", 0, 0, kPetInfoW, kPetInfoH, kPanel);
 }
 
 void EvolutionWindow(LayoutWriter& w)
@@ -141,8 +142,8 @@ std::string PetInfoLayout()
     LayoutWriter w("Screen", {{"name", "PetInfoScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Box("PetInfo", kPetInfoX, kPetInfoY, kPetInfoW, kPetInfoH));
+    EvolutionWindow(w); // over the information window
     InformationWindow(w);
-    EvolutionWindow(w);
     w.Close();
     w.Close();
     return w.Str();
