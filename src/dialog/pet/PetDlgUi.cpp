@@ -11,16 +11,52 @@
 #include "platform/clock/LocalTime.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
+#include "ui/QelUIMgr.h"
 
 namespace petdlg {
 
-Ctl2D::CCtlBase* Ctl(const char* name) { return FindDlgCtl(name); }
+namespace {
+
+Ctl2D::CCtlBase* g_window = nullptr;
+bool g_alive = false;
+
+bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
+{
+    for (; node; node = node->m_nextSibling)
+        if (node == wanted || InSubtree(node->m_firstChild, wanted))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void SetLayoutWindow(Ctl2D::CCtlBase* window)
+{
+    g_window = window;
+    g_alive = window != nullptr;
+}
+
+bool LayoutAlive()
+{
+    if (!g_alive)
+        return false;
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    const Ctl2D::CCtlBase* layer = ui ? ui->GetLayer(6) : nullptr;
+    if (layer && InSubtree(layer->m_firstChild, g_window))
+        return true;
+    Log(LOG_WARNING, "CPetInfoDlg", "the dialog's layout was replaced by another dialog; its controls are dropped");
+    g_alive = false;
+    g_window = nullptr;
+    return false;
+}
+
+Ctl2D::CCtlBase* Ctl(const char* name) { return g_alive ? FindDlgCtl(name) : nullptr; }
 
 Ctl2D::CCtlBase* Ctl(const char* format, int number)
 {
     char name[48];
     std::snprintf(name, sizeof name, format, number);
-    return FindDlgCtl(name);
+    return Ctl(name);
 }
 
 void SetShown(const char* name, bool visible) { ShowCtl(Ctl(name), visible); }

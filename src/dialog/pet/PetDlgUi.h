@@ -13,6 +13,13 @@ class CCtlBase;
 
 namespace petdlg {
 
+// The dialog's own window in the dialog layer. Another dialog's layout can replace the layer and
+// delete the window with every control in it: lookups then find nothing (the registry's names
+// would point at deleted controls).
+void SetLayoutWindow(Ctl2D::CCtlBase* window);
+// False (logged once) when the window is no longer in the dialog layer; lookups give null then.
+bool LayoutAlive();
+
 Ctl2D::CCtlBase* Ctl(const char* name);
 Ctl2D::CCtlBase* Ctl(const char* format, int number);
 void SetShown(const char* name, bool visible);

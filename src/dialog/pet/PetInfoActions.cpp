@@ -85,6 +85,7 @@ void CPetInfoDlg::OnGoRiskClick(int, Ctl2D::ICtlInput*, int)
 
 void CPetInfoDlg::OnGoRiskConfirm(int answer)
 {
+    KeepControlsAlive();
     CPetInfo* pet = SelectedPet();
     if (answer != kAnswerOk || !pet)
         return;
@@ -120,6 +121,7 @@ void CPetInfoDlg::OnRecallClick(int, Ctl2D::ICtlInput*, int)
 
 void CPetInfoDlg::OnRecallConfirm(int answer)
 {
+    KeepControlsAlive();
     if (answer == kAnswerOk)
         itembag::SendMsg(CMsg(kMsgRecall), 1);
 }
@@ -144,6 +146,7 @@ void CPetInfoDlg::OnAbandonClick(int, Ctl2D::ICtlInput*, int)
 
 void CPetInfoDlg::OnAbandonConfirm(int answer)
 {
+    KeepControlsAlive();
     SetEnabled("PetInfo", true);
     CPetInfo* pet = SelectedPet();
     if (answer != kAnswerOk || !pet)
@@ -180,6 +183,7 @@ void CPetInfoDlg::OnRenewPetClick(int, Ctl2D::ICtlInput*, int)
 
 void CPetInfoDlg::OnRenewPetConfirm(int answer)
 {
+    KeepControlsAlive();
     CPetInfo* pet = SelectedPet();
     if (answer != kAnswerOk || !pet)
         return;

@@ -25,6 +25,8 @@ using namespace pet_dlg_bubble;
 
 void CPetInfoDlg::Update()
 {
+    if (!KeepControlsAlive())
+        return;
     const uint32_t now = Now();
     if (m_bubbleEnabled)
         UpdateBubble(now);

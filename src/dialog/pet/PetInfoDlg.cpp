@@ -71,11 +71,24 @@ CPetInfoDlg::CPetInfoDlg() : m_evolveEffect(std::make_unique<CEffectInstance>())
 CPetInfoDlg::~CPetInfoDlg()
 {
     m_evolveEffect->Stop();
+    // The layer is released only while it still holds this dialog's layout.
+    if (KeepControlsAlive())
+        ReleaseDialogLayer();
+    SetLayoutWindow(nullptr);
     if (CTextureMgr* textures = CTextureMgr::Get())
         for (const std::vector<STexRect>* picture : AllPictures())
             if (!picture->empty() && picture->front().handle)
                 textures->ReleaseTexture(picture->front().handle);
-    ReleaseDialogLayer();
+}
+
+bool CPetInfoDlg::KeepControlsAlive()
+{
+    if (LayoutAlive())
+        return true;
+    for (Ctl2D::CCtlAvtShow*& preview : m_previews)
+        preview = nullptr;
+    m_pMainWnd = nullptr;
+    return false;
 }
 
 CPetInfo* CPetInfoDlg::SelectedPet() const
@@ -88,6 +101,8 @@ void CPetInfoDlg::Create()
 {
     SetCurrentPackage("Datas\\UI.bin");
     LoadDialogLayout(kLayout);
+    Ctl2D::CCtlBase* window = FindDlgCtl("PetInfo");
+    SetLayoutWindow(window ? window : FindDlgCtl(kMainWindowName));
     m_pMainWnd = Ctl(kMainWindowName);
     for (const char* name : kHiddenAtCreate)
         SetShown(name, false);
@@ -197,6 +212,7 @@ void CPetInfoDlg::OnHide()
 void CPetInfoDlg::Close()
 {
     m_evolveEffect->Stop();
+    KeepControlsAlive();
     CDlgBase::Close();
 }
 
@@ -208,6 +224,7 @@ void CPetInfoDlg::OnNetMsg(CMsg* msg)
 {
     if (!msg)
         return;
+    KeepControlsAlive();
     switch (msg->GetID()) {
     case kMsgPayAck: OnPetPayAck(msg); break;
     case kMsgAbandonAck: OnAbandonAck(msg); break;

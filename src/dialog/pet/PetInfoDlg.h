@@ -131,6 +131,8 @@ public:
     void StartTreatReaction() { m_treat[0] = 1; }
 
 private:
+    // False once another dialog's layout has replaced this one's (the controls are gone).
+    bool KeepControlsAlive();
     void SetPetPreview(int index, CPetInfo& pet);
     void SetPreviewMotion(Ctl2D::CCtlAvtShow* preview, const CPetInfo& pet, int situation);
     void ShowOnlyPreview(int index);

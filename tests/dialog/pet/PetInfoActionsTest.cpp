@@ -264,3 +264,25 @@ TEST_F(PetInfo, TheOwnPetStatusGoesIntoTheCarriedPet)
 
 } // namespace
 } // namespace PetInfoTest
+
+namespace PetInfoTest {
+namespace {
+
+TEST_F(PetInfo, AnotherDialogsLayoutInTheLayerLeavesTheDeletedControlsAlone)
+{
+    Open();
+    SPet pet;
+    pet.state = 1;
+    Answer(11011, List({pet}));
+    // An overlay dialog loads its layout into the dialog layer, deleting this one's controls.
+    m_ui->OpenDialogScreen(testsupport::kPetInfoLayoutMember, true);
+    Frames(100);
+    pet.id = 2;
+    Answer(11011, List({pet}));
+    EXPECT_EQ(Own().m_pets[0]->m_id, 2);
+    m_dlg->Close();
+    Frames(100);
+}
+
+} // namespace
+} // namespace PetInfoTest
