@@ -1,6 +1,7 @@
 // The status actions, their answers, evolution, the selection buttons and the bubble cycle.
 #include "dialog/pet/PetInfoFixture.h"
 
+#include "dialog/DlgControls.h"
 #include "system/effect/EffectInstance.h"
 
 namespace PetInfoTest {
@@ -275,7 +276,7 @@ TEST_F(PetInfo, AnotherDialogsLayoutInTheLayerLeavesTheDeletedControlsAlone)
     pet.state = 1;
     Answer(11011, List({pet}));
     // An overlay dialog loads its layout into the dialog layer, deleting this one's controls.
-    m_ui->OpenDialogScreen(testsupport::kPetInfoLayoutMember, true);
+    LoadDialogLayout("logindlg\\QiutDlg.xml");
     Frames(100);
     pet.id = 2;
     Answer(11011, List({pet}));
