@@ -66,6 +66,8 @@ CPetInfoDlg::CPetInfoDlg() : m_evolveEffect(std::make_unique<CEffectInstance>())
     // opening move without one never ends, so the dialog would never count as opened.
     SetEffects(1, 1, 0);
     m_giftLastTick = Now();
+    for (auto& look : m_looks)
+        look = std::make_unique<CPetInfo>();
 }
 
 CPetInfoDlg::~CPetInfoDlg()
@@ -113,7 +115,6 @@ void CPetInfoDlg::Create()
         info->SetNeedScrollWheel(1);
     for (int i = 0; i < kMaxPets; ++i) {
         m_previews[i] = AvtShow(Ctl("PetShow%d", i + 1));
-        m_looks[i] = std::make_unique<CPetInfo>();
         if (m_previews[i])
             m_previews[i]->SetViewMode(5);
     }
