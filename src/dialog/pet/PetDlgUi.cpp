@@ -1,10 +1,12 @@
 #include "dialog/pet/PetDlgUi.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/Delegate.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "dialog/DlgControls.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
@@ -19,6 +21,19 @@ namespace {
 
 Ctl2D::CCtlBase* g_window = nullptr;
 bool g_alive = false;
+// The controls of the dialog's own layout by name. The UI manager's registry may still hold names
+// of a layout that has gone (a dialog's names that its layer took down without unregistering):
+// looking up only in the own layout never finds a deleted control.
+std::unordered_map<std::string, Ctl2D::CCtlBase*> g_names;
+
+void CollectNames(Ctl2D::CCtlBase* node)
+{
+    for (; node; node = node->m_nextSibling) {
+        if (!node->m_name.empty())
+            g_names.emplace(node->m_name, node);
+        CollectNames(node->m_firstChild);
+    }
+}
 
 bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
 {
@@ -30,10 +45,38 @@ bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
 
 } // namespace
 
-void SetLayoutWindow(Ctl2D::CCtlBase* window)
+void TakeLayout(const char* windowName, const char* fallbackName)
 {
-    g_window = window;
-    g_alive = window != nullptr;
+    g_names.clear();
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (Ctl2D::CCtlBase* layer = ui ? ui->GetLayer(6) : nullptr)
+        CollectNames(layer->m_firstChild);
+    auto found = g_names.find(windowName);
+    if (found == g_names.end())
+        found = g_names.find(fallbackName);
+    g_window = found == g_names.end() ? nullptr : found->second;
+    g_alive = g_window != nullptr;
+    if (!g_alive)
+        Log(LOG_WARNING, "CPetInfoDlg::Create", std::string("the layout has no window ") + windowName);
+}
+
+void DropLayout()
+{
+    g_names.clear();
+    g_window = nullptr;
+    g_alive = false;
+}
+
+Ctl2D::CCtlBase* LayoutWindow() { return g_window; }
+
+Ctl2D::CCtlBase* Bind(const char* name, Ctl2D::CDelegate* handler)
+{
+    Ctl2D::CCtlBase* control = Ctl(name);
+    if (control)
+        control->AddHandler(Ctl2D::kOnClick, handler);
+    else
+        delete handler;
+    return control;
 }
 
 bool LayoutAlive()
@@ -47,10 +90,17 @@ bool LayoutAlive()
     Log(LOG_WARNING, "CPetInfoDlg", "the dialog's layout was replaced by another dialog; its controls are dropped");
     g_alive = false;
     g_window = nullptr;
+    g_names.clear();
     return false;
 }
 
-Ctl2D::CCtlBase* Ctl(const char* name) { return g_alive ? FindDlgCtl(name) : nullptr; }
+Ctl2D::CCtlBase* Ctl(const char* name)
+{
+    if (!g_alive || !name)
+        return nullptr;
+    const auto found = g_names.find(name);
+    return found == g_names.end() ? nullptr : found->second;
+}
 
 Ctl2D::CCtlBase* Ctl(const char* format, int number)
 {

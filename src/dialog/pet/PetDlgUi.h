@@ -9,19 +9,27 @@
 
 namespace Ctl2D {
 class CCtlBase;
+class CDelegate;
 } // namespace Ctl2D
 
 namespace petdlg {
 
-// The dialog's own window in the dialog layer. Another dialog's layout can replace the layer and
-// delete the window with every control in it: lookups then find nothing (the registry's names
-// would point at deleted controls).
-void SetLayoutWindow(Ctl2D::CCtlBase* window);
+// Takes the names of the dialog layer's controls (the dialog's layout, just loaded) and the
+// window that shows the layout is still there (its fallback when the layout lacks it). Lookups
+// find only these controls: the UI manager's registry may still hold names of a layout that has
+// gone. Another dialog's layout can replace the layer and delete every control of this one:
+// lookups then find nothing.
+void TakeLayout(const char* windowName, const char* fallbackName);
+void DropLayout();
+// The window TakeLayout found (null none): a dialog compares it with its own before dropping.
+Ctl2D::CCtlBase* LayoutWindow();
 // False (logged once) when the window is no longer in the dialog layer; lookups give null then.
 bool LayoutAlive();
 
 Ctl2D::CCtlBase* Ctl(const char* name);
 Ctl2D::CCtlBase* Ctl(const char* format, int number);
+// Binds the click handler to the named control of the layout; deletes it when there is none.
+Ctl2D::CCtlBase* Bind(const char* name, Ctl2D::CDelegate* handler);
 void SetShown(const char* name, bool visible);
 void SetEnabled(const char* name, bool enable);
 void Text(const char* name, const std::string& text);

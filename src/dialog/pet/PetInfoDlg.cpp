@@ -74,9 +74,11 @@ CPetInfoDlg::~CPetInfoDlg()
 {
     m_evolveEffect->Stop();
     // The layer is released only while it still holds this dialog's layout.
-    if (KeepControlsAlive())
-        ReleaseDialogLayer();
-    SetLayoutWindow(nullptr);
+    if (m_layoutWindow && LayoutWindow() == m_layoutWindow) {
+        if (KeepControlsAlive())
+            ReleaseDialogLayer();
+        DropLayout();
+    }
     if (CTextureMgr* textures = CTextureMgr::Get())
         for (const std::vector<STexRect>* picture : AllPictures())
             if (!picture->empty() && picture->front().handle)
@@ -103,8 +105,8 @@ void CPetInfoDlg::Create()
 {
     SetCurrentPackage("Datas\\UI.bin");
     LoadDialogLayout(kLayout);
-    Ctl2D::CCtlBase* window = FindDlgCtl("PetInfo");
-    SetLayoutWindow(window ? window : FindDlgCtl(kMainWindowName));
+    TakeLayout("PetInfo", kMainWindowName);
+    m_layoutWindow = LayoutWindow();
     m_pMainWnd = Ctl(kMainWindowName);
     for (const char* name : kHiddenAtCreate)
         SetShown(name, false);
@@ -133,21 +135,21 @@ void CPetInfoDlg::Create()
     Text("labeltext", "");
     // Handlers.
     using D = CPetInfoDlg;
-    BindClick("prev", Ctl2D::MakeDelegate(this, &D::OnBtnPrevPet));
-    BindClick("next", Ctl2D::MakeDelegate(this, &D::OnBtnNextPet));
-    BindClick("takeon", Ctl2D::MakeDelegate(this, &D::OnTakeOnClick));
-    BindClick("gorest", Ctl2D::MakeDelegate(this, &D::OnRestClick));
-    BindClick("goRisk", Ctl2D::MakeDelegate(this, &D::OnGoRiskClick));
-    BindClick("callback", Ctl2D::MakeDelegate(this, &D::OnRecallClick));
-    BindClick("yiqi", Ctl2D::MakeDelegate(this, &D::OnAbandonClick));
-    BindClick("xufei", Ctl2D::MakeDelegate(this, &D::OnRenewPetClick));
-    BindClick("elevel1", Ctl2D::MakeDelegate(this, &D::OnEvolveClick));
-    BindClick("evolutionok", Ctl2D::MakeDelegate(this, &D::OnEvolveOk));
-    BindClick("evolutioncancel", Ctl2D::MakeDelegate(this, &D::OnEvolveCancel));
-    BindClick("claim", Ctl2D::MakeDelegate(this, &D::OnClaimClick));
-    BindClick("btnGiftCounter", Ctl2D::MakeDelegate(this, &D::OnGiftCounterClick));
-    BindClick("close", Ctl2D::MakeDelegate(this, &D::OnCloseClick));
-    BindClick("ok", Ctl2D::MakeDelegate(this, &D::OnCloseClick));
+    Bind("prev", Ctl2D::MakeDelegate(this, &D::OnBtnPrevPet));
+    Bind("next", Ctl2D::MakeDelegate(this, &D::OnBtnNextPet));
+    Bind("takeon", Ctl2D::MakeDelegate(this, &D::OnTakeOnClick));
+    Bind("gorest", Ctl2D::MakeDelegate(this, &D::OnRestClick));
+    Bind("goRisk", Ctl2D::MakeDelegate(this, &D::OnGoRiskClick));
+    Bind("callback", Ctl2D::MakeDelegate(this, &D::OnRecallClick));
+    Bind("yiqi", Ctl2D::MakeDelegate(this, &D::OnAbandonClick));
+    Bind("xufei", Ctl2D::MakeDelegate(this, &D::OnRenewPetClick));
+    Bind("elevel1", Ctl2D::MakeDelegate(this, &D::OnEvolveClick));
+    Bind("evolutionok", Ctl2D::MakeDelegate(this, &D::OnEvolveOk));
+    Bind("evolutioncancel", Ctl2D::MakeDelegate(this, &D::OnEvolveCancel));
+    Bind("claim", Ctl2D::MakeDelegate(this, &D::OnClaimClick));
+    Bind("btnGiftCounter", Ctl2D::MakeDelegate(this, &D::OnGiftCounterClick));
+    Bind("close", Ctl2D::MakeDelegate(this, &D::OnCloseClick));
+    Bind("ok", Ctl2D::MakeDelegate(this, &D::OnCloseClick));
     // The digit, empty and stage pictures are files of the UI package, kept while the dialog lives.
     SetCurrentPackage("Datas\\UI.bin");
     m_empty = LoadPicture("Datas\\UI\\PetInfoDlg\\empty.png");
@@ -198,6 +200,7 @@ void CPetInfoDlg::Create()
 
 void CPetInfoDlg::OnShow()
 {
+    KeepControlsAlive();
     for (Ctl2D::CCtlAvtShow* preview : m_previews)
         ShowCtl(preview, true);
     RequestList(1);
@@ -206,6 +209,7 @@ void CPetInfoDlg::OnShow()
 
 void CPetInfoDlg::OnHide()
 {
+    KeepControlsAlive();
     for (Ctl2D::CCtlAvtShow* preview : m_previews)
         ShowCtl(preview, false);
 }

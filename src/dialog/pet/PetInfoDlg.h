@@ -161,6 +161,7 @@ private:
     std::unique_ptr<CEffectInstance> m_evolveEffect;
     std::unique_ptr<CPetInfo> m_looks[kMaxPets];
     Ctl2D::CCtlAvtShow* m_previews[kMaxPets] = {};
+    Ctl2D::CCtlBase* m_layoutWindow = nullptr; // the window of the layout this dialog loaded
     std::vector<STexRect> m_digits[10];
     std::vector<STexRect> m_empty;
     std::vector<STexRect> m_stagePics[5];
