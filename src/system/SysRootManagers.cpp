@@ -15,6 +15,7 @@
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
+#include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
 #include "data/ServerList.h"
@@ -176,13 +177,15 @@ void DropWindow(CSysRoot& root)
     delete root.m_pWindow;
     root.m_pWindow = nullptr;
 }
-// The player information manager comes with the card that shows its players.
+// The player information manager comes with the card that shows its players and the pet dialog
+// that shows its own pets.
 void LinkPlayerInfoDlg(bool on)
 {
     if (on)
         InstallPlayerInfoDialog();
     else
         RemovePlayerInfoDialog();
+    LinkPetInfoDialog(on);
 }
 
 // The room dialogs of the lobby come with the house session the room creation reads.

@@ -30,6 +30,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -150,7 +151,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_EQ(g_picsAtLogin,
               75u + 1u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

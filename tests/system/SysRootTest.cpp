@@ -36,6 +36,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
@@ -357,11 +358,11 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // with its folder (29 go).
     EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount());
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 1u + 4u - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
-                  testsupport::LobbyDialogUnloadedPictureCount());
+                  testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -449,6 +449,26 @@ shot item-bag-closed-by-the-draw
 click 424 342          # 关闭 of the notice
 sleep 1
 
+# The pet dialog (伙伴 under the lobby's pet panel): the demo's one resting pet is listed
+# (11010), carried with 携带 (takeon, 11006) and the list asked again; then the dialog closes.
+# The places come from the starter layout PetInfoDlg\PetInfoDlg.xml: the window at (120, 60).
+sleep 2                # the bag's closing effects end and the lobby lets it go
+lists=$(seen "got message 11010")
+click 486 584 2        # 伙伴
+wait_more "the pet dialog's list" "got message 11010" "$lists"
+sleep 1
+alive
+shot pet-dialog
+lists=$(seen "got message 11010")
+click 168 491          # takeon
+wait_peer "the pet carried" "got message 11006"
+wait_more "the pet list again" "got message 11010" "$lists"
+sleep 1
+shot pet-dialog-carried
+click 662 77 1         # the dialog's X
+alive
+shot pet-dialog-closed
+
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
 status=0
@@ -464,4 +484,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -19,6 +19,7 @@
 #include "support/starter/MailDlgLayout.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
@@ -189,6 +190,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MailDlgPictureList().begin(), MailDlgPictureList().end());
         extras.insert(extras.end(), PlayerInfoPictureList().begin(), PlayerInfoPictureList().end());
         extras.insert(extras.end(), LobbyDialogPictureList().begin(), LobbyDialogPictureList().end());
+        extras.insert(extras.end(), PetInfoPictureList().begin(), PetInfoPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
@@ -237,6 +239,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddMailDlgData(archive);
     AddPlayerInfoData(archive);
     AddLobbyDialogData(archive);
+    AddPetInfoData(archive);
     AddStarterAvatarPackage(archive);
     AddRoomStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);

@@ -1,0 +1,219 @@
+#include "support/starter/PetInfoDlgLayout.h"
+
+#include <cstdio>
+#include <map>
+
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/UIPicWriter.h"
+#include "support/starter/LoginLayouts.h"
+#include "support/starter/LooseUIFiles.h"
+
+namespace testsupport {
+
+namespace pet_layout {
+
+constexpr const char* kFolder = "PetInfoDlg\\";
+constexpr const char* kButton = "petinfo_button";
+constexpr const char* kSlot = "petinfo_slot";
+constexpr const char* kPanel = "petinfo_panel";
+constexpr const char* kBar = "petinfo_bar";
+constexpr const char* kStage = "petinfo_stage";
+constexpr uint32_t kButtonColour = 0xFFE0C8A0u, kSlotColour = 0xFF7890A8u, kStageColour = 0xFFE070B0u;
+
+std::string Numbered(const char* format, int n)
+{
+    char name[48];
+    std::snprintf(name, sizeof(name), format, n);
+    return name;
+}
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+class CPetLayout {
+public:
+    explicit CPetLayout(LayoutWriter& w) : m_w(w) {}
+    void Button(const std::string& name, int x, int y, const std::string& text = "", int width = 56)
+    {
+        m_w.Leaf("Button", Btn(Text(Box(name, x, y, width, 22), text), kButton));
+    }
+    void Label(const std::string& name, int x, int y, int width = 100)
+    {
+        m_w.Leaf("Label", Text(Box(name, x, y, width, 18), ""));
+    }
+    void Pic(const std::string& name, int x, int y, int width, int height, const char* picture = kSlot)
+    {
+        m_w.Leaf("Window", Bg(Box(name, x, y, width, height), picture));
+    }
+    void Bar(const std::string& name, int x, int y)
+    {
+        LayoutAttrs a = Box(name, x, y, kPetBarW, kPetBarH);
+        a.insert(a.end(), {{"forename", kBar}, {"backname", kSlot}, {"maxrange", "100"}});
+        m_w.Leaf("ProgressBar", a);
+    }
+    void Show(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("AvtShow", Box(name, x, y, width, height)); }
+
+private:
+    LayoutWriter& m_w;
+};
+
+void InformationWindow(LayoutWriter& w)
+{
+    CPetLayout l(w);
+    for (int i = 1; i <= 16; ++i)
+        l.Show(Numbered("PetShow%d", i), 20, 40, 240, 260);
+    l.Button("prev", 20, 310, "<", 30);
+    l.Button("next", 230, 310, ">", 30);
+    l.Label("petname", 300, 40, 120);
+    l.Label("level", 430, 40, 100);
+    l.Label("ability", 300, 64, 240);
+    l.Label("ability1", 300, 84, 240);
+    for (int i = 0; i <= 9; ++i)
+        l.Pic(Numbered("lev%d", i), 300 + i * 12, 104, 10, 10);
+    for (int i = 0; i <= 2; ++i)
+        l.Pic(Numbered("back%d", i), 20 + i * 80, 40, 60, 20);
+    const char* captions[] = {"exp", "hunger", "happy", "pow"};
+    for (int i = 0; i < 4; ++i)
+        l.Label(captions[i], kPetBarX - 60, kPetBarY + i * kPetBarGap - 3, 56);
+    l.Bar("pro_exp", kPetBarX, kPetBarY);
+    l.Bar("pro_hunger", kPetBarX, kPetBarY + kPetBarGap);
+    l.Bar("pro_hunger2", kPetBarX, kPetBarY + kPetBarGap);
+    l.Bar("pro_happy", kPetBarX, kPetBarY + 2 * kPetBarGap);
+    l.Bar("pro_happy2", kPetBarX, kPetBarY + 2 * kPetBarGap);
+    l.Bar("pro_pow", kPetBarX, kPetBarY + 3 * kPetBarGap);
+    l.Label("labab", 240, 220, 56);
+    l.Pic("PetTip", 300, 250, 120, 18);
+    for (const char* mark : {"xiedaiing", "resting", "risking", "petbeaway", "guoqi"})
+        l.Pic(mark, 440, 250, 80, 20, kStage);
+    l.Pic("time1", kPetDigitX, kPetDigitY, kPetDigitW, kPetDigitH);
+    l.Pic("time2", kPetDigitX + kPetDigitW + 2, kPetDigitY, kPetDigitW, kPetDigitH);
+    const char* buttons[] = {"takeon", "gorest", "goRisk", "callback", "claim", "yiqi", "xufei"};
+    for (int i = 0; i < 7; ++i)
+        l.Button(buttons[i], 20 + i * 64, 420, buttons[i]);
+    l.Button("elevel1", 300, 340, "进化", 56);
+    l.Label("elevel", 360, 340, 60);
+    l.Label("labelelevel1", 420, 340, 100);
+    l.Pic("Bubble", 40, 225, 180, 60, kSlot);
+    l.Label("labeltext", 50, 220, 160);
+    l.Pic("expre", 200, 215, 24, 24, kSlot);
+    for (int j = 0; j <= 5; ++j) {
+        l.Show(Numbered("Equip%d", j), 20 + j * 40, 350, 36, 36);
+        l.Button(Numbered("EquipButton%d", j), 20 + j * 40, 350, "", 36);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        l.Show(Numbered("CabinetItem%d", i), 20 + (i - 1) * 40, 390, 36, 24);
+        l.Button(Numbered("CabinetButton%d", i), 20 + (i - 1) * 40, 390, "", 36);
+    }
+    w.Open("Window", Bg(Box("win_gift_counter", 440, 300, 100, 30), kSlot));
+    l.Label("lblGift", 4, 6, 60);
+    l.Button("btnGiftCounter", 66, 4, "", 30);
+    w.Close();
+    l.Button("close", kPetInfoW - 30, 6, "X", 24);
+    l.Button("ok", kPetInfoW - 70, kPetInfoH - 30, "OK", 56);
+    // The backgrounds come last: earlier children are drawn over later ones.
+    l.Pic("WinNormal", 0, 0, kPetInfoW, kPetInfoH, kPanel);
+    l.Pic("WinPetJinghua", 0, 0, kPetInfoW, kPetInfoH, kPanel);
+}
+
+void EvolutionWindow(LayoutWriter& w)
+{
+    CPetLayout l(w);
+    w.Open("Window", Bg(Box("Petevolution", 160, 140, 240, 160), kPanel));
+    l.Label("labelevolution", 10, 10, 220);
+    for (const char* stage : {"maonv2", "maonv3", "girl2", "girl3"})
+        l.Pic(stage, 80, 40, 80, 60, kStage);
+    l.Button("evolutionok", 20, 120, "确定");
+    l.Button("evolutioncancel", 160, 120, "取消");
+    w.Close();
+}
+
+} // namespace pet_layout
+
+uint32_t PetDigitColour(int digit) { return 0xFF000000u | uint32_t(0x20 + digit * 0x18) << 16 | 0x80u << 8 | uint32_t(0xF0 - digit * 0x10); }
+
+std::string PetInfoLayout()
+{
+    using namespace pet_layout;
+    LayoutWriter w("Screen", {{"name", "PetInfoScreen"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Box("PetInfo", kPetInfoX, kPetInfoY, kPetInfoW, kPetInfoH));
+    EvolutionWindow(w); // over the information window
+    InformationWindow(w);
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+const std::vector<SFrontDoorPicture>& PetInfoPictureList()
+{
+    using namespace pet_layout;
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
+        {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
+        {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
+        {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
+        {kFolder, kStage, 80, 60, kStageColour, kStageColour},
+    };
+    return pictures;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PetInfoPictureFiles()
+{
+    using namespace pet_layout;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    auto add = [&](const std::string& member, uint32_t w, uint32_t h, uint32_t colour) {
+        SFrontDoorPicture picture{kFolder, "", w, h, colour, colour};
+        out.emplace_back(std::string(kFolder) + member, PngBytes(w, h, FrontDoorPixels(picture)));
+    };
+    for (int digit = 0; digit <= 9; ++digit)
+        add(Numbered("num\\%d.png", digit), kPetDigitW, kPetDigitH, PetDigitColour(digit));
+    add("empty.png", kPetDigitW, kPetDigitH, 0);
+    for (int stage = 1; stage <= 5; ++stage)
+        add(Numbered("%02d.png", stage), 80, 60, kStageColour);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PetInfoPictures()
+{
+    using namespace pet_layout;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    std::vector<std::string> textures;
+    std::vector<UIPicEntry> entries;
+    for (const SFrontDoorPicture& picture : PetInfoPictureList()) {
+        const std::string texture = std::string(kFolder) + picture.name + ".png";
+        // Controls look pictures up under the folder of their layout, in lower case.
+        entries.push_back({std::string("petinfodlg\\") + picture.name,
+                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
+        textures.push_back(texture);
+        out.emplace_back(texture, PngBytes(picture.width, picture.height, FrontDoorPixels(picture)));
+    }
+    out.emplace_back(std::string(kFolder) + "pid.dat", UIPidBytes(textures));
+    out.emplace_back(std::string(kFolder) + "ani.dat", UIAniBytes(entries));
+    out.emplace_back(std::string(kFolder) + "ann.dat", UIAnnBytes(entries));
+    return out;
+}
+
+void AddPetInfoData(ArchiveWriter& archive)
+{
+    // The folder's pictures join the common folder's tables (PetInfoPictureList).
+    archive.Add(std::string("UI\\") + kPetInfoLayoutMember, PetInfoLayout());
+    for (const auto& [member, bytes] : PetInfoPictureFiles())
+        archive.Add("UI\\" + member, bytes);
+}
+
+void WritePetInfoFiles(const std::string& folder)
+{
+    const std::string layout = PetInfoLayout();
+    WriteLooseUIMember(folder, kPetInfoLayoutMember, layout.data(), layout.size());
+    for (const auto& [member, bytes] : PetInfoPictures())
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
+    for (const auto& [member, bytes] : PetInfoPictureFiles())
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
+}
+
+} // namespace testsupport
