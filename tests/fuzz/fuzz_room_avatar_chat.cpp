@@ -20,9 +20,15 @@ namespace fuzz_room_avatar_chat_target {
 
 namespace {
 
+// The instance this target makes may stay the process's current one after it, while other
+// targets of the same fuzzing process send their own messages: only this target's are checked.
+bool g_checking = false;
+
 class CCheckingNet final : public CFuzzQuietNet {
 public:
     bool Send(const CMsg& msg, int flag, int) override {
+        if (!g_checking)
+            return true;
         const size_t n = msg.GetBodySize();
         const uint8_t* b = msg.GetBody();
         switch (msg.GetID()) {
@@ -101,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in.own = data[11] & 1 ? nullptr : &own;
     in.gameTime = static_cast<uint32_t>(data[11]) * 100;
     const std::string_view text(reinterpret_cast<const char*>(data + kHead), size - kHead);
+    g_checking = true;
     actor.HandleChatLine(nullptr, text.substr(0, 255), in);
+    g_checking = false;
     own.m_pCurrentPet = nullptr;
     return 0;
 }

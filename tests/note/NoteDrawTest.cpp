@@ -426,6 +426,23 @@ TEST_F(LaneNotes, TypeOneNotesSkipTheResultTest)
     EXPECT_FLOAT_EQ(batch.calls[0].dest.top, 478 - 96 - 0.5f);
 }
 
+// Five notes a measure sit 38 ticks apart; tick 190 is on that grid but past the fifth note, and
+// holds none (it read past the measure's events).
+TEST_F(LaneNotes, ACountThatDoesNotDivideTheMeasureDrawsOnlyItsNotes)
+{
+    CNewNote& n = Make(2, 2);
+    CChartWriter w;
+    w.Add(0, 0, 2, {NoteEvent(1), NoteEvent(1), NoteEvent(1), NoteEvent(1), NoteEvent(1)});
+    w.Add(0, 1, 2, {0});
+    w.noteCount[0] = 5;
+    CChartWriter::SContainer c = w.Build();
+    ASSERT_TRUE(n.LoadNoteFromMemory(c.file.data(), c.file.size(), &c.key));
+    n.StartPlay(192);
+    CRecording2DBatch batch;
+    n.DrawLaneNotes(0);
+    EXPECT_LE(batch.calls.size(), 5u);
+}
+
 TEST_F(LaneNotes, NothingAfterTheEnd)
 {
     CNewNote& n = Play(2, 2);

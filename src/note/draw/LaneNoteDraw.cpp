@@ -218,8 +218,10 @@ void CNewNote::DrawLaneNotes(int pass)
         }
         for (int c = 2; c <= m_lastLaneChannel; ++c) {
             const SNotePackage* pk = GetPackage(m, c);
+            // A count that does not divide 192 leaves grid rows past the measure's last event
+            // (count 5: row 190 would be event 5): those rows hold no note.
             const bool onGrid = pk && pk->count && pk->events.size() >= pk->count && 192 / pk->count > 0 &&
-                                r % (192 / pk->count) == 0;
+                                r % (192 / pk->count) == 0 && static_cast<uint32_t>(r / (192 / pk->count)) < pk->count;
             if (newLean)
                 StepNewLeanMarkers(onGrid ? pk->events[static_cast<size_t>(r / (192 / pk->count))] : 0);
             if (!onGrid)

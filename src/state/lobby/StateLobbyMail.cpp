@@ -178,8 +178,8 @@ void CStateLobby::OnItemBagAck(CMsg* msg)
     msg->Read(value).Read(unused).Read(count);
     if (msg->HasError())
         return;
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    players->m_currentValue = value;
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+        players->m_currentValue = value;
     CPlayerInfo* own = OwnMailPlayer();
     if (!own)
         return;

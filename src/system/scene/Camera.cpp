@@ -1,4 +1,5 @@
 #include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,13 @@ CCamera::CCamera(const char* spec)
         m_target.emplace_back(k[0], k[1], k[2], k[3]);
 }
 
-CCamera::~CCamera() = default;
+CCamera::~CCamera()
+{
+    // A camera can go while it is still the one the world is seen through (a state's own camera,
+    // a played list's): the manager falls back to its default rather than keep a dead one.
+    if (CCameraMgr* cameras = CCameraMgr::Get(); cameras && cameras->GetActiveCamera() == this)
+        cameras->ClearActiveCamera();
+}
 
 void CCamera::InitLookAt(const Vector3& eye, const Vector3& target)
 {
