@@ -13,6 +13,7 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "data/BodyReader.h"
 #include "data/ChatFilter.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/DlgControls.h"
 #include "dialog/chat/ExpressionPanel.h"
 #include "dialog/itembag/ItemBagTexts.h"

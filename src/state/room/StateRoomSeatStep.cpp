@@ -48,7 +48,7 @@ void CStateRoom::StepSeatSizes()
         if (player->m_level == 0xFFFF) {
             if (p.level)
                 p.level->SetText("LV: ???");
-            CPicFolderScope folder("Room\\");
+            Ctl2D::CPicFolderScope folder("Room\\");
             if (p.levelPicture)
                 p.levelPicture->SetAnimationName("empty.an");
         }

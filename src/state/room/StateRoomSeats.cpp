@@ -6,6 +6,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/effects/EftAnimation.h"
 #include "2DControl/bubbles/CtlChatBubble.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"

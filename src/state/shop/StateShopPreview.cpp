@@ -11,6 +11,7 @@
 #include "avatar/DressTable.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "platform/clock/LocalTime.h"
 #include "sound/MusicPlayer.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/shop/ShopPreview.h"

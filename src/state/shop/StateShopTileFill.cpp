@@ -1,6 +1,7 @@
 // Emptying the shop's tiles before a fill (each item show gets the shop skeleton of the category
 // and the previewed sex), the price texts of a tile and the recently viewed lists.
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlScrollBar.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/catalog/ItemCatalog.h"
 #include "state/lobby/LobbyUi.h"
