@@ -3,9 +3,11 @@
 // relations, the pet, the own panel, Escape and the exits.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/bars/ScrollBars.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/lists/CtlReportList.h"
@@ -600,6 +602,30 @@ TEST_F(Lobby, AvatarAndListViewsSwapBackAndForth)
         EXPECT_FALSE(OwnDisabled("ListShow")) << round;
         EXPECT_TRUE(Shown("AvatarShow")) << round;
     }
+}
+
+// A press on one of the three scrolling windows gives the wheel to that window's bars and takes
+// it from the other two's.
+TEST_F(Lobby, APressedWindowTakesTheWheelFromTheOthers)
+{
+    std::map<std::string, std::unique_ptr<Ctl2D::CCtlScrollBarV>> bars;
+    std::map<std::string, Ctl2D::CCtlStatic*> windows;
+    for (const char* name : {"win1", "win3", "win4"}) {
+        auto* window = dynamic_cast<Ctl2D::CCtlStatic*>(fx.Ctl(name));
+        ASSERT_NE(window, nullptr) << name;
+        window->SetNeedScrollWheel(1);
+        bars[name] = std::make_unique<Ctl2D::CCtlScrollBarV>();
+        window->GetWheelList().push_back(bars[name].get());
+        windows[name] = window;
+    }
+    for (const char* pressed : {"win4", "win1"}) {
+        Ctl2D::ICtlInput* source = windows[pressed];
+        windows[pressed]->Raise(Ctl2D::kOnPressEffect, reinterpret_cast<uintptr_t>(source));
+        for (const auto& [name, bar] : bars)
+            EXPECT_EQ(bar->IsWheelEnabled(), name == pressed) << pressed << " pressed, " << name;
+    }
+    for (auto& [name, window] : windows)
+        window->GetWheelList().clear();
 }
 
 // A dialog with a control of the lobby's name (the player card's AvatarShow) takes the UI

@@ -112,7 +112,7 @@ void CMailDlg::Create()
     if (m_pScrollArea) {
         ShowCtl(m_pScrollArea, true);
         // The wheel scrolls the list only while the pointer is over it.
-        m_pScrollArea->AddHandler(Ctl2D::kOnHover, Ctl2D::MakeDelegate(this, &CMailDlg::OnScrollAreaEvent));
+        m_pScrollArea->AddHandler(Ctl2D::kOnPressEffect, Ctl2D::MakeDelegate(this, &CMailDlg::OnScrollAreaEvent));
     }
     m_pList = dynamic_cast<Ctl2D::CCtlReportList*>(FindDlgCtl("MailShowList"));
     if (m_pList) {
@@ -278,7 +278,7 @@ void CMailDlg::EnableDeleteButtons(bool enable)
     EnableCtl(m_pDel, enable);
 }
 
-void CMailDlg::OnScrollAreaEvent(int, Ctl2D::ICtlInput* sender, int)
+void CMailDlg::OnScrollAreaEvent(Ctl2D::ICtlInput* sender)
 {
     if (auto* area = dynamic_cast<Ctl2D::CCtlStatic*>(m_pScrollArea))
         area->EnableScrollWheel(sender != nullptr && dynamic_cast<Ctl2D::ICtlInput*>(m_pScrollArea) == sender);

@@ -62,7 +62,7 @@ public:
     void OnDelAllMail(int code, Ctl2D::ICtlInput* sender, int value);
     void OnDelAllConfirm(int answer);
     void OnDeleteAllResult(CMsg* msg);
-    void OnScrollAreaEvent(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScrollAreaEvent(Ctl2D::ICtlInput* sender);
 
     // Writing (MailDlgWrite.cpp).
     void OnNewMail(int code, Ctl2D::ICtlInput* sender, int value);

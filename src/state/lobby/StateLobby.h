@@ -87,7 +87,7 @@ public:
     void OnRadioCloseButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnAvtShowButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnListShowButton(int code, Ctl2D::ICtlInput* sender, int value);
-    void OnWindowHover(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnWindowHover(Ctl2D::ICtlInput* sender);
     void OnShortcutKey(int code, Ctl2D::ICtlInput* sender, int value);
     void OnLeaveEffectEnd(Ctl2D::CEftBase* effect);
 

@@ -122,7 +122,7 @@ void CStateLobby::BindScreen()
     BindClick("AvtShow", MakeDelegate(this, &CStateLobby::OnAvtShowButton));
     BindClick("ListShow", MakeDelegate(this, &CStateLobby::OnListShowButton));
     for (const char* window : {"win1", "win3", "win4"})
-        Bind(window, kOnHover, MakeDelegate(this, &CStateLobby::OnWindowHover));
+        Bind(window, kOnPressEffect, MakeDelegate(this, &CStateLobby::OnWindowHover));
     Bind("shortcut", kOnKeyDown, MakeDelegate(this, &CStateLobby::OnShortcutKey));
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         if (CEftBase* leave = ui->FindEffect("tranwin12"))
@@ -227,7 +227,7 @@ void CStateLobby::OnListShowButton(int, ICtlInput*, int)
     PlaySound(kSoundPanelOut);
 }
 
-void CStateLobby::OnWindowHover(int, ICtlInput* sender, int)
+void CStateLobby::OnWindowHover(ICtlInput* sender)
 {
     CCtlBase* fired = CtlFromInput(sender);
     for (const char* name : {"win3", "win1", "win4"})
