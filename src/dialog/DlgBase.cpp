@@ -3,6 +3,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/edit/EditBoxList.h"
+#include "dialog/DlgControls.h"
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
 #include "ui/QelUIMgr.h"
@@ -133,10 +134,22 @@ void CDlgBase::OnEscape()
     input->Raise(kOnClick, 0, reinterpret_cast<uintptr_t>(input), 0);
 }
 
+namespace {
+uint32_t DialogScreenGeneration()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    return ui ? ui->GetDialogScreenGeneration() : 0;
+}
+} // namespace
+
 void CDlgBase::Run()
 {
     if (!m_bCreated) {
+        const uint32_t before = DialogScreenGeneration();
         Create();
+        const uint32_t after = DialogScreenGeneration();
+        if (after != before)
+            m_screenGen = after;
         HideContents();
         Show();
         m_bCreated = 1;
@@ -144,6 +157,12 @@ void CDlgBase::Run()
     }
     Update();
 }
+
+bool CDlgBase::IsScreenReplaced() const
+{
+    return m_screenGen != 0 && DialogScreenGeneration() != m_screenGen;
+}
+
 
 void CDlgBase::SetEffects(uint8_t fade, uint8_t scale, uint8_t rotation)
 {

@@ -88,6 +88,10 @@ public:
 protected:
     // Plays a sound effect of the dialog (nothing for a negative id).
     virtual void PlayDlgSound(int soundId);
+    // Another screen took the dialog layer after this dialog's Create loaded its layout there:
+    // the dialog's controls are gone (unless it hosts that screen's dialog and loads its own
+    // again afterwards, as the room information does with the player card).
+    bool IsScreenReplaced() const;
 
     uint8_t m_bClosed = 0;
     Ctl2D::CCtlBase* m_pDefaultCtl = nullptr;
@@ -117,6 +121,9 @@ protected:
     uint8_t m_aProgress[4] = {0, 0, 0, 0};
     uint8_t m_nKindsInUse = 0;
     uint8_t m_bOpened = 0;
+    // The dialog layer's generation once Create had loaded the dialog's layout (0: it loaded
+    // none there).
+    uint32_t m_screenGen = 0;
 
 private:
     void MakeEffects();

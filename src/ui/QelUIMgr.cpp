@@ -213,6 +213,8 @@ void CQelUIMgr::CreateScreenFromXml(int layer, const char* path)
     m_lastScreenLayer = layer;
     Ctl2D::CCtlBase* root = m_layers[layer];
     DeleteLayerChildren(layer);
+    if (layer == 6)
+        ++m_dialogScreenGen;
     // The dim backgrounds are children of their layers: they went with the children.
     if (layer == 6)
         m_dialogBg = nullptr;

@@ -111,6 +111,9 @@ public:
     // Modal screens.
     void OpenDialogScreen(const char* path, bool disableScreen) override;
     virtual void CloseDialogScreen();
+    // Counts every change of the dialog layer's screen (a dialog's layout loaded or closed): a
+    // dialog whose screen was replaced by another's knows its controls are gone.
+    uint32_t GetDialogScreenGeneration() const { return m_dialogScreenGen; }
     virtual void OpenTopScreen(const char* path);
     virtual void CloseTopScreen();
     virtual void OpenNoticeScreen(const char* path, bool disableScreens);
@@ -296,6 +299,7 @@ private:
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_ctlNames;
     std::unordered_map<std::string, Ctl2D::CEftBase*> m_effectNames;
     Ctl2D::CCtlBase* m_dialogBg = nullptr;
+    uint32_t m_dialogScreenGen = 1;
     Ctl2D::CCtlBase* m_topBg = nullptr;
     Ctl2D::CCtlBase* m_noticeBg = nullptr;
     int32_t m_lastScreenLayer = 0;

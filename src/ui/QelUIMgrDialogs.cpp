@@ -41,6 +41,7 @@ void CQelUIMgr::OpenDialogScreen(const char* path, bool disableScreen)
 void CQelUIMgr::CloseDialogScreen()
 {
     DeleteLayerChildren(6);
+    ++m_dialogScreenGen;
     if (!(m_layers[7] && m_layers[7]->m_firstChild) && m_layers[3])
         m_layers[3]->SetEnable(true);
     m_dialogBg = nullptr;

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "dialog/lobby/AddFriendDlg.h"
+#include "dialog/lobby/FriendNoticeDlg.h"
+#include "dialog/lobby/OptionDlg.h"
 #include "dialog/lobby/QuickEnterDlg.h"
 #include "dialog/lobby/RoomCreateDlg.h"
 #include "dialog/lobby/RoomInformationDlg.h"
@@ -62,7 +65,32 @@ public:
     int GetRoomNumber() const override { return m_dlg->GetRoomNumber(); }
 };
 
+class COptionForwarder : public CForwarder<COptionDlg> {
+public:
+    bool TakeDisplayChanged() override
+    {
+        const bool changed = m_dlg->IsDisplayChanged();
+        m_dlg->ClearDisplayChanged();
+        return changed;
+    }
+};
+
 } // namespace
+
+ILobbyDialog* MakeOptionLobbyDialog()
+{
+    return new COptionForwarder();
+}
+
+ILobbyDialog* MakeFriendNoticeLobbyDialog()
+{
+    return new CForwarder<CFriendNoticeDlg>();
+}
+
+ILobbyDialog* MakeAddFriendLobbyDialog()
+{
+    return new CForwarder<CAddFriendDlg>();
+}
 
 ILobbyDialog* MakeRoomCreateLobbyDialog()
 {
@@ -92,6 +120,9 @@ void InstallLobbyRoomDialogs()
     makers.roomPassword = &MakeRoomPasswordLobbyDialog;
     makers.quickEnter = &MakeQuickEnterLobbyDialog;
     makers.roomInformation = &MakeRoomInformationLobbyDialog;
+    makers.option = &MakeOptionLobbyDialog;
+    makers.friendNotice = &MakeFriendNoticeLobbyDialog;
+    makers.addFriend = &MakeAddFriendLobbyDialog;
 }
 
 void RemoveLobbyRoomDialogs()
@@ -101,4 +132,7 @@ void RemoveLobbyRoomDialogs()
     makers.roomPassword = nullptr;
     makers.quickEnter = nullptr;
     makers.roomInformation = nullptr;
+    makers.option = nullptr;
+    makers.friendNotice = nullptr;
+    makers.addFriend = nullptr;
 }

@@ -1,11 +1,15 @@
 #pragma once
-// Installs the room dialogs as the makers the lobby opens them with (`LobbyLinks().dialogs`:
-// roomCreate, roomPassword, quickEnter, roomInformation); the system root calls these.
+// Installs the lobby's small dialogs as the makers the lobby, the match lobby and the rooms open
+// them with (`LobbyLinks().dialogs`: roomCreate, roomPassword, quickEnter, roomInformation,
+// option, friendNotice, addFriend); the system root calls these.
 class ILobbyDialog;
 
 ILobbyDialog* MakeRoomCreateLobbyDialog();
 ILobbyDialog* MakeRoomPasswordLobbyDialog();
 ILobbyDialog* MakeQuickEnterLobbyDialog();
 ILobbyDialog* MakeRoomInformationLobbyDialog(int room);
+ILobbyDialog* MakeOptionLobbyDialog();
+ILobbyDialog* MakeFriendNoticeLobbyDialog();
+ILobbyDialog* MakeAddFriendLobbyDialog();
 void InstallLobbyRoomDialogs();
 void RemoveLobbyRoomDialogs();

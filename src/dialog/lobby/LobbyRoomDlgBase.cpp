@@ -17,6 +17,15 @@ CLobbyRoomDlgBase::CLobbyRoomDlgBase(EEffects effects)
 
 CLobbyRoomDlgBase::~CLobbyRoomDlgBase()
 {
-    if (m_bCreated)
+    // A screen that replaced this dialog's (the window's closing question) is not ours to close.
+    if (m_bCreated && !m_unshown && !IsScreenReplaced())
         ReleaseDialogLayer();
+}
+
+void CLobbyRoomDlgBase::CloseUnshown()
+{
+    m_unshown = true;
+    SetEffects(0, 0, 0);
+    m_bMute = 1;
+    m_bClosed = 1;
 }

@@ -11,4 +11,12 @@ public:
     };
     explicit CLobbyRoomDlgBase(EEffects effects);
     ~CLobbyRoomDlgBase() override;
+
+protected:
+    // Closes a dialog whose Create found nothing to show: no layout was loaded, so the dialog
+    // layer is not this dialog's to give back, and no effect or sound plays.
+    void CloseUnshown();
+
+private:
+    bool m_unshown = false;
 };

@@ -40,6 +40,8 @@ public:
     virtual bool IsComposeRequested() const { return false; }
     // Player information: the name whose house is to be visited ("" none).
     virtual std::string GetHouseRequest() const { return {}; }
+    // Options: Save switched the display mode since the last ask (the flag is cleared).
+    virtual bool TakeDisplayChanged() { return false; }
 };
 
 struct SLobbyDialogMakers {

@@ -102,6 +102,13 @@ void CGameOption::SetSeVolume(uint8_t volume)
         Links().setEffectVolume(volume, 1);
 }
 
+void CGameOption::SetGlow(bool on)
+{
+    m_glow = on ? 1 : 0;
+    if (Links().setGlow)
+        Links().setGlow(on);
+}
+
 void CGameOption::SetGameMusicVolume(uint8_t volume)
 {
     m_gameVolume = volume;

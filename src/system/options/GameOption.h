@@ -143,6 +143,8 @@ public:
     uint8_t GetNotePadPos() const { return m_notePadPos; }
     void SetNotePadPos(uint8_t pos) { m_notePadPos = pos; }
     bool GetGlow() const { return m_glow != 0; }
+    // The screen-light byte; the glow filter follows it at once.
+    void SetGlow(bool on);
     bool GetSceneEffect() const { return m_sceneEffect != 0; }
     void SetSceneEffect(bool on) { m_sceneEffect = on ? 1 : 0; }
     bool GetPlayerEffect() const { return m_playerEffect != 0; }

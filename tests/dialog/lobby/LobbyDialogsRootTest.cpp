@@ -36,7 +36,7 @@ namespace lobby_dialogs_root_test {
 namespace {
 
 constexpr int kRoomState = 6;
-enum class EPlan { InfoPasswordCreate, QuickEnter };
+enum class EPlan { InfoPasswordCreate, QuickEnter, OptionsAndFriends };
 
 struct SSeen {
     std::string failure;
@@ -45,6 +45,7 @@ struct SSeen {
     bool sexPictures = false; // every row shows its sex picture: the hall's folder is loaded
     bool houseBoxes = false;
     bool reachedRoom = false;
+    std::string noticeText;
     bool done = false;
 };
 SSeen g_seen;
@@ -146,6 +147,12 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             g_wait = 0;
             return;
         }
+        if (g_plan == EPlan::OptionsAndFriends) {
+            Click("setting");
+            g_stage = 30;
+            g_wait = 0;
+            return;
+        }
         Raise(SlotOf("新手乐园"), Ctl2D::kOnRightPress);
         return Next();
     case 3: { // the information arrives
@@ -207,6 +214,37 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (mgr->GetCurrentStateId() != kRoomState)
             return;
         g_seen.reachedRoom = true;
+        return Finish();
+    case 30: // the options: save, then close
+        if (!UiCtl("save") || ++g_wait < 30)
+            return;
+        Click("save");
+        return Next();
+    case 31:
+        if (++g_wait < 10)
+            return;
+        Click("close");
+        return Next();
+    case 32: // once the options are gone, the friend tab shows the three players who added us
+        if (!UiCtl("FriendButton") || UiCtl("FriendButton")->IsDisabled() || ++g_wait < 10)
+            return;
+        Click("FriendButton");
+        return Next();
+    case 33:
+    case 34:
+        if (!UiCtl("Next") || !UiCtl("Next")->IsVisible() || ++g_wait < 20)
+            return;
+        Click("Next");
+        return Next();
+    case 35: // the third name: add it back
+        if (++g_wait < 10)
+            return;
+        g_seen.noticeText = testsupport::UiLabel("Text");
+        Click("AddFriend");
+        return Next();
+    case 36:
+        if (++g_wait < 30)
+            return;
         return Finish();
     default: return;
     }
@@ -321,6 +359,20 @@ TEST_F(LobbyDialogsRoot, QuickEnterJoinsTheFirstOpenRoom)
         EXPECT_EQ(std::vector<uint8_t>(entry.begin() + 1, entry.end()), std::vector<uint8_t>({0, 0, 0, 0, 0}));
     }
     EXPECT_EQ(entries.back(), Cat({1, 0, 0, 0}, Str("")));
+}
+
+TEST_F(LobbyDialogsRoot, OptionsSaveAndTheFriendNoticeReachTheServer)
+{
+    g_plan = EPlan::OptionsAndFriends;
+    CTestPeer peer;
+    RunClient(peer);
+    EXPECT_EQ(g_seen.failure, "");
+    EXPECT_TRUE(g_seen.done);
+    const auto options = Received(peer, 2039);
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_EQ(options[0].size(), 44u);
+    EXPECT_EQ(g_seen.noticeText, "舞林新秀已将你添加至好友列表");
+    EXPECT_EQ(Received(peer, 2033), std::vector<std::vector<uint8_t>>{Str("舞林新秀")});
 }
 
 } // namespace lobby_dialogs_root_test

@@ -25,6 +25,7 @@
 #include "system/InstanceMgr.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"

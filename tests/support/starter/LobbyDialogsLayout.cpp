@@ -9,6 +9,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/OptionDlgLayout.h"
 
 namespace testsupport {
 
@@ -183,6 +184,7 @@ const std::vector<SFrontDoorPicture>& LobbyDialogPictureList()
         for (int level = 191; level <= 195; ++level)
             list.push_back({"levelEmblem\\", emblems[level - 191], uint32_t(kRoomInfoEmblemW), uint32_t(kRoomInfoEmblemH),
                             LevelEmblemColour(level), LevelEmblemColour(level)});
+        list.insert(list.end(), SmallLobbyDialogPictureList().begin(), SmallLobbyDialogPictureList().end());
         return list;
     }();
     return pictures;
@@ -200,7 +202,7 @@ size_t LobbyDialogUnloadedPictureCount()
 {
     size_t n = 0;
     for (const SFrontDoorPicture& picture : LobbyDialogPictureList())
-        n += std::string(picture.folder) == "levelEmblem\\";
+        n += std::string(picture.folder) == "levelEmblem\\" || std::string(picture.folder) == "TheBossDlg\\";
     return n;
 }
 
@@ -213,19 +215,31 @@ std::vector<std::pair<std::string, std::string>> Layouts()
             {kRoomInfoLayoutMember, RoomInfoLayout()},
             {kRoomInfoPopMember, RoomInfoPopMenu()}};
 }
+
+std::vector<std::pair<std::string, std::string>> AllLayouts()
+{
+    std::vector<std::pair<std::string, std::string>> all = Layouts();
+    for (auto& layout : SmallLobbyDialogLayouts())
+        all.push_back(std::move(layout));
+    return all;
+}
 } // namespace
 
 void AddLobbyDialogData(ArchiveWriter& archive)
 {
     // The pictures join the common folders' tables (LobbyDialogPictureList).
-    for (const auto& [member, text] : Layouts())
+    for (const auto& [member, text] : AllLayouts())
         archive.Add("UI\\" + member, text);
+    for (const auto& [member, bytes] : KeyPictureFiles())
+        archive.Add("UI\\" + member, bytes);
 }
 
 void WriteLobbyDialogFiles(const std::string& folder)
 {
-    for (const auto& [member, text] : Layouts())
+    for (const auto& [member, text] : AllLayouts())
         WriteLooseUIMember(folder, member, text.data(), text.size());
+    for (const auto& [member, bytes] : KeyPictureFiles())
+        WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
     // One set of tables per folder, as the client reads loose folders.
     std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
     for (const SFrontDoorPicture& picture : LobbyDialogPictureList()) {

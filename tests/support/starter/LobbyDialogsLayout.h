@@ -5,7 +5,8 @@
 // (`StateCommunityHall\RoomInFormationDlg.xml`) and its pop menu (`RoomInFormationPop.xml`),
 // with every control the dialogs look up; their panels and buttons, the sex pictures
 // `RoomInfoMale.an` and `RoomInfoFemale.an`, and the level emblems `levelEmblem\level_pic191.an`
-// .. `level_pic195.an`. The starter set carries them; tests also write them as loose files.
+// .. `level_pic195.an`; and the small dialogs of OptionDlgLayout.h (options, friend notice, add
+// friend, boss notice). The starter set carries them; tests also write them as loose files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,8 +44,8 @@ std::string RoomInfoPopMenu();
 // The pictures, in the folders `lobbydlg\` (the room creation's, named below
 // `roomcreatedlg\`), `StateCommunityHall\` and `levelEmblem\`.
 const std::vector<SFrontDoorPicture>& LobbyDialogPictureList();
-// How many of them lie in the common folders (`lobbydlg\`, `levelEmblem\`: preloaded), and how
-// many of those the common unload drops (`levelEmblem\`).
+// How many of them lie in the common folders (all but `StateCommunityHall\`: preloaded), and how
+// many of those the common unload drops (`levelEmblem\`, `TheBossDlg\`).
 size_t LobbyDialogCommonPictureCount();
 size_t LobbyDialogUnloadedPictureCount();
 

@@ -1,0 +1,66 @@
+#include "dialog/lobby/KeyPictures.h"
+
+const SKeyPicture kKeyPictures[kKeyPictureCount] = {
+    {16, "q"},
+    {17, "w"},
+    {18, "e"},
+    {19, "r"},
+    {20, "t"},
+    {21, "y"},
+    {22, "u"},
+    {23, "i"},
+    {24, "o"},
+    {25, "p"},
+    {26, "lbracket"},
+    {27, "rbracket"},
+    {30, "a"},
+    {31, "s"},
+    {32, "d"},
+    {33, "f"},
+    {34, "g"},
+    {35, "h"},
+    {36, "j"},
+    {37, "k"},
+    {38, "l"},
+    {39, "sem"},
+    {40, "apo"},
+    {44, "z"},
+    {45, "x"},
+    {46, "c"},
+    {47, "v"},
+    {48, "b"},
+    {49, "n"},
+    {50, "m"},
+    {51, "comma"},
+    {52, "period"},
+    {53, "slash"},
+    {57, "space"},
+    {71, "7"},
+    {72, "8"},
+    {73, "9"},
+    {75, "4"},
+    {76, "5"},
+    {77, "6"},
+    {79, "1"},
+    {80, "2"},
+    {81, "3"},
+    {82, "0"},
+    {199, "home"},
+    {200, "up"},
+    {201, "PageU"},
+    {203, "left"},
+    {205, "right"},
+    {207, "end"},
+    {208, "down"},
+    {209, "PageD"},
+    {210, "Insert"},
+    {211, "Delete"},
+};
+
+const char* KeyPictureName(uint8_t code)
+{
+    for (const SKeyPicture& key : kKeyPictures)
+        if (key.code == code)
+            return key.name;
+    return nullptr;
+}
