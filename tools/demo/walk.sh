@@ -2,7 +2,7 @@
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
-# shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
+# options saved -> the friend notice walked and a friend request sent -> the shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
 # -> the family centre through the shop and back -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
@@ -187,6 +187,37 @@ shot lobby-list-view
 click 635 560 1.5      # 形象
 alive
 shot lobby-avatar-view
+# 选项 opens the options on the volume page; the key tab shows the four keys, 保存 sends the
+# option record (2039, which the demo server keeps without a word) and 关闭 leaves.
+click 603 20           # 选项
+sleep 2
+alive
+shot options
+click 222 135          # 键位
+sleep 1
+shot options-keys
+click 400 492          # 保存
+sleep 1
+alive
+click 545 492          # 关闭
+sleep 2
+alive
+# The friend tab shows the three players who added the player (2047 after the lobby's entry):
+# 下一个 twice reaches the third, 加为好友 asks the server (2033), 确定 closes.
+click 631 139          # 好友
+sleep 2
+alive
+shot friend-notice
+click 400 332          # 下一个
+sleep 1
+click 400 332          # 下一个
+sleep 1
+click 310 332          # 加为好友
+wait_peer "the friend request" "got message 2033"
+shot friend-notice-last
+click 490 332          # 确定
+sleep 2
+alive
 # The shop opens from 商城 and Escape leads back to the lobby (the hall does not exist yet).
 lobby=$(seen "got message 2000")
 click 233 20 1.5       # 商城
@@ -484,4 +515,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -194,7 +194,7 @@ size_t LobbyDialogCommonPictureCount()
 {
     size_t n = 0;
     for (const SFrontDoorPicture& picture : LobbyDialogPictureList())
-        n += std::string(picture.folder) != "StateCommunityHall\\";
+        n += std::string(picture.folder) != "StateCommunityHall\\" && std::string(picture.folder) != "CohabitDlg\\";
     return n;
 }
 

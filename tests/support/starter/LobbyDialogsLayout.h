@@ -44,7 +44,8 @@ std::string RoomInfoPopMenu();
 // The pictures, in the folders `lobbydlg\` (the room creation's, named below
 // `roomcreatedlg\`), `StateCommunityHall\` and `levelEmblem\`.
 const std::vector<SFrontDoorPicture>& LobbyDialogPictureList();
-// How many of them lie in the common folders (all but `StateCommunityHall\`: preloaded), and how
+// How many of them lie in the common folders (all but `StateCommunityHall\` and `CohabitDlg\`:
+// preloaded), and how
 // many of those the common unload drops (`levelEmblem\`, `TheBossDlg\`).
 size_t LobbyDialogCommonPictureCount();
 size_t LobbyDialogUnloadedPictureCount();

@@ -203,12 +203,60 @@ std::string BossLayout()
     return w.Str();
 }
 
+std::string CohabitCreateLayout()
+{
+    using namespace option_layout;
+    LayoutWriter w("Screen", {{"name", "CohabitCreateScreen"}});
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("CohabitCreateWin", 270, 220, 260, 160), "cohabitcreatedlg\\cc_panel"));
+    Label(w, "CohabitCreateTitle", 20, 14, 220, "寻找同屋伙伴");
+    Button(w, "cohabitcreatedlg\\cc_button", "invition", 20, 60, 100, 24, "邀请");
+    Button(w, "cohabitcreatedlg\\cc_button", "collection", 140, 60, 100, 24, "征集");
+    Button(w, "cohabitcreatedlg\\cc_button", "close", 80, 120, 100, 24, "关闭");
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::string CohabitInviteLayout()
+{
+    using namespace option_layout;
+    const char* button = "cohabitinvitdlg\\ci_button";
+    LayoutWriter w("Screen", {{"name", "CohabitInviteScreen"}});
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("CohabitInviteWin", 200, 100, 400, 400), "cohabitinvitdlg\\ci_panel"));
+    Label(w, "CohabitInviteTitle", 20, 10, 300, "邀请同屋伙伴");
+    const char* tabs[] = {"allpeople", "friend", "family", "lover"};
+    const char* tabTexts[] = {"全部", "好友", "家族", "恋人"};
+    for (int i = 0; i < 4; ++i)
+        w.Leaf("CheckBox", Btn(Text(Box(tabs[i], 20 + 90 * i, 40, 80, 22), tabTexts[i]), button));
+    for (const char* list : {"AllUserList", "FriendUserList", "FamilyList", "CoupleList"}) {
+        w.Open("ReportList", With(Bg(Box(list, 20, 70, 360, 220), "cohabitinvitdlg\\ci_list"), {{"height", "24"}}));
+        w.Open("Columns", {{"count", "4"}});
+        for (int width : kCohabitInviteColumnWidths)
+            w.Leaf("Column", {{"width", std::to_string(width)}, {"color", "ffffffff"}});
+        w.Close();
+        w.Close();
+    }
+    for (int i = 1; i <= 3; ++i)
+        w.Leaf("CheckBox", Btn(Text(Box("housetype" + std::to_string(i), 20 + 120 * (i - 1), 300, 110, 22),
+                                    "小屋" + std::to_string(i)),
+                               button));
+    Button(w, button, "bnt_OK", 80, 350, 80, 24, "邀请");
+    Button(w, button, "close", 240, 350, 80, 24, "关闭");
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 std::vector<std::pair<std::string, std::string>> SmallLobbyDialogLayouts()
 {
     return {{kOptionLayoutMember, OptionLayout()},
             {kFriendNoticeLayoutMember, FriendNoticeLayout()},
             {kAddFriendLayoutMember, AddFriendLayout()},
-            {kBossLayoutMember, BossLayout()}};
+            {kBossLayoutMember, BossLayout()},
+            {kCohabitCreateLayoutMember, CohabitCreateLayout()},
+            {kCohabitInviteLayoutMember, CohabitInviteLayout()}};
 }
 
 const std::vector<SFrontDoorPicture>& SmallLobbyDialogPictureList()
@@ -229,6 +277,13 @@ const std::vector<SFrontDoorPicture>& SmallLobbyDialogPictureList()
         {"lobbydlg\\", "addfrienddlg\\af_button", 60, 22, kButtonColour, kButtonColour},
         {"TheBossDlg\\", "boss_panel", 400, 300, 0xFF602030u, 0xFF301018u},
         {"TheBossDlg\\", "boss_button", 80, 24, kButtonColour, kButtonColour},
+        {"CohabitDlg\\", "cohabitcreatedlg\\cc_panel", 260, 160, 0xFF584070u, 0xFF382848u},
+        {"CohabitDlg\\", "cohabitcreatedlg\\cc_button", 100, 24, kButtonColour, kButtonColour},
+        {"CohabitDlg\\", "cohabitinvitdlg\\ci_panel", 400, 400, 0xFF584070u, 0xFF382848u},
+        {"CohabitDlg\\", "cohabitinvitdlg\\ci_list", 360, 220, 0xFF203040u, 0xFF203040u},
+        {"CohabitDlg\\", "cohabitinvitdlg\\ci_button", 110, 24, kButtonColour, kButtonColour},
+        {"CohabitDlg\\", "cohabitinvitdlg\\invitedlg27.an", 16, 16, kCohabitMaleColour, kCohabitMaleColour},
+        {"CohabitDlg\\", "cohabitinvitdlg\\invitedlg28.an", 16, 16, kCohabitFemaleColour, kCohabitFemaleColour},
     };
     return pictures;
 }

@@ -17,6 +17,11 @@ constexpr const char* kOptionLayoutMember = "OptionDlg\\OptionDlg.xml";
 constexpr const char* kFriendNoticeLayoutMember = "lobbydlg\\FriendNoticeDlg.xml";
 constexpr const char* kAddFriendLayoutMember = "lobbydlg\\AddFriendDlg\\addfriend.xml";
 constexpr const char* kBossLayoutMember = "TheBossDlg\\TheBossDlg.xml";
+constexpr const char* kCohabitCreateLayoutMember = "CohabitDlg\\CohabitCreateDlg\\createcohabition.xml";
+constexpr const char* kCohabitInviteLayoutMember = "CohabitDlg\\CohabitInvitDlg\\CohabitInvitDlg.xml";
+// The invitation's lists: name (hidden), sex, level, name; the sex pictures' colours.
+constexpr int kCohabitInviteColumnWidths[4] = {0, 24, 48, 200};
+constexpr uint32_t kCohabitMaleColour = 0xFF3070F0u, kCohabitFemaleColour = 0xFFF060A0u;
 
 // Where the options window stands on the screen, where the four-key page's key labels stand
 // inside it (first keys on the upper row, second keys below), and their size.
@@ -33,9 +38,13 @@ std::string OptionLayout();
 std::string FriendNoticeLayout();
 std::string AddFriendLayout();
 std::string BossLayout();
-// The four layouts by member name.
+std::string CohabitCreateLayout();
+std::string CohabitInviteLayout();
+// The six layouts by member name.
 std::vector<std::pair<std::string, std::string>> SmallLobbyDialogLayouts();
-// The pictures of the layouts, in the common folders `OptionDlg\`, `lobbydlg\` and `TheBossDlg\`.
+// The pictures of the layouts, in the common folders `OptionDlg\`, `lobbydlg\` and `TheBossDlg\`,
+// and in `CohabitDlg\` (the hall loads it), with the invitation's sex pictures
+// `CohabitInvitDlg\InviteDlg27.an` and `InviteDlg28.an`.
 const std::vector<SFrontDoorPicture>& SmallLobbyDialogPictureList();
 // The key pictures: member name below the UI package and PNG bytes.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> KeyPictureFiles();
