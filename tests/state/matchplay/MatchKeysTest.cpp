@@ -1,0 +1,162 @@
+// The match's keyboard commands on a fake network client: each key in each look, as a player and
+// as an onlooker, against the messages it sends (Q with Ctrl only for an onlooker, Enter and
+// Space on the item slots or the solo, nothing while the keys are off); the solo request's 4046
+// with 0, 1, 4, 5 and 9 recorded judgements against bytes written by hand; F2 through the six
+// fixed cameras back to the camera lists.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "avatar/Dancer.h"
+#include "data/room/RoomSession.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
+#include "state/matchplay/MatchFixture.h"
+#include "state/matchplay/StateGameplayMatch.h"
+
+namespace matchkeystest {
+
+constexpr uint32_t kQ = 16, kEnter = 28, kSpace = 57, kF2 = 60, kCtrl = 8;
+
+class CProbe : public CStateGameplayMatch {
+public:
+    using CStateGameplayMatch::m_segmentIndex;
+    using CStateGameplayMatch::StepShowTimePlay;
+};
+
+class MatchKeys : public matchfixture::MatchTest {
+protected:
+    enum ELook { kNormal, kItems, kShowTime };
+    // A dancing match of seats 0 and 1 in the look, played from seat 0 or watched from seat 6;
+    // the item match's player holds a shield in slot 1, the show-time player has reached level 0.
+    CProbe* Enter(ELook look, bool onlooker)
+    {
+        MakeRoom({0, 1}, onlooker ? 6 : 0);
+        m_fx.room->gameMode = look == kItems ? 5 : 0;
+        m_fx.room->showTime = look == kShowTime ? 1 : 0;
+        CProbe* st = EnterDancing<CProbe>();
+        if (!onlooker && look == kItems) {
+            m_fx.room->matchItemColumns = 1;
+            m_fx.room->matchItemRows[0] = 6;
+            m_fx.room->matchItemTables[0].assign(6, uint8_t(64 + 12));
+            st->OnItemPickup(0);
+            st->RoundTrack(0)->GetNote()->SetItemSlotActive(1, 1);
+        }
+        if (!onlooker && look == kShowTime) {
+            st->OwnDancer()->m_nLevel = st->OwnDancer()->m_nLevelThreshold[0];
+            st->StepShowTimePlay();
+        }
+        ClearSent();
+        return st;
+    }
+    void Leave()
+    {
+        delete m_fx.current;
+        m_fx.current = nullptr;
+        m_song.reset(); // its seats leave the room session
+    }
+};
+
+// Key x look x onlooker -> the ids sent.
+TEST_F(MatchKeys, KeysByLookAndSeat)
+{
+    struct SCase {
+        ELook look;
+        bool onlooker;
+        uint32_t key, flags;
+        bool keysOff;
+        std::vector<uint16_t> sent;
+        bool chatMode = false;
+    };
+    const SCase cases[] = {
+        {kNormal, true, kQ, kCtrl, false, {3005}},
+        {kNormal, false, kQ, kCtrl, false, {}},          // a player pressing Q does nothing
+        {kNormal, true, kQ, 0, false, {}},               // without Ctrl
+        {kNormal, true, kQ, kCtrl, true, {}},            // keys off
+        {kItems, false, kSpace, 0, false, {4048}},       // the shield of slot 1
+        {kItems, false, kEnter, 0, false, {4048}},
+        {kItems, true, kEnter, 0, false, {}},            // onlookers use no items
+        {kShowTime, false, kSpace, 0, false, {4046}},
+        {kShowTime, false, kEnter, 0, false, {4046}},
+        {kShowTime, true, kSpace, 0, false, {}},
+        {kNormal, false, kSpace, 0, false, {}},          // no level reached: no solo
+        {kShowTime, false, 30, 0, false, {}},            // any other key
+        {kItems, false, kEnter, 0, false, {}, true},     // chat mode: Enter is the chat's
+        {kShowTime, false, kEnter, 0, false, {}, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "look " << c.look << " onlooker " << c.onlooker << " key " << c.key);
+        CProbe* st = Enter(c.look, c.onlooker);
+        st->SetKeysEnabled(!c.keysOff);
+        m_fx.room->keyboardPlay = c.chatMode ? 1 : 0;
+        st->OnKey(c.key, c.flags);
+        EXPECT_EQ(SentIds(), c.sent);
+        if (c.key == kQ && !c.sent.empty())
+            EXPECT_EQ(m_fx.NoticeText(), "退回大厅……");
+        if (c.look == kShowTime && !c.sent.empty())
+            EXPECT_TRUE(st->ShowTimeSent());
+        Leave();
+    }
+}
+
+// With all three slots empty, Enter sends nothing.
+TEST_F(MatchKeys, EmptySlotsSendNothing)
+{
+    MakeRoom({0, 1});
+    m_fx.room->gameMode = 5;
+    CProbe* st = EnterDancing<CProbe>();
+    ClearSent();
+    st->OnKey(kEnter, 0);
+    st->OnKey(kSpace, 0);
+    EXPECT_TRUE(SentIds().empty());
+}
+
+// 4046 {u8 first, u8 count, u8 level, u32 n, n entries two bits each, four to a byte, the first
+// in the lowest bits}, the history emptied.
+TEST_F(MatchKeys, SoloRequestBytes)
+{
+    struct SCase {
+        std::vector<uint8_t> history;
+        std::vector<uint8_t> tail; // after the three header bytes
+    };
+    const SCase cases[] = {
+        {{}, {0, 0, 0, 0}},
+        {{3}, {1, 0, 0, 0, 0x03}},
+        {{0, 1, 2, 3}, {4, 0, 0, 0, 0xE4}},
+        {{0, 1, 2, 3, 1}, {5, 0, 0, 0, 0xE4, 0x01}},
+        {{3, 3, 3, 3, 0, 0, 0, 0, 2}, {9, 0, 0, 0, 0xFF, 0x00, 0x02}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n = " << c.history.size());
+        CProbe* st = Enter(kShowTime, false);
+        st->m_segmentIndex = 0;
+        st->ShowTimeJudgeHistory() = c.history;
+        st->OnKey(kSpace, 0);
+        const auto bodies = Sent(4046);
+        ASSERT_EQ(bodies.size(), 1u);
+        const std::vector<uint8_t>& body = bodies[0];
+        ASSERT_EQ(body.size(), 3 + c.tail.size());
+        EXPECT_EQ(body[0], 1);
+        EXPECT_GE(body[1], 1);
+        EXPECT_EQ(body[2], 0);
+        EXPECT_EQ(std::vector<uint8_t>(body.begin() + 3, body.end()), c.tail);
+        EXPECT_TRUE(st->ShowTimeJudgeHistory().empty());
+        Leave();
+    }
+}
+
+// F2 holds the camera lists on the six fixed cameras in turn; the seventh press lets the lists
+// run again.
+TEST_F(MatchKeys, F2SevenTimesReturnsToTheCameraLists)
+{
+    MakeRoom({0, 1});
+    CProbe* st = EnterDancing<CProbe>();
+    std::vector<int> seen;
+    for (int i = 0; i < 7; ++i) {
+        st->OnKey(kF2, 0);
+        seen.push_back(st->CameraIndex());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, -1}));
+}
+
+} // namespace matchkeystest
