@@ -237,10 +237,11 @@ void CStateGameplayMatch::PlaceDancerOverlays()
 void CStateGameplayMatch::AttachChat()
 {
     using namespace gameplay::screen;
+    // The keys reach the edit box with or without a chat manager.
+    m_chatEdit = As<Ctl2D::CCtlEdit>(Find("ChatEdit"));
     CChatSysMgr* chat = CChatSysMgr::Get();
     if (!chat)
         return;
-    m_chatEdit = As<Ctl2D::CCtlEdit>(Find("ChatEdit"));
     chat->AttachControls(m_chatEdit, As<Ctl2D::CCtlTextList>(Find("ChatList")),
                          As<Ctl2D::CCtlTextList>(Find("FriendChatList")), As<Ctl2D::CCtlTextList>(Find("FamilyChatList")),
                          Find("chatmode"), Find("friendchatmode"), Find("Familychatmode"), Find("expression1"),

@@ -11,12 +11,17 @@
 #include "data/room/RoomSession.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlInput.h"
+#include "2DControl/edit/EditText.h"
+#include "state/gameplay/GameplayChat.h"
 #include "state/matchplay/MatchFixture.h"
+#include "ui/QelUIMgr.h"
 #include "state/matchplay/StateGameplayMatch.h"
 
 namespace matchkeystest {
 
-constexpr uint32_t kQ = 16, kEnter = 28, kSpace = 57, kF2 = 60, kCtrl = 8;
+constexpr uint32_t kQ = 16, kEnter = 28, kSpace = 57, kF2 = 60, kUp = 200, kDown = 208, kCtrl = 8;
 
 class CProbe : public CStateGameplayMatch {
 public:
@@ -157,6 +162,48 @@ TEST_F(MatchKeys, F2SevenTimesReturnsToTheCameraLists)
         seen.push_back(st->CameraIndex());
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, -1}));
+}
+
+// In chat mode Enter focuses the chat line from its second press; then Up and Down browse the
+// program's chat history through the key window's handler: nothing on an empty history, the
+// newest line first after a line was sent, the oldest kept at the top, the newest at the end.
+TEST_F(MatchKeys, ChatFocusAndHistory)
+{
+    MakeRoom({0, 1});
+    EnterDancing<CProbe>();
+    ClearSent();
+    auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(m_fx.Ctl("ChatEdit"));
+    ASSERT_NE(edit, nullptr);
+    m_fx.room->keyboardPlay = 1;
+    auto press = [&](uint32_t key) {
+        m_fx.Ctl("ShortCutWin")->Raise(Ctl2D::kOnKeyDown, key, 0, 0);
+    };
+    press(kEnter);
+    EXPECT_NE(m_fx.ui->GetKeyFocus(), static_cast<Ctl2D::ICtlInput*>(edit));
+    press(kEnter);
+    EXPECT_EQ(m_fx.ui->GetKeyFocus(), static_cast<Ctl2D::ICtlInput*>(edit));
+    gameplay::SChatHistory& history = gameplay::ChatHistory();
+    history = gameplay::SChatHistory{};
+    history.fresh = 1;
+    edit->GetEngine()->SetTextNoNotify("typed");
+    press(kUp);
+    EXPECT_EQ(edit->GetEngine()->GetText(), "typed") << "an empty history shows nothing";
+    history.fresh = 0;
+    press(kDown);
+    EXPECT_EQ(edit->GetEngine()->GetText(), "typed") << "nor does Down (no line -1)";
+    history.lines = {"one", "two", "three"};
+    history.fresh = 1;
+    std::vector<std::string> shown;
+    for (uint32_t key : {kUp, kUp, kUp, kUp, kDown, kDown, kDown}) {
+        press(key);
+        shown.push_back(edit->GetEngine()->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"three", "two", "one", "one", "two", "three", "three"}));
+    history.fresh = 1;
+    press(kDown);
+    EXPECT_EQ(edit->GetEngine()->GetText(), "") << "Down after a sent line: an empty line";
+    history = gameplay::SChatHistory{};
+    EXPECT_TRUE(SentIds().empty());
 }
 
 } // namespace matchkeystest
