@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/Device.h"
+#include "support/FakeLocalTime.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/render/GlDisplay.h"
 #include "support/render/PixelDisplay.h"
