@@ -249,6 +249,7 @@ public:
     void NextCamera();
     void SetKeysEnabled(bool on) { m_keysEnabled = on; }
     int CameraIndex() const { return m_cameraIndex; }
+    uint32_t GetSegmentIndex() const { return m_segmentIndex; }
     void StepItemPlay();
     // The item match's opening before the round starts: at most one step a frame.
     void StepItemIntro(uint32_t elapsed);

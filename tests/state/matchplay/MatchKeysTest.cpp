@@ -29,9 +29,10 @@ public:
     using CStateGameplayMatch::StepShowTimePlay;
 };
 
+enum ELook { kNormal, kItems, kShowTime };
+
 class MatchKeys : public matchfixture::MatchTest {
 protected:
-    enum ELook { kNormal, kItems, kShowTime };
     // A dancing match of seats 0 and 1 in the look, played from seat 0 or watched from seat 6;
     // the item match's player holds a shield in slot 1, the show-time player has reached level 0.
     CProbe* Enter(ELook look, bool onlooker)
@@ -54,55 +55,49 @@ protected:
         ClearSent();
         return st;
     }
-    void Leave()
-    {
-        delete m_fx.current;
-        m_fx.current = nullptr;
-        m_song.reset(); // its seats leave the room session
-    }
 };
 
 // Key x look x onlooker -> the ids sent.
-TEST_F(MatchKeys, KeysByLookAndSeat)
+struct SKeyCase {
+    ELook look;
+    bool onlooker;
+    uint32_t key, flags;
+    bool keysOff;
+    std::vector<uint16_t> sent;
+    bool chatMode = false;
+};
+
+class MatchKeyCases : public MatchKeys, public testing::WithParamInterface<SKeyCase> {};
+
+TEST_P(MatchKeyCases, KeysByLookAndSeat)
 {
-    struct SCase {
-        ELook look;
-        bool onlooker;
-        uint32_t key, flags;
-        bool keysOff;
-        std::vector<uint16_t> sent;
-        bool chatMode = false;
-    };
-    const SCase cases[] = {
-        {kNormal, true, kQ, kCtrl, false, {3005}},
-        {kNormal, false, kQ, kCtrl, false, {}},          // a player pressing Q does nothing
-        {kNormal, true, kQ, 0, false, {}},               // without Ctrl
-        {kNormal, true, kQ, kCtrl, true, {}},            // keys off
-        {kItems, false, kSpace, 0, false, {4048}},       // the shield of slot 1
-        {kItems, false, kEnter, 0, false, {4048}},
-        {kItems, true, kEnter, 0, false, {}},            // onlookers use no items
-        {kShowTime, false, kSpace, 0, false, {4046}},
-        {kShowTime, false, kEnter, 0, false, {4046}},
-        {kShowTime, true, kSpace, 0, false, {}},
-        {kNormal, false, kSpace, 0, false, {}},          // no level reached: no solo
-        {kShowTime, false, 30, 0, false, {}},            // any other key
-        {kItems, false, kEnter, 0, false, {}, true},     // chat mode: Enter is the chat's
-        {kShowTime, false, kEnter, 0, false, {}, true},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "look " << c.look << " onlooker " << c.onlooker << " key " << c.key);
-        CProbe* st = Enter(c.look, c.onlooker);
-        st->SetKeysEnabled(!c.keysOff);
-        m_fx.room->keyboardPlay = c.chatMode ? 1 : 0;
-        st->OnKey(c.key, c.flags);
-        EXPECT_EQ(SentIds(), c.sent);
-        if (c.key == kQ && !c.sent.empty())
-            EXPECT_EQ(m_fx.NoticeText(), "退回大厅……");
-        if (c.look == kShowTime && !c.sent.empty())
-            EXPECT_TRUE(st->ShowTimeSent());
-        Leave();
-    }
+    const SKeyCase& c = GetParam();
+    CProbe* st = Enter(c.look, c.onlooker);
+    st->SetKeysEnabled(!c.keysOff);
+    m_fx.room->keyboardPlay = c.chatMode ? 1 : 0;
+    st->OnKey(c.key, c.flags);
+    EXPECT_EQ(SentIds(), c.sent);
+    if (c.key == kQ && !c.sent.empty())
+        EXPECT_EQ(m_fx.NoticeText(), "退回大厅……");
+    if (c.look == kShowTime && !c.sent.empty())
+        EXPECT_TRUE(st->ShowTimeSent());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, MatchKeyCases,
+                         testing::Values(SKeyCase{kNormal, true, kQ, kCtrl, false, {3005}},
+                                         SKeyCase{kNormal, false, kQ, kCtrl, false, {}}, // a player's Q
+                                         SKeyCase{kNormal, true, kQ, 0, false, {}},      // without Ctrl
+                                         SKeyCase{kNormal, true, kQ, kCtrl, true, {}},   // keys off
+                                         SKeyCase{kItems, false, kSpace, 0, false, {4048}}, // the shield
+                                         SKeyCase{kItems, false, kEnter, 0, false, {4048}},
+                                         SKeyCase{kItems, true, kEnter, 0, false, {}}, // onlookers: no items
+                                         SKeyCase{kShowTime, false, kSpace, 0, false, {4046}},
+                                         SKeyCase{kShowTime, false, kEnter, 0, false, {4046}},
+                                         SKeyCase{kShowTime, true, kSpace, 0, false, {}},
+                                         SKeyCase{kNormal, false, kSpace, 0, false, {}}, // no level: no solo
+                                         SKeyCase{kShowTime, false, 30, 0, false, {}},   // any other key
+                                         SKeyCase{kItems, false, kEnter, 0, false, {}, true}, // chat mode
+                                         SKeyCase{kShowTime, false, kEnter, 0, false, {}, true}));
 
 // With all three slots empty, Enter sends nothing.
 TEST_F(MatchKeys, EmptySlotsSendNothing)
@@ -118,37 +113,36 @@ TEST_F(MatchKeys, EmptySlotsSendNothing)
 
 // 4046 {u8 first, u8 count, u8 level, u32 n, n entries two bits each, four to a byte, the first
 // in the lowest bits}, the history emptied.
-TEST_F(MatchKeys, SoloRequestBytes)
+struct SSoloCase {
+    std::vector<uint8_t> history;
+    std::vector<uint8_t> tail; // after the three header bytes
+};
+
+class MatchSoloBytes : public MatchKeys, public testing::WithParamInterface<SSoloCase> {};
+
+TEST_P(MatchSoloBytes, SoloRequestBytes)
 {
-    struct SCase {
-        std::vector<uint8_t> history;
-        std::vector<uint8_t> tail; // after the three header bytes
-    };
-    const SCase cases[] = {
-        {{}, {0, 0, 0, 0}},
-        {{3}, {1, 0, 0, 0, 0x03}},
-        {{0, 1, 2, 3}, {4, 0, 0, 0, 0xE4}},
-        {{0, 1, 2, 3, 1}, {5, 0, 0, 0, 0xE4, 0x01}},
-        {{3, 3, 3, 3, 0, 0, 0, 0, 2}, {9, 0, 0, 0, 0xFF, 0x00, 0x02}},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n = " << c.history.size());
-        CProbe* st = Enter(kShowTime, false);
-        st->m_segmentIndex = 0;
-        st->ShowTimeJudgeHistory() = c.history;
-        st->OnKey(kSpace, 0);
-        const auto bodies = Sent(4046);
-        ASSERT_EQ(bodies.size(), 1u);
-        const std::vector<uint8_t>& body = bodies[0];
-        ASSERT_EQ(body.size(), 3 + c.tail.size());
-        EXPECT_EQ(body[0], 1);
-        EXPECT_GE(body[1], 1);
-        EXPECT_EQ(body[2], 0);
-        EXPECT_EQ(std::vector<uint8_t>(body.begin() + 3, body.end()), c.tail);
-        EXPECT_TRUE(st->ShowTimeJudgeHistory().empty());
-        Leave();
-    }
+    const SSoloCase& c = GetParam();
+    CProbe* st = Enter(kShowTime, false);
+    st->m_segmentIndex = 0;
+    st->ShowTimeJudgeHistory() = c.history;
+    st->OnKey(kSpace, 0);
+    const auto bodies = Sent(4046);
+    ASSERT_EQ(bodies.size(), 1u);
+    const std::vector<uint8_t>& body = bodies[0];
+    ASSERT_EQ(body.size(), 3 + c.tail.size());
+    EXPECT_EQ(body[0], 1);
+    EXPECT_GE(body[1], 1);
+    EXPECT_EQ(body[2], 0);
+    EXPECT_EQ(std::vector<uint8_t>(body.begin() + 3, body.end()), c.tail);
+    EXPECT_TRUE(st->ShowTimeJudgeHistory().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Histories, MatchSoloBytes,
+                         testing::Values(SSoloCase{{}, {0, 0, 0, 0}}, SSoloCase{{3}, {1, 0, 0, 0, 0x03}},
+                                         SSoloCase{{0, 1, 2, 3}, {4, 0, 0, 0, 0xE4}},
+                                         SSoloCase{{0, 1, 2, 3, 1}, {5, 0, 0, 0, 0xE4, 0x01}},
+                                         SSoloCase{{3, 3, 3, 3, 0, 0, 0, 0, 2}, {9, 0, 0, 0, 0xFF, 0x00, 0x02}}));
 
 // F2 holds the camera lists on the six fixed cameras in turn; the seventh press lets the lists
 // run again.
