@@ -158,7 +158,9 @@ TEST(AngelBadgeMgr, BadgesOfSixteenFrames)
         ASSERT_TRUE(pics.LoadPics("AngelBadge\\", 0));
         ResetCurrentPackage();
         CAngelBadgeMgr mgr;
+        EXPECT_FALSE(mgr.BadgesLoaded());
         EXPECT_EQ(mgr.LoadBadges(), frames == 16);
+        EXPECT_EQ(mgr.BadgesLoaded(), frames == 16);
         Ctl2D::CCtlStatic picture;
         EXPECT_EQ(mgr.ShowSmallBadge(3, &picture), frames == 16);
         if (frames == 16) {

@@ -1,5 +1,7 @@
-// Any item relays and slot uses into a prepared item match (game mode 5, dancing): the first
-// byte gives the seated players and the local seat, the second the item table's cells and the
+// Any item relays and slot uses into a prepared item match (game mode 5, dancing), or, for an
+// input of odd length, key presses into a show-time match (the solo request and its show time
+// on every frame): the first byte gives the seated players and the local seat, the second the
+// item table's cells and the
 // board's scores; then each message is a 16-bit id (folded onto 4049, 4051, 4053, a use of slot
 // id mod 3 or a key press: the body's bytes as key codes with the id's high byte as flags), a
 // length byte and that many body bytes, after which the frame advances by up to 4 s. Seats,
@@ -35,6 +37,8 @@ public:
     using CStateGameplayMatch::m_roundDances;
     using CStateGameplayMatch::m_roundsLoaded;
     using CStateGameplayMatch::StepItemPlay;
+    using CStateGameplayMatch::StepShowTimePlay;
+    using CStateGameplayMatch::m_segmentIndex;
 };
 
 } // namespace
@@ -52,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CRoomSession room;
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return (data[0] >> s) & 1; });
-    room.gameMode = 5;
+    const bool showTime = size % 2 == 1;
+    room.gameMode = showTime ? 0 : 5;
+    room.showTime = showTime ? 1 : 0;
     room.localSeat = uint8_t((data[0] >> 6) == 3 ? 9 : (data[0] >> 6));
     room.matchItemColumns = uint8_t(1 + (data[1] & 3));
     for (int r = 0; r < CRoomSession::kMatchRounds; ++r) {
@@ -102,6 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             clock->now += uint32_t(first) * 16;
             state.StepItemPlay();
+            if (showTime) {
+                // The points climb and fall with the input; the segment moves on.
+                if (CDancer* me = state.OwnDancer())
+                    me->m_nLevel = int32_t(first) * 40 - 1000;
+                state.m_segmentIndex = uint32_t(id >> 12);
+                state.StepShowTimePlay();
+            }
             if (state.DancerCount() > 6 || state.GetMatchPhase() != CStateGameplayMatch::MATCH_DANCING)
                 __builtin_trap();
         });

@@ -43,13 +43,15 @@ bool CAngelBadgeMgr::LoadBadges()
 {
     m_smallBadges.clear();
     m_bigBadges.clear();
+    m_badgesLoaded = false;
     CUIPicMgr* pics = CUIPicMgr::Get();
     if (!pics)
         return false;
     SetCurrentPackage("Datas\\UI.bin");
     pics->GetPic("AngelBadge\\Angel_Badge_Small.an", &m_smallBadges);
     pics->GetPic("AngelBadge\\Angel_Badge_Big.an", &m_bigBadges);
-    return m_smallBadges.size() == kBadgeFrames && m_bigBadges.size() == kBadgeFrames;
+    m_badgesLoaded = m_smallBadges.size() == kBadgeFrames && m_bigBadges.size() == kBadgeFrames;
+    return m_badgesLoaded;
 }
 
 bool CAngelBadgeMgr::ShowSmallBadge(int rank, Ctl2D::CCtlStatic* picture)

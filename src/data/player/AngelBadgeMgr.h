@@ -46,6 +46,8 @@ public:
     // `AngelBadge\Angel_Badge_Big.an`, from the UI package); true only when each holds exactly
     // 16 frames.
     bool LoadBadges();
+    // The last LoadBadges' answer (false before the first).
+    bool BadgesLoaded() const { return m_badgesLoaded; }
     static constexpr size_t kBadgeFrames = 16;
     // The small badges: a seat shows entry (aura number - 1).
     const std::vector<STexRect>& GetSmallBadges() const { return m_smallBadges; }
@@ -84,6 +86,7 @@ private:
     std::vector<SAngelTask> m_tasks;
     std::unique_ptr<CAngelChallenge> m_challenge;
     uint8_t m_challengeId = 0;
+    bool m_badgesLoaded = false;
     std::vector<STexRect> m_smallBadges, m_bigBadges;
     uint8_t m_requestedLevel = 0;
 };
