@@ -3,6 +3,7 @@
 #include "data/catalog/ItemCatalog.h"
 #include "data/items/BagItemList.h"
 #include "dialog/itembag/ItemBagLinks.h"
+#include "data/player/AngelBadgeChallenge.h"
 #include "data/player/BabyInfoMgr.h"
 #include "data/player/FamilyData.h"
 #include "dialog/results/StatisticOwner.h"
@@ -236,6 +237,11 @@ void LinkMonsterHunt(bool on)
 {
     LinkOwner<CMonsterHuntMgr>(GetStateServices().consumers.monsterHunt, on);
     gameplay::LinkHuntHooks(on);
+}
+
+void LinkAngelBadgeChallenge(bool on)
+{
+    LinkOwner<CAngelBadgeChallenge>(GetStateServices().consumers.angelBadge, on);
 }
 
 void LinkChatSys(bool on)

@@ -22,6 +22,7 @@ void LinkOptionRecord(bool on);
 void LinkTopNoticeBar(bool on);
 void LinkSysNotice(bool on);
 void LinkMonsterHunt(bool on);
+void LinkAngelBadgeChallenge(bool on);
 void LinkPartnerTeam(bool on);
 void LinkFriendNotices(bool on);
 void LinkBanner(bool on);

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "2DControl/batch/2DBatch.h"
+#include "data/player/AngelBadgeChallenge.h"
 #include "data/player/AngelBadgeMgr.h"
 #include "data/player/BabyInfoMgr.h"
 #include "data/catalog/ItemCatalog.h"
@@ -257,7 +258,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CCursor", &Make<CCursor>, &Drop<CCursor>}, // 42 mouse cursor
     {"CMonsterHuntClient", &MakeLinked<CMonsterHuntMgr, &LinkMonsterHunt>, &DropLinked<CMonsterHuntMgr, &LinkMonsterHunt>}, // 43 monster-hunting client
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
-    {"CAngelBadgeChallenge", nullptr, nullptr}, // 45 angel-badge challenge client
+    {"CAngelBadgeChallenge", &MakeLinked<CAngelBadgeChallenge, &LinkAngelBadgeChallenge>, &DropLinked<CAngelBadgeChallenge, &LinkAngelBadgeChallenge>}, // 45 angel-badge challenge client
     {"CPendingWindowRequest", &Make<CPendingWindowRequest>, &Drop<CPendingWindowRequest>}, // 46 the pending-window request holder
     {"CTimerTable", &Make<CTimerTable>, &Drop<CTimerTable>}, // 47 timer table
     {"CSuperStarStateData", nullptr, nullptr}, // 48 super-star state data

@@ -16,6 +16,7 @@
 #include "system/base/LogMgr.h"
 #include "system/base/LogTarget.h"
 #include "system/ManagerPlaceholder.h"
+#include "data/player/AngelBadgeChallenge.h"
 #include "system/services/MonsterHuntMgr.h"
 #include "system/services/PendingWindowRequest.h"
 #include "system/base/QelException.h"
@@ -526,6 +527,23 @@ TEST_F(SysRoot, TheHuntingServiceOwnsTheRoutersHuntMessages)
     root.DestroyManagers();
     EXPECT_EQ(CMonsterHuntMgr::Get(), nullptr);
     EXPECT_FALSE(GetStateServices().consumers.monsterHunt);
+}
+
+// The angel-badge challenge client of slot 45 is offered every message while it lives.
+TEST_F(SysRoot, TheAngelBadgeChallengeClientSeesEveryMessage)
+{
+    CSysRoot root;
+    root.CreateManagers();
+    ASSERT_NE(CAngelBadgeChallenge::Get(), nullptr);
+    const MsgHandler& offer = GetStateServices().consumers.angelBadge;
+    ASSERT_TRUE(offer);
+    CMsg any(4046);
+    offer(&any);
+    offer(&any);
+    EXPECT_EQ(CAngelBadgeChallenge::Get()->MessagesSeen(), 2u);
+    root.DestroyManagers();
+    EXPECT_EQ(CAngelBadgeChallenge::Get(), nullptr);
+    EXPECT_FALSE(GetStateServices().consumers.angelBadge);
 }
 
 } // namespace sys_root_test

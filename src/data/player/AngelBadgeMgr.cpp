@@ -1,5 +1,7 @@
 #include "data/player/AngelBadgeMgr.h"
 
+#include "2DControl/CtlStatic.h"
+#include "data/DataNet.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "system/files/Package.h"
@@ -41,13 +43,25 @@ bool CAngelBadgeMgr::LoadBadges()
 {
     m_smallBadges.clear();
     m_bigBadges.clear();
+    m_badgesLoaded = false;
     CUIPicMgr* pics = CUIPicMgr::Get();
     if (!pics)
         return false;
     SetCurrentPackage("Datas\\UI.bin");
     pics->GetPic("AngelBadge\\Angel_Badge_Small.an", &m_smallBadges);
     pics->GetPic("AngelBadge\\Angel_Badge_Big.an", &m_bigBadges);
-    return m_smallBadges.size() == kBadgeFrames && m_bigBadges.size() == kBadgeFrames;
+    m_badgesLoaded = m_smallBadges.size() == kBadgeFrames && m_bigBadges.size() == kBadgeFrames;
+    return m_badgesLoaded;
+}
+
+bool CAngelBadgeMgr::ShowSmallBadge(int rank, Ctl2D::CCtlStatic* picture)
+{
+    if (!LoadBadges())
+        return false;
+    if (rank < 1 || rank > 10 || !picture)
+        return false;
+    picture->SetPicture(m_smallBadges[size_t(rank - 1)]);
+    return true;
 }
 
 bool CAngelBadgeMgr::CanRankUp() const
@@ -56,7 +70,36 @@ bool CAngelBadgeMgr::CanRankUp() const
     const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
     if (!own)
         return false;
-    constexpr int kLast = int(sizeof(kRankPoints) / sizeof(kRankPoints[0])) - 1;
+    constexpr int kRanks = int(sizeof(kRankPoints) / sizeof(kRankPoints[0]));
     const int next = own->m_angelLevel + 1;
-    return own->m_angelPoints >= kRankPoints[next > kLast ? kLast : next];
+    if (next >= kRanks) {
+        DataLogWarning("AngelBadgeMgr.cpp", "CAngelBadgeMgr::CanRankUp",
+                       "angel rank " + std::to_string(own->m_angelLevel) + " has no points for a next rank");
+        return false;
+    }
+    return own->m_angelPoints >= kRankPoints[next];
+}
+
+CAngelChallenge& CAngelBadgeMgr::CreateChallenge(uint8_t id)
+{
+    m_challengeId = id;
+    m_challenge = std::make_unique<CAngelChallenge>(); // the former one is freed, not forgotten
+    m_challenge->SetId(id);
+    return *m_challenge;
+}
+
+bool CAngelBadgeMgr::CheckCondition(uint8_t kind, int32_t a, int32_t b) const
+{
+    using namespace angel;
+    const SChallengeRow* row = ChallengeRow(m_challengeId);
+    if (!row)
+        return false;
+    switch (kind) {
+    case kCombo: return a == kAllCombo || a >= row->combo;
+    case kScore: return a >= row->score;
+    case kCool: return a >= row->cool && b >= row->bad;
+    case kMiss: return a == row->miss;
+    case kHitRate: return a >= row->hitRate;
+    default: return false;
+    }
 }

@@ -108,6 +108,17 @@ bool BrowseChatHistory(const std::deque<std::string>& lines, int32_t& index, uin
     return true;
 }
 
+void ShowChatHistoryStep(Ctl2D::CCtlEdit* edit, bool up)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!edit || !ui || ui->GetKeyFocus() != static_cast<Ctl2D::ICtlInput*>(edit))
+        return;
+    SChatHistory& history = ChatHistory();
+    std::string text;
+    if (BrowseChatHistory(history.lines, history.index, history.fresh, up, text) && edit->GetEngine())
+        edit->GetEngine()->SetTextNoNotify(text.c_str());
+}
+
 void RouteCommandKey(CStateGameplay& state, uint32_t key, uint32_t modifiers, bool down)
 {
     if (down)
@@ -135,14 +146,6 @@ void KeySound(int effect, bool loop = false)
 {
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(effect, loop ? 1 : 0, loop);
-}
-
-
-void StartUiEffect(const char* name)
-{
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
-        if (Ctl2D::CEftBase* e = ui->FindEffect(name))
-            e->Start();
 }
 
 } // namespace
@@ -193,14 +196,8 @@ void CStateGameplay::OnCommandKeyUp(uint32_t key)
 
 void CStateGameplay::ShowChatHistoryStep(bool up)
 {
-    Ctl2D::CCtlEdit* edit = m_ui.chatEdit;
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!m_bKeysEnabled || !edit || !ui || ui->GetKeyFocus() != static_cast<Ctl2D::ICtlInput*>(edit))
-        return;
-    gameplay::SChatHistory& history = gameplay::ChatHistory();
-    std::string text;
-    if (gameplay::BrowseChatHistory(history.lines, history.index, history.fresh, up, text) && edit->GetEngine())
-        edit->GetEngine()->SetTextNoNotify(text.c_str());
+    if (m_bKeysEnabled)
+        gameplay::ShowChatHistoryStep(m_ui.chatEdit, up);
 }
 
 bool CStateGameplay::CanCheer(uint8_t seat) const
@@ -270,7 +267,7 @@ void CStateGameplay::OnEnterKey()
         (m_nPlayPhase == PLAY_INTRO || m_nPlayPhase == PLAY_HUD || m_nPlayPhase == PLAY_PLAYING))
         RestoreLife();
     else if (m_bShowTime)
-        RequestShowTime(false);
+        (void)RequestShowTime(false);
 }
 
 void CStateGameplay::OnSpaceKey()
@@ -293,7 +290,7 @@ void CStateGameplay::OnSpaceKey()
         m_nSpecialMode != 2)
         RestoreLife();
     else if (m_bShowTime)
-        RequestShowTime(true);
+        (void)RequestShowTime(true);
 }
 
 void CStateGameplay::RestoreLife()
@@ -309,92 +306,25 @@ void CStateGameplay::RestoreLife()
     players->m_lifeRestoreCount -= 1;
 }
 
-void CStateGameplay::RequestShowTime(bool checkThreshold)
+// ---- The show-time request's answers (ShowTimePlay.h) ----
+
+uint32_t CStateGameplay::ShowTimeSegment() const { return m_nCurSegment; }
+
+int32_t CStateGameplay::ShowTimeSegmentMs(uint32_t segment) const
 {
-    if (m_bOnlooker || m_bShowTimeSent || !m_pMyDancer || m_nShowTimeLevel == kNone)
-        return;
-    // The level is tested before it indexes anything; the three levels are all there are.
-    if (m_nShowTimeLevel > 2) {
-        GameplayLogWarning("CStateGameplay::RequestShowTime",
-                           "show-time level " + std::to_string(m_nShowTimeLevel) + " outside 0-2: no request");
-        return;
-    }
-    if (checkThreshold && m_pMyDancer->m_nLevel < m_nLevelThreshold[m_nShowTimeLevel])
-        return;
-    const int32_t budget = m_nDanceBudgetMs[m_nShowTimeLevel];
-    uint32_t k = m_nCurSegment + 1;
-    for (;;) {
-        const int32_t len = m_pDanceSeq ? int32_t(m_pDanceSeq->GetSegmentLength(k)) * m_nMsPerBeat : 0;
-        if (len == 0) {
-            if (m_nShowTimeLength == 0)
-                return;
-            break;
-        }
-        m_nShowTimeLength += len;
-        if (m_nShowTimeLength >= budget)
-            break;
-        ++k;
-    }
-    CMsg msg(kMsgShowTimeRequest);
-    gameplay::WriteShowTimeRequest(msg, uint8_t(m_nCurSegment + 1), uint8_t(k - m_nCurSegment), m_nShowTimeLevel,
-                                   m_vecShowTimeInput);
-    StateNetSend(msg, 0);
-    m_vecShowTimeInput.clear();
-    m_bShowTimeSent = 1;
-    if (m_pNoteTrack)
-        m_pNoteTrack->BeginShowTime();
-    Begin3DNotesShowTime();
-    const CGameOption* options = CGameOption::Get();
-    if (!(options && options->GetFixedView()))
-        if (CCameraMgr* cameras = CCameraMgr::Get())
-            cameras->PlayCameraList2();
-    KeySound(80);
-    KeySound(81, true);
-    KeySound(78);
-    m_nShowTimeSurplus = m_pMyDancer->m_nLevel - int32_t(m_pMyDancer->GetLevelThreshold(m_nShowTimeLevel));
-    PlayShowTimeEffects();
+    return m_pDanceSeq ? int32_t(m_pDanceSeq->GetSegmentLength(segment)) * m_nMsPerBeat : 0;
 }
 
-void CStateGameplay::PlayShowTimeEffects()
+int32_t CStateGameplay::ShowTimeBudgetMs(uint8_t level) const { return level <= 2 ? m_nDanceBudgetMs[level] : 0; }
+
+std::vector<uint8_t>& CStateGameplay::ShowTimeJudgeHistory() { return m_vecShowTimeInput; }
+
+void CStateGameplay::OnLocalShowTimeBegun()
 {
-    using plat::math::Vector3;
-    const int view = gameplay::NoteViewOption();
-    if (view != 1)
-        gameplay::PlayScreenEffect(m_effShowTime[0], 45, false, {-90, 333, 0}, {90, 0, 0}, {50, 50, 50});
+    Begin3DNotesShowTime();
     for (CEffectInstance& e : m_effItemPanel)
         e.Stop();
-    if (m_nKeyStyle != 0)
-        return;
-    if (!m_b3DNotes) {
-        if (view == 1) {
-            gameplay::PlayScreenEffect(m_effShowTime[1], 39, true, {220, -500, 0}, {90, 0, 0}, {100, 210, 150});
-            gameplay::PlayScreenEffect(m_effShowTime[2], 39, true, {-250, -500, 0}, {90, 0, -1.2f}, {100, 210, 150});
-        } else {
-            gameplay::PlayScreenEffect(m_effShowTime[1], 39, false, {-490, -400, 0}, {0, 0, 0}, {70, 70, 70});
-            gameplay::PlayScreenEffect(m_effShowTime[2], 39, false, {-130, -400, 0}, {0, 0, 0}, {70, 70, 70});
-        }
-    }
-    char name[32];
-    if (view == 0) {
-        for (int i = 1; i <= 3; ++i) {
-            std::snprintf(name, sizeof name, "EnergyProgress%d", i);
-            if (auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(GetCtlByName(name)))
-                bar->SetPos(0);
-            std::snprintf(name, sizeof name, "EnergyEft%d", i);
-            ShowCtlByName(name, false);
-            std::snprintf(name, sizeof name, "EnergyLevel%d", i);
-            ShowCtlByName(name, false);
-        }
-        ShowCtlByName("space", false);
-        std::snprintf(name, sizeof name, "EnergyEft%d", m_nShowTimeLevel + 1);
-        ShowCtlByName(name, true);
-        std::snprintf(name, sizeof name, "EnergyLevel%d", m_nShowTimeLevel + 1);
-        ShowCtlByName(name, true);
-    } else {
-        ShowCtlByName("space", false);
-        ShowCtlByName("light", false);
-        StartUiEffect("TransShowTimeLean1");
-    }
+    gameplay::PlayShowTimeEffects(m_effShowTime, m_nShowTimeLevel, m_nKeyStyle, m_b3DNotes != 0);
 }
 
 void CStateGameplay::ShiftLaneKey(uint32_t key)

@@ -7,6 +7,9 @@
 #include <vector>
 
 class CMsg;
+namespace Ctl2D {
+class CCtlEdit;
+}
 
 namespace gameplay {
 
@@ -26,6 +29,11 @@ const char* QuickPhrase(uint8_t male, uint8_t index);
 // and never ends inside a double-byte character.
 bool BrowseChatHistory(const std::deque<std::string>& lines, int32_t& index, uint8_t& fresh, bool up,
                        std::string& text);
+
+// Up (`up`) or Down on the program's chat history while `edit` has the key focus: the browse
+// step above, its line written into the edit box without notification (the song and match
+// states' command keys).
+void ShowChatHistoryStep(Ctl2D::CCtlEdit* edit, bool up);
 
 // The first `limit` bytes of a GBK text or fewer, so that no double-byte character is cut.
 std::string CutGbk(const std::string& text, size_t limit);

@@ -25,6 +25,7 @@
 #include "state/StateBase.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
 #include "state/gameplay/screen/GameplayScreenRefs.h"
+#include "state/gameplay/screen/ShowTimePlay.h"
 #include "state/gameplay/songend/GiftOverlays.h"
 #include "state/gameplay/songend/GiftRecord.h"
 #include "state/gameplay/replay/ReplayRoomBlock.h"
@@ -61,7 +62,7 @@ class ILocalTime;
 struct SChartKeyBlock;
 struct SSongRecord;
 
-class CStateGameplay : public IState, public IStatisticOwner {
+class CStateGameplay : public IState, public IStatisticOwner, public gameplay::CShowTimePlay {
 public:
     static constexpr int kSlots = 6;
     static constexpr uint8_t kNone = 255;
@@ -721,8 +722,6 @@ protected:
     void OnSpaceKey();
     void BackToHall();
     void RestoreLife();
-    void RequestShowTime(bool checkThreshold);
-    void PlayShowTimeEffects();
     void StepCamera();
     void ShiftLaneKey(uint32_t key);
     uint8_t TakeStoredItem();
@@ -772,10 +771,23 @@ protected:
     void StepKeyStyleDisplays();
     void StepLifeBar();
     void StepDrumRolls();
-    void StepShowTimeDisplays();
-    void StepShowTimeRunning();
-    void EndLocalShowTime();
-    void StepShowTimeMeters();
+    // The own show time's answers to the shared steps (ShowTimePlay.h).
+    CDancer* ShowTimeDancer() const override;
+    const Thresholds& ShowTimeThresholds() const override;
+    CNoteTrack* ShowTimeTrack() const override;
+    CEffectMeter* ShowTimeMeter() const override;
+    bool ShowTimeMeterDemo() const override;
+    uint8_t ShowTimeKeyStyle() const override;
+    uint32_t ShowTimeDisplayClock() const override;
+    uint32_t ShowTimeDanceClock() const override;
+    const std::vector<STexRect>& ShowTimeLeanPictures() const override;
+    uint32_t ShowTimeSegment() const override;
+    int32_t ShowTimeSegmentMs(uint32_t segment) const override;
+    int32_t ShowTimeBudgetMs(uint8_t level) const override;
+    std::vector<uint8_t>& ShowTimeJudgeHistory() override;
+    void OnLocalShowTimeBegun() override;
+    void OnLocalShowTimeEnded() override;
+    void RecordLocalShowTimeEnd() override;
     void StepOthersShowTime();
     uint8_t FirstSeatOfSlot(int slot) const;
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).
@@ -953,7 +965,6 @@ protected:
     };
     std::deque<SQueuedSegment> m_queSlotDance[kSlots];
     uint8_t m_bQueueActive[kSlots] = {};
-    int32_t m_nShowTimeLength = 0;
     uint8_t m_bRollActive[kSlots] = {};
     uint32_t m_nRollSegStart[kSlots] = {};
     uint32_t m_nRollSegEnd[kSlots] = {};
@@ -984,9 +995,6 @@ protected:
     // Command keys, item battle and monster hunt (GameplayKeys.cpp, GameplayItems.cpp,
     // GameplayHunt.cpp).
     uint8_t m_bKeysEnabled = 1;
-    uint8_t m_nShowTimeLevel = kNone;
-    int32_t m_bShowTimeSent = 0;
-    int32_t m_nShowTimeSurplus = 0;
     // Intros and play displays (GameplayIntro.cpp, GameplayModeDisplay.cpp).
     uint8_t m_bIntroCamerasSet = 0;
     int32_t m_nDegreeLogoStep = 0; // -1 in special mode 1 (set at construction)
@@ -1001,11 +1009,6 @@ protected:
     uint8_t m_bItemActive = 0; // an item effect runs on the local dancer (the free-item bonus counts)
     int32_t m_nComboAtRoll = 0;
     int32_t m_nMoveUpJudgeCount = 0;
-    uint32_t m_dwShowTimeStart = 0;
-    int32_t m_bEndingSoundDone = 0, m_bEndSoundDone = 0;
-    uint32_t m_dwLevelChangeTime = 0;
-    uint8_t m_nShownLevel = kNone;
-    int32_t m_bLevelRising = 0;
     std::vector<STexRect> m_texEnergyLean;
     std::vector<STexRect> m_texItem;
     std::unique_ptr<CEffectInstance> m_effHuntAttack;

@@ -126,26 +126,26 @@ void CStateGameplayMatch::OnJudgeShowTime(int cls)
     case 4:
         if (alive)
             ++me->m_nJudgeCount[0];
-        if (!m_showTimeActive)
+        if (!m_bShowTimeSent)
             me->ApplyLevelPenalty(2);
         ++m_judgeCounts[0];
         break;
     case 3:
         if (alive)
             ++me->m_nJudgeCount[1];
-        if (!m_showTimeActive)
+        if (!m_bShowTimeSent)
             me->ApplyLevelPenalty(1);
         ++m_judgeCounts[1];
         break;
     case 2:
         ++me->m_nJudgeCount[2];
-        if (!m_showTimeActive)
+        if (!m_bShowTimeSent)
             me->ApplyLevelPenalty(-1);
         ++m_judgeCounts[2];
         break;
     default:
         JudgeMiss();
-        if (!m_showTimeActive)
+        if (!m_bShowTimeSent)
             me->ApplyLevelPenalty(-2);
         ++m_judgeCounts[3];
         break;

@@ -47,7 +47,7 @@ void CStateGameplayMatch::UpdateLeaderSpot()
         int32_t best = InPlay(choice) ? DancerOfSeat(choice)->m_nScore : INT32_MIN;
         bool found = InPlay(choice);
         // The own solo keeps the local player in front.
-        if (m_showTimeActive && LocalSeat() < kSeats && DancerOfSeat(LocalSeat())) {
+        if (m_bShowTimeSent && LocalSeat() < kSeats && DancerOfSeat(LocalSeat())) {
             choice = LocalSeat();
         } else {
             for (int seat = 0; seat < kSeats; ++seat)

@@ -410,7 +410,7 @@ void CStateGameplayMatch::OnShowTimeSolo(CMsg* msg)
     b.firstSegment = first;
     b.endSegment = uint8_t(first + count);
     // Without an own show-time level the kind of the message decides the length (levels 0..2).
-    const uint8_t level = m_ownShowTimeLevel <= 2 ? m_ownShowTimeLevel : (kind <= 2 ? kind : kNone);
+    const uint8_t level = m_nShowTimeLevel <= 2 ? m_nShowTimeLevel : (kind <= 2 ? kind : kNone);
     const int32_t limit = level <= 2 ? matchplay::kShowTimeDurations[level] : 0;
     const CDanceSeq* dance = m_roundDances[m_round];
     if (dance && m_msPerBeat > 0)

@@ -433,15 +433,8 @@ void CStateGameplayMatch::ResetShowTime()
 {
     // The new round starts without show time: no level, no solo, no points, the level and
     // effect pictures hidden, the gauge empty for the new round's thresholds.
-    m_ownShowTimeLevel = kNone;
-    m_showTimeActive = false;
-    m_showTimeDanceStart = 0;
-    m_showTimeDuration = 0;
-    m_endingSoundPlayed = m_endSoundPlayed = false;
-    m_shownLevel = kNone;
-    m_levelDisplayStart = 0;
-    m_levelDisplayLevel = kNone;
-    m_levelDisplayRising = 1;
+    ClearShowTimeFields();
+    StopSoloEffects();
     m_showIntroStep = 0;
     m_showIntroTime = 0;
     ShowCtl("space", false);

@@ -9,6 +9,7 @@
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/Delegate.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "data/room/RoomSession.h"
@@ -121,6 +122,9 @@ void CStateGameplayMatch::Load2DInterface()
     BindRankBoard();
     RefreshOnlookers();
     CreateDancerOverlays(*ui);
+    // The key window's key-down events are the match's keyboard commands (its key-ups do nothing).
+    if (Ctl2D::CCtlBase* keys = Find("ShortCutWin"))
+        keys->AddHandler(Ctl2D::kOnKeyDown, Ctl2D::MakeDelegate(this, &CStateGameplayMatch::OnShortcutKey));
 }
 
 void CStateGameplayMatch::LoadItemPanel()
@@ -233,10 +237,11 @@ void CStateGameplayMatch::PlaceDancerOverlays()
 void CStateGameplayMatch::AttachChat()
 {
     using namespace gameplay::screen;
+    // The keys reach the edit box with or without a chat manager.
+    m_chatEdit = As<Ctl2D::CCtlEdit>(Find("ChatEdit"));
     CChatSysMgr* chat = CChatSysMgr::Get();
     if (!chat)
         return;
-    m_chatEdit = As<Ctl2D::CCtlEdit>(Find("ChatEdit"));
     chat->AttachControls(m_chatEdit, As<Ctl2D::CCtlTextList>(Find("ChatList")),
                          As<Ctl2D::CCtlTextList>(Find("FriendChatList")), As<Ctl2D::CCtlTextList>(Find("FamilyChatList")),
                          Find("chatmode"), Find("friendchatmode"), Find("Familychatmode"), Find("expression1"),

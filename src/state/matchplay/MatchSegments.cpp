@@ -96,7 +96,7 @@ void CStateGameplayMatch::StepSegment()
         if (m_segmentIndex >= 2)
             d = gameplay::SegmentBudget(d, m_lastSegmentRatio);
         // The own show-time move goes on instead of the segment.
-        const bool keepsMove = m_showTime && m_segmentIndex >= 2 && m_showTimeActive;
+        const bool keepsMove = m_showTime && m_segmentIndex >= 2 && m_bShowTimeSent;
         if (!keepsMove) {
             m_ownDancer->SetDanceSequence(dance->GetSegment(m_segmentIndex), d);
             m_ownDancer->PlayNextDanceStep();
@@ -167,14 +167,14 @@ void CStateGameplayMatch::StepOtherDancerSegments()
 
 void CStateGameplayMatch::StartShowTimeMove()
 {
-    if (!m_showTimeActive || m_showTimeDanceStart != 0 || !m_ownDancer || m_isOnlooker)
+    if (!m_bShowTimeSent || m_dwShowTimeStart != 0 || !m_ownDancer || m_isOnlooker)
         return;
-    m_showTimeDanceStart = Now();
-    if (!gameplay::StartBreakDance(*m_ownDancer, m_ownShowTimeLevel, m_showTimeDuration))
+    m_dwShowTimeStart = Now();
+    if (!gameplay::StartBreakDance(*m_ownDancer, m_nShowTimeLevel, m_nShowTimeLength))
         return;
     if (m_replay)
-        m_replay->AddGameEvent(LocalSeat(), Now() - m_stateStartTime, m_ownShowTimeLevel,
-                               uint8_t(m_ownDancer->m_nBreakIndex), m_showTimeDuration, 0, 0, 0);
+        m_replay->AddGameEvent(LocalSeat(), Now() - m_stateStartTime, m_nShowTimeLevel,
+                               uint8_t(m_ownDancer->m_nBreakIndex), m_nShowTimeLength, 0, 0, 0);
 }
 
 void CStateGameplayMatch::StepBreakMoves()

@@ -21,6 +21,7 @@
 #include "state/StateBase.h"
 #include "state/replay/ReplayGlide.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
+#include "state/gameplay/screen/ShowTimePlay.h"
 #include "system/render/TextureMgr.h"
 
 class CCamera;
@@ -49,7 +50,7 @@ struct SReplayEvent;
 class CMatchNoteContext;
 struct SSongRecord;
 
-class CStateGameplayMatch : public IState, public IStatisticOwner {
+class CStateGameplayMatch : public IState, public IStatisticOwner, public gameplay::CShowTimePlay {
 public:
     static constexpr int kSeats = 6;
     static constexpr int kRounds = 5;
@@ -175,18 +176,33 @@ public:
     // the levels, the drain of a running show time and its end, the meter and the lean gauge.
     bool StepShowTimeIntro(uint32_t elapsed);
     void StepShowTimePlay();
-    void StepShowTimeRunning();
-    void EndShowTime();
-    void StepLevelDisplay();
-    void RestartLevelDisplay(uint8_t level, int rising);
-    void HideLevelPictures();
+    void StopSoloEffects();
     static constexpr uint32_t kShowTimeIntroWaitMs = 800;
     static constexpr uint32_t kShowTimeIntroMs = 6200;
     static constexpr uint32_t kMeterStepMs = 1200;
-    // Starts the own show time at level `level` (0..2) for `durationMs` (the solo request's
-    // answer does this; tests too).
-    void BeginShowTime(uint8_t level, int32_t durationMs);
-    uint8_t ShownLevel() const { return m_shownLevel; }
+    // The solo request of the show-time match's keys (the shared request, ShowTimePlay.h):
+    // false when nothing was asked.
+    bool RequestSolo();
+    uint8_t ShowTimeLevel() const { return m_nShowTimeLevel; }
+    int32_t ShowTimeLength() const { return m_nShowTimeLength; }
+    bool ShowTimeSent() const { return m_bShowTimeSent != 0; }
+    // The answers to the shared show-time steps.
+    CDancer* ShowTimeDancer() const override;
+    const Thresholds& ShowTimeThresholds() const override;
+    CNoteTrack* ShowTimeTrack() const override;
+    CEffectMeter* ShowTimeMeter() const override;
+    bool ShowTimeMeterDemo() const override;
+    uint8_t ShowTimeKeyStyle() const override;
+    uint32_t ShowTimeDisplayClock() const override;
+    uint32_t ShowTimeDanceClock() const override;
+    const std::vector<STexRect>& ShowTimeLeanPictures() const override;
+    uint32_t ShowTimeSegment() const override;
+    int32_t ShowTimeSegmentMs(uint32_t segment) const override;
+    int32_t ShowTimeBudgetMs(uint8_t level) const override;
+    std::vector<uint8_t>& ShowTimeJudgeHistory() override;
+    void OnLocalShowTimeBegun() override;
+    void OnLocalShowTimeEnded() override;
+    void RecordLocalShowTimeEnd() override;
     const CEffectMeter* LevelMeter() const { return m_levelMeter.get(); }
     void HandleSongEnd();
     // The finale before the results (MatchFinale.cpp).
@@ -226,6 +242,14 @@ public:
     void OnItemPickup(int code);
     // Uses item slot 0 (the row above), 1 (a shield) or 2 (the row below); true when used up.
     bool UseItemSlot(int slot);
+    // The keyboard commands (MatchKeys.cpp): `ShortCutWin`'s key-down events reach OnKey with
+    // the DirectInput key code and the event's flag bits; nothing while the keys are off.
+    void OnKey(uint32_t key, uint32_t flags);
+    void OnShortcutKey(uint32_t key, uintptr_t flags, uintptr_t);
+    void NextCamera();
+    void SetKeysEnabled(bool on) { m_keysEnabled = on; }
+    int CameraIndex() const { return m_cameraIndex; }
+    uint32_t GetSegmentIndex() const { return m_segmentIndex; }
     void StepItemPlay();
     // The item match's opening before the round starts: at most one step a frame.
     void StepItemIntro(uint32_t elapsed);
@@ -285,7 +309,7 @@ public:
     uint8_t OutState(int i) const { return i >= 0 && i < kSeats ? m_outState[i] : 0; }
     int GameOverMark() const { return m_gameOverMark; }
     int EndState() const { return m_endState; }
-    void SetShowTimeActive(bool on) { m_showTimeActive = on; }
+    void SetShowTimeActive(bool on) { m_bShowTimeSent = on; }
 
     // Read by tests and by the later parts of the state.
     Ctl2D::CCtlLabel* NamePlate(int i) const { return i >= 0 && i < kSeats ? m_plate[i] : nullptr; }
@@ -457,14 +481,6 @@ protected:
     uint32_t m_segmentTimer = 0;
     int m_danceStarted = 0;
     std::shared_ptr<CSoundCue> m_soundHandle; // the low-life voice
-    uint32_t m_showTimeDanceStart = 0; // the own show-time move's start (0: not started)
-    int32_t m_showTimeDuration = 0;    // its length in ms
-    int32_t m_showTimePoints0 = 0;     // the own points when it began
-    bool m_endingSoundPlayed = false, m_endSoundPlayed = false; // sounds 82 and 83
-    uint8_t m_shownLevel = kNone;
-    uint32_t m_levelDisplayStart = 0;
-    uint8_t m_levelDisplayLevel = kNone;
-    int m_levelDisplayRising = 1;
     uint32_t m_showIntroTime = 0;
     uint8_t m_showIntroStep = 0;
     std::unique_ptr<CEffectMeter> m_levelMeter;
@@ -474,7 +490,6 @@ protected:
     std::deque<SPeerStep> m_peerSteps[kSeats];
     std::vector<uint8_t> m_judgeHistory;
     SBreakMove m_breakMoves[kSeats];
-    uint8_t m_ownShowTimeLevel = kNone;
     uint8_t m_catchUp[kSeats] = {};
     uint8_t m_finaleState = 0;
     bool m_finaleStartSet = false;
@@ -490,6 +505,8 @@ protected:
     uint32_t m_itemHitStart = 0;
     uint32_t m_shieldStart = 0;
     static constexpr int kShieldEffects = 4;
+    static constexpr int kSoloEffects = 3;
+    std::unique_ptr<CEffectInstance[]> m_soloEffects; // 45 and the two 39 of the solo
     std::unique_ptr<CEffectInstance[]> m_shieldEffects;
     bool m_titleArmed = false;
     bool m_titleRunning = false;
@@ -498,7 +515,6 @@ protected:
     // Judgements and game over.
     int32_t m_lifeDeltas[4] = {};
     uint32_t m_itemJudgements = 0, m_itemGoodJudgements = 0;
-    bool m_showTimeActive = false;
     uint8_t m_outState[kSeats] = {};
     uint32_t m_outCount = 0;
     int m_gameOverMark = 0;
@@ -565,6 +581,9 @@ protected:
     bool m_notePadSaved = false;
     uint32_t m_font = 0;
     Ctl2D::CCtlEdit* m_chatEdit = nullptr;
+    bool m_chatOpened = false; // Enter in chat mode focuses the line from its second press
+    bool m_keysEnabled = true;
+    int m_cameraIndex = -1; // -1: the camera lists run; 0..5 a fixed camera
     // Made by the screen: sixteen holders in the UI sub-layers (the first six over the dancers),
     // the dancers' name plates and the own player's arrow.
     static constexpr int kOverlays = 16;

@@ -247,7 +247,7 @@ TEST_F(PlayerInfoPages, AngelCertificationOnlyInTheHallOnOnesOwnCardWithTheManag
         {3, "me", 80, 0, false},    // outside the hall
         {16, "bob", 80, 0, false},  // another's card
         {16, "me", 99999, 10, false}, // the last level
-        {16, "me", 28800, 9, true}, // past the manager's table: its last entry
+        {16, "me", 28800, 9, false}, // past the manager's table: no next rank
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + " " + c.name + " " + std::to_string(c.points));

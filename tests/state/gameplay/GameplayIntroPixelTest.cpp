@@ -6,38 +6,21 @@
 #include <memory>
 #include <vector>
 
+#include "EffectPixelFixture.h"
 #include "GameplayIntroProbe.h"
 #include "data/room/RoomSession.h"
-#include "platform/gfx/Device.h"
-#include "support/render/GfxTestDevice.h"
-#include "support/render/GlDisplay.h"
-#include "support/render/PixelDisplay.h"
-#include "support/render/TestRenderSystem.h"
-#include "system/InstanceMgr.h"
 #include "system/effect/EffectMeter.h"
-#include "system/effect/EffectSimFixture.h"
 #include "system/options/GameOption.h"
-#include "system/render/RenderSysD3D.h"
 
 namespace gameplayintropixel {
 
-namespace gfx = plat::gfx;
-using effectsim::FlatCurve;
-using effectsim::QuadElement;
-
 constexpr uint32_t kLeftColour = 0xFF0000, kRightColour = 0x00FF00, kMeterColour = 0x0000FF;
 
-class IntroPixels : public effectsim::EffectSimTest {
+class IntroPixels : public effectpixels::EffectPixelTest {
 protected:
     void SetUp() override
     {
-        EffectSimTest::SetUp();
-        clock = new testsupport::CFakeLocalTime;
-        clock->now = 1000;
-        inst = std::make_unique<CInstanceMgr>(nullptr, clock, nullptr);
-        rs = testsupport::StartTestRenderSystem(gfx::BackendKind::OpenGL, m_driver);
-        if (rs)
-            device = rs->GetDevice();
+        EffectPixelTest::SetUp();
         // The two lane frames (170, 165) are plain quads of one unit; the meter's first range
         // (43) a camera-facing square.
         Lit(170, kLeftColour, false);
@@ -46,48 +29,11 @@ protected:
         Lit(40, 0xFFFF00, true);
         Lit(42, 0xFF00FF, true);
     }
-    void TearDown() override
-    {
-        mgr->ResetAll();
-        testsupport::StopTestRenderSystem(rs);
-        m_driver.Restore();
-    }
-    void Lit(int id, uint32_t rgb, bool billboard)
-    {
-        CEftEmitter e = QuadElement(100000);
-        e.curves[1] = FlatCurve(1.0f, 0.0f, 255.0f);
-        e.curves[2] = FlatCurve(1.0f, 0.0f, float((rgb >> 16) & 0xFF));
-        e.curves[3] = FlatCurve(1.0f, 0.0f, float((rgb >> 8) & 0xFF));
-        e.curves[4] = FlatCurve(1.0f, 0.0f, float(rgb & 0xFF));
-        if (billboard)
-            e.flags |= EFT_BILLBOARD;
-        OneRoot(id, e);
-    }
-    std::vector<uint32_t> Frame()
-    {
-        mgr->TickAll(nullptr);
-        rs->BeginScene();
-        rs->Clear(3, 0xFF000000, 1.0f, 0);
-        for (int pass : {0, 2})
-            mgr->Render(pass, 0);
-        rs->EndScene();
-        return testsupport::ReadTarget(device);
-    }
-    static uint32_t At(const std::vector<uint32_t>& img, int x, int y)
-    {
-        return img[size_t(y) * 800 + size_t(x)] & 0x00FFFFFF;
-    }
-
-    testsupport::CFakeLocalTime* clock = nullptr; // owned by the instance manager
-    std::unique_ptr<CInstanceMgr> inst;
-    testsupport::CDisplayDriverChoice m_driver;
-    std::unique_ptr<CRenderSysD3D> rs;
-    gfx::Device* device = nullptr;
 };
 
 TEST_F(IntroPixels, LaneFramesOfKeyStyle7AndTheFlatMeter)
 {
-    if (!rs || !device || device->GetBackendKind() != gfx::BackendKind::OpenGL)
+    if (!OnOpenGL())
         QEL_NO_DISPLAY();
     CRoomSession room;
     room.keyStyle = 7;

@@ -148,6 +148,18 @@ std::string ItemScript(const std::string& key)
     return s;
 }
 
+// Up to the start of round 0: five songs, the schedule and the start.
+std::string UpToTheStart(const std::string& key)
+{
+    std::string s = "timeout 30000\naccept\n";
+    for (int r = 0; r < 5; ++r)
+        s += "expect 2503 u8:" + std::to_string(r) + "\nsend 2504 i32:0 i32:77 u8:0 hex:" + key + " hex:" + key + "\n";
+    s += "expect 2511\nsend 2506 u8:0 u32:30 u8:1";
+    for (int i = 0; i < 5; ++i)
+        s += " u8:255 u32:0 u8:0";
+    return s + "\nexpect 4027\nsend 4028 u32:" + std::to_string(kReadyAt + 500) + "\n";
+}
+
 class MatchPeer : public ::testing::Test {
 protected:
     void SetUp() override
@@ -315,6 +327,49 @@ TEST_F(MatchPeer, ItemRoomHitsShieldsAndEnds)
     EXPECT_TRUE(run.peer.Passed()) << run.peer.GetFailure();
     EXPECT_EQ(st->Dancer(st->SeatToDancer(3))->m_nItemBattle[1], 0);
     st->Unload();
+}
+
+// The keys over TLS: an onlooker's Ctrl+Q asks to leave (3005) and the answer 3006 leads to the
+// hall; in a show-time room Space asks for the solo (4046) once the level is reached.
+TEST_F(MatchPeer, KeysLeaveAsOnlookerAndAskForTheSolo)
+{
+    {
+        SPeerMatch run(7);
+        ASSERT_EQ(run.Start(UpToTheStart(run.key) + "expect 3005\nsend 3006 i32:0\nexpect 3013\n"), "");
+        CStateGameplayMatch* st = run.st;
+        ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
+            << run.peer.GetFailure();
+        run.fx.clock->now = kReadyAt;
+        ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() >= CStateGameplayMatch::MATCH_PLAYING; }, 20))
+            << run.peer.GetFailure();
+        st->OnKey(16, 8);
+        EXPECT_EQ(run.fx.NoticeText(), "退回大厅……");
+        ASSERT_TRUE(run.Frames([&] { return st->GetNextState() == CStateGameplayMatch::kStateHall; }, 20))
+            << run.peer.GetFailure();
+        st->Unload();
+        EXPECT_TRUE(run.peer.WaitDone(5000));
+        EXPECT_TRUE(run.peer.Passed()) << run.peer.GetFailure();
+    }
+    {
+        SPeerMatch run(0);
+        run.fx.room->showTime = 1;
+        ASSERT_EQ(run.Start(UpToTheStart(run.key) + "expect 4014 i32:0 ...\nexpect 4046 ...\n"), "");
+        CStateGameplayMatch* st = run.st;
+        ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
+            << run.peer.GetFailure();
+        run.fx.clock->now = kReadyAt;
+        ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_DANCING; }, 20))
+            << run.peer.GetFailure();
+        // The first segment's report goes out; then the level is reached and Space asks.
+        ASSERT_TRUE(run.Frames([&] { return st->GetSegmentIndex() >= 1; }, 20)) << run.peer.GetFailure();
+        st->OwnDancer()->m_nLevel = st->OwnDancer()->m_nLevelThreshold[0];
+        ASSERT_TRUE(run.Frames([&] { return st->ShowTimeLevel() == 0; }, 1)) << run.peer.GetFailure();
+        st->OnKey(57, 0);
+        EXPECT_TRUE(st->ShowTimeSent());
+        EXPECT_TRUE(run.peer.WaitDone(5000));
+        EXPECT_TRUE(run.peer.Passed()) << run.peer.GetFailure();
+        st->Unload();
+    }
 }
 
 } // namespace matchpeer

@@ -82,20 +82,33 @@ TEST_F(MatchShowTime, LevelsDrainAndEnd)
     const int32_t* t = me->m_nLevelThreshold;
     me->m_nLevel = t[0] - 1;
     st->StepShowTimePlay();
-    EXPECT_EQ(st->ShownLevel(), 255);
+    EXPECT_EQ(st->ShowTimeLevel(), 255);
     me->m_nLevel = t[1];
     st->StepShowTimePlay();
-    EXPECT_EQ(st->ShownLevel(), 1);
+    EXPECT_EQ(st->ShowTimeLevel(), 1);
 
-    // Level 1 for 4000 ms from 500 points at activation.
+    // The solo at level 1 from 500 points at activation (the points minus the level's
+    // threshold): the segments after the current one until 12000 ms, five judgements sent.
     me->m_nLevel = 500 + t[1];
-    st->BeginShowTime(1, 4000);
     st->m_segmentIndex = 1;
+    st->ShowTimeJudgeHistory() = {0, 1, 2, 3, 2};
+    ASSERT_TRUE(st->RequestSolo());
+    EXPECT_FALSE(st->RequestSolo()) << "one solo at a time";
+    const int32_t length = st->ShowTimeLength();
+    ASSERT_GE(length, 4000); // the short test dance ends first
+    const std::vector<uint8_t> body = Body(4046);
+    ASSERT_EQ(body.size(), 3u + 4u + 2u);
+    EXPECT_EQ(body[0], 2) << "the segment after the current one";
+    EXPECT_GE(body[1], 1);
+    EXPECT_EQ(body[2], 1);
+    const std::vector<uint8_t> tail(body.begin() + 3, body.end());
+    EXPECT_EQ(tail, (std::vector<uint8_t>{5, 0, 0, 0, 0xE4, 0x02}));
+    EXPECT_TRUE(st->ShowTimeJudgeHistory().empty());
     st->StepSegment(); // the next segment starts the dance
     m_sounds.clear();
-    Frames(st, 1, 1000); // 3000 left: below 3001
+    Frames(st, 1, uint32_t(length - 3000)); // 3000 left: below 3001
     EXPECT_EQ(Played(82), 1);
-    EXPECT_EQ(me->m_nLevel, 500 + t[1] * 3000 / 4000);
+    EXPECT_EQ(me->m_nLevel, 500 + int32_t(int64_t(t[1]) * 3000 / length));
     Frames(st, 1, 100);
     EXPECT_EQ(Played(82), 1);
     EXPECT_EQ(Played(83), 0);
@@ -105,7 +118,8 @@ TEST_F(MatchShowTime, LevelsDrainAndEnd)
     EXPECT_EQ(Played(83), 1);
     Frames(st, 1, 600); // over: back to 500, the show time ends
     EXPECT_EQ(me->m_nLevel, 500);
-    EXPECT_EQ(st->ShownLevel(), 255);
+    EXPECT_FALSE(st->ShowTimeSent());
+    EXPECT_EQ(st->ShowTimeLength(), 0);
     bool ended = false;
     for (const SReplayEvent& e : st->GetReplay()->GetEvents())
         ended = ended || (e.kind == 23 && e.seat == 0);

@@ -50,8 +50,8 @@ public:
     using CStateGameplayMatch::m_currentCombo;
     using CStateGameplayMatch::m_matchPhase;
     using CStateGameplayMatch::m_playersAtStart;
-    using CStateGameplayMatch::m_ownShowTimeLevel;
-    using CStateGameplayMatch::m_showTimeActive;
+    using CStateGameplayMatch::m_nShowTimeLevel;
+    using CStateGameplayMatch::m_bShowTimeSent;
     using CStateGameplayMatch::m_outState;
     using CStateGameplayMatch::m_matchOver;
     using CStateGameplayMatch::m_endState;
@@ -724,15 +724,15 @@ TEST_F(MatchState, ShowTimeResetsAtTheRoundChange)
     ASSERT_GE(st->GetMatchPhase(), CStateGameplayMatch::MATCH_PLAYING);
     ASSERT_NE(st->OwnDancer(), nullptr);
     st->OwnDancer()->m_nLevel = 150;
-    st->m_ownShowTimeLevel = 1;
-    st->m_showTimeActive = true;
+    st->m_nShowTimeLevel = 1;
+    st->m_bShowTimeSent = true;
     if (Ctl2D::CCtlBase* space = m_fx.Ctl("space"))
         space->SetVisible(true);
     Deliver(4022, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + 100); });
     EXPECT_EQ(st->GetRound(), 1);
     EXPECT_EQ(st->OwnDancer()->m_nLevel, 0);
-    EXPECT_EQ(st->m_ownShowTimeLevel, 255);
-    EXPECT_FALSE(st->m_showTimeActive);
+    EXPECT_EQ(st->m_nShowTimeLevel, 255);
+    EXPECT_FALSE(st->m_bShowTimeSent);
     if (Ctl2D::CCtlBase* space = m_fx.Ctl("space"))
         EXPECT_FALSE(space->IsVisible());
     EXPECT_EQ(st->OwnDancer()->m_nLevelThreshold[2], st->ShowTimeThresholds(1)[2]);

@@ -68,13 +68,6 @@ void SetBarPos(const char* name, int32_t value)
 
 void ShowIf(const char* name, bool shown) { ShowCtlByName(name, shown); }
 
-void ShowNumbered(const char* format, int n, bool shown)
-{
-    if (Ctl2D::CCtlBase* c = GetCtlByNumber(format, n))
-        c->SetVisible(shown);
-}
-
-
 void ResetRenderAddressMode()
 {
     if (CEffectMgr* effects = CEffectMgr::Get()) {
@@ -464,160 +457,33 @@ void CStateGameplay::StepDrumRolls()
     }
 }
 
-void CStateGameplay::StepShowTimeDisplays()
-{
-    const uint8_t view = gameplay::NoteViewOption();
-    const bool flat = m_nKeyStyle == 0 && (view == 0 || view == 2);
-    const bool lean = m_nKeyStyle == 0 && view == 1;
-    const uint32_t now = Now();
-    if (!m_bShowTimeSent) {
-        const int found = gameplay::ReachedShowTimeLevel(m_pMyDancer->m_nLevel, m_nLevelThreshold);
-        if (lean)
-            for (int i = 1; i <= 3; ++i) {
-                ShowNumbered("X%d", i, false);
-                ShowNumbered("EnergyLevel%dlean", i, false);
-            }
-        if (found >= 0) {
-            const uint8_t i = uint8_t(found);
-            if (m_nShowTimeLevel != kNone && i < m_nShowTimeLevel) {
-                if (flat) {
-                    m_dwLevelChangeTime = now;
-                    m_nShownLevel = i;
-                    m_bLevelRising = 0;
-                }
-            } else if (flat && m_pEnergyMeter) {
-                if (m_nLevelThreshold[i] <= m_pEnergyMeter->GetShownValue() && (m_nShownLevel == kNone || i > m_nShownLevel)) {
-                    m_dwLevelChangeTime = now;
-                    for (int k = 1; k <= 3; ++k) {
-                        char name[24];
-                        std::snprintf(name, sizeof name, "EnergyProgress%d", k);
-                        SetBarPos(name, 0);
-                    }
-                    m_nShownLevel = i;
-                    m_bLevelRising = 1;
-                    PlaySoundEffect(79);
-                }
-            }
-            if (lean) {
-                ShowNumbered("X%d", i + 1, true);
-                ShowNumbered("EnergyLevel%dlean", i + 1, true);
-                Show("light");
-                if (m_nShowTimeLevel == kNone || i > m_nShowTimeLevel)
-                    PlaySoundEffect(79);
-            }
-            m_nShowTimeLevel = i;
-        } else {
-            m_nShowTimeLevel = kNone;
-            if (flat && m_nShownLevel != kNone) {
-                m_dwLevelChangeTime = now;
-                m_nShownLevel = kNone;
-                m_bLevelRising = 0;
-            }
-            if (lean)
-                Hide("light");
-        }
-    } else if (m_dwShowTimeStart != 0) {
-        StepShowTimeRunning();
-    }
-    StepShowTimeMeters();
-}
+// ---- The own show time: the shared steps (ShowTimePlay.h) and this state's answers ----
 
-void CStateGameplay::StepShowTimeRunning()
-{
-    const uint32_t now = SystemMs();
-    const uint32_t end = m_dwShowTimeStart + uint32_t(m_nShowTimeLength);
-    const int32_t remaining = int32_t(end - now);
-    if (remaining <= 3000 && !m_bEndingSoundDone) {
-        if (m_pNoteTrack)
-            m_pNoteTrack->ShowTimeEnding();
-        PlaySoundEffect(82);
-        m_bEndingSoundDone = 1;
-    }
-    if (remaining <= 700 && !m_bEndSoundDone) {
-        PlaySoundEffect(83);
-        m_bEndSoundDone = 1;
-    }
-    // The level drains linearly to the surplus; a show time of no length is over at once.
-    const int32_t v = gameplay::DrainedShowTimePoints(m_nShowTimeSurplus, m_pMyDancer->GetLevelThreshold(m_nShowTimeLevel),
-                                                      remaining, m_nShowTimeLength);
-    if (v <= m_nShowTimeSurplus)
-        EndLocalShowTime();
-    m_pMyDancer->m_nLevel = v;
-}
+CDancer* CStateGameplay::ShowTimeDancer() const { return m_pMyDancer; }
+const CStateGameplay::Thresholds& CStateGameplay::ShowTimeThresholds() const { return m_nLevelThreshold; }
+CNoteTrack* CStateGameplay::ShowTimeTrack() const { return m_pNoteTrack; }
+CEffectMeter* CStateGameplay::ShowTimeMeter() const { return m_pEnergyMeter; }
+bool CStateGameplay::ShowTimeMeterDemo() const { return m_dwMeterDemoTime != 0; }
+uint8_t CStateGameplay::ShowTimeKeyStyle() const { return m_nKeyStyle; }
+uint32_t CStateGameplay::ShowTimeDisplayClock() const { return Now(); }
+// The running show time counts on the system clock, as its start does (StartShowTimeBreak).
+uint32_t CStateGameplay::ShowTimeDanceClock() const { return SystemMs(); }
+const std::vector<STexRect>& CStateGameplay::ShowTimeLeanPictures() const { return m_texEnergyLean; }
 
-void CStateGameplay::EndLocalShowTime()
+void CStateGameplay::OnLocalShowTimeEnded()
 {
-    const uint8_t view = gameplay::NoteViewOption();
-    m_dwShowTimeStart = 0;
-    m_bShowTimeSent = 0;
-    m_bEndingSoundDone = m_bEndSoundDone = 0;
-    m_nShowTimeLength = 0;
-    m_nShowTimeSurplus = 0;
-    m_dwLevelChangeTime = 0;
-    m_nShowTimeLevel = m_nShownLevel = kNone;
-    m_bLevelRising = 1;
-    if (view == 0 || view == 2)
-        for (int i = 1; i <= 3; ++i) {
-            ShowNumbered("EnergyEft%d", i, false);
-            ShowNumbered("EnergyLevel%d", i, false);
-        }
-    Hide("space");
-    m_pMyDancer->StopBreakEffect();
-    if (m_pNoteTrack)
-        m_pNoteTrack->EndShowTime();
     End3DNotesShowTime();
     StopPlayEffects();
-    if (view != 1)
+    if (gameplay::NoteViewOption() != 1)
         m_effShowTime[0].Stop();
-    CGameOption* options = CGameOption::Get();
-    if (!(options && options->GetFixedView()))
-        if (CCameraMgr* cameras = CCameraMgr::Get())
-            cameras->StopCameraList2();
+}
+
+void CStateGameplay::RecordLocalShowTimeEnd()
+{
     if (m_pReplayRecorder && m_room) {
         uint32_t t = 0;
         GetPlayTime(&t);
         m_pReplayRecorder->AddEvent(m_room->localSeat, kEndEventKind, t);
-    }
-    StopSoundEffects();
-}
-
-void CStateGameplay::StepShowTimeMeters()
-{
-    const uint8_t view = gameplay::NoteViewOption();
-    const int32_t v = m_pMyDancer->m_nLevel;
-    if (m_pEnergyMeter && m_dwMeterDemoTime == 0) {
-        m_pEnergyMeter->Render();
-        m_pEnergyMeter->SetValue(v);
-    }
-    if (m_nKeyStyle == 0 && view == 1 && m_dwMeterDemoTime == 0) {
-        RotateTo("CirShowTimeLean", float(LeanGaugeAngle(v, m_nLevelThreshold)), 100.0f, 10000.0f, 1);
-        const int picture = LeanGaugePicture(v, m_nLevelThreshold);
-        auto* gauge = dynamic_cast<Ctl2D::CCtlStatic*>(GetCtlByName("Energylean"));
-        if (gauge && size_t(picture) < m_texEnergyLean.size())
-            gauge->SetPicture(m_texEnergyLean[size_t(picture)]);
-    }
-    if (m_dwLevelChangeTime == 0)
-        return;
-    const uint32_t since = Now() - m_dwLevelChangeTime;
-    Ctl2D::CCtlProgressBar* bar = Bar("EnergyProgress1");
-    if (bar) {
-        if (!m_bLevelRising)
-            bar->SetPos(int32_t(500 - since));
-        else if (m_nShownLevel != kNone)
-            bar->SetPos(int32_t(since));
-    }
-    if (!m_bShowTimeSent && bar && bar->m_maximum > 0 && since > uint32_t(bar->m_maximum)) {
-        m_dwLevelChangeTime = 0;
-        for (int i = 1; i <= 3; ++i) {
-            ShowNumbered("EnergyEft%d", i, false);
-            ShowNumbered("EnergyLevel%d", i, false);
-        }
-        Hide("space");
-        if (m_nShownLevel != kNone) {
-            ShowNumbered("EnergyEft%d", m_nShownLevel + 1, true);
-            ShowNumbered("EnergyLevel%d", m_nShownLevel + 1, true);
-            Show("space");
-        }
     }
 }
 
