@@ -1,0 +1,351 @@
+// The play mode of the second play style: the bar clock, arming and judging by the hit key's
+// stamp, onlookers, the level ladder and its chances, the finishing move, the free mode's gauge,
+// the judgement report's bytes, and the same reports whatever the frame rate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "note/script/JudgeScript.h"
+#include "state/vz/mode/VZModeFree.h"
+#include "state/vz/mode/VZModeNormal.h"
+#include "state/vz/mode/VZSequencer.h"
+#include "state/vz/mode/VZStepTable.h"
+#include "support/vz/VZModeEnv.h"
+
+namespace vz_mode_test {
+
+using testsupport::CVZModeEnv;
+
+constexpr uint32_t kSpace = 0x39;
+
+class CTestNormal : public CVZModeNormal {
+public:
+    using CVZMode::chanceActive;
+    using CVZMode::finishReady;
+    using CVZMode::lastGrade;
+    using CVZMode::pauseBars;
+};
+
+// Keypad codes of the digits 0..9.
+uint32_t PadCode(char digit)
+{
+    static const uint32_t kPad[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+    return kPad[digit - '0'];
+}
+
+// Types the first offered sequence straight into the sequencer.
+void TypeFirstCandidate(CVZMode& mode)
+{
+    const auto& c = mode.GetSequencer()->GetCandidates();
+    ASSERT_FALSE(c.empty());
+    mode.GetSequencer()->OnKeys(testsupport::VZDigitKeys(c[0].ToDigits(), 100));
+}
+
+void Start(CVZModeEnv& env, CVZMode& mode, uint8_t modeByte)
+{
+    mode.SetTimeSource(&env.stamps);
+    ASSERT_TRUE(mode.Init(modeByte, 4242));
+    ASSERT_TRUE(mode.LoadSong(CVZModeEnv::kSongId));
+}
+
+void Frame(CVZModeEnv& env, CVZMode& mode, uint32_t t)
+{
+    env.stamps.now = t;
+    env.clock->now = t;
+    mode.Update();
+}
+
+TEST(VZModeClock, BarsWithFirstBeatOffsets)
+{
+    struct SCase {
+        float offset;
+        uint32_t position;
+        int32_t bar;
+    };
+    const SCase cases[] = {{0, 1, 1}, {0, 1999, 1}, {0, 2000, 2}, {0, 9999, 5},
+                           {0.25f, 499, 0}, {0.25f, 500, 1}, {0.25f, 2500, 2}};
+    for (const SCase& c : cases) {
+        CVZModeEnv env(c.offset);
+        CVZModeNormal mode;
+        Start(env, mode, 0);
+        EXPECT_EQ(mode.ComputeBar(1000 + c.position, c.position, 120, 1000, c.offset), c.bar)
+            << c.offset << " " << c.position;
+    }
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    Start(env, mode, 0);
+    EXPECT_EQ(mode.ComputeBar(999, 5000, 120, 1000, 0), 1) << "before the start";
+    EXPECT_EQ(mode.ComputeBar(5000, 0, 120, 1000, 0), 3) << "position 0: the local clock";
+    EXPECT_FLOAT_EQ(mode.GetBarLength(), 2000);
+}
+
+TEST(VZModeClock, AStillPositionAdvancesAndNeverRunsBack)
+{
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    Start(env, mode, 0);
+    mode.ComputeBarPhase(6000, 5000, 120, 1000, 0);
+    EXPECT_EQ(mode.GetSmoothedPosition(), 5000u);
+    mode.ComputeBarPhase(6016, 5000, 120, 1000, 0);
+    EXPECT_EQ(mode.GetSmoothedPosition(), 5016u);
+    mode.ComputeBarPhase(6032, 4990, 120, 1000, 0);
+    EXPECT_EQ(mode.GetSmoothedPosition(), 5017u) << "never backwards, at least 1 ms a call";
+    EXPECT_NEAR(mode.ComputeBarPhase(6048, 5040, 120, 1000, 0), 0.52f, 1e-4);
+}
+
+TEST(VZModeSong, BadSongsAreRefused)
+{
+    for (float tempo : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        CVZModeEnv env(0, tempo);
+        CVZModeNormal mode;
+        mode.Init(0, 1);
+        EXPECT_FALSE(mode.LoadSong(CVZModeEnv::kSongId)) << tempo;
+        EXPECT_EQ(mode.GetMusicStart(), 0u);
+        mode.Update(); // no song: nothing happens
+    }
+    CVZModeEnv env(std::numeric_limits<float>::quiet_NaN());
+    CVZModeNormal mode;
+    mode.Init(0, 1);
+    EXPECT_FALSE(mode.LoadSong(CVZModeEnv::kSongId));
+    EXPECT_FALSE(mode.LoadSong(12345)) << "not in the list";
+    CVZModeEnv fine;
+    CVZModeNormal playing;
+    Start(fine, playing, 0);
+    EXPECT_FALSE(playing.IsMusicOpen()) << "no such file: the local clock plays";
+}
+
+TEST(VZModeJudging, ArmedAfterTheMiddleOnceABar)
+{
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    Start(env, mode, 0);
+    for (uint32_t t = 1000; t < 5500; t += 16)
+        Frame(env, mode, t);
+    // Bar 3 runs from 5000 to 7000: a hit before its middle does not judge.
+    env.Press(kSpace, 5500);
+    Frame(env, mode, 5510);
+    EXPECT_TRUE(env.Reports().empty()) << "the bar before is the start bar";
+    for (uint32_t t = 5510; t < 6900; t += 16)
+        Frame(env, mode, t);
+    EXPECT_TRUE(mode.IsArmed());
+    // Two hits in one frame: the first judges, the second finds the bar judged.
+    env.Press(kSpace, 6980);
+    env.Press(kSpace, 6990);
+    Frame(env, mode, 6995);
+    ASSERT_EQ(env.Reports().size(), 1u);
+    EXPECT_EQ(env.Reports()[0][25] & 0x80, 0x80) << "before the downbeat: the timing negated";
+    EXPECT_TRUE(mode.IsJudged());
+}
+
+TEST(VZModeJudging, OnlookersNeverArm)
+{
+    CVZModeEnv env;
+    env.room.localSeat = 7;
+    CVZModeNormal mode;
+    Start(env, mode, 0);
+    for (uint32_t t = 1000; t < 12000; t += 16) {
+        if (t % 2000 == 984)
+            env.Press(kSpace, t);
+        Frame(env, mode, t);
+        ASSERT_FALSE(mode.IsArmed());
+    }
+    EXPECT_TRUE(env.net->m_sent.empty());
+}
+
+TEST(VZModeLadder, ChancesAndFallBacks)
+{
+    CVZModeEnv env;
+    CTestNormal mode;
+    Start(env, mode, 0);
+    CJudgeScript& script = *mode.GetJudgeScript();
+    std::vector<int> chanceEvents;
+    mode.AddListener(VZEV_CHANCE_STARTED, new CVZModeListener([&](const void* a, const void*, const void*) {
+        chanceEvents.push_back(*static_cast<const uint8_t*>(a));
+    }));
+    // Level 7 -> 8 opens the first chance, held at 7.
+    mode.SetLevel(7);
+    int32_t r = 5;
+    mode.LevelUp(r);
+    mode.UpdateChance(r);
+    EXPECT_EQ(mode.GetLevel(), 7);
+    EXPECT_TRUE(mode.IsChanceActive());
+    EXPECT_EQ(chanceEvents, std::vector<int>{1});
+    // A bad with an empty gauge leaves it empty.
+    script.UpdatePanjung(0.15f);
+    mode.UpdateChance(r);
+    EXPECT_EQ(mode.GetChanceGauge(), 0);
+    // 18 and a great: 20 ends the chance at level 8.
+    mode.SetChanceGauge(18);
+    script.UpdatePanjung(0.05f);
+    mode.UpdateChance(r);
+    EXPECT_FALSE(mode.IsChanceActive());
+    EXPECT_EQ(mode.GetLevel(), 8);
+    // Failing level 7 in the first chance: back to 4, showing the result of level 3.
+    mode.SetLevel(7);
+    mode.chanceActive = true;
+    mode.SetLevelResult(3, 33);
+    mode.SetLevelResult(4, 44);
+    script.UpdatePanjung(0.5f);
+    int32_t result = -1, seat = -1;
+    mode.OnFailed(result, seat, false);
+    EXPECT_EQ(mode.GetLevel(), 4);
+    EXPECT_EQ(result, 33);
+    EXPECT_EQ(seat, 44);
+    EXPECT_FALSE(mode.IsChanceActive());
+}
+
+TEST(VZModeLadder, AReadyFinishWithoutAHitFails)
+{
+    CVZModeEnv env;
+    CTestNormal mode;
+    Start(env, mode, 0);
+    mode.SetLevel(9);
+    mode.finishReady = true;
+    mode.lastGrade = 0;
+    mode.GetJudgeScript()->UpdatePanjung(0.5f); // the miss zone
+    CVZMode::ArrowQueue queue;
+    mode.OnPlayBar(queue);
+    EXPECT_EQ(env.Reports().size(), 1u);
+    EXPECT_FALSE(mode.IsFinishReady());
+    EXPECT_EQ(mode.GetLevel(), 6);
+}
+
+TEST(VZModeReport, BodyBytesAndTheCappedLevel)
+{
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    Start(env, mode, 0);
+    mode.GetSequencer()->Advance(CVZSequencer::kAdvanceFirst, 1);
+    mode.GetSequencer()->SetMaxKeys(1);
+    const int32_t id = mode.GetSequencer()->GetCandidates()[0].stepId;
+    TypeFirstCandidate(mode);
+    mode.SetLevel(12);
+    mode.GetJudgeScript()->UpdatePanjung(0.99f);
+    mode.Judge(0);
+    const auto reports = env.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    // Nothing has run the clock: bars 0 and 0, so the timing value is negated (-0.0).
+    const std::vector<uint8_t> expected = {
+        0, 0, 0, 0, 0, 0, 11,                                            // seat, 0, chance, finish, active, gauge, level
+        uint8_t(id), uint8_t(id >> 8), uint8_t(id), uint8_t(id >> 8),  // shown result, seat result
+        0, 0, 0, 0,                                                      // 0
+        12, 0, 0, 0, 1, 0, 0,                                            // level before, grade, nearest bar, streak, layout, reverse
+        0x00, 0x00, 0x00, 0x80};                                         // -0.0f
+    EXPECT_EQ(reports[0], expected);
+}
+
+TEST(VZModeFree, GaugeClimbsTheLevels)
+{
+    CVZModeEnv env;
+    CVZModeFree mode;
+    Start(env, mode, 1);
+    EXPECT_EQ(mode.GetLevel(), 6);
+    const VZStepInfo* six = nullptr;
+    for (const VZStepInfo* info : g_VZStepList)
+        if (info->keyCount == 6 && info->IsFourKey()) {
+            six = info;
+            break;
+        }
+    ASSERT_NE(six, nullptr);
+    mode.SetChanceGauge(14);
+    mode.GetSequencer()->OnKeys(testsupport::VZDigitKeys(six->keys, 100));
+    mode.GetJudgeScript()->UpdatePanjung(0.0f);
+    mode.Judge(0);
+    EXPECT_EQ(mode.GetLevel(), 7);
+    EXPECT_EQ(mode.GetChanceGauge(), 0);
+    ASSERT_EQ(env.Reports().size(), 1u);
+    EXPECT_EQ(env.Reports()[0][6], 6) << "the free mode reports the level before";
+    // A bad with an empty gauge leaves it empty; a miss drops to 6.
+    mode.GetJudgeScript()->UpdatePanjung(0.15f);
+    mode.Judge(0); // nothing typed: an invalid index, a miss
+    EXPECT_EQ(mode.GetLevel(), 6);
+    EXPECT_EQ(mode.GetChanceGauge(), 0);
+}
+
+// One song played with the keys of the first offer in every bar and the hit 20 ms before the
+// next downbeat; the reports and level changes, whatever the frame steps.
+struct SPlayed {
+    std::vector<std::vector<uint8_t>> reports;
+    std::vector<int> levels;
+};
+
+SPlayed PlaySong(const std::function<uint32_t()>& frameStep)
+{
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    mode.SetTimeSource(&env.stamps);
+    mode.Init(0, 4242);
+    mode.LoadSong(CVZModeEnv::kSongId);
+    SPlayed played;
+    mode.AddListener(VZEV_LEVEL_CHANGED, new CVZModeListener([&](const void* a, const void*, const void*) {
+        played.levels.push_back(*static_cast<const uint8_t*>(a));
+    }));
+    std::multimap<uint32_t, uint32_t> pending; // stamp -> code
+    int typedBar = 0;
+    for (uint32_t t = 1000; t < 1000 + 14 * 2000;) {
+        const int bar = int((t - 1000) / 2000) + 1;
+        const uint32_t barStart = 1000 + uint32_t(bar - 1) * 2000;
+        if (bar >= 3 && bar <= 12 && bar != typedBar && t >= barStart + 600) {
+            typedBar = bar;
+            const auto& c = mode.GetSequencer()->GetCandidates();
+            if (!c.empty() && mode.GetPauseBars() == 0) {
+                const std::string digits = c[0].ToDigits();
+                for (size_t k = 0; k < digits.size(); ++k)
+                    pending.emplace(barStart + 650 + 30 * uint32_t(k), PadCode(digits[k]));
+            }
+            pending.emplace(barStart + 2000 - 20, kSpace);
+        }
+        while (!pending.empty() && pending.begin()->first <= t) {
+            env.Press(pending.begin()->second, pending.begin()->first);
+            pending.erase(pending.begin());
+        }
+        Frame(env, mode, t);
+        t += frameStep();
+    }
+    played.reports = env.Reports();
+    return played;
+}
+
+TEST(VZModeStamps, TheSameReportsAtEveryFrameRate)
+{
+    const SPlayed reference = PlaySong([] { return 1u; });
+    ASSERT_GE(reference.reports.size(), 8u);
+    for (size_t i = 0; i < reference.reports.size(); ++i) {
+        const auto& r = reference.reports[i];
+        float timing;
+        std::memcpy(&timing, r.data() + 22, 4);
+        EXPECT_TRUE(std::signbit(timing)) << "20 ms before the downbeat: negated";
+        if (i < 6)
+            EXPECT_EQ(r[16], 0) << "graded at the stamp: perfect";
+    }
+    EXPECT_GT(reference.levels.back(), 1);
+    for (uint32_t step : {16u, 33u, 100u}) {
+        const SPlayed p = PlaySong([step] { return step; });
+        EXPECT_EQ(p.reports, reference.reports) << step;
+        EXPECT_EQ(p.levels, reference.levels) << step;
+    }
+    std::mt19937 jitter(7);
+    const SPlayed p = PlaySong([&] { return 1u + jitter() % 60; });
+    EXPECT_EQ(p.reports, reference.reports) << "jittered";
+    EXPECT_EQ(p.levels, reference.levels) << "jittered";
+}
+
+TEST(VZModeClasses, ModeBytes)
+{
+    CVZModeEnv env;
+    for (int byte : {0, 10, 100, 255}) {
+        std::unique_ptr<CVZMode> m(CreateVZMode(uint8_t(byte)));
+        EXPECT_NE(dynamic_cast<CVZModeNormal*>(m.get()), nullptr) << byte;
+    }
+    std::unique_ptr<CVZMode> free(CreateVZMode(1));
+    EXPECT_NE(dynamic_cast<CVZModeFree*>(free.get()), nullptr);
+}
+
+} // namespace vz_mode_test
