@@ -33,13 +33,6 @@ public:
     using CVZMode::pauseBars;
 };
 
-// Keypad codes of the digits 0..9.
-uint32_t PadCode(char digit)
-{
-    static const uint32_t kPad[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
-    return kPad[digit - '0'];
-}
-
 // Types the first offered sequence straight into the sequencer.
 void TypeFirstCandidate(CVZMode& mode)
 {
@@ -287,28 +280,7 @@ SPlayed PlaySong(const std::function<uint32_t()>& frameStep)
     mode.AddListener(VZEV_LEVEL_CHANGED, new CVZModeListener([&](const void* a, const void*, const void*) {
         played.levels.push_back(*static_cast<const uint8_t*>(a));
     }));
-    std::multimap<uint32_t, uint32_t> pending; // stamp -> code
-    int typedBar = 0;
-    for (uint32_t t = 1000; t < 1000 + 14 * 2000;) {
-        const int bar = int((t - 1000) / 2000) + 1;
-        const uint32_t barStart = 1000 + uint32_t(bar - 1) * 2000;
-        if (bar >= 3 && bar <= 12 && bar != typedBar && t >= barStart + 600) {
-            typedBar = bar;
-            const auto& c = mode.GetSequencer()->GetCandidates();
-            if (!c.empty() && mode.GetPauseBars() == 0) {
-                const std::string digits = c[0].ToDigits();
-                for (size_t k = 0; k < digits.size(); ++k)
-                    pending.emplace(barStart + 650 + 30 * uint32_t(k), PadCode(digits[k]));
-            }
-            pending.emplace(barStart + 2000 - 20, kSpace);
-        }
-        while (!pending.empty() && pending.begin()->first <= t) {
-            env.Press(pending.begin()->second, pending.begin()->first);
-            pending.erase(pending.begin());
-        }
-        Frame(env, mode, t);
-        t += frameStep();
-    }
+    env.PlayTypedSong(mode, 14, 1000 + 14 * 2000 + 300, frameStep);
     played.reports = env.Reports();
     return played;
 }
@@ -335,6 +307,44 @@ TEST(VZModeStamps, TheSameReportsAtEveryFrameRate)
     const SPlayed p = PlaySong([&] { return 1u + jitter() % 60; });
     EXPECT_EQ(p.reports, reference.reports) << "jittered";
     EXPECT_EQ(p.levels, reference.levels) << "jittered";
+}
+
+TEST(VZModeHistory, AnEntryIsTheReplaysStepRecord)
+{
+    VZStep step;
+    step.Clear();
+    step.count = 2;
+    step.keys[0] = 8;
+    step.keys[1] = 0x1F2; // the low byte is kept
+    step.times[0] = 0x01020304;
+    step.times[21] = 7;
+    step.spare = -2;
+    step.reverseMask = 0x11;
+    step.matched = 1;
+    step.hardPetMask = 0x22;
+    step.petMask = 0x33;
+    const SReplayStepRecord r = SVZSequenceSummary::From(step, 0xA0B0C0D0).ToRecord();
+    std::vector<uint8_t> expected(136, 0);
+    const uint8_t head[] = {0xD0, 0xC0, 0xB0, 0xA0, 2, 8, 0xF2};
+    std::memcpy(expected.data(), head, sizeof head);
+    const uint8_t time0[] = {4, 3, 2, 1};
+    std::memcpy(expected.data() + 28, time0, 4); // keys 5..26, padding 27, times from 28
+    expected[28 + 21 * 4] = 7;
+    const uint8_t tail[] = {0xFE, 0xFF, 0xFF, 0xFF, 0x11, 0, 0, 0, 1, 0, 0, 0, 0x22, 0, 0, 0, 0x33, 0, 0, 0};
+    std::memcpy(expected.data() + 116, tail, sizeof tail);
+    EXPECT_EQ(std::vector<uint8_t>(r.bytes, r.bytes + 136), expected);
+}
+
+TEST(VZModeHistory, ChangesOfOffersAndInputAreKept)
+{
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    mode.SetTimeSource(&env.stamps);
+    mode.Init(0, 4242);
+    mode.LoadSong(CVZModeEnv::kSongId);
+    env.PlayTypedSong(mode, 5, 1000 + 5 * 2000 + 300, [] { return 16u; });
+    EXPECT_GE(mode.GetSequenceHistory().size(), 3u);
+    EXPECT_GE(mode.GetInputHistory().size(), 3u);
 }
 
 TEST(VZModeClasses, ModeBytes)

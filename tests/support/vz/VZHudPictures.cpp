@@ -104,10 +104,13 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MakePictureFiles(bool 
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> VZHudPictureFiles(bool arrowMarks)
 {
-    // Made once per kind: every test of the display writes the whole set.
-    static const auto marked = MakePictureFiles(true);
+    // Made once per kind, when first asked for: every test of the display writes the whole set.
+    if (arrowMarks) {
+        static const auto marked = MakePictureFiles(true);
+        return marked;
+    }
     static const auto plain = MakePictureFiles(false);
-    return arrowMarks ? marked : plain;
+    return plain;
 }
 
 void AddVZHudPictures(ArchiveWriter& archive, bool arrowMarks)

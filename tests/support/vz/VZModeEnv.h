@@ -4,6 +4,7 @@
 // step list, a room session (seat 0), the key map, a local clock and a network client that
 // records the reports, and a clock of key stamps that the test moves.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +20,9 @@
 #include "system/InstanceMgr.h"
 #include "system/input/KeyMap.h"
 
-namespace testsupport {
+class CVZMode;
 
-// Grades: the phase's distance d from the downbeat: below 0.03 perfect, 0.06 great, 0.1 cool,
-// 0.2 bad, else a miss (the miss zone); an invalid index is the result -1.
-extern const char kVZJudgeScript[];
+namespace testsupport {
 
 class CStampClock : public plat::clock::ITimeSource {
 public:
@@ -35,18 +34,26 @@ class CVZModeEnv {
 public:
     static constexpr int32_t kSongId = 77;
     // Tempo 120 (a bar of 2000 ms), first play bar 2, last 20.
-    explicit CVZModeEnv(float offset = 0, float tempo = 120, const char* file = "nosuchsong");
+    // `client` (owned by the instance manager) carries the reports; null: a recording one (`net`).
+    explicit CVZModeEnv(float offset = 0, float tempo = 120, const char* file = "nosuchsong",
+                        INetHandler* client = nullptr);
     ~CVZModeEnv();
 
     // Presses of a key at a stamp into the key map.
     void Press(uint32_t code, uint32_t stamp);
+    // Plays the song from the mode's start in frames of `frameStep()` ms until `end`: in every bar
+    // from 3 to `lastTypedBar` the keys of the first offer are typed from 650 ms into the bar, 30 ms
+    // apart, and the hit key is pressed 20 ms before the next downbeat. `afterFrame` runs after
+    // each frame.
+    void PlayTypedSong(CVZMode& mode, int lastTypedBar, uint32_t end, const std::function<uint32_t()>& frameStep,
+                       const std::function<void()>& afterFrame = {});
     // The bodies of the 4080 reports sent so far.
     std::vector<std::vector<uint8_t>> Reports() const;
 
     CScriptSlotMgr slots;
     CSongListMgr songs;
     CFakeLocalTime* clock; // owned by the instance manager
-    CFakeNetHandler* net; // owned by the instance manager
+    CFakeNetHandler* net = nullptr; // owned by the instance manager; null with a client of the test's
     std::unique_ptr<CInstanceMgr> instance;
     CRoomSession room;
     CKeyMap keys;

@@ -115,8 +115,9 @@ public:
     CVZSequencer* GetSequencer() const { return sequencer.get(); }
     CVZHud* GetHud() const { return hud.get(); }
     CJudgeScript* GetJudgeScript() const { return judgeScript.get(); }
-    const std::vector<std::vector<SVZSequenceSummary>>& GetSequenceHistory() const { return sequenceHistory; }
-    const std::vector<SVZSequenceSummary>& GetInputHistory() const { return inputHistory; }
+    // The histories in the replay file's records (the recorder's SaveToFile takes them).
+    const std::vector<std::vector<SReplayStepRecord>>& GetSequenceHistory() const { return sequenceHistory; }
+    const std::vector<SReplayStepRecord>& GetInputHistory() const { return inputHistory; }
     // The eased gauge the display shows now.
     float EasedGauge();
 
@@ -173,8 +174,8 @@ protected:
     std::unique_ptr<CJudgeScript> judgeScript;
     bool crazyFlags[4] = {};
     float tempo = 0;
-    std::vector<std::vector<SVZSequenceSummary>> sequenceHistory;
-    std::vector<SVZSequenceSummary> inputHistory;
+    std::vector<std::vector<SReplayStepRecord>> sequenceHistory;
+    std::vector<SReplayStepRecord> inputHistory;
     std::vector<VZStep> currentCandidates;
     std::vector<VZStep> lastCandidates;
     VZStep currentInput;

@@ -1,6 +1,8 @@
 #include "state/vz/mode/VZModeEvents.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 void DeletePtrVector(VZListenerList& list)
 {
@@ -33,4 +35,21 @@ SVZSequenceSummary SVZSequenceSummary::From(const VZStep& step, uint32_t positio
     s.hardPetMask = step.hardPetMask;
     s.petMask = step.petMask;
     return s;
+}
+
+SReplayStepRecord SVZSequenceSummary::ToRecord() const
+{
+    // Field by field, so that the padding bytes are zero whatever the summary's memory held.
+    SReplayStepRecord r;
+    uint8_t* b = r.bytes;
+    std::memcpy(b + offsetof(SVZSequenceSummary, position), &position, 4);
+    b[offsetof(SVZSequenceSummary, count)] = count;
+    std::memcpy(b + offsetof(SVZSequenceSummary, keys), keys, sizeof keys);
+    std::memcpy(b + offsetof(SVZSequenceSummary, times), times, sizeof times);
+    std::memcpy(b + offsetof(SVZSequenceSummary, spare), &spare, 4);
+    std::memcpy(b + offsetof(SVZSequenceSummary, reverseMask), &reverseMask, 4);
+    b[offsetof(SVZSequenceSummary, matched)] = matched;
+    std::memcpy(b + offsetof(SVZSequenceSummary, hardPetMask), &hardPetMask, 4);
+    std::memcpy(b + offsetof(SVZSequenceSummary, petMask), &petMask, 4);
+    return r;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "note/replay/ReplayTypes.h"
 #include "state/vz/mode/VZStep.h"
 
 class IVZModeListener {
@@ -64,5 +65,7 @@ struct SVZSequenceSummary {
     uint32_t petMask = 0;
 
     static SVZSequenceSummary From(const VZStep& step, uint32_t position);
+    // The entry as the replay file keeps it (its bytes as they are, padding zeroed).
+    SReplayStepRecord ToRecord() const;
 };
 static_assert(sizeof(SVZSequenceSummary) == 136, "a summary is one replay step record");

@@ -166,14 +166,14 @@ void CVZMode::RecordHistories()
 {
     if (!SameSteps(currentCandidates, lastCandidates)) {
         lastCandidates = currentCandidates;
-        std::vector<SVZSequenceSummary> entry;
+        std::vector<SReplayStepRecord> entry;
         for (const VZStep& s : currentCandidates)
-            entry.push_back(SVZSequenceSummary::From(s, lastStepPosition));
+            entry.push_back(SVZSequenceSummary::From(s, lastStepPosition).ToRecord());
         sequenceHistory.push_back(std::move(entry));
     }
     if (!SameStep(currentInput, lastInput)) {
         lastInput = currentInput;
-        inputHistory.push_back(SVZSequenceSummary::From(currentInput, lastStepPosition));
+        inputHistory.push_back(SVZSequenceSummary::From(currentInput, lastStepPosition).ToRecord());
     }
 }
 
