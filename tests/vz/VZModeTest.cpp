@@ -12,7 +12,10 @@
 #include <random>
 #include <vector>
 
+#include "dialog/chat/ChatSysMgr.h"
 #include "note/script/JudgeScript.h"
+#include "note/script/ScriptEngine.h"
+#include "system/input/InputEvent.h"
 #include "state/vz/mode/VZModeFree.h"
 #include "state/vz/mode/VZModeNormal.h"
 #include "state/vz/mode/VZSequencer.h"
@@ -345,6 +348,42 @@ TEST(VZModeHistory, ChangesOfOffersAndInputAreKept)
     env.PlayTypedSong(mode, 5, 1000 + 5 * 2000 + 300, [] { return 16u; });
     EXPECT_GE(mode.GetSequenceHistory().size(), 3u);
     EXPECT_GE(mode.GetInputHistory().size(), 3u);
+}
+
+// The script test play: a script that asks for automatic play presses up (8) through
+// InputTestMode0 in every frame of a play bar; it is asked only while the debug flag (the
+// developer's test switch) is on, and its keys reach the engine through the key map.
+TEST(VZModeScriptTest, OnlyUnderTheDebugFlag)
+{
+    for (bool debug : {false, true}) {
+        CVZModeEnv env;
+        const char kAutoPlay[] = R"(
+function IsAutoPlay() return true end
+function SetTestMode0(t, ...) InputTestMode0(t, 8) return true end
+function SetTestMode1(...) end
+)";
+        env.songs.AppendScript(kAutoPlay, std::strlen(kAutoPlay));
+        CChatSysMgr chat;
+        if (debug)
+            chat.ToggleDebugFlag();
+        int pressed = 0;
+        CScriptEngine::SetKeyEventSink([&env, &pressed](int type, int code, int, uint32_t time) {
+            ++pressed;
+            SInputEvent e;
+            e.nType = uint32_t(type);
+            e.nParam = uint32_t(code);
+            e.nTime = time;
+            env.keys.GetEvents().push_back(e);
+        });
+        CVZModeNormal mode;
+        Start(env, mode, 0);
+        EXPECT_TRUE(mode.GetJudgeScript()->IsAutoPlay());
+        for (uint32_t t = 1000; t <= 5700; t += 16)
+            Frame(env, mode, t);
+        CScriptEngine::SetKeyEventSink(nullptr);
+        EXPECT_EQ(pressed > 0, debug) << debug;
+        EXPECT_TRUE(env.keys.GetEvents().empty()) << "read by the engine";
+    }
 }
 
 TEST(VZModeClasses, ModeBytes)
