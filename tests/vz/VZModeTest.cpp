@@ -386,6 +386,32 @@ function SetTestMode1(...) end
     }
 }
 
+// Watch-only (the replay's mode): no keys are read and nothing is judged; past the end bar + 3
+// the song-over event fires every frame.
+TEST(VZModeWatchOnly, ReadsNoKeysAndEndsTheSong)
+{
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    mode.watchOnly = true;
+    Start(env, mode, 0);
+    int over = 0;
+    mode.AddListener(VZEV_SONG_OVER, new CVZModeListener([&](const void* a, const void*, const void*) {
+        EXPECT_FALSE(*static_cast<const bool*>(a));
+        ++over;
+    }));
+    for (uint32_t t = 1000; t < 1000 + 23 * 2000; t += 16) {
+        if (t % 2000 == 984)
+            env.Press(0x39, t);
+        Frame(env, mode, t);
+    }
+    EXPECT_TRUE(env.Reports().empty());
+    EXPECT_FALSE(env.keys.GetEvents().empty()) << "the key map is not read";
+    EXPECT_EQ(over, 0);
+    for (uint32_t t = 1000 + 23 * 2000; t < 1000 + 24 * 2000 + 100; t += 16)
+        Frame(env, mode, t);
+    EXPECT_GT(over, 0) << "bar 24 is past the end bar (20) + 3";
+}
+
 TEST(VZModeClasses, ModeBytes)
 {
     CVZModeEnv env;

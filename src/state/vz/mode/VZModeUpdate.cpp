@@ -50,11 +50,14 @@ void CVZMode::Update()
     const float framePhase = ComputeBarPhase(now, raw, tempo, musicStart, offset);
     const uint32_t framePosition = smoothedPosition;
     if (watchOnly) {
+        // A replay shows the display while the song plays; past the end its frames run on, so
+        // that the song-over event comes.
         currentBar = ComputeBar(now, framePosition, tempo, musicStart, offset);
         nearestBar = ComputeBar(now, framePosition, tempo, musicStart, offset + 0.5f);
-        if (currentBar <= endBar)
+        if (currentBar <= endBar) {
             UpdateDisplay(framePhase);
-        return;
+            return;
+        }
     }
     // The frame's key events in stamp order (arrows before a hit of the same stamp).
     std::vector<SStep> steps;
