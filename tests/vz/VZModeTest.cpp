@@ -20,7 +20,10 @@
 #include "state/vz/mode/VZModeNormal.h"
 #include "state/vz/mode/VZSequencer.h"
 #include "state/vz/mode/VZStepTable.h"
+#include "support/TempFolder.h"
 #include "support/vz/VZModeEnv.h"
+#include "system/base/LogMgr.h"
+#include "system/base/LogTarget.h"
 
 namespace vz_mode_test {
 
@@ -410,6 +413,26 @@ TEST(VZModeWatchOnly, ReadsNoKeysAndEndsTheSong)
     for (uint32_t t = 1000 + 23 * 2000; t < 1000 + 24 * 2000 + 100; t += 16)
         Frame(env, mode, t);
     EXPECT_GT(over, 0) << "bar 24 is past the end bar (20) + 3";
+}
+
+// Until the state binds the event lists, the first event of each list is logged once.
+TEST(VZModeEvents, AnUnboundListIsLoggedOnce)
+{
+    TempFolder dir("vz-mode-events");
+    CLogMgr log((dir.String() + "/log.xml").c_str());
+    CVZModeEnv env;
+    CVZModeNormal mode;
+    Start(env, mode, 0);
+    int judged = 0;
+    mode.AddListener(VZEV_JUDGED, new CVZModeListener([&](const void*, const void*, const void*) { ++judged; }));
+    const unsigned before = log.GetDefaultTarget()->GetEventCount();
+    for (int i = 0; i < 3; ++i) {
+        mode.GetJudgeScript()->UpdatePanjung(0.5f);
+        mode.Judge(0);
+    }
+    EXPECT_EQ(judged, 3);
+    // The level-changed list had no listener: logged at its first event only.
+    EXPECT_EQ(log.GetDefaultTarget()->GetEventCount(), before + 1);
 }
 
 TEST(VZModeClasses, ModeBytes)

@@ -97,6 +97,21 @@ void CVZMode::AddListener(int list, IVZModeListener* listener)
     lists[static_cast<size_t>(list)].push_back(listener);
 }
 
+void CVZMode::Fire(int list, const void* a, const void* b, const void* c)
+{
+    const VZListenerList& listeners = lists[static_cast<size_t>(list)];
+    if (listeners.empty()) {
+        if (!(unboundLogged & (1u << list))) {
+            unboundLogged |= 1u << list;
+            char text[80];
+            std::snprintf(text, sizeof text, "event list %d has no listener: nothing is told of its events", list);
+            VZLogWarning("CVZMode::Fire", text);
+        }
+        return;
+    }
+    NotifyListeners(listeners, a, b, c);
+}
+
 CVZSequencer* CVZMode::Init(uint8_t mode, int32_t seed)
 {
     *level = 1;
@@ -267,7 +282,7 @@ void CVZMode::OnIntroBar(ArrowQueue& queue)
 void CVZMode::OnAfterEnd(ArrowQueue&)
 {
     const bool value = false;
-    NotifyListeners(lists[VZEV_SONG_OVER], &value);
+    Fire(VZEV_SONG_OVER, &value);
 }
 
 void CVZMode::OnPlayBar(ArrowQueue& queue)

@@ -163,6 +163,9 @@ protected:
     void SendJudgeReport(const SJudgeCapture& before, int32_t shownResult, int32_t seatValue, int32_t grade,
                          int32_t levelField);
     SJudgeCapture Capture() const;
+    // Calls the listeners of a list. The state binds them; until it has, the first event of
+    // each list is logged (once per mode) and goes nowhere.
+    void Fire(int list, const void* a, const void* b = nullptr, const void* c = nullptr);
     void FireJudged(int32_t grade);
     void FireLevelChanged(float gauge);
     uint8_t LocalSeat() const;
@@ -218,6 +221,7 @@ protected:
     uint8_t countInSounds = 0;
     float phase = 0, levelDisplayValue = 0, phaseStep = 0;
     std::array<VZListenerList, VZEV_LIST_COUNT> lists;
+    uint32_t unboundLogged = 0; // lists whose first event found no listener, by bit
 
     // Frame state of the stamp-exact stepping.
     uint32_t frameNow = 0;

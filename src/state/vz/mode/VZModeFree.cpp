@@ -66,7 +66,7 @@ void CVZModeFree::Judge(int32_t)
     FireJudged(grade);
     if (before.finishReady && judgeScript->IsNotMiss()) {
         const bool ready = true;
-        NotifyListeners(lists[VZEV_FINISH_MOVE], &ready);
+        Fire(VZEV_FINISH_MOVE, &ready);
     }
     const int32_t pauseAfter = before.early ? 2 : 1;
     auto advance = [&](int32_t code, int32_t len) {

@@ -70,14 +70,14 @@ void CVZMode::SendJudgeReport(const SJudgeCapture& before, int32_t shownResult, 
 void CVZMode::FireJudged(int32_t grade)
 {
     const int32_t packed = hud ? static_cast<int32_t>(hud->GetTyped().count) * 256 + hud->FindTypedRow() : 0;
-    NotifyListeners(lists[VZEV_JUDGED], &grade, &perfectStreak, &packed);
+    Fire(VZEV_JUDGED, &grade, &perfectStreak, &packed);
 }
 
 void CVZMode::FireLevelChanged(float gauge)
 {
     const auto newLevel = static_cast<uint8_t>(*level);
     const int32_t flags = (chanceActive ? 256 : 0) + (finishReady ? 1 : 0);
-    NotifyListeners(lists[VZEV_LEVEL_CHANGED], &newLevel, &flags, &gauge);
+    Fire(VZEV_LEVEL_CHANGED, &newLevel, &flags, &gauge);
 }
 
 void CVZMode::ApplyPendingPause(bool*, bool*)
@@ -133,7 +133,7 @@ void CVZMode::Judge(int32_t)
     FireJudged(grade);
     if (before.finishReady && judgeScript->IsNotMiss()) {
         const bool ready = true;
-        NotifyListeners(lists[VZEV_FINISH_MOVE], &ready);
+        Fire(VZEV_FINISH_MOVE, &ready);
     }
     const int32_t shown = FinishStage() == -1 && chanceActive ? -2 : result;
     if (sequencer) {
@@ -178,7 +178,7 @@ void CVZMode::UpdateChance(int32_t& result)
             *level = first ? 7 : 9;
             chanceActive = true;
             const uint8_t kind = first ? 1 : 2;
-            NotifyListeners(lists[VZEV_CHANCE_STARTED], &kind);
+            Fire(VZEV_CHANCE_STARTED, &kind);
             chanceKind = second;
             if (sequencer)
                 sequencer->SetEightKeys(second); // the second chance is typed on eight keys
