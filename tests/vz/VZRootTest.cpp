@@ -13,13 +13,17 @@
 
 #include "data/room/RoomSession.h"
 #include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "note/script/JudgeScript.h"
 #include "state/StateMgr.h"
 #include "state/login/StateLogin.h"
+#include "state/vz/mode/VZHud.h"
+#include "state/vz/mode/VZModeNormal.h"
 #include "state/vz/mode/VZSequencer.h"
 #include "state/vz/mode/VZStepTable.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
+#include "support/vz/VZJudgeScript.h"
 #include "support/vz/VZRulesScript.h"
 #include "support/vz/VZSequencerFixture.h"
 #include "support/vz/VZStepFixture.h"
@@ -101,6 +105,69 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     testsupport::CloseClientWindow();
 }
 
+// The play mode over the running client: its display loads the starter set's Datas\VZMode.bin,
+// the song of the root's song list plays on the local clock (the starter set has no VZ music),
+// and frames run the engine and draw its display on the root's render system.
+struct SModeSeen {
+    bool done = false;
+    bool loaded = false;
+    uint32_t judgeBar = 0;
+    int32_t bar = 0;
+    uint32_t pos = 0;
+    int frames = 0;
+};
+SModeSeen g_mode;
+std::unique_ptr<CVZMode> g_liveMode;
+SMatchSongRecord g_song;
+
+void DriveMode(CQelGameMgr::EEvent event, const char*, bool)
+{
+    if (!LoginFrame(event) || g_mode.done)
+        return;
+    CRoomSession* room = CRoomSession::Get();
+    CSongListMgr* songs = CSongListMgr::Get();
+    if (!room || !songs) {
+        g_mode.done = true;
+        testsupport::CloseClientWindow();
+        return;
+    }
+    if (!g_liveMode) {
+        std::vector<testsupport::StepRow> rows;
+        for (int keys = 1; keys <= 11; ++keys)
+            for (const auto& r : testsupport::StepRows(keys, 3, 4, keys))
+                rows.push_back(r);
+        testsupport::InstallStepTable(rows);
+        CVZStepTable table; // the song's step list, as the state's loading thread builds it
+        const std::string script = std::string(testsupport::kVZRulesScript) + testsupport::kVZJudgeScript;
+        songs->AppendScript(script.c_str(), script.size());
+        songs->SetScriptReady(true);
+        room->localSeat = 0;
+        room->vzMode = 0;
+        room->vzSongId = 77;
+        g_song.SetId(77);
+        g_song.SetTempo(240); // a bar of 1000 ms
+        g_song.SetPlayBars(2, 20);
+        songs->m_matchAvailable.push_back(&g_song);
+        g_liveMode.reset(CreateVZMode(room->vzMode));
+        g_liveMode->Init(room->vzMode, room->vzValue);
+        g_mode.judgeBar = g_liveMode->GetHud()->Handle(VZIMG_JUDGE_BAR);
+        g_mode.loaded = g_liveMode->LoadSong(room->vzSongId);
+        return;
+    }
+    g_liveMode->Update();
+    g_mode.bar = g_liveMode->GetCurrentBar();
+    g_mode.pos = g_liveMode->GetSmoothedPosition();
+    if (++g_mode.frames < 40 && g_mode.bar < 2)
+        return;
+    g_mode.done = true;
+    g_liveMode.reset();
+    songs->m_matchAvailable.clear();
+    g_VZStepList.clear();
+    songs->ClearScript();
+    SetDomTable(2, nullptr);
+    testsupport::CloseClientWindow();
+}
+
 class VZRoot : public testsupport::CStarterRootTest {
 protected:
     VZRoot() : CStarterRootTest(&KeepBox) {}
@@ -119,6 +186,20 @@ protected:
 };
 
 } // namespace
+
+TEST_F(VZRoot, PlayModeOverTheRunningClient)
+{
+    g_mode = SModeSeen{};
+    CQelGameMgr::SetObserver(&DriveMode);
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+    ASSERT_TRUE(g_mode.done);
+    EXPECT_NE(g_mode.judgeBar, 0u) << "the starter set's display pictures";
+    EXPECT_TRUE(g_mode.loaded);
+    EXPECT_GE(g_mode.bar, 1);
+    EXPECT_GT(g_mode.frames, 0);
+    EXPECT_GT(g_mode.pos, 0u) << "the song plays on the local clock";
+}
 
 TEST_F(VZRoot, StepListAndSequencerOverTheRunningClient)
 {

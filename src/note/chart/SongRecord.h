@@ -75,6 +75,19 @@ struct SMatchSongRecord {
     void SetId(int32_t id) { std::memcpy(bytes + 4, &id, 4); }
     float Tempo() const { return Get<float>(1216); }
     void SetTempo(float t) { std::memcpy(bytes + 1216, &t, 4); }
+    // The second play style's music file name (a zero-ended text of up to 400 bytes at 808; the
+    // file is "VZMusic\" + name + ".ogg") and first-beat offset in bars (float at 1212, between
+    // the first play bar and the tempo).
+    std::string MusicFileName() const
+    {
+        const char* text = reinterpret_cast<const char*>(bytes + 808);
+        size_t n = 0;
+        while (n < 400 && text[n])
+            ++n;
+        return std::string(text, n);
+    }
+    float FirstBeatOffset() const { return Get<float>(1212); }
+    void SetFirstBeatOffset(float bars) { std::memcpy(bytes + 1212, &bars, 4); }
     // First and last play bar of the song: the second play style draws its long steps from the
     // span between them.
     int32_t FirstPlayBar() const { return Get<int32_t>(1208); }

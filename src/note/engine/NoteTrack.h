@@ -25,7 +25,8 @@ public:
 
     void Update(bool judge);
     void Render(bool effects = true);
-    void SetOrtho2D();
+    // Needs no track: the second play style's display prepares its 2D drawing with it too.
+    static void SetOrtho2D();
     void ReadKeys(bool judge);
     void KeyDownLane(int lane);
     void KeyUp(int lane);

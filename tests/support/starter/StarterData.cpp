@@ -11,6 +11,7 @@
 #include "support/starter/GameplayDisplayLayout.h"
 #include "support/files/ImageFixtures.h"
 #include "support/starter/GameplayPictures.h"
+#include "support/vz/VZHudPictures.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/BackgroundScenes.h"
 #include "support/starter/ChatPopMenu.h"
@@ -251,6 +252,8 @@ void BuildStarterData(ArchiveWriter& archive)
     for (const auto& [member, bytes] : TeachingPictureFiles())
         archive.Add("UI\\" + member, bytes);
     AddTeachingData(archive);
+    // The second play style's head-up display (Datas\VZMode.bin).
+    AddVZHudPictures(archive, true);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));

@@ -1,0 +1,30 @@
+#include "state/vz/mode/VZModeNormal.h"
+
+#include "note/script/JudgeScript.h"
+#include "state/vz/mode/VZLog.h"
+#include "state/vz/mode/VZModeFree.h"
+#include "state/vz/mode/VZSequencer.h"
+
+void CVZModeNormal::OnPlayBar(ArrowQueue& queue)
+{
+    CVZMode::OnPlayBar(queue);
+    if (pauseBars == 0 && !judged && lastGrade != 4 && judgeScript->IsMiss() && finishReady)
+        Judge(0);
+}
+
+int32_t CVZModeNormal::FallBackLevel()
+{
+    if (sequencer)
+        sequencer->ResetUsedSteps(-1);
+    return CVZMode::FallBackLevel();
+}
+
+CVZMode* CreateVZMode(uint8_t modeByte)
+{
+    if (modeByte == 0 || modeByte > 9)
+        return new CVZModeNormal;
+    if (modeByte == 1)
+        return new CVZModeFree;
+    VZLogWarning("CreateVZMode", "the group, crazy and companion modes are not built");
+    return nullptr;
+}

@@ -1,0 +1,57 @@
+// The play mode's judgement reports against the scripted test peer over TLS: a normal song with
+// one step of each length, typed and hit 20 ms before the downbeats of bars 3, 4 and 5, reports
+// levels 1 -> 2 -> 3 -> 4 with the bodies written out below.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "state/vz/mode/VZModeNormal.h"
+#include "state/vz/mode/VZStepTable.h"
+#include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
+#include "support/net/TestPeer.h"
+#include "support/vz/VZModeEnv.h"
+
+namespace vz_mode_peer_test {
+
+TEST(VZModePeer, ANormalSongsReports)
+{
+    INetHandler* client = CreateQN();
+    testsupport::CVZModeEnv env(0, 120, "nosuchsong", client);
+    g_VZStepList.clear();
+    testsupport::VZStepList steps;
+    steps.Add(100, "2");
+    steps.Add(200, "24");
+    steps.Add(300, "246");
+
+    // seat, 0, chance kind, finish, chance, gauge, level after; shown and seat result (i16);
+    // u32 0; level before, grade, nearest bar (u16), streak, layout, reverse; timing -0.0.
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("timeout 20000\n"
+                               "accept\n"
+                               "expect 4080 hex:00000000000002 hex:64006400 hex:00000000 hex:01000300010000 hex:00000080\n"
+                               "expect 4080 hex:00000000000003 hex:c800c800 hex:00000000 hex:02000400020000 hex:00000080\n"
+                               "expect 4080 hex:00000000000004 hex:2c012c01 hex:00000000 hex:03000500030000 hex:00000080\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsReady(); }, 20000)) << peer.GetFailure();
+
+    CVZModeNormal mode;
+    mode.SetTimeSource(&env.stamps);
+    mode.Init(0, 4242);
+    ASSERT_TRUE(mode.LoadSong(testsupport::CVZModeEnv::kSongId));
+    env.PlayTypedSong(mode, 5, 1000 + 5 * 2000 + 300, [] { return 16u; }, [&] { client->ProcessMessages(); });
+    EXPECT_EQ(mode.GetLevel(), 4);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return peer.IsDone(); }, 20000)) << peer.GetFailure();
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    client->Close();
+    plat::GetSettings().Erase("net.caFile");
+}
+
+} // namespace vz_mode_peer_test
