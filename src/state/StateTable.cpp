@@ -6,6 +6,7 @@
 #include "state/StateNote.h"
 #include "state/StateSceneView.h"
 #include "state/family/StateFamilyCenter.h"
+#include "state/family/StateFamilyShop.h"
 #include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
@@ -43,7 +44,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {22, nullptr, nullptr},
     {23, "CStateFamilyCenter", &CreateState<CStateFamilyCenter>},
     {24, "CStateFamilyRoom", nullptr},
-    {25, "CStateFamilyShop", nullptr},
+    {25, "CStateFamilyShop", &CreateState<CStateFamilyShop>},
     {26, "CStateCohabitHouse", nullptr},
     {27, "CStateSuperStar", nullptr},
     {28, nullptr, nullptr},

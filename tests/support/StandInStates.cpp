@@ -16,11 +16,15 @@ public:
 };
 } // namespace
 
-CStandInStates::CStandInStates(std::initializer_list<int> numbers)
+CStandInStates::CStandInStates(std::initializer_list<int> numbers) : CStandInStates(numbers, false) {}
+
+CStandInStates::CStandInStates(SEvenReal, std::initializer_list<int> numbers) : CStandInStates(numbers, true) {}
+
+CStandInStates::CStandInStates(std::initializer_list<int> numbers, bool evenReal)
 {
     for (int number : numbers) {
-        // A number with a real state keeps it.
-        if (CStateFactory::CanCreate(number))
+        // A number with a real state keeps it, unless asked otherwise.
+        if (!evenReal && CStateFactory::CanCreate(number))
             continue;
         CStateFactory::Register(number, [] { return static_cast<IState*>(new CStandInState()); });
         m_numbers.push_back(number);

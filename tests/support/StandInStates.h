@@ -11,11 +11,17 @@ namespace testsupport {
 class CStandInStates {
 public:
     explicit CStandInStates(std::initializer_list<int> numbers);
+    // Numbers with a real state get the stand-in too (a test that only passes through that
+    // state does not build it). The tag keeps the list from reading as one more number.
+    struct SEvenReal {};
+    static constexpr SEvenReal kEvenReal{};
+    CStandInStates(SEvenReal, std::initializer_list<int> numbers);
     ~CStandInStates();
     CStandInStates(const CStandInStates&) = delete;
     CStandInStates& operator=(const CStandInStates&) = delete;
 
 private:
+    CStandInStates(std::initializer_list<int> numbers, bool evenReal);
     std::vector<int> m_numbers;
 };
 

@@ -235,7 +235,8 @@ xdotool mousemove 300 520
 sleep 1
 alive
 # The first coat bought: its 购买 opens the buy form; the form's 购买 asks about H coins; OK sends
-# 5002, the demo server's 5003 asks whether to wear the coat; 否 tells that it went to the house.
+# 5002, the demo server's 5003 asks whether to wear the coat; 是 wears it at once (7002), and the
+# item use's answer makes the shop ask for the dress (5025), whose answer dresses the avatar.
 click 31 225           # 购买 of the first coat's tile
 sleep 1.5
 shot shop-buy
@@ -246,11 +247,10 @@ click 300 342          # 确定
 wait_peer "the purchase" "got message 5002"
 sleep 1
 shot shop-bought
-click 360 342          # 否 (not now)
-sleep 1
-shot shop-bought-house
-click 424 342          # 关闭
+click 428 342          # 是 (wear it now)
+wait_peer "the dress after wearing the coat" "got message 5025"
 sleep 1.5
+shot shop-bought-worn
 alive
 # The coat tried on and the outfit bought at once: 全买 opens the buy-all dialog with the coat's
 # line; its 购买 sends 5020 and the demo server's 5021 tells that it went to the house.

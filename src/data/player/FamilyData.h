@@ -83,6 +83,9 @@ private:
     void OnRanking(CMsg& msg, bool byHonour);
 };
 
+// Reads a goods file into six sections, as CFamilyData::LoadGoods does (the family shop keeps a
+// copy of its own).
+bool ReadFamilyShopGoods(const char* path, std::vector<CFamilyShopGoods> (&sections)[CFamilyData::kGoodsSections]);
 // Goods codes: the section's page base (1, 201, 301, 401, 501, 601) plus the 0-based index.
 int32_t FamilyGoodsCode(int section, int index);
 // The section (1 to 6) and index of a code; false for a code outside every section.

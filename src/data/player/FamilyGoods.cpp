@@ -43,10 +43,18 @@ bool ReadGoodsFile(const char* path, std::vector<uint8_t>& bytes)
 
 bool CFamilyData::LoadGoods(const char* path)
 {
+    return ReadFamilyShopGoods(path, m_goods);
+}
+
+bool ReadFamilyShopGoods(const char* path, std::vector<CFamilyShopGoods> (&sections)[CFamilyData::kGoodsSections])
+{
+    constexpr int kGoodsSections = CFamilyData::kGoodsSections;
+    constexpr int32_t kGoodsFileVersion = CFamilyData::kGoodsFileVersion;
+    constexpr size_t kGoodsRecordSize = CFamilyData::kGoodsRecordSize;
     std::vector<uint8_t> file;
     if (!path || !ReadGoodsFile(path, file))
         return false;
-    for (auto& section : m_goods)
+    for (auto& section : sections)
         section.clear();
     size_t pos = 0;
     auto next = [&](int32_t* value) {
@@ -83,7 +91,7 @@ bool CFamilyData::LoadGoods(const char* path)
             goods.m_popularity = GoodsInt(record + 32);
             goods.m_price = GoodsInt(record + 36);
             GoodsText(goods.m_description, record + 40, 128);
-            m_goods[s - 1].push_back(goods);
+            sections[s - 1].push_back(goods);
             pos += kGoodsRecordSize;
         }
     }

@@ -102,6 +102,8 @@ public:
 
     // What the tests and the shop read and set.
     void SetSaleFlag(uint8_t flag) { m_saleFlag = flag; }
+    uint8_t GetSaleFlag() const { return m_saleFlag; }
+    const CItemInfo* GetGoods() const { return m_pGoods; }
     int32_t GetGoodsId() const { return m_goodsId; }
     float GetRate() const { return m_rate; }
     uint8_t GetPayKind() const { return m_payKind; }

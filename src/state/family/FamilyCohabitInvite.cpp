@@ -131,9 +131,10 @@ void CFamilyCohabitInvite::OnCohabitReply(CMsg& msg)
         }
         return;
     }
-    const int refusal = -result - 1;
-    const bool known = result < 0 && refusal < int(sizeof(kReplyRefusals) / sizeof(kReplyRefusals[0]));
-    CohabitNotice(kCohabitNoticeClose, known ? kReplyRefusals[refusal] : kCohabitUnknownError);
+    // Negated only once known to be small: the lowest i32 has no positive counterpart.
+    const int listed = int(sizeof(kReplyRefusals) / sizeof(kReplyRefusals[0]));
+    const bool known = result < 0 && result >= -listed;
+    CohabitNotice(kCohabitNoticeClose, known ? kReplyRefusals[-result - 1] : kCohabitUnknownError);
 }
 
 void CFamilyCohabitInvite::OnCohabitGoHome(int answer)

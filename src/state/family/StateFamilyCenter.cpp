@@ -7,13 +7,13 @@
 
 #include "2DControl/Delegate.h"
 #include "2DControl/effects/EftBase.h"
-#include "dialog/login/SuperCallDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineExDlg.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
+#include "state/family/FamilyStatePics.h"
 #include "state/family/FamilyCenterPages.h"
 #include "state/lobby/LobbyHooks.h"
 #include "system/base/LogMgr.h"
@@ -66,22 +66,12 @@ CStateFamilyCenter::~CStateFamilyCenter()
 
 void CStateFamilyCenter::LoadPics()
 {
-    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
-        pics->LoadPics(kFolder, 0);
-        pics->LoadPics(kSuperCallFolder, 0);
-    }
+    LoadFamilyStatePics(kFolder);
 }
 
 void CStateFamilyCenter::UnloadPics()
 {
-    CUIPicMgr* pics = CUIPicMgr::Get();
-    if (pics)
-        pics->UnloadPics(kFolder);
-    if (CStateMgr* mgr = CStateMgr::Get())
-        if (dynamic_cast<CSuperCallDlg*>(mgr->GetDialog(CStateMgr::DLG_THIRD)))
-            mgr->SetDialog(CStateMgr::DLG_THIRD, nullptr);
-    if (pics)
-        pics->UnloadPics(kSuperCallFolder);
+    UnloadFamilyStatePics(kFolder);
     // The dialogs go with the screen they were built on.
     for (auto& dialog : m_dialogs)
         dialog.reset();

@@ -10,6 +10,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/lobby/PetAdventureTexts.h"
 #include "state/lobby/StateLobby.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -21,17 +22,6 @@ namespace {
 constexpr int32_t kNoMotionFirst = 1000120;
 constexpr int32_t kStagedFirst = 1000122;
 constexpr int kRiskPlaces = 5;
-
-const char* const kAdventureTexts[8] = {
-    "您的伙伴终于摆脱了火星人,安全返回! ",
-    "您的伙伴与别人打架了，经验值增加 ",
-    "您的伙伴在外面结交了新朋友，心情增加了 ",
-    "您的伙伴在外遇到了坏人，心情变坏了 ",
-    "您的伙伴被火星人抓走了！！回来时容光焕发、酒足饭饱!",
-    "您的伙伴被火星人抓走，然后勇敢的挣脱了! ",
-    "您的伙伴在网吧玩了会【Velquin】，心情大好 ",
-    "您的伙伴在外打工，经验值增加了",
-};
 
 CPlayerInfo* OwnRecord()
 {
@@ -194,7 +184,7 @@ void CStateLobby::OnPetAdventureResult(CMsg* msg)
         int32_t event = -1;
         msg->Read(event);
         if (!msg->HasError() && event >= 0 && event < 8)
-            Notice(1, kAdventureTexts[event]);
+            Notice(1, kPetAdventureTexts[event]);
     } else if (!msg->HasError() && result == 0 && kind == 1) {
         int32_t count = 0;
         msg->Read(count);

@@ -242,21 +242,10 @@ void CStateShop::LogLaterOnce(const char* step)
         log->Write(LOG_INFORMATION, kSource, __LINE__, step, "not built yet; the step does nothing");
 }
 
-// The flash sale's clock, the pet-discount notice and the pet companion belong to the shop's
-// flash-sale and pet panels, which are not built yet.
+// The flash sale's clock belongs to the flash-sale panel, which is not built yet.
 void CStateShop::StepFlashSaleClock()
 {
     LogLaterOnce("CStateShop::StepFlashSaleClock");
-}
-
-void CStateShop::StepPetDiscountNotice()
-{
-    LogLaterOnce("CStateShop::StepPetDiscountNotice");
-}
-
-void CStateShop::StepPetCompanion()
-{
-    LogLaterOnce("CStateShop::StepPetCompanion");
 }
 
 void CStateShop::StepPendingRiskResult()
@@ -267,11 +256,7 @@ void CStateShop::StepPendingRiskResult()
     for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_ON_SALE, SLOT_PACK_GIFT, SLOT_BUY_ALL})
         if (m_dialogs[slot])
             return;
-    m_riskPending = 0;
-    if (ShopLinks().riskResult)
-        m_dialogs[SLOT_RISK_RESULT].reset(ShopLinks().riskResult(m_riskValues));
-    else
-        LogLaterOnce("CRiskResultDlg");
+    OpenRiskResult();
 }
 
 void CStateShop::RunDialogs()

@@ -17,6 +17,7 @@
 #include "dialog/shop/ShopDlgOwner.h"
 #include "state/StateBase.h"
 #include "state/shop/ShopTileZoom.h"
+#include "system/render/TextureMgr.h"
 
 class CItemCatalog;
 class CItemInfo;
@@ -64,6 +65,14 @@ public:
     static constexpr uint16_t kMsgPayOption = 63442;
     static constexpr uint16_t kMsgItemList = 7000;
     static constexpr uint16_t kMsgPetStatus = 11018;
+    // The requests the shop's messages send: the dress after an item use, the bag list after a
+    // gift by mail, the own record after a pet's adventure.
+    static constexpr uint16_t kMsgDressRequest = 5025;
+    static constexpr uint16_t kMsgBagListRequest = 7017;
+    static constexpr uint16_t kMsgOwnInfoRequest = 2000;
+    static constexpr uint32_t kPetDiscountNoticeMs = 6000;
+    static constexpr size_t kBagLimit = 100;
+    static constexpr int kRiskPlaces = 5;
     static constexpr int32_t kHomeCategory = 61000;
     static constexpr int32_t kSuitCategory = 10000;
     static constexpr int32_t kPackageCategory = 14000;
@@ -156,9 +165,48 @@ public:
     int32_t GetFlashBuyLimit() const override { return m_flashBuyLimit; }
     void OnBuyGoods(int code, Ctl2D::ICtlInput* sender, int value);
     void OnPresentGoods(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuySuit(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPresentSuit(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuyElaborate(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPresentElaborate(int code, Ctl2D::ICtlInput* sender, int value);
     // The tried-on outfit bought at once (the previewed sex must be the own).
     void OnBuyAll(int code, Ctl2D::ICtlInput* sender, int value);
+    // The shopping bag (StateShopBag.cpp).
+    void OnAddToShoppingBag(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddSuitToShoppingBag(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShoppingCart(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBagCancel(int code, Ctl2D::ICtlInput* sender, int value);
+    const std::vector<const CItemInfo*>& GetShoppingBag() const { return m_shoppingBag; }
+    const std::vector<const CItemInfo*>& GetSuitBag() const { return m_suitBag; }
+
+    // The server messages (StateShopMessages.cpp).
     void OnNetMsg(CMsg* msg) override;
+    void OnPlayerInfo(CMsg* msg);
+    void OnMoneyAck(CMsg* msg);
+    void OnGoodsListAck(CMsg* msg);
+    void OnPetDiscountAck(CMsg* msg);
+    void OnShoppingBagInfo(CMsg* msg);
+    void OnDressAck(CMsg* msg);
+    void OnDiscountCoupon(CMsg* msg);
+    void OnHCoinAck(CMsg* msg);
+    void OnItemUseAck(CMsg* msg);
+    void OnSpaceExpandAck(CMsg* msg);
+    void OnPetAdventureResult(CMsg* msg);
+    void OnPetStatus(CMsg* msg);
+    void OnPayOptionAck(CMsg* msg);
+    // The rate from the own discount card, else the pet discount (2001, 2087, 5022).
+    void UpdateDiscountRate();
+    // The goods scroll bar's range for the list on show; false when the list is not filed yet.
+    bool SetGoodsScrollRange();
+    // The dress slot (0..20) of a dress kind, -1 for a kind that has none.
+    static int DressSlotOfKind(int32_t kind);
+    uint8_t GetBagDiscount() const { return m_bagDiscount; }
+    int32_t GetBagThreshold() const { return m_bagThreshold; }
+    const std::string& GetBulletin() const { return m_bulletin; }
+    uint8_t GetPetDiscountStatus() const { return m_petDiscountStatus; }
+
+    // The pet's remarks on the pet tab (StateShopCompanion.cpp).
+    enum EExpression { EXPR_HUNGRY, EXPR_FULL, EXPR_SAD, EXPR_HAPPY, EXPR_MONEY, EXPR_COUNT };
     // Opens a dialog into its slot (the one there before is deleted).
     void OpenDialog(EDialogSlot slot, std::unique_ptr<IUIDialog> dialog);
 
@@ -321,7 +369,22 @@ private:
     void StepFlashSaleClock();
     void StepPetDiscountNotice();
     void StepPetCompanion();
+    void LoadPetExpressions();
     void StepPendingRiskResult();
+    void OpenRiskResult();
+    void ReadPetAdventure(CMsg& msg);
+    void ShowOwnBalances(const CPlayerInfo& own);
+    // The list and index a tile's button stands for (null: not one of the current tiles).
+    enum ETileButton { TILE_BUY, TILE_PRESENT, TILE_BAG, TILE_CANCEL };
+    const std::vector<CItemInfo*>* ClickedList(Ctl2D::ICtlInput* sender, ETileButton kind, size_t& index);
+    // The list's entry at the index, the last one past its end (null for an empty list).
+    static const CItemInfo* EntryAt(const std::vector<CItemInfo*>& list, size_t index);
+    const CSetItemInfo* SetAt(size_t index) const;
+    bool ListsHoldSets() const;
+    // The suit-tile index of a suit button plus the scroll position (-1: not a suit button).
+    int SuitTileOf(Ctl2D::ICtlInput* sender, ETileButton kind) const;
+    void DisableBaggedTiles(const std::vector<CItemInfo*>& list);
+    bool IsInBag(const CItemInfo* goods) const;
     void LogLaterOnce(const char* step);
     void BindPurchaseButtons();
     // The goods record of a tile's buy or present button (null for none).
@@ -345,7 +408,22 @@ private:
     std::vector<uint32_t> m_preloadedIds;
     std::vector<IResource*> m_preloadedMeshes;
     std::vector<CItemInfo*> m_recommended; // up to three
-    std::vector<uint32_t> m_bagIds;        // goods ids in the shopping bag (filled by the purchase entry points)
+    // The shopping bag (goods, at most 100) and the suit bag (sets); the bag dialog works on them.
+    std::vector<const CItemInfo*> m_shoppingBag, m_suitBag;
+    // The bag's terms from 5024: discount (percent paid), M-coin threshold, bulletin (127 bytes).
+    uint8_t m_bagDiscount = 100;
+    int32_t m_bagThreshold = 0;
+    std::string m_bulletin;
+    // The pet discount (5022): status (0 granted, 1 used within 24 h, 2 too little action power,
+    // 254 none asked yet), value in tenths, the answer's time and its refusal notice waiting.
+    uint8_t m_petDiscountStatus = 254;
+    int32_t m_petDiscountValue = 0;
+    uint32_t m_petDiscountTime = 0;
+    uint8_t m_petDiscountPending = 0;
+    // The pet's remarks: the opening's four one-shot rows, the cycle's six, the five pictures.
+    std::array<uint8_t, 4> m_openingFlags{1, 1, 1, 1};
+    std::array<uint8_t, 6> m_cycleFlags{1, 1, 1, 1, 1, 1};
+    std::array<std::vector<STexRect>, EXPR_COUNT> m_petExpressions;
     // The try-on preview, by sex (0 female, 1 male) and part slot.
     std::array<std::array<int32_t, kPartSlots>, 2> m_triedOn{};
     std::array<std::array<int32_t, kPartSlots>, 2> m_outfit{};

@@ -195,7 +195,7 @@ void CStateShop::FillGoodsPage(int32_t position)
         return;
     for (int i = 0; i < filled; ++i) {
         const CItemInfo* g = (*list)[size_t(position) + size_t(i)];
-        const bool inBag = g && std::find(m_bagIds.begin(), m_bagIds.end(), g->goodsId) != m_bagIds.end();
+        const bool inBag = IsInBag(g);
         Enable(m_tiles[CShopTileZoom::SET_GOODS][size_t(i)].bag, m_previewSex == m_ownSex && !inBag);
     }
 }

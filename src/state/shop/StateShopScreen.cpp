@@ -161,6 +161,7 @@ void CStateShop::Load2DInterface()
             lobbyui::Show(pet, false);
         }
     lobbyui::Show(Find("expre"), false);
+    LoadPetExpressions();
     if (own && own->m_pBaby)
         if (auto* baby = dynamic_cast<CCtlAvtShow*>(Find("AvtBaby"))) {
             SetCurrentPackage("Datas\\Baby\\BabyAvatar.bin");

@@ -26,32 +26,6 @@ constexpr uint8_t kM = CItemInfo::kCurrencyM;
 
 class ShopBrowse : public ShopFixture {
 protected:
-    void SetUp() override
-    {
-        ShopFixture::SetUp();
-        GetDressTable().Clear();
-    }
-    void TearDown() override
-    {
-        ShopFixture::TearDown();
-        GetDressTable().Clear();
-    }
-    // A goods record filed by the catalogue; its dress entry carries the part code.
-    CItemInfo* Goods(uint32_t goodsId, uint32_t itemId, uint32_t kind, uint8_t currency = kM, const char* name = "g")
-    {
-        auto r = std::make_unique<CItemInfo>();
-        r->goodsId = goodsId;
-        r->itemId = itemId;
-        r->kind = kind;
-        r->currency = currency;
-        r->price = 100;
-        r->days = 30;
-        r->genderSlot = CItemCatalog::GenderSlotOf(kind);
-        r->SetName(name);
-        if (kind < 200)
-            GetDressTable().Get(int32_t(itemId)).m_nPartCode = int32_t(kind);
-        return catalog->AddGoods(std::move(r));
-    }
     // n male coats (kind 2, M coins), item ids from `first`.
     void Coats(int n, uint32_t first = 20000)
     {
@@ -63,11 +37,6 @@ protected:
         catalog->BuildCategories();
         MakeOwn(1);
         Enter();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            shop->MainStep();
     }
     Ctl2D::CCtlScrollBar* Bar(const char* name = "shop_scroll") const { return dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl(name)); }
     std::string Text(const char* name) const

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "avatar/DressTable.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -35,6 +36,7 @@ protected:
         catalog = std::make_unique<CItemCatalog>();
         GetStateServices().changeScene = [this](int n) { scenes.push_back(n); };
         ShopLinks() = SShopLinks{};
+        GetDressTable().Clear();
     }
     void TearDown() override
     {
@@ -43,6 +45,12 @@ protected:
         ShopLinks() = SShopLinks{};
         GetStateServices() = CStateServices{};
         CStateFactory::ClearRegistered();
+        GetDressTable().Clear();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            shop->MainStep();
     }
 
     CStateShop* Enter()
@@ -61,6 +69,23 @@ protected:
         own.m_moneyValues[0] = 33;
         own.m_moneyValues[1] = 7;
         fx->players->AddOrUpdatePlayer(own, true, true);
+    }
+    // A goods record filed by the catalogue; its dress entry carries the part code.
+    CItemInfo* Goods(uint32_t goodsId, uint32_t itemId, uint32_t kind, uint8_t currency = CItemInfo::kCurrencyM,
+                     const char* name = "g")
+    {
+        auto r = std::make_unique<CItemInfo>();
+        r->goodsId = goodsId;
+        r->itemId = itemId;
+        r->kind = kind;
+        r->currency = currency;
+        r->price = 100;
+        r->days = 30;
+        r->genderSlot = CItemCatalog::GenderSlotOf(kind);
+        r->SetName(name);
+        if (kind < 200)
+            GetDressTable().Get(int32_t(itemId)).m_nPartCode = int32_t(kind);
+        return catalog->AddGoods(std::move(r));
     }
     std::vector<uint16_t> SentIds() const
     {

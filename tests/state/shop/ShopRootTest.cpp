@@ -6,10 +6,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/catalog/ItemCatalog.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/NetHandler.h"
 #include "platform/EventPump.h"
 #include "state/StateBase.h"
@@ -37,6 +40,8 @@ struct SSeen {
     std::string coatName, coatPrice;
     // The purchase of the first coat: the dialog's name and price, the answers' texts in order.
     bool purchase = false;
+    bool wear = false; // the wear-now question answered Yes: 7002, then the dress asked again
+    int32_t coatWorn = 0; // the own coat slot once the dress answer has arrived
     int purchaseStep = 0;
     std::string dialogName, dialogPrice;
     std::vector<std::string> notices;
@@ -178,11 +183,20 @@ private:
         case 2:
         case 3:
         case 4:
+            if (g_seen.wear && g_seen.purchaseStep == 4) {
+                // Worn at once: the item use's answer asks for the dress, whose answer dresses the
+                // own record.
+                const CPlayerInfo* own = CPlayerInfoMgr::Get() ? CPlayerInfoMgr::Get()->GetOwnInfo() : nullptr;
+                if (!own || own->m_baseParts[2] != 20001)
+                    return false;
+                g_seen.coatWorn = own->m_baseParts[2];
+                break;
+            }
             notice = Notice(ui, g_seen.purchaseStep == 3 ? 6 : g_seen.purchaseStep == 2 ? 3 : 1);
             if (notice.empty())
                 return false;
             g_seen.notices.push_back(notice);
-            Press(ui, g_seen.purchaseStep == 2 ? "Dialog-OK" : g_seen.purchaseStep == 3 ? "Dialog-No" : "Dialog-Close");
+            Press(ui, g_seen.purchaseStep == 2 ? "Dialog-OK" : g_seen.purchaseStep == 3 ? (g_seen.wear ? "Dialog-Yes" : "Dialog-No") : "Dialog-Close");
             break;
         case 5:
             if (GetDialog(SLOT_BUY))
@@ -232,6 +246,13 @@ public:
                 if (!catalog->m_ready)
                     return;
             }
+            // The coat worn at once dresses the own record: the demo server's answer makes it.
+            if (g_seen.wear && !(CPlayerInfoMgr::Get() && CPlayerInfoMgr::Get()->GetOwnInfo())) {
+                if (!m_askedOwn)
+                    net->Send(CMsg(2000), 1, 0);
+                m_askedOwn = true;
+                return;
+            }
             g_seen.stage = 2;
             ChangeStateTo(14);
             return;
@@ -261,6 +282,7 @@ public:
 private:
     int m_number;
     bool m_left = false;
+    bool m_askedOwn = false;
 };
 
 void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
@@ -319,7 +341,7 @@ namespace shoproottest {
 // The demo server's catalogue (coats and trousers of both sexes): the clothing tab opens on the
 // male coats, whose first tile shows the coat's name and its 30-day M price within nine frames.
 // The client from the lobby into the shop's coat page over the demo server's rule file.
-void RunOverDemoServer(const SEntryHooks& hooks)
+void RunOverDemoServer(const SEntryHooks& hooks, std::vector<uint16_t>* received = nullptr)
 {
     CTestPeer peer;
     std::string error;
@@ -334,6 +356,9 @@ void RunOverDemoServer(const SEntryHooks& hooks)
     EXPECT_TRUE(peer.WaitDone(10000));
     g_peer = nullptr;
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+    if (received)
+        for (const CMsg& msg : peer.GetReceived())
+            received->push_back(msg.GetID());
 }
 
 TEST_F(ShopRoot, TheDemoCataloguesCoatsFillTheirTileWithinNineFrames)
@@ -363,6 +388,28 @@ TEST_F(ShopRoot, TheFirstCoatIsBoughtOverTheDemoServer)
                                   "本次交易有剩余H币可供支付,是否使用H币支付?(H币支付金额不足部分,由M币自动补足)",
                                   "购买成功，是否要立即穿戴？\n(本次购买使您获得5知名度)", "该物品已送至我的小屋中"}));
     EXPECT_TRUE(g_seen.dialogGone);
+}
+
+} // namespace shoproottest
+
+namespace shoproottest {
+
+// The coat bought and worn at once: Yes to the wear-now question sends 7002, its answer 7003
+// makes the shop ask for the dress (5025), and the dress answer 5026 puts the coat on the own
+// record.
+TEST_F(ShopRoot, TheBoughtCoatIsWornAtOnce)
+{
+    g_seen.purchase = true;
+    g_seen.wear = true;
+    std::vector<uint16_t> received;
+    RunOverDemoServer(m_hooks, &received);
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_EQ(g_seen.coatWorn, 20001);
+    auto at = [&received](uint16_t id) { return std::find(received.begin(), received.end(), id) - received.begin(); };
+    ASSERT_LT(size_t(at(5002)), received.size());
+    EXPECT_LT(at(5002), at(7002));
+    EXPECT_LT(at(7002), at(5025));
+    EXPECT_LT(size_t(at(5025)), received.size());
 }
 
 } // namespace shoproottest

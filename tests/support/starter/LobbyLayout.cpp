@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -387,9 +388,11 @@ bool WritePictureList(const std::string& root, const std::vector<SFrontDoorPictu
             lower += char(std::tolower(static_cast<unsigned char>(c)));
         pictures.push_back({lower + p.name, {{uint32_t(textures.size()), 0, 0, int32_t(p.width), int32_t(p.height), 1}}});
         textures.push_back(folder + p.name + ".png");
-        const std::string dir = root + "/Datas/UI/" + folder.substr(0, folder.size() - 1);
-        std::filesystem::create_directories(dir);
-        if (!WritePng(dir + "/" + p.name + ".png", p.width, p.height, FrontDoorPixels(p)))
+        // A name may hold a subfolder ("SignIn_small\\check1.png"): the file goes below it.
+        std::string file = root + "/Datas/UI/" + folder.substr(0, folder.size() - 1) + "/" + p.name + ".png";
+        std::replace(file.begin(), file.end(), '\\', '/');
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        if (!WritePng(file, p.width, p.height, FrontDoorPixels(p)))
             return false;
     }
     for (const auto& [folder, tables] : folders)
