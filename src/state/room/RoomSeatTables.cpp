@@ -50,6 +50,10 @@ constexpr uint8_t kRedressOrder[] = {0, 9, 10, 8, 11, 12, 13, 14, 15, 16, 18, 19
 constexpr int32_t kLargeWings[] = {17379, 17380, 17537, 17538, 17697, 17698, 21141, 21142, 21743, 21744,
                                    22444, 22445, 23268, 23269, 23314, 23315, 25247, 25248, 25249, 25250,
                                    25347, 25348, 26843, 26844, 27030, 27031, 27683, 27684, 910100, 910101};
+// The same less 22444 and 22445.
+constexpr int32_t kWings28[] = {17379, 17380, 17537, 17538, 17697, 17698, 21141, 21142, 21743, 21744,
+                                23268, 23269, 23314, 23315, 25247, 25248, 25249, 25250, 25347, 25348,
+                                26843, 26844, 27030, 27031, 27683, 27684, 910100, 910101};
 
 constexpr int kHandSlot = 4;
 constexpr int kRingSlot = 16;
@@ -165,6 +169,24 @@ size_t IdleOrderLength(EIdleOrder order)
 bool IsLargeWings(int32_t itemId)
 {
     return std::find(std::begin(kLargeWings), std::end(kLargeWings), itemId) != std::end(kLargeWings);
+}
+
+bool IsInWings28(int32_t itemId)
+{
+    return std::find(std::begin(kWings28), std::end(kWings28), itemId) != std::end(kWings28);
+}
+
+int32_t PelvisSparkleRate(int32_t itemId)
+{
+    switch (itemId) {
+    case 17379:
+    case 17537: return 10;
+    case 17380:
+    case 17538:
+    case 21743:
+    case 21744: return 20;
+    default: return 0;
+    }
 }
 
 int32_t ActionEffectOf(const CPlayerInfo& record)

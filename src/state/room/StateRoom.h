@@ -19,6 +19,7 @@
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
+class CAvatarModel;
 class CMsg;
 class CPlayerInfo;
 class CBillboardSet;
@@ -342,6 +343,9 @@ private:
     void StepSeatActors();
     void StepSpiritEffects();
     void UpdateActorEffects();
+    // StateRoomRedress.cpp: the 30 s re-dress (block 50) and one seat's part of it.
+    void StepSeatRedress();
+    void RedressSeat(int seat, CPlayerInfo& player, CAvatarModel* model, const CRoomSession& room);
     void SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>& frames, uint8_t team);
 public:
     // The seats' overlays drawn by their dancers' head depth, the deepest first (stable; seats
@@ -545,6 +549,15 @@ private:
     uint32_t m_panActive = 0, m_panDirection = 0, m_panTime = 0;
     // Set while an item or transformation motion plays (the room items set it).
     uint8_t m_busyMotion = 0;
+public:
+    // Set by the room items and transformations (and tests) with the action's start.
+    void SetBusyMotion(uint8_t busy, uint32_t actionStart)
+    {
+        m_busyMotion = busy;
+        m_actionStart = actionStart;
+    }
+    bool IsBusyMotion() const { return m_busyMotion != 0; }
+private:
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;

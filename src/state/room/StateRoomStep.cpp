@@ -160,7 +160,7 @@ void CStateRoom::Update()
     Trace(47); StepVoiceItem();
     Trace(48); StepRingWindow();
     Trace(49); StepTransformSounds();
-    Trace(50); // re-dress: the seat actors' work
+    Trace(50); StepSeatRedress();
     Trace(51); StepAngelChain();
     RunAndRetire(RDLG_PIECES);
     RunAndRetire(RDLG_BOSS);
