@@ -209,6 +209,32 @@ public:
     // 2141: a player's level-hidden flag, further status value and shrink value.
     void OnPlayerStatus(CMsg* msg);
 
+    // Seats and teams (StateRoomTeams.cpp, StateRoomSeatMoves.cpp): the team buttons (4004 out,
+    // 4005 in), the ready answer 4009, the seat status 3009, the moves 3022 and swaps 3056 and
+    // the refused move 3023; the seat buttons, slots, names and head stickers that follow the
+    // session's seats.
+    void ClearTeamButtons();
+    void OnTeamButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTeamChanged(CMsg* msg);
+    void OnReadyChanged(CMsg* msg);
+    void OnSeatStatus(CMsg* msg);
+    void OnSeatMoveRefused(CMsg* msg);
+    void OnSeatMoved(CMsg* msg);
+    void OnSeatsSwapped(CMsg* msg);
+    void RefreshSeatButtons();
+    void RefreshSeatSlot(int seat, bool closed);
+    void RefreshSeatNames();
+    void RefreshHeadStickers();
+    // Players entering and leaving (StateRoomPlayers.cpp): 3004, 3007, 3014, 2001, 56017, 58005
+    // and the house's furniture sitters.
+    void OnPlayerEntered(CMsg* msg);
+    void OnPlayerLeft(CMsg* msg);
+    void OnRoomRefresh(CMsg* msg);
+    void OnOwnUserInfo(CMsg* msg);
+    void OnSpiritChanged(CMsg* msg);
+    void OnRoomFlag58005(CMsg* msg);
+    void PoseFurnitureSitters();
+
     // Opens the player information dialog for a name and sex byte.
     bool OpenPlayerInfo(const char* name, int sex);
 
@@ -331,7 +357,10 @@ private:
     void OpenIdleCheck();
     void SetUpHuntControls();
     // StateRoomSeats.cpp, StateRoomSeatPlates.cpp: one seat's dancer and plate.
-    void BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips);
+    // The emblem and level pictures the plates take (kept in the room) and the plant tips.
+    void LoadSeatPictures(std::vector<STexRect>& plantTips);
+    // `entering`: the build of a player entering (3004), which leaves off the 28 wings.
+    void BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips, bool entering = false);
     void PlaceOnlooker(int seat, const CPlayerInfo& player);
     void PlayOnlookerIdle(int seat, const CPlayerInfo& player);
     void RefreshSeat(int seat, const CPlayerInfo& player);
@@ -347,6 +376,16 @@ private:
     void StepSeatRedress();
     void RedressSeat(int seat, CPlayerInfo& player, CAvatarModel* model, const CRoomSession& room);
     void SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>& frames, uint8_t team);
+    // StateRoomSeatMoves.cpp, StateRoomTeams.cpp, StateRoomPlayers.cpp: a seat's dancer taken
+    // away with its bubbles; the companions' expressions hidden; the seats of a move or swap
+    // rebuilt and placed; the name or angel labels of a playing seat; one player's entry.
+    void ClearSeatBubbles(int seat);
+    void RemoveSeatActor(int seat);
+    void HideSeatExpressions(int seat);
+    void MoveSeats(uint8_t first, uint8_t second, bool swap);
+    void PlaceMovedSeat(int seat);
+    void ShowSeatLabelPage(int seat);
+    void EnterSeat(uint8_t seat, CPlayerInfo& player);
 public:
     // The seats' overlays drawn by their dancers' head depth, the deepest first (stable; seats
     // without a dancer first); the order is handed to the UI manager.
@@ -427,7 +466,6 @@ private:
     void StepMoveUpAndMotion();
     void StepAngelChain();
     void ClearSeatIcons();
-    void RefreshSeatButtons();
     void ShowMailButtons(bool unread);
 
     // Base part and screen.
