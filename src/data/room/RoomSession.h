@@ -65,6 +65,8 @@ public:
     // its list when a song begins; the gameplay state shows the goal text of 14005.
     std::function<void()> emptyPrizeList;
     std::function<void(CMsg*)> missionInfo;
+    // The room state's seat actors follow a player record that moved (or went: null).
+    std::function<void(const CPlayerInfo* gone, CPlayerInfo* now)> recordMoved;
 
     // ---- members, in the room data's order ----
     uint8_t roomOption = 255;

@@ -4,6 +4,7 @@
 // session's seats are set by hand as the session would have left them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,22 @@ TEST_F(RoomTeams, ReadyAndRoomFlag)
     EXPECT_TRUE(Visible("charready1"));
     Deliver(Bytes(58005, {6}));
     EXPECT_EQ(fx->room->roomFlag58005, 6);
+}
+
+// The player manager stores a seated player's record anew (as a room refresh does): the seat's
+// dancer reads the new record, never the one that went.
+TEST_F(RoomTeams, DancerFollowsAMovedRecord)
+{
+    CPlayerInfo ann;
+    std::snprintf(ann.m_name, sizeof ann.m_name, "ann");
+    fx->players->AddOrUpdatePlayer(ann, false, false);
+    Seat(2, fx->players->FindPlayer("ann"));
+    Enter();
+    ASSERT_NE(room->GetSeatActor(2), nullptr);
+    fx->players->AddOrUpdatePlayer(ann, false, false);
+    EXPECT_EQ(room->GetSeatActor(2)->m_pRecord, fx->players->FindPlayer("ann"));
+    EXPECT_EQ(fx->room->seatPlayers[2], fx->players->FindPlayer("ann"));
+    Frame();
 }
 
 } // namespace roomseatsteamstest
