@@ -331,4 +331,16 @@ TEST_F(RoomTeams, DancerFollowsAMovedRecord)
     Frame();
 }
 
+// Changed records (an equipped honour) show every seat's badges again, once.
+TEST_F(RoomTeams, ChangedRecordsShowTheBadgesAgain)
+{
+    Other(2, "cid");
+    Enter();
+    room->GetPlate(2).title->SetText("stale");
+    fx->players->m_honoursChanged = 1;
+    Frame();
+    EXPECT_EQ(fx->players->m_honoursChanged, 0);
+    EXPECT_NE(room->GetPlate(2).title->GetText(), "stale");
+}
+
 } // namespace roomseatsteamstest
