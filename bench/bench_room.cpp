@@ -110,6 +110,23 @@ void BM_BuildSeatActorsSixteen(benchmark::State& state)
 }
 BENCHMARK(BM_BuildSeatActorsSixteen)->Unit(benchmark::kMillisecond);
 
+// 3014 of sixteen players whose dancers are all built again: the dancers, the seat buttons, the
+// playing seats placed with their effects (target: at most 20 ms).
+void BM_RoomRefreshSixteen(benchmark::State& state)
+{
+    SRoomBench b;
+    auto* room = new CStateRoom;
+    b.fx.Enter(room);
+    CMsg refresh(3014);
+    for (auto _ : state) {
+        for (int seat = 0; seat < CStateRoom::kSeats; ++seat)
+            room->SetSeatActor(seat, nullptr);
+        refresh.Clear();
+        room->OnRoomRefresh(&refresh);
+    }
+}
+BENCHMARK(BM_RoomRefreshSixteen)->Unit(benchmark::kMillisecond);
+
 void BM_TenThousandRoutedMessages(benchmark::State& state)
 {
     SRoomBench b;

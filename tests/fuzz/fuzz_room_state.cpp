@@ -1,10 +1,15 @@
 // Server messages of any id and body through the state manager's router into the room (state 6):
 // the room session reads them first, then the room's switch and its open dialogs. The first
 // byte chooses the set-up (a server-7 room, a house room of the own house, the refused mark, an
-// own player, open dialogs), the next two the id. Nothing may read outside the message, leak
-// or crash; a frame of the room runs after each message.
+// own player, open dialogs), the next two the id. With the set-up's top bit the rest is a
+// sequence of the seat and player messages instead (3003, 3004, 3007, 3009, 3010, 3014, 3022,
+// 3056, 4005, 4009, 56017, 58005): each a byte choosing the id, a length byte and the body.
+// Nothing may read outside the message, leak or crash; a frame of the room runs after each
+// message.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <thread>
 
 #include "data/player/MailBox.h"
@@ -77,6 +82,25 @@ struct SWorld {
     CStateMgr states;
 };
 
+constexpr uint16_t kSeatIds[] = {3003, 3004, 3007, 3009, 3010, 3014, 3022, 3056, 4005, 4009, 56017, 58005};
+
+// The seat and player messages one after another, a frame of the room after each.
+void RunSeatSequence(SWorld& world, const uint8_t* data, size_t size)
+{
+    size_t at = 0;
+    while (at + 2 <= size) {
+        const uint16_t id = kSeatIds[data[at] % std::size(kSeatIds)];
+        const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
+        CMsg msg(id, data + at + 2, length);
+        at += 2 + length;
+        world.states.OnNetMsg(&msg);
+        CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState());
+        if (!room || room->GetPhase() != IState::PHASE_RUNNING)
+            return; // the room was left
+        room->Update();
+    }
+}
+
 } // namespace
 
 } // namespace fuzz_room_state_target
@@ -105,6 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (setup & 0x40)
         for (ERoomDialog kind : {RDLG_MAIL, RDLG_PET_INFO, RDLG_EXCHANGE_AWARD, RDLG_REFINE, RDLG_WINGS, RDLG_COHABIT_TASK})
             room->Create(kind);
+    if (setup & 0x80) {
+        RunSeatSequence(*world, data + 1, size - 1);
+        return 0;
+    }
     const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
     CMsg msg(id, data + 3, size - 3);
     world->states.OnNetMsg(&msg);

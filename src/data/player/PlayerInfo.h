@@ -89,6 +89,7 @@ struct SRoomPlayerValues {
     int32_t value3059 = 0;
     uint8_t titleHidden = 0;       // 1: the plates keep the title label as it is
     uint8_t plantMarks[4] = {};    // the house waiting room's plant marks over the head
+    uint8_t furniturePlace = 255;  // the house furniture place 0..7 the player sits on, 255 none
 };
 
 // What the item bag reads of the items in use, by what the bag list (7018) marks in use: per

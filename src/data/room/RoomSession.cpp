@@ -145,6 +145,8 @@ void CRoomSession::OnRecordMoved(const CPlayerInfo* gone, CPlayerInfo* now)
     for (CPlayerInfo*& player : seatPlayers)
         if (player == gone)
             player = now;
+    if (recordMoved)
+        recordMoved(gone, now);
 }
 
 int32_t CRoomSession::ReceivedSong(int32_t song)

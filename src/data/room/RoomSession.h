@@ -65,6 +65,8 @@ public:
     // its list when a song begins; the gameplay state shows the goal text of 14005.
     std::function<void()> emptyPrizeList;
     std::function<void(CMsg*)> missionInfo;
+    // The room state's seat actors follow a player record that moved (or went: null).
+    std::function<void(const CPlayerInfo* gone, CPlayerInfo* now)> recordMoved;
 
     // ---- members, in the room data's order ----
     uint8_t roomOption = 255;
@@ -185,6 +187,10 @@ public:
     int32_t intimacyValues[kRoomSeats] = {};
     char intimacyNames[kRoomSeats][kIntimacyNameSize] = {};
     uint8_t itemBytes[5] = {};
+    // The interaction invitation awaiting an answer (flag, seat -1 none) and the byte of 58005.
+    uint8_t pendingInviteFlag = 0;
+    int32_t pendingInviteSeat = -1;
+    uint8_t roomFlag58005 = 0;
     // Fields the stage scenes and the key map read.
     int32_t localPlayerId = -1;    // -1 when no player is known
     uint16_t modeValue = 0;        // 6 selects mask3.msk and keeps the platform of stages 52/53

@@ -176,6 +176,7 @@ void ApplyRoomPlayerBlock(CPlayerInfo& d, const SRoomPlayerBlock& b, bool withVa
     room.value3059 = d.m_room.value3059;
     room.titleHidden = d.m_room.titleHidden;
     std::memcpy(room.plantMarks, d.m_room.plantMarks, sizeof room.plantMarks);
+    room.furniturePlace = d.m_room.furniturePlace;
     if (!withValue10)
         room.value10i = d.m_room.value10i;
     d.m_room = room;

@@ -92,6 +92,8 @@ public:
     virtual bool TakeHouseRequest(std::string* text) { return false; }
     // Wardrobe: an item split asked for (taken once).
     virtual bool TakeSplitRequest(SRoomSplitRequest* request) { return false; }
+    // Options: new display settings were applied since the last call (the flag is cleared).
+    virtual bool TakeDisplayChanged() { return false; }
 };
 
 struct SRoomDialogMakers {

@@ -32,6 +32,29 @@ constexpr SArrivalRow kArrivalRows[] = {
     {460944, INT64_MAX, "紫气环绕，大红大紫的", ")高调登场", kDefault, true},
 };
 
+// The announcements of a player entering the room (3004): six bands, tested in this order.
+constexpr SArrivalRow kEntryRows[] = {
+    {312, 1296, "玩家", ")闪亮登场", kOrange, false},
+    {1296, 2952, "玩家", ")粉墨登场", kOrange, false},
+    {2952, 5280, "Quorin红人", ")大驾光临", kDefault, true},
+    {5280, 21312, "大明星", ")华丽现身", kDefault, true},
+    {21312, 46107, "无人不知的", ")缤纷登场", kDefault, true},
+    {46107, 121968, "天空一声巨响！", ")闪亮登场", kDefault, true},
+};
+
+template <size_t N>
+SArrivalLine LineOf(const SArrivalRow (&rows)[N], const char* name, int32_t fame)
+{
+    for (const SArrivalRow& row : rows)
+        if (fame >= row.from && fame < row.to) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%d", fame);
+            return {std::string(row.prefix) + (name ? name : "") + "(知名度" + number + row.suffix, row.colour,
+                    row.flag};
+        }
+    return {};
+}
+
 constexpr const char* kMaterials[kMaterialCount] = {
     "小麦",   "玫瑰花蜜", "菊花蜜",   "牛奶",       "黑松露",     "小牛皮",     "小羊皮",
     "玻璃",   "铜片",     "卡纸",     "染色剂",     "万能火药",   "浮云碎片",   "质感绒布",
@@ -43,14 +66,12 @@ constexpr const char* kMaterials[kMaterialCount] = {
 
 SArrivalLine ArrivalLine(const char* name, int32_t fame)
 {
-    for (const SArrivalRow& row : kArrivalRows)
-        if (fame >= row.from && fame < row.to) {
-            char number[16];
-            std::snprintf(number, sizeof number, "%d", fame);
-            return {std::string(row.prefix) + (name ? name : "") + "(知名度" + number + row.suffix, row.colour,
-                    row.flag};
-        }
-    return {};
+    return LineOf(kArrivalRows, name, fame);
+}
+
+SArrivalLine EntryAnnouncement(const char* name, int32_t fame)
+{
+    return LineOf(kEntryRows, name, fame);
 }
 
 const char* MaterialName(int index)

@@ -14,6 +14,8 @@ struct SArrivalLine {
 
 // The first row whose fame range holds `fame`; below 312 nothing.
 SArrivalLine ArrivalLine(const char* name, int32_t fame);
+// The announcement of another player entering (six bands, 312..121967); "" outside them.
+SArrivalLine EntryAnnouncement(const char* name, int32_t fame);
 
 constexpr int kMaterialCount = 25;
 // The material of a room option 0..24; null outside.

@@ -12,22 +12,30 @@ namespace {
 
 using plat::math::Vector3;
 
-// The places known for seats 6, 10 and 15 of each table. The seats between them stand on the
-// straight line between their neighbours (our choice: only these three rows are known).
-struct SKnownPlaces {
-    Vector3 seat6, seat10, seat15;
-};
-const SKnownPlaces kKnown[kOnlookerTables] = {
-    {{-123, 0, 2}, {-142, 0, -34}, {144, 0, -111}},     // preset outfits
-    {{145, 0, -120}, {135, 0, 110}, {-150, 0, 110}},    // styles 9..11
-    {{-152, 0, 118}, {0.5f, 0, 356}, {185, 0, 100}},    // styles 12..13
-    {{-132, 0, 31}, {-151, 0, -41}, {85, 0, -62}},      // other styles, women
-    {{-132, 0, 31}, {-150, 0, -41}, {85, 0, -62}},      // other styles, men
-    {{-132, 0, 31}, {-150, 0, -41}, {165, 0, -124}},    // style 1, women
-    {{-132, 0, 31}, {-150, 0, -41}, {165, 0, -124}},    // style 1, men
-    {{92, 0, 176}, {-40, 0, 176}, {-145, 0, 132}},      // house kind 1
-    {{130, 0, 180}, {-47, 0, 180}, {-145, 0, 132}},     // house kind 2
-    {{82, 0, 166}, {-88, 0, 166}, {-145, 0, 132}},      // house kind 3
+// The preset-outfit table is known for seats 6, 10 and 15 only: the seats between stand on the
+// straight line between their neighbours (our choice).
+const Vector3 kPresetKnown[3] = {{-123, 0, 2}, {-142, 0, -34}, {144, 0, -111}};
+
+// The other tables, seats 6..15, in the order of EOnlookerTable from kStyle9to11Places.
+const Vector3 kPlaces[kOnlookerTables - 1][10] = {
+    // styles 9..11
+    {{145, 0, -120}, {168, 0, -140}, {148, 0, -68}, {130, 0, -6}, {135, 0, 110}, {-165, 0, -120}, {-185, 0, -142}, {-165, 0, -168}, {-145, 0, -6}, {-150, 0, 110}},
+    // styles 12 and 13
+    {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356}, {30, 0, 273}, {67, 0, 225}, {82, 0, 162}, {132, 0, 132}, {185, 0, 100}},
+    // other styles, women
+    {{-132, 0, 31}, {3, 0, 13}, {-20, 0, 34}, {-51, 0, 46}, {-151, 0, -41}, {-178, 0, -71}, {49, 0, -70}, {-195, 0, -95}, {98, 0, -99}, {85, 0, -62}},
+    // other styles, men
+    {{-132, 0, 31}, {3, 0, 12}, {-20, 0, 34}, {-51, 0, 46}, {-150, 0, -41}, {-178, 0, -73}, {49, 0, -70}, {-195, 0, -95}, {98, 0, -99}, {85, 0, -62}},
+    // style 1, women
+    {{-132, 0, 31}, {3, 0, 12}, {-20, 0, 34}, {-51, 0, 46}, {-150, 0, -41}, {-178, 0, -73}, {49, 0, -70}, {-195, 0, -95}, {124, 0, -158}, {165, 0, -124}},
+    // style 1, men
+    {{-132, 0, 31}, {3, 0, 12}, {-20, 0, 34}, {-51, 0, 46}, {-150, 0, -41}, {-178, 0, -73}, {49, 0, -70}, {-195, 0, -95}, {124, 0, -158}, {165, 0, -124}},
+    // house kind 1
+    {{92, 0, 176}, {71, 0, 176}, {51, 0, 176}, {7, 0, 176}, {-40, 0, 176}, {-27, 0, 151}, {7, 0, 161}, {36, 0, 161}, {-95, 0, 135}, {-145, 0, 132}},
+    // house kind 2
+    {{130, 0, 180}, {97, 0, 180}, {55, 0, 180}, {-3, 0, 180}, {-47, 0, 180}, {-27, 0, 151}, {7, 0, 161}, {36, 0, 161}, {-95, 0, 135}, {-145, 0, 132}},
+    // house kind 3
+    {{82, 0, 166}, {48, 0, 166}, {10, 0, 166}, {-66, 0, 166}, {-88, 0, 166}, {-27, 0, 151}, {7, 0, 161}, {36, 0, 161}, {-95, 0, 135}, {-145, 0, 132}},
 };
 
 Vector3 Between(const Vector3& a, const Vector3& b, float t)
@@ -50,6 +58,10 @@ constexpr uint8_t kRedressOrder[] = {0, 9, 10, 8, 11, 12, 13, 14, 15, 16, 18, 19
 constexpr int32_t kLargeWings[] = {17379, 17380, 17537, 17538, 17697, 17698, 21141, 21142, 21743, 21744,
                                    22444, 22445, 23268, 23269, 23314, 23315, 25247, 25248, 25249, 25250,
                                    25347, 25348, 26843, 26844, 27030, 27031, 27683, 27684, 910100, 910101};
+// The same less 22444 and 22445.
+constexpr int32_t kWings28[] = {17379, 17380, 17537, 17538, 17697, 17698, 21141, 21142, 21743, 21744,
+                                23268, 23269, 23314, 23315, 25247, 25248, 25249, 25250, 25347, 25348,
+                                26843, 26844, 27030, 27031, 27683, 27684, 910100, 910101};
 
 constexpr int kHandSlot = 4;
 constexpr int kRingSlot = 16;
@@ -86,10 +98,11 @@ Vector3 OnlookerPlace(EOnlookerTable table, int seat)
 {
     if (table < 0 || table >= kOnlookerTables || seat < 6 || seat > 15)
         return Vector3(0, 0, 0);
-    const SKnownPlaces& k = kKnown[table];
+    if (table != kPresetPlaces)
+        return kPlaces[table - 1][seat - 6];
     if (seat <= 10)
-        return Between(k.seat6, k.seat10, float(seat - 6) / 4.0f);
-    return Between(k.seat10, k.seat15, float(seat - 10) / 5.0f);
+        return Between(kPresetKnown[0], kPresetKnown[1], float(seat - 6) / 4.0f);
+    return Between(kPresetKnown[1], kPresetKnown[2], float(seat - 10) / 5.0f);
 }
 
 EOnlookerTable OnlookerTableOf(bool houseRoom, uint8_t houseKind, uint8_t roomStyle, uint8_t sex)
@@ -165,6 +178,24 @@ size_t IdleOrderLength(EIdleOrder order)
 bool IsLargeWings(int32_t itemId)
 {
     return std::find(std::begin(kLargeWings), std::end(kLargeWings), itemId) != std::end(kLargeWings);
+}
+
+bool IsInWings28(int32_t itemId)
+{
+    return std::find(std::begin(kWings28), std::end(kWings28), itemId) != std::end(kWings28);
+}
+
+int32_t PelvisSparkleRate(int32_t itemId)
+{
+    switch (itemId) {
+    case 17379:
+    case 17537: return 10;
+    case 17380:
+    case 17538:
+    case 21743:
+    case 21744: return 20;
+    default: return 0;
+    }
 }
 
 int32_t ActionEffectOf(const CPlayerInfo& record)

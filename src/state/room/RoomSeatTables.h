@@ -50,6 +50,11 @@ size_t IdleOrderLength(EIdleOrder order);
 
 // The thirty large wings an onlooker is built without.
 bool IsLargeWings(int32_t itemId);
+// The twenty-eight of them (all but 22444 and 22445) that the 30 s re-dress puts on a playing
+// seat's slot 12 and that an entering onlooker leaves off.
+bool IsInWings28(int32_t itemId);
+// The pelvis sparkles a second of a worn mount (10 or 20), 0 for none.
+int32_t PelvisSparkleRate(int32_t itemId);
 // The action effect of the worn items (first matching row), -1 for none.
 int32_t ActionEffectOf(const CPlayerInfo& record);
 // Preset 254 keeps the action effect of these ring or hand items; any other is cleared.

@@ -115,6 +115,13 @@ CStateRoom::CStateRoom() : m_chatSeats(std::make_unique<SChatSeatTables>())
         m_server7 = room->lineKind == 7 ? 1 : 0;
         room->hostAlwaysReady = m_server7;
         m_sceneNumber = room->sceneId;
+        // A record the player manager stores anew (a room refresh, a player's news) leaves the
+        // seat actors that read it pointing at the new one.
+        room->recordMoved = [this](const CPlayerInfo* gone, CPlayerInfo* now) {
+            for (CRoomAvatar* actor : m_seatActors)
+                if (actor && actor->m_pRecord == gone)
+                    actor->m_pRecord = now;
+        };
     }
     for (int seat = 0; seat < kSeats; ++seat)
         m_seatDrawOrder[seat] = seat;
@@ -151,6 +158,7 @@ CStateRoom::~CStateRoom()
         if (chat->GetSeatTables() == m_chatSeats.get())
             chat->DetachControls();
     if (CRoomSession* room = CRoomSession::Get()) {
+        room->recordMoved = nullptr;
         room->roomOption = 255;
         room->lastRoomMark = 255;
     }

@@ -19,6 +19,7 @@
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
+class CAvatarModel;
 class CMsg;
 class CPlayerInfo;
 class CBillboardSet;
@@ -208,6 +209,32 @@ public:
     // 2141: a player's level-hidden flag, further status value and shrink value.
     void OnPlayerStatus(CMsg* msg);
 
+    // Seats and teams (StateRoomTeams.cpp, StateRoomSeatMoves.cpp): the team buttons (4004 out,
+    // 4005 in), the ready answer 4009, the seat status 3009, the moves 3022 and swaps 3056 and
+    // the refused move 3023; the seat buttons, slots, names and head stickers that follow the
+    // session's seats.
+    void ClearTeamButtons();
+    void OnTeamButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTeamChanged(CMsg* msg);
+    void OnReadyChanged(CMsg* msg);
+    void OnSeatStatus(CMsg* msg);
+    void OnSeatMoveRefused(CMsg* msg);
+    void OnSeatMoved(CMsg* msg);
+    void OnSeatsSwapped(CMsg* msg);
+    void RefreshSeatButtons();
+    void RefreshSeatSlot(int seat, bool closed);
+    void RefreshSeatNames();
+    void RefreshHeadStickers();
+    // Players entering and leaving (StateRoomPlayers.cpp): 3004, 3007, 3014, 2001, 56017, 58005
+    // and the house's furniture sitters.
+    void OnPlayerEntered(CMsg* msg);
+    void OnPlayerLeft(CMsg* msg);
+    void OnRoomRefresh(CMsg* msg);
+    void OnOwnUserInfo(CMsg* msg);
+    void OnSpiritChanged(CMsg* msg);
+    void OnRoomFlag58005(CMsg* msg);
+    void PoseFurnitureSitters();
+
     // Opens the player information dialog for a name and sex byte.
     bool OpenPlayerInfo(const char* name, int sex);
 
@@ -330,7 +357,10 @@ private:
     void OpenIdleCheck();
     void SetUpHuntControls();
     // StateRoomSeats.cpp, StateRoomSeatPlates.cpp: one seat's dancer and plate.
-    void BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips);
+    // The emblem and level pictures the plates take (kept in the room) and the plant tips.
+    void LoadSeatPictures(std::vector<STexRect>& plantTips);
+    // `entering`: the build of a player entering (3004), which leaves off the 28 wings.
+    void BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips, bool entering = false);
     void PlaceOnlooker(int seat, const CPlayerInfo& player);
     void PlayOnlookerIdle(int seat, const CPlayerInfo& player);
     void RefreshSeat(int seat, const CPlayerInfo& player);
@@ -342,7 +372,20 @@ private:
     void StepSeatActors();
     void StepSpiritEffects();
     void UpdateActorEffects();
+    // StateRoomRedress.cpp: the 30 s re-dress (block 50) and one seat's part of it.
+    void StepSeatRedress();
+    void RedressSeat(int seat, CPlayerInfo& player, CAvatarModel* model, const CRoomSession& room);
     void SetMarkFrame(Ctl2D::CCtlBase* mark, const std::vector<STexRect>& frames, uint8_t team);
+    // StateRoomSeatMoves.cpp, StateRoomTeams.cpp, StateRoomPlayers.cpp: a seat's dancer taken
+    // away with its bubbles; the companions' expressions hidden; the seats of a move or swap
+    // rebuilt and placed; the name or angel labels of a playing seat; one player's entry.
+    void ClearSeatBubbles(int seat);
+    void RemoveSeatActor(int seat);
+    void HideSeatExpressions(int seat);
+    void MoveSeats(uint8_t first, uint8_t second, bool swap);
+    void PlaceMovedSeat(int seat);
+    void ShowSeatLabelPage(int seat);
+    void EnterSeat(uint8_t seat, CPlayerInfo& player);
 public:
     // The seats' overlays drawn by their dancers' head depth, the deepest first (stable; seats
     // without a dancer first); the order is handed to the UI manager.
@@ -423,7 +466,6 @@ private:
     void StepMoveUpAndMotion();
     void StepAngelChain();
     void ClearSeatIcons();
-    void RefreshSeatButtons();
     void ShowMailButtons(bool unread);
 
     // Base part and screen.
@@ -545,6 +587,15 @@ private:
     uint32_t m_panActive = 0, m_panDirection = 0, m_panTime = 0;
     // Set while an item or transformation motion plays (the room items set it).
     uint8_t m_busyMotion = 0;
+public:
+    // Set by the room items and transformations (and tests) with the action's start.
+    void SetBusyMotion(uint8_t busy, uint32_t actionStart)
+    {
+        m_busyMotion = busy;
+        m_actionStart = actionStart;
+    }
+    bool IsBusyMotion() const { return m_busyMotion != 0; }
+private:
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;

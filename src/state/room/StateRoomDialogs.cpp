@@ -205,11 +205,6 @@ void CStateRoom::ClearSeatIcons()
             m_seatActors[seat]->ClearBabyExpressionIcons();
 }
 
-void CStateRoom::RefreshSeatButtons()
-{
-    // The seat buttons follow the seats and teams of the room's screen.
-}
-
 void CStateRoom::StepMusicSelect()
 {
     IUIDialog* ran = nullptr;

@@ -20,6 +20,7 @@
 #include "state/room/StateRoom.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/TextureMgr.h"
+#include "ui/UIDialog.h"
 
 namespace {
 
@@ -141,10 +142,15 @@ void CStateRoom::RenderSeatPortraits()
 void CStateRoom::CheckPortraitReset()
 {
     // A failed reset: the surfaces go, the device is restored (outside the scene, where a reset
-    // may run), the next pass takes them again.
+    // may run), the next pass takes them again. New display settings release them the same way.
     CRenderSysD3D* rs = CRenderSysD3D::Get();
-    if (!rs || !rs->GetResetFailed())
+    if (!rs || !rs->GetResetFailed()) {
+        // New display settings make new surfaces too.
+        auto* options = dynamic_cast<IRoomDialogRequests*>(m_dialogs[RDLG_OPTION]);
+        if (options && options->TakeDisplayChanged())
+            ReleasePortraitSurfaces();
         return;
+    }
     ReleasePortraitSurfaces();
     rs->RestoreLostDevice();
     rs->SetResetFailed(false);

@@ -304,7 +304,7 @@ void CStateRoom::BindScreen()
         NeedF("drumsound%d", n);
     // Row 34: the team buttons.
     for (const char* n : {"teamA", "teamB", "teamC", "teamFreedom"})
-        Need(n);
+        BindClick(Need(n), MakeDelegate(this, &CStateRoom::OnTeamButton));
     // Row 35: the song's level, speed and effect arrows, the expression button.
     for (const char* n : {"songlevel", "songpre", "songnext", "eftpre", "eftnext", "expression1"})
         Need(n);

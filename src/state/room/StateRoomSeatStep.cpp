@@ -11,6 +11,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/room/RoomSeatTables.h"
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "system/motion/AnimController.h"
@@ -25,6 +26,8 @@ constexpr float kHiddenDepth = 35.0f;
 // The actor's effect slots of its spirit: the spirit itself and the effect around it.
 constexpr int kSpiritSlot = 10, kSpiritAuraSlot = 11;
 constexpr float kSpiritAuraScale = 10.0f;
+// The worn-part slot of wings and mounts.
+constexpr int kSparkleSlot = 8;
 
 void SizeModel(CAvatarModel* model, float scale, float step)
 {
@@ -112,13 +115,21 @@ void CStateRoom::StepSeatActors()
 
 void CStateRoom::UpdateActorEffects()
 {
-    // (The pelvis effects of the large wings wait for the record's effect slot.)
     for (CRoomAvatar* actor : m_seatActors) {
         if (!actor)
             continue;
         actor->UpdateTrailEffects();
         actor->UpdateTrailEffects2();
         actor->UpdateActionEffects();
+    }
+    // The mounts worn in the wings slot sparkle at the pelvis.
+    const CRoomSession* room = CRoomSession::Get();
+    for (int seat = 0; room && seat < kSeats; ++seat) {
+        const CPlayerInfo* player = room->seatPlayers[seat];
+        if (!m_seatActors[seat] || !player)
+            continue;
+        if (const int32_t rate = roomseats::PelvisSparkleRate(player->m_wornItems[kSparkleSlot]))
+            m_seatActors[seat]->UpdatePelvisEffects(rate);
     }
 }
 

@@ -62,10 +62,13 @@ bool HasPresetLook(uint8_t preset)
     return preset != kPresetNone && preset != kPresetSpecial;
 }
 
-CAvatarModel* BuildModel(const CPlayerInfo& player, uint8_t preset, bool onlooker)
+// An onlooker is built without large wings: the thirty of a seat's build, the twenty-eight of a
+// player entering.
+CAvatarModel* BuildModel(const CPlayerInfo& player, uint8_t preset, bool onlooker, bool entering)
 {
     if (!HasPresetLook(preset)) {
-        const bool noWings = onlooker && roomseats::IsLargeWings(player.m_wornItems[kWingsSlot]);
+        const int32_t wings = player.m_wornItems[kWingsSlot];
+        const bool noWings = onlooker && (entering ? roomseats::IsInWings28(wings) : roomseats::IsLargeWings(wings));
         return CreatePlayerAvatar(player, true, true, noWings);
     }
     CResourceMgr* resources = CResourceMgr::Get();
@@ -115,16 +118,7 @@ void CStateRoom::BuildSeatActors()
         return;
     SetCurrentPackage("Datas\\Avatar.bin");
     std::vector<STexRect> plantTips;
-    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
-        pics->GetPic("Emblem\\Emblem_Small.an", &m_emblemPics);
-        char name[40];
-        for (int n = 0; n < 5; ++n) {
-            std::snprintf(name, sizeof name, "Room\\level_pic%d.an", 191 + n);
-            pics->GetPic(name, &m_levelPics[n]);
-        }
-        if (room->houseRoom)
-            pics->GetPic("PlantTip\\planttip.an", &plantTips);
-    }
+    LoadSeatPictures(plantTips);
     for (int seat = 0; seat < kSeats; ++seat) {
         CPlayerInfo* player = room->seatPlayers[seat];
         if (!player) {
@@ -139,14 +133,30 @@ void CStateRoom::BuildSeatActors()
     m_emblemPics.clear();
 }
 
-void CStateRoom::BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips)
+void CStateRoom::LoadSeatPictures(std::vector<STexRect>& plantTips)
+{
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    const CRoomSession* room = CRoomSession::Get();
+    if (!pics)
+        return;
+    pics->GetPic("Emblem\\Emblem_Small.an", &m_emblemPics);
+    char name[40];
+    for (int n = 0; n < 5; ++n) {
+        std::snprintf(name, sizeof name, "Room\\level_pic%d.an", 191 + n);
+        pics->GetPic(name, &m_levelPics[n]);
+    }
+    if (room && room->houseRoom)
+        pics->GetPic("PlantTip\\planttip.an", &plantTips);
+}
+
+void CStateRoom::BuildSeatActor(int seat, CPlayerInfo& player, const std::vector<STexRect>& plantTips, bool entering)
 {
     CRoomSession* room = CRoomSession::Get();
     const bool onlooker = seat >= kPlayingSeats;
     const bool house = room && room->houseRoom;
     // 3, 4: the model, half size for a shrunk player.
     const uint8_t preset = KnownPreset(player);
-    CAvatarModel* model = BuildModel(player, preset, onlooker);
+    CAvatarModel* model = BuildModel(player, preset, onlooker, entering);
     if (!model)
         return;
     if (player.m_room.shrink != 0) {

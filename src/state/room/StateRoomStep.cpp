@@ -160,7 +160,7 @@ void CStateRoom::Update()
     Trace(47); StepVoiceItem();
     Trace(48); StepRingWindow();
     Trace(49); StepTransformSounds();
-    Trace(50); // re-dress: the seat actors' work
+    Trace(50); StepSeatRedress();
     Trace(51); StepAngelChain();
     RunAndRetire(RDLG_PIECES);
     RunAndRetire(RDLG_BOSS);
@@ -646,6 +646,16 @@ void CStateRoom::StepLineKind8()
 
 void CStateRoom::StepRecordsChanged()
 {
-    // The head items and efforts of each seat come with the honour titles; the flag that asks
-    // for them is theirs too.
+    // The player records changed (an equipped honour, 14004): every seat's items and badges over
+    // the head are shown again.
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CRoomSession* room = CRoomSession::Get();
+    if (!players || !players->m_honoursChanged)
+        return;
+    for (int seat = 0; room && seat < kSeats; ++seat)
+        if (const CPlayerInfo* player = room->seatPlayers[seat]) {
+            ShowHeadItems(player, seat);
+            ShowHeadEfforts(player, seat);
+        }
+    players->m_honoursChanged = 0;
 }

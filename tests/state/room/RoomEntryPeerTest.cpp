@@ -22,8 +22,8 @@
 #include "platform/EventPump.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
+#include "state/room/RoomPeerHarness.h"
 #include "state/room/StateRoom.h"
-#include "support/CloseQuestion.h"
 #include "support/RoomMsgWriter.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
@@ -37,41 +37,18 @@ namespace roomentrypeertest {
 enum class EKind { kHostAlone, kHostDraws, kServer7 };
 
 struct SSeen {
-    std::vector<std::string> failures;
-    bool entered = false, lineShown = false, done = false;
+    bool entered = false, lineShown = false;
 };
 SSeen g_seen;
-CTestPeer* g_peer = nullptr;
 EKind g_kind = EKind::kHostAlone;
-uint64_t g_deadline = 0;
 SSongRecord g_song; // offered to the host's random song while the room is entered
 
 constexpr int32_t kScene = 0x01020304;
 constexpr int32_t kSongId = 101;
 
-void CloseWindow()
-{
-    if (CWindowWnd* wnd = CWindowWnd::Get())
-        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
-}
-
-void Fail(const std::string& what)
-{
-    g_seen.failures.push_back(what);
-    g_seen.done = true;
-    CloseWindow();
-}
-
-bool Guard()
-{
-    if (testsupport::AnswerCloseQuestion() || g_seen.done)
-        return false;
-    if (SDL_GetTicks64() > g_deadline) {
-        Fail("no progress");
-        return false;
-    }
-    return true;
-}
+using roompeer::CloseWindow;
+using roompeer::Fail;
+using roompeer::Guard;
 
 void TakeSongBack()
 {
@@ -104,8 +81,8 @@ public:
         Ctl2D::CCtlChatBubble* bubble = m_actor ? m_actor->GetChatInput() : nullptr;
         if (bubble && bubble->GetBubbleCount() > 0) {
             g_seen.lineShown = true;
-            g_seen.done = true;
-            g_peer->RequestStop();
+            roompeer::Run().done = true;
+            roompeer::Run().peer->RequestStop();
             CloseWindow();
         }
     }
@@ -113,46 +90,6 @@ public:
 private:
     int m_frames = 0;
     CRoomAvatar* m_actor = nullptr; // the room's from SetSeatActor on
-};
-
-// Stands in for the log-in (1) and for the lobby (3): connects, and turns the room's answer
-// 3003 into state 6 as the lobby does.
-class CLobbyStandIn : public IState {
-public:
-    void Initialize() override {}
-    void UnloadPicFolders() override {}
-    void Render() override {}
-    void RenderOverlay() override {}
-    void MainStep() override
-    {
-        if (!Guard() || m_connecting)
-            return;
-        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-        if (!net || !net->Connect("127.0.0.1", g_peer->GetPort()))
-            return Fail("connect did not start");
-        m_connecting = true;
-    }
-    void OnNetMsg(CMsg* msg) override
-    {
-        if (!msg || msg->GetID() != 3003)
-            return;
-        CRoomSession* room = CRoomSession::Get();
-        if (!room)
-            return Fail("no room session");
-        if (g_kind == EKind::kServer7)
-            room->lineKind = 7;
-        if (g_kind == EKind::kHostDraws) {
-            if (CSongListMgr* songs = CSongListMgr::Get()) {
-                songs->SetSceneIds({kScene});
-                for (auto& list : songs->m_availableByKind)
-                    list.push_back(&g_song);
-            }
-        }
-        ChangeStateTo(6);
-    }
-
-private:
-    bool m_connecting = false;
 };
 
 CMsg Empty(uint16_t id)
@@ -165,17 +102,31 @@ protected:
     RoomEntryPeer() : CStarterRootTest(&KeepBox) {}
     static void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     {
-        g_seen.failures.push_back("box: " + text);
+        roompeer::Run().failures.push_back("box: " + text);
+    }
+    // The room's answer as the lobby takes it: a server-7 room; the host's scene and song.
+    static void OnRoomAnswer(CRoomSession& room)
+    {
+        if (g_kind == EKind::kServer7)
+            room.lineKind = 7;
+        if (g_kind == EKind::kHostDraws) {
+            if (CSongListMgr* songs = CSongListMgr::Get()) {
+                songs->SetSceneIds({kScene});
+                for (auto& list : songs->m_availableByKind)
+                    list.push_back(&g_song);
+            }
+        }
     }
     void SetUp() override
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        roompeer::StartRun();
+        roompeer::Run().onRoomAnswer = &OnRoomAnswer;
         g_song = SSongRecord();
         g_song.SetId(kSongId);
         for (int number : {1, 3})
-            CStateFactory::Register(number, [] { return static_cast<IState*>(new CLobbyStandIn); });
+            CStateFactory::Register(number, [number] { return static_cast<IState*>(new roompeer::CLobbyStandIn(number == 3)); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
     // The room of two: the local player "me" in seat 0 (the host), "ann" in seat 1.
@@ -210,41 +161,17 @@ protected:
         peer.SetDefaultTimeout(30000);
         peer.Accept().Send(IntoRoom(sceneByte, hunterBand)).Expect(Empty(58003));
         draws(peer);
-        ExpectEntryRequests(peer, kind == EKind::kServer7);
+        roompeer::ExpectEntryRequests(peer, kind == EKind::kServer7);
         // What follows the entry: the seat items (sent on the room's first frame, after the seat
         // actor came), then the chat line of the seat's player; the rest is not looked at.
         peer.ExpectId(CStateRoom::kMsgSeatItems);
         CMsg line(3012);
         line.WriteString("ann").WriteString("hi");
         peer.Send(line);
-        SPeerRule quiet;
-        quiet.ignore = true;
-        for (uint16_t id : {CStateRoom::kMsgSeatItems, uint16_t(2100)}) {
-            quiet.id = id;
-            peer.AddRule(quiet);
-        }
-        g_peer = &peer;
-        peer.Start();
-        EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-        peer.RequestStop();
-        EXPECT_TRUE(peer.WaitDone(10000));
-        g_peer = nullptr;
+        roompeer::RunClient(peer, m_hooks);
         TakeSongBack();
-        EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
         EXPECT_TRUE(g_seen.entered);
         EXPECT_TRUE(g_seen.lineShown) << "the actor put into seat 1 after the attach shows ann's line";
-        EXPECT_TRUE(peer.GetFailure().empty()) << peer.GetFailure();
-    }
-    // The requests of every entry from 3063 on, with their bodies; 4120 in a server-7 room.
-    static void ExpectEntryRequests(CTestPeer& peer, bool server7)
-    {
-        peer.Expect(Empty(3063)).Expect(Empty(17012)).Expect(Empty(4039));
-        CMsg mail(6000);
-        mail.Write(uint8_t(0));
-        peer.Expect(mail).Expect(Empty(2048));
-        if (server7)
-            peer.Expect(Empty(4120));
-        peer.Expect(Empty(56004)).Expect(Empty(58003));
     }
 };
 

@@ -81,6 +81,7 @@ public:
         request->count = 2;
         return true;
     }
+    bool TakeDisplayChanged() override { return std::exchange(displayChanged, false); }
 
     std::string kind;
     int runs = 0;
@@ -91,6 +92,7 @@ public:
     std::string chat, mailTo, recipient, house, args;
     bool compose = false;
     bool split = false;
+    bool displayChanged = false;
 
 private:
     std::vector<CTestRoomDlg*>* m_live;

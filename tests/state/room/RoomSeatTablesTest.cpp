@@ -32,7 +32,18 @@ TEST(RoomSeatTables, OnlookerPlacesOfTheKnownSeats)
     ExpectPlace(kHouse2Places, 6, 130, 180);
     ExpectPlace(kStyle1MalePlaces, 15, 165, -124);
     ExpectPlace(kOtherFemalePlaces, 10, -151, -41);
-    // The seats between lie on the line between their neighbours; a playing seat has no place.
+    // Every seat of the other tables; the women's and the men's places differ at seats 7, 10
+    // and 11 of the other styles.
+    ExpectPlace(kOtherFemalePlaces, 7, 3, 13);
+    ExpectPlace(kOtherMalePlaces, 7, 3, 12);
+    ExpectPlace(kOtherFemalePlaces, 11, -178, -71);
+    ExpectPlace(kStyle1MalePlaces, 14, 124, -158);
+    ExpectPlace(kOtherMalePlaces, 14, 98, -99);
+    ExpectPlace(kStyle9to11Places, 13, -165, -168);
+    ExpectPlace(kHouse3Places, 9, -66, 166);
+    ExpectPlace(kHouse1Places, 12, 7, 161);
+    // The preset table's seats between lie on the line between their known neighbours; a
+    // playing seat has no place.
     ExpectPlace(kPresetPlaces, 8, (-123 + -142) / 2.0f, (2 + -34) / 2.0f);
     ExpectPlace(kPresetPlaces, 3, 0, 0);
     ExpectPlace(kPresetPlaces, 16, 0, 0);

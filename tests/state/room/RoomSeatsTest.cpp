@@ -16,55 +16,18 @@
 #include "avatar/RoomAvatar.h"
 #include "data/room/HeadEffortTable.h"
 #include "net/Msg.h"
-#include "state/room/RoomFixture.h"
+#include "state/room/RoomSeatsFixture.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/Mesh.h"
+#include "system/scene/MeshInstance.h"
 #include "system/scene/SceneMgr.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
 
 namespace roomseatstest {
 
 using namespace roomtest;
-
-class RoomSeats : public RoomFixture {
-protected:
-    void SetUp() override
-    {
-        RoomFixture::SetUp();
-        own = MakeOwn("me");
-        fx->room->localSeat = 0;
-        fx->room->hostSeat = 0;
-        Seat(0, own);
-    }
-    void TearDown() override
-    {
-        HeadEffortTable().Clear();
-        for (CPlayerInfo* p : others)
-            delete p;
-        RoomFixture::TearDown();
-    }
-    void Seat(int seat, CPlayerInfo* p)
-    {
-        fx->room->seatPlayers[seat] = p;
-        fx->room->seatStates[seat] = 1;
-    }
-    CPlayerInfo* Other(int seat, const char* name, uint16_t level = 10)
-    {
-        auto* p = new CPlayerInfo;
-        std::snprintf(p->m_name, sizeof p->m_name, "%s", name);
-        p->m_level = level;
-        p->m_gender = 0;
-        for (int32_t& v : p->m_kindValues)
-            v = -1;
-        others.push_back(p);
-        Seat(seat, p);
-        return p;
-    }
-    std::string LevelText(int seat) const { return room->GetPlate(seat).level->GetText(); }
-    CSceneMgr scene;
-    CCameraMgr cameras;
-    CPlayerInfo* own = nullptr;
-    std::vector<CPlayerInfo*> others;
-};
 
 TEST_F(RoomSeats, EveryOccupiedSeatGetsItsDancerAndPlate)
 {
@@ -356,6 +319,126 @@ TEST_F(RoomSeats, CloseDancerIsHiddenWithItsPlate)
     Frame();
     EXPECT_EQ(actor->GetModel()->m_visible, 1);
     EXPECT_TRUE(room->GetPlate(1).plate->IsVisible());
+}
+
+
+// The worn items of the re-dress: "<id>.msh" in the avatar package, its first material named
+// after the file, so that a part tells which item it shows.
+class RoomRedress : public RoomSeats {
+protected:
+    void TearDown() override
+    {
+        GetDressTable().Clear();
+        RoomSeats::TearDown();
+    }
+    static void AddItem(int32_t id, int32_t partCode)
+    {
+        CDressEntry& e = GetDressTable().Get(id);
+        e.m_strMeshFile = std::to_string(id) + ".msh";
+        e.m_nPartCode = partCode;
+        SMeshFilePart part = fixture::RigidQuadPart(0x01, "");
+        part.materials[0].name = e.m_strMeshFile;
+        testsupport::WriteBytes("Datas/Avatar/" + e.m_strMeshFile, fixture::WriteMsh({part}));
+    }
+    std::string PartFile(int seat, int slot) const
+    {
+        const CMeshInstance* part = room->GetSeatActor(seat)->GetModel()->GetPart(slot);
+        return part ? part->GetMesh()->GetMaterial(0)->name : std::string();
+    }
+    // Moves the local clock by 30 s and runs a frame.
+    void ThirtySeconds()
+    {
+        fx->clock->now += 30000;
+        Frame();
+    }
+};
+
+// After the 30 s mark of an item motion every dancer wears its record again: a new coat, the
+// 28 wings on a playing seat's slot 12 (an onlooker's slot 12 stays), a man's one-piece coat
+// takes the trousers off; the transformation ends and the busy flag clears.
+TEST_F(RoomRedress, ThirtySecondsAfterAnItemMotion)
+{
+    for (int32_t id : {900, 901, 903})
+        AddItem(id, 2);
+    AddItem(904, 50);
+    AddItem(21141, 59);
+    AddItem(902, 3);
+    CPlayerInfo* bea = Other(7, "bea");
+    own->m_wornItems[2] = 900;
+    own->m_wornItems[3] = 902;
+    Enter();
+    ASSERT_EQ(PartFile(0, 2), "900.msh");
+    ASSERT_EQ(PartFile(0, 3), "902.msh");
+    own->m_wornItems[2] = 904; // a one-piece: no trousers under it
+    own->m_wornItems[12] = 21141;
+    own->m_room.presetOutfit = 1;
+    bea->m_wornItems[2] = 901;
+    bea->m_wornItems[12] = 21141;
+    room->SetBusyMotion(1, fx->clock->now);
+    fx->clock->now += 29999;
+    Frame();
+    EXPECT_EQ(PartFile(0, 2), "900.msh") << "not before 30 s";
+    ThirtySeconds();
+    EXPECT_EQ(PartFile(0, 2), "904.msh");
+    EXPECT_EQ(PartFile(0, 3), "");
+    EXPECT_EQ(PartFile(0, 12), "21141.msh");
+    EXPECT_EQ(PartFile(7, 2), "901.msh");
+    EXPECT_EQ(PartFile(7, 12), "") << "an onlooker's mount slot is left";
+    EXPECT_EQ(own->m_room.presetOutfit, 255);
+    EXPECT_FALSE(room->IsBusyMotion());
+}
+
+// A 30 s mark that passes while no item motion plays only starts the next 30 s.
+TEST_F(RoomRedress, MarkWithTheFlagClearOnlyRestarts)
+{
+    AddItem(900, 2);
+    AddItem(901, 2);
+    own->m_wornItems[2] = 900;
+    Enter();
+    room->SetBusyMotion(0, fx->clock->now);
+    own->m_wornItems[2] = 901;
+    ThirtySeconds();
+    EXPECT_EQ(PartFile(0, 2), "900.msh");
+    room->SetBusyMotion(1, fx->clock->now - 10000); // the motion started after the last mark
+    fx->clock->now += 10000;
+    Frame();
+    EXPECT_EQ(PartFile(0, 2), "900.msh") << "the mark restarted 10 s ago";
+    fx->clock->now += 20000;
+    Frame();
+    EXPECT_EQ(PartFile(0, 2), "901.msh");
+}
+
+// The mounts in the wings slot sparkle at the pelvis (10 or 20 a second); other wings do not.
+TEST_F(RoomSeats, MountsSparkleAtThePelvis)
+{
+    CPlayerInfo* ann = Other(1, "ann");
+    ann->m_wornItems[8] = 17379;
+    ann->m_itemFlags[9] = 1;
+    CPlayerInfo* bea = Other(2, "bea");
+    bea->m_wornItems[8] = 21141;
+    bea->m_itemFlags[9] = 1;
+    Enter();
+    for (int i = 0; i < 3; ++i) {
+        fx->clock->now += 100;
+        Frame();
+    }
+    EXPECT_GT(room->GetSeatActor(1)->m_nPelvisCounter, 0);
+    EXPECT_EQ(room->GetSeatActor(2)->m_nPelvisCounter, 0);
+}
+
+// New display settings in the options dialog release the portrait surfaces (taken again by the
+// next pass); the dialog's flag is taken once.
+TEST_F(RoomSeats, DisplayChangeReleasesThePortraits)
+{
+    Enter();
+    Frame();
+    ASSERT_FALSE(room->ArePortraitsDirty());
+    CTestRoomDlg* options = Open(RDLG_OPTION);
+    ASSERT_NE(options, nullptr);
+    options->displayChanged = true;
+    Frame();
+    EXPECT_TRUE(room->ArePortraitsDirty());
+    EXPECT_FALSE(options->displayChanged);
 }
 
 } // namespace roomseatstest

@@ -334,8 +334,9 @@ std::string MakeScreenLayout()
         w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
                               {"period", "300"}, {"repeat_times", "1"}});
     w.Close().Close();
-    // Drawn under the screen (the first child is drawn last): the background.
-    w.Leaf(kWindow, layout::Bg(Box("RoomBack", 0, 0, 800, 600), "room_bg"));
+    // Drawn under the screen (the first child is drawn last): the background, a band under the
+    // stage, which stays open above it (the dancers and the plates over their heads show there).
+    w.Leaf(kWindow, layout::Bg(Box("RoomBack", 0, kRoomStageBottom, 800, 600 - kRoomStageBottom), "room_bg"));
     return w.Str();
 }
 
@@ -351,7 +352,7 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
         {"room\\", kButtonPicture, 78, 11, 0xFF6090C0u, 0xFF305880u},
-        {"room\\", "room_bg", 800, 600, kRoomBackTop, kRoomBackBottom},
+        {"room\\", "room_bg", 800, 600 - kRoomStageBottom, kRoomBackTop, kRoomBackBottom},
         // The level pictures of the seat plates (levels 191 to 195).
         {"room\\", "level_pic191.an", 24, 24, 0xFFC0C0C0u, 0xFF808080u},
         {"room\\", "level_pic192.an", 24, 24, 0xFFE0C040u, 0xFFA08020u},

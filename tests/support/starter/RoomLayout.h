@@ -31,6 +31,8 @@ const std::vector<SRoomControl>& RoomMotionPopControls();
 // The screen's own pictures in the folder `room\`: the buttons' picture and the background.
 const std::vector<SFrontDoorPicture>& RoomScreenPictureList();
 constexpr uint32_t kRoomBackTop = 0xFF1A2A44u, kRoomBackBottom = 0xFF2C4668u;
+// The background covers the screen below this line; the stage above it stays open.
+constexpr int kRoomStageBottom = 460;
 
 std::string RoomScreenLayout();
 std::string RoomMotionPopLayout();

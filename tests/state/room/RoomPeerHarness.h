@@ -1,0 +1,146 @@
+#pragma once
+// What the room's tests over TLS with the scripted peer and the real system root share: the run's
+// failures and deadline, the window's close, and a stand-in for the log-in (1) and the lobby (3)
+// that connects to the peer and turns the room's answer 3003 into state 6 as the lobby does.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/room/RoomSession.h"
+#include "net/Msg.h"
+#include "net/NetHandler.h"
+#include "platform/EventPump.h"
+#include "state/StateBase.h"
+#include "support/CloseQuestion.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/QelMain.h"
+#include "system/WindowWnd.h"
+
+namespace roompeer {
+
+struct SRun {
+    std::vector<std::string> failures;
+    bool done = false;
+    uint64_t deadline = 0;
+    CTestPeer* peer = nullptr;
+    int lobbyEntries = 0; // the stand-in's entries as the lobby (state 3) after the first
+    std::function<void(CRoomSession&)> onRoomAnswer; // before state 6 is asked for
+};
+
+inline SRun& Run()
+{
+    static SRun run;
+    return run;
+}
+
+// A new run with a minute to go.
+inline void StartRun()
+{
+    Run() = SRun();
+    Run().deadline = SDL_GetTicks64() + 60000;
+}
+
+inline void CloseWindow()
+{
+    if (CWindowWnd* wnd = CWindowWnd::Get())
+        plat::EventPump::Get().PostMessage(wnd->GetTopWindow(), plat::WM_CLOSE, 0, 0);
+}
+
+inline void Fail(const std::string& what)
+{
+    Run().failures.push_back(what);
+    Run().done = true;
+    CloseWindow();
+}
+
+// False once the run is over (or the close question was answered); a run past its deadline fails.
+inline bool Guard()
+{
+    if (testsupport::AnswerCloseQuestion() || Run().done)
+        return false;
+    if (SDL_GetTicks64() > Run().deadline) {
+        Fail("no progress");
+        return false;
+    }
+    return true;
+}
+
+// The requests of every room entry from 3063 on, with their bodies; 4120 in a server-7 room.
+inline void ExpectEntryRequests(CTestPeer& peer, bool server7)
+{
+    peer.Expect(CMsg(3063)).Expect(CMsg(17012)).Expect(CMsg(4039));
+    CMsg mail(6000);
+    mail.Write(uint8_t(0));
+    peer.Expect(mail).Expect(CMsg(2048));
+    if (server7)
+        peer.Expect(CMsg(4120));
+    peer.Expect(CMsg(56004)).Expect(CMsg(58003));
+}
+
+// Runs the client against the peer's script until the run is over: the seat items and the
+// keep-alive are not looked at; the run's failures and the peer's are checked.
+inline void RunClient(CTestPeer& peer, const auto& hooks)
+{
+    SPeerRule quiet;
+    quiet.ignore = true;
+    for (uint16_t id : {uint16_t(14007), uint16_t(2100)}) {
+        quiet.id = id;
+        peer.AddRule(quiet);
+    }
+    Run().peer = &peer;
+    peer.Start();
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    Run().peer = nullptr;
+    EXPECT_EQ(Run().failures, std::vector<std::string>{});
+    EXPECT_TRUE(peer.GetFailure().empty()) << peer.GetFailure();
+}
+
+class CLobbyStandIn : public IState {
+public:
+    explicit CLobbyStandIn(bool lobby) : m_lobby(lobby) {}
+    void Initialize() override
+    {
+        if (m_lobby && CInstanceMgr::Get() && CInstanceMgr::Get()->GetNetHandler() &&
+            CInstanceMgr::Get()->GetNetHandler()->IsConnected())
+            ++Run().lobbyEntries;
+    }
+    void UnloadPicFolders() override {}
+    void Render() override {}
+    void RenderOverlay() override {}
+    void MainStep() override
+    {
+        if (!Guard() || m_connecting)
+            return;
+        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+        if (net && net->IsConnected()) {
+            m_connecting = true;
+            return;
+        }
+        if (!net || !Run().peer || !net->Connect("127.0.0.1", Run().peer->GetPort()))
+            return Fail("connect did not start");
+        m_connecting = true;
+    }
+    void OnNetMsg(CMsg* msg) override
+    {
+        if (!msg || msg->GetID() != 3003)
+            return;
+        CRoomSession* room = CRoomSession::Get();
+        if (!room)
+            return Fail("no room session");
+        if (Run().onRoomAnswer)
+            Run().onRoomAnswer(*room);
+        ChangeStateTo(6);
+    }
+
+private:
+    bool m_lobby = false;
+    bool m_connecting = false;
+};
+
+} // namespace roompeer
