@@ -10,6 +10,7 @@
 #include "dialog/lobby/RoomInformationDlg.h"
 #include "dialog/lobby/RoomPasswordDlg.h"
 #include "state/lobby/LobbyHooks.h"
+#include "state/room/RoomDialogs.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ public:
     int GetRoomNumber() const override { return m_dlg->GetRoomNumber(); }
 };
 
-class COptionForwarder : public CForwarder<COptionDlg> {
+// The lobbies and the rooms (which ask through their own request interface) read the same flag.
+class COptionForwarder : public CForwarder<COptionDlg>, public IRoomDialogRequests {
 public:
     bool TakeDisplayChanged() override
     {

@@ -8,11 +8,14 @@
 
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/CtlStatic.h"
+#include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/lobby/OptionDlg.h"
 #include "dialog/password/SecurityPassword.h"
 #include "platform/gfx/Direct3D.h"
 #include "system/render/RenderSysD3D.h"
 #include "support/starter/SecurityPasswordLayout.h"
+#include "state/lobby/LobbyHooks.h"
+#include "state/room/RoomDialogs.h"
 #include "system/input/InputEvent.h"
 #include "system/render/TextureMgr.h"
 #include "LobbyDlgFixture.h"
@@ -294,6 +297,20 @@ TEST_F(OptionDlg, SaveWithAnotherDisplayChoiceMarksTheDisplayChanged)
     Click("fullscreen");
     Click("save");
     EXPECT_TRUE(dlg->IsDisplayChanged());
+}
+
+// The lobbies and the rooms ask the made dialog for the flag through their own interfaces.
+TEST_F(OptionDlg, TheOwnersReadTheDisplayChangeOnce)
+{
+    std::unique_ptr<ILobbyDialog> made(MakeOptionLobbyDialog());
+    made->Run();
+    Frames(400);
+    Click("fullscreen");
+    Click("save");
+    auto* room = dynamic_cast<IRoomDialogRequests*>(made.get());
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->TakeDisplayChanged());
+    EXPECT_FALSE(made->TakeDisplayChanged()) << "taken once";
 }
 
 TEST_F(OptionDlg, ThePasswordTabWithoutAPasswordKeepsThePageShown)
