@@ -3,7 +3,8 @@
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
-# -> the family centre through the shop and back -> into the first room and out by Escape -> into
+# -> the family centre through the shop (a list row, a search, the own family's information saved,
+# a member appointed and an applicant approved) and back -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> SIGTERM. Each step keeps a screenshot in the output
@@ -279,6 +280,50 @@ alive
 shot family-centre-refused
 xdotool key Escape
 sleep 1
+# The family list: a row's click asks for that family's details (7545 once more); a search
+# (7527) shows what the demo server found. The own family's page: its information saved (7551),
+# the member 阿杰 (second row) made a manager from the right-click menu (7563 after the
+# confirmation) and the applicant 小舞 approved (7514); each answer's notice closed by Escape.
+details=$(seen "got message 7545")
+click 100 118          # the first row of the list
+wait_more "a family's details" "got message 7545" "$details"
+sleep 1
+shot family-list-row
+click 360 89           # the search box
+xdotool type --delay 60 moon
+click 491 90           # 搜索
+wait_peer "the family search" "got message 7527"
+sleep 1
+shot family-list-search
+click 257 31 1.5       # 我的家族
+shot family-mine
+click 460 266          # 保存 of the information
+wait_peer "the family information saved" "got message 7551"
+sleep 1
+xdotool key Escape
+sleep 1
+click 176 64 1         # 成员管理
+shot family-members
+xdotool mousemove 200 124 click 3   # right click on 阿杰
+sleep 1
+shot family-member-menu
+click 715 69           # 任命管理员
+shot family-member-confirm
+click 300 342          # 确定
+wait_peer "the appointment" "got message 7563"
+sleep 1
+shot family-member-appointed
+xdotool key Escape
+sleep 1
+xdotool mousemove 100 350 click 3   # right click on the applicant 小舞
+sleep 1
+click 715 69           # 批准加入
+click 300 342          # 确定
+wait_peer "the approval" "got message 7514"
+sleep 1
+shot family-applicant-approved
+xdotool key Escape
+sleep 1
 xdotool key Escape
 wait_more "the lobby after the family centre" "got message 2000" "$lobby"
 sleep 2
@@ -484,4 +529,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -131,8 +131,9 @@ void CFamilyCohabitInvite::OnCohabitReply(CMsg& msg)
         }
         return;
     }
-    const int refusal = -result - 1;
-    const bool known = result < 0 && refusal < int(sizeof(kReplyRefusals) / sizeof(kReplyRefusals[0]));
+    // Negated as a wider number: the lowest 32-bit result has no 32-bit negation.
+    const int64_t refusal = -int64_t(result) - 1;
+    const bool known = result < 0 && refusal < int64_t(sizeof(kReplyRefusals) / sizeof(kReplyRefusals[0]));
     CohabitNotice(kCohabitNoticeClose, known ? kReplyRefusals[refusal] : kCohabitUnknownError);
 }
 

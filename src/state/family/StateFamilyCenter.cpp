@@ -211,8 +211,18 @@ void CStateFamilyCenter::OnNetMsg(CMsg* msg)
     // The lists' answers: the family data has them already; the list pages show them.
     case 7536:
     case 7538: FillFamilyList(); break;
-    case 7548:
-    case 7550: RefreshMemberLists(); break;
+    case 7528: OnSearchResultAck(); break;
+    case 7540: OnTopFamilyAck(); break;
+    case kMsgFamilyDetails + 1: OnFamilyDetailsAck(*msg); break;
+    case kMsgApplicants + 1: OnApplicantsAck(); break;
+    case kMsgMembers + 1: OnMembersAck(); break;
+    case kMsgExpel + 1: OnExpelAck(*msg); break;
+    case kMsgApplication + 1: OnApplicationAck(*msg); break;
+    case kMsgSaveInfo + 1: OnSaveInfoAck(*msg); break;
+    case kMsgManager + 1:
+    case kMsgViceHead + 1: OnDutyAck(*msg); break;
+    case kMsgTitle + 1: OnTitleAck(*msg); break;
+    case kMsgTransferHead + 1: OnTransferHeadAck(*msg); break;
     case 13001:
     case 13002:
     case 13006:
@@ -226,9 +236,3 @@ void CStateFamilyCenter::OnNetMsg(CMsg* msg)
             m_dialogs[slot]->OnNetMsg(msg);
         }
 }
-
-void CStateFamilyCenter::FillFamilyList() {}
-
-void CStateFamilyCenter::RefreshMemberLists() {}
-
-void CStateFamilyCenter::ShowMyFamilyInfo() {}

@@ -36,16 +36,6 @@ const SPage kPages[3] = {
     {"Button2", "Family2", "bg02", "tranwin41", "tranwin42"},
 };
 
-void ResetPageNumbers()
-{
-    for (int i = 0; i < 7; ++i) {
-        CCtlBase* number = Find(lobbyui::Format("RankNum%d", i).c_str());
-        lobbyui::SetText(number, std::to_string(i + 1));
-        lobbyui::Check(number, i == 0);
-        lobbyui::SetTextColour(number, i == 0 ? 0xFFFF7E00u : 0xFFFFFCA5u);
-    }
-}
-
 CPlayerInfo* OwnPlayer()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
@@ -166,9 +156,7 @@ void CStateFamilyCenter::ShowPageNow(int page)
     switch (page) {
     case PAGE_CREATE: Show(Find("Family0.1"), false); break;
     case PAGE_LIST:
-        m_firstRow = 0;
-        m_curPageButton = 0;
-        familycenter::ResetPageNumbers();
+        ResetStrip();
         FillFamilyList();
         familycenter::ClearInfoPanel();
         break;

@@ -11,6 +11,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/effects/EftBase.h"
+#include "2DControl/lists/CtlReportList.h"
 #include "avatar/AvatarBuilders.h"
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfo.h"
@@ -146,6 +147,32 @@ void CStateFamilyCenter::BindControls()
     Bind(Find("enterfrommyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEnterFromMyFamily));
     Bind(Find("dibandfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnDisbandFamily));
     Bind(Find("exitfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnExitFamily));
+    // The family list page.
+    if (CCtlReportList* list = lobbyui::List("RankList")) {
+        list->m_clickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnRankListSelect));
+        list->m_doubleClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnRankListDoubleClick));
+    }
+    for (const char* kind : {"renqi", "rongyu"})
+        Bind(Find(kind), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnRankKind));
+    for (int i = 0; i < familycenter::kStripLabels; ++i)
+        Bind(Find(lobbyui::Format("RankNum%d", i).c_str()), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageLabel));
+    Bind(Find("PageupToHome"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageupToHome));
+    Bind(Find("Pageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageup));
+    Bind(Find("Pagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedown));
+    Bind(Find("PagedownToEnd"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedownToEnd));
+    Bind(Find("Search"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSearch));
+    if (auto* search = dynamic_cast<CCtlEdit*>(Find("SearchFamily")))
+        search->EnterHandlers().Add(MakeDelegate(this, &CStateFamilyCenter::OnSearchEnter));
+    // The own family's page.
+    Bind(Find("SaveInfo"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSaveInfo));
+    if (CCtlReportList* members = lobbyui::List("formalmember"))
+        members->m_rightClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnMemberRightClick));
+    if (CCtlReportList* applicants = lobbyui::List("applymember"))
+        applicants->m_rightClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnApplicantRightClick));
+    Bind(Find("memberpageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPageup));
+    Bind(Find("memberpagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPagedown));
+    Bind(Find("applypageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
+    Bind(Find("applypagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
 }
 
 void CStateFamilyCenter::SetStartStates()
@@ -182,7 +209,7 @@ void CStateFamilyCenter::SetStartStates()
         lobbyui::SetTextColour(Find(label), kRankLabelColour);
     lobbyui::Check(Find("renqi"), true);
     lobbyui::Check(Find("rongyu"), false);
-    familycenter::ResetPageNumbers();
+    ResetStrip();
     for (const char* hidden : {"CancelApplyJoin", "ApplyJoin", "seemyfamily", "MyFamily", "JoinFamily", "CancelJoinFamily",
                                "RankBg2", "dibandfamily", "exitfamily", "Family2.1"})
         Show(Find(hidden), false);

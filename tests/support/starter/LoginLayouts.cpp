@@ -350,6 +350,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The family centre.
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
+    layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
     return layouts;
 }
 
