@@ -6,6 +6,7 @@
 #include "state/StateNote.h"
 #include "state/StateSceneView.h"
 #include "state/family/StateFamilyCenter.h"
+#include "state/family/StateFamilyRoom.h"
 #include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
@@ -42,7 +43,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {21, nullptr, nullptr},
     {22, nullptr, nullptr},
     {23, "CStateFamilyCenter", &CreateState<CStateFamilyCenter>},
-    {24, "CStateFamilyRoom", nullptr},
+    {24, "CStateFamilyRoom", &CreateState<CStateFamilyRoom>},
     {25, "CStateFamilyShop", nullptr},
     {26, "CStateCohabitHouse", nullptr},
     {27, "CStateSuperStar", nullptr},

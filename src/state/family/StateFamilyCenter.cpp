@@ -10,11 +10,10 @@
 #include "dialog/login/SuperCallDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
-#include "dialog/refine/RefineDlg.h"
-#include "dialog/refine/RefineExDlg.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
 #include "state/family/FamilyCenterPages.h"
+#include "state/family/FamilyDialogs.h"
 #include "state/lobby/LobbyHooks.h"
 #include "system/base/LogMgr.h"
 #include "system/render/UIPicMgr.h"
@@ -117,29 +116,9 @@ void CStateFamilyCenter::RunDialog(ESlot slot)
 
 void CStateFamilyCenter::OnPlayerInfoClosed()
 {
-    auto* info = dynamic_cast<ILobbyDialog*>(m_dialogs[SLOT_PLAYER_INFO].get());
-    if (!info) {
-        m_dialogs[SLOT_PLAYER_INFO].reset();
-        return;
-    }
-    if (info->IsComposeRequested() && !m_dialogs[SLOT_COMPOSE]) {
-        const auto& maker = LobbyLinks().dialogs.compose;
-        m_dialogs[SLOT_COMPOSE].reset(maker ? maker() : new CRefineExDlg);
-    }
-    const std::string mailTo = info->GetMailRequest();
-    const std::string house = info->GetHouseRequest();
-    m_dialogs[SLOT_PLAYER_INFO].reset();
-    if (!mailTo.empty()) {
-        ILobbyDialog* mail = MakeLobbyDialog(LobbyLinks().dialogs.mail, "CMailDlg");
-        m_dialogs[SLOT_MAIL].reset(mail);
-        if (mail)
-            mail->SetRecipient(mailTo.c_str());
-    } else if (!house.empty()) {
-        if (FamilyCenterLinks().cohabitHouseInfo)
-            m_dialogs[SLOT_HOUSE_INFO].reset(FamilyCenterLinks().cohabitHouseInfo(house.c_str()));
-        else
-            LogOnce("CMyCohabitHouseInfoDlg");
-    }
+    familycenter::ClosePlayerInfo(m_dialogs[SLOT_PLAYER_INFO],
+                                  {m_dialogs[SLOT_COMPOSE], m_dialogs[SLOT_MAIL], m_dialogs[SLOT_HOUSE_INFO],
+                                   [this](const char* className) { LogOnce(className); }});
 }
 
 void CStateFamilyCenter::RunDialogs()
@@ -158,16 +137,7 @@ void CStateFamilyCenter::RunDialogs()
         OpenEventInquiries(0, nullptr, 0);
         overlay->MarkClosed();
     }
-    if (auto& refine = m_dialogs[SLOT_REFINE]) {
-        refine->Run();
-        if (m_dialogs[SLOT_REFINE] && m_dialogs[SLOT_REFINE]->IsClosed()) {
-            m_dialogs[SLOT_REFINE].reset();
-            if (!m_dialogs[SLOT_COMPOSE]) {
-                const auto& maker = LobbyLinks().dialogs.compose;
-                m_dialogs[SLOT_COMPOSE].reset(maker ? maker() : new CRefineExDlg);
-            }
-        }
-    }
+    familycenter::RunRefine(m_dialogs[SLOT_REFINE], m_dialogs[SLOT_COMPOSE]);
     for (ESlot slot : {SLOT_COMPOSE, SLOT_MAIL, SLOT_NICKNAME, SLOT_AWARD_EXCHANGE})
         RunDialog(slot);
 }
@@ -184,11 +154,7 @@ void CStateFamilyCenter::Update()
 
 void CStateFamilyCenter::OnRefineRequested()
 {
-    if (!m_dialogs[SLOT_REFINE]) {
-        const auto& maker = LobbyLinks().dialogs.refine;
-        m_dialogs[SLOT_REFINE].reset(maker ? maker() : new CRefineDlg);
-    }
-    m_dialogs[SLOT_COMPOSE].reset();
+    familycenter::OpenRefine(m_dialogs[SLOT_REFINE], m_dialogs[SLOT_COMPOSE]);
 }
 
 void CStateFamilyCenter::OnNetMsg(CMsg* msg)

@@ -274,37 +274,12 @@ void CStateFamilyCenter::OnReturnToHall(int, ICtlInput*, int)
 
 void CStateFamilyCenter::ShowPlacesMenu(int, ICtlInput*, int)
 {
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    SetCurrentPackage("Datas\\UI.bin");
-    ui->CreatePopMenu(kHallPopMenu);
-    CCtlBase* menu = Find("Apply_Pop_Menu");
-    for (int i = 0; i < kPlacesItems; ++i)
-        if (CCtlBase* item = Find(lobbyui::Format("Apply_Pop%d", i).c_str()))
-            item->AddHandler(kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPlacesItem));
-    lobbyui::Enable(Find("Apply_Pop3"), false);
-    if (menu)
-        menu->MoveToDefaultPos();
-    Show(Find("Formal_Pop_Menu"), false);
+    familycenter::ShowHallMenu(true, [this] { return MakeDelegate(this, &CStateFamilyCenter::OnPlacesItem); }, {3});
 }
 
 void CStateFamilyCenter::ShowServicesMenu(int, ICtlInput*, int)
 {
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    SetCurrentPackage("Datas\\UI.bin");
-    ui->CreatePopMenu(kHallPopMenu);
-    CCtlBase* menu = Find("Formal_Pop_Menu");
-    for (int i = 0; i < kServicesItems; ++i)
-        if (CCtlBase* item = Find(lobbyui::Format("Formal_Pop%d", i).c_str()))
-            item->AddHandler(kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnServicesItem));
-    lobbyui::Enable(Find("Formal_Pop0"), false);
-    lobbyui::Enable(Find("Formal_Pop4"), false);
-    if (menu)
-        menu->MoveToDefaultPos();
-    Show(Find("Apply_Pop_Menu"), false);
+    familycenter::ShowHallMenu(false, [this] { return MakeDelegate(this, &CStateFamilyCenter::OnServicesItem); }, {0, 4});
 }
 
 void CStateFamilyCenter::OnPlacesItem(int, ICtlInput* sender, int)

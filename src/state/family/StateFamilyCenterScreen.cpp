@@ -50,9 +50,6 @@ constexpr uint32_t kFamilyLabelColour = 0xFF000000;
 constexpr uint32_t kRankLabelColour = 0xFF865ADB;
 constexpr uint32_t kPageLabelColour = 0xFFFAFFF2;
 constexpr uint32_t kMusicColour = 0xFF335400;
-constexpr float kAvatarZoom = 2.9f;
-constexpr float kAvatarTurn = -30.0f;
-constexpr int kAvatarMotion = 3;
 
 void Bind(CCtlBase* c, int list, CDelegate* d)
 {
@@ -66,15 +63,7 @@ void Bind(CCtlBase* c, int list, CDelegate* d)
 
 CCtlBase* CStateFamilyCenter::Need(const char* name)
 {
-    if (CCtlBase* c = Find(name))
-        return c;
-    if (std::find(m_logged.begin(), m_logged.end(), name) == m_logged.end()) {
-        m_logged.emplace_back(name);
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_WARNING, kSource, __LINE__, "CStateFamilyCenter::Load2DInterface",
-                       (std::string("Can't find control: Name=") + name).c_str());
-    }
-    return nullptr;
+    return familycenter::FindLogged(name, m_logged, kSource, "CStateFamilyCenter::Load2DInterface");
 }
 
 void CStateFamilyCenter::Load2DInterface()
@@ -235,20 +224,7 @@ void CStateFamilyCenter::SetStartStates()
 
 void CStateFamilyCenter::ShowOwnAvatar()
 {
-    auto* show = dynamic_cast<CCtlAvtShow*>(Find("AvatarShow"));
-    if (!show)
-        return;
-    show->SetCamera(0.0f, 0.0f, 0.0f);
-    show->m_fZoom = kAvatarZoom;
-    show->m_bDragEnabled = 1;
-    show->SetAnimPlaying(1);
-    CPlayerInfo* own = OwnPlayer();
-    if (!own)
-        return;
-    SetCurrentPackage("Datas\\Avatar.bin");
-    show->SetAvatar(CreatePlayerAvatar(*own, false, true, false), own->m_gender == 1 ? 1 : 0);
-    show->m_fTurn = kAvatarTurn;
-    show->SetMotion(kAvatarMotion, true);
+    familycenter::ShowOwnAvatar(Find("AvatarShow"));
 }
 
 void CStateFamilyCenter::Initialize()

@@ -13,6 +13,7 @@
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
+#include "support/starter/FamilyRoomStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -351,6 +352,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
     layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
+    // The family room.
+    for (auto& layout : FamilyRoomLayouts())
+        layouts.push_back(std::move(layout));
     return layouts;
 }
 

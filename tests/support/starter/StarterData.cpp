@@ -29,6 +29,7 @@
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
+#include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -168,7 +169,7 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("logo.png", PngBytes(800, 600, logo));
 
     std::vector<std::string> folders = StarterUIFolders();
-    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders()})
+    for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(), &FamilyRoomFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -199,6 +200,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
         extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
+        extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
