@@ -344,7 +344,7 @@ xdotool key Escape
 sleep 1
 click 596 56 3         # 布置
 click 719 85 1         # the clocks
-click 659 135 1        # the first clock previewed
+click 700 112 1        # the first clock previewed (its slot, above the name)
 shot family-room-disposal
 click 620 375          # 保存
 wait_peer "the furnishing saved" "got message 7591"

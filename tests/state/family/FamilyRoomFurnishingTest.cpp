@@ -100,14 +100,7 @@ public:
         return out;
     }
     Ctl2D::CCtlScrollBar* Scroll() const { return dynamic_cast<Ctl2D::CCtlScrollBar*>(fx->Ctl("disposalscroll")); }
-    std::vector<Bytes> Sent(uint16_t id) const
-    {
-        std::vector<Bytes> out;
-        for (const CMsg& m : net->m_sent)
-            if (m.GetID() == id)
-                out.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
-        return out;
-    }
+    std::vector<Bytes> Sent(uint16_t id) const { return familyprobe::Sent(*net, id); }
     void OpenPanel()
     {
         fx->Click("RoomDisposal");

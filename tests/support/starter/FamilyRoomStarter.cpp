@@ -52,10 +52,11 @@ struct SWriter {
         names.push_back(name);
         w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), picture));
     }
-    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "",
+               const char* picture = "fr_check")
     {
         names.push_back(name);
-        w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), "fr_check"));
+        w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), picture));
     }
     void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
@@ -130,11 +131,12 @@ void SidePanels(SWriter& s)
     s.Open("DisposalWin", 560, 72, 230, 330, "fr_panel");
     const char* kinds[] = {"点将", "留言", "公告", "时钟", "金库"};
     for (int k = 0; k < 5; ++k)
-        s.Check(F("DisposalType%d", k), 2 + k * 45, 2, 44, 22, kinds[k]);
+        s.Check(F("DisposalType%d", k), 2 + k * 45, 2, 44, 22, kinds[k], "fr_kind");
     for (int slot = 0; slot < 3; ++slot) {
-        s.Check(F("itemcheck%d", slot), 4, 32 + slot * 66, 190, 62);
+        // The goods picture and name over the slot (the first child is drawn last).
         s.Picture(F("item%d", slot), 8, 36 + slot * 66, 54, 54);
         s.Label(F("itemname%d", slot), 68, 52 + slot * 66, 120, 20);
+        s.Check(F("itemcheck%d", slot), 4, 32 + slot * 66, 190, 62, "", "fr_slot");
     }
     s.names.push_back("disposalscroll");
     s.w.Leaf("ScrollBarV", Box("disposalscroll", 206, 32, 14, 196));
@@ -278,6 +280,8 @@ const std::vector<SFrontDoorPicture>& FamilyRoomPictures()
             {"FamilyRoom\\", "fr_notice", 190, 120, kFamilyRoomNoticeColour, kFamilyRoomNoticeColour},
             {"FamilyRoom\\", "fr_button", 80, 28, 0xFFE0A040u, 0xFFB07020u},
             {"FamilyRoom\\", "fr_check", 72, 24, 0xFF60A0E0u, 0xFF3070B0u},
+            {"FamilyRoom\\", "fr_kind", 44, 22, 0xFF60A0E0u, 0xFF3070B0u},
+            {"FamilyRoom\\", "fr_slot", 190, 62, 0xFF385878u, 0xFF284868u},
             {"FamilyRoom\\", "fr_edit", 400, 22, 0xFF0A1020u, 0xFF162036u},
             {"FamilyRoom\\", "empty.an", 16, 16, 0x00000000u, 0x00000000u},
             {"FamilyRoom\\", "otherfamily.an", 16, 16, 0xFF909090u, 0xFF606060u},
