@@ -267,11 +267,11 @@ void CStateFamilyCenter::Initialize()
 void CStateFamilyCenter::SendEntryRequests()
 {
     CFamilyData* family = CFamilyData::Get();
-    StateNetSend(CMsg(kMsgTopFamily), 0);
+    StateNetSend(CMsg(kMsgTopFamily), 1);
     if (!family || family->m_popularityRanking.empty())
-        StateNetSend(CMsg(kMsgPopularity), 0);
+        StateNetSend(CMsg(kMsgPopularity), 1);
     if (!family || family->m_honourRanking.empty())
-        StateNetSend(CMsg(kMsgHonour), 0);
+        StateNetSend(CMsg(kMsgHonour), 1);
     if (family)
         family->ClearMyFamily();
     CPlayerInfo* own = OwnPlayer();
@@ -279,17 +279,17 @@ void CStateFamilyCenter::SendEntryRequests()
         return;
     CMsg details(kMsgFamilyDetails);
     details << own->m_familyName;
-    StateNetSend(details, 0);
+    StateNetSend(details, 1);
     if (family)
         family->m_myFamily.m_members.clear();
     CMsg members(kMsgMembers);
     members.Write(int32_t(own->m_familyId));
-    StateNetSend(members, 0);
+    StateNetSend(members, 1);
     if (family)
         family->m_myFamily.m_applicants.clear();
     CMsg applicants(kMsgApplicants);
     applicants.Write(int32_t(own->m_familyId));
-    StateNetSend(applicants, 0);
+    StateNetSend(applicants, 1);
 }
 
 void CStateFamilyCenter::ShowMembershipButtons(const CPlayerInfo* own)
