@@ -298,7 +298,12 @@ sleep 1
 shot family-list-search
 click 257 31 3         # 我的家族 (the page changes at the end of the list's closing effect)
 shot family-mine
-click 460 266          # 保存 of the information
+# A busy machine may end the closing effect late: 保存 is clicked again until the peer has 7551
+# (on the list page the place is an empty stretch of the list).
+for ((try = 0; try < 8; try++)); do
+  click 460 266 2      # 保存 of the information
+  grep -q "got message 7551" "$out/peer.log" && break
+done
 wait_peer "the family information saved" "got message 7551"
 sleep 1
 xdotool key Escape
@@ -342,11 +347,16 @@ sleep 1
 shot family-room-clock
 xdotool key Escape
 sleep 1
-click 596 56 3         # 布置
-click 719 85 1         # the clocks
-click 700 112 1        # the first clock previewed (its slot, above the name)
-shot family-room-disposal
-click 620 375          # 保存
+# The panel opens at the end of the shown panel's closing effect: the steps are tried again
+# until the peer has 7591.
+for ((try = 0; try < 6; try++)); do
+  click 596 56 3       # 布置
+  click 719 85 1       # the clocks
+  click 700 112 1      # the first clock previewed (its slot, above the name)
+  [ "$try" = 0 ] && shot family-room-disposal
+  click 620 375 2      # 保存
+  grep -q "got message 7591" "$out/peer.log" && break
+done
 wait_peer "the furnishing saved" "got message 7591"
 sleep 1
 shot family-room-saved

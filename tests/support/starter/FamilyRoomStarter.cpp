@@ -1,6 +1,8 @@
 #include "support/starter/FamilyRoomStarter.h"
 
 #include <deque>
+#include <set>
+#include <utility>
 
 #include "support/starter/ChatPopMenu.h"
 #include "support/files/LayoutAttrs.h"
@@ -42,15 +44,27 @@ const char* Keep(const std::string& name)
     return kept.back().c_str();
 }
 
+// Buttons show their picture at its own size: each size of plain button has one ("fr_b<w>x<h>").
+std::set<std::pair<int, int>>& ButtonSizes()
+{
+    static std::set<std::pair<int, int>> sizes;
+    return sizes;
+}
+const char* SizedButton(int w, int h)
+{
+    ButtonSizes().insert({w, h});
+    return Keep("fr_b" + std::to_string(w) + "x" + std::to_string(h));
+}
+
 struct SWriter {
     LayoutWriter w{"Screen", {{"name", "FamilyRoom"}}};
     std::vector<std::string> names;
 
     void Button(const std::string& name, int x, int y, int width, int height, const std::string& text = "",
-                const char* picture = "fr_button")
+                const char* picture = nullptr)
     {
         names.push_back(name);
-        w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), picture));
+        w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), picture ? picture : SizedButton(width, height)));
     }
     void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "",
                const char* picture = "fr_check")
@@ -278,7 +292,6 @@ const std::vector<SFrontDoorPicture>& FamilyRoomPictures()
             {"FamilyRoom\\", "fr_back", 800, 600, kFamilyRoomBackColour, kFamilyRoomBackColour},
             {"FamilyRoom\\", "fr_panel", 230, 330, 0xFF283850u, 0xFF182838u},
             {"FamilyRoom\\", "fr_notice", 190, 120, kFamilyRoomNoticeColour, kFamilyRoomNoticeColour},
-            {"FamilyRoom\\", "fr_button", 80, 28, 0xFFE0A040u, 0xFFB07020u},
             {"FamilyRoom\\", "fr_check", 72, 24, 0xFF60A0E0u, 0xFF3070B0u},
             {"FamilyRoom\\", "fr_kind", 44, 22, 0xFF60A0E0u, 0xFF3070B0u},
             {"FamilyRoom\\", "fr_slot", 190, 62, 0xFF385878u, 0xFF284868u},
@@ -293,6 +306,11 @@ const std::vector<SFrontDoorPicture>& FamilyRoomPictures()
             {"AfficheAmend\\", "affiche_edit", 320, 130, 0xFFF4F6FAu, 0xFFDCE2ECu},
             {"AfficheAmend\\", "affiche_button", 100, 28, 0xFFE0A040u, 0xFFB07020u},
         };
+        // A picture for each size of plain button the screen uses.
+        familyroomstarter::MakeScreen(nullptr);
+        for (const auto& [w, h] : familyroomstarter::ButtonSizes())
+            out.push_back({"FamilyRoom\\", Keep("fr_b" + std::to_string(w) + "x" + std::to_string(h)), uint32_t(w), uint32_t(h),
+                           0xFFE0A040u, 0xFFB07020u});
         // Every variant of every object one colour of its own.
         for (int kind = 0; kind < 5; ++kind)
             for (int v = 0; v < familyroomstarter::kObjects[kind].variants; ++v) {
