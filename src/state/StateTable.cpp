@@ -7,6 +7,7 @@
 #include "state/StateSceneView.h"
 #include "state/family/StateFamilyCenter.h"
 #include "state/family/StateFamilyShop.h"
+#include "state/family/StateFamilyRoom.h"
 #include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
@@ -43,7 +44,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {21, nullptr, nullptr},
     {22, nullptr, nullptr},
     {23, "CStateFamilyCenter", &CreateState<CStateFamilyCenter>},
-    {24, "CStateFamilyRoom", nullptr},
+    {24, "CStateFamilyRoom", &CreateState<CStateFamilyRoom>},
     {25, "CStateFamilyShop", &CreateState<CStateFamilyShop>},
     {26, "CStateCohabitHouse", nullptr},
     {27, "CStateSuperStar", nullptr},

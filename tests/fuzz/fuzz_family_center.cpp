@@ -1,8 +1,10 @@
 // Server messages of any id and body through the state manager's router into the family centre
 // (state 23): the family data reads its answers first, then the centre's switch, the
 // shared-house invitation and its open dialogs. The first byte chooses the set-up (an own player
-// without a family, applying, a member or the head; open dialogs), the next two the id. Nothing
-// may read outside the message, leak or crash; a frame of the centre runs after each message.
+// without a family, applying, a member or the head; open dialogs; own members and applicants
+// with odd duties and levels; the id from the family answers' table), the next two the id.
+// Nothing may read outside the message, leak or crash; a frame of the centre runs after each
+// message, and a right click on a member row and a click on a ranking row follow.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +43,20 @@ public:
 private:
     bool m_closed = false;
 };
+
+// The answers of the list pages, which the second byte picks from with set-up bit 64.
+constexpr uint16_t kFamilyAnswers[] = {7528, 7536, 7538, 7540, 7546, 7548, 7550, 7513, 7515,
+                                       7552, 7564, 7566, 7568, 7570};
+
+CFamilyMember Record(const char* name, int32_t level, uint8_t duty)
+{
+    CFamilyMember m;
+    std::snprintf(m.m_name, sizeof(m.m_name), "%s", name);
+    m.m_level = level;
+    m.m_duty = duty;
+    m.m_sex = duty;
+    return m;
+}
 
 struct SWorld {
     SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
@@ -103,9 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         centre->SetDialog(CStateFamilyCenter::SLOT_COMPOSE, new CSinkDlg);
     if (setup & 16)
         centre->SetDialog(CStateFamilyCenter::SLOT_PLAYER_INFO, new CSinkDlg);
-    const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
+    if (setup & 32) {
+        world->family.m_myFamily.m_members = {Record("a", 200, 255), Record("b", -1, 7), Record("c", 5, 1)};
+        world->family.m_myFamily.m_applicants = {Record("d", 3, 255)};
+        world->family.m_popularityRanking.resize(3);
+    }
+    const uint16_t id = (setup & 64) ? kFamilyAnswers[data[1] % (sizeof kFamilyAnswers / sizeof kFamilyAnswers[0])]
+                                     : static_cast<uint16_t>(data[1] | (data[2] << 8));
     CMsg msg(id, data + 3, size - 3);
     world->states.OnNetMsg(&msg);
     centre->Update();
+    if (setup & 128) {
+        centre->OnMemberRightClick(nullptr, data[2] % 4);
+        centre->OnRankListSelect(nullptr, data[2] % 3);
+        centre->OnApplicantRightClick(nullptr, 0);
+    }
     return 0;
 }

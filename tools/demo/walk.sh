@@ -2,8 +2,11 @@
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
-# options saved -> the friend notice walked and a friend request sent -> the shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
-# -> the family centre through the shop and back -> into the first room and out by Escape -> into
+# options saved -> the friend notice walked and a friend request sent -> the shop and back -> the
+# lobby exits that have no state yet (refusal notices, closed with Escape)
+# -> the family centre through the shop (a list row, a search, the own family's information saved,
+# a member appointed and an applicant approved) -> the own family's room (players, the clock,
+# a furnishing saved) and back -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> SIGTERM. Each step keeps a screenshot in the output
@@ -291,7 +294,7 @@ shot lobby-after-notices
 # The family centre (state 23): the shop's services menu leads there (家族中心) while the
 # community hall, its own way in, does not exist. Its entry asks for the top family first (7539); the demo
 # player heads 星光舞社, so the centre opens on the family list and refuses the founding tab.
-# Escape closes that notice, then leads back to the lobby.
+# Escape closes that notice; the family room, entered from the own page, leads back to the lobby.
 lobby=$(seen "got message 2000")
 shops=$(seen "got message 63442")
 click 233 20 1.5       # 商城
@@ -310,7 +313,89 @@ alive
 shot family-centre-refused
 xdotool key Escape
 sleep 1
+# The family list: a row's click asks for that family's details (7545 once more); a search
+# (7527) shows what the demo server found. The own family's page: its information saved (7551),
+# the member 阿杰 (second row) made a manager from the right-click menu (7563 after the
+# confirmation) and the applicant 小舞 approved (7514); each answer's notice closed by Escape.
+details=$(seen "got message 7545")
+click 100 138          # the second row of the list (月光舞团; the own family is held already)
+wait_more "a family's details" "got message 7545" "$details"
+sleep 1
+shot family-list-row
+click 360 89           # the search box
+xdotool type --delay 60 moon
+click 491 90           # 搜索
+wait_peer "the family search" "got message 7527"
+sleep 1
+shot family-list-search
+click 257 31 3         # 我的家族 (the page changes at the end of the list's closing effect)
+shot family-mine
+# A busy machine may end the closing effect late: 保存 is clicked again until the peer has 7551
+# (on the list page the place is an empty stretch of the list).
+for ((try = 0; try < 8; try++)); do
+  click 460 266 2      # 保存 of the information
+  grep -q "got message 7551" "$out/peer.log" && break
+done
+wait_peer "the family information saved" "got message 7551"
+sleep 1
 xdotool key Escape
+sleep 1
+click 176 64 2         # 成员管理
+shot family-members
+xdotool mousemove 200 124 click 3   # right click on 阿杰
+sleep 1
+shot family-member-menu
+click 715 69           # 任命管理员
+shot family-member-confirm
+click 300 342          # 确定
+wait_peer "the appointment" "got message 7563"
+sleep 1
+shot family-member-appointed
+xdotool key Escape
+sleep 1
+xdotool mousemove 100 350 click 3   # right click on the applicant 小舞
+sleep 1
+click 715 69           # 批准加入
+click 300 342          # 确定
+wait_peer "the approval" "got message 7514"
+sleep 1
+shot family-applicant-approved
+xdotool key Escape
+sleep 1
+# The own family's room (state 24): entered from the own page (7541, the demo server lets the
+# player in); it asks for the looks (7587), the players present (7585), the notice (7593) and the
+# details (7545). The list panel, the clock's reading (2104), the furnishing panel with the
+# clock's first goods previewed and saved (7591); 返回 leaves the room (7543) for the hall.
+click 320 64           # 进入会所
+wait_peer "the family room" "got message 7593"
+sleep 3
+alive
+shot family-room
+click 672 56 3         # 成员
+shot family-room-players
+click 495 105          # the clock
+wait_peer "the clock's reading" "got message 2104"
+sleep 1
+shot family-room-clock
+xdotool key Escape
+sleep 1
+# The panel opens at the end of the shown panel's closing effect: the steps are tried again
+# until the peer has 7591.
+for ((try = 0; try < 6; try++)); do
+  click 596 56 3       # 布置
+  click 719 85 1       # the clocks
+  click 700 112 1      # the first clock previewed (its slot, above the name)
+  [ "$try" = 0 ] && shot family-room-disposal
+  click 620 375 2      # 保存
+  grep -q "got message 7591" "$out/peer.log" && break
+done
+wait_peer "the furnishing saved" "got message 7591"
+sleep 1
+shot family-room-saved
+xdotool key Escape
+sleep 1
+click 755 22           # 返回
+wait_peer "the room left" "got message 7543"
 wait_more "the lobby after the family centre" "got message 2000" "$lobby"
 sleep 2
 alive
@@ -515,4 +600,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, the family room, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

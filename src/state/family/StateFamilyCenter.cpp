@@ -9,12 +9,11 @@
 #include "2DControl/effects/EftBase.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
-#include "dialog/refine/RefineDlg.h"
-#include "dialog/refine/RefineExDlg.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
 #include "state/family/FamilyStatePics.h"
 #include "state/family/FamilyCenterPages.h"
+#include "state/family/FamilyDialogs.h"
 #include "state/lobby/LobbyHooks.h"
 #include "system/base/LogMgr.h"
 #include "system/render/UIPicMgr.h"
@@ -107,29 +106,9 @@ void CStateFamilyCenter::RunDialog(ESlot slot)
 
 void CStateFamilyCenter::OnPlayerInfoClosed()
 {
-    auto* info = dynamic_cast<ILobbyDialog*>(m_dialogs[SLOT_PLAYER_INFO].get());
-    if (!info) {
-        m_dialogs[SLOT_PLAYER_INFO].reset();
-        return;
-    }
-    if (info->IsComposeRequested() && !m_dialogs[SLOT_COMPOSE]) {
-        const auto& maker = LobbyLinks().dialogs.compose;
-        m_dialogs[SLOT_COMPOSE].reset(maker ? maker() : new CRefineExDlg);
-    }
-    const std::string mailTo = info->GetMailRequest();
-    const std::string house = info->GetHouseRequest();
-    m_dialogs[SLOT_PLAYER_INFO].reset();
-    if (!mailTo.empty()) {
-        ILobbyDialog* mail = MakeLobbyDialog(LobbyLinks().dialogs.mail, "CMailDlg");
-        m_dialogs[SLOT_MAIL].reset(mail);
-        if (mail)
-            mail->SetRecipient(mailTo.c_str());
-    } else if (!house.empty()) {
-        if (FamilyCenterLinks().cohabitHouseInfo)
-            m_dialogs[SLOT_HOUSE_INFO].reset(FamilyCenterLinks().cohabitHouseInfo(house.c_str()));
-        else
-            LogOnce("CMyCohabitHouseInfoDlg");
-    }
+    familycenter::ClosePlayerInfo(m_dialogs[SLOT_PLAYER_INFO],
+                                  {m_dialogs[SLOT_COMPOSE], m_dialogs[SLOT_MAIL], m_dialogs[SLOT_HOUSE_INFO],
+                                   [this](const char* className) { LogOnce(className); }});
 }
 
 void CStateFamilyCenter::RunDialogs()
@@ -148,16 +127,7 @@ void CStateFamilyCenter::RunDialogs()
         OpenEventInquiries(0, nullptr, 0);
         overlay->MarkClosed();
     }
-    if (auto& refine = m_dialogs[SLOT_REFINE]) {
-        refine->Run();
-        if (m_dialogs[SLOT_REFINE] && m_dialogs[SLOT_REFINE]->IsClosed()) {
-            m_dialogs[SLOT_REFINE].reset();
-            if (!m_dialogs[SLOT_COMPOSE]) {
-                const auto& maker = LobbyLinks().dialogs.compose;
-                m_dialogs[SLOT_COMPOSE].reset(maker ? maker() : new CRefineExDlg);
-            }
-        }
-    }
+    familycenter::RunRefine(m_dialogs[SLOT_REFINE], m_dialogs[SLOT_COMPOSE]);
     for (ESlot slot : {SLOT_COMPOSE, SLOT_MAIL, SLOT_NICKNAME, SLOT_AWARD_EXCHANGE})
         RunDialog(slot);
 }
@@ -174,11 +144,7 @@ void CStateFamilyCenter::Update()
 
 void CStateFamilyCenter::OnRefineRequested()
 {
-    if (!m_dialogs[SLOT_REFINE]) {
-        const auto& maker = LobbyLinks().dialogs.refine;
-        m_dialogs[SLOT_REFINE].reset(maker ? maker() : new CRefineDlg);
-    }
-    m_dialogs[SLOT_COMPOSE].reset();
+    familycenter::OpenRefine(m_dialogs[SLOT_REFINE], m_dialogs[SLOT_COMPOSE]);
 }
 
 void CStateFamilyCenter::OnNetMsg(CMsg* msg)
@@ -201,8 +167,18 @@ void CStateFamilyCenter::OnNetMsg(CMsg* msg)
     // The lists' answers: the family data has them already; the list pages show them.
     case 7536:
     case 7538: FillFamilyList(); break;
-    case 7548:
-    case 7550: RefreshMemberLists(); break;
+    case 7528: OnSearchResultAck(); break;
+    case 7540: OnTopFamilyAck(); break;
+    case kMsgFamilyDetails + 1: OnFamilyDetailsAck(*msg); break;
+    case kMsgApplicants + 1: OnApplicantsAck(); break;
+    case kMsgMembers + 1: OnMembersAck(); break;
+    case kMsgExpel + 1: OnExpelAck(*msg); break;
+    case kMsgApplication + 1: OnApplicationAck(*msg); break;
+    case kMsgSaveInfo + 1: OnSaveInfoAck(*msg); break;
+    case kMsgManager + 1:
+    case kMsgViceHead + 1: OnDutyAck(*msg); break;
+    case kMsgTitle + 1: OnTitleAck(*msg); break;
+    case kMsgTransferHead + 1: OnTransferHeadAck(*msg); break;
     case 13001:
     case 13002:
     case 13006:
@@ -216,9 +192,3 @@ void CStateFamilyCenter::OnNetMsg(CMsg* msg)
             m_dialogs[slot]->OnNetMsg(msg);
         }
 }
-
-void CStateFamilyCenter::FillFamilyList() {}
-
-void CStateFamilyCenter::RefreshMemberLists() {}
-
-void CStateFamilyCenter::ShowMyFamilyInfo() {}

@@ -19,6 +19,8 @@
 #include "net/Msg.h"
 #include "state/StateBase.h"
 #include "state/family/FamilyCohabitInvite.h"
+#include "state/family/FamilyMemberMenu.h"
+#include "state/family/FamilyPageStrip.h"
 
 class IUIDialog;
 class CPlayerInfo;
@@ -34,7 +36,8 @@ class ICtlInput;
 struct SFamilyCenterLinks {
     std::function<IUIDialog*()> exchangeAward;                   // CExchangeAwardDlg
     std::function<IUIDialog*(const char* name)> cohabitHouseInfo; // CMyCohabitHouseInfoDlg
-    std::function<IUIDialog*()> nickName;                        // CFamilyNickNameAmendDlg
+    // CFamilyNickNameAmendDlg; empty: the centre makes the real one.
+    std::function<IUIDialog*(const char* memberName)> nickName;
 };
 SFamilyCenterLinks& FamilyCenterLinks();
 
@@ -84,6 +87,14 @@ public:
         kMsgFamilyDetails = 7545,
         kMsgApplicants = 7547,
         kMsgMembers = 7549,
+        kMsgSearch = 7527,
+        kMsgExpel = 7512,
+        kMsgApplication = 7514,
+        kMsgSaveInfo = 7551,
+        kMsgManager = 7563,
+        kMsgViceHead = 7565,
+        kMsgTitle = 7567,
+        kMsgTransferHead = 7569,
         kMsgOwnInfo = 2000,
         kMsgRefineOpen = 19005,
         kMsgMailRead = 6005,
@@ -147,6 +158,8 @@ public:
     void OnLeaveFamilyConfirm(int answer);
     void OnEnterFromMyFamily(int code, Ctl2D::ICtlInput* sender, int value);
     void OnEnterFamilyRoom(int code, Ctl2D::ICtlInput* sender, int value);
+    // Asks to enter the family's room; a closed family other than the own is refused.
+    void EnterFamily(const CFamilyInfo& record);
     // Their answers.
     void OnCreateFamilyAck(CMsg& msg);   // 7501
     void OnSubmitCreateAck(CMsg& msg);   // 7503
@@ -156,11 +169,56 @@ public:
     void OnCancelApplyAck(CMsg& msg);    // 7532
     void OnEnterRoomAck(CMsg& msg);      // 7542
 
-    // The family list and the own family's lists and panel: their contents belong to the list
-    // pages; here they are the points the pages call.
+    // The family list page: the list, its strip of page labels, the kinds, the search and the
+    // information panel.
     void FillFamilyList();
-    void RefreshMemberLists();
+    void ShowFamilyInfo(const CFamilyInfo& record);
+    void OnRankListSelect(Ctl2D::ICtlInput* sender, int row);
+    void OnRankListDoubleClick(Ctl2D::ICtlInput* sender, int row);
+    void OnRankKind(int code, Ctl2D::ICtlInput* sender, int value);
+    void SetRankKind(int kind);
+    void OnSearch(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSearchEnter(Ctl2D::ICtlInput* sender, int value);
+    void OnPageLabel(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPageupToHome(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPageup(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPagedown(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPagedownToEnd(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTopFamilyAck();               // 7540
+    void OnSearchResultAck();            // 7528
+    void OnFamilyDetailsAck(CMsg& msg);  // 7546
+    // The list shown (the search result, else the ranking of the kind) and its size; a search
+    // still arriving counts as empty.
+    const std::vector<CFamilyInfo>* CurrentList() const;
+    int32_t CurrentCount() const;
+
+    // The own family's page: information, the member and applicant lists, their menus and the
+    // answers to the changes.
     void ShowMyFamilyInfo();
+    void OnSaveInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void RefreshMemberLists();
+    void SortMembers();
+    void SortApplicants();
+    void FillMemberList();
+    void FillApplicantList();
+    void OnMemberPageup(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMemberPagedown(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnApplicantPageup(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMemberRightClick(Ctl2D::ICtlInput* sender, int row);
+    void OnApplicantRightClick(Ctl2D::ICtlInput* sender, int row);
+    void ShowMemberPopMenu(int row);
+    void ShowApplicantPopMenu(int row);
+    void OnMemberMenuItem(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnApplicantMenuItem(int code, Ctl2D::ICtlInput* sender, int value);
+    void DoMenuItem(familycenter::EMenuItem item, const std::string& name);
+    void OnSaveInfoAck(CMsg& msg);       // 7552
+    void OnMembersAck();                 // 7550
+    void OnApplicantsAck();              // 7548
+    void OnExpelAck(CMsg& msg);          // 7513
+    void OnApplicationAck(CMsg& msg);    // 7515
+    void OnDutyAck(CMsg& msg);           // 7564, 7566
+    void OnTitleAck(CMsg& msg);          // 7568
+    void OnTransferHeadAck(CMsg& msg);   // 7570
 
     // The music title banner, every frame.
     void UpdateMusicTitle();
@@ -174,6 +232,13 @@ public:
     IUIDialog* GetDialog(ESlot slot) const { return m_dialogs[slot].get(); }
     void SetDialog(ESlot slot, IUIDialog* dialog);
     int GetShownMusic() const { return m_shownMusic; }
+    const familycenter::SPageStrip& GetStrip() const { return m_strip; }
+    int32_t GetRankKind() const { return m_rankKind; }
+    bool IsSearchMode() const { return m_searchMode; }
+    int32_t GetMemberFirst() const { return m_memberFirst; }
+    int32_t GetApplicantFirst() const { return m_applicantFirst; }
+    const CFamilyMember& GetSelMember() const { return m_selMember; }
+    const CFamilyMember& GetAnsweredApplicant() const { return m_answeredApplicant; }
     // The emblem the form would send: the checked box's index plus the scroll position (-1 none).
     int ChosenEmblem() const;
 
@@ -201,6 +266,18 @@ private:
     bool ReadResult(CMsg& msg, const char* handler, int32_t& result);
     std::string EditText(const char* name);
     void SetEditQuiet(const char* name, const char* text);
+    // A confirmation (kind 3) whose OK runs `onOk` while the state lives.
+    void ConfirmThen(const std::string& text, std::function<void()> onOk);
+    // The strip's seven labels as the strip says.
+    void DrawStrip();
+    // The page strip back at its start.
+    void ResetStrip();
+    // Loads the menus' layout again and hides both menus and all their items.
+    void LoadMemberMenus();
+    // Fills a menu's items from its first on; the rest stay hidden.
+    void FillMenu(const char* itemFormat, const std::vector<familycenter::EMenuItem>& items,
+                  familycenter::EMenuItem* shown, int slots, bool applicants);
+    void HideMemberMenus();
 
     CMsg m_heldMsg;
     int m_nextState = 0;
@@ -212,14 +289,17 @@ private:
     // Display state of the list pages.
     int32_t m_rankKind = 0;
     bool m_searchMode = false;
-    int32_t m_firstRow = 0;
-    int32_t m_curPageButton = 0;
+    // m_firstRow and m_curPageButton with the labels they go with.
+    familycenter::SPageStrip m_strip;
     std::vector<CFamilyInfo> m_shownFamilies;
     int32_t m_memberFirst = 0, m_applicantFirst = 0;
     int32_t m_memberRow = 0, m_applicantRow = 0;
     CFamilyMember m_selMember;
     CFamilyMember m_answeredApplicant;
     char m_expelName[20] = {};
+    // What the menus' items do, by position, since their last filling.
+    familycenter::EMenuItem m_memberItems[5] = {};
+    familycenter::EMenuItem m_applicantItems[3] = {};
     int m_shownMusic = -1;
     CFamilyCohabitInvite m_invite;
     std::array<std::unique_ptr<IUIDialog>, SLOT_COUNT> m_dialogs;

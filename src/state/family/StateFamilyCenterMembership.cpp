@@ -26,11 +26,9 @@ using lobbyui::Show;
 using familycenter::OwnPlayer;
 
 namespace {
-// A result code and its notice.
-struct SAnswerText {
-    int32_t result;
-    const char* text;
-};
+using familycenter::SAnswerText;
+using familycenter::NoticeOf;
+using familycenter::kNoticeOk;
 constexpr SAnswerText kCreateFamilyTexts[] = {
     {-1, "您的等级尚未达到要求"}, {-2, "尚未开放家族功能"}, {-3, "已加入其他家族"},
     {-4, "申请家族请准备家族创建卡,在商城中可以购买获得"}, {-5, "已申请加入其他家族"},
@@ -50,20 +48,7 @@ constexpr SAnswerText kEnterRoomTexts[] = {
 
 constexpr const char* kInvalidName = "名称包含非法字符，请重新输入";
 constexpr const char* kNoName = "请输入家族名称";
-constexpr int kNoticeOk = 1;
 enum { SITUATION_NONE, SITUATION_APPLYING, SITUATION_MEMBER };
-
-// Shows the notice of a result (kind 1); false when the table has none for it.
-template <size_t N>
-bool NoticeOf(const SAnswerText (&table)[N], int32_t result)
-{
-    for (const SAnswerText& row : table)
-        if (row.result == result) {
-            lobbyui::Notice(1, row.text);
-            return true;
-        }
-    return false;
-}
 
 // The own record asks the server for itself again.
 void RefreshOwnRecord()
@@ -408,20 +393,24 @@ void CStateFamilyCenter::OnEnterFamilyRoom(int, ICtlInput*, int)
             record = &shown;
             break;
         }
-    if (!record)
-        return;
+    if (record)
+        EnterFamily(*record);
+}
+
+void CStateFamilyCenter::EnterFamily(const CFamilyInfo& record)
+{
     const CPlayerInfo* own = OwnPlayer();
-    if (record->m_infoOpen == 0 && !(own && name == own->m_familyName)) {
+    if (record.m_infoOpen == 0 && !(own && std::strcmp(record.m_name, own->m_familyName) == 0)) {
         lobbyui::Notice(1, "对不起，该家族未开放!");
         return;
     }
     m_heldMsg.Reset();
     m_heldMsg.ID(kMsgEnterRoom);
-    m_heldMsg.Write(int32_t(record->m_familyId));
+    m_heldMsg.Write(int32_t(record.m_familyId));
     StateNetSend(m_heldMsg, 1);
     if (CFamilyData* family = CFamilyData::Get()) {
-        family->m_visitedFamilyId = record->m_familyId;
-        std::memcpy(family->m_visitedFamilyName, record->m_name, sizeof(family->m_visitedFamilyName));
+        family->m_visitedFamilyId = record.m_familyId;
+        std::memcpy(family->m_visitedFamilyName, record.m_name, sizeof(family->m_visitedFamilyName));
     }
 }
 

@@ -36,16 +36,6 @@ const SPage kPages[3] = {
     {"Button2", "Family2", "bg02", "tranwin41", "tranwin42"},
 };
 
-void ResetPageNumbers()
-{
-    for (int i = 0; i < 7; ++i) {
-        CCtlBase* number = Find(lobbyui::Format("RankNum%d", i).c_str());
-        lobbyui::SetText(number, std::to_string(i + 1));
-        lobbyui::Check(number, i == 0);
-        lobbyui::SetTextColour(number, i == 0 ? 0xFFFF7E00u : 0xFFFFFCA5u);
-    }
-}
-
 CPlayerInfo* OwnPlayer()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
@@ -166,9 +156,7 @@ void CStateFamilyCenter::ShowPageNow(int page)
     switch (page) {
     case PAGE_CREATE: Show(Find("Family0.1"), false); break;
     case PAGE_LIST:
-        m_firstRow = 0;
-        m_curPageButton = 0;
-        familycenter::ResetPageNumbers();
+        ResetStrip();
         FillFamilyList();
         familycenter::ClearInfoPanel();
         break;
@@ -286,37 +274,12 @@ void CStateFamilyCenter::OnReturnToHall(int, ICtlInput*, int)
 
 void CStateFamilyCenter::ShowPlacesMenu(int, ICtlInput*, int)
 {
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    SetCurrentPackage("Datas\\UI.bin");
-    ui->CreatePopMenu(kHallPopMenu);
-    CCtlBase* menu = Find("Apply_Pop_Menu");
-    for (int i = 0; i < kPlacesItems; ++i)
-        if (CCtlBase* item = Find(lobbyui::Format("Apply_Pop%d", i).c_str()))
-            item->AddHandler(kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPlacesItem));
-    lobbyui::Enable(Find("Apply_Pop3"), false);
-    if (menu)
-        menu->MoveToDefaultPos();
-    Show(Find("Formal_Pop_Menu"), false);
+    familycenter::ShowHallMenu(true, [this] { return MakeDelegate(this, &CStateFamilyCenter::OnPlacesItem); }, {3});
 }
 
 void CStateFamilyCenter::ShowServicesMenu(int, ICtlInput*, int)
 {
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    SetCurrentPackage("Datas\\UI.bin");
-    ui->CreatePopMenu(kHallPopMenu);
-    CCtlBase* menu = Find("Formal_Pop_Menu");
-    for (int i = 0; i < kServicesItems; ++i)
-        if (CCtlBase* item = Find(lobbyui::Format("Formal_Pop%d", i).c_str()))
-            item->AddHandler(kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnServicesItem));
-    lobbyui::Enable(Find("Formal_Pop0"), false);
-    lobbyui::Enable(Find("Formal_Pop4"), false);
-    if (menu)
-        menu->MoveToDefaultPos();
-    Show(Find("Apply_Pop_Menu"), false);
+    familycenter::ShowHallMenu(false, [this] { return MakeDelegate(this, &CStateFamilyCenter::OnServicesItem); }, {0, 4});
 }
 
 void CStateFamilyCenter::OnPlacesItem(int, ICtlInput* sender, int)

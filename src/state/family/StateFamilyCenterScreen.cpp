@@ -11,6 +11,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/effects/EftBase.h"
+#include "2DControl/lists/CtlReportList.h"
 #include "avatar/AvatarBuilders.h"
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfo.h"
@@ -49,9 +50,6 @@ constexpr uint32_t kFamilyLabelColour = 0xFF000000;
 constexpr uint32_t kRankLabelColour = 0xFF865ADB;
 constexpr uint32_t kPageLabelColour = 0xFFFAFFF2;
 constexpr uint32_t kMusicColour = 0xFF335400;
-constexpr float kAvatarZoom = 2.9f;
-constexpr float kAvatarTurn = -30.0f;
-constexpr int kAvatarMotion = 3;
 
 void Bind(CCtlBase* c, int list, CDelegate* d)
 {
@@ -65,15 +63,7 @@ void Bind(CCtlBase* c, int list, CDelegate* d)
 
 CCtlBase* CStateFamilyCenter::Need(const char* name)
 {
-    if (CCtlBase* c = Find(name))
-        return c;
-    if (std::find(m_logged.begin(), m_logged.end(), name) == m_logged.end()) {
-        m_logged.emplace_back(name);
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_WARNING, kSource, __LINE__, "CStateFamilyCenter::Load2DInterface",
-                       (std::string("Can't find control: Name=") + name).c_str());
-    }
-    return nullptr;
+    return familycenter::FindLogged(name, m_logged, kSource, "CStateFamilyCenter::Load2DInterface");
 }
 
 void CStateFamilyCenter::Load2DInterface()
@@ -146,6 +136,32 @@ void CStateFamilyCenter::BindControls()
     Bind(Find("enterfrommyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEnterFromMyFamily));
     Bind(Find("dibandfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnDisbandFamily));
     Bind(Find("exitfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnExitFamily));
+    // The family list page.
+    if (CCtlReportList* list = lobbyui::List("RankList")) {
+        list->m_clickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnRankListSelect));
+        list->m_doubleClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnRankListDoubleClick));
+    }
+    for (const char* kind : {"renqi", "rongyu"})
+        Bind(Find(kind), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnRankKind));
+    for (int i = 0; i < familycenter::kStripLabels; ++i)
+        Bind(Find(lobbyui::Format("RankNum%d", i).c_str()), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageLabel));
+    Bind(Find("PageupToHome"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageupToHome));
+    Bind(Find("Pageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageup));
+    Bind(Find("Pagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedown));
+    Bind(Find("PagedownToEnd"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedownToEnd));
+    Bind(Find("Search"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSearch));
+    if (auto* search = dynamic_cast<CCtlEdit*>(Find("SearchFamily")))
+        search->EnterHandlers().Add(MakeDelegate(this, &CStateFamilyCenter::OnSearchEnter));
+    // The own family's page.
+    Bind(Find("SaveInfo"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSaveInfo));
+    if (CCtlReportList* members = lobbyui::List("formalmember"))
+        members->m_rightClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnMemberRightClick));
+    if (CCtlReportList* applicants = lobbyui::List("applymember"))
+        applicants->m_rightClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnApplicantRightClick));
+    Bind(Find("memberpageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPageup));
+    Bind(Find("memberpagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPagedown));
+    Bind(Find("applypageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
+    Bind(Find("applypagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
 }
 
 void CStateFamilyCenter::SetStartStates()
@@ -182,7 +198,7 @@ void CStateFamilyCenter::SetStartStates()
         lobbyui::SetTextColour(Find(label), kRankLabelColour);
     lobbyui::Check(Find("renqi"), true);
     lobbyui::Check(Find("rongyu"), false);
-    familycenter::ResetPageNumbers();
+    ResetStrip();
     for (const char* hidden : {"CancelApplyJoin", "ApplyJoin", "seemyfamily", "MyFamily", "JoinFamily", "CancelJoinFamily",
                                "RankBg2", "dibandfamily", "exitfamily", "Family2.1"})
         Show(Find(hidden), false);
@@ -208,20 +224,7 @@ void CStateFamilyCenter::SetStartStates()
 
 void CStateFamilyCenter::ShowOwnAvatar()
 {
-    auto* show = dynamic_cast<CCtlAvtShow*>(Find("AvatarShow"));
-    if (!show)
-        return;
-    show->SetCamera(0.0f, 0.0f, 0.0f);
-    show->m_fZoom = kAvatarZoom;
-    show->m_bDragEnabled = 1;
-    show->SetAnimPlaying(1);
-    CPlayerInfo* own = OwnPlayer();
-    if (!own)
-        return;
-    SetCurrentPackage("Datas\\Avatar.bin");
-    show->SetAvatar(CreatePlayerAvatar(*own, false, true, false), own->m_gender == 1 ? 1 : 0);
-    show->m_fTurn = kAvatarTurn;
-    show->SetMotion(kAvatarMotion, true);
+    familycenter::ShowOwnAvatar(Find("AvatarShow"));
 }
 
 void CStateFamilyCenter::Initialize()
@@ -264,11 +267,11 @@ void CStateFamilyCenter::Initialize()
 void CStateFamilyCenter::SendEntryRequests()
 {
     CFamilyData* family = CFamilyData::Get();
-    StateNetSend(CMsg(kMsgTopFamily), 0);
+    StateNetSend(CMsg(kMsgTopFamily), 1);
     if (!family || family->m_popularityRanking.empty())
-        StateNetSend(CMsg(kMsgPopularity), 0);
+        StateNetSend(CMsg(kMsgPopularity), 1);
     if (!family || family->m_honourRanking.empty())
-        StateNetSend(CMsg(kMsgHonour), 0);
+        StateNetSend(CMsg(kMsgHonour), 1);
     if (family)
         family->ClearMyFamily();
     CPlayerInfo* own = OwnPlayer();
@@ -276,17 +279,17 @@ void CStateFamilyCenter::SendEntryRequests()
         return;
     CMsg details(kMsgFamilyDetails);
     details << own->m_familyName;
-    StateNetSend(details, 0);
+    StateNetSend(details, 1);
     if (family)
         family->m_myFamily.m_members.clear();
     CMsg members(kMsgMembers);
     members.Write(int32_t(own->m_familyId));
-    StateNetSend(members, 0);
+    StateNetSend(members, 1);
     if (family)
         family->m_myFamily.m_applicants.clear();
     CMsg applicants(kMsgApplicants);
     applicants.Write(int32_t(own->m_familyId));
-    StateNetSend(applicants, 0);
+    StateNetSend(applicants, 1);
 }
 
 void CStateFamilyCenter::ShowMembershipButtons(const CPlayerInfo* own)

@@ -26,6 +26,7 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "support/FakeNetHandler.h"
+#include "FamilyScreenProbe.h"
 #include "support/LoginFixture.h"
 #include "support/StandInStates.h"
 #include "ui/QelUIMgr.h"
@@ -99,33 +100,10 @@ public:
         ASSERT_NE(effect, nullptr) << name;
         center->OnEffectEnd(effect);
     }
-    bool Running(const char* name) const
-    {
-        Ctl2D::CEftBase* effect = fx->ui->FindEffect(name);
-        return effect && effect->IsRunning();
-    }
-    void StopEffects()
-    {
-        for (const char* name : {"tranwin01", "tranwin02", "tranwin11", "tranwin12", "tranwin21", "tranwin22", "tranwin31",
-                                 "tranwin32", "tranwin41", "tranwin42", "AlphaTran", "tranwin52"})
-            if (Ctl2D::CEftBase* effect = fx->ui->FindEffect(name))
-                effect->Reset();
-    }
-    std::vector<uint16_t> SentIds() const
-    {
-        std::vector<uint16_t> ids;
-        for (const CMsg& m : net->m_sent)
-            ids.push_back(m.GetID());
-        return ids;
-    }
-    std::vector<Bytes> Sent(uint16_t id) const
-    {
-        std::vector<Bytes> out;
-        for (const CMsg& m : net->m_sent)
-            if (m.GetID() == id)
-                out.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
-        return out;
-    }
+    bool Running(const char* name) const { return familyprobe::Running(*fx->ui, name); }
+    void StopEffects() { familyprobe::StopEffects(*fx->ui); }
+    std::vector<uint16_t> SentIds() const { return familyprobe::SentIds(*net); }
+    std::vector<Bytes> Sent(uint16_t id) const { return familyprobe::Sent(*net, id); }
     Ctl2D::CCtlBase* Ctl(const char* name) const { return fx->Ctl(name); }
     bool Visible(const char* name) const
     {

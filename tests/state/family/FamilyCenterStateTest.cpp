@@ -69,6 +69,7 @@ TEST_F(FamilyCenter, TheEntryAsksForTheRankingsAndTheOwnFamily)
     family->m_myFamily.m_applicants.emplace_back();
     Enter();
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{7539, 7535, 7545, 7549, 7547}));
+    EXPECT_EQ(net->m_flags, (std::vector<int>{1, 1, 1, 1, 1}));
     EXPECT_EQ(Sent(7539)[0], Bytes{});
     // "星光舞社" in GBK after its length.
     EXPECT_EQ(Sent(7545)[0], (Bytes{8, 0, 0xD0, 0xC7, 0xB9, 0xE2, 0xCE, 0xE8, 0xC9, 0xE7}));

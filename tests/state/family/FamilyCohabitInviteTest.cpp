@@ -142,6 +142,7 @@ TEST_F(CohabitInvite, RepliesToTheOwnInvitationShowTheirTexts)
         {{0xF9, 0xFF, 0xFF, 0xFF}, 1, "被邀请人已经有爱的小屋", 4},
         {{0xF8, 0xFF, 0xFF, 0xFF}, 1, "该玩家目前正处于等待房间中，只有在大厅中的玩家才能被邀请", 4},
         {{0xF7, 0xFF, 0xFF, 0xFF}, 1, "未知错误", 4},
+        {{0x00, 0x00, 0x00, 0x80}, 1, "未知错误", 4}, // the lowest result has no 32-bit negation
         {{5, 0, 0, 0, 1, 0, 'x'}, 1, "未知错误", 4},
     };
     for (const Case& c : cases) {

@@ -130,7 +130,7 @@ void ListPage(SWriter& s)
     s.Label("highest", 350, 8, 160, 20);
     s.Check("renqi", 10, 34, 80, 24, "人气榜");
     s.Check("rongyu", 96, 34, 80, 24, "荣誉榜");
-    s.Edit("SearchFamily", 280, 34, 160, 22, 12);
+    s.Edit("SearchFamily", 280, 34, 160, 22, 30); // longer than the search field: the centre cuts
     s.Button("Search", 446, 34, 70, 24, "搜索");
     s.Picture("RankBg1", 10, 64, 510, 176);
     s.Picture("RankBg2", 10, 64, 510, 176);
@@ -316,9 +316,26 @@ std::string FamilyCenterPopMenuLayout()
     return w.Str();
 }
 
+std::string FamilyNickNameLayout()
+{
+    using layout::Bg;
+    using layout::Box;
+    using layout::Btn;
+    using layout::Text;
+    using layout::With;
+    LayoutWriter w("Screen", {{"name", "FamilyNickNameAmend"}});
+    w.Open("Window", Bg(Box("WinMain", 250, 220, 300, 140), "nick_panel"));
+    w.Leaf("Label", With(Text(Box("NickTitle", 20, 16, 260, 20), "修改头衔"), {{"color", "ffffffff"}}));
+    w.Leaf("EditBox", With(Bg(Box("amend", 20, 48, 260, 24), "nick_edit"), {{"limittext", "12"}, {"color", "ff202020"}}));
+    w.Leaf("Button", Btn(Text(Box("save", 40, 96, 96, 28), "保存"), "nick_button"));
+    w.Leaf("Button", Btn(Text(Box("cancel", 164, 96, 96, 28), "取消"), "nick_button"));
+    w.Close();
+    return w.Str();
+}
+
 const std::vector<std::string>& FamilyCenterFolders()
 {
-    static const std::vector<std::string> folders = {"FamilyCenter\\", "Level\\", "SuperCallDlg\\"};
+    static const std::vector<std::string> folders = {"FamilyCenter\\", "Level\\", "SuperCallDlg\\", "FamilyNickNameAmend\\"};
     return folders;
 }
 
@@ -333,6 +350,9 @@ const std::vector<SFrontDoorPicture>& FamilyCenterPictures()
             {"FamilyCenter\\", "fc_button", 96, 24, 0xFFE0A040u, 0xFFB07020u},
             {"FamilyCenter\\", "fc_menu", 100, 129, 0xFF202840u, 0xFF101828u},
             {"FamilyCenter\\", "empty.an", 16, 16, 0x00000000u, 0x00000000u},
+            {"FamilyNickNameAmend\\", "nick_panel", 300, 140, 0xFF284060u, 0xFF182840u},
+            {"FamilyNickNameAmend\\", "nick_edit", 260, 24, 0xFFF4F6FAu, 0xFFDCE2ECu},
+            {"FamilyNickNameAmend\\", "nick_button", 96, 28, 0xFFE0A040u, 0xFFB07020u},
         };
         // A picture for each size of button and check box the screen uses.
         familycenterstarter::MakeNames();

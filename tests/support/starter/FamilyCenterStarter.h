@@ -2,8 +2,9 @@
 // Our own layouts of the family centre (state 23): the screen `FamilyCenter\FamilyCenter.xml`
 // with every control and effect the centre and its list pages look up (the three pages on the
 // left, the tabs and the ways out along the top, the own avatar on the right), the member menus
-// `FamilyCenter\PopMenu.xml`, and the pictures of the folders `FamilyCenter\` (sex, duty,
-// check, family level, empty) and `Level\` (the small level marks).
+// `FamilyCenter\PopMenu.xml`, the member title dialog `FamilyNickNameAmend\FamilyNickNameAmend.xml`,
+// and the pictures of the folders `FamilyCenter\` (sex, duty, check, family level, empty),
+// `Level\` (the small level marks) and `FamilyNickNameAmend\` (panel, button, edit box).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,12 +15,16 @@ namespace testsupport {
 
 constexpr const char* kFamilyCenterLayoutMember = "FamilyCenter\\FamilyCenter.xml";
 constexpr const char* kFamilyCenterPopMenuMember = "FamilyCenter\\PopMenu.xml";
+constexpr const char* kFamilyNickNameLayoutMember = "FamilyNickNameAmend\\FamilyNickNameAmend.xml";
 
 // Every control and every effect name of the screen.
 const std::vector<std::string>& FamilyCenterControls();
 const std::vector<std::string>& FamilyCenterEffects();
 std::string FamilyCenterLayout();
 std::string FamilyCenterPopMenuLayout();
+// The member title dialog: its window, the title box `amend`, `save` and `cancel`, on pictures
+// of its own folder `FamilyNickNameAmend\`.
+std::string FamilyNickNameLayout();
 const std::vector<std::string>& FamilyCenterFolders();
 const std::vector<SFrontDoorPicture>& FamilyCenterPictures();
 

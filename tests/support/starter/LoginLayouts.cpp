@@ -14,6 +14,7 @@
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
+#include "support/starter/FamilyRoomStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -352,6 +353,10 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
     layouts.emplace_back(kFamilyShopLayoutMember, FamilyShopLayout());
+    layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
+    // The family room.
+    for (auto& layout : FamilyRoomLayouts())
+        layouts.push_back(std::move(layout));
     return layouts;
 }
 

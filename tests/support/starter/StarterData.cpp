@@ -31,6 +31,7 @@
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
+#include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -171,7 +172,7 @@ void BuildStarterData(ArchiveWriter& archive)
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
-                              &FamilyShopFolders()})
+                              &FamilyShopFolders(), &FamilyRoomFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -203,6 +204,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
+        extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
