@@ -39,7 +39,7 @@ constexpr CStateFamilyRoom::ESlot kRoomForwardOrder[] = {
 // The room's picture folders (the dialogs of its objects use the first five).
 constexpr const char* kRoomFolders[] = {"MessageBoardDlg\\", "CheckInDlg\\", "FamilyFortuneDlg\\", "AfficheAmend\\",
                                         "BadgeExchange\\", "FamilyRoom\\"};
-constexpr const char* kSuperCallFolder = "SuperCallDlg\\";
+constexpr const char* kRoomSuperCallFolder = "SuperCallDlg\\";
 } // namespace
 
 CStateFamilyRoom::CStateFamilyRoom()
@@ -68,7 +68,7 @@ void CStateFamilyRoom::LoadPics()
     if (CUIPicMgr* pics = CUIPicMgr::Get()) {
         for (const char* folder : kRoomFolders)
             pics->LoadPics(folder, 0);
-        pics->LoadPics(kSuperCallFolder, 0);
+        pics->LoadPics(kRoomSuperCallFolder, 0);
     }
 }
 
@@ -85,7 +85,7 @@ void CStateFamilyRoom::UnloadPics()
         if (dynamic_cast<CSuperCallDlg*>(mgr->GetDialog(CStateMgr::DLG_THIRD)))
             mgr->SetDialog(CStateMgr::DLG_THIRD, nullptr);
     if (pics)
-        pics->UnloadPics(kSuperCallFolder);
+        pics->UnloadPics(kRoomSuperCallFolder);
     // The dialogs go with the screen they were built on.
     for (auto& dialog : m_dialogs)
         dialog.reset();

@@ -16,6 +16,7 @@
 #include "state/StateBase.h"
 #include "support/CloseQuestion.h"
 #include "support/net/TestPeer.h"
+#include "system/StateMgrAccess.h"
 #include "system/InstanceMgr.h"
 #include "system/QelMain.h"
 #include "system/WindowWnd.h"
