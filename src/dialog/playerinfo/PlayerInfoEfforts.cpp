@@ -141,7 +141,7 @@ void CPlayerInformationDlg::FillEffortPage()
     for (const auto& [id, entry] : m_efforts) {
         if (skip-- > 0)
             continue;
-        const std::string tip = BuildEffortTip(id / 20, id % 20, entry.name);
+        const std::string tip = BuildEffortTip(id / 20, entry.position, entry.name);
         if (k++ < kEffortCells) {
             const int cell = entry.position - m_effortPosition;
             if (cell < 0 || cell >= kEffortCells) {

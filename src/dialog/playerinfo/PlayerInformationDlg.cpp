@@ -154,6 +154,24 @@ CPlayerInformationDlg::CPlayerInformationDlg(const std::string& name, int32_t se
     CopyTextCut(m_pShown->m_name, sizeof(m_pShown->m_name), m_shownName.c_str());
 }
 
+namespace {
+bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
+{
+    for (; node; node = node->m_nextSibling)
+        if (node == wanted || InSubtree(node->m_firstChild, wanted))
+            return true;
+    return false;
+}
+
+bool InUiTree(const CQelUIMgr& ui, const Ctl2D::CCtlBase* control)
+{
+    for (int layer = 0; layer < CQelUIMgr::kLayerCount; ++layer)
+        if (const Ctl2D::CCtlBase* root = ui.GetLayer(layer); root && (root == control || InSubtree(root->m_firstChild, control)))
+            return true;
+    return false;
+}
+} // namespace
+
 CPlayerInformationDlg::~CPlayerInformationDlg()
 {
     // A question still on screen finds the card gone.
@@ -164,25 +182,18 @@ CPlayerInformationDlg::~CPlayerInformationDlg()
         for (const auto& [name, control] : m_controls)
             if (ui->FindRegisteredCtl(name.c_str()) == control)
                 ui->UnregisterCtl(name.c_str());
+    // A screen's control gets its name back only while it is still there: the screen under the
+    // card may have been replaced (and its controls deleted) while the card was open.
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         for (const auto& [name, control] : m_shadowed)
-            ui->RegisterCtl(name.c_str(), control);
+            if (InUiTree(*ui, control))
+                ui->RegisterCtl(name.c_str(), control);
     // The dialog layer is released only while it still holds this card (not another dialog's).
     const bool ownLayer = KeepControlsAlive() && m_pCardWindow;
     m_controls.clear();
     if (ownLayer)
         ReleaseDialogLayer();
 }
-
-namespace {
-bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
-{
-    for (; node; node = node->m_nextSibling)
-        if (node == wanted || InSubtree(node->m_firstChild, wanted))
-            return true;
-    return false;
-}
-} // namespace
 
 bool CPlayerInformationDlg::KeepControlsAlive()
 {
@@ -264,8 +275,8 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
-    // 11. The honour buttons and requests, and the other pages' steps.
-    SetUpHonourButtons();
+    // 11. The honour page, and the other pages' steps.
+    CreateHonourPage();
     if (PlayerInfoDlgParts().createPages)
         PlayerInfoDlgParts().createPages(*this);
     else
@@ -287,6 +298,7 @@ std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
     table(kPageControls, false);
     table(kAngelControls, false);
     table(kZodiacRightsControls, false);
+    table(kHonourControls, false);
     table(kOptionalControls, true);
     char name[48];
     for (const SNumberedControls& numbered : kNumberedControls)
@@ -310,6 +322,12 @@ std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
         std::snprintf(name, sizeof(name), "playerTabCheck%d", i);
         names.emplace_back(name, false);
     }
+    for (int row = 0; row < kHonourRows; ++row)
+        for (int column = 0; column < kHonourColumns; ++column)
+            for (const char* format : {"Btn_HonourItem_%d_%d", "Avt_HonourItem_%d_%d"}) {
+                std::snprintf(name, sizeof(name), format, row, column);
+                names.emplace_back(name, false);
+            }
     return names;
 }
 

@@ -279,6 +279,32 @@ public:
     void OnBangleDlgClick(int code, Ctl2D::ICtlInput* sender, int value);
     void OnVipSystemClick(int code, Ctl2D::ICtlInput* sender, int value);
     const std::vector<int32_t>& GetLinkedHonours() const { return m_linkedHonours; }
+
+    // The honour window (PlayerInfoHonourPage.cpp): the shown player's completed badges in a grid
+    // of 3 x 7 under a scroll bar, his worn ones in 5 to 7 equip slots, the chosen badge's texts
+    // and progress, and on one's own card putting on and taking off (14002).
+    static constexpr uint16_t kMsgBadgeEquip = 14002;
+    static constexpr int kHonourRows = 3, kHonourColumns = 7, kHonourSlotsMax = 7, kHonourScrollRows = 10;
+    // Every lookup, binding, first state and send of the page (Create's last step).
+    void CreateHonourPage();
+    void RefreshHonourPage();
+    void OnHonourShowClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourCloseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourEquipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourUnladeClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourListScroll(Ctl2D::CCtlScrollBar* bar, int position);
+    void OnHonourItemClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEquip7ItemClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // The badge a grid cell (row x 7 + column) or an equip slot holds; 0 for none.
+    int32_t GetHonourOfCell(int cell) const;
+    int32_t GetHonourOfSlot(int slot) const;
+    int32_t GetSelectedHonour() const { return m_selectedHonour; }
+    int GetHonourRow() const { return m_honourRow; }
+
+    // The medal page's tabs: family emblems, the first twelve medals, the last four.
+    void OnFamilyEmblemTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMedalTab0(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMedalTab1(int code, Ctl2D::ICtlInput* sender, int value);
     int GetEffortPosition() const { return m_effortPosition; }
     int GetEffortRow() const { return m_effortRow; }
     int GetEffortSlot() const { return m_effortSlot; }
@@ -350,7 +376,18 @@ private:
     void SendBagPurchase();
     void SetUpEffortPage();
     void SetUpCollections();
-    void SetUpHonourButtons();
+    void ClearHonourDetail();
+    void LayoutEquipSlots(int count);
+    void FillEquippedHonours(int count);
+    void FillHonourList();
+    void ShowHonourDetail(int32_t id);
+    void ReleaseHonourButtons();
+    void SendBadgeEquip(uint8_t on);
+    void ShowMedalTab(const char* tab);
+    // The page of the first ticked puzzle tab.
+    void SelectPuzzleTab();
+    // The dress-table pictures of a puzzle's pieces, from `MatchItems\`.
+    void ShowPiecePictures(int puzzle);
     void HandOver(uint32_t requestCode);
     void FillEmblemSlots(int first);
     void ClearPuzzle(int puzzle);
@@ -398,6 +435,16 @@ private:
     std::vector<SEmblem> m_emblems;
     std::vector<int32_t> m_linkedHonours;
     int m_effortPosition = 0, m_effortRow = -1, m_effortSlot = -1;
+    // The honour window: the badge each grid cell and equip slot holds (0 none) with its worn
+    // state, the chosen badge and the grid's first row.
+    struct SHonourCell {
+        int32_t id = 0;
+        uint8_t worn = 0;
+    };
+    SHonourCell m_honourCells[kHonourRows * kHonourColumns];
+    SHonourCell m_honourSlots[kHonourSlotsMax];
+    int32_t m_selectedHonour = 0;
+    int m_honourRow = 0;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;

@@ -154,6 +154,35 @@ void PromoterWindows(LayoutWriter& w)
 
 // The bag, promoter, angel, zodiac and rights-game windows open over the card (drawn last, so
 // they come first).
+// The honour window: the chosen badge's texts, progress and buttons, the equip panel (the card
+// places it and its slots by the wearer's slot count) and the grid of 3 x 7 under its scroll bar.
+void HonourWindow(LayoutWriter& w)
+{
+    w.Open("Window", Bg(Box("playerHonour", kPlayerInfoHonourX, kPlayerInfoHonourY, 400, 440), kPanel));
+    Button(w, "Btn_HonourClose", 366, 4, 30, 22, "X");
+    Label(w, "HonourName", 10, 10, 200);
+    Label(w, "HonourDesc", 10, 30, 300);
+    Bar(w, "Pro_HonourPlan", 10, 56);
+    Button(w, "Btn_HonourEquip", 200, 400, 60, 22, "装备");
+    Button(w, "Btn_HonourUnlade", 270, 400, 60, 22, "卸下");
+    w.Open("Window", Bg(Box("Win_Equip7", 45, 95, 304, 100), "empty.an"));
+    for (int i = 0; i <= 6; ++i) {
+        Pic(w, PinfoName("Avt_Equip7Item_%d", i), i * 46 + 6, 5, kPlayerInfoBadgeSide, kPlayerInfoBadgeSide, "empty.an");
+        w.Leaf("CheckBox", Btn(Box(PinfoName("Btn_Equip7Item_%d", i), i * 46, -1, 40, 40), "empty.an"));
+    }
+    w.Close();
+    Label(w, "Lab_Equip7Panel", 45, 200, 300);
+    w.Leaf("ScrollBarV", Box("Scr_HonourList", 370, 230, 16, 150));
+    for (int row = 0; row <= 2; ++row)
+        for (int column = 0; column <= 6; ++column) {
+            const int x = kPlayerInfoHonourGridX + column * 48, y = kPlayerInfoHonourGridY + row * 48;
+            Pic(w, PinfoName2("Avt_HonourItem_%d_%d", row, column), x + 4, y + 4, kPlayerInfoBadgeSide, kPlayerInfoBadgeSide,
+                "empty.an");
+            w.Leaf("CheckBox", Btn(Box(PinfoName2("Btn_HonourItem_%d_%d", row, column), x, y, 44, 44), "empty.an"));
+        }
+    w.Close();
+}
+
 void ChildWindows(LayoutWriter& w)
 {
     w.Open("Window", Bg(Box("PlayerShoppingBag", 150, 80, 500, 400), kPanel));
@@ -191,6 +220,7 @@ void ChildWindows(LayoutWriter& w)
     w.Open("Window", Bg(Box("PlayerAngelInfo", 220, 170, 260, 160), kPanel));
     Button(w, "PlayerAngelInfoClose", 200, 130, 50, 20);
     w.Close();
+    HonourWindow(w);
     // Zodiac.
     w.Open("Window", Bg(Box("ZoTask", 200, 150, 300, 200), kPanel));
     for (const char* label : {"taskinfo", "taskcurstate", "taskTotalState"})
@@ -437,6 +467,7 @@ std::string PlayerInfoLayout()
     Button(w, "BtnCertificateDlg", 300, 6, 60, 22, "登记证");
     Button(w, "BtnBangleDlg", 364, 6, 60, 22, "情缘");
     Button(w, "BtnVipSystem", 428, 6, 60, 22, "VIP");
+    Button(w, "BtnHonourShow", 492, 6, 70, 22, "徽章");
     CheckBox(w, "OpenBill", 300, 80, 40, 20);
     CheckBox(w, "OpenInvite", 344, 80, 40, 20);
     CheckBox(w, "OpenInfo", 388, 80, 40, 20);
@@ -504,6 +535,14 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             {"PlayerInformationDlg\\", "charmlevel3_4bk.an", 60, 18, 0xFF604080u, 0xFF604080u},
             {"PlayerInformationDlg\\", "angelname.an", 120, 30, 0xFFF0A0C0u, 0xFFF0A0C0u},
             {"PlayerInformationDlg\\", "angelname_man.an", 120, 30, 0xFFA0C0F0u, 0xFFA0C0F0u},
+            // The honour window's equip panels (5, 6 and 7 slots) and two badges.
+            {"PlayerInformationDlg\\", "honourdlgequip5panel.an", 304, 100, 0xFF305070u, 0xFF305070u},
+            {"PlayerInformationDlg\\", "honourdlgequip6panel.an", 284, 100, 0xFF307050u, 0xFF307050u},
+            {"PlayerInformationDlg\\", "honourdlgequip7panel.an", 284, 100, 0xFF703050u, 0xFF703050u},
+            {"PlayerInformationDlg\\", "badge_dancer.an", uint32_t(kPlayerInfoBadgeSide), uint32_t(kPlayerInfoBadgeSide),
+             kPlayerInfoBadgeColour, kPlayerInfoBadgeColour},
+            {"PlayerInformationDlg\\", "badge_friend.an", uint32_t(kPlayerInfoBadgeSide), uint32_t(kPlayerInfoBadgeSide),
+             0xFF40E0E0u, 0xFF40E0E0u},
         };
         for (int level = 191; level <= 195; ++level)
             names.push_back("level_pic" + std::to_string(level) + ".an");

@@ -23,6 +23,10 @@ constexpr const char* kPlayerInfoPopMenuMember = "PlayerInformationDlg\\PopMenu.
 constexpr int kPlayerInfoX = 100, kPlayerInfoY = 40, kPlayerInfoW = 600, kPlayerInfoH = 520;
 // Where the level emblem and the first charm star stand on the screen, and their size.
 constexpr int kPlayerInfoEmblemX = kPlayerInfoX + 200, kPlayerInfoEmblemY = kPlayerInfoY + 40, kPlayerInfoEmblemSide = 24;
+// The honour window (its grid's first cell inside it) and a badge's picture.
+constexpr int kPlayerInfoHonourX = 150, kPlayerInfoHonourY = 60, kPlayerInfoHonourGridX = 10, kPlayerInfoHonourGridY = 230;
+constexpr int kPlayerInfoBadgeSide = 36;
+constexpr uint32_t kPlayerInfoBadgeColour = 0xFFE0C020u;
 constexpr int kPlayerInfoCharmX = kPlayerInfoX + 20, kPlayerInfoCharmY = kPlayerInfoY + 300, kPlayerInfoCharmSide = 12;
 // The default background (`PlayerInformationDlg0_man.an`), a charm star, and emblem n (191..195).
 constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
