@@ -16,16 +16,10 @@
 #include "system/files/Package.h"
 #include "system/files/ReadDataFile.h"
 
+using pinfo_ui::Numbered;
 using pinfo_ui::Tick;
 
 namespace {
-
-std::string Numbered(const char* format, int n)
-{
-    char name[40];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 constexpr size_t kEffortNameMax = 64; // bytes of a name kept, cut on a character
 

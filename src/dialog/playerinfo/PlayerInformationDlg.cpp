@@ -275,6 +275,8 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
+    // 10. The zodiac page.
+    SetUpZodiacPage();
     // 11. The honour page, and the other pages' steps.
     CreateHonourPage();
     if (PlayerInfoDlgParts().createPages)
@@ -313,7 +315,7 @@ std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
         }
     // The star backgrounds are optional: their blink effects are made only where they exist.
     for (int sign = 0; sign < 12; ++sign)
-        for (int star = 0; star < kZodiacStars[sign]; ++star)
+        for (int star = 0; star < kZodiacStarCounts[sign]; ++star)
             for (const char* format : {"Star%d%d", "Stararrow%d%d", "StarBG%d%d"}) {
                 std::snprintf(name, sizeof(name), format, sign, star);
                 names.emplace_back(name, format[4] == 'B');
@@ -651,8 +653,13 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
     case kMsgPuzzleMergeAck: OnPuzzleMergeAck(msg); break;
     case kMsgBadgeEquipAck: OnBadgeEquipAck(msg); break;
     case kMsgVipStateAck: OnVipStateAck(msg); break;
-    case 5003: case 11019:
-    case 56001: case 56007: case 56009: case 56011: case 56014: case 56016: case 63402: case 63404: case 63412:
+    case kMsgZodiacAck: OnZodiacInfoAck(msg); break;
+    case kMsgZodiacTaskAck: OnZodiacTaskAck(msg); break;
+    case kMsgZodiacAcceptAck: OnZodiacTaskAcceptAck(msg); break;
+    case kMsgZodiacPassAck: OnZodiacTaskPassAck(msg); break;
+    case kMsgZodiacStarAck: OnZodiacStarLightAck(msg); break;
+    case kMsgZodiacGuardianAck: OnZodiacGuardianAck(msg); break;
+    case 5003: case 11019: case 63402: case 63404: case 63412:
     case 63414: case 63416: case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432:
     case 63434: case 63436: case 63438: case 63439: case 63441:
         if (PlayerInfoDlgParts().pageMessage)

@@ -61,7 +61,6 @@ struct SPlayerInfoDlgParts {
     std::function<void(CPlayerInformationDlg&)> createPages;
     // A message of the routing table whose handler belongs to another page.
     std::function<void(CPlayerInformationDlg&, CMsg*)> pageMessage;
-    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage;
     // The catalogue's name of a pet kind.
     std::function<std::string(int32_t kind)> petKindName;
 };
@@ -301,6 +300,41 @@ public:
     int32_t GetSelectedHonour() const { return m_selectedHonour; }
     int GetHonourRow() const { return m_honourRow; }
 
+    // The constellation page (PlayerInfoZodiac.cpp, answers in PlayerInfoZodiacAcks.cpp): twelve
+    // signs of 8 to 10 stars lit with star spirits (220 / the sign's stars each), a trial per
+    // sign and a guardian or angel to summon. The record keeps the last lit star of each sign
+    // (255 none) in `m_slotBytesA`, the passed trials in `m_slotBytesB`, the summoned value
+    // (0..11 a sign's guardian, 12 the small angel, 13 the big one, 255 none) in `m_zodiac` and
+    // the star spirits in `m_zodiacValue`.
+    static constexpr int kZodiacSigns = 12, kZodiacStarSlots = 10;
+    static constexpr int kZodiacStarCounts[kZodiacSigns] = {8, 10, 10, 8, 10, 10, 8, 9, 10, 9, 10, 9};
+    static constexpr uint16_t kMsgZodiacAck = 56001, kMsgZodiacTask = 56006, kMsgZodiacTaskAck = 56007;
+    static constexpr uint16_t kMsgZodiacAccept = 56008, kMsgZodiacAcceptAck = 56009, kMsgZodiacPass = 56010;
+    static constexpr uint16_t kMsgZodiacPassAck = 56011, kMsgZodiacStar = 56013, kMsgZodiacStarAck = 56014;
+    static constexpr uint16_t kMsgZodiacGuardian = 56015, kMsgZodiacGuardianAck = 56016;
+    static int StarCost(int sign) { return 220 / kZodiacStarCounts[sign]; }
+    // The page from the record (`ShowConstellationSummary`): angel button, tabs, stars, spirits.
+    void FillZodiacPage(const CPlayerInfo* record);
+    void ShowConstellationStars(const CPlayerInfo& record, int sign);
+    void OnZodiacTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarHover(Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacGuardianButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacTaskRequest(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacTaskButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacHelp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacInfoAck(CMsg* msg);
+    void OnZodiacTaskAck(CMsg* msg);
+    void OnZodiacTaskAcceptAck(CMsg* msg);
+    void OnZodiacTaskPassAck(CMsg* msg);
+    void OnZodiacStarLightAck(CMsg* msg);
+    void OnZodiacGuardianAck(CMsg* msg);
+    uint8_t GetZodiacSign() const { return m_zodiacSign; }
+    uint8_t GetZodiacStar() const { return m_zodiacStar; }
+    // Whether the star background's blink effects run.
+    bool IsStarBlinking(int sign, int star) const;
+
     // The medal page's tabs: family emblems, the first twelve medals, the last four.
     void OnFamilyEmblemTab(int code, Ctl2D::ICtlInput* sender, int value);
     void OnMedalTab0(int code, Ctl2D::ICtlInput* sender, int value);
@@ -384,6 +418,18 @@ private:
     void ReleaseHonourButtons();
     void SendBadgeEquip(uint8_t on);
     void ShowMedalTab(const char* tab);
+    void SetUpZodiacPage();
+    void HideConstellationOwnerControls();
+    void ShowAngelButton(int passed, uint8_t summoned);
+    void SetStarBlink(int sign, int star, bool on);
+    // The sign of a tab button or the star of the selected sign a control is; -1 for none.
+    int ZodiacTabOf(Ctl2D::ICtlInput* sender) const;
+    int StarOf(Ctl2D::ICtlInput* sender) const;
+    // The checked record when it is the own player's (the page's buttons act for him only).
+    const CPlayerInfo* OwnCheckedRecord() const;
+    void SendGuardian(bool wide, uint32_t value);
+    // The trials a record has passed.
+    static int PassedTrials(const CPlayerInfo& record);
     // The page of the first ticked puzzle tab.
     void SelectPuzzleTab();
     // The dress-table pictures of a puzzle's pieces, from `MatchItems\`.
@@ -445,6 +491,8 @@ private:
     SHonourCell m_honourSlots[kHonourSlotsMax];
     int32_t m_selectedHonour = 0;
     int m_honourRow = 0;
+    // The constellation page's sign and star.
+    uint8_t m_zodiacSign = 0, m_zodiacStar = 0;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;
