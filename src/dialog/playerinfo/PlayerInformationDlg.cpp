@@ -275,8 +275,9 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
-    // 10. The zodiac page.
+    // 10. The zodiac and servant game pages.
     SetUpZodiacPage();
+    SetUpRightsPage();
     // 11. The honour page, and the other pages' steps.
     CreateHonourPage();
     if (PlayerInfoDlgParts().createPages)
@@ -659,9 +660,25 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
     case kMsgZodiacPassAck: OnZodiacTaskPassAck(msg); break;
     case kMsgZodiacStarAck: OnZodiacStarLightAck(msg); break;
     case kMsgZodiacGuardianAck: OnZodiacGuardianAck(msg); break;
-    case 5003: case 11019: case 63402: case 63404: case 63412:
-    case 63414: case 63416: case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432:
-    case 63434: case 63436: case 63438: case 63439: case 63441:
+    case 5003: OnBuyItemAck(msg); break;
+    case kMsgRightsState: OnRightsPageInfoAck(msg); break;
+    case kMsgRightsDataAck: OnRightsAttendantListAck(msg); break;
+    case 63412: OnRightsAddConfuseAck(msg); break;
+    case 63414: OnRightsAddRescueAck(msg); break;
+    case 63416: OnRightsAddSlotAck(msg); break;
+    case 63418: OnRightsTormentAck(msg); break;
+    case 63420: OnReleaseAttendantAck(msg); break;
+    case 63422: OnRightsCurseAck(msg); break;
+    case 63424: OnRightsFriendEventsAck(msg); break;
+    case 63426: OnRescueFriendAck(msg); break;
+    case 63431: OnRightsEventAck(msg); break;
+    case 63432: OnRightsFriendEventAck(msg); break;
+    case 63434: OnEscapeNobleAck(msg); break;
+    case 63436: OnAttendantEscapedAck(msg); break;
+    case 63438: OnRightsNobleInfoAck(msg); break;
+    case 63439: OnRightsScoreAck(msg); break;
+    case 63441: OnVoucherExchangeAck(msg); break;
+    case 11019:
         if (PlayerInfoDlgParts().pageMessage)
             PlayerInfoDlgParts().pageMessage(*this, msg);
         else

@@ -19,6 +19,7 @@
 #include "dialog/playerinfo/PlayerInfoBag.h"
 #include "dialog/playerinfo/PlayerInfoEffortTable.h"
 #include "dialog/playerinfo/PlayerCard.h"
+#include "dialog/playerinfo/PlayerInfoRights.h"
 #include "system/render/TextureMgr.h"
 
 class CItemInfo;
@@ -335,6 +336,54 @@ public:
     // Whether the star background's blink effects run.
     bool IsStarBlinking(int sign, int star) const;
 
+    // The servant game's page (PlayerInfoRights.cpp, answers in PlayerInfoRightsAcks.cpp and
+    // PlayerInfoRightsLists.cpp): the own standing, attendants or master, the day's counts, news,
+    // the friends held by masters, and the game's three items.
+    static constexpr uint16_t kMsgRightsPage = 63401, kMsgRightsState = 63402, kMsgRightsData = 63403;
+    static constexpr uint16_t kMsgRightsDataAck = 63404, kMsgBuyConfuse = 63411, kMsgBuyRescue = 63413;
+    static constexpr uint16_t kMsgBuySlot = 63415, kMsgTorment = 63417, kMsgRelease = 63419, kMsgCurse = 63421;
+    static constexpr uint16_t kMsgRescueList = 63423, kMsgRescue = 63425, kMsgMasterGone = 63433;
+    static constexpr uint16_t kMsgAttendantGone = 63435, kMsgHeartExchange = 63440, kMsgBuyItem = 5002;
+    void OnCaptureTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRescueTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsHelp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsHelpClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnXinziOpen(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnXinziClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsChange(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuyConfuseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuyRescueClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuySlotClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCurseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTormentClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnReleaseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRescueSelect(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsPagePrev(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsPageNext(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsItemBuy(int code, Ctl2D::ICtlInput* sender, int value);
+    // The attendant list's first visible row (its scroll position).
+    void OnRightsUserSelect(Ctl2D::ICtlInput* sender, int row);
+    void OnRightsPageInfoAck(CMsg* msg);
+    void OnRightsAttendantListAck(CMsg* msg);
+    void OnRightsNobleInfoAck(CMsg* msg);
+    void OnRightsScoreAck(CMsg* msg);
+    void OnRightsAddConfuseAck(CMsg* msg);
+    void OnRightsAddRescueAck(CMsg* msg);
+    void OnRightsAddSlotAck(CMsg* msg);
+    void OnRightsTormentAck(CMsg* msg);
+    void OnRightsCurseAck(CMsg* msg);
+    void OnReleaseAttendantAck(CMsg* msg);
+    void OnRightsFriendEventsAck(CMsg* msg);
+    void OnRescueFriendAck(CMsg* msg);
+    void OnRightsEventAck(CMsg* msg);
+    void OnRightsFriendEventAck(CMsg* msg);
+    void OnEscapeNobleAck(CMsg* msg);
+    void OnAttendantEscapedAck(CMsg* msg);
+    void OnVoucherExchangeAck(CMsg* msg);
+    void OnBuyItemAck(CMsg* msg);
+    const SRightsGame& GetRightsGame() const { return m_rights; }
+
     // The medal page's tabs: family emblems, the first twelve medals, the last four.
     void OnFamilyEmblemTab(int code, Ctl2D::ICtlInput* sender, int value);
     void OnMedalTab0(int code, Ctl2D::ICtlInput* sender, int value);
@@ -419,6 +468,21 @@ private:
     void SendBadgeEquip(uint8_t on);
     void ShowMedalTab(const char* tab);
     void SetUpZodiacPage();
+    void SetUpRightsPage();
+    // Reads the nine state values and shows the crown, the curse, the list and the counts.
+    bool ReadRightsState(CMsg* msg);
+    // Reads items 1 to 6 of the page data (interactions to heart score); false when cut short.
+    bool ReadRightsData(CMsg* msg);
+    // What the data shows: score, rows, counts, attendants, countdown and the items' counts.
+    void ShowRightsData();
+    void ApplyRightsRows();
+    void FillAttendantList();
+    void ShowRescuePage();
+    void AppendNews(const char* list, const std::string& line);
+    void ShowItemCounts();
+    void AskToBuyCount(bool rescue);
+    void SendRightsPage();
+    void ShowRightsNumber(const char* label, uint32_t value);
     void HideConstellationOwnerControls();
     void ShowAngelButton(int passed, uint8_t summoned);
     void SetStarBlink(int sign, int star, bool on);
@@ -493,6 +557,7 @@ private:
     int m_honourRow = 0;
     // The constellation page's sign and star.
     uint8_t m_zodiacSign = 0, m_zodiacStar = 0;
+    SRightsGame m_rights;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;
