@@ -105,10 +105,14 @@ void CPlayerInformationDlg::SetStarBlink(int sign, int star, bool on)
         return;
     for (size_t i = 0; i < background->GetEffectCount(); ++i)
         if (auto* blink = dynamic_cast<Ctl2D::CEftAlphaBlend*>(background->GetEffect(i)); blink && blink->GetName() == kBlinkName) {
-            if (on)
+            if (on) {
                 blink->Play();
-            else
-                blink->Reset();
+            } else {
+                // Stopped where it stands, the picture shown whole (the fade's own reset would
+                // leave it at the fade's start, transparent for the second blink).
+                blink->CEftBase::Reset();
+                background->m_alpha = 1.0f;
+            }
         }
 }
 

@@ -235,15 +235,14 @@ void ChildWindows(LayoutWriter& w)
     Label(w, "starelfNum", 10, 450);
     Label(w, "elfNum", 100, 450);
     for (int sign = 0; sign < 12; ++sign) {
-        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + sign * 45, 10, 40, 20);
-        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + sign * 45, 10, 40, 20);
         Pic(w, PinfoName("Detail%d", sign), 10, 300, 100, 100);
         w.Open("Window", Box(PinfoName("ZoTabWindow%d", sign), 10, 40, 540, 250));
         static const int kStars[12] = {8, 10, 10, 8, 10, 10, 8, 9, 10, 9, 10, 9};
+        // A lit star's glow, four pixels wider on each side, covers the star.
         for (int star = 0; star < kStars[sign]; ++star) {
-            Button(w, PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20);
+            Pic(w, PinfoName2("StarBG%d%d", sign, star), 6 + star * 50, 96, 28, 28, "pinfo_starglow");
+            w.Leaf("Button", Btn(Box(PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20), "pinfo_star"));
             Pic(w, PinfoName2("Stararrow%d%d", sign, star), 10 + star * 50, 130, 10, 10);
-            Pic(w, PinfoName2("StarBG%d%d", sign, star), 10 + star * 50, 100, 20, 20);
         }
         w.Close();
     }
@@ -336,6 +335,12 @@ void StatisticsPage(LayoutWriter& w)
         Label(w, label, 250, 30);
     for (int i = 1; i <= 24; ++i)
         Pic(w, PinfoName("duanwei%d", i), 10 + (i - 1) * 14, 190, 12, 12);
+    // The twelve signs of the constellation page (passed or not; one of each pair is shown): a
+    // click opens the sign's stars over the card.
+    for (int sign = 0; sign < 12; ++sign) {
+        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20);
+        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20);
+    }
 }
 
 void AchievementPage(LayoutWriter& w)
@@ -535,6 +540,9 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             {"PlayerInformationDlg\\", "charmlevel3_4bk.an", 60, 18, 0xFF604080u, 0xFF604080u},
             {"PlayerInformationDlg\\", "angelname.an", 120, 30, 0xFFF0A0C0u, 0xFFF0A0C0u},
             {"PlayerInformationDlg\\", "angelname_man.an", 120, 30, 0xFFA0C0F0u, 0xFFA0C0F0u},
+            // The constellation page's star and a lit star's glow.
+            {"PlayerInformationDlg\\", "pinfo_star", 20, 20, kPlayerInfoStarColour, kPlayerInfoStarColour},
+            {"PlayerInformationDlg\\", "pinfo_starglow", 28, 28, kPlayerInfoStarGlowColour, kPlayerInfoStarGlowColour},
             // The honour window's equip panels (5, 6 and 7 slots) and two badges.
             {"PlayerInformationDlg\\", "honourdlgequip5panel.an", 304, 100, 0xFF305070u, 0xFF305070u},
             {"PlayerInformationDlg\\", "honourdlgequip6panel.an", 284, 100, 0xFF307050u, 0xFF307050u},
