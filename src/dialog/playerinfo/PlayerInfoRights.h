@@ -13,6 +13,15 @@ struct SRightsNews {
     std::string first, second;
 };
 
+// What a page data answer carries before the shields and the news (items 1 to 6).
+struct SRightsData {
+    uint32_t interactions = 0, capacity = 0;
+    std::vector<std::string> attendants;
+    std::vector<uint32_t> attendantSeconds;
+    std::string master;
+    uint32_t masterSeconds = 0, counter = 0, heartScore = 0;
+};
+
 struct SRightsGame {
     static constexpr int kMaster = 2, kAttendant = 3;
     static constexpr uint32_t kMarkedGone = 1000000; // a countdown or time already reported

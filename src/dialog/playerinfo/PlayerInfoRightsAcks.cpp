@@ -2,6 +2,7 @@
 // the page data (63404) and its refresh (63438), the heart score (63439), the bought counts and
 // slot (63412, 63414, 63416), the prank and curse answers (63418, 63422), the voucher exchange
 // (63441) and the items bought (5003).
+#include <algorithm>
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
@@ -32,15 +33,18 @@ void CPlayerInformationDlg::ShowRightsNumber(const char* label, uint32_t value)
     pinfo_ui::SetLabel(Ctl(label), std::to_string(value));
 }
 
-bool CPlayerInformationDlg::ReadRightsState(CMsg* msg)
+bool CPlayerInformationDlg::ReadRightsState(CMsg* msg, uint32_t (&values)[SRightsGame::kStateValues])
 {
-    uint32_t values[SRightsGame::kStateValues] = {};
     for (uint32_t& v : values)
         msg->Read(v);
-    if (msg->HasError()) {
-        pinfo_ui::LogWarning("CPlayerInformationDlg::ReadRightsState", "servant game state ends early; dropped");
-        return false;
-    }
+    if (!msg->HasError())
+        return true;
+    pinfo_ui::LogWarning("CPlayerInformationDlg::ReadRightsState", "servant game state ends early; dropped");
+    return false;
+}
+
+void CPlayerInformationDlg::ApplyRightsState(const uint32_t (&values)[SRightsGame::kStateValues])
+{
     std::copy(std::begin(values), std::end(values), m_rights.state);
     const bool attendant = m_rights.Standing() == SRightsGame::kAttendant;
     SetPic("Crown", attendant ? "RightsGame\\CrownBright.an" : "RightsGame\\CrownGray.an");
@@ -48,29 +52,25 @@ bool CPlayerInformationDlg::ReadRightsState(CMsg* msg)
     EnableCtl(Ctl("AllUserList"), m_rights.Standing() == SRightsGame::kMaster);
     ShowRightsNumber("ConfuseNum", m_rights.state[SRightsGame::kConfusions]);
     ShowRightsNumber("RescueNum", m_rights.state[SRightsGame::kRescues]);
-    return true;
 }
 
 void CPlayerInformationDlg::OnRightsPageInfoAck(CMsg* msg)
 {
     int32_t result = 0;
-    if (!ReadResult(msg, result, "CPlayerInformationDlg::OnRightsPageInfoAck") || result != 0)
+    uint32_t values[SRightsGame::kStateValues] = {};
+    if (!ReadResult(msg, result, "CPlayerInformationDlg::OnRightsPageInfoAck") || result != 0 || !ReadRightsState(msg, values))
         return;
-    if (ReadRightsState(msg))
-        Send(CMsg(kMsgRightsData), 0);
+    ApplyRightsState(values);
+    Send(CMsg(kMsgRightsData), 0);
 }
 
-bool CPlayerInformationDlg::ReadRightsData(CMsg* msg)
+bool CPlayerInformationDlg::ReadRightsData(CMsg* msg, int standing, SRightsData& data) const
 {
-    uint32_t interactions = 0, capacity = 0, count = 0;
-    msg->Read(interactions).Read(capacity).Read(count);
+    uint32_t count = 0;
+    msg->Read(data.interactions).Read(data.capacity).Read(count);
     if (msg->HasError())
         return false;
-    std::vector<std::string> attendants;
-    std::vector<uint32_t> seconds;
-    std::string master;
-    uint32_t masterSeconds = 0;
-    if (m_rights.Standing() == SRightsGame::kMaster) {
+    if (standing == SRightsGame::kMaster) {
         // An attendant takes at least a name length and his seconds.
         const uint32_t fits = uint32_t(msg->GetRemaining() / 6);
         if (count > fits) {
@@ -83,29 +83,31 @@ bool CPlayerInformationDlg::ReadRightsData(CMsg* msg)
             uint32_t left = 0;
             msg->ReadString(name);
             msg->Read(left);
-            attendants.push_back(RightsName(name));
-            seconds.push_back(left);
+            data.attendants.push_back(RightsName(name));
+            data.attendantSeconds.push_back(left);
         }
-    } else if (m_rights.Standing() == SRightsGame::kAttendant) {
-        msg->ReadString(master);
-        msg->Read(masterSeconds);
-        if (masterSeconds > 152419)
-            masterSeconds -= 60;
+    } else if (standing == SRightsGame::kAttendant) {
+        msg->ReadString(data.master);
+        data.master = RightsName(data.master);
+        msg->Read(data.masterSeconds);
+        if (data.masterSeconds > 152419)
+            data.masterSeconds -= 60;
     }
-    uint32_t counter = 0, score = 0;
-    msg->Read(counter).Read(score);
-    if (msg->HasError())
-        return false;
-    m_rights.interactions = interactions;
-    m_rights.capacity = capacity;
-    m_rights.attendants = std::move(attendants);
-    m_rights.attendantSeconds = std::move(seconds);
-    m_rights.master = RightsName(master);
-    m_rights.masterSeconds = masterSeconds;
-    m_rights.counter = counter > 200 ? counter - 40 : counter;
+    msg->Read(data.counter).Read(data.heartScore);
+    return !msg->HasError();
+}
+
+void CPlayerInformationDlg::KeepRightsData(SRightsData&& data)
+{
+    m_rights.interactions = data.interactions;
+    m_rights.capacity = data.capacity;
+    m_rights.attendants = std::move(data.attendants);
+    m_rights.attendantSeconds = std::move(data.attendantSeconds);
+    m_rights.master = std::move(data.master);
+    m_rights.masterSeconds = data.masterSeconds;
+    m_rights.counter = data.counter > 200 ? data.counter - 40 : data.counter;
     m_rights.counterFlag = m_rights.counter != 0;
-    m_rights.heartScore = score;
-    return true;
+    m_rights.heartScore = data.heartScore;
 }
 
 void CPlayerInformationDlg::OnRightsAttendantListAck(CMsg* msg)
@@ -114,9 +116,9 @@ void CPlayerInformationDlg::OnRightsAttendantListAck(CMsg* msg)
     if (!ReadResult(msg, result, "CPlayerInformationDlg::OnRightsAttendantListAck") || result != 0)
         return;
     // The whole body is read before anything changes.
-    const SRightsGame before = m_rights;
+    SRightsData data;
     uint32_t shields = 0, newsCount = 0;
-    bool read = ReadRightsData(msg);
+    bool read = ReadRightsData(msg, m_rights.Standing(), data);
     if (read) {
         msg->Read(shields).Read(newsCount);
         read = !msg->HasError();
@@ -130,21 +132,22 @@ void CPlayerInformationDlg::OnRightsAttendantListAck(CMsg* msg)
                                  "news count " + std::to_string(newsCount) + " larger than the body; " + std::to_string(fits) + " read");
             newsCount = fits;
         }
+        news.reserve(newsCount);
         for (uint32_t i = 0; read && i < newsCount; ++i) {
             SRightsNews entry;
             read = ReadRightsNews(msg, false, entry);
-            news.push_back(entry);
+            news.push_back(std::move(entry));
         }
     }
     if (!read) {
-        m_rights = before;
         pinfo_ui::LogWarning("CPlayerInformationDlg::OnRightsAttendantListAck", "servant game data ends early; dropped");
         return;
     }
+    KeepRightsData(std::move(data));
     m_rights.shields = shields;
-    for (const SRightsNews& entry : news) {
-        m_rights.news.push_back(entry);
+    for (SRightsNews& entry : news) {
         AppendNews("MyInteractive", RightsNewsLine(entry));
+        m_rights.news.push_back(std::move(entry));
     }
     ShowRightsData();
 }
@@ -158,14 +161,16 @@ void CPlayerInformationDlg::OnRightsNobleInfoAck(CMsg* msg)
         pinfo_ui::NoticeBox(1, "该玩家已离线");
     if (result != 0)
         return;
-    const SRightsGame before = m_rights;
-    if (!ReadRightsState(msg))
+    uint32_t values[SRightsGame::kStateValues] = {};
+    SRightsData data;
+    if (!ReadRightsState(msg, values))
         return;
-    if (!ReadRightsData(msg)) {
-        m_rights = before;
+    if (!ReadRightsData(msg, int(values[SRightsGame::kStanding]), data)) {
         pinfo_ui::LogWarning("CPlayerInformationDlg::OnRightsNobleInfoAck", "servant game refresh ends early; dropped");
         return;
     }
+    ApplyRightsState(values);
+    KeepRightsData(std::move(data));
     ShowRightsData();
 }
 

@@ -13,19 +13,19 @@ constexpr size_t kNameMax = 64, kTextMax = 256; // bytes of a name and of a serv
 // The format with each "%s" replaced in turn by the next name (the names are never formats).
 std::string Fill(const char* format, const std::string& a, const std::string& b)
 {
+    const std::string text = format;
     std::string out;
+    out.reserve(text.size() + a.size() + b.size());
     const std::string* names[2] = {&a, &b};
-    int next = 0;
-    for (const char* p = format; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
-            out += *names[next < 2 ? next : 1];
-            ++next;
-            ++p;
-            continue;
-        }
-        out += *p;
+    size_t from = 0;
+    for (int next = 0;; ++next) {
+        const size_t at = text.find("%s", from);
+        if (at == std::string::npos)
+            break;
+        out.append(text, from, at - from).append(*names[next < 2 ? next : 1]);
+        from = at + 2;
     }
-    return out;
+    return out.append(text, from, std::string::npos);
 }
 
 std::string Cut(const std::string& text, size_t limit)

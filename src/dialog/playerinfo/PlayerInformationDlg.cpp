@@ -280,10 +280,6 @@ void CPlayerInformationDlg::Create()
     SetUpRightsPage();
     // 11. The honour page, and the other pages' steps.
     CreateHonourPage();
-    if (PlayerInfoDlgParts().createPages)
-        PlayerInfoDlgParts().createPages(*this);
-    else
-        LogEmptyPartOnce("createPages");
     ResetCurrentPackage();
 }
 

@@ -4,9 +4,10 @@
 // server for the card (2169 background, 2037 record, 57009 angel values, 5023 bag terms), fills
 // the header, the avatar with pet, baby or partner, and the profile page from the answer 2038,
 // lets the owner edit his own profile (2043), and hands the owner its requests (whisper, mail,
-// house visit, compose book). The bag, promoter, achievement, honour, zodiac, puzzle, angel and
-// rights-game pages are work of their own: their messages and page fills go to
-// PlayerInfoDlgParts(), which logs once while an entry is empty.
+// house visit, compose book), and its pages: bag, promoter, achievement, honour, constellation,
+// puzzle, angel and servant game. What other work owns (the capture panel, the own pet's status
+// answer, pet kind names) goes through PlayerInfoDlgParts(), which logs once while an entry is
+// empty.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,9 +59,7 @@ protected:
 struct SPlayerInfoDlgParts {
     // The capture panel to embed (null: none; `btn_ec` stays off).
     std::function<CPanelBase*()> makePanel;
-    // Create's lookups, bindings and sends of the other pages, after the card's own steps.
-    std::function<void(CPlayerInformationDlg&)> createPages;
-    // A message of the routing table whose handler belongs to another page.
+    // A message of the routing table whose handler belongs to other work (11019, the own pet).
     std::function<void(CPlayerInformationDlg&, CMsg*)> pageMessage;
     // The catalogue's name of a pet kind.
     std::function<std::string(int32_t kind)> petKindName;
@@ -469,10 +468,14 @@ private:
     void ShowMedalTab(const char* tab);
     void SetUpZodiacPage();
     void SetUpRightsPage();
-    // Reads the nine state values and shows the crown, the curse, the list and the counts.
-    bool ReadRightsState(CMsg* msg);
-    // Reads items 1 to 6 of the page data (interactions to heart score); false when cut short.
-    bool ReadRightsData(CMsg* msg);
+    // Reads the nine state values; false (logged) when cut short.
+    static bool ReadRightsState(CMsg* msg, uint32_t (&values)[SRightsGame::kStateValues]);
+    // Keeps the state values and shows the crown, the curse, the list and the counts.
+    void ApplyRightsState(const uint32_t (&values)[SRightsGame::kStateValues]);
+    // Reads items 1 to 6 of the page data (interactions to heart score) as the standing wants
+    // them; false when cut short.
+    bool ReadRightsData(CMsg* msg, int standing, SRightsData& data) const;
+    void KeepRightsData(SRightsData&& data);
     // What the data shows: score, rows, counts, attendants, countdown and the items' counts.
     void ShowRightsData();
     void ApplyRightsRows();

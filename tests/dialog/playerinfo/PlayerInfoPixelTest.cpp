@@ -235,6 +235,9 @@ TEST(PlayerInfoPixels, SignSevenWithThreeStarsLit)
         EXPECT_TRUE(NearColour(centre(3), kPlayerInfoStarColour, 8)) << std::hex << centre(3);
         EXPECT_FALSE(NearColour(rim(3), kPlayerInfoStarGlowColour, 8)) << std::hex << rim(3);
         EXPECT_TRUE(NearColour(centre(4), kPlayerInfoPanelColour, 8)) << std::hex << centre(4);
+        // The sign's picture from the data package's item pictures.
+        const int detailX = kPlayerInfoStarWindowX + 10 + 50, detailY = kPlayerInfoStarWindowY + 300 + 50;
+        EXPECT_TRUE(NearColour(at(detailX, detailY), PlayerInfoSignColour(7), 8)) << std::hex << at(detailX, detailY);
     });
 }
 

@@ -540,6 +540,9 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             {"PlayerInformationDlg\\", "charmlevel3_4bk.an", 60, 18, 0xFF604080u, 0xFF604080u},
             {"PlayerInformationDlg\\", "angelname.an", 120, 30, 0xFFF0A0C0u, 0xFFF0A0C0u},
             {"PlayerInformationDlg\\", "angelname_man.an", 120, 30, 0xFFA0C0F0u, 0xFFA0C0F0u},
+            // The servant game's crowns (an attendant's bright one).
+            {"RightsGame\\", "crownbright.an", 40, 30, 0xFFFFD040u, 0xFFFFD040u},
+            {"RightsGame\\", "crowngray.an", 40, 30, 0xFF808080u, 0xFF808080u},
             // The constellation page's star and a lit star's glow.
             {"PlayerInformationDlg\\", "pinfo_star", 20, 20, kPlayerInfoStarColour, kPlayerInfoStarColour},
             {"PlayerInformationDlg\\", "pinfo_starglow", 28, 28, kPlayerInfoStarGlowColour, kPlayerInfoStarGlowColour},
@@ -616,8 +619,23 @@ std::string PlayerInfoEffortTable()
     return text;
 }
 
+uint32_t PlayerInfoSignColour(int sign)
+{
+    return 0xFF000000u | uint32_t(0x30 + sign * 16) << 16 | 0x50u << 8 | uint32_t(0xE0 - sign * 12);
+}
+
 void AddPlayerInfoData(ArchiveWriter& archive)
 {
+    // The twelve signs' pictures in the item pictures of the data package, a frame list of one
+    // picture each.
+    for (int sign = 0; sign < 12; ++sign) {
+        const std::string stem = "Datas\\Item2D\\Detail" + std::to_string(sign);
+        const std::string list = "Detail" + std::to_string(sign) + "_0.png\r\n";
+        archive.Add(stem + ".an", list);
+        const SFrontDoorPicture picture{"Item2D\\", "", 100, 100, PlayerInfoSignColour(sign), PlayerInfoSignColour(sign)};
+        const std::vector<uint8_t> png = PngBytes(100, 100, FrontDoorPixels(picture));
+        archive.Add(stem + "_0.png", png);
+    }
     // The pictures join the common folders' tables (PlayerInfoPictureList).
     archive.Add(std::string("UI\\") + kPlayerInfoLayoutMember, PlayerInfoLayout());
     archive.Add(std::string("UI\\") + kPlayerInfoPopMenuMember, PlayerInfoPopMenu());

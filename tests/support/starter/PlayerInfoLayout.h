@@ -30,6 +30,8 @@ constexpr uint32_t kPlayerInfoBadgeColour = 0xFFE0C020u;
 // The constellation page: the star window, a star and a lit star's glow.
 constexpr int kPlayerInfoStarWindowX = 120, kPlayerInfoStarWindowY = 60;
 constexpr uint32_t kPlayerInfoStarColour = 0xFFF0E060u, kPlayerInfoStarGlowColour = 0xFFFF8030u;
+// The picture of sign 0..11 (`Datas\Item2D\Detail<n>.an`).
+uint32_t PlayerInfoSignColour(int sign);
 constexpr int kPlayerInfoCharmX = kPlayerInfoX + 20, kPlayerInfoCharmY = kPlayerInfoY + 300, kPlayerInfoCharmSide = 12;
 // The default background (`PlayerInformationDlg0_man.an`), a charm star, and emblem n (191..195).
 constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
