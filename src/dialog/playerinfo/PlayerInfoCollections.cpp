@@ -76,9 +76,7 @@ void CPlayerInformationDlg::OnMedalTab1(int, Ctl2D::ICtlInput*, int) { ShowMedal
 void CPlayerInformationDlg::ShowPiecePictures(int puzzle)
 {
     // The pieces' pictures are the dress table's, from the match items' folder of the data package.
-    std::string package;
-    const bool hadPackage = GetCurrentPackage(package);
-    SetCurrentPackage("Datas.bin");
+    pinfo_ui::CPackageScope items("Datas.bin");
     const std::string folder = Ctl2D::GetCurPicFolder();
     Ctl2D::SetCurPicFolder("MatchItems\\");
     for (int piece = 0; piece < PiecesOf(puzzle); ++piece) {
@@ -88,10 +86,6 @@ void CPlayerInformationDlg::ShowPiecePictures(int puzzle)
             show->SetPicture(entry->m_strShowFile.c_str());
     }
     Ctl2D::SetCurPicFolder(folder);
-    if (hadPackage)
-        SetCurrentPackage(package.c_str());
-    else
-        ResetCurrentPackage();
 }
 
 void CPlayerInformationDlg::SelectPuzzleTab()

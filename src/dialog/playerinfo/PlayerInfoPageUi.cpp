@@ -6,6 +6,7 @@
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
+#include "system/files/Package.h"
 #include "system/base/LogMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -75,4 +76,18 @@ bool pinfo_ui::ReadResult(CMsg* msg, int32_t& result, const char* function)
         return true;
     LogWarning(function, "answer without its result; dropped");
     return false;
+}
+
+pinfo_ui::CPackageScope::CPackageScope(const char* package)
+{
+    m_hadPackage = GetCurrentPackage(m_previous);
+    SetCurrentPackage(package);
+}
+
+pinfo_ui::CPackageScope::~CPackageScope()
+{
+    if (m_hadPackage)
+        SetCurrentPackage(m_previous.c_str());
+    else
+        ResetCurrentPackage();
 }

@@ -14,7 +14,6 @@
 #include "dialog/playerinfo/PlayerInfoPageUi.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
-#include "system/files/Package.h"
 
 namespace {
 
@@ -239,9 +238,10 @@ void CPlayerInformationDlg::OnZodiacTabClick(int, Ctl2D::ICtlInput* sender, int)
         }
     // The sign's picture comes from the item pictures of the data package.
     const std::string detail = Numbered("Detail%d", sign);
-    SetCurrentPackage("Datas.bin");
-    SetPic(detail.c_str(), Numbered("Item2D\\Detail%d.an", sign));
-    SetCurrentPackage("Datas\\UI.bin");
+    {
+        pinfo_ui::CPackageScope items("Datas.bin");
+        SetPic(detail.c_str(), Numbered("Item2D\\Detail%d.an", sign));
+    }
     ShowCtl(Ctl(detail), true);
     ShowCtl(Ctl("ZoStar"), true);
     ShowCtl(Ctl(Numbered("ZoTabWindow%d", sign)), true);

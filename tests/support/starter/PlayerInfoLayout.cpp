@@ -583,7 +583,7 @@ size_t PlayerInfoCommonPictureCount()
 {
     size_t n = 0;
     for (const SFrontDoorPicture& picture : PlayerInfoPictureList())
-        n += std::string(picture.folder) == "PlayerInformationDlg\\";
+        n += std::string(picture.folder) == "PlayerInformationDlg\\" || std::string(picture.folder) == "RightsGame\\";
     return n;
 }
 

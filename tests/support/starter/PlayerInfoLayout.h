@@ -46,9 +46,11 @@ std::string PlayerInfoLayout();
 // `Effort.txt` of the data package: ten achievements (ids 0, 1, 2, 20, 21, 40, 60, 100, 160, 280).
 std::string PlayerInfoEffortTable();
 std::string PlayerInfoPopMenu();
-// The card's pictures, in the common folders `PlayerInformationDlg\` and `AngelBadge\`.
+// The card's pictures, in the common folders `PlayerInformationDlg\`, `RightsGame\` and
+// `AngelBadge\`.
 const std::vector<SFrontDoorPicture>& PlayerInfoPictureList();
-// How many of them lie in the common folder `PlayerInformationDlg\` (preloaded with it).
+// How many of them lie in the common folders `PlayerInformationDlg\` and `RightsGame\`
+// (preloaded with them).
 size_t PlayerInfoCommonPictureCount();
 // Member name (below the UI package) and bytes of the folder's tables and pictures (loose files).
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures();
