@@ -229,9 +229,18 @@ void ChildWindows(LayoutWriter& w)
         Button(w, button, 10, 170, 50, 20);
     w.Close();
     w.Open("Window", Bg(Box("ZoStar", 120, 60, 560, 480), kPanel));
-    for (const char* button : {"ZoZodiacClose", "StarCall", "StarHide", "StarTask", "ZoWenhao", "ZoCallAngelD", "ZoCallAngelX",
-                               "ZoHideAngelD", "ZoHideAngelX"})
-        Button(w, button, 500, 450, 50, 20);
+    // The close button in the corner; the guardian pair, the trial, the help and the two angel
+    // pairs along the bottom (one of each pair is shown).
+    Button(w, "ZoZodiacClose", 520, 4, 36, 20, "X");
+    const struct {
+        const char* name;
+        int x;
+        const char* text;
+    } bottom[] = {{"StarCall", 180, "召唤"}, {"StarHide", 180, "隐藏"}, {"StarTask", 240, "考验"}, {"ZoWenhao", 300, "?"},
+                  {"ZoCallAngelD", 360, "大天使"}, {"ZoHideAngelD", 360, "隐藏"}, {"ZoCallAngelX", 420, "小天使"},
+                  {"ZoHideAngelX", 420, "隐藏"}};
+    for (const auto& b : bottom)
+        Button(w, b.name, b.x, 450, 56, 20, b.text);
     Label(w, "starelfNum", 10, 450);
     Label(w, "elfNum", 100, 450);
     for (int sign = 0; sign < 12; ++sign) {
