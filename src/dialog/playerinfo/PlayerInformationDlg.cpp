@@ -343,6 +343,11 @@ void CPlayerInformationDlg::LookUpControls()
 {
     for (const auto& [name, optional] : ControlNames()) {
         Ctl2D::CCtlBase* control = FindDlgCtl(name.c_str());
+        // A name the card's layout does not have still finds the screen's control under the
+        // card (the lobby's "AllUserList"): that one is not the card's to fill.
+        for (const auto& [shadowedName, shadowed] : m_shadowed)
+            if (control && shadowed == control && shadowedName == name)
+                control = nullptr;
         if (!control) {
             // A layout without the control loses that control only.
             if (!optional)

@@ -251,3 +251,25 @@ TEST_F(PlayerInfo, AShadowedNameComesBackOnlyToAControlStillOnScreen)
 
 } // namespace
 } // namespace PlayerInfoTest
+
+namespace PlayerInfoTest {
+namespace {
+
+// The lobby's player list is named "AllUserList" like the servant game's list, which the card's
+// layout may leave out: the card never takes the lobby's list for its own.
+TEST_F(PlayerInfo, ANameTheLayoutLacksIsNotTakenFromTheScreenUnderTheCard)
+{
+    auto* lobbyList = new Ctl2D::CCtlStatic;
+    m_ui->GetLayer(3)->AddChild(lobbyList);
+    m_ui->RegisterCtl("AllUserList", lobbyList);
+    Open("me");
+    EXPECT_EQ(m_dlg->Ctl("AllUserList"), nullptr);
+    m_dlg.reset();
+    EXPECT_EQ(m_ui->FindRegisteredCtl("AllUserList"), lobbyList); // and it keeps its name
+    m_ui->UnregisterCtl("AllUserList");
+    lobbyList->RemoveFromParent();
+    delete lobbyList;
+}
+
+} // namespace
+} // namespace PlayerInfoTest
