@@ -2,7 +2,8 @@
 // baby, worn items and a special title read into the open card over our layout, which fills the
 // header, the profile, statistics and medal pages and builds the avatars (null back end;
 // target: at most 2 ms). The achievement page of 1,000 owned achievements scrolled to its end
-// (target: at most 100 us a fill).
+// (target: at most 100 us a fill). The servant game's page data of a master with seven
+// attendants and 200 news entries (target: at most 1 ms an answer).
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "2DControl/lists/CtlListCtrl.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
@@ -92,5 +94,48 @@ void BM_AchievementPageFill1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AchievementPageFill1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ServantGamePage7Attendants200News(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    testsupport::WritePlayerInfoFiles(fx.cwd.Path());
+    CUIPicMgr pics;
+    SetCurrentPackage("Datas\\UI.bin");
+    pics.LoadPics("PlayerInformationDlg\\", 0);
+    ResetCurrentPackage();
+    CPlayerInfoMgr players;
+    CPlayerInformationDlg dlg("bob", 1);
+    dlg.Run();
+    CMsg master(CPlayerInformationDlg::kMsgRightsState);
+    master.Write(int32_t(0)).Write(uint32_t(2));
+    for (int i = 1; i < 9; ++i)
+        master.Write(uint32_t(3));
+    dlg.OnNetMsg(&master);
+    CMsg data(CPlayerInformationDlg::kMsgRightsDataAck);
+    data.Write(int32_t(0)).Write(uint32_t(2)).Write(uint32_t(7)).Write(uint32_t(7));
+    for (int i = 0; i < 7; ++i) {
+        data << ("attendant" + std::to_string(i));
+        data.Write(uint32_t(3600 + i));
+    }
+    data.Write(uint32_t(0)).Write(uint32_t(900)).Write(uint32_t(3)).Write(uint32_t(200));
+    for (uint32_t i = 0; i < 200; ++i) {
+        const uint32_t type = 1 + i % 50;
+        data.Write(type) << "someone";
+        if (type == 4)
+            data << "another";
+    }
+    auto* news = dynamic_cast<Ctl2D::CCtlListCtrl*>(dlg.Ctl("MyInteractive"));
+    for (auto _ : state) {
+        data.Clear();
+        dlg.OnNetMsg(&data);
+        benchmark::DoNotOptimize(dlg.GetRightsGame().attendants.size());
+        // The news list would otherwise grow by 200 lines an answer.
+        state.PauseTiming();
+        if (news)
+            news->DeleteAllItems();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ServantGamePage7Attendants200News)->Unit(benchmark::kMicrosecond);
 
 } // namespace

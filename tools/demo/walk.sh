@@ -9,7 +9,8 @@
 # a furnishing saved) and back -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
-# avatar bag's conversion and the lottery -> SIGTERM. Each step keeps a screenshot in the output
+# avatar bag's conversion and the lottery -> the pet dialog -> the own card's honour window and
+# a star lit on its constellation page -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
@@ -585,6 +586,39 @@ click 662 77 1         # the dialog's X
 alive
 shot pet-dialog-closed
 
+# The own card (详细 of the own panel): after its VIP answer it asks for its constellation page
+# (56000); its honour window (徽章) opens over the card and closes; on the statistics page the
+# sign 天蝎 (7) opens its stars, the fourth lights after the question (56013 {7, 3}, then the
+# page again), the sign and the card close. The places come from the starter layout
+# PlayerInformationDlg\PlayerInformationDlg_man.xml: the card at (100, 40), the star window at
+# (120, 60), the honour window at (150, 60).
+sleep 2                # the pet dialog's closing effects end
+zodiac=$(seen "got message 56000")
+click 573 560 2        # 详细
+wait_more "the own card's constellation page" "got message 56000" "$zodiac"
+sleep 2
+alive
+shot card
+click 627 57 1.5       # 徽章
+shot card-honours
+click 531 75 1.5       # X of the honour window
+click 204 155 1        # the statistics tab
+shot card-statistics
+click 208 434 1.5      # 天蝎
+shot card-sign-7
+zodiac=$(seen "got message 56000")
+click 300 210 1        # the fourth star
+shot card-star-question
+click 300 342          # 确定
+wait_peer "the star lit" "got message 56013 with body \[07 03\]"
+wait_more "the page asked again" "got message 56000" "$zodiac"
+sleep 1
+shot card-star-lit
+click 658 74 1         # X of the star window
+click 682 57 1.5       # X of the card
+alive
+shot card-closed
+
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
 status=0
@@ -600,4 +634,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, the family room, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, the family room, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, and the own card's honour window and a star of its constellation page passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

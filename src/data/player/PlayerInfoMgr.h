@@ -221,6 +221,8 @@ public:
     int32_t m_viewedSex = 1;
     void SetViewedPlayerName(std::string name) { m_viewedName = std::move(name); }
     int32_t m_certificateMode = 0;
+    // Set by the card's certificate button: the certificate dialog is opened for the viewed player.
+    uint8_t m_certificateFlag = 0;
     int32_t m_currentValue = 0;
     std::map<int32_t, uint8_t> m_effectIds1;
     std::map<int32_t, uint8_t> m_effectIds2;

@@ -1,10 +1,16 @@
 // The card's collections: the family emblems of the shown player (7598, ten slots under a
-// scroll bar) and the puzzle pieces of the eight puzzles with their merging (3502, 3503).
+// scroll bar), the medal tabs, and the puzzle pieces of the eight puzzles with their merging
+// (3502, 3503).
 #include <cstdio>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlScrollBar.h"
+#include "2DControl/CtlTab.h"
 #include "2DControl/Delegate.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "avatar/DressTable.h"
+#include "system/files/Package.h"
+#include "ui/PicFolder.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
@@ -22,6 +28,8 @@ std::string Named(const char* format, int a, int b = 0)
 }
 
 int PiecesOf(int puzzle) { return puzzle == 7 ? 12 : 6; }
+// The item of a puzzle's first piece: six items a puzzle from 1000100 (the last puzzle has twelve).
+int32_t FirstPieceItem(int puzzle) { return 1000100 + 6 * puzzle; }
 
 } // namespace
 
@@ -33,11 +41,63 @@ void CPlayerInformationDlg::SetUpCollections()
         scroll->SetStep(5);
         scroll->m_scrollHandlers.Add(MakeDelegate(this, &CPlayerInformationDlg::OnEmblemScroll));
     }
+    const std::pair<const char*, void (CPlayerInformationDlg::*)(int, Ctl2D::ICtlInput*, int)> tabs[] = {
+        {"familly", &CPlayerInformationDlg::OnFamilyEmblemTab},
+        {"xunzhang0", &CPlayerInformationDlg::OnMedalTab0},
+        {"xunzhang1", &CPlayerInformationDlg::OnMedalTab1},
+    };
+    for (const auto& [name, handler] : tabs)
+        if (Ctl2D::CCtlBase* tab = Ctl(name))
+            tab->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, handler));
     for (int puzzle = 0; puzzle < kPuzzles; ++puzzle) {
         if (Ctl2D::CCtlBase* merge = Ctl(Named("PinTu%d", puzzle)))
             merge->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CPlayerInformationDlg::OnPuzzleComposeClick));
         ClearPuzzle(puzzle);
+        ShowPiecePictures(puzzle);
     }
+}
+
+void CPlayerInformationDlg::ShowMedalTab(const char* tab)
+{
+    for (const char* name : {"familly", "xunzhang0", "xunzhang1"})
+        pinfo_ui::Tick(Ctl(name), std::string(name) == tab);
+    const bool family = std::string(tab) == "familly";
+    ShowCtl(Ctl("playerfamilly"), family);
+    ShowCtl(Ctl("playerxunzhang"), !family);
+    // The medals are drawn from the mask of the record the boxes chose.
+    if (!family)
+        FillMedals(CardOf(CheckedRecord() ? CheckedRecord() : m_pShown.get()));
+}
+
+void CPlayerInformationDlg::OnFamilyEmblemTab(int, Ctl2D::ICtlInput*, int) { ShowMedalTab("familly"); }
+void CPlayerInformationDlg::OnMedalTab0(int, Ctl2D::ICtlInput*, int) { ShowMedalTab("xunzhang0"); }
+void CPlayerInformationDlg::OnMedalTab1(int, Ctl2D::ICtlInput*, int) { ShowMedalTab("xunzhang1"); }
+
+void CPlayerInformationDlg::ShowPiecePictures(int puzzle)
+{
+    // The pieces' pictures are the dress table's, from the match items' folder of the data package.
+    pinfo_ui::CPackageScope items("Datas.bin");
+    const std::string folder = Ctl2D::GetCurPicFolder();
+    Ctl2D::SetCurPicFolder("MatchItems\\");
+    for (int piece = 0; piece < PiecesOf(puzzle); ++piece) {
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl(Named("PinTu%d_%d", puzzle, piece)));
+        const CDressEntry* entry = GetDressTable().Find(FirstPieceItem(puzzle) + piece);
+        if (show && entry && !entry->m_strShowFile.empty())
+            show->SetPicture(entry->m_strShowFile.c_str());
+    }
+    Ctl2D::SetCurPicFolder(folder);
+}
+
+void CPlayerInformationDlg::SelectPuzzleTab()
+{
+    auto* tab = dynamic_cast<Ctl2D::CCtlTab*>(Ctl("PinTuTab"));
+    if (!tab)
+        return;
+    for (int puzzle = 0; puzzle < kPuzzles; ++puzzle)
+        if (pinfo_ui::IsTicked(Ctl(Named("PinTuTabCheck%d", puzzle)))) {
+            tab->SelectTab(puzzle);
+            return;
+        }
 }
 
 void CPlayerInformationDlg::OnFamilyEmblemListAck(CMsg* msg)
@@ -132,6 +192,7 @@ void CPlayerInformationDlg::FillPuzzlePage(const CPlayerInfo* record)
         ShowCtl(Ctl(Named("PinTu%d", puzzle)), own);
         ShowCtl(Ctl("BtnDuiHuanGray"), !own);
     }
+    SelectPuzzleTab();
 }
 
 void CPlayerInformationDlg::OnPuzzleComposeClick(int, Ctl2D::ICtlInput* sender, int)
@@ -146,6 +207,8 @@ void CPlayerInformationDlg::OnPuzzleComposeClick(int, Ctl2D::ICtlInput* sender, 
         request.Write<uint8_t>(uint8_t(puzzle));
         Send(request, 1);
         ClearPuzzle(puzzle);
+        ShowPiecePictures(puzzle);
+        SelectPuzzleTab();
     });
 }
 

@@ -9,6 +9,13 @@
 namespace {
 const char* const kCategories[17] = {"时长类", "数值类", "宠物类", "家族类", "混合类",   "种植类", "活动类", "狩猎类", "宝宝类",
                                      "炼金类", "玩乐类", "等级类", "活动类", "天使许愿类", "好友类", "搜集类", "商品类"};
+
+struct SEffortRow {
+    const char* name;
+    const char* condition;
+};
+#include "dialog/playerinfo/PlayerInfoEffortRows.inc"
+static_assert(sizeof(kEffortRows) / sizeof(kEffortRows[0]) == kEffortTableRows);
 } // namespace
 
 const char* EffortCategoryName(int32_t category)
@@ -45,7 +52,15 @@ int ParseEffortTable(const char* data, size_t size, CEffortTable& table)
     return taken;
 }
 
-std::string BuildEffortTip(int32_t category, int32_t, const std::string& name)
+const char* EffortCondition(int32_t row)
 {
-    return name + "\n" + EffortCategoryName(category) + "\n\n";
+    return row >= 0 && row < kEffortTableRows ? kEffortRows[row].condition : "";
+}
+
+std::string BuildEffortTip(int32_t category, int32_t row, const std::string& name)
+{
+    std::string tip = name + "\n" + EffortCategoryName(category) + "\n\n";
+    if (const char* condition = EffortCondition(row); condition[0] != '\0')
+        tip += std::string(condition) + "\n";
+    return tip;
 }

@@ -28,7 +28,11 @@ constexpr int32_t kEffortLockedItem = 301104;
 // earlier one. Lines without five numbers are skipped (logged). Returns the lines taken.
 int ParseEffortTable(const char* data, size_t size, CEffortTable& table);
 // The tip of an achievement: name, category name (id / 20; none outside the 17 categories),
-// a blank line and the condition line when there is one.
-std::string BuildEffortTip(int32_t category, int32_t index, const std::string& name);
+// a blank line and the condition line of the table's row when it has one. The row is the
+// achievement's position (`Effort.txt` lists them in the table's order); the table has 68 rows.
+std::string BuildEffortTip(int32_t category, int32_t row, const std::string& name);
+// The condition of a row of the achievement table; empty past the table or where it tells none.
+const char* EffortCondition(int32_t row);
+constexpr int kEffortTableRows = 68;
 // The category names, 0 to 16.
 const char* EffortCategoryName(int32_t category);

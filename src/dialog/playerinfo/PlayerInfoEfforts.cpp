@@ -16,16 +16,10 @@
 #include "system/files/Package.h"
 #include "system/files/ReadDataFile.h"
 
+using pinfo_ui::Numbered;
 using pinfo_ui::Tick;
 
 namespace {
-
-std::string Numbered(const char* format, int n)
-{
-    char name[40];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 constexpr size_t kEffortNameMax = 64; // bytes of a name kept, cut on a character
 
@@ -141,7 +135,7 @@ void CPlayerInformationDlg::FillEffortPage()
     for (const auto& [id, entry] : m_efforts) {
         if (skip-- > 0)
             continue;
-        const std::string tip = BuildEffortTip(id / 20, id % 20, entry.name);
+        const std::string tip = BuildEffortTip(id / 20, entry.position, entry.name);
         if (k++ < kEffortCells) {
             const int cell = entry.position - m_effortPosition;
             if (cell < 0 || cell >= kEffortCells) {

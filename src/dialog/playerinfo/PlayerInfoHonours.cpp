@@ -1,6 +1,7 @@
 // The card's honours: `HonourInfo.txt` into the player-information manager by the card's rules,
 // the badge answer (14003), the VIP state (17009) and the buttons that close the card and leave
-// the screen a dialog to open (the lovers certificate, the bracelet show, VIP).
+// the screen a dialog to open (the lovers certificate, the bracelet show, VIP). The honour
+// window itself is PlayerInfoHonourPage.cpp.
 #include <cstdio>
 #include <vector>
 
@@ -72,38 +73,6 @@ void CPlayerInformationDlg::ReadHonourTable(const char* data, size_t size)
     }
 }
 
-void CPlayerInformationDlg::SetUpHonourButtons()
-{
-    using Ctl2D::MakeDelegate;
-    const struct {
-        const char* name;
-        const char* tip;
-        void (CPlayerInformationDlg::*handler)(int, Ctl2D::ICtlInput*, int);
-    } buttons[] = {
-        {"BtnCertificateDlg", "情侣登记证", &CPlayerInformationDlg::OnCertificateDlgClick},
-        {"BtnBangleDlg", "双生情缘", &CPlayerInformationDlg::OnBangleDlgClick},
-        {"BtnVipSystem", "VIP", &CPlayerInformationDlg::OnVipSystemClick},
-    };
-    LoadHonourTable();
-    for (const auto& b : buttons) {
-        Ctl2D::CCtlBase* control = FindDlgCtl(b.name);
-        if (!control)
-            continue;
-        m_controls[b.name] = control;
-        control->SetTipText(b.tip);
-        control->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, b.handler));
-    }
-    // The VIP button's state, between the VIP button and the honour window's.
-    CMsg vip(kMsgVipState);
-    vip << m_shownName;
-    Send(vip, 1);
-    // The shown player's badges, when the manager knows him with his extra information.
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    const CPlayerInfo* known = players ? players->FindPlayer(m_shownName.c_str()) : nullptr;
-    if (known && known->m_extraValue1 != 0)
-        players->RequestPlayerExtra(m_shownName.c_str());
-}
-
 void CPlayerInformationDlg::HandOver(uint32_t requestCode)
 {
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
@@ -113,7 +82,16 @@ void CPlayerInformationDlg::HandOver(uint32_t requestCode)
     Close();
 }
 
-void CPlayerInformationDlg::OnCertificateDlgClick(int, Ctl2D::ICtlInput*, int) { HandOver(kRequestCertificate); }
+void CPlayerInformationDlg::OnCertificateDlgClick(int, Ctl2D::ICtlInput*, int)
+{
+    // The certificate dialog asks for the viewed player's certificate in the card's mode (the
+    // opener's sex byte).
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
+        players->m_certificateMode = m_sexByte;
+        players->m_certificateFlag = 1;
+    }
+    HandOver(kRequestCertificate);
+}
 void CPlayerInformationDlg::OnBangleDlgClick(int, Ctl2D::ICtlInput*, int) { HandOver(kRequestBangle); }
 void CPlayerInformationDlg::OnVipSystemClick(int, Ctl2D::ICtlInput*, int) { HandOver(kRequestVip); }
 
@@ -154,7 +132,10 @@ void CPlayerInformationDlg::OnBadgeEquipAck(CMsg* msg)
             pinfo_ui::LogWarning("CPlayerInformationDlg::OnBadgeEquipAck", "badge answer without its badge; dropped");
             return;
         }
-        players->SetHonourEquipped(own->m_name, int32_t(id), on);
+        if (players->SetHonourEquipped(own->m_name, int32_t(id), on)) {
+            RefreshHonourPage();
+            players->m_honoursChanged = 1;
+        }
         players->RequestPlayerExtra(own->m_name);
         return;
     }

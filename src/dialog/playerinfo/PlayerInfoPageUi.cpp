@@ -1,8 +1,12 @@
 #include "dialog/playerinfo/PlayerInfoPageUi.h"
 
+#include <cstdio>
+
 #include "2DControl/buttons/CtlButton.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
+#include "net/Msg.h"
+#include "system/files/Package.h"
 #include "system/base/LogMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -56,4 +60,34 @@ void CPlayerInformationDlg::Ask(int kind, const std::string& text, std::function
         if (!alive.expired() && onAnswer)
             onAnswer(code);
     });
+}
+
+std::string pinfo_ui::Numbered(const char* format, int a, int b)
+{
+    char name[48];
+    std::snprintf(name, sizeof(name), format, a, b);
+    return name;
+}
+
+bool pinfo_ui::ReadResult(CMsg* msg, int32_t& result, const char* function)
+{
+    msg->Read(result);
+    if (!msg->HasError())
+        return true;
+    LogWarning(function, "answer without its result; dropped");
+    return false;
+}
+
+pinfo_ui::CPackageScope::CPackageScope(const char* package)
+{
+    m_hadPackage = GetCurrentPackage(m_previous);
+    SetCurrentPackage(package);
+}
+
+pinfo_ui::CPackageScope::~CPackageScope()
+{
+    if (m_hadPackage)
+        SetCurrentPackage(m_previous.c_str());
+    else
+        ResetCurrentPackage();
 }

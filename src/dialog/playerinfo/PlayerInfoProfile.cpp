@@ -100,8 +100,7 @@ void CPlayerInformationDlg::FillProfilePage(const CPlayerInfo* record)
     if (!record)
         return;
     const SPlayerCard& card = CardOf(record);
-    if (PlayerInfoDlgParts().fillZodiacPage)
-        PlayerInfoDlgParts().fillZodiacPage(*this, record);
+    FillZodiacPage(record);
     EnableCtl(Ctl("Confirm"), true);
     // 2.
     FillPrivacy(*record, card, IsOwnName(record->m_name), record == m_pPartner.get());

@@ -20,6 +20,8 @@
 
 using pinfo_ui::NoticeBox;
 
+using pinfo_ui::ReadResult;
+
 namespace {
 
 constexpr int kHall = 16, kRoom = 6;
@@ -33,16 +35,6 @@ CPlayerInfo* OwnRecord()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     return players ? players->GetOwnInfo() : nullptr;
-}
-
-// Reads the result of an answer; false (logged) for a body without one.
-bool ReadResult(CMsg* msg, int32_t& result, const char* function)
-{
-    msg->Read(result);
-    if (!msg->HasError())
-        return true;
-    pinfo_ui::LogWarning(function, "answer without its result; dropped");
-    return false;
 }
 
 std::string Format(const char* format, const std::string& text)

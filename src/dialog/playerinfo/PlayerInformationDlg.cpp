@@ -154,6 +154,24 @@ CPlayerInformationDlg::CPlayerInformationDlg(const std::string& name, int32_t se
     CopyTextCut(m_pShown->m_name, sizeof(m_pShown->m_name), m_shownName.c_str());
 }
 
+namespace {
+bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
+{
+    for (; node; node = node->m_nextSibling)
+        if (node == wanted || InSubtree(node->m_firstChild, wanted))
+            return true;
+    return false;
+}
+
+bool InUiTree(const CQelUIMgr& ui, const Ctl2D::CCtlBase* control)
+{
+    for (int layer = 0; layer < CQelUIMgr::kLayerCount; ++layer)
+        if (const Ctl2D::CCtlBase* root = ui.GetLayer(layer); root && (root == control || InSubtree(root->m_firstChild, control)))
+            return true;
+    return false;
+}
+} // namespace
+
 CPlayerInformationDlg::~CPlayerInformationDlg()
 {
     // A question still on screen finds the card gone.
@@ -164,25 +182,18 @@ CPlayerInformationDlg::~CPlayerInformationDlg()
         for (const auto& [name, control] : m_controls)
             if (ui->FindRegisteredCtl(name.c_str()) == control)
                 ui->UnregisterCtl(name.c_str());
+    // A screen's control gets its name back only while it is still there: the screen under the
+    // card may have been replaced (and its controls deleted) while the card was open.
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         for (const auto& [name, control] : m_shadowed)
-            ui->RegisterCtl(name.c_str(), control);
+            if (InUiTree(*ui, control))
+                ui->RegisterCtl(name.c_str(), control);
     // The dialog layer is released only while it still holds this card (not another dialog's).
     const bool ownLayer = KeepControlsAlive() && m_pCardWindow;
     m_controls.clear();
     if (ownLayer)
         ReleaseDialogLayer();
 }
-
-namespace {
-bool InSubtree(const Ctl2D::CCtlBase* node, const Ctl2D::CCtlBase* wanted)
-{
-    for (; node; node = node->m_nextSibling)
-        if (node == wanted || InSubtree(node->m_firstChild, wanted))
-            return true;
-    return false;
-}
-} // namespace
 
 bool CPlayerInformationDlg::KeepControlsAlive()
 {
@@ -264,12 +275,11 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
-    // 11. The honour buttons and requests, and the other pages' steps.
-    SetUpHonourButtons();
-    if (PlayerInfoDlgParts().createPages)
-        PlayerInfoDlgParts().createPages(*this);
-    else
-        LogEmptyPartOnce("createPages");
+    // 10. The zodiac and servant game pages.
+    SetUpZodiacPage();
+    SetUpRightsPage();
+    // 11. The honour page, and the other pages' steps.
+    CreateHonourPage();
     ResetCurrentPackage();
 }
 
@@ -287,6 +297,7 @@ std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
     table(kPageControls, false);
     table(kAngelControls, false);
     table(kZodiacRightsControls, false);
+    table(kHonourControls, false);
     table(kOptionalControls, true);
     char name[48];
     for (const SNumberedControls& numbered : kNumberedControls)
@@ -301,7 +312,7 @@ std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
         }
     // The star backgrounds are optional: their blink effects are made only where they exist.
     for (int sign = 0; sign < 12; ++sign)
-        for (int star = 0; star < kZodiacStars[sign]; ++star)
+        for (int star = 0; star < kZodiacStarCounts[sign]; ++star)
             for (const char* format : {"Star%d%d", "Stararrow%d%d", "StarBG%d%d"}) {
                 std::snprintf(name, sizeof(name), format, sign, star);
                 names.emplace_back(name, format[4] == 'B');
@@ -310,6 +321,12 @@ std::vector<std::pair<std::string, bool>> CPlayerInformationDlg::ControlNames()
         std::snprintf(name, sizeof(name), "playerTabCheck%d", i);
         names.emplace_back(name, false);
     }
+    for (int row = 0; row < kHonourRows; ++row)
+        for (int column = 0; column < kHonourColumns; ++column)
+            for (const char* format : {"Btn_HonourItem_%d_%d", "Avt_HonourItem_%d_%d"}) {
+                std::snprintf(name, sizeof(name), format, row, column);
+                names.emplace_back(name, false);
+            }
     return names;
 }
 
@@ -326,6 +343,11 @@ void CPlayerInformationDlg::LookUpControls()
 {
     for (const auto& [name, optional] : ControlNames()) {
         Ctl2D::CCtlBase* control = FindDlgCtl(name.c_str());
+        // A name the card's layout does not have still finds the screen's control under the
+        // card (the lobby's "AllUserList"): that one is not the card's to fill.
+        for (const auto& [shadowedName, shadowed] : m_shadowed)
+            if (control && shadowed == control && shadowedName == name)
+                control = nullptr;
         if (!control) {
             // A layout without the control loses that control only.
             if (!optional)
@@ -633,10 +655,31 @@ void CPlayerInformationDlg::OnNetMsg(CMsg* msg)
     case kMsgPuzzleMergeAck: OnPuzzleMergeAck(msg); break;
     case kMsgBadgeEquipAck: OnBadgeEquipAck(msg); break;
     case kMsgVipStateAck: OnVipStateAck(msg); break;
-    case 5003: case 11019:
-    case 56001: case 56007: case 56009: case 56011: case 56014: case 56016: case 63402: case 63404: case 63412:
-    case 63414: case 63416: case 63418: case 63420: case 63422: case 63424: case 63426: case 63431: case 63432:
-    case 63434: case 63436: case 63438: case 63439: case 63441:
+    case kMsgZodiacAck: OnZodiacInfoAck(msg); break;
+    case kMsgZodiacTaskAck: OnZodiacTaskAck(msg); break;
+    case kMsgZodiacAcceptAck: OnZodiacTaskAcceptAck(msg); break;
+    case kMsgZodiacPassAck: OnZodiacTaskPassAck(msg); break;
+    case kMsgZodiacStarAck: OnZodiacStarLightAck(msg); break;
+    case kMsgZodiacGuardianAck: OnZodiacGuardianAck(msg); break;
+    case 5003: OnBuyItemAck(msg); break;
+    case kMsgRightsState: OnRightsPageInfoAck(msg); break;
+    case kMsgRightsDataAck: OnRightsAttendantListAck(msg); break;
+    case 63412: OnRightsAddConfuseAck(msg); break;
+    case 63414: OnRightsAddRescueAck(msg); break;
+    case 63416: OnRightsAddSlotAck(msg); break;
+    case 63418: OnRightsTormentAck(msg); break;
+    case 63420: OnReleaseAttendantAck(msg); break;
+    case 63422: OnRightsCurseAck(msg); break;
+    case 63424: OnRightsFriendEventsAck(msg); break;
+    case 63426: OnRescueFriendAck(msg); break;
+    case 63431: OnRightsEventAck(msg); break;
+    case 63432: OnRightsFriendEventAck(msg); break;
+    case 63434: OnEscapeNobleAck(msg); break;
+    case 63436: OnAttendantEscapedAck(msg); break;
+    case 63438: OnRightsNobleInfoAck(msg); break;
+    case 63439: OnRightsScoreAck(msg); break;
+    case 63441: OnVoucherExchangeAck(msg); break;
+    case 11019:
         if (PlayerInfoDlgParts().pageMessage)
             PlayerInfoDlgParts().pageMessage(*this, msg);
         else

@@ -4,9 +4,10 @@
 // server for the card (2169 background, 2037 record, 57009 angel values, 5023 bag terms), fills
 // the header, the avatar with pet, baby or partner, and the profile page from the answer 2038,
 // lets the owner edit his own profile (2043), and hands the owner its requests (whisper, mail,
-// house visit, compose book). The bag, promoter, achievement, honour, zodiac, puzzle, angel and
-// rights-game pages are work of their own: their messages and page fills go to
-// PlayerInfoDlgParts(), which logs once while an entry is empty.
+// house visit, compose book), and its pages: bag, promoter, achievement, honour, constellation,
+// puzzle, angel and servant game. What other work owns (the capture panel, the own pet's status
+// answer, pet kind names) goes through PlayerInfoDlgParts(), which logs once while an entry is
+// empty.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "dialog/playerinfo/PlayerInfoBag.h"
 #include "dialog/playerinfo/PlayerInfoEffortTable.h"
 #include "dialog/playerinfo/PlayerCard.h"
+#include "dialog/playerinfo/PlayerInfoRights.h"
 #include "system/render/TextureMgr.h"
 
 class CItemInfo;
@@ -57,11 +59,8 @@ protected:
 struct SPlayerInfoDlgParts {
     // The capture panel to embed (null: none; `btn_ec` stays off).
     std::function<CPanelBase*()> makePanel;
-    // Create's lookups, bindings and sends of the other pages, after the card's own steps.
-    std::function<void(CPlayerInformationDlg&)> createPages;
-    // A message of the routing table whose handler belongs to another page.
+    // A message of the routing table whose handler belongs to other work (11019, the own pet).
     std::function<void(CPlayerInformationDlg&, CMsg*)> pageMessage;
-    std::function<void(CPlayerInformationDlg&, const CPlayerInfo*)> fillZodiacPage;
     // The catalogue's name of a pet kind.
     std::function<std::string(int32_t kind)> petKindName;
 };
@@ -279,6 +278,115 @@ public:
     void OnBangleDlgClick(int code, Ctl2D::ICtlInput* sender, int value);
     void OnVipSystemClick(int code, Ctl2D::ICtlInput* sender, int value);
     const std::vector<int32_t>& GetLinkedHonours() const { return m_linkedHonours; }
+
+    // The honour window (PlayerInfoHonourPage.cpp): the shown player's completed badges in a grid
+    // of 3 x 7 under a scroll bar, his worn ones in 5 to 7 equip slots, the chosen badge's texts
+    // and progress, and on one's own card putting on and taking off (14002).
+    static constexpr uint16_t kMsgBadgeEquip = 14002;
+    static constexpr int kHonourRows = 3, kHonourColumns = 7, kHonourSlotsMax = 7, kHonourScrollRows = 10;
+    // Every lookup, binding, first state and send of the page (Create's last step).
+    void CreateHonourPage();
+    void RefreshHonourPage();
+    void OnHonourShowClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourCloseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourEquipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourUnladeClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHonourListScroll(Ctl2D::CCtlScrollBar* bar, int position);
+    void OnHonourItemClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEquip7ItemClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // The badge a grid cell (row x 7 + column) or an equip slot holds; 0 for none.
+    int32_t GetHonourOfCell(int cell) const;
+    int32_t GetHonourOfSlot(int slot) const;
+    int32_t GetSelectedHonour() const { return m_selectedHonour; }
+    int GetHonourRow() const { return m_honourRow; }
+
+    // The constellation page (PlayerInfoZodiac.cpp, answers in PlayerInfoZodiacAcks.cpp): twelve
+    // signs of 8 to 10 stars lit with star spirits (220 / the sign's stars each), a trial per
+    // sign and a guardian or angel to summon. The record keeps the last lit star of each sign
+    // (255 none) in `m_slotBytesA`, the passed trials in `m_slotBytesB`, the summoned value
+    // (0..11 a sign's guardian, 12 the small angel, 13 the big one, 255 none) in `m_zodiac` and
+    // the star spirits in `m_zodiacValue`.
+    static constexpr int kZodiacSigns = 12, kZodiacStarSlots = 10;
+    static constexpr int kZodiacStarCounts[kZodiacSigns] = {8, 10, 10, 8, 10, 10, 8, 9, 10, 9, 10, 9};
+    static constexpr uint16_t kMsgZodiacAck = 56001, kMsgZodiacTask = 56006, kMsgZodiacTaskAck = 56007;
+    static constexpr uint16_t kMsgZodiacAccept = 56008, kMsgZodiacAcceptAck = 56009, kMsgZodiacPass = 56010;
+    static constexpr uint16_t kMsgZodiacPassAck = 56011, kMsgZodiacStar = 56013, kMsgZodiacStarAck = 56014;
+    static constexpr uint16_t kMsgZodiacGuardian = 56015, kMsgZodiacGuardianAck = 56016;
+    static int StarCost(int sign) { return 220 / kZodiacStarCounts[sign]; }
+    // The page from the record (`ShowConstellationSummary`): angel button, tabs, stars, spirits.
+    void FillZodiacPage(const CPlayerInfo* record);
+    void ShowConstellationStars(const CPlayerInfo& record, int sign);
+    void OnZodiacTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarHover(Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacGuardianButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacTaskRequest(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacTaskButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacHelp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnZodiacInfoAck(CMsg* msg);
+    void OnZodiacTaskAck(CMsg* msg);
+    void OnZodiacTaskAcceptAck(CMsg* msg);
+    void OnZodiacTaskPassAck(CMsg* msg);
+    void OnZodiacStarLightAck(CMsg* msg);
+    void OnZodiacGuardianAck(CMsg* msg);
+    uint8_t GetZodiacSign() const { return m_zodiacSign; }
+    uint8_t GetZodiacStar() const { return m_zodiacStar; }
+    // Whether the star background's blink effects run.
+    bool IsStarBlinking(int sign, int star) const;
+
+    // The servant game's page (PlayerInfoRights.cpp, answers in PlayerInfoRightsAcks.cpp and
+    // PlayerInfoRightsLists.cpp): the own standing, attendants or master, the day's counts, news,
+    // the friends held by masters, and the game's three items.
+    static constexpr uint16_t kMsgRightsPage = 63401, kMsgRightsState = 63402, kMsgRightsData = 63403;
+    static constexpr uint16_t kMsgRightsDataAck = 63404, kMsgBuyConfuse = 63411, kMsgBuyRescue = 63413;
+    static constexpr uint16_t kMsgBuySlot = 63415, kMsgTorment = 63417, kMsgRelease = 63419, kMsgCurse = 63421;
+    static constexpr uint16_t kMsgRescueList = 63423, kMsgRescue = 63425, kMsgMasterGone = 63433;
+    static constexpr uint16_t kMsgAttendantGone = 63435, kMsgHeartExchange = 63440, kMsgBuyItem = 5002;
+    void OnCaptureTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRescueTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsHelp(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsHelpClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnXinziOpen(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnXinziClose(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsChange(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuyConfuseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuyRescueClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBuySlotClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCurseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTormentClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnReleaseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRescueSelect(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsPagePrev(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsPageNext(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRightsItemBuy(int code, Ctl2D::ICtlInput* sender, int value);
+    // The attendant list's first visible row (its scroll position).
+    void OnRightsUserSelect(Ctl2D::ICtlInput* sender, int row);
+    void OnRightsPageInfoAck(CMsg* msg);
+    void OnRightsAttendantListAck(CMsg* msg);
+    void OnRightsNobleInfoAck(CMsg* msg);
+    void OnRightsScoreAck(CMsg* msg);
+    void OnRightsAddConfuseAck(CMsg* msg);
+    void OnRightsAddRescueAck(CMsg* msg);
+    void OnRightsAddSlotAck(CMsg* msg);
+    void OnRightsTormentAck(CMsg* msg);
+    void OnRightsCurseAck(CMsg* msg);
+    void OnReleaseAttendantAck(CMsg* msg);
+    void OnRightsFriendEventsAck(CMsg* msg);
+    void OnRescueFriendAck(CMsg* msg);
+    void OnRightsEventAck(CMsg* msg);
+    void OnRightsFriendEventAck(CMsg* msg);
+    void OnEscapeNobleAck(CMsg* msg);
+    void OnAttendantEscapedAck(CMsg* msg);
+    void OnVoucherExchangeAck(CMsg* msg);
+    void OnBuyItemAck(CMsg* msg);
+    const SRightsGame& GetRightsGame() const { return m_rights; }
+
+    // The medal page's tabs: family emblems, the first twelve medals, the last four.
+    void OnFamilyEmblemTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMedalTab0(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMedalTab1(int code, Ctl2D::ICtlInput* sender, int value);
     int GetEffortPosition() const { return m_effortPosition; }
     int GetEffortRow() const { return m_effortRow; }
     int GetEffortSlot() const { return m_effortSlot; }
@@ -350,7 +458,49 @@ private:
     void SendBagPurchase();
     void SetUpEffortPage();
     void SetUpCollections();
-    void SetUpHonourButtons();
+    void ClearHonourDetail();
+    void LayoutEquipSlots(int count);
+    void FillEquippedHonours(int count);
+    void FillHonourList();
+    void ShowHonourDetail(int32_t id);
+    void ReleaseHonourButtons();
+    void SendBadgeEquip(uint8_t on);
+    void ShowMedalTab(const char* tab);
+    void SetUpZodiacPage();
+    void SetUpRightsPage();
+    // Reads the nine state values; false (logged) when cut short.
+    static bool ReadRightsState(CMsg* msg, uint32_t (&values)[SRightsGame::kStateValues]);
+    // Keeps the state values and shows the crown, the curse, the list and the counts.
+    void ApplyRightsState(const uint32_t (&values)[SRightsGame::kStateValues]);
+    // Reads items 1 to 6 of the page data (interactions to heart score) as the standing wants
+    // them; false when cut short.
+    bool ReadRightsData(CMsg* msg, int standing, SRightsData& data) const;
+    void KeepRightsData(SRightsData&& data);
+    // What the data shows: score, rows, counts, attendants, countdown and the items' counts.
+    void ShowRightsData();
+    void ApplyRightsRows();
+    void FillAttendantList();
+    void ShowRescuePage();
+    void AppendNews(const char* list, const std::string& line);
+    void ShowItemCounts();
+    void AskToBuyCount(bool rescue);
+    void SendRightsPage();
+    void ShowRightsNumber(const char* label, uint32_t value);
+    void HideConstellationOwnerControls();
+    void ShowAngelButton(int passed, uint8_t summoned);
+    void SetStarBlink(int sign, int star, bool on);
+    // The sign of a tab button or the star of the selected sign a control is; -1 for none.
+    int ZodiacTabOf(Ctl2D::ICtlInput* sender) const;
+    int StarOf(Ctl2D::ICtlInput* sender) const;
+    // The checked record when it is the own player's (the page's buttons act for him only).
+    const CPlayerInfo* OwnCheckedRecord() const;
+    void SendGuardian(bool wide, uint32_t value);
+    // The trials a record has passed.
+    static int PassedTrials(const CPlayerInfo& record);
+    // The page of the first ticked puzzle tab.
+    void SelectPuzzleTab();
+    // The dress-table pictures of a puzzle's pieces, from `MatchItems\`.
+    void ShowPiecePictures(int puzzle);
     void HandOver(uint32_t requestCode);
     void FillEmblemSlots(int first);
     void ClearPuzzle(int puzzle);
@@ -398,6 +548,19 @@ private:
     std::vector<SEmblem> m_emblems;
     std::vector<int32_t> m_linkedHonours;
     int m_effortPosition = 0, m_effortRow = -1, m_effortSlot = -1;
+    // The honour window: the badge each grid cell and equip slot holds (0 none) with its worn
+    // state, the chosen badge and the grid's first row.
+    struct SHonourCell {
+        int32_t id = 0;
+        uint8_t worn = 0;
+    };
+    SHonourCell m_honourCells[kHonourRows * kHonourColumns];
+    SHonourCell m_honourSlots[kHonourSlotsMax];
+    int32_t m_selectedHonour = 0;
+    int m_honourRow = 0;
+    // The constellation page's sign and star.
+    uint8_t m_zodiacSign = 0, m_zodiacStar = 0;
+    SRightsGame m_rights;
     // Gone with the card: a question answered later finds it expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unordered_map<std::string, Ctl2D::CCtlBase*> m_controls;

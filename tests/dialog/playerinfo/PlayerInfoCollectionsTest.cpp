@@ -50,6 +50,30 @@ TEST_F(Collections, EmblemsFillTheSlotsAndScrollOnlyWithTenLeft)
     EXPECT_EQ(m_dlg->GetEmblems().size(), 1u);
 }
 
+TEST_F(Collections, MedalTabsShowTheirWindowAndHalf)
+{
+    Open("bob");
+    AnswerPlainCard("bob");
+    EXPECT_TRUE(Checked("familly"));
+    Click("xunzhang1");
+    EXPECT_TRUE(Checked("xunzhang1"));
+    EXPECT_FALSE(Checked("familly"));
+    EXPECT_TRUE(Visible("playerxunzhang"));
+    EXPECT_FALSE(Visible("playerfamilly"));
+    EXPECT_TRUE(Visible("AvtXunzhang13"));
+    EXPECT_FALSE(Visible("AvtXunzhang12"));
+    EXPECT_FALSE(Enabled("BtnXunzhang12"));
+    Click("xunzhang0");
+    EXPECT_FALSE(Checked("xunzhang1"));
+    EXPECT_TRUE(Visible("AvtXunzhang12"));
+    EXPECT_FALSE(Visible("AvtXunzhang13"));
+    EXPECT_FALSE(Enabled("BtnXunzhang16"));
+    Click("familly");
+    EXPECT_TRUE(Visible("playerfamilly"));
+    EXPECT_FALSE(Visible("playerxunzhang"));
+    EXPECT_FALSE(Checked("xunzhang0"));
+}
+
 TEST_F(Collections, PuzzleMasksShowPiecesCountsAndTheMergeButtonOnOnesOwnCard)
 {
     struct SCase {

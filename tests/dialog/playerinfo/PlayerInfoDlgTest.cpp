@@ -220,3 +220,56 @@ TEST_F(PlayerInfo, MessagesOfOtherPagesAreSkipped)
 
 } // namespace
 } // namespace PlayerInfoTest
+
+namespace PlayerInfoTest {
+namespace {
+
+// A control of the screen under the card shares a name with the card: it gets the name back
+// when the card goes, unless the screen was deleted meanwhile.
+TEST_F(PlayerInfo, AShadowedNameComesBackOnlyToAControlStillOnScreen)
+{
+    for (const bool screenGoes : {false, true}) {
+        SCOPED_TRACE(screenGoes);
+        auto* screen = new Ctl2D::CCtlStatic;
+        m_ui->GetLayer(3)->AddChild(screen);
+        m_ui->RegisterCtl("score", screen);
+        Open("bob");
+        EXPECT_NE(m_ui->FindRegisteredCtl("score"), screen); // the card's own
+        if (screenGoes) {
+            screen->RemoveFromParent();
+            delete screen;
+        }
+        m_dlg.reset();
+        EXPECT_EQ(m_ui->FindRegisteredCtl("score"), screenGoes ? nullptr : screen);
+        if (!screenGoes) {
+            m_ui->UnregisterCtl("score");
+            screen->RemoveFromParent();
+            delete screen;
+        }
+    }
+}
+
+} // namespace
+} // namespace PlayerInfoTest
+
+namespace PlayerInfoTest {
+namespace {
+
+// The lobby's player list is named "AllUserList" like the servant game's list, which the card's
+// layout may leave out: the card never takes the lobby's list for its own.
+TEST_F(PlayerInfo, ANameTheLayoutLacksIsNotTakenFromTheScreenUnderTheCard)
+{
+    auto* lobbyList = new Ctl2D::CCtlStatic;
+    m_ui->GetLayer(3)->AddChild(lobbyList);
+    m_ui->RegisterCtl("AllUserList", lobbyList);
+    Open("me");
+    EXPECT_EQ(m_dlg->Ctl("AllUserList"), nullptr);
+    m_dlg.reset();
+    EXPECT_EQ(m_ui->FindRegisteredCtl("AllUserList"), lobbyList); // and it keeps its name
+    m_ui->UnregisterCtl("AllUserList");
+    lobbyList->RemoveFromParent();
+    delete lobbyList;
+}
+
+} // namespace
+} // namespace PlayerInfoTest

@@ -40,9 +40,35 @@ TEST(EffortTable, LinesIdsAndDefaults)
     EXPECT_EQ(table[20].showLocked, 1);
     EXPECT_EQ(table[20].slot, 0);
     EXPECT_EQ(table.count(22), 0u); // three numbers only
-    EXPECT_EQ(BuildEffortTip(1, 3, "苹果"), "苹果\n数值类\n\n");
+    EXPECT_EQ(BuildEffortTip(1, 8, "苹果"), "苹果\n数值类\n\n"); // row 8 tells no condition
     EXPECT_EQ(EffortCategoryName(16), std::string("商品类"));
     EXPECT_EQ(EffortCategoryName(17), std::string(""));
+}
+
+TEST(EffortTable, TheTipsConditionLineIsThatOfTheEntrysRow)
+{
+    struct SCase {
+        int32_t row;
+        const char* tip;
+    };
+    const SCase cases[] = {
+        {0, "百日心\n时长类\n\n结为情侣关系达到100天\n"},
+        {16, "百日心\n时长类\n\n种植神秘果树并收获后随机获得\n"},       // the fruits share one
+        {36, "百日心\n时长类\n\n宝宝等级达到12级时获得\n"},             // "then 12, ..." expanded
+        {56, "百日心\n时长类\n\n光天使虔诚度达到过1500点\n"},           // both believers
+        {67, "百日心\n时长类\n\n累计成功抢购60次\n"},                  // the last row
+        {7, "百日心\n时长类\n\n"},                                    // a row that tells none
+        {68, "百日心\n时长类\n\n"},                                   // past the table
+        {-1, "百日心\n时长类\n\n"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(BuildEffortTip(0, c.row, "百日心"), c.tip);
+    }
+    int told = 0;
+    for (int row = 0; row < kEffortTableRows; ++row)
+        told += EffortCondition(row)[0] != '\0';
+    EXPECT_EQ(told, 61); // 68 rows, seven without a condition
 }
 
 class PlayerInfoEfforts : public PlayerInfoTest::PlayerInfo {

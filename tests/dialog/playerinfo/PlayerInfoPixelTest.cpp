@@ -197,4 +197,48 @@ TEST(PlayerInfoPixels, TheAchievementPageWithOneSlotEquipped)
     GetDressTable().Get(301201).m_strShowFile.clear();
 }
 
+// The constellation page of one's own card: sign 7 opened with its first three stars lit (their
+// lit pictures over the stars), the fourth offered (the star's button) and the rest hidden.
+TEST(PlayerInfoPixels, SignSevenWithThreeStarsLit)
+{
+    using namespace testsupport;
+    WithStarterUi([](CUi2DHarness& h, CQelUIMgr& ui, CFakeLocalTime& clock) {
+        CPlayerInformationDlg dlg("me", 1);
+        OpenCard(dlg, ui, clock);
+        CMsg zodiac(56001);
+        zodiac.Write(int32_t(0)) << "me";
+        for (int sign : {8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3})
+            zodiac.Write(uint8_t(sign == 7 ? 2 : 255));
+        for (int sign = 0; sign < 12; ++sign)
+            zodiac.Write(uint8_t(0));
+        zodiac.Write(uint8_t(255)).Write(uint32_t(80));
+        dlg.OnNetMsg(&zodiac);
+        Ctl2D::CCtlBase* tab = dlg.Ctl("ZoTabGrayCheck7");
+        ASSERT_NE(tab, nullptr);
+        dlg.OnZodiacTabClick(0, tab, 0);
+
+        const std::vector<uint32_t> px = Draw(h, ui);
+        ASSERT_EQ(px.size(), 800u * 600u);
+        if (std::getenv("QEL_DUMP"))
+            WritePng("/tmp/player_card_zodiac.png", 800, 600, px);
+        auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
+        // Star k (20 x 20) at 10 + 50 k, 100 in the sign's window, which lies at 10, 40 in the
+        // star window; a lit star's glow (28 x 28) covers it.
+        const int x0 = kPlayerInfoStarWindowX + 10 + 10, y = kPlayerInfoStarWindowY + 40 + 100 + 10;
+        auto centre = [&](int k) { return at(x0 + 50 * k + 10, y); };
+        auto rim = [&](int k) { return at(x0 + 50 * k - 2, y); };
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(NearColour(centre(k), kPlayerInfoStarGlowColour, 8)) << k << " " << std::hex << centre(k);
+            EXPECT_TRUE(NearColour(rim(k), kPlayerInfoStarGlowColour, 8)) << k << " " << std::hex << rim(k);
+        }
+        // The fourth is offered (a star without glow), the fifth hidden.
+        EXPECT_TRUE(NearColour(centre(3), kPlayerInfoStarColour, 8)) << std::hex << centre(3);
+        EXPECT_FALSE(NearColour(rim(3), kPlayerInfoStarGlowColour, 8)) << std::hex << rim(3);
+        EXPECT_TRUE(NearColour(centre(4), kPlayerInfoPanelColour, 8)) << std::hex << centre(4);
+        // The sign's picture from the data package's item pictures.
+        const int detailX = kPlayerInfoStarWindowX + 10 + 50, detailY = kPlayerInfoStarWindowY + 300 + 50;
+        EXPECT_TRUE(NearColour(at(detailX, detailY), PlayerInfoSignColour(7), 8)) << std::hex << at(detailX, detailY);
+    });
+}
+
 } // namespace playerinfopixeltest

@@ -154,6 +154,35 @@ void PromoterWindows(LayoutWriter& w)
 
 // The bag, promoter, angel, zodiac and rights-game windows open over the card (drawn last, so
 // they come first).
+// The honour window: the chosen badge's texts, progress and buttons, the equip panel (the card
+// places it and its slots by the wearer's slot count) and the grid of 3 x 7 under its scroll bar.
+void HonourWindow(LayoutWriter& w)
+{
+    w.Open("Window", Bg(Box("playerHonour", kPlayerInfoHonourX, kPlayerInfoHonourY, 400, 440), kPanel));
+    Button(w, "Btn_HonourClose", 366, 4, 30, 22, "X");
+    Label(w, "HonourName", 10, 10, 200);
+    Label(w, "HonourDesc", 10, 30, 300);
+    Bar(w, "Pro_HonourPlan", 10, 56);
+    Button(w, "Btn_HonourEquip", 200, 400, 60, 22, "装备");
+    Button(w, "Btn_HonourUnlade", 270, 400, 60, 22, "卸下");
+    w.Open("Window", Bg(Box("Win_Equip7", 45, 95, 304, 100), "empty.an"));
+    for (int i = 0; i <= 6; ++i) {
+        Pic(w, PinfoName("Avt_Equip7Item_%d", i), i * 46 + 6, 5, kPlayerInfoBadgeSide, kPlayerInfoBadgeSide, "empty.an");
+        w.Leaf("CheckBox", Btn(Box(PinfoName("Btn_Equip7Item_%d", i), i * 46, -1, 40, 40), "empty.an"));
+    }
+    w.Close();
+    Label(w, "Lab_Equip7Panel", 45, 200, 300);
+    w.Leaf("ScrollBarV", Box("Scr_HonourList", 370, 230, 16, 150));
+    for (int row = 0; row <= 2; ++row)
+        for (int column = 0; column <= 6; ++column) {
+            const int x = kPlayerInfoHonourGridX + column * 48, y = kPlayerInfoHonourGridY + row * 48;
+            Pic(w, PinfoName2("Avt_HonourItem_%d_%d", row, column), x + 4, y + 4, kPlayerInfoBadgeSide, kPlayerInfoBadgeSide,
+                "empty.an");
+            w.Leaf("CheckBox", Btn(Box(PinfoName2("Btn_HonourItem_%d_%d", row, column), x, y, 44, 44), "empty.an"));
+        }
+    w.Close();
+}
+
 void ChildWindows(LayoutWriter& w)
 {
     w.Open("Window", Bg(Box("PlayerShoppingBag", 150, 80, 500, 400), kPanel));
@@ -191,6 +220,7 @@ void ChildWindows(LayoutWriter& w)
     w.Open("Window", Bg(Box("PlayerAngelInfo", 220, 170, 260, 160), kPanel));
     Button(w, "PlayerAngelInfoClose", 200, 130, 50, 20);
     w.Close();
+    HonourWindow(w);
     // Zodiac.
     w.Open("Window", Bg(Box("ZoTask", 200, 150, 300, 200), kPanel));
     for (const char* label : {"taskinfo", "taskcurstate", "taskTotalState"})
@@ -199,21 +229,29 @@ void ChildWindows(LayoutWriter& w)
         Button(w, button, 10, 170, 50, 20);
     w.Close();
     w.Open("Window", Bg(Box("ZoStar", 120, 60, 560, 480), kPanel));
-    for (const char* button : {"ZoZodiacClose", "StarCall", "StarHide", "StarTask", "ZoWenhao", "ZoCallAngelD", "ZoCallAngelX",
-                               "ZoHideAngelD", "ZoHideAngelX"})
-        Button(w, button, 500, 450, 50, 20);
+    // The close button in the corner; the guardian pair, the trial, the help and the two angel
+    // pairs along the bottom (one of each pair is shown).
+    Button(w, "ZoZodiacClose", 520, 4, 36, 20, "X");
+    const struct {
+        const char* name;
+        int x;
+        const char* text;
+    } bottom[] = {{"StarCall", 180, "召唤"}, {"StarHide", 180, "隐藏"}, {"StarTask", 240, "考验"}, {"ZoWenhao", 300, "?"},
+                  {"ZoCallAngelD", 360, "大天使"}, {"ZoHideAngelD", 360, "隐藏"}, {"ZoCallAngelX", 420, "小天使"},
+                  {"ZoHideAngelX", 420, "隐藏"}};
+    for (const auto& b : bottom)
+        Button(w, b.name, b.x, 450, 56, 20, b.text);
     Label(w, "starelfNum", 10, 450);
     Label(w, "elfNum", 100, 450);
     for (int sign = 0; sign < 12; ++sign) {
-        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + sign * 45, 10, 40, 20);
-        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + sign * 45, 10, 40, 20);
         Pic(w, PinfoName("Detail%d", sign), 10, 300, 100, 100);
         w.Open("Window", Box(PinfoName("ZoTabWindow%d", sign), 10, 40, 540, 250));
         static const int kStars[12] = {8, 10, 10, 8, 10, 10, 8, 9, 10, 9, 10, 9};
+        // A lit star's glow, four pixels wider on each side, covers the star.
         for (int star = 0; star < kStars[sign]; ++star) {
-            Button(w, PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20);
+            Pic(w, PinfoName2("StarBG%d%d", sign, star), 6 + star * 50, 96, 28, 28, "pinfo_starglow");
+            w.Leaf("Button", Btn(Box(PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20), "pinfo_star"));
             Pic(w, PinfoName2("Stararrow%d%d", sign, star), 10 + star * 50, 130, 10, 10);
-            Pic(w, PinfoName2("StarBG%d%d", sign, star), 10 + star * 50, 100, 20, 20);
         }
         w.Close();
     }
@@ -306,6 +344,12 @@ void StatisticsPage(LayoutWriter& w)
         Label(w, label, 250, 30);
     for (int i = 1; i <= 24; ++i)
         Pic(w, PinfoName("duanwei%d", i), 10 + (i - 1) * 14, 190, 12, 12);
+    // The twelve signs of the constellation page (passed or not; one of each pair is shown): a
+    // click opens the sign's stars over the card.
+    for (int sign = 0; sign < 12; ++sign) {
+        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20);
+        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20);
+    }
 }
 
 void AchievementPage(LayoutWriter& w)
@@ -437,6 +481,7 @@ std::string PlayerInfoLayout()
     Button(w, "BtnCertificateDlg", 300, 6, 60, 22, "登记证");
     Button(w, "BtnBangleDlg", 364, 6, 60, 22, "情缘");
     Button(w, "BtnVipSystem", 428, 6, 60, 22, "VIP");
+    Button(w, "BtnHonourShow", 492, 6, 70, 22, "徽章");
     CheckBox(w, "OpenBill", 300, 80, 40, 20);
     CheckBox(w, "OpenInvite", 344, 80, 40, 20);
     CheckBox(w, "OpenInfo", 388, 80, 40, 20);
@@ -504,6 +549,20 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             {"PlayerInformationDlg\\", "charmlevel3_4bk.an", 60, 18, 0xFF604080u, 0xFF604080u},
             {"PlayerInformationDlg\\", "angelname.an", 120, 30, 0xFFF0A0C0u, 0xFFF0A0C0u},
             {"PlayerInformationDlg\\", "angelname_man.an", 120, 30, 0xFFA0C0F0u, 0xFFA0C0F0u},
+            // The servant game's crowns (an attendant's bright one).
+            {"RightsGame\\", "crownbright.an", 40, 30, 0xFFFFD040u, 0xFFFFD040u},
+            {"RightsGame\\", "crowngray.an", 40, 30, 0xFF808080u, 0xFF808080u},
+            // The constellation page's star and a lit star's glow.
+            {"PlayerInformationDlg\\", "pinfo_star", 20, 20, kPlayerInfoStarColour, kPlayerInfoStarColour},
+            {"PlayerInformationDlg\\", "pinfo_starglow", 28, 28, kPlayerInfoStarGlowColour, kPlayerInfoStarGlowColour},
+            // The honour window's equip panels (5, 6 and 7 slots) and two badges.
+            {"PlayerInformationDlg\\", "honourdlgequip5panel.an", 304, 100, 0xFF305070u, 0xFF305070u},
+            {"PlayerInformationDlg\\", "honourdlgequip6panel.an", 284, 100, 0xFF307050u, 0xFF307050u},
+            {"PlayerInformationDlg\\", "honourdlgequip7panel.an", 284, 100, 0xFF703050u, 0xFF703050u},
+            {"PlayerInformationDlg\\", "badge_dancer.an", uint32_t(kPlayerInfoBadgeSide), uint32_t(kPlayerInfoBadgeSide),
+             kPlayerInfoBadgeColour, kPlayerInfoBadgeColour},
+            {"PlayerInformationDlg\\", "badge_friend.an", uint32_t(kPlayerInfoBadgeSide), uint32_t(kPlayerInfoBadgeSide),
+             0xFF40E0E0u, 0xFF40E0E0u},
         };
         for (int level = 191; level <= 195; ++level)
             names.push_back("level_pic" + std::to_string(level) + ".an");
@@ -533,7 +592,7 @@ size_t PlayerInfoCommonPictureCount()
 {
     size_t n = 0;
     for (const SFrontDoorPicture& picture : PlayerInfoPictureList())
-        n += std::string(picture.folder) == "PlayerInformationDlg\\";
+        n += std::string(picture.folder) == "PlayerInformationDlg\\" || std::string(picture.folder) == "RightsGame\\";
     return n;
 }
 
@@ -569,8 +628,23 @@ std::string PlayerInfoEffortTable()
     return text;
 }
 
+uint32_t PlayerInfoSignColour(int sign)
+{
+    return 0xFF000000u | uint32_t(0x30 + sign * 16) << 16 | 0x50u << 8 | uint32_t(0xE0 - sign * 12);
+}
+
 void AddPlayerInfoData(ArchiveWriter& archive)
 {
+    // The twelve signs' pictures in the item pictures of the data package, a frame list of one
+    // picture each.
+    for (int sign = 0; sign < 12; ++sign) {
+        const std::string stem = "Datas\\Item2D\\Detail" + std::to_string(sign);
+        const std::string list = "Detail" + std::to_string(sign) + "_0.png\r\n";
+        archive.Add(stem + ".an", list);
+        const SFrontDoorPicture picture{"Item2D\\", "", 100, 100, PlayerInfoSignColour(sign), PlayerInfoSignColour(sign)};
+        const std::vector<uint8_t> png = PngBytes(100, 100, FrontDoorPixels(picture));
+        archive.Add(stem + "_0.png", png);
+    }
     // The pictures join the common folders' tables (PlayerInfoPictureList).
     archive.Add(std::string("UI\\") + kPlayerInfoLayoutMember, PlayerInfoLayout());
     archive.Add(std::string("UI\\") + kPlayerInfoPopMenuMember, PlayerInfoPopMenu());

@@ -23,6 +23,15 @@ constexpr const char* kPlayerInfoPopMenuMember = "PlayerInformationDlg\\PopMenu.
 constexpr int kPlayerInfoX = 100, kPlayerInfoY = 40, kPlayerInfoW = 600, kPlayerInfoH = 520;
 // Where the level emblem and the first charm star stand on the screen, and their size.
 constexpr int kPlayerInfoEmblemX = kPlayerInfoX + 200, kPlayerInfoEmblemY = kPlayerInfoY + 40, kPlayerInfoEmblemSide = 24;
+// The honour window (its grid's first cell inside it) and a badge's picture.
+constexpr int kPlayerInfoHonourX = 150, kPlayerInfoHonourY = 60, kPlayerInfoHonourGridX = 10, kPlayerInfoHonourGridY = 230;
+constexpr int kPlayerInfoBadgeSide = 36;
+constexpr uint32_t kPlayerInfoBadgeColour = 0xFFE0C020u;
+// The constellation page: the star window, a star and a lit star's glow.
+constexpr int kPlayerInfoStarWindowX = 120, kPlayerInfoStarWindowY = 60;
+constexpr uint32_t kPlayerInfoStarColour = 0xFFF0E060u, kPlayerInfoStarGlowColour = 0xFFFF8030u;
+// The picture of sign 0..11 (`Datas\Item2D\Detail<n>.an`).
+uint32_t PlayerInfoSignColour(int sign);
 constexpr int kPlayerInfoCharmX = kPlayerInfoX + 20, kPlayerInfoCharmY = kPlayerInfoY + 300, kPlayerInfoCharmSide = 12;
 // The default background (`PlayerInformationDlg0_man.an`), a charm star, and emblem n (191..195).
 constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
@@ -37,9 +46,11 @@ std::string PlayerInfoLayout();
 // `Effort.txt` of the data package: ten achievements (ids 0, 1, 2, 20, 21, 40, 60, 100, 160, 280).
 std::string PlayerInfoEffortTable();
 std::string PlayerInfoPopMenu();
-// The card's pictures, in the common folders `PlayerInformationDlg\` and `AngelBadge\`.
+// The card's pictures, in the common folders `PlayerInformationDlg\`, `RightsGame\` and
+// `AngelBadge\`.
 const std::vector<SFrontDoorPicture>& PlayerInfoPictureList();
-// How many of them lie in the common folder `PlayerInformationDlg\` (preloaded with it).
+// How many of them lie in the common folders `PlayerInformationDlg\` and `RightsGame\`
+// (preloaded with them).
 size_t PlayerInfoCommonPictureCount();
 // Member name (below the UI package) and bytes of the folder's tables and pictures (loose files).
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures();
