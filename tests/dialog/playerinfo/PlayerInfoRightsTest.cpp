@@ -2,6 +2,7 @@
 // rescues and the game's items, against bytes written out here.
 #include "dialog/playerinfo/PlayerInfoFixture.h"
 
+#include "2DControl/lists/CtlListCtrl.h"
 #include "dialog/password/SecurityPassword.h"
 #include "dialog/playerinfo/PlayerInfoPageUi.h"
 
