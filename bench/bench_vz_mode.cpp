@@ -1,7 +1,9 @@
 // The second play style's play mode: one frame (`Update`) carrying ten key events (nine arrows
 // and the hit key), each played at its stamp with the rules script's calls, plus the display
-// feed on the recording back end (target: at most 30 us).
+// feed on the recording back end (target: at most 30 us), for each built class by mode byte.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "state/vz/mode/VZModeNormal.h"
 #include "support/vz/VZModeEnv.h"
@@ -12,9 +14,12 @@ void BM_VZModeUpdateWithTenKeys(benchmark::State& state)
 {
     testsupport::CVZModeEnv env;
     env.song.SetPlayBars(2, 1000000); // a song that does not end while the benchmark runs
-    CVZModeNormal mode;
+    env.room.vzTeamBytesA[0] = env.room.vzTeamBytesA[1] = env.room.vzTeamBytesA[2] = 0;
+    const auto modeByte = static_cast<uint8_t>(state.range(0));
+    std::unique_ptr<CVZMode> owned(CreateVZMode(modeByte));
+    CVZMode& mode = *owned;
     mode.SetTimeSource(&env.stamps);
-    mode.Init(0, 4242);
+    mode.Init(modeByte, 4242);
     mode.LoadSong(testsupport::CVZModeEnv::kSongId);
     static const uint32_t kArrows[] = {0x48, 0x4B, 0x4D, 0x50, 0xC8, 0xCB, 0xCD, 0xD0, 0x48};
     for (auto _ : state) {
@@ -27,6 +32,6 @@ void BM_VZModeUpdateWithTenKeys(benchmark::State& state)
         env.net->m_sent.clear();
     }
 }
-BENCHMARK(BM_VZModeUpdateWithTenKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VZModeUpdateWithTenKeys)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,4 +1,4 @@
-// The second play style's play mode, normal or free class, on arbitrary keys and music
+// The second play style's play mode, every built class (normal, free, synchronised, family), on arbitrary keys and music
 // positions: a song of any tempo and offset (refused ones included) is loaded on the local
 // clock, then up to 600 frames each advance the clocks by an amount of the input and carry key
 // events of any code (keypad, navigation block, companion keys, the hit key, the switches, others)
@@ -21,7 +21,6 @@
 #include "note/script/ScriptSlotMgr.h"
 #include "note/script/ScriptState.h"
 #include "platform/clock/TimeSource.h"
-#include "state/vz/mode/VZModeFree.h"
 #include "state/vz/mode/VZModeNormal.h"
 #include "state/vz/mode/VZStepTable.h"
 #include "support/vz/VZJudgeScript.h"
@@ -85,9 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     song.SetPlayBars(int32_t(data[10] % 6) - 1, int32_t(data[11] % 40) - 1);
     songs.m_matchAvailable.push_back(&song);
     {
-        std::unique_ptr<CVZMode> mode(data[0] & 1 ? static_cast<CVZMode*>(new CVZModeFree) : new CVZModeNormal);
+        // The mode byte picks the class; the family's team bytes and the seated count come from
+        // the input too (a byte beyond 5 names nobody; alone or with another player).
+        static const uint8_t kModeBytes[] = {0, 1, 2, 3, 4, 9, 0, 1};
+        const uint8_t modeByte = kModeBytes[data[0] & 7];
+        for (int i = 0; i < 3; ++i) {
+            room.vzTeamBytesA[i] = data[3 + i];
+            room.vzTeamBytesB[i] = data[7 + i];
+        }
+        room.seatStates[0] = SEAT_OCCUPIED;
+        room.seatStates[1] = data[0] & 0x40 ? SEAT_OCCUPIED : 0;
+        std::unique_ptr<CVZMode> mode(CreateVZMode(modeByte));
         mode->SetTimeSource(clock);
-        mode->Init(data[0] & 1 ? 1 : 0, int32_t(data[1]));
+        mode->Init(modeByte, int32_t(data[1]));
         mode->LoadSong(5);
         static const uint32_t kCodes[] = {0x4F, 0x50, 0x51, 0x4B, 0x4D, 0x47, 0x48, 0x49, 0xCF, 0xD0, 0xD1,
                                           0xCB, 0xCD, 0xC7, 0xC8, 0xC9, 0x1F, 0x1E, 0x20, 0x11, 0x39, 0x39,

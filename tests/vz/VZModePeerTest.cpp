@@ -1,8 +1,10 @@
 // The play mode's judgement reports against the scripted test peer over TLS: a normal song with
 // one step of each length, typed and hit 20 ms before the downbeats of bars 3, 4 and 5, reports
-// levels 1 -> 2 -> 3 -> 4 with the bodies written out below.
+// levels 1 -> 2 -> 3 -> 4 with the bodies written out below; a synchronised song reports two
+// played bars, the missed bar after them and then the empty report.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "net/NetHandler.h"
@@ -16,42 +18,62 @@
 
 namespace vz_mode_peer_test {
 
-TEST(VZModePeer, ANormalSongsReports)
+// Plays a song of the mode byte (typed and hit in bars 3 to `lastTypedBar`) against the peer,
+// which expects the reports `expects` lists, steps of one to three keys.
+void PlayAgainstPeer(const char* expects, uint8_t modeByte, int lastTypedBar, uint32_t end, int finalLevel,
+                     bool twoSeated)
 {
     INetHandler* client = CreateQN();
     testsupport::CVZModeEnv env(0, 120, "nosuchsong", client);
+    if (twoSeated)
+        env.room.seatStates[0] = env.room.seatStates[1] = SEAT_OCCUPIED;
     g_VZStepList.clear();
     testsupport::VZStepList steps;
     steps.Add(100, "2");
     steps.Add(200, "24");
     steps.Add(300, "246");
 
-    // seat, 0, chance kind, finish, chance, gauge, level after; shown and seat result (i16);
-    // u32 0; level before, grade, nearest bar (u16), streak, layout, reverse; timing -0.0.
     CTestPeer peer;
     std::string error;
-    ASSERT_TRUE(LoadPeerScript("timeout 20000\n"
-                               "accept\n"
-                               "expect 4080 hex:00000000000002 hex:64006400 hex:00000000 hex:01000300010000 hex:00000080\n"
-                               "expect 4080 hex:00000000000003 hex:c800c800 hex:00000000 hex:02000400020000 hex:00000080\n"
-                               "expect 4080 hex:00000000000004 hex:2c012c01 hex:00000000 hex:03000500030000 hex:00000080\n",
-                               peer, error))
-        << error;
+    ASSERT_TRUE(LoadPeerScript(std::string("timeout 20000\naccept\n") + expects, peer, error)) << error;
     peer.TrustInSettings();
     peer.Start();
     ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
     ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsReady(); }, 20000)) << peer.GetFailure();
 
-    CVZModeNormal mode;
-    mode.SetTimeSource(&env.stamps);
-    mode.Init(0, 4242);
-    ASSERT_TRUE(mode.LoadSong(testsupport::CVZModeEnv::kSongId));
-    env.PlayTypedSong(mode, 5, 1000 + 5 * 2000 + 300, [] { return 16u; }, [&] { client->ProcessMessages(); });
-    EXPECT_EQ(mode.GetLevel(), 4);
+    std::unique_ptr<CVZMode> mode(CreateVZMode(modeByte));
+    mode->SetTimeSource(&env.stamps);
+    mode->Init(modeByte, 4242);
+    ASSERT_TRUE(mode->LoadSong(testsupport::CVZModeEnv::kSongId));
+    env.PlayTypedSong(*mode, lastTypedBar, end, [] { return 16u; }, [&] { client->ProcessMessages(); });
+    EXPECT_EQ(mode->GetLevel(), finalLevel);
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.IsDone(); }, 20000)) << peer.GetFailure();
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
     client->Close();
     plat::GetSettings().Erase("net.caFile");
+}
+
+// seat, 0, chance kind, finish, chance, gauge, level after; shown and seat result (i16);
+// u32 0; level before, grade, nearest bar (u16), streak, layout, reverse; timing -0.0.
+TEST(VZModePeer, ANormalSongsReports)
+{
+    PlayAgainstPeer("expect 4080 hex:00000000000002 hex:64006400 hex:00000000 hex:01000300010000 hex:00000080\n"
+                    "expect 4080 hex:00000000000003 hex:c800c800 hex:00000000 hex:02000400020000 hex:00000080\n"
+                    "expect 4080 hex:00000000000004 hex:2c012c01 hex:00000000 hex:03000500030000 hex:00000080\n",
+                    0, 5, 1000 + 5 * 2000 + 300, 4, false);
+}
+
+// Mode byte 2 with two players seated: bars 3 and 4 typed and hit (levels 1 -> 2, then 2 with
+// one judged bar; the level field is the level before), bar 5 left alone: the miss zone after
+// its downbeat (bar 6) is judged a miss (result -1, nearest bar 5, late: timing 0.78), and the
+// next one (bar 7) is the empty 4086.
+TEST(VZModePeer, ASynchronisedSongsReports)
+{
+    PlayAgainstPeer("expect 4080 hex:00000000000001 hex:64006400 hex:00000000 hex:01000300010000 hex:00000080\n"
+                    "expect 4080 hex:00000000000002 hex:c800c800 hex:00000000 hex:02000400020000 hex:00000080\n"
+                    "expect 4080 hex:00000000000002 hex:ffffffff hex:00000000 hex:02040500000000 hex:14ae473f\n"
+                    "expect 4086\n",
+                    2, 4, 1000 + 6 * 2000 + 600, 3, true);
 }
 
 } // namespace vz_mode_peer_test

@@ -145,8 +145,13 @@ protected:
         bool middlePassed = false;
     };
     SClockTick TickClock(const SStep& step);
-    // Arms the hit key once the middle of a bar passed (playing seat, no pause, a play bar).
-    void Arm(bool middlePassed);
+    // Arms the hit key once the middle of a bar passed (playing seat, no pause, a play bar; the
+    // family mode arms past the end bar too).
+    void Arm(bool middlePassed, bool testEndBar = true);
+    // The step of the free mode and the group modes: pause bars count down at every bar start,
+    // arming clears the class's own judged flag, and a hit judges (`Judge`) once a bar, not on
+    // the bar judged last, without pause, armed and after the start bar.
+    void RunFreeStep(const SStep& step, bool& classJudged, int32_t lastJudgedBar, bool armTestsEndBar);
     // The end of every step: the last grade, the histories.
     void FinishStep();
     // The bar dispatch of a step.
@@ -162,6 +167,9 @@ protected:
     };
     void SendJudgeReport(const SJudgeCapture& before, int32_t shownResult, int32_t seatValue, int32_t grade,
                          int32_t levelField);
+    // The report's key-layout and reverse bytes (offsets 20 and 21); the group modes give their own.
+    virtual uint8_t ReportLayoutByte() const;
+    virtual uint8_t ReportReverseByte(const SJudgeCapture& before) const;
     SJudgeCapture Capture() const;
     // Calls the listeners of a list. The state binds them; until it has, the first event of
     // each list is logged (once per mode) and goes nowhere.
@@ -230,6 +238,7 @@ protected:
     const plat::clock::ITimeSource* timeSource = nullptr;
 };
 
-// The class of a mode byte: 0 and every value above 9 the normal mode, 1 the free mode; the
-// group, crazy and companion modes are not built yet (null, logged).
+// The class of a mode byte: 0 and every value above 9 the normal mode, 1 the free mode, 2, 3
+// and 4 the synchronised mode, 9 the family mode; the crazy and companion modes are not built
+// yet (null, logged).
 CVZMode* CreateVZMode(uint8_t modeByte);

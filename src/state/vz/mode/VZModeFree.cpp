@@ -27,30 +27,7 @@ CVZSequencer* CVZModeFree::Init(uint8_t mode, int32_t seed)
     return s;
 }
 
-void CVZModeFree::RunStep(const SStep& step)
-{
-    const SClockTick tick = TickClock(step);
-    if (tick.newBar && pauseBars > 0) {
-        arrowQueue.clear();
-        --pauseBars;
-    }
-    if (tick.middlePassed) {
-        Arm(true);
-        if (armed)
-            freeJudged = false;
-    }
-    if (!freeJudged && step.hit && lastJudgedBar != nearestBar && pauseBars == 0 && armed && currentBar > startBar)
-        Judge(0);
-    if (currentBar < startBar) {
-        armed = false;
-    } else if (currentBar == startBar) {
-        OnStartBar(arrowQueue);
-        armed = false;
-    } else {
-        DispatchBar();
-    }
-    FinishStep();
-}
+void CVZModeFree::RunStep(const SStep& step) { RunFreeStep(step, freeJudged, lastJudgedBar, true); }
 
 void CVZModeFree::Judge(int32_t)
 {

@@ -59,12 +59,20 @@ void CVZMode::SendJudgeReport(const SJudgeCapture& before, int32_t shownResult, 
     Put<uint8_t>(msg, static_cast<uint8_t>(grade));
     Put<uint16_t>(msg, static_cast<uint16_t>(nearestBar));
     Put<uint8_t>(msg, perfectStreak);
-    const uint8_t layout = sequencer ? sequencer->GetLayoutState() : 0;
-    const uint8_t reverse = sequencer ? sequencer->GetReverseState() : 0;
-    Put<uint8_t>(msg, layout >= 2 ? 1 : 0);
-    Put<uint8_t>(msg, before.chanceActive ? 0 : (reverse >= 2 ? 1 : 0));
+    Put<uint8_t>(msg, ReportLayoutByte());
+    Put<uint8_t>(msg, ReportReverseByte(before));
     Put<float>(msg, before.early ? -TimingOf(grade) : TimingOf(grade));
     StateNetSend(msg, 0);
+}
+
+uint8_t CVZMode::ReportLayoutByte() const
+{
+    return sequencer && sequencer->GetLayoutState() >= 2 ? 1 : 0;
+}
+
+uint8_t CVZMode::ReportReverseByte(const SJudgeCapture& before) const
+{
+    return !before.chanceActive && sequencer && sequencer->GetReverseState() >= 2 ? 1 : 0;
 }
 
 void CVZMode::FireJudged(int32_t grade)

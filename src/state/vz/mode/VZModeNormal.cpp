@@ -2,7 +2,9 @@
 
 #include "note/script/JudgeScript.h"
 #include "state/vz/mode/VZLog.h"
+#include "state/vz/mode/VZModeFamily.h"
 #include "state/vz/mode/VZModeFree.h"
+#include "state/vz/mode/VZModeSync.h"
 #include "state/vz/mode/VZSequencer.h"
 
 void CVZModeNormal::OnPlayBar(ArrowQueue& queue)
@@ -25,6 +27,10 @@ CVZMode* CreateVZMode(uint8_t modeByte)
         return new CVZModeNormal;
     if (modeByte == 1)
         return new CVZModeFree;
-    VZLogWarning("CreateVZMode", "the group, crazy and companion modes are not built");
+    if (modeByte >= 2 && modeByte <= 4)
+        return new CVZModeSync;
+    if (modeByte == 9)
+        return new CVZModeFamily;
+    VZLogWarning("CreateVZMode", "the crazy and companion modes are not built");
     return nullptr;
 }

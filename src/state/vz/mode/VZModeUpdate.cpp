@@ -116,11 +116,11 @@ CVZMode::SClockTick CVZMode::TickClock(const SStep& step)
     return tick;
 }
 
-void CVZMode::Arm(bool middlePassed)
+void CVZMode::Arm(bool middlePassed, bool testEndBar)
 {
     if (!middlePassed)
         return;
-    armed = pauseBars == 0 && LocalSeat() < kSeats && currentBar <= endBar;
+    armed = pauseBars == 0 && LocalSeat() < kSeats && (!testEndBar || currentBar <= endBar);
     if (armed)
         judged = false;
 }
@@ -140,6 +140,31 @@ void CVZMode::RunStep(const SStep& step)
         Judge(0);
     }
     DispatchBar();
+    FinishStep();
+}
+
+void CVZMode::RunFreeStep(const SStep& step, bool& classJudged, int32_t lastJudgedBar, bool armTestsEndBar)
+{
+    const SClockTick tick = TickClock(step);
+    if (tick.newBar && pauseBars > 0) {
+        arrowQueue.clear();
+        --pauseBars;
+    }
+    if (tick.middlePassed) {
+        Arm(true, armTestsEndBar);
+        if (armed)
+            classJudged = false;
+    }
+    if (!classJudged && step.hit && lastJudgedBar != nearestBar && pauseBars == 0 && armed && currentBar > startBar)
+        Judge(0);
+    if (currentBar < startBar) {
+        armed = false;
+    } else if (currentBar == startBar) {
+        OnStartBar(arrowQueue);
+        armed = false;
+    } else {
+        DispatchBar();
+    }
     FinishStep();
 }
 

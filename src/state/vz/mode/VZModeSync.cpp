@@ -1,0 +1,25 @@
+#include "state/vz/mode/VZModeSync.h"
+
+CVZSequencer* CVZModeSync::Init(uint8_t mode, int32_t seed) { return InitGroup(mode, seed, mode == 4 ? 6 : 1); }
+
+void CVZModeSync::ReadInput()
+{
+    CVZMode::ReadInput();
+    // The pause after a missed bar: what is typed or hit then goes nowhere.
+    if (skipNextReport && pauseBars > 0) {
+        arrowQueue.clear();
+        hitQueue.clear();
+    }
+}
+
+void CVZModeSync::Judge(int32_t)
+{
+    if (modeByte == 4)
+        JudgeSyncEight();
+    else
+        JudgeSync();
+}
+
+void CVZModeSync::JudgeSync() { JudgeLadder({6, 5}); }
+
+void CVZModeSync::JudgeSyncEight() { JudgeLadder({7, 6}); }
