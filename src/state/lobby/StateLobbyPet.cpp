@@ -10,6 +10,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/lobby/OwnItemMsgs.h"
 #include "state/lobby/StateLobby.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -20,18 +21,6 @@ using namespace lobbyui;
 namespace {
 constexpr int32_t kNoMotionFirst = 1000120;
 constexpr int32_t kStagedFirst = 1000122;
-constexpr int kRiskPlaces = 5;
-
-const char* const kAdventureTexts[8] = {
-    "您的伙伴终于摆脱了火星人,安全返回! ",
-    "您的伙伴与别人打架了，经验值增加 ",
-    "您的伙伴在外面结交了新朋友，心情增加了 ",
-    "您的伙伴在外遇到了坏人，心情变坏了 ",
-    "您的伙伴被火星人抓走了！！回来时容光焕发、酒足饭饱!",
-    "您的伙伴被火星人抓走，然后勇敢的挣脱了! ",
-    "您的伙伴在网吧玩了会【Velquin】，心情大好 ",
-    "您的伙伴在外打工，经验值增加了",
-};
 
 CPlayerInfo* OwnRecord()
 {
@@ -183,51 +172,15 @@ void CStateLobby::StepPetTalk()
 void CStateLobby::OnPetAdventureResult(CMsg* msg)
 {
     m_riskPending = false;
-    m_riskCount = -1;
-    std::fill(std::begin(m_riskItems), std::end(m_riskItems), 0);
-    m_riskBonus = 0;
-    int32_t result = 0, kind = 0;
-    msg->Read(result);
-    if (!msg->HasError() && result == 0)
-        msg->Read(kind);
-    if (!msg->HasError() && result == 0 && kind == 0) {
-        int32_t event = -1;
-        msg->Read(event);
-        if (!msg->HasError() && event >= 0 && event < 8)
-            Notice(1, kAdventureTexts[event]);
-    } else if (!msg->HasError() && result == 0 && kind == 1) {
-        int32_t count = 0;
-        msg->Read(count);
-        int kept = 0;
-        for (int32_t i = 0; i < count && !msg->HasError() && msg->GetRemaining() > 0; ++i) {
-            int32_t item = 0;
-            msg->Read(item);
-            // Five places: ids beyond them are dropped.
-            if (!msg->HasError() && kept < kRiskPlaces)
-                m_riskItems[kept++] = item;
-        }
-        if (count > kRiskPlaces)
-            if (CLogMgr* log = CLogMgr::Get())
-                log->Write(LOG_WARNING, kSource, __LINE__, "CStateLobby::OnPetAdventureResult",
-                           Format("%d items for five places: the rest are dropped", count).c_str());
-        msg->Read(m_riskBonus);
-        if (msg->HasError()) {
-            StateNetSend(CMsg(2000), 1);
-            return;
-        }
-        m_riskCount = kept;
-        if (kept == 0 && m_riskBonus == 0) {
-            Notice(1, "很遗憾,您的伙伴一无所获,下次努力吧!  ");
-        } else {
-            if (m_riskBonus > 0 && kept < kRiskPlaces) {
-                m_riskItems[kept] = m_riskBonus <= 100 ? 1090900 : m_riskBonus <= 200 ? 1090901 : 1090902;
-                m_riskCount = kept + 1;
-            }
-            m_riskPending = true;
-            OpenPendingRisk();
-        }
+    ownitems::SAdventure result;
+    const bool haul = ownitems::ReadAdventure(*msg, result, kSource);
+    m_riskCount = result.count;
+    std::copy(std::begin(result.items), std::end(result.items), m_riskItems);
+    m_riskBonus = result.money;
+    if (haul) {
+        m_riskPending = true;
+        OpenPendingRisk();
     }
-    StateNetSend(CMsg(2000), 1);
 }
 
 void CStateLobby::OpenPendingRisk()

@@ -157,6 +157,7 @@ void CStateMatchLobby::BindControls()
     BindClick("AddFriend", MakeDelegate(this, &CStateMatchLobby::OnAddFriendButton));
     BindClick("SignUp", MakeDelegate(this, &CStateMatchLobby::OnSignUpButton));
     BindClick("PartnerButton", MakeDelegate(this, &CStateMatchLobby::OnPartnerButton));
+    BindLists();
     Bind("time_minute", kOnKeyDown, MakeDelegate(this, &CStateMatchLobby::OnHistoryKey));
     for (const char* window : {"win3", "win1"})
         Bind(window, kOnHover, MakeDelegate(this, &CStateMatchLobby::OnWheelWindow));
@@ -221,7 +222,7 @@ void CStateMatchLobby::OnHistoryKey(int key, ICtlInput*, int)
         LobbyLinks().chat.historyKey(key);
 }
 
-void CStateMatchLobby::OnWheelWindow(int, ICtlInput* sender, int)
+void CStateMatchLobby::OnWheelWindow(ICtlInput* sender, int)
 {
     CCtlBase* fired = CtlFromInput(sender);
     for (const char* name : {"win3", "win1"})

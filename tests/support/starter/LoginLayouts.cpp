@@ -347,6 +347,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(layout);
     layouts.emplace_back(kMatchLobbyLayoutMember, MatchLobbyLayout());
     layouts.emplace_back(kMatchLobbyPopMenuMember, MatchLobbyPopMenuLayout());
+    layouts.emplace_back(kMatchLobbySpreadMenuMember, MatchLobbySpreadMenuLayout());
+    layouts.emplace_back(kMatchLobbyTipMember, MatchLobbyTipLayout());
     // The family centre.
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
