@@ -4,7 +4,9 @@
 // which enters match channel 5/1, and the real match lobby (state 4) opens with its pictures,
 // the demo's bonus and countdown; Escape leads back to the server selection (1009 to the
 // server). In a partner channel ("搭档") the event desk's sign-up (61000) is answered with the
-// placement into a room of two, and the room (state 6) follows with the player at seat 1.
+// placement into a room of two, and the room (state 6) follows with the player at seat 1. In
+// the match channel the user list holds the demo's two players, the room session its five
+// texts, and the pop menu of 阿杰's row asks for him as a friend, which the server grants.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +15,9 @@
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "ui/QelUIMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "net/Msg.h"
@@ -46,6 +51,10 @@ struct SSeen {
     bool partner = false;
     int roomsBuilt = 0;
     bool roomOfTwo = false;
+    // The lists and the pop menu in the match channel.
+    std::vector<std::string> users;
+    std::string lastRoundText;
+    std::string friendNotice;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -158,18 +167,42 @@ public:
         auto* bonus = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("bonus"));
         if (++m_frames < 30 || !bonus || bonus->GetText() != "300" || !IsCountdownActive())
             return;
-        std::vector<STexRect> frames;
-        if (CUIPicMgr* pics = CUIPicMgr::Get())
-            pics->GetPic("matchlobby\\male.an", &frames);
-        g_seen.picturesLoaded = !frames.empty();
-        g_seen.bonus = bonus->GetText();
-        g_seen.countdown = IsCountdownActive();
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(FindDlgCtl("AllUserList"));
+        if (!users || users->GetRowCount() < 2)
+            return;
+        if (!m_asked) {
+            // The demo's 阿杰 from the pop menu of his row: the friend request and its answer.
+            std::vector<STexRect> frames;
+            if (CUIPicMgr* pics = CUIPicMgr::Get())
+                pics->GetPic("matchlobby\\male.an", &frames);
+            g_seen.picturesLoaded = !frames.empty();
+            g_seen.bonus = bonus->GetText();
+            g_seen.countdown = IsCountdownActive();
+            for (int32_t row = 0; row < users->GetRowCount(); ++row)
+                g_seen.users.push_back(users->GetRow(row)->cells[0].text);
+            if (CRoomSession* room = CRoomSession::Get())
+                g_seen.lastRoundText = room->roundTexts[4];
+            for (int32_t row = 0; row < users->GetRowCount(); ++row)
+                if (users->GetRow(row)->cells[0].text == "阿杰")
+                    users->m_rightClickHandlers.Raise(0, uintptr_t(row));
+            Ctl2D::CCtlBase* add = FindDlgCtl("PopBtn_AddFriend");
+            if (!add)
+                return Fail("the pop menu has no PopBtn_AddFriend");
+            add->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(add)), 0);
+            m_asked = true;
+            return;
+        }
+        auto* notice = dynamic_cast<CNoticeDlg*>(CQelUIMgr::Get() ? CQelUIMgr::Get()->GetNoticeDlg() : nullptr);
+        if (!notice || notice->GetText() != "已将阿杰添加到好友列表")
+            return;
+        g_seen.friendNotice = notice->GetText();
         g_seen.stage = 5;
         GoBack();
     }
 
 private:
     int m_frames = 0;
+    bool m_asked = false;
 };
 
 void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
@@ -217,6 +250,9 @@ TEST_F(MatchLobbyRoot, TheCallFromARoomLeadsThroughServerSelectionIntoTheMatchLo
     EXPECT_TRUE(g_seen.picturesLoaded);
     EXPECT_EQ(g_seen.bonus, "300");
     EXPECT_TRUE(g_seen.countdown);
+    EXPECT_EQ(g_seen.users, (std::vector<std::string>{"小舞", "阿杰"}));
+    EXPECT_EQ(g_seen.lastRoundText, "决赛");
+    EXPECT_EQ(g_seen.friendNotice, "已将阿杰添加到好友列表");
 }
 
 TEST_F(MatchLobbyRoot, APartnerSignUpIsPlacedInARoomOfTwo)
