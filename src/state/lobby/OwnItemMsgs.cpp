@@ -204,7 +204,7 @@ bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& ea
 
 void ShowSpeakerTip(const CPlayerInfo& own)
 {
-    CCtlBase* send = Find("ChatSendButton");
+    Ctl2D::CCtlBase* send = Find("ChatSendButton");
     if (!send)
         return;
     const int32_t speaker = own.m_itemSlots[3].item;
