@@ -13,6 +13,7 @@
 
 #include "data/items/BagItem.h"
 #include "state/StateBase.h"
+#include "state/matchlobby/MatchCountdown.h"
 #include "state/matchlobby/MatchLobbyRooms.h"
 #include "system/render/TextureMgr.h"
 
@@ -125,9 +126,9 @@ public:
     int GetNextState() const { return m_nextState; }
     bool IsLeaving() const { return m_leaving; }
     bool IsPartnerSignedUp() const { return m_partnerSignUp; }
-    bool IsCountdownActive() const { return m_countdownActive; }
-    uint32_t GetDeadline() const { return m_deadline; }
-    int GetWarningSecond() const { return m_warningSecond; }
+    bool IsCountdownActive() const { return m_countdown.IsActive(); }
+    uint32_t GetDeadline() const { return m_countdown.GetDeadline(); }
+    int GetWarningSecond() const { return m_countdown.GetBeepSecond(); }
     int32_t GetLevelReward() const { return m_levelReward; }
     int32_t GetOnlineReward() const { return m_onlineReward; }
     const CMatchRoomList& Rooms() const { return m_rooms; }
@@ -167,7 +168,6 @@ private:
     void SetUpControls();
     void BindControls();
     void StepMusicTitle();
-    void ShowNumber(const char* name, int64_t value);
 
     // StateMatchLobbyNet.cpp
     void OnPlacementAck(CMsg* msg, bool entryAnswer);
@@ -221,9 +221,7 @@ private:
     bool m_partnerSignUp = false;
 
     // Countdown.
-    bool m_countdownActive = false;
-    uint32_t m_deadline = 0;
-    int m_warningSecond = kFirstWarningSecond;
+    CMatchCountdown m_countdown;
 
     // Rewards waiting to be announced.
     int32_t m_levelReward = -1;

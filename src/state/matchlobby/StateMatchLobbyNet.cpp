@@ -197,8 +197,7 @@ void CStateMatchLobby::OnCountdown(CMsg* msg)
     msg->Read(deadline);
     if (msg->HasError())
         return WarnNet("CStateMatchLobby::OnNetMsg", "a match countdown without its deadline is dropped");
-    m_deadline = deadline;
-    m_countdownActive = true;
+    m_countdown.Start(deadline);
 }
 
 void CStateMatchLobby::OnBonus(CMsg* msg)

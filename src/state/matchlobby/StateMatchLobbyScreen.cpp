@@ -166,15 +166,6 @@ void CStateMatchLobby::BindControls()
             exit->EndList().Add(MakeDelegate(this, &CStateMatchLobby::OnExitEffectEnd));
 }
 
-void CStateMatchLobby::ShowNumber(const char* name, int64_t value)
-{
-    CCtlBase* c = Find(name);
-    if (auto* number = dynamic_cast<CCtlNumLabel*>(c))
-        number->SetSignedNumber(int32_t(value));
-    else
-        SetText(c, std::to_string(value));
-}
-
 void CStateMatchLobby::OnDetailButton(int, ICtlInput*, int)
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();

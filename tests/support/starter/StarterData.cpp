@@ -28,6 +28,7 @@
 #include "support/starter/RoomStarter.h"
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
+#include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
@@ -197,6 +198,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), RoomScreenPictureList().begin(), RoomScreenPictureList().end());
         extras.insert(extras.end(), ShopPictureList().begin(), ShopPictureList().end());
         extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
+        // The match room's frames in room\.
+        extras.insert(extras.end(), MatchRoomPictures().begin(), MatchRoomPictures().end());
         extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
