@@ -6,7 +6,9 @@
 // server). In a partner channel ("搭档") the event desk's sign-up (61000) is answered with the
 // placement into a room of two, and the room (state 6) follows with the player at seat 1. In
 // the match channel the user list holds the demo's two players, the room session its five
-// texts, and the pop menu of 阿杰's row asks for him as a friend, which the server grants.
+// texts, and the pop menu of 阿杰's row asks for him as a friend, which the server grants; the
+// event desk's sign-up there places the player in the real match room (state 7), whose leave
+// button (3005, answered 3006 {0}) leads back to the match lobby.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -28,6 +30,7 @@
 #include "state/StateNet.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/matchlobby/StateMatchLobby.h"
+#include "state/matchroom/StateMatchRoom.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -55,6 +58,12 @@ struct SSeen {
     std::vector<std::string> users;
     std::string lastRoundText;
     std::string friendNotice;
+    // The sign-up in a match channel into the match room and back.
+    bool matchRoom = false;
+    int lobbies = 0;
+    bool roomBuilt = false;
+    std::string roomSong;
+    bool roomLeaveAsked = false;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -149,6 +158,16 @@ public:
 // Escape.
 class CWatchedMatchLobby : public CStateMatchLobby {
 public:
+    CWatchedMatchLobby()
+    {
+        ++g_seen.lobbies;
+        if (g_seen.stage == 8) {
+            // Back from the match room: done.
+            g_seen.stage = 6;
+            g_peer->RequestStop();
+            CloseWindow();
+        }
+    }
     void MainStep() override
     {
         CStateMatchLobby::MainStep();
@@ -156,6 +175,14 @@ public:
             return;
         if (CRoomSession* room = CRoomSession::Get())
             g_seen.lineKind = room->lineKind;
+        if (g_seen.matchRoom) {
+            if (++m_frames < 30)
+                return;
+            // The event desk's sign-up: the demo places the player in a room of two at once.
+            StateNetSend(CMsg(61000), 1);
+            g_seen.stage = 7;
+            return;
+        }
         if (g_seen.partner) {
             if (++m_frames < 30 || !IsPartnerSignedUp())
                 return;
@@ -205,6 +232,30 @@ private:
     bool m_asked = false;
 };
 
+// The real match room, watched: once built, its song label, then the leave button.
+class CWatchedMatchRoom : public CStateMatchRoom {
+public:
+    void MainStep() override
+    {
+        CStateMatchRoom::MainStep();
+        if (!Guard() || g_seen.stage != 7 || !IsBuilt() || ++m_frames < 30)
+            return;
+        g_seen.roomBuilt = true;
+        if (auto* song = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("songname")))
+            g_seen.roomSong = song->GetText();
+        Ctl2D::CCtlBase* leave = FindDlgCtl("leaveroom");
+        if (!leave)
+            return Fail("the match room has no leaveroom");
+        leave->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(leave)), 0);
+        auto* notice = dynamic_cast<CNoticeDlg*>(CQelUIMgr::Get() ? CQelUIMgr::Get()->GetNoticeDlg() : nullptr);
+        g_seen.roomLeaveAsked = notice && notice->GetText() == "退回大厅……";
+        g_seen.stage = 8;
+    }
+
+private:
+    int m_frames = 0;
+};
+
 void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
 {
     g_seen.boxes.push_back(text);
@@ -222,6 +273,7 @@ protected:
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         CStateFactory::Register(2, [] { return static_cast<IState*>(new CWatchedServerSelection); });
         CStateFactory::Register(4, [] { return static_cast<IState*>(new CWatchedMatchLobby); });
+        CStateFactory::Register(7, [] { return static_cast<IState*>(new CWatchedMatchRoom); });
     }
     // The whole client against the demo server's rules, until a stage ends it.
     void RunClient()
@@ -253,6 +305,17 @@ TEST_F(MatchLobbyRoot, TheCallFromARoomLeadsThroughServerSelectionIntoTheMatchLo
     EXPECT_EQ(g_seen.users, (std::vector<std::string>{"小舞", "阿杰"}));
     EXPECT_EQ(g_seen.lastRoundText, "决赛");
     EXPECT_EQ(g_seen.friendNotice, "已将阿杰添加到好友列表");
+}
+
+TEST_F(MatchLobbyRoot, AMatchSignUpLeadsIntoTheMatchRoomAndItsLeaveBack)
+{
+    g_seen.matchRoom = true;
+    RunClient();
+    EXPECT_EQ(g_seen.lineKind, 5);
+    EXPECT_TRUE(g_seen.roomBuilt);
+    EXPECT_EQ(g_seen.roomSong, " 赛事指定歌曲 ");
+    EXPECT_TRUE(g_seen.roomLeaveAsked);
+    EXPECT_EQ(g_seen.lobbies, 2);
 }
 
 TEST_F(MatchLobbyRoot, APartnerSignUpIsPlacedInARoomOfTwo)
