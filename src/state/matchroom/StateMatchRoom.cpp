@@ -121,7 +121,6 @@ void CStateMatchRoom::UnloadPicFolders()
         cameras->ClearActiveCamera();
     if (CQelUIMgr* ui = Ui())
         ui->ClearScreen();
-    ForgetScreenControls();
     CStateMgr* mgr = CStateMgr::Get();
     CUIPicMgr* pics = CUIPicMgr::Get();
     const bool toGameplay = mgr && FromGameplay(mgr->GetCurrentStateId());
@@ -155,10 +154,8 @@ void CStateMatchRoom::Initialize()
     }
     // 4. The screen and its frame lists.
     SetCurrentPackage("Datas\\UI.bin");
-    if (ui) {
+    if (ui)
         ui->LoadScreen(kLayout);
-        TakeScreenControls(ui->GetLayer(3));
-    }
     m_picReady = Frames("Room\\Room66.an");
     m_picMaster = Frames("Room\\master.an");
     m_picDifficult = Frames("Room\\Difficult.an");

@@ -14,6 +14,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
+#include "platform/clock/TimeSource.h"
 #include "note/chart/SongListMgr.h"
 #include "note/chart/SongRecord.h"
 #include "state/StateMgr.h"
@@ -377,6 +378,33 @@ TEST_F(MatchRoom, SeatLinesAndCountdown)
     }
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 16), 9);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 17), 1);
+}
+
+TEST_F(MatchRoom, PetStatusAtMostOnceAMinuteAndOnlyWithAPet)
+{
+    plat::clock::FakeTimeSource clock(100000);
+    GetStateServices().realTime = &clock;
+    CPlayerInfo* own = Seat(0, "me", 0, 1);
+    Enter(0);
+    fx.players->m_createTime = 100000;
+    auto count = [this] {
+        return std::count_if(net->m_sent.begin(), net->m_sent.end(), [](const CMsg& m) { return m.GetID() == 11018; });
+    };
+    clock.Advance(70000);
+    Step();
+    EXPECT_EQ(count(), 0); // no pet: never
+    own = fx.players->GetOwnInfo();
+    own->m_pets[0] = new CPetInfo;
+    own->m_pCurrentPet = own->m_pets[0];
+    Step();
+    EXPECT_EQ(count(), 1);
+    clock.Advance(59000);
+    Step();
+    EXPECT_EQ(count(), 1);
+    clock.Advance(2000);
+    Step();
+    EXPECT_EQ(count(), 2);
+    GetStateServices().realTime = nullptr;
 }
 
 } // namespace matchroomstate_test
