@@ -1,15 +1,22 @@
 // The match lobby: a server configuration of 16 MiB arriving in 64 KiB chunks of 2072 through
 // OnServerConfigData, without the final write (target: at most 30 ms), and a room list of 200
-// rooms (2003) read into the lobby's records (target: at most 1 ms).
+// rooms (2003) read into the lobby's records (target: at most 1 ms), the user list (2011) over
+// 1,000 present records on our layout (target: at most 10 ms), and 2,000 players entering the
+// channel (2026), each placed in the user list (target: at most 100 ms in all).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "note/chart/ServerConfigTransfer.h"
 #include "note/chart/SongListMgr.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/matchlobby/MatchLobbyRooms.h"
+#include "state/matchlobby/StateMatchLobby.h"
+#include "support/LoginFixture.h"
 
 namespace {
 
@@ -57,5 +64,68 @@ void BM_RoomList200(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RoomList200)->Unit(benchmark::kMicrosecond);
+
+CStateMatchLobby* EnterMatchLobby(testsupport::CLoginFixture& fx)
+{
+    LobbyLinks() = SLobbyLinks{};
+    fx.room->lineKind = CStateMatchLobby::CHANNEL_MATCH;
+    auto* lobby = new CStateMatchLobby;
+    fx.Enter(lobby);
+    return lobby;
+}
+
+CMsg UserListOpen()
+{
+    CMsg m(2011);
+    m.Write(int32_t(0)).Write(uint8_t(0));
+    return m;
+}
+
+void BM_UserList1000(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CStateMatchLobby* lobby = EnterMatchLobby(fx);
+        for (int i = 0; i < 1000; ++i) {
+            CPlayerInfo p;
+            const std::string name = "p" + std::to_string(i);
+            name.copy(p.m_name, sizeof(p.m_name) - 1);
+            p.m_level = uint16_t(i % 200);
+            p.m_listFlag = uint8_t(i % 3 != 0);
+            p.m_statusByte = uint8_t(i % 256);
+            p.m_inUserList = 1;
+            fx.players->AddOrUpdatePlayer(p, false, false);
+        }
+        CMsg open = UserListOpen();
+        state.ResumeTiming();
+        lobby->OnNetMsg(&open);
+        benchmark::DoNotOptimize(fx.players->GetPlayerCount());
+    }
+}
+BENCHMARK(BM_UserList1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TwoThousandEntrants(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    std::vector<CMsg> entrants;
+    for (int i = 0; i < 2000; ++i) {
+        CMsg m(2026);
+        m << ("p" + std::to_string(i));
+        m.Write(uint16_t(i % 200)).Write(uint8_t(i % 2)).Write(uint8_t(i % 50 == 0 ? 0 : 1)).Write(int32_t(0));
+        entrants.push_back(m);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        CStateMatchLobby* lobby = EnterMatchLobby(fx);
+        CMsg open = UserListOpen();
+        lobby->OnNetMsg(&open);
+        state.ResumeTiming();
+        for (CMsg m : entrants)
+            lobby->OnNetMsg(&m);
+        benchmark::DoNotOptimize(fx.players->GetPlayerCount());
+    }
+}
+BENCHMARK(BM_TwoThousandEntrants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "state/login/StateLogin.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/matchplay/StateGameplayMatch.h"
+#include "state/matchroom/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "state/teaching/StateTeaching.h"
@@ -27,7 +28,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {4, "CStateMatchLobby", &CreateState<CStateMatchLobby>},
     {5, nullptr, nullptr},
     {6, "CStateRoom", &CreateState<CStateRoom>},
-    {7, "CStateMatchRoom", nullptr},
+    {7, "CStateMatchRoom", &CreateState<CStateMatchRoom>},
     {8, "CStateMatchRoom_Stage", nullptr},
     {9, "CStateTeaching", &CreateState<CStateTeaching>},
     {10, "CStateGameplay", &CreateState<CStateGameplay>},

@@ -1,5 +1,6 @@
 // Server messages of any id and body into the match lobby (CStateMatchLobby::OnNetMsg) of each
-// channel kind, with open dialogs in some runs, and configuration chunks of any bytes into
+// channel kind, with open dialogs and an own record in some runs (the lists, the own panel,
+// the item, mail and pet messages among them), and configuration chunks of any bytes into
 // OnServerConfigData: room numbers outside the records are ignored, counts are read only while
 // the body holds entries, a chunk never writes past the announced total, nothing is read
 // outside its bytes and nothing crashes.
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "FuzzQuietNet.h"
+#include "data/player/FamilyData.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/MailBox.h"
 #include "data/player/PartnerTeamMgr.h"
@@ -23,6 +25,7 @@
 #include "state/matchlobby/StateMatchLobby.h"
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
+#include "system/services/MonsterHuntMgr.h"
 
 namespace fuzz_matchlobby_target {
 
@@ -45,8 +48,11 @@ private:
     bool m_closed = false;
 };
 
-const uint16_t kIds[] = {1010, 2003, 2005, 2006, 2007, 2009, 2020, 2030, 2047, 2072,  2074,
-                         2076, 2501, 2508, 2510, 3003, 12021, 12027, 19005, 57010};
+const uint16_t kIds[] = {1010, 2003, 2005, 2006, 2007, 2009, 2020, 2030,  2047,  2072,  2074,  2076,
+                         2501, 2508, 2510, 3003, 12021, 12027, 19005, 57010,
+                         // The lists and the own player's messages.
+                         2001, 2011, 2026, 2027, 2028, 2032, 2034, 2036, 2060, 2062, 2064, 4059, 6001, 7001, 7018,
+                         7550, 11013, 11015};
 
 struct SWorld {
     SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
@@ -69,6 +75,8 @@ struct SWorld {
     CPartnerTeamMgr team;
     CSongListMgr songs;
     CStateMgr states;
+    CFamilyData family;
+    CMonsterHuntMgr hunt;
 };
 
 } // namespace
@@ -86,6 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     world->team.SetSignedUp(setup & 4);
     world->songs.DropServerConfig();
     CStateMatchLobby lobby;
+    // Some runs have an own record with a pet, so that the own player's messages are read.
+    if (setup & 32) {
+        CPlayerInfo own;
+        own.m_name[0] = 'm';
+        world->players.AddOrUpdatePlayer(own, true, true);
+        CPlayerInfo* record = world->players.GetOwnInfo();
+        if (record && !record->m_pets[0]) {
+            record->m_pets[0] = new CPetInfo;
+            record->m_pCurrentPet = record->m_pets[0];
+        }
+    }
     if (setup & 8)
         lobby.SetDialog(CStateMatchLobby::SLOT_MAIL, new CSinkDlg);
     if (setup & 16)

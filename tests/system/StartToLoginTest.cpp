@@ -151,7 +151,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_EQ(g_picsAtLogin,
               75u + 1u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

@@ -359,11 +359,13 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // with its folder (29 go).
     EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 1u + 4u - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
-                  testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */);
+                  testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -10,7 +10,8 @@
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog -> the own card's honour window and
-# a star lit on its constellation page -> SIGTERM. Each step keeps a screenshot in the output
+# a star lit on its constellation page -> a room's chat line into the match lobby, whose row
+# menu asks for a friend -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
@@ -618,6 +619,33 @@ click 658 74 1         # X of the star window
 click 682 57 1.5       # X of the card
 alive
 shot card-closed
+# The match lobby: in a room the chat line "match" (the demo's word for "比赛", which xdotool
+# cannot type reliably) brings the server's call to a match channel (12024); the server page enters match channel 5 and the match lobby opens (57009). Its
+# question about the unread mail is answered 否; a right click on 小舞's row (the first of the
+# user list, at (550, 96) in rows of 20) opens the row's pop menu at the pointer, whose third
+# entry 加为好友 (23 pixels a row; 阿杰, already a friend, would show 删除好友 instead) asks the
+# server for the friend (2033).
+enter_room room-for-match
+click 200 367          # the room's chat line (ChatEdit, cell 302 of the starter layout's grid)
+xdotool type --delay 60 match
+sleep 0.5
+xdotool key Return
+wait_peer "the match lobby" "got message 57009"
+sleep 4
+alive
+shot match-lobby
+click 360 342          # 否 of the question about the unread mail
+sleep 1
+xdotool mousemove 620 106 click 3
+sleep 1
+alive
+shot match-lobby-menu
+friends=$(seen "got message 2033")
+click 670 165          # 加为好友
+wait_more "the friend request from the match lobby" "got message 2033" "$friends"
+sleep 1
+alive
+shot match-lobby-friend
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -634,4 +662,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, the family room, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, and the own card's honour window and a star of its constellation page passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, the family room, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, and the own card's honour window and a star of its constellation page, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

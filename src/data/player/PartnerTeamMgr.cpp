@@ -53,3 +53,16 @@ void CPartnerTeamMgr::CancelSignUp()
 {
     DataNetSend(CMsg(kMsgCancelSignUp), 1);
 }
+
+void CPartnerTeamMgr::ClearItemFlags()
+{
+    for (uint8_t& flag : m_itemFlags)
+        flag = 0;
+}
+
+void CPartnerTeamMgr::SetItemFlag(int32_t item)
+{
+    const int64_t index = int64_t(item) - kFirstItem;
+    if (index >= 0 && index < kItemCount)
+        m_itemFlags[index] = 1;
+}

@@ -32,8 +32,17 @@ public:
     // The text of a 12021 result code.
     static const char* CancelResultText(int32_t result);
 
+    // One flag per partner-team item 100922..100934, set from the own item list (7018).
+    static constexpr int32_t kFirstItem = 100922;
+    static constexpr int kItemCount = 13;
+    void ClearItemFlags();
+    // Sets the flag of an item of the team's range; any other id is ignored.
+    void SetItemFlag(int32_t item);
+    bool HasItemFlag(int index) const { return index >= 0 && index < kItemCount && m_itemFlags[index] != 0; }
+
 private:
     bool m_signedUp = false;
     int32_t m_result = -1;
     std::string m_resultText;
+    uint8_t m_itemFlags[kItemCount] = {};
 };

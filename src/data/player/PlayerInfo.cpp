@@ -31,6 +31,8 @@ void CPetInfo::Reset()
     m_byte1 = m_byte2 = 0;
     Fill(m_dress, kNoItem);
     Fill(m_dress2, kNoItem);
+    for (uint16_t i = 0; i < 13; ++i)
+        m_slotKinds[i] = i;
     m_stage = 255;
     m_value3 = m_value4 = -1;
     m_byte3 = 0;

@@ -27,6 +27,9 @@ public:
     uint8_t m_byte1, m_byte2;
     int32_t m_dress[13];
     int32_t m_dress2[13];
+    // The bag slot whose item each equipment place takes (the place's own index until the
+    // pet data say otherwise).
+    uint16_t m_slotKinds[13];
     uint8_t m_stage; // growth stage 1 to 3
     int32_t m_value3, m_value4;
     uint8_t m_byte3;

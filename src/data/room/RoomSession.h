@@ -153,6 +153,12 @@ public:
     int32_t gameplayTarget = -1;
     int32_t roomClassAsCreated = 0;
     std::string roundTexts[5];
+    // The match room's values: the match flag its constructor sets (line kind 7), the match
+    // mode 0..3 its labels show, and the plimo flag its note-view chooser reads (1 and 2 keep
+    // the chooser from the player).
+    uint8_t matchFlag = 0;
+    uint8_t matchMode = 0;
+    uint8_t plimoMode = 0;
     int32_t roundValues[5] = {};
     uint8_t houseRoom = 0;
     uint8_t houseByteA = 0;

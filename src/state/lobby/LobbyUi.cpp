@@ -17,6 +17,7 @@
 #include "dialog/DlgControls.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "sound/SoundMgr.h"
+#include "state/StateServices.h"
 #include "system/base/QelException.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
@@ -197,6 +198,23 @@ void PlaySound(int id)
 {
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(id, 1, false);
+}
+
+void PlayStateEffect(int id)
+{
+    if (const auto& play = GetStateServices().playEffect)
+        play(id, 1, 0);
+    else
+        PlaySound(id);
+}
+
+void ShowNumber(const char* name, int64_t value)
+{
+    CCtlBase* c = FindDlgCtl(name);
+    if (auto* number = dynamic_cast<CCtlNumLabel*>(c))
+        number->SetSignedNumber(int32_t(value));
+    else
+        SetText(c, std::to_string(value));
 }
 
 std::vector<STexRect> Frames(const char* name)

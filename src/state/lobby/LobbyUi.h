@@ -52,6 +52,11 @@ void Notice(int kind, const std::string& text);
 // Adds a result listener to the notice on screen.
 void OnNoticeResult(std::function<void(int code)> listener);
 void PlaySound(int id);
+// A sound effect through the state services' entry (the sound module in the client), else
+// straight to the sound manager.
+void PlayStateEffect(int id);
+// A number label's number (a plain label's text on other layouts).
+void ShowNumber(const char* name, int64_t value);
 // The frame list of a UI picture ("Lobby\\male.an").
 std::vector<STexRect> Frames(const char* name);
 // The picture of a name-mark item (from the dress table, in Item2D_PackUse\); empty for an

@@ -16,73 +16,31 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/lobby/StateLobby.h"
+#include "state/lobby/UserListCells.h"
 #include "system/base/TextCopy.h"
 
 using namespace Ctl2D;
 using namespace lobbyui;
+using userlists::FindRow;
+using userlists::SetCellColour;
+using userlists::SetCellPic;
+using userlists::SetCellText;
 
 namespace {
 constexpr uint32_t kOffline = 0xff656565;
 constexpr uint32_t kWhite = 0xffffffff;
-constexpr size_t kNameLimit = 17;
 
-const char* const kTabs[] = {"AllUserButton", "FriendButton", "FamilyButton", "BlacklistButton"};
-const char* const kLists[] = {"AllUserList", "FriendList", "FamilyList", "BlackList"};
+using userlists::kListTabs;
+using userlists::kUserLists;
 
-int FindRow(CCtlReportList* list, const char* name)
-{
-    if (!list)
-        return -1;
-    for (int32_t row = 0; row < list->GetRowCount(); ++row) {
-        const SListRow* r = list->GetRow(row);
-        if (r && !r->cells.empty() && r->cells[0].text == name)
-            return row;
-    }
-    return -1;
-}
-
-void SetCellPic(CCtlReportList* list, int row, int column, const std::vector<STexRect>& frames)
-{
-    if (!list)
-        return;
-    if (frames.empty()) {
-        list->SetItemPics(row, column, 0, 0, 0, 0, 0, false);
-        return;
-    }
-    const STexRect& f = frames.front();
-    list->SetItemPics(row, column, f.handle, f.left, f.top, f.right, f.bottom, f.rectFlag != 0);
-}
-
-void SetCellText(CCtlReportList* list, int row, int column, const std::string& text)
-{
-    const SListRow* r = list ? list->GetRow(row) : nullptr;
-    if (!r || column < 0 || size_t(column) >= r->cells.size())
-        return;
-    list->SetItemTextRaw(row, column, text.c_str(), nullptr, r->cells[size_t(column)].colour);
-}
-
-void SetCellColour(CCtlReportList* list, int row, int column, uint32_t colour)
-{
-    if (list)
-        list->SetItemColor(row, column, colour);
-}
-
-// A name from the server, bounded to the record's name field.
 std::string ReadName(CMsg* msg)
 {
-    char name[kNameLimit] = {};
-    std::string raw;
-    msg->ReadString(raw);
-    CopyTextCut(name, sizeof(name), raw.c_str());
-    return name;
+    return userlists::ReadName(*msg);
 }
 
 void RemoveNamedRow(const char* listName, const std::string& name)
 {
-    CCtlReportList* list = List(listName);
-    const int row = FindRow(list, name.c_str());
-    if (row >= 0)
-        list->DeleteItem(row);
+    userlists::RemoveNamedRow(List(listName), name);
 }
 
 // Reads "string name, i32 result"; false for a cut body. A refusal shows its text.
@@ -102,24 +60,21 @@ bool ReadNameResult(CMsg* msg, std::string& name, const char* refusal)
 
 CPlayerInfo* Online(const char* name)
 {
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    CPlayerInfo* p = players ? players->FindPlayer(name) : nullptr;
-    return p && p->m_inUserList ? p : nullptr;
+    return userlists::OnlinePlayer(name);
 }
 
 CPlayerInfo* Own()
 {
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
+    return userlists::OwnPlayer();
 }
 } // namespace
 
 void CStateLobby::BindLists()
 {
-    for (const char* tab : kTabs)
+    for (const char* tab : kListTabs)
         BindClick(tab, MakeDelegate(this, &CStateLobby::OnListTabButton));
     for (int i = 0; i < 4; ++i) {
-        CCtlReportList* list = List(kLists[i]);
+        CCtlReportList* list = List(kUserLists[i]);
         if (!list)
             continue;
         list->m_rightClickHandlers.Add(MakeDelegate(this, &CStateLobby::OnUserListRightClick));
@@ -183,24 +138,9 @@ void CStateLobby::AddNameRow(CCtlReportList* list, const char* name, int positio
 
 void CStateLobby::OnUserListAck(CMsg* msg)
 {
-    int32_t unused = 0;
-    uint8_t off = 0;
-    msg->Read(unused).Read(off);
-    if (msg->HasError())
-        return;
-    m_userListOff = off != 0;
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    CCtlReportList* list = List("AllUserList");
-    if (m_userListOff || !players || !list)
-        return;
-    CPlayerInfoMgr::Iterator it;
-    for (CPlayerInfo* p = players->FirstPlayer(it); p; p = players->NextPlayer(it)) {
-        if (!p->m_inUserList)
-            continue;
-        const int row = list->InsertItemWithColors(-1, p->m_name);
-        if (row >= 0)
-            FillPlayerRow(list, row, *p, true);
-    }
+    userlists::ReadUserList(*msg, m_userListOff, [this](CCtlReportList* list, int row, const CPlayerInfo& p) {
+        FillPlayerRow(list, row, p, true);
+    });
 }
 
 void CStateLobby::OnUserEnterChannel(CMsg* msg)
@@ -286,18 +226,11 @@ void CStateLobby::OnUserEnterChannel(CMsg* msg)
 
 void CStateLobby::OnChannelLeaveAck(CMsg* msg)
 {
-    const std::string name = ReadName(msg);
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    CPlayerInfo* p = players && !msg->HasError() ? players->FindPlayer(name.c_str()) : nullptr;
+    std::string name;
+    CPlayerInfo* p = userlists::ReadKnownPlayer(*msg, name);
     if (!p)
         return;
-    if (CCtlReportList* list = List("AllUserList")) {
-        const int row = FindRow(list, name.c_str());
-        if (row >= 0) {
-            list->DeleteItem(row);
-            list->UpdateScrollRange();
-        }
-    }
+    userlists::RemoveLeaverRow(List("AllUserList"), name);
     for (const char* listName : {"FriendList", "BlackList"}) {
         CCtlReportList* list = List(listName);
         const int row = FindRow(list, name.c_str());
@@ -431,15 +364,9 @@ void CStateLobby::OnDeleteBlacklistAck(CMsg* msg)
 
 void CStateLobby::RefreshFamilyList()
 {
-    CFamilyData* family = CFamilyData::Get();
-    if (family && family->m_membersIncomplete)
-        return;
-    CCtlReportList* list = List("FamilyList");
-    if (!list)
-        return;
-    list->DeleteAllItems();
-    const CPlayerInfo* own = Own();
-    if (!own || own->m_familyName[0] == 0 || !family)
+    CFamilyData* family = nullptr;
+    CCtlReportList* list = userlists::StartFamilyRefill(family);
+    if (!list || !family)
         return;
     for (const CFamilyMember& member : family->m_myFamily.m_members) {
         const CPlayerInfo* p = Online(member.m_name);
@@ -453,33 +380,15 @@ void CStateLobby::RefreshFamilyList()
 
 void CStateLobby::OnListTabButton(int, ICtlInput* sender, int)
 {
-    CCtlBase* clicked = CtlFromInput(sender);
-    CCtlBase* friendTab = Find("FriendButton");
-    CFriendNoticeQueue* queue = CFriendNoticeQueue::Get();
-    if (clicked && clicked == friendTab && queue && queue->Size() > 0) {
+    if (!userlists::SwitchListTab(CtlFromInput(sender))) {
         OpenDialog(SLOT_FRIEND_NOTICE, MakeLobbyDialog(LobbyLinks().dialogs.friendNotice, "CFriendNoticeDlg"));
-        Check(friendTab, IsVisible("FriendList"));
-        return;
+        userlists::KeepFriendTabState();
     }
-    for (int i = 0; i < 4; ++i) {
-        Check(kTabs[i], false);
-        Show(kLists[i], false);
-        Enable(kLists[i], false);
-    }
-    for (int i = 0; i < 4; ++i)
-        if (clicked && clicked == Find(kTabs[i])) {
-            Check(clicked, true);
-            Show(kLists[i], true);
-            Enable(kLists[i], true);
-        }
 }
 
 CCtlReportList* CStateLobby::CheckedList() const
 {
-    for (int i = 0; i < 4; ++i)
-        if (IsChecked(Find(kTabs[i])))
-            return List(kLists[i]);
-    return nullptr;
+    return userlists::CheckedList();
 }
 
 void CStateLobby::OnUserListRightClick(ICtlInput*, int row)
@@ -496,14 +405,7 @@ void CStateLobby::OnUserListRightClick(ICtlInput*, int row)
 
 void CStateLobby::Whisper(const std::string& name)
 {
-    const CPlayerInfo* own = Own();
-    if (name.empty() || (own && std::strcmp(name.c_str(), own->m_name) == 0))
-        return;
-    CCtlBase* edit = Find("ChatEdit");
-    if (auto* box = dynamic_cast<CCtlEdit*>(edit)) {
-        box->SetText(("[" + name + "] ").c_str());
-        box->TakeFocus();
-    }
+    userlists::WhisperTo(name);
 }
 
 void CStateLobby::OnUserListActivate(ICtlInput*, int row)

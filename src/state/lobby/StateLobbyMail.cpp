@@ -15,6 +15,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/lobby/OwnItemMsgs.h"
 #include "state/lobby/StateLobby.h"
 #include "system/base/TextCopy.h"
 #include "system/files/Package.h"
@@ -32,79 +33,6 @@ CPlayerInfo* OwnMailPlayer()
     return players ? players->GetOwnInfo() : nullptr;
 }
 
-struct SPositionRow {
-    const int* positions;
-    int count;
-    int32_t* (*word)(CPlayerInfo&, int index);
-};
-
-const int kSlots1[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 12, 13, 14, 15, 16};
-const int kSlots2[] = {18, 19, 24, 25, 26, 27, 28};
-const int kIds1[] = {29, 30, 31};
-const int kIds4[] = {39, 40, 41, 42, 44, 45, 71, 72};
-const int kSlots4[] = {52, 53, 54, 61, 62, 63, 64, 65, 66, 55, 73};
-const int kIds2[] = {33, 34, 35, 36};
-const int kSlots3[] = {20, 17};
-const int kIds3[] = {32, 37, 38};
-
-const SPositionRow kPositionTable[] = {
-    {kSlots1, 16, [](CPlayerInfo& p, int i) { return &p.m_itemSlots[i].item; }},
-    {kSlots2, 7, [](CPlayerInfo& p, int i) { return &p.m_itemSlots2[i].item; }},
-    {kIds1, 3, [](CPlayerInfo& p, int i) { return &p.m_itemIds[i]; }},
-    {kIds4, 8, [](CPlayerInfo& p, int i) { return &p.m_itemIds4[i]; }},
-    {kSlots4, 11, [](CPlayerInfo& p, int i) { return &p.m_itemSlots4[i].item; }},
-    {kIds2, 4, [](CPlayerInfo& p, int i) { return &p.m_itemIds2[i]; }},
-    {kSlots3, 2, [](CPlayerInfo& p, int i) { return &p.m_itemSlots3[i].item; }},
-    {kIds3, 3, [](CPlayerInfo& p, int i) { return &p.m_itemIds3[i]; }},
-};
-
-// The item word of a bag position (null for a position outside the table).
-int32_t* PositionWord(CPlayerInfo& own, int position)
-{
-    for (const SPositionRow& row : kPositionTable)
-        for (int i = 0; i < row.count; ++i)
-            if (row.positions[i] == position)
-                return row.word(own, i);
-    return nullptr;
-}
-
-void ResetBag(CPlayerInfo& own)
-{
-    own.m_smallSpeakerCount = own.m_bigSpeakerCount = 0;
-    for (int32_t& c : own.m_consumableCounts)
-        c = 0;
-    own.m_counters[0] = 0;
-    for (int i : {0, 1, 2, 6})
-        own.m_values2[i] = 0;
-    for (const SPositionRow& row : kPositionTable)
-        for (int i = 0; i < row.count; ++i)
-            *row.word(own, i) = kNoItem;
-    own.m_itemSlots[16].item = kNoItem;
-    own.m_effectItem = kNoItem;
-    own.m_slotValues[0] = 0;
-    own.m_slotValues[1] = kNoItem;
-}
-
-void CountBagItem(CPlayerInfo& own, int32_t item, int16_t count)
-{
-    switch (item) {
-    case 100000: own.m_smallSpeakerCount = WrapAdd(own.m_smallSpeakerCount, count); break;
-    case 100140: own.m_bigSpeakerCount = WrapAdd(own.m_bigSpeakerCount, count); break;
-    case 100070: own.m_consumableCounts[0] = WrapAdd(own.m_consumableCounts[0], count); break;
-    case 100072: own.m_consumableCounts[1] = WrapAdd(own.m_consumableCounts[1], count); break;
-    case 100071: own.m_consumableCounts[2] = WrapAdd(own.m_consumableCounts[2], count); break;
-    case 100891: own.m_consumableCounts[3] = WrapAdd(own.m_consumableCounts[3], count); break;
-    case 100889: own.m_counters[0] = WrapAdd(own.m_counters[0], count); break;
-    case 100965: own.m_values2[0] = WrapAdd(own.m_values2[0], count); break;
-    case 100966: own.m_values2[1] = WrapAdd(own.m_values2[1], count); break;
-    case 100970: own.m_values2[2] = WrapAdd(own.m_values2[2], count); break;
-    default:
-        if ((item == 202102 && own.m_gender != 0) || (item == 202103 && own.m_gender == 0))
-            own.m_values2[6] = WrapAdd(own.m_values2[6], count);
-        break;
-    }
-}
-
 CCtlAvtShow* AvatarShow()
 {
     return dynamic_cast<CCtlAvtShow*>(Find("AvatarShow"));
@@ -113,11 +41,7 @@ CCtlAvtShow* AvatarShow()
 
 void CStateLobby::ShowMailButtons(bool flash)
 {
-    Show("NotesButtonFlash", flash);
-    Enable("NotesButtonFlash", flash);
-    Show("NotesButton", !flash);
-    if (!flash)
-        Enable("NotesButton", true);
+    ownitems::ShowMailButtons(flash);
 }
 
 void CStateLobby::OnMailListAck(CMsg* msg)
@@ -139,88 +63,16 @@ void CStateLobby::OnMailListAck(CMsg* msg)
 
 void CStateLobby::OnItemListAck(CMsg* msg)
 {
-    int32_t count = 0;
-    uint8_t unused = 0;
-    msg->Read(count).Read(unused);
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    CPlayerInfo* own = OwnMailPlayer();
-    if (!own || msg->HasError())
-        return;
-    int32_t counted = 0, lastId = 0;
-    for (int32_t i = 0; i < count && msg->GetRemaining() > 0; ++i) {
-        int16_t mark = 0, s1 = 0, s2 = 0;
-        int32_t id = 0;
-        uint8_t b1 = 0, b2 = 0, b3 = 0;
-        std::string t1, t2;
-        msg->Read(mark).Read(id).Read(s1).Read(b1).ReadString(t1).Read(b2).ReadString(t2).Read(s2).Read(b3);
-        if (msg->HasError())
-            break;
-        lastId = id;
-        if (mark == -1 || mark == -2)
-            ++counted;
-    }
-    uint8_t more = 0;
-    msg->Read(more);
-    if (more == 1 && !msg->HasError()) {
-        CMsg next(7000);
-        next.Write(lastId);
-        StateNetSend(next, 1);
-    }
-    players->m_itemListCount = counted;
-    own->FillDefaultDress();
-    ShowOwnAvatar();
+    if (ownitems::ApplyItemListPage(*msg))
+        ShowOwnAvatar();
 }
 
 void CStateLobby::OnItemBagAck(CMsg* msg)
 {
-    int32_t value = 0, count = 0;
-    uint8_t unused = 0;
-    msg->Read(value).Read(unused).Read(count);
-    if (msg->HasError())
+    if (!ownitems::ApplyItemsInUse(*msg))
         return;
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_currentValue = value;
     CPlayerInfo* own = OwnMailPlayer();
-    if (!own)
-        return;
-    ResetBag(*own);
-    for (int32_t i = 0; i < count && msg->GetRemaining() > 0; ++i) {
-        int16_t position = 0, amount = 0;
-        int32_t item = 0;
-        uint8_t b1 = 0, b2 = 0, inUse = 0;
-        uint16_t u = 0;
-        std::string t1, t2;
-        msg->Read(position).Read(item).Read(amount).Read(b1).ReadString(t1).Read(b2).ReadString(t2).Read(u).Read(inUse);
-        if (msg->HasError())
-            break;
-        CountBagItem(*own, item, amount);
-        if (item == 100985) {
-            own->m_slotValues[0] = inUse;
-            own->m_slotValues[1] = inUse ? 100985 : 0;
-        }
-        if (inUse == 1) {
-            if (int32_t* word = PositionWord(*own, position))
-                *word = item;
-            else if (item == 100965 || item == 100966)
-                own->m_itemSlots[16].item = item;
-            if (position == 48)
-                own->m_effectItem = item;
-            if (position == 38)
-                own->m_itemIds3[3] = amount;
-        }
-        if (item == 100876)
-            own->m_miscValues3[1] = amount;
-    }
-    own->FillDefaultDress();
-    const int32_t speaker = own->m_itemSlots[3].item;
-    if (CCtlBase* send = Find("ChatSendButton")) {
-        if (speaker == 100000)
-            send->SetTipText(Format("剩余小喇叭个数: %d", own->m_smallSpeakerCount).c_str());
-        else if (speaker == 100140)
-            send->SetTipText(Format("剩余大喇叭个数: %d", own->m_bigSpeakerCount).c_str());
-        else
-            send->SetTipText("没有喇叭");
-    }
+    ownitems::ShowSpeakerTip(*own);
     if (!m_dialogs[SLOT_ITEM_BAG]) {
         if (CQelUIMgr* ui = CQelUIMgr::Get()) {
             ui->CloseNotice();

@@ -10,7 +10,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
-#include "state/lobby/PetAdventureTexts.h"
+#include "state/lobby/OwnItemMsgs.h"
 #include "state/lobby/StateLobby.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -21,7 +21,6 @@ using namespace lobbyui;
 namespace {
 constexpr int32_t kNoMotionFirst = 1000120;
 constexpr int32_t kStagedFirst = 1000122;
-constexpr int kRiskPlaces = 5;
 
 CPlayerInfo* OwnRecord()
 {
@@ -173,51 +172,15 @@ void CStateLobby::StepPetTalk()
 void CStateLobby::OnPetAdventureResult(CMsg* msg)
 {
     m_riskPending = false;
-    m_riskCount = -1;
-    std::fill(std::begin(m_riskItems), std::end(m_riskItems), 0);
-    m_riskBonus = 0;
-    int32_t result = 0, kind = 0;
-    msg->Read(result);
-    if (!msg->HasError() && result == 0)
-        msg->Read(kind);
-    if (!msg->HasError() && result == 0 && kind == 0) {
-        int32_t event = -1;
-        msg->Read(event);
-        if (!msg->HasError() && event >= 0 && event < 8)
-            Notice(1, kPetAdventureTexts[event]);
-    } else if (!msg->HasError() && result == 0 && kind == 1) {
-        int32_t count = 0;
-        msg->Read(count);
-        int kept = 0;
-        for (int32_t i = 0; i < count && !msg->HasError() && msg->GetRemaining() > 0; ++i) {
-            int32_t item = 0;
-            msg->Read(item);
-            // Five places: ids beyond them are dropped.
-            if (!msg->HasError() && kept < kRiskPlaces)
-                m_riskItems[kept++] = item;
-        }
-        if (count > kRiskPlaces)
-            if (CLogMgr* log = CLogMgr::Get())
-                log->Write(LOG_WARNING, kSource, __LINE__, "CStateLobby::OnPetAdventureResult",
-                           Format("%d items for five places: the rest are dropped", count).c_str());
-        msg->Read(m_riskBonus);
-        if (msg->HasError()) {
-            StateNetSend(CMsg(2000), 1);
-            return;
-        }
-        m_riskCount = kept;
-        if (kept == 0 && m_riskBonus == 0) {
-            Notice(1, "很遗憾,您的伙伴一无所获,下次努力吧!  ");
-        } else {
-            if (m_riskBonus > 0 && kept < kRiskPlaces) {
-                m_riskItems[kept] = m_riskBonus <= 100 ? 1090900 : m_riskBonus <= 200 ? 1090901 : 1090902;
-                m_riskCount = kept + 1;
-            }
-            m_riskPending = true;
-            OpenPendingRisk();
-        }
+    ownitems::SAdventure result;
+    const bool haul = ownitems::ReadAdventure(*msg, result, kSource);
+    m_riskCount = result.count;
+    std::copy(std::begin(result.items), std::end(result.items), m_riskItems);
+    m_riskBonus = result.money;
+    if (haul) {
+        m_riskPending = true;
+        OpenPendingRisk();
     }
-    StateNetSend(CMsg(2000), 1);
 }
 
 void CStateLobby::OpenPendingRisk()

@@ -19,6 +19,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/lobby/OwnExpBar.h"
 #include "state/lobby/StateLobby.h"
 #include "system/files/Package.h"
 #include "system/input/KeyMap.h"
@@ -269,19 +270,7 @@ void CStateLobby::OnUserInfo()
     SetLabel("VZcharperformance", Format("%d胜 %d负", own->m_pkWins, own->m_pkLosses));
     own->UpdateFameLevel();
     SetLabel("charrank", Format("LV %d (%d)", int(own->m_fameLevel), own->m_famePoints));
-    if (auto* bar = dynamic_cast<CCtlProgressBar*>(Find("exp_progress"))) {
-        const int64_t low = LevelThreshold(own->m_level);
-        const int64_t high = LevelThreshold(own->m_level + 1);
-        // The top level (no next entry) and equal entries show a full bar.
-        int64_t value = high > low ? (int64_t(own->m_experience) - low) * 100 / (high - low) : 100;
-        bar->SetRange(0, 100);
-        bar->SetPos(int32_t(std::clamp<int64_t>(value, 0, 100)));
-        std::string text;
-        bar->GetText(text);
-        if (auto* inner = bar->GetLabel())
-            inner->SetVisible(false);
-        SetLabel("charexprate", text);
-    }
+    ShowExpBar(*own);
     StateNetSend(CMsg(11014), 1);
     const uint32_t now = LocalNow();
     if (now - players->m_greetingTime > kPollMs && players->m_greetingAllowed && m_firstOwnInfo)

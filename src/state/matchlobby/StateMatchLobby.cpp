@@ -40,8 +40,6 @@ namespace {
 constexpr int kSoundEnter = 3;
 constexpr int kSoundOpen = 231;
 constexpr int kSoundLeave = 230;
-constexpr int kSoundWarning = 16;
-constexpr int kSoundLastSecond = 17;
 constexpr int kMusicLobby = 1;
 constexpr int kPartnerLayer = 9;
 
@@ -53,13 +51,9 @@ CQelUIMgr* Ui()
     return CQelUIMgr::Get();
 }
 
-// Sound effects go through the state services' entry (the sound module in the client).
 void PlayEffect(int effect)
 {
-    if (const auto& play = GetStateServices().playEffect)
-        play(effect, 1, 0);
-    else
-        PlaySound(effect);
+    PlayStateEffect(effect);
 }
 
 void SendEmpty(uint16_t id)
@@ -197,6 +191,8 @@ void CStateMatchLobby::Initialize()
     m_picPlayerFemale = Frames("MatchLobby\\player_female.an");
     m_picMat = Frames("MatchLobby\\twt.an");
     m_picEmpty = Frames("MatchLobby\\empty.an");
+    for (int i = 0; i < 5; ++i)
+        m_picEmblem[i] = Frames(Format("MatchLobby\\emblem%d.an", 191 + i).c_str());
 
     SendEmpty(2000);
     if (partner) {
@@ -298,20 +294,7 @@ void CStateMatchLobby::StepLeaving()
 
 void CStateMatchLobby::StepCountdown()
 {
-    if (!m_countdownActive)
-        return;
-    const uint32_t now = GameNow();
-    if (int32_t(m_deadline - now) <= 0)
-        return;
-    const uint32_t remaining = ((m_deadline - now) / 1000) % 3600;
-    const int minutes = int(remaining / 60);
-    const int seconds = int(remaining % 60);
-    ShowNumber("time_minute", minutes);
-    ShowNumber("time_second", seconds);
-    if (minutes == 0 && seconds == m_warningSecond) {
-        PlayEffect(m_warningSecond != 0 ? kSoundWarning : kSoundLastSecond);
-        --m_warningSecond;
-    }
+    m_countdown.Step(GameNow());
 }
 
 void CStateMatchLobby::StepStageLine()

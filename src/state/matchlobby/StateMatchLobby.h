@@ -11,15 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "data/items/BagItem.h"
 #include "state/StateBase.h"
+#include "state/matchlobby/MatchCountdown.h"
 #include "state/matchlobby/MatchLobbyRooms.h"
 #include "system/render/TextureMgr.h"
 
 class CMsg;
+class CPlayerInfo;
 class IUIDialog;
 class ILobbyDialog;
 namespace Ctl2D {
 class CCtlBase;
+class CCtlReportList;
 class CEftBase;
 class ICtlInput;
 } // namespace Ctl2D
@@ -43,6 +47,13 @@ public:
     static constexpr const char* kStageLine =
         "即将举行NPC闯关大赛，战胜他们即可领取丰富奖品，连过五关还能获得精美大奖，请舞者们做好准备~！";
     static constexpr uint32_t kStageLineColour = 0xffffff00;
+    // The grey of an absent player's name: in the friend list, and in the black and family lists.
+    // The colour of the name of a player of level 196 or more.
+    static constexpr uint32_t kHighLevelName = 0xffff7600;
+    static constexpr uint32_t kFriendAbsent = 0xff515151;
+    static constexpr uint32_t kOtherAbsent = 0xff656565;
+    // A selected name is kept in this many bytes with its terminator.
+    static constexpr size_t kSelectedNameSize = 50;
 
     // Dialog slots, in the order the step runs them.
     enum ESlot {
@@ -90,8 +101,22 @@ public:
     void OnSignUpButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnPartnerButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnHistoryKey(int code, Ctl2D::ICtlInput* sender, int value);
-    void OnWheelWindow(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnWheelWindow(Ctl2D::ICtlInput* sender, int value);
     void OnExitEffectEnd(Ctl2D::CEftBase* effect);
+
+    // The user lists: tabs, rows and the pop menu of a row.
+    void OnListTabButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnUserListRightClick(Ctl2D::ICtlInput* sender, int row);
+    void OnUserListActivate(Ctl2D::ICtlInput* sender, int row);
+    void OnChatListClick(Ctl2D::ICtlInput* sender, int row);
+    void OnPopInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopWhisper(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopAddFriend(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopDelFriend(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopSendMail(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopAddBlacklist(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopDelBlacklist(int code, Ctl2D::ICtlInput* sender, int value);
+    void RefreshFamilyList();
 
     // A waiting pet adventure result (its owner fills it; the step opens the dialog).
     void SetPendingAdventure(int count, const int32_t (&items)[5], int32_t money);
@@ -101,12 +126,17 @@ public:
     int GetNextState() const { return m_nextState; }
     bool IsLeaving() const { return m_leaving; }
     bool IsPartnerSignedUp() const { return m_partnerSignUp; }
-    bool IsCountdownActive() const { return m_countdownActive; }
-    uint32_t GetDeadline() const { return m_deadline; }
-    int GetWarningSecond() const { return m_warningSecond; }
+    bool IsCountdownActive() const { return m_countdown.IsActive(); }
+    uint32_t GetDeadline() const { return m_countdown.GetDeadline(); }
+    int GetWarningSecond() const { return m_countdown.GetBeepSecond(); }
     int32_t GetLevelReward() const { return m_levelReward; }
     int32_t GetOnlineReward() const { return m_onlineReward; }
     const CMatchRoomList& Rooms() const { return m_rooms; }
+    bool IsWaitingForUserList() const { return m_waitingUserList; }
+    const std::string& GetSelectedName() const { return m_selectedName; }
+    bool HasUnreadMail() const { return m_unreadMail; }
+    bool HasPendingAdventure() const { return m_adventurePending; }
+    const std::vector<CBagItem>& PetItems() const { return m_petItems; }
     IUIDialog* GetDialog(int slot) const;
     // Stores a dialog in a slot (the slot's old dialog is deleted).
     void SetDialog(int slot, IUIDialog* dialog);
@@ -138,7 +168,6 @@ private:
     void SetUpControls();
     void BindControls();
     void StepMusicTitle();
-    void ShowNumber(const char* name, int64_t value);
 
     // StateMatchLobbyNet.cpp
     void OnPlacementAck(CMsg* msg, bool entryAnswer);
@@ -149,6 +178,36 @@ private:
     void OnDanGrade(CMsg* msg);
     void OnCountdown(CMsg* msg);
     void OnBonus(CMsg* msg);
+
+    // StateMatchLobbyLists.cpp
+    void BindLists();
+    void OnUserListAck(CMsg* msg);
+    void OnUserEnterChannel(CMsg* msg);
+    void OnChannelLeaveAck(CMsg* msg);
+    void OnUserStatusAck(CMsg* msg);
+    void OnFriendListAck(CMsg* msg);
+    void OnBlackListAck(CMsg* msg);
+    void OnAddFriendAck(CMsg* msg);
+    void OnDeleteFriendAck(CMsg* msg);
+    void OnAddBlacklistAck(CMsg* msg);
+    void OnDeleteBlacklistAck(CMsg* msg);
+    bool RefillList(CMsg* msg, const char* listName, bool friendEntries, uint32_t absentColour, int32_t* count);
+    void FillUserRow(Ctl2D::CCtlReportList* list, int row, const CPlayerInfo& p, bool plate, uint8_t lobby);
+    void ShowLevelEmblem(Ctl2D::CCtlReportList* list, int row, uint16_t level);
+    void SetLocation(Ctl2D::CCtlReportList* list, int row, uint8_t location, uint8_t lobby);
+    void SetNameColumn(Ctl2D::CCtlReportList* list, int row, const CPlayerInfo& p, bool plate);
+    void AddListedRow(Ctl2D::CCtlReportList* list, const std::string& name, uint32_t absentColour);
+    void MarkAbsent(Ctl2D::CCtlReportList* list, int row);
+    bool SelectRow(int row);
+
+    // StateMatchLobbyPlayer.cpp
+    void OnOwnInfo();
+    void OnSessionTexts(CMsg* msg);
+    void OnMailListAck(CMsg* msg);
+    void OnItemBagAck(CMsg* msg);
+    void Announce();
+    void OnPetAdventure(CMsg* msg);
+    void OnPetItems(CMsg* msg);
 
     std::unique_ptr<IUIDialog> m_dialogs[SLOT_COUNT];
 
@@ -162,9 +221,7 @@ private:
     bool m_partnerSignUp = false;
 
     // Countdown.
-    bool m_countdownActive = false;
-    uint32_t m_deadline = 0;
-    int m_warningSecond = kFirstWarningSecond;
+    CMatchCountdown m_countdown;
 
     // Rewards waiting to be announced.
     int32_t m_levelReward = -1;
@@ -181,7 +238,12 @@ private:
     bool m_firstStep = true;
 
     CMatchRoomList m_rooms;
+    // The user lists wait for the server's list (2011) before they take entering players.
+    bool m_waitingUserList = true;
     std::string m_selectedName;
+    int m_selectedRow = -1;
+    // The pet's item list (11015).
+    std::vector<CBagItem> m_petItems;
 
     // A pet adventure result waiting for its dialog.
     bool m_adventurePending = false;
@@ -190,4 +252,6 @@ private:
     int32_t m_adventureMoney = 0;
 
     std::vector<STexRect> m_picMale, m_picFemale, m_picPlayerMale, m_picPlayerFemale, m_picMat, m_picEmpty;
+    // The level emblems of levels 191 to 195.
+    std::vector<STexRect> m_picEmblem[5];
 };

@@ -6,6 +6,7 @@
 #include "net/Msg.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/lobby/OwnItemMsgs.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "system/base/LogMgr.h"
 #include "ui/QelUIMgr.h"
@@ -56,14 +57,25 @@ void CStateMatchLobby::OnNetMsg(CMsg* msg)
     };
     switch (msg->GetID()) {
     case 1010: OnForcedLeave(); break;
+    case 2001: OnOwnInfo(); break;
     case 2003: m_rooms.OnRoomList(*msg); break;
     case 2005: OnPlacementAck(msg, false); break;
     case 2006: m_rooms.OnRoomAdded(*msg); break;
     case 2007: m_rooms.OnRoomClosed(*msg); break;
     case 2009: m_rooms.OnRoomSeats(*msg); break;
+    case 2011: OnUserListAck(msg); break;
     case 2020: m_rooms.OnRoomState(*msg); break;
+    case 2026: OnUserEnterChannel(msg); break;
+    case 2027: OnChannelLeaveAck(msg); break;
+    case 2028: OnUserStatusAck(msg); break;
     case 2030: pass(links.timeSample); break;
+    case 2032: OnFriendListAck(msg); break;
+    case 2034: OnAddFriendAck(msg); break;
+    case 2036: OnDeleteFriendAck(msg); break;
     case 2047: Show("FriendNotice", true); break;
+    case 2060: OnBlackListAck(msg); break;
+    case 2062: OnAddBlacklistAck(msg); break;
+    case 2064: OnDeleteBlacklistAck(msg); break;
     case 2072: pass(links.serverConfig); break;
     case 2074: ReadReward(msg, m_levelReward); break;
     case 2076: ReadReward(msg, m_onlineReward); break;
@@ -71,6 +83,13 @@ void CStateMatchLobby::OnNetMsg(CMsg* msg)
     case 2508: Enable("returnlubbysel", false); break;
     case 2510: OnBonus(msg); break;
     case 3003: OnPlacementAck(msg, true); break;
+    case 4059: OnSessionTexts(msg); break;
+    case 6001: OnMailListAck(msg); break;
+    case 7001: ownitems::ApplyItemListPage(*msg); break;
+    case 7018: OnItemBagAck(msg); break;
+    case 7550: RefreshFamilyList(); break;
+    case 11013: OnPetAdventure(msg); break;
+    case 11015: OnPetItems(msg); break;
     case 12021: OnCancelSignUpAck(msg); break;
     case 12027: OnPartnerLeft(); break;
     case 19005: OnRefineRequested(); break;
@@ -178,8 +197,7 @@ void CStateMatchLobby::OnCountdown(CMsg* msg)
     msg->Read(deadline);
     if (msg->HasError())
         return WarnNet("CStateMatchLobby::OnNetMsg", "a match countdown without its deadline is dropped");
-    m_deadline = deadline;
-    m_countdownActive = true;
+    m_countdown.Start(deadline);
 }
 
 void CStateMatchLobby::OnBonus(CMsg* msg)

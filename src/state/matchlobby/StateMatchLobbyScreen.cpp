@@ -157,21 +157,13 @@ void CStateMatchLobby::BindControls()
     BindClick("AddFriend", MakeDelegate(this, &CStateMatchLobby::OnAddFriendButton));
     BindClick("SignUp", MakeDelegate(this, &CStateMatchLobby::OnSignUpButton));
     BindClick("PartnerButton", MakeDelegate(this, &CStateMatchLobby::OnPartnerButton));
+    BindLists();
     Bind("time_minute", kOnKeyDown, MakeDelegate(this, &CStateMatchLobby::OnHistoryKey));
     for (const char* window : {"win3", "win1"})
         Bind(window, kOnHover, MakeDelegate(this, &CStateMatchLobby::OnWheelWindow));
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         if (CEftBase* exit = ui->FindEffect("tranwin12"))
             exit->EndList().Add(MakeDelegate(this, &CStateMatchLobby::OnExitEffectEnd));
-}
-
-void CStateMatchLobby::ShowNumber(const char* name, int64_t value)
-{
-    CCtlBase* c = Find(name);
-    if (auto* number = dynamic_cast<CCtlNumLabel*>(c))
-        number->SetSignedNumber(int32_t(value));
-    else
-        SetText(c, std::to_string(value));
 }
 
 void CStateMatchLobby::OnDetailButton(int, ICtlInput*, int)
@@ -221,7 +213,7 @@ void CStateMatchLobby::OnHistoryKey(int key, ICtlInput*, int)
         LobbyLinks().chat.historyKey(key);
 }
 
-void CStateMatchLobby::OnWheelWindow(int, ICtlInput* sender, int)
+void CStateMatchLobby::OnWheelWindow(ICtlInput* sender, int)
 {
     CCtlBase* fired = CtlFromInput(sender);
     for (const char* name : {"win3", "win1"})

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlTipWindow.h"
+#include "2DControl/lists/CtlReportList.h"
 #include "data/player/MailBox.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "data/room/RoomSession.h"
@@ -20,6 +23,7 @@
 #include "note/chart/ServerConfigTransfer.h"
 #include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
+#include "platform/TextCodec.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/matchlobby/LobbyTimeSample.h"
@@ -45,6 +49,12 @@ std::string Hex(const std::vector<uint8_t>& bytes, size_t from, size_t count)
         out += b;
     }
     return out;
+}
+
+// The script's text as the peer reads it: UTF-8 (this source's literals are GBK).
+std::string Utf8(const char* gbk)
+{
+    return plat::GbkToUtf8(gbk);
 }
 
 // The arrival requests of a match or stage channel (kinds 5 and 6).
@@ -222,6 +232,100 @@ TEST_F(MatchLobbyPeer, PartnerChannelSignUpCancelledBeforeLeaving)
     ASSERT_EQ(m_fx.NoticeText(), "您是否需要取消报名？");
     m_fx.Click("Dialog-OK");
     ASSERT_TRUE(Frames([&] { return m_fx.states->GetRequestedStateId() == 2; })) << peer.GetFailure();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+// The lists, the own player's messages and the pop menu's requests in one conversation: the
+// user list's waiting flag, entries by keyboard and dance mat, a departure and a move, the
+// friend list with 4058 before it and the five texts after it, the black and family lists,
+// the mail list with its item requests, two item list pages, the items in use with the level
+// reward, two pet adventures, then the four pop menu requests (hand-written bytes) with their
+// answers.
+TEST_F(MatchLobbyPeer, ListsOwnPlayerMessagesAndPopMenuRequests)
+{
+    const std::string script =
+        std::string(kMatchArrival) +
+        Utf8("send 2011 i32:0 u8:1\n"
+        "send 2026 str:\"早到\" u16:12 u8:0 u8:1 i32:0\n"
+        "send 2011 i32:0 u8:0\n"
+        "send 2026 str:\"阿杰\" u16:30 u8:1 u8:1 i32:0\n"
+        "send 2026 str:\"小舞\" u16:198 u8:0 u8:0 i32:0\n"
+        "expect 14000 hex:0400b0a2bddc\n"
+        "expect 14000 hex:0400d0a1cee8\n"
+        "send 2027 str:\"小舞\"\n"
+        "send 2028 str:\"阿杰\" u8:7\n"
+        "send 2032 i32:0 i32:2 str:\"阿杰\" u8:0 u8:0 i32:0 str:\"远方\" u8:0 u8:0 i32:0\n"
+        "expect 4058\n"
+        "send 4059 i32:0 str:\"一\" i32:1 i32:0 str:\"三\" i32:0 str:\"四\" i32:0 str:\"五\"\n"
+        "send 2060 i32:0 i32:1 str:\"坏人\"\n"
+        "send 7550\n"
+        "send 6001 i32:1 u8:0 i32:5 str:\"阿杰\" str:\"你好\" str:\"问候\" i32:0 u8:0\n"
+        "expect 7000 i32:0\n"
+        "expect 7017\n"
+        "send 7001 i32:1 u8:0 u16:65535 i32:20001 u16:1 u8:0 str:\"永久\" u8:0 str:\"上衣\" u16:1 u8:0  u8:1\n"
+        "expect 7000 i32:20001\n"
+        "send 7001 i32:0 u8:0 u8:1\n"
+        "send 2074 i32:30\n"
+        "send 7018 i32:77 u8:0 i32:1 u16:4 i32:100000 u16:5 u8:0 str:\"永久\" u8:0 str:\"小喇叭\" u16:1 u8:1\n"
+        "send 11013 i32:0 i32:1 i32:0 i32:250\n"
+        "expect 2000\n"
+        "send 11013 i32:0 i32:1 i32:0 i32:0\n"
+        "expect 2000\n"
+        "expect 2033 hex:0400b0a2bddc\n"
+        "send 2034 str:\"阿杰\" i32:0\n"
+        "expect 2031\n"
+        "expect 2035 hex:0400b0a2bddc\n"
+        "send 2036 str:\"阿杰\" i32:0\n"
+        "expect 2031\n"
+        "expect 2061 hex:0400b0a2bddc\n"
+        "send 2062 i32:0 str:\"阿杰\"\n"
+        "expect 2063 hex:0400b0a2bddc\n"
+        "send 2064 str:\"阿杰\" i32:0\n");
+    CTestPeer peer;
+    ASSERT_TRUE(Start(peer, script, 5)) << peer.GetFailure();
+    CPlayerInfo own;
+    std::strcpy(own.m_name, "新舞者");
+    own.m_inUserList = 1;
+    own.m_statusByte = 255;
+    own.m_listFlag = 1;
+    m_fx.players->AddOrUpdatePlayer(own, true, true);
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "很遗憾,您的伙伴一无所获,下次努力吧!  "; })) << peer.GetFailure();
+    auto names = [this](const char* list) {
+        std::vector<std::string> out;
+        auto* l = dynamic_cast<Ctl2D::CCtlReportList*>(m_fx.Ctl(list));
+        for (int32_t row = 0; l && row < l->GetRowCount(); ++row)
+            out.push_back(l->GetRow(row)->cells[0].text);
+        return out;
+    };
+    auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(m_fx.Ctl("AllUserList"));
+    ASSERT_NE(users, nullptr);
+    EXPECT_EQ(names("AllUserList"), (std::vector<std::string>{"新舞者", "阿杰"}));
+    EXPECT_EQ(users->GetRow(1)->cells[3].text, "007");
+    EXPECT_EQ(names("FriendList"), (std::vector<std::string>{"阿杰", "远方"}));
+    EXPECT_EQ(names("BlackList"), (std::vector<std::string>{"坏人"}));
+    EXPECT_EQ(m_fx.room->roundTexts[0], "一");
+    EXPECT_EQ(m_fx.room->roundTexts[1], "");
+    EXPECT_EQ(m_fx.room->roundTexts[4], "五");
+    auto* send = m_fx.Ctl("ChatSendButton");
+    auto* tip = send ? dynamic_cast<Ctl2D::CCtlTipWindow*>(send->m_tipWnd) : nullptr;
+    ASSERT_TRUE(tip && tip->GetCaption());
+    EXPECT_EQ(tip->GetCaption()->GetText(), "剩余小喇叭个数: 5");
+
+    users->m_rightClickHandlers.Raise(0, 1);
+    m_fx.Click("PopBtn_AddFriend");
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "已将阿杰添加到好友列表"; })) << peer.GetFailure();
+    m_fx.Click("PopBtn_DelFriend");
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "已将阿杰从好友列表删除"; })) << peer.GetFailure();
+    m_fx.Click("PopBtn_AddBlacklist");
+    m_fx.Click("Dialog-OK");
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "已将阿杰添加到黑名单"; })) << peer.GetFailure();
+    EXPECT_EQ(names("BlackList"), (std::vector<std::string>{"坏人", "阿杰"}));
+    EXPECT_EQ(names("FriendList"), (std::vector<std::string>{"远方"}));
+    m_fx.Click("PopBtn_DelBlacklist");
+    m_fx.Click("Dialog-OK");
+    ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "已将阿杰从黑名单中删除"; })) << peer.GetFailure();
+    EXPECT_EQ(names("BlackList"), (std::vector<std::string>{"坏人"}));
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
 }

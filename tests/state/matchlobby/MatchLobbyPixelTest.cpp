@@ -125,4 +125,62 @@ TEST_F(MatchLobbyPixels, ProfileListsAndCountdown)
     EXPECT_TRUE(Near(At(after, time.x + time.w + 150, time.y + 35), testsupport::kMatchLobbyTimeColour));
 }
 
+// Pixels of the box near the colour.
+int Count(const std::vector<uint32_t>& px, SMatchLobbyBox box, uint32_t colour)
+{
+    int n = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            n += Near(px[size_t(y) * 800 + size_t(x)], colour);
+    return n;
+}
+
+TEST_F(MatchLobbyPixels, ListsWithColouredNamesGreyRowsAndSexMarks)
+{
+    auto deliver = [this](CMsg m) {
+        m.Clear();
+        m_net->DeliverNow(m);
+    };
+    CMsg open(2011);
+    open.Write(int32_t(0)).Write(uint8_t(0));
+    deliver(open);
+    auto enter = [&](const char* name, uint16_t level, uint8_t sex) {
+        CMsg m(2026);
+        m.WriteString(name).Write(level).Write(sex).Write(uint8_t(1)).Write(int32_t(0));
+        deliver(m);
+    };
+    enter("高手高手", 196, 1);
+    enter("普通舞者", 12, 0);
+    CMsg friends(2032);
+    friends.Write(int32_t(0)).Write(int32_t(2));
+    friends.WriteString("远方远方").Write(uint8_t(0)).Write(uint8_t(0)).Write(int32_t(0));
+    friends.WriteString("高手高手").Write(uint8_t(0)).Write(uint8_t(0)).Write(int32_t(0));
+    deliver(friends);
+    CMsg black(2060);
+    black.Write(int32_t(0)).Write(int32_t(1)).WriteString("坏人坏人");
+    deliver(black);
+
+    const SMatchLobbyBox list = testsupport::MatchLobbyUserListBox();
+    // Rows of 20 pixels; column 4 (the name) starts 94 pixels in, column 1 (sex) at 0.
+    auto nameCell = [&](int row) { return SMatchLobbyBox{list.x + 94, list.y + row * 20, 136, 20}; };
+    auto sexCell = [&](int row) { return SMatchLobbyBox{list.x, list.y + row * 20, 20, 20}; };
+    const std::vector<uint32_t> all = Frame();
+    EXPECT_GT(Count(all, nameCell(0), 0xffff7600), 5) << "level 196 writes the name in orange";
+    EXPECT_EQ(Count(all, nameCell(1), 0xffff7600), 0);
+    EXPECT_GT(Count(all, nameCell(1), 0xffffffff), 5) << "other names keep the column's colour";
+    EXPECT_GT(Count(all, sexCell(0), 0xFF3070F0), 20) << "the male mark";
+    EXPECT_GT(Count(all, sexCell(1), 0xFFF04080), 20) << "the female mark";
+
+    m_fx->Click("FriendButton");
+    const std::vector<uint32_t> friendList = Frame();
+    EXPECT_GT(Count(friendList, nameCell(0), 0xff515151), 5) << "an absent friend is grey";
+    EXPECT_GT(Count(friendList, nameCell(1), 0xffff7600), 5);
+    m_fx->Click("BlacklistButton");
+    const std::vector<uint32_t> blackList = Frame();
+    EXPECT_GT(Count(blackList, nameCell(0), 0xff656565), 5) << "an absent blacklisted player is grey";
+    m_fx->Click("FamilyButton");
+    const std::vector<uint32_t> family = Frame();
+    EXPECT_EQ(Count(family, nameCell(0), 0xff656565) + Count(family, nameCell(0), 0xffffffff), 0) << "no family: empty";
+}
+
 } // namespace mlobbypixel_test

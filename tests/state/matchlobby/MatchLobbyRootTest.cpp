@@ -4,7 +4,11 @@
 // which enters match channel 5/1, and the real match lobby (state 4) opens with its pictures,
 // the demo's bonus and countdown; Escape leads back to the server selection (1009 to the
 // server). In a partner channel ("搭档") the event desk's sign-up (61000) is answered with the
-// placement into a room of two, and the room (state 6) follows with the player at seat 1.
+// placement into a room of two, and the room (state 6) follows with the player at seat 1. In
+// the match channel the user list holds the demo's two players, the room session its five
+// texts, and the pop menu of 阿杰's row asks for him as a friend, which the server grants; the
+// event desk's sign-up there places the player in the real match room (state 7), whose leave
+// button (3005, answered 3006 {0}) leads back to the match lobby.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +17,9 @@
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "dialog/noticebox/NoticeDlg.h"
+#include "ui/QelUIMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "net/Msg.h"
@@ -23,6 +30,7 @@
 #include "state/StateNet.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/matchlobby/StateMatchLobby.h"
+#include "state/matchroom/StateMatchRoom.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -46,6 +54,16 @@ struct SSeen {
     bool partner = false;
     int roomsBuilt = 0;
     bool roomOfTwo = false;
+    // The lists and the pop menu in the match channel.
+    std::vector<std::string> users;
+    std::string lastRoundText;
+    std::string friendNotice;
+    // The sign-up in a match channel into the match room and back.
+    bool matchRoom = false;
+    int lobbies = 0;
+    bool roomBuilt = false;
+    std::string roomSong;
+    bool roomLeaveAsked = false;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -140,6 +158,16 @@ public:
 // Escape.
 class CWatchedMatchLobby : public CStateMatchLobby {
 public:
+    CWatchedMatchLobby()
+    {
+        ++g_seen.lobbies;
+        if (g_seen.stage == 8) {
+            // Back from the match room: done.
+            g_seen.stage = 6;
+            g_peer->RequestStop();
+            CloseWindow();
+        }
+    }
     void MainStep() override
     {
         CStateMatchLobby::MainStep();
@@ -147,6 +175,14 @@ public:
             return;
         if (CRoomSession* room = CRoomSession::Get())
             g_seen.lineKind = room->lineKind;
+        if (g_seen.matchRoom) {
+            if (++m_frames < 30)
+                return;
+            // The event desk's sign-up: the demo places the player in a room of two at once.
+            StateNetSend(CMsg(61000), 1);
+            g_seen.stage = 7;
+            return;
+        }
         if (g_seen.partner) {
             if (++m_frames < 30 || !IsPartnerSignedUp())
                 return;
@@ -158,14 +194,62 @@ public:
         auto* bonus = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("bonus"));
         if (++m_frames < 30 || !bonus || bonus->GetText() != "300" || !IsCountdownActive())
             return;
-        std::vector<STexRect> frames;
-        if (CUIPicMgr* pics = CUIPicMgr::Get())
-            pics->GetPic("matchlobby\\male.an", &frames);
-        g_seen.picturesLoaded = !frames.empty();
-        g_seen.bonus = bonus->GetText();
-        g_seen.countdown = IsCountdownActive();
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(FindDlgCtl("AllUserList"));
+        if (!users || users->GetRowCount() < 2)
+            return;
+        if (!m_asked) {
+            // The demo's 阿杰 from the pop menu of his row: the friend request and its answer.
+            std::vector<STexRect> frames;
+            if (CUIPicMgr* pics = CUIPicMgr::Get())
+                pics->GetPic("matchlobby\\male.an", &frames);
+            g_seen.picturesLoaded = !frames.empty();
+            g_seen.bonus = bonus->GetText();
+            g_seen.countdown = IsCountdownActive();
+            for (int32_t row = 0; row < users->GetRowCount(); ++row)
+                g_seen.users.push_back(users->GetRow(row)->cells[0].text);
+            if (CRoomSession* room = CRoomSession::Get())
+                g_seen.lastRoundText = room->roundTexts[4];
+            for (int32_t row = 0; row < users->GetRowCount(); ++row)
+                if (users->GetRow(row)->cells[0].text == "阿杰")
+                    users->m_rightClickHandlers.Raise(0, uintptr_t(row));
+            Ctl2D::CCtlBase* add = FindDlgCtl("PopBtn_AddFriend");
+            if (!add)
+                return Fail("the pop menu has no PopBtn_AddFriend");
+            add->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(add)), 0);
+            m_asked = true;
+            return;
+        }
+        auto* notice = dynamic_cast<CNoticeDlg*>(CQelUIMgr::Get() ? CQelUIMgr::Get()->GetNoticeDlg() : nullptr);
+        if (!notice || notice->GetText() != "已将阿杰添加到好友列表")
+            return;
+        g_seen.friendNotice = notice->GetText();
         g_seen.stage = 5;
         GoBack();
+    }
+
+private:
+    int m_frames = 0;
+    bool m_asked = false;
+};
+
+// The real match room, watched: once built, its song label, then the leave button.
+class CWatchedMatchRoom : public CStateMatchRoom {
+public:
+    void MainStep() override
+    {
+        CStateMatchRoom::MainStep();
+        if (!Guard() || g_seen.stage != 7 || !IsBuilt() || ++m_frames < 30)
+            return;
+        g_seen.roomBuilt = true;
+        if (auto* song = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("songname")))
+            g_seen.roomSong = song->GetText();
+        Ctl2D::CCtlBase* leave = FindDlgCtl("leaveroom");
+        if (!leave)
+            return Fail("the match room has no leaveroom");
+        leave->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(leave)), 0);
+        auto* notice = dynamic_cast<CNoticeDlg*>(CQelUIMgr::Get() ? CQelUIMgr::Get()->GetNoticeDlg() : nullptr);
+        g_seen.roomLeaveAsked = notice && notice->GetText() == "退回大厅……";
+        g_seen.stage = 8;
     }
 
 private:
@@ -189,6 +273,7 @@ protected:
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         CStateFactory::Register(2, [] { return static_cast<IState*>(new CWatchedServerSelection); });
         CStateFactory::Register(4, [] { return static_cast<IState*>(new CWatchedMatchLobby); });
+        CStateFactory::Register(7, [] { return static_cast<IState*>(new CWatchedMatchRoom); });
     }
     // The whole client against the demo server's rules, until a stage ends it.
     void RunClient()
@@ -217,6 +302,20 @@ TEST_F(MatchLobbyRoot, TheCallFromARoomLeadsThroughServerSelectionIntoTheMatchLo
     EXPECT_TRUE(g_seen.picturesLoaded);
     EXPECT_EQ(g_seen.bonus, "300");
     EXPECT_TRUE(g_seen.countdown);
+    EXPECT_EQ(g_seen.users, (std::vector<std::string>{"小舞", "阿杰"}));
+    EXPECT_EQ(g_seen.lastRoundText, "决赛");
+    EXPECT_EQ(g_seen.friendNotice, "已将阿杰添加到好友列表");
+}
+
+TEST_F(MatchLobbyRoot, AMatchSignUpLeadsIntoTheMatchRoomAndItsLeaveBack)
+{
+    g_seen.matchRoom = true;
+    RunClient();
+    EXPECT_EQ(g_seen.lineKind, 5);
+    EXPECT_TRUE(g_seen.roomBuilt);
+    EXPECT_EQ(g_seen.roomSong, " 赛事指定歌曲 ");
+    EXPECT_TRUE(g_seen.roomLeaveAsked);
+    EXPECT_EQ(g_seen.lobbies, 2);
 }
 
 TEST_F(MatchLobbyRoot, APartnerSignUpIsPlacedInARoomOfTwo)

@@ -12,6 +12,7 @@
 #include "support/starter/ShopDlgLayouts.h"
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
+#include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
@@ -349,6 +350,10 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(layout);
     layouts.emplace_back(kMatchLobbyLayoutMember, MatchLobbyLayout());
     layouts.emplace_back(kMatchLobbyPopMenuMember, MatchLobbyPopMenuLayout());
+    layouts.emplace_back(kMatchLobbySpreadMenuMember, MatchLobbySpreadMenuLayout());
+    layouts.emplace_back(kMatchLobbyTipMember, MatchLobbyTipLayout());
+    // The match room.
+    layouts.emplace_back(kMatchRoomLayoutMember, MatchRoomLayout());
     // The family centre.
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());

@@ -99,8 +99,9 @@ std::string MatchLobbyLayout()
     w.Leaf("Button", MatchBtn(Text(Box("AddFriend", 10, 0, 80, 18), "加好友")));
     for (const char* name : {"AllUserList", "FriendList", "FamilyList", "BlackList"}) {
         w.Open("ReportList", With(Bg(Box(name, 10, list.y - 48, list.w, list.h), "mlobby_list"), {{"height", "20"}}));
-        w.Open("Columns", {{"count", "4"}});
-        for (const char* width : {"20", "34", "40", "136"})
+        w.Open("Columns", {{"count", "5"}});
+        // Column 0 keeps the name for the list (no width); then sex, level, place and name.
+        for (const char* width : {"0", "20", "34", "40", "136"})
             w.Leaf("Column", {{"width", width}, {"color", "ffffffff"}});
         w.Close();
         w.Close();
@@ -135,7 +136,7 @@ std::string MatchLobbyLayout()
     w.Leaf("CheckBox", MatchBtn(Text(Box("friendchatmode", 60, 186, 50, 16), "好友")));
     w.Leaf("CheckBox", MatchBtn(Text(Box("Familychatmode", 114, 186, 50, 16), "家族")));
     w.Leaf("Button", MatchBtn(Text(Box("expression", 370, 204, 40, 22), "表情")));
-    w.Leaf("Button", MatchBtn(Text(Box("ChatSendButton", 414, 204, 100, 22), "发送")));
+    w.Leaf("Button", With(MatchBtn(Text(Box("ChatSendButton", 414, 204, 100, 22), "发送")), {{"tip_xml", "MatchLobbyTip.xml"}}));
     w.Close();
     for (int n = 0; n < 5; ++n)
         RoomPanel(w, n);
@@ -148,6 +149,32 @@ std::string MatchLobbyLayout()
 std::string MatchLobbyPopMenuLayout()
 {
     return ChatPopMenuLayout().second;
+}
+
+std::string MatchLobbySpreadMenuLayout()
+{
+    using namespace matchlobbystarter;
+    LayoutWriter w("Screen", {{"name", "SpreadPopMenu"}});
+    w.Open("PopMenu", Bg(Box("Pop_SPMenu", 300, 300, 100, 166), "mlobby_menu"));
+    const std::pair<const char*, const char*> entries[] = {
+        {"PopBtn_Info", "查看信息"},       {"PopBtn_PrivateChat", "悄悄话"}, {"PopBtn_AddFriend", "加为好友"},
+        {"PopBtn_DelFriend", "删除好友"},  {"PopBtn_SendMail", "发送邮件"},  {"PopBtn_AddBlacklist", "加入黑名单"},
+        {"PopBtn_DelBlacklist", "移出黑名单"}};
+    int y = 2;
+    for (const auto& [name, text] : entries) {
+        w.Leaf("Button", MatchBtn(Text(Box(name, 2, y, 96, 22), text)));
+        y += 23;
+    }
+    w.Close();
+    return w.Str();
+}
+
+std::string MatchLobbyTipLayout()
+{
+    using namespace matchlobbystarter;
+    LayoutWriter tip("Tip", With(Box("MatchLobbyTip", 0, 0, 160, 24),
+                                 {{"label_x", "4"}, {"label_y", "4"}, {"label_w", "152"}, {"label_h", "16"}}));
+    return tip.Str();
 }
 
 const std::vector<SFrontDoorPicture>& MatchLobbyPictures()
@@ -172,6 +199,8 @@ const std::vector<SFrontDoorPicture>& MatchLobbyPictures()
         {"MatchLobby\\", "player_female.an", 14, 14, 0xFFF04080u, 0xFFF04080u},
         {"MatchLobby\\", "twt.an", 12, 12, 0xFFF0C020u, 0xFFF0C020u},
         {"MatchLobby\\", "empty.an", 14, 14, 0xFF404040u, 0xFF404040u},
+        {"MatchLobby\\", "mlobby_menu", 100, 166, 0xFF283848u, 0xFF283848u},
+        {"Item2D_PackUse\\", kMatchLobbyPlateFile, 30, 12, 0xFFE0A020u, 0xFFE0A020u},
         };
         // The chat's pop menu looks its pictures up in this screen's folder.
         for (SFrontDoorPicture picture : ChatPopMenuPictures()) {

@@ -13,10 +13,19 @@ namespace testsupport {
 
 constexpr const char* kMatchLobbyLayoutMember = "MatchLobby\\QelLobby.xml";
 constexpr const char* kMatchLobbyPopMenuMember = "MatchLobby\\MatchLobbyPopMenu.xml";
+// The tip window of the chat's send button (the loudspeaker count).
+constexpr const char* kMatchLobbyTipMember = "Tips\\MatchLobbyTip.xml";
+constexpr const char* kMatchLobbySpreadMenuMember = "MatchLobby\\SpreadPopMenu.xml";
+// The name plate the demo and the tests wear: its dress row and its picture in Item2D_PackUse\.
+constexpr int32_t kMatchLobbyPlateItem = 200001;
+constexpr const char* kMatchLobbyPlateFile = "mlobby_plate.an";
 
 std::string MatchLobbyLayout();
 // The chat's pop menu on this screen: the lobby's, its pictures in `MatchLobby\`.
 std::string MatchLobbyPopMenuLayout();
+// The pop menu of a user row: `Pop_SPMenu` with the seven `PopBtn_` entries.
+std::string MatchLobbySpreadMenuLayout();
+std::string MatchLobbyTipLayout();
 const std::vector<SFrontDoorPicture>& MatchLobbyPictures();
 const std::vector<std::string>& MatchLobbyFolders();
 // Writes the pictures as loose files below `root`/Datas/UI.

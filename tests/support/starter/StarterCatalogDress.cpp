@@ -1,6 +1,7 @@
 #include "support/starter/StarterCatalogDress.h"
 
 #include "support/files/ArchiveWriter.h"
+#include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/TeachingStarter.h"
 
 namespace testsupport {
@@ -24,6 +25,8 @@ void AddStarterCatalogDress(ArchiveWriter& archive)
     // The lesson tutors' items.
     for (const auto& [id, name] : TeachingTutorDressRows())
         text += std::to_string(id) + " " + name + "\r\n";
+    // The match lobby's name plate.
+    text += std::to_string(kMatchLobbyPlateItem) + " " + kMatchLobbyPlateFile + "\r\n";
     archive.Add("Datas\\dress.txt", text);
 }
 

@@ -29,6 +29,7 @@
 #include "support/starter/RoomStarter.h"
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
+#include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
@@ -201,6 +202,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), RoomScreenPictureList().begin(), RoomScreenPictureList().end());
         extras.insert(extras.end(), ShopPictureList().begin(), ShopPictureList().end());
         extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
+        // The match room's frames in room\.
+        extras.insert(extras.end(), MatchRoomPictures().begin(), MatchRoomPictures().end());
         extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());

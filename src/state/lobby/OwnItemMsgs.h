@@ -1,0 +1,54 @@
+#pragma once
+// What the channel lobby and the match lobby share of the own player's item and pet messages:
+// the item list pages (7001), the items in use with the loudspeaker counts (7018), the
+// loudspeaker tip, the two mail buttons, and the pet adventure result (11013).
+#include <cstdint>
+#include <functional>
+
+class CMsg;
+class CPlayerInfo;
+
+namespace ownitems {
+
+// One item entry of 7001, 7018 and (without the in-use byte) 11015.
+struct SItemEntry {
+    int16_t kind = 0; // the bag position, which is the item's kind
+    int32_t item = 0;
+    int16_t count = 0;
+    uint8_t inUse = 0;
+};
+// Reads one entry; false for a cut body.
+bool ReadItemEntry(CMsg& msg, SItemEntry& entry, bool withInUse);
+
+// 7001 {i32 count, u8, count x entry, u8 more}: the kind -1 and -2 entries are counted into the
+// player information manager, the next page is asked for (7000 with the last entry's id) when
+// `more` is 1 and the page had an entry, and the own record gets its default dress. False
+// without an own record or for a cut head (nothing changed).
+bool ApplyItemListPage(CMsg& msg);
+
+// 7018 {i32 value, u8, i32 count, count x entry}: the value goes to the player information
+// manager; with an own record its counters and in-use items are reset and refilled from the
+// entries (each entry also handed to `each`), and its missing parts get the default dress.
+// False without an own record or for a cut head.
+bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& each = {});
+
+// The loudspeaker tip of `ChatSendButton` from the own record's worn loudspeaker.
+void ShowSpeakerTip(const CPlayerInfo& own);
+
+// `NotesButtonFlash` shown and enabled and `NotesButton` hidden, or the other way round.
+void ShowMailButtons(bool flash);
+
+// A pet adventure result: count -1 for none, five item places (the money bag included).
+struct SAdventure {
+    static constexpr int kPlaces = 5;
+    int count = -1;
+    int32_t items[kPlaces] = {};
+    int32_t money = 0;
+};
+// 11013 {i32 result; 0: i32 kind; kind 0: i32 event; kind 1: i32 count, count x i32 item,
+// i32 money}. Clears `result`, shows the event's or the empty haul's notice, fills the places
+// (money above 0 as a money bag in the first free one) and sends 2000 in every case. True when
+// there is a haul for the result dialog.
+bool ReadAdventure(CMsg& msg, SAdventure& result, const char* source);
+
+} // namespace ownitems

@@ -1,0 +1,490 @@
+#include "state/matchroom/StateMatchRoom.h"
+
+#include <cstdio>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/Delegate.h"
+#include "2DControl/effects/EftBase.h"
+#include "2DControl/lists/CtlTextList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "dialog/DlgControls.h"
+#include "dialog/chat/ChatSysMgr.h"
+#include "dialog/refine/RefineExDlg.h"
+#include "net/Msg.h"
+#include "platform/clock/NormalTimer.h"
+#include "platform/clock/TimeSource.h"
+#include "sound/SoundMgr.h"
+#include "state/StateMgr.h"
+#include "state/StateNet.h"
+#include "state/StateServices.h"
+#include "state/lobby/LobbyHooks.h"
+#include "state/lobby/LobbyUi.h"
+#include "system/InstanceMgr.h"
+#include "system/base/RuntimeRand.h"
+#include "system/files/Package.h"
+#include "system/options/GameOption.h"
+#include "system/render/FontMgr.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/CameraMgr.h"
+#include "ui/QelUIMgr.h"
+#include "ui/UIDialog.h"
+#include "ui/UISharedFont.h"
+
+using namespace Ctl2D;
+using namespace lobbyui;
+
+namespace {
+constexpr int kSoundEnter = 3;
+constexpr int kSoundOpen = 231;
+constexpr const char* const kFolders[] = {"room\\",   "roomdlg\\", "Bubble2\\",    "CheerbandDlg\\",
+                                          "arrow\\",  "PlantTip\\", "AngelBadge\\", "SuperCallDlg\\"};
+constexpr const char* const kOpeningEffects[] = {"tranwin11", "tranwin21", "tranwin31"};
+constexpr const char* const kNoteViews[] = {"向上", "倾斜", "向下"};
+constexpr const char* const kMatchModes[] = {"普通模式", "反键模式", "激战模式", "ShowTime"};
+constexpr uint32_t kInfoColour = 0xff1263a1;
+constexpr uint32_t kMatchModeColour = 0xfffffeda;
+constexpr uint32_t kChatColour = 0xff373737;
+constexpr uint32_t kMusicNameColour = 0xff335400;
+
+CQelUIMgr* Ui()
+{
+    return CQelUIMgr::Get();
+}
+
+void PlayEffect(int effect)
+{
+    PlayStateEffect(effect);
+}
+
+bool FromGameplay(int state)
+{
+    return state == CStateMatchRoom::kStateGameplay;
+}
+
+void BindDelegate(const char* name, int list, CDelegate* d)
+{
+    if (CCtlBase* c = Find(name))
+        c->AddHandler(list, d);
+    else
+        delete d;
+}
+} // namespace
+
+CStateMatchRoom::CStateMatchRoom()
+{
+    if (CFontMgr* fonts = CFontMgr::Get())
+        SharedListFont() = fonts->GetFont("SimSun", 0, 12, 14, false);
+    if (CRoomSession* room = CRoomSession::Get())
+        room->matchFlag = room->lineKind == 7 ? 1 : 0;
+    SetCurrentPackage("Datas\\Loading.bin");
+    char name[32];
+    std::snprintf(name, sizeof name, "LoadingS_%d.png", RuntimeRand() % 4 + 1);
+    CTextureMgr* textures = CTextureMgr::Get();
+    m_loadingPics.push_back(textures ? textures->LoadTexture(name, 1, false, false) : 0);
+    DrawLoadingPicture(0, 2, 8);
+}
+
+CStateMatchRoom::~CStateMatchRoom()
+{
+    for (auto& dialog : m_dialogs)
+        dialog.reset();
+}
+
+uint32_t CStateMatchRoom::GameNow() const
+{
+    CInstanceMgr* instance = CInstanceMgr::Get();
+    INormalTimer* timer = instance ? instance->GetNormalTimer() : nullptr;
+    return timer ? timer->GetTime() : 0;
+}
+
+void CStateMatchRoom::LoadPicFolders()
+{
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    CStateMgr* mgr = CStateMgr::Get();
+    if (!pics)
+        return;
+    const bool fromGameplay = mgr && FromGameplay(mgr->GetPreviousStateId());
+    for (const char* folder : kFolders)
+        if (!(fromGameplay && std::string(folder) == "arrow\\"))
+            pics->LoadPics(folder, kStateId);
+}
+
+void CStateMatchRoom::UnloadPicFolders()
+{
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->DetachControls();
+    if (CCameraMgr* cameras = CCameraMgr::Get())
+        cameras->ClearActiveCamera();
+    if (CQelUIMgr* ui = Ui())
+        ui->ClearScreen();
+    CStateMgr* mgr = CStateMgr::Get();
+    CUIPicMgr* pics = CUIPicMgr::Get();
+    const bool toGameplay = mgr && FromGameplay(mgr->GetCurrentStateId());
+    for (const char* folder : kFolders) {
+        const std::string name = folder;
+        if (toGameplay && name == "arrow\\")
+            continue;
+        if (name == "SuperCallDlg\\" && mgr && mgr->GetDialog(CStateMgr::DLG_OVERLAY))
+            mgr->SetDialog(CStateMgr::DLG_OVERLAY, nullptr);
+        if (pics)
+            pics->UnloadPics(folder);
+    }
+}
+
+void CStateMatchRoom::Initialize()
+{
+    CRoomSession* room = CRoomSession::Get();
+    // 1. A seat the server has asked the player to leave: straight back to the match lobby.
+    if (room && room->localSeat != 255 && room->localSeat < kSeats && room->seatStates[room->localSeat] == 3) {
+        m_forcedOnEntry = true;
+        OnForcedLeave();
+        return;
+    }
+    CQelUIMgr* ui = Ui();
+    // 2.
+    if (room)
+        m_hostSeat = room->hostSeat;
+    if (ui) {
+        ui->CloseNotice();
+        ui->HidePopMenu();
+    }
+    // 4. The screen and its frame lists.
+    SetCurrentPackage("Datas\\UI.bin");
+    if (ui)
+        ui->LoadScreen(kLayout);
+    m_picReady = Frames("Room\\Room66.an");
+    m_picMaster = Frames("Room\\master.an");
+    m_picDifficult = Frames("Room\\Difficult.an");
+    m_picTeam = Frames("Room\\Team.an");
+    // 5. and 6.
+    BindControls();
+    if (ui)
+        ui->CreatePopMenu("Room\\motionpop.xml");
+    for (const char* n : {"Pop_Menu", "dongzuoxuanze", "combo"}) {
+        Show(n, false);
+        Enable(n, false);
+    }
+    // 7. and 8.
+    SetUpControls();
+    RefreshRoom();
+    // 12.
+    CStateMgr* mgr = CStateMgr::Get();
+    if (!mgr || mgr->GetPreviousStateId() != kStateWeb)
+        PlayEffect(kSoundEnter);
+    if (ui)
+        ui->StopFade();
+    // 13.
+    for (uint16_t id : {uint16_t(2048), uint16_t(4039), uint16_t(2500)})
+        StateNetSend(CMsg(id), 1);
+    // 15. The chat (the seats' bubbles and actors come with the seats).
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->AttachControlsMatchRoom(dynamic_cast<CCtlEdit*>(Find("ChatEdit")), dynamic_cast<CCtlTextList*>(Find("ChatList")),
+                                      dynamic_cast<CCtlTextList*>(Find("FriendChatList")),
+                                      dynamic_cast<CCtlTextList*>(Find("FamilyChatList")), Find("chatmode"),
+                                      Find("friendchatmode"), Find("Familychatmode"), Find("expression1"),
+                                      Find("ChatSendButton"), dynamic_cast<CCtlStatic*>(Find("win4")), nullptr, nullptr);
+    m_built = true;
+}
+
+void CStateMatchRoom::BindControls()
+{
+    BindClick("leaveroom", MakeDelegate(this, &CStateMatchRoom::OnLeaveButton));
+    for (const char* team : {"teamA", "teamB", "teamC", "teamFreedom"})
+        BindClick(team, MakeDelegate(this, &CStateMatchRoom::OnTeamButton));
+    BindClick("ready", MakeDelegate(this, &CStateMatchRoom::OnReadyButton));
+    BindClick("start", MakeDelegate(this, &CStateMatchRoom::OnStartButtonClick));
+    for (const char* speed : {"songpre", "songnext"})
+        BindClick(speed, MakeDelegate(this, &CStateMatchRoom::OnSpeedButton));
+    for (const char* effect : {"eftpre", "eftnext"})
+        BindClick(effect, MakeDelegate(this, &CStateMatchRoom::OnHitEffectButton));
+    if (CQelUIMgr* ui = Ui())
+        if (CEftBase* close = ui->FindEffect("tranwin12"))
+            close->EndList().Add(MakeDelegate(this, &CStateMatchRoom::OnCloseEffectEnd));
+    (void)&BindDelegate;
+}
+
+void CStateMatchRoom::SetUpControls()
+{
+    CRoomSession* room = CRoomSession::Get();
+    for (int seat = 1; seat <= kPlayingSeats; ++seat)
+        Show(FindF("AvatarDatoutie%d", seat), false);
+    if (CCtlBase* title = Find("MusicName")) {
+        SetTextMode(title, 5);
+        SetTextColour(title, kMusicNameColour);
+    }
+    for (const char* n : {"servername", "channelnum", "roomid"})
+        SetTextColour(Find(n), kInfoColour);
+    if (room) {
+        SetText("servername", room->lineName);
+        SetText("channelnum", room->channelName);
+        SetText("roomid", std::to_string(int(room->roomNumber)));
+        SetText("roomname", room->roomName);
+    }
+    for (int mode = 0; mode < 4; ++mode) {
+        CCtlBase* label = FindF("matchmode%d", mode);
+        SetText(label, kMatchModes[mode]);
+        SetTextColour(label, kMatchModeColour);
+        Show(label, room && room->matchMode == mode);
+    }
+    for (const char* n : {"songlevel", "disabble", "revdis", "Lean", "Normal", "look", "play", "start", "ready"})
+        Show(n, false);
+    for (const char* n : {"leaveroom", "songselect", "tools", "roomangel", "invite", "changeroomname", "teamA", "teamB",
+                          "teamC", "teamFreedom"})
+        Enable(n, false);
+    Show("tools", false);
+    for (int i = 0; i < kPlayingSeats; ++i)
+        for (const char* f : {"havepet%d", "master%d", "charready%d", "Cheerband%d"})
+            Show(FindF(f, i), false);
+    for (const char* list : {"ChatList", "FriendChatList", "FamilyChatList"})
+        SetTextColour(Find(list), kChatColour);
+    for (const char* list : {"FriendChatList", "FamilyChatList"}) {
+        Show(list, false);
+        Enable(list, false);
+    }
+    Show("chose_list", false);
+    // 7. Scene, team, hit effect and song.
+    if (room)
+        SetScene(uint8_t(room->sceneId), (room->sceneByte & 0xff) != 0);
+    Check("teamFreedom", true);
+    if (room)
+        ShowHitEffect(room->noteImageSet);
+    OnSongChanged();
+}
+
+// ---- per-frame step -----------------------------------------------------------------------
+
+void CStateMatchRoom::MainStep()
+{
+    if (!m_built) {
+        // A forced leave on entry: only the switch runs.
+        StepLeaving();
+        return;
+    }
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->Update();
+    StepPetStatus();
+    StepNoteViewChooser();
+    if (m_countdown.IsActive())
+        UpdateCountdown();
+    RunDialogs();
+    RunPlayerInfo();
+    if (!m_openingStarted) {
+        m_openingStarted = true;
+        CQelUIMgr* ui = Ui();
+        for (const char* name : kOpeningEffects)
+            if (CEftBase* effect = ui ? ui->FindEffect(name) : nullptr) {
+                effect->Reset();
+                effect->Start();
+            }
+        PlayEffect(kSoundOpen);
+    }
+    StepLeaving();
+    StepPetMarks();
+}
+
+void CStateMatchRoom::StepPetStatus()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    const bool pet = own && own->m_pCurrentPet;
+    m_ownPet = pet;
+    if (!pet)
+        return;
+    // The stamp is the one every state that asks for the pet's status shares.
+    plat::clock::ITimeSource* source = GetStateServices().realTime;
+    const uint32_t now = source ? source->NowMs() : plat::clock::GetSteadyTimeSource().NowMs();
+    if (now - players->m_createTime > kPetStatusMs) {
+        StateNetSend(CMsg(11018), 1);
+        players->m_createTime = now;
+    }
+}
+
+void CStateMatchRoom::StepNoteViewChooser()
+{
+    CRoomSession* room = CRoomSession::Get();
+    CGameOption* options = CGameOption::Get();
+    if (!room)
+        return;
+    if (room->keyStyle == 2 || room->keyStyle == 3 || room->keyStyle == 4 || room->plimoMode == 1) {
+        Enable("chose", false);
+        SetText("CurChose", "默认");
+        if (options)
+            options->SetNoteView(0);
+        return;
+    }
+    if (room->plimoMode == 2)
+        return;
+    Enable("chose", true);
+    const int view = options ? options->GetNoteView() : 0;
+    SetText("CurChose", view >= 0 && view < 3 ? kNoteViews[view] : "");
+}
+
+void CStateMatchRoom::StepPetMarks()
+{
+    CRoomSession* room = CRoomSession::Get();
+    for (int seat = 0; seat < kPlayingSeats; ++seat) {
+        const CPlayerInfo* p = room ? room->seatPlayers[seat] : nullptr;
+        const bool mark = p && room->seatStates[seat] == 1 && p->m_seat == room->roomNumber && p->m_pCurrentPet;
+        Show(FindF("havepet%d", seat), mark);
+    }
+}
+
+// ---- dialogs ------------------------------------------------------------------------------
+
+IUIDialog* CStateMatchRoom::GetDialog(int slot) const
+{
+    return slot >= 0 && slot < SLOT_COUNT ? m_dialogs[slot].get() : nullptr;
+}
+
+void CStateMatchRoom::SetDialog(int slot, IUIDialog* dialog)
+{
+    if (slot < 0 || slot >= SLOT_COUNT) {
+        delete dialog;
+        return;
+    }
+    m_dialogs[slot].reset(dialog);
+}
+
+bool CStateMatchRoom::AnyDialogOpen() const
+{
+    for (const auto& dialog : m_dialogs)
+        if (dialog)
+            return true;
+    return false;
+}
+
+void CStateMatchRoom::RunDialogs()
+{
+    for (int slot : {SLOT_SONG_SELECT, SLOT_PET_INFO, SLOT_ADVENTURE_RESULT, SLOT_OPTION, SLOT_ITEMS}) {
+        std::unique_ptr<IUIDialog>& dialog = m_dialogs[slot];
+        if (!dialog)
+            continue;
+        dialog->Run();
+        if (dialog && dialog->IsClosed()) {
+            dialog.reset();
+            if (slot == SLOT_SONG_SELECT)
+                if (CSoundMgr* sound = CSoundMgr::Get())
+                    sound->PauseMusic(false);
+        }
+        RefreshRoom();
+    }
+}
+
+void CStateMatchRoom::RunPlayerInfo()
+{
+    std::unique_ptr<IUIDialog>& info = m_dialogs[SLOT_PLAYER_INFO];
+    if (info) {
+        info->Run();
+        auto* requests = dynamic_cast<ILobbyDialog*>(info.get());
+        if (requests) {
+            const std::string chat = requests->TakeChatRequest();
+            if (auto* edit = chat.empty() ? nullptr : dynamic_cast<CCtlEdit*>(Find("ChatEdit")))
+                edit->SetText(chat.c_str());
+        }
+        if (info->IsClosed()) {
+            const bool compose = requests && requests->IsComposeRequested();
+            const std::string mailTo = requests ? requests->GetMailRequest() : std::string();
+            const std::string house = requests ? requests->GetHouseRequest() : std::string();
+            info.reset();
+            if (compose) {
+                const auto& maker = LobbyLinks().dialogs.compose;
+                SetDialog(SLOT_COMPOSE, maker ? maker() : new CRefineExDlg);
+            }
+            if (!mailTo.empty())
+                Notice(1, "游戏等待房间禁止发送短信");
+            else if (!house.empty())
+                if (ILobbyDialog* d = MakeLobbyDialog(LobbyLinks().dialogs.visitedHouse, "CMyCohabitHouseInfoDlg", house.c_str()))
+                    SetDialog(SLOT_HOUSE, d);
+        }
+        RefreshRoom();
+    }
+    for (int slot : {SLOT_HOUSE, SLOT_REFINE, SLOT_COMPOSE}) {
+        std::unique_ptr<IUIDialog>& dialog = m_dialogs[slot];
+        if (!dialog)
+            continue;
+        dialog->Run();
+        if (!dialog || !dialog->IsClosed())
+            continue;
+        dialog.reset();
+        if (slot == SLOT_REFINE && !m_dialogs[SLOT_COMPOSE]) {
+            const auto& maker = LobbyLinks().dialogs.compose;
+            SetDialog(SLOT_COMPOSE, maker ? maker() : new CRefineExDlg);
+        }
+    }
+}
+
+// ---- Escape and leaving -------------------------------------------------------------------
+
+void CStateMatchRoom::OnBack()
+{
+    for (int slot : {SLOT_SONG_SELECT, SLOT_PLAYER_INFO, SLOT_HOUSE, SLOT_OPTION, SLOT_ITEMS, SLOT_PET_INFO,
+                     SLOT_ADVENTURE_RESULT, SLOT_REFINE, SLOT_COMPOSE})
+        if (m_dialogs[slot]) {
+            m_dialogs[slot]->Close();
+            return;
+        }
+    OnLeaveButton(0, nullptr, 0);
+}
+
+void CStateMatchRoom::OnLeaveButton(int, ICtlInput*, int)
+{
+    CCtlBase* leave = Find("leaveroom");
+    if (!leave || leave->IsDisabled() || m_nextState >= 0)
+        return;
+    CRoomSession* room = CRoomSession::Get();
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    // A locked room lets only its host leave.
+    if (own && own->m_roomReady && room && room->localSeat != m_hostSeat)
+        return;
+    StateNetSend(CMsg(3005), 1);
+    Notice(0, "退回大厅……");
+}
+
+void CStateMatchRoom::StartClosingEffects()
+{
+    CQelUIMgr* ui = Ui();
+    bool all = true;
+    for (const char* name : {"tranwin12", "tranwin22", "tranwin32"}) {
+        CEftBase* effect = ui ? ui->FindEffect(name) : nullptr;
+        if (!effect) {
+            all = false;
+            continue;
+        }
+        effect->Reset();
+        effect->Start();
+    }
+    // Without the whole closing set nothing would end the wait: leave once the fade is over.
+    if (!all)
+        m_leaveNow = true;
+    else
+        PlayEffect(230);
+}
+
+void CStateMatchRoom::OnCloseEffectEnd(CEftBase*)
+{
+    m_leaveNow = true;
+}
+
+void CStateMatchRoom::StepLeaving()
+{
+    if (!m_leaveNow || m_nextState < 0)
+        return;
+    CQelUIMgr* ui = Ui();
+    if (ui && ui->IsFading() && !ui->IsFadeDone())
+        return;
+    for (auto& dialog : m_dialogs)
+        dialog.reset();
+    const int next = m_nextState;
+    m_leaveNow = false;
+    if (m_changeBackground && GetStateServices().changeScene)
+        GetStateServices().changeScene(next);
+    if (CStateMgr* mgr = CStateMgr::Get())
+        mgr->ChangeState(next);
+    if (CCameraMgr* cameras = CCameraMgr::Get())
+        cameras->ClearActiveCamera();
+}
