@@ -2,8 +2,9 @@
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
-# shop and back -> the lobby exits that have no state yet (refusal notices, closed with Escape)
-# -> the family centre through the shop and back -> into the first room and out by Escape -> into
+# shop and back through the community hall (its glow, its dance building) -> the lobby exits
+# that have no state yet (refusal notices, closed with Escape) -> the family centre through the
+# shop and the hall's flight, back through the hall -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> SIGTERM. Each step keeps a screenshot in the output
@@ -89,6 +90,21 @@ caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret,
 click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
   xdotool mousemove "$1" "$2" click 1
   sleep "${3:-0.5}"
+}
+# hall_to_lobby <name>: the community hall (its family-item request 7589 once more than $halls)
+# ends its flight in the overview; the pointer over the wedding building lights its glow; a
+# click on the dance building flies there, and the lobby view hands the player to the channel
+# lobby (its room list 2002 once more than $rooms).
+hall_to_lobby() {
+  wait_more "the hall ($1)" "got message 7589" "$halls"
+  sleep 4
+  alive
+  shot "hall-$1"
+  xdotool mousemove 400 200
+  sleep 1.5
+  shot "hall-$1-glow"
+  click 680 200 1
+  wait_more "the lobby ($1)" "got message 2002" "$rooms"
 }
 
 "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
@@ -238,8 +254,11 @@ alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
+# Escape leads to the community hall, whose dance building leads to the lobby.
+halls=$(seen "got message 7589")
+rooms=$(seen "got message 2002")
 xdotool key Escape
-wait_more "the lobby after the shop" "got message 2000" "$lobby"
+hall_to_lobby after-shop
 sleep 2
 alive
 shot lobby-after-shop
@@ -257,10 +276,11 @@ done
 alive
 shot lobby-after-notices
 
-# The family centre (state 23): the shop's services menu leads there (家族中心) while the
-# community hall, its own way in, does not exist. Its entry asks for the top family first (7539); the demo
-# player heads 星光舞社, so the centre opens on the family list and refuses the founding tab.
-# Escape closes that notice, then leads back to the lobby.
+# The family centre (state 23): the shop's services menu leads there (家族中心) through the
+# community hall, whose camera flies from the shop building to the family building first. Its
+# entry asks for the top family first (7539); the demo player heads 星光舞社, so the centre opens
+# on the family list and refuses the founding tab. Escape closes that notice, then leads back to
+# the hall, and the hall's dance building to the lobby.
 lobby=$(seen "got message 2000")
 shops=$(seen "got message 63442")
 click 233 20 1.5       # 商城
@@ -279,8 +299,10 @@ alive
 shot family-centre-refused
 xdotool key Escape
 sleep 1
+halls=$(seen "got message 7589")
+rooms=$(seen "got message 2002")
 xdotool key Escape
-wait_more "the lobby after the family centre" "got message 2000" "$lobby"
+hall_to_lobby after-family-centre
 sleep 2
 alive
 shot lobby-after-family-centre
@@ -289,7 +311,8 @@ sleep 1
 
 # Into the first room ("新手乐园", the only one that lets the player in): a double click on its
 # slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
-# the peer grants it and the room's leave animation leads back to the lobby (2000 again).
+# the peer grants it and the room's leave animation leads back through the hall's lobby view
+# to the lobby (its room list 2002 again).
 enter_room() { # enter_room <name of the screenshot>
   local mail asks i
   mail=$(seen "got message 6000")
@@ -308,23 +331,23 @@ enter_room() { # enter_room <name of the screenshot>
   alive
   shot "$1"
 }
-lobby=$(seen "got message 2000")
+lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room
 xdotool key Escape
 wait_more "the room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the room" "got message 2000" "$lobby"
+wait_more "the lobby after the room" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-room
 click 360 342          # 否 of the lobby's question about the unread mail (the demo's mail list)
 # Again, out by the room's leave button (返回, the room layout's leaveroom).
-lobby=$(seen "got message 2000")
+lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room-again
 click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 x 11
 wait_more "the room's leave request by its button" "got message 3005" "$leaves"
-wait_more "the lobby after the room" "got message 2000" "$lobby"
+wait_more "the lobby after the room" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-room-button

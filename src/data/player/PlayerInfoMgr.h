@@ -176,6 +176,11 @@ public:
     int32_t m_ownId = 0;
     uint8_t m_dailyTasksChanged = 0;
     SDailyTask m_dailyTasks[kDailyTaskGroups];
+    // What the community hall asks for on entry: the day's tasks (cleared by their answer 12101)
+    // and the cohabit tasks, both due once a run; and the hall boss notice to show there.
+    uint8_t m_dailyTaskQuery = 1;
+    uint8_t m_cohabitQuery = 1;
+    uint8_t m_hallBossPending = 0;
     uint8_t m_houseTaskDay = 255;
     uint8_t m_houseTasksPending = 1;
     uint8_t m_houseTasksBlocked = 0;

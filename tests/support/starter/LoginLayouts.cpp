@@ -13,6 +13,7 @@
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
+#include "support/starter/HallStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -350,6 +351,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The family centre.
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
+    // The community hall.
+    layouts.emplace_back(kHallLayoutMember, HallLayout());
     return layouts;
 }
 

@@ -29,6 +29,7 @@
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
+#include "support/starter/HallStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -199,6 +200,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
         extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
+        extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -244,6 +246,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddRoomStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
     AddStarterCatalogDress(archive);
+    AddHallStarterFiles(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
         archive.Add("UI\\" + member, bytes);
