@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class CMsg;
 class IUIDialog;
 
 enum EHallSlot {
@@ -71,6 +72,11 @@ struct SHallLinks {
     std::function<IUIDialog*(const SHallDialogArgs&)> dialogs[HALL_SLOT_COUNT];
     // The partner team module: the player has signed up for automatic matching.
     std::function<bool()> autoMatchSignedUp;
+    // The hall's handlers that belong to features still to come, by their names
+    // (`OnRoomListAck`, `OnUserInfo`, ...): the dispatcher calls this entry with the name and
+    // the message (rewound) where the handler would read it; empty, the message reaches only
+    // the dialogs.
+    std::function<void(const char* handler, CMsg* msg)> laterHandlers;
 };
 
 // The process-wide entries (main thread only).

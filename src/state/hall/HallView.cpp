@@ -56,11 +56,6 @@ std::string Numbered(const char* format, int i)
     return lobbyui::Format(format, i);
 }
 
-CCtlButton* Button(const char* name)
-{
-    return dynamic_cast<CCtlButton*>(lobbyui::Find(name));
-}
-
 void SetSounds(CCtlBase* c, bool hover, bool click)
 {
     if (auto* b = dynamic_cast<CCtlButton*>(c)) {
@@ -534,7 +529,7 @@ void CStateCommunityHall::ShowTaskMarkers()
 {
     HideTaskMarkers();
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    if (!players)
+    if (!players || !players->GetOwnInfo())
         return;
     for (int slot = 0; slot < CPlayerInfoMgr::kDailyTaskGroups; ++slot) {
         const SDailyTask& task = players->m_dailyTasks[slot];

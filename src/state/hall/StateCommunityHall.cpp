@@ -185,6 +185,10 @@ void CStateCommunityHall::Initialize()
     }
     // 9.
     SetEntryCamera();
+    // The kept scene keeps the mode of its last visit: an entry into the overview without a
+    // flight starts it again from mode 0, so that it takes building clicks.
+    if (hallScene && hallPlace == -1 && flightState == 0 && Destination() == 0)
+        hallScene->hallPhase = 0;
     if (CCameraMgr* cameras = CCameraMgr::Get())
         cameras->hallCamera = 1;
     // 10.

@@ -143,6 +143,18 @@ public:
     void OnExitButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnBubble(int code, Ctl2D::ICtlInput* sender, int value);
     void OnFamilyItems(CMsg* msg);
+
+    // The message dispatcher (HallDispatch.cpp) and its own messages.
+    void OnWebPageAnswer(CMsg* msg);   // 18013
+    void OnChangeToRefine(CMsg* msg);  // 19005
+    void OnAngelValues(CMsg* msg);     // 57010
+    void OnForcedLeave(CMsg* msg);     // 61006
+    void OnRainbowOpened(CMsg* msg);   // 63301
+    // The daily tasks (HallDailyTasks.cpp).
+    void OnDailyTasksAck(CMsg* msg);   // 12101
+    void OnTaskMarkers(CMsg* msg);     // 12103
+    // The description of a daily task ("" for an id no class table holds).
+    static const char* DailyTaskText(int32_t id);
     void OpenTaskDialog(int k);
     void HideTaskMarkers();
     void ShowTaskMarkers();
@@ -194,6 +206,10 @@ public:
     int32_t riskResultArgs[6] = {};
     std::string viewedPlayerName;
     uint8_t promoterReplyFlag = 0xFF;
+    // The player pop menu's window the hall holds while that menu shows (4503 and 4513 are read
+    // only then), and the lobby view's user-list-off byte (2026 is read only while it is 0).
+    Ctl2D::CCtlBase* playerPopMenuWindow = nullptr;
+    uint8_t userListOff = 0;
     // The merchandise page and the result of its last opening (0 opened, 1 refused).
     std::string webLaunchPage;
     int webLaunchExitCode = 0;

@@ -440,11 +440,8 @@ void CStateLobby::OnExitButton(int, ICtlInput* sender, int)
     if (name == "returnlubbysel") {
         if (CCameraMgr* cameras = CCameraMgr::Get())
             cameras->ClearActiveCamera();
-        if (CStateMgr* mgr = CStateMgr::Get()) {
+        if (CStateMgr* mgr = CStateMgr::Get())
             mgr->SetHallChoice(kHallChoiceLobby);
-            // The hall flies from the dance building back to its overview.
-            mgr->SetHallPage(kHallChoiceLobby);
-        }
         // Until the community hall exists the way back leads to the server selection.
         Leave(CStateFactory::CanCreate(kStateCommunityHall) ? kStateCommunityHall : CStateMgr::kStateLobbySel,
               "退回服务器选择界面……", true, kSoundLeave);

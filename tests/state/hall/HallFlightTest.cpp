@@ -328,6 +328,7 @@ TEST_F(HallFixture, TaskGivers)
 TEST_F(HallFixture, TaskMarkersShowOnePerSlot)
 {
     Enter(3);
+    fx->players->AddOrUpdatePlayer(CPlayerInfo{}, true, true);
     fx->players->m_dailyTasks[0].taskId = 5;
     fx->players->m_dailyTasks[1].taskId = 112;
     fx->players->m_dailyTasks[1].received = 1;

@@ -4,7 +4,7 @@
 // screen and the scene 49 stands under the overview camera, asks for the family items (7589)
 // and shows the bubble when the answer holds two; a press on building 3 (the shop) picks it
 // through the scene's boxes, flies the camera along camera list 79 and arrives with the shop
-// building's buttons coming in.
+// building's buttons coming in. The day's tasks (12101, 12103) show their markers.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -46,6 +46,7 @@ struct SSeen {
     bool screen = false, sceneAttached = false, bubble = false, flightList = false, shopButtons = false;
     int placeAtEntry = -99, picked = -99, destination = -1, placeAfter = -99;
     std::string note;
+    std::vector<int> markers;
     bool done = false;
 };
 SSeen g_seen;
@@ -150,6 +151,10 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.placeAtEntry = hall->hallPlace;
         if (++g_wait < 10)
             return;
+        // The day's tasks: slots 0 and 3 open, slot 1 done and rewarded.
+        for (int i = 0; i < 15; ++i)
+            if (Ctl2D::CCtlBase* marker = testsupport::UiCtl(("task" + std::to_string(i)).c_str()); marker && marker->IsVisible())
+                g_seen.markers.push_back(i);
         // The pointer over the shop building, then a press there.
         Mouse(INPUT_MOUSE_MOVE, shop.x + shop.w / 2, shop.y + shop.h / 2);
         g_seen.picked = scene->hallHovered;
@@ -227,6 +232,7 @@ TEST_F(HallRoot, FromTheLobbyIntoTheHallAndAFlightToTheShopBuilding)
     EXPECT_TRUE(g_seen.screen);
     EXPECT_TRUE(g_seen.sceneAttached);
     EXPECT_TRUE(g_seen.bubble);
+    EXPECT_EQ(g_seen.markers, (std::vector<int>{0, 5, 9}));
     EXPECT_EQ(g_seen.placeAtEntry, -1);
     EXPECT_EQ(g_seen.picked, 3);
     EXPECT_EQ(g_seen.destination, 4);

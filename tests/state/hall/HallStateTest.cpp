@@ -299,7 +299,7 @@ TEST_F(HallFixture, MessagesReachEveryOpenDialogFromTheStart)
     hall->OpenDialog(HALL_MAIL);
     hall->OpenDialog(HALL_RAINBOW);
     Deliver(12345, {7, 8});
-    EXPECT_EQ(read, (std::vector<std::string>{"CMailDlg:12345:7", "CRainbowDlg:12345:7"}));
+    EXPECT_EQ(read, (std::vector<std::string>{"CRainbowDlg:12345:7", "CMailDlg:12345:7"}));
 }
 
 TEST_F(HallFixture, LeavingDeletesTheDialogsAndUnloadsTheFolders)

@@ -116,6 +116,7 @@ std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>
     s.Label("AvatarShow", 560, 80, 200, 300);
     s.Label("PetStatus", 20, 80, 60, 20);
     s.Label("ChatEdit", 200, 490, 300, 24);
+    s.Label("charduanwei", 560, 390, 200, 20);
     s.Close();
     // The hall-button bar.
     s.Open("Window", "hallwin0", 0, 540, 800, 60, "hall_bar");
