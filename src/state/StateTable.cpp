@@ -11,6 +11,7 @@
 #include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/hall/StateCommunityHall.h"
 #include "state/login/StateLogin.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/matchplay/StateGameplayMatch.h"
@@ -37,7 +38,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {13, "CStateGamePlay_VZ", nullptr},
     {14, "CStateShop", &CreateState<CStateShop>},
     {15, "CStateMyHouse", nullptr},
-    {16, "CStateCommunityHall", nullptr},
+    {16, "CStateCommunityHall", &CreateState<CStateCommunityHall>},
     {17, "CStateWeb", nullptr},
     {18, "CStateReplay", &CreateState<CStateReplay>},
     {19, "CStateReplay_VZ", nullptr},

@@ -4,8 +4,10 @@
 // control, the press and the release arrive in one frame; text comes through the text-input path;
 // keys go down and come up a few frames later. The walk logs in, puts the first avatar
 // together, picks a channel other than the first, reaches the channel lobby, answers
-// its mail question, sends a chat line, tries the lobby's exits that lead nowhere yet (each
-// refused with the notice, closed with Escape), goes back to the server page and quits through
+// its mail question, sends a chat line, visits the shop and comes back through the community hall
+// (a click on its dance building), tries the lobby's exits that lead nowhere yet (each refused
+// with the notice, closed with Escape), goes to the hall and by its Escape back to the server
+// page and quits through
 // the window's close and the quit question: Escape keeps the client; back at the log-in the
 // same name logs in again (with Enter, and without the new-player dialog this time), and the
 // quit question's Enter ends the client.
@@ -33,10 +35,13 @@
 #include "platform/Window.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
+#include "state/hall/StateCommunityHall.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "system/QelGameMgr.h"
 #include "system/WindowWnd.h"
 #include "support/StarterRootTest.h"
+#include "support/starter/HallStarter.h"
+#include "system/stage/StageScene.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "ui/QelUIMgr.h"
@@ -74,11 +79,22 @@ bool Usable(const char* name)
     return true;
 }
 
+// The community hall in its overview, its flight ended and its scene taking clicks.
+bool HallOverview();
+
 int StateId()
 {
     CStateMgr* mgr = CStateMgr::Get();
     IState* state = mgr ? mgr->GetCurrentState() : nullptr;
     return state && state->GetPhase() == IState::PHASE_RUNNING ? mgr->GetCurrentStateId() : -1;
+}
+
+bool HallOverview()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
+    CStageScene* scene = mgr ? mgr->GetHallScene() : nullptr;
+    return StateId() == 16 && hall && hall->hallPlace == -1 && hall->flightState != 1 && scene && scene->hallPhase == 1;
 }
 
 std::string NoticeText()
@@ -152,6 +168,16 @@ public:
                              float(c->m_localRect.bottom - c->m_localRect.top) / 2};
             c->LocalToScreenPoint(&p);
             MoveTo(int(p.x), int(p.y));
+            Button(SDL_MOUSEBUTTONDOWN);
+            Button(SDL_MOUSEBUTTONUP);
+        });
+        Later(3, [] {});
+    }
+    // The same at a point of the screen (a building of the hall's scene).
+    void ClickAt(int x, int y)
+    {
+        Later(0, [this, x, y] {
+            MoveTo(x, y);
             Button(SDL_MOUSEBUTTONDOWN);
             Button(SDL_MOUSEBUTTONUP);
         });
@@ -431,7 +457,14 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
              person.Pause(500);
              person.Press(SDLK_ESCAPE);
          });
-    Step("the lobby after the shop",
+    // Escape leads to the community hall, whose dance building leads on to the lobby.
+    const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
+    Step("the hall after the shop", [] { return HallOverview(); },
+         [&] {
+             person.Pause(300);
+             person.ClickAt(dance.x + dance.w / 2, dance.y + dance.h / 2);
+         });
+    Step("the lobby after the hall",
          [] { return StateId() == 3 && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
          [&] { person.Click("Dialog-No"); });
     for (const char* exit : {"community", "entermyhouse", "3dentermyhouse", "help"}) {
@@ -443,6 +476,8 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     }
     Step("the lobby after the exits", [] { return StateId() == 3 && !NoticeOpen() && Received(kLobbyLine); },
          [&] { person.Click("returnlubbysel"); });
+    // The lobby's way back leads to the hall; Escape in its overview flies back to the servers.
+    Step("the hall from the lobby", [] { return HallOverview(); }, [&] { person.Press(SDLK_ESCAPE); });
     // Back on the server page the window's close asks whether to quit: Escape keeps the client,
     // Enter ends it.
     Step("the server page again", [] { return StateId() == 2 && Usable("EnterRoom"); }, [&] { person.CloseWindow(); });

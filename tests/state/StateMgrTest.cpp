@@ -219,14 +219,15 @@ TEST_F(StateMachineTest, CommunityHallFirstReplacesEveryRequest)
 }
 
 // Without a community hall the pass-through goes straight to its target and is used up.
-TEST_F(StateMachineTest, WithoutAHallThePassThroughGoesStraightToTheTarget)
+TEST_F(StateMachineTest, APassThroughGoesThroughTheHallWithItsTargetSetAside)
 {
-    CStateFactory::Register(16, nullptr);
+    // The hall exists: a pass-through goes to it and sets the target aside.
     m_net->SetConnected(true);
     m_mgr->SetHallFirst(1);
     m_mgr->ChangeState(23);
-    EXPECT_EQ(m_mgr->GetRequestedStateId(), 23);
-    EXPECT_EQ(m_mgr->GetHallFirst(), 0);
+    EXPECT_EQ(m_mgr->GetRequestedStateId(), 16);
+    EXPECT_EQ(m_mgr->GetDeferredState(), 23);
+    EXPECT_EQ(m_mgr->GetHallFirst(), 1);
 }
 
 TEST_F(StateMachineTest, KeepAliveEverySixtySecondsInConnectedStatesOnly)

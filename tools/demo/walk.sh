@@ -2,11 +2,12 @@
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
-# options saved -> the friend notice walked and a friend request sent -> the shop and back -> the
-# lobby exits that have no state yet (refusal notices, closed with Escape)
-# -> the family centre through the shop (a list row, a search, the own family's information saved,
-# a member appointed and an applicant approved) -> the own family's room (players, the clock,
-# a furnishing saved) and back -> into the first room and out by Escape -> into
+# options saved -> the friend notice walked and a friend request sent -> the shop and back
+# through the community hall (its glow, its dance building) -> the lobby exits that have no state
+# yet (refusal notices, closed with Escape) -> the family centre through the shop and the hall's
+# flight (a list row, a search, the own family's information saved, a member appointed and an
+# applicant approved) -> the own family's room (players, the clock, a furnishing saved) and back
+# through the hall -> into the first room and out by Escape -> into
 # it again and out by its leave button -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog -> the own card's honour window and
@@ -94,6 +95,21 @@ caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret,
 click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
   xdotool mousemove "$1" "$2" click 1
   sleep "${3:-0.5}"
+}
+# hall_to_lobby <name>: the community hall (its family-item request 7589 once more than $halls)
+# ends its flight in the overview; the pointer over the wedding building lights its glow; a
+# click on the dance building flies there, and the lobby view hands the player to the channel
+# lobby (its room list 2002 once more than $rooms).
+hall_to_lobby() {
+  wait_more "the hall ($1)" "got message 7589" "$halls"
+  sleep 4
+  alive
+  shot "hall-$1"
+  xdotool mousemove 400 200
+  sleep 1.5
+  shot "hall-$1-glow"
+  click 680 200 1
+  wait_more "the lobby ($1)" "got message 2002" "$rooms"
 }
 
 "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
@@ -274,8 +290,11 @@ alive
 click 74 48            # the trousers category
 sleep 1
 shot shop-trousers
+# Escape leads to the community hall, whose dance building leads to the lobby.
+halls=$(seen "got message 7589")
+rooms=$(seen "got message 2002")
 xdotool key Escape
-wait_more "the lobby after the shop" "got message 2000" "$lobby"
+hall_to_lobby after-shop
 sleep 2
 alive
 shot lobby-after-shop
@@ -293,10 +312,11 @@ done
 alive
 shot lobby-after-notices
 
-# The family centre (state 23): the shop's services menu leads there (家族中心) while the
-# community hall, its own way in, does not exist. Its entry asks for the top family first (7539); the demo
-# player heads 星光舞社, so the centre opens on the family list and refuses the founding tab.
-# Escape closes that notice; the family room, entered from the own page, leads back to the lobby.
+# The family centre (state 23): the shop's services menu leads there (家族中心) through the
+# community hall, whose camera flies from the shop building to the family building first. Its
+# entry asks for the top family first (7539); the demo player heads 星光舞社, so the centre opens
+# on the family list and refuses the founding tab. Escape closes that notice, then leads back to
+# the hall, and the hall's dance building to the lobby.
 lobby=$(seen "got message 2000")
 shops=$(seen "got message 63442")
 click 233 20 1.5       # 商城
@@ -367,7 +387,8 @@ sleep 1
 # The own family's room (state 24): entered from the own page (7541, the demo server lets the
 # player in); it asks for the looks (7587), the players present (7585), the notice (7593) and the
 # details (7545). The list panel, the clock's reading (2104), the furnishing panel with the
-# clock's first goods previewed and saved (7591); 返回 leaves the room (7543) for the hall.
+# clock's first goods previewed and saved (7591); 返回 leaves the room (7543) for the hall,
+# whose dance building leads to the lobby.
 click 320 64           # 进入会所
 wait_peer "the family room" "got message 7593"
 sleep 3
@@ -396,9 +417,11 @@ sleep 1
 shot family-room-saved
 xdotool key Escape
 sleep 1
+halls=$(seen "got message 7589")
+rooms=$(seen "got message 2002")
 click 755 22           # 返回
 wait_peer "the room left" "got message 7543"
-wait_more "the lobby after the family centre" "got message 2000" "$lobby"
+hall_to_lobby after-family-centre
 sleep 2
 alive
 shot lobby-after-family-centre
@@ -407,7 +430,8 @@ sleep 1
 
 # Into the first room ("新手乐园", the only one that lets the player in): a double click on its
 # slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
-# the peer grants it and the room's leave animation leads back to the lobby (2000 again).
+# the peer grants it and the room's leave animation leads back through the hall's lobby view
+# to the lobby (its room list 2002 again).
 enter_room() { # enter_room <name of the screenshot>
   local mail asks i
   mail=$(seen "got message 6000")
@@ -426,23 +450,23 @@ enter_room() { # enter_room <name of the screenshot>
   alive
   shot "$1"
 }
-lobby=$(seen "got message 2000")
+lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room
 xdotool key Escape
 wait_more "the room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the room" "got message 2000" "$lobby"
+wait_more "the lobby after the room" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-room
 click 360 342          # 否 of the lobby's question about the unread mail (the demo's mail list)
 # Again, out by the room's leave button (返回, the room layout's leaveroom).
-lobby=$(seen "got message 2000")
+lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room-again
 click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 x 11
 wait_more "the room's leave request by its button" "got message 3005" "$leaves"
-wait_more "the lobby after the room" "got message 2000" "$lobby"
+wait_more "the lobby after the room" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-room-button
@@ -662,4 +686,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back, the refused exits, the family centre's list, search and own family, the family room, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, and the own card's honour window and a star of its constellation page, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall, the refused exits, the family centre's list, search and own family, the family room and back through the hall, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, and the own card's honour window and a star of its constellation page, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

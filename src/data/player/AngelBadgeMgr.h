@@ -81,6 +81,9 @@ public:
 
     uint8_t hallReturnMark = 0;
     uint8_t degreePass = 0;
+    // The angel gift bytes a song sets; with both set the hall tells of the gift in the mail at
+    // the end of its next flight and clears them.
+    uint8_t angelGift[2] = {};
 
 private:
     std::vector<SAngelTask> m_tasks;

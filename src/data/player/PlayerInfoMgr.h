@@ -52,6 +52,18 @@ struct SHonourText {
     std::string description;
 };
 
+// The rainbow task's state as 63301 gives it, and when it arrived.
+struct SRainbowState {
+    uint8_t colour = 0;      // 0..6
+    uint8_t accepted = 0;    // the task of the colour is accepted
+    uint8_t ring = 0;        // rings done, 0..20
+    int32_t taskState = 0;   // 0 task A, 1 task B, 2 completed
+    int32_t extraBonus = 0;  // added to the reward percentage
+    int32_t redCount = 0;
+    int32_t waitMinutes = 0; // cool-down after a transform
+    uint32_t timerStart = 0; // local millisecond clock when 63301 arrived
+};
+
 struct SRainbowReward {
     static constexpr size_t kTextSize = 50; // at most 49 bytes of text
     int32_t values[10] = {};                // single file: the first four are used
@@ -100,6 +112,9 @@ public:
     void OnRemoveBlacklistAck(CMsg* msg);
     void OnDailyTaskStates(CMsg* msg);
     void OnDailyTaskDone(CMsg* msg);
+    // Empties the five daily-task slots (id -1, no text, both bytes 0), the changed byte and the
+    // day's task byte (255).
+    void ResetSlotTable();
     void OnHouseTasks(CMsg* msg);
     void OnHouseTaskStates(CMsg* msg);
     void OnHouseTaskDone(CMsg* msg);
@@ -176,6 +191,13 @@ public:
     int32_t m_ownId = 0;
     uint8_t m_dailyTasksChanged = 0;
     SDailyTask m_dailyTasks[kDailyTaskGroups];
+    // What the community hall asks for on entry: the day's tasks (cleared by their answer 12101)
+    // and the cohabit tasks, both due once a run; and the hall boss notice to show there.
+    uint8_t m_dailyTaskQuery = 1;
+    // The day's task byte of 12101 (255 after a reset).
+    uint8_t m_dailyTaskByte = 255;
+    uint8_t m_cohabitQuery = 1;
+    uint8_t m_hallBossPending = 0;
     uint8_t m_houseTaskDay = 255;
     uint8_t m_houseTasksPending = 1;
     uint8_t m_houseTasksBlocked = 0;
@@ -198,6 +220,7 @@ public:
     std::map<int32_t, int32_t> m_honourLinks;
     uint8_t m_textsByte = 0;
     std::vector<std::string> m_texts;
+    SRainbowState m_rainbow;
     int32_t m_rainbowCooldown = 1800000;
     uint8_t m_rainbowLevel = 0;
     int32_t m_rainbowValue1 = 0;

@@ -23,6 +23,7 @@
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/lobbysel/ChannelLoad.h"
+#include "state/lobbysel/HallSceneKeeper.h"
 #include "state/lobbysel/JudgeScriptReceiver.h"
 #include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
@@ -40,6 +41,8 @@ constexpr int kSoundOpen = 231;
 constexpr int kSoundClose = 230;
 constexpr int kSoundEnter = 3;
 constexpr int kHallEntry = 46;
+// The channel entry leads to the lobby until the hall's lobby view can take the player in.
+constexpr bool kChannelEntersHall = false;
 constexpr int kWebPageSpecialServer = 10;
 
 int g_rememberedServer = -1;
@@ -155,7 +158,9 @@ void CStateLobbySel::UnloadPicFolders()
         return;
     for (const char* folder : kEntryFolders)
         pics->UnloadPics(folder);
-    if (m_nextState == CStateMgr::kStateCommunityHall)
+    hallscene::KeepOrRelease(m_nextState);
+    // The hall's folders stay for the hall, and for the channel lobby that leads to it.
+    if (m_nextState == CStateMgr::kStateCommunityHall || m_nextState == CStateMgr::kStateLobby)
         return;
     for (const char* folder : kFullFolders)
         if (std::strcmp(folder, "CohabitDlg\\") != 0)
@@ -215,6 +220,8 @@ void CStateLobbySel::Wait(const char* text)
 
 void CStateLobbySel::Initialize()
 {
+    if (CStateMgr* mgr = CStateMgr::Get())
+        hallscene::ShowBehindServerSelection(mgr->GetPreviousStateId());
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->ClearPlayers();
     Wait("与服务器连接中……");
@@ -706,12 +713,13 @@ void CStateLobbySel::OnEnterChannelAck(CMsg* msg)
                 room->lineKind = room->requestedLine;
                 room->channelNumber = room->requestedChannel;
             }
-        } else if (CStateFactory::CanCreate(CStateMgr::kStateCommunityHall)) {
+        } else if (kChannelEntersHall && CStateFactory::CanCreate(CStateMgr::kStateCommunityHall)) {
             m_nextState = CStateMgr::kStateCommunityHall;
+            // The hall plays its arrival flight on entry.
             if (mgr)
-                mgr->SetHallFirst(kHallEntry);
+                mgr->SetHallPage(kHallEntry);
         } else {
-            // Until the community hall exists the channel's lobby takes the player in.
+            // The channel's lobby takes the player in; its way back leads to the hall.
             m_nextState = CStateMgr::kStateLobby;
         }
         StartTransitions(false);

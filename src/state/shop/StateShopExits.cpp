@@ -69,8 +69,11 @@ void CStateShop::LeaveWith(int hallChoice, int nextState, bool hallFirst)
     if (m_nextState != -1)
         return;
     CStateMgr* mgr = CStateMgr::Get();
-    if (mgr && hallChoice >= 0)
+    if (mgr && hallChoice >= 0) {
         mgr->SetHallChoice(hallChoice);
+        // The hall flies from the shop building along this code.
+        mgr->SetHallPage(hallChoice);
+    }
     if (mgr && hallFirst)
         mgr->SetHallFirst(1);
     Leave(nextState, true);

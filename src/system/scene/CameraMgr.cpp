@@ -237,6 +237,11 @@ void CCameraMgr::AppendCameras(EList which, const std::vector<std::string>& spec
     }
 }
 
+const char* CCameraMgr::GetSceneCameraFile(uint32_t scene)
+{
+    return scene < std::size(kSceneCameraFiles) ? kSceneCameraFiles[scene] : nullptr;
+}
+
 void CCameraMgr::LoadCameraLists(uint32_t scene)
 {
     if (scene >= std::size(kSceneCameraFiles))

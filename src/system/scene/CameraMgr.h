@@ -57,6 +57,8 @@ public:
     bool IsBoxVisible(const float box[6]) const;
 
     void LoadCameraLists(uint32_t scene);
+    // The camera list file of a scene number (null past the table).
+    static const char* GetSceneCameraFile(uint32_t scene);
     void LoadItemOpenCameras(uint32_t scene);
     void LoadPetOpenCameras(uint32_t scene);
     void ClearCameraLists();
@@ -98,6 +100,11 @@ public:
     uint8_t list5Playing = 0;
     uint8_t list5Hold = 0;
     uint32_t listState = 0; // cleared by StopCameraList2
+    // Set while the community hall owns the camera.
+    uint8_t hallCamera = 0;
+    // The main list has reached its last camera (at once for an empty or one-camera list): a
+    // flight list ends with the view it arrives at, which the last camera holds.
+    bool IsMainListDone() const { return mainCursor + 1 >= mainCount; }
     // Called with the cursor of each camera of a list that finished.
     std::vector<std::function<void(uint32_t)>> listeners;
     // Set by the couple-photo feature of gameplay: the view moves down and closer.

@@ -148,8 +148,7 @@ TEST_F(RoomLife, LeaveRequestIsRefusedSilently)
     }
 }
 
-// The answer 3006: the hall, or the match lobby in a server-7 room; while neither state exists
-// the room leads to the lobby. On a screen without the leave animation the room leaves once the
+// The answer 3006: the hall, or the match lobby in a server-7 room. On a screen without the leave animation the room leaves once the
 // fade is over.
 TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
 {
@@ -172,8 +171,7 @@ TEST_F(RoomLife, LeaveAnswerLeadsOutOnceTheFadeEnds)
         ack.Write(int32_t(0)).Write(uint8_t(0));
         Deliver(ack);
         EXPECT_EQ(fx->room->selectionStateValues[0], 0);
-        // No hall yet: the lobby; the match lobby exists.
-        const int next = row.lineKind == 7 ? CStateMgr::kStateMatchLobby : CStateMgr::kStateLobby;
+        const int next = row.lineKind == 7 ? CStateMgr::kStateMatchLobby : CStateMgr::kStateCommunityHall;
         EXPECT_EQ(room->GetNextState(), next);
         EXPECT_TRUE(room->GetChangeBackground());
         EXPECT_TRUE(room->IsLeavePending());
@@ -203,8 +201,8 @@ TEST_F(RoomLife, LeaveWithoutAFadeChangesStateInTheSameFrame)
     fx->ui->StopFade(); // no fade runs
     fx->states->ChangeState(CStateMgr::kStateLogin);
     Frame();
-    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
-    EXPECT_EQ(scenes, std::vector<int>{3});
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 16);
+    EXPECT_EQ(scenes, std::vector<int>{16});
 }
 
 TEST_F(RoomLife, RefusedLeaveAnswerOnlyClosesTheNotice)
@@ -225,17 +223,10 @@ TEST_F(RoomLife, KickLeadsToTheHallOrTheLobby)
     Enter();
     DropLeaveAnimation();
     Deliver(CMsg(3010));
-    EXPECT_EQ(room->GetNextState(), 3);
+    EXPECT_EQ(room->GetNextState(), CStateMgr::kStateCommunityHall);
     EXPECT_TRUE(room->IsLeavePending());
     EXPECT_EQ(LastEffect(), -1) << "no leave sound without the leave animation";
     EXPECT_TRUE(fx->ui->IsFading());
-    // Once the hall exists, the room goes there.
-    CStateFactory::Register(CStateMgr::kStateCommunityHall, [] { return static_cast<IState*>(nullptr); });
-    Enter();
-    DropLeaveAnimation();
-    Deliver(CMsg(3010));
-    EXPECT_EQ(room->GetNextState(), CStateMgr::kStateCommunityHall);
-    CStateFactory::ClearRegistered();
 }
 
 // With the screen's leave animation, its end sets leave pending and the room goes once the fade
@@ -255,7 +246,7 @@ TEST_F(RoomLife, LeaveAnimationEndSetsLeavePending)
     fx->ui->RenderFade();
     RunScreen(2000, [&] { fx->ui->RenderFade(); return fx->ui->IsFadeDone(); });
     Frame();
-    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 16);
 
     Enter();
     fx->Ctl("uidisplay")->SetVisible(true);
@@ -274,7 +265,7 @@ TEST_F(RoomLife, FadeEndFinishesALeaveWhoseAnimationNeverEnds)
     EXPECT_FALSE(room->IsLeavePending());
     RunScreen(2000, [&] { fx->ui->RenderFade(); return fx->ui->IsFadeDone(); });
     Frame();
-    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 16);
 }
 
 } // namespace roomlifetest

@@ -1,7 +1,7 @@
 // The shop in the running client on the starter set: from the lobby the state machine builds
 // state 14, the shop loads its screen and picture folders and asks for its entry answers;
-// Escape leads back to the lobby while the hall does not exist, with the folders unloaded; the
-// same again with state 20. Recording states stand in for 1 and 3.
+// Escape leads back to the hall, with the folders unloaded; the same again with state 20.
+// Recording states stand in for 1, 3 and 16.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -258,7 +258,7 @@ public:
             return;
         case 2:
         case 3:
-            if (m_number != 3 || m_left)
+            if ((m_number != 3 && m_number != 16) || m_left)
                 return;
             if (!ShopFoldersLoaded())
                 ++g_seen.lobbyClean;
@@ -298,7 +298,7 @@ protected:
         CStarterRootTest::SetUp();
         g_seen = SSeen();
         g_deadline = SDL_GetTicks64() + 60000;
-        for (int number : {1, 3})
+        for (int number : {1, 3, 16})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         for (int number : {14, 20})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CWatchedShop(number)); });

@@ -183,17 +183,17 @@ TEST_F(ShopState, TheWaysOut)
         const char* menu;  // the button opening the pop menu first, or null
         int hallChoice;    // -1: left as it was
         int hallFirst;
-        int withoutStates; // next state when only the lobby and the family centre exist (-1: the shop stays)
+        int withoutStates; // next state when only the lobby, the hall and the family centre exist (-1: the shop stays)
         int withStates;    // next state when every place exists
         bool itemList;
     } rows[] = {
-        {"shopexit", nullptr, 9, 0, 3, 16, false},
+        {"shopexit", nullptr, 9, 0, 16, 16, false},
         {"m_fill", nullptr, -1, 0, -1, 17, false},
         {"Formal_Pop0", "shopwedding", 18, 1, 23, 23, false}, // the family centre has its class
         {"Apply_Pop2", "shophouse", 16, 1, -1, 15, false},
-        {"Formal_Pop3", "shopwedding", 19, 0, 3, 16, false},
-        {"Formal_Pop2", "shopwedding", 20, 0, 3, 16, true},
-        {"Apply_Pop0", "shophouse", 17, 0, 3, 16, false},
+        {"Formal_Pop3", "shopwedding", 19, 0, 16, 16, false},
+        {"Formal_Pop2", "shopwedding", 20, 0, 16, 16, true},
+        {"Apply_Pop0", "shophouse", 17, 0, 16, 16, false},
     };
     auto none = [] { return static_cast<IState*>(nullptr); };
     for (bool states : {false, true}) {
@@ -261,19 +261,19 @@ TEST_F(ShopState, TheChangeWaitsForTheFade)
     MakeOwn();
     Enter();
     shop->OnBack();
-    EXPECT_EQ(shop->GetNextState(), 3);
+    EXPECT_EQ(shop->GetNextState(), 16);
     EXPECT_EQ(fx->NoticeKind(), 0);
     shop->MainStep();
     EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
     EXPECT_TRUE(scenes.empty());
     PassFade();
     shop->MainStep();
-    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
-    EXPECT_EQ(scenes, std::vector<int>{3});
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 16);
+    EXPECT_EQ(scenes, std::vector<int>{16});
     // A second way out while leaving changes nothing.
     fx->Click("shopwedding");
     fx->Click("Formal_Pop0");
-    EXPECT_EQ(shop->GetNextState(), 3);
+    EXPECT_EQ(shop->GetNextState(), 16);
 }
 
 struct CRecordingDlg : IUIDialog {
@@ -411,7 +411,7 @@ TEST_F(ShopState, ALayoutWithoutSomeControlsLosesOnlyThose)
     fx->Click("Shop_1");
     EXPECT_EQ(shop->GetCategory(), 2000);
     shop->OnBack();
-    EXPECT_EQ(shop->GetNextState(), CStateShop::kStateLobby);
+    EXPECT_EQ(shop->GetNextState(), CStateShop::kStateCommunityHall);
 }
 
 } // namespace shopstatetest

@@ -170,6 +170,34 @@ SMeshFileMaterial WhiteMaterial(uint32_t flags, const std::string& texture)
 }
 } // namespace
 
+SMeshFilePart BoxPart(const std::array<float, 3>& centre, float half, const std::string& texture)
+{
+    SMeshFilePart p;
+    p.fvf = 0x102; // XYZ | TEX1
+    p.stride = 20;
+    // Four corners per face so that every face carries the whole texture; faces wind clockwise
+    // seen from outside.
+    static const int kFaces[6][4][3] = {
+        {{-1, -1, -1}, {-1, 1, -1}, {1, -1, -1}, {1, 1, -1}}, {{1, -1, 1}, {1, 1, 1}, {-1, -1, 1}, {-1, 1, 1}},
+        {{-1, -1, 1}, {-1, 1, 1}, {-1, -1, -1}, {-1, 1, -1}}, {{1, -1, -1}, {1, 1, -1}, {1, -1, 1}, {1, 1, 1}},
+        {{-1, 1, -1}, {-1, 1, 1}, {1, 1, -1}, {1, 1, 1}},     {{-1, -1, 1}, {-1, -1, -1}, {1, -1, 1}, {1, -1, -1}},
+    };
+    for (int f = 0; f < 6; ++f) {
+        for (int v = 0; v < 4; ++v)
+            PutFloats(p.vertexData, {centre[0] + half * float(kFaces[f][v][0]), centre[1] + half * float(kFaces[f][v][1]),
+                                     centre[2] + half * float(kFaces[f][v][2]), float(v >> 1), float(1 - (v & 1))});
+        const uint16_t b = uint16_t(4 * f);
+        PutIndices16(p.indexData, {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 2), uint16_t(b + 1), uint16_t(b + 3)});
+    }
+    p.materials = {WhiteMaterial(0, texture)};
+    p.kind = MESHPART_RIGID;
+    p.matricesPerVertex = 0;
+    p.framesPerSubset = 1;
+    p.subsets = {{0, 0, 12, 0, 24, {0}}};
+    p.centres = {centre};
+    return p;
+}
+
 SMeshFilePart RigidQuadPart(uint32_t specialFlags, const std::string& texture)
 {
     SMeshFilePart p;

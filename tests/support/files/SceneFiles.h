@@ -55,6 +55,9 @@ std::vector<DpsSegment> EvenDance(uint32_t count, float seconds = 2.0f);
 // A matrix with a translation row.
 std::array<float, 16> Translation(float x, float y, float z);
 
+// One rigid part: a cube of half side `half` about `centre` (24 vertices XYZ | TEX1, 12 faces)
+// in one subset whose material shows `texture`.
+SMeshFilePart BoxPart(const std::array<float, 3>& centre, float half, const std::string& texture);
 // One rigid part: a unit quad (4 vertices XYZ | TEX1, 2 faces) in subset 0 with a plain
 // material, and a second quad in subset 1 whose material has `specialFlags`.
 SMeshFilePart RigidQuadPart(uint32_t specialFlags = 0x01, const std::string& texture = "");

@@ -16,6 +16,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
+#include "support/starter/HallStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -362,6 +363,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The family room.
     for (auto& layout : FamilyRoomLayouts())
         layouts.push_back(std::move(layout));
+    // The community hall.
+    layouts.emplace_back(kHallLayoutMember, HallLayout());
     return layouts;
 }
 

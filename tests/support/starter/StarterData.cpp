@@ -33,6 +33,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
+#include "support/starter/HallStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -208,6 +209,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
+        extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -253,6 +255,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddRoomStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
     AddStarterCatalogDress(archive);
+    AddHallStarterFiles(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
         archive.Add("UI\\" + member, bytes);

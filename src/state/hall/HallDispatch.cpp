@@ -1,0 +1,314 @@
+// The hall's message dispatcher: four stages for every message, none ending the dispatch. Stage
+// 1 at every place, stage 2 at the house building, stage 3a in the lobby view or 3b elsewhere
+// (each with its dialog groups), stage 4 at every place. Every dialog reads the message from its
+// start: the hall rewinds it before each one.
+#include <cstring>
+#include <string>
+
+#include "data/BodyReader.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/popups/ActiveDegreeDlg.h"
+#include "net/Msg.h"
+#include "state/StateMgr.h"
+#include "state/StateNet.h"
+#include "state/hall/StateCommunityHall.h"
+#include "state/lobby/LobbyUi.h"
+#include "system/InstanceMgr.h"
+#include "system/base/LogMgr.h"
+#include "system/options/GameOption.h"
+#include "platform/clock/LocalTime.h"
+#include "ui/QelUIMgr.h"
+#include "ui/UIDialog.h"
+
+namespace {
+
+using Handler = void (CStateCommunityHall::*)(CMsg*);
+
+// When a row's id is read.
+enum ECondition { ALWAYS, WITH_PLAYER_MENU, WITH_USER_LIST };
+
+struct SRoute {
+    uint16_t id;
+    ECondition condition;
+    const char* name; // the handler's name
+    Handler handler;  // null: a feature still to come (HallLinks().laterHandlers)
+};
+
+// Stage 1, at every place.
+const SRoute kEveryPlace[] = {
+    {2164, ALWAYS, "OnBossValues", nullptr},
+    {2165, ALWAYS, "OnBossTimeClear", nullptr},
+    {2166, ALWAYS, "OnBossValueB", nullptr},
+    {2168, ALWAYS, "OnBossEventStart", nullptr},
+    {4503, WITH_PLAYER_MENU, "OnRecruitAck", nullptr},
+    {4504, ALWAYS, "OnPromoterOffer", nullptr},
+    {4506, ALWAYS, "OnPromoterToldAck", nullptr},
+    {4507, ALWAYS, "OnRecruitAnswer", nullptr},
+    {4513, WITH_PLAYER_MENU, "OnTraineeApplyAck", nullptr},
+    {4514, ALWAYS, "OnTraineeApplication", nullptr},
+    {4516, ALWAYS, "OnTraineeToldAck", nullptr},
+    {4517, ALWAYS, "OnTraineeApplyAnswer", nullptr},
+    {4528, ALWAYS, "OnPromoterStateChange", nullptr},
+    {7018, ALWAYS, "OnOwnItemList", nullptr},
+    {13001, ALWAYS, "OnCohabitInviteAck", nullptr},
+    {13002, ALWAYS, "OnCohabitInvitation", nullptr},
+    {13004, ALWAYS, "OnCohabitInviteSent", nullptr},
+    {13006, ALWAYS, "OnCohabitEnterAck", nullptr},
+    {13013, ALWAYS, "OnRoommatePosts", nullptr},
+    {13021, ALWAYS, "OnCohabitWaitAck", nullptr},
+    {13056, ALWAYS, "OnCohabitJoinAck", nullptr},
+    {18013, ALWAYS, "OnWebPageAnswer", &CStateCommunityHall::OnWebPageAnswer},
+    {19005, ALWAYS, "OnChangeToRefine", &CStateCommunityHall::OnChangeToRefine},
+    {57010, ALWAYS, "OnAngelValues", &CStateCommunityHall::OnAngelValues},
+    {61006, ALWAYS, "OnForcedLeave", &CStateCommunityHall::OnForcedLeave},
+    {63301, ALWAYS, "OnRainbowOpened", &CStateCommunityHall::OnRainbowOpened},
+    {63402, ALWAYS, "OnServantStateAck", nullptr},
+    {63406, ALWAYS, "OnServantTargetAck", nullptr},
+    {63408, ALWAYS, "OnConfuseAck", nullptr},
+    {63410, ALWAYS, "OnRescueAck", nullptr},
+};
+
+// Stage 3a, in the lobby view.
+const SRoute kLobbyView[] = {
+    {2001, ALWAYS, "OnUserInfo", nullptr},
+    {2003, ALWAYS, "OnRoomListAck", nullptr},
+    {2005, ALWAYS, "OnCreateRoomAck", nullptr},
+    {2006, ALWAYS, "OnRoomAddAck", nullptr},
+    {2007, ALWAYS, "OnRoomRemoveAck", nullptr},
+    {2009, ALWAYS, "OnRoomPlayersAck", nullptr},
+    {2011, ALWAYS, "OnUserListAck", nullptr},
+    {2020, ALWAYS, "OnRoomReplaceAck", nullptr},
+    {2023, ALWAYS, "OnRoomSettingsAck", nullptr},
+    {2026, WITH_USER_LIST, "OnUserEnterChannel", nullptr},
+    {2027, ALWAYS, "OnChannelLeaveAck", nullptr},
+    {2028, ALWAYS, "OnUserStatusAck", nullptr},
+    {2030, ALWAYS, "HandleTimeSampleAck", nullptr},
+    {2032, ALWAYS, "OnFriendListAck", nullptr},
+    {2034, ALWAYS, "OnAddFriendAck", nullptr},
+    {2036, ALWAYS, "OnDelFriendAck", nullptr},
+    {2038, ALWAYS, "OnPlayerRecordAck", nullptr},
+    {2047, ALWAYS, "OnFriendNoticeSignal", nullptr},
+    {2058, ALWAYS, "OnRoomInvitation", nullptr},
+    {2060, ALWAYS, "OnBlacklistAck", nullptr},
+    {2062, ALWAYS, "OnAddBlacklistAck", nullptr},
+    {2064, ALWAYS, "OnDelBlacklistAck", nullptr},
+    {2072, ALWAYS, "OnServerConfigData", nullptr},
+    {2074, ALWAYS, "OnLevelAward", nullptr},
+    {2076, ALWAYS, "OnOnlineAward", nullptr},
+    {2077, ALWAYS, "OnRoomEditAck", nullptr},
+    {2078, ALWAYS, "OnRoomModeAck", nullptr},
+    {2079, ALWAYS, "OnRoomKindAck", nullptr},
+    {2087, ALWAYS, "OnCurrencyAck", nullptr},
+    {2089, ALWAYS, "OnActPrizeFileChunk", nullptr},
+    {2099, ALWAYS, "OnReadOnlyValue", nullptr},
+    {2118, ALWAYS, "OnWebPageRequest", nullptr},
+    {2152, ALWAYS, "OnPlayerValueAck", nullptr},
+    {3003, ALWAYS, "OnEnterRoomAck", nullptr},
+    {6001, ALWAYS, "OnMailList", nullptr},
+    {6501, ALWAYS, "OnCoupleApplication", nullptr},
+    {6505, ALWAYS, "OnCoupleApplyAck", nullptr},
+    {6507, ALWAYS, "OnRingChangeRequest", nullptr},
+    {6511, ALWAYS, "OnRingChangeAck", nullptr},
+    {7001, ALWAYS, "OnItemListAck", nullptr},
+    {7550, ALWAYS, "RefreshFamilyList", nullptr},
+    {11013, ALWAYS, "OnPetOutingAck", nullptr},
+    {11015, ALWAYS, "OnPetChangedAck", nullptr},
+    {11019, ALWAYS, "OnPetStatusAck", nullptr},
+    {11025, ALWAYS, "OnPetLookAck", nullptr},
+    {12003, ALWAYS, "OnCoinsChanged", nullptr},
+    {12101, ALWAYS, "OnDailyTasksAck", &CStateCommunityHall::OnDailyTasksAck},
+    {12103, ALWAYS, "ShowTaskMarkers", &CStateCommunityHall::OnTaskMarkers},
+};
+
+// Stage 3b, everywhere but the lobby view. 2001 goes to the player information manager.
+const SRoute kElsewhere[] = {
+    {2001, ALWAYS, "CPlayerInfoMgr::OnNetMsg", nullptr},
+    {2005, ALWAYS, "OnCreateRoomAck", nullptr},
+    {2034, ALWAYS, "OnAddFriendAck", nullptr},
+    {2058, ALWAYS, "OnRoomInvitation", nullptr},
+    {2072, ALWAYS, "OnServerConfigData", nullptr},
+    {2118, ALWAYS, "OnWebPageRequest", nullptr},
+    {3003, ALWAYS, "OnEnterRoomAck", nullptr},
+    {6001, ALWAYS, "OnMailList", nullptr},
+    {6501, ALWAYS, "OnCoupleApplication", nullptr},
+    {6505, ALWAYS, "OnCoupleApplyAck", nullptr},
+    {6507, ALWAYS, "OnRingChangeRequest", nullptr},
+    {6511, ALWAYS, "OnRingChangeAck", nullptr},
+    {7590, ALWAYS, "OnFamilyItemList", &CStateCommunityHall::OnFamilyItems},
+    {11013, ALWAYS, "OnPetOutingAck", nullptr},
+    {11025, ALWAYS, "OnPetLookAck", nullptr},
+    {12101, ALWAYS, "OnDailyTasksAck", &CStateCommunityHall::OnDailyTasksAck},
+    {12103, ALWAYS, "ShowTaskMarkers", &CStateCommunityHall::OnTaskMarkers},
+    {13042, ALWAYS, "OnGardenPlants", nullptr},
+};
+
+// The lobby view's group: open when any of these is, given to these in order.
+constexpr int kLobbyGroupOpen[] = {
+    HALL_MAIL,     HALL_PLAYER_INFO, HALL_ITEM_BAG,   HALL_ROOM_INFO,  HALL_PET_INFO,     HALL_ACTIVITY,
+    HALL_OPTIONS,  HALL_PARTNER,     HALL_PARTNER_INFO, HALL_ROOMMATE_SEARCH, HALL_COHABIT_INVITE, HALL_HOUSE_INFO,
+    HALL_ROOM_CREATE, HALL_BABY,     HALL_REFINE,     HALL_COMPOSE,    HALL_CERTIFICATE,  HALL_BRACELET,
+    HALL_VIP,      HALL_TREASURE_HOUSE, HALL_RICH_LIST, HALL_RIGHTS_GAME, HALL_LOVE_TREE,  HALL_RAINBOW,
+};
+constexpr int kLobbyGroupOrder[] = {
+    HALL_REFINE,   HALL_COMPOSE,     HALL_CERTIFICATE, HALL_BRACELET,  HALL_VIP,         HALL_RICH_LIST,
+    HALL_TREASURE_HOUSE, HALL_RIGHTS_GAME, HALL_LOVE_TREE, HALL_RAINBOW, HALL_MAIL,      HALL_PLAYER_INFO,
+    HALL_ITEM_BAG, HALL_ROOM_INFO,   HALL_PET_INFO,   HALL_ACTIVITY,   HALL_PARTNER,     HALL_PARTNER_INFO,
+    HALL_ROOMMATE_SEARCH, HALL_COHABIT_INVITE, HALL_HOUSE_INFO, HALL_ROOM_CREATE, HALL_BABY,
+};
+// The hall view's group outside the lobby view.
+constexpr int kHallGroupOpen[] = {HALL_MARRIAGE, HALL_MAIL, HALL_REFINE, HALL_COMPOSE, HALL_CERTIFICATE,
+                                  HALL_BRACELET, HALL_VIP, HALL_TREASURE_HOUSE, HALL_RIGHTS_GAME,
+                                  HALL_LOVE_TREE, HALL_RAINBOW, HALL_CLOSE_FRIEND, HALL_RICH_LIST};
+constexpr int kHallGroupOrder[] = {HALL_RICH_LIST, HALL_REFINE, HALL_COMPOSE, HALL_TREASURE_HOUSE, HALL_RIGHTS_GAME,
+                                   HALL_LOVE_TREE, HALL_RAINBOW, HALL_MARRIAGE, HALL_CLOSE_FRIEND, HALL_MAIL};
+constexpr int kHallAlone[] = {HALL_DAILY_TASK, HALL_AWARD_EXCHANGE, HALL_ROOMMATE_SEARCH, HALL_COHABIT_INVITE};
+// Stage 4.
+constexpr int kLastStage[] = {HALL_OPTIONS, HALL_PLAY_ZONE, HALL_ANGEL_GIFT, HALL_WISH, HALL_ANGEL,
+                              HALL_WISH_LIST, HALL_WISH_GIFT_LIST, HALL_EVENT_INQUIRIES, HALL_PIECES};
+
+uint32_t LocalMs()
+{
+    CInstanceMgr* inst = CInstanceMgr::Get();
+    ILocalTime* clock = inst ? inst->GetLocalTime() : nullptr;
+    return clock ? clock->GetTime() : 0;
+}
+
+} // namespace
+
+void CStateCommunityHall::OnNetMsg(CMsg* msg)
+{
+    if (!msg)
+        return;
+    const uint16_t id = msg->GetID();
+    auto route = [&](const SRoute* table, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const SRoute& r = table[i];
+            if (r.id != id)
+                continue;
+            if ((r.condition == WITH_PLAYER_MENU && !playerPopMenuWindow) || (r.condition == WITH_USER_LIST && userListOff))
+                return;
+            msg->Clear();
+            if (r.handler)
+                (this->*r.handler)(msg);
+            else if (id == 2001 && table == kElsewhere) {
+                if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+                    players->OnNetMsg(msg);
+            } else if (const auto& later = HallLinks().laterHandlers)
+                later(r.name, msg);
+            return;
+        }
+    };
+    auto give = [&](int slot) {
+        if (IUIDialog* dialog = GetDialog(slot)) {
+            msg->Clear();
+            dialog->OnNetMsg(msg);
+        }
+    };
+    auto anyOpen = [&](const int* slots, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            if (GetDialog(slots[i]))
+                return true;
+        return false;
+    };
+    // Stage 1.
+    route(kEveryPlace, std::size(kEveryPlace));
+    // Stage 2.
+    if (hallPlace == 6) {
+        give(HALL_PLAYER_INFO);
+        give(HALL_HOUSE_INFO);
+    }
+    // Stage 3.
+    if (hallPlace == 4) {
+        route(kLobbyView, std::size(kLobbyView));
+        CStateMgr* mgr = CStateMgr::Get();
+        const bool overlay = mgr && mgr->GetDialog(CStateMgr::DLG_OVERLAY);
+        if (overlay || anyOpen(kLobbyGroupOpen, std::size(kLobbyGroupOpen))) {
+            for (int slot : kLobbyGroupOrder)
+                give(slot);
+        } else {
+            give(HALL_AWARD_EXCHANGE);
+        }
+    } else {
+        route(kElsewhere, std::size(kElsewhere));
+        if (anyOpen(kHallGroupOpen, std::size(kHallGroupOpen)))
+            for (int slot : kHallGroupOrder)
+                give(slot);
+        for (int slot : kHallAlone)
+            give(slot);
+    }
+    // Stage 4.
+    for (int slot : kLastStage)
+        give(slot);
+}
+
+void CStateCommunityHall::OnWebPageAnswer(CMsg* msg)
+{
+    CBodyReader r(*msg);
+    const int32_t value = r.Get<int32_t>();
+    if (!r.Ok())
+        return;
+    if (value == 0) {
+        GoBack();
+        return;
+    }
+    if (CGameOption* options = CGameOption::Get())
+        options->SetWebPage(4);
+    LeaveFor(kStateWeb, true);
+}
+
+void CStateCommunityHall::OnChangeToRefine(CMsg*)
+{
+    if (!GetDialog(HALL_REFINE))
+        OpenDialog(HALL_REFINE);
+    m_dialogs[HALL_COMPOSE].reset();
+}
+
+void CStateCommunityHall::OnAngelValues(CMsg* msg)
+{
+    CBodyReader r(*msg);
+    int32_t result = 0, first = 0, second = 0;
+    r >> result >> first >> second;
+    const std::string name = r.Text();
+    if (!r.Ok() || result != 0 || !name.empty())
+        return;
+    lobbyui::SetText("charduanwei", std::to_string(second));
+}
+
+void CStateCommunityHall::OnForcedLeave(CMsg*)
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    if (auto* overlay = mgr ? dynamic_cast<CActiveDegreeDlg*>(mgr->GetDialog(CStateMgr::DLG_OVERLAY)) : nullptr)
+        overlay->MarkClosed();
+    lobbyLeaveRequested = 1;
+    // The manager's copy of the place stays.
+    hallPlace = 4;
+}
+
+void CStateCommunityHall::OnRainbowOpened(CMsg* msg)
+{
+    CBodyReader r(*msg);
+    const int32_t result = r.Get<int32_t>();
+    if (!r.Ok())
+        return;
+    if (result == -1) {
+        lobbyui::Notice(1, "数据库错误");
+        return;
+    }
+    if (result != 0)
+        return;
+    SRainbowState read;
+    uint8_t taskState = 0;
+    r >> read.colour >> read.accepted >> read.ring >> taskState >> read.extraBonus >> read.redCount >> read.waitMinutes;
+    if (!r.Ok()) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, kSource, __LINE__, "CStateCommunityHall::OnRainbowOpened",
+                       "the rainbow values end early: nothing is kept");
+        return;
+    }
+    read.taskState = taskState;
+    read.timerStart = LocalMs();
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+        players->m_rainbow = read;
+    m_dialogs[HALL_RAINBOW].reset();
+    OpenDialog(HALL_RAINBOW);
+}
