@@ -15,6 +15,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/lobby/HallDialogLinks.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
@@ -189,13 +190,17 @@ void LinkPlayerInfoDlg(bool on)
     LinkPetInfoDialog(on);
 }
 
-// The room dialogs of the lobby come with the house session the room creation reads.
+// The room dialogs of the lobby come with the house session the room creation reads; the hall's
+// small dialogs of the same folder with them.
 void LinkLobbyRoomDialogs(bool on)
 {
-    if (on)
+    if (on) {
         InstallLobbyRoomDialogs();
-    else
+        InstallHallSmallDialogs();
+    } else {
         RemoveLobbyRoomDialogs();
+        RemoveHallSmallDialogs();
+    }
 }
 
 // The mail box comes with the dialog that lists it.

@@ -3,6 +3,7 @@
 // confirmed invitation's bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "data/player/PlayerInfo.h"
 #include "dialog/lobby/CohabitCreateDlg.h"
 #include "dialog/lobby/CohabitInviteDlg.h"
+#include "dialog/lobby/HallDialogLinks.h"
+#include "state/hall/HallLinks.h"
+#include "state/hall/StateCommunityHall.h"
 #include "system/services/RecentNameList.h"
 #include "LobbyDlgFixture.h"
 
@@ -120,6 +124,31 @@ TEST_F(Cohabit, TheChooserTellsWhichWayWasChosen)
         EXPECT_EQ(dlg->IsSearchChosen(), std::string(button) == "collection") << button;
         Close();
     }
+}
+
+// The hall opens the chooser and the invitation through its makers and asks the chooser which way
+// was chosen.
+TEST_F(Cohabit, TheHallsMakersAnswerItsQuestions)
+{
+    InstallHallSmallDialogs();
+    std::unique_ptr<IUIDialog> chooser(MakeHallDialog(HALL_COHABIT_CREATE));
+    ASSERT_NE(chooser, nullptr);
+    chooser->Run();
+    Frames(400);
+    Click("invition");
+    for (int i = 0; i < 60 && !chooser->IsClosed(); ++i) {
+        Frames(10);
+        chooser->Run();
+    }
+    auto* asks = dynamic_cast<IHallDialog*>(chooser.get());
+    ASSERT_NE(asks, nullptr);
+    EXPECT_TRUE(asks->IsInviteRequested());
+    EXPECT_FALSE(asks->IsSearchRequested());
+    std::unique_ptr<IUIDialog> invite(MakeHallDialog(HALL_COHABIT_INVITE));
+    std::unique_ptr<IUIDialog> boss(MakeHallDialog(HALL_HALL_BOSS));
+    EXPECT_NE(invite, nullptr);
+    EXPECT_NE(boss, nullptr);
+    RemoveHallSmallDialogs();
 }
 
 TEST_F(Cohabit, OnlyPlayersInTheLobbyOtherThanOneselfAreOffered)
