@@ -131,8 +131,9 @@ public:
     std::unique_ptr<CFamilyData> family;
     std::unique_ptr<CSysMusic> music;
     testsupport::CStandInStates standIns{3, 15, 16, 24, 25, 26};
-    // The family shop is only passed through here: its stand-in keeps its screen out of the way.
-    testsupport::CStandInStates shopStandIn{testsupport::CStandInStates::kEvenReal, {25}};
+    // The hall, the family room and the family shop are only passed through here: their
+    // stand-ins keep their screens out of the way.
+    testsupport::CStandInStates shopStandIn{testsupport::CStandInStates::kEvenReal, {16, 24, 25}};
     CStateFamilyCenter* center = nullptr; // owned by the front-door fixture
     std::vector<int> scenes;
 };

@@ -120,6 +120,9 @@ public:
     std::unique_ptr<testsupport::CLoginFixture> fx;
     std::unique_ptr<CFamilyData> family;
     testsupport::CStandInStates standIns{3, 15, 16, 23, 25, 26};
+    // The hall and the family shop are only passed through here: their stand-ins keep their
+    // screens (and the shop's loading thread) out of the way.
+    testsupport::CStandInStates passedThrough{testsupport::CStandInStates::kEvenReal, {16, 25}};
     CStateFamilyRoom* room = nullptr; // owned by the front-door fixture
     std::vector<int> scenes;
 };
