@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialog/lobby/ActDlg.h"
 #include "dialog/lobby/AddFriendDlg.h"
 #include "dialog/lobby/FriendNoticeDlg.h"
 #include "dialog/lobby/OptionDlg.h"
@@ -92,6 +93,11 @@ ILobbyDialog* MakeAddFriendLobbyDialog()
     return new CForwarder<CAddFriendDlg>();
 }
 
+ILobbyDialog* MakeActivityLobbyDialog()
+{
+    return new CForwarder<CActDlg>();
+}
+
 ILobbyDialog* MakeRoomCreateLobbyDialog()
 {
     return new CForwarder<CRoomCreateDlg>();
@@ -123,6 +129,7 @@ void InstallLobbyRoomDialogs()
     makers.option = &MakeOptionLobbyDialog;
     makers.friendNotice = &MakeFriendNoticeLobbyDialog;
     makers.addFriend = &MakeAddFriendLobbyDialog;
+    makers.activity = &MakeActivityLobbyDialog;
 }
 
 void RemoveLobbyRoomDialogs()
@@ -135,4 +142,5 @@ void RemoveLobbyRoomDialogs()
     makers.option = nullptr;
     makers.friendNotice = nullptr;
     makers.addFriend = nullptr;
+    makers.activity = nullptr;
 }
