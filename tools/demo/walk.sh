@@ -239,6 +239,18 @@ shot friend-notice-last
 click 490 332          # 确定
 sleep 2
 alive
+# 活动 opens the activities dialog (the demo reports a running event, 2099 {1}): it asks for the
+# bag (7017) and the progress (2090, answered with 2091); the activity table lists no event yet,
+# so 关闭 of the choice window leaves.
+bags=$(seen "got message 7017")
+click 677 20           # 活动
+wait_more "the activities dialog" "got message 7017" "$bags"
+sleep 2
+alive
+shot activities
+click 560 427          # 关闭
+sleep 2
+alive
 # The shop opens from 商城 and Escape leads back to the lobby (the hall does not exist yet).
 lobby=$(seen "got message 2000")
 click 233 20 1.5       # 商城

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialog/lobby/ActDlg.h"
 #include "dialog/lobby/AddFriendDlg.h"
 #include "dialog/lobby/FriendNoticeDlg.h"
 #include "dialog/lobby/OptionDlg.h"
@@ -94,6 +95,11 @@ ILobbyDialog* MakeAddFriendLobbyDialog()
     return new CForwarder<CAddFriendDlg>();
 }
 
+ILobbyDialog* MakeActivityLobbyDialog()
+{
+    return new CForwarder<CActDlg>();
+}
+
 ILobbyDialog* MakeRoomCreateLobbyDialog()
 {
     return new CForwarder<CRoomCreateDlg>();
@@ -125,6 +131,7 @@ void InstallLobbyRoomDialogs()
     makers.option = &MakeOptionLobbyDialog;
     makers.friendNotice = &MakeFriendNoticeLobbyDialog;
     makers.addFriend = &MakeAddFriendLobbyDialog;
+    makers.activity = &MakeActivityLobbyDialog;
 }
 
 void RemoveLobbyRoomDialogs()
@@ -137,4 +144,5 @@ void RemoveLobbyRoomDialogs()
     makers.option = nullptr;
     makers.friendNotice = nullptr;
     makers.addFriend = nullptr;
+    makers.activity = nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Installs the lobby's small dialogs as the makers the lobby, the match lobby and the rooms open
 // them with (`LobbyLinks().dialogs`: roomCreate, roomPassword, quickEnter, roomInformation,
-// option, friendNotice, addFriend); the system root calls these.
+// option, friendNotice, addFriend, activity); the system root calls these.
 class ILobbyDialog;
 
 ILobbyDialog* MakeRoomCreateLobbyDialog();
@@ -11,5 +11,6 @@ ILobbyDialog* MakeRoomInformationLobbyDialog(int room);
 ILobbyDialog* MakeOptionLobbyDialog();
 ILobbyDialog* MakeFriendNoticeLobbyDialog();
 ILobbyDialog* MakeAddFriendLobbyDialog();
+ILobbyDialog* MakeActivityLobbyDialog();
 void InstallLobbyRoomDialogs();
 void RemoveLobbyRoomDialogs();

@@ -2,7 +2,9 @@
 // lobby a room's information asks for room 1 (2084) and its answer fills the player list, the
 // locked room 4 sends the typed password with its entry (3002), and the create-room button's
 // dialog asks for the house (13020) and sends the new room (2004), which the client enters. A
-// second run's quick enter sends the lobby's entry for the first open room (3002, 32-bit).
+// second run's quick enter sends the lobby's entry for the first open room (3002, 32-bit). The
+// activity button's dialog asks for the bag (7017) and the progress (2090), whose answer fills
+// its counters.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -36,7 +38,7 @@ namespace lobby_dialogs_root_test {
 namespace {
 
 constexpr int kRoomState = 6;
-enum class EPlan { InfoPasswordCreate, QuickEnter, OptionsAndFriends };
+enum class EPlan { InfoPasswordCreate, QuickEnter, OptionsAndFriends, Activities };
 
 struct SSeen {
     std::string failure;
@@ -46,6 +48,7 @@ struct SSeen {
     bool houseBoxes = false;
     bool reachedRoom = false;
     std::string noticeText;
+    std::vector<std::string> counters; // the activities' three finished-game labels
     bool done = false;
 };
 SSeen g_seen;
@@ -147,6 +150,12 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             g_wait = 0;
             return;
         }
+        if (g_plan == EPlan::Activities) {
+            Click("actandprize");
+            g_stage = 40;
+            g_wait = 0;
+            return;
+        }
         if (g_plan == EPlan::OptionsAndFriends) {
             Click("setting");
             g_stage = 30;
@@ -244,6 +253,17 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         return Next();
     case 36:
         if (++g_wait < 30)
+            return;
+        return Finish();
+    case 40: // the activities dialog: the server's progress fills the counters
+        if (!UiCtl("ActDlg_Sel") || testsupport::UiLabel("degreedata3") != "完成: 5盘" || ++g_wait < 10)
+            return;
+        g_seen.counters = {testsupport::UiLabel("Labelziyou"), testsupport::UiLabel("degreedata2"),
+                           testsupport::UiLabel("degreedata3")};
+        Click("ActDlg_Sel_close");
+        return Next();
+    case 41:
+        if (++g_wait < 60)
             return;
         return Finish();
     default: return;
@@ -373,6 +393,29 @@ TEST_F(LobbyDialogsRoot, OptionsSaveAndTheFriendNoticeReachTheServer)
     EXPECT_EQ(options[0].size(), 44u);
     EXPECT_EQ(g_seen.noticeText, "舞林新秀已将你添加至好友列表");
     EXPECT_EQ(Received(peer, 2033), std::vector<std::vector<uint8_t>>{Str("舞林新秀")});
+}
+
+TEST_F(LobbyDialogsRoot, TheActivityButtonAsksForTheBagAndTheProgress)
+{
+    g_plan = EPlan::Activities;
+    CTestPeer peer;
+    RunClient(peer);
+    EXPECT_EQ(g_seen.failure, "");
+    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_seen.counters, (std::vector<std::string>{"完成: 12盘", "完成: 34盘", "完成: 5盘"}));
+    // The lobby's own progress request, then the dialog's bag and progress requests, each
+    // without a body.
+    std::vector<CMsg> requests;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 2090 || m.GetID() == 7017)
+            requests.push_back(m);
+    ASSERT_GE(requests.size(), 3u);
+    const std::vector<uint16_t> expected = {2090, 7017, 2090};
+    for (size_t i = 0; i < 3; ++i) {
+        const CMsg& m = requests[requests.size() - 3 + i];
+        EXPECT_EQ(m.GetID(), expected[i]);
+        EXPECT_EQ(m.GetBodySize(), 0u);
+    }
 }
 
 } // namespace lobby_dialogs_root_test

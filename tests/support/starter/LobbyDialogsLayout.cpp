@@ -7,6 +7,7 @@
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/ActDlgLayout.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/OptionDlgLayout.h"
@@ -221,6 +222,7 @@ std::vector<std::pair<std::string, std::string>> AllLayouts()
     std::vector<std::pair<std::string, std::string>> all = Layouts();
     for (auto& layout : SmallLobbyDialogLayouts())
         all.push_back(std::move(layout));
+    all.emplace_back(kActDlgLayoutMember, ActDlgLayout());
     return all;
 }
 } // namespace

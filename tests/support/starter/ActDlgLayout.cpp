@@ -1,0 +1,170 @@
+#include "support/starter/ActDlgLayout.h"
+
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+
+namespace testsupport {
+
+namespace act_layout {
+
+constexpr const char* kPanel = "fn_panel";
+constexpr const char* kButton = "fn_button";
+
+void ActButton(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
+{
+    w.Leaf("Button", layout::Btn(layout::Text(layout::Box(name, x, y, width, 22), text), kButton));
+}
+
+void ActCheck(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
+{
+    w.Leaf("CheckBox", layout::Btn(layout::Text(layout::Box(name, x, y, width, 22), text), kButton));
+}
+
+void ActLabel(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text = "")
+{
+    w.Leaf("Label", layout::With(layout::Text(layout::Box(name, x, y, width, 18), text), {{"color", "ffffffff"}}));
+}
+
+void ActWindow(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
+{
+    w.Leaf("Window", layout::Box(name, x, y, width, height));
+}
+
+void ChoiceWindow(LayoutWriter& w)
+{
+    w.Open("Window", layout::Bg(layout::Box("ActDlg_Sel", 200, 150, 400, 300), kPanel));
+    ActLabel(w, "ActSelTitle", 20, 12, 200, "活动选择");
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        const int y = 40 + (k - 1) * 56;
+        ActButton(w, "ActSelBtn" + n, 20, y, 90, "活动" + n);
+        ActLabel(w, "LabelActSelName" + n, 120, y, 260);
+        ActLabel(w, "LabelActSelTime" + n, 120, y + 20, 260);
+    }
+    ActButton(w, "ActDlg_Sel_close", 330, 266, 60, "关闭");
+    w.Close();
+}
+
+void MainPage(LayoutWriter& w)
+{
+    w.Open("Window", layout::Box("ActDlg", 0, 0, 560, 400));
+    ActWindow(w, "LabelActPic1", 0, 0, 120, 60);
+    ActWindow(w, "LabelActPic2", 0, 0, 120, 60);
+    ActLabel(w, "LabelTimeStart", 130, 0, 300);
+    ActLabel(w, "LabelTimeSect", 130, 20, 300);
+    ActLabel(w, "LabelLevel", 130, 40, 300);
+    w.Leaf("Label", layout::Box("EdtExplanation", 0, 70, 540, 60));
+    int y = 140;
+    for (const char* name : {"degreedata", "degreedata2", "degreedata3", "degreedata4", "degreedata5", "degreedata6"}) {
+        ActLabel(w, name, 0, y, 160);
+        y += 20;
+    }
+    y = 140;
+    for (const char* name : {"Labelziyou", "Label_colon", "LabelDegreeChiShu", "Labelmisic2", "Labelmisic3", "Labelpk",
+                             "Labelmoveup", "Labeldrum", "jileishuzhi"}) {
+        ActLabel(w, name, 180, y, 160);
+        y += 20;
+    }
+    y = 140;
+    for (const char* name : {"LabelMystery", "LabelGMoney", "LabelSpecialPrize", "LabelMVPzhi", "LabelJingyanzhi",
+                             "LabelDuanweizhi", "LabelTimeAndTimes"}) {
+        ActLabel(w, name, 360, y, 180);
+        y += 20;
+    }
+    ActLabel(w, "Labelidx", 360, 300, 100, "奖品1");
+    ActButton(w, "redeem", 440, 360, 90, "兑换奖品");
+    w.Close();
+}
+
+void ExchangeWindow(LayoutWriter& w)
+{
+    w.Open("Window", layout::Bg(layout::Box("MoShiClass", 60, 40, 440, 320), kPanel));
+    w.Open("ReportList", layout::With(layout::Box("PrizeList", 10, 30, 200, 90), {{"height", "24"}}));
+    w.Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
+    w.Close();
+    w.Close();
+    w.Leaf("AvtShow", layout::Box("AvtShowForPrize", 230, 30, 180, 220));
+    ActButton(w, "prev", 230, 260, 60, "上一个");
+    ActButton(w, "next", 350, 260, 60, "下一个");
+    ActButton(w, "confirmChange", 20, 280, 80, "确定兑换");
+    ActButton(w, "cancelChange", 110, 280, 60, "取消");
+    ActButton(w, "closeMoShi", 400, 4, 30, "X");
+    w.Close();
+}
+
+void GrantedWindow(LayoutWriter& w)
+{
+    w.Open("Window", layout::Bg(layout::Box("GetPrize", 120, 80, 320, 260), kPanel));
+    ActLabel(w, "NameOfAct", 20, 10, 280);
+    ActLabel(w, "NameOfPrize", 20, 30, 280);
+    w.Leaf("AvtShow", layout::Box("GetPrizeAvt", 70, 56, 180, 160));
+    ActButton(w, "confirmGetPrize", 120, 226, 80, "确定");
+    w.Close();
+}
+
+// The pages the dialog only looks up and puts away.
+void UnusedPages(LayoutWriter& w)
+{
+    ActWindow(w, "ShuXingClass", 0, 0, 100, 100);
+    ActWindow(w, "DaoJuSouCangClass", 0, 0, 100, 100);
+    w.Open("Window", layout::Box("show26letter", 0, 0, 560, 400));
+    ActButton(w, "close26letter", 500, 4, 30, "X");
+    for (int i = 1; i <= 26; ++i) {
+        const std::string n = std::to_string(i);
+        const int x = 10 + (i - 1) % 9 * 60, y = 30 + (i - 1) / 9 * 100;
+        ActWindow(w, "ItemLetter" + n, x, y, 50, 50);
+        ActLabel(w, "NumLetter" + n, x, y + 54, 50);
+        ActLabel(w, "LabelLetterInterogation" + n, x, y + 74, 50, "?");
+    }
+    w.Close();
+    w.Open("Window", layout::Box("SportsPrize", 0, 0, 560, 400));
+    ActButton(w, "CloseSP", 500, 4, 30, "X");
+    ActButton(w, "AwardSP", 200, 360, 60, "领奖");
+    ActButton(w, "GobackSP", 280, 360, 60, "返回");
+    int x = 10;
+    for (const char* event : {"LongRun", "ShortRun", "TugOfWar", "Relay"}) {
+        ActLabel(w, event, x, 30, 120);
+        ActLabel(w, std::string(event) + "_Introduction", x, 50, 120);
+        x += 130;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        ActWindow(w, "prizeShow" + n, 10 + (i - 1) * 180, 100, 160, 160);
+        ActLabel(w, "itemName" + n, 10 + (i - 1) * 180, 270, 160);
+        ActCheck(w, "itemChoose" + n, 10 + (i - 1) * 180, 300, 160, "选择");
+    }
+    ActLabel(w, "CupNeeded", 10, 330, 200);
+    w.Close();
+}
+
+void EventWindow(LayoutWriter& w)
+{
+    w.Open("Window", layout::Bg(layout::Box("ActDlg_Event", 100, 60, 600, 480), kPanel));
+    ActCheck(w, "act1", 20, 10, 90, "活动一");
+    ActCheck(w, "act2", 120, 10, 90, "活动二");
+    ActCheck(w, "BtnActOnline", 220, 10, 90, "在线活动");
+    ActButton(w, "ActDlg_Event_close", 530, 10, 60, "关闭");
+    ActWindow(w, "WinWeb_AceOnline", 20, 40, 560, 420);
+    w.Open("Window", layout::Box("winForscrollInAct", 20, 40, 560, 420));
+    MainPage(w);
+    ExchangeWindow(w);
+    GrantedWindow(w);
+    UnusedPages(w);
+    w.Close();
+    w.Close();
+}
+
+} // namespace act_layout
+
+std::string ActDlgLayout()
+{
+    LayoutWriter w("Screen", {{"name", "ActDlg"}});
+    w.Open("Window", layout::Box("WinMainEffect", 0, 0, 800, 600));
+    act_layout::ChoiceWindow(w);
+    act_layout::EventWindow(w);
+    w.Close();
+    return w.Str();
+}
+
+} // namespace testsupport
