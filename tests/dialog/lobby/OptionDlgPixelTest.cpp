@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
 #include "2DControl/CtlInput.h"
 #include "2DControl/batch/2DBatch.h"
 #include "dialog/lobby/OptionDlg.h"
