@@ -196,6 +196,7 @@ void CPetInfoDlg::Create()
             button->SetTipText("");
     }
     ResetCurrentPackage();
+    CreateCabinet();
 }
 
 void CPetInfoDlg::OnShow()
@@ -244,7 +245,7 @@ void CPetInfoDlg::OnNetMsg(CMsg* msg)
     case 7011:
     case 11005:
     case 11009:
-    case 11015:
+    case kMsgItemList: OnPetItemList(msg); break;
     case 11017:
     case 11027:
         if (PetCabinetParts().message) {
@@ -308,8 +309,8 @@ void CPetInfoDlg::StepSelection(int step)
     if (pet && pet->m_isOut != 2 && pet->m_isOut != 3)
         PlayVoice(*pet);
     ShowPetModel();
-    if (PetCabinetParts().refillPage)
-        PetCabinetParts().refillPage(*this);
+    ClearCabinetSlots();
+    RefillCabinetPage();
     SetShown("expre", false);
     SetShown("Bubble", false);
     Text("labeltext", "");

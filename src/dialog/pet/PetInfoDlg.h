@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/items/BagItem.h"
 #include "dialog/DlgBase.h"
 #include "state/lobby/LobbyHooks.h"
 #include "system/render/TextureMgr.h"
@@ -130,6 +131,28 @@ public:
     // The feed reaction (the cabinet starts it when the pet has eaten a treat).
     void StartTreatReaction() { m_treat[0] = 1; }
 
+    // --- The cabinet: eight cells over three pages (PetCabinet*.cpp) ---
+    enum ECabinetPage { kPageMotion, kPageCloth, kPageItem };
+    static constexpr uint16_t kMsgItemList = 11015;
+    static constexpr int32_t kCabinetSize = 320, kMotionScrollMax = 20, kBagScrollMax = 316;
+    // Binds the tabs, the cells and the scroll bar; the clothes page is open.
+    void CreateCabinet();
+    void OnPetItemList(CMsg* msg);
+    void OnTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScrollMove(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScroll(int32_t position);
+    void ClearCabinetSlots();
+    void ShowAvatarItems();
+    void ShowPetItems();
+    void FillMotionPage();
+    // Refills the open page when its first row is inside its list (the motion page always).
+    void RefillCabinetPage();
+    ECabinetPage CabinetPage() const;
+    const std::vector<CBagItem>& BagAll() const { return m_bagAll; }
+    const std::vector<CBagItem>& BagClothes() const { return m_bagClothes; }
+    const std::vector<CBagItem>& BagItems() const { return m_bagItems; }
+    int32_t PageOffset(ECabinetPage page) const { return m_pageOffset[page]; }
+
 private:
     // False once another dialog's layout has replaced this one's (the controls are gone).
     bool KeepControlsAlive();
@@ -166,4 +189,9 @@ private:
     std::vector<STexRect> m_empty;
     std::vector<STexRect> m_stagePics[5];
     std::vector<STexRect> m_expressions[4]; // hungry, well fed, unhappy, happy
+
+    // The cabinet.
+    std::vector<CBagItem> m_bagAll, m_bagClothes, m_bagItems, m_bagMotions, m_bagOther;
+    int32_t m_pageOffset[3] = {0, 0, 0}; // first row of the motion, clothes and item pages
+    int32_t m_cabinetSize = kCabinetSize;
 };

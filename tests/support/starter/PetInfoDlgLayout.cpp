@@ -62,6 +62,30 @@ private:
     LayoutWriter& m_w;
 };
 
+// The cabinet: three tabs, eight cells with their marks and notes, the scroll bar.
+void Cabinet(LayoutWriter& w)
+{
+    CPetLayout l(w);
+    l.Button("motion", 20, 366, "动作", 50);
+    l.Button("cloth", 74, 366, "服饰", 50);
+    l.Button("item", 128, 366, "道具", 50);
+    for (int i = 1; i <= 8; ++i) {
+        const int x = 20 + (i - 1) * 40;
+        l.Label(Numbered("motion%d", i), x, 392, 36);
+        l.Label(Numbered("levelL%d", i), x, 404, 36);
+        l.Label(Numbered("CabinetLabel%d", i), x + 18, 404, 18);
+        l.Label(Numbered("ExpireText%d", i), x, 380, 36);
+        l.Pic(Numbered("yuanquan%d", i), x + 26, 390, 10, 10, kStage);
+        l.Pic(Numbered("zhuazi%d", i), x + 26, 390, 10, 10, kBar);
+        l.Pic(Numbered("gou%d", i), x + 26, 400, 10, 10, kBar);
+        l.Pic(Numbered("ExpireFlag%d", i), x, 390, 12, 12, kStage);
+        l.Pic(Numbered("EquipFlagBack%d", i), x, 390, 36, 4, kBar);
+        l.Show(Numbered("CabinetItem%d", i), x, 390, 36, 24);
+        l.Button(Numbered("CabinetButton%d", i), x, 390, "", 36);
+    }
+    w.Leaf("ScrollBarV", Box("pet_scroll", 344, 386, 14, 30));
+}
+
 void InformationWindow(LayoutWriter& w)
 {
     CPetLayout l(w);
@@ -105,10 +129,7 @@ void InformationWindow(LayoutWriter& w)
         l.Show(Numbered("Equip%d", j), 20 + j * 40, 350, 36, 36);
         l.Button(Numbered("EquipButton%d", j), 20 + j * 40, 350, "", 36);
     }
-    for (int i = 1; i <= 8; ++i) {
-        l.Show(Numbered("CabinetItem%d", i), 20 + (i - 1) * 40, 390, 36, 24);
-        l.Button(Numbered("CabinetButton%d", i), 20 + (i - 1) * 40, 390, "", 36);
-    }
+    Cabinet(w);
     w.Open("Window", Bg(Box("win_gift_counter", 440, 300, 100, 30), kSlot));
     l.Label("lblGift", 4, 6, 60);
     l.Button("btnGiftCounter", 66, 4, "", 30);
