@@ -15,6 +15,7 @@
 #include "data/catalog/ItemCatalog.h"
 #include "dialog/DlgControls.h"
 #include "dialog/itembag/ItemDlgUi.h"
+#include "dialog/pet/PetCabinetTables.h"
 #include "dialog/pet/PetDlgUi.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "net/Msg.h"
@@ -27,13 +28,11 @@ namespace pet_cabinet {
 
 constexpr const char* kTabs[3] = {"motion", "cloth", "item"};
 constexpr const char* kPetAvatarPackage = "Datas\\PetAvatar.bin";
-constexpr const char* kPetItemPackage = "Datas\\petdaoju.bin";
 constexpr const char* kItemPictureFolder = "Item2D_Pack\\";
 // Smallest entry of 11015: id, quantity, expired, empty expiry, currency, empty name, level, equipped.
 constexpr size_t kEntryMin = 4 + 2 + 1 + 2 + 1 + 2 + 2 + 1;
-constexpr int32_t kMonsterCard = 101031;
 
-bool IsUsableItem(int32_t id) { return (id >= 1090000 && id < 1099999) || id == kMonsterCard; }
+bool IsUsableItem(int32_t id) { return (id >= 1090000 && id < 1099999) || id == kMonsterCarryCard; }
 bool IsClothes(int32_t id) { return id >= 1030000 && id <= 1059999; }
 
 Ctl2D::CCtlScrollBar* ScrollBar() { return dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl("pet_scroll")); }
@@ -89,6 +88,10 @@ void CPetInfoDlg::CreateCabinet()
     }
     itembag::Tick(Ctl("cloth"), true);
     for (int i = 1; i <= kCabinetCells; ++i) {
+        if (Ctl2D::CCtlBase* button = Ctl("CabinetButton%d", i)) {
+            button->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, &D::OnCabinetSlotClick));
+            button->AddHandler(Ctl2D::kOnDoubleClick, Ctl2D::MakeDelegate(this, &D::OnCabinetSlotDoubleClick));
+        }
         if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl("CabinetLabel%d", i))) {
             label->SetTextColor(0xff252525);
             label->SetShadowMode(2);
@@ -98,6 +101,7 @@ void CPetInfoDlg::CreateCabinet()
         bar->SetRange(0, kBagScrollMax);
         bar->AddHandler(Ctl2D::kOnMove, Ctl2D::MakeDelegate(this, &D::OnScrollMove));
     }
+    CreateRenewal();
 }
 
 CPetInfoDlg::ECabinetPage CPetInfoDlg::CabinetPage() const
@@ -267,11 +271,11 @@ void CPetInfoDlg::ShowPetItems()
         Ctl2D::CCtlBase* cell = Ctl("CabinetItem%d", i + 1);
         if (id >= 1090000 && id <= 1099999)
             itembag::ShowItemPicture(cell, kItemPictureFolder, id);
-        else if (id == kMonsterCard) {
+        else if (id == kMonsterCarryCard) {
             if (Ctl2D::CCtlAvtShow* show = itembag::AvtShow(cell))
                 show->ShowItem(id, 0);
         }
-        if ((id >= 1090000 && id <= 1099999) || id == kMonsterCard) {
+        if ((id >= 1090000 && id <= 1099999) || id == kMonsterCarryCard) {
             char quantity[16];
             std::snprintf(quantity, sizeof quantity, "X%d", int(int16_t(entry.count)));
             itembag::LabelText(label, quantity);

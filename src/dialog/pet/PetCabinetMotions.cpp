@@ -9,6 +9,7 @@
 #include "data/player/PlayerInfo.h"
 #include "dialog/DlgControls.h"
 #include "dialog/itembag/ItemDlgUi.h"
+#include "dialog/pet/PetCabinetTables.h"
 #include "dialog/pet/PetDlgUi.h"
 #include "dialog/pet/PetInfoDlg.h"
 
@@ -25,7 +26,7 @@ struct SMotion {
     char classFirst, classOthers;
 };
 
-constexpr int kMotions = 12;
+constexpr int kMotions = kPetMotions;
 constexpr SMotion kMotionTable[kMotions] = {
     {"高兴", "高兴", 1, 19, 0, 0, 'A', 'A'},      {"悲伤", "悲伤", 1, 6, 0, 0, 'A', 'A'},
     {"再见", "再见", 5, 3, 20, 20, 'A', 'A'},     {"加油", "加油", 5, 7, 20, 20, 'A', 'A'},

@@ -54,12 +54,6 @@ Ctl2D::CCtlAvtShow* AvtShow(Ctl2D::CCtlBase* control) { return dynamic_cast<Ctl2
 } // namespace pet_dlg_frame
 using namespace pet_dlg_frame;
 
-SPetCabinetParts& PetCabinetParts()
-{
-    static SPetCabinetParts parts;
-    return parts;
-}
-
 CPetInfoDlg::CPetInfoDlg() : m_evolveEffect(std::make_unique<CEffectInstance>())
 {
     // Fade and scale; the move effect is left off: no dialog has a course for it yet, and an
@@ -241,22 +235,13 @@ void CPetInfoDlg::OnNetMsg(CMsg* msg)
     case kMsgRenewAck: OnRenewPetAck(msg); break;
     case kMsgRecallAck: OnRecallAck(msg); break;
     case kMsgEvolveAck: OnEvolveAck(msg); break;
-    case 5007:
-    case 7011:
-    case 11005:
-    case 11009:
     case kMsgItemList: OnPetItemList(msg); break;
-    case 11017:
-    case 11027:
-        if (PetCabinetParts().message) {
-            PetCabinetParts().message(*this, msg);
-        } else {
-            static bool logged = false;
-            if (!logged)
-                Log(LOG_WARNING, "CPetInfoDlg::OnNetMsg", "the cabinet is not built yet; its messages are skipped");
-            logged = true;
-        }
-        break;
+    case kMsgUseItemAck: OnUseItemAck(msg); break;
+    case kMsgLearnMotionAck: OnLearnMotionAck(msg); break;
+    case kMsgRenewClothesAck: OnRenewItemAck(msg); break;
+    case kMsgExpandAck: OnExpandCabinetAck(msg); break;
+    case kMsgSellAck: OnSellAck(msg); break;
+    case kMsgGoodsQueryAck: OnGoodsQueryAck(msg); break;
     default: break;
     }
 }

@@ -1,53 +1,9 @@
 // The cabinet's pages: the pet bag (11015) written byte by byte, the page lists, the clothes
 // tips, the scroll and the motion page.
-#include "dialog/pet/PetInfoFixture.h"
+#include "dialog/pet/PetCabinetFixture.h"
 
 namespace PetInfoTest {
 namespace {
-
-struct SEntry {
-    int32_t id;
-    int16_t quantity = 1;
-    uint8_t expired = 0;
-    std::string expiry = "2027-01-01";
-    uint8_t currency = 1;
-    std::string name = "thing";
-    int16_t level = 3;
-    uint8_t equipped = 0;
-};
-
-Bytes Bag(const std::vector<SEntry>& entries)
-{
-    Bytes out;
-    I32(out, int32_t(entries.size()));
-    for (const SEntry& e : entries) {
-        I32(out, e.id);
-        I16(out, e.quantity);
-        U8(out, e.expired);
-        Str(out, e.expiry);
-        U8(out, e.currency);
-        Str(out, e.name);
-        I16(out, e.level);
-        U8(out, e.equipped);
-    }
-    return out;
-}
-
-class PetCabinet : public PetInfo {
-protected:
-    void Tab(const char* name) { Click(name); }
-    void Scroll(int32_t position) { m_dlg->OnScroll(position); }
-    int ShownButtons()
-    {
-        int shown = 0;
-        char name[32];
-        for (int i = 1; i <= 8; ++i) {
-            std::snprintf(name, sizeof name, "CabinetButton%d", i);
-            shown += Visible(name) ? 1 : 0;
-        }
-        return shown;
-    }
-};
 
 TEST_F(PetCabinet, TheBagIsSplitIntoThePageLists)
 {
