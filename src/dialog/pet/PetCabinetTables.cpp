@@ -1,5 +1,6 @@
 #include "dialog/pet/PetCabinetTables.h"
 
+#include <climits>
 #include <cstdio>
 
 std::string PetUseItemFailure(int32_t result, int32_t minutes)
@@ -67,5 +68,6 @@ int PetStorageByte(int32_t kind)
 int32_t PetRenewBalance(int32_t balance, int32_t price)
 {
     const int64_t paid = int64_t(double(price) * 0.88);
-    return int32_t(int64_t(balance) - paid);
+    const int64_t left = int64_t(balance) - paid;
+    return int32_t(left < INT32_MIN ? INT32_MIN : left > INT32_MAX ? INT32_MAX : left);
 }

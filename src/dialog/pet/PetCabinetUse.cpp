@@ -1,6 +1,8 @@
 // The cabinet's cells at work: a click previews a motion, a double click learns a motion, uses an
 // item, opens the rename window or puts clothes on (or asks to renew them); the answers 11005,
 // 11027, 11009 and 11017.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -350,7 +352,7 @@ void CPetInfoDlg::OnExpandCabinetAck(CMsg* msg)
     std::snprintf(text, sizeof text, "空间扩充至%d栏 ", int(size));
     itembag::Notice(kNoticeOk, text);
     if (auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl("pet_scroll"))) {
-        bar->SetRange(0, size - 4 < 0 ? 0 : size - 4);
+        bar->SetRange(0, size > 4 ? size - 4 : 0);
         bar->SetPos(bar->GetPos());
     }
     CPlayerInfo* own = itembag::OwnRecord();
@@ -362,7 +364,11 @@ void CPetInfoDlg::OnExpandCabinetAck(CMsg* msg)
             Log(LOG_WARNING, "CPetInfoDlg::OnExpandCabinetAck", "storage size " + std::to_string(size) + " does not fit its byte");
         own->m_extraBytes[byte] = uint8_t(size < 0 ? 0 : size > 255 ? 255 : size);
     }
-    own->m_gCoins -= spent;
+    // The server's amount is bounded so that a wild value cannot wrap the balance.
+    const int64_t coins = int64_t(own->m_gCoins) - spent;
+    if (coins < INT32_MIN || coins > INT32_MAX)
+        Log(LOG_WARNING, "CPetInfoDlg::OnExpandCabinetAck", "G coins spent " + std::to_string(spent) + " out of range");
+    own->m_gCoins = int32_t(std::clamp<int64_t>(coins, INT32_MIN, INT32_MAX));
 }
 
 void CPetInfoDlg::OnSellAck(CMsg* msg)

@@ -192,6 +192,12 @@ TEST_F(PetCabinet, SpaceAndSaleAnswers)
     EXPECT_EQ(Own().m_extraBytes[1], 40);
     EXPECT_EQ(Own().m_gCoins, 380);
     EXPECT_EQ(NoticeText(), "空间扩充至40栏 ");
+    Bytes wild;
+    I32(wild, 1100), I32(wild, 0), I32(wild, INT32_MAX), I32(wild, INT32_MIN);
+    Answer(11009, wild);
+    Answer(11009, wild); // a spend past the balance stops at the smallest balance
+    EXPECT_EQ(Own().m_gCoins, INT32_MIN);
+    EXPECT_EQ(Own().m_extraBytes[0], 0);
     Bytes full;
     I32(full, 1000), I32(full, -2);
     Answer(11009, full);
