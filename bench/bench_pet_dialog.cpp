@@ -35,19 +35,28 @@ CMsg FullList()
     return m;
 }
 
+// The dialog open over our layout for the own player.
+struct SOpenDialog {
+    SOpenDialog()
+    {
+        testsupport::WritePetInfoFiles(fx.cwd.Path());
+        SetCurrentPackage("Datas\\UI.bin");
+        pics.LoadPics("PetInfoDlg\\", 0);
+        ResetCurrentPackage();
+        CPlayerInfo own;
+        players.AddOrUpdatePlayer(own, true, true);
+        dlg.Run();
+    }
+    testsupport::CLoginFixture fx{nullptr};
+    CUIPicMgr pics;
+    CPlayerInfoMgr players;
+    CPetInfoDlg dlg;
+};
+
 void BM_PetListWith16Pets(benchmark::State& state)
 {
-    testsupport::CLoginFixture fx(nullptr);
-    testsupport::WritePetInfoFiles(fx.cwd.Path());
-    CUIPicMgr pics;
-    SetCurrentPackage("Datas\\UI.bin");
-    pics.LoadPics("PetInfoDlg\\", 0);
-    ResetCurrentPackage();
-    CPlayerInfoMgr players;
-    CPlayerInfo own;
-    players.AddOrUpdatePlayer(own, true, true);
-    CPetInfoDlg dlg;
-    dlg.Run();
+    SOpenDialog open;
+    CPetInfoDlg& dlg = open.dlg;
     const CMsg list = FullList();
     for (auto _ : state) {
         CMsg msg(list);
@@ -57,5 +66,28 @@ void BM_PetListWith16Pets(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PetListWith16Pets)->Unit(benchmark::kMillisecond);
+
+// The pet bag of a long-standing player: 11015 with 500 entries (clothes and items mixed) read
+// into the open dialog, which splits the lists and fills the clothes page (target: at most 1 ms).
+void BM_PetBagWith500Entries(benchmark::State& state)
+{
+    SOpenDialog open;
+    CPetInfoDlg& dlg = open.dlg;
+    CMsg bag(CPetInfoDlg::kMsgItemList);
+    bag.Write(int32_t(500));
+    for (int i = 0; i < 500; ++i) {
+        bag.Write(int32_t(i % 2 ? 1030000 + i : 1090000 + i)).Write(int16_t(3)).Write(uint8_t(i % 7 == 0));
+        bag << std::string("2027年12月31日");
+        bag.Write(uint8_t(1)) << "item" + std::to_string(i);
+        bag.Write(int16_t(10)).Write(uint8_t(0));
+    }
+    for (auto _ : state) {
+        CMsg msg(bag);
+        msg.Clear();
+        dlg.OnNetMsg(&msg);
+        benchmark::DoNotOptimize(dlg.BagAll().size());
+    }
+}
+BENCHMARK(BM_PetBagWith500Entries)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,7 +17,8 @@ namespace fuzz_pet_dialog_target {
 
 namespace {
 
-constexpr uint16_t kIds[] = {11001, 11003, 11007, 11011, 11013, 11019, 11021, 11023, 11025};
+constexpr uint16_t kIds[] = {11001, 11003, 11007, 11011, 11013, 11019, 11021, 11023, 11025,
+                             11015, 11005, 11027, 7011, 11009, 11017, 5007};
 
 void WritePet(CMsg& m, int32_t id, int32_t species, uint8_t state)
 {

@@ -54,12 +54,6 @@ Ctl2D::CCtlAvtShow* AvtShow(Ctl2D::CCtlBase* control) { return dynamic_cast<Ctl2
 } // namespace pet_dlg_frame
 using namespace pet_dlg_frame;
 
-SPetCabinetParts& PetCabinetParts()
-{
-    static SPetCabinetParts parts;
-    return parts;
-}
-
 CPetInfoDlg::CPetInfoDlg() : m_evolveEffect(std::make_unique<CEffectInstance>())
 {
     // Fade and scale; the move effect is left off: no dialog has a course for it yet, and an
@@ -196,6 +190,7 @@ void CPetInfoDlg::Create()
             button->SetTipText("");
     }
     ResetCurrentPackage();
+    CreateCabinet();
 }
 
 void CPetInfoDlg::OnShow()
@@ -240,22 +235,13 @@ void CPetInfoDlg::OnNetMsg(CMsg* msg)
     case kMsgRenewAck: OnRenewPetAck(msg); break;
     case kMsgRecallAck: OnRecallAck(msg); break;
     case kMsgEvolveAck: OnEvolveAck(msg); break;
-    case 5007:
-    case 7011:
-    case 11005:
-    case 11009:
-    case 11015:
-    case 11017:
-    case 11027:
-        if (PetCabinetParts().message) {
-            PetCabinetParts().message(*this, msg);
-        } else {
-            static bool logged = false;
-            if (!logged)
-                Log(LOG_WARNING, "CPetInfoDlg::OnNetMsg", "the cabinet is not built yet; its messages are skipped");
-            logged = true;
-        }
-        break;
+    case kMsgItemList: OnPetItemList(msg); break;
+    case kMsgUseItemAck: OnUseItemAck(msg); break;
+    case kMsgLearnMotionAck: OnLearnMotionAck(msg); break;
+    case kMsgRenewClothesAck: OnRenewItemAck(msg); break;
+    case kMsgExpandAck: OnExpandCabinetAck(msg); break;
+    case kMsgSellAck: OnSellAck(msg); break;
+    case kMsgGoodsQueryAck: OnGoodsQueryAck(msg); break;
     default: break;
     }
 }
@@ -308,8 +294,8 @@ void CPetInfoDlg::StepSelection(int step)
     if (pet && pet->m_isOut != 2 && pet->m_isOut != 3)
         PlayVoice(*pet);
     ShowPetModel();
-    if (PetCabinetParts().refillPage)
-        PetCabinetParts().refillPage(*this);
+    ClearCabinetSlots();
+    RefillCabinetPage();
     SetShown("expre", false);
     SetShown("Bubble", false);
     Text("labeltext", "");

@@ -4,38 +4,36 @@
 // abandon), the renewal of an expired pet and the evolution of the growing species, the speech
 // bubble and the monster pets' carry countdown. The pets live in the own player record; the
 // dialog asks for the list (11010) when it is shown and keeps its own copy of each pet for the
-// previews. The cabinet pages (clothes, items, motions, renaming and clothes renewal) are work of
-// their own: their messages go to PetCabinetParts(), which logs once while the entry is empty.
+// previews. The cabinet below (clothes, items, motions, renaming and clothes renewal) lives in
+// PetCabinet*.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/items/BagItem.h"
 #include "dialog/DlgBase.h"
 #include "state/lobby/LobbyHooks.h"
 #include "system/render/TextureMgr.h"
 
 class CMsg;
 class CPetInfo;
+class CItemInfo;
 class CPlayerInfo;
 class CEffectInstance;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlAvtShow;
+class CCtlComboButton;
 class ICtlInput;
 } // namespace Ctl2D
 
 class CPetInfoDlg;
 
-// The cabinet's entries that other work fills.
-struct SPetCabinetParts {
-    // A message of the cabinet (5007, 7011, 11005, 11009, 11015, 11017, 11027).
-    std::function<void(CPetInfoDlg&, CMsg*)> message;
-    // Empties the eight cabinet cells and refills the page that is open (prev / next).
-    std::function<void(CPetInfoDlg&)> refillPage;
-};
-SPetCabinetParts& PetCabinetParts();
+
+// Sets shadow mode 2 and the shadow colour on every row of a button list.
+void PriceListSetTextColour(Ctl2D::CCtlComboButton* list, uint32_t colour);
 
 // Reads 11019 (u8 level, i32 experience, i16 hunger, i16 mood, i16 action power) into the own
 // record's carried pet; false (logged) for a body that ends early, which changes nothing.
@@ -130,6 +128,56 @@ public:
     // The feed reaction (the cabinet starts it when the pet has eaten a treat).
     void StartTreatReaction() { m_treat[0] = 1; }
 
+    // --- The cabinet: eight cells over three pages (PetCabinet*.cpp) ---
+    enum ECabinetPage { kPageMotion, kPageCloth, kPageItem };
+    static constexpr uint16_t kMsgItemList = 11015, kMsgUseItem = 11004, kMsgUseItemAck = 11005;
+    static constexpr uint16_t kMsgLearnMotion = 11026, kMsgLearnMotionAck = 11027, kMsgExpandAck = 11009;
+    static constexpr uint16_t kMsgSellAck = 11017, kMsgRenewClothes = 7010, kMsgRenewClothesAck = 7011;
+    static constexpr uint16_t kMsgGoodsQueryAck = 5007;
+    static constexpr int32_t kCabinetSize = 320, kMotionScrollMax = 20, kBagScrollMax = 316;
+    // Binds the tabs, the cells and the scroll bar; the clothes page is open.
+    void CreateCabinet();
+    void OnPetItemList(CMsg* msg);
+    void OnTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScrollMove(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScroll(int32_t position);
+    void ClearCabinetSlots();
+    void ShowAvatarItems();
+    void ShowPetItems();
+    void FillMotionPage();
+    // Refills the open page when its first row is inside its list (the motion page always).
+    void RefillCabinetPage();
+    ECabinetPage CabinetPage() const;
+    const std::vector<CBagItem>& BagAll() const { return m_bagAll; }
+    const std::vector<CBagItem>& BagClothes() const { return m_bagClothes; }
+    const std::vector<CBagItem>& BagItems() const { return m_bagItems; }
+    int32_t PageOffset(ECabinetPage page) const { return m_pageOffset[page]; }
+    int32_t CabinetSize() const { return m_cabinetSize; }
+    int32_t RenewGoods() const { return m_renewGoods; }
+    // The cells (PetCabinetUse.cpp).
+    void OnCabinetSlotClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCabinetSlotDoubleClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnLearnMotionConfirm(int answer);
+    void OnUseItemConfirm(int answer);
+    void OpenRenameWindow();
+    void OnRenameOk(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenameCancel(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnUseItemAck(CMsg* msg);
+    void OnLearnMotionAck(CMsg* msg);
+    void OnExpandCabinetAck(CMsg* msg);
+    void OnSellAck(CMsg* msg);
+    // The clothes renewal and the motion-study window (PetCabinetRenew.cpp).
+    void OpenRenewWindow(int32_t index);
+    void OnRenewPriceSelect(int32_t row);
+    void OnRenewPriceClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenewPriceToggle(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenewOk(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenewCancel(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenewItemAck(CMsg* msg);
+    void OnGoodsQueryAck(CMsg* msg);
+    void OnMotionStudyChoice(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMotionStudyCancel(int code, Ctl2D::ICtlInput* sender, int value);
+
 private:
     // False once another dialog's layout has replaced this one's (the controls are gone).
     bool KeepControlsAlive();
@@ -145,6 +193,16 @@ private:
     void UpdateTreat(uint32_t now);
     void ShowExpression(int list);
     void RequestList(int flag);
+    int CabinetCellOf(Ctl2D::ICtlInput* sender) const;
+    const CBagItem* BagEntryAt(const std::vector<CBagItem>& list, int32_t index) const;
+    void LearnMotionAt(int slot);
+    void UseItemAt(int slot);
+    void UseClothesAt(int slot);
+    void CloseRenameWindow();
+    void CreateRenewal();
+    void AskClothesRenewal(const CBagItem& entry, int32_t row);
+    void SelectRenewOffer(int32_t row);
+    void CloseRenewWindow();
 
     int m_selected = 0;
     uint8_t m_petCount = 0;
@@ -166,4 +224,17 @@ private:
     std::vector<STexRect> m_empty;
     std::vector<STexRect> m_stagePics[5];
     std::vector<STexRect> m_expressions[4]; // hungry, well fed, unhappy, happy
+
+    // The cabinet.
+    std::vector<CBagItem> m_bagAll, m_bagClothes, m_bagItems, m_bagMotions, m_bagOther;
+    int32_t m_pageOffset[3] = {0, 0, 0}; // first row of the motion, clothes and item pages
+    int32_t m_cabinetSize = kCabinetSize;
+    uint8_t m_pendingMotionSlot = 0xFF;
+    uint8_t m_studyChoice = 0xFF;
+    int32_t m_itemSlot = 0;
+    int32_t m_pendingItemId = 0;
+    bool m_renewQuery = false;
+    int32_t m_renewRow = -1;
+    int32_t m_renewGoods = 0;
+    CItemInfo* m_renewRecord = nullptr; // not owned: the catalogue keeps its records
 };

@@ -134,7 +134,9 @@ protected:
         m_dlg = std::make_unique<CPetInfoDlg>();
         m_dlg->Run();
         Frames(1200); // the opening effects end, the move last after 1000 ms
-        for (const char* name : {"PetTip", "pro_hunger", "pro_hunger2", "pro_happy", "pro_happy2"})
+        for (const char* name : {"PetTip", "pro_hunger", "pro_hunger2", "pro_happy", "pro_happy2", "CabinetButton1",
+                                 "CabinetButton2", "CabinetButton3", "CabinetButton4", "CabinetButton5",
+                                 "CabinetButton6", "CabinetButton7", "CabinetButton8"})
             if (Ctl2D::CCtlBase* control = Ctl(name)) {
                 auto* tip = new Ctl2D::CCtlTipWindow;
                 const Ctl2D::SRectI rect{0, 0, 100, 20};

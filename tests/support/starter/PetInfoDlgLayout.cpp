@@ -62,6 +62,30 @@ private:
     LayoutWriter& m_w;
 };
 
+// The cabinet: three tabs, eight cells with their marks and notes, the scroll bar.
+void Cabinet(LayoutWriter& w)
+{
+    CPetLayout l(w);
+    l.Button("motion", 20, 366, "动作", 50);
+    l.Button("cloth", 74, 366, "服饰", 50);
+    l.Button("item", 128, 366, "道具", 50);
+    for (int i = 1; i <= 8; ++i) {
+        const int x = 20 + (i - 1) * 40;
+        l.Label(Numbered("motion%d", i), x, 392, 36);
+        l.Label(Numbered("levelL%d", i), x, 404, 36);
+        l.Label(Numbered("CabinetLabel%d", i), x + 18, 404, 18);
+        l.Label(Numbered("ExpireText%d", i), x, 380, 36);
+        l.Pic(Numbered("yuanquan%d", i), x + 26, 390, 10, 10, kStage);
+        l.Pic(Numbered("zhuazi%d", i), x + 26, 390, 10, 10, kBar);
+        l.Pic(Numbered("gou%d", i), x + 26, 400, 10, 10, kBar);
+        l.Pic(Numbered("ExpireFlag%d", i), x, 390, 12, 12, kStage);
+        l.Pic(Numbered("EquipFlagBack%d", i), x, 390, 36, 4, kBar);
+        l.Show(Numbered("CabinetItem%d", i), x, 390, 36, 24);
+        l.Button(Numbered("CabinetButton%d", i), x, 390, "", 36);
+    }
+    w.Leaf("ScrollBarV", Box("pet_scroll", 344, 386, 14, 30));
+}
+
 void InformationWindow(LayoutWriter& w)
 {
     CPetLayout l(w);
@@ -105,10 +129,7 @@ void InformationWindow(LayoutWriter& w)
         l.Show(Numbered("Equip%d", j), 20 + j * 40, 350, 36, 36);
         l.Button(Numbered("EquipButton%d", j), 20 + j * 40, 350, "", 36);
     }
-    for (int i = 1; i <= 8; ++i) {
-        l.Show(Numbered("CabinetItem%d", i), 20 + (i - 1) * 40, 390, 36, 24);
-        l.Button(Numbered("CabinetButton%d", i), 20 + (i - 1) * 40, 390, "", 36);
-    }
+    Cabinet(w);
     w.Open("Window", Bg(Box("win_gift_counter", 440, 300, 100, 30), kSlot));
     l.Label("lblGift", 4, 6, 60);
     l.Button("btnGiftCounter", 66, 4, "", 30);
@@ -132,6 +153,29 @@ void EvolutionWindow(LayoutWriter& w)
     w.Close();
 }
 
+// The rename and the clothes renewal windows, over the information window.
+void CabinetWindows(LayoutWriter& w)
+{
+    CPetLayout l(w);
+    w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 160, kPetInfoY + 140, 240, 120), kPanel));
+    l.Label("lastpetname", 10, 10, 220);
+    w.Leaf("EditBox", With(Box("Petname", 10, 40, 200, 20), {{"limittext", "15"}}));
+    l.Button("Changenameok", 20, 80, "确定");
+    l.Button("Changenamecancel", 160, 80, "取消");
+    w.Close();
+    w.Open("Window", Bg(Box("RenewWin", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kPanel));
+    l.Label("ItemName", 10, 10, 200);
+    l.Show("AvatarItem", 10, 34, 60, 60);
+    l.Label("CurPrice", 80, 40, 180);
+    l.Button("price", 80, 64, "v", 24);
+    l.Label("G_count", 80, 100, 90);
+    l.Label("M_count", 180, 100, 90);
+    l.Button("renew", 40, 160, "续费");
+    l.Button("notrenew", 180, 160, "取消");
+    w.Leaf("ComboButton", With(Box("price_list", 110, 64, 160, 20), {{"combonum", "4"}, {"bgnormal", kButton}}));
+    w.Close();
+}
+
 } // namespace pet_layout
 
 uint32_t PetDigitColour(int digit) { return 0xFF000000u | uint32_t(0x20 + digit * 0x18) << 16 | 0x80u << 8 | uint32_t(0xF0 - digit * 0x10); }
@@ -141,6 +185,9 @@ std::string PetInfoLayout()
     using namespace pet_layout;
     LayoutWriter w("Screen", {{"name", "PetInfoScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    // The rename and renewal windows stand beside the information window: it is disabled (and
+    // for the renewal hidden) while they are open.
+    CabinetWindows(w);
     w.Open("Window", Box("PetInfo", kPetInfoX, kPetInfoY, kPetInfoW, kPetInfoH));
     EvolutionWindow(w); // over the information window
     InformationWindow(w);
