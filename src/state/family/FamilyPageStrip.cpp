@@ -1,5 +1,7 @@
 #include "state/family/FamilyPageStrip.h"
 
+#include <cstddef>
+
 namespace familycenter {
 
 int32_t LastPage(int32_t n)

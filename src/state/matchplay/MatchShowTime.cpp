@@ -5,6 +5,7 @@
 // where they began, its end, the meter and the lean gauge), then every dancer's break moves.
 #include <cstdio>
 
+#include "2DControl/CtlBase.h"
 #include "2DControl/CtlByName.h"
 #include "avatar/Dancer.h"
 #include "note/engine/NoteTrack.h"

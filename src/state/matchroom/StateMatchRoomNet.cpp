@@ -21,6 +21,7 @@
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
 
+using namespace Ctl2D;
 using namespace lobbyui;
 
 namespace {

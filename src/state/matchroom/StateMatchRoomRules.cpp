@@ -20,6 +20,7 @@
 #include "system/base/RuntimeRand.h"
 #include "ui/QelUIMgr.h"
 
+using namespace Ctl2D;
 using namespace lobbyui;
 
 namespace {
