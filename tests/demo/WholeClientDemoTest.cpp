@@ -94,7 +94,9 @@ bool HallOverview()
     CStateMgr* mgr = CStateMgr::Get();
     auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
     CStageScene* scene = mgr ? mgr->GetHallScene() : nullptr;
-    return StateId() == 16 && hall && hall->hallPlace == -1 && hall->flightState != 1 && scene && scene->hallPhase == 1;
+    // Idle as the hall's own input reads it: no flight and no destination still to reach.
+    return StateId() == 16 && hall && hall->hallPlace == -1 && hall->flightState != 1 &&
+           CStateCommunityHall::Destination() == 0 && scene && scene->hallPhase == 1;
 }
 
 std::string NoticeText()
@@ -477,7 +479,11 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     Step("the lobby after the exits", [] { return StateId() == 3 && !NoticeOpen() && Received(kLobbyLine); },
          [&] { person.Click("returnlubbysel"); });
     // The lobby's way back leads to the hall; Escape in its overview flies back to the servers.
-    Step("the hall from the lobby", [] { return HallOverview(); }, [&] { person.Press(SDLK_ESCAPE); });
+    Step("the hall from the lobby", [] { return HallOverview(); },
+         [&] {
+             person.Pause(500); // as a person looks at the hall before leaving it
+             person.Press(SDLK_ESCAPE);
+         });
     // Back on the server page the window's close asks whether to quit: Escape keeps the client,
     // Enter ends it.
     Step("the server page again", [] { return StateId() == 2 && Usable("EnterRoom"); }, [&] { person.CloseWindow(); });
