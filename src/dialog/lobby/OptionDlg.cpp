@@ -33,9 +33,13 @@ void CheckPair(const char* first, const char* second, bool firstChecked)
     Check(second, !firstChecked);
 }
 
+CGameOption* Options() { return CGameOption::Get(); }
+
+} // namespace
+
 // A click on a box of the group checks it and unchecks the others; a click on anything else
 // changes nothing. Returns the index of the clicked box, -1 for none.
-int CheckInGroup(ICtlInput* sender, const char* const* names, int count)
+int COptionDlg::CheckInGroup(ICtlInput* sender, const char* const* names, int count)
 {
     CCtlBase* clicked = CtlFromInput(sender);
     int index = -1;
@@ -49,9 +53,6 @@ int CheckInGroup(ICtlInput* sender, const char* const* names, int count)
     return index;
 }
 
-CGameOption* Options() { return CGameOption::Get(); }
-
-} // namespace
 
 COptionDlg::COptionDlg() : CLobbyRoomDlgBase(EEffects::Turning)
 {

@@ -74,6 +74,9 @@ private:
     void InitSwitches();
     void RefreshKeyLabels();
     void ShowKey(const char* label, uint8_t code);
+    // A click on a box of the group checks it and unchecks the others; a click on anything else
+    // changes nothing. Returns the index of the clicked box, -1 for none.
+    static int CheckInGroup(Ctl2D::ICtlInput* sender, const char* const* names, int count);
     // The first checked box of the group's names, -1 for none.
     static int FirstChecked(const char* const* names, int count);
     // Stores the key in the lane of the first checked box of a group and moves the check to the

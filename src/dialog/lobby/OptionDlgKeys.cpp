@@ -25,18 +25,6 @@ const char* const kSixPress[] = {"PressLabel6-1", "PressLabel6-2", "PressLabel6-
 const char* const kDrumBoxes[] = {"Drumk-1", "Drumk-2"};
 const char* const kDrumLabels[] = {"Labeldrum4-1", "Labeldrum4-2"};
 
-void CheckOnly(const char* const* names, int count, ICtlInput* sender)
-{
-    CCtlBase* clicked = CtlFromInput(sender);
-    bool inGroup = false;
-    for (int i = 0; i < count; ++i)
-        inGroup = inGroup || (clicked && FindDlgCtl(names[i]) == clicked);
-    if (!inGroup)
-        return;
-    for (int i = 0; i < count; ++i)
-        lobbydlg::SetChecked(FindDlgCtl(names[i]), FindDlgCtl(names[i]) == clicked);
-}
-
 void SetLabelPicture(const char* label, const STexRect& picture)
 {
     if (auto* control = dynamic_cast<CCtlStatic*>(FindDlgCtl(label)))
@@ -108,9 +96,9 @@ bool COptionDlg::CaptureKey(const char* const* boxes, const char* const* labels,
     return true;
 }
 
-void COptionDlg::OnFourLaneCheck(int, ICtlInput* sender, int) { CheckOnly(kFourBoxes, 8, sender); }
-void COptionDlg::OnSixLaneCheck(int, ICtlInput* sender, int) { CheckOnly(kSixBoxes, 6, sender); }
-void COptionDlg::OnDrumLaneCheck(int, ICtlInput* sender, int) { CheckOnly(kDrumBoxes, 2, sender); }
+void COptionDlg::OnFourLaneCheck(int, ICtlInput* sender, int) { CheckInGroup(sender, kFourBoxes, 8); }
+void COptionDlg::OnSixLaneCheck(int, ICtlInput* sender, int) { CheckInGroup(sender, kSixBoxes, 6); }
+void COptionDlg::OnDrumLaneCheck(int, ICtlInput* sender, int) { CheckInGroup(sender, kDrumBoxes, 2); }
 
 void COptionDlg::OnFourKeyDown(uint32_t key, uint32_t, ICtlInput*)
 {
