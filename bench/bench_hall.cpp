@@ -1,11 +1,18 @@
 // The community hall (state 16, null back end): a frame of the overview with the pointer moving
 // between the wedding and the shop buildings (glows fading in and out, tips and label halves),
 // the scene's hall program and the UI manager's update (target: at most 200 us); and 10,000
-// messages through the dispatcher with five dialogs open (target: at most 5 ms).
+// messages through the dispatcher with five dialogs open (target: at most 5 ms); and the own
+// item list (7018) of 500 items and a room list (2003) of 200 rooms in the lobby view (targets:
+// at most 1 ms each); and 2,000 arrivals placed in the all-players list (target: at most 100 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/hall/HallLinks.h"
@@ -83,5 +90,101 @@ void BM_HallRouteTenThousandMessages(benchmark::State& state)
     HallLinks() = SHallLinks{};
 }
 BENCHMARK(BM_HallRouteTenThousandMessages)->Unit(benchmark::kMillisecond);
+
+// A hall entered from the channel lobby, in its own lobby view.
+CStateCommunityHall* EnterLobbyView(testsupport::CLoginFixture& fx)
+{
+    auto* hall = new CStateCommunityHall;
+    hall->SetPreviousState(3);
+    fx.Enter(hall);
+    hall->handToChannelLobby = false;
+    hall->EnterLobbyView();
+    return hall;
+}
+
+// 7018 with 500 items read in the lobby view: counters, worn items, the loudspeaker tip, the own
+// dancer rebuilt and the notices (target: at most 1 ms).
+void BM_HallOwnItemListOf500(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    CStateCommunityHall* hall = EnterLobbyView(fx);
+    CPlayerInfo own;
+    std::strcpy(own.m_name, "me");
+    fx.players->AddOrUpdatePlayer(own, true, true);
+    CMsg list(7018);
+    list.Write(int32_t(0)).Write(uint8_t(0)).Write(int32_t(500));
+    for (int i = 0; i < 500; ++i) {
+        list.Write(int16_t(1 + i % 70)).Write(uint32_t(100000 + i)).Write(int16_t(1)).Write(uint8_t(0));
+        list.WriteString("2027-12-31");
+        list.Write(uint8_t(0));
+        list.WriteString("item");
+        list.Write(uint16_t(1)).Write(uint8_t(i % 3 == 0 ? 1 : 0));
+    }
+    for (auto _ : state) {
+        list.Clear();
+        hall->OnNetMsg(&list);
+        benchmark::DoNotOptimize(fx.players->GetOwnInfo()->m_smallSpeakerCount);
+    }
+}
+BENCHMARK(BM_HallOwnItemListOf500)->Unit(benchmark::kMicrosecond);
+
+// 2003 with all 200 rooms in the lobby view: read, filtered, sorted, both lists made and the page
+// drawn on the starter layout (target: at most 1 ms).
+void BM_HallRoomListOf200(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    CStateCommunityHall* hall = EnterLobbyView(fx);
+    CMsg list(2003);
+    list.Write(int32_t(200)).Write(uint8_t(0));
+    for (int i = 0; i < 200; ++i) {
+        list.Write(uint8_t(i)).Write(uint8_t(1 + i % 2));
+        list.WriteString("舞台");
+        list.Write(uint8_t(i % 3 == 0 ? 2 : i % 5)).Write(uint32_t(i * 7)).Write(uint8_t(0)).Write(uint8_t(1));
+        list.Write(uint8_t(0)).Write(uint8_t(0)).Write(uint8_t(0)).Write(uint8_t(3)).Write(uint8_t(1)).Write(uint8_t(6));
+        list.Write(int32_t(0)).Write(uint8_t(1)).Write(uint8_t(0));
+    }
+    for (auto _ : state) {
+        list.Clear();
+        hall->OnNetMsg(&list);
+        benchmark::DoNotOptimize(hall->rooms.waiting.size());
+    }
+}
+BENCHMARK(BM_HallRoomListOf200)->Unit(benchmark::kMicrosecond);
+
+// 2,000 players arriving (2026) into the all-players list while it is on: each record added and
+// the list sorted, the row placed by device and filled with its cells, the arrival greeting
+// tested (target: at most 100 ms for all).
+void BM_HallArrivalsOf2000(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    CStateCommunityHall* hall = EnterLobbyView(fx);
+    std::vector<CMsg> arrivals;
+    arrivals.reserve(2000);
+    for (int i = 0; i < 2000; ++i) {
+        CMsg m(2026);
+        m.WriteString("player" + std::to_string(i));
+        m.Write(uint16_t(1 + i % 200)).Write(uint8_t(i % 2)).Write(uint8_t(i % 3 == 0 ? 0 : 1)).Write(uint32_t(0));
+        m.Write(int32_t(i)).Write(uint8_t(0)).Write(uint8_t(0)).Write(uint32_t(0));
+        arrivals.push_back(std::move(m));
+    }
+    const uint8_t listOn[5] = {0, 0, 0, 0, 0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        fx.players->ClearPlayers();
+        CPlayerInfo own;
+        std::strcpy(own.m_name, "me");
+        own.m_inUserList = 1;
+        fx.players->AddOrUpdatePlayer(own, true, true);
+        CMsg on(2011, listOn, sizeof listOn);
+        hall->OnNetMsg(&on);
+        state.ResumeTiming();
+        for (CMsg& m : arrivals) {
+            m.Clear();
+            hall->OnNetMsg(&m);
+        }
+        benchmark::DoNotOptimize(fx.players->GetPlayerCount());
+    }
+}
+BENCHMARK(BM_HallArrivalsOf2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -2,7 +2,8 @@
 // rounds: from the first music request to the built stage (five charts and dances loaded), one
 // frame while all six dance, the stage build alone, the rank board and one judgement; a dance
 // segment step of six dancers with its report, and a frame of the replay behind the results
-// over 10,000 recorded events; an item match's frame step while a hit and a shield run.
+// over 10,000 recorded events; an item match's frame step while a hit and a shield run; one
+// frame of the stage match (state 12) while its six dancers dance (target 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "note/replay/ReplayRecorder.h"
 #include "note/replay/ReplayTypes.h"
 #include "state/matchplay/StateGameplayMatch.h"
+#include "state/matchplay/stage/StateGameplayMatchStage.h"
 #include "system/motion/DanceSeq.h"
 
 namespace {
@@ -36,9 +38,10 @@ struct SMatchRoom : gameplaybench::SBigRoom {
         st.OnNetMsg(&msg);
     }
     // Requested, the five rounds answered, the stage built (match phase 2).
-    CBenchMatch* EnterStaged()
+    template <class TState = CBenchMatch>
+    TState* EnterStaged()
     {
-        auto* st = new CBenchMatch;
+        auto* st = new TState;
         fx.Enter(st);
         for (int i = 0; i < 1000 && st->GetMatchPhase() != CStateGameplayMatch::MATCH_LOADING; ++i) {
             fx.clock->now += 50;
@@ -61,9 +64,10 @@ struct SMatchRoom : gameplaybench::SBigRoom {
         return st;
     }
     // Staged, started and run until the dancers dance (match phase 5).
-    CBenchMatch* EnterDancing()
+    template <class TState = CBenchMatch>
+    TState* EnterDancing()
     {
-        CBenchMatch* st = EnterStaged();
+        TState* st = EnterStaged<TState>();
         CMsg start(CStateGameplayMatch::kMsgStart);
         start.Write<uint32_t>(fx.clock->now);
         Deliver(*st, start);
@@ -99,6 +103,21 @@ void BM_MatchFrameSixDancers(benchmark::State& s)
     }
 }
 BENCHMARK(BM_MatchFrameSixDancers)->Iterations(2000);
+
+void BM_StageMatchFrameSixDancers(benchmark::State& s)
+{
+    SMatchRoom room;
+    for (int r = 0; r < 5; ++r)
+        room.fx.room->stageTargets[r] = 20000;
+    CStateGameplayMatch_Stage* st = room.EnterDancing<CStateGameplayMatch_Stage>();
+    s.counters["phase"] = st->GetMatchPhase();
+    s.counters["dancers"] = double(st->DancerCount());
+    for (auto _ : s) {
+        room.fx.clock->now += 16;
+        st->MainStep();
+    }
+}
+BENCHMARK(BM_StageMatchFrameSixDancers)->Iterations(2000);
 
 void BM_MatchStageBuildSixPlayers(benchmark::State& s)
 {

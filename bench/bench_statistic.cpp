@@ -1,5 +1,6 @@
-// The results dialog: creating it from its layout (parse included) and filling six rows, the
-// work of the first frames after a song (target: at most 20 ms).
+// The results dialogs: creating one from its layout (parse included) and filling its rows (six
+// of a song's results, five of a stage match's), the work of the first frames after a song or
+// a stage (target: at most 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticOwner.h"
+#include "dialog/results/StatisticStageDlg.h"
 #include "support/LoginFixture.h"
 #include "support/starter/StatisLayouts.h"
 
@@ -58,5 +60,34 @@ void BM_ResultsCreateAndFillSixRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResultsCreateAndFillSixRows)->Unit(benchmark::kMillisecond);
+
+void BM_StageResultsCreateAndFillFiveRows(benchmark::State& state)
+{
+    testsupport::CLoginFixture fx(nullptr);
+    testsupport::WriteStatisFiles(fx.cwd.Path());
+    CPlayerInfo me;
+    std::strcpy(me.m_name, "Me");
+    fx.players->AddOrUpdatePlayer(me, true, false);
+    fx.room->localSeat = 0;
+    fx.room->lineKind = kChannelStageMatch;
+    CPlayerInfo rows[5];
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(rows[i].m_name, sizeof rows[i].m_name, i ? "P%d" : "Me", i);
+        rows[i].m_seat = static_cast<uint8_t>(i);
+        rows[i].m_profileByte2 = static_cast<uint8_t>(i + 1);
+        rows[i].m_onlineTimeHidden = 1;
+    }
+    CBenchOwner owner;
+    for (auto _ : state) {
+        auto dlg = std::make_unique<CStatisticStageDlg>(&owner, 0, 1);
+        dlg->SetStageIndex(4);
+        dlg->Run();
+        dlg->SetRevealCount(5);
+        for (int i = 0; i < 5; ++i)
+            dlg->FillRow(rows[i], i, 5 - i, 0);
+        benchmark::DoNotOptimize(dlg->AnyRowPlaced());
+    }
+}
+BENCHMARK(BM_StageResultsCreateAndFillFiveRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The second play style's play mode: one frame (`Update`) carrying ten key events (nine arrows
 // and the hit key), each played at its stamp with the rules script's calls, plus the display
-// feed on the recording back end (target: at most 30 us), for each built class by mode byte.
+// feed on the recording back end (target: at most 30 us), for each class by mode byte.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,6 +32,6 @@ void BM_VZModeUpdateWithTenKeys(benchmark::State& state)
         env.net->m_sent.clear();
     }
 }
-BENCHMARK(BM_VZModeUpdateWithTenKeys)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VZModeUpdateWithTenKeys)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 } // namespace

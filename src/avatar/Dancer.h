@@ -162,6 +162,7 @@ public:
     const CRibbonTrail& GetTrail(bool right) const { return m_trail[right ? 1 : 0]; }
     CRibbonTrail& Trail(bool right) { return m_trail[right ? 1 : 0]; }
     int32_t GetTrailIndex() const { return m_nTrailIndex; }
+    uint8_t GetTrailKind() const { return m_nTrailKind; }
     CEffectInstance& GetTeamEffect() { return m_teamEffect; }
     CEffectInstance& GetJudgeEffect() { return m_judgeEffect; }
     CEffectInstance& GetGlowEffect() { return m_glowEffect; }
@@ -247,6 +248,12 @@ public:
     // The song state's milestone billboard over the slot dancer (one 16 x 16 billboard): owned,
     // freed before the model it may hang on.
     CBillboardSet* m_pMilestoneBoard = nullptr;
+    // The team games' marks (PK and family): the duellist finished its round, the two marks of
+    // its opening pose, and the player's item marks 4 to 6 (state flags 4 to 6) as the stage
+    // set them.
+    uint8_t m_bFinished = 0;
+    uint8_t m_bIntroMark[2] = {};
+    uint8_t m_bItemMark[3] = {};
 
 protected:
     ILocalTime& Clock() const;

@@ -35,6 +35,15 @@ void CDancerVZ::RetargetPair(int* target, int* source) const
     *source = m_bMale ? 0 : -1;
 }
 
+void CDancerVZ::EndCompanionDance()
+{
+    if (m_bCompanionDancing)
+        m_bReturnMark = 1;
+    m_bCompanionDancing = 0;
+    m_bCompanionFollow = 0;
+    m_bCompanionEvent = 1;
+}
+
 void CDancerVZ::StartStageEffect(int32_t effectId)
 {
     m_teamEffect.Stop();

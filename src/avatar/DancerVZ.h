@@ -2,6 +2,7 @@
 // The dancer of the second play style: clips play at a speed the play style gives as a factor,
 // and the companion carries an aura in one of three sizes.
 #include <cstdint>
+#include <string>
 
 #include "avatar/Dancer.h"
 
@@ -23,6 +24,29 @@ public:
 
     bool IsAuraSizeOn(int size) const { return size >= 0 && size < 3 && m_bAuraSize[size]; }
 
+    // Ends the companion's dance: a dancing companion gets its return mark; it neither dances
+    // nor follows any more and its event flag is set.
+    void EndCompanionDance();
+    // The dance starts in the next frame.
+    void SetDanceStart()
+    {
+        m_bDanceStart[0] = 1;
+        m_bDanceStart[1] = 1;
+    }
+
+    int32_t m_nLastGain = 0;
+    uint8_t m_bDanceStart[2] = {};
+    uint8_t m_bStartMotion = 0;
+    // The companion: dancing, following its dancer, an event playing, back to its place.
+    uint8_t m_bCompanionDancing = 0;
+    uint8_t m_bCompanionFollow = 0;
+    uint8_t m_bCompanionEvent = 0;
+    uint8_t m_bReturnMark = 0;
+    uint32_t m_companionStateTime = 0;
+    // The companion's judgement (4095) came since the dancer's last one.
+    uint8_t m_bCompanionJudged = 0;
+    // The expression bubble's picture.
+    std::string m_strExpression;
     int32_t m_nScoreSumA = 0;
     int32_t m_nScoreSumB = 0;
     uint8_t m_bVzFlag = 0;

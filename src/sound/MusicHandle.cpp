@@ -32,6 +32,13 @@ void CMusicHandle::Play()
     m_pHandle->SetVolume(sound ? sound->GetEffectVolume() : 127);
 }
 
+void CMusicHandle::PlayStream(const char* path)
+{
+    CSysMusic* music = CSysMusic::Get();
+    if (music && m_pHandle && path)
+        music->PlayStream(path, m_pHandle, 1, false);
+}
+
 void CMusicHandle::Stop()
 {
     if (m_pHandle)

@@ -13,6 +13,8 @@ public:
 
     // Plays the handle's sound again at the effect volume, when enabled.
     void Play();
+    // Streams a music file on the handle, looping (a preview of a song).
+    void PlayStream(const char* path);
     void Stop();
     bool IsPlaying() const;
 

@@ -58,7 +58,7 @@ const uint16_t kSuperCallIds[] = {2125, 2134};
 const uint16_t kNameListIds[] = {2032, 2034, 2036};
 const uint16_t kChatIds[] = {2013, 2018, 2019, 2032, 2046, 2049, 2053, 2151, 2154,
                              2160, 2161, 3012, 7530, 7584, 13067, 56005, 58001};
-const uint16_t kPartnerTeamIds[] = {12001, 12003, 12005, 12007, 12009, 12011,
+const uint16_t kPartnerTeamIds[] = {12001, 12003, 12005, 12007, 12009, 12011, 12023,
                                     12012, 12015, 12017, 12019, 12021, 12028};
 const uint16_t kActivityPrizeIds[] = {2091, 2093, 2121};
 const uint16_t kMonsterHuntIds[] = {3058, 12308, 12310, 12311};

@@ -98,7 +98,7 @@ struct CMsgConsumers {
     MsgHandler cohabitRoomSession;  // CCohabitRoomSession::OnNetMsg (result not used)
     MsgHandler playerNameList;      // 2032, 2034, 2036
     MsgHandler chatSys;             // CChatSysMgr::OnNetMsg
-    MsgHandler partnerTeam;         // CPartnerTeamClient
+    MsgHandler partnerTeam;         // CPartnerTeamMgr
     std::function<int()> partnerTeamCheck;
     MsgHandler activityPrize;       // CActivityPrizeTable
     MsgHandler monsterHunt;         // CMonsterHuntMgr

@@ -11,10 +11,12 @@
 #include "state/lobby/StateLobby.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/vz/play/StateGamePlayVZ.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/login/StateLogin.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/matchplay/StateGameplayMatch.h"
+#include "state/matchplay/stage/StateGameplayMatchStage.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
@@ -34,8 +36,8 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {9, "CStateTeaching", &CreateState<CStateTeaching>},
     {10, "CStateGameplay", &CreateState<CStateGameplay>},
     {11, "CStateGameplayMatch", &CreateState<CStateGameplayMatch>},
-    {12, "CStateGameplayMatch_Stage", nullptr},
-    {13, "CStateGamePlay_VZ", nullptr},
+    {12, "CStateGameplayMatch_Stage", &CreateState<CStateGameplayMatch_Stage>},
+    {13, "CStateGamePlay_VZ", &CreateState<CStateGamePlay_VZ>},
     {14, "CStateShop", &CreateState<CStateShop>},
     {15, "CStateMyHouse", nullptr},
     {16, "CStateCommunityHall", &CreateState<CStateCommunityHall>},

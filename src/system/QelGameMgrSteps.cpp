@@ -1,3 +1,5 @@
+#include "data/ActivityPrizeTable.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "system/QelGameMgrSteps.h"
 
 #include <sys/stat.h>
@@ -281,6 +283,21 @@ void CreateMotionLib(CQelGameMgr&)
     lib->Load();
 }
 
+// The activity prize table keeps the activity notices of a song (its prize file is read by
+// the activities dialog's own loader).
+void CreateActivityPrizeTable(CQelGameMgr&)
+{
+    if (!CActivityPrizeTable::Get())
+        new CActivityPrizeTable();
+    LinkActivityPrizeTable(true);
+}
+
+void DeleteActivityPrizeTable(CQelGameMgr&)
+{
+    LinkActivityPrizeTable(false);
+    delete CActivityPrizeTable::Get();
+}
+
 void LoadPetMotionNames(CQelGameMgr&)
 {
     // Without the file the table stays empty; nothing depends on it at start-up.
@@ -379,6 +396,12 @@ void CreateScene(CQelGameMgr&)
         if (CEffectMgr* effects = CEffectMgr::Get())
             effects->Render(pass, 0);
     };
+}
+
+void UpdatePartnerTeam(CQelGameMgr&)
+{
+    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
+        team->Update();
 }
 
 void UpdateScene(CQelGameMgr&)
@@ -523,7 +546,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"CStateMgr::Start", &StartStates},
     {"CSceneMgr::Initialize", &CreateScene},
     {"CMotionLib::Load", &CreateMotionLib},
-    {"CActivityPrizeTable::LoadDefault", nullptr},
+    {"CActivityPrizeTable::LoadDefault", &CreateActivityPrizeTable},
     {"CWebRadio::Init", nullptr},
     {"LoadDressTable", &LoadPlayerDress},
     {"LoadPetDressTable", &LoadPetDress},
@@ -549,7 +572,7 @@ const SGameStep kGameUpdateSteps[] = {
     {"CStateMgr::Update", &UpdateStates},
     {"CQelUIMgr::Update", &UpdateUI},
     {"CSceneMgr::Update", &UpdateScene},
-    {"CPartnerTeamClient::Update", nullptr},
+    {"CPartnerTeamMgr::Update", &UpdatePartnerTeam},
     {"CEffectMgr::Update", &UpdateEffects},
     {"Quit", &CheckQuit},
     {"LostConnection", &CheckLostConnection},
@@ -593,7 +616,7 @@ const SGameStep kGameShutdownSteps[] = {
     {"CSceneMgr", &DeleteScene},
     {"CMotionLib", &DeleteMotionLib},
     {"CWebRadio", nullptr},
-    {"CActivityPrizeTable", nullptr},
+    {"CActivityPrizeTable", &DeleteActivityPrizeTable},
     {"CArcFile::StopArc", &StopArchives},
 };
 const size_t kGameShutdownStepCount = sizeof(kGameShutdownSteps) / sizeof(kGameShutdownSteps[0]);

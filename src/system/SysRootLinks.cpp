@@ -6,10 +6,13 @@
 #include "data/player/AngelBadgeChallenge.h"
 #include "data/player/BabyInfoMgr.h"
 #include "data/player/FamilyData.h"
+#include "dialog/family/FamilyRoomDialogLinks.h"
+#include "dialog/lovers/LoversLinks.h"
 #include "dialog/results/StatisticOwner.h"
 #include "dialog/popups/PopupLinks.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PartnerTeamMgr.h"
+#include "dialog/partner/PartnerLinks.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
@@ -102,6 +105,11 @@ void LinkRoomInput(bool on)
 void LinkNameList(bool on)
 {
     MsgHandler& handler = GetStateServices().consumers.playerNameList;
+    // The lovers dialog offers the names as partners.
+    if (on)
+        InstallLoversDialog();
+    else
+        RemoveLoversDialog();
     if (!on) {
         handler = nullptr;
         return;
@@ -194,6 +202,11 @@ void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumer
 void LinkFamilyData(bool on)
 {
     LinkOwner<CFamilyData>(GetStateServices().consumers.familyData, on);
+    // The family room's board, check-in and bank dialogs read the family data.
+    if (on)
+        InstallFamilyRoomDialogs();
+    else
+        RemoveFamilyRoomDialogs();
     auto& effects = StatisticLinks().familyEffects;
     if (!on) {
         effects = nullptr;
@@ -222,14 +235,27 @@ void LinkBagItemList(bool on)
 void LinkPartnerTeam(bool on)
 {
     LinkOwner<CPartnerTeamMgr>(GetStateServices().consumers.partnerTeam, on);
+    LinkPartnerDialogs(on);
     auto& check = GetStateServices().consumers.partnerTeamCheck;
     if (!on) {
         check = nullptr;
+        StatisticLinks().partnerTeam = nullptr;
         return;
     }
     check = [] {
         CPartnerTeamMgr* team = CPartnerTeamMgr::Get();
-        return team ? int(team->GetResult()) : -1;
+        return team ? int(team->GetLastResult()) : -1;
+    };
+    // The results dialog asks for the team's captain and level value.
+    StatisticLinks().partnerTeam = [](std::string* leader, uint16_t* level) {
+        CPartnerTeamMgr* team = CPartnerTeamMgr::Get();
+        if (!team)
+            return false;
+        if (leader)
+            *leader = team->GetTeam().captain;
+        if (level)
+            *level = uint16_t(team->GetLevelValue());
+        return true;
     };
 }
 

@@ -259,7 +259,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CBabyInfoMgr", &MakeLinked<CBabyInfoMgr, &LinkBabyInfo>, &DropLinked<CBabyInfoMgr, &LinkBabyInfo>}, // 38 baby information manager
     {"CStatePicPreloader", &Make<CStatePicPreloader>, &Drop<CStatePicPreloader>}, // 39 state picture preloader
     {"CRecommendClient", &Make<CRecommendClient>, &DropRecommend}, // 40 recommendation client, then the library's init
-    {"CPartnerTeamClient", &MakeLinked<CPartnerTeamMgr, &LinkPartnerTeam>, &DropLinked<CPartnerTeamMgr, &LinkPartnerTeam>}, // 41 partner-team client
+    {"CPartnerTeamMgr", &MakeLinked<CPartnerTeamMgr, &LinkPartnerTeam>, &DropLinked<CPartnerTeamMgr, &LinkPartnerTeam>}, // 41 partner-team client
     {"CCursor", &Make<CCursor>, &Drop<CCursor>}, // 42 mouse cursor
     {"CMonsterHuntClient", &MakeLinked<CMonsterHuntMgr, &LinkMonsterHunt>, &DropLinked<CMonsterHuntMgr, &LinkMonsterHunt>}, // 43 monster-hunting client
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
@@ -312,7 +312,7 @@ const char* const kManagerDestruction[] = {
     "CChatSysMgr",
     "CStatePicPreloader",
     "CRecommendClient",
-    "CPartnerTeamClient",
+    "CPartnerTeamMgr",
     "CMonsterHuntClient",
     "CProifoTable",
     "CAngelBadgeChallenge",

@@ -1,3 +1,4 @@
+#include "data/player/PartnerTeamMgr.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "dialog/notice/BannerMgr.h"
 #include "dialog/notice/SuperCallMgr.h"
@@ -116,6 +117,18 @@ void StopPreloader(CSysRoot&)
 {
     if (CStatePicPreloader* p = CStatePicPreloader::Get())
         p->Stop();
+}
+
+void InitPartnerTeam(CSysRoot&)
+{
+    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
+        team->Init();
+}
+
+void ReleasePartnerTeam(CSysRoot&)
+{
+    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
+        team->Release();
 }
 
 void ClearProifo(CSysRoot&)
@@ -321,7 +334,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, &InitTopNoticeFont},
     {"CSysNotice::InitFont", nullptr, 0, &InitSysNoticeFont},
     {"CStatePicPreloader::Start", nullptr, 0, &StartPreloader},
-    {"CPartnerTeamClient::Start", nullptr, 0, nullptr},
+    {"CPartnerTeamMgr::Init", nullptr, 0, &InitPartnerTeam},
     {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
     {"CProifoTable::Load", nullptr, 0, &LoadProifo},
     {"CAngelBadgeChallenge::Start", nullptr, 0, nullptr},
@@ -363,7 +376,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CRenderSysD3D::Shutdown", nullptr, 0, &ShutdownRenderSystem},
     {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},
     {"CSysMusic::Shutdown", nullptr, 0, nullptr},
-    {"CPartnerTeamClient::Shutdown", nullptr, 0, nullptr},
+    {"CPartnerTeamMgr::Release", nullptr, 0, &ReleasePartnerTeam},
     {"CMonsterHuntClient::Shutdown", nullptr, 0, nullptr},
     {"CProifoTable::Clear", nullptr, 0, &ClearProifo},
     {"CAngelBadgeChallenge::Shutdown", nullptr, 0, nullptr},

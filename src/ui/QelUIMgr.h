@@ -148,6 +148,9 @@ public:
     void SetNoticeText(const char* text) override;
     void CloseNoticeNow() override { CloseNotice(); }
     virtual IUINoticeDlg* GetNoticeDlg() const { return m_noticeDlg; }
+    // A text for the player to read and close: the notice box with its close button (a new call
+    // replaces the text).
+    void ShowTextDialog(const char* text);
     // Slots 64 to 73: passed on to the notice on screen, nothing without one.
     virtual void ShowItemNotice(int32_t itemId, const char* text);
     virtual void ShowObtainedNotice(int32_t itemId, const char* name, int16_t plainFlag, int16_t count);

@@ -336,3 +336,9 @@ void CQelUIMgr::RunOwnedDialogs()
     }
     flush();
 }
+
+void CQelUIMgr::ShowTextDialog(const char* text)
+{
+    ShowNotice(1, 1, 0, 0);
+    SetNoticeText(text ? text : "");
+}

@@ -11,7 +11,7 @@
 
 #include "dialog/chat/ChatSysMgr.h"
 #include "data/player/FamilyData.h"
-#include "data/player/PartnerTeamData.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/SuperStarData.h"
 #include "net/Msg.h"
@@ -62,10 +62,11 @@ protected:
         m_chat = std::make_unique<CChatSysMgr>();
         m_family = std::make_unique<CFamilyData>();
         m_mgr = std::make_unique<CPlayerInfoMgr>();
-        CPartnerTeamData::Instance().Clear();
+        m_team = std::make_unique<CPartnerTeamMgr>();
     }
     void TearDown() override
     {
+        m_team.reset();
         m_mgr.reset();
         m_family.reset();
         m_chat.reset();
@@ -113,4 +114,5 @@ protected:
     std::unique_ptr<CChatSysMgr> m_chat;
     std::unique_ptr<CFamilyData> m_family;
     std::unique_ptr<CPlayerInfoMgr> m_mgr;
+    std::unique_ptr<CPartnerTeamMgr> m_team;
 };

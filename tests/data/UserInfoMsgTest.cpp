@@ -283,17 +283,17 @@ TEST_F(UserInfoTest, PartnerTeamMemberOrder)
         s.team.partner = "Partner";
         s.promoterState = 6;
         Deliver(MakeUserInfo(s));
-        const SPartnerTeamRecord& team = CPartnerTeamData::Instance().GetRecord();
+        const PartnerTeamRecord& team = CPartnerTeamMgr::Get()->GetTeam();
         EXPECT_EQ(team.teamId, 12);
         EXPECT_STREQ(team.teamName, "Duo");
-        EXPECT_EQ(team.values[0], 5);
-        EXPECT_STREQ(team.member1, c.member1);
-        EXPECT_STREQ(team.member2, c.member2);
+        EXPECT_EQ(team.points, 5);
+        EXPECT_STREQ(team.captain, c.member1);
+        EXPECT_STREQ(team.member, c.member2);
         EXPECT_EQ(Own().m_promoterState, 6);
     }
     Deliver(MakeUserInfo(Spec()));
-    EXPECT_EQ(CPartnerTeamData::Instance().GetRecord().teamId, 0);
-    EXPECT_STREQ(CPartnerTeamData::Instance().GetRecord().member1, "");
+    EXPECT_EQ(CPartnerTeamMgr::Get()->GetTeam().teamId, 0);
+    EXPECT_STREQ(CPartnerTeamMgr::Get()->GetTeam().captain, "");
 }
 
 TEST_F(UserInfoTest, BrokenBodiesChangeNothing)

@@ -25,6 +25,8 @@
 #include <SDL.h>
 
 #include "data/player/FamilyData.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "dialog/DlgBase.h"
@@ -41,6 +43,7 @@
 #include "system/WindowWnd.h"
 #include "support/StarterRootTest.h"
 #include "support/starter/HallStarter.h"
+#include "support/starter/StarterSong.h"
 #include "system/stage/StageScene.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -160,9 +163,12 @@ public:
     void CloseWindow() { Later(0, [] { WindowEvent(SDL_WINDOWEVENT_CLOSE); }); }
     // The mouse goes to the middle of the control and the button goes down and up, all between
     // two frames, as a quick click, a tap or a scripted click gives it.
-    void Click(const char* name)
+    void Click(const char* name) { Clicks(name, 1); }
+    // Two clicks between two frames: a double click.
+    void DoubleClick(const std::string& name) { Clicks(name, 2); }
+    void Clicks(const std::string& name, int count)
     {
-        Later(0, [this, name = std::string(name)] {
+        Later(0, [this, name, count] {
             Ctl2D::CCtlBase* c = Ctl(name.c_str());
             if (!c)
                 return;
@@ -170,8 +176,10 @@ public:
                              float(c->m_localRect.bottom - c->m_localRect.top) / 2};
             c->LocalToScreenPoint(&p);
             MoveTo(int(p.x), int(p.y));
-            Button(SDL_MOUSEBUTTONDOWN);
-            Button(SDL_MOUSEBUTTONUP);
+            for (int i = 0; i < count; ++i) {
+                Button(SDL_MOUSEBUTTONDOWN);
+                Button(SDL_MOUSEBUTTONUP);
+            }
         });
         Later(3, [] {});
     }
@@ -386,6 +394,29 @@ protected:
     {
         m_walk.steps.push_back({std::move(what), std::move(ready), std::move(act)});
     }
+    // The first log-in of the run: the window gets the focus, the name and password are typed.
+    void StepLogIn(const char* name)
+    {
+        Step("the log-in screen", [] { return StateId() == 1 && Usable("UserName") && Usable("OK"); },
+             [this, name] {
+                 CPerson& person = m_walk.person;
+                 person.Focus();
+                 person.Click("UserName");
+                 person.Type(name);
+                 person.Click("Password");
+                 person.Type("secret");
+                 person.Click("OK");
+             });
+    }
+    // Runs the client through the steps; it ends by itself at the last, and the peer stops.
+    void RunWalk()
+    {
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(m_walk.failure, "") << "what the server saw:\n" << PeerLog();
+        EXPECT_EQ(m_walk.next, m_walk.steps.size());
+        EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+        m_peer.RequestStop();
+    }
     int Run()
     {
         const std::string line = "127.0.0.1 " + std::to_string(m_peer.GetPort()) + " 0";
@@ -409,15 +440,7 @@ protected:
 TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
 {
     CPerson& person = m_walk.person;
-    Step("the log-in screen", [] { return StateId() == 1 && Usable("UserName") && Usable("OK"); },
-         [&] {
-             person.Focus();
-             person.Click("UserName");
-             person.Type("walker");
-             person.Click("Password");
-             person.Type("secret");
-             person.Click("OK");
-         });
+    StepLogIn("walker");
     Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
          [&] { person.Click("right3"); }); // another top
     // As a person does, OK once the dialog shows the new top.
@@ -511,11 +534,7 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     Step("the quit question again", [] { return QuitQuestion() && Usable("Dialog-OK"); },
          [&] { person.Press(SDLK_RETURN); });
 
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(m_walk.failure, "") << "what the server saw:\n" << PeerLog();
-    EXPECT_EQ(m_walk.next, m_walk.steps.size());
-    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
-    m_peer.RequestStop();
+    RunWalk();
     ASSERT_TRUE(m_peer.WaitDone(5000));
     // The channel the player clicked: server 0, channel 2.
     EXPECT_EQ(BodiesOf(m_peer, 1004), (std::vector<std::vector<uint8_t>>{{0, 0, 2, 0}}));
@@ -525,6 +544,89 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     EXPECT_EQ(BodiesOf(m_peer, 1015).size(), 1u);
     // The typed line as the lobby's public line: its length, then the text.
     EXPECT_EQ(BodiesOf(m_peer, kLobbyLine), (std::vector<std::vector<uint8_t>>{{5, 0, 'h', 'e', 'l', 'l', 'o'}}));
+}
+
+// A song from the room: log in, the server page, a channel, the lobby; a double click on room 1
+// lets the player in as its host, with 阿杰, who gets ready; `start` sends the scroll speed and
+// the start, the answer shows "游戏开始……" and leads to the song; its results' OK leads back to
+// the room, which is built again with its entry requests; the exit screen ends the client.
+TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
+{
+    // The demo's song beside the archives, as the demo's data folder has it.
+    ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
+    CPerson& person = m_walk.person;
+    StepLogIn("dancer");
+    Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
+         [&] { person.Click("OK"); });
+    Step("the lesson offer", [] { return Received(1015) && Usable("Hover0") && Usable("Quit"); },
+         [&] { person.Click("Quit"); });
+    Step("the server page", [] { return StateId() == 2 && Received(1015) && Usable("Channel2") && Usable("EnterRoom"); },
+         [&] {
+             person.Click("Channel2");
+             person.Click("EnterRoom");
+         });
+    Step("the lobby's mail question",
+         [] { return StateId() == 3 && Received(11014) && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
+         [&] { person.Click("Dialog-No"); });
+    Step("room 1 in the lobby's list",
+         [] {
+             if (StateId() != 3 || NoticeOpen())
+                 return false;
+             for (int n = 0; n < 6; ++n)
+                 if (LabelText(("roomname" + std::to_string(n)).c_str()) == "新手乐园" &&
+                     Usable(("roomchk" + std::to_string(n)).c_str()))
+                     return true;
+             return false;
+         },
+         [&] {
+             for (int n = 0; n < 6; ++n)
+                 if (LabelText(("roomname" + std::to_string(n)).c_str()) == "新手乐园")
+                     person.DoubleClick("roomchk" + std::to_string(n));
+         });
+    // In the room once its entry is done and 阿杰 is ready.
+    Step("the room with its players ready",
+         [] {
+             const CRoomSession* room = CRoomSession::Get();
+             const CPlayerInfo* other = room ? room->seatPlayers[1] : nullptr;
+             return StateId() == 6 && Received(56004) && other && other->m_roomReady == 1 && !NoticeOpen() &&
+                    Usable("start");
+         },
+         [&] {
+             person.Pause(300);
+             person.Click("start");
+         });
+    std::string startNotice;
+    Step("the song's start", [&] {
+             if (NoticeText() == "游戏开始……")
+                 startNotice = NoticeText();
+             return StateId() == 10;
+         },
+         [] {});
+    Step("the song's results", [] { return StateId() == 10 && Received(4016) && Usable("ok"); },
+         [&] {
+             person.Pause(500);
+             person.Click("ok");
+         });
+    Step("the room after the song",
+         [] { return StateId() == 6 && Received(3013) && g_walk->count(56004) == 2 && Usable("start"); },
+         [&] {
+             person.Pause(300);
+             person.CloseWindow();
+         });
+    // In a connected state the window's close asks on the exit screen.
+    Step("the exit screen", [] { return Usable("ExitGame"); }, [&] { person.Click("ExitGame"); });
+
+    RunWalk();
+    ASSERT_TRUE(m_peer.WaitDone(5000));
+    EXPECT_EQ(startNotice, "游戏开始……");
+    EXPECT_EQ(BodiesOf(m_peer, 4130), (std::vector<std::vector<uint8_t>>{{3}}));
+    EXPECT_EQ(BodiesOf(m_peer, 4010), (std::vector<std::vector<uint8_t>>{{0, 0}}));
+    // The room was built again after the song: its entry requests went out twice (the
+    // intimacy list also at the way in).
+    for (uint16_t id : {3063, 17012, 4039, 2048, 56004})
+        EXPECT_EQ(BodiesOf(m_peer, id).size(), 2u) << id;
+    EXPECT_GE(BodiesOf(m_peer, 58003).size(), 2u);
+    EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
 }
 
 } // namespace whole_client_demo_test

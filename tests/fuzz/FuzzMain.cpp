@@ -7,6 +7,9 @@
 // target (its value modulo the number of targets) and the rest is that target's input. A bounded
 // run of a fixed time then fuzzes all targets, whatever their number, without paying a start and
 // an end per target; the coverage of each target guides its own inputs as in a run of its own.
+// Targets keep their worlds from one input to the next, but the process has one scene: while one
+// target runs, the nodes the others left in the scene are taken out of it, so that a state that
+// clears the scene on entry deletes only its own target's nodes, never another target's models.
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "FuzzTargetTable.h"
+#include "system/scene/SceneMgr.h"
+#include "system/scene/SceneNode.h"
 
 namespace {
 
@@ -30,6 +35,41 @@ const QelFuzzTarget* g_running = nullptr;
 // Some targets set up a folder of their own and change into it; each target gets back the
 // current folder it left, so that one target's folder is never another's.
 std::vector<std::string> g_folders;
+// The scene nodes each target left at the root when another target took its turn, first to last.
+// Never destroyed: the worlds outlive the run, and their nodes stay reachable to the leak check
+// at exit.
+auto& g_sceneNodes = *new std::vector<std::vector<CSceneNode*>>;
+
+CSceneNode* SceneRoot()
+{
+    CSceneMgr* scene = CSceneMgr::Get();
+    return scene ? scene->GetRoot() : nullptr;
+}
+
+// Takes the root's children out of the scene and keeps them for the target that left them.
+void PutAsideSceneNodes(size_t index)
+{
+    CSceneNode* root = SceneRoot();
+    if (!root)
+        return;
+    std::vector<CSceneNode*>& kept = g_sceneNodes[index];
+    for (CSceneNode* child = root->GetFirstChild(); child; child = child->GetNextSibling())
+        kept.push_back(child);
+    for (CSceneNode* child : kept)
+        root->RemoveChild(child);
+}
+
+// Gives a target back its nodes, in their order (a child is linked at the front).
+void RestoreSceneNodes(size_t index)
+{
+    CSceneNode* root = SceneRoot();
+    std::vector<CSceneNode*>& kept = g_sceneNodes[index];
+    if (!root)
+        return;
+    for (auto child = kept.rbegin(); child != kept.rend(); ++child)
+        root->AddChild(*child);
+    kept.clear();
+}
 
 const QelFuzzTarget* FindTarget(const std::string& name)
 {
@@ -71,7 +111,9 @@ int RunChosenTarget(const uint8_t* data, size_t size)
     if (!g_folders[index].empty() && chdir(g_folders[index].c_str()) != 0)
         return 0;
     g_running = &kQelFuzzTargets[index];
+    RestoreSceneNodes(index);
     const int result = g_running->run(data + 1, size - 1);
+    PutAsideSceneNodes(index);
     g_running = nullptr;
     g_folders[index] = CurrentFolder();
     return result;
@@ -85,6 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (name == kAllTargets && kQelFuzzTargetCount > 0) {
         g_all = true;
         g_folders.assign(kQelFuzzTargetCount, CurrentFolder());
+        g_sceneNodes.assign(kQelFuzzTargetCount, {});
         __sanitizer_set_death_callback(NameRunningTarget);
         return 0;
     }

@@ -14,6 +14,7 @@
 #include "state/hall/HallLinks.h"
 #include "state/hall/StateCommunityHall.h"
 #include "system/InstanceMgr.h"
+#include "system/base/QelException.h"
 #include "ui/UIDialog.h"
 
 namespace fuzz_hall_target {
@@ -43,7 +44,12 @@ struct SWorld {
             HallLinks().dialogs[slot] = [](const SHallDialogArgs&) { return static_cast<IUIDialog*>(new CSinkDlg); };
         hall = new CStateCommunityHall;
         hall->SetPreviousState(3);
-        hall->Initialize();
+        // Without a screen the lobby view's room rows are missing, which ends the load: the
+        // dispatcher is fuzzed all the same.
+        try {
+            hall->Initialize();
+        } catch (const CQelException&) {
+        }
     }
     CInstanceMgr instance;
     CPlayerInfoMgr players;

@@ -1,7 +1,8 @@
 // Server messages of any id and body through the room session into the match room
 // (CStateMatchRoom::OnNetMsg), with seats filled from the input and dialogs open in some runs:
-// seats and teams outside the room are ignored, a cut start answer is refused, nothing is read
-// outside its bytes and nothing crashes.
+// seats and teams outside the room are ignored, a cut start answer is refused, the seat, dress,
+// effect-card and title messages change only seats of the room, nothing is read outside its
+// bytes and nothing crashes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,8 +41,8 @@ private:
     bool m_closed = false;
 };
 
-const uint16_t kIds[] = {2001, 2030, 2032, 2501, 3001, 3004, 3006, 3007, 3009, 3010, 3014, 3022, 3024,
-                         4001, 4003, 4005, 4009, 4011, 4034, 4041, 7018, 11013, 11015, 19005};
+const uint16_t kIds[] = {2001, 2030, 2032, 2501, 3001, 3004, 3006, 3007, 3009, 3010, 3014, 3022, 3024, 3047,
+                         3055, 4001, 4003, 4005, 4009, 4011, 4034, 4041, 4093, 7018, 11013, 11015, 19005};
 
 struct SWorld {
     SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)

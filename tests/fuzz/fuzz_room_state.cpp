@@ -2,8 +2,17 @@
 // the room session reads them first, then the room's switch and its open dialogs. The first
 // byte chooses the set-up (a server-7 room, a house room of the own house, the refused mark, an
 // own player, open dialogs), the next two the id. With the set-up's top bit the rest is a
-// sequence of the seat and player messages instead (3003, 3004, 3007, 3009, 3010, 3014, 3022,
-// 3056, 4005, 4009, 56017, 58005): each a byte choosing the id, a length byte and the body.
+// sequence of the seat, player and item messages instead (3003, 3004, 3007, 3009, 3010, 3014,
+// 3022, 3056, 4005, 4009, 56017, 58005; 3041, 3042, 3045, 3046, 3066, 3068, 3070, 3072, 3074;
+// the social and event answers 2034, 2036, 2062, 2064, 4504, 4507, 4514, 4517, 2168, 63301; the
+// garden's 13040 .. 13089 and a click on a house object, whose index is the length byte; the
+// furniture's 4124, 4127, 4128, the task states 13034, the baby 3062 and the title 4093; the
+// walks 4034 and the small messages 3006, 3035, 3036, 3051, 3055, 3064, 4064, 4099, 4528,
+// 6001, 9102; the badges 14006, 17013, 3047, 3060; and the room's keys, pressed or released): each
+// a byte choosing the id, a length byte and the body (a key's code is the body's first byte). A
+// start answer (4011, 4013, 4038, 4079, 4101, 4103, 4105) takes three more bytes first: the
+// room's key style, special mode with `VZ` mode, and game mode with hunt byte, so that every form
+// of the answers is read.
 // Nothing may read outside the message, leak or crash; a frame of the room runs after each
 // message.
 #include <algorithm>
@@ -15,6 +24,7 @@
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "FuzzQuietNet.h"
@@ -77,12 +87,32 @@ struct SWorld {
     CGameOption options{"/nonexistent/config.dat"};
     CRoomSession room;
     CCohabitRoomSession house;
+    CGardenData garden;
     CPlayerInfoMgr players;
     CMailBox mail;
     CStateMgr states;
 };
 
-constexpr uint16_t kSeatIds[] = {3003, 3004, 3007, 3009, 3010, 3014, 3022, 3056, 4005, 4009, 56017, 58005};
+constexpr uint16_t kStartAnswers[] = {4011, 4013, 4038, 4079, 4101, 4103, 4105};
+
+constexpr uint16_t kKeyDown = 1, kKeyUp = 2;
+
+constexpr uint16_t kSeatIds[] = {3003, 3004, 3007, 3009, 3010, 3014, 3022, 3056, 4005, 4009, 56017, 58005,
+                                 // the item panel, the room items and the transformations
+                                 3041, 3042, 3045, 3046, 3066, 3068, 3070, 3072, 3074,
+                                 // the friend, blacklist and promoter answers, the boss and rainbow events
+                                 2034, 2036, 2062, 2064, 4504, 4507, 4514, 4517, 2168, 63301,
+                                 // the house garden's answers and broadcasts; 0 picks a house object
+                                 13040, 13042, 13044, 13045, 13047, 13049, 13051, 13062, 13063, 13065,
+                                 13073, 13083, 13086, 13089, 0,
+                                 // the house furniture, the task marker, the baby and the title
+                                 4124, 4127, 4128, 13034, 3062, 4093,
+                                 // walking and the small messages
+                                 4034, 3006, 3035, 3036, 3051, 3055, 3064, 4064, 4099, 4528, 6001, 9102,
+                                 // the seats' badges
+                                 14006, 17013, 3047, 3060,
+                                 // not messages: a key pressed (1) or released (2), the body's first byte
+                                 kKeyDown, kKeyUp};
 
 // The seat and player messages one after another, a frame of the room after each.
 void RunSeatSequence(SWorld& world, const uint8_t* data, size_t size)
@@ -92,9 +122,18 @@ void RunSeatSequence(SWorld& world, const uint8_t* data, size_t size)
         const uint16_t id = kSeatIds[data[at] % std::size(kSeatIds)];
         const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
         CMsg msg(id, data + at + 2, length);
+        const uint8_t key = length ? data[at + 2] : 0;
         at += 2 + length;
-        world.states.OnNetMsg(&msg);
         CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState());
+        if (id == 0 && room) // a click on the house object of the length byte's index
+            room->OnHouseObjectPicked(int32_t(data[at - length - 1]) - 1);
+        else if (id == kKeyDown && room)
+            room->OnRoomKeyDown(key, 0, nullptr);
+        else if (id == kKeyUp && room)
+            room->OnRoomKeyUp(key, 0, nullptr);
+        else
+            world.states.OnNetMsg(&msg);
+        room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState());
         if (!room || room->GetPhase() != IState::PHASE_RUNNING)
             return; // the room was left
         room->Update();
@@ -115,15 +154,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     world->room.lineKind = (setup & 1) ? 7 : 0;
     world->room.houseRoom = (setup & 2) ? 1 : 0;
     world->room.houseId = world->house.houseId = (setup & 2) ? 4 : -1;
+    world->room.houseByteB = 2; // a house room stands in scene 40 with four pots
     world->room.localSeat = (setup >> 4) & 15;
     CStateRoom* room = world->Room();
     if (!room)
         return 0;
     room->SetRefusedMark((setup & 4) ? 1 : 0);
     world->players.ClearPlayers();
+    // An item-battle or a free-mode room by the seat's low bit.
+    world->room.gameMode = (setup & 0x10) ? 5 : 11;
     if (setup & 8) {
         CPlayerInfo own;
         own.m_name[0] = 'm';
+        own.m_room.roomItemId = (setup & 0x20) ? 101198 : 100928;
+        own.m_room.roomItemCount = 2;
         world->players.AddOrUpdatePlayer(own, true, true);
     }
     if (setup & 0x40)
@@ -134,7 +178,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
-    CMsg msg(id, data + 3, size - 3);
+    size_t body = 3;
+    if (std::find(std::begin(kStartAnswers), std::end(kStartAnswers), id) != std::end(kStartAnswers) && size >= 6) {
+        world->room.keyStyle = data[3] % 8;
+        world->room.specialMode = data[4] % 5;
+        world->room.vzMode = data[4] >> 4;
+        world->room.gameMode = data[5] % 12;
+        world->room.hunterByte = data[5] >> 4;
+        body = 6;
+    }
+    CMsg msg(id, data + body, size - body);
     world->states.OnNetMsg(&msg);
     // The router may have asked for another state; the next run builds the room again.
     room->Update();

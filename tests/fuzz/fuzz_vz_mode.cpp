@@ -1,9 +1,9 @@
-// The second play style's play mode, every built class (normal, free, synchronised, family), on arbitrary keys and music
-// positions: a song of any tempo and offset (refused ones included) is loaded on the local
+// The second play style's play mode, every class (normal, free, synchronised, crazy, companion,
+// family), on arbitrary keys and music positions: a song of any tempo and offset (refused ones included) is loaded on the local
 // clock, then up to 600 frames each advance the clocks by an amount of the input and carry key
 // events of any code (keypad, navigation block, companion keys, the hit key, the switches, others)
 // stamped anywhere around the frame, for a playing seat or an onlooker. The rules script grades
-// the phases, any grade; the level stays 1..10 and nothing crashes or hangs.
+// the phases, any grade; the level stays 1..11 and nothing crashes or hangs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // The mode byte picks the class; the family's team bytes and the seated count come from
         // the input too (a byte beyond 5 names nobody; alone or with another player).
-        static const uint8_t kModeBytes[] = {0, 1, 2, 3, 4, 9, 0, 1};
-        const uint8_t modeByte = kModeBytes[data[0] & 7];
+        static const uint8_t kModeBytes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 5, 7, 8, 6};
+        const uint8_t modeByte = kModeBytes[data[0] & 15];
         for (int i = 0; i < 3; ++i) {
             room.vzTeamBytesA[i] = data[3 + i];
             room.vzTeamBytesB[i] = data[7 + i];
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 keys.GetEvents().push_back(ev);
             }
             mode->Update();
-            if (mode->GetLevel() < 1 || mode->GetLevel() > 10)
+            if (mode->GetLevel() < 1 || mode->GetLevel() > 11)
                 std::abort();
         }
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ActivityPrizeTable.h"
+#include "dialog/results/StatisticOwner.h"
 #include "system/RenderSysFixture.h"
 #include "platform/EventPump.h"
 #include "platform/math/Matrix.h"
@@ -72,6 +74,9 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         // The motion library is made and filled (with null clips: the archives are empty).
         ASSERT_NE(CMotionLib::Get(), nullptr);
         EXPECT_EQ(CMotionLib::Get()->GetCategorySize(1, 1), 10u);
+        // The activity prize table is made and answers the results dialog's deferred event.
+        ASSERT_NE(CActivityPrizeTable::Get(), nullptr);
+        EXPECT_TRUE(StatisticLinks().deferredEvent);
         const std::vector<std::string> init = g_steps;
         ASSERT_GE(init.size(), 3u);
         EXPECT_EQ(init.front(), "CArcFile::StartArc");
@@ -107,6 +112,8 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         EXPECT_EQ(CBgSceneMgr::Get(), nullptr);
         EXPECT_EQ(CGaussianGlow::Get(), nullptr);
         EXPECT_EQ(CMotionLib::Get(), nullptr);
+        EXPECT_EQ(CActivityPrizeTable::Get(), nullptr);
+        EXPECT_FALSE(StatisticLinks().deferredEvent);
         EXPECT_FALSE(CGameOption::Links().setGlow);
         EXPECT_EQ(g_steps, (std::vector<std::string>{"CBgSceneMgr", "CStateMgr::Stop", "CScriptSlotMgr", "CGaussianGlow",
                                                       "CSceneMgr", "CMotionLib", "CWebRadio", "CActivityPrizeTable",

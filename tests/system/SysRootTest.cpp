@@ -131,7 +131,7 @@ const std::vector<std::string> kCreationOrder = {
     "CEffectMgr", "CRoomSession", "CCohabitRoomSession", "CChatHelper", "CServerList", "CFriendNoticeQueue",
     "CMailBox", "CRoommatePostList", "CGardenData", "CTopNoticeBar", "CSysNotice", "CBannerMgr", "CSuperCallMgr",
     "CItemEffectAttachTable", "CAngelBadgeMgr", "CSongListMgr", "CBabyInfoMgr", "CStatePicPreloader",
-    "CRecommendClient", "CPartnerTeamClient", "CCursor", "CMonsterHuntClient", "CProifoTable",
+    "CRecommendClient", "CPartnerTeamMgr", "CCursor", "CMonsterHuntClient", "CProifoTable",
     "CAngelBadgeChallenge", "CPendingWindowRequest", "CTimerTable", "CSuperStarStateData",
 };
 
@@ -142,7 +142,7 @@ const std::vector<std::string> kDestructionOrder = {
     "CInputMgrDInput", "CInstanceMgr", "CCameraMgr", "CRenderSysD3D", "CWindowWnd", "CSoundMgr", "CLogMgr",
     "CChatHelper", "CServerList", "CSysMusic", "CFriendNoticeQueue", "CItemCatalog", "CItemEffectAttachTable",
     "CPlayerInfoMgr", "CSuperStarData", "CSuperStarStateData", "CRecentNameList", "CChatSysMgr",
-    "CStatePicPreloader", "CRecommendClient", "CPartnerTeamClient", "CMonsterHuntClient", "CProifoTable",
+    "CStatePicPreloader", "CRecommendClient", "CPartnerTeamMgr", "CMonsterHuntClient", "CProifoTable",
     "CAngelBadgeChallenge", "CCohabitRoomSession", "CGardenData", "CPendingWindowRequest", "CTimerTable",
 };
 
@@ -150,7 +150,7 @@ const std::vector<std::string> kStartup1Order = {
     "INormalTimer::Start", "CWindowWnd::Initialize", "CRenderSysD3D::Initialize", "CCameraMgr::ResetFlags",
     "CInputMgrDInput::Initialize", "CFontMgr::Initialize", "CQelGameMgr::Initialize", "CSysRoot::DrawLogo",
     "CEffectMgr::Initialize", "CTopNoticeBar::InitFont", "CSysNotice::InitFont", "CStatePicPreloader::Start",
-    "CPartnerTeamClient::Start", "CMonsterHuntClient::Start", "CProifoTable::Load", "CAngelBadgeChallenge::Start",
+    "CPartnerTeamMgr::Init", "CMonsterHuntClient::Start", "CProifoTable::Load", "CAngelBadgeChallenge::Start",
     "CCursor::Load", "CChatFilter::Load",
 };
 
@@ -165,7 +165,7 @@ const std::vector<std::string> kShutdownOrder = {
     "ReleaseTypedTables", "ResetCurrentPackage", "CBannerMgr::Shutdown", "CSuperCallMgr::Shutdown",
     "CUIPicMgr::ReleaseAll", "CQelGameMgr::Shutdown", "CQelUIMgr::Shutdown", "CEffectMgr::Shutdown",
     "CResourceMgr::ReleaseAll", "CFontMgr::Shutdown", "CInputMgrDInput::Shutdown", "CCameraMgr::Shutdown",
-    "CRenderSysD3D::Shutdown", "CWindowWnd::Destroy", "CSysMusic::Shutdown", "CPartnerTeamClient::Shutdown",
+    "CRenderSysD3D::Shutdown", "CWindowWnd::Destroy", "CSysMusic::Shutdown", "CPartnerTeamMgr::Release",
     "CMonsterHuntClient::Shutdown", "CProifoTable::Clear", "CAngelBadgeChallenge::Shutdown",
 };
 

@@ -71,7 +71,8 @@ TEST_F(PreloaderOnDisk, TheLoginPreloadsTheServerSelection)
     pre.OnStateUpdate(); // the login is up
     EXPECT_FALSE(pre.IsBusy());
     EXPECT_EQ(pre.GetStatus(2), IStatePicPreloader::STATUS_REQUESTED);
-    WaitUntil([&] { return pre.GetStatus(2) == IStatePicPreloader::STATUS_LOADED; });
+    // The loading thread marks the slot loaded, then stops: wait for both.
+    WaitUntil([&] { return pre.GetStatus(2) == IStatePicPreloader::STATUS_LOADED && pre.IsDone(); });
     EXPECT_EQ(pre.GetStatus(2), IStatePicPreloader::STATUS_LOADED);
     EXPECT_TRUE(pre.IsDone());
     EXPECT_NE(pics.GetPic("lobbyselhelp_a").handle, 0u);

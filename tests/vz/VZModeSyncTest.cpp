@@ -14,38 +14,16 @@
 #include "state/vz/mode/VZModeSync.h"
 #include "state/vz/mode/VZSequencer.h"
 #include "support/vz/VZModeEnv.h"
+#include "support/vz/VZModePlay.h"
 
 namespace vz_mode_sync_test {
 
 using testsupport::CVZModeEnv;
 
-void Start(CVZModeEnv& env, CVZMode& mode, uint8_t modeByte)
-{
-    mode.SetTimeSource(&env.stamps);
-    ASSERT_TRUE(mode.Init(modeByte, 4242));
-    ASSERT_TRUE(mode.LoadSong(CVZModeEnv::kSongId));
-}
+using testsupport::JudgeBar;
+using testsupport::SentIds;
 
-// A judgement of the first offer typed and hit on the downbeat (perfect), or of nothing (miss).
-void JudgeBar(CVZMode& mode, bool perfect)
-{
-    if (perfect) {
-        const auto& c = mode.GetSequencer()->GetCandidates();
-        ASSERT_FALSE(c.empty());
-        mode.GetSequencer()->OnKeys(testsupport::VZDigitKeys(c[0].ToDigits(), 100));
-    }
-    mode.GetJudgeScript()->UpdatePanjung(perfect ? 0.0f : 0.5f);
-    mode.Judge(0);
-}
-
-// The ids of what the mode sent, in order.
-std::vector<uint16_t> SentIds(const CVZModeEnv& env)
-{
-    std::vector<uint16_t> ids;
-    for (const CMsg& m : env.net->m_sent)
-        ids.push_back(m.GetID());
-    return ids;
-}
+void Start(CVZModeEnv& env, CVZMode& mode, uint8_t modeByte) { testsupport::StartMode(env, mode, modeByte); }
 
 TEST(VZModeSync, Ladders)
 {
@@ -130,31 +108,12 @@ TEST(VZModeSync, ReportBytes)
     }
 }
 
-// A song played with the hit key only in the bars listed (the first offer typed before it).
-struct SPlayed {
-    std::vector<std::vector<uint8_t>> sent; // id (two bytes) then body
-    std::vector<int> levels;
-};
+using SPlayed = testsupport::SPlayedSong;
 
 SPlayed PlaySong(uint8_t modeByte, int lastTypedBar, const std::function<uint32_t()>& frameStep,
                  const std::function<void(CVZModeEnv&)>& setUp = {})
 {
-    CVZModeEnv env;
-    if (setUp)
-        setUp(env);
-    std::unique_ptr<CVZMode> mode(CreateVZMode(modeByte));
-    Start(env, *mode, modeByte);
-    SPlayed played;
-    mode->AddListener(VZEV_LEVEL_CHANGED, new CVZModeListener([&](const void* a, const void*, const void*) {
-        played.levels.push_back(*static_cast<const uint8_t*>(a));
-    }));
-    env.PlayTypedSong(*mode, lastTypedBar, 1000 + 18 * 2000 + 300, frameStep);
-    for (const CMsg& m : env.net->m_sent) {
-        std::vector<uint8_t> bytes{uint8_t(m.GetID()), uint8_t(m.GetID() >> 8)};
-        bytes.insert(bytes.end(), m.GetBody(), m.GetBody() + m.GetBodySize());
-        played.sent.push_back(bytes);
-    }
-    return played;
+    return testsupport::PlayModeSong(modeByte, lastTypedBar, 1000 + 18 * 2000 + 300, frameStep, setUp);
 }
 
 void TwoSeated(CVZModeEnv& env)

@@ -6,12 +6,19 @@
 # through the community hall (its glow, its dance building) -> the lobby exits that have no state
 # yet (refusal notices, closed with Escape) -> the family centre through the shop and the hall's
 # flight (a list row, a search, the own family's information saved, a member appointed and an
-# applicant approved) -> the own family's room (players, the clock, a furnishing saved) and back
+# applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
+# board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room and out by Escape -> into
-# it again and out by its leave button -> the room information, room creation and quick-enter
+# it again, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
+# its host chooses the song in the song selection and opens the room name dialog -> the
+# item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
+# panel, level choice and the interface switch -> the house room: a pot watered -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
-# avatar bag's conversion and the lottery -> the pet dialog -> the own card's honour window and
-# a star lit on its constellation page -> a room's chat line into the match lobby, whose row
+# avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
+# -> the own card's honour window and
+# a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
+# task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
+# answered -> a room's chat line into the match lobby, whose row
 # menu asks for a friend -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
@@ -429,6 +436,48 @@ sleep 1
 shot family-room-saved
 xdotool key Escape
 sleep 1
+# The room's dialogs: the message board (7579) with its eight posts and the first post read
+# (7581); the check-in desk (7553) and a sign-in (7555) that stamps the seal; the bank (7557,
+# 7559) and a donation of 10 M coins (7561), thanked once its list has come again (Escape
+# closes the thanks). Each dialog is left by its own button.
+click 185 115 2        # the message board
+wait_peer "the message board" "got message 7579"
+sleep 2
+alive
+shot family-board
+xdotool mousemove 300 112 click --repeat 2 --delay 60 1   # the first post, read
+wait_peer "a post read" "got message 7581"
+sleep 1.5
+shot family-board-post
+click 470 410 1        # 取消 of the reading window
+click 400 495 2        # 返回
+click 75 115 2         # the check-in desk
+wait_peer "the check-in desk" "got message 7553"
+sleep 2
+alive
+shot family-check-in
+click 340 415 1        # 签到
+wait_peer "the sign-in" "got message 7555"
+sleep 2
+shot family-check-in-sealed
+click 460 415 2        # 离开
+click 75 255 2         # the bank
+wait_peer "the bank" "got message 7559"
+sleep 2
+alive
+shot family-bank
+click 300 435 2        # 捐献
+click 400 276 1.5      # the amount (the box takes the keys once clicked)
+xdotool type --delay 100 10
+sleep 1
+click 340 330 2        # 确定
+wait_peer "the donation" "got message 7561"
+sleep 2
+shot family-bank-donated
+xdotool key Escape
+sleep 1
+click 500 435 2        # 离开
+alive
 halls=$(seen "got message 7589")
 rooms=$(seen "got message 2002")
 click 755 22           # 返回
@@ -444,14 +493,14 @@ sleep 1
 # slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
 # the peer grants it and the room's leave animation leads back through the hall's lobby view
 # to the lobby (its room list 2002 again).
-enter_room() { # enter_room <name of the screenshot>
-  local mail asks i
+enter_room() { # enter_room <name of the screenshot> [x, y of the slot: 390 148 the second, 140 148 the first]
+  local mail asks i x=${2:-390} y=${3:-148}
   mail=$(seen "got message 6000")
   asks=$(seen "got message 3002")
   # A double click on the second slot (the list puts room 2 first); a loaded machine may take
   # the two clicks for two single ones, so the walk tries again a few times.
   for ((i = 0; i < 5; i++)); do
-    xdotool mousemove 390 148 click --repeat 2 --delay 60 1
+    xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1
     sleep 3
     [ "$(seen "got message 3002")" -gt "$asks" ] && break
     alive
@@ -476,12 +525,178 @@ click 360 342          # 否 of the lobby's question about the unread mail (the 
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room-again
+# The right arrow held for a second walks the player's dancer over the stage (4033: stand and
+# walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
+walks=$(seen "got message 4033")
+xdotool keydown Right
+sleep 1
+shot room-walking
+xdotool keyup Right
+wait_more "the room's walk by the arrow" "got message 4033" "$((walks + 2))"
+sleep 1
+alive
+shot room-walked
 click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 x 11
 wait_more "the room's leave request by its button" "got message 3005" "$leaves"
 wait_more "the lobby after the room" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-room-button
+
+# A song from the room: room 1 holds the player as its host and 阿杰, who gets ready once the
+# room has entered; 开始 (the starter layout's start at (322, 146), 78 x 11) sends the scroll
+# speed and the start (4010), the peer's 4011 shows "游戏开始……" and the song loads (4027); its
+# results (after 4016) close with OK (the results layout's ok at (680, 540), 80 x 28) towards
+# the room (3013), which the peer sends again; Escape leaves it for the lobby.
+click 360 342          # 否 of the lobby's question about the unread mail
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+starts=$(seen "got message 4010")
+enter_room room-before-song
+click 361 151          # 开始
+wait_more "the room's start" "got message 4010" "$starts"
+wait_peer "the song's ready report" "got message 4027"
+sleep 4
+alive
+shot song
+wait_peer "the song's end report" "got message 4016"
+sleep 4
+alive
+shot song-results
+click 720 554          # OK of the results
+wait_peer "the way back to the room" "got message 3013"
+sleep 5
+alive
+shot room-after-song
+# The song selection (docs/song-selection.md): the host's 选歌 (the starter layout's songselect
+# at (722, 146)) opens the dialog, which asks for the favourites (3019; the peer's list holds
+# song 101, which the favourites tab shows: the dialog's window stands at (100, 50), the tab at
+# (144, 46) in it); the first row (at (20, 80)) is chosen and OK (at (400, 460)) sends the
+# settings and the song (4000), which the peer confirms (4001).
+asks=$(seen "got message 3019")
+songs=$(seen "got message 4000")
+click 761 151          # songselect
+wait_more "the song selection's favourites request" "got message 3019" "$asks"
+sleep 2
+alive
+shot song-select
+click 274 106          # the favourites tab
+sleep 1
+alive
+shot song-select-favourites
+click 235 140          # the first row
+sleep 1
+click 530 521          # OK
+wait_more "the song chosen" "got message 4000" "$songs"
+sleep 2
+alive
+shot room-after-song-select
+# The room name dialog: 改名 (the starter layout's changeroomname at (2, 158)) opens it with the
+# room's name and mode; its Cancel (at (180, 200) of the window at (250, 160)) closes it.
+click 41 163           # changeroomname
+sleep 2
+alive
+shot room-name
+click 460 371          # Dialog-Cancel
+sleep 2
+alive
+xdotool key Escape
+wait_more "the room's leave request after the song" "got message 3005" "$leaves"
+wait_more "the lobby after the song" "got message 2002" "$lobby"
+sleep 3
+alive
+shot lobby-after-song
+# The item-battle room ("钻石舞台", room 2, the list's first slot; docs/room.md): its item panel
+# shows the fifteen items with their prices and the player's 5000 G. The smoke (type3) is bought
+# (3065 {01}) and the first-aid pill (type0, 3067 {01}); the slots show them and the balance
+# follows. The chat line "mirror" brings the magic mirror the player used on himself (its line,
+# the dancer in preset outfit 1), "letter" the letter's window; Escape leaves. The places are the
+# starter layout's grid cells (tests/support/starter/RoomLayout).
+click 360 342          # 否 of the lobby's question about the unread mail
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+enter_room item-room 140
+click 761 415          # type3, the smoke
+wait_peer "the smoke bought" "got message 3065 with body \[01\]"
+click 521 415          # type0, the first-aid pill
+wait_peer "the pill bought" "got message 3067 with body \[01\]"
+sleep 1
+alive
+shot item-room-bought
+click 200 367          # the room's chat line
+xdotool type --delay 60 mirror
+sleep 0.5
+xdotool key Return
+wait_peer "the magic mirror" "got message 3011 with body \[06 00 6d 69 72 72 6f 72\]"
+sleep 2
+alive
+shot item-room-mirror
+click 200 367          # the room's chat line
+xdotool type --delay 60 letter
+sleep 0.5
+xdotool key Return
+wait_peer "the letter" "got message 3011 with body \[06 00 6c 65 74 74 65 72\]"
+sleep 1
+alive
+shot item-room-letter
+xdotool key Escape
+wait_more "the item room's leave request" "got message 3005" "$leaves"
+wait_more "the lobby after the item room" "got message 2002" "$lobby"
+sleep 3
+alive
+
+# The free-mode room ("键盘高手", room 6, the list's fifth slot: the kind-2 room first, then the
+# waiting rooms by number; docs/room.md "Free mode"): the panel over the stage's top right shows the bonus of two
+# players and, to the player (a guest), the level choice, whose right arrow steps the difficulty;
+# the interface's hide button takes the panel away, the show button (shown once the slides are
+# done) brings it back; Escape leaves.
+click 360 342          # 否 of the lobby's question about the unread mail
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+enter_room free-room 140 356
+click 774 112          # FMLvlSelR, the difficulty one up
+sleep 1
+alive
+shot free-room-level
+click 121 559          # uihide
+sleep 1
+alive
+shot free-room-hidden
+click 201 559          # uidisplay
+sleep 1
+alive
+shot free-room-shown
+xdotool key Escape
+wait_more "the free room's leave request" "got message 3005" "$leaves"
+wait_more "the lobby after the free room" "got message 2002" "$lobby"
+sleep 3
+alive
+
+# The house room ("爱的小屋", room 7, the list's sixth slot; docs/room.md "The garden"): house
+# scene 40 with its four pots, pot 1's apple tree and pot 2's peach sprout as green boxes over
+# the lower stage. A click on pot 2 asks about it (13041); the peer's answer has tend flag 0, so
+# the room asks whether to water it; 是 sends the watering (13043, pot 2, care kind 4) and the
+# owner's answer plays the pot's water picture. Escape leaves.
+click 360 342          # 否 of the lobby's question about the unread mail
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+enter_room house-room 390 356
+wait_peer "the house room" "got message 3002 with body \[07 00 00\]"
+click 185 397          # pot 2's box, in the gap between two rows of the grid's cells (a label takes a press)
+wait_peer "the pot's query" "got message 13041"
+sleep 1
+alive
+shot house-room-water-question
+click 428 342          # 是 of the question (the starter notice layout puts Dialog-Yes at (398, 330), 60 x 24)
+wait_peer "the watering" "got message 13043 with body \[02 04 00 00"
+sleep 1
+alive
+shot house-room-watered
+xdotool key Escape
+wait_more "the house room's leave request" "got message 3005" "$leaves"
+wait_more "the lobby after the house room" "got message 2002" "$lobby"
+sleep 3
+alive
 
 # The room dialogs (docs/lobby-dialogs.md): the information of "新手乐园" (a right click on its
 # slot asks with 2084; the peer's answer lists two players), closed by 取消; the create-room
@@ -619,6 +834,49 @@ wait_peer "the pet carried" "got message 11006"
 wait_more "the pet list again" "got message 11010" "$lists"
 sleep 1
 shot pet-dialog-carried
+# The cabinet: the clothes page shows the demo bag's expired hat; 道具 turns to the item page (the
+# rename card, the cakes). A double click on the cake asks, 确定 sends 11004 and the answer
+# (11005) speaks: 关闭. A double click on the rename card opens the rename window; the name typed
+# and its 确定 send 11004 again, whose answer closes the window: 关闭. A loaded machine may take a
+# double click for two single ones, so each is tried again a few times.
+click 273 437          # 道具
+sleep 1
+shot pet-items
+lists=$(seen "got message 11010")
+uses=$(seen "got message 11004")
+for ((i = 0; i < 5; i++)); do
+  xdotool mousemove 198 462 click --repeat 2 --delay 60 1   # the cake
+  sleep 1.5
+  shot pet-item-question
+  click 300 342        # 确定
+  sleep 1.5
+  [ "$(seen "got message 11004")" -gt "$uses" ] && break
+  alive
+done
+wait_more "the cake used" "got message 11004" "$uses"
+wait_more "the pet list after the cake" "got message 11010" "$lists"
+sleep 1
+shot pet-item-used
+click 424 342          # 关闭 of the answer
+sleep 1
+uses=$(seen "got message 11004")
+for ((i = 0; i < 5; i++)); do
+  xdotool mousemove 158 462 click --repeat 2 --delay 60 1   # the rename card
+  sleep 1.5
+  click 390 250        # the name box of the rename window
+  xdotool type --delay 80 "Lucky"
+  sleep 0.5
+  shot pet-rename
+  click 328 291        # 确定
+  sleep 1.5
+  [ "$(seen "got message 11004")" -gt "$uses" ] && break
+  alive
+done
+wait_more "the pet renamed" "got message 11004" "$uses"
+sleep 1
+shot pet-renamed
+click 424 342          # 关闭 of the answer
+sleep 1
 click 662 77 1         # the dialog's X
 alive
 shot pet-dialog-closed
@@ -662,6 +920,58 @@ shot card-closed
 # entry 加为好友 (23 pixels a row; 阿杰, already a friend, would show 删除好友 instead) asks the
 # server for the friend (2033).
 enter_room room-for-match
+# The rainbow tasks: in the room the chat line "rainbow" (the demo's word for "七彩") brings the
+# state (63301) and the room opens the rainbow dialog at colour 3 (the starter layout
+# RainbowDlg\RainbowDlg.xml: the window at (150, 70)); 接受 sends 63302, the answer shows the
+# first ring (关闭 of its notice), and the dialog's X closes it (2086).
+click 200 367          # the room's chat line
+xdotool type --delay 60 rainbow
+sleep 0.5
+xdotool key Return
+sleep 3
+alive
+shot rainbow
+accepts=$(seen "got message 63302")
+click 270 411          # 接受
+wait_more "the rainbow task accepted" "got message 63302" "$accepts"
+sleep 1
+shot rainbow-accepted
+click 424 342          # 关闭 of the notice
+sleep 1
+click 628 87 2         # X of the rainbow dialog
+alive
+# The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, the starter
+# layout's cell at (562, 2), 78 x 11) opens the menu at the pointer; its third visible item,
+# 删除好友 (27 pixels a row), asks the server (2035), whose answer (2036) shows its text, closed
+# with 关闭. The chat line "promoter" brings 小舞's promoter invitation (4504); 否 answers it
+# (4505 {1, 小舞, 77}) and the server's 4506 shows its notice, closed with 关闭.
+xdotool mousemove 601 7
+sleep 0.3
+xdotool click 3
+sleep 1
+alive
+shot room-pop-menu
+drops=$(seen "got message 2035")
+click 649 73           # 删除好友
+wait_more "the friend dropped from the room's menu" "got message 2035" "$drops"
+sleep 1
+alive
+shot room-friend-dropped
+click 424 342          # 关闭 of the notice
+click 200 367          # the room's chat line
+xdotool type --delay 60 promoter
+sleep 0.5
+xdotool key Return
+wait_peer "the promoter's invitation" "got message 3011 with body \[08 00 70 72 6f 6d 6f 74 65 72\]"
+sleep 1
+alive
+shot room-promoter-question
+click 360 342          # 否
+wait_peer "the answer to the promoter" "got message 4505"
+sleep 1
+alive
+shot room-promoter-answered
+click 424 342          # 关闭 of the notice
 click 200 367          # the room's chat line (ChatEdit, cell 302 of the starter layout's grid)
 xdotool type --delay 60 match
 sleep 0.5
@@ -698,4 +1008,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall, the refused exits, the family centre's list, search and own family, the family room and back through the hall, a room entered and left twice, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, and the own card's honour window and a star of its constellation page, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall, the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -43,6 +43,20 @@ void CCtlProgressBar::SetBarAnimation(const char* name) {
         return;
     m_foreground->SetAnimationName(name);
     m_foreground->GetFrames(m_barFrames);
+    RebuildFrameEdges();
+    if (!m_barFrames.empty() && m_barFrames[0].rectFlag)
+        m_localRect.right = m_localRect.left + (m_barFrames[0].right - m_barFrames[0].left);
+}
+
+void CCtlProgressBar::SetForeFrames(const std::vector<STexRect>& frames) {
+    if (!m_foreground)
+        return;
+    m_foreground->SetFrameList(frames);
+    m_foreground->GetFrames(m_barFrames);
+    RebuildFrameEdges();
+}
+
+void CCtlProgressBar::RebuildFrameEdges() {
     m_hasRect.clear();
     m_left.clear();
     m_right.clear();
@@ -55,8 +69,6 @@ void CCtlProgressBar::SetBarAnimation(const char* name) {
         m_top.push_back(f.rectFlag ? f.top : 0);
         m_bottom.push_back(f.rectFlag ? f.bottom : 0);
     }
-    if (!m_barFrames.empty() && m_barFrames[0].rectFlag)
-        m_localRect.right = m_localRect.left + (m_barFrames[0].right - m_barFrames[0].left);
     m_shown = m_position == INT32_MIN ? 0 : INT32_MIN; // the next step draws the new frames
 }
 

@@ -54,6 +54,9 @@ public:
     // wide as the first frame.
     void SetBarAnimation(const char* name);
     const std::vector<STexRect>& GetBarFrames() const { return m_barFrames; }
+    // The fore picture takes a frame list of its own (a team's bar pictures, say); the bar keeps
+    // a copy and rebuilds the per-frame edges from it, as `SetBarAnimation` does, at its width.
+    void SetForeFrames(const std::vector<STexRect>& frames);
 
     bool OnInput(const SInputEvent& event) override;
     void UpdateInput() override;
@@ -76,6 +79,7 @@ private:
     void AnimatedStep();
     void CropSource(int32_t mode);
     void CopyClip();
+    void RebuildFrameEdges();
 
     std::vector<int32_t> m_left, m_right, m_top, m_bottom; // initial frame edges
     std::vector<uint8_t> m_hasRect;

@@ -38,6 +38,7 @@ void CPetInfo::Reset()
     m_byte3 = 0;
     m_value5 = 0;
     m_value6 = -1;
+    m_itemFlag6 = 0;
 }
 
 void CBabyInfo::Reset()

@@ -35,6 +35,7 @@ public:
     uint8_t m_byte3;
     int32_t m_value5;
     int32_t m_value6;
+    uint8_t m_itemFlag6; // the pet's copy of its owner's worn-item flag 6 (4099)
 };
 
 // The couple's baby (owned by a player record or by the baby manager).
@@ -93,6 +94,17 @@ struct SRoomPlayerValues {
     uint8_t titleHidden = 0;       // 1: the plates keep the title label as it is
     uint8_t plantMarks[4] = {};    // the house waiting room's plant marks over the head
     uint8_t furniturePlace = 255;  // the house furniture place 0..7 the player sits on, 255 none
+    // The item modes' choices and the room item: the attack item (0 none, 1..12), the defence
+    // item (0 none, 1..3), the item role (0 attacker, else defender), the one usable room item
+    // (INT_MAX none) and how many of it are left.
+    uint8_t attackItem = 0;
+    uint8_t defenseItem = 0;
+    uint8_t itemRole = 0;
+    int32_t roomItemId = INT_MAX;
+    uint32_t roomItemCount = 0;
+    // The item the player holds up over the head (14006): whether one is held, and which.
+    uint8_t heldItemFlag = 0;
+    int32_t heldItem = 0;
 };
 
 // What the item bag reads of the items in use, by what the bag list (7018) marks in use: per
@@ -297,6 +309,9 @@ struct SPlayerFields {
     // Song values: the song counter the results raise, the current challenge number.
     uint16_t m_songCounter = 0;
     uint16_t m_challenge = 0;
+    // The record byte and value the stage match's final ranking (4063) gives the player.
+    uint8_t m_stageRecordByte = 0;
+    uint32_t m_stageRecordValue = 0;
     // What a replay file keeps of the player's look beyond the worn items: the hand-trail item
     // (INT_MAX none), the costume flag (idles as a costume), the dancer flag and the long
     // profile text of the player block.
@@ -310,6 +325,9 @@ struct SPlayerFields {
     // backgrounds in use (INT_MAX none; bag positions 1 and 2 of the bag list 7018).
     uint16_t m_bagCapacity = 0;
     int16_t m_item100876Count = 0;
+    // The two scene items of the item list (7018): the id when listed, else INT_MAX.
+    int32_t m_item100977 = INT_MAX;
+    int32_t m_item100978 = INT_MAX;
     uint32_t m_noteModFlags[6] = {};
     uint8_t m_shownTitle = 0;
     uint8_t m_playerValueFlag = 0;
@@ -333,6 +351,9 @@ struct SPlayerFields {
     int32_t m_goldLeaves = 0;
     uint8_t m_couponByte = 0;
     uint32_t m_discountCardItem = 0;
+    // The intimacy between the own player and this friend (the community hall's friend list
+    // 2032). The total over the player's friends in the channel is `m_sortKey` (2011).
+    int32_t m_friendIntimacy = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

@@ -1,6 +1,7 @@
 // The player list of the player information manager and its place in the client.
 #include "data/player/PlayerInfoMgr.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dialog/chat/ChatSysMgr.h"
@@ -230,6 +231,24 @@ void CPlayerInfoMgr::SortPlayers()
     if (!m_pOwnInfo) {
         m_players.sort(byKey); // a stable merge sort
         return;
+    }
+    // Already in order (the common case: a list sorted before, one record added at its place)
+    // leaves the list as the stable sort would, at the cost of one walk.
+    {
+        auto it = m_players.begin();
+        bool ordered = it != m_players.end() && &*it == m_pOwnInfo;
+        if (ordered)
+            ++it;
+        if (ordered && m_pOwnInfo->m_closeFriendName[0]) {
+            const CPlayerInfo* closeFriend = FindPlayer(m_pOwnInfo->m_closeFriendName);
+            if (closeFriend && closeFriend != m_pOwnInfo) {
+                ordered = it != m_players.end() && &*it == closeFriend;
+                if (ordered)
+                    ++it;
+            }
+        }
+        if (ordered && std::is_sorted(it, m_players.end(), byKey))
+            return;
     }
     // The nodes move whole: own record, close friend, then everybody else by key.
     PlayerList front;

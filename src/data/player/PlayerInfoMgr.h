@@ -52,23 +52,42 @@ struct SHonourText {
     std::string description;
 };
 
-// The rainbow task's state as 63301 gives it, and when it arrived.
+// The rainbow task's state as 63301 gives it, and when it arrived. The colour, the transform kind
+// and the extra bonus live in the manager's `m_rainbowLevel`, `m_rainbowPayKind` and
+// `m_rainbowBonus`, which the colour table's readers key on (docs/data.md).
 struct SRainbowState {
-    uint8_t colour = 0;      // 0..6
     uint8_t accepted = 0;    // the task of the colour is accepted
     uint8_t ring = 0;        // rings done, 0..20
     int32_t taskState = 0;   // 0 task A, 1 task B, 2 completed
-    int32_t extraBonus = 0;  // added to the reward percentage
     int32_t redCount = 0;
     int32_t waitMinutes = 0; // cool-down after a transform
     uint32_t timerStart = 0; // local millisecond clock when 63301 arrived
 };
+
+class CBodyReader;
 
 struct SRainbowReward {
     static constexpr size_t kTextSize = 50; // at most 49 bytes of text
     int32_t values[10] = {};                // single file: the first four are used
     char maleText[kTextSize] = {};
     char femaleText[kTextSize] = {};
+};
+
+struct SBossEvent {
+    static constexpr int32_t kHourSeconds = 3600;
+    int32_t a = 0, b = 0;
+    int32_t secondsBeyond = 0, secondsWithin = 0;
+    uint32_t startTime = 0;
+    // The event's start (2168): the two values and the remaining seconds split at one hour
+    // (5000 gives 1400 beyond it and 3600 within it), arrived at `now`.
+    void Start(int32_t first, int32_t second, int32_t seconds, uint32_t now)
+    {
+        a = first;
+        b = second;
+        secondsBeyond = seconds > kHourSeconds ? seconds - kHourSeconds : 0;
+        secondsWithin = seconds > kHourSeconds ? kHourSeconds : seconds;
+        startTime = now;
+    }
 };
 
 class CPlayerInfoMgr {
@@ -145,6 +164,14 @@ public:
     static bool IsListedItemKind(int32_t id);
 
     // Rainbow tasks.
+    // 63301 after its result 0: colour, accepted, ring, task state (bytes), extra bonus, red
+    // count, wait minutes; `now` is the arrival. A body that ends early keeps nothing (false).
+    bool StoreRainbowState(CBodyReader& reader, uint32_t now);
+    // The M-coin prices the rainbow dialog asks: keeping or resetting the progress, skipping the
+    // cool-down, finishing the rings at once.
+    int32_t RainbowSavePrice() const { return m_rainbowCost; }
+    int32_t RainbowSkipPrice() const { return m_rainbowSettings[0]; }
+    int32_t RainbowFastPrice() const { return m_rainbowSettings[1]; }
     std::string GetRainbowMission(int32_t index) const;
     bool GetColorRates(int32_t& base, int32_t& bonus) const;
     bool GetColorCost(int32_t& cost) const;
@@ -198,6 +225,11 @@ public:
     uint8_t m_dailyTaskByte = 255;
     uint8_t m_cohabitQuery = 1;
     uint8_t m_hallBossPending = 0;
+    // Set when the hall's lobby view is built.
+    uint8_t m_lobbyShown = 0;
+    // The boss event's values (2164 to 2168): two values, the seconds beyond the first hour, the
+    // seconds within it (at most 3600) and the local start time (ms).
+    SBossEvent m_bossEvent;
     uint8_t m_houseTaskDay = 255;
     uint8_t m_houseTasksPending = 1;
     uint8_t m_houseTasksBlocked = 0;

@@ -5,6 +5,8 @@
 
 #include "data/LineScan.h"
 #include "data/player/PlayerInfoMgr.h"
+
+#include "data/BodyReader.h"
 #include "data/player/PlayerNames.h"
 #include "system/files/MemReader.h"
 #include "system/files/Package.h"
@@ -141,6 +143,22 @@ void CPlayerInfoMgr::LoadRainbowRewardColor()
 void CPlayerInfoMgr::Load3DEffectTable()
 {
     LoadTable("3dEft.txt", [this](const char* d, size_t n) { Parse3DEffectTable(d, n); });
+}
+
+bool CPlayerInfoMgr::StoreRainbowState(CBodyReader& reader, uint32_t now)
+{
+    uint8_t colour = 0, taskState = 0;
+    int32_t bonus = 0;
+    SRainbowState read;
+    reader >> colour >> read.accepted >> read.ring >> taskState >> bonus >> read.redCount >> read.waitMinutes;
+    if (!reader.Ok())
+        return false;
+    read.taskState = taskState;
+    read.timerStart = now;
+    m_rainbow = read;
+    m_rainbowLevel = colour;
+    m_rainbowBonus = bonus;
+    return true;
 }
 
 std::string CPlayerInfoMgr::GetRainbowMission(int32_t index) const

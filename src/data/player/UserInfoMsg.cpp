@@ -11,7 +11,7 @@
 #include "data/player/PlayerNames.h"
 #include "data/DataNet.h"
 #include "data/player/FamilyData.h"
-#include "data/player/PartnerTeamData.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/SuperStarData.h"
 #include "data/items/WornSlots.h"
@@ -35,7 +35,15 @@ struct SUserInfoBody {
     std::vector<CPetInfo> pets;
     bool hasBaby = false;
     CBabyInfo baby;
-    SPartnerTeamRecord team;
+    // The own partner team: id (0 none), name, points, whether the own player leads, the two
+    // exchange counters.
+    struct {
+        int32_t teamId = 0;
+        char teamName[18] = {};
+        uint16_t points = 0;
+        uint16_t exchange1 = 0;
+        uint16_t exchange2 = 0;
+    } team;
     uint8_t orderFlag = 0;
     char partnerName[17] = {};
     std::vector<std::pair<int32_t, uint8_t>> typed;
@@ -114,7 +122,7 @@ bool ParseUserInfo(CMsg& msg, SUserInfoBody& b, std::string& why)
     r >> b.team.teamId;
     if (b.team.teamId != 0) {
         r.Text(b.team.teamName);
-        r >> b.team.values[0] >> b.orderFlag >> b.team.values[1] >> b.team.values[2];
+        r >> b.team.points >> b.orderFlag >> b.team.exchange1 >> b.team.exchange2;
         if (r.Get<int32_t>() != -1)
             r.Text(b.partnerName);
     }
@@ -258,18 +266,19 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
     d.m_famePoints = f.m_famePoints;
     for (int i : {7, 4, 5})
         d.m_values2[i] = f.m_values2[i];
-    CPartnerTeamData& team = CPartnerTeamData::Instance();
-    team.Clear();
-    if (b.team.teamId != 0) {
-        SPartnerTeamRecord& rec = team.GetRecord();
-        rec = b.team;
-        if (b.orderFlag) {
-            CopyGbkField(rec.member1, sizeof(rec.member1), d.m_name);
-            if (b.partnerName[0])
-                CopyGbkField(rec.member2, sizeof(rec.member2), b.partnerName);
-        } else {
-            CopyGbkField(rec.member2, sizeof(rec.member2), d.m_name);
-            CopyGbkField(rec.member1, sizeof(rec.member1), b.partnerName);
+    // The partner team manager starts over and takes the own team of this record.
+    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get()) {
+        team->Reset();
+        if (b.team.teamId != 0) {
+            PartnerTeamRecord& rec = team->GetTeam();
+            rec.teamId = b.team.teamId;
+            std::memcpy(rec.teamName, b.team.teamName, sizeof rec.teamName);
+            rec.points = b.team.points;
+            rec.exchange1 = b.team.exchange1;
+            rec.exchange2 = b.team.exchange2;
+            CopyGbkField(b.orderFlag ? rec.captain : rec.member, sizeof rec.captain, d.m_name);
+            if (!b.orderFlag || b.partnerName[0])
+                CopyGbkField(b.orderFlag ? rec.member : rec.captain, sizeof rec.member, b.partnerName);
         }
     }
 

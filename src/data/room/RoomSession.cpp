@@ -95,6 +95,32 @@ void CRoomSession::ResetGame()
     houseByteB = 0;
 }
 
+void CRoomSession::SetBattleBlock(uint8_t rows, uint8_t columns, const uint8_t* bytes)
+{
+    delete[] matchBuffer;
+    const size_t size = size_t(rows) * columns;
+    matchBuffer = size ? new uint8_t[size] : nullptr;
+    if (size && bytes)
+        std::memcpy(matchBuffer, bytes, size);
+    else if (size)
+        std::memset(matchBuffer, 0, size);
+    battleRows = rows;
+    battleColumns = columns;
+    battleColumnsCopy = columns;
+}
+
+void CRoomSession::SetStartBuffer(int set, int slot, const uint8_t* record)
+{
+    if (set < 0 || set > 1 || slot < 0 || slot >= kStartBuffers)
+        return;
+    delete[] startBuffers[set][slot];
+    startBuffers[set][slot] = nullptr;
+    if (record) {
+        startBuffers[set][slot] = new uint8_t[kSongRecordSize];
+        std::memcpy(startBuffers[set][slot], record, kSongRecordSize);
+    }
+}
+
 void CRoomSession::ClearMatchItemTables()
 {
     matchItemColumns = 0;

@@ -217,6 +217,30 @@ public:
     uint8_t matchItemRowCount = 0;
     std::vector<uint8_t> matchItemTables[kMatchRounds];
     void ClearMatchItemTables();
+    // The stage match's per-round values (the stage room's start answer writes them): the stage
+    // target of each round, and the award item of each stage for each sex (0 female, 1 male).
+    int32_t stageTargets[kMatchRounds] = {};
+    int32_t stageAwardItems[2][kMatchRounds] = {};
+
+    // ---- what a song's start answer leaves for the note engine and gameplay ----
+    // The marked-note counts of the chart load; the battle block (a rows of b bytes in
+    // `matchBuffer`, with a copy of b); the pet-dance value and byte; the gem bytes.
+    uint8_t markedNotes1 = 0, markedNotes2 = 0, markedNotes3 = 0;
+    uint8_t battleRows = 0, battleColumns = 0, battleColumnsCopy = 0;
+    int32_t petDanceValue = 0;
+    uint8_t petDanceByte = 0;
+    uint8_t gemBytes[6] = {};
+    // Replaces the battle block (the old buffer is freed); `bytes` holds rows x columns.
+    void SetBattleBlock(uint8_t rows, uint8_t columns, const uint8_t* bytes);
+    // Replaces the record of a start buffer (set 0 or 1, slot 0..4); null empties it.
+    void SetStartBuffer(int set, int slot, const uint8_t* record);
+    // The angel flower choice, kept while the room screen is rebuilt: kind 0..3 (0 none),
+    // currency 0 G, 1 M, 2 P, 3 the gift pack; `flowerNotesOn` while the kind is not 0.
+    int32_t flowerKind = 0;
+    int32_t flowerCurrency = 0;
+    uint8_t flowerNotesOn = 0;
+    // The angel flower gift packs the local player holds (3064, the answer to 3063).
+    int32_t flowerGiftPacks = 0;
 
     // ---- settings normalisation (also used by the handlers) ----
     void NormaliseRoomClass();                       // step 1

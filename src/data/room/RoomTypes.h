@@ -126,7 +126,12 @@ private:
     int32_t m_monsterLife = 0;
 };
 
+// Free mode: whether it applies to the room and the difficulty the player chose for himself.
 struct CFreeModeState {
     uint8_t active = 0;
     uint8_t difficulty = 3;
+    // After the room's modes or song change: active only in game mode 11 without a special mode
+    // on lines 0..4; the first use in the process takes the room's difficulty, later the host's
+    // choice follows the room and everybody else's is put into the room (FreeModeState.cpp).
+    void Update();
 };

@@ -4,6 +4,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
+#include "2DControl/lists/CtlListCtrl.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -14,6 +15,7 @@
 #include "net/NetHandler.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
+#include "state/lobby/LobbyHooks.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "ui/chat/ChatHelper.h"
@@ -60,12 +62,29 @@ CChatSysMgr* g_pChatSysMgr = nullptr;
 CChatSysMgr::CChatSysMgr()
 {
     g_pChatSysMgr = this;
+    // The whisper shortcuts of the lobbies and the room read a line's speaker from here.
+    LobbyLinks().chat.lineSender = [](Ctl2D::CCtlBase* list, int row) {
+        const CChatSysMgr* chat = CChatSysMgr::Get();
+        return chat ? chat->LineSender(list, row) : std::string();
+    };
 }
 
 CChatSysMgr::~CChatSysMgr()
 {
-    if (g_pChatSysMgr == this)
+    if (g_pChatSysMgr == this) {
         g_pChatSysMgr = nullptr;
+        LobbyLinks().chat.lineSender = nullptr;
+    }
+}
+
+std::string CChatSysMgr::LineSender(Ctl2D::CCtlBase* list, int row) const
+{
+    const auto* lines = dynamic_cast<const Ctl2D::CCtlListCtrl*>(list);
+    uintptr_t key = 0;
+    if (!lines || !lines->GetItemData(row, &key) || !key)
+        return {};
+    const auto it = m_tags.find(key);
+    return it != m_tags.end() ? std::string(it->second.get()) : std::string();
 }
 
 CChatSysMgr* CChatSysMgr::Get()

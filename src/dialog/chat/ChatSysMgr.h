@@ -77,6 +77,8 @@ public:
     // chat font, the colour, the bold flag and a copy of the tag; the list keeps its last 200
     // texts' rows.
     void AppendLine(Ctl2D::CCtlTextList* list, const char* text, uint32_t colour, const char* tag, bool bold);
+    // The speaker's name kept with a row of a chat list ("" none, or not a list).
+    std::string LineSender(Ctl2D::CCtlBase* list, int row) const;
     // Whether an ordinary line may go out now (the chat helper's flood guard); the same line
     // again within 3 s shows the yellow warning in the main list.
     bool FloodWarning(std::string_view text);

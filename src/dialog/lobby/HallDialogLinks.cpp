@@ -5,6 +5,7 @@
 #include "dialog/lobby/CohabitCreateDlg.h"
 #include "dialog/lobby/CohabitInviteDlg.h"
 #include "dialog/lobby/HallBossDlg.h"
+#include "dialog/lobby/RainbowDlg.h"
 #include "state/hall/HallLinks.h"
 #include "state/hall/StateCommunityHall.h"
 
@@ -42,11 +43,12 @@ void InstallHallSmallDialogs()
     makers[HALL_COHABIT_INVITE] = [](const SHallDialogArgs&) -> IUIDialog* {
         return new CHallForwarder<CCohabitInviteDlg>();
     };
+    makers[HALL_RAINBOW] = [](const SHallDialogArgs&) -> IUIDialog* { return new CRainbowDlg(); };
 }
 
 void RemoveHallSmallDialogs()
 {
     auto& makers = HallLinks().dialogs;
-    for (int slot : {HALL_HALL_BOSS, HALL_COHABIT_CREATE, HALL_COHABIT_INVITE})
+    for (int slot : {HALL_HALL_BOSS, HALL_COHABIT_CREATE, HALL_COHABIT_INVITE, HALL_RAINBOW})
         makers[slot] = nullptr;
 }

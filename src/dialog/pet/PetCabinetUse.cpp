@@ -68,7 +68,7 @@ void CPetInfoDlg::OnCabinetSlotClick(int, Ctl2D::ICtlInput* sender, int)
     ResetCurrentPackage();
 }
 
-void CPetInfoDlg::OnCabinetSlotDoubleClick(int, Ctl2D::ICtlInput* sender, int)
+void CPetInfoDlg::OnCabinetSlotDoubleClick(Ctl2D::ICtlInput* sender, int)
 {
     const int slot = CabinetCellOf(sender);
     if (slot < 0)

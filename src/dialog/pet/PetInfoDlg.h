@@ -156,7 +156,8 @@ public:
     int32_t RenewGoods() const { return m_renewGoods; }
     // The cells (PetCabinetUse.cpp).
     void OnCabinetSlotClick(int code, Ctl2D::ICtlInput* sender, int value);
-    void OnCabinetSlotDoubleClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // A button raises its double click with (sender, position).
+    void OnCabinetSlotDoubleClick(Ctl2D::ICtlInput* sender, int position);
     void OnLearnMotionConfirm(int answer);
     void OnUseItemConfirm(int answer);
     void OpenRenameWindow();

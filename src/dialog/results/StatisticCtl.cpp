@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/labels/CtlNumLabel.h"
+#include "avatar/DressTable.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
+#include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
@@ -110,6 +113,31 @@ void StatisPicture(CCtlBase* control, const char* picture)
     pics->GetAnimPic(picture, &frames);
     if (!frames.empty())
         pic->SetFrameList(frames);
+}
+
+void StatisDressPicture(CCtlBase* control, int32_t item)
+{
+    const CDressEntry* entry = GetDressTable().Find(item);
+    if (!entry || entry->m_strShowFile.empty())
+        return;
+    if (auto* show = dynamic_cast<CCtlAvtShow*>(control)) {
+        SetCurPicFolder("MatchItems\\");
+        show->SetPicture(entry->m_strShowFile.c_str());
+    }
+    else
+        StatisPicture(control, ("MatchItems\\" + entry->m_strShowFile).c_str());
+}
+
+void StatisFadeOutScreens(bool automatic, uint32_t fadeMs)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!ui)
+        return;
+    if (!automatic || !ui->IsFading())
+        ui->StartFadeOut(fadeMs);
+    ui->EnableScreen(false);
+    if (!automatic)
+        ui->EnableDialogScreen(false);
 }
 
 bool IsShown(CCtlBase* control)

@@ -30,7 +30,14 @@ void StatisBarValue(Ctl2D::CCtlBase* control, int32_t value);
 void StatisCentred(Ctl2D::CCtlBase* control, uint32_t colour);
 // The frame list of a picture (in the UI package) onto a static control.
 void StatisPicture(Ctl2D::CCtlBase* control, const char* picture);
+// The match-award picture of dress entry `item` (its show file under `MatchItems\`): on an
+// avatar view as its picture, on a static control as its frames. An entry without a show file
+// shows nothing.
+void StatisDressPicture(Ctl2D::CCtlBase* control, int32_t item);
 bool IsShown(Ctl2D::CCtlBase* control);
+// The results dialogs' way out: the UI fade (an automatic leave keeps a fade that runs), the
+// state screen's input off, and on a button also the dialog screen's.
+void StatisFadeOutScreens(bool automatic, uint32_t fadeMs);
 void StartEffect(Ctl2D::CEftBase* effect);
 
 // The colour of the pet's experience number.

@@ -170,6 +170,7 @@ void CStatisticDlg::Create()
         ui->ShowDialogBackground(false);
     BindCommon();
     BindRows();
+    m_freeModeFx.Create();
     if (channel != kChannelMatch && channel != kChannelStageMatch && Ordinary())
         CreatePresents();
     for (CCtlBase* c : {m_exp, m_expAdd, m_expAll})
@@ -369,4 +370,12 @@ void CStatisticDlg::OnLotteryClose(int, ICtlInput*, int)
 void CStatisticDlg::OnEmblemOk(int, ICtlInput*, int)
 {
     ShowCtl(FindDlgCtl("GetEmblem"), false);
+}
+
+void CStatisticDlg::FreeModeClearResultFields()
+{
+    if (!FreeModeActive())
+        return;
+    m_scaleWin = nullptr;
+    m_scaleLose = nullptr;
 }

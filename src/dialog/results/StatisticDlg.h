@@ -10,6 +10,7 @@
 
 #include "system/render/TextureMgr.h"
 #include "dialog/DlgBase.h"
+#include "dialog/results/FreeModeBonusFx.h"
 #include "dialog/results/PlayTimeReminder.h"
 #include "dialog/results/StatisticTables.h"
 
@@ -91,6 +92,10 @@ public:
     int32_t GetGainedExp() const { return m_gainedExp; }
     int32_t GetBonusExp() const { return m_bonusExp; }
     const CPlayTimeReminder& GetReminder() const { return m_reminder; }
+    // The free-mode bonus; in free mode the won and lost effects are let go so that neither plays.
+    const CFreeModeBonusFx& GetFreeModeBonus() const { return m_freeModeFx; }
+    void FreeModeClearResultFields();
+    bool HasWinLoseEffects() const { return m_scaleWin || m_scaleLose; }
     uint8_t GetStageChoice() const { return m_stageChoice; }
     // The grade frame a row shows (-1 before its fill).
     int GetGradeFrame(int row) const { return row >= 0 && row < statis::kRows ? m_gradeShown[row] : -1; }
@@ -292,4 +297,5 @@ private:
     Ctl2D::CEftBase* m_scaleWin = nullptr;
     Ctl2D::CEftBase* m_scaleLose = nullptr;
     Ctl2D::CCtlBase* m_logoOfBoss = nullptr;
+    CFreeModeBonusFx m_freeModeFx;
 };

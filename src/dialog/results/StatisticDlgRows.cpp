@@ -110,7 +110,10 @@ void CStatisticDlg::FillResults(CPlayerInfo& record, int row)
                 ShowCtl(r.friends[icon], true);
         }
     }
-    // 7.
+    // 7: the bonus modes read place 8 (the six-player gem battle, free mode); the local seat's
+    // free-mode bonus hides without a result or alone.
+    m_freeModeFx.HideForSeat(record);
+    FreeModeMarkResult(record);
     if (Room().bonusMode)
         record.m_profileByte2 = 8;
     // 8.

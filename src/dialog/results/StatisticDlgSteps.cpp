@@ -4,7 +4,6 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
-#include "avatar/DressTable.h"
 #include "data/room/RoomSession.h"
 #include "dialog/DlgControls.h"
 #include "dialog/results/PlayTimeReminder.h"
@@ -24,13 +23,6 @@ constexpr int32_t kItemPicBase = 1000000;
 constexpr int32_t kPiecePicBase = 1000100;
 constexpr int32_t kPackPreview = 100400;
 
-void ShowDressPicture(CCtlBase* control, int32_t item)
-{
-    const CDressEntry* entry = GetDressTable().Find(item);
-    if (entry && !entry->m_strShowFile.empty())
-        StatisPicture(control, ("MatchItems\\" + entry->m_strShowFile).c_str());
-}
-
 void Swap(CCtlBase* from, CCtlBase* to)
 {
     ShowCtl(from, false);
@@ -41,6 +33,9 @@ void Swap(CCtlBase* from, CCtlBase* to)
 void CStatisticDlg::Update()
 {
     m_reminder.Step();
+    m_freeModeFx.Animate();
+    if (const CRoomSession* room = CRoomSession::Get(); room && room->lineKind < 5)
+        FreeModeClearResultFields();
     StepAwards();
     ShowCtl(m_logoOfBoss, Room().bossFlag != 0);
     StepReveal();
@@ -311,13 +306,7 @@ void CStatisticDlg::Leave(bool automatic)
     }
     if (m_owner)
         m_owner->ClearActiveCamera();
-    if (ui) {
-        if (!automatic || !ui->IsFading())
-            ui->StartFadeOut(kFadeMs);
-        ui->EnableScreen(false);
-        if (!automatic)
-            ui->EnableDialogScreen(false);
-    }
+    StatisFadeOutScreens(automatic, kFadeMs);
     m_leaving = true;
     m_bClosed = 1;
 }
@@ -367,7 +356,7 @@ void CStatisticDlg::OnMatchItemResult(CMsg* msg)
     }
     if (result == 0) {
         if (item >= 1 && item <= 14) {
-            ShowDressPicture(FindDlgCtl("matchitem"), kItemPicBase + item);
+            StatisDressPicture(FindDlgCtl("matchitem"), kItemPicBase + item);
             m_item = !m_localUnplaced;
             if (m_item)
                 ShowCtl(FindDlgCtl("GetItem"), true);
@@ -377,7 +366,7 @@ void CStatisticDlg::OnMatchItemResult(CMsg* msg)
             m_piece = true;
             if (!m_item)
                 ShowCtl(FindDlgCtl("GetItemPiece"), true);
-            ShowDressPicture(FindDlgCtl("itempiece"), kPiecePicBase + pieceClass * 6 + pieceIndex);
+            StatisDressPicture(FindDlgCtl("itempiece"), kPiecePicBase + pieceClass * 6 + pieceIndex);
         }
         if (pack != 0 && pack != kNoPack) {
             m_pack = true;

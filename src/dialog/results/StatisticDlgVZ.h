@@ -48,6 +48,7 @@ public:
     int GetRevealStep() const { return m_step; }
     int GetCountdown() const { return m_countdown; }
     const char* GetLayoutPath() const { return m_layout; }
+    Ctl2D::CCtlBase* GetOkButton() const { return m_ok; }
 
     void OnOk(int code, Ctl2D::ICtlInput* sender, int value);
     void OnSaveRecord(int code, Ctl2D::ICtlInput* sender, int value);

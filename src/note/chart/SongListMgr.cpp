@@ -341,7 +341,7 @@ void CSongListMgr::BuildLists()
         (p.second != 0 ? m_pairsNonZero : m_pairsZero).push_back(p);
 
     // Category lists by flag.
-    for (EMode mode : {MODE_NORMAL, MODE_MOVEUP, MODE_DRUM, MODE_SIXKEY}) {
+    for (EMode mode : {MODE_NORMAL, MODE_MOVEUP, MODE_DRUM, MODE_SIXKEY, MODE_PLIMO, MODE_NEWLEAN}) {
         SCategoryLists& c = m_categories[mode];
         for (SSongRecord* r : m_available[mode]) {
             for (int f = 0; f < 4; ++f) {

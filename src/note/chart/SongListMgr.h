@@ -74,6 +74,9 @@ public:
     // The scenes a host's room may draw at random (empty: none is drawn).
     const std::vector<int32_t>& GetSceneIds() const { return m_sceneIds; }
     void SetSceneIds(std::vector<int32_t> ids) { m_sceneIds = std::move(ids); }
+    // The special scenes a random scene of the song selection may become (empty: none).
+    const std::vector<int32_t>& GetSpecialSceneIds() const { return m_specialSceneIds; }
+    void SetSpecialSceneIds(std::vector<int32_t> ids) { m_specialSceneIds = std::move(ids); }
     // The loaded configuration's tag ("" when none was loaded) and version, as the lobby asks
     // the server for a newer one (2071).
     const char* GetConfigTag() const { return m_tag; }
@@ -109,7 +112,7 @@ public:
     std::vector<SSongRecord*> m_hiddenByKind[2];
     std::vector<SSongRecord*> m_moveUpHidden;
     std::vector<SSongRecord*> m_sixKeyByKind[2];
-    SCategoryLists m_categories[MODE_COUNT];         // normal, move-up, drum, six-key filled
+    SCategoryLists m_categories[MODE_COUNT];         // the mark lists of every mode
     std::vector<SMatchSongRecord*> m_matchSongs;     // owned copies
     std::vector<SMatchSongRecord*> m_matchAvailable;
     std::vector<SMatchSongRecord*> m_matchByTempo[3];      // below 110, 110..140, above 140
@@ -122,6 +125,7 @@ public:
     int32_t m_value = -1;
     std::vector<int32_t> m_idLists[kIdListCount];
     std::vector<int32_t> m_sceneIds;
+    std::vector<int32_t> m_specialSceneIds;
     bool m_switches[kSwitchCount] = {};
     std::vector<SServerSongEntry> m_entries[ENTRY_COUNT];
     std::vector<std::pair<int32_t, int32_t>> m_pairs;

@@ -78,14 +78,11 @@ struct SMatchSongRecord {
     // The second play style's music file name (a zero-ended text of up to 400 bytes at 808; the
     // file is "VZMusic\" + name + ".ogg") and first-beat offset in bars (float at 1212, between
     // the first play bar and the tempo).
-    std::string MusicFileName() const
-    {
-        const char* text = reinterpret_cast<const char*>(bytes + 808);
-        size_t n = 0;
-        while (n < 400 && text[n])
-            ++n;
-        return std::string(text, n);
-    }
+    std::string MusicFileName() const { return Text(808); }
+    // The song's name: the row's first text (400 bytes at 8, after the id), shown by the second
+    // play style's song screen.
+    std::string SongName() const { return Text(8); }
+    void SetSongName(const char* name) { std::strncpy(reinterpret_cast<char*>(bytes + 8), name, 399); }
     float FirstBeatOffset() const { return Get<float>(1212); }
     void SetFirstBeatOffset(float bars) { std::memcpy(bytes + 1212, &bars, 4); }
     // First and last play bar of the song: the second play style draws its long steps from the
@@ -108,5 +105,14 @@ private:
         T v;
         std::memcpy(&v, bytes + at, sizeof(T));
         return v;
+    }
+    // A zero-ended text field of 400 bytes (cut at 400 when it has no end).
+    std::string Text(size_t at) const
+    {
+        const char* text = reinterpret_cast<const char*>(bytes + at);
+        size_t n = 0;
+        while (n < 400 && text[n])
+            ++n;
+        return std::string(text, n);
     }
 };

@@ -40,6 +40,9 @@ public:
     void SetSeatByte(int seat, uint8_t value);
     void SetSeatFlag(int seat, uint8_t value);
     void SetStartOffset(uint32_t value);
+    // The second play style's engine start (its clock's ms), kept beside the start offset.
+    void SetMusicStart(uint32_t value) { m_musicStart = value; }
+    uint32_t GetMusicStart() const { return m_musicStart; }
     // The room's game mode and pet-mode byte (the pet game mode writes the byte per player); the
     // room block sets the mode as well.
     void SetPetMode(uint8_t gameMode, uint8_t petModeByte);
@@ -141,6 +144,7 @@ private:
 
     const plat::clock::ITimeSource* m_clock = nullptr;
     uint32_t m_startTime = 0;
+    uint32_t m_musicStart = 0;
     int m_seatPlay[kSeats] = {};
     int m_seatFlags[kSeats] = {};
     int m_kind4Count = 0;

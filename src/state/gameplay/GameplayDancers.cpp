@@ -33,8 +33,9 @@ void CopyName(char (&out)[17], const char* name)
     out[16] = 0;
 }
 
-// A companion model: the pet (or, outside monster hunt, the baby, which wins over the pet).
-CAvatarModel* MakeCompanion(CPlayerInfo& p, int petEffect, uint32_t petSituation, uint32_t babySituation, bool hunt)
+} // namespace
+
+CAvatarModel* gameplay::MakeCompanion(CPlayerInfo& p, int petEffect, uint32_t petSituation, uint32_t babySituation, bool hunt)
 {
     CAvatarModel* model = nullptr;
     CMotionLib* motions = CMotionLib::Get();
@@ -62,8 +63,6 @@ CAvatarModel* MakeCompanion(CPlayerInfo& p, int petEffect, uint32_t petSituation
     }
     return model;
 }
-
-} // namespace
 
 void gameplay::SetDancerTrail(CDancer& d, int32_t trailItem)
 {
@@ -106,8 +105,8 @@ void CStateGameplay::CreateDancers()
             a1->PlayMotion(motions->GetRandomMotion(animatedWings ? 45 : 21, p.m_gender), 1, true, 0, 0, -1, -1);
         if (s == room.localSeat)
             Show(m_pSelfArrow[slot], true);
-        CAvatarModel* c1 = MakeCompanion(p, m_nGameMode == 6 ? 0 : 1, 3, 5, hunt);
-        CAvatarModel* c2 = MakeCompanion(p, 1, 0, 1, hunt);
+        CAvatarModel* c1 = gameplay::MakeCompanion(p, m_nGameMode == 6 ? 0 : 1, 3, 5, hunt);
+        CAvatarModel* c2 = gameplay::MakeCompanion(p, 1, 0, 1, hunt);
         auto* d = new CDancer(p.m_gender, a1, c1);
         auto* seatDancer = new CDancer(p.m_gender, a2, c2);
         m_pDancer[slot] = d;

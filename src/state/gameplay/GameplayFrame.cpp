@@ -282,7 +282,8 @@ void CStateGameplay::EnterPlaying()
 
 void CStateGameplay::StartSegmentOnDancer(CDancer* dancer, uint32_t segment, float budget)
 {
-    const CDanceSeq::SSegment* s = m_pDanceSeq ? m_pDanceSeq->GetSegment(segment) : nullptr;
+    const CDanceSeq* dance = StageDanceSeq();
+    const CDanceSeq::SSegment* s = dance ? dance->GetSegment(segment) : nullptr;
     if (!dancer || !s)
         return;
     dancer->SetDanceSequence(s, budget);

@@ -55,7 +55,7 @@ void CStateGameplay::OnJudge(int* cls)
         return;
     m_vecShowTimeInput.push_back(gameplay::JudgeLogEntry(*cls));
     // The listener runs before the engine counts this judgement: the counter is the combo so far.
-    if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr)
+    if (CNewNote* note = StageNote())
         m_nComboCount = note->GetCombo();
     const int32_t lifeBefore = !m_bOnlooker && m_pMyDancer ? m_pMyDancer->m_nLife : 0;
     switch (m_nGameMode) {
@@ -65,8 +65,11 @@ void CStateGameplay::OnJudge(int* cls)
         else
             JudgeNormal(cls);
         break;
+    case 1: case 7:
+        OnLocalJudgement(*cls); // the round's duellist
+        break;
     default:
-        break; // PK and family judge on their team tracks; modes 3, 4 and 10 keep no score
+        break; // modes 3, 4 and 10 keep no score
     }
     if (m_bOnlooker || !m_pMyDancer)
         return;
@@ -110,6 +113,12 @@ void CStateGameplay::JudgeHit(int cls)
     if (!m_bShowTime && me->m_nItemBattle[0])
         ++m_nItemHits2;
     (void)cls;
+    ReactToCombo();
+}
+
+void CStateGameplay::ReactToCombo()
+{
+    CDancer* me = m_pMyDancer;
     const int32_t c = m_nComboCount;
     if (c >= 11 && c <= 49) {
         PetReaction(6, 0, 1, 1);

@@ -101,6 +101,24 @@ void CStateGameplay::RunLoadingBody()
     m_pDanceSeq = seq;
 }
 
+void gameplay::RunLoadingBody(const std::function<void()>& body, std::string& error)
+{
+    bool failed = false;
+    try {
+        body();
+    } catch (const CQelException& e) {
+        failed = true;
+        error = e.GetMessage() ? e.GetMessage() : "";
+    } catch (const std::exception& e) {
+        failed = true;
+        error = e.what();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed && error.empty())
+        error = "loading failed";
+}
+
 int gameplay::PollLoadingThread(std::thread& thread, const std::atomic<bool>& ended, bool& open,
                                 const std::string& error, uint32_t sleepMs, const char* source, int line,
                                 const char* function)
@@ -213,6 +231,13 @@ void CStateGameplay::PrepareSong()
     input.gameMode = uint8_t(m_nGameMode);
     input.specialMode = m_nSpecialMode;
     input.noteMod1 = room.ringEffect1 | room.ringEffect2;
+    // What the room's start answer left: the marked notes, the battle's item notes (one per row
+    // of its block) and the pet dance's notes.
+    input.markCounts[0] = room.markedNotes1;
+    input.markCounts[1] = room.markedNotes2;
+    input.markCounts[2] = room.markedNotes3;
+    input.itemNoteCount = room.battleRows;
+    input.petNoteCount = room.petDanceValue;
     note->SetLoadInput(input);
     SChartKeyBlock key;
     bool haveKey = room.startBuffers[0][0] != nullptr;

@@ -59,7 +59,7 @@ void gameplay::StepDancerBoard(CDancer& d, CBillboardSet* set, std::vector<STexR
     }
 }
 
-void CStateGameplay::CreateMilestoneBoard(int slot)
+void CStateGameplay::CreateMilestoneBoard(int slot, float depth)
 {
     CDancer* d = GetDancer(slot);
     if (!d)
@@ -74,7 +74,7 @@ void CStateGameplay::CreateMilestoneBoard(int slot)
     delete d->m_pMilestoneBoard;
     d->m_pMilestoneBoard = nullptr;
     d->m_pMilestoneBoard =
-        gameplay::MakeDancerBoard(plat::math::Vector3(15, 60, -20), frames.empty() ? STexRect{} : frames.front());
+        gameplay::MakeDancerBoard(plat::math::Vector3(15, 60, depth), frames.empty() ? STexRect{} : frames.front());
 }
 
 void CStateGameplay::StepMilestones(uint32_t now)

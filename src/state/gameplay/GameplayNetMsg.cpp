@@ -74,10 +74,21 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
     case 4075: OnRecordValue(msg); break;
     case 58002: OnResultNames(msg); break;
     case kMsgGameResult: OnGameResult(msg); break;
+    // The rounds and the ending of the team games; in any other game they would end a round
+    // nobody plays.
+    case kMsgDuelFinished:
+    case kMsgNextRound:
+    case kMsgTurnPlate:
+        if (gameplay::ModeGroup(m_nGameMode) != gameplay::GROUP_PK)
+            LogUnhandledOnce(msg->GetID());
+        else if (msg->GetID() == kMsgDuelFinished)
+            OnDuelFinished(msg);
+        else if (msg->GetID() == kMsgNextRound)
+            OnNextRound(msg);
+        else
+            OnTurnPlateResult(msg);
+        break;
     // Messages of modes and features whose handling is not built yet.
-    case 4020:
-    case 4022:
-    case 4026:
     case 4113: LogUnhandledOnce(msg->GetID()); break;
     default: break;
     }
@@ -87,10 +98,11 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
 void CStateGameplay::OnStartPlayMsg(CMsg* msg)
 {
     // The team games (1, 7) and the couple game (2) start through their own rounds.
-    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
-        StartPlay(msg);
-    else
-        LogUnhandledOnce(msg->GetID());
+    switch (gameplay::ModeGroup(m_nGameMode)) {
+    case gameplay::GROUP_NORMAL: StartPlay(msg); break;
+    case gameplay::GROUP_PK: OnPkStartPlay(msg); break;
+    default: LogUnhandledOnce(msg->GetID()); break;
+    }
 }
 
 void CStateGameplay::OnProgressMsg(CMsg* msg)
@@ -98,6 +110,7 @@ void CStateGameplay::OnProgressMsg(CMsg* msg)
     switch (gameplay::ModeGroup(m_nGameMode)) {
     case gameplay::GROUP_NORMAL:
     case gameplay::GROUP_COUPLE: OnPlayProgress(msg); break;
+    case gameplay::GROUP_PK: OnPkProgress(msg); break;
     default: break;
     }
     UpdateRanks();
@@ -105,10 +118,11 @@ void CStateGameplay::OnProgressMsg(CMsg* msg)
 
 void CStateGameplay::OnPlayerLeftMsg(CMsg* msg)
 {
-    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
-        OnPlayerLeft(msg);
-    else
-        LogUnhandledOnce(msg->GetID());
+    switch (gameplay::ModeGroup(m_nGameMode)) {
+    case gameplay::GROUP_NORMAL: OnPlayerLeft(msg); break;
+    case gameplay::GROUP_PK: OnPkPlayerLeft(msg); break;
+    default: LogUnhandledOnce(msg->GetID()); break;
+    }
     UpdateRanks();
 }
 

@@ -14,6 +14,8 @@
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayRoomValues.h"
+#include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/ProgressReport.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/motion/DanceSeq.h"
 #include "system/scene/CameraMgr.h"
@@ -82,16 +84,24 @@ void CStateGameplay::RollOwnScore(int32_t score)
         RollCounter("myscore_Moster", score);
 }
 
+void gameplay::ReadProgressReport(CMsg& msg, SProgressReport& r)
+{
+    msg.Read(r.seat).Read(r.segment).Read(r.segmentTime).Read(r.score).Read(r.life);
+    for (uint16_t& c : r.counts)
+        msg.Read(c);
+}
+
 void CStateGameplay::OnPlayProgress(CMsg* msg)
 {
-    uint8_t seat = 0, level = 0;
-    uint32_t segment = 0, score = 0, energy = 0;
-    float segmentTime = 0.0f;
-    int32_t life = 0;
-    uint16_t counts[4] = {};
-    msg->Read(seat).Read(segment).Read(segmentTime).Read(score).Read(life);
-    for (uint16_t& c : counts)
-        msg->Read(c);
+    gameplay::SProgressReport report;
+    gameplay::ReadProgressReport(*msg, report);
+    const uint8_t seat = report.seat;
+    const uint32_t segment = report.segment, score = report.score;
+    const float segmentTime = report.segmentTime;
+    const int32_t life = report.life;
+    const uint16_t(&counts)[4] = report.counts;
+    uint8_t level = 0;
+    uint32_t energy = 0;
     const bool moveUp = m_nKeyStyle == 3;
     if (moveUp)
         msg->Read(level);
@@ -158,22 +168,26 @@ void CStateGameplay::AddProgressSeatRecords(uint8_t seat, uint8_t slot, uint32_t
 {
     if (!m_pReplayRecorder)
         return;
-    const CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr;
+    const CNewNote* note = StageNote();
     const uint32_t time = note ? note->NowStamp() : 0;
-    if (segment == 0)
+    const CDanceSeq* dance = StageDanceSeq();
+    if (segment == 0 && dance)
         m_pReplayRecorder->AddSeatRecord(
-            SeatRecord(seat, 1, time, m_pDanceSeq->GetSegmentDuration(1), 0, m_pDancer[slot]->m_nLife));
+            SeatRecord(seat, 1, time, dance->GetSegmentDuration(1), 0, m_pDancer[slot]->m_nLife));
     m_pReplayRecorder->AddSeatRecord(SeatRecord(seat, segment + 2, time, segmentTime, score, life));
 }
 
 void CStateGameplay::SyncDancer(uint8_t slot, uint32_t segment, float segmentTime)
 {
     CDancer* dancer = m_pDancer[slot];
+    const CDanceSeq* dance = StageDanceSeq();
+    if (!dance)
+        return;
     const uint64_t s = segment, c = m_nCurSegment;
     const float t = float(uint32_t(Now() - m_dwSegmentStart)) * 0.001f;
     if (s + 2 == c) {
         // The report came late: its segment is the one the stage is playing.
-        dancer->SetDanceSequence(m_pDanceSeq->GetSegment(m_nCurSegment), segmentTime);
+        dancer->SetDanceSequence(dance->GetSegment(m_nCurSegment), segmentTime);
         dancer->SeekDanceSequence(t);
         m_nSyncMark[slot] = SYNC_IN_STEP;
     } else if (s + 1 >= c) {
@@ -183,7 +197,7 @@ void CStateGameplay::SyncDancer(uint8_t slot, uint32_t segment, float segmentTim
         m_bQueueActive[slot] = 1;
         m_nSyncMark[slot] = SYNC_WAITING;
     } else {
-        dancer->SetDanceSequence(m_pDanceSeq->GetSegment(segment), segmentTime);
+        dancer->SetDanceSequence(dance->GetSegment(segment), segmentTime);
         dancer->PlayNextDanceStep();
         m_nSyncMark[slot] = SYNC_BEHIND;
     }
@@ -235,8 +249,7 @@ bool CStateGameplay::CanSeatWalk(uint8_t slot) const
 {
     // Only the team games let the players who sit a round out walk, and their rounds decide
     // who does; no other game mode lets anybody walk.
-    (void)slot;
-    return false;
+    return gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK && CanSeatWalkPk(slot);
 }
 
 void CStateGameplay::RequestWalk(uint8_t direction)

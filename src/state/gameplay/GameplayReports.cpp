@@ -3,6 +3,7 @@
 // bubble hit (4109) and activity notice (2097) of the server.
 #include <cstring>
 
+#include "data/ActivityPrizeTable.h"
 #include "2DControl/CtlByName.h"
 #include "avatar/Dancer.h"
 #include "net/Msg.h"
@@ -225,23 +226,13 @@ void CStateGameplay::OnBubbleHit(CMsg* msg)
 
 void CStateGameplay::OnActivityNotice(CMsg* msg)
 {
-    int32_t kind = 0, value = 0;
-    uint8_t a = 0, b = 0;
-    msg->Read(kind);
-    if (kind > 1)
-        msg->Read(a).Read(b);
-    else
-        msg->Read(value);
-    if (msg->HasError()) {
+    SActivityStatus status;
+    if (!CActivityPrizeTable::ReadStatus(*msg, status)) {
         GameplayLogWarning("CStateGameplay::OnActivityNotice", "activity notice 2097 cut short");
         return;
     }
-    // {kind, value, a, b} as the prize table keeps it: 4 + 4 + 1 + 1 + 2 bytes of padding.
-    uint8_t record[12] = {};
-    std::memcpy(record, &kind, 4);
-    std::memcpy(record + 4, &value, 4);
-    record[8] = a;
-    record[9] = b;
-    if (m_activityPending.size() < 12 * 256)
-        m_activityPending.insert(m_activityPending.end(), record, record + 12);
+    // The song keeps every notice in the activity prize table's list (the room session empties
+    // it when the next song begins; the results dialog reads it).
+    if (CActivityPrizeTable* table = CActivityPrizeTable::Get())
+        table->Append(status);
 }

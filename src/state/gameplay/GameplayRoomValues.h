@@ -25,6 +25,11 @@ struct SGameplayRoomValues {
     uint8_t challengeValue = 0;   // the room's challenge value byte (challenges 29..98)
     uint8_t pairPose = 0;         // the winner and the last-placed dancer pose together
     uint8_t fullSize = 0;         // 1: shrunk dancers keep their full size (the pair pose sets it)
+    // The second play style's song: a hall room leaves for the hall when nobody sits; the song
+    // marks the end of the game; the results ask to return to the room.
+    uint8_t hallRoom = 0;
+    uint8_t endOfGame = 0;
+    uint8_t returnToRoom = 0;
     uint8_t awardKind = 0;        // 0 and 3: the results rows carry the award byte
     uint8_t awardByte = 255;      // the local row's award byte (255 none)
     uint8_t resultByte = 0;       // the results message's room result byte
@@ -32,6 +37,7 @@ struct SGameplayRoomValues {
     uint8_t coupleResult = 0;     // the couple code's result byte for the results dialog
     uint8_t fixedCamera = 0;      // the options' fixed-camera choice
     int32_t infoCounters[2] = {}; // the player information's two challenge counters (7, 9)
+    uint8_t turnPlateMark = 0;    // the room's turn-plate event: a PK match ends on the turn plate
     // What the note engine reads of the room: the two item switches, the move-up stop switch
     // and the item battle's item tables (rows of `itemTableWidth` bytes each).
     static constexpr int kItemTables = 4;

@@ -15,6 +15,7 @@
 #include "note/engine/NoteTrack.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
+#include "state/gameplay/RecentNames.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
@@ -96,17 +97,7 @@ void CStateGameplay::StartPlay(CMsg* msg)
     case gameplay::GROUP_PK: ShowCtlByName("normalgame", false); break;
     default: break;
     }
-    char name[32];
-    for (int i = 0; i < kSlots; ++i) {
-        std::snprintf(name, sizeof name, "nick%d", i);
-        if (auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName(name)))
-            l->SetText("");
-        std::snprintf(name, sizeof name, "score%d", i);
-        if (auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName(name)))
-            l->SetText("");
-        std::snprintf(name, sizeof name, "hp%d_progress", i);
-        ShowCtlByName(name, false);
-    }
+    ClearScoreBoardRows();
     SetupCameras();
     CSoundMgr* sound = CSoundMgr::Get();
     if (m_bShowTime) {
@@ -208,19 +199,22 @@ void CStateGameplay::SendShuffleList()
     StateNetSend(msg, 1);
 }
 
-void CStateGameplay::CopyRecentNames(CMsg*)
+void CStateGameplay::ClearScoreBoardRows()
 {
-    CRecentNameList* recent = CRecentNameList::Get();
-    if (!recent)
-        return;
-    for (const std::string& name : recent->m_vNames) {
-        bool known = false;
-        for (const std::string& n : m_chatNames)
-            known = known || n == name;
-        if (!known)
-            m_chatNames.push_back(name);
+    char name[32];
+    for (int i = 0; i < kSlots; ++i) {
+        std::snprintf(name, sizeof name, "nick%d", i);
+        if (auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName(name)))
+            l->SetText("");
+        std::snprintf(name, sizeof name, "score%d", i);
+        if (auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName(name)))
+            l->SetText("");
+        std::snprintf(name, sizeof name, "hp%d_progress", i);
+        ShowCtlByName(name, false);
     }
 }
+
+void CStateGameplay::CopyRecentNames(CMsg*) { gameplay::AppendNewRecentNames(m_chatNames); }
 
 void CStateGameplay::OnCatchAnswer(CMsg* msg)
 {

@@ -1,5 +1,6 @@
 // The song state's fixed tables (see GameplayTables.h).
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/ItemRanges.h"
 
 #include <cstdio>
 #include <iterator>
@@ -230,18 +231,12 @@ constexpr int32_t kWings[][2] = {
 
 bool IsGameplayWingsItem(int32_t item)
 {
-    for (const auto& r : kWings)
-        if (item >= r[0] && item <= r[1])
-            return true;
-    return false;
+    return InItemRanges(kWings, item);
 }
 
 size_t GameplayWingsCount()
 {
-    size_t n = 0;
-    for (const auto& r : kWings)
-        n += size_t(r[1] - r[0] + 1);
-    return n;
+    return ItemRangesCount(kWings);
 }
 
 std::string PetStage1DanceFile(int32_t s)

@@ -3,6 +3,7 @@
 // stage placements, hand trails, the gameplay wings list, pet dance files and camera lists.
 // Pure functions, so the tests read them without a running state.
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <thread>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/math/Vector.h"
 
+class CAvatarModel;
 class CDancer;
 class CPlayerInfo;
 
@@ -73,6 +75,9 @@ void DrawCentredPicture(uint32_t texture);
 // One poll of a state's own loading thread: 1 (after a sleep of `sleepMs` through the state
 // services) while it runs; else 0, the thread joined and `open` cleared, and the thread's error
 // text, if any, raised as the state's exception (source and function named).
+// Runs a loading thread's body and keeps the text of what it raised (a program exception, a
+// standard one, or "loading failed") for the poll to raise again on the main thread.
+void RunLoadingBody(const std::function<void()>& body, std::string& error);
 int PollLoadingThread(std::thread& thread, const std::atomic<bool>& ended, bool& open, const std::string& error,
                       uint32_t sleepMs, const char* source, int line, const char* function);
 // The time label of a song: the game music's remaining time and the song's length, each as
@@ -80,6 +85,12 @@ int PollLoadingThread(std::thread& thread, const std::atomic<bool>& ended, bool&
 std::string MusicTimeText(int songSeconds);
 // A dancer's hand trail by the worn trail item (none for an item without a trail).
 void SetDancerTrail(CDancer& dancer, int32_t trailItem);
+
+// A companion model of a player: the pet (its stage motion, or a random one of `petSituation`),
+// or, outside monster hunt, the baby with a random motion of `babySituation`, which wins over
+// the pet; null for a player with neither. `petEffect` goes to the pet's builder.
+CAvatarModel* MakeCompanion(CPlayerInfo& player, int petEffect, uint32_t petSituation, uint32_t babySituation,
+                            bool hunt);
 
 // Name-label colour of a team byte (0..7; others white).
 uint32_t TeamColour(uint8_t team);

@@ -39,6 +39,7 @@
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
+#include "ui/QelUIMgr.h"
 #include "system/stage/StageScene.h"
 
 using plat::math::Vector3;
@@ -104,6 +105,7 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
         r.inGame = 1;
     }
     InitSongEnd();
+    ResetPkRounds();
     // The milestones of the other players (4045) show on their dancers.
     m_vecDelegates.push_back([this](int slot, int kind) { OnMilestone(uint8_t(slot), uint16_t(kind)); });
     if (options) {
@@ -228,6 +230,12 @@ void CStateGameplay::Initialize()
     AttachChat();
     if (CSceneMgr* scene = CSceneMgr::Get())
         scene->ClearScene();
+    // The room's "游戏开始……" has served its time once the song's screen stands, and the room's
+    // fade out (which ends black) is over.
+    if (CQelUIMgr* ui = CQelUIMgr::Get()) {
+        ui->CloseNotice();
+        ui->StopFade();
+    }
     m_dwInitTime = Now();
     if (CGaussianGlow* glow = CGaussianGlow::Get())
         glow->SetEnabled(true);
@@ -241,20 +249,16 @@ void CStateGameplay::Initialize()
 
 void CStateGameplay::RunLoadingThread()
 {
-    try {
-        static constexpr int kLoadingModes[] = {0, 2, 5, 6, 8, 9, 11};
-        for (int m : kLoadingModes)
-            if (m == m_nGameMode) {
-                RunLoadingBody();
-                break;
-            }
-    } catch (const std::exception& e) {
-        m_loadError = e.what();
-        if (m_loadError.empty())
-            m_loadError = "loading failed";
-    } catch (...) {
-        m_loadError = "loading failed";
-    }
+    gameplay::RunLoadingBody(
+        [this] {
+            static constexpr int kLoadingModes[] = {0, 2, 5, 6, 8, 9, 11};
+            for (int m : kLoadingModes)
+                if (m == m_nGameMode) {
+                    RunLoadingBody();
+                    break;
+                }
+        },
+        m_loadError);
     m_loadEnded.store(true);
 }
 
@@ -301,6 +305,8 @@ void CStateGameplay::Leave()
         for (const char* f : gameplay::kLobbyFolders)
             pics->LoadPics(f, 0);
     }
+    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK)
+        FreePkRounds();
     if (m_room) {
         for (int s = 0; s < kRoomSeats; ++s) {
             m_room->seatPlayers[s] = nullptr;
@@ -316,6 +322,7 @@ void CStateGameplay::Leave()
 void CStateGameplay::ReleaseAll()
 {
     ReleaseHuntMonster();
+    ReleasePkRounds(); // the rounds' engines call into the state
     ReleaseReplay();
     m_pStatisticDlg.reset(); // its rows name the dancers and the screen it sits on
     delete m_pStartCamera;

@@ -24,11 +24,13 @@
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
+#include "state/gameplay/ChatLineSend.h"
 #include "state/gameplay/screen/GameplayScreenRefs.h"
 #include "state/gameplay/screen/ShowTimePlay.h"
 #include "state/gameplay/songend/GiftOverlays.h"
 #include "state/gameplay/songend/GiftRecord.h"
 #include "state/gameplay/replay/ReplayRoomBlock.h"
+#include "state/gameplay/pk/PkRounds.h"
 #include "state/replay/ReplayGlide.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
@@ -137,6 +139,8 @@ public:
 
     // Screen (GameplayScreen.cpp).
     void ShowScreenSongInfo();
+    // The song labels (name, level, tempo) of a song record; nothing for a null record.
+    void ShowSongInfoOf(const SSongRecord* record);
     void CreateSeatOverlays();
 
     // Screen handlers (GameplayScreen.cpp), handed on through gameplay::ScreenHooks().
@@ -409,7 +413,8 @@ public:
     void ReadDegreeResult(CMsg* msg);
     // Every message the state receives is handed on (rewound) to the open results dialog.
     void ForwardToStatisticDlg(CMsg* msg);
-    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage);
+    // `familyWin`: the family game's win mark (the dialog's family emblem).
+    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0);
     // The frame's results step: runs the open dialog (true: the frame stops here) and leaves
     // for the chosen state once it has closed and the fade is done.
     bool StepStatisticDlg();
@@ -516,6 +521,7 @@ public:
     bool WalkPending() const { return m_bWalkPending != 0; }
     // Chat input (GameplayChat.cpp).
     void SendChatLine();
+    gameplay::SChatScreen ChatScreen();
     void SubmitChat();
     void PickChatName(int row);
     uint8_t ChatMode() const { return m_nChatMode; }
@@ -571,7 +577,9 @@ public:
     bool RoundSongPending() const { return m_bRoundSongPending != 0; }
     int ReplayPairSeat(int pair, int side) const;
     // Milestone billboards (GameplayMilestones.cpp).
-    void CreateMilestoneBoard(int slot);
+    // The board of the slot's dancer, beside its head at (15, 60, depth) on its model: the song's
+    // stage hangs it at depth -20, the PK and family stage at 0.
+    void CreateMilestoneBoard(int slot, float depth = -20.0f);
     void StepMilestones(uint32_t now);
     const STexRect& EmptyMilestoneFrame() const { return m_frameEmpty; }
 
@@ -660,7 +668,72 @@ public:
     const CEffectInstance& MoveUpEffect() const { return m_effMoveUp; }
     const CEffectInstance& LevelUpEffect() const { return m_effLevelUp; }
 
+    // PK and family games (game modes 1 and 7): the stage and its dancers (pk/PkStage.cpp), the
+    // rounds (pk/PkRoundsLoad.cpp), their messages and course (pk/PkRoundsPlay.cpp), the local
+    // duellist's reports and judgements and who may walk (pk/PkReports.cpp).
+    static constexpr uint16_t kMsgPkOut = 4019;
+    static constexpr uint16_t kMsgDuelFinished = 4020;
+    static constexpr uint16_t kMsgRoundShown = 4021;
+    static constexpr uint16_t kMsgNextRound = 4022;
+    static constexpr uint16_t kMsgTurnPlate = 4026;
+    void SetupStage();
+    void ResetPkRounds();
+    void LoadPkRounds();
+    void FreePkRounds();
+    void OnPkStartPlay(CMsg* msg);
+    void OnPkProgress(CMsg* msg);
+    void OnPkPlayerLeft(CMsg* msg);
+    void OnDuelFinished(CMsg* msg);
+    void OnNextRound(CMsg* msg);
+    void StepPkReport();
+    void ReportPkGameOver();
+    void ShowRoundResult();
+    void ReportRoundShown();
+    void StartNextRound();
+    void CheckPkMatchOver();
+    bool CanSeatWalkPk(uint8_t slot) const;
+    void OnLocalJudgement(int cls);
+    // 4018 in game modes 1 and 7 (pk/PkResults.cpp).
+    void OnPkGameResult(CMsg* msg);
+    // The match's ending, one step a frame while its phase is not 0 (pk/PkEnding.cpp), and 4026.
+    void StepPkEnding();
+    void OnTurnPlateResult(CMsg* msg);
+    void StartPkEnding() { m_pk.endingPhase = 1; }
+    // Replay event 13 (a, b) for the first seat that maps to `slot`; none for an unmapped slot.
+    void RecordSeatMotion(uint32_t time, uint8_t slot, int a, int b);
+    const gameplay::SPkRounds& PkRounds() const { return m_pk; }
+    // The note engine and dance the stage follows: the current round's in PK and family games,
+    // else the song's (null when there is none).
+    CNewNote* StageNote() const;
+    const CDanceSeq* StageDanceSeq() const;
+
 protected:
+    // PK and family games (pk/*.cpp).
+    gameplay::SPkRounds m_pk;
+    void ReleasePkRounds();
+    // The first half of the stage slots plays side A (the round count once loaded).
+    int PkHalf() const;
+    int SlotOfDancer(const CDancer* dancer) const;
+    void AddFinishedRound(int side);
+    void PlacePkDuellists();
+    void ShowDuelNames();
+    void PlayResultMotion(CDancer* dancer, uint32_t category);
+    void StepPkWaitingDancers(const CDanceSeq& dance);
+    void SendPkReport(uint32_t segment, float budget, int32_t life);
+    void RollSideTotal(int side);
+    void RegisterPkNoteListeners(CNewNote& note);
+    // The hit's companion reaction and the combo messages of the local combo count.
+    void ReactToCombo();
+    // The score board's six rows emptied and their bars hidden (the start of play).
+    void ClearScoreBoardRows();
+    void BeginPkEnding();
+    void MovePkEndSpots();
+    void StepTurnPlate();
+    void DrawTurnPlate();
+    void PlayPkEndMotions();
+    void StepPkClosingPoses();
+    void FinishPkEnding();
+    void StartPkEndEffect(int which, int event);
     ILocalTime* Clock() const;
     uint32_t Now() const;
     void RequestSceneAndState(int number);
@@ -970,7 +1043,6 @@ protected:
     uint32_t m_nRollSegEnd[kSlots] = {};
     uint32_t m_dwDrumSoundTime = 0;
     int32_t m_nDrumSoundLen = 0;
-    std::vector<uint8_t> m_activityPending; // 12-byte records {kind, value, a, b} for the prize table
 
     // Award stage and award scenes (GameplayAwardStage.cpp, GameplayAwardScenes.cpp, GameplayStep.cpp).
     std::vector<gameplay::SGiftRecord> m_vecRedBags;

@@ -185,10 +185,11 @@ void CStateCommunityHall::RunOverlayRequests()
 
 void CStateCommunityHall::RunDialogsMiddle()
 {
-    RunDialog(HALL_MAIL);
-    // A password typed into the closed password dialog enters the room (the lobby view's part).
-    RunDialog(HALL_ROOM_PASSWORD);
-    for (int slot : {HALL_OPTIONS, HALL_BOSS_EVENT, HALL_HALL_BOSS, HALL_PARTNER, HALL_PARTNER_INFO})
+    // The lobby view's upkeep has run its own (with the password's room entry) this frame.
+    if (hallPlace != 4)
+        for (int slot : {HALL_MAIL, HALL_ROOM_PASSWORD, HALL_OPTIONS, HALL_BOSS_EVENT})
+            RunDialog(slot);
+    for (int slot : {HALL_HALL_BOSS, HALL_PARTNER, HALL_PARTNER_INFO})
         RunDialog(slot);
     // Event inquiries: a mail request opens the mail dialog and closes the inquiries.
     if (auto* inquiries = dynamic_cast<ILobbyDialog*>(GetDialog(HALL_EVENT_INQUIRIES))) {

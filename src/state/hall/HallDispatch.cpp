@@ -36,20 +36,20 @@ struct SRoute {
 
 // Stage 1, at every place.
 const SRoute kEveryPlace[] = {
-    {2164, ALWAYS, "OnBossValues", nullptr},
-    {2165, ALWAYS, "OnBossTimeClear", nullptr},
-    {2166, ALWAYS, "OnBossValueB", nullptr},
-    {2168, ALWAYS, "OnBossEventStart", nullptr},
-    {4503, WITH_PLAYER_MENU, "OnRecruitAck", nullptr},
-    {4504, ALWAYS, "OnPromoterOffer", nullptr},
-    {4506, ALWAYS, "OnPromoterToldAck", nullptr},
-    {4507, ALWAYS, "OnRecruitAnswer", nullptr},
-    {4513, WITH_PLAYER_MENU, "OnTraineeApplyAck", nullptr},
-    {4514, ALWAYS, "OnTraineeApplication", nullptr},
-    {4516, ALWAYS, "OnTraineeToldAck", nullptr},
-    {4517, ALWAYS, "OnTraineeApplyAnswer", nullptr},
-    {4528, ALWAYS, "OnPromoterStateChange", nullptr},
-    {7018, ALWAYS, "OnOwnItemList", nullptr},
+    {2164, ALWAYS, "OnBossValues", &CStateCommunityHall::OnBossValues},
+    {2165, ALWAYS, "OnBossTimeClear", &CStateCommunityHall::OnBossTimeClear},
+    {2166, ALWAYS, "OnBossValueB", &CStateCommunityHall::OnBossValueB},
+    {2168, ALWAYS, "OnBossEventStart", &CStateCommunityHall::OnBossEventStart},
+    {4503, WITH_PLAYER_MENU, "OnRecruitAck", &CStateCommunityHall::OnRecruitAck},
+    {4504, ALWAYS, "OnPromoterOffer", &CStateCommunityHall::OnPromoterOffer},
+    {4506, ALWAYS, "OnPromoterToldAck", &CStateCommunityHall::OnPromoterToldAck},
+    {4507, ALWAYS, "OnRecruitAnswer", &CStateCommunityHall::OnRecruitAnswer},
+    {4513, WITH_PLAYER_MENU, "OnTraineeApplyAck", &CStateCommunityHall::OnTraineeApplyAck},
+    {4514, ALWAYS, "OnTraineeApplication", &CStateCommunityHall::OnTraineeApplication},
+    {4516, ALWAYS, "OnTraineeToldAck", &CStateCommunityHall::OnTraineeToldAck},
+    {4517, ALWAYS, "OnTraineeApplyAnswer", &CStateCommunityHall::OnTraineeApplyAnswer},
+    {4528, ALWAYS, "OnPromoterStateChange", &CStateCommunityHall::OnPromoterStateChange},
+    {7018, ALWAYS, "OnOwnItemList", &CStateCommunityHall::OnOwnItemList},
     {13001, ALWAYS, "OnCohabitInviteAck", nullptr},
     {13002, ALWAYS, "OnCohabitInvitation", nullptr},
     {13004, ALWAYS, "OnCohabitInviteSent", nullptr},
@@ -62,60 +62,60 @@ const SRoute kEveryPlace[] = {
     {57010, ALWAYS, "OnAngelValues", &CStateCommunityHall::OnAngelValues},
     {61006, ALWAYS, "OnForcedLeave", &CStateCommunityHall::OnForcedLeave},
     {63301, ALWAYS, "OnRainbowOpened", &CStateCommunityHall::OnRainbowOpened},
-    {63402, ALWAYS, "OnServantStateAck", nullptr},
-    {63406, ALWAYS, "OnServantTargetAck", nullptr},
-    {63408, ALWAYS, "OnConfuseAck", nullptr},
-    {63410, ALWAYS, "OnRescueAck", nullptr},
+    {63402, ALWAYS, "OnServantStateAck", &CStateCommunityHall::OnServantStateAck},
+    {63406, ALWAYS, "OnServantTargetAck", &CStateCommunityHall::OnServantTargetAck},
+    {63408, ALWAYS, "OnConfuseAck", &CStateCommunityHall::OnConfuseAck},
+    {63410, ALWAYS, "OnRescueAck", &CStateCommunityHall::OnRescueAck},
 };
 
 // Stage 3a, in the lobby view.
 const SRoute kLobbyView[] = {
-    {2001, ALWAYS, "OnUserInfo", nullptr},
-    {2003, ALWAYS, "OnRoomListAck", nullptr},
-    {2005, ALWAYS, "OnCreateRoomAck", nullptr},
-    {2006, ALWAYS, "OnRoomAddAck", nullptr},
-    {2007, ALWAYS, "OnRoomRemoveAck", nullptr},
-    {2009, ALWAYS, "OnRoomPlayersAck", nullptr},
-    {2011, ALWAYS, "OnUserListAck", nullptr},
-    {2020, ALWAYS, "OnRoomReplaceAck", nullptr},
-    {2023, ALWAYS, "OnRoomSettingsAck", nullptr},
-    {2026, WITH_USER_LIST, "OnUserEnterChannel", nullptr},
-    {2027, ALWAYS, "OnChannelLeaveAck", nullptr},
-    {2028, ALWAYS, "OnUserStatusAck", nullptr},
+    {2001, ALWAYS, "OnUserInfo", &CStateCommunityHall::OnUserInfo},
+    {2003, ALWAYS, "OnRoomListAck", &CStateCommunityHall::OnRoomListAck},
+    {2005, ALWAYS, "OnCreateRoomAck", &CStateCommunityHall::OnCreateRoomAck},
+    {2006, ALWAYS, "OnRoomAddAck", &CStateCommunityHall::OnRoomAddAck},
+    {2007, ALWAYS, "OnRoomRemoveAck", &CStateCommunityHall::OnRoomRemoveAck},
+    {2009, ALWAYS, "OnRoomPlayersAck", &CStateCommunityHall::OnRoomPlayersAck},
+    {2011, ALWAYS, "OnUserListAck", &CStateCommunityHall::OnUserListAck},
+    {2020, ALWAYS, "OnRoomReplaceAck", &CStateCommunityHall::OnRoomReplaceAck},
+    {2023, ALWAYS, "OnRoomSettingsAck", &CStateCommunityHall::OnRoomSettingsAck},
+    {2026, WITH_USER_LIST, "OnUserEnterChannel", &CStateCommunityHall::OnUserEnterChannel},
+    {2027, ALWAYS, "OnChannelLeaveAck", &CStateCommunityHall::OnChannelLeaveAck},
+    {2028, ALWAYS, "OnUserStatusAck", &CStateCommunityHall::OnUserStatusAck},
     {2030, ALWAYS, "HandleTimeSampleAck", nullptr},
-    {2032, ALWAYS, "OnFriendListAck", nullptr},
-    {2034, ALWAYS, "OnAddFriendAck", nullptr},
-    {2036, ALWAYS, "OnDelFriendAck", nullptr},
-    {2038, ALWAYS, "OnPlayerRecordAck", nullptr},
-    {2047, ALWAYS, "OnFriendNoticeSignal", nullptr},
-    {2058, ALWAYS, "OnRoomInvitation", nullptr},
-    {2060, ALWAYS, "OnBlacklistAck", nullptr},
-    {2062, ALWAYS, "OnAddBlacklistAck", nullptr},
-    {2064, ALWAYS, "OnDelBlacklistAck", nullptr},
+    {2032, ALWAYS, "OnFriendListAck", &CStateCommunityHall::OnFriendListAck},
+    {2034, ALWAYS, "OnAddFriendAck", &CStateCommunityHall::OnAddFriendAck},
+    {2036, ALWAYS, "OnDelFriendAck", &CStateCommunityHall::OnDelFriendAck},
+    {2038, ALWAYS, "OnPlayerRecordAck", &CStateCommunityHall::OnPlayerRecordAck},
+    {2047, ALWAYS, "OnFriendNoticeSignal", &CStateCommunityHall::OnFriendNoticeSignal},
+    {2058, ALWAYS, "OnRoomInvitation", &CStateCommunityHall::OnRoomInvitation},
+    {2060, ALWAYS, "OnBlacklistAck", &CStateCommunityHall::OnBlacklistAck},
+    {2062, ALWAYS, "OnAddBlacklistAck", &CStateCommunityHall::OnAddBlacklistAck},
+    {2064, ALWAYS, "OnDelBlacklistAck", &CStateCommunityHall::OnDelBlacklistAck},
     {2072, ALWAYS, "OnServerConfigData", nullptr},
-    {2074, ALWAYS, "OnLevelAward", nullptr},
-    {2076, ALWAYS, "OnOnlineAward", nullptr},
-    {2077, ALWAYS, "OnRoomEditAck", nullptr},
-    {2078, ALWAYS, "OnRoomModeAck", nullptr},
-    {2079, ALWAYS, "OnRoomKindAck", nullptr},
-    {2087, ALWAYS, "OnCurrencyAck", nullptr},
-    {2089, ALWAYS, "OnActPrizeFileChunk", nullptr},
-    {2099, ALWAYS, "OnReadOnlyValue", nullptr},
-    {2118, ALWAYS, "OnWebPageRequest", nullptr},
-    {2152, ALWAYS, "OnPlayerValueAck", nullptr},
-    {3003, ALWAYS, "OnEnterRoomAck", nullptr},
-    {6001, ALWAYS, "OnMailList", nullptr},
-    {6501, ALWAYS, "OnCoupleApplication", nullptr},
-    {6505, ALWAYS, "OnCoupleApplyAck", nullptr},
-    {6507, ALWAYS, "OnRingChangeRequest", nullptr},
-    {6511, ALWAYS, "OnRingChangeAck", nullptr},
-    {7001, ALWAYS, "OnItemListAck", nullptr},
-    {7550, ALWAYS, "RefreshFamilyList", nullptr},
-    {11013, ALWAYS, "OnPetOutingAck", nullptr},
-    {11015, ALWAYS, "OnPetChangedAck", nullptr},
-    {11019, ALWAYS, "OnPetStatusAck", nullptr},
-    {11025, ALWAYS, "OnPetLookAck", nullptr},
-    {12003, ALWAYS, "OnCoinsChanged", nullptr},
+    {2074, ALWAYS, "OnLevelAward", &CStateCommunityHall::OnLevelAward},
+    {2076, ALWAYS, "OnOnlineAward", &CStateCommunityHall::OnOnlineAward},
+    {2077, ALWAYS, "OnRoomEditAck", &CStateCommunityHall::OnRoomEditAck},
+    {2078, ALWAYS, "OnRoomModeAck", &CStateCommunityHall::OnRoomModeAck},
+    {2079, ALWAYS, "OnRoomKindAck", &CStateCommunityHall::OnRoomKindAck},
+    {2087, ALWAYS, "OnCurrencyAck", &CStateCommunityHall::OnCurrencyAck},
+    {2089, ALWAYS, "OnActPrizeFileChunk", &CStateCommunityHall::OnActPrizeChunk},
+    {2099, ALWAYS, "OnReadOnlyValue", &CStateCommunityHall::OnReadOnlyValue},
+    {2118, ALWAYS, "OnWebPageRequest", &CStateCommunityHall::OnWebPageRequest},
+    {2152, ALWAYS, "OnPlayerValueAck", &CStateCommunityHall::OnPlayerValueAck},
+    {3003, ALWAYS, "OnEnterRoomAck", &CStateCommunityHall::OnEnterRoomAck},
+    {6001, ALWAYS, "OnMailList", &CStateCommunityHall::OnMailList},
+    {6501, ALWAYS, "OnCoupleApplication", &CStateCommunityHall::OnCoupleApplication},
+    {6505, ALWAYS, "OnCoupleApplyAck", &CStateCommunityHall::OnCoupleApplyAck},
+    {6507, ALWAYS, "OnRingChangeRequest", &CStateCommunityHall::OnRingChangeRequest},
+    {6511, ALWAYS, "OnRingChangeAck", &CStateCommunityHall::OnRingChangeAck},
+    {7001, ALWAYS, "OnItemListAck", &CStateCommunityHall::OnItemListAck},
+    {7550, ALWAYS, "RefreshFamilyList", &CStateCommunityHall::OnFamilyListChanged},
+    {11013, ALWAYS, "OnPetOutingAck", &CStateCommunityHall::OnPetOutingAck},
+    {11015, ALWAYS, "OnPetChangedAck", &CStateCommunityHall::OnPetChangedAck},
+    {11019, ALWAYS, "OnPetStatusAck", &CStateCommunityHall::OnPetStatusAck},
+    {11025, ALWAYS, "OnPetLookAck", &CStateCommunityHall::OnPetLookAck},
+    {12003, ALWAYS, "OnCoinsChanged", &CStateCommunityHall::OnCoinsChanged},
     {12101, ALWAYS, "OnDailyTasksAck", &CStateCommunityHall::OnDailyTasksAck},
     {12103, ALWAYS, "ShowTaskMarkers", &CStateCommunityHall::OnTaskMarkers},
 };
@@ -123,20 +123,20 @@ const SRoute kLobbyView[] = {
 // Stage 3b, everywhere but the lobby view. 2001 goes to the player information manager.
 const SRoute kElsewhere[] = {
     {2001, ALWAYS, "CPlayerInfoMgr::OnNetMsg", nullptr},
-    {2005, ALWAYS, "OnCreateRoomAck", nullptr},
-    {2034, ALWAYS, "OnAddFriendAck", nullptr},
-    {2058, ALWAYS, "OnRoomInvitation", nullptr},
+    {2005, ALWAYS, "OnCreateRoomAck", &CStateCommunityHall::OnCreateRoomAck},
+    {2034, ALWAYS, "OnAddFriendAck", &CStateCommunityHall::OnAddFriendAck},
+    {2058, ALWAYS, "OnRoomInvitation", &CStateCommunityHall::OnRoomInvitation},
     {2072, ALWAYS, "OnServerConfigData", nullptr},
-    {2118, ALWAYS, "OnWebPageRequest", nullptr},
-    {3003, ALWAYS, "OnEnterRoomAck", nullptr},
-    {6001, ALWAYS, "OnMailList", nullptr},
-    {6501, ALWAYS, "OnCoupleApplication", nullptr},
-    {6505, ALWAYS, "OnCoupleApplyAck", nullptr},
-    {6507, ALWAYS, "OnRingChangeRequest", nullptr},
-    {6511, ALWAYS, "OnRingChangeAck", nullptr},
+    {2118, ALWAYS, "OnWebPageRequest", &CStateCommunityHall::OnWebPageRequest},
+    {3003, ALWAYS, "OnEnterRoomAck", &CStateCommunityHall::OnEnterRoomAck},
+    {6001, ALWAYS, "OnMailList", &CStateCommunityHall::OnMailList},
+    {6501, ALWAYS, "OnCoupleApplication", &CStateCommunityHall::OnCoupleApplication},
+    {6505, ALWAYS, "OnCoupleApplyAck", &CStateCommunityHall::OnCoupleApplyAck},
+    {6507, ALWAYS, "OnRingChangeRequest", &CStateCommunityHall::OnRingChangeRequest},
+    {6511, ALWAYS, "OnRingChangeAck", &CStateCommunityHall::OnRingChangeAck},
     {7590, ALWAYS, "OnFamilyItemList", &CStateCommunityHall::OnFamilyItems},
-    {11013, ALWAYS, "OnPetOutingAck", nullptr},
-    {11025, ALWAYS, "OnPetLookAck", nullptr},
+    {11013, ALWAYS, "OnPetOutingAck", &CStateCommunityHall::OnPetOutingAck},
+    {11025, ALWAYS, "OnPetLookAck", &CStateCommunityHall::OnPetLookAck},
     {12101, ALWAYS, "OnDailyTasksAck", &CStateCommunityHall::OnDailyTasksAck},
     {12103, ALWAYS, "ShowTaskMarkers", &CStateCommunityHall::OnTaskMarkers},
     {13042, ALWAYS, "OnGardenPlants", nullptr},
@@ -185,7 +185,7 @@ void CStateCommunityHall::OnNetMsg(CMsg* msg)
             const SRoute& r = table[i];
             if (r.id != id)
                 continue;
-            if ((r.condition == WITH_PLAYER_MENU && !playerPopMenuWindow) || (r.condition == WITH_USER_LIST && userListOff))
+            if ((r.condition == WITH_PLAYER_MENU && !PlayerMenuWindow()) || (r.condition == WITH_USER_LIST && userListOff))
                 return;
             msg->Clear();
             if (r.handler)
@@ -296,19 +296,15 @@ void CStateCommunityHall::OnRainbowOpened(CMsg* msg)
     }
     if (result != 0)
         return;
-    SRainbowState read;
-    uint8_t taskState = 0;
-    r >> read.colour >> read.accepted >> read.ring >> taskState >> read.extraBonus >> read.redCount >> read.waitMinutes;
-    if (!r.Ok()) {
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    if (!players)
+        return;
+    if (!players->StoreRainbowState(r, LocalMs())) {
         if (CLogMgr* log = CLogMgr::Get())
             log->Write(LOG_WARNING, kSource, __LINE__, "CStateCommunityHall::OnRainbowOpened",
                        "the rainbow values end early: nothing is kept");
         return;
     }
-    read.taskState = taskState;
-    read.timerStart = LocalMs();
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_rainbow = read;
     m_dialogs[HALL_RAINBOW].reset();
     OpenDialog(HALL_RAINBOW);
 }

@@ -72,6 +72,8 @@ struct SHallLinks {
     std::function<IUIDialog*(const SHallDialogArgs&)> dialogs[HALL_SLOT_COUNT];
     // The partner team module: the player has signed up for automatic matching.
     std::function<bool()> autoMatchSignedUp;
+    // The partner team module holds a team record of the own player.
+    std::function<bool()> inPartnerTeam;
     // The hall's handlers that belong to features still to come, by their names
     // (`OnRoomListAck`, `OnUserInfo`, ...): the dispatcher calls this entry with the name and
     // the message (rewound) where the handler would read it; empty, the message reaches only

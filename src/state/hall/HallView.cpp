@@ -56,14 +56,6 @@ std::string Numbered(const char* format, int i)
     return lobbyui::Format(format, i);
 }
 
-void SetSounds(CCtlBase* c, bool hover, bool click)
-{
-    if (auto* b = dynamic_cast<CCtlButton*>(c)) {
-        b->m_hoverSoundOn = hover ? 1 : 0;
-        b->m_clickSoundOn = click ? 1 : 0;
-    }
-}
-
 } // namespace
 
 void CStateCommunityHall::BindEffectEnd(const char* name)
@@ -110,7 +102,7 @@ void CStateCommunityHall::BindHallView()
     HideTaskMarkers();
     for (const SHallButton& b : kHallButtons) {
         lobbyui::SetTip(b.name, b.tip);
-        SetSounds(lobbyui::Find(b.name), true, false);
+        lobbyui::SetButtonSounds(lobbyui::Find(b.name), true, false);
         lobbyui::Show(b.name, true);
     }
     auto bind = [this](const char* name, void (CStateCommunityHall::*handler)(int, ICtlInput*, int)) {
@@ -131,7 +123,7 @@ void CStateCommunityHall::BindHallView()
         lobbyui::Show(hidden, false);
     for (const char* name : kBuildingButtons) {
         if (std::string(name) != "wedding1" && std::string(name) != "wedding2")
-            SetSounds(lobbyui::Find(name), true, false);
+            lobbyui::SetButtonSounds(lobbyui::Find(name), true, false);
         bind(name, std::string(name) == "BnBubble" ? &CStateCommunityHall::OnBubble : &CStateCommunityHall::OnBuildingButton);
     }
     lobbyui::Show("shop2", false);
@@ -286,6 +278,18 @@ void CStateCommunityHall::OnHallEffectEnd(CEftBase* effect)
             RestartEffect(Numbered("tranwin%d_1", i).c_str());
             return;
         }
+    // The lobby view's closing effect: the hall may leave it.
+    if (effect == Effect("tranwin12")) {
+        lobbyLeaveRequested = 1;
+        for (const char* name : {"tranwin12", "tranwin22", "tranwin32", "tranwin42", "tranwin11", "tranwin21",
+                                 "tranwin31", "tranwin41"})
+            if (CEftBase* e = Effect(name))
+                e->m_running = 0;
+        CStateMgr* mgr = CStateMgr::Get();
+        const int code = Destination();
+        if (hallScene && !(mgr && mgr->GetHallFirst()) && code != 44 && code != 41)
+            hallScene->hallPhase = 8;
+    }
 }
 
 // Pop menus.
@@ -350,6 +354,15 @@ void CStateCommunityHall::OnFormalMenu(int, ICtlInput* sender, int)
 
 void CStateCommunityHall::DoApplyItem(int item)
 {
+    if (hallPlace == 4) {
+        switch (item) {
+        case 1: FlyLobbyToShop(); break;
+        case 2: FlyLobbyToBuilding(42, -1); break;
+        case 3: OpenDialog(HALL_PLAY_ZONE); break;
+        default: break;
+        }
+        return;
+    }
     switch (item) {
     case 0: FlyToLobby(); break;
     case 1: FlyToShop(); break;
@@ -366,6 +379,17 @@ void CStateCommunityHall::DoApplyItem(int item)
 
 void CStateCommunityHall::DoFormalItem(int item)
 {
+    if (hallPlace == 4) {
+        switch (item) {
+        case 0: FlyLobbyToFamily(); break;
+        case 1: OpenDialog(HALL_AWARD_EXCHANGE); break;
+        case 2: FlyLobbyToBuilding(44, kStateId); break;
+        case 3: FlyLobbyToBuilding(45, kStateId); break;
+        case 4: OpenDialog(HALL_OPTIONS); break;
+        default: break;
+        }
+        return;
+    }
     switch (item) {
     case 0: FlyToFamily(); break;
     case 1: OpenDialog(HALL_AWARD_EXCHANGE); break;

@@ -193,6 +193,7 @@ void CStateCommunityHall::Initialize()
         cameras->hallCamera = 1;
     // 10.
     ResetLobbyFields();
+    LoadLobbyInterface();
     // 11.
     if (LobbyLinks().loadItemCatalog)
         LobbyLinks().loadItemCatalog();
@@ -215,13 +216,7 @@ void CStateCommunityHall::Initialize()
         players->ClearPlayers();
     Send(2010);
     Send(2031);
-    {
-        CMsg msg(2071);
-        CSongListMgr* songs = CSongListMgr::Get();
-        msg.WriteString(songs ? songs->GetConfigTag() : "");
-        msg.Write(int32_t(songs ? songs->GetConfigVersion() : 0));
-        StateNetSend(msg, 1);
-    }
+    SendConfigRequest();
     // 13.
     if (ui && previous != kStateLobbySel && previous != 23 && previous != 24)
         ui->ReverseFade();
@@ -298,22 +293,20 @@ void CStateCommunityHall::Update()
     // 2.
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(0);
-    // 3., 4. The house building's and the lobby view's player information.
-    if (hallPlace == 6 || hallPlace == 4)
+    // 3. The house building's player information.
+    if (hallPlace == 6)
         RunPlayerInfo(true);
-    RunLobbyViewDialogs();
+    // 4. The lobby view's upkeep (elsewhere its dialogs opened from the hall still run).
+    if (hallPlace == 4)
+        UpdateLobbyView();
+    else
+        RunLobbyViewDialogs();
     // 5. A pet adventure result waits until none of these is open.
     if (riskResultPending &&
         NoDialogOpen({HALL_MARRIAGE, HALL_MAIL, HALL_ROOM_PASSWORD, HALL_PARTNER, HALL_PARTNER_INFO, HALL_REFINE,
                       HALL_COMPOSE, HALL_CERTIFICATE, HALL_BRACELET, HALL_VIP, HALL_TREASURE_HOUSE, HALL_RIGHTS_GAME,
                       HALL_LOVE_TREE, HALL_RAINBOW, HALL_CLOSE_FRIEND})) {
-        const SLobbyDialogMakers& lobby = LobbyLinks().dialogs;
-        const int32_t items[5] = {riskResultArgs[1], riskResultArgs[2], riskResultArgs[3], riskResultArgs[4],
-                                  riskResultArgs[5]};
-        if (lobby.riskResult)
-            SetDialog(HALL_RISK_RESULT, lobby.riskResult(riskResultArgs[0], items));
-        else
-            OpenDialog(HALL_RISK_RESULT);
+        OpenRiskResult();
         riskResultPending = 0;
     }
     // 6. (the scene's own update runs in Render)
@@ -359,6 +352,9 @@ void CStateCommunityHall::Update()
     }
     // 15.
     UpdateGlows();
+    // 16.
+    if (!m_dialogs[HALL_MARRIAGE] && !m_dialogs[HALL_CLOSE_FRIEND])
+        UpdateNowPlaying();
     // 17.
     RunDialogsLate();
 }
@@ -507,43 +503,6 @@ void CStateCommunityHall::LeaveTo(int next)
         pics->UnloadPics("SuperCallDlg\\");
         pics->UnloadPics("Baby\\");
     }
-}
-
-// The lobby view's own part.
-
-void CStateCommunityHall::ResetLobbyFields()
-{
-    lobbyLeaveRequested = 0;
-}
-
-void CStateCommunityHall::EnterLobbyView()
-{
-    lobbyLeaveRequested = 0;
-    hallPlace = 4;
-    StorePlace();
-    lobbyNotEntered = 0;
-    lobbyui::Show("lobby", true);
-    if (kLobbyViewBuilt)
-        return;
-    // Until the lobby view has its room list and player lists, the channel lobby takes the
-    // player in: the hall leaves for it as the lobby view's own ways out leave.
-    nextStateId = kStateLobby;
-    changeBackground = 1;
-    lobbyLeaveRequested = 1;
-    if (CQelUIMgr* ui = Ui())
-        ui->StartFadeOut(kFadeMs);
-    lobbyui::Notice(0, "进入游戏大厅中……");
-}
-
-void CStateCommunityHall::OnReturnClick(int, Ctl2D::ICtlInput*, int)
-{
-    for (const char* name : {"tranwin12", "tranwin22", "tranwin32", "tranwin42"})
-        RestartEffect(name);
-    if (CCameraMgr* cameras = CCameraMgr::Get())
-        cameras->ClearActiveCamera();
-    lobbyui::PlaySound(kSoundBack);
-    SetDestination(10);
-    nextStateId = 0;
 }
 
 // Effects.

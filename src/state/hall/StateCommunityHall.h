@@ -16,13 +16,17 @@
 
 #include "state/StateBase.h"
 #include "state/hall/HallLinks.h"
+#include "state/hall/HallLobbyFields.h"
+#include "state/hall/HallRoomList.h"
 #include "state/lobby/LobbyHooks.h"
 
 class CMsg;
+class CPlayerInfo;
 class CStageScene;
 class IUIDialog;
 namespace Ctl2D {
 class CCtlBase;
+class CCtlReportList;
 class CEftBase;
 class ICtlInput;
 } // namespace Ctl2D
@@ -43,8 +47,11 @@ public:
     static constexpr int kStateLobbySel = 2;
     static constexpr int kStateLobby = 3;
     // The lobby view over the dance building has no room list yet: its entry leads to the
-    // channel lobby (state 3) instead.
+    // channel lobby (state 3) instead (`handToChannelLobby`, which tests of the lobby view clear).
     static constexpr bool kLobbyViewBuilt = false;
+    static constexpr uint32_t kPollMs = 300000;
+    static constexpr uint32_t kTitleMs = 10000;
+    static constexpr int kPlainServer = 8;
     static constexpr int kStateRoom = 6;
     static constexpr int kStateShop = 14;
     static constexpr int kStateMyHouse = 15;
@@ -113,11 +120,208 @@ public:
     // The common tail of the place actions: a flight towards `code` from the current place.
     void StartPlaceFlight(int code);
 
-    // The lobby view's part that the hall runs itself: its entry, the field reset and the
-    // return button (the lobby screen's own upkeep belongs to the lobby view).
+    // The lobby view's entry and upkeep (HallLobbyEntry.cpp).
     void ResetLobbyFields();
     void EnterLobbyView();
+    void UpdateLobbyView();
+    void UpdateNowPlaying();
+    void OnMailList(CMsg* msg); // 6001
+
+    // The lobby view's screen (HallLobbyScreen.cpp).
+    void LoadLobbyInterface();
+    void LoadRoomRows();
+    void OnAvtShowClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnListShowClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPetClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnLobbyWindowPress(Ctl2D::ICtlInput* sender);
+    void OnShortcutKey(int key, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnChatLinePress(Ctl2D::ICtlInput* sender, int row);
+    void OnRecordChatOpen(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnRecordChatClose(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnUserRowDoubleClick(Ctl2D::ICtlInput* sender, int row);
+    void OnUserTabClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnAddFriendClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnCreateRoomClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnQuickEnterClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnNotesClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnItemsClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnHouseButtonClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
     void OnReturnClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnHelpClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnDetailClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnActPrizeClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnMatchQueryClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPartnerClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnBossShortcut(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnWeddingShortcut(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPiecesClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnRoomRowPress(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void SelectRoomRow(int row);
+    // The lobby view's flights of its menus (destination 42, 44 or 45).
+    void FlyLobbyToBuilding(int code, int next);
+    void OpenActiveDegreeDialog();
+    // 2071 {cached server configuration's tag, its number}.
+    void SendConfigRequest();
+    // A player's level cell of a player list (a picture for 191..195, else a text).
+    static void SetUserLevelIcon(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list);
+    void OnUserInfo(CMsg* msg);       // 2001 (the own panel)
+    // The fame greeting of the own record (once per build of the lobby view, 300000 ms apart).
+    void ShowFameGreeting(const CPlayerInfo& own);
+    void OnCurrencyAck(CMsg* msg);    // 2087
+    void OnPlayerValueAck(CMsg* msg); // 2152
+
+    // The player lists (HallPlayerLists.cpp) and their cells (HallUserCells.cpp).
+    void OnUserListAck(CMsg* msg);      // 2011
+    void OnUserEnterChannel(CMsg* msg); // 2026
+    void OnChannelLeaveAck(CMsg* msg);  // 2027
+    void OnUserStatusAck(CMsg* msg);    // 2028
+    void OnFriendListAck(CMsg* msg);    // 2032
+    void OnAddFriendAck(CMsg* msg);     // 2034
+    void OnDelFriendAck(CMsg* msg);     // 2036
+    void OnBlacklistAck(CMsg* msg);     // 2060
+    void OnAddBlacklistAck(CMsg* msg);  // 2062
+    void OnDelBlacklistAck(CMsg* msg);  // 2064
+    void OnFamilyListChanged(CMsg*) { RefreshFamilyList(); } // 7550
+    void RefreshFamilyList();
+    // A row of the all-user list as 2011 and 2026 fill it.
+    void FillUserRow(Ctl2D::CCtlReportList* list, int row, const CPlayerInfo& player);
+    // The role icon (promoter, may become a trainee, else the sex) in column 1.
+    void SetUserRoleIcon(int row, const CPlayerInfo& player, Ctl2D::CCtlReportList* list);
+    // The sex icon alone in column 1 (family and black lists).
+    void SetUserSexIcon(int row, const CPlayerInfo& player, Ctl2D::CCtlReportList* list);
+    void SetUserIntimacyIcon(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list);
+    void SetFriendIntimacy(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list);
+    // The location cell: "大厅" for 255, the room number for 0..199, empty (logged) otherwise.
+    static void SetUserLocation(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list);
+    // The name cell: orange above level 195 when `levelColour`, else the column's colour.
+    static void SetUserName(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list, bool levelColour);
+    // The badge item's picture, else the keyboard's empty picture, else the dance mat.
+    void SetUserDevice(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list);
+    // The dance-mat picture, only for a dance-mat player.
+    void SetDanceMatIcon(const CPlayerInfo& player, int row, int column, Ctl2D::CCtlReportList* list);
+    // A row of the black or family list for a player in the channel, or a grey name.
+    void FillSideListRow(Ctl2D::CCtlReportList* list, int row, const char* name, bool levelCell);
+
+    // The player pop menu (HallPlayerMenu.cpp).
+    void OnUserListClick(Ctl2D::ICtlInput* sender, int row);
+    // The player pop menu's window while it is the one on screen (null otherwise).
+    Ctl2D::CCtlBase* PlayerMenuWindow();
+    void OnPopInfo(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopBabyInfo(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopJoin(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopInvite(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopPrivateChat(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopAddFriend(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopDelFriend(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopSendMail(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopAddBlacklist(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopDelBlacklist(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopConfuse(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnPopRescue(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+
+    // The servant game (HallServantGame.cpp).
+    void OnServantStateAck(CMsg* msg);  // 63402
+    void OnServantTargetAck(CMsg* msg); // 63406
+    void OnConfuseAck(CMsg* msg);       // 63408
+    void OnRescueAck(CMsg* msg);        // 63410
+    // Which of the two servant entries the standings allow (both false: none).
+    struct SServantChoice {
+        bool confuse = false, rescue = false;
+    };
+    static SServantChoice ServantChoice(const int32_t (&own)[11], const int32_t (&other)[3]);
+
+    // Couple applications and ring changes (HallCouples.cpp).
+    void OnCoupleApplication(CMsg* msg);   // 6501
+    void OnCoupleApplicationAnswer(int answer);
+    void OnCoupleApplyAck(CMsg* msg);      // 6505
+    void OnRingChangeRequest(CMsg* msg);   // 6507
+    void OnRingChangeAnswer(int answer);
+    void OnRingChangeAck(CMsg* msg);       // 6511
+    // The name of ring 1..11 of a relation kind (0 lovers, other close friends); "" outside.
+    static const char* RingName(uint8_t kind, int ring);
+
+    // Promoter and trainee exchanges (HallPromoters.cpp).
+    void OnRecruitAck(CMsg* msg);          // 4503
+    void OnPromoterOffer(CMsg* msg);       // 4504
+    void OnPromoterOfferAnswer(int answer);
+    void OnPromoterToldAck(CMsg* msg);     // 4506
+    void OnRecruitAnswer(CMsg* msg);       // 4507
+    void OnTraineeApplyAck(CMsg* msg);     // 4513
+    void OnTraineeApplication(CMsg* msg);  // 4514
+    void OnTraineeApplicationAnswer(int answer);
+    void OnTraineeToldAck(CMsg* msg);      // 4516
+    void OnTraineeApplyAnswer(CMsg* msg);  // 4517
+    void OnPromoterStateChange(CMsg* msg); // 4528
+    // The notice of an application error 1..6 (other codes leave the notice without a text).
+    static void ShowApprenticeApplyError(int code);
+
+    // The room list (HallRoomList.cpp).
+    void OnRoomListAck(CMsg* msg);     // 2003
+    void OnRoomAddAck(CMsg* msg);      // 2006
+    void OnRoomRemoveAck(CMsg* msg);   // 2007
+    void OnRoomPlayersAck(CMsg* msg);  // 2009
+    void OnRoomReplaceAck(CMsg* msg);  // 2020
+    void OnRoomSettingsAck(CMsg* msg); // 2023
+    void OnRoomEditAck(CMsg* msg);     // 2077
+    void OnRoomModeAck(CMsg* msg);     // 2078
+    void OnRoomKindAck(CMsg* msg);     // 2079
+    // Reads a room of layout E over its table entry (the name filtered when asked); false when
+    // cut short or outside the table (logged).
+    bool StoreRoom(CMsg* msg, bool filtered, const char* function);
+    void RebuildRoomLists();
+    void SetRoomScrollRange(int count);
+    void ShowRoomPage(int first);
+    void PaintRoomSeats(int row, int women, int players);
+    void DrawRoomRow(int row, const CRoomListEntry& entry, bool allMode);
+    void DrawEmptyRow(int row, bool allMode);
+    void HideRoomKindPictures(int row);
+    void SwitchRoomMode(bool toWaiting);
+    void OnShowWaitRooms(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnShowAllRooms(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnRoomScroll(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+
+    // Room entry (HallRoomEntry.cpp).
+    // The entry drawn in a row of the page (null for an empty row).
+    const CRoomListEntry* ShownRoomAt(int row) const;
+    int RowOfCheck(Ctl2D::ICtlInput* sender) const;
+    // 3002 {u8 number, password, u8 0}; the entering flag goes up.
+    void SendRoomEntry(uint8_t number, const std::string& password);
+    void OnRoomRowDoubleClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnRoomRowRightPress(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void EnterSelectedRoom();
+    void SearchStage();
+    void EndSearch();
+    void OnEnterRoomAck(CMsg* msg);    // 3003
+    void OnPlayerRecordAck(CMsg* msg); // 2038
+
+    // Small messages (HallSmallMessages.cpp).
+    void OnCreateRoomAck(CMsg* msg);      // 2005
+    void OnRoomInvitation(CMsg* msg);     // 2058
+    void OnRoomInvitationAnswer();
+    void OnFriendNoticeSignal(CMsg* msg); // 2047
+    void OnWebPageRequest(CMsg* msg);     // 2118
+    void OnBossValues(CMsg* msg);         // 2164
+    void OnBossTimeClear(CMsg* msg);      // 2165
+    void OnBossValueB(CMsg* msg);         // 2166
+    void OnBossEventStart(CMsg* msg);     // 2168
+    void OnActPrizeChunk(CMsg* msg);      // 2089
+    void OnReadOnlyValue(CMsg* msg);      // 2099
+
+    // Pet outings, the own avatar show and the own item lists (HallOwnItems.cpp).
+    void RebuildAvatarShow();
+    void OnPetOutingAck(CMsg* msg);  // 11013
+    void OnPetChangedAck(CMsg* msg); // 11015
+    void OnPetStatusAck(CMsg* msg);  // 11019
+    void OnPetLookAck(CMsg* msg);    // 11025
+    void OnItemListAck(CMsg* msg);   // 7001
+    void OnOwnItemList(CMsg* msg);   // 7018
+    void OnLevelAward(CMsg* msg);    // 2074
+    void OnOnlineAward(CMsg* msg);   // 2076
+    void OnCoinsChanged(CMsg* msg);  // 12003
+    void ShowAwardNotices();
+    // The pet adventure result dialog with the stored count and items.
+    void OpenRiskResult();
+    void OnNewMailAnswer(int code);
 
     // The hall view (HallView.cpp).
     void BindHallView();
@@ -210,6 +414,31 @@ public:
     // only then), and the lobby view's user-list-off byte (2026 is read only while it is 0).
     Ctl2D::CCtlBase* playerPopMenuWindow = nullptr;
     uint8_t userListOff = 0;
+    // The player pop menu's selected row (the name is viewedPlayerName).
+    int selectedUserRow = -1;
+    // The servant game: the own eleven values (63402) and the other player's three (63406).
+    int32_t servantOwn[11] = {};
+    int32_t servantOther[3] = {};
+    // The pending couple application and ring change: the relation kind they share (0 lovers),
+    // the applicant's name and vow (at most 99 bytes each), the rings.
+    struct SPendingCouple {
+        uint8_t kind = 0;
+        char name[100] = {};
+        char vow[100] = {};
+        uint8_t ring = 0;
+        uint8_t changeRing = 0;
+    } couple;
+    // The pending trainee application (its applicant) and promoter offer (promoter, value).
+    std::string traineeApplicant;
+    std::string offeringPromoter;
+    int32_t promoterOffer = 0;
+    // The lobby view's fields (ResetLobbyFields), and whether its entry hands the player to the
+    // channel lobby instead (see kLobbyViewBuilt).
+    SHallLobby lobby;
+    CHallRoomTable rooms;
+    // The process-wide friend-notice flag as the lobby view last set it.
+    bool friendNoticePending = false;
+    bool handToChannelLobby = !kLobbyViewBuilt;
     // The merchandise page and the result of its last opening (0 opened, 1 refused).
     std::string webLaunchPage;
     int webLaunchExitCode = 0;
@@ -219,6 +448,12 @@ public:
     // The destination code lives in the state manager.
     static int Destination();
     static void SetDestination(int code);
+    // The local clock (ms) and the multimedia clock (ms, the state services' real time).
+    static uint32_t LocalNow();
+    static uint32_t RealNow();
+    // The room session's server number is the plain server (8).
+    static bool OnPlainServer();
+    static CPlayerInfo* OwnRecord();
     void StorePlace();
     // The state the hall was entered from (the manager's previous state when it was made).
     int PreviousState() const { return m_previousState; }

@@ -5,6 +5,7 @@
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/lists/CtlTextList.h"
+#include "data/ActPrizeFile.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "note/chart/ServerConfigTransfer.h"
 #include "state/matchlobby/LobbyTimeSample.h"
@@ -23,6 +24,15 @@ SLobbyChatLinks ChatManagerLinks()
         mgr->AttachControls(dynamic_cast<CCtlEdit*>(c[0]), dynamic_cast<CCtlTextList*>(c[1]),
                             dynamic_cast<CCtlTextList*>(c[2]), dynamic_cast<CCtlTextList*>(c[3]), c[4], c[5], c[6], c[7],
                             c[8], dynamic_cast<CCtlStatic*>(c[9]));
+    };
+    chat.attachHall = [](const std::vector<CCtlBase*>& c) {
+        CChatSysMgr* mgr = CChatSysMgr::Get();
+        if (!mgr || c.size() < 12)
+            return;
+        mgr->AttachControlsHall(dynamic_cast<CCtlEdit*>(c[0]), dynamic_cast<CCtlTextList*>(c[1]),
+                                dynamic_cast<CCtlTextList*>(c[2]), dynamic_cast<CCtlTextList*>(c[3]),
+                                dynamic_cast<CCtlTextList*>(c[4]), c[5], c[6], c[7], c[8], c[9],
+                                dynamic_cast<CCtlStatic*>(c[10]), c[11]);
     };
     chat.detachControls = [] {
         if (CChatSysMgr* mgr = CChatSysMgr::Get())
@@ -49,6 +59,7 @@ SLobbyLinks DefaultLinks()
     links.chat = ChatManagerLinks();
     links.timeSample = &HandleTimeSampleAck;
     links.serverConfig = &OnServerConfigData;
+    links.actPrizeChunk = &OnActPrizeFileChunk;
     return links;
 }
 } // namespace

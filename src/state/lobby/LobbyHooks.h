@@ -72,6 +72,10 @@ struct SLobbyChatLinks {
     // AllChatList, FriendChatList, FamilyChatList, chatmode, friendchatmode, Familychatmode,
     // expression, ChatSendButton, win4; absent ones are null).
     std::function<void(const std::vector<Ctl2D::CCtlBase*>& controls)> attachControls;
+    // CChatSysMgr::AttachControlsHall with the hall lobby view's twelve chat controls in their
+    // order (ChatEdit, RecordChatList, AllChatList, FriendChatList, FamilyChatList, chatmode,
+    // friendchatmode, Familychatmode, expression, ChatSendButton, win4, LoudSpeaker).
+    std::function<void(const std::vector<Ctl2D::CCtlBase*>& controls)> attachHall;
     std::function<void()> detachControls;  // CChatSysMgr::DetachControls
     std::function<void()> update;          // CChatSysMgr::Update
     std::function<void(int key)> historyKey; // CChatSysMgr::OnHistoryKey

@@ -156,6 +156,14 @@ void SetTextMode(CCtlBase* c, uint8_t mode)
         label->SetTextMode(mode);
 }
 
+void SetButtonSounds(CCtlBase* c, bool hover, bool click)
+{
+    if (auto* b = dynamic_cast<Ctl2D::CCtlButton*>(c)) {
+        b->m_hoverSoundOn = hover ? 1 : 0;
+        b->m_clickSoundOn = click ? 1 : 0;
+    }
+}
+
 void SetTip(const char* name, const char* text)
 {
     if (CCtlBase* c = FindDlgCtl(name))

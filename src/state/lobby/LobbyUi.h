@@ -42,6 +42,8 @@ void SetText(const char* name, const std::string& text);
 void SetTextColour(Ctl2D::CCtlBase* c, uint32_t argb);
 void SetTextMode(Ctl2D::CCtlBase* c, uint8_t mode);
 void SetTip(const char* name, const char* text);
+// A button's hover and click sounds (nothing for another control).
+void SetButtonSounds(Ctl2D::CCtlBase* c, bool hover, bool click);
 // The frames of a picture animation control.
 void SetFrames(Ctl2D::CCtlBase* c, const std::vector<STexRect>& frames);
 // Restarts the control's own effects from their first frame.

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "2DControl/CtlBase.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/lobby/PetAdventureTexts.h"
 #include "system/base/LogMgr.h"
+#include "system/services/MonsterHuntMgr.h"
 
 using namespace lobbyui;
 
@@ -101,6 +103,37 @@ int32_t MoneyBag(int32_t money)
     return money <= 100 ? 1090900 : money <= 200 ? 1090901 : 1090902;
 }
 } // namespace
+
+void ClearServiceFlags()
+{
+    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
+        team->ClearItemFlags();
+    if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get()) {
+        std::fill_n(hunt->GetOwnedFlags(), 6, uint8_t(0));
+        hunt->ClearEquippedCards();
+    }
+}
+
+void SetServiceFlags(const SItemEntry& entry)
+{
+    constexpr int32_t kFirstHuntMark = 101024;
+    constexpr int32_t kLastHuntMark = 101034;
+    constexpr int32_t kFirstHuntCard = 101028;
+    if (entry.kind == 48)
+        if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
+            team->SetItemFlag(entry.item);
+    CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get();
+    if (!hunt)
+        return;
+    uint8_t* marks = hunt->GetOwnedFlags();
+    const int64_t item = entry.item;
+    if (entry.kind >= 49 && entry.kind <= 51 && item >= kFirstHuntMark && item < kFirstHuntMark + 6)
+        marks[item - kFirstHuntMark] = 1;
+    if (item >= kLastHuntMark - 2 && item <= kLastHuntMark)
+        marks[kLastHuntMark - item] = 1;
+    if (entry.inUse == 1 && item >= kFirstHuntCard && item < kFirstHuntCard + 3)
+        hunt->GetEquippedCards()[item - kFirstHuntCard] = entry.item;
+}
 
 bool ReadItemEntry(CMsg& msg, SItemEntry& entry, bool withInUse)
 {
@@ -260,6 +293,14 @@ bool ReadAdventure(CMsg& msg, SAdventure& result, const char* source)
     }
     StateNetSend(CMsg(2000), 1);
     return haul;
+}
+
+void RequestOwnItemLists()
+{
+    CMsg items(7000);
+    items.Write(int32_t(0));
+    StateNetSend(items, 1);
+    StateNetSend(CMsg(7017), 1);
 }
 
 } // namespace ownitems

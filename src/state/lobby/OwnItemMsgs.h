@@ -1,7 +1,8 @@
 #pragma once
-// What the channel lobby and the match lobby share of the own player's item and pet messages:
-// the item list pages (7001), the items in use with the loudspeaker counts (7018), the
-// loudspeaker tip, the two mail buttons, and the pet adventure result (11013).
+// What the channel lobby, the match lobby and the room share of the own player's item and pet
+// messages: the item list requests after a mail list, the item list pages (7001), the items in
+// use with the loudspeaker counts (7018), the loudspeaker tip, the two mail buttons, and the pet
+// adventure result (11013).
 #include <cstdint>
 #include <functional>
 
@@ -32,8 +33,17 @@ bool ApplyItemListPage(CMsg& msg);
 // False without an own record or for a cut head.
 bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& each = {});
 
+// The partner team's ring flags and the monster-hunting service's marks and cards: cleared
+// before an item list, set by each of its entries (ids outside their ranges set nothing).
+void ClearServiceFlags();
+void SetServiceFlags(const SItemEntry& entry);
+
 // The loudspeaker tip of `ChatSendButton` from the own record's worn loudspeaker.
 void ShowSpeakerTip(const CPlayerInfo& own);
+
+// After a mail list (6001): the own item list from its first entry (7000 {i32 0}), then the
+// items in use (7017), both with send flag 1.
+void RequestOwnItemLists();
 
 // `NotesButtonFlash` shown and enabled and `NotesButton` hidden, or the other way round.
 void ShowMailButtons(bool flash);

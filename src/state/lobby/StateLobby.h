@@ -12,6 +12,7 @@
 
 #include "state/StateBase.h"
 #include "state/lobby/LobbyRooms.h"
+#include "state/lobby/PetTalk.h"
 #include "system/render/TextureMgr.h"
 
 class CMsg;
@@ -260,8 +261,7 @@ private:
     int m_riskCount = -1;
     int32_t m_riskItems[5] = {};
     int32_t m_riskBonus = 0;
-    bool m_talk[6] = {true, true, true, true, true, true};
-    uint32_t m_talkStart = 0;
+    SPetTalk m_petTalk{0, {true, true, true, true, true, true}, {}};
     bool m_petShown = false;
 
     // Mail poll.
@@ -281,5 +281,5 @@ private:
 
     // Frame lists.
     std::vector<STexRect> m_picMale, m_picFemale, m_picEmptySeat, m_picNameMark, m_picSeatMale, m_picSeatFemale,
-        m_picLevelEmpty, m_picLevel[3], m_petExpr[4];
+        m_picLevelEmpty, m_picLevel[3];
 };

@@ -10,6 +10,7 @@
 #include "avatar/DressTable.h"
 #include "dialog/DlgControls.h"
 #include "data/player/FamilyData.h"
+#include "data/player/FriendAcks.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
@@ -43,19 +44,14 @@ void RemoveNamedRow(const char* listName, const std::string& name)
     userlists::RemoveNamedRow(List(listName), name);
 }
 
-// Reads "string name, i32 result"; false for a cut body. A refusal shows its text.
-bool ReadNameResult(CMsg* msg, std::string& name, const char* refusal)
+// The answers to the player's friend and blacklist requests: the text of the result; true when
+// it succeeded and the lists follow.
+bool ShowFriendAck(CMsg* msg, SFriendAck& ack)
 {
-    name = ReadName(msg);
-    int32_t result = 0;
-    msg->Read(result);
-    if (msg->HasError())
+    if (!ReadFriendAck(*msg, ack))
         return false;
-    if (result != 0) {
-        Notice(1, refusal);
-        return false;
-    }
-    return true;
+    Notice(1, FriendAckText(ack));
+    return ack.result == 0;
 }
 
 CPlayerInfo* Online(const char* name)
@@ -306,25 +302,23 @@ void CStateLobby::OnFriendListAck(CMsg* msg)
 
 void CStateLobby::OnAddFriendAck(CMsg* msg)
 {
-    std::string name;
-    if (!ReadNameResult(msg, name, "添加好友失败或该用户已在好友列表中"))
+    SFriendAck ack;
+    if (!ShowFriendAck(msg, ack))
         return;
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->m_friendCount = WrapAdd(players->m_friendCount, 1);
-    Notice(1, "已将" + name + "添加到好友列表");
-    AddNameRow(List("FriendList"), name.c_str(), Online(name.c_str()) ? 0 : -1);
-    RemoveNamedRow("BlackList", name);
+    AddNameRow(List("FriendList"), ack.name.c_str(), Online(ack.name.c_str()) ? 0 : -1);
+    RemoveNamedRow("BlackList", ack.name);
 }
 
 void CStateLobby::OnDeleteFriendAck(CMsg* msg)
 {
-    std::string name;
-    if (!ReadNameResult(msg, name, "删除好友失败"))
+    SFriendAck ack;
+    if (!ShowFriendAck(msg, ack))
         return;
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->m_friendCount = WrapAdd(players->m_friendCount, -1);
-    Notice(1, "已将" + name + "从好友列表删除");
-    RemoveNamedRow("FriendList", name);
+    RemoveNamedRow("FriendList", ack.name);
 }
 
 void CStateLobby::OnBlacklistAck(CMsg* msg)
@@ -335,31 +329,18 @@ void CStateLobby::OnBlacklistAck(CMsg* msg)
 
 void CStateLobby::OnAddBlacklistAck(CMsg* msg)
 {
-    int32_t result = 0;
-    msg->Read(result);
-    if (msg->HasError())
+    SFriendAck ack;
+    if (!ShowFriendAck(msg, ack))
         return;
-    if (result == -1) {
-        Notice(1, "对不起，无法将结婚伴侣加入黑名单！");
-        return;
-    }
-    const std::string name = ReadName(msg);
-    if (result != 0) {
-        Notice(1, "添加黑名单失败或该用户已在黑名单中");
-        return;
-    }
-    Notice(1, "已将" + name + "添加到黑名单");
-    AddNameRow(List("BlackList"), name.c_str(), -1);
-    RemoveNamedRow("FriendList", name);
+    AddNameRow(List("BlackList"), ack.name.c_str(), -1);
+    RemoveNamedRow("FriendList", ack.name);
 }
 
 void CStateLobby::OnDeleteBlacklistAck(CMsg* msg)
 {
-    std::string name;
-    if (!ReadNameResult(msg, name, "删除黑名单失败"))
-        return;
-    Notice(1, "已将" + name + "从黑名单中删除");
-    RemoveNamedRow("BlackList", name);
+    SFriendAck ack;
+    if (ShowFriendAck(msg, ack))
+        RemoveNamedRow("BlackList", ack.name);
 }
 
 void CStateLobby::RefreshFamilyList()

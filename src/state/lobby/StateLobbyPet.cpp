@@ -111,62 +111,7 @@ void CStateLobby::OnPetStageAck(CMsg* msg)
 
 void CStateLobby::StepPetTalk()
 {
-    const uint32_t now = RealNow();
-    const uint32_t t = now - m_talkStart;
-    const CPlayerInfo* own = OwnRecord();
-    const CPetInfo* pet = own ? own->m_pCurrentPet : nullptr;
-    const int hunger = pet ? pet->m_hunger : 50;
-    const int mood = pet ? pet->m_mood : 50;
-    const bool hungry = pet && hunger >= 0 && hunger <= 40;
-    const bool full = pet && hunger > 90;
-    const bool sad = pet && mood >= 0 && mood <= 29;
-    const bool happy = pet && mood > 70;
-    auto once = [this](int step) {
-        if (!m_talk[step])
-            return false;
-        m_talk[step] = false;
-        return true;
-    };
-    auto bubble = [] {
-        Show("Bubble", true);
-        RestartEffects(Find("Bubble"));
-    };
-    auto expression = [this](int which) {
-        CCtlBase* expre = Find("expre");
-        SetFrames(expre, m_petExpr[which]);
-        if (auto* s = dynamic_cast<CCtlStatic*>(expre))
-            s->RestartAnimation();
-        Show(expre, true);
-    };
-    if (t > 29500 && once(0) && (hungry || full))
-        bubble();
-    if (t > 30000 && once(1) && (hungry || full))
-        expression(hungry ? 0 : 1);
-    if (t > 35000 && once(2) && (hungry || full)) {
-        Show("expre", false);
-        SetText("labeltext", hungry ? "主人，我好饿啊!\n去商城给我买点吃的好吗~ " : "吃的好撑，好满足啊！\n主人你真好~");
-    }
-    if (t > 38000 && t < 59000) {
-        SetText("labeltext", "");
-        Show("Bubble", false);
-    }
-    if (t > 59500 && once(3) && (sad || happy))
-        bubble();
-    if (t > 60000 && once(4) && (sad || happy)) {
-        expression(sad ? 2 : 3);
-        PlaySound(sad ? 141 : 140);
-        SetText("labeltext", "");
-    }
-    if (t > 65000 && once(5) && (sad || happy)) {
-        Show("expre", false);
-        SetText("labeltext", sad ? "不开心！\n我要跳宠舞模式啦~ " : "心情真好，\n亲爱的主人，么么~");
-    }
-    if (t > 68000) {
-        Show("Bubble", false);
-        std::fill(std::begin(m_talk), std::end(m_talk), true);
-        SetText("labeltext", "");
-        m_talkStart = now;
-    }
+    m_petTalk.Step(RealNow(), OwnRecord());
 }
 
 void CStateLobby::OnPetAdventureResult(CMsg* msg)

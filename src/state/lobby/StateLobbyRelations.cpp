@@ -6,6 +6,7 @@
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/lobby/RelationTexts.h"
 #include "state/lobby/StateLobby.h"
 #include "system/base/TextCopy.h"
 
@@ -19,27 +20,6 @@ const char* const kLoverRings[10] = {"草戒", "925纯银戒", "K-GOLD纯金戒"
                                      "永恒 海洋之心", "恋爱之心", "恶魔之泪", "HelloKitty戒指", "缤纷糖果戒指"};
 const char* const kFriendRings[11] = {"草戒", "925纯银戒", "K-GOLD纯金戒", "卡迪奥 红宝石戒", "挚爱一生 钻戒", "HelloKitty戒指",
                                       "永恒 海洋之心", "恋爱之心", "蓝星密语戒指", "缤纷糖果戒指", "恶魔之泪"};
-
-const char* LoverApplyText(int32_t result)
-{
-    switch (result) {
-    case -1: return "昵称或誓言过长";
-    case -2: return "同性别不能成为情侣";
-    case -3: return "自己等级不够";
-    case -4: return "您的还没有情侣戒指";
-    case -5: return "自己不在频道里。";
-    case -6: return "您的魅力值尚未达到要求,魅力值可以通过情侣模式获得";
-    case -7: return "您已经有一个合法伴侣了";
-    case -8: return "自己在游戏房间里";
-    case -13: return "对方等级不够";
-    case -14: return "对方没有您所指定的情侣戒指，不能申请情侣";
-    case -15: return "情侣双方需同时在线且处于同一频道中";
-    case -16: return "对方没足够魅力值";
-    case -17: return "对方不是单身的";
-    case -18: return "对方正处于游戏房间中，无法对其发出申请";
-    default: return "未知错误。";
-    }
-}
 
 const char* FriendApplyText(int32_t result)
 {
@@ -122,7 +102,7 @@ void CStateLobby::OnRelationApplyResult(CMsg* msg)
             else if (kind == 1 && answer == 0)
                 text = "玩家" + name + "已经谢绝了您的密友请求~";
         } else if (result != 0 && kind <= 1) {
-            text = kind == 0 ? LoverApplyText(result) : FriendApplyText(result);
+            text = kind == 0 ? relationtexts::LoverApplyText(result) : FriendApplyText(result);
         }
         if (!text.empty())
             Notice(1, text);

@@ -56,14 +56,13 @@ void CStateLobby::Load2DInterface()
     BindRoomSlots();
     BindScreen();
     BindLists();
-    for (int i = 0; i < 4; ++i)
-        m_petExpr[i] = Frames(i == 0 ? "PetExpr\\expr10.an" : i == 1 ? "PetExpr\\expr9.an" : i == 2 ? "PetExpr\\expr6.an" : "PetExpr\\expr4.an");
+    m_petTalk.LoadExpressions();
     if (m_openOptions) {
         OpenDialog(SLOT_OPTION, MakeLobbyDialog(LobbyLinks().dialogs.option, "COptionDlg"));
         if (CGameOption* options = CGameOption::Get())
             options->LoginAnswer().openOptions = 0;
     }
-    m_talkStart = RealNow();
+    m_petTalk.start = RealNow();
 }
 
 void CStateLobby::BindScreen()

@@ -150,8 +150,8 @@ void CStateMatchLobby::OnCancelSignUpAck(CMsg* msg)
     CPartnerTeamMgr* team = CPartnerTeamMgr::Get();
     if (!team || m_leaving || msg->HasError())
         return;
-    if (team->GetResult() != 0) {
-        Notice(1, team->GetResultText());
+    if (team->GetLastResult() != 0) {
+        Notice(1, team->GetLastText());
         return;
     }
     Notice(0, "退回服务器选择界面……");

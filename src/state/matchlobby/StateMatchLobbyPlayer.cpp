@@ -32,9 +32,6 @@ namespace {
 constexpr const char* kPlayerSource = ".\\state\\StateMatchLobby";
 constexpr int kSessionTexts = 5;
 constexpr int kPetPlaces = 13;
-constexpr int32_t kFirstHuntMark = 101024;
-constexpr int32_t kLastHuntMark = 101034;
-constexpr int32_t kFirstHuntCard = 101028;
 
 void Warn(const char* function, const char* text)
 {
@@ -42,35 +39,6 @@ void Warn(const char* function, const char* text)
         log->Write(LOG_WARNING, kPlayerSource, __LINE__, function, text);
 }
 
-// The partner team's and the monster-hunting service's item flags of one entry in use. Ids
-// outside their ranges set nothing.
-void SetServiceFlags(const ownitems::SItemEntry& entry)
-{
-    if (entry.kind == 48)
-        if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
-            team->SetItemFlag(entry.item);
-    CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get();
-    if (!hunt)
-        return;
-    uint8_t* marks = hunt->GetOwnedFlags();
-    const int64_t item = entry.item;
-    if (entry.kind >= 49 && entry.kind <= 51 && item >= kFirstHuntMark && item < kFirstHuntMark + 6)
-        marks[item - kFirstHuntMark] = 1;
-    if (item >= kLastHuntMark - 2 && item <= kLastHuntMark)
-        marks[kLastHuntMark - item] = 1;
-    if (entry.inUse == 1 && item >= kFirstHuntCard && item < kFirstHuntCard + 3)
-        hunt->GetEquippedCards()[item - kFirstHuntCard] = entry.item;
-}
-
-void ClearServiceFlags()
-{
-    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
-        team->ClearItemFlags();
-    if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get()) {
-        std::fill_n(hunt->GetOwnedFlags(), 6, uint8_t(0));
-        hunt->ClearEquippedCards();
-    }
-}
 } // namespace
 
 void CStateMatchLobby::OnOwnInfo()
@@ -128,16 +96,13 @@ void CStateMatchLobby::OnMailListAck(CMsg* msg)
     const SMailListRead list = ReadMailList(*msg, CMailBox::Get());
     if (list.anyUnread)
         m_unreadMail = true;
-    CMsg items(7000);
-    items.Write(int32_t(0));
-    StateNetSend(items, 1);
-    StateNetSend(CMsg(7017), 1);
+    ownitems::RequestOwnItemLists();
 }
 
 void CStateMatchLobby::OnItemBagAck(CMsg* msg)
 {
-    ClearServiceFlags();
-    if (!ownitems::ApplyItemsInUse(*msg, &SetServiceFlags))
+    ownitems::ClearServiceFlags();
+    if (!ownitems::ApplyItemsInUse(*msg, &ownitems::SetServiceFlags))
         return;
     CPlayerInfo* own = userlists::OwnPlayer();
     ownitems::ShowSpeakerTip(*own);

@@ -6,6 +6,7 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "sound/SoundMgr.h"
+#include "state/matchplay/MatchMotion.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/motion/AnimController.h"
 #include "system/motion/Hierarchy.h"
@@ -20,19 +21,8 @@ constexpr int kSoundSecondScore = 84;
 constexpr uint32_t kShowTimeWaitMs = 1000;
 constexpr uint32_t kWinnerItemCategory = 35, kWinnerCategory = 5, kOtherCategory = 4;
 
-void PlaySound(int effect)
-{
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayEffect(effect, 0, false);
-}
-
-bool MotionRunning(const CDancer& d)
-{
-    CAvatarModel* model = d.GetAvatar();
-    CHierarchy* skeleton = model ? model->GetSkeleton() : nullptr;
-    const CAnimController* c = skeleton ? skeleton->GetAnimController() : nullptr;
-    return c && c->IsPlaying();
-}
+using matchplay::MotionRunning;
+using matchplay::PlaySound;
 
 void PlayCategory(CDancer& d, uint32_t category, bool loop)
 {

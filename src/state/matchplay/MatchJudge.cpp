@@ -152,7 +152,7 @@ void CStateGameplayMatch::OnJudgeShowTime(int cls)
     }
 }
 
-void CStateGameplayMatch::SendGameOverReport()
+void CStateGameplayMatch::SendGameOverReport(bool withMaxCombo)
 {
     const CDanceSeq* dance = m_roundDances[m_round];
     gameplay::SSegmentReport r;
@@ -160,7 +160,7 @@ void CStateGameplayMatch::SendGameOverReport()
     r.budget = 0.0f;
     for (int i = 0; i < 4; ++i)
         r.counts[i] = m_judgeCounts[i];
-    r.maxCombo = m_ownDancer ? m_ownDancer->m_nMaxCombo : 0;
+    r.maxCombo = m_ownDancer && withMaxCombo ? m_ownDancer->m_nMaxCombo : 0;
     r.lifeOrLevel = kOutLife;
     r.bonusScore = 0;
     CMsg msg(kMsgSegmentReport);

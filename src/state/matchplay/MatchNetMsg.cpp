@@ -23,6 +23,7 @@
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/matchplay/MatchLog.h"
+#include "state/matchplay/MatchSeatRecord.h"
 #include "state/matchplay/MatchTables.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "system/InstanceMgr.h"
@@ -48,11 +49,12 @@ void PutWord(SReplaySeatRecord& r, size_t at, uint32_t v)
     std::memcpy(r.bytes + at, &v, 4);
 }
 
-// The per-seat replay record of the match: seat, segment, the note track's record kind, the
-// time value (float), score, life and the round.
-SReplaySeatRecord SeatRecord(uint8_t seat, uint32_t segment, uint32_t kind, float value, int32_t score, int32_t life,
-                             uint32_t round)
+} // namespace matchmsgcpp
+
+SReplaySeatRecord matchplay::SeatRecord(uint8_t seat, uint32_t segment, uint32_t kind, float value, int32_t score,
+                                        int32_t life, uint32_t round)
 {
+    using matchmsgcpp::PutWord;
     SReplaySeatRecord r;
     r.bytes[0] = seat;
     PutWord(r, 4, segment);
@@ -65,8 +67,6 @@ SReplaySeatRecord SeatRecord(uint8_t seat, uint32_t segment, uint32_t kind, floa
     PutWord(r, 24, round); // where the recorder files the record by its round
     return r;
 }
-
-} // namespace matchmsgcpp
 
 using matchmsgcpp::Cut;
 
@@ -288,10 +288,10 @@ void CStateGameplayMatch::OnProgress(CMsg* msg)
         const CNewNote* note = m_roundTracks[m_round] ? m_roundTracks[m_round]->GetNote() : nullptr;
         const uint32_t kind = note ? note->NowStamp() : 0;
         if (segment == 0)
-            m_replay->AddSeatRecord(matchmsgcpp::SeatRecord(seat, 1, kind, dance->GetSegmentDuration(1), score,
+            m_replay->AddSeatRecord(matchplay::SeatRecord(seat, 1, kind, dance->GetSegmentDuration(1), score,
                                                             dancer ? dancer->m_nLife : life, m_round));
         m_replay->AddSeatRecord(
-            matchmsgcpp::SeatRecord(seat, uint32_t(segment) + 2, kind, segmentTime, score, life, m_round));
+            matchplay::SeatRecord(seat, uint32_t(segment) + 2, kind, segmentTime, score, life, m_round));
     }
     if (dancer) {
         dancer->m_nScore = score;
@@ -306,14 +306,23 @@ void CStateGameplayMatch::OnProgress(CMsg* msg)
     if (!dancer || !inDance || local)
         return;
     dancer->m_nLife = life;
+    FollowPeerDance(index, uint32_t(segment), segmentTime);
+}
+
+void CStateGameplayMatch::FollowPeerDance(uint8_t index, uint32_t segment, float segmentTime)
+{
+    CDancer* dancer = index < kSeats ? m_dancers[index] : nullptr;
+    const CDanceSeq* dance = m_roundDances[m_round];
+    if (!dancer || !dance || segment >= dance->GetSegmentCount())
+        return;
     const int64_t s = segment, c = m_segmentIndex;
     if (s + 2 == c) {
-        dancer->SetDanceSequence(dance->GetSegment(uint32_t(segment)), segmentTime);
+        dancer->SetDanceSequence(dance->GetSegment(segment), segmentTime);
         dancer->SeekDanceSequence(float(uint32_t(Now() - m_segmentTimer)) * 0.001f);
         m_catchUp[index] = 2;
     } else if (s + 1 >= c) {
         // One entry per segment: a repeated report replaces the one queued before.
-        const uint32_t due = uint32_t(segment) + 2;
+        const uint32_t due = segment + 2;
         bool replaced = false;
         for (SPeerStep& step : m_peerSteps[index])
             if (step.segment == due) {
@@ -324,7 +333,7 @@ void CStateGameplayMatch::OnProgress(CMsg* msg)
             m_peerSteps[index].push_back({due, segmentTime});
         m_catchUp[index] = 1;
     } else {
-        dancer->SetDanceSequence(dance->GetSegment(uint32_t(segment)), segmentTime);
+        dancer->SetDanceSequence(dance->GetSegment(segment), segmentTime);
         dancer->PlayNextDanceStep();
         m_catchUp[index] = 0;
     }

@@ -337,18 +337,25 @@ void CStateGameplayMatch::OnSongStart()
         sound->StartGameMusic();
 }
 
-void CStateGameplayMatch::StepSongOver()
+bool CStateGameplayMatch::StepRoundTrack()
 {
     CNoteTrack* track = m_roundTracks[m_round];
     if (!track)
-        return;
+        return false;
     track->Update(!m_isOnlooker);
     CNewNote* note = track->GetNote();
     m_currentCombo = note ? note->GetCombo() : 0;
     if (!note || note->GetState() != CNewNote::PLAY_OVER)
-        return;
+        return false;
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->StopGameMusic();
+    return true;
+}
+
+void CStateGameplayMatch::StepSongOver()
+{
+    if (!StepRoundTrack())
+        return;
     if (!m_matchOver && m_round <= 3) {
         if (!m_roundEndSent) {
             StateNetSend(CMsg(kMsgSongOver), 0);

@@ -84,6 +84,7 @@ void CStateGameplayMatch::Load2DInterface()
             list->SetVisible(false);
             list->SetEnable(false);
         }
+    BindChatInput();
     if (!m_showTime) {
         for (const char* name : {"myhp_progress", "HpEft_Progress"})
             if (auto* bar = As<Ctl2D::CCtlProgressBar>(Find(name))) {
@@ -232,6 +233,18 @@ void CStateGameplayMatch::PlaceDancerOverlays()
         m_overlay[k]->m_x = float(x);
         m_overlay[k]->m_y = float(y);
     }
+}
+
+void CStateGameplayMatch::BindChatInput()
+{
+    using namespace gameplay::screen;
+    // Enter in the edit box sends the line; a picked line of the room or friend list starts a
+    // whisper to its sender.
+    if (auto* edit = As<Ctl2D::CCtlEdit>(Find("ChatEdit")))
+        edit->EnterHandlers().Add(Ctl2D::MakeDelegate(this, &CStateGameplayMatch::OnChatEnter));
+    for (const char* name : {"ChatList", "FriendChatList"})
+        if (auto* rows = As<Ctl2D::CCtlListCtrl>(Find(name)))
+            rows->m_clickHandlers.Add(Ctl2D::MakeDelegate(this, &CStateGameplayMatch::OnChatNamePicked));
 }
 
 void CStateGameplayMatch::AttachChat()

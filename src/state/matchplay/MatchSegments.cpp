@@ -104,6 +104,7 @@ void CStateGameplayMatch::StepSegment()
         m_lastSegmentRatio = ratio;
     }
     std::memset(m_judgeCounts, 0, sizeof m_judgeCounts);
+    OnSegmentStepped();
 }
 
 void CStateGameplayMatch::SendSegmentReport(float ratio)
@@ -140,7 +141,7 @@ void CStateGameplayMatch::StepOtherDancerSegments()
         CDancer* d = m_dancers[i];
         if (!d || d == m_ownDancer)
             continue;
-        if (m_segmentIndex < 2) {
+        if (m_segmentIndex < 2 || DancesEverySegment(i)) {
             if (segment) {
                 d->SetDanceSequence(segment, dance->GetSegmentDuration(m_segmentIndex));
                 d->PlayNextDanceStep();

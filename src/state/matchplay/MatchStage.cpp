@@ -157,9 +157,10 @@ void CStateGameplayMatch::BuildStage()
         m_outPlaces.push_back(uint8_t(p));
 
     BuildDancers();
-    for (CDancer* d : m_dancers)
-        if (d)
-            d->LoadRandomBreakingSequences();
+    if (StageBreakMoves())
+        for (CDancer* d : m_dancers)
+            if (d)
+                d->LoadRandomBreakingSequences();
 
     // The replay recorder and its room block.
     m_replay = new CReplayRecorder;
@@ -220,7 +221,7 @@ void CStateGameplayMatch::BuildStage()
         m_isOnlooker = 0;
         m_ownDancerIndex = m_seatToDancer[own];
         m_ownDancer = m_ownDancerIndex < kSeats ? m_dancers[m_ownDancerIndex] : nullptr;
-        if (m_ownDancer)
+        if (m_ownDancer && StageBreakMoves())
             for (int i = 0; i < 3; ++i)
                 m_ownDancer->m_nLevelThreshold[i] = m_showTimeThresholds[0][i];
     } else {
@@ -231,6 +232,16 @@ void CStateGameplayMatch::BuildStage()
         ShowCtl("PKgame", false);
     }
     RefreshOnlookers();
+}
+
+uint32_t CStateGameplayMatch::DancerIdleCategory(const CPlayerInfo& p) const
+{
+    return p.m_itemFlags[0] == 1 ? 45 : 21;
+}
+
+int32_t CStateGameplayMatch::DancerTrailItem(const CPlayerInfo& p) const
+{
+    return p.m_handTrailItem;
 }
 
 void CStateGameplayMatch::BuildDancers()
@@ -254,7 +265,7 @@ void CStateGameplayMatch::BuildDancers()
             if (auto* panel = dynamic_cast<Ctl2D::CCtlAvtShow*>(GetCtlByNumber("avttarget%d", place.seat)))
                 gameplay::BuildItemTargetPortrait(*panel, p, true);
         if (CMotionLib* motions = CMotionLib::Get(); motions && a1)
-            a1->PlayMotion(motions->GetRandomMotion(special ? 45 : 21, p.m_gender), 1, true, 0, 0, -1, -1);
+            a1->PlayMotion(motions->GetRandomMotion(DancerIdleCategory(p), p.m_gender), 1, true, 0, 0, -1, -1);
         auto* d = new CDancer(p.m_gender, a1);
         auto* second = new CDancer(p.m_gender, a2);
         m_dancers[index] = d;
@@ -273,12 +284,14 @@ void CStateGameplayMatch::BuildDancers()
                 x->m_bStyleB = 1;
             if (p.m_itemFlags[matchstagecpp::kThirdMarkFlag] != 0)
                 x->m_bPetHover = 1;
-            gameplay::SetDancerTrail(*x, p.m_handTrailItem);
+            gameplay::SetDancerTrail(*x, DancerTrailItem(p));
             x->BindBodyBones();
             x->m_nTeam = p.m_roomTeam;
-            x->m_vBasePos = place.position;
+            if (PlacesDancers())
+                x->m_vBasePos = place.position;
         }
         ShowDancerOverlay(index, d, place.seat == room.localSeat);
+        OnDancerBuilt(place.seat, p);
         CreateExpressionBoard(place.seat, *d);
         m_groupOf[index] = p.m_playSide == 1 ? 1 : 0;
         m_areaOf[index] = place.area;

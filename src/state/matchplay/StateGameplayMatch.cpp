@@ -57,7 +57,7 @@ void MatchLogWarning(const char* function, const std::string& text)
 
 namespace matchcpp {
 
-const char* const kAlwaysFolders[] = {"gameplay\\ChatSysMgr\\", "PlayingExp\\", "MatchStatis\\", "SuperCallDlg\\"};
+
 const char* const kLobbyFolders[] = {"lobbydlg\\",  "maildlg\\",       "itemdlg\\",      "Item2D_Pack\\", "Item2D_PackUse\\",
                                      "RefineDlg\\", "TreasureHouse\\", "RightsGame\\", "RainbowDlg\\"};
 
@@ -152,13 +152,18 @@ bool CStateGameplayMatch::IsBusy() const
     return IsLoading() || m_roundLoadOpen || m_matchPhase == MATCH_WAIT_THREAD;
 }
 
+std::vector<const char*> CStateGameplayMatch::PlayFolders() const
+{
+    return {matchcpp::PlayFolder(m_gameMode, m_showTime), "gameplay\\ChatSysMgr\\", "PlayingExp\\", "MatchStatis\\",
+            "SuperCallDlg\\"};
+}
+
 void CStateGameplayMatch::LoadPicFolders()
 {
     CUIPicMgr* pics = CUIPicMgr::Get();
     if (!pics)
         return;
-    pics->LoadPics(matchcpp::PlayFolder(m_gameMode, m_showTime), 11);
-    for (const char* f : matchcpp::kAlwaysFolders)
+    for (const char* f : PlayFolders())
         pics->LoadPics(f, 11);
     CStateMgr* states = CStateMgr::Get();
     if (!states || states->GetPreviousStateId() != kStateRoom)
@@ -227,8 +232,7 @@ void CStateGameplayMatch::Unload()
     CUIPicMgr* pics = CUIPicMgr::Get();
     CStateMgr* states = CStateMgr::Get();
     if (pics) {
-        pics->UnloadPics(matchcpp::PlayFolder(m_gameMode, m_showTime));
-        for (const char* f : matchcpp::kAlwaysFolders)
+        for (const char* f : PlayFolders())
             pics->UnloadPics(f);
         if (!states || (m_nextState != kStateRoom && states->GetCurrentStateId() != kStateRoom))
             pics->UnloadPics("arrow\\");

@@ -16,9 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "data/ChatFilter.h"
 #include "dialog/results/StatisticOwner.h"
 #include "platform/math/Vector.h"
 #include "state/StateBase.h"
+#include "state/gameplay/ChatLineSend.h"
 #include "state/replay/ReplayGlide.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
 #include "state/gameplay/screen/ShowTimePlay.h"
@@ -37,6 +39,7 @@ class CQelUIMgr;
 class CDanceSeq;
 class CDancer;
 class CMsg;
+class CPlayerInfo;
 class CNewNote;
 class CNoteTrack;
 class CReplayRecorder;
@@ -139,6 +142,9 @@ public:
     void RenderOverlay() override {}
     bool IsBusy() const override;
     void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
+    // The picture folders the state loads on entry and unloads on leaving (the look's folder
+    // first; the stage match has its own).
+    virtual std::vector<const char*> PlayFolders() const;
 
     void Unload();
     int WaitLoading();
@@ -146,6 +152,15 @@ public:
     static const char* LayoutFile(int gameMode, uint8_t showTime);
     void AttachChat();
     void DetachChat();
+    // Binds Enter in `ChatEdit` and the clicks of the room and friend lists to the chat input.
+    void BindChatInput();
+    // The chat input (MatchChat.cpp): Enter in `ChatEdit` and a picked line of the chat lists.
+    void OnChatEnter(Ctl2D::CCtlEdit* edit, uintptr_t);
+    void OnChatNamePicked(uintptr_t list, intptr_t row);
+    gameplay::SChatScreen ChatScreen();
+    uint8_t ChatMode() const { return m_chatMode; }
+    bool FriendChat() const { return m_friendChat != 0; }
+    bool ChatArmed() const { return m_chatOpened; }
 
     // The frame (MatchFrame.cpp).
     void Step();
@@ -156,8 +171,10 @@ public:
     void StepLoadingRounds();
     void OnXGBATCHNMusicDataAck(CMsg* msg);
     void StepCountdown();
-    void StartRound();
-    void StepSongOver();
+    virtual void StartRound();
+    virtual void StepSongOver();
+    // The round's note track for a frame: true once its song is over (the game music stopped).
+    bool StepRoundTrack();
     void ChangeRound();
     // Dance segments and play reports (MatchSegments.cpp).
     void StartDancers();
@@ -222,6 +239,9 @@ public:
     void OnLeaveAck(CMsg* msg);
     void OnPlayerLeft(CMsg* msg);
     void OnProgress(CMsg* msg);
+    // Another player's dancer (index) follows its reported segment: seek when it is two
+    // segments behind, queue one behind, at once otherwise.
+    void FollowPeerDance(uint8_t index, uint32_t segment, float segmentTime);
     void OnStartValue(CMsg* msg);
     void OnSeatByteMsg(CMsg* msg);
     void OnComboEffect(CMsg* msg);
@@ -274,15 +294,29 @@ public:
     };
     // Where each seated player of the six playing seats stands, in seat order.
     static std::vector<SPlace> PlanFormation(const CRoomSession& room, uint8_t teamKind);
-    void BuildStage();
+    virtual void BuildStage();
     void BuildDancers();
+    // What a look changes in the stage and its dancers (the stage match, StageDancers.cpp): the
+    // avatar's idle category, the hand-trail item, whether the formation places the dancers,
+    // whether the dancers take break sequences and show-time thresholds, and a hook after each
+    // dancer is made.
+    virtual uint32_t DancerIdleCategory(const CPlayerInfo& p) const;
+    virtual int32_t DancerTrailItem(const CPlayerInfo& p) const;
+    virtual bool PlacesDancers() const { return true; }
+    virtual bool StageBreakMoves() const { return true; }
+    virtual void OnDancerBuilt(uint8_t /*seat*/, const CPlayerInfo& /*p*/) {}
+    // The dancer (other than the own) that dances every segment in full from segment 2 on
+    // (the stage's computer dancer); none in the match.
+    virtual bool DancesEverySegment(uint32_t /*index*/) const { return false; }
+    // After a segment step has cleared the report counters.
+    virtual void OnSegmentStepped() {}
     void ReleaseStageDancers();
     void ReleaseStage();
 
     // Judgements (MatchJudge.cpp).
     static constexpr uint32_t kEndFrameMs = 300;
     void SetLifeRule(int rule);
-    void OnJudgement(int* cls);
+    virtual void OnJudgement(int* cls);
     void OnJudge(int cls);
     // The judgement listener of each round's note engine: the show-time log, the judgement
     // callback of the look and the low-life voice.
@@ -443,7 +477,9 @@ protected:
     void JudgeCombo(int cls);
     void JudgeMiss();
     void ReportMilestone(uint16_t code);
-    void SendGameOverReport();
+    // The final 4014 of a player out of life (the stage sends 0 for the maximum combo when more
+    // than one player plays).
+    void SendGameOverReport(bool withMaxCombo = true);
     void DrawGameOverPicture();
 
     CRoomSession* m_room = nullptr;
@@ -582,6 +618,9 @@ protected:
     uint32_t m_font = 0;
     Ctl2D::CCtlEdit* m_chatEdit = nullptr;
     bool m_chatOpened = false; // Enter in chat mode focuses the line from its second press
+    uint8_t m_chatMode = 0;    // 0 room, 1 whisper, 2 family
+    uint8_t m_friendChat = 0;  // the line goes to the friends
+    CChatFilter m_chatFilter;
     bool m_keysEnabled = true;
     int m_cameraIndex = -1; // -1: the camera lists run; 0..5 a fixed camera
     // Made by the screen: sixteen holders in the UI sub-layers (the first six over the dancers),

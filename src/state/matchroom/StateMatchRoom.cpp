@@ -14,6 +14,7 @@
 #include "dialog/DlgControls.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/refine/RefineExDlg.h"
+#include "dialog/songsel/MusicSelDlg.h"
 #include "net/Msg.h"
 #include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
@@ -33,6 +34,10 @@
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
 #include "ui/UISharedFont.h"
+#include "avatar/RoomAvatar.h"
+#include "system/scene/Camera.h"
+#include "system/scene/LightNode.h"
+#include "system/stage/StageScene.h"
 
 using namespace Ctl2D;
 using namespace lobbyui;
@@ -92,6 +97,18 @@ CStateMatchRoom::~CStateMatchRoom()
 {
     for (auto& dialog : m_dialogs)
         dialog.reset();
+    for (CRoomAvatar*& actor : m_actors) {
+        delete actor; // with its model
+        actor = nullptr;
+    }
+    m_ownActor = nullptr;
+    delete m_light;
+    m_light = nullptr;
+    if (CCameraMgr* cameras = CCameraMgr::Get(); cameras && m_camera && cameras->GetActiveCamera() == m_camera.get())
+        cameras->ClearActiveCamera();
+    m_camera.reset();
+    m_stage.reset();
+    ReleasePortraitTargets();
 }
 
 uint32_t CStateMatchRoom::GameNow() const
@@ -115,6 +132,7 @@ void CStateMatchRoom::LoadPicFolders()
 
 void CStateMatchRoom::UnloadPicFolders()
 {
+    m_stage.reset();
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->DetachControls();
     if (CCameraMgr* cameras = CCameraMgr::Get())
@@ -171,6 +189,13 @@ void CStateMatchRoom::Initialize()
     // 7. and 8.
     SetUpControls();
     RefreshRoom();
+    // 3. and 9. The bubbles and the sets over the heads; 2., 10. and 11. the camera, stage 52
+    // with its light, the seats built and the playing seats placed.
+    CreateOverheadSets();
+    CreateStage();
+    RebuildSeats();
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        PlaceSeat(seat);
     // 12.
     CStateMgr* mgr = CStateMgr::Get();
     if (!mgr || mgr->GetPreviousStateId() != kStateWeb)
@@ -180,7 +205,9 @@ void CStateMatchRoom::Initialize()
     // 13.
     for (uint16_t id : {uint16_t(2048), uint16_t(4039), uint16_t(2500)})
         StateNetSend(CMsg(id), 1);
-    // 15. The chat (the seats' bubbles and actors come with the seats).
+    // 14. The portraits' targets.
+    CreatePortraitTargets();
+    // 15. The chat.
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->AttachControlsMatchRoom(dynamic_cast<CCtlEdit*>(Find("ChatEdit")), dynamic_cast<CCtlTextList*>(Find("ChatList")),
                                       dynamic_cast<CCtlTextList*>(Find("FriendChatList")),
@@ -193,9 +220,15 @@ void CStateMatchRoom::Initialize()
 void CStateMatchRoom::BindControls()
 {
     BindClick("leaveroom", MakeDelegate(this, &CStateMatchRoom::OnLeaveButton));
+    char name[16];
+    for (int seat = 1; seat <= kPlayingSeats; ++seat) {
+        std::snprintf(name, sizeof name, "AvatarCtl%d", seat);
+        BindDelegate(name, kOnDoubleClick, MakeDelegate(this, &CStateMatchRoom::OnSeatDoubleClick));
+    }
     for (const char* team : {"teamA", "teamB", "teamC", "teamFreedom"})
         BindClick(team, MakeDelegate(this, &CStateMatchRoom::OnTeamButton));
     BindClick("ready", MakeDelegate(this, &CStateMatchRoom::OnReadyButton));
+    BindClick("songselect", MakeDelegate(this, &CStateMatchRoom::OnSongSelectButton));
     BindClick("start", MakeDelegate(this, &CStateMatchRoom::OnStartButtonClick));
     for (const char* speed : {"songpre", "songnext"})
         BindClick(speed, MakeDelegate(this, &CStateMatchRoom::OnSpeedButton));
@@ -267,7 +300,11 @@ void CStateMatchRoom::MainStep()
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     StepPetStatus();
+    if (m_stage)
+        m_stage->Update();
+    StepSeatActors();
     StepNoteViewChooser();
+    SortAvatarDrawOrder();
     if (m_countdown.IsActive())
         UpdateCountdown();
     RunDialogs();
@@ -283,7 +320,10 @@ void CStateMatchRoom::MainStep()
         PlayEffect(kSoundOpen);
     }
     StepLeaving();
+    if (m_nextState < 0)
+        PlayIdleMotions();
     StepPetMarks();
+    CheckPortraitReset();
 }
 
 void CStateMatchRoom::StepPetStatus()
@@ -355,6 +395,19 @@ bool CStateMatchRoom::AnyDialogOpen() const
         if (dialog)
             return true;
     return false;
+}
+
+void CStateMatchRoom::OnSongSelectButton(int, Ctl2D::ICtlInput*, int)
+{
+    const CRoomSession* room = CRoomSession::Get();
+    if (!room || room->localSeat != room->hostSeat)
+        return;
+    // One dialog per slot: a second click while it is open keeps the open one.
+    if (m_dialogs[SLOT_SONG_SELECT])
+        return;
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PauseMusic(true);
+    SetDialog(SLOT_SONG_SELECT, new CMusicSelDlg);
 }
 
 void CStateMatchRoom::RunDialogs()

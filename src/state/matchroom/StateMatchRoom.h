@@ -15,13 +15,35 @@
 #include "state/matchlobby/MatchCountdown.h"
 #include "system/render/TextureMgr.h"
 
+class CCamera;
+class CLightNode;
 class CMsg;
+class CRoomAvatar;
+class CStageScene;
 class IUIDialog;
 namespace Ctl2D {
 class CCtlBase;
+class CCtlChatBubble;
+class CCtlLabel;
+class CCtlStatic;
 class CEftBase;
 class ICtlInput;
 } // namespace Ctl2D
+namespace plat::gfx {
+class Surface;
+}
+
+// The elements over one seat's head (made once for each of the sixteen seats, filled by the
+// seat build).
+struct SMatchOverhead {
+    Ctl2D::CCtlStatic* container = nullptr;
+    Ctl2D::CCtlLabel* name = nullptr;
+    Ctl2D::CCtlLabel* level = nullptr;
+    Ctl2D::CCtlLabel* title = nullptr;
+    Ctl2D::CCtlLabel* emblem = nullptr;
+    Ctl2D::CCtlLabel* icons[4] = {};
+    Ctl2D::CCtlLabel* arrow = nullptr;
+};
 
 class CStateMatchRoom : public IState {
 public:
@@ -62,13 +84,14 @@ public:
     void MainStep() override;
     void OnBack() override;
     void OnNetMsg(CMsg* msg) override;
-    void Render() override {}
     void RenderOverlay() override {}
 
     // Button handlers (event code, control, value).
     void OnLeaveButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnTeamButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnReadyButton(int code, Ctl2D::ICtlInput* sender, int value);
+    // `songselect`: the host pauses the music and opens the song selection in its slot.
+    void OnSongSelectButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnStartButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
     void OnSpeedButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnHitEffectButton(int code, Ctl2D::ICtlInput* sender, int value);
@@ -84,12 +107,42 @@ public:
     void ShowStartRefusal(int32_t kind);
     void UpdateCountdown();
 
+    // Seats and avatars (StateMatchRoomSeats.cpp).
+    void RebuildSeats();
+    void PlayIdleMotions();
+    void RefreshSeatNames();
+    void RefreshSeatBadges();
+    void SortAvatarDrawOrder();
+    void ShowSeatTitle(int seat);
+    void OnSeatDoubleClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void RequestSeat(uint8_t seat);
+    void OnAvatarRightClick(CRoomAvatar* actor);
+    void OnAvatarDoubleClick(CRoomAvatar* actor);
+    void OnPetRightClick(CRoomAvatar* actor);
+    // The seats' portraits, drawn inside the frame's scene (the client's state render slot).
+    void Render() override;
+    // A failed reset or new display settings: the portraits' surfaces are taken again.
+    void CheckPortraitReset();
+
     // Inspection (tests and tools).
     int GetNextState() const { return m_nextState; }
     bool IsLeaveNow() const { return m_leaveNow; }
     bool IsBuilt() const { return m_built; }
     bool IsCountdownActive() const { return m_countdown.IsActive(); }
     IUIDialog* GetDialog(int slot) const;
+    CRoomAvatar* GetSeatActor(int seat) const { return seat >= 0 && seat < kSeats ? m_actors[seat] : nullptr; }
+    CRoomAvatar* GetOwnActor() const { return m_ownActor; }
+    const SMatchOverhead& GetOverhead(int seat) const { return m_overheads[seat >= 0 && seat < kSeats ? seat : 0]; }
+    const int* GetDrawOrder() const { return m_drawOrder; }
+    std::vector<int>& AvatarMenuQueue() { return m_menuQueue; }
+    std::vector<int>& DoubleClickQueue() { return m_doubleClickQueue; }
+    std::vector<int>& PetMenuQueue() { return m_petMenuQueue; }
+    CStageScene* GetStage() const { return m_stage.get(); }
+    CCamera* GetCamera() const { return m_camera.get(); }
+    plat::gfx::Surface* GetPortraitSurface(int seat) const
+    {
+        return seat >= 0 && seat < kPlayingSeats ? m_portraitSurfaces[seat] : nullptr;
+    }
     // Stores a dialog in a slot (the slot's old dialog is deleted).
     void SetDialog(int slot, IUIDialog* dialog);
 
@@ -122,6 +175,26 @@ private:
     void OnCountdownAck(CMsg* msg);
     void LeaveForGame(int nextState);
     void AddSeatLine(const std::string& name, const char* what);
+    void OnSeatStatesChanged();
+    void OnSeatMoved(CMsg* msg);
+    void OnDressChanged(CMsg* msg);
+    void OnEffectCardChanged(CMsg* msg);
+    void OnTitleChanged(CMsg* msg);
+    void OnTitleChangeAck(CMsg* msg);
+
+    // StateMatchRoomSeats.cpp
+    void CreateStage();
+    void CreateOverheadSets();
+    void BuildSeat(int seat, bool entering);
+    void ShowOverhead(int seat);
+    void ClearSeat(int seat);
+    void PlaceSeat(int seat);
+    void RedressSeat(int seat);
+    void StepSeatActors();
+    void CreatePortraitTargets();
+    void ReleasePortraitTargets();
+    void TakePortraitSurfaces();
+    int SeatOfActor(const CRoomAvatar* actor) const;
 
     std::unique_ptr<IUIDialog> m_dialogs[SLOT_COUNT];
 
@@ -142,4 +215,23 @@ private:
     char m_seatNames[kSeats][17] = {};
 
     std::vector<STexRect> m_picReady, m_picMaster, m_picDifficult, m_picTeam;
+
+    // Seats: the actors own their models.
+    CRoomAvatar* m_actors[kSeats] = {};
+    CRoomAvatar* m_ownActor = nullptr;
+    SMatchOverhead m_overheads[kSeats];
+    Ctl2D::CCtlChatBubble* m_bubbles[kPlayingSeats][2] = {};
+    int m_drawOrder[kSeats] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    std::vector<int> m_menuQueue, m_doubleClickQueue, m_petMenuQueue;
+    std::vector<STexRect> m_emblemPics, m_plantTips;
+    std::unique_ptr<CCamera> m_camera;
+    std::unique_ptr<CStageScene> m_stage;
+    CLightNode* m_light = nullptr;
+    uint32_t m_portraitTextures[kPlayingSeats] = {};
+    plat::gfx::Surface* m_portraitSurfaces[kPlayingSeats] = {};
+    bool m_portraitsDirty = false;
+    // The badge item of each seat's player (3024; none until it comes).
+    int32_t m_seatBadges[kSeats] = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF,
+                                    0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF,
+                                    0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
 };

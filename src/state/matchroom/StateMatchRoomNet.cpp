@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
+#include "avatar/DressTable.h"
+#include "avatar/RoomAvatar.h"
 #include "2DControl/lists/CtlListCtrl.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
@@ -16,8 +19,11 @@
 #include "state/lobby/LobbyUi.h"
 #include "state/matchlobby/LobbyTimeSample.h"
 #include "state/matchroom/MatchRoomRules.h"
+#include "state/matchroom/MatchSeatRules.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "system/base/LogMgr.h"
+#include "system/scene/Camera.h"
+#include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
 
@@ -59,7 +65,13 @@ void CStateMatchRoom::OnNetMsg(CMsg* msg)
     case 3006: OnLeaveAck(msg); break;
     case 3007: OnPlayerLeft(msg); break;
     case 3010: OnForcedLeave(); break;
+    case 3009: OnSeatStatesChanged(); break;
     case 3014: OnSeatsChanged(); break;
+    case 3022: OnSeatMoved(msg); break;
+    case 3024: OnDressChanged(msg); break;
+    case 3047: OnTitleChanged(msg); break;
+    case 3055: OnEffectCardChanged(msg); break;
+    case 4093: OnTitleChangeAck(msg); break;
     case 4001: OnSongChanged(); break;
     case 4003: OnSceneChanged(); break;
     case 4005: OnTeamChanged(msg); break;
@@ -102,7 +114,13 @@ void CStateMatchRoom::OnPlayerEntered(CMsg* msg)
     if (!p)
         return;
     std::snprintf(m_seatNames[seat], sizeof m_seatNames[seat], "%s", p->m_name);
-    AddSeatLine(p->m_name, seat < kPlayingSeats ? " 进入舞台游戏" : " 进入舞台旁观");
+    // One seat build serves the rebuild and an entering player (the model from the player's
+    // own dress, an onlooker repeating category 3).
+    ClearSeat(seat);
+    BuildSeat(seat, true);
+    PlaceSeat(seat);
+    if (const CRoomAvatar* actor = m_actors[seat])
+        AddSeatLine(actor->m_szName, seat < kPlayingSeats ? " 进入舞台游戏" : " 进入舞台旁观");
 }
 
 void CStateMatchRoom::OnPlayerLeft(CMsg* msg)
@@ -114,16 +132,162 @@ void CStateMatchRoom::OnPlayerLeft(CMsg* msg)
         m_hostSeat = room->hostSeat;
     if (msg->HasError() || seat >= kSeats) {
         WarnRoom("CStateMatchRoom::OnPlayerLeft", "a departure without a seat of the room is ignored");
-    } else if (m_seatNames[seat][0]) {
-        AddSeatLine(m_seatNames[seat], " 离开舞台");
-        m_seatNames[seat][0] = 0;
+    } else {
+        if (m_seatNames[seat][0]) {
+            AddSeatLine(m_seatNames[seat], " 离开舞台");
+            m_seatNames[seat][0] = 0;
+        }
+        if (CRoomAvatar* actor = m_actors[seat])
+            actor->ShowCompanionLabels(0);
+        ClearSeat(seat);
     }
     RefreshRoom();
 }
 
 void CStateMatchRoom::OnSeatsChanged()
 {
+    RebuildSeats();
     RefreshRoom();
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        PlaceSeat(seat);
+}
+
+void CStateMatchRoom::OnSeatStatesChanged()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        switch (room->seatStates[seat]) {
+        case 0: ShowSeatClosed(uint8_t(seat), false); break;
+        case 2: ShowSeatClosed(uint8_t(seat), true); break;
+        case 3:
+            if (seat < kPlayingSeats && room->hostSeat != m_hostSeat)
+                m_hostSeat = room->hostSeat;
+            ClearSeat(seat);
+            RefreshRoom();
+            ShowSeatClosed(uint8_t(seat), false);
+            break;
+        default: break;
+        }
+    }
+}
+
+void CStateMatchRoom::OnSeatMoved(CMsg* msg)
+{
+    uint8_t from = 0, to = 0;
+    msg->Read(from).Read(to);
+    if (msg->HasError() || from >= kSeats || to >= kSeats) {
+        WarnRoom("CStateMatchRoom::OnSeatMoved", "a seat move outside the room's seats is ignored");
+        return;
+    }
+    CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    // 1. The own player moved: the room's camera again.
+    if (room->localSeat == from || room->localSeat == to) {
+        m_camera.reset(CCamera::CreateLookAt({0, 65, -240}, {0, 20, 200}));
+        if (CCameraMgr* cameras = CCameraMgr::Get())
+            cameras->ChangeCamera(m_camera.get());
+    }
+    if (from < kPlayingSeats && room->hostSeat != 255 && room->hostSeat != m_hostSeat)
+        m_hostSeat = room->hostSeat;
+    ClearSeat(from);
+    if (to == room->localSeat && m_overheads[from].arrow)
+        m_overheads[from].arrow->SetVisible(false);
+    std::snprintf(m_seatNames[from], sizeof m_seatNames[from], "%s", "");
+    if (const CPlayerInfo* p = room->seatPlayers[to])
+        std::snprintf(m_seatNames[to], sizeof m_seatNames[to], "%s", p->m_name);
+    RebuildSeats();
+    RefreshRoom();
+    PlaceSeat(to);
+    for (int seat = 0; seat < kPlayingSeats; ++seat)
+        Show(FindF("AvatarName%d", seat), room->seatPlayers[seat] != nullptr);
+}
+
+void CStateMatchRoom::OnDressChanged(CMsg* msg)
+{
+    uint8_t seat = 0;
+    msg->Read(seat);
+    CRoomSession* room = CRoomSession::Get();
+    CPlayerInfo* player = room && !msg->HasError() && seat < kSeats ? room->seatPlayers[seat] : nullptr;
+    if (!player) {
+        WarnRoom("CStateMatchRoom::OnDressChanged", "a dress change for no player of the room is ignored");
+        return;
+    }
+    uint8_t a = 0, b = 0;
+    int32_t c = 0, badge = 0, d = 0, e = 0, count = 0;
+    msg->Read(a).Read(b).Read(c).Read(badge).Read(d).Read(e).Read(count);
+    // The count is bounded by what the body holds.
+    if (msg->HasError() || count < 0 || size_t(count) > msg->GetRemaining() / 4) {
+        WarnRoom("CStateMatchRoom::OnDressChanged", "a dress list longer than its message is ignored");
+        return;
+    }
+    std::vector<int32_t> items(size_t(count), 0);
+    for (int32_t& id : items)
+        msg->Read(id);
+    m_seatBadges[seat] = badge;
+    matchseats::ApplyDressList(*player, items, [](int32_t item) -> int32_t {
+        const CDressEntry* entry = GetDressTable().Find(item);
+        return entry ? entry->m_nPartCode : -1;
+    });
+    RedressSeat(seat);
+    if (CRoomAvatar* actor = m_actors[seat])
+        for (int flag : {1, 2, 3, 4, 5, 6, 8, 9, 10, 24, 25, 26, 27, 29, 30})
+            actor->m_byCostume[flag - 1] = player->m_itemFlags[flag - 1];
+}
+
+void CStateMatchRoom::OnEffectCardChanged(CMsg* msg)
+{
+    uint8_t seat = 0;
+    msg->Read(seat);
+    CRoomSession* room = CRoomSession::Get();
+    CPlayerInfo* player = room && !msg->HasError() && seat < kSeats ? room->seatPlayers[seat] : nullptr;
+    if (!player)
+        return;
+    int32_t card = 0;
+    msg->Read(card);
+    if (msg->HasError())
+        return;
+    player->m_effectItem = card;
+    RedressSeat(seat);
+}
+
+void CStateMatchRoom::OnTitleChanged(CMsg* msg)
+{
+    char name[20] = {};
+    uint8_t title = 0;
+    msg->ReadString(name, sizeof name).Read(title);
+    CRoomSession* room = CRoomSession::Get();
+    if (msg->HasError() || !room)
+        return;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        CPlayerInfo* p = room->seatPlayers[seat];
+        if (p && std::strncmp(p->m_name, name, sizeof p->m_name) == 0) {
+            p->m_room.title = title;
+            ShowSeatTitle(seat);
+            return;
+        }
+    }
+}
+
+void CStateMatchRoom::OnTitleChangeAck(CMsg* msg)
+{
+    uint8_t result = 1, title = 0;
+    msg->Read(result);
+    if (msg->HasError() || result != 0)
+        return;
+    msg->Read(title);
+    CRoomSession* room = CRoomSession::Get();
+    if (msg->HasError() || !room || room->localSeat >= kSeats)
+        return;
+    CPlayerInfo* own = room->seatPlayers[room->localSeat];
+    if (!own)
+        return;
+    own->m_room.title = title;
+    ShowSeatTitle(room->localSeat);
+    if (CCtlLabel* label = m_overheads[room->localSeat].title)
+        label->SetFontWeight(700);
 }
 
 void CStateMatchRoom::OnLeaveAck(CMsg* msg)

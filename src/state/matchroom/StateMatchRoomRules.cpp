@@ -195,6 +195,9 @@ void CStateMatchRoom::RefreshRoom()
         for (const char* n : kTeamButtons)
             Enable(n, own && room->localSeat < kPlayingSeats);
     }
+    // 7. The seats' name plates and badges.
+    RefreshSeatNames();
+    RefreshSeatBadges();
 }
 
 void CStateMatchRoom::OnStartButtonClick(int, ICtlInput*, int)

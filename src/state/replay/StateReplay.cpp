@@ -27,12 +27,14 @@ CStateReplay::CStateReplay() : m_pRecorder(std::make_unique<CReplayRecorder>())
 {
     // The recorder's events fall due on the clock the frames run on.
     m_pRecorder->SetTimeSource(&LocalTimeSource());
+    StartVideo();
 }
 
 CStateReplay::~CStateReplay()
 {
     DestroyPlimoNoteTrack();
     DeleteHeadFrames();
+    FinishVideo();
     DropPreludeListener();
     ReleaseScene();
     ReleasePlayers();

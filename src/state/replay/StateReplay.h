@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "note/chart/SongRecord.h"
+#include "platform/video/VideoRecorder.h"
 #include "state/StateBase.h"
 #include "state/replay/ReplayFileReader.h"
 #include "state/replay/ReplayGlide.h"
@@ -132,6 +133,11 @@ public:
     Ctl2D::CCtlStatic* GetHeadFrame(int layer) const;
     Ctl2D::CCtlLabel* GetNameLabel(int seat) const;
     CCamera* GetSpecialCamera() const { return m_pSpecialCamera.get(); }
+    bool IsRecordingVideo() const { return m_bRecordVideo; }
+    uint32_t GetVideoFrames() const { return m_nVideoFrames; }
+    // The video's name: the final name by the date, or the name it was saved under.
+    const std::string& GetVideoName() const { return m_videoName; }
+    const std::string& GetVideoTempName() const { return m_videoTempName; }
 
 protected:
     // The clock (StateReplayPlay.cpp).
@@ -161,6 +167,14 @@ protected:
     uint32_t VideoTime() const { return uint32_t(uint64_t(m_nVideoFrames) * 1000 / kVideoFrameRate); }
     void OpenSoundTrack(const std::string& path);
     void CloseSoundTrack();
+    // The video recording (StateReplayVideo.cpp): started by the constructor when the options ask
+    // for it, one frame per step, finished (saved with the songs) by the destructor.
+    void StartVideo();
+    // Step 2 of the frame; false when the state goes back because the first frame failed.
+    bool RecordVideoFrame();
+    // With a video the exit button is hidden: a replay that cannot reach its end leaves itself.
+    void LeaveIfReplayCannotEnd();
+    void FinishVideo();
     // The screen (StateReplayScreen.cpp).
     void CreateLabels();
     void FindControls();
@@ -324,6 +338,10 @@ protected:
     int m_nCameraFocus = -1;
     bool m_bRecordVideo = false;
     uint32_t m_nVideoFrames = 0;
+    std::unique_ptr<plat::video::CBaseObj> m_pVideo;
+    std::string m_videoName;
+    std::string m_videoTempName;
+    bool m_bVideoFailLogged = false;
     SSoundTrack m_soundTrack[kRounds];
     bool m_bSoundTrackOpen = false;
     bool m_bChartReady = false;

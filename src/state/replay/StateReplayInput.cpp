@@ -83,8 +83,16 @@ void CStateReplay::OnChartDataAck(CMsg* msg)
         statereplayinput::Warn("CStateReplay::OnChartDataAck", "a chart answer without its result: dropped");
         return;
     }
-    if (result != 0)
+    if (result != 0) {
+        // Refused: the replay never starts. With a video the exit button is hidden, so the
+        // recording ends here.
+        if (m_pVideo) {
+            statereplayinput::Warn("CStateReplay::OnChartDataAck", "the charts were refused: the recording ends");
+            m_bChartRequestOpen = false;
+            OnExit();
+        }
         return;
+    }
     uint8_t unused = 0;
     uint8_t blocks[2][statereplayinput::kChartBlock] = {};
     msg->Read(unused);

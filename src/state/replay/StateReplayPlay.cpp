@@ -69,9 +69,16 @@ bool CStateReplay::Elapsed(uint32_t since, uint32_t interval) const
 void CStateReplay::Update()
 {
     // 1. Nothing is built yet (a plimo replay waits for its charts).
-    if (m_nLoadingStage == LOADING_NOTHING)
+    if (m_nLoadingStage == LOADING_NOTHING) {
+        // A recording that ended before anything was built leaves once its fade has run.
+        CQelUIMgr* ui = CQelUIMgr::Get();
+        if (m_pVideo && ui && ui->IsFading() && ui->IsFadeDone())
+            ReturnToPreviousState();
         return;
-    // 2. The video frame comes with the video recording.
+    }
+    // 2. The video frame.
+    if (!RecordVideoFrame())
+        return;
     // 3. Labels over the dancers, nearer ones on top.
     FollowDancersWithHeadFrames();
     SortPlayerLabels();

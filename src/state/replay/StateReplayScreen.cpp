@@ -102,7 +102,6 @@ void CStateReplay::Initialize()
     CreateLabels();
     // 4. The file.
     const CGameOption* options = CGameOption::Get();
-    m_bRecordVideo = options && options->GetRecordVideo();
     ReadReplayFile(options ? options->GetReplayFileName() : "");
     // 5. The session plays the file's mode; the camera is not lowered.
     if (CRoomSession* room = CRoomSession::Get())
@@ -115,6 +114,7 @@ void CStateReplay::Initialize()
     FindControls();
     // 8. Cameras of the special events.
     CreateSpecialCameras();
+    LeaveIfReplayCannotEnd();
 }
 
 void CStateReplay::CreateLabels()

@@ -16,6 +16,7 @@
 #include "dialog/popups/FangGuaJiDlg.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
+#include "platform/clock/NormalTimer.h"
 #include "platform/clock/TimeSource.h"
 #include "sound/SoundMgr.h"
 #include "state/StateFactory.h"
@@ -108,6 +109,7 @@ const ERoomDialog kEscapeOrder[] = {
 
 CStateRoom::CStateRoom() : m_chatSeats(std::make_unique<SChatSeatTables>())
 {
+    m_freeModePanel.Init(this);
     CRoomSession* room = CRoomSession::Get();
     if (room) {
         room->itemBytes[0] = room->itemBytes[1] = 0;
@@ -148,6 +150,8 @@ CStateRoom::CStateRoom() : m_chatSeats(std::make_unique<SChatSeatTables>())
 
 CStateRoom::~CStateRoom()
 {
+    RestoreMutedVolume();
+    ForgetItemControls();
     // The screen outlives the room until the next state loads its own: a leave still fading then
     // would end into a room that has gone.
     if (CQelUIMgr* ui = CQelUIMgr::Get())
@@ -225,6 +229,13 @@ uint32_t CStateRoom::LocalNow() const
 {
     ILocalTime* clock = Clock();
     return clock ? clock->GetTime() : 0;
+}
+
+uint32_t CStateRoom::GameNow() const
+{
+    CInstanceMgr* instance = CInstanceMgr::Get();
+    INormalTimer* timer = instance ? instance->GetNormalTimer() : nullptr;
+    return timer ? timer->GetTime() : 0;
 }
 
 uint32_t CStateRoom::RealNow() const

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "state/StateBase.h"
+#include "state/room/FreeModePanel.h"
 #include "state/room/RoomDialogs.h"
 #include "state/room/RoomOverheadPlate.h"
 #include "system/effect/EffectInstance.h"
@@ -123,10 +124,36 @@ public:
     void OpenItemDlg(int code, Ctl2D::ICtlInput* sender, int value);
     void OpenCabinetDlg(int code, Ctl2D::ICtlInput* sender, int value);
 
-    // The start and ready buttons' actions, which the start of a song provides; the countdown
-    // and the angel flower answer press them.
-    virtual void OnStartButtonClick(int code, Ctl2D::ICtlInput* sender, int value) {}
-    virtual void OnReadyButtonClick(int code, Ctl2D::ICtlInput* sender, int value) {}
+    // The start of a song (StateRoomStart.cpp): the host's start (4130, the angel flower
+    // question, then the start request of the room's mode or a refusal) and the others' ready
+    // (4008); the countdown and the angel flower answer press them too.
+    virtual void OnStartButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    virtual void OnReadyButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // The angel flower question's answer (1 OK, 2 Cancel), used by the next frame's action.
+    void OnAngelFlowerAnswer(int answer);
+    // Drops the angel flower choice (the room's and the session's) and hides its panel.
+    void ClearAngelFlowerChoice();
+    // The angel flower choice the room's arrows make (kind 0..3, currency 0..3).
+    void SetAngelFlowerChoice(int32_t kind, int32_t currency)
+    {
+        m_angelFlowerKind = kind;
+        m_angelFlowerCurrency = currency;
+    }
+    int32_t GetAngelFlowerKind() const { return m_angelFlowerKind; }
+    int32_t GetAngelFlowerCurrency() const { return m_angelFlowerCurrency; }
+    bool IsAngelFlowerAnswered() const { return m_angelFlowerAnswered != 0; }
+    bool IsAngelFlowerAccepted() const { return m_angelFlowerAccepted != 0; }
+    // The start answers (StateRoomStartAnswers.cpp): each reads its answer whole, then keeps
+    // what gameplay reads in the session and hands the room over to gameplay (or refuses).
+    void OnStartGameAck(CMsg* msg);
+    void OnStartPkAck(CMsg* msg);
+    void OnStartPartnerAck(CMsg* msg);
+    void OnStartVZGameAck(CMsg* msg);
+    void OnStartGame2Ack(CMsg* msg);
+    void OnStartGame3Ack(CMsg* msg);
+    void OnStartGame4Ack(CMsg* msg);
+    // A start answer's refusal code: `start` enabled again and the notice with the code's text.
+    void ShowStartRefusal(int32_t code);
     // A single click on a seat portrait: the player information opens 500 ms later.
     void ClickSeat(uint8_t seat, uint32_t now) { m_clickedSeat = seat; m_clickTime = now; }
     // The local team's button checked (0 the free team, 1..3 the teams A to C; another number
@@ -137,6 +164,55 @@ public:
     void SetScene(int32_t scene, uint8_t random);
     // Shows the note image picture of an index (move-up rooms always the fourth).
     void ShowNoteImageChoice(int32_t index);
+    // Song, scene and mode (StateRoomSongPanels.cpp): the key-sound picture of a set 0..4 (with
+    // its sound), the effect arrows, the mode windows and labels, the special-mode panel, the
+    // song panel and the answers 3001, 3058, 4001, 4003 and 4007; the song selection button.
+    void ShowKeySoundChoice(int32_t index, uint8_t withSound);
+    void OnEffectArrowClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void StepNoteImage(int step);
+    void RefreshModeDisplay(uint8_t gameMode, uint8_t keyStyle, uint8_t showTime);
+    void RefreshSpecialModePanel(CMsg* msg);
+    void RefreshSongPanel(CMsg* msg);
+    void OnSceneChanged(CMsg* msg);
+    void OnModeChanged(CMsg* msg);
+    void OnRoomSettingsAck(CMsg* msg);
+    void OnSongSelectClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // `changeroomname`: the room name dialog, its open flag set first (a second click keeps it).
+    void OnChangeRoomNameClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // The mode label index 0..13 of a game mode, key style and ShowTime flag.
+    static int ModeLabelIndex(uint8_t gameMode, uint8_t keyStyle, uint8_t showTime);
+    // The screen's simple requests and openers (StateRoomRequests.cpp): the seat click (the
+    // host's second click within 500 ms kicks, 3008), look or play (4125, 3021), the boss (2167),
+    // the invitation wait's Cancel (13071), the new-mail answer, the pop menu's items on the
+    // target it names, the play-mode help, and the chat panel's wheel, record list and whisper.
+    void SendKickSeat(uint8_t seat);
+    // The buttons that open a dialog of their own kind (wings, bracelets, award exchange, room
+    // name, options, invite, amusement, mail), and the cohabit information of the host.
+    void OnOpenerClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCohabitInfosClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSeatAvatarClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnLookPlayClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBossButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnInviteWaitAnswer(int answer);
+    void OnNewMailAnswer(int answer);
+    void SetPopTarget(const std::string& name) { m_popTarget = name; }
+    void OnPopAddFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopDelFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopInfoClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopSendMailClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OpenBabyInfoDlg(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopCertificateClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMoveUpHelpClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHelpOpenEffectEnd(Ctl2D::CEftBase* effect);
+    void OnHelpCloseEffectEnd(Ctl2D::CEftBase* effect);
+    void OnChatListHover(Ctl2D::ICtlInput* sender, int value);
+    void OnOpenRecordClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCloseRecordClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnChatLineClick(Ctl2D::ICtlInput* sender, int row);
+    void OnPopWhisperClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // "[" + name + "] " into the chat input with the focus, unless the name is the player's own.
+    void PrepareWhisper(const std::string& name);
+    uint8_t GetWheelTarget() const { return m_wheelTarget; }
     // A house kind's stage scene (1..3); other kinds make none.
     void CreateHouseStage(uint8_t kind);
     // The stage scene number of a room style, and of a house kind (-1 none).
@@ -208,6 +284,67 @@ public:
     const float* GetOnlookerFocus() const { return m_focus; }
     // 2141: a player's level-hidden flag, further status value and shrink value.
     void OnPlayerStatus(CMsg* msg);
+    // The event answers (StateRoomEvents.cpp): 2168, the boss event's values kept in the player
+    // information manager and its dialog opened anew; 63301, the rainbow task's state kept there
+    // and the rainbow dialog opened anew (-1 "数据库错误").
+    void OnBossEvent(CMsg* msg);
+    void OnRainbowState(CMsg* msg);
+
+    // The player pop menu (StateRoomPopMenu.cpp, `Room\PopMenu.xml`): a right press on a seat's
+    // click area or a pick of a dancer in the scene opens it on that player; the items act on
+    // the target it names. The host's pick of another player's dancer asks for his seat (3008).
+    static constexpr int kPopItems = 10;
+    static constexpr float kPopItemStep = 27.0f;
+    void OnSeatRightPress(Ctl2D::ICtlInput* sender, int value);
+    void ProcessAvatarPicks();
+    void OpenPlayerMenu(const char* name);
+    // Places `Pop_SPMenu` at the cursor, moved left and up so that its items (the largest item
+    // place and the item size) end inside the 800 x 600 screen.
+    void PlacePopMenu(float maxX, float maxY, float width, float height, float cursorX, float cursorY);
+    // The queued seat whose dancer is nearest (smallest depth), the first queued on a tie; seats
+    // outside 0..15 and seats whose dancer has gone are skipped (-1 none).
+    int NearestPick(const std::vector<uint8_t>& seats) const;
+    void OnAddBlacklistButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelBlacklistButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddBlacklistConfirm(int answer);
+    void OnDelBlacklistConfirm(int answer);
+    const std::string& GetPopTarget() const { return m_popTarget; }
+    Ctl2D::CCtlBase* GetPopMenu() const { return m_popMenu; }
+    Ctl2D::CCtlBase* GetPopItem(int index) const { return index >= 0 && index < kPopItems ? m_popItems[index] : nullptr; }
+
+    // Friends, blacklist and promoters (StateRoomSocial.cpp): the answers to the player's own
+    // friend and blacklist requests (each then asks for the intimacy values again, 58003), a
+    // promoter's invitation and a pupil's request with their answers (4505, 4515), and the
+    // answers to the player's own invitation and request.
+    void OnAddFriendAck(CMsg* msg);
+    void OnDelFriendAck(CMsg* msg);
+    void OnAddBlacklistAck(CMsg* msg);
+    void OnDelBlacklistAck(CMsg* msg);
+    void OnPromoterInvite(CMsg* msg);
+    void OnPromoterInviteAnswer(int answer);
+    void OnPupilRequest(CMsg* msg);
+    void OnPupilRequestAnswer(int answer);
+    void OnPupilAnswer(CMsg* msg);
+    void OnPromoterAnswer(CMsg* msg);
+    // 2129: the answer to the player's invitation to an interaction motion; every answer ends
+    // the session's own invitation.
+    void OnInteractionInviteAck(CMsg* msg);
+    const std::string& GetPromoterName() const { return m_promoterName; }
+    uint32_t GetPromoterValue() const { return m_promoterValue; }
+    const std::string& GetPupilName() const { return m_pupilName; }
+
+    // The honour panel (StateRoomHonourPanel.cpp): a mouse move over the stage (`win1`) over a
+    // playing seat's view shows up to ten honours of its player beside it; the scroll bar pages
+    // through a longer list.
+    void OnSeatAreaMouseMove(Ctl2D::ICtlInput* sender, int x, int y);
+    // True when (x, y) is inside the shown panel or a seat's view; the panel is then placed
+    // beside the seat and the seat's player named in the scratch name.
+    bool HitTestSeatAvatars(int x, int y);
+    void FillHonourPanel(const std::string& name);
+    void ClearHonourPanel();
+    void OnHonourScroll(Ctl2D::ICtlInput* sender, int value);
+    int32_t GetHonourFirst() const { return m_honourFirst; }
+    const std::string& GetHonourShownName() const { return m_honourShownName; }
 
     // Seats and teams (StateRoomTeams.cpp, StateRoomSeatMoves.cpp): the team buttons (4004 out,
     // 4005 in), the ready answer 4009, the seat status 3009, the moves 3022 and swaps 3056 and
@@ -403,6 +540,41 @@ public:
 private:
     // StateRoomScreen.cpp: looks up and sets the screen's controls in their order.
     void BindScreen();
+    // StateRoomStart.cpp, StateRoomStartAnswers.cpp: the start's gates and requests; the
+    // hand-over to gameplay (`stopMusic`: the background music stops), in two halves for the PK
+    // answers, whose seats change between them.
+    bool AngelFlowerGateHolds() const;
+    bool PassAngelFlowerGate(bool ready);
+    void SendStartRequest();
+    void SendPkStart();
+    bool PartnerTeamsFit() const;
+    void BeginHandOver(int nextState);
+    void FinishHandOver();
+    void HandOver(int nextState, bool stopMusic);
+    void OnPkAnswer(CMsg* msg, bool pairs, const char* function);
+    // StateRoomSongPanels.cpp
+    void RefreshModePanels();
+    void RestoreModeBytes(char form);
+    void RefreshHuntPanel();
+    // StateRoomRequests.cpp
+    void BindRequestControls();
+    std::string m_popTarget;
+    // StateRoomPopMenu.cpp, StateRoomSocial.cpp: the menu's window and items; a question's
+    // answer reaches the room only while it lives.
+    Ctl2D::CCtlBase* m_popMenu = nullptr;
+    Ctl2D::CCtlBase* m_popItems[kPopItems] = {};
+    void Ask(int style, const std::string& text, void (CStateRoom::*answer)(int));
+    // A request that names the menu's target (2033, 2035, 2061, 2063; send flag 1).
+    void SendToPopTarget(uint16_t id) const;
+    std::string m_promoterName;
+    uint32_t m_promoterValue = 0;
+    std::string m_pupilName;
+    // StateRoomHonourPanel.cpp
+    void BindHonourPanel();
+    Ctl2D::CCtlBase* m_honourPanel = nullptr;
+    int32_t m_honourFirst = 0;
+    std::string m_honourShownName, m_honourScratch;
+    uint8_t m_wheelTarget = 0;
 
     // StateRoomNet.cpp
     bool RouteTable(uint16_t id, CMsg* msg);
@@ -554,6 +726,12 @@ private:
     uint32_t m_labelTime = 0;
     uint8_t m_labelPage = 1;
     uint32_t m_angelFlowerAnswered = 0;
+    // The angel flower choice and whether its question was answered with OK.
+    int32_t m_angelFlowerKind = 0;
+    int32_t m_angelFlowerCurrency = 0;
+    uint32_t m_angelFlowerAccepted = 0;
+    // Held while the room lives, so that a question's answer arriving later finds it gone.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // Seat info blink.
     int32_t m_blinkGate[kSeats] = {};
     uint8_t m_blinkState[kSeats] = {};
@@ -595,7 +773,203 @@ public:
         m_actionStart = actionStart;
     }
     bool IsBusyMotion() const { return m_busyMotion != 0; }
+
+    // The item panel of the item modes and the room item slot (StateRoomItems.cpp): the panel
+    // filled from the records and the session's free choices, its clicks (3065, 3067, 3069, 3071
+    // out, or the free choices of mode 11), the answers 3066/3070, 3068/3072 and the role 3074;
+    // the room item's slot, the answer to its use 3045, another player's use 3046, the letter.
+    void RefreshItemPanel();
+    void OnItemPanelClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAttackItemAck(CMsg* msg);
+    void OnDefenseItemAck(CMsg* msg);
+    void OnItemRoleChanged(CMsg* msg);
+    void RefreshRoomItemSlot();
+    void OnUseRoomItemAck(CMsg* msg);
+    void OnRoomItemUsed(CMsg* msg);
+    void PlayLetterEffect();
+    bool IsRoomItemUsable() const { return m_roomItemUsable != 0; }
+    // Transformations (StateRoomTransform.cpp): kinds 15 (back to the worn items), 19 (a preset
+    // outfit, the magic mirror) and 20 (a costume) on the playing seats of a mask (`values`: one
+    // byte a playing seat, read by kind 19 only); the answer 3041 and the broadcast 3042.
+    void ApplyTransformation(uint8_t kind, uint32_t mask, const uint8_t* values);
+    void OnTransformAck(CMsg* msg);
+    void OnTransformBroadcast(CMsg* msg);
+    uint32_t GetTargetMask() const { return m_targetMask; }
+    // The free-mode panel and the room interface's hide and show buttons (StateRoomUiToggle.cpp):
+    // interface state 1 hidden, 2 shown.
+    CFreeModePanel& FreeModePanel() { return m_freeModePanel; }
+    void OnHideUi(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowUi(int code, Ctl2D::ICtlInput* sender, int value);
+    uint8_t GetInterfaceMode() const { return m_interfaceMode; }
+    uint8_t GetSavedBgVolume() const { return m_savedBgVolume; }
 private:
+    // The magic mirror's line in the chat for a user and the target mask; the background volume
+    // the transformation sounds took, given back when the room ends before they did.
+    void AddMirrorLine(const CPlayerInfo& user, uint32_t mask);
+    void RestoreMutedVolume();
+    // The item controls of the room's own screen, taken when it is bound and let go with the room.
+    void TakeItemControls();
+    void ForgetItemControls();
+    int32_t m_roomItemUsable = 0;
+    uint32_t m_targetMask = 0;
+    CFreeModePanel m_freeModePanel;
+
+public:
+    // The garden of a house room (StateRoomGarden.cpp, StateRoomGardenAnswers.cpp): the scene
+    // click (`shortcut`'s left press) by scene and object index, the pot query 13041, the pot
+    // states 13042 with the planting and care dialogs or the harvest and water questions
+    // (13050, 13043), the double-care invitation 13065 and its reply 13064, and every plant
+    // answer and broadcast applied to the pot records, the money and the 3D pots.
+    void OnHouseSceneClick(Ctl2D::ICtlInput* sender, int x, int y);
+    // Steps 2 to 4 of the scene click for the object index the scene picked.
+    void OnHouseObjectPicked(int32_t index);
+    void OnPotPicked(int32_t index);
+    void OnWaterAnswer(int button);
+    void OnHarvestAnswer(int button);
+    void OnDoubleCareReply(int button);
+    void OnPotInfoAck(CMsg* msg);
+    void OnPlantAck(CMsg* msg);
+    void OnCareAck(CMsg* msg);
+    void OnCareInviteSent(CMsg* msg);
+    void OnDoubleCareAck(CMsg* msg);
+    void OnCareGameAck(CMsg* msg);
+    void OnHarvestAck(CMsg* msg);
+    void OnPlantGrown(CMsg* msg);
+    void OnPlantRemoved(CMsg* msg);
+    void OnPlantWatered(CMsg* msg);
+    void OnPickUpAck(CMsg* msg);
+    void OnPotStyleChanged(CMsg* msg);
+    void OnPotStagesChanged(CMsg* msg);
+    void OnPlantPartnerInvite(CMsg* msg);
+    // The pot number of the last pick (1-based; -1 before any).
+    int32_t GetSelectedPot() const { return m_selectedPot; }
+    uint8_t GetCareReplyByte(int i) const { return m_careReply[i & 1]; }
+private:
+    // Closes the kind's slot, then makes the garden dialog with its arguments and keeps it.
+    void OpenGardenDialog(ERoomDialog kind, std::vector<int32_t> args);
+    // The number of pots of the stage's house scene (0 without one).
+    int32_t ScenePotCount() const;
+    // A question (style 6) whose answer reaches `handler` while the room lives.
+    void AskGarden(const char* text, void (CStateRoom::*handler)(int));
+    int32_t m_selectedPot = -1;
+    uint8_t m_careReply[2] = {255, 255};
+
+public:
+    // The house furniture (StateRoomFurniture.cpp): the sofa and the bed (4123 {1 sofa, 0 bed}
+    // unless a worn prop forbids them or the local dancer is busy), the own place 4124, another
+    // player's 4127 and the stand-up 4128; each sitter keeps the worn-item flags he put off and
+    // his own place.
+    void OnSofaClick();
+    void OnBedClick();
+    void OnFurnitureAck(CMsg* msg);
+    void OnFurnitureTaken(CMsg* msg);
+    void OnFurnitureLeft(CMsg* msg);
+    uint8_t GetLastAnnouncedPlace() const { return m_announcedPlace; }
+    // 13034 (read first by the player information manager): the task marker's state from the
+    // cohabit tasks' states (any 1, else any 255, else any 0); with no task the marker goes.
+    void OnTaskStatesChanged(CMsg* msg);
+    // A seated player's baby (3062) and the local player's title (4093) (StateRoomBabyTitle.cpp);
+    // a seat's baby model shown again (show 1) or taken away.
+    void OnBabyChanged(CMsg* msg);
+    void RefreshSeatBaby(int seat, uint8_t show);
+    void OnTitleChanged(CMsg* msg);
+private:
+    void RequestFurniture(bool sofa);
+    // The playing seat whose dancer bears the name (-1 none).
+    int PlayingSeatNamed(const std::string& name) const;
+    // Puts a seat's dancer on a place: the worn-item flags saved (all ten put off, or only the
+    // first two for another player), position, heading and the place's pose.
+    void SeatOnFurniture(int seat, const CPlayerInfo& player, uint8_t place, bool allFlags);
+    uint8_t m_sitterFlags[kPlayingSeats][10] = {};
+    uint8_t m_announcedPlace = 255;
+
+public:
+    // The room's keys, walking and the room item (StateRoomKeys.cpp): the key handlers of the
+    // `shortcut` window (Enter and F1 start or get ready, F4 uses the room item, the arrows walk
+    // the local dancer or pan an onlooker's camera), the walk requests 4033 and their relay 4034,
+    // the end of a pairing, the room item's use (3044) and the magic mirror's question.
+    static constexpr uint16_t kMsgWalk = 4033;
+    static constexpr uint16_t kMsgUseRoomItem = 3044;
+    void OnRoomKeyDown(uint32_t key, uint32_t data, Ctl2D::ICtlInput* sender);
+    void OnRoomKeyUp(uint32_t key, uint32_t data, Ctl2D::ICtlInput* sender);
+    void StartLocalWalk(int32_t direction);
+    void StopLocalWalk();
+    void UpdateLocalWalk();
+    void OnPlayerMoved(CMsg* msg);
+    void UnpairSeat(int seat);
+    void UseRoomItem();
+    void OnMirrorForAllAnswer(int answer);
+    int32_t GetWantedDirection() const { return m_wantedDirection; }
+    bool IsWalkStartPending() const { return m_walkStartPending != 0; }
+    // The pairs of the interaction motions (set by them, and tests): the pair lock keeps the
+    // arrows from the dancer; a seat's partner (-1 none).
+    void SetPairLock(uint32_t lock) { m_pairLock = lock; }
+    void SetPartnerSeat(int seat, int32_t partner)
+    {
+        if (seat >= 0 && seat < kSeats)
+            m_partnerSeat[seat] = partner;
+    }
+    int32_t GetPartnerSeat(int seat) const { return seat >= 0 && seat < kSeats ? m_partnerSeat[seat] : -1; }
+
+    // The room's play options (StateRoomOptions.cpp): the note view chooser and direction, the
+    // scroll speed, the host's rings (3050), the item role (3073), the automatic items and the
+    // hunt's catch ball (3057).
+    void OnNoteViewButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNoteViewSelect(Ctl2D::ICtlInput* list, int index);
+    void OnNoteDirectionClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScrollSpeedClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRingButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    uint32_t StepRingChoice(int button);
+    void OnRoleButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAutoButtonClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCatchBallClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // The chosen ring slot of a group (0: slots 0..3, 1: slots 4..7).
+    int GetRingChoice(int group) const { return group == 0 || group == 1 ? m_ringChoice[group] : -1; }
+
+    // Small room messages (StateRoomSmallMsgs.cpp): emotes 3035 and 3036, the host's ring answer
+    // 3051, a seat's new look 3055, the angel flower gift packs 3064, a refused mode change 4064,
+    // the seats' item flags 4099, a player's promoter bytes 4528, the mail list 6001 (the item
+    // lists asked for once) and the anti-idle reward 9102 with its notice's close.
+    void OnEmoteAck(CMsg* msg);
+    void OnSeatEmote(CMsg* msg);
+    void OnRingChoiceAck(CMsg* msg);
+    void OnSeatLookChanged(CMsg* msg);
+    void OnAngelBouquetValue(CMsg* msg);
+    void OnModeChangeAck(CMsg* msg);
+    void OnSeatItemFlags(CMsg* msg);
+    void OnMentorBytes(CMsg* msg);
+    void OnMailList(CMsg* msg);
+    void OnAntiCheatReward(CMsg* msg);
+    void OnRewardNoticeClosed(int answer);
+    bool IsItemListRequestPending() const { return m_itemListRequest != 0; }
+
+    // Rings, angel flowers and seat badges (StateRoomPanels.cpp, StateRoomBadges.cpp): the ring
+    // window's names and pictures, the angel flower choice with its price, the seat's item
+    // animation (14006), the VIP badge (17013, 3077 out), a title (3047), a badge list (3060).
+    static constexpr uint16_t kMsgVipSeen = 3077;
+    void RefreshRings();
+    void ShowRingPictures(bool shown);
+    void RefreshAngelFlower();
+    void OnAngelFlowerKind(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAngelFlowerCurrency(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSeatItemAnimation(CMsg* msg);
+    void OnVipBadge(CMsg* msg);
+    void OnPlayerTitleChanged(CMsg* msg);
+    void OnPlayerBadges(CMsg* msg);
+    uint8_t GetLastAnimatedSeat() const { return m_lastAnimatedSeat; }
+    size_t GetItemAnimFrameCount() const { return m_itemAnimFrames.size(); }
+
+private:
+    std::vector<STexRect> m_itemAnimFrames;
+    uint8_t m_lastAnimatedSeat = 255;
+    // The dancer off the house furniture before it walks; the game clock's time; the host's two
+    // rings to the server (3050).
+    void LeaveFurnitureForWalk(CRoomAvatar& actor);
+    void SendRingChoice();
+    uint32_t GameNow() const;
+    int32_t m_wantedDirection = -1;
+    uint8_t m_walkStartPending = 0;
+    int m_ringChoice[2] = {0, 4};
 
     plat::clock::ITimeSource* m_tickSource = nullptr;
     std::function<void(int)> m_stepTrace;

@@ -14,9 +14,12 @@
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/WishDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
+#include "dialog/lobby/RainbowDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineExDlg.h"
+#include "dialog/songsel/MusicSelDlg.h"
+#include "dialog/songsel/RoomNameEditDlg.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "sound/SoundMgr.h"
@@ -92,6 +95,9 @@ bool CStateRoom::Create(ERoomDialog kind)
     case RDLG_ANGEL: dialog = new CAngelDlg; break;
     case RDLG_REFINE: dialog = new CRefineDlg; break;
     case RDLG_COMPOSE: dialog = new CRefineExDlg; break;
+    case RDLG_RAINBOW: dialog = new CRainbowDlg; break;
+    case RDLG_MUSIC_SELECT: dialog = new CMusicSelDlg; break;
+    case RDLG_ROOM_NAME: dialog = new CRoomNameEditDlg; break;
     default: LogMissingLobbyDialog(className); break;
     }
     return Open(kind, dialog);

@@ -21,6 +21,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/RoomEntryTexts.h"
+#include "state/room/RoomPlayOptions.h"
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "system/base/RuntimeRand.h"
@@ -88,8 +89,10 @@ void CStateRoom::RunEntrySteps()
     // 8: the speech bubbles of the playing seats; 9: the screen.
     CreateSpeechBubbles();
     ui->LoadStateScreen(kStateId);
-    // 10: the mark pictures, the motion pop menu, the letter window, the emblem effects.
+    // 10: the mark pictures, the free-mode panel, the motion pop menu, the letter window, the
+    // emblem effects.
     TakeScreenPictures();
+    m_freeModePanel.Create();
     ui->CreatePopMenu("Room\\motionpop.xml");
     if (CCtlBase* pop = Find("Pop_Menu")) {
         Show(pop, false);
@@ -115,8 +118,12 @@ void CStateRoom::RunEntrySteps()
         }
         ShowNoteImageChoice(room->keyStyle == 6 ? room->plimoNoteImageSet : room->noteImageSet);
     }
-    // 14: the song panel.
+    // 14: the song panel; until the song panel's refresh of the room's modes takes them over,
+    // the free mode is judged and its panel filled here.
     ShowSongPanel();
+    if (room)
+        room->freeMode.Update();
+    m_freeModePanel.Refresh();
     // 15: the team buttons.
     if (room) {
         for (const char* n : kTeamButtons) {
@@ -244,12 +251,8 @@ void CStateRoom::ShowSongPanel()
         std::snprintf(text, sizeof text, "%d", int(song->Tempo()));
         lobbyui::SetText(Find("songbpm"), text);
     }
-    static const float kSpeeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
-    if (room->scrollSpeedIndex < std::size(kSpeeds)) {
-        char speed[16];
-        std::snprintf(speed, sizeof speed, "%.1f", double(kSpeeds[room->scrollSpeedIndex]));
-        lobbyui::SetText(Find("songspeed"), speed);
-    }
+    if (room->scrollSpeedIndex < roomoptions::kScrollSpeedCount)
+        lobbyui::SetText(Find("songspeed"), roomoptions::ScrollSpeedText(room->scrollSpeedIndex));
 }
 
 bool CStateRoom::LeaveOnEntry()

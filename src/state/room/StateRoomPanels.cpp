@@ -33,19 +33,31 @@ constexpr int kScenePictures = 37;
 constexpr int kNoteImages = 13;
 
 // The six seven-lane rings by their note modifier flag, with their tips.
+// The first three belong to the first ring (`ringEffect1`), the last three to the second.
 struct SRingPicture {
     uint32_t flag;
     const char* control;
     const char* tip;
+    const char* name;
 };
 const SRingPicture kRingPictures[] = {
-    {0x1, "plm_ring_1", "让所有NOTES以对称的方式左右互换（只在普通或自由模式中有效）"},
-    {0x10, "plm_ring_2", "每四小节NOTES键位发生随机变化，直至歌曲结束（只在普通或自由模式中有效）"},
-    {0x100, "plm_ring_3", "每小节NOTES键位发生随机变化，直至歌曲结束（只在普通或自由模式中有效）"},
-    {0x10000, "plm_ring_4", "面板下半部分被黑暗笼罩，NOTES掉落到屏幕中间后消失（只在普通或自由模式中有效）"},
-    {0x100000, "plm_ring_5", "面板上半部分被黑暗笼罩，NOTES将从屏幕中间出现（只在普通或自由模式中有效）"},
-    {0x1000000, "plm_ring_6", "整个面板都将被黑暗笼罩，只能看清中间很小区域（只在普通或自由模式中有效）"},
+    {0x1, "plm_ring_1", "让所有NOTES以对称的方式左右互换（只在普通或自由模式中有效）", "幻境戒指"},
+    {0x10, "plm_ring_2", "每四小节NOTES键位发生随机变化，直至歌曲结束（只在普通或自由模式中有效）", "狂风戒指"},
+    {0x100, "plm_ring_3", "每小节NOTES键位发生随机变化，直至歌曲结束（只在普通或自由模式中有效）", "混乱戒指"},
+    {0x10000, "plm_ring_4", "面板下半部分被黑暗笼罩，NOTES掉落到屏幕中间后消失（只在普通或自由模式中有效）", "失落戒指"},
+    {0x100000, "plm_ring_5", "面板上半部分被黑暗笼罩，NOTES将从屏幕中间出现（只在普通或自由模式中有效）", "闪灵戒指"},
+    {0x1000000, "plm_ring_6", "整个面板都将被黑暗笼罩，只能看清中间很小区域（只在普通或自由模式中有效）", "黑暗戒指"},
 };
+
+// The name of a ring's flag among the three of its group (group 0 the first ring, 1 the
+// second); empty for any other value.
+const char* RingName(uint32_t flag, int group)
+{
+    for (int i = 3 * group; i < 3 * group + 3; ++i)
+        if (kRingPictures[i].flag == flag)
+            return kRingPictures[i].name;
+    return "";
+}
 
 // The hunt cards whose descriptions are the tips of the open card labels.
 constexpr uint32_t kHuntCards[3] = {101028, 101029, 101030};
@@ -121,6 +133,13 @@ void CStateRoom::ShowNoteImageChoice(int32_t index)
     for (int n = 1; n <= kNoteImages; ++n)
         Show(lobbyui::FindF("hiteft%d", n), false);
     CRoomSession* room = CRoomSession::Get();
+    // Seven lanes choose among 25 sets, which the thirteen note image pictures cannot show: the
+    // seven-lane pictures show them.
+    if (room && room->keyStyle == 6) {
+        for (int n = 0; n < 25; ++n)
+            Show(lobbyui::FindF("PLIMO_hiteft%d", n), n == index);
+        return;
+    }
     const int32_t shown = room && room->keyStyle == 3 ? 3 : index;
     if (shown >= 0 && shown < kNoteImages)
         Show(lobbyui::FindF("hiteft%d", shown + 1), true);
@@ -129,9 +148,10 @@ void CStateRoom::ShowNoteImageChoice(int32_t index)
 void CStateRoom::SetUpRings()
 {
     CRoomSession* room = CRoomSession::Get();
-    // The four arrows choose the rings; their handler comes with the rings' choice.
+    // The four arrows choose the rings (their tags 0..3 tell which ring and which way).
     for (const char* n : {"plm_ring1_left", "plm_ring1_right", "plm_ring2_left", "plm_ring2_right"})
-        Find(n);
+        if (CCtlBase* arrow = Find(n))
+            arrow->AddHandler(kOnClick, MakeDelegate(this, &CStateRoom::OnRingButtonClick));
     Show(Find("plm_ring_name1"), true);
     Show(Find("plm_ring_name2"), true);
     m_ringPictures.clear();
@@ -143,6 +163,31 @@ void CStateRoom::SetUpRings()
     }
     Show(Find("win_plm_ring"), room && room->keyStyle == 6);
     if (room && room->localSeat == room->hostSeat && room->keyStyle == 6)
+        SendRingChoice();
+}
+
+void CStateRoom::ShowRingPictures(bool shown)
+{
+    for (const auto& [flag, picture] : m_ringPictures)
+        Show(picture, shown);
+}
+
+void CStateRoom::RefreshRings()
+{
+    const CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    ShowRingPictures(false);
+    lobbyui::SetText(Find("plm_ring_name1"), RingName(room->ringEffect1, 0));
+    lobbyui::SetText(Find("plm_ring_name2"), RingName(room->ringEffect2, 1));
+    for (uint32_t flag : {room->ringEffect1, room->ringEffect2})
+        if (auto it = m_ringPictures.find(flag); it != m_ringPictures.end())
+            Show(it->second, true);
+}
+
+void CStateRoom::SendRingChoice()
+{
+    if (const CRoomSession* room = CRoomSession::Get())
         StateNetSend(RingsRequest(room->ringEffect1, room->ringEffect2), 1);
 }
 
@@ -160,8 +205,10 @@ void CStateRoom::OpenIdleCheck()
 
 void CStateRoom::SetUpHuntControls()
 {
-    for (const char* n : {"btn_catchball_prev", "btn_catchball_next", "win_catchball", "win_hunttool", "lbl_catchball",
-                          "HunterPanel", "NormalPanel"})
+    for (const char* n : {"btn_catchball_prev", "btn_catchball_next"})
+        if (CCtlBase* arrow = Find(n))
+            arrow->AddHandler(kOnClick, MakeDelegate(this, &CStateRoom::OnCatchBallClick));
+    for (const char* n : {"win_catchball", "win_hunttool", "lbl_catchball", "HunterPanel", "NormalPanel"})
         Find(n);
     const CItemCatalog* catalog = CItemCatalog::Get();
     for (int n = 0; n < 3; ++n) {

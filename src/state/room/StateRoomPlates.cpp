@@ -15,6 +15,7 @@
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/room/OverlayControls.h"
 #include "state/room/StateRoom.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
@@ -39,14 +40,7 @@ constexpr int32_t kItemRowX[SOverheadPlate::kItemRow] = {-16, -52, 20, -88, 56, 
 template <class T>
 T* Make(const char* picture, const SRectI& rect, CCtlBase* parent)
 {
-    if (!parent)
-        return nullptr;
-    auto* c = new T;
-    if (!c->Create(picture, &rect, parent, -1)) {
-        delete c;
-        return nullptr;
-    }
-    return c;
+    return roomseats::MakeOverlayControl<T>(picture, rect, parent);
 }
 
 CCtlLabel* Stretched(CCtlLabel* label)
@@ -221,6 +215,7 @@ void CStateRoom::CreateHonourPanel()
             show->SetVisible(false);
         }
     }
+    BindHonourPanel();
     // The arrows take their picture from their own folder; the folder of the screen comes back.
     CPicFolderScope folder("Arrow\\");
     for (SOverheadPlate& p : m_plates) {

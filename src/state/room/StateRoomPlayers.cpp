@@ -20,7 +20,9 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/RoomEntryTexts.h"
+#include "state/room/RoomFurnitureTables.h"
 #include "state/room/RoomSeatTables.h"
+#include "state/room/RoomHouseTables.h"
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "system/base/RuntimeRand.h"
@@ -51,23 +53,6 @@ void AppendChatLine(const std::string& text, uint32_t colour, bool flag)
 std::string NameOf(const CRoomAvatar* actor)
 {
     return std::string(actor->m_szName, strnlen(actor->m_szName, sizeof actor->m_szName));
-}
-
-// The furniture places of the three house scenes (39, 40, 41) by place 0..7.
-plat::math::Vector3 FurniturePlace(int32_t scene, uint8_t place)
-{
-    static constexpr float kPlaces[8][3] = {{-268, 0, 59}, {-273, 0, 30}, {-241, 0, 61}, {-35, 0, 97},
-                                            {-10, 0, 97},  {24, 0, 97},   {56, 0, 95},   {104, 0, 60}};
-    plat::math::Vector3 at(kPlaces[place][0], kPlaces[place][1], kPlaces[place][2]);
-    if (scene == 40 && place == 1)
-        at = {-281, 0, 30};
-    else if (scene == 40 && place == 2)
-        at = {-239, 0, 67};
-    else if (scene == 41 && place == 1)
-        at = {-265, 0, 14};
-    else if (scene == 41 && place == 2)
-        at = {-221, 0, 53};
-    return at;
 }
 
 void LinkToScene(CSceneNode* node)
@@ -101,7 +86,7 @@ void CStateRoom::OnPlayerEntered(CMsg* msg)
     } else {
         EnterSeat(seat, *player);
     }
-    // (The free-mode panel follows with its feature.)
+    m_freeModePanel.Refresh();
     StateNetSend(CMsg(roomplayers::kMsgIntimacy), 1);
 }
 
@@ -167,6 +152,7 @@ void CStateRoom::OnPlayerLeft(CMsg* msg)
         roomplayers::LogPlayers("CStateRoom::OnPlayerLeft", "seat " + std::to_string(seat) + " lies past the seats");
     }
     RefreshSeatButtons();
+    m_freeModePanel.Refresh();
     StateNetSend(CMsg(roomplayers::kMsgIntimacy), 1);
 }
 
@@ -249,8 +235,8 @@ void CStateRoom::PoseFurnitureSitters()
         m_furniturePlace = place;
         sitter->m_bModelHold = 1;
         if (scene >= 39 && scene <= 41)
-            sitter->SetPosition(roomplayers::FurniturePlace(scene, place));
-        sitter->m_fHeading = place == 0 || place == 2 ? -90.0f : 0.0f;
+            sitter->SetPosition(roomhouse::FurniturePlace(scene, place));
+        sitter->m_fHeading = roomhouse::FurnitureHeading(place);
         if (CAvatarModel* model = sitter->GetModel(); model && motions)
             if (const CMotion* clip = motions->GetRandomMotion(66u + place, player->m_gender))
                 model->PlayMotion(clip, 1, false, 0.0f, 0.0f, -1, -1);

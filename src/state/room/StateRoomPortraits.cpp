@@ -17,6 +17,7 @@
 #include "platform/gfx/Texture.h"
 #include "platform/math/Matrix.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/room/SeatModels.h"
 #include "state/room/StateRoom.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/TextureMgr.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr uint32_t kPortraitW = 99, kPortraitH = 80;
-constexpr float kPi = 3.14159265358979f;
+using roomseats::kPortraitH;
+using roomseats::kPortraitW;
 
 void ShowPortrait(Ctl2D::CCtlBase* view, uint32_t texture)
 {
@@ -49,16 +50,8 @@ void CStateRoom::Render()
 
 void CStateRoom::TakePortraitSurfaces()
 {
-    CTextureMgr* textures = CTextureMgr::Get();
-    for (int n = 0; n < kPlayingSeats; ++n) {
-        if (m_portraitSurfaces[n])
-            m_portraitSurfaces[n]->Release();
-        m_portraitSurfaces[n] = nullptr;
-        plat::gfx::Texture* texture =
-            textures && m_portraitTextures[n] ? textures->GetD3DTexture(m_portraitTextures[n]) : nullptr;
-        if (texture && plat::gfx::Failed(texture->GetSurfaceLevel(0, &m_portraitSurfaces[n])))
-            m_portraitSurfaces[n] = nullptr;
-    }
+    for (int n = 0; n < kPlayingSeats; ++n)
+        roomseats::TakePortraitSurface(m_portraitTextures[n], m_portraitSurfaces[n]);
 }
 
 void CStateRoom::ReleasePortraitSurfaces()
@@ -81,19 +74,7 @@ void CStateRoom::RenderSeatPortraits()
     if (m_portraitsDirty)
         TakePortraitSurfaces();
     // What the frame draws into goes on after the portraits: its target, viewport and matrices.
-    plat::gfx::Surface* target = nullptr;
-    device->GetRenderTarget(0, &target);
-    plat::gfx::Viewport frameViewport;
-    device->GetViewport(&frameViewport);
-    plat::math::Matrix frameView, frameProjection;
-    device->GetTransform(plat::gfx::TS_VIEW, &frameView);
-    device->GetTransform(plat::gfx::TS_PROJECTION, &frameProjection);
-
-    const plat::gfx::Viewport portrait{0, 0, kPortraitW, kPortraitH, 0.0f, 1.0f};
-    plat::math::Matrix view, projection;
-    const plat::math::Vector3 eye(0, 5, -25), at(0, 3, 0), up(0, 1, 0);
-    plat::math::MatrixLookAtLH(&view, &eye, &at, &up);
-    plat::math::MatrixPerspectiveFovLH(&projection, kPi / 4.0f, 1.2375f, 5.0f, 75000.0f);
+    roomseats::CPortraitPass pass(*rs);
     const CAngelBadgeMgr* badges = CAngelBadgeMgr::Get();
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
         Ctl2D::CCtlBase* shown = lobbyui::FindF("AvatarView%d", seat + 1);
@@ -106,14 +87,7 @@ void CStateRoom::RenderSeatPortraits()
         }
         if (!m_portraitSurfaces[seat])
             continue;
-        const plat::math::Vector3 place = model->localPosition;
-        model->PlaceHeadAt(0, 0, 0);
-        rs->SetRenderTarget(0, m_portraitSurfaces[seat]);
-        rs->SetViewport(&portrait);
-        rs->SetViewTransform(&view);
-        rs->SetProjectionTransform(&projection);
-        rs->Clear(3, 0, 1.0f, 0);
-        model->Render();
+        pass.Draw(*model, m_portraitSurfaces[seat]);
         ShowPortrait(shown, m_portraitTextures[seat]);
         if (const CPlayerInfo* player = room->seatPlayers[seat]) {
             const uint8_t aura = player->m_room.aura;
@@ -127,15 +101,7 @@ void CStateRoom::RenderSeatPortraits()
                 badge->SetVisible(false);
             }
         }
-        model->SetPositionV(place);
     }
-    if (target) {
-        rs->SetRenderTarget(0, target);
-        target->Release();
-    }
-    rs->SetViewport(&frameViewport);
-    rs->SetViewTransform(&frameView);
-    rs->SetProjectionTransform(&frameProjection);
     m_portraitsDirty = 0;
 }
 

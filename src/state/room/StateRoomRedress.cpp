@@ -7,6 +7,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "platform/clock/LocalTime.h"
+#include "state/room/RoomDressParts.h"
 #include "state/room/RoomSeatTables.h"
 #include "state/room/StateRoom.h"
 #include "system/files/Package.h"

@@ -1,7 +1,7 @@
 // The room screen's controls in the order the screen sets them up: each row's first look,
 // texts and colours, and the handlers of this screen. Rows whose handlers belong to features
-// not in this client yet (seat clicks, the song and scene panels, the item bar's sales, the
-// angel flower's choices, the note view, the keys, teams, motions) set their controls only.
+// not in this client yet (the house scene's clicks, the seat area's hover, motions) set their
+// controls only.
 #include <cstdio>
 #include <string>
 
@@ -151,15 +151,24 @@ void CStateRoom::BindScreen()
         badges->degreePass = 0;
     }
     // Rows 7 and 8: the interface switch; its display button starts hidden.
-    Need("uihide");
-    Show(Need("uidisplay"), false);
+    BindClick(Need("uihide"), MakeDelegate(this, &CStateRoom::OnHideUi));
+    CCtlBase* display = Need("uidisplay");
+    Show(display, false);
+    BindClick(display, MakeDelegate(this, &CStateRoom::OnShowUi));
     // Rows 9 and 10: the key window and the mouse areas over the stage.
-    Need("shortcut");
+    if (CCtlBase* shortcut = Need("shortcut")) {
+        shortcut->AddHandler(kOnStaticPress, MakeDelegate(this, &CStateRoom::OnHouseSceneClick));
+        shortcut->AddHandler(kOnKeyDown, MakeDelegate(this, &CStateRoom::OnRoomKeyDown));
+        shortcut->AddHandler(kOnKeyUp, MakeDelegate(this, &CStateRoom::OnRoomKeyUp));
+    }
     for (int n = 1; n <= 4; ++n)
         NeedF("win%d", n);
     // Row 11: the note views.
-    Need("chose");
-    Show(Need("chose_list"), false);
+    BindClick(Need("chose"), MakeDelegate(this, &CStateRoom::OnNoteViewButtonClick));
+    if (CCtlBase* views = Need("chose_list")) {
+        Show(views, false);
+        views->AddHandler(kOnChildClick, MakeDelegate(this, &CStateRoom::OnNoteViewSelect));
+    }
     Need("CurChose");
     // Row 12: the room labels and the match timer.
     Need("RoomLabel18");
@@ -171,30 +180,40 @@ void CStateRoom::BindScreen()
     Show(Need("winItem"), room && room->gameMode == 5);
     Show(Need("winItemtype"), false);
     // Row 14: the item panel's sales.
-    for (const char* n : {"sellattack", "attacktype", "selldefend", "defendtype"})
+    for (const char* n : {"attacktype", "defendtype"})
         Need(n);
+    for (const char* n : {"sellattack", "selldefend"})
+        BindClick(Need(n), MakeDelegate(this, &CStateRoom::OnItemPanelClick));
     lobbyui::SetText(Need("GB_remain"), "0 G");
     // Rows 15 and 16.
-    Need("juese");
+    BindClick(Need("juese"), MakeDelegate(this, &CStateRoom::OnRoleButtonClick));
     BindClick(Need("Itemhide"), MakeDelegate(this, &CStateRoom::OnItemPanelToggle));
     BindClick(Need("Itemshow"), MakeDelegate(this, &CStateRoom::OnItemPanelToggle));
     // Row 17: the auto buttons show the local no-auto flag.
-    lobbyui::Check(Need("isAuto"), players && players->m_bAutoItems == 0);
-    lobbyui::Check(Need("notAuto"), players && players->m_bAutoItems != 0);
+    CCtlBase* automatic = Need("isAuto");
+    CCtlBase* manual = Need("notAuto");
+    lobbyui::Check(automatic, players && players->m_bAutoItems == 0);
+    lobbyui::Check(manual, players && players->m_bAutoItems != 0);
+    BindClick(automatic, MakeDelegate(this, &CStateRoom::OnAutoButtonClick));
+    BindClick(manual, MakeDelegate(this, &CStateRoom::OnAutoButtonClick));
     // Row 18: the free item panel; price and type labels start empty.
-    Need("sellfree");
+    BindClick(Need("sellfree"), MakeDelegate(this, &CStateRoom::OnItemPanelClick));
     Need("freetype");
     Show(Need("ItemBG"), true);
     Show(Need("ziyouBG"), false);
     for (int n = 0; n < 15; ++n) {
         lobbyui::SetText(NeedF("price%d", n), "");
-        lobbyui::SetText(NeedF("type%d", n), "");
+        CCtlBase* icon = NeedF("type%d", n);
+        lobbyui::SetText(icon, "");
+        BindClick(icon, MakeDelegate(this, &CStateRoom::OnItemPanelClick));
     }
     // Row 19: the item battle's seat marks.
     for (int n = 0; n < kPlayingSeats; ++n) {
         Show(NeedF("attacker%d", n), false);
         Show(NeedF("defender%d", n), false);
     }
+    TakeItemControls();
+    RefreshItemPanel();
     // Row 20: the angel flower panel (optional), not on line kind 8.
     if (CCtlBase* flower = Find("AngleFlowerPanel"))
         Show(flower, !room || room->lineKind != 8);
@@ -213,7 +232,12 @@ void CStateRoom::BindScreen()
         Show(Find(n), true);
     BindClick(Find("AFinfoHide"), MakeDelegate(this, &CStateRoom::OnAngelFlowerInfoToggle));
     BindClick(Find("AFinfoShow"), MakeDelegate(this, &CStateRoom::OnAngelFlowerInfoToggle));
-    // Row 22: the angel flower's state from the server.
+    for (const char* n : {"AFitemLeft", "AFitemRight"})
+        BindClick(Find(n), MakeDelegate(this, &CStateRoom::OnAngelFlowerKind));
+    for (const char* n : {"AFUseLeft", "AFUseRight"})
+        BindClick(Find(n), MakeDelegate(this, &CStateRoom::OnAngelFlowerCurrency));
+    // Row 22: the choice the session kept, then the angel flower's state from the server.
+    RefreshAngelFlower();
     StateNetSend(CMsg(kMsgAngelFlowerState), 1);
     if (room) {
         room->gameplayBytes[0] = 0;
@@ -295,6 +319,8 @@ void CStateRoom::BindScreen()
     // Row 32: the note direction.
     for (const char* n : {"disabble", "Lean", "revdis", "Normal"})
         Show(Need(n), false);
+    for (const char* n : {"Lean", "Normal"})
+        BindClick(Find(n), MakeDelegate(this, &CStateRoom::OnNoteDirectionClick));
     // Row 33: the hit effects and drum sounds.
     for (int n = 1; n <= 13; ++n)
         Show(NeedF("hiteft%d", n), false);
@@ -308,6 +334,8 @@ void CStateRoom::BindScreen()
     // Row 35: the song's level, speed and effect arrows, the expression button.
     for (const char* n : {"songlevel", "songpre", "songnext", "eftpre", "eftnext", "expression1"})
         Need(n);
+    for (const char* n : {"songpre", "songnext"})
+        BindClick(Find(n), MakeDelegate(this, &CStateRoom::OnScrollSpeedClick));
     // Row 36: the tool buttons.
     const std::pair<const char*, const char*> tools[] = {
         {"setting", "选项"}, {"RoomPet", "伙伴"}, {"tools", "道具"}, {"invite", "邀请"}};
@@ -367,6 +395,11 @@ void CStateRoom::BindScreen()
     BindClick(Find("ready"), MakeDelegate(this, &CStateRoom::OnReadyButtonClick));
     BindClick(Find("cancel_ready"), MakeDelegate(this, &CStateRoom::OnReadyButtonClick));
     BindClick(Find("start"), MakeDelegate(this, &CStateRoom::OnStartButtonClick));
+    BindRequestControls();
+    BindClick(Find("songselect"), MakeDelegate(this, &CStateRoom::OnSongSelectClick));
+    BindClick(Find("changeroomname"), MakeDelegate(this, &CStateRoom::OnChangeRoomNameClick));
+    BindClick(Find("eftpre"), MakeDelegate(this, &CStateRoom::OnEffectArrowClick));
+    BindClick(Find("eftnext"), MakeDelegate(this, &CStateRoom::OnEffectArrowClick));
     // Row 44: an onlooker plays, a playing seat looks.
     const bool playing = room && room->localSeat < kPlayingSeats;
     CCtlBase* look = Need("look");

@@ -192,7 +192,10 @@ void CStateRoom::MoveSeats(uint8_t first, uint8_t second, bool swap)
         Show(lobbyui::FindF("AvatarName%d", seat), room->seatPlayers[seat] != nullptr);
         ShowSeatLabelPage(seat);
     }
-    // 10: the room item slot and the free-mode panel follow with their features.
+    // 10: the room item slot; a move (not a swap) also the free-mode panel.
+    RefreshRoomItemSlot();
+    if (!swap)
+        m_freeModePanel.Refresh();
 }
 
 void CStateRoom::PlaceMovedSeat(int seat)

@@ -15,6 +15,7 @@
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "state/room/RoomSeatTables.h"
+#include "state/room/SeatModels.h"
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -71,17 +72,7 @@ CAvatarModel* BuildModel(const CPlayerInfo& player, uint8_t preset, bool onlooke
         const bool noWings = onlooker && (entering ? roomseats::IsInWings28(wings) : roomseats::IsLargeWings(wings));
         return CreatePlayerAvatar(player, true, true, noWings);
     }
-    CResourceMgr* resources = CResourceMgr::Get();
-    IResource* skeleton = resources ? resources->LoadHierarchy(PresetSkeletonName(preset, player.m_gender)) : nullptr;
-    CAvatarModel* model = CAvatarModel::Create(static_cast<CHierarchy*>(skeleton));
-    if (skeleton)
-        skeleton->Release();
-    if (!model)
-        return nullptr;
-    model->DressPreset(preset, player.m_gender);
-    model->SetBodyScale(1.0f);
-    model->SetBodyItemIds(player);
-    return model;
+    return roomseats::BuildPresetModel(player, preset);
 }
 
 void PlayClip(CAvatarModel* model, const CMotion* clip, uint32_t loopMode)

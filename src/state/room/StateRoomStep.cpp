@@ -23,6 +23,7 @@
 #include "state/StateNet.h"
 #include "state/StateServices.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/room/RoomPlayOptions.h"
 #include "state/room/StateRoom.h"
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
@@ -122,13 +123,16 @@ void CStateRoom::Update()
     Trace(20); StepBabyReport();
     Trace(21); OpenPendingRisk();
     Trace(22); StepStage();
-    Trace(23); // the local walk belongs to the room's keys; an onlooker pans its camera
-    if (const CRoomSession* room = CRoomSession::Get(); room && room->localSeat != 255 && room->localSeat >= kPlayingSeats)
+    Trace(23); // the local dancer walks by the arrow keys; an onlooker pans its camera
+    if (const CRoomSession* room = CRoomSession::Get(); room && room->localSeat < kPlayingSeats)
+        UpdateLocalWalk();
+    else if (room && room->localSeat != 255)
         PanOnlookerCamera();
     Trace(24); StepSeatActors();
     Trace(25); UpdateActorEffects();
     Trace(26); StepNoteViewChooser();
-    Trace(27); SortSeatOverlays(); // the motion pop menu and the avatar picks come with their features
+    Trace(27); SortSeatOverlays(); // the companion's motion pop menu comes with its feature
+    ProcessAvatarPicks();
     if (CKeyMap* keys = CKeyMap::Get())
         keys->ClearEvents();
     Trace(28); RunAndRetire(RDLG_EVENT_INQUIRIES);
@@ -529,9 +533,8 @@ void CStateRoom::StepNoteViewChooser()
         return;
     }
     EnableCtl("chose", true);
-    static const char* const kViews[] = {"向上", "倾斜", "向下"};
     const uint8_t view = options ? options->GetNoteView() : 0;
-    lobbyui::SetText("CurChose", view < 3 ? kViews[view] : "");
+    lobbyui::SetText("CurChose", view < roomoptions::kNoteViewCount ? roomoptions::kNoteViews[view] : "");
     Show("RoomLabel18", true);
     Show("RoomLabel216", false);
 }
@@ -594,8 +597,10 @@ void CStateRoom::StepRingWindow()
     const bool rings = room->keyStyle == 6 || (room->keyStyle == 0 && (room->gameMode == 0 || room->gameMode == 11) &&
                                                 room->showTime == 0 && room->specialMode == 0 && room->familyFlag == 0);
     Show("win_plm_ring", rings);
-    if (rings && !m_refusedMark)
+    if (rings && !m_refusedMark) {
+        RefreshRings();
         ShowHostControls(room->localSeat == room->hostSeat ? 1 : 0);
+    }
 }
 
 void CStateRoom::ShowHostControls(int show)

@@ -121,7 +121,7 @@ void CStateRoom::OnReadyChanged(CMsg* msg)
 {
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(roomteams::kSoundReady, 1, false);
-    // (The room item slot follows with the room items.)
+    RefreshRoomItemSlot();
     RefreshSeatButtons();
 }
 
@@ -212,18 +212,19 @@ void CStateRoom::RefreshSeatButtons()
     const CPlayerInfo* own = hasLocal ? room->seatPlayers[local] : nullptr;
     const bool ownReady = own && own->m_roomReady != 0;
     const bool host = hasLocal && local == room->hostSeat;
-    // 1: the item panel of the item and ShowTime rooms (its contents come with the room items).
+    // 1: the item panel of the item and free-mode rooms, shown to a playing seat.
     Show(Find("winItem"), false);
     Enable(Find("winItem"), false);
     const bool itemRoom = (room->keyStyle == 0 && room->gameMode == 5) ||
                           (room->gameMode == 11 && !room->showTime && !room->specialMode && !room->familyFlag);
-    if (itemRoom && hasLocal) {
-        if (localPlays) {
+    if (itemRoom) {
+        if (hasLocal && localPlays) {
             Show(Find("winItem"), true);
             Enable(Find("winItem"), true);
             Show(Find("ItemBG"), room->gameMode == 5);
             Show(Find("ziyouBG"), room->gameMode != 5);
         }
+        RefreshItemPanel();
     }
     // 2: the angel flower panel waits for the options' entry value (2118).
     // 3: a special-mode-3 room keeps its seat buttons.
@@ -309,9 +310,10 @@ void CStateRoom::RefreshSeatButtons()
         for (const char* n : roomteams::kTeamButton)
             Enable(Find(n), false);
     }
-    // 11: names, team frames, stickers (the room item slot follows with the room items).
+    // 11: names, team frames, stickers, the room item slot.
     RefreshSeatNames();
     RefreshHeadStickers();
+    RefreshRoomItemSlot();
     // 12: a server-7 room.
     if (m_server7) {
         Enable(Find("songselect"), false);

@@ -148,6 +148,9 @@ protected:
     std::string m_danceError;
 
     int32_t m_nStage = STAGE_LOADING;
+    // The last once-only tutor clip was missing: its wait is over at once, even though the
+    // dancer's idle starts the tutor's controller again in the same frame.
+    bool m_bTutorClipMissing = false;
     int32_t m_nNextState = -1;
     uint32_t m_dwConstructTime = 0;
     uint32_t m_dwBuiltTime = 0;

@@ -242,6 +242,7 @@ void CStateTeaching::PlayTutorOnce(uint32_t category, uint32_t position)
 {
     CMotionLib* motions = CMotionLib::Get();
     const CMotion* clip = motions && m_pDancer ? motions->GetMotion(category, position, m_pDancer->m_bMale) : nullptr;
+    m_bTutorClipMissing = m_pTutor && !clip;
     if (m_pTutor && clip) {
         m_pTutor->PlayMotion(clip, 0, true, 0, 0, -1, -1);
         return;
@@ -258,6 +259,7 @@ void CStateTeaching::PlayTutorOnce(uint32_t category, uint32_t position)
 void CStateTeaching::PlayTutorIdle()
 {
     CMotionLib* motions = CMotionLib::Get();
+    m_bTutorClipMissing = false;
     if (!m_pTutor || !m_pDancer || !motions)
         return;
     m_pTutor->PlayMotion(motions->GetRandomMotion(stateteachingplay::kIdleCategory, m_pDancer->m_bMale), 1, true, 0, 0,
@@ -266,6 +268,8 @@ void CStateTeaching::PlayTutorIdle()
 
 bool CStateTeaching::TutorClipEnded() const
 {
+    if (m_bTutorClipMissing)
+        return true;
     const CAnimController* controller = stateteachingplay::ControllerOf(m_pTutor);
     return !controller || !controller->IsPlaying();
 }

@@ -134,6 +134,22 @@ void CMotionLib::Load()
     ResetCurrentPackage();
 }
 
+std::vector<std::string> CMotionLib::CategoryClipNames(uint32_t category, uint8_t male)
+{
+    std::vector<std::string> names;
+    if (category >= kCategoryCount)
+        return names;
+    const char* const* table = male ? kMaleMotionNames : kFemaleMotionNames;
+    const size_t size = male ? Count(kMaleMotionNames) : Count(kFemaleMotionNames);
+    size_t next = 0;
+    for (uint32_t skipped = 0; skipped < category && next < size; ++next)
+        if (std::strcmp(table[next], kEndMarker) == 0)
+            ++skipped;
+    for (; next < size && std::strcmp(table[next], kEndMarker) != 0; ++next)
+        names.emplace_back(table[next]);
+    return names;
+}
+
 const CMotionLib::ClipList* CMotionLib::Category(uint32_t category, uint8_t male) const
 {
     if (category >= kCategoryCount)

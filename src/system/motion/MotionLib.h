@@ -46,6 +46,8 @@ public:
     CMotion* GetRandomMotion(uint32_t category, uint8_t male, uint32_t* position = nullptr) const;
     CMotion* GetMotion(uint32_t category, uint32_t position, uint8_t male) const;
     uint32_t GetCategorySize(uint32_t category, uint8_t male) const;
+    // The file names `Load` reads for a category (in list order); empty outside 0-146.
+    static std::vector<std::string> CategoryClipNames(uint32_t category, uint8_t male);
 
     // Loads the female version of a dance step's clip (first character replaced by 'w') from
     // the calling thread's current package and returns its position in the dance list.

@@ -101,6 +101,13 @@ public:
     // neither); the shop's buy form refuses the event goods out of their period.
     void SetEventPeriod(int32_t value) { m_eventPeriod = value; }
     int32_t GetEventPeriod() const { return m_eventPeriod; }
+    // The two page strings of the server's web page request (2118, each at most 259 bytes).
+    void SetWebPageStrings(const std::string& first, const std::string& second)
+    {
+        m_webPageStrings[0] = first;
+        m_webPageStrings[1] = second;
+    }
+    const std::string& GetWebPageString(int i) const { return m_webPageStrings[i == 0 ? 0 : 1]; }
     // The query the web state appends to its page address ("" none).
     void SetWebQuery(const std::string& query) { m_webQuery = query; }
     const std::string& GetWebQuery() const { return m_webQuery; }
@@ -140,6 +147,12 @@ public:
     void SetTransparence(uint8_t value) { m_transparence = value; }
     uint8_t GetNoteView() const { return m_noteView; }
     void SetNoteView(uint8_t view) { m_noteView = view; }
+    // A hunt room shows a tilted note view as the downward one and remembers that it was tilted.
+    void SetNoteViewWasTilted(bool tilted) { m_noteViewTilted = tilted ? 1 : 0; }
+    bool GetNoteViewWasTilted() const { return m_noteViewTilted != 0; }
+    // The note direction byte the room's note view chooser sets: 1 when the notes come down.
+    uint8_t GetNoteDirection() const { return m_noteDirection; }
+    void SetNoteDirection(uint8_t direction) { m_noteDirection = direction; }
     uint8_t GetNotePadPos() const { return m_notePadPos; }
     void SetNotePadPos(uint8_t pos) { m_notePadPos = pos; }
     bool GetGlow() const { return m_glow != 0; }
@@ -166,6 +179,9 @@ public:
     // the session.
     void SetLastRoomKind(uint8_t kind) { m_lastRoomKind = kind; }
     uint8_t GetLastRoomKind() const { return m_lastRoomKind; }
+    // The room mode (0..3) the room name dialog sent last.
+    void SetLastRoomMode(uint8_t mode) { m_lastRoomMode = mode; }
+    uint8_t GetLastRoomMode() const { return m_lastRoomMode; }
 
     // Input mode: 1 keyboard, 0 dance mat.
     void SetInputMode(uint8_t mode) { m_inputMode = mode; }
@@ -207,8 +223,10 @@ private:
     int m_webPage = 0;
     int32_t m_eventPeriod = 0;
     std::string m_webQuery;
+    std::string m_webPageStrings[2];
     uint8_t m_serverHelp = 1;
     uint8_t m_lastRoomKind = 0;
+    uint8_t m_lastRoomMode = 0;
     uint8_t m_lessonsDone = 0;
     uint8_t m_currentLesson = 0;
     int32_t m_windowCursor = 1;
@@ -243,6 +261,8 @@ private:
     uint8_t m_openingSeen = 0;
     uint8_t m_transparence = 0;
     uint8_t m_noteView = 0;
+    uint8_t m_noteViewTilted = 0;
+    uint8_t m_noteDirection = 0;
     uint8_t m_notePadPos = 0;
     uint8_t m_glow = 0;
     uint8_t m_sceneEffect = 0;

@@ -155,6 +155,10 @@ void CStageScene::UpdatePlants()
     if (sceneNumber == 50)
         return;
     CResourceMgr* mgr = CResourceMgr::Get();
+    // Both idle clips stay loaded while the scene lives: the pots share one skeleton, which may
+    // still play the clip that a blooming pot let go of this frame.
+    PlantMotion(MOTION_IDLE, false);
+    PlantMotion(MOTION_IDLE_VARIANT, false);
     for (uint32_t p = 0; p < count && p < objectCount; ++p) {
         // The idle clip is fetched every frame; the previous frame's reference goes back.
         const bool variant = Blooming(Record(p, false)) && (std::rand() & 1);

@@ -419,4 +419,15 @@ TEST_F(ActDlgTest, CloseButtonsCloseTheDialog)
     }
 }
 
+TEST_F(ActDlgTest, TheWindowsShowThePanelsOfTheirOwnFolder)
+{
+    // Controls look their pictures up under the folder of their layout, ActDlg\.
+    SetCurrentPackage("Datas\\UI.bin");
+    ASSERT_TRUE(m_pics.LoadPics("ActDlg\\", 0));
+    ResetCurrentPackage();
+    OpenAct();
+    EXPECT_TRUE(ShowsPicture("ActDlg_Sel", "actdlg\\act_panel_400x300"));
+    EXPECT_TRUE(ShowsPicture("ActDlg_Event", "actdlg\\act_panel_600x480"));
+}
+
 } // namespace act_dlg_test

@@ -369,16 +369,15 @@ TEST_F(LobbyDialogsRoot, QuickEnterJoinsTheFirstOpenRoom)
     RunClient(peer);
     EXPECT_EQ(g_seen.failure, "");
     EXPECT_TRUE(g_seen.reachedRoom);
-    // The first open room of the waiting list is full on the demo server; the quick join asks
-    // the next one that fits, room 1, which lets the player in. Each entry: the room as 32 bits
-    // and an empty password.
+    // The first open room of the waiting list, room 2 (the demo server's item-battle room), lets
+    // the player in. Each entry: the room as 32 bits and an empty password.
     const auto entries = Received(peer, 3002);
     ASSERT_GE(entries.size(), 1u);
     for (const auto& entry : entries) {
         ASSERT_EQ(entry.size(), 6u);
         EXPECT_EQ(std::vector<uint8_t>(entry.begin() + 1, entry.end()), std::vector<uint8_t>({0, 0, 0, 0, 0}));
     }
-    EXPECT_EQ(entries.back(), Cat({1, 0, 0, 0}, Str("")));
+    EXPECT_EQ(entries.back(), Cat({2, 0, 0, 0}, Str("")));
 }
 
 TEST_F(LobbyDialogsRoot, OptionsSaveAndTheFriendNoticeReachTheServer)

@@ -39,7 +39,8 @@ protected:
     {
         Ctl2D::CCtlBase* control = Ctl(name);
         ASSERT_NE(control, nullptr) << name;
-        control->Raise(Ctl2D::kOnDoubleClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(control)), 0);
+        // As the button raises it: the sender, then the position.
+        control->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(control)), 0);
     }
     // One pet of the species and level, shown.
     void OnePet(int32_t species, uint8_t level, int32_t id = 9, const std::string& name = "豆豆")

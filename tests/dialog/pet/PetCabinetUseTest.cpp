@@ -7,6 +7,7 @@
 #include "dialog/pet/PetCabinetFixture.h"
 #include "dialog/itembag/ItemDlgUi.h"
 #include "dialog/pet/PetCabinetTables.h"
+#include "2DControl/TestCtl.h"
 
 namespace PetInfoTest {
 namespace {
@@ -206,6 +207,29 @@ TEST_F(PetCabinet, SpaceAndSaleAnswers)
     I16(sold, 0), I32(sold, 0);
     Answer(11017, sold);
     EXPECT_EQ(Sent(11014).size(), 1u);
+}
+
+} // namespace
+} // namespace PetInfoTest
+
+namespace PetInfoTest {
+namespace {
+
+// The mouse as the input manager reports it: a press and release, then the second press with its
+// double click, over the first cell of the item page.
+TEST_F(PetCabinet, AMouseDoubleClickOverACellAsks)
+{
+    Open();
+    OnePet(1000122, 10, 7, "豆豆");
+    Answer(11015, Bag({{1090006, 2, 0, "t", 1, "粽子"}}));
+    Tab("item");
+    const int x = testsupport::kPetInfoX + testsupport::kPetCellX + 18, y = testsupport::kPetInfoY + testsupport::kPetCellY + 12;
+    for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP),
+                          uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_DBLCLK), uint32_t(INPUT_LBUTTON_UP)}) {
+        m_ui->OnInput(testctl::Mouse(type, x, y));
+        Frames(20);
+    }
+    EXPECT_EQ(NoticeText(), "要给豆豆使用粽子吗? ");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Six revealed rows of the plain results layout drawn on OpenGL and read back: each row's frame,
-// its grade picture from the 21-frame strip, and the win picture.
+// its grade picture from the 21-frame strip, and the win picture. The stage results' five
+// revealed rows with their stage marks (passed and not) and the win picture.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticOwner.h"
+#include "dialog/results/StatisticStageDlg.h"
 #include "platform/gfx/Device.h"
 #include "state/StateServices.h"
 #include "support/FakeLocalTime.h"
@@ -70,6 +72,7 @@ protected:
     }
     void TearDown() override
     {
+        stage.reset();
         dlg.reset();
         if (ui)
             ui->Shutdown();
@@ -85,7 +88,10 @@ protected:
     void Step(uint32_t ms)
     {
         clock->now += ms;
-        dlg->Run();
+        if (dlg)
+            dlg->Run();
+        if (stage)
+            stage->Run();
         ui->Update();
     }
     std::vector<uint32_t> Frame()
@@ -114,6 +120,7 @@ protected:
     std::unique_ptr<CPlayerInfoMgr> players;
     CSilentOwner owner;
     std::unique_ptr<CStatisticDlg> dlg;
+    std::unique_ptr<CStatisticStageDlg> stage;
 };
 
 TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
@@ -151,6 +158,47 @@ TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
             << "grade of row " << n;
         EXPECT_EQ(at(testsupport::kStatisRowX + 620, y + 40), testsupport::kStatisRowColour & 0xFFFFFF)
             << "frame of row " << n;
+    }
+    EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
+              testsupport::kStatisWinColour & 0xFFFFFF);
+}
+
+TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
+{
+    room->lineKind = kChannelStageMatch;
+    ASSERT_TRUE(pics->LoadPics("MatchStatisStage\\", 0));
+    stage = std::make_unique<CStatisticStageDlg>(&owner, 0, 1);
+    stage->SetStageIndex(4);
+    stage->Run();
+    const int passed[] = {5, 3, 0, 1, 4};
+    stage->SetRevealCount(5);
+    for (int i = 0; i < 5; ++i) {
+        CPlayerInfo r;
+        std::snprintf(r.m_name, sizeof r.m_name, i == 0 ? "Me" : "P%d", i);
+        r.m_seat = static_cast<uint8_t>(i);
+        r.m_profileByte2 = static_cast<uint8_t>(i + 1);
+        r.m_onlineTimeHidden = 1;
+        stage->FillRow(r, i, passed[i], 0);
+    }
+    stage->SetRevealState(1);
+    for (int i = 0; i < 40; ++i)
+        Step(100);
+    ASSERT_GE(stage->RevealState(), 5);
+    ASSERT_TRUE(stage->Won());
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
+    const int half = testsupport::kStatisPassSide / 2;
+    for (int n = 1; n <= 5; ++n) {
+        const int y = testsupport::StatisRowY(n);
+        EXPECT_EQ(at(testsupport::kStatisRowX + 620, y + 40), testsupport::kStatisRowColour & 0xFFFFFF)
+            << "frame of row " << n;
+        for (int mark = 0; mark < 5; ++mark) {
+            const int x = testsupport::kStatisPassX + mark * (testsupport::kStatisPassSide + 1) + half;
+            const bool on = mark < passed[n - 1];
+            EXPECT_EQ(at(x, y + 4 + half), testsupport::StatisStripColour(true, on ? 0 : 6) & 0xFFFFFF)
+                << "mark " << mark << " of row " << n;
+        }
     }
     EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
               testsupport::kStatisWinColour & 0xFFFFFF);

@@ -17,6 +17,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "platform/Settings.h"
+#include "state/gameplay/ChatSentBytes.h"
 #include "state/gameplay/GameplayChat.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
@@ -28,28 +29,7 @@
 
 namespace gameplaychat {
 
-using Bytes = std::vector<uint8_t>;
-
-// A string as it travels: u16 length, then its bytes.
-Bytes Str(const std::string& s)
-{
-    Bytes b{uint8_t(s.size()), uint8_t(s.size() >> 8)};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-struct SSent {
-    uint16_t id;
-    Bytes body;
-    bool operator==(const SSent& o) const { return id == o.id && body == o.body; }
-};
-std::ostream& operator<<(std::ostream& os, const SSent& s) { return os << s.id << "(" << s.body.size() << " bytes)"; }
+using namespace chatbytes;
 
 class GameplayChat : public ::testing::Test {
 protected:
@@ -95,13 +75,7 @@ protected:
         return Sent();
     }
     void Enter() { m_state->OnChatEnter(Edit(), 0); }
-    std::vector<SSent> Sent() const
-    {
-        std::vector<SSent> out;
-        for (const CMsg& m : m_net->m_sent)
-            out.push_back({m.GetID(), Bytes(m.GetBody(), m.GetBody() + m.GetBodySize())});
-        return out;
-    }
+    std::vector<SSent> Sent() const { return SentOf(*m_net); }
     int Rows(const char* list)
     {
         auto* l = dynamic_cast<Ctl2D::CCtlTextList*>(m_fx.Ctl(list));

@@ -3,7 +3,9 @@
 // and the bodies and values the state refuses.
 #include "GameplaySongEndFixture.h"
 
+#include "2DControl/labels/CtlNumLabel.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/FreeModeGlobals.h"
 #include "dialog/results/StatisticDlg.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/gameplay/songend/GameplayResultRows.h"
@@ -322,6 +324,63 @@ TEST_F(GameplayResults, ModeElevenSortsByRankThenPoints)
     EXPECT_EQ(Text("nick%d", 1), "P2");
     EXPECT_EQ(Text("nick%d", 2), "P1");
     EXPECT_EQ(Text("nick%d", 3), "P0");
+}
+
+// A free-mode song of two: the bonus marks show and blink every 300 ms, the players past the first
+// read 1, both rows read place 8 and the won and lost effects are let go unplayed.
+TEST_F(GameplayResults, FreeModeBlinksTheBonusAndPlacesReadEight)
+{
+    ResetFreeModeGlobals();
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    m_fx.room->gameMode = 11;
+    m_fx.room->freeMode.Update();
+    ASSERT_EQ(m_fx.room->freeMode.active, 1);
+    for (int s = 0; s < 2; ++s)
+        m_fx.room->seatPlayers[s]->m_roomTeam = 1;
+    CStateGameplay* st = EnterReady();
+    OpenResults(st);
+    CStatisticDlg* dlg = st->GetStatisticDlg();
+    for (const char* n : {"eftExp", "FM_Exp", "eftG", "FM_G"})
+        EXPECT_TRUE(m_fx.Ctl(n) && m_fx.Ctl(n)->IsVisible()) << n;
+    auto row = [](uint8_t seat, uint8_t rank, uint32_t points) {
+        return SBytes().Cat(Head(seat, rank, points)).U32(31).U32(34).U32(35).U32(36).U8(0).U32(37).U8(0)
+            .Cat(Extras()).U8(50).U8(0).U8(0);
+    };
+    Deliver(st, 4018, Message({row(0, 1, 50), row(1, 2, 20)}));
+    EXPECT_EQ(Text("rank%d", 1), "8");
+    EXPECT_EQ(Text("rank%d", 2), "8");
+    auto number = [this](const char* n) {
+        auto* label = dynamic_cast<Ctl2D::CCtlNumLabel*>(m_fx.Ctl(n));
+        return label ? label->GetShownValue() : -1;
+    };
+    dlg->Update();
+    EXPECT_FALSE(dlg->HasWinLoseEffects());
+    EXPECT_EQ(number("FM_Exp"), 1);
+    EXPECT_EQ(number("FM_G"), 1);
+    const int32_t first = number("eftExp");
+    m_fx.clock->now += 301;
+    dlg->Update();
+    EXPECT_NE(number("eftExp"), first);
+    EXPECT_EQ(number("eftExp"), number("eftG"));
+    m_fx.clock->now += 200;
+    const int32_t held = number("eftExp");
+    dlg->Update();
+    EXPECT_EQ(number("eftExp"), held) << "not before 300 ms";
+    ResetFreeModeGlobals();
+}
+
+// A free-mode song played alone hides the four bonus controls.
+TEST_F(GameplayResults, FreeModeAloneHidesTheBonus)
+{
+    ResetFreeModeGlobals();
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});
+    m_fx.room->gameMode = 11;
+    m_fx.room->freeMode.Update();
+    CStateGameplay* st = EnterReady();
+    OpenResults(st);
+    for (const char* n : {"eftExp", "FM_Exp", "eftG", "FM_G"})
+        EXPECT_FALSE(m_fx.Ctl(n)->IsVisible()) << n;
+    ResetFreeModeGlobals();
 }
 
 TEST_F(GameplayResults, DegreeTestRaisesTheLevelOncePerMessage)

@@ -47,7 +47,7 @@ TEST(GameplayScreenLayouts, EveryLayoutParses)
     CTempCwd cwd;
     CLogMgr log;
     auto layouts = testsupport::GameplayScreenLayouts();
-    ASSERT_EQ(layouts.size(), 17u); // the song's sixteen and the match's normal layout
+    ASSERT_EQ(layouts.size(), 18u); // the song's sixteen, the match's normal layout and the stage's
     for (const auto& [member, text] : layouts) {
         std::string path = cwd.Path() + "/Datas/UI/" + member;
         for (char& c : path)

@@ -442,9 +442,9 @@ TEST_F(GameplayState, UnhandledMessagesAreLoggedOnceEach)
         unsigned logged;
     } rows[] = {
         {0, {4020, 4022, 4026, 4113, 4020, 4113}, 4},
-        {1, {4028, 3007, 4028, 3007}, 2},
-        {2, {4028, 4028}, 1},
-        {7, {3007}, 1},
+        {1, {4113, 4113}, 1},
+        {2, {4028, 4028, 4026}, 2},
+        {7, {4113}, 1},
     };
     for (const SRow& row : rows) {
         delete[] m_fx.room->startBuffers[0][0]; // each song room makes its own

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "support/RootTestUi.h"
@@ -31,12 +32,11 @@ TEST_F(HallDispatch, EachIdReachesItsHandlerAtItsPlacesOnly)
         const char* handler;
         bool overview, lobby, house;
     } cases[] = {
-        {2164, "OnBossValues", true, true, true},      {4504, "OnPromoterOffer", true, true, true},
-        {7018, "OnOwnItemList", true, true, true},     {13006, "OnCohabitEnterAck", true, true, true},
-        {63410, "OnRescueAck", true, true, true},      {2003, "OnRoomListAck", false, true, false},
-        {2001, "OnUserInfo", false, true, false},      {11019, "OnPetStatusAck", false, true, false},
-        {2099, "OnReadOnlyValue", false, true, false}, {13042, "OnGardenPlants", true, false, true},
-        {2058, "OnRoomInvitation", true, true, true},  {6001, "OnMailList", true, true, true},
+        {13002, "OnCohabitInvitation", true, true, true},    {13056, "OnCohabitJoinAck", true, true, true},
+        {13001, "OnCohabitInviteAck", true, true, true},     {13006, "OnCohabitEnterAck", true, true, true},
+        {13013, "OnRoommatePosts", true, true, true}, {2030, "HandleTimeSampleAck", false, true, false},
+        {13042, "OnGardenPlants", true, false, true},
+        {13004, "OnCohabitInviteSent", true, true, true},  {13021, "OnCohabitWaitAck", true, true, true},
         {12345, "", false, false, false},
     };
     Enter(3);
@@ -55,21 +55,25 @@ TEST_F(HallDispatch, ConditionalIds)
 {
     Enter(3);
     hall->hallPlace = 4;
-    Deliver(2026, {});
-    EXPECT_EQ(handlers, std::vector<std::string>{"OnUserEnterChannel"});
-    handlers.clear();
+    // 2026 {"A", u16 1, u8 0, u8 1, u32 0, i32 0, u8 0, u8 0, u32 0} adds a row only while the
+    // user list is on.
+    const Bytes arrival = {1, 0, 'A', 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(fx->Ctl("AllUserList"));
+    ASSERT_NE(users, nullptr);
     hall->userListOff = 1;
-    Deliver(2026, {});
-    EXPECT_TRUE(handlers.empty());
+    Deliver(2026, arrival);
+    EXPECT_EQ(users->GetRowCount(), 0);
+    hall->userListOff = 0;
+    Deliver(2026, arrival);
+    EXPECT_EQ(users->GetRowCount(), 1);
     // 4503 and 4513 only while the player pop menu's window is held.
-    Deliver(4503, {});
-    Deliver(4513, {});
-    EXPECT_TRUE(handlers.empty());
-    Ctl2D::CCtlBase* window = fx->Ctl("lobby");
-    hall->playerPopMenuWindow = window;
-    Deliver(4503, {});
-    Deliver(4513, {});
-    EXPECT_EQ(handlers, (std::vector<std::string>{"OnRecruitAck", "OnTraineeApplyAck"}));
+    Deliver(4503, {0, 0, 0, 0});
+    EXPECT_EQ(fx->NoticeText(), "");
+    users->m_rightClickHandlers.Raise(0, 0);
+    ASSERT_NE(hall->PlayerMenuWindow(), nullptr);
+    Deliver(4503, {0, 0, 0, 0});
+    EXPECT_EQ(fx->NoticeText(), "招募请求已发送，等待对方答复");
+    fx->ui->CloseNotice();
     // 7590 is not read in the lobby view.
     Deliver(7590, {0, 0, 0, 0, 1, 0, 0, 0, 0x59, 0x02, 0, 0});
     EXPECT_TRUE(hall->familyItemIds.empty());
@@ -173,11 +177,11 @@ TEST_F(HallDispatch, RainbowAnswers)
     const Bytes ok = {0, 0, 0, 0, 3, 1, 7, 1, 10, 0, 0, 0, 2, 0, 0, 0, 30, 0, 0, 0};
     Deliver(63301, ok);
     const SRainbowState& r = fx->players->m_rainbow;
-    EXPECT_EQ(r.colour, 3);
+    EXPECT_EQ(fx->players->m_rainbowLevel, 3);
     EXPECT_EQ(r.accepted, 1);
     EXPECT_EQ(r.ring, 7);
     EXPECT_EQ(r.taskState, 1);
-    EXPECT_EQ(r.extraBonus, 10);
+    EXPECT_EQ(fx->players->m_rainbowBonus, 10);
     EXPECT_EQ(r.redCount, 2);
     EXPECT_EQ(r.waitMinutes, 30);
     EXPECT_EQ(r.timerStart, 5000u);

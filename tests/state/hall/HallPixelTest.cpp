@@ -16,6 +16,7 @@
 #include "support/render/GfxTestDevice.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
+#include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/LobbyLayout.h"
 #include "system/base/QelException.h"
@@ -113,6 +114,29 @@ TEST_F(HallPixels, GlowTwoLightsItsBuildingInTheOverview)
     const uint32_t dark = At(px, three.x + three.w / 2, three.y + three.h / 2);
     EXPECT_TRUE(Near(dark, 0xFF000000u)) << std::hex << dark;
     // The bar along the bottom, away from its buttons.
+    const uint32_t bar = At(px, 790, 590);
+    EXPECT_FALSE(Near(bar, 0xFF000000u, 4)) << std::hex << bar;
+}
+
+// The lobby view over the hall: its window covers the scene, the six room rows show empty (no
+// room list yet) and the hall-button bar stays along the bottom.
+TEST_F(HallPixels, LobbyViewLiesOverTheHall)
+{
+    m_state->handToChannelLobby = false;
+    m_state->EnterLobbyView();
+    std::vector<uint32_t> px;
+    for (int i = 0; i < 10; ++i)
+        px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    EXPECT_EQ(m_state->hallPlace, 4);
+    for (int r = 0; r < 6; ++r) {
+        const testsupport::SHallRowBox row = testsupport::HallLobbyRowBox(r);
+        const uint32_t empty = At(px, row.x + 20, row.y + 20);
+        EXPECT_TRUE(Near(empty, 0xFF202830u)) << r << " " << std::hex << empty;
+    }
+    // The panel of the player lists, away from its controls.
+    const uint32_t lists = At(px, 790, 280);
+    EXPECT_FALSE(Near(lists, 0xFF000000u, 4)) << std::hex << lists;
     const uint32_t bar = At(px, 790, 590);
     EXPECT_FALSE(Near(bar, 0xFF000000u, 4)) << std::hex << bar;
 }

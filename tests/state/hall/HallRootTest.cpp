@@ -4,17 +4,20 @@
 // screen and the scene 49 stands under the overview camera, asks for the family items (7589)
 // and shows the bubble when the answer holds two; a press on building 3 (the shop) picks it
 // through the scene's boxes, flies the camera along camera list 79 and arrives with the shop
-// building's buttons coming in. The day's tasks (12101, 12103) show their markers.
+// building's buttons coming in. The day's tasks (12101, 12103) show their markers. A second
+// walk goes from the overview into the hall's own lobby view.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlInput.h"
 #include "2DControl/effects/EftBase.h"
+#include "2DControl/lists/CtlReportList.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateBase.h"
@@ -48,7 +51,17 @@ struct SSeen {
     std::string note;
     std::vector<int> markers;
     bool done = false;
+    // The lobby view's walk: the flight's code, the place, the own panel's name, M coins, angel.
+    int lobbyDestination = -1, lobbyPlace = -99;
+    std::string name, money, angel;
+    // The player lists: the all-players list's names, the pop menu shown, the friend notice.
+    std::vector<std::string> users;
+    bool menu = false;
+    std::string friendNotice;
 };
+// The walk goes on from the hall into the lobby view of its own (not to the shop building).
+bool g_toLobbyView = false;
+constexpr int kLobbyViewStage = 10;
 SSeen g_seen;
 int g_stage = 0;
 int g_wait = 0;
@@ -88,7 +101,15 @@ void Mouse(int type, int x, int y)
 
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    if (event != CQelGameMgr::EEvent::Render)
+        return;
+    // The lobby view opens the activity degree dialog in the overlay slot, where the exit screen
+    // also stands: on that walk the close question is answered only once the walk is over.
+    if (g_stage < 0 || g_seen.done) {
+        testsupport::AnswerCloseQuestion();
+        return;
+    }
+    if (!g_toLobbyView && testsupport::AnswerCloseQuestion())
         return;
     if (SDL_GetTicks64() > g_deadline)
         return Fail("no progress");
@@ -149,12 +170,31 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.sceneAttached = scene->GetSceneRoot() && scene->GetSceneRoot()->GetParent();
         g_seen.bubble = hall->familyItemIds == std::vector<int32_t>{601, 602};
         g_seen.placeAtEntry = hall->hallPlace;
-        if (++g_wait < 10)
+        // The day's tasks (slots 0 and 3 open, slot 1 done and rewarded) come with their answers,
+        // which a quick run may see only some frames after the screen.
+        auto marked = [] {
+            for (int i = 0; i < 15; ++i)
+                if (Ctl2D::CCtlBase* m = testsupport::UiCtl(("task" + std::to_string(i)).c_str()); m && m->IsVisible())
+                    return true;
+            return false;
+        };
+        if (++g_wait < 10 || (!marked() && g_wait < 500))
             return;
-        // The day's tasks: slots 0 and 3 open, slot 1 done and rewarded.
         for (int i = 0; i < 15; ++i)
             if (Ctl2D::CCtlBase* marker = testsupport::UiCtl(("task" + std::to_string(i)).c_str()); marker && marker->IsVisible())
                 g_seen.markers.push_back(i);
+        if (g_toLobbyView) {
+            // A press on the dance building, with the lobby view of the hall's own.
+            const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
+            hall->handToChannelLobby = false;
+            Mouse(INPUT_MOUSE_MOVE, dance.x + dance.w / 2, dance.y + dance.h / 2);
+            Mouse(INPUT_LBUTTON_DOWN, dance.x + dance.w / 2, dance.y + dance.h / 2);
+            Mouse(INPUT_LBUTTON_UP, dance.x + dance.w / 2, dance.y + dance.h / 2);
+            g_seen.lobbyDestination = mgr->GetHallPage();
+            g_stage = kLobbyViewStage;
+            g_wait = 0;
+            return;
+        }
         // The pointer over the shop building, then a press there.
         Mouse(INPUT_MOUSE_MOVE, shop.x + shop.w / 2, shop.y + shop.h / 2);
         g_seen.picked = scene->hallHovered;
@@ -184,6 +224,49 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
+    case kLobbyViewStage: // the flight, then the lobby view with its own panel
+        if (!hall)
+            return Fail("the hall went away");
+        g_seen.note = "place " + std::to_string(hall->hallPlace) + ", name " + testsupport::UiLabel("charname") +
+                      ", M " + testsupport::UiLabel("charM");
+        if (hall->hallPlace != 4 || testsupport::UiLabel("charM") != "800" || testsupport::UiLabel("charname").empty())
+            return;
+        if (++g_wait < 20)
+            return;
+        g_seen.lobbyPlace = hall->hallPlace;
+        g_seen.name = testsupport::UiLabel("charname");
+        g_seen.money = testsupport::UiLabel("charM");
+        g_seen.angel = testsupport::UiLabel("charduanwei");
+        return Next();
+    case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
+        if (!users)
+            return Fail("no AllUserList");
+        g_seen.users.clear();
+        for (int32_t r = 0; r < users->GetRowCount(); ++r)
+            g_seen.users.push_back(users->GetRow(r)->cells[0].text);
+        const auto row = std::find(g_seen.users.begin(), g_seen.users.end(), "小舞");
+        if (row == g_seen.users.end() || ++g_wait < 5)
+            return;
+        users->m_rightClickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(users)),
+                                          uintptr_t(row - g_seen.users.begin()));
+        return Next();
+    }
+    case kLobbyViewStage + 2: // the menu: add as a friend
+        g_seen.menu = testsupport::UiCtl("Pop_SPMenu") && testsupport::UiCtl("Pop_SPMenu")->IsVisible() &&
+                      testsupport::UiCtl("PopBtn_AddFriend") && testsupport::UiCtl("PopBtn_AddFriend")->IsVisible();
+        if (!testsupport::UiClick("PopBtn_AddFriend"))
+            return Fail("no PopBtn_AddFriend");
+        return Next();
+    case kLobbyViewStage + 3: // 2034's notice
+        g_seen.note = "notice " + testsupport::UiNoticeText();
+        if (testsupport::UiNoticeText() != "已将小舞添加到好友列表")
+            return;
+        g_seen.friendNotice = testsupport::UiNoticeText();
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
     default: return;
     }
 }
@@ -201,6 +284,7 @@ protected:
         g_deadline = SDL_GetTicks64() + 120000;
         g_start = SDL_GetTicks64();
         g_timeline.clear();
+        g_toLobbyView = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -243,6 +327,52 @@ TEST_F(HallRoot, FromTheLobbyIntoTheHallAndAFlightToTheShopBuilding)
     for (const CMsg& m : peer.GetReceived())
         askedItems = askedItems || (m.GetID() == 7589 && m.GetBodySize() == 0);
     EXPECT_TRUE(askedItems);
+}
+
+// The dance building opens the lobby view of the hall's own (its hand-over to the channel lobby
+// switched off): flight 5, the first entry's requests, the own panel filled from the record
+// (2001) and the currencies (2087, sent by this test's rule when the lobby view asks for 2098),
+// and the angel value of 57010 in `charduanwei`; then the demo's players in the list, the pop
+// menu of a row and its friend request with the answer's notice.
+TEST_F(HallRoot, TheDanceBuildingOpensTheLobbyViewWithTheOwnPanel)
+{
+    g_toLobbyView = true;
+    CTestPeer peer;
+    std::string error;
+    // Ahead of the demo's rules (the first matching rule wins): the currencies come with 2099.
+    ASSERT_TRUE(LoadPeerScript("on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n", peer, error))
+        << error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    g_port = peer.GetPort();
+    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
+    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.lobbyDestination, 5);
+    EXPECT_EQ(g_seen.lobbyPlace, 4);
+    EXPECT_EQ(g_seen.name, "新舞者");
+    EXPECT_EQ(g_seen.money, "800");
+    EXPECT_EQ(g_seen.angel, "12");
+    std::vector<uint16_t> asked;
+    for (const CMsg& m : peer.GetReceived())
+        asked.push_back(m.GetID());
+    for (uint16_t id : {2002, 2059, 2120, 2088})
+        EXPECT_NE(std::find(asked.begin(), asked.end(), id), asked.end()) << id;
+    // The demo's two players arrived after the list (2011, 2026); the pop menu's entry asked to
+    // add one as a friend (2033 {"小舞"}) and the answer's notice showed.
+    for (const char* player : {"小舞", "阿杰"})
+        EXPECT_NE(std::find(g_seen.users.begin(), g_seen.users.end(), player), g_seen.users.end()) << player;
+    EXPECT_TRUE(g_seen.menu);
+    EXPECT_EQ(g_seen.friendNotice, "已将小舞添加到好友列表");
+    bool addFriend = false;
+    for (const CMsg& m : peer.GetReceived())
+        addFriend = addFriend || (m.GetID() == 2033 && m.GetBodySize() == 6);
+    EXPECT_TRUE(addFriend);
 }
 
 } // namespace hall_root_test

@@ -19,15 +19,18 @@ TEST_F(HallFixture, EntryFromServerSelectionAsksInOrderAndFliesIntoTheOverview)
     hall = new CStateCommunityHall;
     hall->SetPreviousState(2);
     fx->Enter(hall);
-    const std::vector<uint16_t> expected = {7589, 2000, 7017, 13020, 12100, 12102, 13031, 13033, 11500, 11512,
+    const std::vector<uint16_t> expected = {7589, 57009, 2000, 7017, 13020, 12100, 12102, 13031, 13033, 11500, 11512,
                                             2010, 2031, 2071, 7000, 7017, 13041, 2117};
     EXPECT_EQ(SentIds(), expected);
     // 2071: an empty tag (u16 length 0) and the number 0; 7000 {i32 0}; 13041 {u8 1}.
     EXPECT_EQ(Body(2071), (Bytes{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Body(7000), (Bytes{0, 0, 0, 0}));
     EXPECT_EQ(Body(13041), (Bytes{1}));
+    EXPECT_EQ(Body(57009), (Bytes{0, 0})); // the lobby view's screen asks for the angel values
     for (const CMsg& m : net->m_sent)
-        EXPECT_TRUE(m.GetID() == 2071 || m.GetID() == 7000 || m.GetID() == 13041 || m.GetBodySize() == 0) << m.GetID();
+        EXPECT_TRUE(m.GetID() == 2071 || m.GetID() == 7000 || m.GetID() == 13041 || m.GetID() == 57009 ||
+                    m.GetBodySize() == 0)
+            << m.GetID();
     EXPECT_EQ(Destination(), 46);
     EXPECT_EQ(hall->flightState, 1);
     EXPECT_EQ(hall->hallPlace, 8);
@@ -51,7 +54,7 @@ TEST_F(HallFixture, QueryFlagsLeaveOutTheTaskAndHouseRequests)
     hall = new CStateCommunityHall;
     hall->SetPreviousState(3);
     fx->Enter(hall);
-    const std::vector<uint16_t> expected = {7589, 2000, 7017, 13020, 11500, 11512, 2010, 2031, 2071, 2117};
+    const std::vector<uint16_t> expected = {7589, 57009, 2000, 7017, 13020, 11500, 11512, 2010, 2031, 2071, 2117};
     EXPECT_EQ(SentIds(), expected);
 }
 

@@ -13,7 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlInput.h"
+#include "2DControl/edit/EditText.h"
 #include "avatar/Dancer.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/NetHandler.h"
 #include "note/engine/NewNote.h"
@@ -370,6 +375,36 @@ TEST_F(MatchPeer, KeysLeaveAsOnlookerAndAskForTheSolo)
         EXPECT_TRUE(run.peer.Passed()) << run.peer.GetFailure();
         st->Unload();
     }
+}
+
+// Typed lines over TLS while the match waits for its start: a room line (3011), a whisper (2017)
+// and a family line (7529), each by Enter in the match's edit box.
+TEST_F(MatchPeer, TypedLinesGoToTheirChannels)
+{
+    SPeerMatch run(7);
+    ASSERT_EQ(run.Start(UpToTheStart(run.key) + "expect 3011 str:\"hi all\"\n" +
+                        "expect 2017 str:\"Ann\" str:\"psst\" u8:0\n" + "expect 7529 str:\"Fam\" str:\"yo\"\n" +
+                        "expect 3013\n"),
+              "");
+    CStateGameplayMatch* st = run.st;
+    ASSERT_TRUE(run.Frames([&] { return st->GetMatchPhase() == CStateGameplayMatch::MATCH_STAGE; }, 20))
+        << run.peer.GetFailure();
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof own.m_name, "%s", "Me");
+    own.m_familyId = 7;
+    own.m_familyByte = 1;
+    std::snprintf(own.m_familyName, sizeof own.m_familyName, "%s", "Fam");
+    run.fx.players->AddOrUpdatePlayer(own, true, true);
+    auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(run.fx.Ctl("ChatEdit"));
+    ASSERT_NE(edit, nullptr);
+    for (const char* line : {"hi all", "[Ann] psst", "/家族 yo"}) {
+        run.fx.clock->now += 3100; // past the flood guards
+        edit->GetEngine()->SetTextNoNotify(line);
+        edit->EnterHandlers().Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(edit)), 0);
+    }
+    st->Unload();
+    EXPECT_TRUE(run.peer.WaitDone(5000));
+    EXPECT_TRUE(run.peer.Passed()) << run.peer.GetFailure();
 }
 
 } // namespace matchpeer

@@ -1,10 +1,12 @@
 // The match screen over its stage on the test display (OpenGL, read back): two seated players'
 // dancers with their name plates in the overlay layer and the rank board of the screen, the
 // local player's row in the own colour above the other's; and the results dialog over the two
-// replay dancers that dance the match again behind it.
+// replay dancers that dance the match again behind it; the stage match's screen with its two
+// portraits, bar and marker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -21,6 +23,10 @@
 #include "note/chart/SongListMgr.h"
 #include "platform/gfx/Device.h"
 #include "state/matchplay/StateGameplayMatch.h"
+#include "state/matchplay/stage/StateGameplayMatchStage.h"
+#include "support/starter/GameplayLayouts.h"
+#include "support/starter/GameplayPictures.h"
+#include "data/player/PlayerInfo.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/render/GfxTestDevice.h"
@@ -34,6 +40,15 @@
 #include "state/gameplay/GameplayFixture.h"
 
 namespace matchstagepixels {
+
+// The fixture has none of the state's picture folders: only the stage's frame lists are read.
+class CProbe : public CStateGameplayMatch_Stage {
+public:
+    void LoadPicFolders() override {}
+    using CStateGameplayMatch_Stage::m_computerScore;
+    using CStateGameplayMatch_Stage::m_roundNoteCount;
+    using CStateGameplayMatch_Stage::m_stageScore;
+};
 
 class MatchStagePixels : public ::testing::Test {
 protected:
@@ -49,6 +64,7 @@ protected:
     {
         m_song.reset();
         m_fx.reset();
+        m_pics.reset();
     }
     void Deliver(CMsg m)
     {
@@ -56,9 +72,10 @@ protected:
         m_fx->current->OnNetMsg(&m);
     }
     // Entered, the five rounds answered, the stage built on the schedule.
-    CStateGameplayMatch* EnterStaged()
+    template <class TState = CStateGameplayMatch>
+    TState* EnterStaged()
     {
-        auto* st = new CStateGameplayMatch;
+        auto* st = new TState;
         m_fx->Enter(st);
         for (int i = 0; i < 400 && st->GetMatchPhase() != CStateGameplayMatch::MATCH_LOADING; ++i) {
             m_fx->clock->now += 50;
@@ -96,6 +113,15 @@ protected:
         return px;
     }
     static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
+    static int Count(const std::vector<uint32_t>& px, int x0, int y0, int x1, int y1, uint32_t colour)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += At(px, x, y) == colour;
+        return n;
+    }
+
     // Pixels of a rectangle that changed from `before` and whose colour `test` accepts.
     template <class F>
     static int Count(const std::vector<uint32_t>& px, const std::vector<uint32_t>& before, int x0, int y0, int x1,
@@ -121,6 +147,7 @@ protected:
     CFakeNetHandler* m_net = nullptr;
     std::unique_ptr<testsupport::CLoginFixture> m_fx;
     std::unique_ptr<gameplayfixture::CSongRoom> m_song;
+    std::unique_ptr<CUIPicMgr> m_pics;
 };
 
 TEST_F(MatchStagePixels, TwoDancersWithPlatesAndTheBoard)
@@ -232,6 +259,64 @@ TEST_F(MatchStagePixels, ResultsDialogOverTwoReplayDancers)
                 shown += At(stage, x, y) != At(empty, x, y) && At(px, x, y) == At(stage, x, y);
         EXPECT_EQ(shown, 0) << k;
     }
+}
+
+// The stage screen: the local player's portrait by sex and the computer dancer's by name, each
+// its frame's colour, and the bar of a level race with its marker at the middle.
+TEST_F(MatchStagePixels, StagePortraitsBarAndMarker)
+{
+    if (!CUIPicMgr::Get())
+        m_pics = std::make_unique<CUIPicMgr>();
+    testsupport::WriteStatisFiles(m_fx->cwd.Path());
+    m_song = std::make_unique<gameplayfixture::CSongRoom>(m_fx->cwd.Path(), *m_fx->room, std::vector<int>{0, 3}, 3);
+    m_song->songs.m_songs[0].push_back(new SSongRecord(m_song->record));
+    std::snprintf(m_fx->room->seatPlayers[0]->m_name, 17, "%s", "天线宝宝—拉拉");
+    m_fx->room->seatPlayers[3]->m_gender = 0;
+    m_fx->room->stageTargets[0] = 1000;
+    // The layout's pictures (the bars' and the marker's) from the stage's folder.
+    testsupport::WriteGameplayPictures(m_fx->cwd.Path());
+    SetCurrentPackage("Datas\\UI.bin");
+    ASSERT_TRUE(CUIPicMgr::Get()->LoadPics("GamePlay\\PlayMatchStage\\", 0));
+    ResetCurrentPackage();
+    CProbe* st = EnterStaged<CProbe>();
+    Deliver(CMsg(CStateGameplayMatch_Stage::kMsgNoSchedule)); // built again without a schedule
+    ASSERT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_STAGE);
+    ASSERT_EQ(st->PortraitFrames().size(), 6u);
+
+    // The two portraits: the local player's (frame 0) at (210, 450), the computer dancer's
+    // (frame 3, by name) at (550, 450), 40 x 40 each.
+    Ctl2D::CCtlBase* a = m_fx->Ctl("Stage_Me_Progress");
+    Ctl2D::CCtlBase* b = m_fx->Ctl("Stage_NPC_Progress");
+    Ctl2D::CCtlBase* marker = m_fx->Ctl("stageprogresscenter");
+    ASSERT_TRUE(a && b && marker);
+    a->SetVisible(false);
+    b->SetVisible(false);
+    marker->SetVisible(false);
+    const std::vector<uint32_t> bare = Frame(*st);
+    EXPECT_EQ(At(bare, 230, 470), testsupport::StagePortraitColour(0) & 0x00FFFFFF);
+    EXPECT_EQ(At(bare, 570, 470), testsupport::StagePortraitColour(3) & 0x00FFFFFF);
+
+    // A level race: bar A at the middle of its range, the marker at x0 + W / 2 (bar A from 300,
+    // 200 wide; the marker 8 wide: 300 - 4 + 100).
+    st->m_roundNoteCount = 100;
+    st->m_stageScore = 500;
+    st->m_computerScore = 500;
+    st->DrawStageBars();
+    marker->SetVisible(true);
+    ASSERT_TRUE(st->Bars().showA);
+    EXPECT_EQ(marker->m_x, 396.0f);
+    const std::vector<uint32_t> px = Frame(*st);
+    // The bar's fore picture fills its left half and nothing of the right; the marker stands
+    // above and below the bar at the middle.
+    const uint32_t green = testsupport::kStageBarColour & 0x00FFFFFF;
+    EXPECT_GT(Count(px, 300, 466, 396, 478, green), 1000);
+    EXPECT_EQ(Count(px, 404, 466, 500, 478, green), 0);
+    EXPECT_EQ(Count(px, 396, 460, 404, 466, green), 8 * 6);
+    EXPECT_EQ(Count(px, 396, 478, 404, 484, green), 8 * 6);
+    EXPECT_EQ(Count(bare, 300, 460, 500, 484, green), 0);
+    // The portraits stay as they were.
+    EXPECT_EQ(At(px, 230, 470), At(bare, 230, 470));
+    EXPECT_EQ(At(px, 570, 470), At(bare, 570, 470));
 }
 
 } // namespace matchstagepixels

@@ -309,4 +309,49 @@ TEST_F(StateReplayPlay, TheScreenHasItsLabelsAndCameras)
     EXPECT_EQ(st->GetSpecialCamera()->GetTargetPosition().y, 38.0f);
 }
 
+// While a video is recorded the exit button is hidden: a replay that cannot reach its song end
+// ends the recording itself (its fade starts), one that can plays on.
+TEST_F(StateReplayPlay, ARecordingThatCannotEndLeavesByItself)
+{
+    struct Case {
+        const char* what;
+        bool plimo;
+        int tag;
+        bool songEnd;
+        bool refuseCharts;
+        bool leaves;
+    } cases[] = {
+        {"a song with its end", false, 12, true, false, false},
+        {"no song end", false, 12, false, false, true},
+        {"a plimo file without chart request", true, 7, true, false, true},
+        {"a plimo file whose charts are refused", true, 12, true, true, true},
+        {"a plimo file waiting for its charts", true, 12, true, false, false},
+    };
+    for (const Case& c : cases) {
+        m_fx.options->SetRecordVideo(true);
+        CReplayWriter w = Song({0});
+        if (c.plimo)
+            w.block[144] = 2;
+        if (c.songEnd)
+            w.SongEnd(5000);
+        CReplayProbe* st = Enter(w, c.tag);
+        ASSERT_TRUE(st->IsRecordingVideo()) << c.what;
+        if (c.refuseCharts) {
+            const std::vector<uint8_t> refused = ChartAnswer(-1, 1);
+            CMsg msg(CStateReplay::kMsgPlimoChartsAck, refused.data(), refused.size());
+            st->OnNetMsg(&msg);
+        }
+        EXPECT_EQ(m_fx.ui->IsFading(), c.leaves) << c.what;
+        // A leaving recording returns once its fade has run, built or not.
+        for (int frame = 0; frame < 80 && c.leaves && !st->IsReturnRequested(); ++frame)
+            Frame(st, 20);
+        EXPECT_EQ(st->IsReturnRequested(), c.leaves) << c.what;
+        st->UnloadPicFolders();
+        delete st; // the recording ends: the flag goes
+        m_fx.current = nullptr;
+        EXPECT_FALSE(m_fx.options->GetRecordVideo()) << c.what;
+        m_fx.ui->StopFade();
+    }
+}
+
 } // namespace statereplayplaytest

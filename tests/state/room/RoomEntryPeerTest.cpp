@@ -14,6 +14,7 @@
 
 #include "2DControl/bubbles/CtlChatBubble.h"
 #include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"

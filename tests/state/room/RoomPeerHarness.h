@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "platform/EventPump.h"
 #include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "support/StarterRootTest.h"
 #include "support/CloseQuestion.h"
 #include "support/net/TestPeer.h"
 #include "system/StateMgrAccess.h"
@@ -82,6 +88,33 @@ inline void ExpectEntryRequests(CTestPeer& peer, bool server7)
     peer.Expect(CMsg(56004)).Expect(CMsg(58003));
 }
 
+// The log-in's own record ("me", a man, with `gCoins` G), which the stand-in for the log-in does
+// not make: made when the room's answer arrives.
+inline void MakeOwnRecordOnEntry(int32_t gCoins)
+{
+    Run().onRoomAnswer = [gCoins](CRoomSession&) {
+        CPlayerInfo me;
+        std::snprintf(me.m_name, sizeof me.m_name, "me");
+        me.m_gender = 1;
+        me.m_gCoins = gCoins;
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            players->AddOrUpdatePlayer(me, true, true);
+    };
+}
+
+// The script's start in a room: the peer over TLS lets the client in with `intoRoom` (3003), takes
+// the entry's requests and the first seat item request, and answers it (14006), which ends the
+// room's repeated seat item requests.
+inline void OpenRoomScript(CTestPeer& peer, const CMsg& intoRoom)
+{
+    peer.TrustInSettings();
+    peer.SetDefaultTimeout(30000);
+    peer.Accept().Send(intoRoom).Expect(CMsg(58003));
+    ExpectEntryRequests(peer, false);
+    peer.ExpectId(14007);
+    peer.Send(CMsg(14006));
+}
+
 // Runs the client against the peer's script until the run is over: the seat items and the
 // keep-alive are not looked at; the run's failures and the peer's are checked.
 inline void RunClient(CTestPeer& peer, const auto& hooks)
@@ -142,6 +175,42 @@ public:
 private:
     bool m_lobby = false;
     bool m_connecting = false;
+};
+
+// The lobby again after the room: the run is over.
+class CLobbyAgain : public CLobbyStandIn {
+public:
+    CLobbyAgain() : CLobbyStandIn(true) {}
+    void Initialize() override
+    {
+        CLobbyStandIn::Initialize();
+        if (Run().lobbyEntries == 0)
+            return;
+        Run().done = true;
+        if (Run().peer)
+            Run().peer->RequestStop();
+        CloseWindow();
+    }
+};
+
+// A room test over the real system root on the starter set: a message box is a failure; the
+// log-in and the lobby are the stand-ins, state 6 the room the test watches.
+template <class Room>
+class CRoomPeerTest : public testsupport::CStarterRootTest {
+protected:
+    CRoomPeerTest() : CStarterRootTest(&KeepBox) {}
+    static void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+    {
+        roompeer::Run().failures.push_back("box: " + text);
+    }
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        roompeer::StartRun();
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new CLobbyStandIn(false)); });
+        CStateFactory::Register(3, [] { return static_cast<IState*>(new CLobbyAgain); });
+        CStateFactory::Register(6, [] { return static_cast<IState*>(new Room); });
+    }
 };
 
 } // namespace roompeer

@@ -93,7 +93,7 @@ public:
             g_seen.foldersInRoom = Loaded("room_whole") && Loaded("roomdlg_whole") && Loaded("baby_whole") &&
                                    Loaded("intermotion_whole") && Loaded("supercalldlg_whole");
             g_seen.arrowOnFirstEntry = Loaded("arrow\\arrow.an");
-            g_seen.plantsInRoom = Loaded("plant_whole") && Loaded("planttip_whole");
+            g_seen.plantsInRoom = Loaded("plant_whole") && Loaded("planttip\\planttip.an");
             g_seen.stage = 3;
             // Escape on the room screen, no dialog open: the leave request.
             SInputEvent escape;

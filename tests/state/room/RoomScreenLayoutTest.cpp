@@ -52,7 +52,7 @@ TEST_F(RoomScreenLayout, NameTableHoldsEveryGroupOnce)
                  scene = 37 + 5, modes = 2 + 10 + 1 + 1 + 14 + 1 + 3 + 1 + 3 + 16, noteView = 7, timers = 6,
                  header = 6, chat = 14, items = 16 + 30, flower = 2 + 4 + 7, rings = 7 + 6, tools = 16,
                  badges = 5, cheer = 1 + 12 + 2, letters = 2, motions = 3, hunt = 7 + 6 + 2,
-                 honour = 4 + 10, notices = 3, whole = 1 + 4 + 2;
+                 honour = 4 + 10, notices = 3, whole = 1 + 4 + 2 + 6;
     EXPECT_EQ(RoomScreenControls().size(), seats + team + start + song + scene + modes + noteView + timers + header +
                                                chat + items + flower + rings + tools + badges + cheer + letters +
                                                motions + hunt + honour + notices + whole);

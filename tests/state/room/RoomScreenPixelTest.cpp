@@ -15,6 +15,7 @@
 #include "2DControl/batch/2DBatch.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/FreeModeGlobals.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "note/chart/SongListMgr.h"
@@ -28,6 +29,7 @@
 #include "support/render/NearColour.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
+#include "support/ScriptedInputMgr.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/StarterData.h"
@@ -161,6 +163,50 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
     EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("AllChatList"), 0xFFFFA500u, 40), 3);
 }
 
+// Pixels that differ between two frames inside a control's rectangle on the screen.
+int CountChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, Ctl2D::CCtlBase* c)
+{
+    if (!c)
+        return -1;
+    Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+    c->LocalToScreen(&r);
+    int n = 0;
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, 600); ++y)
+        for (int x = std::max(r.left, 0); x < std::min(r.right, 800); ++x)
+            n += a[size_t(y) * 800 + size_t(x)] != b[size_t(y) * 800 + size_t(x)] ? 1 : 0;
+    return n;
+}
+
+// A random-level band in a normal room: its text in place of the song's name in white, the
+// level and tempo empty; the mode label of the room's game mode is drawn, the others not.
+TEST_F(RoomScreenPixels, TheBandTextAndTheModeLabelAreDrawn)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    room.gameMode = room.savedGameMode = 0;
+    room.levelBand = 1;
+    auto* state = new CStateRoom;
+    m_fx->Enter(state);
+    state->RefreshSongPanel(nullptr);
+    m_fx->ui->Update();
+    const std::vector<uint32_t> shown = Frame();
+    ASSERT_EQ(shown.size(), 800u * 600u);
+    EXPECT_GT(CountNear(shown, m_fx->ui->FindCtl("songname"), 0xFFFFFFFFu, 24), 3) << "随机难度 1-9";
+    EXPECT_EQ(CountNear(shown, m_fx->ui->FindCtl("songid"), 0xFFFFFFFFu, 24), 0);
+    Ctl2D::CCtlBase* label = m_fx->ui->FindCtl("mode1");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->IsVisible());
+    label->SetVisible(false);
+    const std::vector<uint32_t> hidden = Frame();
+    EXPECT_GT(CountChanged(shown, hidden, label), 3) << "普通模式";
+    EXPECT_FALSE(m_fx->ui->FindCtl("mode6")->IsVisible());
+}
+
 // The local dancer's portrait: drawn inside the frame's scene into its target, which
 // AvatarView1 shows; a failed device reset releases the targets' surfaces and the next pass
 // takes them again; the frame's target comes back after each pass.
@@ -218,6 +264,128 @@ TEST_F(RoomScreenPixels, SeatPortraitAgainAfterAForcedReset)
     view->GetFrames(frames);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].handle, shown);
+}
+
+// The item-battle room's panel: the attack slot shows the smoke's picture, the defence slot the
+// dodge charm's, the free slot (mode 11 only) nothing of them; the balance is written.
+TEST_F(RoomScreenPixels, ItemPanelWithBothItems)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_gender = 1;
+    own.m_gCoins = 4400;
+    own.m_room.attackItem = 1;  // the smoke, icon position 3
+    own.m_room.defenseItem = 2; // the dodge charm, icon position 1
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    room.gameMode = 5;
+    m_fx->Enter(new CStateRoom);
+    m_fx->ui->Update();
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    Ctl2D::CCtlBase* attack = m_fx->ui->FindCtl("attacktype");
+    Ctl2D::CCtlBase* defence = m_fx->ui->FindCtl("defendtype");
+    EXPECT_GT(CountNear(px, attack, testsupport::RoomItemTypeColour(3), 6), 100);
+    EXPECT_EQ(CountNear(px, attack, testsupport::RoomItemTypeColour(1), 6), 0);
+    EXPECT_GT(CountNear(px, defence, testsupport::RoomItemTypeColour(1), 6), 100);
+    EXPECT_EQ(CountNear(px, m_fx->ui->FindCtl("freetype"), testsupport::RoomItemTypeColour(3), 6), 0);
+    EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("GB_remain"), 0xFFFFFFFFu, 24), 3);
+}
+
+// The free-mode panel of four seated players with its information box over the stage; the
+// interface's hide button takes it away and the show button brings it back.
+TEST_F(RoomScreenPixels, FreeModePanelHiddenAndShown)
+{
+    ResetFreeModeGlobals();
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.gameMode = 11;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    CPlayerInfo others[3];
+    for (int seat = 1; seat <= 3; ++seat) {
+        std::snprintf(others[seat - 1].m_name, sizeof others[seat - 1].m_name, "p%d", seat);
+        room.seatPlayers[seat] = &others[seat - 1];
+    }
+    for (int seat = 0; seat <= 3; ++seat)
+        room.seatStates[seat] = 1;
+    auto* state = new CStateRoom;
+    m_fx->Enter(state);
+    m_fx->ui->Update();
+    Ctl2D::CCtlBase* panel = m_fx->ui->FindCtl("FreeModePanel");
+    Ctl2D::CCtlBase* info = m_fx->ui->FindCtl("FMinfo");
+    std::vector<uint32_t> px = Frame();
+    EXPECT_GT(CountNear(px, info, testsupport::kFreeModeInfoColour, 6), 2000);
+    EXPECT_GT(CountNear(px, panel, testsupport::kFreeModePanelColour, 6), 2000);
+    state->OnHideUi(0, nullptr, 0);
+    px = Frame();
+    EXPECT_EQ(CountNear(px, info, testsupport::kFreeModeInfoColour, 6), 0);
+    EXPECT_EQ(CountNear(px, panel, testsupport::kFreeModePanelColour, 6), 0);
+    state->OnShowUi(0, nullptr, 0);
+    px = Frame();
+    EXPECT_GT(CountNear(px, info, testsupport::kFreeModeInfoColour, 6), 2000);
+    for (int seat = 1; seat <= 3; ++seat)
+        room.seatPlayers[seat] = nullptr;
+    ResetFreeModeGlobals();
+}
+
+// The player pop menu opened at the right edge over the room: its items end at x 800, none is
+// cut; the honour panel beside the hovered seat shows its background there.
+TEST_F(RoomScreenPixels, PopMenuAtTheRightEdgeAndTheHonourPanel)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_gender = 1;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = room.seatStates[1] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    CPlayerInfo ann;
+    std::snprintf(ann.m_name, sizeof ann.m_name, "ann");
+    room.seatPlayers[1] = &ann;
+    m_fx->players->AddPlayerHonour("ann", 500, 100, 0);
+    auto* state = new CStateRoom;
+    m_fx->Enter(state);
+    m_fx->ui->Update();
+    testsupport::CScriptedInputMgr mouse;
+    mouse.x = 790;
+    mouse.y = 100;
+    state->OnSeatRightPress(dynamic_cast<Ctl2D::ICtlInput*>(m_fx->ui->FindCtl("AvatarCtl2")), 1);
+    ASSERT_EQ(state->GetPopTarget(), "ann");
+    m_fx->ui->Update();
+    std::vector<uint32_t> px = Frame();
+    // Seven items of 96 x 25, 27 apart, from (704, 100): their picture (inside its light frame)
+    // reaches the screen's edge, and nothing of it stands left of them.
+    auto itemColumn = [&](int x) {
+        int n = 0;
+        for (int y = 100; y < 100 + 7 * 27; ++y)
+            n += testsupport::NearColour(At(px, x, y), testsupport::kRoomPopItemColour, 8) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(itemColumn(796), 7 * 20);
+    EXPECT_GT(itemColumn(707), 7 * 20);
+    EXPECT_EQ(itemColumn(702), 0);
+    EXPECT_EQ(room.seatPlayers[1], &ann);
+
+    // The honour panel beside seat 1's view (the menu hidden first, as a click elsewhere would).
+    m_fx->ui->HidePopMenu();
+    Ctl2D::CCtlBase* view = m_fx->ui->FindCtl("AvatarView2");
+    Ctl2D::SRectI r{0, 0, view->m_localRect.right - view->m_localRect.left, view->m_localRect.bottom - view->m_localRect.top};
+    view->LocalToScreen(&r);
+    ASSERT_NE(state->GetSeatActor(1), nullptr);
+    state->OnSeatAreaMouseMove(nullptr, r.left + 2, r.top + 2);
+    Ctl2D::CCtlBase* panel = m_fx->ui->FindCtl("Win_HonourPanel");
+    ASSERT_TRUE(panel->IsVisible());
+    m_fx->ui->Update();
+    px = Frame();
+    EXPECT_GT(CountNear(px, panel, testsupport::kRoomHonourColour, 8), 1000);
+    room.seatPlayers[1] = nullptr;
 }
 
 } // namespace roomscreenpixeltest

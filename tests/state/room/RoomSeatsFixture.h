@@ -54,4 +54,22 @@ protected:
     std::vector<CPlayerInfo*> others;
 };
 
+// The same with the local player in room 1, and the screen's controls by name.
+class RoomSeatsOnScreen : public RoomSeats {
+protected:
+    void SetUp() override
+    {
+        RoomSeats::SetUp();
+        fx->room->roomNumber = 1;
+        own->m_seat = 1;
+    }
+    Ctl2D::CCtlBase* Ctl(const char* name) const { return fx->ui->FindCtl(name); }
+    bool Visible(const char* name) const { return Ctl(name) && Ctl(name)->IsVisible(); }
+    std::string Text(const char* name) const
+    {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
+        return label ? label->GetText() : "?";
+    }
+};
+
 } // namespace roomtest

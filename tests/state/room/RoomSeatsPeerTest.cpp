@@ -75,37 +75,12 @@ public:
     }
 };
 
-// The lobby again after the room: the run is over.
-class CLobbyAgain : public roompeer::CLobbyStandIn {
-public:
-    CLobbyAgain() : CLobbyStandIn(true) {}
-    void Initialize() override
-    {
-        CLobbyStandIn::Initialize();
-        if (roompeer::Run().lobbyEntries == 0)
-            return;
-        roompeer::Run().done = true;
-        if (roompeer::Run().peer)
-            roompeer::Run().peer->RequestStop();
-        roompeer::CloseWindow();
-    }
-};
-
-class RoomSeatsPeer : public testsupport::CStarterRootTest {
+class RoomSeatsPeer : public roompeer::CRoomPeerTest<CWatchedRoom> {
 protected:
-    RoomSeatsPeer() : CStarterRootTest(&KeepBox) {}
-    static void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-    {
-        roompeer::Run().failures.push_back("box: " + text);
-    }
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CRoomPeerTest::SetUp();
         g_seen = SSeen();
-        roompeer::StartRun();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new roompeer::CLobbyStandIn(false)); });
-        CStateFactory::Register(3, [] { return static_cast<IState*>(new CLobbyAgain); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
     static SRoomSeatSpec Player(uint8_t seat, const char* name, uint8_t sex)
     {

@@ -39,6 +39,9 @@ public:
     // map objects, frame lists, the tile and lamp textures, pot models and the wallpapers.
     void AddScene(int32_t number);
 
+    // Any member of a package; a later file of the same member (AddScene's own) is not written.
+    void AddFile(const std::string& member, const std::vector<uint8_t>& bytes) { Add(member, bytes); }
+
     // The colour AddTextures gives a name.
     static uint32_t NameColour(const std::string& name);
 

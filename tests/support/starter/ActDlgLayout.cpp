@@ -2,22 +2,32 @@
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/LoginLayouts.h"
 
 namespace testsupport {
 
 namespace act_layout {
 
-constexpr const char* kPanel = "fn_panel";
-constexpr const char* kButton = "fn_button";
+constexpr const char* kFolder = "ActDlg\\";
+constexpr uint32_t kPanelTop = 0xFF4A3A78u, kPanelBottom = 0xFF2A2048u, kButtonColour = 0xFFD8B870u;
+
+// A window's panel and a button's face are pictures of the sizes they are shown at.
+std::string Panel(int w, int h) { return "act_panel_" + std::to_string(w) + "x" + std::to_string(h); }
+std::string ButtonFace(int w) { return "act_button_" + std::to_string(w); }
 
 void ActButton(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
 {
-    w.Leaf("Button", layout::Btn(layout::Text(layout::Box(name, x, y, width, 22), text), kButton));
+    w.Leaf("Button", layout::Btn(layout::Text(layout::Box(name, x, y, width, 22), text), ButtonFace(width).c_str()));
 }
 
 void ActCheck(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
 {
-    w.Leaf("CheckBox", layout::Btn(layout::Text(layout::Box(name, x, y, width, 22), text), kButton));
+    w.Leaf("CheckBox", layout::Btn(layout::Text(layout::Box(name, x, y, width, 22), text), ButtonFace(width).c_str()));
+}
+
+void PanelWindow(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
+{
+    w.Open("Window", layout::Bg(layout::Box(name, x, y, width, height), Panel(width, height).c_str()));
 }
 
 void ActLabel(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text = "")
@@ -32,7 +42,7 @@ void ActWindow(LayoutWriter& w, const std::string& name, int x, int y, int width
 
 void ChoiceWindow(LayoutWriter& w)
 {
-    w.Open("Window", layout::Bg(layout::Box("ActDlg_Sel", 200, 150, 400, 300), kPanel));
+    PanelWindow(w, "ActDlg_Sel", 200, 150, 400, 300);
     ActLabel(w, "ActSelTitle", 20, 12, 200, "活动选择");
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
@@ -78,7 +88,7 @@ void MainPage(LayoutWriter& w)
 
 void ExchangeWindow(LayoutWriter& w)
 {
-    w.Open("Window", layout::Bg(layout::Box("MoShiClass", 60, 40, 440, 320), kPanel));
+    PanelWindow(w, "MoShiClass", 60, 40, 440, 320);
     w.Open("ReportList", layout::With(layout::Box("PrizeList", 10, 30, 200, 90), {{"height", "24"}}));
     w.Open("Columns", {{"count", "1"}});
     w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
@@ -95,7 +105,7 @@ void ExchangeWindow(LayoutWriter& w)
 
 void GrantedWindow(LayoutWriter& w)
 {
-    w.Open("Window", layout::Bg(layout::Box("GetPrize", 120, 80, 320, 260), kPanel));
+    PanelWindow(w, "GetPrize", 120, 80, 320, 260);
     ActLabel(w, "NameOfAct", 20, 10, 280);
     ActLabel(w, "NameOfPrize", 20, 30, 280);
     w.Leaf("AvtShow", layout::Box("GetPrizeAvt", 70, 56, 180, 160));
@@ -140,7 +150,7 @@ void UnusedPages(LayoutWriter& w)
 
 void EventWindow(LayoutWriter& w)
 {
-    w.Open("Window", layout::Bg(layout::Box("ActDlg_Event", 100, 60, 600, 480), kPanel));
+    PanelWindow(w, "ActDlg_Event", 100, 60, 600, 480);
     ActCheck(w, "act1", 20, 10, 90, "活动一");
     ActCheck(w, "act2", 120, 10, 90, "活动二");
     ActCheck(w, "BtnActOnline", 220, 10, 90, "在线活动");
@@ -156,6 +166,35 @@ void EventWindow(LayoutWriter& w)
 }
 
 } // namespace act_layout
+
+const std::vector<SFrontDoorPicture>& ActDlgPictureList()
+{
+    using namespace act_layout;
+    struct SSize {
+        int w, h;
+        bool button;
+    };
+    static const std::vector<SSize> sizes = {{400, 300, false}, {600, 480, false}, {440, 320, false}, {320, 260, false},
+                                             {30, 22, true},    {60, 22, true},    {80, 22, true},    {90, 22, true},
+                                             {160, 22, true}};
+    // The list holds the names' characters: they live as long as it does.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const SSize& size : sizes)
+            out.push_back(size.button ? ButtonFace(size.w) : Panel(size.w, size.h));
+        return out;
+    }();
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const uint32_t top = sizes[i].button ? kButtonColour : kPanelTop;
+            const uint32_t bottom = sizes[i].button ? kButtonColour : kPanelBottom;
+            out.push_back({kFolder, names[i].c_str(), uint32_t(sizes[i].w), uint32_t(sizes[i].h), top, bottom});
+        }
+        return out;
+    }();
+    return pictures;
+}
 
 std::string ActDlgLayout()
 {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "support/starter/ChatPopMenu.h"
+#include "support/starter/FamilyRoomDialogsStarter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 
@@ -254,9 +255,13 @@ std::vector<std::pair<std::string, std::string>> FamilyRoomLayouts()
     w.Leaf("Button", Btn(Text(Box("save", 60, 170, 100, 28), "保存"), "affiche_button"));
     w.Leaf("Button", Btn(Text(Box("cancel", 200, 170, 100, 28), "取消"), "affiche_button"));
     w.Close();
-    return {{kFamilyRoomLayoutMember, FamilyRoomLayout()},
-            {kFamilyRoomPopMenuMember, FamilyRoomPopMenuLayout()},
-            {"AfficheAmend\\AfficheAmend.xml", w.Str()}};
+    std::vector<std::pair<std::string, std::string>> layouts = {{kFamilyRoomLayoutMember, FamilyRoomLayout()},
+                                                                {kFamilyRoomPopMenuMember, FamilyRoomPopMenuLayout()},
+                                                                {"AfficheAmend\\AfficheAmend.xml", w.Str()}};
+    // The board, check-in and bank dialogs.
+    for (auto& layout : FamilyRoomDialogLayouts())
+        layouts.push_back(std::move(layout));
+    return layouts;
 }
 
 SFamilyRoomBox FamilyRoomClockBox()
@@ -331,6 +336,8 @@ const std::vector<SFrontDoorPicture>& FamilyRoomPictures()
                            sex ? 0xFF3070F0u : 0xFFF04080u});
         for (int duty : {0, 1, 2, 255})
             out.push_back({"FamilyRoom\\", Keep(F("duty%d.an", duty)), 16, 16, 0xFFF0C020u, 0xFF40A040u + uint32_t(duty % 4) * 0x100000u});
+        // The board, check-in and bank dialogs' pictures in their folders.
+        out.insert(out.end(), FamilyRoomDialogPictures().begin(), FamilyRoomDialogPictures().end());
         return out;
     }();
     return pictures;

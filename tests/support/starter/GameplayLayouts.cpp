@@ -6,6 +6,7 @@
 
 #include "state/gameplay/screen/GameplayScreenLayout.h"
 #include "support/starter/GameplayDisplayLayout.h"
+#include "support/starter/StatisLayouts.h"
 #include "support/files/LayoutWriter.h"
 #include "support/MadeOnce.h"
 
@@ -94,6 +95,10 @@ gameplay::SRequiredNames AllNames()
                 all.effects.push_back(n);
     for (const char* optional : {"AlphaTranFriendStart", "AlphaTranFriendEnd"})
         all.effects.push_back(optional);
+    // The stage match's two bars and their marker (last, so that the other cells keep their
+    // places).
+    for (const char* stage : {"Stage_Me_Progress", "Stage_NPC_Progress", "stageprogresscenter"})
+        all.controls.push_back(stage);
     return all;
 }
 
@@ -109,13 +114,51 @@ bool IsLabel(const std::string& n)
 bool IsNumber(const std::string& n)
 {
     return n == "myscore" || n == "AddPerScore" || n == "FriendPercent" || n == "myscore_Moster" ||
-           n == "EnergyScore" || n == "EnergyBonus" || n == "myscore_degree" || n == "myPLIscore";
+           n == "EnergyScore" || n == "EnergyBonus" || n == "myscore_degree" || n == "myPLIscore" ||
+           n.rfind("PKscore", 0) == 0;
 }
 
 bool IsBar(const std::string& n)
 {
     return n.find("_progress") != std::string::npos || n.find("_Progress") != std::string::npos ||
            n.rfind("EnergyProgress", 0) == 0 || n == "PetCooky_Pro";
+}
+
+const char* const kStageLayout = "GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml";
+
+// The stage screen's own controls at places of their own: the stage panel with the two
+// portraits, the bars and their marker between them, the hidden award row and round
+// backgrounds, and the side panels the layout rule moves.
+std::vector<std::pair<std::string, LayoutAttrs>> StageControls()
+{
+    std::vector<std::pair<std::string, LayoutAttrs>> c;
+    auto add = [&c](const std::string& kind, LayoutAttrs a) { c.emplace_back(kind, std::move(a)); };
+    add("Window", At("Stage", 200, 440, 400, 80));
+    add("Window", At("touxiangL", 210, 450, kStagePortraitSide, kStagePortraitSide));
+    add("Window", At("touxiangR", 550, 450, kStagePortraitSide, kStagePortraitSide));
+    add("Window", At("StageProgress", 260, 460, 280, 40));
+    for (const char* bar : {"Stage_Me_Progress", "Stage_NPC_Progress"}) {
+        LayoutAttrs a = At(bar, 300, 466, 200, 12);
+        a.insert(a.end(), {{"forename", kStageBarPicture}, {"backname", "empty.an"}, {"maxrange", "1000"}});
+        add("ProgressBar", a);
+    }
+    LayoutAttrs marker = At("stageprogresscenter", 396, 460, 8, 24);
+    marker.push_back({"background", kStageMarkerPicture});
+    add("Window", marker);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        add("Window", At("scalewin" + n, 20 + k * 60, 100, 48, 48));
+        add("Window", At("stage_win" + n, 20 + k * 60, 100, 48, 48));
+        add("Window", At("item" + n, 20 + k * 60, 100, 48, 48));
+        add("Window", At("boom" + n, 20 + k * 60, 100, 48, 48));
+    }
+    for (int k = 1; k <= 5; ++k) {
+        add("Window", At("BG_Stage" + std::to_string(k), 0, 0, 800, 600));
+        add("Window", At("BG_Stage" + std::to_string(k) + "_bg", 0, 0, 800, 600));
+    }
+    for (const char* side : {"MusicAttr", "winchat2", "Playersandlookers"})
+        add("Window", At(side, 600, 300, 100, 40));
+    return c;
 }
 
 } // namespace
@@ -125,9 +168,19 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
     LayoutWriter w("Screen", {{"name", "GamePlay"}});
     w.Open("WinMainEffect", At("WinMainEffect", 0, 0, 800, 600));
     w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "0"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
+    const bool stage = member == kStageLayout;
+    std::set<std::string> stageNames;
+    if (stage)
+        for (const auto& [kind, attrs] : StageControls())
+            stageNames.insert(attrs.front().second);
+    // The stage's panel first: the earlier children are drawn over the grid's cells.
+    if (stage)
+        for (const auto& [kind, attrs] : StageControls())
+            if (attrs.front().second != leaveOut)
+                w.Leaf(kind, attrs);
     int i = 0;
     for (const std::string& n : AllNames().controls) {
-        if (n == leaveOut)
+        if (n == leaveOut || stageNames.count(n))
             continue;
         const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
         ++i;
@@ -262,6 +315,7 @@ static std::vector<std::pair<std::string, std::string>> MakeGameplayScreenLayout
     // The match's normal look has a layout of its own; its item and show-time looks share the
     // song's.
     files.insert("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
+    files.insert(kStageLayout); // the stage match's
     std::vector<std::pair<std::string, std::string>> out;
     for (const std::string& f : files)
         out.emplace_back(f, GameplayScreenLayout(f));

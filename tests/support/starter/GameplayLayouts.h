@@ -24,6 +24,11 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
 
 // The picture our gameplay layouts name in every layout folder (a 32 x 32 block).
 constexpr const char* kGameplayPicture = "gameplay_block";
+// The stage screen's bars and marker: a picture of their own over a clear back, so that a
+// filled part shows apart from the cells behind.
+constexpr const char* kStageBarPicture = "stage_bar";       // 200 x 12, the bars' size
+constexpr const char* kStageMarkerPicture = "stage_marker"; // 8 x 24, the marker's
+constexpr uint32_t kStageBarColour = 0xFF30D030u;
 // The digit strip of our layouts' number labels.
 constexpr const char* kGameplayDigits = "gameplay_digits.an";
 

@@ -40,6 +40,8 @@ const std::vector<SGameplayPicture>& GameplayPictures()
             p.push_back({folder, "empty.an", 4, 4, 1, 0x00000000u});
             p.push_back({folder, kGameplayPicture, 32, 32, 1, 0xFF5080C0u});
         }
+        p.push_back({"GamePlay\\PlayMatchStage\\", kStageBarPicture, 200, 12, 1, kStageBarColour});
+        p.push_back({"GamePlay\\PlayMatchStage\\", kStageMarkerPicture, 8, 24, 1, kStageBarColour});
         p.push_back({"gameplay\\PlayAngle\\", "degreeHP.an", 90, 12, 1, 0xFFF070C0u});
         p.push_back({"gameplay\\PlayMonsterHunter\\", "catchball.an", 24, 24, 3, 0xFF20A0F0u});
         for (const char* folder : {"gameplay\\PlayPK\\", "gameplay\\PlayFamily\\"}) {

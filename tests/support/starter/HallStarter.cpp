@@ -1,5 +1,7 @@
 #include "support/starter/HallStarter.h"
 
+#include "support/starter/HallLobbyLayout.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -103,21 +105,8 @@ void BuildingPanel(SWriter& s, const char* panel, int y, const char* in, const c
 std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>* effects)
 {
     SWriter s;
-    // The lobby view: a plain window over the scene until the lobby view has its own screen.
-    s.Open("Window", "lobby", 0, 0, 800, 540, "hall_lobby");
-    s.w.Open("Effects");
-    for (const char* n : {"tranwin12", "tranwin22", "tranwin32", "tranwin42"})
-        s.Alpha(n, "1", "0.98", 40);
-    s.w.Close();
-    s.Label("LobbyTitle", 300, 20, 200, 24, "舞蹈大厅");
-    s.Button("returnlubbysel", 700, 490, 80, 32, "返回", "hall_button");
-    s.Button("ListShow", 20, 490, 80, 32, "列表", "hall_button");
-    s.Button("AvtShow", 110, 490, 80, 32, "形象", "hall_button");
-    s.Label("AvatarShow", 560, 80, 200, 300);
-    s.Label("PetStatus", 20, 80, 60, 20);
-    s.Label("ChatEdit", 200, 490, 300, 24);
-    s.Label("charduanwei", 560, 390, 200, 20);
-    s.Close();
+    // The lobby view over the dance building.
+    WriteHallLobbyView(s.w, s.names, s.effects);
     // The hall-button bar.
     s.Open("Window", "hallwin0", 0, 540, 800, 60, "hall_bar");
     s.w.Open("Effects");
@@ -356,7 +345,12 @@ const std::vector<SFrontDoorPicture>& HallPictures()
         {hall_starter::kFolder, "hall_task2", 24, 24, 0xFF40C040u, 0xFF209020u},
         {hall_starter::kFolder, "hall_lobby", 800, 540, 0xF0304860u, 0xF0182838u},
     };
-    return pictures;
+    static const std::vector<SFrontDoorPicture> all = [] {
+        std::vector<SFrontDoorPicture> list = pictures;
+        list.insert(list.end(), HallLobbyPictures().begin(), HallLobbyPictures().end());
+        return list;
+    }();
+    return all;
 }
 
 void AddHallStarterFiles(ArchiveWriter& archive)

@@ -8,6 +8,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/UIPicWriter.h"
 #include "support/starter/ActDlgLayout.h"
+#include "support/starter/RainbowDlgLayout.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/OptionDlgLayout.h"
@@ -185,7 +186,12 @@ const std::vector<SFrontDoorPicture>& LobbyDialogPictureList()
         for (int level = 191; level <= 195; ++level)
             list.push_back({"levelEmblem\\", emblems[level - 191], uint32_t(kRoomInfoEmblemW), uint32_t(kRoomInfoEmblemH),
                             LevelEmblemColour(level), LevelEmblemColour(level)});
+        // The hall's level cells start from an empty emblem.
+        list.push_back({"levelEmblem\\", "empty.an", uint32_t(kRoomInfoEmblemW), uint32_t(kRoomInfoEmblemH), 0x00000000u,
+                        0x00000000u});
         list.insert(list.end(), SmallLobbyDialogPictureList().begin(), SmallLobbyDialogPictureList().end());
+        list.insert(list.end(), ActDlgPictureList().begin(), ActDlgPictureList().end());
+        list.insert(list.end(), RainbowDlgPictureList().begin(), RainbowDlgPictureList().end());
         return list;
     }();
     return pictures;
@@ -195,7 +201,8 @@ size_t LobbyDialogCommonPictureCount()
 {
     size_t n = 0;
     for (const SFrontDoorPicture& picture : LobbyDialogPictureList())
-        n += std::string(picture.folder) != "StateCommunityHall\\" && std::string(picture.folder) != "CohabitDlg\\";
+        n += std::string(picture.folder) != "StateCommunityHall\\" && std::string(picture.folder) != "CohabitDlg\\" &&
+             std::string(picture.folder) != "ActDlg\\";
     return n;
 }
 
@@ -203,7 +210,8 @@ size_t LobbyDialogUnloadedPictureCount()
 {
     size_t n = 0;
     for (const SFrontDoorPicture& picture : LobbyDialogPictureList())
-        n += std::string(picture.folder) == "levelEmblem\\" || std::string(picture.folder) == "TheBossDlg\\";
+        n += std::string(picture.folder) == "levelEmblem\\" || std::string(picture.folder) == "TheBossDlg\\" ||
+             std::string(picture.folder) == "RainbowDlg\\";
     return n;
 }
 
@@ -223,6 +231,7 @@ std::vector<std::pair<std::string, std::string>> AllLayouts()
     for (auto& layout : SmallLobbyDialogLayouts())
         all.push_back(std::move(layout));
     all.emplace_back(kActDlgLayoutMember, ActDlgLayout());
+    all.emplace_back(kRainbowDlgLayoutMember, RainbowDlgLayout());
     return all;
 }
 } // namespace
@@ -242,24 +251,7 @@ void WriteLobbyDialogFiles(const std::string& folder)
         WriteLooseUIMember(folder, member, text.data(), text.size());
     for (const auto& [member, bytes] : KeyPictureFiles())
         WriteLooseUIMember(folder, member, bytes.data(), bytes.size());
-    // One set of tables per folder, as the client reads loose folders.
-    std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
-    for (const SFrontDoorPicture& picture : LobbyDialogPictureList()) {
-        auto& [textures, entries] = folders[picture.folder];
-        const std::string texture = std::string(picture.folder) + picture.name + ".png";
-        entries.push_back({std::string(picture.folder) + picture.name,
-                           {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});
-        textures.push_back(texture);
-        const std::vector<uint8_t> png = PngBytes(picture.width, picture.height, FrontDoorPixels(picture));
-        WriteLooseUIMember(folder, texture, png.data(), png.size());
-    }
-    for (const auto& [name, tables] : folders) {
-        const std::vector<uint8_t> pid = UIPidBytes(tables.first), ani = UIAniBytes(tables.second),
-                                   ann = UIAnnBytes(tables.second);
-        WriteLooseUIMember(folder, name + "pid.dat", pid.data(), pid.size());
-        WriteLooseUIMember(folder, name + "ani.dat", ani.data(), ani.size());
-        WriteLooseUIMember(folder, name + "ann.dat", ann.data(), ann.size());
-    }
+    WriteLoosePictureFolders(folder, LobbyDialogPictureList());
 }
 
 } // namespace testsupport

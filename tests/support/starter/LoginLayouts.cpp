@@ -1,4 +1,5 @@
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/VZGameplayLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
+#include "support/starter/MerryDlgStarter.h"
+#include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/MadeOnce.h"
 
@@ -341,6 +344,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     for (auto& window : GameplayGiftWindows())
         layouts.push_back(std::move(window));
     layouts.push_back(GameplayChatPopMenu());
+    // The second play style's song screens.
+    for (auto& layout : VZGameplayLayouts())
+        layouts.push_back(std::move(layout));
     for (auto& layout : RoomLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : TeachingLayouts())
@@ -365,6 +371,10 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     // The community hall.
     layouts.emplace_back(kHallLayoutMember, HallLayout());
+    layouts.emplace_back(kHallSpreadMenuMember, HallSpreadMenuLayout());
+    // The hall's lovers dialog and its pop menus.
+    for (auto& layout : MerryDlgLayouts())
+        layouts.push_back(std::move(layout));
     return layouts;
 }
 

@@ -98,7 +98,9 @@ std::string MatchRoomLayout()
         w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
                               {"period", "300"}, {"repeat_times", "1"}});
     w.Close().Close();
-    w.Leaf("Window", layout::Bg(Box("MatchRoomBack", 0, 0, 800, 600), "room_bg"));
+    // The background is the band under the stage, as in the normal room: the stage above it stays
+    // open, so that the dancers and the labels over their heads show.
+    w.Leaf("Window", layout::Bg(Box("MatchRoomBack", 0, kRoomStageBottom, 800, 600 - kRoomStageBottom), "room_bg"));
     return w.Str();
 }
 

@@ -20,6 +20,13 @@ constexpr const char* kSlot = "petinfo_slot";
 constexpr const char* kPanel = "petinfo_panel";
 constexpr const char* kBar = "petinfo_bar";
 constexpr const char* kStage = "petinfo_stage";
+constexpr const char* kExpired = "petinfo_expired";
+constexpr const char* kEquipped = "petinfo_equipped";
+constexpr const char* kCell = "petinfo_cell";
+// The smaller windows' panels, at their windows' sizes.
+constexpr const char* kEvolutionPanel = "petinfo_evolution";
+constexpr const char* kRenamePanel = "petinfo_rename";
+constexpr const char* kRenewPanel = "petinfo_renew";
 constexpr uint32_t kButtonColour = 0xFFE0C8A0u, kSlotColour = 0xFF7890A8u, kStageColour = 0xFFE070B0u;
 
 std::string Numbered(const char* format, int n)
@@ -41,6 +48,10 @@ public:
     void Button(const std::string& name, int x, int y, const std::string& text = "", int width = 56)
     {
         m_w.Leaf("Button", Btn(Text(Box(name, x, y, width, 22), text), kButton));
+    }
+    void Check(const std::string& name, int x, int y, const std::string& text, int width)
+    {
+        m_w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 22), text), kButton));
     }
     void Label(const std::string& name, int x, int y, int width = 100)
     {
@@ -66,11 +77,15 @@ private:
 void Cabinet(LayoutWriter& w)
 {
     CPetLayout l(w);
-    l.Button("motion", 20, 366, "动作", 50);
-    l.Button("cloth", 74, 366, "服饰", 50);
-    l.Button("item", 128, 366, "道具", 50);
+    // The tabs are check boxes: the ticked one names the page, whatever the mouse does elsewhere.
+    l.Check("motion", 20, 366, "动作", 50);
+    l.Check("cloth", 74, 366, "服饰", 50);
+    l.Check("item", 128, 366, "道具", 50);
     for (int i = 1; i <= 8; ++i) {
-        const int x = 20 + (i - 1) * 40;
+        const int x = kPetCellX + (i - 1) * kPetCellStep;
+        // The cell's button comes first, so that it lies over the cell and takes the player's
+        // clicks; its picture is clear, the cell's picture and marks show through.
+        w.Leaf("Button", Btn(Box(Numbered("CabinetButton%d", i), x, kPetCellY, kPetCellW, 24), kCell));
         l.Label(Numbered("motion%d", i), x, 392, 36);
         l.Label(Numbered("levelL%d", i), x, 404, 36);
         l.Label(Numbered("CabinetLabel%d", i), x + 18, 404, 18);
@@ -78,10 +93,9 @@ void Cabinet(LayoutWriter& w)
         l.Pic(Numbered("yuanquan%d", i), x + 26, 390, 10, 10, kStage);
         l.Pic(Numbered("zhuazi%d", i), x + 26, 390, 10, 10, kBar);
         l.Pic(Numbered("gou%d", i), x + 26, 400, 10, 10, kBar);
-        l.Pic(Numbered("ExpireFlag%d", i), x, 390, 12, 12, kStage);
-        l.Pic(Numbered("EquipFlagBack%d", i), x, 390, 36, 4, kBar);
-        l.Show(Numbered("CabinetItem%d", i), x, 390, 36, 24);
-        l.Button(Numbered("CabinetButton%d", i), x, 390, "", 36);
+        l.Pic(Numbered("ExpireFlag%d", i), x, kPetCellY, kPetExpiredSide, kPetExpiredSide, kExpired);
+        l.Pic(Numbered("EquipFlagBack%d", i), x, kPetCellY, kPetCellW, kPetEquippedH, kEquipped);
+        l.Show(Numbered("CabinetItem%d", i), x, kPetCellY, kPetCellW, 24);
     }
     w.Leaf("ScrollBarV", Box("pet_scroll", 344, 386, 14, 30));
 }
@@ -144,7 +158,7 @@ void InformationWindow(LayoutWriter& w)
 void EvolutionWindow(LayoutWriter& w)
 {
     CPetLayout l(w);
-    w.Open("Window", Bg(Box("Petevolution", 160, 140, 240, 160), kPanel));
+    w.Open("Window", Bg(Box("Petevolution", 160, 140, 240, 160), kEvolutionPanel));
     l.Label("labelevolution", 10, 10, 220);
     for (const char* stage : {"maonv2", "maonv3", "girl2", "girl3"})
         l.Pic(stage, 80, 40, 80, 60, kStage);
@@ -157,13 +171,13 @@ void EvolutionWindow(LayoutWriter& w)
 void CabinetWindows(LayoutWriter& w)
 {
     CPetLayout l(w);
-    w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 160, kPetInfoY + 140, 240, 120), kPanel));
+    w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 160, kPetInfoY + 140, 240, 120), kRenamePanel));
     l.Label("lastpetname", 10, 10, 220);
     w.Leaf("EditBox", With(Box("Petname", 10, 40, 200, 20), {{"limittext", "15"}}));
     l.Button("Changenameok", 20, 80, "确定");
     l.Button("Changenamecancel", 160, 80, "取消");
     w.Close();
-    w.Open("Window", Bg(Box("RenewWin", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kPanel));
+    w.Open("Window", Bg(Box("RenewWin", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kRenewPanel));
     l.Label("ItemName", 10, 10, 200);
     l.Show("AvatarItem", 10, 34, 60, 60);
     l.Label("CurPrice", 80, 40, 180);
@@ -205,9 +219,24 @@ const std::vector<SFrontDoorPicture>& PetInfoPictureList()
         {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
         {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
         {kFolder, kStage, 80, 60, kStageColour, kStageColour},
+        {kFolder, kExpired, uint32_t(kPetExpiredSide), uint32_t(kPetExpiredSide), kPetExpiredColour, kPetExpiredColour},
+        {kFolder, kEquipped, uint32_t(kPetCellW), uint32_t(kPetEquippedH), kPetEquippedColour, kPetEquippedColour},
+        {kFolder, kCell, uint32_t(kPetCellW), 24, 0, 0},
+        {kFolder, kEvolutionPanel, 240, 160, kPetPanelColour, kPetPanelColour},
+        {kFolder, kRenamePanel, 240, 120, kPetPanelColour, kPetPanelColour},
+        {kFolder, kRenewPanel, 280, 200, kPetPanelColour, kPetPanelColour},
+        // The item page's cells show these at the cell's size.
+        {"Item2D_Pack\\", PetItemPictureName(kPetDemoRenameCard), uint32_t(kPetCellW), 24,
+         PetItemPictureColour(kPetDemoRenameCard), PetItemPictureColour(kPetDemoRenameCard)},
+        {"Item2D_Pack\\", PetItemPictureName(kPetDemoCake), uint32_t(kPetCellW), 24, PetItemPictureColour(kPetDemoCake),
+         PetItemPictureColour(kPetDemoCake)},
     };
     return pictures;
 }
+
+const char* PetItemPictureName(int32_t itemId) { return itemId == kPetDemoRenameCard ? "pet_rename_card" : "pet_cake"; }
+
+uint32_t PetItemPictureColour(int32_t itemId) { return itemId == kPetDemoRenameCard ? 0xFF3070F0u : 0xFFF0B040u; }
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PetInfoPictureFiles()
 {
@@ -232,6 +261,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PetInfoPictures()
     std::vector<std::string> textures;
     std::vector<UIPicEntry> entries;
     for (const SFrontDoorPicture& picture : PetInfoPictureList()) {
+        if (std::string(picture.folder) != kFolder)
+            continue; // the item pictures belong to another folder's tables
         const std::string texture = std::string(kFolder) + picture.name + ".png";
         // Controls look pictures up under the folder of their layout, in lower case.
         entries.push_back({std::string("petinfodlg\\") + picture.name,

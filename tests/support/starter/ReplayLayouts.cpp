@@ -28,7 +28,7 @@ std::string ReplayScreenLayout()
 std::string ReplayRecordLayout()
 {
     LayoutWriter w("Screen", {{"name", "RecordAvi"}});
-    w.Leaf("Label", layout::Text(layout::Box("label_avi", 10, 10, 160, 20), "录像中"));
+    w.Leaf("Label", layout::With(layout::Text(layout::Box("label_avi", 10, 10, 160, 20), "录像中"), {{"color", "ffff4040"}}));
     return w.Str();
 }
 

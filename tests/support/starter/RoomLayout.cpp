@@ -13,6 +13,7 @@ namespace {
 using layout::Box;
 
 constexpr const char* kLabel = "Label";
+constexpr const char* kSceneClicks = "shortcut";
 constexpr const char* kButton = "Button";
 constexpr const char* kCheck = "CheckBox";
 constexpr const char* kWindow = "Window";
@@ -247,6 +248,11 @@ const SNames kScreenNames[] = {
     {"win%d", kWindow, 1, 4},
     {"uihide", kButton},
     {"uidisplay", kButton},
+    // The places the interface's slides end at: the frame shows the switch's other button once
+    // they are all there.
+    {"ui_tranwin1%d", kWindow, 1, 2},
+    {"ui_tranwin2%d", kWindow, 1, 2},
+    {"ui_tranwin3%d", kWindow, 1, 2},
 };
 
 const char* const kScreenEffects[] = {
@@ -282,9 +288,48 @@ std::vector<std::string> MakeScreenEffects()
     return {std::begin(kScreenEffects), std::end(kScreenEffects)};
 }
 
+// The ring arrows carry the tags 0..3 that tell the room which ring steps which way (0 and 1 the
+// first ring back and on, 2 and 3 the second).
+const char* RingArrowTag(const std::string& name)
+{
+    static const char* const kArrows[4] = {"plm_ring1_left", "plm_ring1_right", "plm_ring2_left", "plm_ring2_right"};
+    static const char* const kTags[4] = {"0", "1", "2", "3"};
+    for (int i = 0; i < 4; ++i)
+        if (name == kArrows[i])
+            return kTags[i];
+    return nullptr;
+}
+
+// The item panel's controls that tell what an item does carry a tip window (the match lobby's).
+bool TakesTip(const std::string& name)
+{
+    for (const char* n : {"sellattack", "sellfree", "selldefend", "juese", "isAuto", "notAuto"})
+        if (name == n)
+            return true;
+    return name.rfind("type", 0) == 0 && name.size() <= 6 && name.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
+// The room item's pictures: a cheer band pair's usable look (even) and unusable look (odd), the
+// letter's two looks; null for any other control.
+const char* RoomItemLook(const std::string& name)
+{
+    if (name == "colorletter1" || name == "winletter")
+        return "letter_on"; // the letter's window shows in the letter's colour while it is open
+    if (name == "colorletter2")
+        return "letter_off";
+    if (name.rfind("Cheerband", 0) == 0 && name.size() > 9 && name != "CheerbandAmount")
+        return std::stoi(name.substr(9)) % 2 == 0 ? "cheerband_on" : "cheerband_off";
+    return nullptr;
+}
+
 void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int width, int height)
 {
     const std::string kind = c.kind;
+    if (TakesTip(c.name)) {
+        w.Leaf(kind, layout::With(layout::Btn(Box(c.name, x, y, width, height), kButtonPicture),
+                                  {{"tip_xml", "MatchLobbyTip.xml"}}));
+        return;
+    }
     if (kind == kList) {
         w.Open(kList, Box(c.name, x, y, width, height))
             .Leaf("ScrollBar", {{"need2bt", "false"}})
@@ -297,9 +342,13 @@ void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int widt
     } else if (kind == kGroup) {
         // The note views' drop-down: three entries.
         w.Leaf(kGroup, layout::Btn(layout::With(Box(c.name, x, y, width, height), {{"combonum", "3"}}), kButtonPicture));
+    } else if ((kind == kLabel || kind == kWindow) && RoomItemLook(c.name)) {
+        w.Leaf(kind, layout::Bg(Box(c.name, x, y, width, height), RoomItemLook(c.name)));
     } else if (kind == kLabel) {
         // White on the dark background.
         w.Leaf(kLabel, layout::With(Box(c.name, x, y, width, height), {{"color", "ffffffff"}}));
+    } else if (const char* tag = RingArrowTag(c.name)) {
+        w.Leaf(kind, layout::With(layout::Btn(Box(c.name, x, y, width, height), kButtonPicture), {{"value", tag}}));
     } else if (kind == kButton || kind == kCheck) {
         w.Leaf(kind, layout::Btn(Box(c.name, x, y, width, height), kButtonPicture));
     } else {
@@ -307,20 +356,73 @@ void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int widt
     }
 }
 
+// The free-mode panel over the stage's top right corner (the room hides it outside free mode):
+// the information box with the five bonus values and two percent labels, its two toggle
+// buttons, the level choice with its arrows and the difficulty's name.
+void WriteFreeModePanel(LayoutWriter& w)
+{
+    using layout::Bg;
+    w.Open(kWindow, Bg(Box("FreeModePanel", kFreeModePanelX, kFreeModePanelY, kFreeModePanelW, kFreeModePanelH), "fm_panel"));
+    w.Leaf(kButton, layout::Btn(Box("FMinfoHide", 4, 4, 40, 14), kButtonPicture));
+    w.Leaf(kButton, layout::Btn(Box("FMinfoShow", 48, 4, 40, 14), kButtonPicture));
+    w.Open(kWindow, Bg(Box("FMinfo", kFreeModeInfoX, kFreeModeInfoY, kFreeModeInfoW, kFreeModeInfoH), "fm_info"));
+    for (int n = 1; n <= 5; ++n)
+        w.Leaf("NumLabel", layout::With(Box("FMprofit_" + std::to_string(n), 4 + (n - 1) * 36, 6, 32, 16),
+                                        {{"number", "0"}, {"labelnum", "0"}, {"diginame", kButtonPicture}}));
+    w.Leaf(kLabel, layout::With(Box("FMpercent_1", 4, 30, 80, 16), {{"color", "ffffffff"}}));
+    w.Leaf(kLabel, layout::With(Box("FMpercent_2", 96, 30, 80, 16), {{"color", "ffffffff"}}));
+    w.Close();
+    w.Open(kWindow, Bg(Box("FMGameLevel", 4, 90, 188, 40), "fm_level"));
+    w.Leaf(kButton, layout::Btn(Box("FMLvlSelL", 4, 12, 20, 16), kButtonPicture));
+    w.Leaf(kLabel, layout::With(Box("FMLvlChoose", 30, 12, 120, 16), {{"color", "ffffffff"}}));
+    w.Leaf(kButton, layout::Btn(Box("FMLvlSelR", 160, 12, 20, 16), kButtonPicture));
+    w.Close();
+    w.Close();
+}
+
+// The honour panel's controls, written inside the panel's window rather than in the grid.
+bool InHonourPanel(const std::string& name)
+{
+    return name == "Win_HonourPanel" || name == "Lab_showMsg" || name == "unnamed3" || name == "Scr_HonourFullList" ||
+           name.rfind("Avt_HonourFull_", 0) == 0;
+}
+
+// The honour panel (hidden until the mouse rests on a seat): its caption labels, the ten honour
+// shows in two rows of five and the scroll bar at its right.
+void WriteHonourPanel(LayoutWriter& w)
+{
+    using layout::Bg;
+    w.Open(kWindow, Bg(Box("Win_HonourPanel", 0, 0, kRoomHonourPanelW, kRoomHonourPanelH), "room_honour"));
+    w.Leaf(kLabel, layout::With(Box("Lab_showMsg", 4, 2, 120, 14), {{"color", "ffffffff"}}));
+    w.Leaf(kLabel, layout::With(Box("unnamed3", 130, 2, 80, 14), {{"color", "ffffffff"}}));
+    for (int n = 0; n < 10; ++n)
+        w.Leaf(kAvatar, Box("Avt_HonourFull_" + std::to_string(n), 4 + (n % 5) * 42, 20 + (n / 5) * 42, 40, 40));
+    w.Leaf(kScroll, Box("Scr_HonourFullList", kRoomHonourPanelW - 12, 20, 10, 82));
+    w.Close();
+}
+
 std::string MakeScreenLayout()
 {
     LayoutWriter w("Screen", {{"name", "QelRoom"}});
+    // Drawn over the rest of the screen (the first child is drawn last).
+    WriteHonourPanel(w);
     // A grid of small cells: ten columns of 80 x 12 (47 rows), every control its own cell; the
-    // whole-screen windows follow the grid so that they lie under it.
+    // whole-screen windows follow the grid so that they lie under it. The honour panel's
+    // controls keep their cells empty, so that the cells after them stay where they were.
     int i = 0;
     for (const SRoomControl& c : RoomScreenControls()) {
-        if ((c.name.rfind("win", 0) == 0 && c.name.size() == 4) || c.name == kChatList)
+        if ((c.name.rfind("win", 0) == 0 && c.name.size() == 4) || c.name == kChatList || c.name == kSceneClicks)
             continue;
-        WriteControl(w, c, 2 + (i % 10) * 80, 2 + (i / 10) * 12, 78, 11);
+        if (!InHonourPanel(c.name))
+            WriteControl(w, c, 2 + (i % 10) * 80, 2 + (i / 10) * 12, 78, 11);
         ++i;
     }
     // The public chat list under the grid, wide enough for a line (a grid cell holds no row).
     WriteControl(w, {kChatList, kList}, 2, 568, 700, 30);
+    // The house scene's clicks (`shortcut`) over the lower half of the stage, where the house
+    // scenes' pots stand, under the grid and over the mouse areas (the seat area's hover, win1,
+    // stays free).
+    w.Leaf(kLabel, Box(kSceneClicks, 0, 300, 800, 300));
     // The chat window (the chat's frame) and the three mouse areas over the stage, drawn under
     // the grid.
     w.Leaf(kWindow, Box("win1", 0, 0, 400, 300));
@@ -334,6 +436,7 @@ std::string MakeScreenLayout()
         w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
                               {"period", "300"}, {"repeat_times", "1"}});
     w.Close().Close();
+    WriteFreeModePanel(w);
     // Drawn under the screen (the first child is drawn last): the background, a band under the
     // stage, which stays open above it (the dancers and the plates over their heads show there).
     w.Leaf(kWindow, layout::Bg(Box("RoomBack", 0, kRoomStageBottom, 800, 600 - kRoomStageBottom), "room_bg"));
@@ -348,11 +451,26 @@ const std::vector<SRoomControl>& RoomScreenControls()
     return controls;
 }
 
+uint32_t RoomItemTypeColour(int position)
+{
+    // Defence items bluish, attack items from red through green, each its own.
+    const uint32_t p = uint32_t(position < 0 ? 0 : position > 14 ? 14 : position);
+    return 0xFF000000u | ((40u + p * 15u) << 16) | ((200u - p * 10u) << 8) | (p < 3 ? 0xE0u : 0x30u + p * 4u);
+}
+
 const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
 {
-    static const std::vector<SFrontDoorPicture> pictures = {
+    static const char* const kItemNames[15] = {
+        "ItemType0_a.an",  "ItemType1_a.an",  "ItemType2_a.an",  "ItemType3_a.an",  "ItemType4_a.an",
+        "ItemType5_a.an",  "ItemType6_a.an",  "ItemType7_a.an",  "ItemType8_a.an",  "ItemType9_a.an",
+        "ItemType10_a.an", "ItemType11_a.an", "ItemType12_a.an", "ItemType13_a.an", "ItemType14_a.an"};
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out = {
         {"room\\", kButtonPicture, 78, 11, 0xFF6090C0u, 0xFF305880u},
         {"room\\", "room_bg", 800, 600 - kRoomStageBottom, kRoomBackTop, kRoomBackBottom},
+        // The player pop menu's items and the honour panel's background.
+        {"room\\", "room_popitem", kRoomPopItemW, kRoomPopItemH, kRoomPopItemColour, kRoomPopItemColour},
+        {"room\\", "room_honour", kRoomHonourPanelW, kRoomHonourPanelH, kRoomHonourColour, kRoomHonourColour},
         // The level pictures of the seat plates (levels 191 to 195).
         {"room\\", "level_pic191.an", 24, 24, 0xFFC0C0C0u, 0xFF808080u},
         {"room\\", "level_pic192.an", 24, 24, 0xFFE0C040u, 0xFFA08020u},
@@ -361,7 +479,21 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         {"room\\", "level_pic195.an", 24, 24, 0xFFFFFFFFu, 0xFFC0C0C0u},
         // The small family emblem of the plates (one emblem, which also stands for none).
         {"Emblem\\", "emblem_small.an", 20, 20, 0xFFE03030u, 0xFF802020u},
-    };
+        // The item panel's empty slot and the room item's looks.
+        {"room\\", "ItemType_empty.an", 24, 24, kRoomItemEmptyColour, kRoomItemEmptyColour},
+        {"room\\", "cheerband_on", 78, 11, kRoomCheerOnColour, kRoomCheerOnColour},
+        {"room\\", "cheerband_off", 78, 11, kRoomCheerOffColour, kRoomCheerOffColour},
+        {"room\\", "letter_on", 78, 11, kRoomLetterOnColour, kRoomLetterOnColour},
+        {"room\\", "letter_off", 78, 11, kRoomLetterOffColour, kRoomLetterOffColour},
+        // The free-mode panel, its information box and its level choice.
+        {"room\\", "fm_panel", kFreeModePanelW, kFreeModePanelH, kFreeModePanelColour, kFreeModePanelColour},
+        {"room\\", "fm_info", kFreeModeInfoW, kFreeModeInfoH, kFreeModeInfoColour, kFreeModeInfoColour},
+        {"room\\", "fm_level", 188, 40, kFreeModeLevelColour, kFreeModeLevelColour},
+        };
+        for (int n = 0; n < 15; ++n)
+            out.push_back({"room\\", kItemNames[n], 24, 24, RoomItemTypeColour(n), RoomItemTypeColour(n)});
+        return out;
+    }();
     return pictures;
 }
 
@@ -391,11 +523,33 @@ std::string RoomMotionPopLayout()
     return w.Str();
 }
 
+const char* const kRoomPlayerMenuItems[10][2] = {
+    {"PopBtn_Info", "查看信息"},         {"Pop_BabyInfo", "宝宝信息"},        {"PopBtn_PrivateChat", "悄悄话"},
+    {"PopBtn_AddFriend", "加为好友"},    {"PopBtn_DelFriend", "删除好友"},    {"PopBtn_SendMail", "发送邮件"},
+    {"PopBtn_AddBlacklist", "加入黑名单"}, {"PopBtn_DelBlacklist", "移出黑名单"}, {"PopBtn_InterMotion", "互动动作"},
+    {"PopBtn_Certificate", "爱情证书"},
+};
+
+std::string RoomPlayerMenuLayout()
+{
+    // The ten items in their order, one under the other; the room stacks the visible ones anew.
+    LayoutWriter w("Screen", {{"name", "PopMenu"}});
+    w.Open("PopMenu", Box("Pop_SPMenu", 300, 200, kRoomPopItemW, 10 * int(kRoomPopItemStep)));
+    for (int n = 0; n < 10; ++n)
+        w.Leaf(kButton, layout::Text(layout::Btn(Box(kRoomPlayerMenuItems[n][0], 0, n * int(kRoomPopItemStep), kRoomPopItemW,
+                                                     kRoomPopItemH),
+                                                 "room_popitem"),
+                                     kRoomPlayerMenuItems[n][1]));
+    w.Close();
+    return w.Str();
+}
+
 std::vector<std::pair<std::string, std::string>> RoomLayouts()
 {
     // The chat's menu is the same in the room as on the song screen.
     return {{"Room\\QelRoom.xml", RoomScreenLayout()},
             {"Room\\motionpop.xml", RoomMotionPopLayout()},
+            {"Room\\PopMenu.xml", RoomPlayerMenuLayout()},
             {"Room\\RoomPopMenu.xml", GameplayChatPopMenu().second}};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Our own layouts of the room (state 6): the room screen `Room\QelRoom.xml` with every control
-// and effect the room looks up, the motion pop menu `Room\motionpop.xml` and the chat's menu of
-// the room `Room\RoomPopMenu.xml`. The screen is made from a name table, so a test can check
-// that every name is there and the room can be entered on the starter set.
+// and effect the room looks up, the motion pop menu `Room\motionpop.xml`, the chat's menu of the
+// room `Room\RoomPopMenu.xml` and the player pop menu `Room\PopMenu.xml`. The screen is made
+// from a name table, so a test can check that every name is there and the room can be entered
+// on the starter set.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -28,16 +29,41 @@ const std::vector<std::string>& RoomScreenEffects();
 // The controls of `Room\motionpop.xml`: the pop menu root `Pop_Menu` and its `Pop_Button`.
 const std::vector<SRoomControl>& RoomMotionPopControls();
 
-// The screen's own pictures in the folder `room\`: the buttons' picture and the background.
+// The screen's own pictures in the folder `room\`: the buttons' picture, the background, the
+// item panel's fifteen item pictures `ItemType<n>_a.an` and `ItemType_empty.an`, the room
+// item's usable and unusable looks (cheer bands, the letter).
 const std::vector<SFrontDoorPicture>& RoomScreenPictureList();
+// The colour of the item picture of icon position 0..14 (the empty picture: kRoomItemEmptyColour).
+uint32_t RoomItemTypeColour(int position);
+constexpr uint32_t kRoomItemEmptyColour = 0xFF404040u;
+constexpr uint32_t kRoomCheerOnColour = 0xFFF0C020u, kRoomCheerOffColour = 0xFF605020u;
+constexpr uint32_t kRoomLetterOnColour = 0xFFF060A0u, kRoomLetterOffColour = 0xFF603048u;
+// The free-mode panel (`fm_panel`) over the stage's top right corner, its information box
+// (`fm_info`, inside the panel) and its level choice (`fm_level`).
+constexpr int kFreeModePanelX = 600, kFreeModePanelY = 2, kFreeModePanelW = 196, kFreeModePanelH = 136;
+constexpr int kFreeModeInfoX = 4, kFreeModeInfoY = 22, kFreeModeInfoW = 188, kFreeModeInfoH = 60;
+constexpr uint32_t kFreeModePanelColour = 0xFF306048u, kFreeModeInfoColour = 0xFF60A080u,
+                   kFreeModeLevelColour = 0xFF405868u;
 constexpr uint32_t kRoomBackTop = 0xFF1A2A44u, kRoomBackBottom = 0xFF2C4668u;
 // The background covers the screen below this line; the stage above it stays open.
 constexpr int kRoomStageBottom = 460;
 
+// The player pop menu `Room\PopMenu.xml`: `Pop_SPMenu` with its ten items of 96 x 25 in one
+// picture (`room_popitem`), 27 pixels apart.
+constexpr int kRoomPopItemW = 96, kRoomPopItemH = 25;
+constexpr float kRoomPopItemStep = 27.0f;
+constexpr uint32_t kRoomPopItemColour = 0xFFD08830u;
+// The honour panel's window and its background picture (`room_honour`).
+constexpr int kRoomHonourPanelW = 230, kRoomHonourPanelH = 110;
+constexpr uint32_t kRoomHonourColour = 0xFF7040A0u;
+
 std::string RoomScreenLayout();
 std::string RoomMotionPopLayout();
+std::string RoomPlayerMenuLayout();
+// The player pop menu's items and their texts, in the room's order.
+extern const char* const kRoomPlayerMenuItems[10][2];
 
-// The three room layouts as (member under Datas\UI, text).
+// The four room layouts as (member under Datas\UI, text).
 std::vector<std::pair<std::string, std::string>> RoomLayouts();
 
 } // namespace testsupport

@@ -2,7 +2,9 @@
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
+#include "support/files/StageSceneWriter.h"
 #include "support/starter/GameplayPictures.h"
+#include "system/stage/StageScene.h"
 
 namespace testsupport {
 
@@ -10,7 +12,8 @@ const std::vector<std::string>& RoomFolders()
 {
     static const std::vector<std::string> folders = {
         "room\\",        "roomdlg\\",      "invitedlg\\",   "myhousedlg\\", "MoveUpHelp\\", "CheerbandDlg\\",
-        "SuperCallDlg\\", "InterMotion\\", "Baby\\",        "Plant\\",   "PlantExpr\\",  "PlantTip\\",
+        "SuperCallDlg\\", "InterMotion\\", "Baby\\",        "Plant\\",
+        // PlantExpr\ and PlantTip\ hold the garden's own lists (HouseStarter).
     };
     return folders;
 }
@@ -61,6 +64,13 @@ void AddRoomStarterFiles(ArchiveWriter& archive)
             pixels[size_t(y) * w] = pixels[size_t(y) * w + w - 1] = 0xFFFFFFFFu;
         archive.Add("Loading\\LoadingS_" + std::to_string(n) + ".png", PngBytes(w, h, pixels));
     }
+    // The room stage's walk mask (scene 52, 778 x 755 cells): every cell walkable, so that the
+    // dancers walk over the stage by the arrow keys and by the server's relayed walks.
+    constexpr uint32_t kCells = 778u * 755u;
+    constexpr uint32_t kWords = (kCells + 31) / 32;
+    fixture::StageSceneWriter stage(archive);
+    stage.AddMask(CStageScene::GetPackageName(kRoomStageScene), "mask.msk",
+                  fixture::MaskBytes(kCells, kWords, 0, std::vector<uint32_t>(kWords, 0xFFFFFFFFu)));
 }
 
 } // namespace testsupport

@@ -26,7 +26,10 @@ uint32_t RoomLoadingColour(int n);
 // badges, the 15 badge effects and the empty one).
 const std::vector<SGameplayPicture>& RoomFramePictures();
 constexpr uint32_t kRoomBubbleColour = 0xF0FFFFF0u;
-// Adds the room's frame pictures, `Loading\LoadingS_1.png` .. `_4.png` and the lobby background's layout.
+// The stage scene of a plain room, whose walk mask the starter set holds.
+constexpr int32_t kRoomStageScene = 52;
+// Adds the room's frame pictures, `Loading\LoadingS_1.png` .. `_4.png`, the lobby background's
+// layout and the room stage's walk mask (every cell walkable).
 void AddRoomStarterFiles(ArchiveWriter& archive);
 
 } // namespace testsupport

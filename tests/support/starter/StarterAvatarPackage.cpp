@@ -5,13 +5,14 @@
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/SceneFiles.h"
+#include "support/starter/StarterDancers.h"
 
 namespace testsupport {
 
 const std::vector<std::string>& StarterAvatarSkeletons()
 {
-    static const std::vector<std::string> files = {"wshop0002.hrc", "mshop0002.hrc", "wshop0001.hrc", "mshop0001.hrc",
-                                                   "mshop0003.hrc", "female.hrc",    "male.hrc"};
+    static const std::vector<std::string> files = {"wshop0002.hrc", "mshop0002.hrc", "wshop0001.hrc",
+                                                   "mshop0001.hrc", "mshop0003.hrc"};
     return files;
 }
 
@@ -34,6 +35,7 @@ void AddStarterAvatarPackage(ArchiveWriter& archive)
     const std::vector<uint8_t> skeleton = StarterSkeleton();
     for (const std::string& file : StarterAvatarSkeletons())
         archive.Add("Avatar\\" + file, skeleton);
+    AddStarterDancers(archive);
 }
 
 bool WriteStarterAvatarFiles(const std::string& folder)
@@ -45,6 +47,9 @@ bool WriteStarterAvatarFiles(const std::string& folder)
     bool ok = !error;
     for (const std::string& file : StarterAvatarSkeletons())
         ok = WriteBytes((dir / file).string(), skeleton) && ok;
+    const std::vector<uint8_t> body = StarterBodySkeleton();
+    for (const std::string& file : StarterBodySkeletons())
+        ok = WriteBytes((dir / file).string(), body) && ok;
     return ok;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The starter set's avatar package ("Datas\Avatar.bin"): the shop skeletons that the avatar show
-// control loads once at the log-in screen (a missing one ends start-up) and the two body
-// skeletons the player avatar builder asks for. Each is a small chain of three bones; no meshes
-// come with them, so a model built on them draws nothing of its own.
+// control loads once at the log-in screen (a missing one ends start-up), each a small chain of
+// three bones without meshes, and the dancers (StarterDancers.h): the body skeletons the player
+// avatar builder and the preset outfits ask for, the parts, their textures and idle clips.
 #include <string>
 #include <vector>
 
@@ -10,11 +10,11 @@ class ArchiveWriter;
 
 namespace testsupport {
 
-// File names, in the order the show control loads them, then "female.hrc" and "male.hrc".
+// The shop skeletons' file names, in the order the show control loads them.
 const std::vector<std::string>& StarterAvatarSkeletons();
-// Adds "Avatar\<file>" for each skeleton.
+// Adds "Avatar\<file>" for each shop skeleton, and the dancers.
 void AddStarterAvatarPackage(ArchiveWriter& archive);
-// Writes the same files loose into <folder>/Datas/Avatar, as tests read them from disk.
+// Writes the shop and body skeletons loose into <folder>/Datas/Avatar, as tests read them from disk.
 bool WriteStarterAvatarFiles(const std::string& folder);
 
 } // namespace testsupport

@@ -2,6 +2,8 @@
 
 #include "support/files/ArchiveWriter.h"
 #include "support/starter/MatchLobbyStarter.h"
+#include "support/starter/StarterDancers.h"
+#include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/TeachingStarter.h"
 
 namespace testsupport {
@@ -27,6 +29,12 @@ void AddStarterCatalogDress(ArchiveWriter& archive)
         text += std::to_string(id) + " " + name + "\r\n";
     // The match lobby's name plate.
     text += std::to_string(kMatchLobbyPlateItem) + " " + kMatchLobbyPlateFile + "\r\n";
+    // The dancers' default parts and preset outfits.
+    for (const auto& [id, name] : StarterDancerDressRows())
+        text += std::to_string(id) + " " + name + "\r\n";
+    // The demo pet bag's items: the pet dialog's item page shows their pictures.
+    for (int32_t id : {kPetDemoRenameCard, kPetDemoCake})
+        text += std::to_string(id) + " " + PetItemPictureName(id) + "\r\n";
     archive.Add("Datas\\dress.txt", text);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The starter set's player dress table ("Datas\dress.txt"): rows for the coats and trousers the
 // demo server sells, so that the item catalogue files them by their part codes (men's coat 2
-// and trousers 3, women's 102 and 103). No meshes come with them.
+// and trousers 3, women's 102 and 103; no meshes come with them), then the lesson tutors', the
+// match lobby's name plate and the dancers' rows (StarterDancers.h, with meshes).
 #include <cstdint>
 #include <string>
 #include <utility>

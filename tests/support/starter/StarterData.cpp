@@ -11,6 +11,7 @@
 #include "support/starter/GameplayDisplayLayout.h"
 #include "support/files/ImageFixtures.h"
 #include "support/starter/GameplayPictures.h"
+#include "support/starter/VZGameplayLayouts.h"
 #include "support/vz/VZHudPictures.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/BackgroundScenes.h"
@@ -27,13 +28,17 @@
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/RoomStarter.h"
+#include "support/starter/MusicSelLayout.h"
 #include "support/starter/ShopLayout.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
+#include "support/starter/MerryDlgStarter.h"
+#include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
+#include "support/starter/HouseStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -171,6 +176,10 @@ void BuildStarterData(ArchiveWriter& archive)
         for (uint32_t x = 0; x < 800; ++x)
             logo[size_t(y) * 800 + x] = StarterLogoPixel(x, y);
     archive.Add("logo.png", PngBytes(800, 600, logo));
+    // The partner prizes: two counters and one team item as conditions.
+    archive.Add("partner_prize.txt", std::string("100986,5,2,\r\n0,0,30\r\n1,1,10\r\n"
+                                                 "100987,8,1,\r\n2,100988,0\r\n"
+                                                 "100988,12,1,\r\n0,0,100\r\n"));
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
@@ -210,6 +219,10 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
+        // The hall's lovers dialog.
+        extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
+        // The room's song selection.
+        extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -242,6 +255,9 @@ void BuildStarterData(ArchiveWriter& archive)
     AddBannerPictures(archive);
     for (const auto& [member, bytes] : GameplayPictureFiles())
         archive.Add("UI\\" + member, bytes);
+    // The second play style's song screen.
+    for (const auto& [member, bytes] : VZGameplayPictureFiles())
+        archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
     AddRefineData(archive);
@@ -252,12 +268,20 @@ void BuildStarterData(ArchiveWriter& archive)
     AddLobbyDialogData(archive);
     AddPetInfoData(archive);
     AddStarterAvatarPackage(archive);
+    // The lovers dialog's fox.
+    AddMerryDlgFox(archive);
     AddRoomStarterFiles(archive);
+    AddMusicSelStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
     AddStarterCatalogDress(archive);
     AddHallStarterFiles(archive);
+    // The house room's scenes, pots and plant pictures.
+    AddHouseStarterFiles(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
+        archive.Add("UI\\" + member, bytes);
+    // The partner team dialogs: both layouts and their picture folders.
+    for (const auto& [member, bytes] : PartnerDialogsFiles())
         archive.Add("UI\\" + member, bytes);
     // The lesson screen's pictures, the loading picture and the tutors' clips.
     for (const auto& [member, bytes] : TeachingPictureFiles())

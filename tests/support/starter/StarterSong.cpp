@@ -48,7 +48,7 @@ bool WriteStarterSong(const std::string& folder)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (const char* sub : {"music", "Music", "Datas/Dance"})
+    for (const char* sub : {"music", "Music", "Datas/Dance", "music/exper"})
         fs::create_directories(fs::path(folder) / sub, ec);
 
     SSongRecord record = MakeSongRecord("demo01.ogg", kStarterSongId, 1, 120.0f, "Demo", "demo01.dps");
@@ -56,9 +56,19 @@ bool WriteStarterSong(const std::string& folder)
     std::memcpy(record.bytes + 476, rating, sizeof rating);
     const int32_t seconds[3] = {startersong::kPlaySeconds, startersong::kPlaySeconds, startersong::kPlaySeconds};
     std::memcpy(record.bytes + 728, seconds, sizeof seconds);
+    // What the song selection shows: icon, label, the preview's file, note counts, producer.
+    std::strncpy(reinterpret_cast<char*>(record.bytes + 64), "demo01.png", 31);
+    std::strncpy(reinterpret_cast<char*>(record.bytes + 96), "demo01.png", 63);
+    std::strncpy(reinterpret_cast<char*>(record.bytes + 160), "demo01.ogg", 35);
+    const int32_t notes[3] = {int32_t(kStarterSongNotes), int32_t(kStarterSongNotes), int32_t(kStarterSongNotes)};
+    std::memcpy(record.bytes + 496, notes, sizeof notes);
+    std::strncpy(reinterpret_cast<char*>(record.bytes + 628), "Demo Band", 99);
 
     SServerConfigSpec config;
-    config.entries[0] = {Entry(kStarterSongId)};
+    config.entries[0] = {Entry(kStarterSongId, false, 1)}; // a new song
+    // Every room kind offers the three difficulties.
+    for (uint16_t& allowed : config.switches)
+        allowed = 1;
     const std::string key = plat::GetSettings().GetString("songlist.config_key", "QeLsCf73");
     char key8[8] = {};
     key.copy(key8, sizeof key8);
@@ -70,6 +80,8 @@ bool WriteStarterSong(const std::string& folder)
     ok = fixture::WriteFile(folder + "/music/Songlist.dat", SongListFile({record})) && ok;
     ok = fixture::WriteFile(folder + "/Music/demo01.ogn", startersong::StarterChart().Build().file) && ok;
     ok = fixture::WriteFile(folder + "/music/demo01.ogg", fixture::OggImage(tone, startersong::kMusicRate, 1, 0.0f)) && ok;
+    // The song selection's preview of the song.
+    ok = fixture::WriteFile(folder + "/music/exper/demo01.ogg", fixture::OggImage(tone, startersong::kMusicRate, 1, 0.0f)) && ok;
     ok = fixture::WriteFile(folder + "/Datas/Dance/demo01.dps", fixture::WriteDps(3, 4, dance)) && ok;
     return ok;
 }

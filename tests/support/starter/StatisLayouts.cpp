@@ -84,6 +84,21 @@ int StatisRowY(int n)
     return 90 + (n - 1) * 56;
 }
 
+uint32_t StatisStripColour(bool pass, int frame)
+{
+    // Passed marks green, not-passed grey, award frames by stage in warm hues.
+    if (pass)
+        return frame < 6 ? 0xFF20C040u : 0xFF606060u;
+    return 0xFF000000u | (uint32_t(200 + frame * 5) << 16) | (uint32_t(40 + frame * 20) << 8) | 0x20u;
+}
+
+uint32_t StagePortraitColour(int frame)
+{
+    static const uint32_t colours[kStagePortraitFrames] = {0xFFE040A0u, 0xFF4080E0u, 0xFF40C0C0u,
+                                                           0xFFC0C040u, 0xFF80E040u, 0xFFE08040u};
+    return colours[frame >= 0 && frame < kStagePortraitFrames ? frame : 0];
+}
+
 uint32_t StatisGradeColour(int frame)
 {
     // Distinct hues: red rises with the frame, blue falls.
@@ -100,6 +115,13 @@ std::string StatisticLayout(EStatisLayout kind)
     w.Leaf("Label", Box("songspeed", 420, 20, 60, 24));
     w.Leaf("Label", With(Box("bestscore", 500, 20, 100, 24), {{"color", "0xFFFFFFFF"}}));
     w.Leaf("Label", Box("statis_heart", 620, 20, 20, 20));
+    // The stage rows' marks come first, so that they lie over the rows.
+    if (kind == EStatisLayout::kStage)
+        for (int row = 1; row <= 5; ++row)
+            for (int mark = 0; mark < 5; ++mark)
+                w.Leaf("Label", Box("pass" + std::to_string(row) + "_" + std::to_string(mark),
+                                    kStatisPassX + mark * (kStatisPassSide + 1), StatisRowY(row) + 4,
+                                    kStatisPassSide, kStatisPassSide));
     for (int n = 1; n <= 6; ++n)
         Row(w, n);
     const char* numbers[] = {"G1", "G2", "G", "exp", "expadd", "expall"};
@@ -125,6 +147,12 @@ std::string StatisticLayout(EStatisLayout kind)
     w.Leaf("Button", With(Box("continute", 590, 540, 80, 28), {{"bgnormal", "statis_button"}}));
     w.Leaf("Button", With(Box("saverecord", 500, 540, 80, 28), {{"bgnormal", "statis_button"}}));
     w.Leaf("Label", Box("LogoOfBoss", 10, 10, 20, 20));
+    // The free-mode bonus: the two blinking marks and the players past the first.
+    int bonusX = 560;
+    for (const char* n : {"eftExp", "FM_Exp", "eftG", "FM_G"}) {
+        w.Leaf("NumLabel", With(Box(n, bonusX, 470, 36, 20), {{"number", "0"}, {"labelnum", "0"}, {"diginame", "statis_button"}}));
+        bonusX += 40;
+    }
     for (const char* n : {"Noticeact1", "Noticeact2", "Noticeact3", "NoticeJar", "NoticeJarIcon"})
         w.Leaf("Label", Box(n, 10, 560, 40, 20));
     for (const char* n : {"acctimes", "gametimes", "actname", "meili", "cishu", "jiazurongyu", "LB_Exp", "LB_Honor", "LB_Bedge"})
@@ -173,6 +201,19 @@ std::string StatisticLayout(EStatisLayout kind)
         w.Leaf("Button", With(Box("stage_continute", 200, 100, 80, 28), {{"bgnormal", "statis_button"}}));
         w.Close();
         w.Leaf("Label", Box("NPCRank", 0, 0, 10, 10));
+        // The stage results: the award panel, the final table behind the rows with each row's
+        // five stage marks, the confirm buttons.
+        w.Leaf("Label", With(Box("StageItem", 260, 50, 280, 24), {{"color", "0xFFFFFFFF"}}));
+        w.Leaf("Label", Box("StageItemPic", 260, 80, kStatisAwardSide, kStatisAwardSide));
+        w.Leaf("Label", Box("StageItemPic1", 320, 80, kStatisAwardSide, kStatisAwardSide));
+        w.Open("Window", Box("GetItem", 380, 80, 80, 80));
+        w.Leaf("AvtShow", Box("AvtMatchItem", 8, 8, 64, 64));
+        w.Close();
+        w.Leaf("Button", With(Box("ItemOK", 470, 100, 80, 28), {{"bgnormal", "statis_button"}}));
+        w.Leaf("Button", With(Box("stage_OK", 590, 500, 80, 28), {{"bgnormal", "statis_button"}}));
+        w.Leaf("Window", Box("statictable", 40, 80, 720, 300));
+        for (int i = 0; i <= 9; ++i)
+            w.Leaf("Label", Box("MyGetItem" + std::to_string(i), 20 + i * 20, 570, 16, 16));
     }
     w.Close();
     w.Close();
@@ -198,17 +239,20 @@ static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
                               "Statis\\Statistic_VZ\\QelStatistic_VZ.xml",
                               "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml"})
         files.push_back({other, StatisticLayout(EStatisLayout::kPlain)});
-    std::vector<std::string> textures;
-    std::vector<UIPicEntry> pictures;
-    for (const SPicture& p : kPictures) {
-        pictures.push_back({"statis\\statistic\\" + std::string(p.name),
-                            {{uint32_t(textures.size()), 0, 0, int32_t(p.w), int32_t(p.h), 1}}});
-        textures.push_back(folder + p.name + ".png");
-        files.push_back({folder + p.name + ".png", Str(PngBytes(p.w, p.h, Block(p.w, p.h, p.colour)))});
+    // The stage results' folder has the same pictures under its own names.
+    for (const auto& [pictureFolder, prefix] : {std::pair<std::string, std::string>{folder, "statis\\statistic\\"},
+                                                {"MatchStatisStage\\", "matchstatisstage\\"}}) {
+        std::vector<std::string> textures;
+        std::vector<UIPicEntry> pictures;
+        for (const SPicture& p : kPictures) {
+            pictures.push_back({prefix + p.name, {{uint32_t(textures.size()), 0, 0, int32_t(p.w), int32_t(p.h), 1}}});
+            textures.push_back(pictureFolder + p.name + ".png");
+            files.push_back({pictureFolder + p.name + ".png", Str(PngBytes(p.w, p.h, Block(p.w, p.h, p.colour)))});
+        }
+        files.push_back({pictureFolder + "pid.dat", Str(UIPidBytes(textures))});
+        files.push_back({pictureFolder + "ani.dat", Str(UIAniBytes(pictures))});
+        files.push_back({pictureFolder + "ann.dat", Str(UIAnnBytes(pictures))});
     }
-    files.push_back({folder + "pid.dat", Str(UIPidBytes(textures))});
-    files.push_back({folder + "ani.dat", Str(UIAniBytes(pictures))});
-    files.push_back({folder + "ann.dat", Str(UIAnnBytes(pictures))});
     std::string strip;
     for (int f = 0; f < 21; ++f) {
         char name[32];
@@ -229,6 +273,30 @@ static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
         {"Statis\\ValentineSendDlg\\", "WhiteChocolate", 0xFFF0E8D0u},
         {"Statis\\ValentineSendDlg\\", "DarkChocolate", 0xFF402010u},
     };
+    // The stage results' marks (frames 0-5 passed, 6-11 not) and the five stages' two award
+    // frames each.
+    const struct {
+        const char* folder;
+        const char* name;
+        int frames;
+        uint32_t side;
+    } strips[] = {{"MatchStatisStage\\", "pass", 12, kStatisPassSide},
+                  {"GamePlay\\PlayMatchStage\\", "award", 10, kStatisAwardSide},
+                  {"GamePlay\\PlayMatchStage\\", "touxiang", kStagePortraitFrames, kStagePortraitSide},
+                  {"GamePlay\\PlayMatchStage\\", "normalmove", 2, kStatisAwardSide}};
+    for (const auto& st : strips) {
+        std::string list;
+        for (int f = 0; f < st.frames; ++f) {
+            const std::string png = std::string(st.name) + std::to_string(f) + ".png";
+            list += png + "\r\n";
+            files.push_back({std::string(st.folder) + png,
+                             Str(PngBytes(st.side, st.side,
+                                          Block(st.side, st.side,
+                                                st.name[0] == 't' ? StagePortraitColour(f)
+                                                                  : StatisStripColour(st.name[0] == 'p', f))))});
+        }
+        files.push_back({std::string(st.folder) + st.name + ".an", list});
+    }
     for (const auto& a : anims) {
         files.push_back({std::string(a.folder) + a.name + "0.png", Str(PngBytes(32, 32, Block(32, 32, a.colour)))});
         files.push_back({std::string(a.folder) + a.name + ".an", std::string(a.name) + "0.png\r\n"});

@@ -13,9 +13,21 @@ constexpr const char* kStatisFolder = "Statis\\Statistic\\";
 
 // Member name below the UI package ('\' separated) and bytes of every results file.
 std::vector<std::pair<std::string, std::string>> StatisFiles();
-// The plain layout; the match layout adds the three prize panels, the stage layout the decision.
+// The plain layout; the match layout adds the three prize panels, the stage layout the decision,
+// the award panel, the final table and the rows' stage marks.
 enum class EStatisLayout { kPlain, kMatch, kStage };
 std::string StatisticLayout(EStatisLayout kind);
+// Colour of frame `frame` of the stage marks (`pass`: 0-5 passed, 6-11 not) or of the award
+// strip (two frames a stage).
+uint32_t StatisStripColour(bool pass, int frame);
+// The stage screen's frame lists beside the award frames: the six portraits of `touxiang.an`
+// (0 and 1 the player by sex, 2..5 the computer dancers), each one colour, and the two frames of
+// `normalmove.an`.
+constexpr int kStagePortraitFrames = 6, kStagePortraitSide = 40;
+uint32_t StagePortraitColour(int frame);
+// The stage marks of row n: five squares from x = kStatisPassX at StatisRowY(n) + 4; the award
+// frames' side.
+constexpr int kStatisPassX = 545, kStatisPassSide = 10, kStatisAwardSide = 48;
 // Colour of grade frame 0..20 (each frame one colour with a white top line).
 uint32_t StatisGradeColour(int frame);
 constexpr uint32_t kStatisGradeW = 40, kStatisGradeH = 24;

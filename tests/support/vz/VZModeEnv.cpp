@@ -60,7 +60,6 @@ void CVZModeEnv::Press(uint32_t code, uint32_t stamp)
 void CVZModeEnv::PlayTypedSong(CVZMode& mode, int lastTypedBar, uint32_t end,
                                const std::function<uint32_t()>& frameStep, const std::function<void()>& afterFrame)
 {
-    static const uint32_t kPad[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
     const uint32_t start = mode.GetMusicStart();
     std::multimap<uint32_t, uint32_t> pending; // stamp -> code
     int typedBar = 0;
@@ -71,9 +70,9 @@ void CVZModeEnv::PlayTypedSong(CVZMode& mode, int lastTypedBar, uint32_t end,
             typedBar = bar;
             const auto& offered = mode.GetSequencer()->GetCandidates();
             if (!offered.empty() && mode.GetPauseBars() == 0) {
-                const std::string digits = offered[0].ToDigits();
-                for (size_t k = 0; k < digits.size(); ++k)
-                    pending.emplace(barStart + 650 + 30 * uint32_t(k), kPad[(digits[k] - '0') % 10]);
+                const std::vector<SInputEvent> keys = VZTypedKeys(offered[0], barStart + 650);
+                for (size_t k = 0; k < keys.size(); ++k)
+                    pending.emplace(barStart + 650 + 30 * uint32_t(k), keys[k].nParam);
             }
             pending.emplace(barStart + 2000 - 20, 0x39);
         }

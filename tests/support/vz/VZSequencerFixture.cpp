@@ -93,4 +93,16 @@ std::vector<SInputEvent> VZDigitKeys(const std::string& digits, uint32_t time)
     return events;
 }
 
+std::vector<SInputEvent> VZTypedKeys(const VZStep& step, uint32_t time)
+{
+    std::string digits;
+    for (uint32_t i = 0; i < step.count && i < VZStep::kMaxKeys; ++i) {
+        const uint32_t key = step.keys[i];
+        if (key >= 10)
+            digits.push_back('c');
+        digits.push_back(static_cast<char>('0' + key % 10));
+    }
+    return VZDigitKeys(digits, time);
+}
+
 } // namespace testsupport

@@ -52,5 +52,7 @@ public:
 std::vector<SInputEvent> VZKeys(std::initializer_list<std::pair<uint32_t, uint32_t>> presses);
 // Presses of the keypad keys of a digit text, stamped from `time` on, 10 ms apart.
 std::vector<SInputEvent> VZDigitKeys(const std::string& digits, uint32_t time = 1000);
+// The presses that type an offered sequence (its companion keys, 10 plus a digit, on S, A, D, W).
+std::vector<SInputEvent> VZTypedKeys(const VZStep& step, uint32_t time = 1000);
 
 } // namespace testsupport

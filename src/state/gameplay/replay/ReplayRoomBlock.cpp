@@ -32,6 +32,7 @@ void BuildRoomBlock(const SRoomBlockInput& in, int32_t (&out)[kRoomBlockWords])
     put(140, uint32_t(in.msPerBeat));
     b[144] = in.plimo;
     b[145] = in.specialMode;
+    put(152, in.vzValue);
     std::memcpy(b + 180, in.pairFirst, 3);
     std::memcpy(b + 183, in.pairSecond, 3);
     std::memcpy(out, b, sizeof b);

@@ -21,8 +21,9 @@ struct SRoomBlockInput {
     uint8_t scrollSpeed = 0;
     int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0; // year in two digits
     int32_t msPerBeat = 0;
-    uint8_t plimo = 0;      // 2 in plimo rooms
+    uint8_t plimo = 0;      // 2 in plimo rooms (the second play style: 1)
     uint8_t specialMode = 0;
+    uint32_t vzValue = 0;   // the second play style: the room's word after its mode byte
     uint8_t pairFirst[3] = {255, 255, 255};
     uint8_t pairSecond[3] = {255, 255, 255};
 };

@@ -328,13 +328,20 @@ void CStateGameplay::Load2DInterface()
 
 void CStateGameplay::ShowScreenSongInfo()
 {
-    gameplay::SScreenRefs& r = m_ui;
     const SSongRecord* record = FindSongRecord();
     if (!record) {
         GameplayLogWarning("CStateGameplay::Load2DInterface",
                            "song " + std::to_string(m_room ? m_room->songId : 0) + " is not in its list; no song labels");
         return;
     }
+    ShowSongInfoOf(record);
+}
+
+void CStateGameplay::ShowSongInfoOf(const SSongRecord* record)
+{
+    gameplay::SScreenRefs& r = m_ui;
+    if (!record || !m_room)
+        return;
     // Level index 0..2; move-up songs have one level.
     int level = m_nKeyStyle == 3 ? 0 : m_room->difficulty;
     if (level > 2) {

@@ -12,6 +12,7 @@
 #include "2DControl/labels/CtlNumLabel.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/gameplay/songend/GiftOverlayBuilder.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
 #include "ui/PicFolder.h"
@@ -130,16 +131,28 @@ void CStateGameplay::CreateGiftOverlays()
 {
     const int theme = GameplayRoomValues().eventValue;
     m_ui.overlays.giftTheme = 0;
+    if (theme < 1 || theme > 3)
+        return;
+    gameplay::CreateGiftOverlays(m_ui.giftHolder, theme, "GamePlay\\HongBao\\", m_ui.overlays, m_ui.endListened);
+    if (m_ui.overlays.giftTheme)
+        HandOverGiftControls();
+}
+
+void gameplay::CreateGiftOverlays(Ctl2D::CCtlBase* const (&holders)[6], int theme, const std::string& folder,
+                                  SSeatOverlays& overlays, std::vector<Ctl2D::CEftBase*>& listened)
+{
+    constexpr int kSlots = 6;
+    overlays.giftTheme = 0;
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (theme < 1 || theme > 3 || !ui)
         return;
-    m_ui.overlays.giftTheme = theme;
+    overlays.giftTheme = theme;
     const bool envelopes = theme == 1;
     {
-        CPicFolderScope folder("GamePlay\\HongBao\\");
+        CPicFolderScope pictures(folder.c_str());
         for (int k = 0; k < kSlots; ++k) {
-            CCtlBase* holder = m_ui.giftHolder[k];
-            gameplay::SGiftOverlay& g = m_ui.overlays.gift[k];
+            CCtlBase* holder = holders[k];
+            gameplay::SGiftOverlay& g = overlays.gift[k];
             const int glowY[7] = {190, 240, 290, 340, 390, -85, -35};
             for (int i = 0; i < 7; ++i) {
                 const int y = glowY[i];
@@ -194,17 +207,14 @@ void CStateGameplay::CreateGiftOverlays()
         }
         // Each slot's gift window goes into its holder; its names carry the slot.
         for (int k = 0; k < kSlots; ++k) {
-            char file[64];
-            std::snprintf(file, sizeof file, envelopes ? "GamePlay\\HongBao\\WinHonbbao%d.xml"
-                                                       : "GamePlay\\HongBao\\WinLover%d.xml",
-                          k);
-            if (m_ui.giftHolder[k])
-                ui->CreateWindowFromXml(m_ui.giftHolder[k], file);
+            char file[96];
+            std::snprintf(file, sizeof file, "%s%s%d.xml", folder.c_str(), envelopes ? "WinHonbbao" : "WinLover", k);
+            if (holders[k])
+                ui->CreateWindowFromXml(holders[k], file);
         }
     }
     for (int k = 0; k < kSlots; ++k) {
-        gameplay::SGiftOverlay& g = m_ui.overlays.gift[k];
-        std::vector<CEftBase*>& listened = m_ui.endListened;
+        gameplay::SGiftOverlay& g = overlays.gift[k];
         if ((g.smallStart = EffectF("XiaohongbaoStart%d1", k)))
             listened.push_back(g.smallStart);
         if ((g.bigStart = EffectF("DahongbaoStart%d1", k)))
@@ -218,5 +228,4 @@ void CStateGameplay::CreateGiftOverlays()
         if ((g.crowStart = EffectF("WuyaStart%d", k)))
             listened.push_back(g.crowStart);
     }
-    HandOverGiftControls();
 }

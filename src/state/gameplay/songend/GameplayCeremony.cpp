@@ -49,7 +49,15 @@ void PlayCategory(CDancer* d, uint32_t category, bool loop)
     CAvatarModel* model = d ? d->GetAvatar() : nullptr;
     if (!motions || !model)
         return;
-    model->PlayMotion(motions->GetRandomMotion(category, d->m_bMale), loop ? 1 : 0, true, 0, 0, -1, -1);
+    const CMotion* motion = motions->GetRandomMotion(category, d->m_bMale);
+    if (!motion && !loop) {
+        // A pose without a clip is over at once: the motion before it (an idle that loops)
+        // would otherwise hold the ceremony, which waits for each pose to end.
+        if (CAnimController* c = ControllerOf(d))
+            c->Stop();
+        return;
+    }
+    model->PlayMotion(motion, loop ? 1 : 0, true, 0, 0, -1, -1);
 }
 
 } // namespace

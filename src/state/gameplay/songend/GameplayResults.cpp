@@ -21,6 +21,7 @@
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/gameplay/songend/StatisticOwnerServices.h"
 #include "system/effect/EffectInstance.h"
 #include "system/files/Package.h"
 #include "system/input/KeyPressReport.h"
@@ -69,7 +70,8 @@ void CStateGameplay::OnGameResult(CMsg* msg)
     switch (m_nGameMode) {
     case 0: case 5: case 6: case 8: case 11: ReadGameResults(msg); break;
     case 9: ReadDegreeResult(msg); break;
-    default: break; // the PK, family and couple results are their modes' own
+    case 1: case 7: OnPkGameResult(msg); break;
+    default: break; // the couple results are its mode's own
     }
 }
 
@@ -110,6 +112,9 @@ void CStateGameplay::ReadGameResults(CMsg* msg)
     // A gem battle with six seated players shows the full-room bonus; the dialog reads the
     // flag while it fills the rows, so it is set before them.
     if (m_nGameMode == 8 && m_room && m_room->CountSeatedPlayers() == 6)
+        m_statRoom.bonusMode = 1;
+    // Free mode's bonus grows with the players: its places read 8 too.
+    if (m_room && m_room->freeMode.active)
         m_statRoom.bonusMode = 1;
 
     gameplay::SResultLayout layout;
@@ -250,7 +255,7 @@ void CStateGameplay::ReadDegreeResult(CMsg* msg)
     RecordSongEnd();
 }
 
-void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage)
+void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin)
 {
     if (m_pStatisticDlg)
         return;
@@ -259,7 +264,7 @@ void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage)
     m_statRoom.teamFlag = m_nTeamLayout != 0;
     m_statRoom.eventKind = values.eventValue;
     m_statRoom.coupleMode = m_nGameMode == 2;
-    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, values.coupleResult, 0,
+    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, values.coupleResult, familyWin,
                                                       m_nEventTokenCount, percentage);
     m_nEventTokenCount = 0;
     m_pStatisticDlg->SetOwnerSeat(m_bOnlooker);
@@ -319,8 +324,8 @@ void CStateGameplay::ClearActiveCamera()
         cameras->ClearActiveCamera();
 }
 
-void CStateGameplay::PlayEffect3D(int slot, int effect, const float pos[3], const float rot[3], float scale,
-                                  bool fixedCamera)
+void gameplay::PlayStatisticEffect(int slot, int effect, const float pos[3], const float rot[3], float scale,
+                                   bool fixedCamera)
 {
     if (slot < 0 || slot >= kEffectSlots || !pos || !rot)
         return;
@@ -338,13 +343,13 @@ void CStateGameplay::PlayEffect3D(int slot, int effect, const float pos[3], cons
                                  fixedCamera ? &view : nullptr, fixedCamera ? &projection : nullptr);
 }
 
-void CStateGameplay::StopEffect3D(int slot)
+void gameplay::StopStatisticEffect(int slot)
 {
     if (slot >= 0 && slot < kEffectSlots)
         StatisticEffect(slot).Stop();
 }
 
-void CStateGameplay::ShowPlayerHead(Ctl2D::CCtlBase* view, const CPlayerInfo& seatPlayer)
+void gameplay::ShowStatisticHead(Ctl2D::CCtlBase* view, const CPlayerInfo& seatPlayer)
 {
     auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(view);
     if (!show)
@@ -357,4 +362,17 @@ void CStateGameplay::ShowPlayerHead(Ctl2D::CCtlBase* view, const CPlayerInfo& se
         model->PlayMotion(motions->GetRandomMotion(21, seatPlayer.m_gender), 1, true, 0, 0, -1, -1);
     show->SetAvatar(model, seatPlayer.m_gender);
     show->m_fZoom = 0.9f;
+}
+
+void CStateGameplay::PlayEffect3D(int slot, int effect, const float pos[3], const float rot[3], float scale,
+                                  bool fixedCamera)
+{
+    gameplay::PlayStatisticEffect(slot, effect, pos, rot, scale, fixedCamera);
+}
+
+void CStateGameplay::StopEffect3D(int slot) { gameplay::StopStatisticEffect(slot); }
+
+void CStateGameplay::ShowPlayerHead(Ctl2D::CCtlBase* view, const CPlayerInfo& seatPlayer)
+{
+    gameplay::ShowStatisticHead(view, seatPlayer);
 }

@@ -100,6 +100,7 @@ public:
     bool IsFinishReady() const { return finishReady; }
     bool IsArmed() const { return armed; }
     bool IsJudged() const { return judged; }
+    bool IsDisplayFed() const { return displayFed; }
     int32_t GetPendingPause() const { return pendingPause; }
     int32_t GetLevelResult(int l) const { return levelResults[static_cast<size_t>(l)]; }
     void SetLevelResult(int l, int32_t v) { levelResults[static_cast<size_t>(l)] = v; }
@@ -109,6 +110,9 @@ public:
     int32_t GetEndBar() const { return endBar; }
     float GetOffset() const { return offset; }
     uint32_t GetSmoothedPosition() const { return smoothedPosition; }
+    float GetTempo() const { return tempo; }
+    // The crazy finale's bar is the next judged one (the fourth crazy flag).
+    bool IsFinaleNext() const { return crazyFlags[3]; }
     uint32_t GetMusicStart() const { return musicStart; }
     bool IsMusicOpen() const { return musicOpen; }
     float GetGaugeTarget() const { return gaugeTarget; }
@@ -152,6 +156,9 @@ protected:
     // arming clears the class's own judged flag, and a hit judges (`Judge`) once a bar, not on
     // the bar judged last, without pause, armed and after the start bar.
     void RunFreeStep(const SStep& step, bool& classJudged, int32_t lastJudgedBar, bool armTestsEndBar);
+    // What a bar start does in that step: a pause bar passes (its keys thrown away). The crazy
+    // modes hang their finale countdown on it.
+    virtual void OnFreeBarStart();
     // The end of every step: the last grade, the histories.
     void FinishStep();
     // The bar dispatch of a step.
@@ -170,11 +177,23 @@ protected:
     // The report's key-layout and reverse bytes (offsets 20 and 21); the group modes give their own.
     virtual uint8_t ReportLayoutByte() const;
     virtual uint8_t ReportReverseByte(const SJudgeCapture& before) const;
+    // The seat value of a report: the result, or its absolute value modulo 3 after a finishing move.
+    static int16_t ReportSeatValue(const SJudgeCapture& before, int32_t result);
+    // The timing value of a report: the grade's, negative when the hit came before the downbeat.
+    static float ReportTiming(const SJudgeCapture& before, int32_t grade);
     SJudgeCapture Capture() const;
+    // The bar's match and grade as the ladder modes take them: the sequencer's matched step (or
+    // -1), its key count looked up, and the script's grade, a miss when the index is invalid.
+    struct SBarMatch {
+        int32_t result = -1;
+        int32_t grade = 4;
+    };
+    SBarMatch MatchBar();
     // Calls the listeners of a list. The state binds them; until it has, the first event of
     // each list is logged (once per mode) and goes nowhere.
     void Fire(int list, const void* a, const void* b = nullptr, const void* c = nullptr);
-    void FireJudged(int32_t grade);
+    // The judged event (list 0, or the companion mode's pet round list 13).
+    void FireJudged(int32_t grade, int list = VZEV_JUDGED);
     void FireLevelChanged(float gauge);
     uint8_t LocalSeat() const;
     // The sequencer's finishing stage (normal and free kinds); -1 for the others.
@@ -239,6 +258,6 @@ protected:
 };
 
 // The class of a mode byte: 0 and every value above 9 the normal mode, 1 the free mode, 2, 3
-// and 4 the synchronised mode, 9 the family mode; the crazy and companion modes are not built
-// yet (null, logged).
+// and 4 the synchronised mode, 5 and 6 the crazy mode, 7 and 8 the companion (pet) mode, 9 the
+// family mode.
 CVZMode* CreateVZMode(uint8_t modeByte);

@@ -40,15 +40,19 @@ enum EVZModeEvent {
     VZEV_JUDGED = 0,         // grade (int32), perfect streak (uint8), typed count x 256 + typed row (int32)
     VZEV_CHANCE_STARTED = 1, // chance kind + 1 (uint8)
     VZEV_FINISH_MOVE = 2,    // finish ready before the judgement (bool)
-    VZEV_CRAZY_FINALE_JUDGED = 3,
+    VZEV_CRAZY_FINALE_JUDGED = 3, // finale flag (bool), grade (int32)
     VZEV_NONE = 4,
     VZEV_SONG_OVER = 5,      // bool 0
     VZEV_LEVEL_CHANGED = 6,  // level (uint8), chance active x 256 + finish ready (int32), gauge (float)
+    // The crazy finale's countdown, each with int32 0: the ready picture shows (7), the start
+    // picture (8), the digits (9), the digits end as the finale's bar begins (10).
     VZEV_CRAZY_STAGE_0 = 7,
+    VZEV_CRAZY_STAGE_1 = 8,
+    VZEV_CRAZY_STAGE_2 = 9,
     VZEV_CRAZY_STAGE_3 = 10,
-    VZEV_CRAZY_SKIPPED = 11,
-    VZEV_PET_ROUND_NEXT = 12,
-    VZEV_PET_ROUND_JUDGED = 13,
+    VZEV_CRAZY_SKIPPED = 11,     // the skip flag (bool): the finale's bar was a skipped report
+    VZEV_PET_ROUND_NEXT = 12,    // level (uint8), pet round (bool)
+    VZEV_PET_ROUND_JUDGED = 13,  // as VZEV_JUDGED
     VZEV_LIST_COUNT = 14
 };
 

@@ -34,11 +34,7 @@ void CVZModeFree::Judge(int32_t)
     if (judgingDisabled)
         return;
     const SJudgeCapture before = Capture();
-    const int32_t result = sequencer ? sequencer->MatchInput() : -1;
-    if (sequencer)
-        sequencer->GetKeyCount(result);
-    const int32_t grade =
-        judgeScript->IsInvalidIndex(result) ? judgeScript->SetMiss() : judgeScript->GetCurrPanjung();
+    const auto [result, grade] = MatchBar();
     perfectStreak = grade == 0 ? static_cast<uint8_t>(perfectStreak + 1) : 0;
     FireJudged(grade);
     if (before.finishReady && judgeScript->IsNotMiss()) {

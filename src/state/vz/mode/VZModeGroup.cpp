@@ -31,6 +31,18 @@ CVZSequencer* CVZModeGroup::InitGroup(uint8_t mode, int32_t seed, int32_t startL
     return s;
 }
 
+void CVZModeGroup::PlayLevelSound() { PlayEffect(kGroupLevelSound); }
+
+void CVZModeGroup::ReadInput()
+{
+    CVZMode::ReadInput();
+    // The pause after a missed bar: what is typed or hit then goes nowhere.
+    if (skipNextReport && pauseBars > 0) {
+        arrowQueue.clear();
+        hitQueue.clear();
+    }
+}
+
 void CVZModeGroup::RunStep(const SStep& step) { RunFreeStep(step, groupJudged, lastJudgedBar, ArmTestsEndBar()); }
 
 void CVZModeGroup::JudgeLadder(const SLadder& ladder)
@@ -39,11 +51,7 @@ void CVZModeGroup::JudgeLadder(const SLadder& ladder)
         return;
     const SJudgeCapture before = Capture();
     ++barCounter;
-    const int32_t result = sequencer ? sequencer->MatchInput() : -1;
-    if (sequencer)
-        sequencer->GetKeyCount(result);
-    const int32_t grade =
-        judgeScript->IsInvalidIndex(result) ? judgeScript->SetMiss() : judgeScript->GetCurrPanjung();
+    const auto [result, grade] = MatchBar();
     const bool reports = ReportsJudgement(before);
     if (!skipNextReport) {
         perfectStreak = grade == 0 ? static_cast<uint8_t>(perfectStreak + 1) : 0;
@@ -76,7 +84,7 @@ void CVZModeGroup::JudgeLadder(const SLadder& ladder)
                 *level = judgedLevel + 1;
             }
             if (judgedLevel >= ladder.soundFrom && !judgeScript->IsMiss())
-                PlayEffect(kGroupLevelSound);
+                PlayLevelSound();
         }
         pauseBars = judgedLevel <= 5 ? early : early + 1;
     }
@@ -137,6 +145,13 @@ void CVZModeGroup::UpdateLevelProgress()
     }
 }
 
+void CVZModeGroup::DrawShownRows(float p) { hud->DrawRows(p, 0, finishReady); }
+
+void CVZModeGroup::DrawPanel(float gauge, float progress)
+{
+    hud->DrawLevelPanel(chanceActive, *level, gauge, finishReady, progress);
+}
+
 void CVZModeGroup::UpdateDisplay(float p)
 {
     CNoteTrack::SetOrtho2D();
@@ -151,10 +166,10 @@ void CVZModeGroup::UpdateDisplay(float p)
     if (watchOnly) {
         if (displayFed) {
             hud->SetRows(currentCandidates, currentInput);
-            hud->DrawRows(p, 0, finishReady);
+            DrawShownRows(p);
         }
         hud->DrawChanceIcon(reverse);
-        hud->DrawLevelPanel(chanceActive, *level, replayGauge, finishReady, 1.0f);
+        DrawPanel(replayGauge, 1.0f);
         hud->DrawJudgeBar(p);
     } else {
         displayFed = false;
@@ -162,12 +177,12 @@ void CVZModeGroup::UpdateDisplay(float p)
             if (sequenceDisplayEnabled && pauseBars == 0 && sequencer && !skipNextReport && ShowsRows()) {
                 sequencer->CopyOut(currentCandidates, currentInput);
                 hud->SetRows(currentCandidates, currentInput);
-                hud->DrawRows(p, 0, finishReady);
+                DrawShownRows(p);
                 displayFed = true;
             }
             hud->DrawChanceIcon(reverse);
             UpdateLevelProgress();
-            hud->DrawLevelPanel(chanceActive, *level, EasedGauge(), finishReady, levelProgress);
+            DrawPanel(EasedGauge(), levelProgress);
             hud->DrawJudgeBar(p);
         }
     }

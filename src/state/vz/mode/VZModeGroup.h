@@ -1,7 +1,8 @@
 #pragma once
-// What the synchronised and the family modes share: the level follows the count of judged bars
-// (so every player of the room stays on one level) and the grade only scores. A bar whose hit
-// never came is judged when its miss zone passes; the display shows the level's progress.
+// What the synchronised, family, crazy and companion modes share: the level follows the count
+// of judged bars (so every player of the room stays on one level) and the grade only scores. A
+// bar whose hit never came is judged when its miss zone passes; after a miss the keys of the
+// pause are thrown away; the display shows the level's progress.
 #include "state/vz/mode/VZMode.h"
 
 class CVZModeGroup : public CVZMode {
@@ -13,6 +14,7 @@ public:
         int32_t soundFrom;
     };
 
+    void ReadInput() override;
     void OnPlayBar(ArrowQueue& queue) override;
     void UpdateDisplay(float phase) override;
 
@@ -40,6 +42,13 @@ protected:
     virtual bool ArmTestsEndBar() const { return true; }
     // The synchronised mode: the next report after a miss is the empty 4086.
     virtual bool SkipsAfterMiss() const { return true; }
+    // The display's rows (the crazy mode's levels above 9 have their own), its gauge panel (the
+    // companion mode's pet rounds have their own) and the level's progress shown in it.
+    virtual void DrawShownRows(float phase);
+    virtual void DrawPanel(float gauge, float progress);
+    virtual void UpdateLevelProgress();
+    // The level sound that a rise plays unless the bar was missed.
+    static void PlayLevelSound();
 
     uint8_t modeByte = 0;
     int32_t lastJudgedBar = 0;
@@ -49,7 +58,4 @@ protected:
     bool judgedOnce = false;
     bool skipNextReport = false;
     float levelProgress = 1.0f;
-
-private:
-    void UpdateLevelProgress();
 };

@@ -53,7 +53,7 @@ void CVZMode::SendJudgeReport(const SJudgeCapture& before, int32_t shownResult, 
     Put<uint8_t>(msg, before.gauge);
     Put<uint8_t>(msg, static_cast<uint8_t>(std::clamp(levelField, 0, 11)));
     Put<int16_t>(msg, static_cast<int16_t>(shownResult));
-    Put<int16_t>(msg, static_cast<int16_t>(before.finishReady ? std::abs(seatValue) % 3 : seatValue));
+    Put<int16_t>(msg, ReportSeatValue(before, seatValue));
     Put<uint32_t>(msg, 0);
     Put<uint8_t>(msg, static_cast<uint8_t>(before.level));
     Put<uint8_t>(msg, static_cast<uint8_t>(grade));
@@ -61,8 +61,28 @@ void CVZMode::SendJudgeReport(const SJudgeCapture& before, int32_t shownResult, 
     Put<uint8_t>(msg, perfectStreak);
     Put<uint8_t>(msg, ReportLayoutByte());
     Put<uint8_t>(msg, ReportReverseByte(before));
-    Put<float>(msg, before.early ? -TimingOf(grade) : TimingOf(grade));
+    Put<float>(msg, ReportTiming(before, grade));
     StateNetSend(msg, 0);
+}
+
+CVZMode::SBarMatch CVZMode::MatchBar()
+{
+    SBarMatch m;
+    m.result = sequencer ? sequencer->MatchInput() : -1;
+    if (sequencer)
+        sequencer->GetKeyCount(m.result);
+    m.grade = judgeScript->IsInvalidIndex(m.result) ? judgeScript->SetMiss() : judgeScript->GetCurrPanjung();
+    return m;
+}
+
+int16_t CVZMode::ReportSeatValue(const SJudgeCapture& before, int32_t result)
+{
+    return static_cast<int16_t>(before.finishReady ? std::abs(result) % 3 : result);
+}
+
+float CVZMode::ReportTiming(const SJudgeCapture& before, int32_t grade)
+{
+    return before.early ? -TimingOf(grade) : TimingOf(grade);
 }
 
 uint8_t CVZMode::ReportLayoutByte() const
@@ -75,10 +95,10 @@ uint8_t CVZMode::ReportReverseByte(const SJudgeCapture& before) const
     return !before.chanceActive && sequencer && sequencer->GetReverseState() >= 2 ? 1 : 0;
 }
 
-void CVZMode::FireJudged(int32_t grade)
+void CVZMode::FireJudged(int32_t grade, int list)
 {
     const int32_t packed = hud ? static_cast<int32_t>(hud->GetTyped().count) * 256 + hud->FindTypedRow() : 0;
-    Fire(VZEV_JUDGED, &grade, &perfectStreak, &packed);
+    Fire(list, &grade, &perfectStreak, &packed);
 }
 
 void CVZMode::FireLevelChanged(float gauge)

@@ -1,9 +1,10 @@
 #include "state/vz/mode/VZModeNormal.h"
 
 #include "note/script/JudgeScript.h"
-#include "state/vz/mode/VZLog.h"
+#include "state/vz/mode/VZModeCrazy.h"
 #include "state/vz/mode/VZModeFamily.h"
 #include "state/vz/mode/VZModeFree.h"
+#include "state/vz/mode/VZModePet.h"
 #include "state/vz/mode/VZModeSync.h"
 #include "state/vz/mode/VZSequencer.h"
 
@@ -29,8 +30,9 @@ CVZMode* CreateVZMode(uint8_t modeByte)
         return new CVZModeFree;
     if (modeByte >= 2 && modeByte <= 4)
         return new CVZModeSync;
-    if (modeByte == 9)
-        return new CVZModeFamily;
-    VZLogWarning("CreateVZMode", "the crazy and companion modes are not built");
-    return nullptr;
+    if (modeByte == 5 || modeByte == 6)
+        return new CVZModeCrazy;
+    if (modeByte == 7 || modeByte == 8)
+        return new CVZModePet;
+    return new CVZModeFamily;
 }

@@ -2,16 +2,6 @@
 
 CVZSequencer* CVZModeSync::Init(uint8_t mode, int32_t seed) { return InitGroup(mode, seed, mode == 4 ? 6 : 1); }
 
-void CVZModeSync::ReadInput()
-{
-    CVZMode::ReadInput();
-    // The pause after a missed bar: what is typed or hit then goes nowhere.
-    if (skipNextReport && pauseBars > 0) {
-        arrowQueue.clear();
-        hitQueue.clear();
-    }
-}
-
 void CVZModeSync::Judge(int32_t)
 {
     if (modeByte == 4)

@@ -8,7 +8,6 @@
 class CVZModeSync : public CVZModeGroup {
 public:
     CVZSequencer* Init(uint8_t mode, int32_t seed) override;
-    void ReadInput() override;
     void Judge(int32_t) override;
 
     virtual void JudgeSync();

@@ -146,10 +146,8 @@ void CVZMode::RunStep(const SStep& step)
 void CVZMode::RunFreeStep(const SStep& step, bool& classJudged, int32_t lastJudgedBar, bool armTestsEndBar)
 {
     const SClockTick tick = TickClock(step);
-    if (tick.newBar && pauseBars > 0) {
-        arrowQueue.clear();
-        --pauseBars;
-    }
+    if (tick.newBar)
+        OnFreeBarStart();
     if (tick.middlePassed) {
         Arm(true, armTestsEndBar);
         if (armed)
@@ -166,6 +164,14 @@ void CVZMode::RunFreeStep(const SStep& step, bool& classJudged, int32_t lastJudg
         DispatchBar();
     }
     FinishStep();
+}
+
+void CVZMode::OnFreeBarStart()
+{
+    if (pauseBars > 0) {
+        arrowQueue.clear();
+        --pauseBars;
+    }
 }
 
 void CVZMode::FinishStep()

@@ -1,0 +1,204 @@
+// State 13, the second play style's song (null back end): from entering the state to play (its
+// loading thread with the step table, engine and stage; the ready report; the start and the
+// mode's wait) with six players seated (target: at most 500 ms), one frame of play with the
+// state's step, the engine with its display and the UI manager's update (target: at most 1 ms),
+// and 1,000 of the other players' messages (4081, 4085, 4095) over six dancers (target: at most
+// 5 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "avatar/AvatarModel.h"
+#include "avatar/DancerVZ.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "net/Msg.h"
+#include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
+#include "platform/clock/TimeSource.h"
+#include "platform/input/NumLock.h"
+#include "state/StateServices.h"
+#include "state/vz/mode/VZMode.h"
+#include "state/vz/play/StateGamePlayVZ.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "system/scene/CameraMgr.h"
+#include "ui/QelUIMgr.h"
+
+namespace {
+
+class CNoNumLock : public plat::input::INumLockSwitch {
+public:
+    bool IsOn() const override { return false; }
+    void Set(bool) override {}
+};
+
+class CFollowClock : public plat::clock::ITimeSource {
+public:
+    explicit CFollowClock(const uint32_t& now) : m_now(now) {}
+    uint32_t NowMs() const override { return m_now; }
+
+private:
+    const uint32_t& m_now;
+};
+
+// Six seated players in a normal room with a song of the list.
+struct SSongRoom {
+    SSongRoom() : net(new CFakeNetHandler), fx(net)
+    {
+        net->SetConnected(true);
+        GetStateServices().sleep = [](uint32_t) { std::this_thread::yield(); };
+        plat::input::SetNumLockSwitch(&numLock);
+        song.SetId(77);
+        song.SetTempo(120);
+        song.SetPlayBars(2, 1000000);
+        songs.m_matchAvailable.push_back(&song);
+        CRoomSession& room = *fx.room;
+        room.vzMode = 0;
+        room.vzSongId = 77;
+        room.vzValue = 4242;
+        for (int s = 0; s < 6; ++s) {
+            auto p = std::make_unique<CPlayerInfo>();
+            std::snprintf(p->m_name, sizeof p->m_name, "P%d", s);
+            room.seatPlayers[s] = p.get();
+            room.seatStates[s] = 1;
+            players.push_back(std::move(p));
+        }
+        room.localSeat = 0;
+    }
+    ~SSongRoom()
+    {
+        for (auto& s : fx.room->seatPlayers)
+            s = nullptr;
+        songs.m_matchAvailable.clear();
+        plat::input::SetNumLockSwitch(nullptr);
+    }
+    // Enters a new state and runs it to play.
+    template <class T = CStateGamePlay_VZ>
+    T* ToPlaying()
+    {
+        auto* st = new T;
+        fx.Enter(st);
+        for (int i = 0; i < 100000 && st->GetPlayPhase() < CStateGamePlay_VZ::PLAY_READY; ++i) {
+            fx.clock->now += 16;
+            st->MainStep();
+        }
+        CMsg start(4028);
+        start.Write<uint32_t>(fx.clock->now);
+        st->OnNetMsg(&start);
+        for (int i = 0; i < 1000 && st->GetPlayPhase() != CStateGamePlay_VZ::PLAY_PLAYING; ++i) {
+            fx.clock->now += 100;
+            st->MainStep();
+        }
+        return st;
+    }
+
+    CFakeNetHandler* net; // owned by the fixture's instance manager
+    testsupport::CLoginFixture fx;
+    CCameraMgr cameras;
+    CNoNumLock numLock;
+    CSongListMgr songs;
+    SMatchSongRecord song;
+    std::vector<std::unique_ptr<CPlayerInfo>> players;
+};
+
+void BM_VZPlayToPlaying(benchmark::State& state)
+{
+    SSongRoom room;
+    for (auto _ : state) {
+        CStateGamePlay_VZ* st = room.ToPlaying();
+        benchmark::DoNotOptimize(st->GetPlayPhase());
+        state.PauseTiming();
+        room.fx.Enter(new CStateGamePlay_VZ); // the fixture deletes the state it held
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VZPlayToPlaying)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_VZPlayFrame(benchmark::State& state)
+{
+    SSongRoom room;
+    CStateGamePlay_VZ* st = room.ToPlaying();
+    CFollowClock keys(room.fx.clock->now);
+    if (st->GetMode())
+        st->GetMode()->SetTimeSource(&keys);
+    for (auto _ : state) {
+        room.fx.clock->now += 16;
+        st->MainStep();
+        if (st->GetMode())
+            st->GetMode()->Update();
+        room.fx.ui->Update();
+        room.net->m_sent.clear();
+    }
+}
+BENCHMARK(BM_VZPlayFrame)->Unit(benchmark::kMicrosecond);
+
+// A dancer for each seated seat, as the stage's set-up makes them.
+class CDancingVZ : public CStateGamePlay_VZ {
+public:
+    void LoadDancers() override
+    {
+        m_nDancers = 0;
+        for (uint8_t s = 0; s < kSeats; ++s)
+            if (m_room && m_room->seatPlayers[s]) {
+                m_pDancers[m_nDancers] = new CDancerVZ(s & 1, CAvatarModel::Create(nullptr), nullptr);
+                m_nSeatToDancer[s] = uint8_t(m_nDancers++);
+            }
+        m_nLocalIndex = SeatToDancer(m_room ? m_room->localSeat : 255);
+        m_pLocalDancer = m_nLocalIndex < kSeats ? m_pDancers[m_nLocalIndex] : nullptr;
+    }
+};
+
+std::vector<CMsg> OtherPlayersMessages()
+{
+    std::vector<CMsg> out;
+    for (int i = 0; i < 1000; ++i) {
+        const uint8_t seat = uint8_t(i % 6);
+        if (i % 3 == 0) {
+            CMsg m(4081);
+            m.Write<uint8_t>(seat).Write<uint8_t>(0).Write<uint8_t>(0).Write<uint8_t>(0);
+            m.Write<uint8_t>(0).Write<uint8_t>(0).Write<uint8_t>(0).Write<uint16_t>(0);
+            m.Write<int16_t>(int16_t(i % 40)).Write<int32_t>(100).Write<uint8_t>(6).Write<uint8_t>(uint8_t(i % 5));
+            m.Write<int16_t>(int16_t(i / 8)).Write<uint8_t>(uint8_t(i % 12)).Write<uint8_t>(0).Write<uint8_t>(0);
+            m.Write<float>(0.25f);
+            out.push_back(m);
+        } else if (i % 3 == 1) {
+            CMsg m(4085);
+            m.Write<uint8_t>(2);
+            m.Write<uint8_t>(seat).Write<int32_t>(50).Write<uint8_t>(uint8_t(i % 3)).Write<uint8_t>(uint8_t(i % 5));
+            m.Write<uint8_t>(uint8_t((seat + 1) % 6)).Write<int32_t>(20).Write<uint8_t>(0).Write<uint8_t>(0);
+            out.push_back(m);
+        } else {
+            CMsg m(4095);
+            m.Write<uint8_t>(seat).Write<int16_t>(int16_t(i % 20)).Write<uint8_t>(0).Write<uint8_t>(uint8_t(i % 5));
+            m.Write<int16_t>(int16_t(i / 8)).Write<uint8_t>(0).Write<int32_t>(30).Write<float>(0.5f);
+            out.push_back(m);
+        }
+    }
+    return out;
+}
+
+void BM_VZPlayOtherPlayersMessages(benchmark::State& state)
+{
+    SSongRoom room;
+    CDancingVZ* st = room.ToPlaying<CDancingVZ>();
+    std::vector<CMsg> msgs = OtherPlayersMessages();
+    for (auto _ : state) {
+        for (CMsg& m : msgs) {
+            m.Clear();
+            st->OnNetMsg(&m);
+        }
+        state.PauseTiming();
+        st->m_vPendingMoves.clear();
+        st->m_vOtherJudge.clear();
+        st->m_vOtherBar.clear();
+        st->m_vOtherSeat.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VZPlayOtherPlayersMessages)->Unit(benchmark::kMillisecond);
+
+} // namespace

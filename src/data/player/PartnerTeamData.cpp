@@ -1,7 +1,0 @@
-#include "data/player/PartnerTeamData.h"
-
-CPartnerTeamData& CPartnerTeamData::Instance()
-{
-    static CPartnerTeamData data;
-    return data;
-}

@@ -1,0 +1,14 @@
+#pragma once
+// What the song state makes through other parts of the client, filled by the system root with
+// the makers it owns: the turn-plate dialog of the PK ending, made with the plate's result.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class IStateDialog;
+
+struct SGameplayLinks {
+    std::function<std::unique_ptr<IStateDialog>(int32_t result)> turnPlate;
+};
+
+SGameplayLinks& GameplayLinks();

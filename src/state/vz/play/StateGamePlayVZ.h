@@ -1,0 +1,294 @@
+#pragma once
+// Game state 13: a room's song in the second play style. Its own loading thread builds the step
+// table and the play-mode engine of the room's mode byte (binding the engine's event lists), the
+// stage and the camera lists; the screen hangs a window over each dancer; the engine starts once
+// the server's start time and the mode's wait have passed, and the state returns to the room.
+// The class is split by job: the life (StateGamePlayVZ.cpp), loading (VZPlayLoading.cpp), the
+// screen (VZPlayScreen.cpp, names in VZPlayScreenNames), the frame (VZPlayStep.cpp), the crazy
+// gauge (VZPlayCrazyGauge.cpp), the server's messages (VZPlayNet.cpp, VZPlayJudgeMsgs.cpp,
+// VZPlayResults.cpp), the engine's judgements (VZPlayLocalJudge.cpp), the UI effects' chains
+// (VZPlayEffectChains.cpp), the tables (VZPlayTables, VZPlayJudgeTables) and the expression
+// bubbles (VZPlayBubbles).
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialog/results/StatisticOwner.h"
+#include "state/gameplay/songend/GiftRecord.h"
+#include "system/effect/EffectInstance.h"
+#include "state/StateBase.h"
+#include "state/vz/play/VZPlayBubbles.h"
+#include "state/vz/play/VZPlayScreenRefs.h"
+
+class CCamera;
+class CDancerVZ;
+class CMsg;
+class CPetInfo;
+class CReplayRecorder;
+class CStageScene;
+class CStatisticDlg_VZ;
+class CVZMode;
+class CVZStepTable;
+class CRoomSession;
+
+class CStateGamePlay_VZ : public IState, public IStatisticOwner {
+public:
+    static constexpr int kSeats = 6;
+    static constexpr int kOverlayLayers = 16;
+    static constexpr uint8_t kNoDancer = 255;
+    static constexpr uint16_t kMsgReady = 4027;
+    static constexpr uint16_t kMsgStart = 4028;
+    static constexpr uint16_t kMsgLeaveRoom = 3005;
+    static constexpr uint16_t kMsgBackToRoom = 3013;
+    static constexpr uint16_t kMsgFriendList = 2032;
+    static constexpr uint16_t kMsgActivityStatus = 2097;
+    static constexpr uint16_t kMsgGiftList2 = 2111;
+    static constexpr uint16_t kMsgGiftList = 2116;
+    static constexpr uint16_t kMsgLeaveAck = 3006;
+    static constexpr uint16_t kMsgPlayerLeave = 3007;
+    static constexpr uint16_t kMsgPlayerJudge = 4081;
+    static constexpr uint16_t kMsgGameResult = 4083;
+    static constexpr uint16_t kMsgCrazyRelease = 4084;
+    static constexpr uint16_t kMsgBonus = 4085;
+    static constexpr uint16_t kMsgPlayerJudge2 = 4095;
+    // The gift lists keep at most this many records; the burst has this many instances.
+    static constexpr size_t kMaxGifts = 256;
+    static constexpr int kEffects = 11;
+    static constexpr int kResultRows = 6;
+    // The judgements waiting for the frame and the moves waiting for their bar: a server that
+    // floods them loses the later ones rather than the client's memory.
+    static constexpr size_t kMaxQueued = 1024;
+    static constexpr int kStateRoom = 6;
+    static constexpr int kStateHall = 16;
+    static constexpr uint32_t kLoadingPollSleepMs = 100;
+
+    enum EPlayPhase { PLAY_LOADING = 0, PLAY_READY = 2, PLAY_STARTED = 3, PLAY_STARTING = 4, PLAY_PLAYING = 5,
+                      PLAY_LEFT = 7 };
+
+    CStateGamePlay_VZ();
+    ~CStateGamePlay_VZ() override;
+
+    // IState.
+    void LoadPicFolders() override;
+    void Load2DInterface() override; // VZPlayScreen.cpp
+    void Initialize() override;
+    void UnloadPicFolders() override { Unload(); }
+    void MainStep() override { FrameStep(); }
+    void OnNetMsg(CMsg* msg) override; // VZPlayNet.cpp
+    void Render() override;
+    void RenderOverlay() override {}
+    bool IsBusy() const override { return IsLoading() || IsNotReady(); }
+    void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
+
+    // The state's own operations.
+    virtual void UpdateLeaderPositions() {}
+    virtual void StartLoadThread();
+    virtual void LoadThreadProc();
+    virtual void LoadStageScene();
+    virtual void LoadDancers() {}
+    virtual void LoadMotionTables() {}
+    virtual void LoadSoundEffects();
+    virtual void SendReady();
+    virtual int WaitLoading();
+    virtual void OnShortCutKey(uint32_t key, uint32_t flags, uintptr_t unused);
+    virtual void OnGameStart(CMsg* msg);
+    // The server's messages (VZPlayNet.cpp, VZPlayJudgeMsgs.cpp, VZPlayResults.cpp); virtual, so
+    // that a replay feeds recorded bodies through the same code.
+    virtual void OnFriendList(CMsg* msg);
+    virtual void OnActivityStatus(CMsg* msg);
+    virtual void OnGiftList(CMsg* msg, bool secondForm);
+    virtual void OnLeaveAck(CMsg* msg);
+    virtual void OnPlayerLeave(CMsg* msg);
+    virtual void OnPlayerJudge(CMsg* msg);
+    virtual void OnPlayerJudge2(CMsg* msg);
+    virtual void OnBonusAndExpressions(CMsg* msg);
+    virtual void OnGameResult(CMsg* msg);
+    // The gift show after the results (the song-end piece fills it).
+    virtual void MatchGifts() {}
+    // The rank board (the stage piece fills it).
+    virtual void UpdateRanking() {}
+    // The results dialog made by the song's end: results that came before it are read now.
+    void SetResultDialog(std::unique_ptr<CStatisticDlg_VZ> dialog);
+    virtual void UpdateEnding() {}
+    virtual void PlayQueuedMoves() {}
+    virtual void FrameStep(); // VZPlayStep.cpp
+    virtual void Unload();
+    uint8_t SeatToDancer(uint8_t seat) const;
+    uint32_t GetPlayTime();
+    void RecordSeatEvent(uint32_t time, uint8_t dancer, uint8_t a, uint8_t b);
+    bool IsNotReady() const;
+
+    // The engine's events the state takes (lists bound by the loading thread); their work comes
+    // with the judgement, song-end and chat pieces of the state.
+    // VZPlayLocalJudge.cpp: the local judgements, the finishing move, the crazy gauge and the
+    // recorder's events of the engine.
+    virtual void OnLocalJudge(const void* grade, const void* streak, const void* packed);
+    virtual void OnFreeStyleResult(const void*, const void*, const void*) {}
+    virtual void OnFinishMove(const void* ready, const void*, const void*);
+    virtual void OnSongOver(const void*, const void*, const void*);
+    virtual void OnCrazyJudge(const void* finale, const void* grade, const void*);
+    virtual void OnCrazyStage(int subKind, const void* value, const void*, const void*);
+    virtual void OnCrazySkipped(const void* skip, const void*, const void*);
+    virtual void OnLayoutChange(const void* state);
+    virtual void OnReverseChange(const void* state);
+    virtual void OnLevelChange(const void* level, const void* flags, const void* gauge);
+    virtual void OnPetEvent(const void* first, const void* second, const void*);
+    virtual void OnPetJudge(const void* grade, const void* streak, const void* packed);
+    // VZPlayEffectChains.cpp: the UI effects' chains.
+    virtual void OnUIEffectEnd(uintptr_t effect);
+    virtual void OnUIEffectStart(uintptr_t effect);
+    // The onlookers' names (seats 6-15 with a player record) in the ten onlooker labels.
+    virtual void FillLookers();
+    // The companion's place and scales on the pet show (shared with the normal song).
+    virtual void ApplyPetParts(Ctl2D::CCtlAvtShow* show, const CPetInfo* pet);
+    void LoadPetShow();
+    virtual void OnChatSend(uintptr_t) {}
+    virtual void OnChatListEvent(uintptr_t, intptr_t) {}
+
+    // IStatisticOwner.
+    SStatisticRoom& StatisticRoom() override { return m_statRoom; }
+    void SendKeyPressCount() override {}
+    void ClearActiveCamera() override;
+    void PlayEffect3D(int slot, int effect, const float pos[3], const float rot[3], float scale,
+                      bool fixedCamera) override;
+    void StopEffect3D(int slot) override;
+    void ShowPlayerHead(Ctl2D::CCtlBase* view, const CPlayerInfo& seatPlayer) override;
+
+    // Inspection (tests).
+    int GetPlayPhase() const { return m_nPlayPhase; }
+    int GetEndPhase() const { return m_nEndPhase; }
+    uint32_t GetStartValue() const { return m_startValue; }
+    CVZMode* GetMode() const { return m_pMode.get(); }
+    CVZStepTable* GetStepTable() const { return m_pStepTable.get(); }
+    CReplayRecorder* GetRecorder() const { return m_pRecorder; }
+    CStageScene* GetStageScene() const { return m_pStageScene; }
+    int GetFreeCamera() const { return m_nFreeCam; }
+    CCamera* GetFreeCameraObject(int i) const { return i >= 0 && i < kSeats ? m_pFreeCams[i] : nullptr; }
+    bool WasNumLockOn() const { return m_bNumLockWasOn != 0; }
+    uint32_t GetSeated() const { return m_nSeated; }
+    uint8_t GetModeByte() const { return m_nModeByte; }
+    const vzplay::SScreenRefs& Screen() const { return m_ui; }
+    const int32_t (&GetRoomBlock() const)[47] { return m_roomBlock; }
+    vzplay::CBubbles& Bubbles() { return m_bubbles; }
+    int GetNextState() const { return m_nNextState; }
+    CDancerVZ* GetDancer(int i) const { return i >= 0 && i < kSeats ? m_pDancers[i] : nullptr; }
+    CDancerVZ* GetLocalDancer() const { return m_pLocalDancer; }
+    uint8_t GetLocalIndex() const { return m_nLocalIndex; }
+    uint32_t GetDancerCount() const { return m_nDancers; }
+    CStatisticDlg_VZ* GetResultDialog() const { return m_pResultDlg.get(); }
+    uint8_t GetResultByte() const { return m_nResultByte; }
+    const CEffectInstance& GetEffect(int i) const { return m_Effects[i]; }
+    const std::vector<std::string>& FriendNames() const { return m_friendNames; }
+    // What 4081 and 4095 leave for the frame and for the moves.
+    struct SPendingMove {
+        uint8_t seat = 0;
+        int16_t moveId = 0;
+        int16_t bar = 0;
+        float barOffset = 0;
+        uint8_t special = 0;
+        uint8_t done = 0;
+        uint8_t variant = 0;
+    };
+    std::vector<gameplay::SGiftRecord> m_vGifts;
+    uint8_t m_bGiftsMatched = 0;
+    std::vector<uint8_t> m_vOtherJudge;
+    std::vector<int16_t> m_vOtherBar;
+    std::vector<uint8_t> m_vOtherSeat;
+    std::vector<SPendingMove> m_vPendingMoves;
+    int32_t m_nTeamScore[2] = {};
+    // The crazy gauge (VZPlayCrazyGauge.cpp).
+    void StepCrazyGauge(uint32_t now);
+    int32_t m_nSkillGauge = 0;
+    int32_t m_nSkillLevel = 0;
+    uint8_t m_bSkillFull = 0;
+    uint8_t m_bSkillUsed = 0;
+    uint32_t m_gaugeBlinkTime = 0;
+    int32_t m_gaugeBlinkStep = 0;
+    uint32_t m_gaugeBonusTime = 0;
+    // The stage effects that 4085 restarts after 350 ms.
+    std::vector<int32_t> m_vShowDancers;
+    uint8_t m_bStageRestartPending = 0;
+    uint32_t m_stageRestartTime = 0;
+    // The song card's start (4028) and the seat the camera follows for an onlooker.
+    uint8_t m_bSongCardPending = 0;
+    int32_t m_nWatchedSeat = 255;
+
+protected:
+    uint32_t Now() const;
+    void RunLoadingThread();
+    void BindModeListeners();
+    void BindModeStateListeners();
+    void ReleaseAll();
+    void RequestNextState(int number);
+    // The frame's pieces (VZPlayStep.cpp).
+    void FirstFrameSetUp(uint32_t now);
+    void StepSongCard(uint32_t now);
+    void StepStartAndPlay(uint32_t now);
+    void StepResults();
+    void FillRoomBlock();
+    void StepHalfSize();
+    void RecordDisplayByte();
+    // The judgement pieces.
+    void ShowSeatGrade(uint8_t seat, uint8_t grade, uint8_t streak);
+    void QueueMove(const SPendingMove& move);
+    void OnOwnJudge(const void* grade, const void* streak, const void* packed, bool companion);
+    void ShowLocalGrade(int grade, uint8_t streak, int32_t packed, bool companionReaction);
+    void PlayBurst(int grade, int keys, int candidate);
+    void PetShowReaction(int grade, uint8_t streak);
+    void AddCrazyGauge(int grade);
+    void ResetCrazyGauge();
+    void ReadGameResult(CMsg& msg);
+    uint8_t LocalSeat() const;
+    const CPlayerInfo* SeatRecord(uint8_t seat) const;
+    int FamilySide(uint8_t seat) const;
+
+    CRoomSession* m_room = nullptr;
+    uint8_t m_nModeByte = 0;
+    std::thread m_loadThread;
+    std::atomic<bool> m_loadEnded{false};
+    bool m_loadOpen = false;
+    std::string m_loadError;
+    std::unique_ptr<CVZMode> m_pMode;
+    std::unique_ptr<CVZStepTable> m_pStepTable;
+    int m_nPlayPhase = PLAY_LOADING;
+    int m_nEndPhase = 0;
+    uint8_t m_nTeamMode = 0;
+    uint8_t m_bWatchOnly = 0;
+    uint8_t m_bStageShow = 0;
+    uint8_t m_nResultByte = 255;
+    CStageScene* m_pStageScene = nullptr;
+    CCamera* m_pFreeCams[kSeats] = {};
+    int m_nFreeCam = -1;
+    uint32_t m_nDancers = 0;
+    uint32_t m_nSeated = 0;
+    CDancerVZ* m_pLocalDancer = nullptr;
+    CDancerVZ* m_pDancers[kSeats] = {};
+    uint8_t m_nSeatToDancer[kSeats] = {};
+    uint8_t m_nLocalIndex = kNoDancer;
+    int32_t m_nRank[kSeats] = {};
+    uint8_t m_nPlace[kSeats] = {};
+    std::unique_ptr<CStatisticDlg_VZ> m_pResultDlg;
+    CReplayRecorder* m_pRecorder = nullptr;
+    uint8_t m_bNumLockWasOn = 0;
+    uint32_t m_nStartTime = 0;
+    int m_nNextState = kStateRoom;
+    SStatisticRoom m_statRoom;
+    vzplay::SScreenRefs m_ui;
+    bool m_bChatAttached = false;
+    // The frame's own fields.
+    uint32_t m_startValue = 0;
+    uint8_t m_bSongCardRunning = 0;
+    uint32_t m_songCardTime = 0;
+    uint32_t m_setupTime = 0;
+    uint8_t m_lastDisplayByte = 0;
+    vzplay::CBubbles m_bubbles;
+    int32_t m_roomBlock[47] = {};
+    // The judgement burst's instances, the friends' names of the chat and a result that came
+    // before its dialog.
+    CEffectInstance m_Effects[kEffects];
+    std::vector<std::string> m_friendNames;
+    std::unique_ptr<CMsg> m_pendingResult;
+};

@@ -1,0 +1,62 @@
+// The song selection from the starter set, drawn by the UI manager on OpenGL and read back: the
+// starter song in row 0 with its new mark, its icon on the record, the play mode's picture and
+// the page text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/room/RoomSession.h"
+#include "dialog/StarterDialogPixels.h"
+#include "dialog/songsel/MusicSelDlg.h"
+#include "note/chart/SongListMgr.h"
+#include "support/files/SongListWriter.h"
+#include "support/render/NearColour.h"
+#include "support/starter/MusicSelLayout.h"
+
+namespace music_sel_pixel_test {
+
+TEST(MusicSelPixels, APageShowsTheMarkTheIconThePlayModeAndThePageText)
+{
+    using namespace testsupport;
+    CRoomSession room;
+    room.keyboardPlay = 1;
+    room.gameMode = 0;
+    room.songId = 101;
+    CSongListMgr songs;
+    for (bool& allowed : songs.m_switches)
+        allowed = true;
+    auto* song = new SSongRecord(MakeSongRecord("demo01.ogg", 101, 1, 120.0f, "Demo"));
+    std::strcpy(reinterpret_cast<char*>(song->bytes + 64), "demo01.png");
+    std::strcpy(reinterpret_cast<char*>(song->bytes + 96), "demo01.png");
+    song->FlagA() = 1;
+    songs.m_songs[CSongListMgr::MODE_NORMAL].push_back(song);
+    songs.m_available[CSongListMgr::MODE_NORMAL].push_back(song);
+    songs.m_availableByKind[0].push_back(song);
+    DrawStarterDialog(
+        "roomdlg\\", [](CPlayerInfoMgr&) {}, [] { return new CMusicSelDlg; }, [](CDlgBase&) {},
+        [](const ScreenPixels& px) {
+            const int x = kMusicSelX, y = kMusicSelY;
+            // The new mark at the end of row 0.
+            const uint32_t mark = PixelAt(px, x + kMusicSelRowX + kMusicSelRowW - 11, y + kMusicSelRowY + 10);
+            EXPECT_TRUE(NearColour(mark, MusicSelMarkColour(0), 8)) << std::hex << mark;
+            // The second row holds no song: no mark.
+            const uint32_t none = PixelAt(px, x + kMusicSelRowX + kMusicSelRowW - 11, y + kMusicSelRowY + 32);
+            EXPECT_FALSE(NearColour(none, MusicSelMarkColour(0), 8)) << std::hex << none;
+            // The song's icon on the record.
+            const uint32_t icon = PixelAt(px, x + 380 + 48, y + 50 + 48);
+            EXPECT_TRUE(NearColour(icon, kMusicSelIconColour, 8)) << std::hex << icon;
+            // The normal mode's picture: frame 1 of the play modes.
+            const uint32_t mode = PixelAt(px, x + 350 + 55, y + 290 + 11);
+            EXPECT_TRUE(NearColour(mode, MusicSelPlayModeColour(1), 8)) << std::hex << mode;
+            // "1/1" in white over the panel.
+            int bright = 0;
+            for (int yy = y + 354; yy < y + 372; ++yy)
+                for (int xx = x + 60; xx < x + 120; ++xx)
+                    if ((PixelAt(px, xx, yy) & 0xFF) > 0xC0 && (PixelAt(px, xx, yy) >> 8 & 0xFF) > 0xC0)
+                        ++bright;
+            EXPECT_GT(bright, 5);
+        },
+        "/tmp/music_sel_dialog.png");
+}
+
+} // namespace music_sel_pixel_test

@@ -1,0 +1,103 @@
+// The match room's seats drawn on OpenGL as the client draws a frame and read back: the own
+// dancer in the default dress and another in preset outfit 1 stand in their coats' colours at
+// their stored places, each with its name over its head in its team's colour, and the own
+// dancer's portrait shows its face in its target.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "2DControl/CtlLabel.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "state/matchroom/StateMatchRoom.h"
+#include "state/room/RoomSeatTables.h"
+#include "support/LoginFixture.h"
+#include "support/render/ClientFrame.h"
+#include "state/DancerPixels.h"
+#include "support/render/NearColour.h"
+#include "support/render/ScenePixels.h"
+#include "support/starter/StarterDancers.h"
+
+namespace matchroompixeltest {
+
+constexpr uint8_t kMan = 1, kWoman = 0;
+constexpr float kOwnX = -25.0f, kOtherX = 25.0f;
+
+class MatchRoomPixels : public testsupport::DancerPixels {
+protected:
+    CStateMatchRoom* EnterWithTwoDancers()
+    {
+        CPlayerInfo own = Player("dancer one", kMan);
+        own.m_room.seat.x = kOwnX;
+        own.m_roomTeam = 1;
+        own.m_seat = 3;
+        m_fx->players->AddOrUpdatePlayer(own, true, true);
+        m_other = Player("dancer two", kWoman);
+        m_other.m_room.seat.x = kOtherX;
+        m_other.m_room.presetOutfit = 1;
+        m_other.m_roomTeam = 2;
+        m_other.m_seat = 3;
+        CRoomSession& room = *m_fx->room;
+        room.roomNumber = 3;
+        room.lineKind = 5;
+        room.localSeat = room.hostSeat = 0;
+        room.seatStates[0] = room.seatStates[1] = 1;
+        room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+        room.seatPlayers[1] = &m_other;
+        auto* state = new CStateMatchRoom;
+        m_fx->Enter(state);
+        Steps(*state, 3);
+        return state;
+    }
+    int CoatPixels(const std::vector<uint32_t>& px, float x, uint32_t colour) const
+    {
+        return testsupport::CountNearSpot(px, *m_h.cameras, x, 64.0f, 0.0f, colour);
+    }
+    CPlayerInfo m_other;
+};
+
+TEST_F(MatchRoomPixels, DancersWithLabelsAPresetOutfitAndThePortrait)
+{
+    CStateMatchRoom* state = EnterWithTwoDancers();
+    ASSERT_NE(state->GetSeatActor(0), nullptr);
+    ASSERT_NE(state->GetSeatActor(1), nullptr);
+    const std::vector<uint32_t> px = Frame(*state);
+    ASSERT_EQ(px.size(), 800u * 600u);
+
+    const uint32_t ownCoat = testsupport::StarterPartColour(kMan, 2);
+    const uint32_t presetCoat = testsupport::StarterPresetCoatColour(1, kWoman);
+    EXPECT_GT(CoatPixels(px, kOwnX, ownCoat), 100);
+    EXPECT_GT(CoatPixels(px, kOtherX, presetCoat), 100) << "the preset outfit's coat";
+    EXPECT_EQ(CoatPixels(px, kOtherX, testsupport::StarterPartColour(kWoman, 2)), 0) << "not her own coat";
+    EXPECT_EQ(CoatPixels(px, kOwnX, presetCoat), 0);
+
+    // The names over the heads, in the teams' colours (again after the steps that follow a
+    // portrait pass).
+    auto namesOverHeads = [&](const std::vector<uint32_t>& px) {
+    for (auto [seat, x, team] : {std::tuple{0, kOwnX, 1}, {1, kOtherX, 2}}) {
+        const SMatchOverhead& o = state->GetOverhead(seat);
+        ASSERT_NE(o.name, nullptr);
+        EXPECT_EQ(o.name->GetTextColor(), roomseats::TeamColour(uint8_t(team)));
+        const plat::math::Vector3 head = testsupport::ScreenSpot(*m_h.cameras, x, testsupport::kStarterHeadHeight, 0);
+        Ctl2D::SRectI r{0, 0, o.name->m_localRect.right - o.name->m_localRect.left,
+                        o.name->m_localRect.bottom - o.name->m_localRect.top};
+        o.name->LocalToScreen(&r);
+        EXPECT_LE(r.bottom, int(head.y)) << "seat " << seat << " name over the head";
+        EXPECT_LT(std::abs((r.left + r.right) / 2 - int(head.x)), 30) << "seat " << seat;
+        EXPECT_GT(testsupport::CountNearIn(px, o.name, o.name->GetTextColor(), 40), 3) << "seat " << seat;
+    }
+    };
+    namesOverHeads(px);
+
+    // The own portrait: the face in the middle of its target.
+    const std::vector<uint32_t> portrait = Portrait(state->GetPortraitSurface(0));
+    ASSERT_EQ(portrait.size(), 99u * 80u);
+    EXPECT_TRUE(testsupport::NearColour(portrait[40 * 99 + 49], testsupport::StarterPartColour(kMan, 0), 24))
+        << std::hex << portrait[40 * 99 + 49];
+    Steps(*state, 1);
+    namesOverHeads(Frame(*state));
+}
+
+} // namespace matchroompixeltest

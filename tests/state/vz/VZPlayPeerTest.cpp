@@ -1,0 +1,182 @@
+// State 13 over TLS with the scripted peer: loading, the ready report 4027, the start 500 ms
+// ahead on the game clock, the logo at the start value, the engine after the mode's wait (5000
+// ms), the song's end (the engine's song-over event) and 3013 when the state is left. The
+// engine runs inside the render pass; the test drives it there on the test's clock. Then the
+// other players' messages with the way back to the room, and an onlooker's way to the hall.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "net/NetHandler.h"
+#include "platform/Settings.h"
+#include "platform/clock/TimeSource.h"
+#include "state/vz/mode/VZMode.h"
+#include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
+#include "support/net/TestPeer.h"
+#include "2DControl/CtlByName.h"
+#include "2DControl/CtlLabel.h"
+#include "dialog/results/StatisticDlgVZ.h"
+#include "support/starter/StatisLayouts.h"
+#include "ui/QelUIMgr.h"
+#include "VZPlayFixture.h"
+
+namespace vzplaypeer {
+
+constexpr uint32_t kReadyAt = 100000;
+
+// The engine's key clock follows the test's local clock.
+class CFollowClock : public plat::clock::ITimeSource {
+public:
+    explicit CFollowClock(const uint32_t& now) : m_now(now) {}
+    uint32_t NowMs() const override { return m_now; }
+
+private:
+    const uint32_t& m_now;
+};
+
+TEST(VZPlayPeer, SongFromReadyToLeaving)
+{
+    const std::string script = "timeout 20000\n"
+                               "accept\n"
+                               "expect 4027\n"
+                               "send 4028 u32:" + std::to_string(kReadyAt + 500) + "\n"
+                               "expect 3013\n";
+    INetHandler* client = CreateQN();
+    vzplayfixture::CVZPlayFixture fx(client, 0);
+    fx.song.SetTempo(240); // bars of 1000 ms
+    fx.song.SetPlayBars(2, 3);
+    CTestPeer peer;
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, script), "");
+
+    auto* st = new CStateGamePlay_VZ;
+    fx.m_fx.Enter(st);
+    CFollowClock keys(fx.m_fx.clock->now);
+    auto frames = [&](const std::function<bool()>& done, bool advance) {
+        return PumpUntil(*client, [&] {
+            if (advance)
+                fx.m_fx.clock->now += 20;
+            st->MainStep();
+            if (st->GetMode() && st->GetPlayPhase() >= CStateGamePlay_VZ::PLAY_READY) {
+                st->GetMode()->SetTimeSource(&keys);
+                st->GetMode()->Update(); // the render pass's share of the frame
+            }
+            return done();
+        }, 20000);
+    };
+    ASSERT_TRUE(frames([&] { return st->GetPlayPhase() == CStateGamePlay_VZ::PLAY_READY; }, true)) << peer.GetFailure();
+    fx.m_fx.clock->now = kReadyAt; // the game clock stands while the start travels
+    ASSERT_TRUE(frames([&] { return st->GetPlayPhase() == CStateGamePlay_VZ::PLAY_STARTED; }, false))
+        << peer.GetFailure();
+    EXPECT_EQ(st->GetStartValue(), kReadyAt + 500);
+    ASSERT_TRUE(frames([&] { return st->Screen().winLogo->IsVisible(); }, true));
+    EXPECT_GE(fx.m_fx.clock->now, kReadyAt + 500);
+    EXPECT_LT(fx.m_fx.clock->now, kReadyAt + 540);
+    ASSERT_TRUE(frames([&] { return st->GetPlayPhase() >= CStateGamePlay_VZ::PLAY_STARTING; }, true));
+    EXPECT_GE(fx.m_fx.clock->now, kReadyAt + 5500) << "the normal mode's wait";
+    EXPECT_LT(fx.m_fx.clock->now, kReadyAt + 5540);
+    ASSERT_TRUE(frames([&] { return st->GetEndPhase() == 1; }, true)) << "the song's end";
+    EXPECT_EQ(st->GetPlayPhase(), CStateGamePlay_VZ::PLAY_PLAYING);
+    st->Unload();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    plat::GetSettings().Erase("net.caFile");
+}
+
+// The other players' messages over TLS: a judgement and a bonus of seat 1, seat 1 leaving, the
+// results before their dialog (kept), then the empty gift list's fade back to the room; the
+// dialog made afterwards shows the kept results; 3013 on leaving.
+TEST(VZPlayPeer, OtherPlayersResultsAndTheWayBackToTheRoom)
+{
+    // 4081 of seat 1: perfect, gain 300, streak 2, offset 0.25 (0x3E800000).
+    const std::string judge = "send 4081 u8:1 u8:0 u8:0 u8:0 u8:0 u8:0 u8:0 u16:0 i16:7 i32:300 u8:6 u8:0 i16:3 "
+                              "u8:2 u8:0 u8:0 u32:1048576000\n";
+    const std::string row = "u8:0 i32:5 i32:4 i32:3 i32:2 i32:1 i32:9 i32:777 u8:1 u16:0 u16:0 i32:0 i32:0 u8:0 "
+                            "i32:0 u8:0 u8:0 i32:0 i32:0 i32:0 u8:0";
+    const std::string script = "timeout 20000\n"
+                               "accept\n"
+                               "expect 4027\n"
+                               "send 4028 u32:" + std::to_string(kReadyAt + 500) + "\n" + judge +
+                               "send 4085 u8:1 u8:1 i32:40 u8:2 u8:1\n"
+                               "send 3007 u8:1\n"
+                               "send 4083 u32:1 " + row + " u8:3\n"
+                               "send 2116 u32:0\n"
+                               "expect 4016 *\n"
+                               "expect 2090 *\n"
+                               "expect 2120 *\n"
+                               "expect 3013\n";
+    INetHandler* client = CreateQN();
+    vzplayfixture::CVZPlayFixture fx(client, 0);
+    fx.m_fx.room->seatBytesA[0] = fx.m_fx.room->seatBytesA[1] = 0; // no teams, as the room's start sets them
+    CTestPeer peer;
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, script), "");
+    auto* st = new vzplayfixture::CDancing;
+    fx.m_fx.Enter(st);
+    auto frames = [&](const std::function<bool()>& done) {
+        return PumpUntil(*client, [&] {
+            fx.m_fx.clock->now += 20;
+            st->MainStep();
+            return done();
+        }, 20000);
+    };
+    CDancerVZ* second = nullptr;
+    ASSERT_TRUE(frames([&] {
+        if (!second)
+            second = st->GetDancer(1);
+        return st->GetPlayPhase() >= CStateGamePlay_VZ::PLAY_READY;
+    })) << peer.GetFailure();
+    ASSERT_TRUE(frames([&] { return fx.m_fx.ui->IsFading(); })) << peer.GetFailure();
+    EXPECT_EQ(st->GetNextState(), CStateGamePlay_VZ::kStateRoom);
+    EXPECT_EQ(st->GetDancerCount(), 1u) << "seat 1 left";
+    EXPECT_EQ(st->m_vPendingMoves.size(), 1u) << "its perfect queued a move";
+    EXPECT_EQ(st->m_vShowDancers, std::vector<int32_t>{1}) << "its bonus's stage effect";
+    testsupport::WriteStatisFiles(fx.m_fx.cwd.Path());
+    auto dlg = std::make_unique<CStatisticDlg_VZ>(st, 0);
+    dlg->SetOwnerSeat(0);
+    dlg->Run();
+    st->SetResultDialog(std::move(dlg));
+    EXPECT_EQ(st->GetResultByte(), 3) << "the results that came first are read";
+    auto* nick = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick1"));
+    ASSERT_TRUE(nick);
+    EXPECT_EQ(nick->GetText(), "P0");
+    st->Unload();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    plat::GetSettings().Erase("net.caFile");
+}
+
+// An onlooker leaves for the hall: Ctrl+Q sends 3005, the server's 3006 {0} fades to the hall.
+TEST(VZPlayPeer, AnOnlookerLeavesForTheHall)
+{
+    const std::string script = "timeout 20000\n"
+                               "accept\n"
+                               "expect 4027\n"
+                               "expect 3005\n"
+                               "send 3006 u32:0\n"
+                               "expect 3013\n";
+    INetHandler* client = CreateQN();
+    vzplayfixture::CVZPlayFixture fx(client, 0, {0, 1}, 8);
+    CTestPeer peer;
+    ASSERT_EQ(StartPeerAndConnect(peer, *client, script), "");
+    auto* st = new vzplayfixture::CDancing;
+    fx.m_fx.Enter(st);
+    auto frames = [&](const std::function<bool()>& done) {
+        return PumpUntil(*client, [&] {
+            fx.m_fx.clock->now += 20;
+            st->MainStep();
+            return done();
+        }, 20000);
+    };
+    ASSERT_TRUE(frames([&] { return st->GetPlayPhase() >= CStateGamePlay_VZ::PLAY_READY; })) << peer.GetFailure();
+    st->OnShortCutKey(16, 8, 0);
+    ASSERT_TRUE(frames([&] { return fx.m_fx.ui->IsFading(); })) << peer.GetFailure();
+    EXPECT_EQ(st->GetNextState(), CStateGamePlay_VZ::kStateHall);
+    st->Unload();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    plat::GetSettings().Erase("net.caFile");
+}
+
+} // namespace vzplaypeer

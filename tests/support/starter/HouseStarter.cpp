@@ -1,0 +1,53 @@
+#include "support/starter/HouseStarter.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "support/files/ArchiveWriter.h"
+#include "support/files/SceneFiles.h"
+#include "support/files/StageSceneWriter.h"
+#include "support/starter/GameplayPictures.h"
+#include "system/stage/PlantModel.h"
+
+namespace testsupport {
+
+const std::vector<SGameplayPicture>& HousePictures()
+{
+    static const std::vector<SGameplayPicture> pictures = {
+        {"PlantExpr\\", "expr100.an", 16, 16, 3, 0xFFF0F0F0u},
+        {"PlantExpr\\", "exprjiaoshui.an", 16, 16, 3, 0xFF2080FFu},
+        {"PlantExpr\\", "exprshifei.an", 16, 16, 3, 0xFFC08020u},
+        {"PlantExpr\\", "exprzhuochong.an", 16, 16, 3, 0xFFE02020u},
+        {"PlantExpr\\", "exprother.an", 16, 16, 3, 0xFFC040C0u},
+        {"PlantExpr\\", "exprshouhuo.an", 16, 16, 3, 0xFFFFD020u},
+        {"PlantTip\\", "planttip.an", 16, 16, 4, 0xFF40E0A0u},
+    };
+    return pictures;
+}
+
+void AddHouseStarterFiles(ArchiveWriter& archive)
+{
+    for (const auto& [member, bytes] : PictureFolderFiles(HousePictures()))
+        archive.Add("UI\\" + member, bytes);
+    // The pots and plants first: the scene writer keeps the first file of a name.
+    fixture::StageSceneWriter scene(archive);
+    const std::string plant = plantmodel::kCohabitPackage;
+    const std::array<float, 3> centre = {0, kHousePotHalf, 0};
+    std::set<std::string> written;
+    for (int style = 0; style < 3; ++style)
+        for (int kind = 0; kind <= 30; ++kind)
+            for (int stage = kind ? 1 : 0; stage <= (kind ? 3 : 0); ++stage) {
+                const char* mesh = plantmodel::ChooseMesh(style, kind, stage, false);
+                if (!mesh || !written.insert(mesh).second)
+                    continue;
+                const char* texture = kind ? "house_plant.dds" : "house_pot.dds";
+                scene.AddFile(fixture::PackageMember(plant, mesh), fixture::WriteMsh({fixture::BoxPart(centre, kHousePotHalf, texture)}));
+            }
+    scene.AddTextures(plant, {"house_pot.dds"}, kHousePotColour);
+    scene.AddTextures(plant, {"house_plant.dds"}, kHousePlantColour);
+    for (int32_t number : {39, 40, 41})
+        scene.AddScene(number);
+}
+
+} // namespace testsupport

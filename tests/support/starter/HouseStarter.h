@@ -1,0 +1,25 @@
+#pragma once
+// What a house room (state 6 in a shared house) needs of the starter set: the three house
+// scenes 39, 40 and 41 with their packages, the garden's pots and plants as coloured boxes (a
+// brown pot, green plants), the pot indicators' six picture lists of `PlantExpr\` and the plant
+// tip of `PlantTip\`.
+#include <cstdint>
+#include <vector>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+struct SGameplayPicture;
+
+constexpr uint32_t kHousePotColour = 0xFF8B5A2Bu;
+constexpr uint32_t kHousePlantColour = 0xFF30C040u;
+// The half side of a pot's and a plant's box, standing on the ground at the pot's place.
+constexpr float kHousePotHalf = 12.0f;
+// `PlantExpr\expr100.an`, `exprjiaoshui.an` (water), `exprshifei.an` (fertiliser),
+// `exprzhuochong.an` (bugs), `exprother.an`, `exprshouhuo.an` (harvest): three frames each, one
+// colour a list; `PlantTip\planttip.an` of four frames.
+const std::vector<SGameplayPicture>& HousePictures();
+void AddHouseStarterFiles(ArchiveWriter& archive);
+
+} // namespace testsupport

@@ -1,0 +1,46 @@
+#pragma once
+// Dancers of the starter set, made by our own writers in the packages the client reads: the
+// body skeletons ("female.hrc", "male.hrc" and the preset outfits' "womanbone.hrc",
+// "manbone.hrc"), one box per body part at its bone (face, hair, coat, trousers, hands, shoes)
+// for the default dress (900001..900006 men, 900007..900012 women) and the five preset
+// outfits, the parts' one-colour textures, the rows of "Datas\dress.txt" that name them, and
+// idle clips for the categories the rooms play. Parts are lit by their own emission, so a part
+// shows its texture's colour whatever the scene's lights: pixel tests find a dancer by colour.
+//
+// The figure stands on its root: shoes 0..8 high, trousers 20..40, coat 50..75, hands at the
+// right (x 15, y 50), the face a box of half side 6 about 2 above the head bone (100 high).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+constexpr float kStarterHeadHeight = 100.0f;
+constexpr float kStarterFaceHalf = 6.0f;
+constexpr float kStarterFaceRise = 2.0f; // the face box's centre above the head bone
+constexpr int kStarterPartSlots = 6;     // face, hair, coat, trousers, hands, shoes
+
+// The body skeleton every body file holds: Bip01, Bip01_Pelvis, Bip01_Spine, Bip01_Spine1,
+// Bip01_Neck, Bip01_Head, Bip01_R_Hand, Bip01_L_Thigh, Bip01_R_Thigh.
+std::vector<uint8_t> StarterBodySkeleton();
+// The body skeleton files, female ones first.
+const std::vector<std::string>& StarterBodySkeletons();
+
+// The colour (0xFFRRGGBB) of a default part (slots 0..5) by sex (1 man).
+uint32_t StarterPartColour(uint8_t sex, int slot);
+// The coat colour of preset outfit 0..4 by sex; its other pieces take the default parts' colours.
+uint32_t StarterPresetCoatColour(int preset, uint8_t sex);
+
+// Item id and file name of each dancer row of "Datas\dress.txt".
+const std::vector<std::pair<int32_t, std::string>>& StarterDancerDressRows();
+// The idle categories the fixture fills (both sexes, every clip of each list).
+const std::vector<uint32_t>& StarterIdleCategories();
+
+// Adds the body skeletons, part meshes and textures ("Avatar\...") and the idle clips
+// ("Motion\...").
+void AddStarterDancers(ArchiveWriter& archive);
+
+} // namespace testsupport
