@@ -371,11 +371,13 @@ sleep 1
 shot family-list-search
 click 257 31 3         # 我的家族 (the page changes at the end of the list's closing effect)
 shot family-mine
-# A busy machine may end the closing effect late: 保存 is clicked again until the peer has 7551
-# (on the list page the place is an empty stretch of the list).
+# A busy machine may end the closing effect late or lose the tab's click: the tab (a no-op once
+# its page shows) and 保存 are clicked again until the peer has 7551 (on the list page 保存's
+# place is an empty stretch of the list).
 for ((try = 0; try < 8; try++)); do
   click 460 266 2      # 保存 of the information
   grep -q "got message 7551" "$out/peer.log" && break
+  click 257 31 3       # 我的家族 again
 done
 wait_peer "the family information saved" "got message 7551"
 sleep 1
