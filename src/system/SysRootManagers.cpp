@@ -20,6 +20,7 @@
 #include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
+#include "data/room/RoommatePostList.h"
 #include "data/ServerList.h"
 #include "data/player/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
@@ -247,7 +248,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CServerList", &Make<CServerList>, &Drop<CServerList>}, // 26 server and channel list
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
     {"CMailBox", &MakeMailBox, &DropMailBox}, // 28 mail box
-    {"CRoommatePostList", nullptr, nullptr}, // 29 roommate post list
+    {"CRoommatePostList", &Make<CRoommatePostList>, &Drop<CRoommatePostList>}, // 29 roommate post list
     {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
     {"CTopNoticeBar", &MakeLinked<CTopNoticeBar, &LinkTopNoticeBar>, &DropLinked<CTopNoticeBar, &LinkTopNoticeBar>}, // 31 top notice bar
     {"CSysNotice", &MakeLinked<CSysNotice, &LinkSysNotice>, &DropLinked<CSysNotice, &LinkSysNotice>}, // 32 system notice

@@ -8,6 +8,9 @@
 
 #include "FuzzQuietNet.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
+#include "data/room/RoommatePostList.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
@@ -54,6 +57,10 @@ struct SWorld {
     CInstanceMgr instance;
     CPlayerInfoMgr players;
     CStateMgr states;
+    // The house stores the hall's shared-house answers fill.
+    CCohabitRoomSession house;
+    CGardenData garden;
+    CRoommatePostList posts;
     CStateCommunityHall* hall = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "net/Msg.h"
+#include "state/CohabitReplyTexts.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "ui/QelUIMgr.h"
@@ -35,17 +36,6 @@ void CohabitNotice(int kind, const std::string& text)
     }
 }
 
-// The refusals of 13001 below 0, from -1 down.
-constexpr const char* kReplyRefusals[] = {
-    "爱的小屋名称非法",
-    "魅力值不够",
-    "已经有爱的小屋",
-    "被邀请人不在同一频道",
-    "数据库错误",
-    "对不起，您的资金不足",
-    "被邀请人已经有爱的小屋",
-    "该玩家目前正处于等待房间中，只有在大厅中的玩家才能被邀请",
-};
 } // namespace
 
 CFamilyCohabitInvite::CFamilyCohabitInvite(std::function<void(int nextState)> leave) : m_leave(std::move(leave)) {}
@@ -131,10 +121,7 @@ void CFamilyCohabitInvite::OnCohabitReply(CMsg& msg)
         }
         return;
     }
-    // Negated only once known to be small: the lowest i32 has no positive counterpart.
-    const int listed = int(sizeof(kReplyRefusals) / sizeof(kReplyRefusals[0]));
-    const bool known = result < 0 && result >= -listed;
-    CohabitNotice(kCohabitNoticeClose, known ? kReplyRefusals[-result - 1] : kCohabitUnknownError);
+    CohabitNotice(kCohabitNoticeClose, CohabitReplyRefusalText(result));
 }
 
 void CFamilyCohabitInvite::OnCohabitGoHome(int answer)

@@ -240,6 +240,20 @@ public:
     // The name of ring 1..11 of a relation kind (0 lovers, other close friends); "" outside.
     static const char* RingName(uint8_t kind, int ring);
 
+    // Cohabit invitations, the way into the new house, roommate posts and garden plants
+    // (HallCohabit.cpp).
+    void OnCohabitInvitation(CMsg* msg);   // 13002
+    void OnCohabitInvitationAnswer(int answer);
+    void OnCohabitInviteSent(CMsg* msg);   // 13004
+    void OnCohabitInviteAck(CMsg* msg);    // 13001
+    void OnCohabitMoveAnswer(int answer);
+    void OnCohabitJoinAck(CMsg* msg);      // 13056
+    void OnCohabitEnterAck(CMsg* msg);     // 13006
+    void EnterNewHouse();
+    void OnCohabitWaitAck(CMsg* msg);      // 13021
+    void OnRoommatePosts(CMsg* msg);       // 13013
+    void OnGardenPlants(CMsg* msg);        // 13042
+
     // Promoter and trainee exchanges (HallPromoters.cpp).
     void OnRecruitAck(CMsg* msg);          // 4503
     void OnPromoterOffer(CMsg* msg);       // 4504
@@ -428,6 +442,11 @@ public:
         uint8_t ring = 0;
         uint8_t changeRing = 0;
     } couple;
+    // The pending cohabit invitation: the inviter (16 characters) and the byte the answer returns.
+    struct SPendingCohabit {
+        char inviter[17] = {};
+        uint8_t value = 0;
+    } cohabitInvite;
     // The pending trainee application (its applicant) and promoter offer (promoter, value).
     std::string traineeApplicant;
     std::string offeringPromoter;

@@ -13,6 +13,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "data/room/RoommatePostList.h"
 #include "dialog/DlgControls.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/login/QuitDlg.h"
@@ -129,6 +130,9 @@ void CStateLogin::Initialize()
         players->m_dailyTasksChanged = 1;
         players->m_houseTasksPending = 1;
     }
+    // So do the roommate posts listed for it.
+    if (CRoommatePostList* posts = CRoommatePostList::Get())
+        posts->Clear();
     // The chat lines kept since the last login go with it.
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->ClearLists();

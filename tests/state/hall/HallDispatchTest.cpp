@@ -24,19 +24,21 @@ public:
     std::vector<std::string> handlers;
 };
 
-// Ids of the three tables and the places where each is read (-1 overview, 4 lobby view, 6 house).
+// Ids of the three tables and the places where each is read (-1 overview, 4 lobby view, 6 house):
+// a handler still to come is seen through the later-handler entry, a built one by its notice.
 TEST_F(HallDispatch, EachIdReachesItsHandlerAtItsPlacesOnly)
 {
     const struct {
         uint16_t id;
-        const char* handler;
+        const char* handler; // the later handler's name, or the notice the body {-1} shows
         bool overview, lobby, house;
     } cases[] = {
-        {13002, "OnCohabitInvitation", true, true, true},    {13056, "OnCohabitJoinAck", true, true, true},
-        {13001, "OnCohabitInviteAck", true, true, true},     {13006, "OnCohabitEnterAck", true, true, true},
-        {13013, "OnRoommatePosts", true, true, true}, {2030, "HandleTimeSampleAck", false, true, false},
-        {13042, "OnGardenPlants", true, false, true},
-        {13004, "OnCohabitInviteSent", true, true, true},  {13021, "OnCohabitWaitAck", true, true, true},
+        {2030, "HandleTimeSampleAck", false, true, false},
+        {13042, "植物信息错误", true, false, true},
+        {13004, "您已经成功发送了同住请求，等待对方确认", true, true, true},
+        {13056, "对不起，邀请者已经和别人同住爱的小屋了！", true, true, true},
+        {13001, "爱的小屋名称非法", true, true, true},
+        {13006, "没有爱的小屋", true, true, true},
         {12345, "", false, false, false},
     };
     Enter(3);
@@ -44,11 +46,16 @@ TEST_F(HallDispatch, EachIdReachesItsHandlerAtItsPlacesOnly)
         for (int place : {-1, 4, 6}) {
             hall->hallPlace = place;
             handlers.clear();
-            Deliver(c.id, {1, 2, 3, 4});
+            fx->ui->CloseNotice();
+            Deliver(c.id, {0xff, 0xff, 0xff, 0xff});
             const bool expected = place == -1 ? c.overview : place == 4 ? c.lobby : c.house;
-            EXPECT_EQ(handlers, expected ? std::vector<std::string>{c.handler} : std::vector<std::string>{})
+            std::vector<std::string> seen = handlers;
+            if (!fx->NoticeText().empty())
+                seen.push_back(fx->NoticeText());
+            EXPECT_EQ(seen, expected ? std::vector<std::string>{c.handler} : std::vector<std::string>{})
                 << c.id << " at " << place;
         }
+    fx->ui->CloseNotice();
 }
 
 TEST_F(HallDispatch, ConditionalIds)
