@@ -3,10 +3,14 @@
 // running, a broken match of five, the time labels and the countdown, the wrap of the game
 // clock, the pair moves, the score board's ranks and the watchers' quick lines.
 #include "GameplayPkFixture.h"
+#include "GameplaySongEndFixture.h"
 
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
+#include "dialog/results/StatisticDlg.h"
 #include "state/gameplay/pk/PkTables.h"
+#include "support/starter/StatisLayouts.h"
+#include "ui/QelUIMgr.h"
 
 namespace gameplaypkplay {
 
@@ -167,6 +171,86 @@ TEST_F(GameplayPkPlay, OnlyWatchersOfARunningRoundShoutQuickLines)
     ClearSent();
     st->SendQuickCommand(4); // still busy with the first line
     EXPECT_TRUE(SentIds().empty());
+}
+
+// A results row of a room without show time in key style 0 (seat, place, score).
+songendfx::SBytes ResultRow(uint8_t seat, uint8_t place, int32_t score)
+{
+    return songendfx::SBytes()
+        .U8(seat)
+        .U32(11).U32(12).U32(13).U32(14)
+        .U32(15).U32(uint32_t(score))
+        .U8(place)
+        .U16(0x0101).U16(0x0202)
+        .U32(31).U32(32).U8(1)
+        .U32(34).U8(0)
+        .U8(1).U32(60).U32(70).U32(71)
+        .U8(9).U8(0).U8(0);
+}
+
+TEST_F(GameplayPkPlay, AMatchRunsFromLoadingThroughBothRoundsToTheRoom)
+{
+    testsupport::WriteStatisFiles(m_fx.cwd.Path());
+    CPkRoom pk(m_fx.cwd.Path(), *m_fx.room, 4, 0);
+    for (int s = 0; s < 4; ++s) {
+        m_fx.room->seatTexts[s] = m_fx.room->seatPlayers[s]->m_name;
+        m_fx.room->seatBytesA[s] = m_fx.room->seatPlayers[s]->m_roomTeam;
+    }
+    CPlayProbe* st = Start();
+    ASSERT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+    ClearSent();
+    auto startAt = [&](uint16_t id) {
+        const uint32_t start = m_fx.clock->now + 300;
+        Deliver(id, [start](CMsg& m) { m.Write<uint32_t>(start); });
+    };
+    auto count = [&](uint16_t id) { return Sent(id).size(); };
+
+    // Round 0: the local player (slot 0) duels slot 2 and reports its segments.
+    startAt(4028);
+    ASSERT_TRUE(Frames(st, [st] { return st->GetPlayPhase() == CStateGameplay::PLAY_PLAYING; }, 400));
+    // The other duellist's relayed progress while the round runs.
+    Deliver(4015, [](CMsg& m) {
+        m.Write<uint8_t>(2).Write<uint32_t>(1).Write<float>(2.0f).Write<uint32_t>(777).Write<int32_t>(900);
+        for (int i = 0; i < 4; ++i)
+            m.Write<uint16_t>(1);
+    });
+    EXPECT_EQ(st->GetDancer(2)->m_nScore, 777);
+    ASSERT_TRUE(Frames(st, [st] { return st->GetPlayPhase() == CStateGameplay::PLAY_END; }, 600));
+    EXPECT_GE(count(4014), 4u);
+    // Both duel ends.
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(0); });
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(2); });
+    EXPECT_EQ(st->m_pk.resultShown, 1);
+    ASSERT_TRUE(Frames(st, [&] { return count(4021) == 1; }, 400));
+
+    // Round 1: slots 1 and 3; the local player watches.
+    startAt(4022);
+    EXPECT_EQ(st->m_pk.index, 1);
+    EXPECT_EQ(st->m_pk.duel[0], st->GetDancer(1));
+    EXPECT_EQ(st->m_pk.duel[1], st->GetDancer(3));
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
+    ASSERT_TRUE(Frames(st, [st] { return st->GetPlayPhase() == CStateGameplay::PLAY_PLAYING; }, 400));
+    EXPECT_TRUE(st->RoundNote(1)->IsKeyInputBlocked());
+    const size_t reports = count(4014);
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(1); });
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(3); });
+    EXPECT_EQ(st->m_pk.matchOver, 1);
+
+    // The ending on stage, then the results dialog filled by 4018.
+    ASSERT_TRUE(Frames(st, [st] { return st->GetStatisticDlg() != nullptr; }, 2000));
+    EXPECT_EQ(count(4014), reports); // a watcher reports nothing
+    songendfx::SBytes body;
+    body.U32(4).Cat(ResultRow(0, 1, 900)).Cat(ResultRow(1, 2, 800)).Cat(ResultRow(2, 1, 700)).Cat(ResultRow(3, 2, 600));
+    body.U32(0).U8(0);
+    CMsg results(4018, body.b.data(), body.b.size());
+    m_fx.current->OnNetMsg(&results);
+    ASSERT_TRUE(Frames(st, [&] { return st->GetStatisticDlg()->GetRevealedRows() == 4; }, 400));
+    m_fx.Click("ok");
+    ASSERT_TRUE(st->GetStatisticDlg()->IsLeaving());
+    m_fx.ui->StopFade();
+    ASSERT_TRUE(Frames(st, [&] { return st->GetStatisticDlg() == nullptr; }, 5));
+    EXPECT_EQ(st->GetNextState(), 6);
+    EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
 }
 
 } // namespace gameplaypkplay
