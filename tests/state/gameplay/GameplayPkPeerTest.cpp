@@ -49,20 +49,6 @@ CMsg Report(uint32_t segment)
     return m;
 }
 
-songendfx::SBytes Row(uint8_t seat, uint8_t place, int32_t score)
-{
-    return songendfx::SBytes()
-        .U8(seat)
-        .U32(11).U32(12).U32(13).U32(14)
-        .U32(15).U32(uint32_t(score))
-        .U8(place)
-        .U16(0x0101).U16(0x0202)
-        .U32(31).U32(32).U8(1)
-        .U32(34).U8(0)
-        .U8(1).U32(60).U32(70).U32(71)
-        .U8(9).U8(0).U8(0);
-}
-
 void Script(CTestPeer& peer)
 {
     peer.SetDefaultTimeout(20000);
@@ -88,7 +74,9 @@ void Script(CTestPeer& peer)
     peer.ExpectId(4021); // the second round's result shown
     peer.ExpectId(4016); // the results dialog opened after the ending
     songendfx::SBytes body;
-    body.U32(4).Cat(Row(0, 1, 900)).Cat(Row(1, 2, 800)).Cat(Row(2, 1, 700)).Cat(Row(3, 2, 600)).U32(0).U8(0);
+    using gameplaypk::PkResultRow;
+    body.U32(4).Cat(PkResultRow(0, 1, 900)).Cat(PkResultRow(1, 2, 800)).Cat(PkResultRow(2, 1, 700));
+    body.Cat(PkResultRow(3, 2, 600)).U32(0).U8(0);
     peer.Send(CMsg(4018, body.b.data(), body.b.size()));
 }
 

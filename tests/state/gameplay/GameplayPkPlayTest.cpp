@@ -173,21 +173,6 @@ TEST_F(GameplayPkPlay, OnlyWatchersOfARunningRoundShoutQuickLines)
     EXPECT_TRUE(SentIds().empty());
 }
 
-// A results row of a room without show time in key style 0 (seat, place, score).
-songendfx::SBytes ResultRow(uint8_t seat, uint8_t place, int32_t score)
-{
-    return songendfx::SBytes()
-        .U8(seat)
-        .U32(11).U32(12).U32(13).U32(14)
-        .U32(15).U32(uint32_t(score))
-        .U8(place)
-        .U16(0x0101).U16(0x0202)
-        .U32(31).U32(32).U8(1)
-        .U32(34).U8(0)
-        .U8(1).U32(60).U32(70).U32(71)
-        .U8(9).U8(0).U8(0);
-}
-
 TEST_F(GameplayPkPlay, AMatchRunsFromLoadingThroughBothRoundsToTheRoom)
 {
     testsupport::WriteStatisFiles(m_fx.cwd.Path());
@@ -240,7 +225,9 @@ TEST_F(GameplayPkPlay, AMatchRunsFromLoadingThroughBothRoundsToTheRoom)
     ASSERT_TRUE(Frames(st, [st] { return st->GetStatisticDlg() != nullptr; }, 2000));
     EXPECT_EQ(count(4014), reports); // a watcher reports nothing
     songendfx::SBytes body;
-    body.U32(4).Cat(ResultRow(0, 1, 900)).Cat(ResultRow(1, 2, 800)).Cat(ResultRow(2, 1, 700)).Cat(ResultRow(3, 2, 600));
+    using gameplaypk::PkResultRow;
+    body.U32(4).Cat(PkResultRow(0, 1, 900)).Cat(PkResultRow(1, 2, 800)).Cat(PkResultRow(2, 1, 700));
+    body.Cat(PkResultRow(3, 2, 600));
     body.U32(0).U8(0);
     CMsg results(4018, body.b.data(), body.b.size());
     m_fx.current->OnNetMsg(&results);

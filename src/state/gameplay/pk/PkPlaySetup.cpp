@@ -25,8 +25,6 @@
 #include "state/gameplay/StateGameplay.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
 #include "system/motion/DanceSeq.h"
-#include "system/scene/SceneMgr.h"
-#include "system/stage/StageScene.h"
 
 namespace pkplaysetup {
 
@@ -112,24 +110,14 @@ bool CStateGameplay::SetUpPkMatch()
 
 void CStateGameplay::LinkPkSceneNodes()
 {
-    CSceneMgr* scene = CSceneMgr::Get();
-    CSceneNode* root = scene ? scene->GetRoot() : nullptr;
-    if (!root)
+    // The stage, the dancers and their companions join the scene as in the other modes; the
+    // companions come with their puff when the state shows it.
+    LinkSceneNodes();
+    if (!m_bCompanionEffect)
         return;
-    if (m_pStageScene && m_pStageScene->GetSceneRoot())
-        root->AddChild(m_pStageScene->GetSceneRoot());
-    for (int i = 0; i < m_nPlayerCount && i < kSlots; ++i) {
-        CDancer* d = m_pDancer[i];
-        if (!d)
-            continue;
-        if (d->GetAvatar())
-            root->AddChild(d->GetAvatar());
-        if (d->GetCompanion()) {
-            if (m_bCompanionEffect)
-                d->StartEffect55();
-            root->AddChild(d->GetCompanion());
-        }
-    }
+    for (int i = 0; i < m_nPlayerCount && i < kSlots; ++i)
+        if (CDancer* d = m_pDancer[i]; d && d->GetCompanion())
+            d->StartEffect55();
 }
 
 void CStateGameplay::ShowPkDuellists()
