@@ -1,11 +1,25 @@
 // The stage of a PK or family match of six seated players (null graphics): `SetupStage` builds
 // two dancers per player with their models, marks, trails and boards, the replay's room block
 // and players. What a player waits for between the end of the loading and the start of play.
+// Then one frame of the match's play with the six dancers.
 #include <benchmark/benchmark.h>
 
 #include "GameplayBenchStage.h"
 
 namespace {
+
+// A PK match in play: the first pair of six (slots 0 and 3) duels, the others watch.
+class CPkBenchState : public CStateGameplay {
+public:
+    void Duel()
+    {
+        m_nGameMode = 1;
+        m_pk.count = 3;
+        m_pk.duel[0] = m_pDancer[0];
+        m_pk.duel[1] = m_pDancer[3];
+        SetPlayPhase(PLAY_PLAYING);
+    }
+};
 
 // Target: at most 20 ms.
 void BM_PkSetupStageSixPlayers(benchmark::State& state)
@@ -29,5 +43,19 @@ void BM_PkSetupStageSixPlayers(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PkSetupStageSixPlayers)->Unit(benchmark::kMillisecond);
+
+// One frame of the match's play update in phase 5 with six dancers. Target: at most 1 ms of CPU.
+void BM_PkPlayFrameSixDancers(benchmark::State& state)
+{
+    SGameplayBenchStage<CPkBenchState> stage;
+    stage.room.gameMode = 1;
+    stage.state->Duel();
+    for (auto _ : state) {
+        stage.clock->now += 16;
+        stage.state->UpdatePkPlay();
+    }
+    benchmark::DoNotOptimize(stage.state->GetDancer(5));
+}
+BENCHMARK(BM_PkPlayFrameSixDancers)->Unit(benchmark::kMicrosecond);
 
 } // namespace

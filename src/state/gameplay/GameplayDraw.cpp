@@ -20,6 +20,8 @@ void CStateGameplay::Draw()
         m_pStageScene->RenderMapObjectOverlay();
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         DrawPlay();
+    else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK)
+        RenderPk();
 }
 
 void CStateGameplay::DrawPlay()

@@ -190,8 +190,8 @@ void CStateGameplay::OnCommandKeyUp(uint32_t key)
         return;
     if (key != kKeyUp && key != kKeyLeft && key != kKeyRight && key != kKeyDown)
         return;
-    if (m_room && CanCheer(m_room->localSeat))
-        StopWalk();
+    // A walker lets go of the key: the walk stops where the own slot may walk.
+    StopWalk();
 }
 
 void CStateGameplay::ShowChatHistoryStep(bool up)
@@ -220,6 +220,11 @@ void CStateGameplay::SendQuickCommand(uint8_t index)
 {
     if ((m_nGameMode != 1 && m_nGameMode != 7) || !m_room || index > 9)
         return;
+    // The team games' rounds decide who may shout: only the walkers of the round.
+    if (m_pk.count > 0) {
+        SendPkQuickLine(index);
+        return;
+    }
     const uint8_t seat = m_room->localSeat;
     if (!CanCheer(seat))
         return;
@@ -361,15 +366,14 @@ void CStateGameplay::StepScrollSpeed(bool up)
     // Not under the results dialog.
     if (m_nPlayPhase < PLAY_INTRO || m_pStatisticDlg)
         return;
-    // Game modes 1 and 7 play on the team's note tracks, which their rounds keep; 3, 4 and 10
-    // and values above 11 change no speed but still sound.
+    // Game modes 1 and 7 play on the current round's note engine; 3, 4 and 10 and values above
+    // 11 change no speed but still sound.
     const bool noChange = m_nGameMode == 3 || m_nGameMode == 4 || m_nGameMode == 10 || m_nGameMode > 11;
-    if (m_nGameMode == 1 || m_nGameMode == 7)
-        return;
     if (!noChange) {
-        if (!m_pNoteTrack || !m_pNoteTrack->GetNote())
+        CNewNote* note = StageNote();
+        if (!note)
             return;
-        m_pNoteTrack->GetNote()->StepScrollSpeed(up);
+        note->StepScrollSpeed(up);
     }
     KeySound(0);
 }

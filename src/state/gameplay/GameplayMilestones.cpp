@@ -82,8 +82,9 @@ void CStateGameplay::StepMilestones(uint32_t now)
     // The results dialog covers the stage: the pictures wait while it shows.
     if (now - m_dwMilestoneTick <= gameplay::kBoardTickMs || GetStatisticDlg())
         return;
+    // The duellists of a team game show no expressions.
     for (int s = 0; s < kSlots; ++s)
-        if (CDancer* d = m_pDancer[s])
+        if (CDancer* d = m_pDancer[s]; d && !m_pk.IsDuellist(d))
             gameplay::StepDancerBoard(*d, d->m_pMilestoneBoard, m_milestoneFrames[s], m_nMilestoneFrame[s], m_frameEmpty,
                                       now - m_dwMilestoneTime);
     m_dwMilestoneTick = now;

@@ -29,24 +29,29 @@ Ctl2D::SRectI DisplayRect(int view)
 
 void CStateGameplay::Build3DNotesShow(const std::string& chart, const SChartKeyBlock& key)
 {
-    if (!m_pNoteTrack || !m_pNoteTrack->GetNote())
+    Build3DNotesShowOn(m_pNoteTrack, chart, key, kDisplayScale, m_bShowTime ? 2 : 1);
+}
+
+void CStateGameplay::Build3DNotesShowOn(CNoteTrack* track, const std::string& chart, const SChartKeyBlock& key,
+                                        float scale, int count)
+{
+    if (!track || !track->GetNote())
         return;
     m_b3DNotes = 1;
-    m_pNoteTrack->GetNote()->Set3DDisplay(true);
+    track->GetNote()->Set3DDisplay(true);
     SetCurrentPackage(Ctl2D::CCtlNotesShow::kPackage);
     const CGameOption* options = CGameOption::Get();
     const int view = options ? options->GetNoteView() : 0;
     CQelUIMgr* ui = CQelUIMgr::Get();
     Ctl2D::CCtlBase* layer = ui ? ui->GetLayer(2) : nullptr;
-    const int count = m_bShowTime ? 2 : 1;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && i < 2; ++i) {
         Free3DNotesShowAt(i);
         auto* show = new Ctl2D::CCtlNotesShow(uint8_t(i));
         m_pNotesShow[i] = show;
         show->Create(0, DisplayRect(view), layer);
-        show->modelScale = kDisplayScale;
+        show->modelScale = scale;
         show->level = m_room ? int32_t(m_room->difficulty) : 0;
-        show->AttachNoteTrack(m_pNoteTrack);
+        show->AttachNoteTrack(track);
         show->direction = view == 0 ? 1 : -1;
         bool loaded = false;
         try {

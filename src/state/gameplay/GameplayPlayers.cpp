@@ -87,6 +87,8 @@ void CStateGameplay::UpdatePlayerEffects()
 {
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL || m_nGameMode == 2)
         UpdateDancerEffects();
+    else if (m_nGameMode == 1 || m_nGameMode == 7)
+        UpdatePkEffects();
 }
 
 void CStateGameplay::UpdateDancerEffects()

@@ -91,7 +91,9 @@ void CStateGameplay::StartAmbientSound()
 
 void CStateGameplay::RunPlayUpdate()
 {
-    // PK, family and couple games bring their own play updates; modes 3, 4 and 10 have none.
+    // The couple games bring their own play update; modes 3, 4 and 10 have none.
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         UpdateGame();
+    else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK)
+        UpdatePkPlay();
 }

@@ -699,6 +699,14 @@ public:
     void StepPkEnding();
     void OnTurnPlateResult(CMsg* msg);
     void StartPkEnding() { m_pk.endingPhase = 1; }
+    // The frame of these games (pk/PkPlay.cpp, pk/PkPlaySetup.cpp, pk/PkPlayRound.cpp) and
+    // the pieces around it (pk/PkBoard.cpp).
+    void UpdatePkPlay();
+    void SendPkQuickLine(uint8_t command);
+    void RefreshPkScoreBoard();
+    void UpdatePkEffects();
+    void OnPkSongOver();
+    void RenderPk();
     // Replay event 13 (a, b) for the first seat that maps to `slot`; none for an unmapped slot.
     void RecordSeatMotion(uint32_t time, uint8_t slot, int a, int b);
     const gameplay::SPkRounds& PkRounds() const { return m_pk; }
@@ -734,6 +742,19 @@ protected:
     void StepPkClosingPoses();
     void FinishPkEnding();
     void StartPkEndEffect(int which, int event);
+    bool SetUpPkMatch();
+    void LinkPkSceneNodes();
+    void ShowPkDuellists();
+    void BuildPkNotesShow();
+    void ShowPkSongLabels(const SSongRecord* record);
+    void StepPkAwardIdles();
+    void StepPkTitle(uint32_t now);
+    void MarkPkWatchers();
+    void StepPkLifeBars();
+    void StepPkPairMoves();
+    void StartPkRoundAtTime();
+    void StepPkRound();
+    void StepPkPlaying();
     ILocalTime* Clock() const;
     uint32_t Now() const;
     void RequestSceneAndState(int number);
@@ -755,6 +776,9 @@ protected:
     void SetupCameras();
     void LinkSceneNodes();
     void Build3DNotesShow(const std::string& chart, const SChartKeyBlock& key);
+    // The display (and its ShowTime twin when `count` is 2) over a given note track.
+    void Build3DNotesShowOn(CNoteTrack* track, const std::string& chart, const SChartKeyBlock& key, float scale,
+                            int count);
     void Free3DNotesShow();
     void Free3DNotesShowAt(int i);
     void PlaceDancer(int slot, int seat, const CPlayerInfo& player, int& nonCentre, int (&teamCount)[3],

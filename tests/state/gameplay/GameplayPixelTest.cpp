@@ -22,6 +22,13 @@ public:
         m_nGameOverState = 2;
         m_nGameOverFrame = 0;
     }
+    // A PK match after its last round (the round index at the round count).
+    void AfterLastPkRound()
+    {
+        m_nGameMode = 1;
+        m_pk.count = 2;
+        m_pk.index = 2;
+    }
 };
 
 uint32_t At(const std::vector<uint32_t>& px, int x, int y)
@@ -60,6 +67,32 @@ TEST(GameplayPixels, GameOverPictureIsCentredOverTheScreen)
     EXPECT_EQ(At(px, 450, 300), 0u);
     EXPECT_EQ(At(px, 400, 269), 0u);
     EXPECT_EQ(At(px, 400, 330), 0u);
+}
+
+TEST(GameplayPixels, APkMatchDrawsTheGameOverPictureCentredAfterItsLastRound)
+{
+    testsupport::CUi2DHarness h;
+    if (!h.Start(plat::gfx::BackendKind::OpenGL))
+        QEL_NO_DISPLAY();
+    const uint32_t texture = h.MakeTexture("gameover.png", 120, 40, 0xFF00FF00);
+    ASSERT_NE(texture, 0u);
+    CDrawnGameplay st;
+    st.AfterLastPkRound();
+    st.ShowGameOver(texture);
+    st.SetPlayPhase(CStateGameplay::PLAY_END);
+    h.rs->BeginScene();
+    h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+    h.Begin2D();
+    st.Draw();
+    h.rs->EndScene();
+    const std::vector<uint32_t> px = testsupport::ReadTarget(h.device);
+    EXPECT_EQ(At(px, 400, 300), 0x00FF00u);
+    EXPECT_EQ(At(px, 340, 280), 0x00FF00u);
+    EXPECT_EQ(At(px, 459, 319), 0x00FF00u);
+    EXPECT_EQ(At(px, 339, 300), 0u);
+    EXPECT_EQ(At(px, 460, 300), 0u);
+    EXPECT_EQ(At(px, 400, 279), 0u);
+    EXPECT_EQ(At(px, 400, 320), 0u);
 }
 
 } // namespace gameplaypixels

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GameplayFixture.h"
+#include "GameplaySongEndFixture.h"
 #include "GameplayStateFixture.h"
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
@@ -36,6 +37,21 @@ namespace gameplaypk {
 
 constexpr int32_t kPkSong = 88;
 constexpr uint32_t kSegments = 6;
+
+// A row of 4018 as the server writes it in a room without show time in key style 0.
+inline songendfx::SBytes PkResultRow(uint8_t seat, uint8_t place, int32_t score)
+{
+    return songendfx::SBytes()
+        .U8(seat)
+        .U32(11).U32(12).U32(13).U32(14) // perfect, cool, bad, miss
+        .U32(15).U32(uint32_t(score))    // combo, score
+        .U8(place)
+        .U16(0x0101).U16(0x0202)         // the two 16-bit values
+        .U32(31).U32(32).U8(1)           // experience, coins, level up
+        .U32(34).U8(0)                   // money, level task
+        .U8(1).U32(60).U32(70).U32(71)   // no reminder, minutes, prize, bonus experience
+        .U8(9).U8(0).U8(0);              // award kind, two unused bytes
+}
 
 class CPkProbe : public CStateGameplay {
 public:

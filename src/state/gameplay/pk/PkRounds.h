@@ -67,6 +67,25 @@ struct SPkRounds {
     SPkEnding ending;
     uint8_t introRunning = 0;   // a round's intro effects run since `introStart`
     uint32_t introStart = 0;
+    uint32_t introLast = 0;     // the last frame the title waited for `Start1`
+    uint8_t introRequest = 0;   // the round has started: its title may come up
+
+    // What the play update keeps from frame to frame (pk/PkPlay*.cpp).
+    uint8_t watcher[6] = {};        // the slot's dancer watched the last round
+    uint8_t matchOverEvent = 0;     // replay event 10 of the match's end written
+    uint8_t marked4 = 0;            // the chart's fourth kind of marked note was hit
+    uint8_t keyStyle6Pending = 1;   // the first frame of play takes the countdown's clock
+    uint32_t keyStyle6Clock = 0;
+    uint32_t firstFrame = 0xFFFFFFFFu;
+    uint8_t effectsStarted = 0;     // the effect step's first frame has passed
+    uint8_t playbackPrepared = 0;   // the replay's dancers replaced the live ones
+    uint8_t missingLogged = 0;      // a layout without the flags or bars was reported once
+    int32_t localRound = 0;         // the round the local player duels in
+    // Dancers that swap places: two slots of a seat pair each, their four targets (x, y, z,
+    // heading; slot 1 takes targets 0 and 1, slot 2 targets 2 and 3) and one start time.
+    int32_t moveSeats[2][2] = {{-1, -1}, {-1, -1}};
+    float moveTargets[4][4] = {};
+    uint32_t moveStart = 0;
 
     SPkRound* Current() { return index >= 0 && size_t(index) < rounds.size() ? &rounds[size_t(index)] : nullptr; }
     const SPkRound* Current() const

@@ -452,4 +452,12 @@ void CStateGameplay::RegisterPkNoteListeners(CNewNote& note)
 {
     note.judgementListeners.push_back([this](int* cls) { OnJudge(cls); });
     note.musicStartListeners.push_back([this](int, CNewNote*) { OnPlayStart(); });
+    // The chart's marked notes, lists 1 to 4 (the fifth is the first round's alone).
+    note.itemListeners[1].push_back([this](int*) { OnTokenNote1(); });
+    note.itemListeners[2].push_back([this](int*) { OnTokenNote2(); });
+    note.itemListeners[3].push_back([this](int*) { OnTokenNote3(); });
+    note.itemListeners[4].push_back([this](int*) {
+        if (!TokensSilent())
+            m_pk.marked4 = 1;
+    });
 }

@@ -4,6 +4,7 @@
 // beat length of a round and the share of a segment the local duellist earned.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/math/Vector.h"
 
@@ -38,5 +39,14 @@ int32_t PkBeatLength(uint32_t playTime, uint32_t measures, uint32_t beats);
 // The local duellist's share of a segment from its counts since the last report (class 4, 3, 2
 // and misses): (first + third) / all, 1 without judgements.
 float PkSegmentRatio(const uint16_t (&counts)[4]);
+
+// The play update's rules: the idle category of a player's side value (side 0's for one
+// past the table), the wrap-safe test of the round's start on the game clock, the time label
+// "%d : %02d    %d : %02d" of two second counts, and the key-style-6 countdown (the song time
+// again when it would be negative).
+uint32_t PkSideIdleCategory(uint8_t side);
+bool PkStartReached(uint32_t now, uint32_t start);
+std::string PkTimeText(int first, int second);
+int PkCountdown(int songSeconds, uint32_t elapsedMs);
 
 } // namespace gameplay

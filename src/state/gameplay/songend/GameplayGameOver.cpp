@@ -47,6 +47,8 @@ void CStateGameplay::OnSongEnd()
         m_nPlayPhase = PLAY_END;
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         OnSongEndNormal();
+    else if (m_nGameMode == 1 || m_nGameMode == 7)
+        OnPkSongOver();
 }
 
 void CStateGameplay::SendGameOverReport()

@@ -42,6 +42,8 @@ void CStateGameplay::UpdateRanks()
         return;
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         UpdateNormalRanks();
+    else if (m_nGameMode == 1 || m_nGameMode == 7)
+        RefreshPkScoreBoard();
 }
 
 void CStateGameplay::UpdateNormalRanks()
