@@ -58,10 +58,15 @@ struct SSeen {
     std::vector<std::string> users;
     bool menu = false;
     std::string friendNotice;
+    // The couple application the server sent into the lobby view: its question.
+    std::string coupleQuestion;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
 constexpr int kLobbyViewStage = 10;
+// The lobby view's walk answers a couple application instead of the player lists.
+bool g_couple = false;
+constexpr int kCoupleStage = 20;
 SSeen g_seen;
 int g_stage = 0;
 int g_wait = 0;
@@ -237,6 +242,8 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.name = testsupport::UiLabel("charname");
         g_seen.money = testsupport::UiLabel("charM");
         g_seen.angel = testsupport::UiLabel("charduanwei");
+        if (g_couple)
+            g_stage = kCoupleStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -267,6 +274,21 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
+    case kCoupleStage: // the application's question, refused
+        g_seen.note = "notice " + testsupport::UiNoticeText();
+        if (testsupport::UiNoticeText() != "玩家Ann向你申请情侣:\nforever\n你愿意吗？")
+            return;
+        g_seen.coupleQuestion = testsupport::UiNoticeText();
+        if (!testsupport::UiClick("Dialog-No"))
+            return Fail("no Dialog-No");
+        return Next();
+    case kCoupleStage + 1: // a few frames for the answer to leave
+        if (++g_wait < 10)
+            return;
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
     default: return;
     }
 }
@@ -285,6 +307,7 @@ protected:
         g_start = SDL_GetTicks64();
         g_timeline.clear();
         g_toLobbyView = false;
+        g_couple = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -373,6 +396,38 @@ TEST_F(HallRoot, TheDanceBuildingOpensTheLobbyViewWithTheOwnPanel)
     for (const CMsg& m : peer.GetReceived())
         addFriend = addFriend || (m.GetID() == 2033 && m.GetBodySize() == 6);
     EXPECT_TRUE(addFriend);
+}
+
+// In the lobby view the server sends a lovers' application (6501 {lovers, flag 1, "Ann", ring 3,
+// "forever"}) after the black list; the question shows and 拒绝 answers it with 6504 {refused,
+// "Ann", ring 3, lovers, "forever"}.
+TEST_F(HallRoot, ACoupleApplicationInTheLobbyViewIsRefused)
+{
+    g_toLobbyView = true;
+    g_couple = true;
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
+                               "on 2059 send 2060 i32:0 i32:0 send 6501 u8:0 i32:1 str:\"Ann\" u8:3 str:\"forever\"\n",
+                               peer, error))
+        << error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    g_port = peer.GetPort();
+    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
+    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.coupleQuestion, "玩家Ann向你申请情侣:\nforever\n你愿意吗？");
+    const std::vector<uint8_t> refused = {0, 3, 0, 'A', 'n', 'n', 3, 0, 7, 0, 'f', 'o', 'r', 'e', 'v', 'e', 'r'};
+    bool answered = false;
+    for (const CMsg& m : peer.GetReceived())
+        answered = answered || (m.GetID() == 6504 && std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize()) == refused);
+    EXPECT_TRUE(answered);
 }
 
 } // namespace hall_root_test
