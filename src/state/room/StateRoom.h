@@ -959,7 +959,14 @@ public:
     uint8_t GetLastAnimatedSeat() const { return m_lastAnimatedSeat; }
     size_t GetItemAnimFrameCount() const { return m_itemAnimFrames.size(); }
 
+    // The own item list (7018, StateRoomItemList.cpp) and a seat's dress change (3024,
+    // StateRoomDressChange.cpp): the records rebuilt, the seated dancer re-dressed in place.
+    void OnItemListRefresh(CMsg* msg);
+    void OnSeatRedress(CMsg* msg);
+
 private:
+    void OfferNewMail();
+    void RedressLocalDancer(int seat, CPlayerInfo& seatPlayer, const CPlayerInfo& own);
     std::vector<STexRect> m_itemAnimFrames;
     uint8_t m_lastAnimatedSeat = 255;
     // The dancer off the house furniture before it walks; the game clock's time; the host's two
