@@ -1,6 +1,5 @@
 #include "state/room/RoomItemList.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/player/PartnerTeamMgr.h"
@@ -46,16 +45,6 @@ void ResetRecord(CPlayerInfo& own)
     own.m_slotValues[0] = own.m_slotValues[1] = 0;
     own.m_effectItem = kNoItem;
     own.m_item100977 = own.m_item100978 = kNoItem;
-}
-
-void ResetServices()
-{
-    if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
-        team->ClearItemFlags();
-    if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get()) {
-        std::fill_n(hunt->GetOwnedFlags(), 6, uint8_t(0));
-        hunt->ClearEquippedCards();
-    }
 }
 
 // The parts of an entry that do not go to a kept slot's field.
@@ -142,7 +131,7 @@ SItemListRead ApplyRoomItemList(CMsg& msg)
     CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
     if (!own)
         return result;
-    ResetServices();
+    ownitems::ClearServiceFlags();
     ResetRecord(*own);
     result.entries = ownitems::ReadItemEntries(msg, head.count, true,
                                                 [own](const ownitems::SItemEntry& e) { ApplyEntry(*own, e); });

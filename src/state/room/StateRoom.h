@@ -963,6 +963,20 @@ public:
     // StateRoomDressChange.cpp): the records rebuilt, the seated dancer re-dressed in place.
     void OnItemListRefresh(CMsg* msg);
     void OnSeatRedress(CMsg* msg);
+    // The babies and pets (StateRoomPets.cpp): 11507, 3061, 11019, 3033, 3032, 11025, 11011 and
+    // the pet adventure 11013.
+    void OnBabyFatigue(CMsg* msg);
+    void OnSeatBabyFatigue(CMsg* msg);
+    void OnPetStats(CMsg* msg);
+    void OnSeatPetMood(CMsg* msg);
+    void OnSeatPetChanged(CMsg* msg);
+    void OnPetValueAck(CMsg* msg);
+    void OnPetRefresh(CMsg* msg);
+    void OnPetAdventure(CMsg* msg);
+    // A companion's learned motion (StateRoomPetMotions.cpp): the local answer 11029, another
+    // player's 3048.
+    void OnPetMotionAck(CMsg* msg);
+    void OnPetMotionPlayed(CMsg* msg);
 
 private:
     void OfferNewMail();
