@@ -13,6 +13,8 @@
 // start answer (4011, 4013, 4038, 4079, 4101, 4103, 4105) takes three more bytes first: the
 // room's key style, special mode with `VZ` mode, and game mode with hunt byte, so that every form
 // of the answers is read.
+// The sequence also carries the own item list 7018, a seat's dress change 3024, and the babies',
+// pets' and companion motions' 11507, 3061, 11019, 3033, 3032, 11025, 11011, 11013, 11029, 3048.
 // Nothing may read outside the message, leak or crash; a frame of the room runs after each
 // message.
 #include <algorithm>
@@ -111,6 +113,9 @@ constexpr uint16_t kSeatIds[] = {3003, 3004, 3007, 3009, 3010, 3014, 3022, 3056,
                                  4034, 3006, 3035, 3036, 3051, 3055, 3064, 4064, 4099, 4528, 6001, 9102,
                                  // the seats' badges
                                  14006, 17013, 3047, 3060,
+                                 // the own item list and a seat's dress change; the babies, pets and
+                                 // companion motions
+                                 7018, 3024, 11507, 3061, 11019, 3033, 3032, 11025, 11011, 11013, 11029, 3048,
                                  // not messages: a key pressed (1) or released (2), the body's first byte
                                  kKeyDown, kKeyUp};
 

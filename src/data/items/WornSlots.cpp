@@ -26,28 +26,37 @@ int WornSlotOfItem(int32_t itemId)
     return WornSlotOfPartKind(GetDressTable().Get(itemId).m_nPartCode % 100);
 }
 
-void ApplyWornItems(CPlayerInfo& d, const std::vector<int32_t>& ids)
+void ClearWornItems(CPlayerInfo& d)
 {
     for (int i = 0; i < CPlayerInfo::kBaseParts; ++i)
         d.m_wornItems[i] = kNoItem;
     for (int i = 0; i < CPlayerInfo::kItemFlags; ++i)
         if (i != 6)
             d.m_itemFlags[i] = 0;
-    for (int32_t id : ids) {
-        SetItemFlagsOfItem(d.m_itemFlags, id);
-        if (IsItemOfFlag(9, id) && (d.m_wornItems[4] == 16569 || d.m_wornItems[4] == 16570)) {
-            d.m_wornItems[4] = d.m_baseParts[4];
-            d.m_itemFlags[7] = 0;
-        }
-        if (id == kNoItem)
-            continue;
-        const int slot = WornSlotOfItem(id);
-        if (slot < 0 || slot >= CPlayerInfo::kWornSlots) {
-            DataLogWarning(".\\data\\WornSlots", "ApplyWornItems",
-                           "worn item " + std::to_string(id) + " has no part slot (" + std::to_string(slot) +
-                               "); skipped");
-            continue;
-        }
-        d.m_wornItems[slot] = id;
+}
+
+void ApplyWornItem(CPlayerInfo& d, int32_t id)
+{
+    SetItemFlagsOfItem(d.m_itemFlags, id);
+    if (IsItemOfFlag(9, id) && (d.m_wornItems[4] == 16569 || d.m_wornItems[4] == 16570)) {
+        d.m_wornItems[4] = d.m_baseParts[4];
+        d.m_itemFlags[7] = 0;
     }
+    if (id == kNoItem)
+        return;
+    const int slot = WornSlotOfItem(id);
+    if (slot < 0 || slot >= CPlayerInfo::kWornSlots) {
+        DataLogWarning(".\\data\\WornSlots", "ApplyWornItems",
+                       "worn item " + std::to_string(id) + " has no part slot (" + std::to_string(slot) +
+                           "); skipped");
+        return;
+    }
+    d.m_wornItems[slot] = id;
+}
+
+void ApplyWornItems(CPlayerInfo& d, const std::vector<int32_t>& ids)
+{
+    ClearWornItems(d);
+    for (int32_t id : ids)
+        ApplyWornItem(d, id);
 }

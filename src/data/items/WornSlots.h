@@ -16,3 +16,7 @@ int WornSlotOfItem(int32_t itemId);
 // order. A coat of flag 9 sets aside the costume of flag 7 worn before it. Ids without a slot
 // are logged and skipped.
 void ApplyWornItems(CPlayerInfo& record, const std::vector<int32_t>& ids);
+// The two halves of the rule, for a reader that takes the ids one by one: the slots and flags
+// emptied, then one id's flags and slot.
+void ClearWornItems(CPlayerInfo& record);
+void ApplyWornItem(CPlayerInfo& record, int32_t id);

@@ -91,6 +91,7 @@ struct SRoomPlayerValues {
     int32_t shrink = 0;            // V13
     int32_t ringValue = 0;         // the value of the ring answer
     int32_t value3059 = 0;
+    int32_t dressValue3 = 0;       // the third value of a seat's dress change (3024)
     uint8_t titleHidden = 0;       // 1: the plates keep the title label as it is
     uint8_t plantMarks[4] = {};    // the house waiting room's plant marks over the head
     uint8_t furniturePlace = 255;  // the house furniture place 0..7 the player sits on, 255 none
@@ -328,6 +329,11 @@ struct SPlayerFields {
     // The two scene items of the item list (7018): the id when listed, else INT_MAX.
     int32_t m_item100977 = INT_MAX;
     int32_t m_item100978 = INT_MAX;
+    // The items in use of the bag positions only the room's item list (7018) keeps: 56 to 59,
+    // 67 to 70, 76 and 77 in this order (INT_MAX none; the room starts position 58 at 0).
+    static constexpr int kRoomSlotItems = 10;
+    int32_t m_roomSlotItems[kRoomSlotItems] = {INT_MAX, INT_MAX, 0, INT_MAX, INT_MAX,
+                                               INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     uint32_t m_noteModFlags[6] = {};
     uint8_t m_shownTitle = 0;
     uint8_t m_playerValueFlag = 0;

@@ -50,24 +50,12 @@ const SPositionRow kPositionTable[] = {
     {kIds3, 3, [](CPlayerInfo& p, int i) { return &p.m_itemIds3[i]; }},
 };
 
-// The item word of a bag position (null for a position outside the table).
-int32_t* PositionWord(CPlayerInfo& own, int position)
-{
-    for (const SPositionRow& row : kPositionTable)
-        for (int i = 0; i < row.count; ++i)
-            if (row.positions[i] == position)
-                return row.word(own, i);
-    return nullptr;
-}
+// The lobby counts the gift of the sex's valentine goods.
+constexpr int32_t kLobbyGiftItems[2] = {202103, 202102};
 
 void ResetBag(CPlayerInfo& own)
 {
-    own.m_smallSpeakerCount = own.m_bigSpeakerCount = 0;
-    for (int32_t& c : own.m_consumableCounts)
-        c = 0;
-    own.m_counters[0] = 0;
-    for (int i : {0, 1, 2, 6})
-        own.m_values2[i] = 0;
+    ResetBagCounters(own);
     for (const SPositionRow& row : kPositionTable)
         for (int i = 0; i < row.count; ++i)
             *row.word(own, i) = kNoItem;
@@ -77,7 +65,33 @@ void ResetBag(CPlayerInfo& own)
     own.m_slotValues[1] = kNoItem;
 }
 
-void CountBagItem(CPlayerInfo& own, int32_t item, int16_t count)
+// The money bag that stands for an adventure's money.
+int32_t MoneyBag(int32_t money)
+{
+    return money <= 100 ? 1090900 : money <= 200 ? 1090901 : 1090902;
+}
+} // namespace
+
+int32_t* PositionWord(CPlayerInfo& own, int position)
+{
+    for (const SPositionRow& row : kPositionTable)
+        for (int i = 0; i < row.count; ++i)
+            if (row.positions[i] == position)
+                return row.word(own, i);
+    return nullptr;
+}
+
+void ResetBagCounters(CPlayerInfo& own)
+{
+    own.m_smallSpeakerCount = own.m_bigSpeakerCount = 0;
+    for (int32_t& c : own.m_consumableCounts)
+        c = 0;
+    own.m_counters[0] = 0;
+    for (int i : {0, 1, 2, 6})
+        own.m_values2[i] = 0;
+}
+
+void CountBagItem(CPlayerInfo& own, int32_t item, int16_t count, const int32_t (&giftItems)[2])
 {
     switch (item) {
     case 100000: own.m_smallSpeakerCount = WrapAdd(own.m_smallSpeakerCount, count); break;
@@ -91,18 +105,35 @@ void CountBagItem(CPlayerInfo& own, int32_t item, int16_t count)
     case 100966: own.m_values2[1] = WrapAdd(own.m_values2[1], count); break;
     case 100970: own.m_values2[2] = WrapAdd(own.m_values2[2], count); break;
     default:
-        if ((item == 202102 && own.m_gender != 0) || (item == 202103 && own.m_gender == 0))
+        if (item == giftItems[own.m_gender != 0 ? 1 : 0])
             own.m_values2[6] = WrapAdd(own.m_values2[6], count);
         break;
     }
 }
 
-// The money bag that stands for an adventure's money.
-int32_t MoneyBag(int32_t money)
+bool ReadItemsInUseHead(CMsg& msg, SItemsInUseHead& head)
 {
-    return money <= 100 ? 1090900 : money <= 200 ? 1090901 : 1090902;
+    msg.Read(head.value).Read(head.mailFlag).Read(head.count);
+    if (msg.HasError())
+        return false;
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+        players->m_currentValue = head.value;
+    return true;
 }
-} // namespace
+
+int32_t ReadItemEntries(CMsg& msg, int32_t count, bool withInUse, const std::function<void(const SItemEntry&)>& each)
+{
+    int32_t read = 0;
+    for (int32_t i = 0; i < count && msg.GetRemaining() > 0; ++i) {
+        SItemEntry entry;
+        if (!ReadItemEntry(msg, entry, withInUse))
+            break;
+        ++read;
+        if (each)
+            each(entry);
+    }
+    return read;
+}
 
 void ClearServiceFlags()
 {
@@ -182,25 +213,18 @@ bool ApplyItemListPage(CMsg& msg)
 
 bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& each)
 {
-    int32_t value = 0, count = 0;
-    uint8_t unused = 0;
-    msg.Read(value).Read(unused).Read(count);
-    if (msg.HasError())
+    SItemsInUseHead head;
+    if (!ReadItemsInUseHead(msg, head))
         return false;
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_currentValue = value;
     CPlayerInfo* own = Own();
     if (!own)
         return false;
     ResetBag(*own);
-    for (int32_t i = 0; i < count && msg.GetRemaining() > 0; ++i) {
-        SItemEntry entry;
-        if (!ReadItemEntry(msg, entry, true))
-            break;
+    ReadItemEntries(msg, head.count, true, [&](const SItemEntry& entry) {
         const int16_t position = entry.kind;
         const int32_t item = entry.item;
         const int16_t amount = entry.count;
-        CountBagItem(*own, item, amount);
+        CountBagItem(*own, item, amount, kLobbyGiftItems);
         if (item == 100985) {
             own->m_slotValues[0] = entry.inUse;
             own->m_slotValues[1] = entry.inUse ? 100985 : 0;
@@ -220,7 +244,7 @@ bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& ea
             own->m_miscValues3[1] = amount;
         if (each)
             each(entry);
-    }
+    });
     own->FillDefaultDress();
     return true;
 }

@@ -21,6 +21,26 @@ struct SItemEntry {
 // Reads one entry; false for a cut body.
 bool ReadItemEntry(CMsg& msg, SItemEntry& entry, bool withInUse);
 
+// The head of 7018 {i32 value, u8 new-mail flag, i32 count}: the value goes to the player
+// information manager. False for a cut head (nothing stored).
+struct SItemsInUseHead {
+    int32_t value = 0;
+    uint8_t mailFlag = 0;
+    int32_t count = 0;
+};
+bool ReadItemsInUseHead(CMsg& msg, SItemsInUseHead& head);
+// Reads up to `count` entries of 7001 or 7018 while the body holds them (a count past the body
+// reads what is there), handing each to `each`. Returns how many were read.
+int32_t ReadItemEntries(CMsg& msg, int32_t count, bool withInUse, const std::function<void(const SItemEntry&)>& each);
+
+// The bag counters of the own record (the loudspeakers, the consumables and the sex's gift item
+// in `m_values2[6]`): all to 0, then each entry's amount added to the counter of its id.
+// `giftItems` names the gift counted for a female (0) and a male (1) record.
+void ResetBagCounters(CPlayerInfo& own);
+void CountBagItem(CPlayerInfo& own, int32_t item, int16_t amount, const int32_t (&giftItems)[2]);
+// The record's in-use word of a bag position of the lobby's table (null outside it).
+int32_t* PositionWord(CPlayerInfo& own, int position);
+
 // 7001 {i32 count, u8, count x entry, u8 more}: the kind -1 and -2 entries are counted into the
 // player information manager, the next page is asked for (7000 with the last entry's id) when
 // `more` is 1 and the page had an entry, and the own record gets its default dress. False

@@ -75,19 +75,25 @@ constexpr SItemEffect kRingEffects[] = {
     {17281, 17284, 9},   {21539, 0, 15},      {21540, 0, 14},      {23085, 23086, 17},  {24742, 24743, 19},
     {24744, 24895, 20},  {24745, 24746, 21},  {25085, 25086, 22},  {25083, 25084, 23},
 };
+static_assert(std::size(kRingEffects) == 14);
 constexpr SItemEffect kExtraEffects[] = {{101245, 101249, 18}, {101258, 0, 25}};
 constexpr SItemEffect kLateRingEffects[] = {
     {26179, 26180, 26}, {26197, 26198, 27}, {26203, 26204, 28}, {26205, 26206, 29},
     {26395, 26396, 30}, {26397, 26398, 31}, {26399, 26401, 32},
 };
 
+int32_t EffectIn(const SItemEffect* begin, const SItemEffect* end, int32_t item)
+{
+    for (const SItemEffect* row = begin; row != end; ++row)
+        if (item == row->first || (row->second != 0 && item == row->second))
+            return row->effect;
+    return -1;
+}
+
 template <size_t N>
 int32_t EffectIn(const SItemEffect (&rows)[N], int32_t item)
 {
-    for (const SItemEffect& row : rows)
-        if (item == row.first || (row.second != 0 && item == row.second))
-            return row.effect;
-    return -1;
+    return EffectIn(rows, rows + N, item);
 }
 
 constexpr uint32_t kTeamColours[4] = {0xFFFFFECFu, 0xFFFFA500u, 0xFF4FE400u, 0xFF53C8FFu};
@@ -154,6 +160,7 @@ uint32_t IdleCategoryOf(EIdleOrder order, const uint8_t flags[30])
         return kFlagCategory[0];
     if (order == kPetIdleOrder && (flags[9] || flags[8]) && !flags[0])
         return kFlagCategory[9];
+    // The dress-change order is the seat order with flag 0 counted like the others.
     const uint8_t* begin = order == kPetIdleOrder ? kPetOrder : order == kRedressIdleOrder ? kRedressOrder : kSeatOrder;
     const size_t count = IdleOrderLength(order);
     for (size_t i = 0; i < count; ++i) {
@@ -213,6 +220,30 @@ int32_t ActionEffectOf(const CPlayerInfo& record)
     if (record.m_level != 0xFFFF && record.m_level >= 196)
         return 16;
     return -1;
+}
+
+int32_t DressChangeEffectOf(const CPlayerInfo& record)
+{
+    const int32_t hand = record.m_wornItems[kHandSlot];
+    const int32_t ring = record.m_wornItems[kRingSlot];
+    const SItemEffect* rings = kRingEffects;
+    // kRingEffects: rows 0..5 (12848 .. 17281/17284), 6..7 (21539, 21540), 8..11 (23085 ..
+    // 24745/24746), 12..13 (25085/25086, 25083/25084).
+    if (const int32_t e = EffectIn(rings, rings + 6, ring); e >= 0)
+        return e;
+    if (hand == 21042 || hand == 21044)
+        return 13;
+    if (const int32_t e = EffectIn(rings + 6, rings + 8, ring); e >= 0)
+        return e;
+    if (const int32_t e = EffectIn(kExtraEffects, record.m_room.extraItem); e >= 0)
+        return e;
+    if (const int32_t e = EffectIn(rings + 8, rings + 12, ring); e >= 0)
+        return e;
+    if (record.m_level != 0xFFFF && record.m_level >= 196)
+        return 16;
+    if (const int32_t e = EffectIn(rings + 12, rings + 14, ring); e >= 0)
+        return e;
+    return EffectIn(kLateRingEffects, ring);
 }
 
 bool KeepsActionEffect(const CPlayerInfo& record)

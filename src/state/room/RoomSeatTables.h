@@ -42,7 +42,8 @@ int32_t PresetIdleCategory(int row, uint8_t preset);
 enum EIdleOrder {
     kSeatIdleOrder,  // the playing seats' idles
     kPetIdleOrder,   // the idle after a pet is shown (flag 0 always, 8 with 9)
-    kRedressIdleOrder // the idle after the 30 s re-dress
+    kRedressIdleOrder, // the idle after the 30 s re-dress
+    kDressChangeOrder  // the idle after a dress change (3024, 7018): the seat order, flag 0 alone
 };
 // The category of the first flag set in the path's order, or 0 when none is.
 uint32_t IdleCategoryOf(EIdleOrder order, const uint8_t flags[30]);
@@ -57,6 +58,9 @@ bool IsInWings28(int32_t itemId);
 int32_t PelvisSparkleRate(int32_t itemId);
 // The action effect of the worn items (first matching row), -1 for none.
 int32_t ActionEffectOf(const CPlayerInfo& record);
+// The action effect after a dress change (3024): the rings of the first six rows before the
+// hand item, the level before rings 25083..25086; -1 for none.
+int32_t DressChangeEffectOf(const CPlayerInfo& record);
 // Preset 254 keeps the action effect of these ring or hand items; any other is cleared.
 bool KeepsActionEffect(const CPlayerInfo& record);
 

@@ -959,7 +959,28 @@ public:
     uint8_t GetLastAnimatedSeat() const { return m_lastAnimatedSeat; }
     size_t GetItemAnimFrameCount() const { return m_itemAnimFrames.size(); }
 
+    // The own item list (7018, StateRoomItemList.cpp) and a seat's dress change (3024,
+    // StateRoomDressChange.cpp): the records rebuilt, the seated dancer re-dressed in place.
+    void OnItemListRefresh(CMsg* msg);
+    void OnSeatRedress(CMsg* msg);
+    // The babies and pets (StateRoomPets.cpp): 11507, 3061, 11019, 3033, 3032, 11025, 11011 and
+    // the pet adventure 11013.
+    void OnBabyFatigue(CMsg* msg);
+    void OnSeatBabyFatigue(CMsg* msg);
+    void OnPetStats(CMsg* msg);
+    void OnSeatPetMood(CMsg* msg);
+    void OnSeatPetChanged(CMsg* msg);
+    void OnPetValueAck(CMsg* msg);
+    void OnPetRefresh(CMsg* msg);
+    void OnPetAdventure(CMsg* msg);
+    // A companion's learned motion (StateRoomPetMotions.cpp): the local answer 11029, another
+    // player's 3048.
+    void OnPetMotionAck(CMsg* msg);
+    void OnPetMotionPlayed(CMsg* msg);
+
 private:
+    void OfferNewMail();
+    void RedressLocalDancer(int seat, CPlayerInfo& seatPlayer, const CPlayerInfo& own);
     std::vector<STexRect> m_itemAnimFrames;
     uint8_t m_lastAnimatedSeat = 255;
     // The dancer off the house furniture before it walks; the game clock's time; the host's two

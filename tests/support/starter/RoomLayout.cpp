@@ -300,10 +300,11 @@ const char* RingArrowTag(const std::string& name)
     return nullptr;
 }
 
-// The item panel's controls that tell what an item does carry a tip window (the match lobby's).
+// The item panel's controls that tell what an item does, and the chat send button that tells the
+// loudspeakers left, carry a tip window (the match lobby's).
 bool TakesTip(const std::string& name)
 {
-    for (const char* n : {"sellattack", "sellfree", "selldefend", "juese", "isAuto", "notAuto"})
+    for (const char* n : {"sellattack", "sellfree", "selldefend", "juese", "isAuto", "notAuto", "ChatSendButton"})
         if (name == n)
             return true;
     return name.rfind("type", 0) == 0 && name.size() <= 6 && name.find_first_not_of("0123456789", 4) == std::string::npos;
