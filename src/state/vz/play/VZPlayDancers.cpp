@@ -37,6 +37,7 @@ using gameplay::screen::Show;
 constexpr int kCostumeSlot = 4;
 constexpr int32_t kCostumeOverrides[2] = {16569, 16570};
 const Vector3 kBubbleOffset{15, 60, -20};
+constexpr int32_t kNoStageTrail = 101224;
 
 void LinkToScene(CSceneNode* node)
 {
@@ -99,7 +100,15 @@ void CStateGamePlay_VZ::LoadDancers()
         VZLogWarning("CStateGamePlay_VZ::LoadDancers", "stage variant above 2: variant 0");
         variant = 0;
     }
-    const uint8_t leaderSeat = GameplayRoomValues().centreSeat;
+    // The room's leader seat; none given: the host's.
+    const uint8_t centre = GameplayRoomValues().centreSeat;
+    uint8_t leaderSeat = centre != 255 ? centre : room.hostSeat;
+    // A leader seat nobody sits in would leave the front empty and the last dancer past its row:
+    // the first seated player leads instead.
+    if (leaderSeat >= kSeats || !room.seatPlayers[leaderSeat])
+        for (uint8_t s = kSeats; s-- > 0;)
+            if (room.seatPlayers[s])
+                leaderSeat = s;
     const int teamLayout = int(room.teamLayout);
     const bool idles = !IsPetMode(m_nModeByte);
     int k = 0;
@@ -137,7 +146,9 @@ void CStateGamePlay_VZ::LoadDancers()
         d->m_nLife = 1000;
         d->m_nGaugeMax = 400;
         d->m_nRecordValue[1] = 5;
-        gameplay::SetDancerTrail(*d, p.m_handTrailItem);
+        // The stage knows seven trail items; the normal song's eighth (101224) sets none here.
+        if (p.m_handTrailItem != kNoStageTrail)
+            gameplay::SetDancerTrail(*d, p.m_handTrailItem);
         d->BindBodyBones();
         d->m_nTeam = p.m_roomTeam;
         if (p.m_pCurrentPet)
