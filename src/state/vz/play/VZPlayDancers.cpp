@@ -7,6 +7,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/labels/CtlNumLabel.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DancerVZ.h"

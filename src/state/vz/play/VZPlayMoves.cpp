@@ -10,6 +10,7 @@
 #include "data/room/RoomSession.h"
 #include "state/vz/mode/VZLog.h"
 #include "state/vz/mode/VZMode.h"
+#include "state/vz/mode/VZStepTable.h"
 #include "state/vz/play/StateGamePlayVZ.h"
 #include "system/files/DomTable.h"
 #include "system/files/Package.h"

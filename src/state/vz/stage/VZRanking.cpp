@@ -2,6 +2,7 @@
 #include "state/vz/stage/VZRanking.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vzstage {
 
