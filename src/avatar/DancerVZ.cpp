@@ -172,3 +172,9 @@ void CDancerVZ::UpdateEffects()
             break;
         }
 }
+
+void CDancerVZ::PlaceCompanion()
+{
+    if (m_pCompanion)
+        m_pCompanion->SetPosition(m_vBasePos.x - 15.0f, m_vBasePos.y, m_vBasePos.z - 10.0f);
+}

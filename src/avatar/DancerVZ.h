@@ -21,6 +21,8 @@ public:
     void PlayPetIdle(const CPlayerInfo& player);
     void PlayPetDance(const CPlayerInfo& player, float speed);
     void UpdateEffects() override;
+    // The companion stands beside and behind its dancer: (x - 15, y, z - 10).
+    void PlaceCompanion();
 
     bool IsAuraSizeOn(int size) const { return size >= 0 && size < 3 && m_bAuraSize[size]; }
 
@@ -35,6 +37,16 @@ public:
     }
 
     int32_t m_nLastGain = 0;
+    // The seat's entry in the family table (0..2 of its side), 255 none.
+    uint8_t m_nFamilyPos = 255;
+    // A dancer with this flag never takes the front of the formation.
+    uint8_t m_bNoLead = 0;
+    // Raised above the stage by its height (copied from the player record's flags).
+    uint8_t m_bRaised = 0;
+    float m_fRaisedHeight = 0.0f;
+    // The companion's species id (0 none) and a further record byte the dancer keeps.
+    int32_t m_nCompanionId = 0;
+    uint8_t m_nRecordByte = 0;
     uint8_t m_bDanceStart[2] = {};
     uint8_t m_bStartMotion = 0;
     // The companion: dancing, following its dancer, an event playing, back to its place.

@@ -23,6 +23,7 @@
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/GameplayTables.h"
+#include "state/gameplay/OverlayOrder.h"
 #include "state/gameplay/songend/StatisticOwnerServices.h"
 #include "state/vz/mode/VZMode.h"
 #include "state/vz/mode/VZStepTable.h"
@@ -67,6 +68,7 @@ CStateGamePlay_VZ::CStateGamePlay_VZ() : m_room(CRoomSession::Get())
     }
     for (int i = 0; i < kSeats; ++i)
         m_pFreeCams[i] = CCamera::CreateLookAt(gameplay::kStageCameras[i].eye, gameplay::kStageCameras[i].target);
+    gameplay::InitOverlayOrder(m_nOverlayOrder);
     for (int s = 0; s < kSeats; ++s) {
         m_nSeatToDancer[s] = kNoDancer;
         m_nPlace[s] = 255;
@@ -296,6 +298,15 @@ void CStateGamePlay_VZ::ReleaseAll()
         e.Stop();
     m_pendingResult.reset();
     m_pResultDlg.reset();
+    ReleaseMotionTables();
+    if (CTextureMgr* textures = CTextureMgr::Get())
+        for (uint32_t& t : m_texLocus) {
+            if (t)
+                textures->ReleaseTexture(t);
+            t = 0;
+        }
+    delete m_pShowCamera;
+    m_pShowCamera = nullptr;
     m_pMode.reset();
     m_pStepTable.reset();
 }

@@ -10,6 +10,7 @@
 // (VZPlayEffectChains.cpp), the tables (VZPlayTables, VZPlayJudgeTables) and the expression
 // bubbles (VZPlayBubbles).
 #include <atomic>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,10 +23,14 @@
 #include "state/StateBase.h"
 #include "state/vz/play/VZPlayBubbles.h"
 #include "state/vz/play/VZPlayScreenRefs.h"
+#include "state/vz/stage/VZLeaders.h"
+#include "state/vz/stage/VZMoveNames.h"
 
 class CCamera;
 class CDancerVZ;
+class CMotion;
 class CMsg;
+class CPlayerInfo;
 class CPetInfo;
 class CReplayRecorder;
 class CStageScene;
@@ -64,6 +69,9 @@ public:
     static constexpr int kStateRoom = 6;
     static constexpr int kStateHall = 16;
     static constexpr uint32_t kLoadingPollSleepMs = 100;
+    // The family mode's byte; the pet modes (7, 8) give the companion its own dance.
+    static constexpr uint8_t kFamilyMode = 9;
+    static bool IsPetMode(uint8_t mode) { return mode == 7 || mode == 8; }
 
     enum EPlayPhase { PLAY_LOADING = 0, PLAY_READY = 2, PLAY_STARTED = 3, PLAY_STARTING = 4, PLAY_PLAYING = 5,
                       PLAY_LEFT = 7 };
@@ -84,12 +92,19 @@ public:
     void OnLoadingPoll() override { DrawLoadingPicture(0, 1, 4); }
 
     // The state's own operations.
-    virtual void UpdateLeaderPositions() {}
+    // The stage (VZPlayLeaders.cpp, VZPlayRanking.cpp, VZPlayDancers.cpp, VZPlayMoves.cpp,
+    // VZPlayShow.cpp).
+    virtual void UpdateLeaderPositions();
+    virtual void SortOverlayLayers();
+    virtual void StartStageShow();
+    virtual const CMotion* GetCompanionMotionList(const CPlayerInfo& player, int16_t index);
+    virtual void PlayMove(uint8_t dancer, int16_t moveId, uint8_t special, uint32_t startMs, uint8_t companionKind);
+    virtual const CMotion* GetPetStepMotion(const CPlayerInfo& player, int16_t stepId);
     virtual void StartLoadThread();
     virtual void LoadThreadProc();
     virtual void LoadStageScene();
-    virtual void LoadDancers() {}
-    virtual void LoadMotionTables() {}
+    virtual void LoadDancers();
+    virtual void LoadMotionTables();
     virtual void LoadSoundEffects();
     virtual void SendReady();
     virtual int WaitLoading();
@@ -109,11 +124,11 @@ public:
     // The gift show after the results (the song-end piece fills it).
     virtual void MatchGifts() {}
     // The rank board (the stage piece fills it).
-    virtual void UpdateRanking() {}
+    virtual void UpdateRanking();
     // The results dialog made by the song's end: results that came before it are read now.
     void SetResultDialog(std::unique_ptr<CStatisticDlg_VZ> dialog);
     virtual void UpdateEnding() {}
-    virtual void PlayQueuedMoves() {}
+    virtual void PlayQueuedMoves();
     virtual void FrameStep(); // VZPlayStep.cpp
     virtual void Unload();
     uint8_t SeatToDancer(uint8_t seat) const;
@@ -174,6 +189,15 @@ public:
     const int32_t (&GetRoomBlock() const)[47] { return m_roomBlock; }
     vzplay::CBubbles& Bubbles() { return m_bubbles; }
     int GetNextState() const { return m_nNextState; }
+    int GetLeader(int team) const { return team >= 0 && team < 3 ? m_nLeader[team] : -1; }
+    uint8_t GetPlace(int dancer) const { return dancer >= 0 && dancer < kSeats ? m_nPlace[dancer] : 255; }
+    int32_t GetRank(int dancer) const { return dancer >= 0 && dancer < kSeats ? m_nRank[dancer] : -1; }
+    uint8_t GetTeamMode() const { return m_nTeamMode; }
+    const int32_t (&GetOverlayOrder() const)[kOverlayLayers] { return m_nOverlayOrder; }
+    const vzstage::SStepMaps& StepMaps() const { return m_stepMaps; }
+    const std::vector<std::vector<CMotion*>>& MotionLists() const { return m_motionLists; }
+    bool IsStageShow() const { return m_bStageShow != 0; }
+    CCamera* GetShowCamera() const { return m_pShowCamera; }
     CDancerVZ* GetDancer(int i) const { return i >= 0 && i < kSeats ? m_pDancers[i] : nullptr; }
     CDancerVZ* GetLocalDancer() const { return m_pLocalDancer; }
     uint8_t GetLocalIndex() const { return m_nLocalIndex; }
@@ -275,6 +299,35 @@ protected:
     uint8_t m_bNumLockWasOn = 0;
     uint32_t m_nStartTime = 0;
     int m_nNextState = kStateRoom;
+    // The stage: leaders per team (seats, -1 none), the compacted valid leaders, the swaps, the
+    // overlay order, the team places of the rank board, the family rotation, the finishing-move
+    // bar (the nearest bar when the engine readied the move; none before), the show.
+    int m_nLeader[3] = {-1, -1, -1};
+    int m_nLeaderList[3] = {-1, -1, -1};
+    vzstage::SSwap m_swap[3];
+    int32_t m_nOverlayOrder[kOverlayLayers] = {};
+    uint8_t m_nTeamPlace[3] = {255, 255, 255};
+    int m_nFamilyRotation = -1;
+    uint32_t m_familySwapTime = 0;
+    bool m_bFinishBarKnown = false;
+    int32_t m_nFinishBar = 0;
+    CCamera* m_pShowCamera = nullptr;
+    uint32_t m_texLocus[7] = {};
+    uint32_t m_nShowTime = 0;
+    // The motion tables (LoadMotionTables): the companion lists, the step name maps and the
+    // motions loaded by name on first use.
+    std::vector<std::vector<CMotion*>> m_motionLists;
+    vzstage::SStepMaps m_stepMaps;
+    std::map<std::string, CMotion*> m_motionCache;
+    CMotion* CachedMotion(const std::string& name);
+    void ReleaseMotionTables();
+    void StepLeaderSwap(int team, uint32_t now);
+    void StartLeaderSwap(int team, int newSeat, const plat::math::Vector3& front, uint32_t now);
+    void UpdateFamilyLeaders(uint32_t now);
+    void FollowDancers();
+    void FamilyClash();
+    void PlaceDancers();
+    CDancerVZ* SeatDancer(int seat) const;
     SStatisticRoom m_statRoom;
     vzplay::SScreenRefs m_ui;
     bool m_bChatAttached = false;

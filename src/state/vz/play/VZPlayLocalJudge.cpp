@@ -327,6 +327,11 @@ void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*
     Sound(kSoundFinish);
     if (m_pRecorder && m_pMode)
         m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 3, Arg<bool>(ready) ? 1 : 0);
+    // The family rotation stops at the finishing move: its bar is the judgement's nearest one.
+    if (m_pMode && Arg<bool>(ready)) {
+        m_nFinishBar = m_pMode->GetNearestBar();
+        m_bFinishBarKnown = true;
+    }
 }
 
 void CStateGamePlay_VZ::OnLevelChange(const void* level, const void* flags, const void* gauge)
