@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
 #include "avatar/RoomAvatar.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
