@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "2DControl/CtlBase.h"
 #include "avatar/RoomAvatar.h"
 #include "data/BodyReader.h"
 #include "data/player/PlayerInfo.h"

@@ -120,22 +120,13 @@ protected:
                 players->AddOrUpdatePlayer(me, true, true);
         };
     }
-    static SRoomSeatSpec Player(uint8_t seat, const char* name, uint8_t sex)
-    {
-        SRoomSeatSpec s;
-        s.seat = seat;
-        s.state = 1;
-        s.player.name = name;
-        s.player.sex = sex;
-        return s;
-    }
     static CMsg IntoRoom()
     {
         SIntoRoomSpec spec;
         spec.header.localSeat = 0;
         spec.header.hostSeat = 0;
         spec.header.levelBand = 255;
-        spec.seats = {Player(0, "me", 1), Player(1, "ann", 0)};
+        spec.seats = {roompeer::SeatSpec(0, "me", 1), roompeer::SeatSpec(1, "ann", 0)};
         return MakeIntoRoomAck(spec);
     }
 };

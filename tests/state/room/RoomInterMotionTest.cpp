@@ -17,16 +17,11 @@ namespace roomintermotiontest {
 using roomtest::Bytes;
 using roomtest::PutI32;
 
-Bytes Name(const std::string& name)
-{
-    Bytes b{uint8_t(name.size()), uint8_t(name.size() >> 8)};
-    b.insert(b.end(), name.begin(), name.end());
-    return b;
-}
+using roomtest::Str;
 
 Bytes Invite(const std::string& name, uint8_t seat, uint32_t card, uint8_t number)
 {
-    Bytes b = Name(name);
+    Bytes b = Str(name);
     b.push_back(seat);
     PutI32(b, int32_t(card));
     b.push_back(number);
@@ -35,8 +30,8 @@ Bytes Invite(const std::string& name, uint8_t seat, uint32_t card, uint8_t numbe
 
 Bytes Play(const std::string& first, const std::string& second, uint32_t card, uint8_t number)
 {
-    Bytes b = Name(first);
-    roomtest::Put(b, Name(second));
+    Bytes b = Str(first);
+    roomtest::Put(b, Str(second));
     PutI32(b, int32_t(card));
     b.push_back(number);
     return b;
