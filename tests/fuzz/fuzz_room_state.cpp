@@ -8,7 +8,8 @@
 // garden's 13040 .. 13089 and a click on a house object, whose index is the length byte; the
 // furniture's 4124, 4127, 4128, the task states 13034, the baby 3062 and the title 4093; the
 // walks 4034 and the small messages 3006, 3035, 3036, 3051, 3055, 3064, 4064, 4099, 4528,
-// 6001, 9102; the badges 14006, 17013, 3047, 3060; and the room's keys, pressed or released): each
+// 6001, 9102; the badges 14006, 17013, 3047, 3060; the interaction motions 2129, 2131, 2132
+// (with seeds of their own run once first); and the room's keys, pressed or released): each
 // a byte choosing the id, a length byte and the body (a key's code is the body's first byte). A
 // start answer (4011, 4013, 4038, 4079, 4101, 4103, 4105) takes three more bytes first: the
 // room's key style, special mode with `VZ` mode, and game mode with hunt byte, so that every form
@@ -22,6 +23,8 @@
 #include <cstdint>
 #include <iterator>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -116,6 +119,8 @@ constexpr uint16_t kSeatIds[] = {3003, 3004, 3007, 3009, 3010, 3014, 3022, 3056,
                                  // the own item list and a seat's dress change; the babies, pets and
                                  // companion motions
                                  7018, 3024, 11507, 3061, 11019, 3033, 3032, 11025, 11011, 11013, 11029, 3048,
+                                 // the interaction motions' answer, invitation and play
+                                 2129, 2131, 2132,
                                  // not messages: a key pressed (1) or released (2), the body's first byte
                                  kKeyDown, kKeyUp};
 
@@ -145,6 +150,40 @@ void RunSeatSequence(SWorld& world, const uint8_t* data, size_t size)
     }
 }
 
+// The interaction motions' seeds, run once before the first input: 2129's refusal and a yes,
+// 2131 and 2132 of unknown cards, motion numbers 0 and 255 and seat 255, and a real pair.
+void RunInteractionSeeds(SWorld& world)
+{
+    using B = std::vector<uint8_t>;
+    const B name{2, 0, 'm', 'e'}, other{3, 0, 'a', 'n', 'n'};
+    auto cat = [](std::initializer_list<B> parts) {
+        B out;
+        for (const B& p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    auto card = [](uint32_t c) { return B{uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), uint8_t(c >> 24)}; };
+    const std::pair<uint16_t, B> seeds[] = {
+        {2129, card(uint32_t(-1))},
+        {2129, cat({card(0), other, {0}, card(101181), {1, 255}})},
+        {2131, cat({other, {255}, card(12345), {1}})},
+        {2131, cat({other, {1}, card(101181), {0}})},
+        {2131, cat({other, {1}, card(101181), {255}})},
+        {2131, cat({other, {1}, card(101255), {1}})},
+        {2132, cat({name, other, card(12345), {1}})},
+        {2132, cat({name, other, card(101181), {0}})},
+        {2132, cat({name, other, card(101255), {255}})},
+        {2132, cat({name, other, card(101255), {1}})},
+        {2132, cat({name, other, card(101291), {1}})},
+    };
+    for (const auto& [id, body] : seeds) {
+        CMsg msg(id, body.data(), body.size());
+        world.states.OnNetMsg(&msg);
+        if (CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState()))
+            room->Update();
+    }
+}
+
 } // namespace
 
 } // namespace fuzz_room_state_target
@@ -164,6 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CStateRoom* room = world->Room();
     if (!room)
         return 0;
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        RunInteractionSeeds(*world);
+        room = world->Room();
+        if (!room)
+            return 0;
+    }
     room->SetRefusedMark((setup & 4) ? 1 : 0);
     world->players.ClearPlayers();
     // An item-battle or a free-mode room by the seat's low bit.

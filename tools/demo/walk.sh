@@ -985,6 +985,22 @@ wait_peer "the dress change" "got message 3011 with body \[05 00 64 72 65 73 73\
 sleep 1
 alive
 shot room-dress-change
+# The interaction motions (docs/room.md): the chat line "interact" brings 阿杰's invitation to
+# 友好拥抱 (2131); 是 answers it (2130 with answer 1) and the peer announces the motion (2132),
+# which both dancers play side by side.
+click 200 367          # the room's chat line
+xdotool type --delay 60 interact
+sleep 0.5
+xdotool key Return
+wait_peer "the interaction invitation" "got message 3011 with body \[08 00 69 6e 74 65 72 61 63 74\]"
+sleep 1
+alive
+shot room-interaction-question
+click 428 342          # 是
+wait_peer "the answer to the interaction invitation" "got message 2130"
+sleep 2
+alive
+shot room-interaction-motion
 click 200 367          # the room's chat line (ChatEdit, cell 302 of the starter layout's grid)
 xdotool type --delay 60 match
 sleep 0.5
@@ -1021,4 +1037,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall, the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, a room's item list and a guest's dress change, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall, the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

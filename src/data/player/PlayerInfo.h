@@ -80,6 +80,10 @@ struct SRoomPlayerValues {
     uint8_t title = 0;             // key of the title tables
     int32_t value4i = 0, value5i = 0; // V4, V5
     int32_t bodySize = 0;
+    // The worn interaction cards, one slot each (INT_MAX none): card slots A, B and C, the six
+    // dance card slots, the sweet card, the snowball, the tease and the praise slot.
+    int32_t interactionCards[13] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX,
+                                    INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     uint8_t aura = 0;
     uint8_t value8 = 0;            // B8
     int32_t values6to9[4] = {};    // V6..V9

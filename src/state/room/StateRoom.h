@@ -329,6 +329,39 @@ public:
     // 2129: the answer to the player's invitation to an interaction motion; every answer ends
     // the session's own invitation.
     void OnInteractionInviteAck(CMsg* msg);
+    // Interaction motions (StateRoomInterMotion.cpp, StateRoomInterPlay.cpp): the room's button
+    // opens the dialog; an invitation 2131 is refused (2130 0) or asked; the answer goes out as
+    // 2130; 2132 places and plays both dancers of a motion; a seat's motion ends in the frame.
+    void OnInterMotionButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void CollectSeatBusyFlags();
+    void OnInteractionInvite(CMsg* msg);
+    void OnInteractionAnswer(int button);
+    void OnInteractionPlay(CMsg* msg);
+    void SetInteractionIndex(uint32_t card, uint8_t number);
+    void PairSeats(uint32_t card, int seat, int partner);
+    void AimSnowball(uint32_t card, int second, int first);
+    void SetInteractionHeading(uint32_t card, int seat);
+    void PlaceInteractionLeader(int seat, int index);
+    void PlayInteractionRole(int seat, int firstSex, int secondSex, int index, int role);
+    void EndSeatMotion(int seat);
+    struct SInteraction {
+        // The invitation received last, and the one its open question asks about.
+        std::string inviter;
+        uint8_t inviterSeat = 0, questionSeat = 0;
+        uint32_t card = 0, questionCard = 0, lastCard = 0;
+        uint8_t number = 0, questionNumber = 0, lastNumber = 1;
+        int32_t index = 0;
+        int32_t played = 0;
+        int32_t snowballDistance = 0;
+        float savedPosition[kSeats][3] = {};
+        int32_t placementWait[kSeats] = {};
+    };
+    const SInteraction& Interaction() const { return m_inter; }
+    bool IsInviteQuestionShown() const { return m_inviteQuestionShown != 0; }
+    uint32_t GetPairLock() const { return m_pairLock; }
+    uint8_t GetBusyEntry(int seat) const { return seat >= 0 && seat < kSeats ? m_busyEntry[seat] : 0; }
+    uint8_t GetMotionSeat(int i) const { return m_motionSeats[i & 1]; }
+    int32_t GetSavedHeading(int seat) const { return seat >= 0 && seat < kSeats ? m_savedHeading[seat] : 0; }
     const std::string& GetPromoterName() const { return m_promoterName; }
     uint32_t GetPromoterValue() const { return m_promoterValue; }
     const std::string& GetPupilName() const { return m_pupilName; }
@@ -853,6 +886,7 @@ private:
     void AskGarden(const char* text, void (CStateRoom::*handler)(int));
     int32_t m_selectedPot = -1;
     uint8_t m_careReply[2] = {255, 255};
+    SInteraction m_inter;
 
 public:
     // The house furniture (StateRoomFurniture.cpp): the sofa and the bed (4123 {1 sofa, 0 bed}

@@ -45,7 +45,6 @@ struct SItem {
     // Hidden at first; the others keep the layout's visibility.
     bool hidden;
 };
-// The interaction motions' item has no handler until that feature is in this client.
 const SItem kItems[CStateRoom::kPopItems] = {
     {"PopBtn_Info", &CStateRoom::OnPopInfoClick, false},
     {"Pop_BabyInfo", &CStateRoom::OpenBabyInfoDlg, true},
@@ -55,7 +54,7 @@ const SItem kItems[CStateRoom::kPopItems] = {
     {"PopBtn_SendMail", &CStateRoom::OnPopSendMailClick, false},
     {"PopBtn_AddBlacklist", &CStateRoom::OnAddBlacklistButton, true},
     {"PopBtn_DelBlacklist", &CStateRoom::OnDelBlacklistButton, true},
-    {"PopBtn_InterMotion", nullptr, true},
+    {"PopBtn_InterMotion", &CStateRoom::OnInterMotionButton, true},
     {"PopBtn_Certificate", &CStateRoom::OnPopCertificateClick, true},
 };
 

@@ -89,6 +89,7 @@ void CStateRoom::StepSeatActors()
                 actor->UpdatePetIdle();
                 actor->UpdateBabyIdle();
                 actor->PlaceSpirit();
+                EndSeatMotion(seat);
             }
         } else {
             // Onlookers show no spirit: the model leaves the scene before it goes.

@@ -19,6 +19,7 @@
 #include "platform/EventPump.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
+#include "support/RoomMsgWriter.h"
 #include "support/StarterRootTest.h"
 #include "support/CloseQuestion.h"
 #include "support/net/TestPeer.h"
@@ -117,6 +118,17 @@ inline void OpenRoomScript(CTestPeer& peer, const CMsg& intoRoom)
 
 // Runs the client against the peer's script until the run is over: the seat items and the
 // keep-alive are not looked at; the run's failures and the peer's are checked.
+// A playing seat of the room's answer with a player of a name and sex (1 man).
+inline SRoomSeatSpec SeatSpec(uint8_t seat, const char* name, uint8_t sex)
+{
+    SRoomSeatSpec s;
+    s.seat = seat;
+    s.state = 1;
+    s.player.name = name;
+    s.player.sex = sex;
+    return s;
+}
+
 inline void RunClient(CTestPeer& peer, const auto& hooks)
 {
     SPeerRule quiet;

@@ -2,6 +2,7 @@
 // The room with its own start, ready and panel handlers (not the probe's), on the starter
 // screen with seated players: the requests it sends after the entry, answers delivered to it.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,13 @@ inline Bytes Record(uint8_t tag)
 inline void Put(Bytes& b, const Bytes& more)
 {
     b.insert(b.end(), more.begin(), more.end());
+}
+// A string as the wire writes it: u16 length, then the bytes.
+inline Bytes Str(const std::string& text)
+{
+    Bytes b{uint8_t(text.size()), uint8_t(text.size() >> 8)};
+    b.insert(b.end(), text.begin(), text.end());
+    return b;
 }
 inline void PutI32(Bytes& b, int32_t v)
 {

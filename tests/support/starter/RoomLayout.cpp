@@ -4,6 +4,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/GameplayLayouts.h"
+#include "support/starter/InterMotionLayout.h"
 #include "support/starter/LoginLayouts.h"
 
 namespace testsupport {
@@ -551,7 +552,8 @@ std::vector<std::pair<std::string, std::string>> RoomLayouts()
     return {{"Room\\QelRoom.xml", RoomScreenLayout()},
             {"Room\\motionpop.xml", RoomMotionPopLayout()},
             {"Room\\PopMenu.xml", RoomPlayerMenuLayout()},
-            {"Room\\RoomPopMenu.xml", GameplayChatPopMenu().second}};
+            {"Room\\RoomPopMenu.xml", GameplayChatPopMenu().second},
+            {"InterMotion\\intermotion.xml", InterMotionLayout()}};
 }
 
 } // namespace testsupport

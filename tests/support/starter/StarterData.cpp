@@ -49,6 +49,7 @@
 #include "support/starter/StarterDebugMenu.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
 
 namespace testsupport {
@@ -223,6 +224,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
+        // The room's interaction-motion dialog.
+        extras.insert(extras.end(), InterMotionPictureList().begin(), InterMotionPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
