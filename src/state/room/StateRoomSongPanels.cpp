@@ -633,6 +633,13 @@ void CStateRoom::RefreshHuntPanel()
 {
     using namespace roomsongpanels;
     const CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get();
+    // The hunt cards of levels 3..5: open while a card of that level is equipped.
+    for (int32_t n = 0; n < 3; ++n) {
+        const int32_t level = n + 3;
+        const bool open = hunt && hunt->IsEquipped(&level);
+        lobbyui::Show(lobbyui::FindF("lbl_huntcard_open%d", int(n)), open);
+        lobbyui::Show(lobbyui::FindF("lbl_huntcard_close%d", int(n)), !open);
+    }
     const int32_t ball = hunt ? hunt->GetSelectedBall() : -1;
     ShowNamed("win_catchball", true);
     ShowNamed("lbl_catchball", true);
