@@ -10,7 +10,8 @@
 // restored by the magic mirror (target: at most 5 ms); the free-mode panel's refresh (10 us) and
 // the results' bonus blink (5 us); a mouse move over a seat with ten honours, the honour panel
 // filled again (target: at most 200 us); a house room's 13042 of six pots (50 us); 1,000 relayed
-// walks (1 ms) and a mail list of 500 (1 ms).
+// walks (1 ms) and a mail list of 500 (1 ms); 14006 for sixteen seats, each starting its item
+// animation of six frames (target: at most 200 us).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -247,6 +248,28 @@ void BM_HonourPanelHover(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HonourPanelHover)->Unit(benchmark::kMicrosecond);
+
+// 14006 for each of the sixteen seats: item 101314 held, its six frames looked up in
+// `Item2D_Pack\` and handed to the seat's badge, the blink started (target: at most 200 us for
+// the sixteen).
+void BM_SeatItemAnimationSixteen(benchmark::State& state)
+{
+    SRoomBench b;
+    auto* room = new CStateRoom;
+    b.fx.Enter(room);
+    std::vector<CMsg> messages;
+    for (int seat = 0; seat < CStateRoom::kSeats; ++seat) {
+        CMsg msg(14006);
+        msg.Write(uint8_t(seat)).Write(uint8_t(1)).Write(uint32_t(101314));
+        messages.push_back(msg);
+    }
+    for (auto _ : state)
+        for (CMsg& msg : messages) {
+            msg.Clear();
+            room->OnNetMsg(&msg);
+        }
+}
+BENCHMARK(BM_SeatItemAnimationSixteen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

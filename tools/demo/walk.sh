@@ -9,7 +9,7 @@
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room and out by Escape -> into
-# it again, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
+# it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
 # its host chooses the song in the song selection and opens the room name dialog -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered -> the room information, room creation and quick-enter
@@ -527,6 +527,13 @@ click 360 342          # 否 of the lobby's question about the unread mail (the 
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room-again
+# The room's seat item request (14007) brings item 101314 animating over 阿杰's plate (14006),
+# its angel flower request (3063) one gift pack (3064).
+wait_peer "the room's seat item request" "got message 14007"
+wait_peer "the room's angel flower request" "got message 3063"
+sleep 1
+alive
+shot room-item-badge
 # The right arrow held for a second walks the player's dancer over the stage (4033: stand and
 # walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
 walks=$(seen "got message 4033")

@@ -8,7 +8,9 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlInput.h"
+#include "2DControl/CtlStatic.h"
 #include "2DControl/effects/EftBase.h"
+#include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "data/room/RoomTypes.h"
@@ -48,6 +50,25 @@ void LogPanels(const char* function, const std::string& text)
 Ctl2D::CCtlBase* PanelCtl(const char* name)
 {
     return lobbyui::Find(name);
+}
+
+// The catch balls' items by choice 0..2.
+constexpr uint32_t kCatchBallItems[3] = {101034, 101033, 101032};
+
+// One frame of a catch-ball picture list on a label; a frame past the list is logged and the
+// label keeps its picture.
+void ShowCatchBallFrame(const char* control, const std::vector<STexRect>& frames, size_t index)
+{
+    auto* label = dynamic_cast<Ctl2D::CCtlStatic*>(PanelCtl(control));
+    if (!label)
+        return;
+    if (index >= frames.size()) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, CStateRoom::kSource, __LINE__, "CStateRoom::RefreshHuntPanel",
+                       (std::string(control) + ": no catch-ball frame " + std::to_string(index)).c_str());
+        return;
+    }
+    label->SetPicture(frames[index]);
 }
 
 void ShowNamed(const char* name, bool visible)
@@ -612,13 +633,28 @@ void CStateRoom::RefreshHuntPanel()
 {
     using namespace roomsongpanels;
     const CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get();
+    // The hunt cards of levels 3..5: open while a card of that level is equipped.
+    for (int32_t n = 0; n < 3; ++n) {
+        const int32_t level = n + 3;
+        const bool open = hunt && hunt->IsEquipped(&level);
+        lobbyui::Show(lobbyui::FindF("lbl_huntcard_open%d", int(n)), open);
+        lobbyui::Show(lobbyui::FindF("lbl_huntcard_close%d", int(n)), !open);
+    }
     const int32_t ball = hunt ? hunt->GetSelectedBall() : -1;
     ShowNamed("win_catchball", true);
     ShowNamed("lbl_catchball", true);
     if (ball < 0 || ball > 2) {
+        ShowCatchBallFrame("lbl_catchball", m_catchBallPics, 0);
         ShowNamed("lbl_catchballname", false);
         ShowNamed("lbl_catchballcount", false);
         return;
+    }
+    // The ball's own frame follows the empty one; its name picture and the item's text.
+    ShowCatchBallFrame("lbl_catchball", m_catchBallPics, size_t(ball) + 1);
+    ShowCatchBallFrame("lbl_catchballname", m_catchBallNames, size_t(ball));
+    if (Ctl2D::CCtlBase* name = PanelCtl("lbl_catchballname")) {
+        const CItemCatalog* catalog = CItemCatalog::Get();
+        name->SetTipText(catalog ? catalog->GetDescription(kCatchBallItems[ball]).c_str() : "");
     }
     ShowNamed("lbl_catchballname", true);
     const int32_t count = hunt->GetBallCount();

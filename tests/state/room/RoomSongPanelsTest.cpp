@@ -10,6 +10,7 @@
 #include "2DControl/CtlLabel.h"
 #include "state/room/RoomRealFixture.h"
 #include "system/options/GameOption.h"
+#include "system/services/MonsterHuntMgr.h"
 
 namespace roomsongpanelstest {
 
@@ -152,6 +153,25 @@ TEST_F(RoomPanels, AHuntSceneOutsideTheHuntBecomesTheRandomThirty)
     EXPECT_EQ(fx->room->sceneByte, 1);
     EXPECT_TRUE(Visible("NormalPanel"));
     EXPECT_FALSE(Visible("HunterPanel"));
+}
+
+// The hunt panel's three hunt cards (levels 3..5) show open while a card of the level is
+// equipped, closed otherwise.
+TEST_F(RoomPanels, HuntCardsOpenByTheEquippedCards)
+{
+    CMonsterHuntMgr hunt;
+    EnterRoom();
+    hunt.GetEquippedCards()[1] = 101029; // level 4
+    fx->room->specialMode = 2;
+    real->RefreshSpecialModePanel(nullptr);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(Visible("lbl_huntcard_open" + std::to_string(n)), n == 1) << n;
+        EXPECT_EQ(Visible("lbl_huntcard_close" + std::to_string(n)), n != 1) << n;
+    }
+    hunt.ClearEquippedCards();
+    real->RefreshSpecialModePanel(nullptr);
+    EXPECT_FALSE(Visible("lbl_huntcard_open1"));
+    EXPECT_TRUE(Visible("lbl_huntcard_close1"));
 }
 
 // A colourful room's settings to its host: the song request in the colourful form, the team 0 and

@@ -324,6 +324,19 @@ const char* RoomItemLook(const std::string& name)
     return nullptr;
 }
 
+// The ring window's six ring pictures (`plm_ring_1`..`6`) and the angel flower's four kind
+// pictures (`AFitemPic_0`..`3`) show a picture of their own each; null for any other control.
+const char* RingOrFlowerLook(const std::string& name)
+{
+    static const char* const kRings[6] = {"ring_1", "ring_2", "ring_3", "ring_4", "ring_5", "ring_6"};
+    static const char* const kKinds[4] = {"afitem_0", "afitem_1", "afitem_2", "afitem_3"};
+    if (name.size() == 10 && name.rfind("plm_ring_", 0) == 0 && name[9] >= '1' && name[9] <= '6')
+        return kRings[name[9] - '1'];
+    if (name.size() == 11 && name.rfind("AFitemPic_", 0) == 0 && name[10] >= '0' && name[10] <= '3')
+        return kKinds[name[10] - '0'];
+    return nullptr;
+}
+
 void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int width, int height)
 {
     const std::string kind = c.kind;
@@ -346,6 +359,8 @@ void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int widt
         w.Leaf(kGroup, layout::Btn(layout::With(Box(c.name, x, y, width, height), {{"combonum", "3"}}), kButtonPicture));
     } else if ((kind == kLabel || kind == kWindow) && RoomItemLook(c.name)) {
         w.Leaf(kind, layout::Bg(Box(c.name, x, y, width, height), RoomItemLook(c.name)));
+    } else if (kind == kLabel && RingOrFlowerLook(c.name)) {
+        w.Leaf(kLabel, layout::Bg(Box(c.name, x, y, width, height), RingOrFlowerLook(c.name)));
     } else if (kind == kLabel) {
         // White on the dark background.
         w.Leaf(kLabel, layout::With(Box(c.name, x, y, width, height), {{"color", "ffffffff"}}));
@@ -494,6 +509,82 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         };
         for (int n = 0; n < 15; ++n)
             out.push_back({"room\\", kItemNames[n], 24, 24, RoomItemTypeColour(n), RoomItemTypeColour(n)});
+        // The ring window's ring pictures and the angel flower's kind pictures, a cell each.
+        static const char* const kRings[6] = {"ring_1", "ring_2", "ring_3", "ring_4", "ring_5", "ring_6"};
+        static const char* const kKinds[4] = {"afitem_0", "afitem_1", "afitem_2", "afitem_3"};
+        for (int n = 1; n <= 6; ++n)
+            out.push_back({"room\\", kRings[n - 1], 78, 11, RoomRingColour(n), RoomRingColour(n)});
+        for (int n = 0; n < 4; ++n)
+            out.push_back({"room\\", kKinds[n], 78, 11, RoomFlowerKindColour(n), RoomFlowerKindColour(n)});
+        return out;
+    }();
+    return pictures;
+}
+
+uint32_t RoomRingColour(int ring)
+{
+    // Six rings from orange to violet, apart from each other and from the background.
+    static const uint32_t kColours[6] = {0xFFF08020u, 0xFF20E060u, 0xFFE02060u, 0xFF2060F0u, 0xFFF0F040u, 0xFF9030E0u};
+    return kColours[ring < 1 ? 0 : ring > 6 ? 5 : ring - 1];
+}
+
+uint32_t RoomFlowerKindColour(int kind)
+{
+    static const uint32_t kColours[4] = {0xFF808080u, 0xFFFF80C0u, 0xFF80FFC0u, 0xFFC0A0FFu};
+    return kColours[kind < 0 ? 0 : kind > 3 ? 3 : kind];
+}
+
+uint32_t RoomCatchBallColour(int frame)
+{
+    // Grey for no ball, then red, green and blue balls.
+    static const uint32_t kColours[4] = {0xFF707070u, 0xFFE04040u, 0xFF40E040u, 0xFF4040E0u};
+    return kColours[frame < 0 ? 0 : frame > 3 ? 3 : frame];
+}
+
+uint32_t RoomCatchBallNameColour(int ball)
+{
+    static const uint32_t kColours[3] = {0xFFF0A0A0u, 0xFFA0F0A0u, 0xFFA0A0F0u};
+    return kColours[ball < 0 ? 0 : ball > 2 ? 2 : ball];
+}
+
+const std::vector<SRoomFramePicture>& RoomFramePictureList()
+{
+    static const std::vector<SRoomFramePicture> pictures = {
+        {"room\\", "catchball.an", "catchball", 4, 78, 11, RoomCatchBallColour},
+        {"room\\", "catchball_name.an", "catchball_name", 3, 78, 11, RoomCatchBallNameColour},
+    };
+    return pictures;
+}
+
+uint32_t RoomVipBadgeColour(int level)
+{
+    // Five VIP levels from a pale to a deep gold, each its own.
+    const uint32_t l = uint32_t(level < 0 ? 0 : level > 4 ? 4 : level);
+    return 0xFF000000u | ((0xF0u - l * 8u) << 16) | ((0xE0u - l * 30u) << 8) | (0xA0u - l * 30u);
+}
+
+uint32_t RoomItemAnimFrameColour(int frame)
+{
+    // The six frames of item 101314 turn from cyan to magenta, so a test sees which one shows.
+    const uint32_t f = uint32_t(frame < 0 ? 0 : frame > 5 ? 5 : frame);
+    return 0xFF000000u | ((0x30u + f * 0x28u) << 16) | ((0xD0u - f * 0x20u) << 8) | 0xE0u;
+}
+
+const std::vector<SFrontDoorPicture>& RoomBadgePictureList()
+{
+    static const char* const kVipNames[5] = {"vip0.an", "vip1.an", "vip2.an", "vip3.an", "vip4.an"};
+    static const char* const kFrameNames[kRoomItemAnimFrames] = {"101314_0.an", "101314_1.an", "101314_2.an",
+                                                                 "101314_3.an", "101314_4.an", "101314_5.an"};
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out;
+        for (int n = 0; n < 5; ++n)
+            out.push_back({"Item2D_Pack\\", kVipNames[n], kRoomBadgeSide, kRoomBadgeSide, RoomVipBadgeColour(n),
+                           RoomVipBadgeColour(n)});
+        // The badge a VIP mark is taken off with: clear.
+        out.push_back({"Item2D_Pack\\", "empty.an", kRoomBadgeSide, kRoomBadgeSide, 0u, 0u});
+        for (int n = 0; n < kRoomItemAnimFrames; ++n)
+            out.push_back({"Item2D_Pack\\", kFrameNames[n], kRoomBadgeSide, kRoomBadgeSide, RoomItemAnimFrameColour(n),
+                           RoomItemAnimFrameColour(n)});
         return out;
     }();
     return pictures;

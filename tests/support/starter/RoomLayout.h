@@ -35,6 +35,32 @@ const std::vector<SRoomControl>& RoomMotionPopControls();
 const std::vector<SFrontDoorPicture>& RoomScreenPictureList();
 // The colour of the item picture of icon position 0..14 (the empty picture: kRoomItemEmptyColour).
 uint32_t RoomItemTypeColour(int position);
+// The seat badges' pictures in the common folder `Item2D_Pack\`: the VIP marks `Vip0.an` ..
+// `Vip4.an` (RoomVipBadgeColour), the clear `empty.an` and the six frames `101314_0.an` ..
+// `101314_5.an` of the demo's animated item 101314 (RoomItemAnimFrameColour), 24 x 24 each.
+const std::vector<SFrontDoorPicture>& RoomBadgePictureList();
+constexpr int kRoomItemAnimFrames = 6;
+constexpr uint32_t kRoomBadgeSide = 24;
+uint32_t RoomVipBadgeColour(int level);
+uint32_t RoomItemAnimFrameColour(int frame);
+// The ring window's ring pictures `ring_1`..`ring_6` (on `plm_ring_1`..`6`) and the angel
+// flower's kind pictures `afitem_0`..`afitem_3` (on `AFitemPic_0`..`3`), in `room\`.
+uint32_t RoomRingColour(int ring);
+uint32_t RoomFlowerKindColour(int kind);
+// A picture of several frames registered under its folder (one texture a frame): the hunt
+// panel's catch balls `room\catchball.an` (none, then the three balls) and their names
+// `room\catchball_name.an` (the three balls), a cell of the screen grid (78 x 11), a colour a frame.
+struct SRoomFramePicture {
+    const char* folder;
+    const char* name; // the registered name (lower case)
+    const char* stem; // the frames' textures are <stem>_<n>.png
+    int frames;
+    uint32_t width, height;
+    uint32_t (*colour)(int frame);
+};
+const std::vector<SRoomFramePicture>& RoomFramePictureList();
+uint32_t RoomCatchBallColour(int frame);
+uint32_t RoomCatchBallNameColour(int ball);
 constexpr uint32_t kRoomItemEmptyColour = 0xFF404040u;
 constexpr uint32_t kRoomCheerOnColour = 0xFFF0C020u, kRoomCheerOffColour = 0xFF605020u;
 constexpr uint32_t kRoomLetterOnColour = 0xFFF060A0u, kRoomLetterOffColour = 0xFF603048u;

@@ -211,6 +211,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
         extras.insert(extras.end(), RoomScreenPictureList().begin(), RoomScreenPictureList().end());
+        extras.insert(extras.end(), RoomBadgePictureList().begin(), RoomBadgePictureList().end());
         extras.insert(extras.end(), ShopPictureList().begin(), ShopPictureList().end());
         extras.insert(extras.end(), MatchLobbyPictures().begin(), MatchLobbyPictures().end());
         // The match room's frames in room\.
@@ -235,6 +236,20 @@ void BuildStarterData(ArchiveWriter& archive)
                                 {{uint32_t(textures.size()), 0, 0, int32_t(extra.width), int32_t(extra.height), 1}}});
             textures.push_back(texture);
             archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
+        }
+        // Pictures of several frames, one texture a frame.
+        for (const SRoomFramePicture& list : RoomFramePictureList()) {
+            if (LowerCase(list.folder) != LowerCase(folder))
+                continue;
+            UIPicEntry entry{LowerCase(folder) + list.name, {}};
+            for (int f = 0; f < list.frames; ++f) {
+                const std::string texture = folder + list.stem + "_" + std::to_string(f) + ".png";
+                entry.frames.push_back({uint32_t(textures.size()), 0, 0, int32_t(list.width), int32_t(list.height), 1});
+                textures.push_back(texture);
+                const SFrontDoorPicture frame{list.folder, list.name, list.width, list.height, list.colour(f), list.colour(f)};
+                archive.Add("UI\\" + texture, PngBytes(list.width, list.height, FrontDoorPixels(frame)));
+            }
+            pictures.push_back(entry);
         }
         archive.Add("UI\\" + folder + "pid.dat", UIPidBytes(textures));
         archive.Add("UI\\" + folder + "ani.dat", UIAniBytes(pictures));
