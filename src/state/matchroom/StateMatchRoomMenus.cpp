@@ -348,9 +348,8 @@ void CStateMatchRoom::OnChatListChoice(ICtlInput*, int)
         list = dynamic_cast<CCtlListCtrl*>(Find("FriendChatList"));
     if (!list || list->IsDisabled() || !LobbyLinks().chat.lineSender)
         return;
-    const int32_t row = list->GetCurSel();
-    if (row >= 0)
-        WhisperTo(LobbyLinks().chat.lineSender(list, row));
+    // The current selection's item data names the line's sender (none without a selection).
+    WhisperTo(LobbyLinks().chat.lineSender(list, list->GetCurSel()));
 }
 
 // ---- the answers ------------------------------------------------------------------------
@@ -385,12 +384,15 @@ void CStateMatchRoom::OnFriendAck(CMsg* msg, int32_t countChange)
 void CStateMatchRoom::OnItemListAck(CMsg* msg)
 {
     CPlayerInfo* own = OwnRecord();
-    ownitems::ClearServiceFlags();
-    if (own) {
-        own->m_item100977 = kNoItem;
-        own->m_item100978 = kNoItem;
-        own->m_kind60Item = 0;
+    if (!own) {
+        // The list stamp is kept; without an own record nothing more happens.
+        ownitems::ApplyItemsInUse(*msg);
+        return;
     }
+    ownitems::ClearServiceFlags();
+    own->m_item100977 = kNoItem;
+    own->m_item100978 = kNoItem;
+    own->m_kind60Item = 0;
     const bool read = ownitems::ApplyItemsInUse(*msg, [own](const ownitems::SItemEntry& entry) {
         // Partner-team and monster-hunting ids outside their ranges set no flag.
         ownitems::SetServiceFlags(entry);
@@ -401,9 +403,8 @@ void CStateMatchRoom::OnItemListAck(CMsg* msg)
         if (entry.inUse == 1 && entry.kind == 60)
             own->m_kind60Item = entry.item;
     });
-    if (!read || !own) {
-        if (!read && own)
-            WarnMenus("CStateMatchRoom::OnItemListAck", "an item list without its head changes nothing");
+    if (!read) {
+        WarnMenus("CStateMatchRoom::OnItemListAck", "an item list without its head changes nothing more");
         return;
     }
     ownitems::ShowSpeakerTip(*own);

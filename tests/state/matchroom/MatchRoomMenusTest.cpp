@@ -13,6 +13,8 @@
 #include "2DControl/edit/EditBoxList.h"
 #include "2DControl/CtlTipWindow.h"
 #include "avatar/RoomAvatar.h"
+#include "sound/MusicPlayer.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/matchroom/MatchRoomMenuRules.h"
 #include "support/ScriptedInputMgr.h"
 #include "MatchRoomFixture.h"
@@ -308,6 +310,45 @@ TEST_F(MatchRoomMenus, NoteViewChooserAndLean)
     state->OnNoteViewChoice(nullptr, 2);
     EXPECT_EQ(Label("CurChose"), "向下");
     EXPECT_FALSE(Shown("chose_list"));
+}
+
+TEST_F(MatchRoomMenus, ChatLineWhisperButNotToTheOwnPlayer)
+{
+    Seat(0, "me", 0, 1);
+    Enter(0);
+    std::string sender = "me";
+    LobbyLinks().chat.lineSender = [&sender](Ctl2D::CCtlBase*, int) { return sender; };
+    auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(fx.Ctl("ChatEdit"));
+    ASSERT_NE(edit, nullptr);
+    state->OnChatListChoice(nullptr, 0);
+    EXPECT_EQ(std::string(edit->GetText()), "");
+    sender = "小舞";
+    state->OnChatListChoice(nullptr, 0);
+    EXPECT_EQ(std::string(edit->GetText()), "[小舞] ");
+    Ctl2D::ForgetKeyFocus(edit);
+}
+
+TEST_F(MatchRoomMenus, MusicNameOnlyWithinTenSecondsOfTheTrack)
+{
+    CSysMusic music;
+    music.SetTrackTitles({"zero", "one", "two"});
+    Seat(0, "me", 0, 1);
+    Enter(0);
+    CSysMusic::SBackgroundTrack& track = music.GetBackgroundTrack();
+    track.nKind = 1;
+    track.nStartTime = fx.clock->now;
+    track.bStarted = 1;
+    track.bAnnounce = 1;
+    Step();
+    EXPECT_EQ(Label("MusicName"), "one");
+    EXPECT_EQ(track.bStarted, 0);
+    // A track that started more than ten seconds ago is not named.
+    track.nKind = 2;
+    track.nStartTime = fx.clock->now - 10001;
+    track.bStarted = 1;
+    Step();
+    EXPECT_EQ(Label("MusicName"), "one");
+    EXPECT_EQ(track.bAnnounce, 0);
 }
 
 } // namespace matchroomtest
