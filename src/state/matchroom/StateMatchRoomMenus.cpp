@@ -389,20 +389,7 @@ void CStateMatchRoom::OnItemListAck(CMsg* msg)
         ownitems::ApplyItemsInUse(*msg);
         return;
     }
-    ownitems::ClearServiceFlags();
-    own->m_item100977 = kNoItem;
-    own->m_item100978 = kNoItem;
-    own->m_kind60Item = 0;
-    const bool read = ownitems::ApplyItemsInUse(*msg, [own](const ownitems::SItemEntry& entry) {
-        // Partner-team and monster-hunting ids outside their ranges set no flag.
-        ownitems::SetServiceFlags(entry);
-        if (entry.item == 100977)
-            own->m_item100977 = entry.item;
-        else if (entry.item == 100978)
-            own->m_item100978 = entry.item;
-        if (entry.inUse == 1 && entry.kind == 60)
-            own->m_kind60Item = entry.item;
-    });
+    const bool read = ownitems::ApplyOwnItemList(*msg, *own);
     if (!read) {
         WarnMenus("CStateMatchRoom::OnItemListAck", "an item list without its head changes nothing more");
         return;

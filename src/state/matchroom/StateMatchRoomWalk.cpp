@@ -7,12 +7,10 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlInput.h"
-#include "2DControl/edit/EditBoxList.h"
 #include "avatar/RoomAvatar.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
-#include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "state/lobby/LobbyUi.h"
@@ -59,17 +57,8 @@ bool ModalOpen()
     return ui && ui->IsDialogOpen();
 }
 
-bool ChatEditHasFocus()
-{
-    Ctl2D::CCtlBase* edit = lobbyui::Find("ChatEdit");
-    return edit && Ctl2D::GetKeyFocus() == static_cast<Ctl2D::ICtlInput*>(edit);
-}
-
-void PassToChat(uint32_t key)
-{
-    if (CChatSysMgr* chat = CChatSysMgr::Get())
-        chat->OnHistoryKey(key);
-}
+using walkrequest::ChatEditHasFocus;
+using walkrequest::PassToChat;
 
 // An emote or an action runs: the dancer does not start walking.
 bool Busy(const CRoomAvatar& actor)

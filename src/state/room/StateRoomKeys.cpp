@@ -63,17 +63,8 @@ bool OnlookerSeat(const CRoomSession* room)
     return room && room->localSeat >= CStateRoom::kPlayingSeats && room->localSeat < CStateRoom::kSeats;
 }
 
-bool ChatEditHasFocus()
-{
-    Ctl2D::CCtlBase* edit = lobbyui::Find("ChatEdit");
-    return edit && Ctl2D::GetKeyFocus() == static_cast<Ctl2D::ICtlInput*>(edit);
-}
-
-void PassToChat(uint32_t key)
-{
-    if (CChatSysMgr* chat = CChatSysMgr::Get())
-        chat->OnHistoryKey(key);
-}
+using walkrequest::ChatEditHasFocus;
+using walkrequest::PassToChat;
 
 // 4033: where the local dancer is and whether it walks (0) or stands (1).
 void SendWalk(const CRoomAvatar& actor, int32_t direction, uint8_t walking)

@@ -1,8 +1,13 @@
 #include "state/room/WalkRequest.h"
 
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlInput.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "avatar/RoomAvatar.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
+#include "state/lobby/LobbyUi.h"
 
 namespace walkrequest {
 
@@ -23,6 +28,18 @@ void Send(const CRoomAvatar& actor, int32_t direction, uint8_t state)
     msg.Write(uint8_t(direction)).Write(state);
     msg.Write(actor.m_vPos.x).Write(actor.m_vPos.y).Write(actor.m_vPos.z);
     StateNetSend(msg, 0);
+}
+
+bool ChatEditHasFocus()
+{
+    Ctl2D::CCtlBase* edit = lobbyui::Find("ChatEdit");
+    return edit && Ctl2D::GetKeyFocus() == static_cast<Ctl2D::ICtlInput*>(edit);
+}
+
+void PassToChat(uint32_t key)
+{
+    if (CChatSysMgr* chat = CChatSysMgr::Get())
+        chat->OnHistoryKey(key);
 }
 
 } // namespace walkrequest

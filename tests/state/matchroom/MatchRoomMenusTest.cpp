@@ -14,6 +14,7 @@
 #include "2DControl/CtlTipWindow.h"
 #include "avatar/RoomAvatar.h"
 #include "sound/MusicPlayer.h"
+#include "sound/SoundMgr.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/matchroom/MatchRoomMenuRules.h"
 #include "support/ScriptedInputMgr.h"
@@ -334,20 +335,34 @@ TEST_F(MatchRoomMenus, MusicNameOnlyWithinTenSecondsOfTheTrack)
     music.SetTrackTitles({"zero", "one", "two"});
     Seat(0, "me", 0, 1);
     Enter(0);
+    // Without music files the sound module would start a new track every frame: the track set
+    // up here stands for the one playing.
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->SetMusicOff(true);
+    // Plain text, so that the label holds the whole name rather than the marquee's window.
+    auto* name = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl("MusicName"));
+    ASSERT_NE(name, nullptr);
+    name->SetTextMode(Ctl2D::CCtlLabel::kPlain);
     CSysMusic::SBackgroundTrack& track = music.GetBackgroundTrack();
     track.nKind = 1;
     track.nStartTime = fx.clock->now;
     track.bStarted = 1;
     track.bAnnounce = 1;
+    // The label keeps its indent before the text.
+    auto shown = [this] {
+        const std::string text = Label("MusicName");
+        const size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
+    };
     Step();
-    EXPECT_EQ(Label("MusicName"), "one");
+    EXPECT_EQ(shown(), "one");
     EXPECT_EQ(track.bStarted, 0);
     // A track that started more than ten seconds ago is not named.
     track.nKind = 2;
     track.nStartTime = fx.clock->now - 10001;
     track.bStarted = 1;
     Step();
-    EXPECT_EQ(Label("MusicName"), "one");
+    EXPECT_EQ(shown(), "one");
     EXPECT_EQ(track.bAnnounce, 0);
 }
 
