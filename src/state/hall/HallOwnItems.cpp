@@ -157,20 +157,8 @@ void CStateCommunityHall::OnOwnItemList(CMsg* msg)
     if (!OwnRecord())
         return;
     // 1.-4.
-    ownitems::ClearServiceFlags();
     CPlayerInfo* own = OwnRecord();
-    own->m_item100977 = kNoItem;
-    own->m_item100978 = kNoItem;
-    own->m_kind60Item = 0;
-    const bool read = ownitems::ApplyItemsInUse(*msg, [own](const ownitems::SItemEntry& entry) {
-        ownitems::SetServiceFlags(entry);
-        if (entry.item == 100977)
-            own->m_item100977 = entry.item;
-        else if (entry.item == 100978)
-            own->m_item100978 = entry.item;
-        if (entry.inUse == 1 && entry.kind == 60)
-            own->m_kind60Item = entry.item;
-    });
+    const bool read = ownitems::ApplyOwnItemList(*msg, *own);
     if (!read)
         return OwnItemsWarn("CStateCommunityHall::OnOwnItemList", "an item list without its head changes nothing");
     // What the chat reads of the worn loudspeaker.

@@ -249,6 +249,25 @@ bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& ea
     return true;
 }
 
+bool ApplyOwnItemList(CMsg& msg, CPlayerInfo& own)
+{
+    ClearServiceFlags();
+    own.m_item100977 = kNoItem;
+    own.m_item100978 = kNoItem;
+    own.m_kind60Item = 0;
+    CPlayerInfo* record = &own;
+    return ApplyItemsInUse(msg, [record](const SItemEntry& entry) {
+        // Partner-team and monster-hunting ids outside their ranges set no flag.
+        SetServiceFlags(entry);
+        if (entry.item == 100977)
+            record->m_item100977 = entry.item;
+        else if (entry.item == 100978)
+            record->m_item100978 = entry.item;
+        if (entry.inUse == 1 && entry.kind == 60)
+            record->m_kind60Item = entry.item;
+    });
+}
+
 void ShowSpeakerTip(const CPlayerInfo& own)
 {
     Ctl2D::CCtlBase* send = Find("ChatSendButton");

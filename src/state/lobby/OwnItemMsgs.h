@@ -53,6 +53,11 @@ bool ApplyItemListPage(CMsg& msg);
 // False without an own record or for a cut head.
 bool ApplyItemsInUse(CMsg& msg, const std::function<void(const SItemEntry&)>& each = {});
 
+// 7018 as the hall and the match room read it for an own record: the service flags below
+// cleared and set by the entries, the two scene items (100977, 100978: the id when listed, else
+// none) and the kind-60 item in use (0 none), then ApplyItemsInUse. False for a cut head.
+bool ApplyOwnItemList(CMsg& msg, CPlayerInfo& own);
+
 // The partner team's ring flags and the monster-hunting service's marks and cards: cleared
 // before an item list, set by each of its entries (ids outside their ranges set nothing).
 void ClearServiceFlags();

@@ -238,6 +238,7 @@ void CStateMatchRoom::BindControls()
         if (CEftBase* close = ui->FindEffect("tranwin12"))
             close->EndList().Add(MakeDelegate(this, &CStateMatchRoom::OnCloseEffectEnd));
     (void)&BindDelegate;
+    BindMenuControls();
 }
 
 void CStateMatchRoom::SetUpControls()
@@ -303,7 +304,13 @@ void CStateMatchRoom::MainStep()
     if (m_stage)
         m_stage->Update();
     StepSeatActors();
+    UpdateAvatarMenu();
+    if (CRoomSession* room = CRoomSession::Get(); room && room->localSeat < kPlayingSeats)
+        UpdateOwnWalk();
+    else if (room && room->localSeat < kSeats)
+        UpdateOnlookerCamera();
     StepNoteViewChooser();
+    UpdateMusicBanner();
     SortAvatarDrawOrder();
     if (m_countdown.IsActive())
         UpdateCountdown();

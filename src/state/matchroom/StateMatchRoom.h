@@ -119,6 +119,42 @@ public:
     void OnAvatarRightClick(CRoomAvatar* actor);
     void OnAvatarDoubleClick(CRoomAvatar* actor);
     void OnPetRightClick(CRoomAvatar* actor);
+    void OnSeatRightPress(Ctl2D::ICtlInput* sender, int value);
+
+    // The avatar menu, the social actions and the room's small buttons (StateMatchRoomMenus.cpp).
+    static constexpr int kPopButtons = 7;
+    void UpdateAvatarMenu();
+    void PlacePopMenu(float width, float height, float cursorX, float cursorY);
+    void OnShowPlayerInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPrivateChat(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddFriend(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelFriend(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSendMail(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddBlacklist(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelBlacklist(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddBlacklistConfirmed(int answer);
+    void OnDelBlacklistConfirmed(int answer);
+    void OnChatListChoice(Ctl2D::ICtlInput* sender, int row);
+    void OnSettingButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnToolsButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnChoseButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNoteViewChoice(Ctl2D::ICtlInput* sender, int index);
+    void OnLeanNormalClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void UpdateMusicBanner();
+
+    // Walking, emotes and the onlooker camera (StateMatchRoomWalk.cpp).
+    void OnShortcutKeyDown(uint32_t key, uint32_t stamp, Ctl2D::ICtlInput* sender);
+    void OnShortcutKeyUp(uint32_t key, uint32_t stamp, Ctl2D::ICtlInput* sender);
+    void StartOwnWalk(int32_t direction);
+    void StopOwnWalk();
+    void UpdateOwnWalk();
+    void ApplySeatWalk(int seat);
+    void UpdateOnlookerCamera();
+    void ClampLookPoint();
+    void ApplyLookPoint();
+    // The own onlooker seat's camera starts at the seat's place.
+    void PlaceOnlookerCamera(int seat);
+
     // The seats' portraits, drawn inside the frame's scene (the client's state render slot).
     void Render() override;
     // A failed reset or new display settings: the portraits' surfaces are taken again.
@@ -143,6 +179,11 @@ public:
     {
         return seat >= 0 && seat < kPlayingSeats ? m_portraitSurfaces[seat] : nullptr;
     }
+    const std::string& GetTargetName() const { return m_targetName; }
+    Ctl2D::CCtlBase* GetPopMenu() const { return m_popMenu; }
+    int32_t GetHeldDirection() const { return m_heldDirection; }
+    bool IsCameraMoving() const { return m_cameraMoving != 0; }
+    const float* GetLookPoint() const { return m_look; }
     // Stores a dialog in a slot (the slot's old dialog is deleted).
     void SetDialog(int slot, IUIDialog* dialog);
 
@@ -181,6 +222,21 @@ private:
     void OnEffectCardChanged(CMsg* msg);
     void OnTitleChanged(CMsg* msg);
     void OnTitleChangeAck(CMsg* msg);
+
+    // StateMatchRoomMenus.cpp
+    void BindMenuControls();
+    void OpenAvatarMenu(const std::string& name);
+    void OpenSeatPlayerInfo(const char* name, uint8_t sex);
+    void WhisperTo(const std::string& name);
+    void Ask(const char* text, void (CStateMatchRoom::*answer)(int));
+    void SendToTarget(uint16_t id);
+    void OnFriendAck(CMsg* msg, int32_t countChange);
+    void OnItemListAck(CMsg* msg);
+
+    // StateMatchRoomWalk.cpp
+    void OnOwnEmoteAck(CMsg* msg);
+    void OnSeatEmote(CMsg* msg);
+    void OnSeatWalk(CMsg* msg);
 
     // StateMatchRoomSeats.cpp
     void CreateStage();
@@ -230,6 +286,25 @@ private:
     uint32_t m_portraitTextures[kPlayingSeats] = {};
     plat::gfx::Surface* m_portraitSurfaces[kPlayingSeats] = {};
     bool m_portraitsDirty = false;
+    // The avatar menu: its target, window and seven buttons; the background track whose name
+    // the banner showed last.
+    std::string m_targetName;
+    Ctl2D::CCtlBase* m_popMenu = nullptr;
+    Ctl2D::CCtlBase* m_popButtons[kPopButtons] = {};
+    int m_shownMusic = -1;
+    // A question's answer reaches the room only while it lives.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+
+    // Walking: the held arrow's direction (-1 none) and a new arrow since the last step; the
+    // onlooker camera's movement, direction, last step time and look points.
+    int32_t m_heldDirection = -1;
+    bool m_newKey = false;
+    int32_t m_cameraMoving = 0;
+    int32_t m_cameraDirection = 0;
+    uint32_t m_cameraTime = 0;
+    float m_look[3] = {};
+    float m_prevLook[3] = {};
+
     // The badge item of each seat's player (3024; none until it comes).
     int32_t m_seatBadges[kSeats] = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF,
                                     0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF,

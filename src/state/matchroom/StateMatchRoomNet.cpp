@@ -59,7 +59,15 @@ void CStateMatchRoom::OnNetMsg(CMsg* msg)
         return;
     switch (msg->GetID()) {
     case 2030: HandleTimeSampleAck(msg); break;
+    case 2034: OnFriendAck(msg, 1); break;
+    case 2036: OnFriendAck(msg, -1); break;
+    case 2062:
+    case 2064: OnFriendAck(msg, 0); break;
     case 2501: OnCountdownAck(msg); break;
+    case 3035: OnOwnEmoteAck(msg); break;
+    case 3036: OnSeatEmote(msg); break;
+    case 4034: OnSeatWalk(msg); break;
+    case 7018: OnItemListAck(msg); break;
     case 3001: OnRoomInfoChanged(); break;
     case 3004: OnPlayerEntered(msg); break;
     case 3006: OnLeaveAck(msg); break;

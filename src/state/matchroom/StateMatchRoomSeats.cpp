@@ -249,10 +249,12 @@ void CStateMatchRoom::BuildSeat(int seat, bool entering)
         if (!model->GetAnimController() || !model->GetAnimController()->IsPlaying())
             PlayClip(model, entering ? 3 : matchseats::IdleCategory(preset, true), player->m_gender, 1);
     }
-    // 8. The own seat's arrow (an onlooker's camera comes with the walking).
+    // 8. The own seat's arrow; an onlooker's camera starts at his place.
     SMatchOverhead& o = m_overheads[seat];
     if (seat == room->localSeat && o.arrow)
         o.arrow->SetVisible(true);
+    if (seat == room->localSeat && onlooker)
+        PlaceOnlookerCamera(seat);
     // 9. The labels over the head.
     if (o.container) {
         o.container->SetVisible(true);

@@ -21,6 +21,7 @@
 #include "state/room/RoomFurnitureTables.h"
 #include "state/room/RoomItemTables.h"
 #include "state/room/StateRoom.h"
+#include "state/room/WalkRequest.h"
 #include "system/base/LogMgr.h"
 #include "system/motion/MotionLib.h"
 #include "system/stage/StageScene.h"
@@ -50,17 +51,7 @@ CPlayerInfo* OwnPlayer()
     return players ? players->GetOwnInfo() : nullptr;
 }
 
-// The walking direction of an arrow key (0 up, 1 left, 2 down, 3 right), -1 for other keys.
-int32_t ArrowDirection(uint32_t key)
-{
-    switch (key) {
-    case 200: return 0;
-    case 203: return 1;
-    case 205: return 3;
-    case 208: return 2;
-    default: return -1;
-    }
-}
+using walkrequest::ArrowDirection;
 
 bool PlayingSeat(const CRoomSession* room)
 {
@@ -72,25 +63,13 @@ bool OnlookerSeat(const CRoomSession* room)
     return room && room->localSeat >= CStateRoom::kPlayingSeats && room->localSeat < CStateRoom::kSeats;
 }
 
-bool ChatEditHasFocus()
-{
-    Ctl2D::CCtlBase* edit = lobbyui::Find("ChatEdit");
-    return edit && Ctl2D::GetKeyFocus() == static_cast<Ctl2D::ICtlInput*>(edit);
-}
-
-void PassToChat(uint32_t key)
-{
-    if (CChatSysMgr* chat = CChatSysMgr::Get())
-        chat->OnHistoryKey(key);
-}
+using walkrequest::ChatEditHasFocus;
+using walkrequest::PassToChat;
 
 // 4033: where the local dancer is and whether it walks (0) or stands (1).
 void SendWalk(const CRoomAvatar& actor, int32_t direction, uint8_t walking)
 {
-    CMsg msg(CStateRoom::kMsgWalk);
-    msg.Write(uint8_t(direction)).Write(walking);
-    msg.Write(actor.m_vPos.x).Write(actor.m_vPos.y).Write(actor.m_vPos.z);
-    StateNetSend(msg, 0);
+    walkrequest::Send(actor, direction, walking);
 }
 
 // An emote, item or prop action, or a freeze: the dancer does not start walking.

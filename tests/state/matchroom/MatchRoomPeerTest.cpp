@@ -12,6 +12,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "avatar/RoomAvatar.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/NetHandler.h"
@@ -156,6 +157,57 @@ TEST_F(MatchRoomPeer, LeaveRequestAndAnswerLeadBackToTheMatchLobby)
     m_fx.Click("leaveroom");
     EXPECT_EQ(m_fx.NoticeText(), "退回大厅……");
     ASSERT_TRUE(Frames([&] { return m_fx.states->GetRequestedStateId() == 4; })) << peer.GetFailure();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+}
+
+TEST_F(MatchRoomPeer, WalkFramesPopActionsSeatPickAndTheOtherPlayersWalkAndEmote)
+{
+    // The own dancer stands at (0, 1, 0): the seat's stored place raised by 1.
+    const std::string at = " hex:000000000000803f00000000\n";
+    const std::string script = "timeout 20000\n"
+                               "accept\n"
+                               "expect 2048\nexpect 4039\nexpect 2500\n"
+                               // Down: the stop where it stands, then the walk down.
+                               "expect 4033 u8:0 u8:1" + at + "expect 4033 u8:2 u8:0" + at +
+                               // Right: the stop of the key, the step's stop, the walk right.
+                               "expect 4033 u8:2 u8:1" + at + "expect 4033 u8:2 u8:1" + at + "expect 4033 u8:3 u8:0" + at +
+                               // Right released: the stop.
+                               "expect 4033 u8:3 u8:1" + at +
+                               // The name 阿杰 as the client writes it: its GBK bytes.
+                               "expect 2033 hex:0400b0a2bddc\n"
+                               "expect 2035 hex:0400b0a2bddc\n"
+                               "expect 2061 hex:0400b0a2bddc\n"
+                               "expect 2063 hex:0400b0a2bddc\n"
+                               "expect 3008 i32:1\n"
+                               "send 4034 u8:1 u8:3 u8:0 hex:000020420000000000000000\n"
+                               "send 3036 u8:1 u8:3\n";
+    Seat(0, "me", 0, 1);
+    Seat(1, "阿杰", 0, 0);
+    CTestPeer peer;
+    ASSERT_TRUE(Start(peer, script)) << peer.GetFailure();
+    m_state->OnShortcutKeyDown(208, 0, nullptr);
+    m_state->UpdateOwnWalk();
+    m_state->OnShortcutKeyDown(205, 0, nullptr);
+    m_state->UpdateOwnWalk();
+    m_state->OnShortcutKeyUp(205, 0, nullptr);
+    m_state->UpdateOwnWalk();
+    m_state->AvatarMenuQueue() = {1};
+    m_state->UpdateAvatarMenu();
+    ASSERT_EQ(m_state->GetTargetName(), "阿杰");
+    m_fx.Click("PopBtn_AddFriend");
+    m_state->OnDelFriend(0, nullptr, 0);
+    m_fx.Click("PopBtn_AddBlacklist");
+    m_fx.Click("Dialog-OK");
+    m_state->OnDelBlacklist(0, nullptr, 0);
+    m_fx.Click("Dialog-OK");
+    m_state->DoubleClickQueue() = {1};
+    m_state->UpdateAvatarMenu();
+    CRoomAvatar* other = m_state->GetSeatActor(1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(PumpUntil(*m_client, [&] { return other->m_nDirection == 3 && other->m_bActionRunning; }, 20000))
+        << peer.GetFailure();
+    EXPECT_EQ(other->m_vPos.x, 40.0f);
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
 }

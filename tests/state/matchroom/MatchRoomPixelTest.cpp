@@ -18,6 +18,8 @@
 #include "state/DancerPixels.h"
 #include "support/render/NearColour.h"
 #include "support/render/ScenePixels.h"
+#include "support/ScriptedInputMgr.h"
+#include "support/starter/RoomLayout.h"
 #include "support/starter/StarterDancers.h"
 
 namespace matchroompixeltest {
@@ -98,6 +100,36 @@ TEST_F(MatchRoomPixels, DancersWithLabelsAPresetOutfitAndThePortrait)
         << std::hex << portrait[40 * 99 + 49];
     Steps(*state, 1);
     namesOverHeads(Frame(*state));
+}
+
+TEST_F(MatchRoomPixels, AvatarMenuAtTheScreensCornerOverTheRoom)
+{
+    testsupport::CScriptedInputMgr mouse;
+    mouse.x = 790;
+    mouse.y = 590;
+    CStateMatchRoom* state = EnterWithTwoDancers();
+    state->AvatarMenuQueue() = {1};
+    Steps(*state, 1);
+    Ctl2D::CCtlBase* menu = state->GetPopMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->IsVisible());
+    const std::vector<uint32_t> px = Frame(*state);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    // The menu is moved in from the corner: its buttons lie wholly on the screen.
+    for (const char* name : {"PopBtn_Info", "PopBtn_PrivateChat", "PopBtn_SendMail"}) {
+        Ctl2D::CCtlBase* button = m_fx->Ctl(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->IsVisible()) << name;
+        Ctl2D::SRectI r{0, 0, button->m_localRect.right - button->m_localRect.left,
+                        button->m_localRect.bottom - button->m_localRect.top};
+        button->LocalToScreen(&r);
+        EXPECT_LE(r.right, 800) << name;
+        EXPECT_LE(r.bottom, 600) << name;
+        EXPECT_GT(r.left, 600) << name;
+        EXPECT_GT(testsupport::CountNearIn(px, button, testsupport::kRoomPopItemColour, 24),
+                  testsupport::kRoomPopItemW * testsupport::kRoomPopItemH / 2)
+            << name;
+    }
 }
 
 } // namespace matchroompixeltest

@@ -47,6 +47,8 @@ std::vector<SNamed> MakeControls()
     many("master", 0, 5, "Label");
     many("charready", 0, 5, "Label");
     many("Cheerband", 0, 5, "Label");
+    // The note views' drop-down: three entries.
+    out.push_back({"chose_list", "ComboButton"});
     return out;
 }
 
@@ -78,6 +80,11 @@ std::string MatchRoomLayout()
         const std::string kind = c.kind;
         if (kind == "Label")
             w.Leaf("Label", layout::With(Box(c.name, x, y, 78, 11), {{"color", "ffffffff"}}));
+        else if (kind == "ComboButton")
+            w.Leaf(c.kind, layout::Btn(layout::With(Box(c.name, x, y, 78, 11), {{"combonum", "3"}}), kButtonPicture));
+        else if (c.name == "ChatSendButton")
+            // The loudspeaker tip in the match lobby's tip window.
+            w.Leaf(c.kind, layout::With(layout::Btn(Box(c.name, x, y, 78, 11), kButtonPicture), {{"tip_xml", "MatchLobbyTip.xml"}}));
         else
             w.Leaf(c.kind, layout::Btn(Box(c.name, x, y, 78, 11), kButtonPicture));
         ++i;
