@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialog/pet/MonsterCapturePanel.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pet/RiskResultDlg.h"
 #include "state/lobby/LobbyHooks.h"
@@ -35,6 +36,7 @@ void LinkPetInfoDialog(bool on)
         links.dialogs.petInfo = nullptr;
         links.dialogs.riskResult = nullptr;
         links.petStatus = nullptr;
+        PlayerInfoDlgParts().makePanel = nullptr;
         return;
     }
     links.dialogs.petInfo = []() -> ILobbyDialog* { return new CPetInfoDlg(); };
@@ -42,4 +44,6 @@ void LinkPetInfoDialog(bool on)
         return new CRiskResultLobbyDialog(count, items);
     };
     links.petStatus = [](CMsg* msg) { UpdateOwnPetStatus(msg); };
+    // The card's monster capture panel.
+    PlayerInfoDlgParts().makePanel = []() -> CPanelBase* { return new CMonsterCapturePanel(); };
 }

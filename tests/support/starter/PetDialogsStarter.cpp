@@ -1,5 +1,7 @@
 #include "support/starter/PetDialogsStarter.h"
 
+#include <cstdio>
+
 #include "support/files/ArchiveWriter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/starter/LoginLayouts.h"
@@ -36,6 +38,62 @@ uint32_t RiskFindPictureColour(int32_t itemId)
     }
 }
 
+void WriteMonsterCapturePanel(LayoutWriter& w)
+{
+    using namespace pet_dialogs_layout;
+    auto name = [](const char* format, int a, int b = 0, int c = 0) {
+        char text[48];
+        std::snprintf(text, sizeof text, format, a, b, c);
+        return std::string(text);
+    };
+    auto label = [&](const std::string& n, int x, int y, int width, const std::string& text = "") {
+        w.Leaf("Label", With(Text(Box(n, x, y, width, 18), text), {{"color", "ffffffff"}}));
+    };
+    auto number = [&](const std::string& n, int x, int y) {
+        w.Leaf("NumLabel", With(Box(n, x, y, 66, 18), {{"number", "0"}, {"labelnum", "6"}, {"diginame", "ec_digits"}}));
+    };
+    w.Open("Window", Bg(Box("win_ec", kCaptureX, kCaptureY, kCaptureW, kCaptureH), "ec_panel"));
+    // The naming window first: it lies over the cells.
+    w.Open("Window", Bg(Box("namepet", 190, 160, 200, 110), "ec_panel"));
+    label("namepet_title", 10, 8, 180, "请输入伙伴的名字");
+    w.Leaf("EditBox", With(Bg(Box("Petname", 25, 36, 150, 20), "ec_edit"), {{"limittext", "16"}, {"color", "ffffffff"}}));
+    w.Leaf("Button", Btn(Text(Box("nameok", 20, 76, 70, 24), "确定"), "ec_button"));
+    w.Leaf("Button", Btn(Text(Box("namecancel", 110, 76, 70, 24), "取消"), "ec_button"));
+    w.Close();
+    w.Leaf("Button", Btn(Text(Box("btn_ec_close", kCaptureW - 30, 6, 24, 22), "X"), "ec_button"));
+    label("lbl_huntpt_tips", 20, 12, 160, "狩猎值");
+    number("lbl_huntpt_cur", 200, 12);
+    label("lbl_slash", 270, 12, 10, "/");
+    number("lbl_huntpt_max", 284, 12);
+    w.Leaf("Button", Btn(Text(Box("btn_pg_prev", 180, kCaptureH - 36, 70, 24), "上一页"), "ec_button"));
+    w.Leaf("Button", Btn(Text(Box("btn_pg_next", 330, kCaptureH - 36, 70, 24), "下一页"), "ec_button"));
+    for (int r = 0; r < 4; ++r) {
+        w.Open("Window", Box(name("win_monster%d", r), kCaptureCellX + r * kCaptureCellStep, kCaptureCellY, kCaptureCellW, kCaptureCellH));
+        w.Leaf("Button", Btn(Text(Box(name("btn_tame%d", r), 30, kCaptureCellH - 30, 70, 24), "驯服"), "ec_button"));
+        label(name("lbl_tamept_tips%d", r), 5, kCaptureInfoY - 20, 60, "驯服值");
+        label(name("lbl_avt_tips%d", r), 70, kCaptureInfoY - 20, 55, "");
+        w.Leaf("AvtShow", Box(name("avt_monster%d", r), kCaptureModelX, kCaptureModelY, kCaptureModelW, kCaptureModelH));
+        for (int f = 0; f < 3; ++f) {
+            w.Open("Window", Box(name("win_monster_info%d%d", r, f), 0, kCaptureInfoY, kCaptureCellW, 160));
+            label(name("lbl_no%d%d", r, f), 4, 4, 30, "NO.");
+            number(name("numlbl_num%d%d", r, f), 36, 4);
+            label(name("lbl_name%d%d", r, f), 4, 28, 120);
+            label(name("lbl_tamept%d%d", r, f), 4, 52, 120);
+            if (f == 0) {
+                label("lbl_tamept_sym1", 4, kCaptureLightY, 120, "???");
+            } else {
+                for (int k = 0; k < 6; ++k)
+                    w.Leaf("Label", Bg(Box(name("lbl_tamept_seq%d%d%d", r, f, k), kCaptureLightX + k * kCaptureLightStep,
+                                           kCaptureLightY, kCaptureLightSide, kCaptureLightSide),
+                                       "ec_light"));
+            }
+            w.Close();
+        }
+        w.Close();
+    }
+    w.Close();
+}
+
 std::string RiskResultLayout()
 {
     using namespace pet_dialogs_layout;
@@ -59,6 +117,15 @@ const std::vector<SFrontDoorPicture>& PetDialogsPictureList()
         std::vector<SFrontDoorPicture> list = {
             {"lobbydlg\\", "rr_panel", uint32_t(kRiskResultW), uint32_t(kRiskResultH), kRiskPanelColour, 0xFF1C2838u},
             {"lobbydlg\\", "rr_button", 70, 24, kButtonColour, kButtonColour},
+            // The card's capture panel.
+            {"PlayerInformationDlg\\", "ec_panel", uint32_t(kCaptureW), uint32_t(kCaptureH), kCapturePanelColour, kCapturePanelColour},
+            {"PlayerInformationDlg\\", "ec_button", 70, 24, kButtonColour, kButtonColour},
+            {"PlayerInformationDlg\\", "ec_edit", 150, 20, 0xFF182430u, 0xFF182430u},
+            {"PlayerInformationDlg\\", "ec_digits", 11, 18, 0xFFFFFFFFu, 0xFFD0D0D0u},
+            {"PlayerInformationDlg\\", "ec_light", uint32_t(kCaptureLightSide), uint32_t(kCaptureLightSide), kCaptureLightColour,
+             kCaptureLightColour},
+            {"PlayerInformationDlg\\", "ec_mob_unknown.an", uint32_t(kCaptureModelW), uint32_t(kCaptureModelH), kCaptureUnknownColour,
+             kCaptureUnknownColour},
         };
         for (int32_t id : kRiskDemoFinds)
             list.push_back({"Item2D_Pack\\", RiskFindPictureName(id), uint32_t(kRiskPictureSide),

@@ -2,12 +2,15 @@
 // Our layout and pictures of the pet adventure result (`lobbydlg\RiskResultDlg.xml`): the window
 // with the find's picture `ItemEquipped1`, its name `ItemName` and the buttons `next` and `ok`;
 // the pictures of the demo's finds in `Item2D_Pack\`, named by their rows in `Datas\petdress.txt`.
+// The player card's monster capture panel (`win_ec` in the card's layout, over the card) with its
+// four cells and the not-met picture `PlayerInformationDlg\ec_mob_unknown.an`.
 // The starter set carries them; tests also read them from there.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class ArchiveWriter;
+class LayoutWriter;
 
 namespace testsupport {
 
@@ -23,6 +26,18 @@ constexpr int32_t kRiskDemoFinds[] = {101127, 1090000, 1090900};
 // The picture name of a find (its petdress.txt row) and its colour.
 const char* RiskFindPictureName(int32_t itemId);
 uint32_t RiskFindPictureColour(int32_t itemId);
+
+// The capture panel on the screen (the card's layout stands at 0, 0 of the screen): cell r (0..3)
+// at (kCaptureCellX + r * kCaptureCellStep, kCaptureCellY) inside the panel; its model view at the
+// cell's top, its lights in info windows 1 and 2 (light k at kCaptureLightX + k * kCaptureLightStep,
+// at kCaptureLightY inside the info window, which stands at kCaptureInfoY in the cell).
+constexpr int kCaptureX = 110, kCaptureY = 60, kCaptureW = 580, kCaptureH = 460;
+constexpr int kCaptureCellX = 10, kCaptureCellY = 50, kCaptureCellStep = 140, kCaptureCellW = 130, kCaptureCellH = 360;
+constexpr int kCaptureModelX = 5, kCaptureModelY = 5, kCaptureModelW = 120, kCaptureModelH = 150;
+constexpr int kCaptureInfoY = 160, kCaptureLightX = 4, kCaptureLightY = 80, kCaptureLightStep = 20, kCaptureLightSide = 16;
+constexpr uint32_t kCapturePanelColour = 0xFF243040u, kCaptureLightColour = 0xFF40F060u, kCaptureUnknownColour = 0xFF9060C0u;
+// Writes the panel as a child window of the card's layout (drawn over the card: first).
+void WriteMonsterCapturePanel(LayoutWriter& w);
 
 std::string RiskResultLayout();
 // The pictures in common folders (`lobbydlg\`, `Item2D_Pack\`).

@@ -9,6 +9,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/PetDialogsStarter.h"
 
 namespace testsupport {
 
@@ -435,6 +436,8 @@ std::string PlayerInfoLayout()
     using namespace pinfo_layout;
     LayoutWriter w("Screen", {{"name", "PlayerInformationScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    // The monster capture panel lies over the card.
+    WriteMonsterCapturePanel(w);
     ChildWindows(w);
     w.Open("Window", Box("WinPlayerInfo", kPlayerInfoX, kPlayerInfoY, kPlayerInfoW, kPlayerInfoH));
     // Header: names, levels, titles and emblems.
