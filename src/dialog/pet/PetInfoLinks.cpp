@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "dialog/pet/ChibangDlg.h"
 #include "dialog/pet/MonsterCapturePanel.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pet/RiskResultDlg.h"
 #include "state/lobby/LobbyHooks.h"
+#include "state/room/RoomDialogs.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void LinkPetInfoDialog(bool on)
         links.dialogs.riskResult = nullptr;
         links.petStatus = nullptr;
         PlayerInfoDlgParts().makePanel = nullptr;
+        RoomLinks().dialogs.plain[RDLG_WINGS] = nullptr;
         return;
     }
     links.dialogs.petInfo = []() -> ILobbyDialog* { return new CPetInfoDlg(); };
@@ -46,4 +49,6 @@ void LinkPetInfoDialog(bool on)
     links.petStatus = [](CMsg* msg) { UpdateOwnPetStatus(msg); };
     // The card's monster capture panel.
     PlayerInfoDlgParts().makePanel = []() -> CPanelBase* { return new CMonsterCapturePanel(); };
+    // The room's growth wings dialog.
+    RoomLinks().dialogs.plain[RDLG_WINGS] = []() -> IUIDialog* { return new CChibangDlg(); };
 }

@@ -1,7 +1,9 @@
 // The whole client on the starter set against the demo server's rules over TLS: from the lobby's
 // pet dialog the carried pet goes on an adventure (11006 {1, 3}); the pet comes back with three
 // finds (11013), and once the pet dialog has closed the lobby opens the adventure result, which
-// shows them one at a time: "next" twice, then "ok" closes it.
+// shows them one at a time: "next" twice, then "ok" closes it. The own card's capture button
+// opens the monster capture panel, which asks for the list (12309) and tames an owned monster
+// (12307 {u8 kind}) through a fake catalogue entry.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,7 +16,12 @@
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/pet/MonsterCatalogueLinks.h"
 #include "dialog/pet/PetDlgUi.h"
+#include "state/StateNet.h"
+#include "state/lobby/LobbyHooks.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateBase.h"
@@ -49,6 +56,7 @@ int g_stage = 0;
 int g_wait = 0;
 uint64_t g_deadline = 0;
 uint16_t g_port = 0;
+const char* g_openButton = "Pet";
 
 void Fail(const std::string& what)
 {
@@ -130,7 +138,7 @@ void OpenPetDialog(CStateMgr* mgr, IState* state)
     case 2:
         if (++g_wait < 5)
             return;
-        Click("Pet");
+        Click(g_openButton);
         return Next();
     default: return;
     }
@@ -200,6 +208,94 @@ void RiskScript(CStateMgr* mgr, IState* state)
     }
 }
 
+// The monster catalogue as a fake entry: one ready monster (kind 9) of the species of the own
+// player's first pet (owned: tamed without a name); its requests go to the server as the
+// catalogue's would.
+int32_t OwnFirstPetKind()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    if (own)
+        for (const CPetInfo* pet : own->m_pets)
+            if (pet)
+                return pet->m_kind;
+    return 1000120;
+}
+
+void InstallFakeCatalogue()
+{
+    SMonsterCatalogueLinks& links = MonsterCatalogueLinks();
+    links.entries = [](int start, int count) {
+        std::vector<SMonsterEntry> out;
+        if (start == 0 && count > 0) {
+            SMonsterEntry e;
+            e.state = 2;
+            e.name = "fake";
+            e.kind = 9;
+            e.petKind = OwnFirstPetKind();
+            e.number = 1;
+            e.progress = 10;
+            e.needed = 30;
+            out.push_back(e);
+        }
+        return out;
+    };
+    links.size = [] { return 1; };
+    links.requestList = [] { StateNetSend(CMsg(12309), 1); };
+    links.tame = [](uint8_t kind, const std::string* name) {
+        CMsg msg(12307);
+        msg.Write(kind);
+        if (name)
+            msg.WriteString(name->c_str());
+        StateNetSend(msg, 1);
+    };
+}
+
+void CardScript(CStateMgr* mgr, IState* state)
+{
+    if (g_stage <= 2)
+        return OpenPetDialog(mgr, state);
+    switch (g_stage) {
+    case 3: { // the own card arrives; its capture button opens the panel
+        Ctl2D::CCtlBase* button = testsupport::UiCtl("btn_ec");
+        if (testsupport::UiLabel("name").empty() || !button || button->IsDisabled() || ++g_wait < 5)
+            return;
+        Click("btn_ec");
+        return Next();
+    }
+    case 4: { // the list request went out; the peer does not answer it, so the page is filled here
+        Ctl2D::CCtlBase* window = testsupport::UiCtl("win_ec");
+        if (!window || !window->IsVisible() || ++g_wait < 10)
+            return;
+        // The demo's own record lists no pet until the pet dialog asks: the player owns one here
+        // (the record deletes it), so that the monster of its kind counts as owned.
+        CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+        if (CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr; own && !own->m_pets[15]) {
+            own->m_pets[15] = new CPetInfo{};
+            own->m_pets[15]->m_kind = 1000120;
+        }
+        CMsg changed(12310);
+        if (CStateLobby* lobby = dynamic_cast<CStateLobby*>(state))
+            if (ILobbyDialog* card = lobby->GetDialog(CStateLobby::SLOT_PLAYER_INFO))
+                card->OnNetMsg(&changed);
+        return Next();
+    }
+    case 5: {
+        Ctl2D::CCtlBase* tame = testsupport::UiCtl("btn_tame0");
+        if (!tame || tame->IsDisabled())
+            return;
+        Click("btn_tame0");
+        return Next();
+    }
+    case 6:
+        if (++g_wait < 30)
+            return;
+        Click("btn_ec_close");
+        return Finish();
+    default: return;
+    }
+}
+
 void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
 
 // The test's own rules stand before the demo's: the pet is listed as carried (an adventure
@@ -217,7 +313,8 @@ protected:
         g_seen = SSeen{};
         g_stage = 0;
         g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 90000;
+        // The first whole client of a test program starts slowly under the sanitisers.
+        g_deadline = SDL_GetTicks64() + 240000;
         g_script = &RiskScript;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
@@ -225,7 +322,8 @@ protected:
     void RunAgainstTheDemo(CTestPeer& peer, const char8_t* rules)
     {
         std::string error;
-        ASSERT_TRUE(LoadPeerScript(reinterpret_cast<const char*>(rules), peer, error)) << error;
+        if (*rules)
+            ASSERT_TRUE(LoadPeerScript(reinterpret_cast<const char*>(rules), peer, error)) << error;
         ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
         peer.TrustInSettings();
         peer.Start();
@@ -239,6 +337,8 @@ protected:
     }
     void TearDown() override
     {
+        MonsterCatalogueLinks() = SMonsterCatalogueLinks{};
+        g_openButton = "Pet";
         CQelGameMgr::SetObserver(nullptr);
         plat::GetSettings().Erase("net.caFile");
         CStarterRootTest::TearDown();
@@ -261,6 +361,26 @@ TEST_F(PetDialogsRoot, AnAdventuresThreeFindsOpenTheResultInTheLobby)
             adventures.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
     ASSERT_EQ(adventures.size(), 1u);
     EXPECT_EQ(adventures[0], (std::vector<uint8_t>{1, 0, 0, 0, 3, 0, 0, 0}));
+}
+
+TEST_F(PetDialogsRoot, TheOwnCardsCapturePanelAsksForTheListAndTamesAnOwnedMonster)
+{
+    g_script = &CardScript;
+    g_openButton = "DetailButton";
+    InstallFakeCatalogue();
+    CTestPeer peer;
+    RunAgainstTheDemo(peer, u8"");
+    std::vector<std::vector<uint8_t>> lists, tames;
+    for (const CMsg& m : peer.GetReceived()) {
+        if (m.GetID() == 12309)
+            lists.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+        if (m.GetID() == 12307)
+            tames.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    }
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_TRUE(lists[0].empty());
+    ASSERT_EQ(tames.size(), 1u);
+    EXPECT_EQ(tames[0], (std::vector<uint8_t>{9}));
 }
 
 } // namespace pet_dialogs_root_test

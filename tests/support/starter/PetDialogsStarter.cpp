@@ -94,6 +94,50 @@ void WriteMonsterCapturePanel(LayoutWriter& w)
     w.Close();
 }
 
+std::string WingsLayout()
+{
+    using namespace pet_dialogs_layout;
+    auto name = [](const char* format, int n) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, n);
+        return std::string(text);
+    };
+    auto button = [&](const std::string& n, int x, int y, int width, const std::string& text) {
+        return Btn(Text(Box(n, x, y, width, 24), text), "cb_button");
+    };
+    LayoutWriter w("Screen", {{"name", "ChibangScreen"}});
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("ChibangWin", kWingsX, kWingsY, kWingsW, kWingsH), "cb_panel"));
+    w.Leaf("Button", button("xButton", kWingsW - 30, 6, 24, "X"));
+    w.Leaf("AvtShow", Box("Avt_ChiBang", 10, 40, 170, 220));
+    w.Leaf("Button", button("Avt_Button", 10, 264, 60, ""));
+    w.Leaf("Window", Bg(Box("IcomS", 140, 10, 32, 32), "cb_slot"));
+    w.Leaf("Button", button("BackButton", 10, 300, 60, "<"));
+    w.Leaf("Button", button("NextButton", 120, 300, 60, ">"));
+    w.Leaf("Button", button("upButton", 10, 340, 80, "升级"));
+    w.Leaf("Button", button("immediacyButton", 100, 340, 80, "立即完成"));
+    w.Leaf("Label", With(Text(Box("LevelTxt", 10, 380, 60, 18), ""), {{"color", "ffffffff"}}));
+    w.Leaf("Label", With(Text(Box("experienceTxt", 80, 380, 100, 18), ""), {{"color", "ffffffff"}}));
+    LayoutAttrs bar = Box("experienceMap", 10, 404, 170, 12);
+    bar.insert(bar.end(), {{"forename", "experiencemap.an"}, {"backname", "cb_slot"}, {"maxrange", "99"}});
+    w.Leaf("ProgressBar", bar);
+    w.Leaf("CheckBox", button("ServerNow", kWingsRowX, 80, 100, "当前任务"));
+    w.Leaf("CheckBox", button("ServerNow1", kWingsRowX + 110, 80, 100, "任务板"));
+    w.Leaf("ScrollBarV", Box("ScrollBar", kWingsW - 24, kWingsRowY, 14, 5 * kWingsRowStep));
+    for (int r = 0; r < 5; ++r) {
+        const int y = kWingsRowY + r * kWingsRowStep;
+        w.Leaf("CheckBox", button(name("ServerState%d", r), kWingsRowX + 200, y + 10, 60, "完成"));
+        w.Leaf("Window", Bg(Box(name("Assignment%d", r), kWingsRowX, y, 40, 40), "empty.an"));
+        w.Leaf("Window", Bg(Box(name("accomplish%d", r), kWingsRowX + 44, y, 20, 20), "empty.an"));
+        w.Leaf("Window", Bg(Box(name("accomplishM%d", r), kWingsRowX + 44, y + 20, 20, 20), "empty.an"));
+        w.Leaf("Window", Bg(Box(name("BuyLable%d", r), kWingsRowX + 68, y, 20, 20), "empty.an"));
+        w.Leaf("Label", With(Text(Box(name("AssignmentT%d", r), kWingsRowX + 92, y + 10, 100, 18), ""), {{"color", "ffffffff"}}));
+    }
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 std::string RiskResultLayout()
 {
     using namespace pet_dialogs_layout;
@@ -117,6 +161,14 @@ const std::vector<SFrontDoorPicture>& PetDialogsPictureList()
         std::vector<SFrontDoorPicture> list = {
             {"lobbydlg\\", "rr_panel", uint32_t(kRiskResultW), uint32_t(kRiskResultH), kRiskPanelColour, 0xFF1C2838u},
             {"lobbydlg\\", "rr_button", 70, 24, kButtonColour, kButtonColour},
+            // The growth wings dialog.
+            {"ChibangDlg\\", "cb_panel", uint32_t(kWingsW), uint32_t(kWingsH), kWingsPanelColour, kWingsPanelColour},
+            {"ChibangDlg\\", "cb_button", 60, 24, kButtonColour, kButtonColour},
+            {"ChibangDlg\\", "cb_slot", 16, 16, 0xFF202020u, 0xFF202020u},
+            {"ChibangDlg\\", "accomplish.an", 20, 20, kWingsDoneColour, kWingsDoneColour},
+            {"ChibangDlg\\", "buy.an", 20, 20, 0xFFE0C040u, 0xFFE0C040u},
+            {"ChibangDlg\\", "experiencemap.an", 170, 12, 0xFF40A0F0u, 0xFF40A0F0u},
+            {"ChibangDlg\\", "empty.an", 4, 4, 0x00000000u, 0x00000000u},
             // The card's capture panel.
             {"PlayerInformationDlg\\", "ec_panel", uint32_t(kCaptureW), uint32_t(kCaptureH), kCapturePanelColour, kCapturePanelColour},
             {"PlayerInformationDlg\\", "ec_button", 70, 24, kButtonColour, kButtonColour},
@@ -127,6 +179,20 @@ const std::vector<SFrontDoorPicture>& PetDialogsPictureList()
             {"PlayerInformationDlg\\", "ec_mob_unknown.an", uint32_t(kCaptureModelW), uint32_t(kCaptureModelH), kCaptureUnknownColour,
              kCaptureUnknownColour},
         };
+        // The numbered pictures: the level-up icon's seven frames, the eight done icons, the ten
+        // task pictures.
+        static std::vector<std::string> names;
+        if (names.empty()) {
+            for (int i = 1; i <= 7; ++i)
+                names.push_back("icone" + std::to_string(i) + ".an");
+            for (int i = 1; i <= 8; ++i)
+                names.push_back("icon" + std::to_string(i) + ".an");
+            for (int i = 1; i <= 10; ++i)
+                names.push_back("task" + std::to_string(i) + ".an");
+        }
+        for (const std::string& n : names)
+            list.push_back({"ChibangDlg\\", n.c_str(), 40, 40, n.rfind("task", 0) == 0 ? kWingsTaskColour : kWingsDoneColour,
+                            n.rfind("task", 0) == 0 ? kWingsTaskColour : kWingsDoneColour});
         for (int32_t id : kRiskDemoFinds)
             list.push_back({"Item2D_Pack\\", RiskFindPictureName(id), uint32_t(kRiskPictureSide),
                             uint32_t(kRiskPictureSide), RiskFindPictureColour(id), RiskFindPictureColour(id)});
@@ -135,10 +201,19 @@ const std::vector<SFrontDoorPicture>& PetDialogsPictureList()
     return pictures;
 }
 
+size_t PetDialogsUnloadedPictureCount()
+{
+    size_t n = 0;
+    for (const SFrontDoorPicture& picture : PetDialogsPictureList())
+        n += std::string(picture.folder) == "ChibangDlg\\";
+    return n;
+}
+
 void AddPetDialogsData(ArchiveWriter& archive)
 {
     // The folders' pictures join the common folders' tables (PetDialogsPictureList).
     archive.Add(std::string("UI\\") + kRiskResultLayoutMember, RiskResultLayout());
+    archive.Add(std::string("UI\\") + kWingsLayoutMember, WingsLayout());
     std::string rows;
     for (int32_t id : kRiskDemoFinds)
         rows += std::to_string(id) + " " + std::string(RiskFindPictureName(id)) + "\r\n";

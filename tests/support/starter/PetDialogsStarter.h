@@ -2,9 +2,12 @@
 // Our layout and pictures of the pet adventure result (`lobbydlg\RiskResultDlg.xml`): the window
 // with the find's picture `ItemEquipped1`, its name `ItemName` and the buttons `next` and `ok`;
 // the pictures of the demo's finds in `Item2D_Pack\`, named by their rows in `Datas\petdress.txt`.
+// The growth wings dialog (`ChibangDlg\ChinbangDlg.xml`) with its pictures `IconE1..7`,
+// `Icon1..8`, `task1..10`, `accomplish`, `Buy`, `experienceMap` and `empty` (each ".an").
 // The player card's monster capture panel (`win_ec` in the card's layout, over the card) with its
 // four cells and the not-met picture `PlayerInformationDlg\ec_mob_unknown.an`.
 // The starter set carries them; tests also read them from there.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,9 +42,18 @@ constexpr uint32_t kCapturePanelColour = 0xFF243040u, kCaptureLightColour = 0xFF
 // Writes the panel as a child window of the card's layout (drawn over the card: first).
 void WriteMonsterCapturePanel(LayoutWriter& w);
 
+constexpr const char* kWingsLayoutMember = "ChibangDlg\\ChinbangDlg.xml";
+// The wings dialog on the screen, and its task rows (row r at kWingsRowY + r * kWingsRowStep).
+constexpr int kWingsX = 150, kWingsY = 80, kWingsW = 500, kWingsH = 440;
+constexpr int kWingsRowX = 200, kWingsRowY = 120, kWingsRowStep = 50;
+constexpr uint32_t kWingsPanelColour = 0xFF30283Cu, kWingsTaskColour = 0xFF5080C0u, kWingsDoneColour = 0xFF40D080u;
+std::string WingsLayout();
+
 std::string RiskResultLayout();
 // The pictures in common folders (`lobbydlg\`, `Item2D_Pack\`).
 const std::vector<SFrontDoorPicture>& PetDialogsPictureList();
+// How many of them the common unload drops (those of `ChibangDlg\`).
+size_t PetDialogsUnloadedPictureCount();
 // The layouts and `Datas\petdress.txt`.
 void AddPetDialogsData(ArchiveWriter& archive);
 

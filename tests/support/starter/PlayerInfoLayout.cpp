@@ -604,7 +604,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures()
     // One set of tables per folder, as the client reads loose folders.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
     std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
-    for (const SFrontDoorPicture& picture : PlayerInfoPictureList()) {
+    // The monster capture panel's pictures lie in the card's folder too.
+    std::vector<SFrontDoorPicture> all = PlayerInfoPictureList();
+    for (const SFrontDoorPicture& picture : PetDialogsPictureList())
+        if (std::string(picture.folder) == "PlayerInformationDlg\\")
+            all.push_back(picture);
+    for (const SFrontDoorPicture& picture : all) {
         auto& [textures, entries] = folders[picture.folder];
         const std::string texture = std::string(picture.folder) + picture.name + ".png";
         entries.push_back({std::string(picture.folder) + picture.name,
