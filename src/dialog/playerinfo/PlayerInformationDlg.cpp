@@ -276,7 +276,7 @@ void CPlayerInformationDlg::Create()
     if (m_pPanel)
         m_pPanel->Create();
     else
-        Visible(Ctl("win_ec"), false); // the capture panel's window must not cover the card without it
+        Visible(FindDlgCtl("win_ec"), false); // the capture panel's window must not cover the card without it
     // 10. The zodiac and servant game pages.
     SetUpZodiacPage();
     SetUpRightsPage();
