@@ -18,6 +18,7 @@
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
 #include "support/starter/StarterData.h"
+#include "net/NetHandler.h"
 #include "system/InstanceMgr.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
@@ -29,14 +30,16 @@
 namespace testsupport {
 
 namespace {
-void DrawOn(CUi2DHarness& h, const char* pictureFolder, const std::function<void(CPlayerInfoMgr&)>& prepare,
+INetHandler* g_net = nullptr;
+
+void DrawOn(CUi2DHarness& h, INetHandler* net, const char* pictureFolder, const std::function<void(CPlayerInfoMgr&)>& prepare,
             const std::function<CDlgBase*()>& make, const std::function<void(CDlgBase&)>& feed,
             const std::function<void(const ScreenPixels&)>& look, const char* dump)
 {
     GetStateServices() = CStateServices{};
     auto* clock = new CFakeLocalTime;
     clock->now = 5000;
-    CInstanceMgr instance(nullptr, clock, nullptr);
+    CInstanceMgr instance(nullptr, clock, net); // the instance deletes the network client
     CUIPicMgr pics;
     ASSERT_TRUE(pics.LoadPics(pictureFolder, 0));
     CPlayerInfoMgr players;
@@ -74,10 +77,14 @@ void DrawOn(CUi2DHarness& h, const char* pictureFolder, const std::function<void
 }
 } // namespace
 
+void SetStarterDialogNet(INetHandler* net) { g_net = net; }
+
 void DrawStarterDialog(const char* pictureFolder, const std::function<void(CPlayerInfoMgr&)>& prepare,
                        const std::function<CDlgBase*()>& make, const std::function<void(CDlgBase&)>& feed,
                        const std::function<void(const ScreenPixels&)>& look, const char* dump)
 {
+    std::unique_ptr<INetHandler> net(g_net);
+    g_net = nullptr;
     CTempCwd cwd;
     CUi2DHarness h;
     if (!h.Start(plat::gfx::BackendKind::OpenGL))
@@ -85,7 +92,7 @@ void DrawStarterDialog(const char* pictureFolder, const std::function<void(CPlay
     ASSERT_TRUE(WriteStarterData(cwd.Path()));
     SaveStartDirectory();
     CArcFile::StartArc("Datas");
-    DrawOn(h, pictureFolder, prepare, make, feed, look, dump);
+    DrawOn(h, net.release(), pictureFolder, prepare, make, feed, look, dump);
     Ctl2D::SetCurPicFolder("");
     ResetCurrentPackage();
     CArcFile::StopArc();

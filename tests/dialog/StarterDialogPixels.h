@@ -11,6 +11,7 @@
 
 class CDlgBase;
 class CPlayerInfoMgr;
+class INetHandler;
 
 namespace testsupport {
 
@@ -19,6 +20,10 @@ using ScreenPixels = std::vector<uint32_t>;
 void DrawStarterDialog(const char* pictureFolder, const std::function<void(CPlayerInfoMgr&)>& prepare,
                        const std::function<CDlgBase*()>& make, const std::function<void(CDlgBase&)>& feed,
                        const std::function<void(const ScreenPixels&)>& look, const char* dump);
+
+// The network client the next drawing's instance manager takes (and deletes; null: none), for
+// tests that check what a dialog sends.
+void SetStarterDialogNet(INetHandler* net);
 
 inline uint32_t PixelAt(const ScreenPixels& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
 

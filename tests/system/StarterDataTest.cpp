@@ -18,6 +18,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/PetDialogsStarter.h"
 #include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/RoomLayout.h"
 #include "support/TempCwd.h"
@@ -90,7 +91,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     pics.PreloadCommonPics();
     EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount() +
-                                   testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */
+                                   testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
@@ -111,7 +112,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
     // The room dialogs' level emblems go with their folder; the room creation's pictures stay.
     EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
-                                   testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */
+                                   testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);

@@ -275,6 +275,8 @@ void CPlayerInformationDlg::Create()
     m_angelEffects[kAngelEffects] = Frames("AngelBadge\\empty_eft.an");
     if (m_pPanel)
         m_pPanel->Create();
+    else
+        Visible(FindDlgCtl("win_ec"), false); // the capture panel's window must not cover the card without it
     // 10. The zodiac and servant game pages.
     SetUpZodiacPage();
     SetUpRightsPage();

@@ -9,6 +9,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/PetDialogsStarter.h"
 
 namespace testsupport {
 
@@ -435,6 +436,8 @@ std::string PlayerInfoLayout()
     using namespace pinfo_layout;
     LayoutWriter w("Screen", {{"name", "PlayerInformationScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    // The monster capture panel lies over the card.
+    WriteMonsterCapturePanel(w);
     ChildWindows(w);
     w.Open("Window", Box("WinPlayerInfo", kPlayerInfoX, kPlayerInfoY, kPlayerInfoW, kPlayerInfoH));
     // Header: names, levels, titles and emblems.
@@ -601,7 +604,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PlayerInfoPictures()
     // One set of tables per folder, as the client reads loose folders.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
     std::map<std::string, std::pair<std::vector<std::string>, std::vector<UIPicEntry>>> folders;
-    for (const SFrontDoorPicture& picture : PlayerInfoPictureList()) {
+    // The monster capture panel's pictures lie in the card's folder too.
+    std::vector<SFrontDoorPicture> all = PlayerInfoPictureList();
+    for (const SFrontDoorPicture& picture : PetDialogsPictureList())
+        if (std::string(picture.folder) == "PlayerInformationDlg\\")
+            all.push_back(picture);
+    for (const SFrontDoorPicture& picture : all) {
         auto& [textures, entries] = folders[picture.folder];
         const std::string texture = std::string(picture.folder) + picture.name + ".png";
         entries.push_back({std::string(picture.folder) + picture.name,

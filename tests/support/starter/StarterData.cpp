@@ -22,6 +22,7 @@
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/PetInfoDlgLayout.h"
+#include "support/starter/PetDialogsStarter.h"
 #include "support/starter/PopupLayouts.h"
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
@@ -207,6 +208,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), PlayerInfoPictureList().begin(), PlayerInfoPictureList().end());
         extras.insert(extras.end(), LobbyDialogPictureList().begin(), LobbyDialogPictureList().end());
         extras.insert(extras.end(), PetInfoPictureList().begin(), PetInfoPictureList().end());
+        extras.insert(extras.end(), PetDialogsPictureList().begin(), PetDialogsPictureList().end());
         extras.insert(extras.end(), BackgroundScenePictures().begin(), BackgroundScenePictures().end());
         extras.insert(extras.end(), ChatPopMenuPictures().begin(), ChatPopMenuPictures().end());
         extras.insert(extras.end(), TeachingDlgPictureList().begin(), TeachingDlgPictureList().end());
@@ -285,6 +287,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPlayerInfoData(archive);
     AddLobbyDialogData(archive);
     AddPetInfoData(archive);
+    AddPetDialogsData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
     AddMerryDlgFox(archive);

@@ -1,0 +1,7 @@
+#include "dialog/pet/MonsterCatalogueLinks.h"
+
+SMonsterCatalogueLinks& MonsterCatalogueLinks()
+{
+    static SMonsterCatalogueLinks links;
+    return links;
+}
