@@ -36,6 +36,7 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
+#include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/HouseStarter.h"
@@ -221,6 +222,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The hall's lovers dialog.
         extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
+        // The lover registration certificate.
+        extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
