@@ -88,12 +88,13 @@ void CWeddingHallParts::Create()
     }
 }
 
-void CWeddingHallParts::Leave(int code)
+void CWeddingHallParts::Leave(int code, bool effect)
 {
     // The dialog base's close: a dialog's own Close leaves through here.
     if (m_dialog)
         m_dialog->CDlgBase::Close();
-    familydlg::StartEffect("tranweddingwin1");
+    if (effect)
+        familydlg::StartEffect("tranweddingwin1");
     if (CStateMgr* mgr = CStateMgr::Get())
         mgr->SetHallPage(code);
 }

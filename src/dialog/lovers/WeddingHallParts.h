@@ -25,8 +25,9 @@ public:
     // The hall bar's tips, states and handlers, the enter effect started, the name chooser bound
     // and filled, the banner set up to show the track playing now.
     void Create();
-    // Closes the dialog, restarts the leave effect and leaves the arrival code for the hall.
-    void Leave(int code);
+    // Closes the dialog, restarts the leave effect (unless `effect` is false) and leaves the
+    // arrival code for the hall.
+    void Leave(int code, bool effect = true);
     // The music banner's step (every frame of the dialog).
     void UpdateBanner();
     // The friends' names into `Friend_List` (at creation and on 2032).

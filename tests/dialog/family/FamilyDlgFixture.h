@@ -30,6 +30,7 @@
 #include "support/TempCwd.h"
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/IntimateFriendStarter.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/edit/EditBoxList.h"
 #include "system/InstanceMgr.h"
@@ -61,6 +62,7 @@ public:
         for (auto& layout : testsupport::MerryDlgLayouts())
             layouts.push_back(layout);
         layouts.push_back(testsupport::CertificateDlgLayout());
+        layouts.push_back(testsupport::IntimateFriendLayout());
         layouts.emplace_back("logindlg\\NoticeDlg.xml", testsupport::NoticeDlgLayout());
         for (const auto& [member, text] : layouts) {
             std::string path = cwd.Path() + "/Datas/UI/" + member;

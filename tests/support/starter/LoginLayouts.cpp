@@ -19,6 +19,7 @@
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/MadeOnce.h"
@@ -378,6 +379,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     // The lover registration certificate.
     layouts.push_back(CertificateDlgLayout());
+    // The hall's close-friend dialog.
+    layouts.push_back(IntimateFriendLayout());
     return layouts;
 }
 

@@ -37,6 +37,7 @@
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/HouseStarter.h"
@@ -224,6 +225,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
         // The lover registration certificate.
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
+        // The hall's close-friend dialog.
+        extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
@@ -273,6 +276,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
     AddMerryDlgFox(archive);
+    // The close-friend dialog's fox.
+    AddIntimateFriendFox(archive);
     AddRoomStarterFiles(archive);
     AddMusicSelStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
