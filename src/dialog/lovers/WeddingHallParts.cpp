@@ -77,6 +77,8 @@ void CWeddingHallParts::Create()
     FillNameList();
     if (auto* title = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("MusicName"))) {
         title->SetTextMode(kScrollingText);
+        // The banner's text style: shadow mode 1.
+        title->SetShadowMode(kBannerShadowMode);
         title->SetTextColor(kBannerColour);
     }
     // The title of the track playing now shows as the dialog opens.

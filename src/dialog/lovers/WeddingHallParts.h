@@ -17,6 +17,7 @@ public:
     static constexpr const char* kPopMenu = "MerryDlg\\PopMenu.xml";
     static constexpr uint32_t kNameColour = 0xFF7B0B42u;
     static constexpr uint32_t kBannerColour = 0xFF335400u;
+    static constexpr int32_t kBannerShadowMode = 1;
     // Arrival codes the hall acts on.
     enum : int { kCodeMessages = 38, kCodeLeisure = 39, kCodeShop = 36, kCodeHouse = 37, kCodeMatches = 40, kCodeExit = 13 };
 
