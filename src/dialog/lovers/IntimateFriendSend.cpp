@@ -10,7 +10,6 @@
 #include "dialog/lovers/LoversMsgs.h"
 #include "dialog/lovers/MerryDlg.h"
 #include "net/Msg.h"
-#include "state/lobby/LobbyUi.h"
 
 namespace intimatefriendsend {
 constexpr int kConfirmKind = 3;
@@ -28,13 +27,7 @@ namespace ifs = intimatefriendsend;
 
 void CIntimateFriendDlg::Confirm(const std::string& text, int kind, void (CIntimateFriendDlg::*onAnswer)(int))
 {
-    lobbyui::Notice(kind, text);
-    std::weak_ptr<bool> alive = m_alive;
-    lobbyui::OnNoticeResult([this, alive, onAnswer](int answer) {
-        // The question outlives the dialog when the hall deletes it first.
-        if (auto live = alive.lock(); live && *live)
-            (this->*onAnswer)(answer);
-    });
+    lovers::Ask(kind, text, m_alive, [this, onAnswer](int answer) { (this->*onAnswer)(answer); });
 }
 
 uint8_t CIntimateFriendDlg::ChosenRing() const

@@ -263,6 +263,15 @@ SAnswer ReadLoversNotice(CMsg& msg)
     return a;
 }
 
+void Ask(int kind, const std::string& text, std::weak_ptr<bool> alive, std::function<void(int)> onAnswer)
+{
+    lobbyui::Notice(kind, text);
+    lobbyui::OnNoticeResult([alive = std::move(alive), onAnswer = std::move(onAnswer)](int answer) {
+        if (auto live = alive.lock(); live && *live && onAnswer)
+            onAnswer(answer);
+    });
+}
+
 void ShowAndRefresh(const SAnswer& answer)
 {
     if (answer.text)

@@ -5,6 +5,8 @@
 // texts for some answers (`EReader`). The lovers and the close-friend dialogs send and show
 // them; the mail dialog and the game states answer a partner's requests.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 class CMsg;
@@ -82,6 +84,11 @@ SAnswer ReadFriendRingChangeAnswer(CMsg& msg);
 // 6513 as the lovers dialog reads it: the fields are dropped; a sub-kind above 3 is an unknown
 // error.
 SAnswer ReadLoversNotice(CMsg& msg);
+
+// Shows a question of `kind` (3 OK and Cancel, 6 Yes and No) whose answer reaches `onAnswer`
+// only while `alive` holds true: the question outlives its dialog when the hall deletes the
+// dialog first.
+void Ask(int kind, const std::string& text, std::weak_ptr<bool> alive, std::function<void(int)> onAnswer);
 
 // Carries out an answer: its notice (kind 1), then the refreshes it asks for, in order.
 void ShowAndRefresh(const SAnswer& answer);
