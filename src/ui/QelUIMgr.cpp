@@ -2,6 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
+#include <unordered_set>
+#include <vector>
 
 #include "2DControl/batch/2DBatch.h"
 #include "2DControl/CtlBase.h"
@@ -179,6 +182,7 @@ void CQelUIMgr::DeleteLayerChildren(int layer)
     Ctl2D::CCtlBase* root = GetLayer(layer);
     if (!root)
         return;
+    ForgetNames(root->m_firstChild);
     if (m_walkDepth == 0) {
         root->DeleteChildren();
         return;
@@ -188,6 +192,29 @@ void CQelUIMgr::DeleteLayerChildren(int layer)
         root->m_firstChild = nullptr;
         m_unlinked.push_back(first);
     }
+}
+
+void CQelUIMgr::ForgetNames(Ctl2D::CCtlBase* first)
+{
+    if (!first)
+        return;
+    std::unordered_set<const void*> going;
+    std::vector<Ctl2D::CCtlBase*> pending = {first};
+    while (!pending.empty()) {
+        Ctl2D::CCtlBase* c = pending.back();
+        pending.pop_back();
+        for (; c; c = c->m_nextSibling) {
+            going.insert(c);
+            for (size_t i = 0; i < c->GetEffectCount(); ++i)
+                going.insert(c->GetEffect(i));
+            if (c->m_firstChild)
+                pending.push_back(c->m_firstChild);
+        }
+    }
+    for (auto it = m_ctlNames.begin(); it != m_ctlNames.end();)
+        it = going.count(it->second) ? m_ctlNames.erase(it) : std::next(it);
+    for (auto it = m_effectNames.begin(); it != m_effectNames.end();)
+        it = going.count(it->second) ? m_effectNames.erase(it) : std::next(it);
 }
 
 void CQelUIMgr::EndWalk()

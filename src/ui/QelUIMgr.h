@@ -277,6 +277,10 @@ private:
     // children are unlinked at once and deleted when the walk is over, so a handler that
     // rebuilds or closes the screen it belongs to never pulls the tree from under the walk.
     void DeleteLayerChildren(int layer);
+    // Drops the names of the controls and effects of the list that starts at `first` (with
+    // their children): a layer's controls go, and a name that one of them took over from
+    // another layer must not lead to a deleted control or effect.
+    void ForgetNames(Ctl2D::CCtlBase* first);
     void BeginWalk() { ++m_walkDepth; }
     void EndWalk();
     // Deletes an owned dialog, or, while that dialog is running its frame, after its frame.

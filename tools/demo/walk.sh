@@ -3,7 +3,8 @@
 # log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved -> the friend notice walked and a friend request sent -> the shop and back
-# through the community hall (its glow, its dance building) -> the lobby exits that have no state
+# through the community hall (its glow, the wedding building's refusal of the close-friend
+# dialog and its lovers dialog, its dance building) -> the lobby exits that have no state
 # yet (refusal notices, closed with Escape) -> the family centre through the shop and the hall's
 # flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
@@ -115,8 +116,35 @@ hall_to_lobby() {
   xdotool mousemove 400 200
   sleep 1.5
   shot "hall-$1-glow"
+  [ "$1" = after-shop ] && hall_wedding
   click 680 200 1
   wait_more "the lobby ($1)" "got message 2002" "$rooms"
+}
+# hall_wedding: a click on the wedding building flies there and slides its panel in (docs/hall.md);
+# 密友 refuses the demo's man ("男生不能使用", closed with 关闭); 结婚 opens the lovers dialog
+# (docs/lovers.md: 7000 {0}, 7017 and, without a lover, 2031), whose 离开 (quit1) leaves with
+# code 13, and the hall flies back to its overview.
+hall_wedding() {
+  click 400 200 1
+  sleep 5
+  alive
+  shot hall-wedding-panel
+  click 700 164          # 密友
+  sleep 1
+  alive
+  shot hall-close-friend-refused
+  click 424 342          # 关闭 of the notice
+  local extras
+  extras=$(seen "got message 7017")
+  click 700 124          # 结婚
+  wait_more "the lovers dialog" "got message 7017" "$extras"
+  sleep 2
+  alive
+  shot lovers-dialog
+  click 400 435          # 离开 (quit1)
+  sleep 5
+  alive
+  shot hall-after-wedding
 }
 
 "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
@@ -1044,4 +1072,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall, the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

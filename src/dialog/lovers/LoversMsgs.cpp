@@ -66,6 +66,15 @@ constexpr SText kLoversRingChange[] = {
     {-5, "对方没有您所指定的情侣戒指，不能更换"},
 };
 
+constexpr SText kFriendRingChange[] = {
+    {0, "更换戒指申请成功，请等待密友回复"},
+    {-1, "您没有密友,不能更换戒指"},
+    {-2, "您没有新戒指"},
+    {-3, "密友双方需同时在线且处于同一频道中"},
+    {-4, "对方正处于游戏房间中，无法对其发出申请"},
+    {-5, "对方没有您所指定的密友戒指，不能更换。"},
+};
+
 template <size_t N>
 const char* TextOf(const SText (&table)[N], int32_t result)
 {
@@ -114,6 +123,23 @@ void SendLoversRingChange(uint8_t ring)
     msg.Write(ring) << "";
     msg.Write(int32_t(0));
     Send(msg, 0);
+}
+
+void SendFriendRingChange(uint8_t ring, const std::string& itemName)
+{
+    CMsg msg(kMsgChangeRing);
+    msg.Write(ring) << itemName;
+    msg.Write(uint8_t(1));
+    Send(msg, 0);
+}
+
+void SendRingRequestAnswer(int answer, uint8_t ring, uint8_t kind)
+{
+    constexpr int kYes = 3, kNo = 4;
+    CMsg msg(kMsgRingRequestAnswer);
+    if (answer == kYes || answer == kNo)
+        msg.Write(uint8_t(answer == kYes ? 1 : 0)).Write(ring).Write(kind);
+    Send(msg, 1);
 }
 
 void SendEmpty(uint16_t id)
@@ -194,6 +220,32 @@ SAnswer ReadLoversRingChangeAnswer(CMsg& msg)
     return a;
 }
 
+SAnswer ReadFriendRingChangeAnswer(CMsg& msg)
+{
+    SAnswer a;
+    msg.Read(a.result);
+    if (msg.HasError()) {
+        DataLogWarning(kSource, "ReadFriendRingChangeAnswer", "the answer ends before its result");
+        return a;
+    }
+    if (a.result == 1) {
+        msg.Read(a.requestKind).Read(a.requestRing);
+        if (msg.HasError()) {
+            DataLogWarning(kSource, "ReadFriendRingChangeAnswer", "a ring-change request without its kind and ring is dropped");
+            return a;
+        }
+        a.read = true;
+        a.partnerRequest = true;
+        return a;
+    }
+    a.read = true;
+    a.text = TextOf(kFriendRingChange, a.result);
+    if (!a.text)
+        a.text = kUnknownError;
+    a.backToMain = a.result == 0;
+    return a;
+}
+
 SAnswer ReadLoversNotice(CMsg& msg)
 {
     SAnswer a;
@@ -209,6 +261,15 @@ SAnswer ReadLoversNotice(CMsg& msg)
     if (subKind > 3)
         a.text = kUnknownError;
     return a;
+}
+
+void Ask(int kind, const std::string& text, std::weak_ptr<bool> alive, std::function<void(int)> onAnswer)
+{
+    lobbyui::Notice(kind, text);
+    lobbyui::OnNoticeResult([alive = std::move(alive), onAnswer = std::move(onAnswer)](int answer) {
+        if (auto live = alive.lock(); live && *live && onAnswer)
+            onAnswer(answer);
+    });
 }
 
 void ShowAndRefresh(const SAnswer& answer)

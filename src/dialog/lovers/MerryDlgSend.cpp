@@ -9,7 +9,6 @@
 #include "dialog/lovers/LoversMsgs.h"
 #include "dialog/lovers/MerryDlg.h"
 #include "net/Msg.h"
-#include "state/lobby/LobbyUi.h"
 
 namespace {
 constexpr int kConfirmKind = 3;
@@ -32,13 +31,7 @@ std::string CMerryDlg::QuestionText(const char* format, const std::string& name)
 
 void CMerryDlg::Confirm(const std::string& text, void (CMerryDlg::*onOk)(int))
 {
-    lobbyui::Notice(kConfirmKind, text);
-    std::weak_ptr<bool> alive = m_alive;
-    lobbyui::OnNoticeResult([this, alive, onOk](int answer) {
-        // The question outlives the dialog when the hall deletes it first.
-        if (auto live = alive.lock(); live && *live)
-            (this->*onOk)(answer);
-    });
+    lovers::Ask(kConfirmKind, text, m_alive, [this, onOk](int answer) { (this->*onOk)(answer); });
 }
 
 void CMerryDlg::OnSend(int, Ctl2D::ICtlInput*, int)

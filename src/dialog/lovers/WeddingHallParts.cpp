@@ -77,6 +77,8 @@ void CWeddingHallParts::Create()
     FillNameList();
     if (auto* title = dynamic_cast<Ctl2D::CCtlLabel*>(FindDlgCtl("MusicName"))) {
         title->SetTextMode(kScrollingText);
+        // The banner's text style: shadow mode 1.
+        title->SetShadowMode(kBannerShadowMode);
         title->SetTextColor(kBannerColour);
     }
     // The title of the track playing now shows as the dialog opens.
@@ -88,12 +90,13 @@ void CWeddingHallParts::Create()
     }
 }
 
-void CWeddingHallParts::Leave(int code)
+void CWeddingHallParts::Leave(int code, bool effect)
 {
     // The dialog base's close: a dialog's own Close leaves through here.
     if (m_dialog)
         m_dialog->CDlgBase::Close();
-    familydlg::StartEffect("tranweddingwin1");
+    if (effect)
+        familydlg::StartEffect("tranweddingwin1");
     if (CStateMgr* mgr = CStateMgr::Get())
         mgr->SetHallPage(code);
 }

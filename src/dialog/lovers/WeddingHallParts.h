@@ -17,6 +17,7 @@ public:
     static constexpr const char* kPopMenu = "MerryDlg\\PopMenu.xml";
     static constexpr uint32_t kNameColour = 0xFF7B0B42u;
     static constexpr uint32_t kBannerColour = 0xFF335400u;
+    static constexpr int32_t kBannerShadowMode = 1;
     // Arrival codes the hall acts on.
     enum : int { kCodeMessages = 38, kCodeLeisure = 39, kCodeShop = 36, kCodeHouse = 37, kCodeMatches = 40, kCodeExit = 13 };
 
@@ -25,8 +26,9 @@ public:
     // The hall bar's tips, states and handlers, the enter effect started, the name chooser bound
     // and filled, the banner set up to show the track playing now.
     void Create();
-    // Closes the dialog, restarts the leave effect and leaves the arrival code for the hall.
-    void Leave(int code);
+    // Closes the dialog, restarts the leave effect (unless `effect` is false) and leaves the
+    // arrival code for the hall.
+    void Leave(int code, bool effect = true);
     // The music banner's step (every frame of the dialog).
     void UpdateBanner();
     // The friends' names into `Friend_List` (at creation and on 2032).

@@ -29,6 +29,8 @@
 #include "support/FakeLocalTime.h"
 #include "support/TempCwd.h"
 #include "support/starter/MerryDlgStarter.h"
+#include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/IntimateFriendStarter.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/edit/EditBoxList.h"
 #include "system/InstanceMgr.h"
@@ -59,6 +61,8 @@ public:
         std::vector<std::pair<std::string, std::string>> layouts = testsupport::FamilyRoomDialogLayouts();
         for (auto& layout : testsupport::MerryDlgLayouts())
             layouts.push_back(layout);
+        layouts.push_back(testsupport::CertificateDlgLayout());
+        layouts.push_back(testsupport::IntimateFriendLayout());
         layouts.emplace_back("logindlg\\NoticeDlg.xml", testsupport::NoticeDlgLayout());
         for (const auto& [member, text] : layouts) {
             std::string path = cwd.Path() + "/Datas/UI/" + member;

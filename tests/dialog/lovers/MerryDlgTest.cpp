@@ -355,6 +355,9 @@ TEST_F(MerryDlg, TheBannerShowsTheTrackPlayingForLongBecauseCreationRestartsIt)
     Frame();
     EXPECT_EQ(Scrolling("MusicName"), "第二首");
     EXPECT_TRUE(Visible("MusicName"));
+    auto* banner = dynamic_cast<Ctl2D::CCtlLabel*>(fx->Ctl("MusicName"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->m_shadowMode, CWeddingHallParts::kBannerShadowMode); // the banner's text style
     EXPECT_EQ(track.bAnnounce, 0) << "shown once";
     // A second dialog shares the flags: the title is not shown again.
         dlg->Parts().UpdateBanner();

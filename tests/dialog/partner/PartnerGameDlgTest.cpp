@@ -20,6 +20,7 @@
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/PartnerGameLayout.h"
 #include "system/render/UIPicMgr.h"
+#include "ui/QelUIMgr.h"
 
 namespace partnergamedlgtest {
 

@@ -18,6 +18,8 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
+#include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/MadeOnce.h"
@@ -262,7 +264,7 @@ const std::vector<std::string>& FrontDoorFolders()
 {
     static const std::vector<std::string> folders = {
         "login\\", "lobbysel\\", "TeachingDlg\\", "NewPlayerDlg\\", "LobbyselHelp\\", "MerryDlg\\",
-        "IntimateFriend\\", "GamingDlg\\", "ActDlg\\", "ActiveDegree\\", "StateCommunityHall\\",
+        "IntimateFriend\\", "CertificateDlg\\", "GamingDlg\\", "ActDlg\\", "ActiveDegree\\", "StateCommunityHall\\",
         "MiniGame\\", "Partner\\", "EventInquires\\", // AngelBadge\ has the room's badge pictures
     };
     return folders;
@@ -375,6 +377,10 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The hall's lovers dialog and its pop menus.
     for (auto& layout : MerryDlgLayouts())
         layouts.push_back(std::move(layout));
+    // The lover registration certificate.
+    layouts.push_back(CertificateDlgLayout());
+    // The hall's close-friend dialog.
+    layouts.push_back(IntimateFriendLayout());
     return layouts;
 }
 

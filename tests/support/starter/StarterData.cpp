@@ -37,6 +37,8 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
+#include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/HouseStarter.h"
@@ -225,6 +227,10 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The hall's lovers dialog.
         extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
+        // The lover registration certificate.
+        extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
+        // The hall's close-friend dialog.
+        extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
@@ -291,6 +297,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
     AddMerryDlgFox(archive);
+    // The close-friend dialog's fox.
+    AddIntimateFriendFox(archive);
     AddRoomStarterFiles(archive);
     AddMusicSelStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
