@@ -18,6 +18,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/PetDialogsStarter.h"
 #include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/RoomLayout.h"
@@ -91,7 +92,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     pics.PreloadCommonPics();
     EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount() +
-                                   testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */
+                                   testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;

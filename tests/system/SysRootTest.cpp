@@ -16,6 +16,7 @@
 #include "system/base/LogMgr.h"
 #include "system/base/LogTarget.h"
 #include "system/ManagerPlaceholder.h"
+#include "data/room/RoommatePostList.h"
 #include "data/player/AngelBadgeChallenge.h"
 #include "system/services/MonsterHuntMgr.h"
 #include "system/services/PendingWindowRequest.h"
@@ -37,6 +38,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
+#include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/PetDialogsStarter.h"
 #include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/RoomLayout.h"
@@ -213,8 +215,10 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
     EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CRoommatePostList"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CRoommatePostList")->GetName(), "CRoommatePostList");
+    ASSERT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
+    EXPECT_EQ(CManagerPlaceholder::Get("CSuperStarStateData")->GetName(), "CSuperStarStateData");
+    EXPECT_EQ(CManagerPlaceholder::Get("CRoommatePostList"), nullptr);
+    EXPECT_NE(CRoommatePostList::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CBagItemList"), nullptr);
     EXPECT_NE(CBagItemList::Get(), nullptr);
     EXPECT_TRUE(GetStateServices().consumers.bagItemList);
@@ -361,7 +365,7 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // with its folder (29 go).
     EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
-                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */
+                  testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 1u + 4u - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
