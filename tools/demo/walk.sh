@@ -100,6 +100,11 @@ caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret,
   done
   fail "no caret was seen in $1"
 }
+pixel_at() { # pixel_at <x> <y>: the screen's colour there as RRGGBB (000000 when unread)
+  xwd -root -silent >"$out/pixel.xwd" 2>/dev/null
+  python3 "$here/pixel_colour.py" "$out/pixel.xwd" "$1" "$2" 2>/dev/null || echo 000000
+  rm -f "$out/pixel.xwd"
+}
 click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
   xdotool mousemove "$1" "$2" click 1
   sleep "${3:-0.5}"
@@ -398,14 +403,18 @@ wait_peer "the family search" "got message 7527"
 sleep 1
 shot family-list-search
 click 257 31 3         # 我的家族 (the page changes at the end of the list's closing effect)
-shot family-mine
 # A busy machine may end the closing effect late or lose the tab's click: the tab (a no-op once
-# its page shows) and 保存 are clicked again until the peer has 7551 (on the list page 保存's
-# place is an empty stretch of the list).
-for ((try = 0; try < 8; try++)); do
+# its page shows) is clicked again until the own family's page, reddish where the list's is
+# green, shows; only then is 保存 clicked, so that no click lands in the list instead.
+for ((try = 0; try < 10; try++)); do
+  colour=$(pixel_at 100 450)
+  [ $((16#${colour:0:2})) -gt $((16#${colour:2:2} + 16)) ] && break
+  click 257 31 3       # 我的家族 again
+done
+shot family-mine
+for ((try = 0; try < 4; try++)); do
   click 460 266 2      # 保存 of the information
   grep -q "got message 7551" "$out/peer.log" && break
-  click 257 31 3       # 我的家族 again
 done
 wait_peer "the family information saved" "got message 7551"
 sleep 1
