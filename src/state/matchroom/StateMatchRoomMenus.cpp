@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dialog/DlgControls.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlInput.h"

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/gameplay/pk/PkTables.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"

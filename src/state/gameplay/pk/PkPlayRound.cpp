@@ -6,6 +6,8 @@
 #include <cwchar>
 #include <string>
 
+#include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/gameplay/pk/PkTables.h"
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
