@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include <stb_image_write.h>
 
@@ -45,11 +48,26 @@ std::vector<uint32_t> FramedBlock(uint32_t w, uint32_t h, uint32_t colour)
     return pixels;
 }
 
-std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+namespace {
+// Two independent 64-bit hashes of a picture (size and pixels): the key of the encoding cache.
+std::pair<uint64_t, uint64_t> PictureKey(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+{
+    uint64_t fnv = 1469598103934665603ull, mix = (uint64_t(w) << 32) | h;
+    auto add = [&](uint32_t v) {
+        fnv = (fnv ^ v) * 1099511628211ull;
+        mix = (mix ^ v) * 0x9E3779B97F4A7C15ull;
+        mix ^= mix >> 29;
+    };
+    add(w);
+    add(h);
+    for (size_t i = 0; i < size_t(w) * h; ++i)
+        add(argb[i]);
+    return {fnv, mix};
+}
+
+std::vector<uint8_t> EncodePng(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
 {
     std::vector<uint8_t> out;
-    if (argb.size() < size_t(w) * h)
-        return out;
     std::vector<uint8_t> rgba(size_t(w) * h * 4);
     for (size_t i = 0; i < size_t(w) * h; ++i) {
         rgba[i * 4 + 0] = uint8_t(argb[i] >> 16);
@@ -63,6 +81,27 @@ std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t
     };
     if (!stbi_write_png_to_func(append, &out, int(w), int(h), 4, rgba.data(), int(w) * 4))
         out.clear();
+    return out;
+}
+} // namespace
+
+std::vector<uint8_t> PngBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb)
+{
+    if (argb.size() < size_t(w) * h)
+        return {};
+    // Fixtures write the same generated pictures for every test of a program, and compressing
+    // them again each time cost most of the dialog tests' run time: each picture is encoded once.
+    static std::mutex lock;
+    static std::map<std::pair<uint64_t, uint64_t>, std::vector<uint8_t>> encoded;
+    const auto key = PictureKey(w, h, argb);
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (auto it = encoded.find(key); it != encoded.end())
+            return it->second;
+    }
+    std::vector<uint8_t> out = EncodePng(w, h, argb);
+    std::lock_guard<std::mutex> hold(lock);
+    encoded.emplace(key, out);
     return out;
 }
 
