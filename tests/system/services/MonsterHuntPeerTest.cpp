@@ -89,7 +89,8 @@ public:
     void UnloadPicFolders() override {}
     void Render() override {}
     void RenderOverlay() override {}
-    void MainStep() override {}
+    // The window's close question is answered here.
+    void MainStep() override { roompeer::Guard(); }
 };
 
 CMsg Catalogue(const std::vector<int16_t>& degrees)
