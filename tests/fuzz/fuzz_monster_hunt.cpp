@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int index = data[1] % 26;
         const int32_t life = int32_t(uint32_t(data[2]) | uint32_t(data[3]) << 8 | uint32_t(data[4]) << 24);
         room->huntLink.Select(index, life);
-        if (room->huntLink.GetMonster() && room->huntLink.GetMonsterLife() != life)
+        // A catalogue monster with a life is hunted with that life; without one, nothing is.
+        const CPetInfo* monster = room->huntLink.GetMonster();
+        if (index >= 1 && index <= 23 && (life > 0 ? !monster || room->huntLink.GetMonsterLife() != life : monster != nullptr))
             __builtin_trap();
         room->huntLink.Decrease(data[2]);
     }
