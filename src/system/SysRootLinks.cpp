@@ -30,6 +30,7 @@
 #include "system/input/KeyMap.h"
 #include "system/options/GameOption.h"
 #include "system/render/StateRenderHooks.h"
+#include "system/services/MonsterHuntLinks.h"
 #include "system/services/MonsterHuntMgr.h"
 #include "system/services/RecentNameList.h"
 #include "ui/QelUIMgr.h"
@@ -263,6 +264,7 @@ void LinkMonsterHunt(bool on)
 {
     LinkOwner<CMonsterHuntMgr>(GetStateServices().consumers.monsterHunt, on);
     gameplay::LinkHuntHooks(on);
+    LinkMonsterCatalogue(on);
 }
 
 void LinkAngelBadgeChallenge(bool on)

@@ -29,6 +29,7 @@
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
 #include "system/render/UIPicMgr.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
 #include "ui/StatePicPreloader.h"
@@ -129,6 +130,19 @@ void ReleasePartnerTeam(CSysRoot&)
 {
     if (CPartnerTeamMgr* team = CPartnerTeamMgr::Get())
         team->Release();
+}
+
+// The monster catalogue is filled once the room session exists, so that its hunt link is bound.
+void BuildMonsterCatalog(CSysRoot&)
+{
+    if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
+        hunt->BuildCatalog();
+}
+
+void ClearMonsterCatalog(CSysRoot&)
+{
+    if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
+        hunt->ClearCatalog();
 }
 
 void ClearProifo(CSysRoot&)
@@ -335,7 +349,7 @@ const SStartupStep kStartup1Steps[] = {
     {"CSysNotice::InitFont", nullptr, 0, &InitSysNoticeFont},
     {"CStatePicPreloader::Start", nullptr, 0, &StartPreloader},
     {"CPartnerTeamMgr::Init", nullptr, 0, &InitPartnerTeam},
-    {"CMonsterHuntClient::Start", nullptr, 0, nullptr},
+    {"CMonsterHuntClient::Start", nullptr, 0, &BuildMonsterCatalog},
     {"CProifoTable::Load", nullptr, 0, &LoadProifo},
     {"CAngelBadgeChallenge::Start", nullptr, 0, nullptr},
     {"CCursor::Load", nullptr, 0, &LoadCursor},
@@ -377,7 +391,7 @@ const SStartupStep kShutdownSteps[] = {
     {"CWindowWnd::Destroy", nullptr, 0, &DestroyWindow},
     {"CSysMusic::Shutdown", nullptr, 0, nullptr},
     {"CPartnerTeamMgr::Release", nullptr, 0, &ReleasePartnerTeam},
-    {"CMonsterHuntClient::Shutdown", nullptr, 0, nullptr},
+    {"CMonsterHuntClient::Shutdown", nullptr, 0, &ClearMonsterCatalog},
     {"CProifoTable::Clear", nullptr, 0, &ClearProifo},
     {"CAngelBadgeChallenge::Shutdown", nullptr, 0, nullptr},
 };

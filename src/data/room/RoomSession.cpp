@@ -1,11 +1,20 @@
 #include "data/room/RoomSession.h"
 
 #include <cstring>
+#include <string>
 
 #include "data/player/PlayerInfo.h"
+#include "system/base/LogMgr.h"
 
 namespace {
 CRoomSession* g_roomSession = nullptr;
+
+void LogHuntIndex(int index)
+{
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_WARNING, ".\\data\\room\\RoomSession", __LINE__, "CHuntLink::Select",
+                   ("hunt monster " + std::to_string(index) + " is no catalogue index: no monster").c_str());
+}
 
 struct SRing {
     int32_t item;
@@ -279,56 +288,76 @@ void CHuntLink::Bind(IHuntSource* source)
     m_source = source;
 }
 
-void CHuntLink::Hold(IHuntObject* object)
+IHuntEntry* CHuntLink::Find(int index) const
 {
-    if (object == m_held)
-        return;
-    delete m_held;
-    m_held = object;
+    // Catalogue indexes are 16-bit; a number outside them names no monster.
+    if (!m_source || index < 0 || index > 0xFFFF) {
+        if (m_source)
+            LogHuntIndex(index);
+        return nullptr;
+    }
+    const uint16_t key = uint16_t(index);
+    return m_source->FindInfo(&key);
 }
 
-void CHuntLink::Select(int a, int b)
+void CHuntLink::Hold(IHuntEntry& entry, IHuntObject* object)
 {
-    IHuntEntry* entry = m_source ? m_source->FindEntry(a) : nullptr;
-    if (!entry)
-        return;
-    Hold(entry->Create(b, 0));
-    m_count = entry->Count();
+    if (object != m_held) {
+        delete m_held;
+        m_held = object;
+    }
+    // A gauge that could not be made leaves no monster behind: the previous one belongs to an
+    // earlier song.
+    std::unique_ptr<CPetInfo> pet = m_held ? entry.CreatePetRecord() : nullptr;
+    if (pet)
+        SetMonster(*pet, m_held->GetMax());
+    else
+        ClearMonster();
 }
 
-void CHuntLink::SelectForRoom(const CRoomSession& room, int a)
+void CHuntLink::Select(int index, int value)
 {
-    IHuntEntry* entry = m_source ? m_source->FindEntry(a) : nullptr;
+    IHuntEntry* entry = Find(index);
     if (!entry)
         return;
-    int players = 0;
+    const int32_t life = value;
+    Hold(*entry, entry->CreateGauge(&life));
+    m_count = entry->GetSpecies();
+}
+
+void CHuntLink::SelectForRoom(const CRoomSession& room, int index)
+{
+    IHuntEntry* entry = Find(index);
+    if (!entry)
+        return;
+    int32_t players = 0;
     for (int seat = 0; seat < kPlayingSeats; ++seat)
         if (room.seatPlayers[seat])
             ++players;
     if (players >= 1)
-        Hold(entry->Create(room.lastSongId, players));
+        Hold(*entry, entry->CreateSongGauge(&room.lastSongId, &players));
 }
 
-void CHuntLink::Forward5(int value)
+void CHuntLink::SetCurrent(int value)
 {
     if (m_held)
-        m_held->Forward5(value);
+        m_held->SetCurrent(&value);
 }
 
-void CHuntLink::Forward6(int value)
+void CHuntLink::Decrease(int amount)
 {
     if (m_held)
-        m_held->Forward6(value);
+        m_held->Decrease(&amount);
 }
 
-int CHuntLink::Query3() const
+int CHuntLink::GetCurrent() const
 {
-    return m_held ? m_held->Query3() : -1;
+    return m_held ? m_held->GetCurrent() : -1;
 }
 
-int CHuntLink::Query4() const
+int CHuntLink::GetMax() const
 {
-    return m_held ? m_held->Query4() : -1;
+    return m_held ? m_held->GetMax() : -1;
 }
 
 void CRoomSession::SetPlimoChartBlocks(const uint8_t* chart, const uint8_t* music)

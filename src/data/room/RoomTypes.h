@@ -63,33 +63,41 @@ constexpr uint8_t kNoLevelBand = 255;
 uint32_t NoteModItemToFlag(int32_t itemId);
 int32_t NoteModFlagToItem(uint32_t flag);
 
-// An entry of the monster-hunt data source: makes the objects the link holds.
+class CRoomSession;
+class CPetInfo;
+
+// The monster-hunt data source as the room session's hunt link sees it (the monster catalogue of
+// the hunting service is the one source): a monster found by its catalogue index makes the life
+// gauges the link holds and the pet record that shows it.
 class IHuntObject {
 public:
     virtual ~IHuntObject() = default;
-    virtual int Query3() = 0;
-    virtual int Query4() = 0;
-    virtual void Forward5(int value) = 0;
-    virtual void Forward6(int value) = 0;
+    virtual int32_t GetCurrent() = 0;
+    virtual int32_t GetMax() = 0;
+    virtual void SetCurrent(const int32_t* value) = 0;
+    virtual int32_t Decrease(const int32_t* amount) = 0;
 };
 
 class IHuntEntry {
 public:
     virtual ~IHuntEntry() = default;
-    virtual IHuntObject* Create(int a, int b) = 0;
-    virtual int Count() = 0;
+    // A gauge of a life value (none for 0 or less), or of a song for n players (none for a song
+    // that is not in the song list). The caller owns what it gets.
+    virtual IHuntObject* CreateGauge(const int32_t* value) = 0;
+    virtual IHuntObject* CreateSongGauge(const int32_t* songId, const int32_t* players) = 0;
+    virtual int32_t GetSpecies() = 0;
+    // A reset pet record that shows the monster as a pet model.
+    virtual std::unique_ptr<CPetInfo> CreatePetRecord() = 0;
 };
 
 class IHuntSource {
 public:
     virtual ~IHuntSource() = default;
-    virtual IHuntEntry* FindEntry(int id) = 0;
+    virtual IHuntEntry* FindInfo(const uint16_t* index) = 0;
 };
 
-class CRoomSession;
-class CPetInfo;
-
-// The monster-hunt link: holds one object made by an entry of the hunt data source.
+// The monster-hunt link: holds the life gauge of the monster the room hunts, made by a monster
+// of the hunt data source, and that monster as a pet record with its starting life.
 class CHuntLink {
 public:
     CHuntLink() = default;
@@ -98,26 +106,32 @@ public:
     virtual ~CHuntLink();
     virtual void Bind(IHuntSource* source);
     virtual IHuntSource* GetSource() const { return m_source; }
-    virtual void Select(int a, int b);
-    virtual void SelectForRoom(const CRoomSession& room, int a);
-    virtual void Forward5(int value);
-    virtual void Forward6(int value);
-    virtual int Query3() const;
-    virtual int Query4() const;
+    // Monster `index` with a gauge of life `value` (the start answer's two hunt values).
+    virtual void Select(int index, int value);
+    // Monster `index` with the gauge of the room's last song for its seated players.
+    virtual void SelectForRoom(const CRoomSession& room, int index);
+    virtual void SetCurrent(int value);
+    virtual void Decrease(int amount);
+    // -1 without a gauge.
+    virtual int GetCurrent() const;
+    virtual int GetMax() const;
 
     IHuntObject* GetHeld() const { return m_held; }
+    // The species of the monster last selected (0 before any).
     int GetCount() const { return m_count; }
 
     // The monster the room hunts now: a copy of its pet record (species, growth stage, dress)
-    // and its starting life. The room sets it when it picks the monster; the song state copies
-    // both when it is built. Without one the song has no monster.
+    // and its starting life. Each new gauge sets it; the song state copies both when it is
+    // built. Without one the song has no monster.
     void SetMonster(const CPetInfo& pet, int32_t life);
     void ClearMonster();
     const CPetInfo* GetMonster() const { return m_monster.get(); }
     int32_t GetMonsterLife() const { return m_monsterLife; }
 
 private:
-    void Hold(IHuntObject* object);
+    IHuntEntry* Find(int index) const;
+    // Holds the new gauge (the old one released) and takes its monster; no gauge, no monster.
+    void Hold(IHuntEntry& entry, IHuntObject* object);
 
     IHuntObject* m_held = nullptr;
     IHuntSource* m_source = nullptr;

@@ -412,7 +412,7 @@ void CStateRoom::FinishEntry()
         sound->PreloadSoundFiles();
     if (room && room->specialMode == 2)
         if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
-            hunt->OpenRoomHunt();
+            hunt->RequestCatalog();
     m_initialised = 1;
     if (room && room->roomTrailerByte) {
         if (CQelUIMgr* ui = CQelUIMgr::Get()) {

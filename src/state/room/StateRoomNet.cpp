@@ -148,7 +148,7 @@ void CStateRoom::OnPromoterReplyPassed()
 void CStateRoom::OnMonsterCatalogue()
 {
     if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
-        hunt->AnnounceNewMonsters();
+        hunt->GetCatalog().ShowNewMonsterNotice();
 }
 
 void CStateRoom::OnTaskMarkerDone()

@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
@@ -46,6 +47,10 @@ CMonsterHuntMgr::CMonsterHuntMgr() { g_huntMgr = this; }
 
 CMonsterHuntMgr::~CMonsterHuntMgr()
 {
+    // The room session may outlive the service: its link must not keep the catalogue's address.
+    if (CRoomSession* room = CRoomSession::Get())
+        if (room->huntLink.GetSource() == &m_catalog)
+            room->huntLink.Bind(nullptr);
     if (g_huntMgr == this)
         g_huntMgr = nullptr;
 }
@@ -131,11 +136,6 @@ void CMonsterHuntMgr::SendEquipBall() const
     StateNetSend(msg, 0);
 }
 
-void CMonsterHuntMgr::OpenRoomHunt() const
-{
-    StateNetSend(CMsg(kMsgMonsterList), 1);
-}
-
 void CMonsterHuntMgr::OnNetMsg(CMsg* msg)
 {
     if (!msg)
@@ -143,6 +143,7 @@ void CMonsterHuntMgr::OnNetMsg(CMsg* msg)
     switch (msg->GetID()) {
     case kMsgEquipBallAck: OnEquipBallAck(msg); break;
     case kMsgTameAck: OnTameAck(msg); break;
+    case kMsgCatalogAck: OnCatalogAck(msg); break;
     case kMsgDelayCard: OnDelayCardNotice(msg); break;
     default: break;
     }
@@ -198,17 +199,6 @@ void CMonsterHuntMgr::OnDelayCardNotice(CMsg*)
     if (IStateUiHooks* ui = GetStateServices().ui) {
         ui->ShowNotice(1, 0, 0, 0);
         ui->SetNoticeText("恭喜获得怪兽延时卡快去伙伴道具栏查看！");
-    }
-}
-
-void CMonsterHuntMgr::AnnounceNewMonsters()
-{
-    if (!m_newMonster)
-        return;
-    m_newMonster = 0;
-    if (IStateUiHooks* ui = GetStateServices().ui) {
-        ui->ShowNotice(1, 0, 0, 0);
-        ui->SetNoticeText("您的怪兽大图鉴中有新的怪兽显示了，请赶快去查看一下吧！");
     }
 }
 

@@ -1,21 +1,29 @@
 #pragma once
-// The client-wide monster-hunting service as far as the catch balls go: the three balls the
-// player owns and the one selected for the hunt, the ball count the server grants, the three
-// battle-card slots, the ball selector's cursor, and the ball's equip request (3057) and answer
-// (3058). One instance, made with the managers and reached through its slot; the router hands
-// it the hunting messages.
+// The client-wide monster-hunting service: the monster catalogue (filled at start-up, the room
+// session's hunt link bound to it), the hunter titles of the own hunting points, the taming and
+// catalogue requests (12307, 12309) and answers (12308, 12310); the three balls the player owns
+// and the one selected for the hunt, the ball count the server grants, the three battle-card
+// slots, the ball selector's cursor, and the ball's equip request (3057) and answer (3058); the
+// monster pets' look and motion names. One instance, made with the managers and reached through
+// its slot; the router hands it the hunting messages.
+#include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "system/services/MonsterCatalog.h"
 
 class CMsg;
+class CPetInfo;
 
 class CMonsterHuntMgr {
 public:
+    static constexpr uint16_t kMsgTame = 12307;
     static constexpr uint16_t kMsgEquipBall = 3057;
     static constexpr uint16_t kMsgEquipBallAck = 3058;
     static constexpr uint16_t kMsgTameAck = 12308;
     static constexpr uint16_t kMsgCatalogAck = 12310;
     static constexpr uint16_t kMsgDelayCard = 12311;
-    static constexpr uint16_t kMsgMonsterList = 12309;
+    static constexpr uint16_t kMsgCatalogRequest = 12309;
     static constexpr int32_t kNoCard = 0x7FFFFFFF;
     static constexpr int32_t kUnlimitedBalls = -1;
 
@@ -25,6 +33,40 @@ public:
     CMonsterHuntMgr& operator=(const CMonsterHuntMgr&) = delete;
 
     static CMonsterHuntMgr* Get();
+
+    // ---- the catalogue ----
+    CMonsterCatalog& GetCatalog() { return m_catalog; }
+    // Binds the room session's hunt link to the catalogue, then files the 23 monsters.
+    void BuildCatalog();
+    void ClearCatalog();
+    // 12307 {u8 index} and 12307 {u8 index, string nickname}, both with send flag 1.
+    void SendTame(const uint8_t* index) const;
+    void SendTameWithName(const uint8_t* index, const std::string* nickname) const;
+    // 12309 (no body, send flag 1): the catalogue again. A monster-hunt room asks on entry.
+    void RequestCatalog() const;
+    void OnCatalogAck(CMsg* msg);
+
+    // ---- hunter titles ----
+    // "" below 240 points, then the five titles from 240, 960, 3600, 11400 and 32400.
+    static const char* HunterTitleOf(int32_t points);
+    std::string* GetHunterTitle(std::string* out, const int32_t* points) const;
+    std::string* GetOwnHunterTitle(std::string* out) const;
+    // The own title into `buf` of `size` bytes (cut on a character boundary); nothing for a null
+    // buffer.
+    char* CopyOwnHunterTitle(char* buf, size_t size) const;
+    // The band of the own points: [0, 240), [240, 960), ... [11400, 32400); from 32400 on the
+    // outputs keep what the caller put in.
+    void GetOwnRankRange(int32_t* low, int32_t* high) const;
+    // The same band for any points; false (outputs untouched) from 32400 on.
+    static bool RankRangeOf(int32_t points, int32_t* low, int32_t* high);
+    static std::string* MakeString(std::string* out, const char* s);
+
+    // ---- the monster pets' look and motions ----
+    // Body items of a monster pet record (CMonsterHuntHandler::SetMonsterBodyParts).
+    static void ApplyMonsterLook(CPetInfo* pet);
+    // "<species>_" and the motion kind's word (CMonsterHuntHandler::GetMonsterMotionName); a kind
+    // outside 0..255 has no word.
+    static std::string* GetMotionFileName(std::string* out, const int32_t* kind, const int32_t* species);
 
     // Kinds 0..2: the selected ball is that kind; 3..5: a card of that kind is equipped.
     bool IsEquipped(const int32_t* kind) const;
@@ -46,17 +88,7 @@ public:
     // 3057 {i32 item id of the selected ball, or 0x7FFFFFFF}.
     void SendEquipBall() const;
     int32_t GetLastResult() const { return m_lastResult; }
-    // A monster-hunt room's entry opens the room's hunt data: the monster list is asked for
-    // (12309, no body).
-    void OpenRoomHunt() const;
-
-    // New monsters in the monster catalogue: the catalogue sets the flag; the room's 12310
-    // announces them once (the flag cleared, a notice with one close button).
-    void SetNewMonster(bool on) { m_newMonster = on ? 1 : 0; }
-    bool HasNewMonster() const { return m_newMonster != 0; }
-    void AnnounceNewMonsters();
-
-    // 3058, 12308 and 12311 (the catalogue's 12310 belongs to the monster catalogue).
+    // 3058, 12308, 12310 and 12311.
     void OnNetMsg(CMsg* msg);
     void OnEquipBallAck(CMsg* msg);
     void OnTameAck(CMsg* msg);
@@ -65,10 +97,10 @@ public:
 
 private:
     int32_t m_lastResult = 0;
+    CMonsterCatalog m_catalog;
     uint8_t m_owned[6] = {};
     int32_t m_selected = -1;
     int32_t m_ballCount = 0;
     int32_t m_cards[3] = {kNoCard, kNoCard, kNoCard};
     int32_t m_cursor = -1;
-    uint8_t m_newMonster = 0;
 };

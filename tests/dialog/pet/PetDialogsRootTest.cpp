@@ -260,10 +260,13 @@ void CardScript(CStateMgr* mgr, IState* state)
         Ctl2D::CCtlBase* button = testsupport::UiCtl("btn_ec");
         if (testsupport::UiLabel("name").empty() || !button || button->IsDisabled() || ++g_wait < 5)
             return;
+        // The hunting service filled the panel's entry when the managers were made: the fake
+        // catalogue takes its place now.
+        InstallFakeCatalogue();
         Click("btn_ec");
         return Next();
     }
-    case 4: { // the list request went out; the peer does not answer it, so the page is filled here
+    case 4: { // the list request went out; the page is filled here again for the owned pet
         Ctl2D::CCtlBase* window = testsupport::UiCtl("win_ec");
         if (!window || !window->IsVisible() || ++g_wait < 10)
             return;
@@ -367,7 +370,6 @@ TEST_F(PetDialogsRoot, TheOwnCardsCapturePanelAsksForTheListAndTamesAnOwnedMonst
 {
     g_script = &CardScript;
     g_openButton = "DetailButton";
-    InstallFakeCatalogue();
     CTestPeer peer;
     RunAgainstTheDemo(peer, u8"");
     std::vector<std::vector<uint8_t>> lists, tames;

@@ -126,13 +126,22 @@ TEST_F(RoomNet, PromoterAndPupilRepliesShowTheirNotices)
 TEST_F(RoomNet, NewMonstersAreAnnouncedOnce)
 {
     CMonsterHuntMgr hunt;
+    hunt.BuildCatalog();
+    // The catalogue as the router hands it over first: all unmet, then monster 1 met.
+    auto catalogue = [&](int16_t first) {
+        CMsg msg(12310);
+        msg.Write(first);
+        for (int i = 1; i < 23; ++i)
+            msg.Write(int16_t(-1));
+        hunt.OnNetMsg(&msg);
+        return msg;
+    };
     Enter();
-    Deliver(CMsg(12310));
+    Deliver(catalogue(-1));
     EXPECT_EQ(fx->NoticeKind(), -1);
-    hunt.SetNewMonster(true);
-    Deliver(CMsg(12310));
+    Deliver(catalogue(0));
     EXPECT_EQ(fx->NoticeText(), "您的怪兽大图鉴中有新的怪兽显示了，请赶快去查看一下吧！");
-    EXPECT_FALSE(hunt.HasNewMonster());
+    EXPECT_FALSE(hunt.GetCatalog().HasNewMonster());
 }
 
 TEST_F(RoomNet, TaskMarkerOnlyInTheOwnHouse)

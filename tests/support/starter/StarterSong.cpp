@@ -63,6 +63,11 @@ bool WriteStarterSong(const std::string& folder)
     const int32_t notes[3] = {int32_t(kStarterSongNotes), int32_t(kStarterSongNotes), int32_t(kStarterSongNotes)};
     std::memcpy(record.bytes + 496, notes, sizeof notes);
     std::strncpy(reinterpret_cast<char*>(record.bytes + 628), "Demo Band", 99);
+    // The monster values of the three tiers, which size a hunt's life by the song.
+    const int64_t monsterAt = plat::GetSettings().GetInt("song.monster_values_offset", 508);
+    const uint32_t monsterValues[3] = {90, 120, 150};
+    if (monsterAt >= 0 && monsterAt <= int64_t(SSongRecord::kSize) - int64_t(sizeof monsterValues))
+        std::memcpy(record.bytes + monsterAt, monsterValues, sizeof monsterValues);
 
     SServerConfigSpec config;
     config.entries[0] = {Entry(kStarterSongId, false, 1)}; // a new song
