@@ -334,6 +334,28 @@ void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*
     }
 }
 
+void CStateGamePlay_VZ::OnFreeStyleResult(const void* chance, const void*, const void*)
+{
+    // The banner's labels are the layout's own pictures: nothing is loaded here.
+    const uint8_t c = chance ? Arg<uint8_t>(chance) : 0;
+    vzplay::SBanner& b = m_ui.freeStyle;
+    Show(b.window, false);
+    if (c == 1 || c == 2) {
+        Show(gameplay::screen::Find("LabelFreeStyle1"), c == 1);
+        Show(gameplay::screen::Find("LabelFreeStyle2"), c == 2);
+        Rewind(b.scaleIn);
+        for (Ctl2D::CEftBase* e : b.trans)
+            Rewind(e);
+        for (Ctl2D::CEftBase* e : {b.transOut, b.scaleOut, b.alphaOut})
+            Rewind(e);
+        if (b.scaleIn)
+            b.scaleIn->Start();
+        Show(b.window, true);
+    }
+    if (m_pRecorder && m_pMode)
+        m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 4, c);
+}
+
 void CStateGamePlay_VZ::OnLevelChange(const void* level, const void* flags, const void* gauge)
 {
     if (!m_pRecorder || !m_pMode)
