@@ -20,6 +20,7 @@
 #include "data/ChatFilter.h"
 #include "dialog/results/StatisticOwner.h"
 #include "state/gameplay/ChatLineSend.h"
+#include "state/gameplay/songend/GiftOverlays.h"
 #include "state/gameplay/songend/GiftRecord.h"
 #include "system/effect/EffectInstance.h"
 #include "state/StateBase.h"
@@ -44,6 +45,9 @@ class CRoomSession;
 namespace vzplay {
 // The colour of a loudspeaker line by the speaker item (100891 also highlights its line).
 uint32_t SpeakerColour(int32_t item);
+// The festive gift's kind: 0 the big one (100966, 100972), 1 the small one (100965, 100971), -1
+// any other item.
+int GiftKind(uint32_t item);
 // The edit box's text with an expression's code appended, cut at 259 bytes on a character
 // boundary.
 std::string WithExpressionCode(const std::string& text, const std::string& code);
@@ -131,8 +135,14 @@ public:
     virtual void OnPlayerJudge2(CMsg* msg);
     virtual void OnBonusAndExpressions(CMsg* msg);
     virtual void OnGameResult(CMsg* msg);
-    // The gift show after the results (the song-end piece fills it).
-    virtual void MatchGifts() {}
+    // The gift show after the results (VZPlayGiftShow.cpp): the records sorted to the seats that
+    // gave and received them, then the show's steps, one per frame while the show runs.
+    virtual void MatchGifts();
+    void StepGiftShow();
+    const std::vector<gameplay::SGiftRecord>& GivenGifts(int seat);
+    const std::vector<gameplay::SGiftRecord>& ReceivedGifts(int seat);
+    int GetShowStep() const { return m_nShowStep; }
+    uint32_t GetGiftRow() const { return m_nGiftRow; }
     // The rank board (the stage piece fills it).
     virtual void UpdateRanking();
     // The results dialog made by the song's end: results that came before it are read now.
@@ -393,6 +403,21 @@ protected:
     const CPetInfo* DancerPet(int dancer) const;
     const CPlayerInfo* DancerRecord(int dancer) const;
     void OnSpeakerLine(CMsg& msg, bool big);
+    void PlayCategory(CDancerVZ& dancer, uint32_t category, uint32_t loop);
+    // The gift show.
+    void GiftShowGivers(uint32_t now);
+    void GiftShowFlights(uint32_t now);
+    void GiftShowRow(uint32_t now);
+    bool GiftEventIsLovers() const;
+    gameplay::SGiftScene SeatGiftScene(int seat) const;
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mGiven;
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mReceived;
+    int m_nShowStep = -1;
+    uint8_t m_bShowEffect2Started = 0;
+    uint32_t m_nGiftLongest = 0;
+    uint32_t m_nGiftRow = 0;
+    uint32_t m_giftStepTime = 0;
+    uint32_t m_giftTickTime = 0;
     std::string FilteredChat(const std::string& text);
     gameplay::SChatScreen ChatScreen();
     CChatFilter m_chatFilter;

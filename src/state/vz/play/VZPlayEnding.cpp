@@ -58,7 +58,19 @@ bool PosePlaying(const CDancerVZ& d)
     return c && c->IsPlaying();
 }
 
-void PlayCategory(CDancerVZ& d, uint32_t category, uint32_t loop)
+void PlayCategoryAt(CDancerVZ& d, uint32_t category, uint32_t index)
+{
+    CMotionLib* motions = CMotionLib::Get();
+    if (CAvatarModel* model = d.GetAvatar(); model && motions) {
+        SetCurrentPackage("Datas\\Motion.bin");
+        model->PlayMotion(motions->GetMotion(category, index, d.m_bMale), 0, true, 0, 0, -1, -1);
+    }
+}
+
+} // namespace
+
+// A random clip of the category for the dancer's sex, played once (loop 0) or looped.
+void CStateGamePlay_VZ::PlayCategory(CDancerVZ& d, uint32_t category, uint32_t loop)
 {
     CMotionLib* motions = CMotionLib::Get();
     CAvatarModel* model = d.GetAvatar();
@@ -75,17 +87,6 @@ void PlayCategory(CDancerVZ& d, uint32_t category, uint32_t loop)
     }
     model->PlayMotion(clip, loop, true, 0, 0, -1, -1);
 }
-
-void PlayCategoryAt(CDancerVZ& d, uint32_t category, uint32_t index)
-{
-    CMotionLib* motions = CMotionLib::Get();
-    if (CAvatarModel* model = d.GetAvatar(); model && motions) {
-        SetCurrentPackage("Datas\\Motion.bin");
-        model->PlayMotion(motions->GetMotion(category, index, d.m_bMale), 0, true, 0, 0, -1, -1);
-    }
-}
-
-} // namespace
 
 void CStateGamePlay_VZ::EndSound(int number)
 {
