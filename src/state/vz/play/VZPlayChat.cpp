@@ -200,18 +200,10 @@ void CStateGamePlay_VZ::OnBigSpeaker(CMsg& msg) { OnSpeakerLine(msg, true); }
 
 gameplay::SChatScreen CStateGamePlay_VZ::ChatScreen()
 {
-    gameplay::SChatScreen screen;
-    screen.edit = m_ui.chatEdit;
-    screen.chatList = m_ui.chatList;
-    screen.friendChatList = m_ui.friendChatList;
-    screen.familyChatList = m_ui.familyChatList;
-    screen.filter = &m_chatFilter;
-    screen.friendNames = &m_friendNames;
+    gameplay::SChatScreen screen =
+        gameplay::ChatScreenOf(m_ui, &m_chatFilter, &m_friendNames, Now(), &m_nChatMode, &m_bFriendChat);
     // The friends loop stops at the end of the names 2032 gave, whatever the friend count says.
     screen.friendCountBounds = true;
-    screen.now = Now();
-    screen.mode = &m_nChatMode;
-    screen.friendPending = &m_bFriendChat;
     return screen;
 }
 
