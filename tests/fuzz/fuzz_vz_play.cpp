@@ -1,6 +1,6 @@
 // Server messages into the second play style's song state with dancers on the stage: any id
 // and body (the state's eleven and others) in each mode byte, with and without the results
-// dialog. The first byte picks the seated seats, the second the mode byte (0..11), the third
+// dialog; the six chat line operations on any body; the gift show's steps after the gift lists. The first byte picks the seated seats, the second the mode byte (0..11), the third
 // the local seat and whether the dialog exists; then each message is an id selector, a length
 // byte and that many body bytes. Seats, counts, grades, expressions, teams and cut bodies must
 // never crash the state nor index its six-slot arrays out of range.
@@ -88,8 +88,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t at = 3;
         SFuzzRecord r;
         while (NextFuzzRecord(data, size, at, r)) {
-            CMsg msg(kVZIds[r.selector % (sizeof kVZIds / sizeof kVZIds[0])], r.body, r.size);
-            state.OnNetMsg(&msg);
+            constexpr size_t kIds = sizeof kVZIds / sizeof kVZIds[0];
+            const size_t pick = r.selector % (kIds + 6);
+            CMsg msg(pick < kIds ? kVZIds[pick] : uint16_t(1), r.body, r.size);
+            switch (pick < kIds ? -1 : int(pick - kIds)) {
+            case -1: state.OnNetMsg(&msg); break;
+            case 0: state.OnChatLine(msg); break;
+            case 1: state.OnFamilyChat(msg); break;
+            case 2: state.OnWhisper(msg); break;
+            case 3: state.OnWhisperAck(msg); break;
+            case 4: state.OnSmallSpeaker(msg); break;
+            default: state.OnBigSpeaker(msg); break;
+            }
+            if (state.IsStageShow())
+                state.StepGiftShow();
             state.Check();
         }
         if (!(data[2] & 0x80))

@@ -122,12 +122,15 @@ void CChatSysMgr::AppendLine(Ctl2D::CCtlTextList* list, const char* text, uint32
             list->SetRowData(row, key);
         }
     }
-    // One row goes per appended text, so a text that wrapped can leave a few rows above 200.
-    if (static_cast<size_t>(list->GetRowCount()) > kMaxRows) {
+    // A wrapped text adds several rows: the oldest go until 200 remain, so the list never grows.
+    bool trimmed = false;
+    while (static_cast<size_t>(list->GetRowCount()) > kMaxRows) {
         FreeRowTag(list, 0);
         list->DeleteItem(0);
-        list->UpdateScrollBar();
+        trimmed = true;
     }
+    if (trimmed)
+        list->UpdateScrollBar();
 }
 
 void CChatSysMgr::FreeRowTag(Ctl2D::CCtlTextList* list, int32_t row)

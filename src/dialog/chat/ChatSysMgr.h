@@ -75,7 +75,7 @@ public:
     // ---- Lines ----
     // Appends one line to one text list (null does nothing): the rows it wraps into take the
     // chat font, the colour, the bold flag and a copy of the tag; the list keeps its last 200
-    // texts' rows.
+    // rows (a wrapped line pushes out as many of the oldest rows as it added).
     void AppendLine(Ctl2D::CCtlTextList* list, const char* text, uint32_t colour, const char* tag, bool bold);
     // The speaker's name kept with a row of a chat list ("" none, or not a list).
     std::string LineSender(Ctl2D::CCtlBase* list, int row) const;

@@ -38,6 +38,25 @@ struct SChatScreen {
     uint8_t* friendPending = nullptr;
 };
 
+// A screen's chat controls (any screen references with `chatEdit`, `chatList`,
+// `friendChatList` and `familyChatList`) with its filter, friend names, clock and chat fields.
+template <class Refs>
+SChatScreen ChatScreenOf(const Refs& ui, CChatFilter* filter, const std::vector<std::string>* friendNames,
+                         uint32_t now, uint8_t* mode, uint8_t* friendPending)
+{
+    SChatScreen screen;
+    screen.edit = ui.chatEdit;
+    screen.chatList = ui.chatList;
+    screen.friendChatList = ui.friendChatList;
+    screen.familyChatList = ui.familyChatList;
+    screen.filter = filter;
+    screen.friendNames = friendNames;
+    screen.now = now;
+    screen.mode = mode;
+    screen.friendPending = friendPending;
+    return screen;
+}
+
 // Sends the edit box's line (a non-empty one; the caller handles Enter on an empty line).
 void SendChatLine(const SChatScreen& screen);
 

@@ -48,17 +48,9 @@ void CStateGameplay::SubmitChat()
 
 gameplay::SChatScreen CStateGameplay::ChatScreen()
 {
-    gameplay::SChatScreen screen;
-    screen.edit = m_ui.chatEdit;
-    screen.chatList = m_ui.chatList;
-    screen.friendChatList = m_ui.friendChatList;
-    screen.familyChatList = m_ui.familyChatList;
-    screen.filter = &m_chatFilter;
-    screen.friendNames = &m_chatNames;
+    gameplay::SChatScreen screen =
+        gameplay::ChatScreenOf(m_ui, &m_chatFilter, &m_chatNames, Now(), &m_nChatMode, &m_bFriendChatPending);
     screen.friendCountBounds = true;
-    screen.now = Now();
-    screen.mode = &m_nChatMode;
-    screen.friendPending = &m_bFriendChatPending;
     return screen;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/clock/LocalTime.h"
 #include "state/StateServices.h"
 #include "state/gameplay/songend/GameplayAwardTables.h"
+#include "state/gameplay/songend/GiftSceneControls.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/motion/MotionLib.h"
@@ -36,13 +37,6 @@ Ctl2D::CEftBase* SceneEffect(const char* name)
     return ui ? ui->FindEffect(name) : nullptr;
 }
 
-void StartSceneEffect(Ctl2D::CEftBase* effect)
-{
-    if (effect) {
-        effect->m_paused = 0;
-        effect->Start();
-    }
-}
 
 // A scene effect is finished once it stopped or ran all its passes (an effect never stops by
 // itself); one the layout does not hold counts as finished, so that a scene never waits for it.
@@ -61,27 +55,14 @@ void PlaySceneSound(int effect)
         services.playEffect(effect, 1, 0);
 }
 
-void ShowSceneCtl(Ctl2D::CCtlBase* control, bool show = true)
-{
-    if (control)
-        control->SetVisible(show);
-}
+using gameplay::ShowGiftPicture;
+using gameplay::StartGiftEffect;
+constexpr size_t kCountCap = 99;
 
-void ShowSceneRestarted(Ctl2D::CCtlStatic* picture)
-{
-    if (!picture)
-        return;
-    picture->SetVisible(true);
-    picture->RestartAnimation();
-}
-
-void ShowSceneCount(Ctl2D::CCtlNumLabel* counter, size_t count)
-{
-    if (!counter)
-        return;
-    counter->SetVisible(true);
-    counter->SetNumber(uint32_t(std::min<size_t>(count, 99)));
-}
+void ShowSceneCtl(Ctl2D::CCtlBase* control, bool show = true) { gameplay::ShowGiftControl(control, show); }
+void ShowSceneRestarted(Ctl2D::CCtlStatic* picture) { ShowGiftPicture(picture); }
+void ShowSceneCount(Ctl2D::CCtlNumLabel* counter, size_t count) { gameplay::ShowGiftCount(counter, count, kCountCap); }
+void StartSceneEffect(Ctl2D::CEftBase* effect) { StartGiftEffect(effect); }
 
 int SceneGiftTheme()
 {
@@ -330,22 +311,7 @@ void CStateGameplay::ShowOtherTotals(bool love)
             a += kind == 0;
             b += kind == 1;
         }
-        if (a && b) {
-            ShowSceneRestarted(o.totalPicture[0][0]);
-            ShowSceneCount(o.totalCounter[0][0], a);
-            ShowSceneRestarted(o.totalPicture[1][1]);
-            ShowSceneCount(o.totalCounter[1][1], b);
-            ShowSceneRestarted(o.packet[gameplay::SGiftScene::kRows]);
-            ShowSceneRestarted(o.packet[gameplay::SGiftScene::kRows + 1]);
-        } else if (a || b) {
-            const int kind = a ? 0 : 1;
-            ShowSceneRestarted(o.totalPicture[1][kind]);
-            ShowSceneCount(o.totalCounter[1][kind], a ? a : b);
-            ShowSceneRestarted(o.packet[gameplay::SGiftScene::kRows + 1]);
-        } else {
-            ShowSceneCtl(o.noGift);
-            StartSceneEffect(o.noGiftEffect);
-        }
+        gameplay::ShowGiftTotals(o, a, b, kCountCap);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "dialog/results/StatisticDlg.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/gameplay/songend/GiftSceneControls.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
@@ -27,43 +28,12 @@ constexpr int kHuntSecondBarPercent = 30;
 
 } // namespace
 
-// The screen builds its gift controls the way its layout reads (rows as placed, the window's
-// controls by name); the scenes address them by role and kind. Both are kept: the hand-over is
-// the one place that says which control plays which part.
+// The scenes see the screen's gift controls by their part in the show (shared with the second
+// play style's gift show).
 void CStateGameplay::HandOverGiftControls()
 {
-    for (int k = 0; k < kSlots; ++k) {
-        const gameplay::SGiftOverlay& g = m_ui.overlays.gift[k];
-        gameplay::SGiftScene& o = m_giftOverlay[k];
-        o = gameplay::SGiftScene{};
-        // The thrower's envelope (or present) over its head with how many it gave; the window's
-        // start effects carry it off.
-        o.sentPicture[0] = g.winBigUp;
-        o.sentPicture[1] = g.winSmallUp;
-        o.sentCounter[0] = dynamic_cast<Ctl2D::CCtlNumLabel*>(g.bigCount);
-        o.sentCounter[1] = dynamic_cast<Ctl2D::CCtlNumLabel*>(g.smallCount);
-        o.flightEffect[0] = g.bigStart;
-        o.flightEffect[1] = g.smallStart;
-        o.flight = g.burst;
-        for (int i = 0; i < gameplay::SGiftScene::kRows + 2; ++i)
-            o.packet[i] = g.picture[i];
-        // The local player's own rows ("my" counters, the opened envelopes).
-        for (int r = 0; r < gameplay::SGiftScene::kRows; ++r) {
-            o.rowText[r] = g.arrivalText[r];
-            for (int i = 0; i < 2; ++i) {
-                o.rowCounter[r][i] = g.arrivalCount[r][i];
-                o.rowPicture[r][i] = g.arrivalPicture[r][i];
-            }
-        }
-        // What the other dancers received ("other" pictures and counters), two rows.
-        for (int r = 0; r < 2; ++r)
-            for (int i = 0; i < 2; ++i) {
-                o.totalPicture[r][i] = g.senderPicture[r][i];
-                o.totalCounter[r][i] = g.senderCount[r][i];
-            }
-        o.noGift = g.winCrow;
-        o.noGiftEffect = g.crowStart;
-    }
+    for (int k = 0; k < kSlots; ++k)
+        m_giftOverlay[k] = gameplay::GiftSceneOf(m_ui.overlays.gift[k]);
 }
 
 // ---- the love scene's placement -------------------------------------------------------------

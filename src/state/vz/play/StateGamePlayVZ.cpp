@@ -198,12 +198,6 @@ void CStateGamePlay_VZ::OnUIEffectStart(uintptr_t effect)
         m_gaugeBlinkTime = Now();
 }
 
-void CStateGamePlay_VZ::OnSongOver(const void*, const void*, const void*)
-{
-    if (m_nEndPhase == 0)
-        m_nEndPhase = 1;
-}
-
 void CStateGamePlay_VZ::RequestNextState(int number)
 {
     m_nNextState = number;

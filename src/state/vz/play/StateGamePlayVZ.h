@@ -17,7 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "data/ChatFilter.h"
 #include "dialog/results/StatisticOwner.h"
+#include "state/gameplay/ChatLineSend.h"
+#include "state/gameplay/songend/GiftOverlays.h"
 #include "state/gameplay/songend/GiftRecord.h"
 #include "system/effect/EffectInstance.h"
 #include "state/StateBase.h"
@@ -38,6 +41,17 @@ class CStatisticDlg_VZ;
 class CVZMode;
 class CVZStepTable;
 class CRoomSession;
+
+namespace vzplay {
+// The colour of a loudspeaker line by the speaker item (100891 also highlights its line).
+uint32_t SpeakerColour(int32_t item);
+// The festive gift's kind: 0 the big one (100966, 100972), 1 the small one (100965, 100971), -1
+// any other item.
+int GiftKind(uint32_t item);
+// The edit box's text with an expression's code appended, cut at 259 bytes on a character
+// boundary.
+std::string WithExpressionCode(const std::string& text, const std::string& code);
+} // namespace vzplay
 
 class CStateGamePlay_VZ : public IState, public IStatisticOwner {
 public:
@@ -121,13 +135,25 @@ public:
     virtual void OnPlayerJudge2(CMsg* msg);
     virtual void OnBonusAndExpressions(CMsg* msg);
     virtual void OnGameResult(CMsg* msg);
-    // The gift show after the results (the song-end piece fills it).
-    virtual void MatchGifts() {}
+    // The gift show after the results (VZPlayGiftShow.cpp): the records sorted to the seats that
+    // gave and received them, then the show's steps, one per frame while the show runs.
+    virtual void MatchGifts();
+    void StepGiftShow();
+    const std::vector<gameplay::SGiftRecord>& GivenGifts(int seat);
+    const std::vector<gameplay::SGiftRecord>& ReceivedGifts(int seat);
+    int GetShowStep() const { return m_nShowStep; }
+    uint32_t GetGiftRow() const { return m_nGiftRow; }
     // The rank board (the stage piece fills it).
     virtual void UpdateRanking();
     // The results dialog made by the song's end: results that came before it are read now.
     void SetResultDialog(std::unique_ptr<CStatisticDlg_VZ> dialog);
-    virtual void UpdateEnding() {}
+    // The song's end (VZPlayEnding.cpp): poses, the couple finish, the results dialog.
+    virtual void UpdateEnding();
+    // A replay of the song overrides it: the end then plays the background track at once.
+    virtual bool IsReplay() const { return false; }
+    // The end's sounds: an effect, and the background track (kind -1, looped).
+    virtual void EndSound(int number);
+    virtual void BackgroundTrack();
     virtual void PlayQueuedMoves();
     virtual void FrameStep(); // VZPlayStep.cpp
     virtual void Unload();
@@ -141,7 +167,7 @@ public:
     // VZPlayLocalJudge.cpp: the local judgements, the finishing move, the crazy gauge and the
     // recorder's events of the engine.
     virtual void OnLocalJudge(const void* grade, const void* streak, const void* packed);
-    virtual void OnFreeStyleResult(const void*, const void*, const void*) {}
+    virtual void OnFreeStyleResult(const void* chance, const void*, const void*);
     virtual void OnFinishMove(const void* ready, const void*, const void*);
     virtual void OnSongOver(const void*, const void*, const void*);
     virtual void OnCrazyJudge(const void* finale, const void* grade, const void*);
@@ -160,8 +186,27 @@ public:
     // The companion's place and scales on the pet show (shared with the normal song).
     virtual void ApplyPetParts(Ctl2D::CCtlAvtShow* show, const CPetInfo* pet);
     void LoadPetShow();
-    virtual void OnChatSend(uintptr_t) {}
-    virtual void OnChatListEvent(uintptr_t, intptr_t) {}
+    // The chat (VZPlayChat.cpp): the six kinds of line the state shows itself (a replay feeds
+    // its recorded lines through them), a picked line, Enter, the expressions, the loudspeaker
+    // send and the typed line (the play screens' shared sender).
+    virtual void OnChatSend(uintptr_t);
+    virtual void OnChatListEvent(uintptr_t, intptr_t);
+    void OnChatLine(CMsg& msg);
+    void OnFamilyChat(CMsg& msg);
+    void OnWhisper(CMsg& msg);
+    void OnWhisperAck(CMsg& msg);
+    void OnSmallSpeaker(CMsg& msg);
+    void OnBigSpeaker(CMsg& msg);
+    void OnChatEnter();
+    void OnChatInput();
+    void InsertExpression(int index);
+    void ShowExpressionPanel();
+    // The panel's channel menu and further buttons: this screen has none of them.
+    void OnChatButton(uintptr_t) {}
+    void AddChatLine(Ctl2D::CCtlTextList* list, const std::string& text, uint32_t colour, const char* sender,
+                     bool highlight);
+    const std::string& GetWhisperPrefix() const { return m_strWhisperPrefix; }
+    uint8_t GetChatMode() const { return m_nChatMode; }
 
     // IStatisticOwner.
     SStatisticRoom& StatisticRoom() override { return m_statRoom; }
@@ -344,4 +389,57 @@ protected:
     CEffectInstance m_Effects[kEffects];
     std::vector<std::string> m_friendNames;
     std::unique_ptr<CMsg> m_pendingResult;
+    // The song's end (VZPlayEnding.cpp): the winner and couple partner (dancer indices, -1 none),
+    // the poses that ended, the couple timer, the family win effect's start (0 none), the codes
+    // the results dialog was given.
+    void EndingStart();
+    void EndingApproach();
+    void GiveEndPoses();
+    void PoseDancer(int dancer, bool won);
+    void TakeCompanionOffStage(CDancerVZ& dancer);
+    void EndingWaitPoses();
+    void EndingResults();
+    int EndWinnerDancer() const;
+    const CPetInfo* DancerPet(int dancer) const;
+    const CPlayerInfo* DancerRecord(int dancer) const;
+    void OnSpeakerLine(CMsg& msg, bool big);
+    void PlayCategory(CDancerVZ& dancer, uint32_t category, uint32_t loop);
+    // The gift show.
+    void GiftShowGivers(uint32_t now);
+    void GiftShowFlights(uint32_t now);
+    void GiftShowRow(uint32_t now);
+    bool GiftEventIsLovers() const;
+    gameplay::SGiftScene SeatGiftScene(int seat) const;
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mGiven;
+    std::map<int, std::vector<gameplay::SGiftRecord>> m_mReceived;
+    int m_nShowStep = -1;
+    uint8_t m_bShowEffect2Started = 0;
+    uint32_t m_nGiftLongest = 0;
+    uint32_t m_nGiftRow = 0;
+    uint32_t m_giftStepTime = 0;
+    uint32_t m_giftTickTime = 0;
+    std::string FilteredChat(const std::string& text);
+    gameplay::SChatScreen ChatScreen();
+    CChatFilter m_chatFilter;
+    std::string m_strWhisperPrefix;
+    uint8_t m_nChatMode = 0;
+    uint8_t m_bFriendChat = 0;
+    int m_nEndWinner = -1;
+    int m_nCouplePartner = -1;
+    uint32_t m_nEndPosesDone = 0;
+    uint8_t m_bEndPosed[kSeats] = {};
+    uint8_t m_bPetSoundDone = 0;
+    uint32_t m_coupleTime = 0;
+    uint32_t m_familyWinTime = 0;
+    uint8_t m_nLevelFlag = 0;
+    uint8_t m_nFamilyResult = 255;
+    uint8_t m_nFamilyBigWin = 255;
+
+public:
+    int GetEndWinner() const { return m_nEndWinner; }
+    int GetCouplePartner() const { return m_nCouplePartner; }
+    uint8_t GetLevelFlag() const { return m_nLevelFlag; }
+    uint8_t GetFamilyResult() const { return m_nFamilyResult; }
+    uint8_t GetFamilyBigWin() const { return m_nFamilyBigWin; }
+    bool FamilyWinStarted() const { return m_familyWinTime != 0; }
 };

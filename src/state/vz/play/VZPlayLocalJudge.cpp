@@ -312,10 +312,10 @@ void CStateGamePlay_VZ::OnReverseChange(const void* state)
         m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 2, Arg<uint8_t>(state));
 }
 
-void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*)
+// A banner's effects rewound, its scale-in started and its window shown: the chain of its
+// effects' ends runs the rest.
+static void StartBanner(vzplay::SBanner& b)
 {
-    vzplay::SBanner& b = m_ui.finish;
-    Show(b.window, false);
     Rewind(b.scaleIn);
     for (Ctl2D::CEftBase* e : b.trans)
         Rewind(e);
@@ -324,6 +324,13 @@ void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*
     if (b.scaleIn)
         b.scaleIn->Start();
     Show(b.window, true);
+}
+
+void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*)
+{
+    vzplay::SBanner& b = m_ui.finish;
+    Show(b.window, false);
+    StartBanner(b);
     Sound(kSoundFinish);
     if (m_pRecorder && m_pMode)
         m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 3, Arg<bool>(ready) ? 1 : 0);
@@ -332,6 +339,21 @@ void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*
         m_nFinishBar = m_pMode->GetNearestBar();
         m_bFinishBarKnown = true;
     }
+}
+
+void CStateGamePlay_VZ::OnFreeStyleResult(const void* chance, const void*, const void*)
+{
+    // The banner's labels are the layout's own pictures: nothing is loaded here.
+    const uint8_t c = chance ? Arg<uint8_t>(chance) : 0;
+    vzplay::SBanner& b = m_ui.freeStyle;
+    Show(b.window, false);
+    if (c == 1 || c == 2) {
+        Show(gameplay::screen::Find("LabelFreeStyle1"), c == 1);
+        Show(gameplay::screen::Find("LabelFreeStyle2"), c == 2);
+        StartBanner(b);
+    }
+    if (m_pRecorder && m_pMode)
+        m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 4, c);
 }
 
 void CStateGamePlay_VZ::OnLevelChange(const void* level, const void* flags, const void* gauge)

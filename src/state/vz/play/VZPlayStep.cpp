@@ -57,7 +57,6 @@ using vzplaystep::Restart;
 void CStateGamePlay_VZ::FrameStep()
 {
     const uint32_t now = Now();
-    // The after-results gift show comes with the song-end piece of the state.
     if (m_nPlayPhase <= PLAY_READY)
         DrawLoadingPicture(0, 1, 4);
     if (WaitLoading())
@@ -73,6 +72,8 @@ void CStateGamePlay_VZ::FrameStep()
     StepSongCard(now);
     if (!m_bStageShow)
         UpdateEnding();
+    else
+        StepGiftShow();
     UpdateLeaderPositions();
     if (m_pResultDlg) {
         StepResults();
