@@ -350,6 +350,25 @@ CReplayWriter& CReplayWriter::FilePlayer(int32_t seat, const SReplayPlayer& play
     return *this;
 }
 
+// The seat records grouped by round and by the seats of the file players (as many groups as the
+// block's player count).
+void CReplayWriter::WriteSeatGroups(CByteWriter& w) const
+{
+    const int32_t groups = ReplayGet(block, 20);
+    for (uint32_t r = 0; r < fileRounds; ++r) {
+        for (int32_t i = 0; i < groups; ++i) {
+            const int32_t seat = size_t(i) < filePlayers.size() ? filePlayers[size_t(i)].seat : i;
+            std::vector<const SReplaySeatRecord*> mine;
+            for (const SReplaySeatRecord& rec : records)
+                if (rec.Stage() == int32_t(r) && rec.Seat() == seat)
+                    mine.push_back(&rec);
+            w.U32(uint32_t(seat)).U32(uint32_t(mine.size()));
+            for (const SReplaySeatRecord* rec : mine)
+                w.Raw(rec->bytes, sizeof rec->bytes);
+        }
+    }
+}
+
 std::vector<uint8_t> CReplayWriter::FileBytes(int tag, int fileDate) const
 {
     CByteWriter w;
@@ -365,19 +384,7 @@ std::vector<uint8_t> CReplayWriter::FileBytes(int tag, int fileDate) const
         w.Raw(block, kBlockSize);
     }
     w.U32(fileRounds);
-    const int32_t groups = ReplayGet(block, 20);
-    for (uint32_t r = 0; r < fileRounds; ++r) {
-        for (int32_t i = 0; i < groups; ++i) {
-            const int32_t seat = size_t(i) < filePlayers.size() ? filePlayers[size_t(i)].seat : i;
-            std::vector<const SReplaySeatRecord*> mine;
-            for (const SReplaySeatRecord& rec : records)
-                if (rec.Stage() == int32_t(r) && rec.Seat() == seat)
-                    mine.push_back(&rec);
-            w.U32(uint32_t(seat)).U32(uint32_t(mine.size()));
-            for (const SReplaySeatRecord* rec : mine)
-                w.Raw(rec->bytes, sizeof rec->bytes);
-        }
-    }
+    WriteSeatGroups(w);
     w.U32(uint32_t(events.size()));
     for (const SReplayEvent& e : events)
         w.Raw(&e, sizeof e);
@@ -408,17 +415,7 @@ std::vector<uint8_t> CReplayWriter::VZFileBytes(int tag, int fileDate) const
         for (const SReplayStepRecord& r : stepList)
             w.Raw(r.bytes, sizeof r.bytes);
     } else {
-        const int32_t groups = ReplayGet(block, 20);
-        for (uint32_t r = 0; r < fileRounds; ++r)
-            for (int32_t i = 0; i < groups; ++i) {
-                std::vector<const SReplaySeatRecord*> mine;
-                for (const SReplaySeatRecord& rec : records)
-                    if (rec.Stage() == int32_t(r) && rec.Seat() == i)
-                        mine.push_back(&rec);
-                w.U32(uint32_t(i)).U32(uint32_t(mine.size()));
-                for (const SReplaySeatRecord* rec : mine)
-                    w.Raw(rec->bytes, sizeof rec->bytes);
-            }
+        WriteSeatGroups(w);
     }
     w.U32(uint32_t(events.size()));
     for (const SReplayEvent& e : events)

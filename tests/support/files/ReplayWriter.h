@@ -13,6 +13,8 @@ class CReplayRecorder;
 
 namespace testsupport {
 
+class CByteWriter;
+
 class CReplayWriter {
 public:
     static constexpr size_t kBlockSize = 376;
@@ -90,6 +92,9 @@ public:
     uint32_t fileRounds = 1;
     uint8_t petDanceIndex = 0;
     SReplayPet monster;
+
+private:
+    void WriteSeatGroups(CByteWriter& w) const;
 };
 
 } // namespace testsupport

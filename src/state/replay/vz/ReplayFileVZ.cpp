@@ -13,7 +13,6 @@ namespace replayfilevz {
 
 constexpr char kLogSource[] = ".\\state\\StateReplay_VZ";
 constexpr char kFunction[] = "CStateReplay_VZ::ReadReplayFile";
-constexpr size_t kPlayerCountAt = 20;
 constexpr int kFirstStepListTag = 8;
 constexpr int kFirstMonsterTag = 9;
 constexpr size_t kMonsterRecordSize = 5;

@@ -17,6 +17,7 @@
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/replay/vz/StateReplayVZ.h"
+#include "state/vz/play/VZDancerValues.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -34,8 +35,6 @@ constexpr char kLogSource[] = ".\\state\\StateReplay_VZ";
 constexpr char kFunction[] = "CStateReplay_VZ::CreateDancers";
 constexpr int kCostumeSlot = 4;
 constexpr int32_t kCostumeOverrides[2] = {16569, 16570};
-// The stage knows seven trail items; the normal song's eighth sets none here.
-constexpr int32_t kNoStageTrail = 101224;
 constexpr uint8_t kNameColours = 8;
 const Vector3 kBubbleOffset{15, 60, -20};
 constexpr size_t kSeatPlacesAt = 236;
@@ -133,21 +132,7 @@ void CStateReplay_VZ::CreateDancers()
             m_ui.namePlate[s]->SetTextColor(gameplay::TeamColour(colour));
         }
         Show(m_ui.anchor[s], true);
-        std::strncpy(d->m_szName, p.m_name, 16);
-        d->m_szName[16] = 0;
-        d->m_bStyleB = p.m_costumeFlag;
-        d->m_bFlying = p.m_dancerFlag;
-        d->m_nLifeMax = 1000;
-        d->m_nLife = 1000;
-        d->m_nGaugeMax = 400;
-        d->m_nRecordValue[1] = 5;
-        if (p.m_handTrailItem != kNoStageTrail)
-            gameplay::SetDancerTrail(*d, p.m_handTrailItem);
-        d->BindBodyBones();
-        d->m_nTeam = colour;
-        if (p.m_pCurrentPet)
-            d->m_nCompanionId = p.m_pCurrentPet->m_kind;
-        d->m_nRecordByte = p.m_byte59;
+        vzplay::TakePlayerValues(*d, p, colour);
         d->m_pMilestoneBoard = gameplay::MakeDancerBoard(kBubbleOffset, empty);
         const size_t at = kSeatPlacesAt + 12 * size_t(s);
         d->m_vBasePos = Vector3{Coordinate(m_replayRoom, at), Coordinate(m_replayRoom, at + 4),

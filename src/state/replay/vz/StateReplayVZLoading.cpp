@@ -3,6 +3,7 @@
 // the motions and the sound effects, and last the engine's start with the recorded mode and
 // parameter. A file that cannot be read, or that is refused, leaves an empty replay in the
 // normal mode; only errors of the client's own data end the thread with an error.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "system/options/GameOption.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/ModelNode.h"
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneNode.h"
 #include "system/stage/StageScene.h"
