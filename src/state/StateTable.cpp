@@ -20,6 +20,7 @@
 #include "state/matchroom/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
+#include "state/replay/vz/StateReplayVZ.h"
 #include "state/teaching/StateTeaching.h"
 #include "state/shop/StateShop.h"
 
@@ -43,7 +44,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {16, "CStateCommunityHall", &CreateState<CStateCommunityHall>},
     {17, "CStateWeb", nullptr},
     {18, "CStateReplay", &CreateState<CStateReplay>},
-    {19, "CStateReplay_VZ", nullptr},
+    {19, "CStateReplay_VZ", &CreateState<CStateReplay_VZ>},
     {20, "CStateShop", &CreateState<CStateShop>},
     {21, nullptr, nullptr},
     {22, nullptr, nullptr},

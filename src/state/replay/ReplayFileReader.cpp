@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/player/PlayerInfo.h"
+#include "state/replay/ReplayByteCursor.h"
 #include "state/replay/ReplayPlayerRecord.h"
 #include "system/base/LogMgr.h"
 
@@ -22,73 +23,9 @@ void Warn(const std::string& text)
         log->Write(LOG_WARNING, kLogSource, 0, kFunction, text.c_str());
 }
 
-// Little-endian reads over the file image; past the end every read gives zeros, as a short
-// file does.
-class CCursor {
-public:
-    CCursor(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-
-    size_t Left() const { return m_size - m_pos; }
-    bool AtEnd() const { return m_pos >= m_size; }
-
-    void Bytes(void* out, size_t n)
-    {
-        const size_t have = std::min(n, Left());
-        if (have)
-            std::memcpy(out, m_data + m_pos, have);
-        std::memset(static_cast<uint8_t*>(out) + have, 0, n - have);
-        m_pos += have;
-    }
-    uint8_t U8()
-    {
-        uint8_t v;
-        Bytes(&v, 1);
-        return v;
-    }
-    uint16_t U16()
-    {
-        uint8_t b[2];
-        Bytes(b, 2);
-        return uint16_t(b[0] | b[1] << 8);
-    }
-    uint32_t U32()
-    {
-        uint8_t b[4];
-        Bytes(b, 4);
-        return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    }
-    int32_t I32() { return static_cast<int32_t>(U32()); }
-    // A field stored in a wider slot than its value: the low bits are kept.
-    uint8_t Byte(bool wide) { return wide ? uint8_t(U32()) : U8(); }
-    template <size_t N>
-    void Words(uint32_t (&out)[N], size_t n)
-    {
-        for (size_t i = 0; i < n && i < N; ++i)
-            out[i] = U32();
-    }
-    // A count of records of `size` bytes: at most what the bytes left can hold.
-    uint32_t Count(uint32_t count, size_t size, const char* what)
-    {
-        const size_t most = Left() / size;
-        if (count <= most)
-            return count;
-        Warn(std::string(what) + " count " + std::to_string(count) + " is more than the file holds: " +
-             std::to_string(most) + " read");
-        return uint32_t(most);
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
+using CCursor = replayfile::CByteCursor;
 
 // The fields of a fresh record, for the blocks of versions that hold fewer of them.
-const SReplayPlayer& FreshBlock()
-{
-    static const SReplayPlayer fresh = replayplayer::FromRecord(CPlayerInfo{});
-    return fresh;
-}
 
 void ReadRoomBlock(CCursor& in, int tag, int fileDate, SReplayFileData& out)
 {
@@ -141,8 +78,10 @@ void ReadEvents(CCursor& in, int tag, SReplayFileData& out)
     }
 }
 
-void ReadPlayerBlock(CCursor& in, const replayfile::SPlayerBlockLayout& l, uint8_t gameMode, SReplayPlayer& p,
-                     uint8_t& petDanceIndex)
+} // namespace replayfilereader
+
+void replayfile::ReadPlayerBlock(CByteCursor& in, const SPlayerBlockLayout& l, bool petDanceByte, SReplayPlayer& p,
+                                 uint8_t& petDanceIndex)
 {
     in.Bytes(p.name, sizeof p.name);
     p.gender = in.U8();
@@ -167,7 +106,7 @@ void ReadPlayerBlock(CCursor& in, const replayfile::SPlayerBlockLayout& l, uint8
             in.Words(p.petValues, size_t(l.petItems));
         }
     }
-    if (gameMode == 6)
+    if (petDanceByte)
         petDanceIndex = in.U8();
     if (l.hasBaby) {
         p.babyIndex = in.I32();
@@ -202,14 +141,16 @@ void ReadPlayerBlock(CCursor& in, const replayfile::SPlayerBlockLayout& l, uint8
         in.Bytes(p.bytes13, sizeof p.bytes13);
 }
 
+namespace replayfilereader {
+
 void ReadPlayers(CCursor& in, int tag, int fileDate, SReplayFileData& out)
 {
     const replayfile::SPlayerBlockLayout layout = replayfile::PlayerBlockLayout(tag, fileDate);
     const uint32_t count = out.RoomWord(kPlayerCountAt);
     for (uint32_t i = 0; i < count && !in.AtEnd(); ++i) {
         const int32_t seat = in.I32();
-        SReplayPlayer block = FreshBlock();
-        ReadPlayerBlock(in, layout, out.GameMode(), block, out.petDanceIndex);
+        SReplayPlayer block = replayfile::FreshPlayerBlock();
+        replayfile::ReadPlayerBlock(in, layout, out.GameMode() == 6, block, out.petDanceIndex);
         if (seat < 0 || seat >= SReplayFileData::kSeats) {
             Warn("the player block of seat " + std::to_string(seat) + " is read and dropped");
             continue;
@@ -243,7 +184,7 @@ namespace replayfile {
 int ReadBytes(const uint8_t* data, size_t size, int fileDate, SReplayFileData& out,
               const AfterRoundCount& afterRoundCount)
 {
-    replayfilereader::CCursor in(data, size);
+    replayfilereader::CCursor in(data, size, &replayfilereader::Warn);
     in.Bytes(out.tag, kTagSize);
     out.tag[kTagSize] = 0;
     out.tagNumber = TagNumber(out.tag);
@@ -269,6 +210,12 @@ int ReadBytes(const uint8_t* data, size_t size, int fileDate, SReplayFileData& o
     }
     replayfilereader::ReadPlayers(in, tag, fileDate, out);
     return READ_OK;
+}
+
+const SReplayPlayer& FreshPlayerBlock()
+{
+    static const SReplayPlayer fresh = replayplayer::FromRecord(CPlayerInfo{});
+    return fresh;
 }
 
 bool IsBareFileName(const char* name)

@@ -56,4 +56,12 @@ int ReadBytes(const uint8_t* data, size_t size, int fileDate, SReplayFileData& o
 // separator, no "..", not empty.
 bool IsBareFileName(const char* name);
 
+class CByteCursor;
+// One player block after its seat word, in the widths of `layout`; `petDanceByte`: the block
+// holds the pet dance index after the pet (the normal style's pet game).
+void ReadPlayerBlock(CByteCursor& in, const SPlayerBlockLayout& layout, bool petDanceByte, SReplayPlayer& player,
+                     uint8_t& petDanceIndex);
+// The fields of a fresh record, for the blocks of versions that hold fewer of them.
+const SReplayPlayer& FreshPlayerBlock();
+
 } // namespace replayfile

@@ -30,7 +30,7 @@ void ReplayWords(CByteWriter& w, const T (&values)[N], size_t n)
 // One player block as version `tag` wrote it, field by field (numbers as in the current
 // layout): what each version holds and how wide.
 void ReplayPlayerBlock(CByteWriter& w, int tag, int date, uint8_t gameMode, uint8_t petDance, int32_t seat,
-                       const SReplayPlayer& p)
+                       const SReplayPlayer& p, bool secondStyle = false)
 {
     w.U32(uint32_t(seat));                                           // 1
     w.Raw(p.name, 17);                                               // 2
@@ -60,10 +60,10 @@ void ReplayPlayerBlock(CByteWriter& w, int tag, int date, uint8_t gameMode, uint
             w.U32(p.petId).Raw(p.petName, 13);
             if (tag >= 7)
                 w.U8(p.petByte);
-            ReplayWords(w, p.petValues, tag >= 7 && date <= 81218 ? 12 : 13);
+            ReplayWords(w, p.petValues, !secondStyle && tag >= 7 && date <= 81218 ? 12 : 13);
         }
     }
-    if (gameMode == 6)                                               // 12
+    if (gameMode == 6 && !secondStyle)                               // 12
         w.U8(petDance);
     if (tag >= 10) {                                                 // 13, 14
         w.U32(uint32_t(p.babyIndex));
@@ -350,6 +350,25 @@ CReplayWriter& CReplayWriter::FilePlayer(int32_t seat, const SReplayPlayer& play
     return *this;
 }
 
+// The seat records grouped by round and by the seats of the file players (as many groups as the
+// block's player count).
+void CReplayWriter::WriteSeatGroups(CByteWriter& w) const
+{
+    const int32_t groups = ReplayGet(block, 20);
+    for (uint32_t r = 0; r < fileRounds; ++r) {
+        for (int32_t i = 0; i < groups; ++i) {
+            const int32_t seat = size_t(i) < filePlayers.size() ? filePlayers[size_t(i)].seat : i;
+            std::vector<const SReplaySeatRecord*> mine;
+            for (const SReplaySeatRecord& rec : records)
+                if (rec.Stage() == int32_t(r) && rec.Seat() == seat)
+                    mine.push_back(&rec);
+            w.U32(uint32_t(seat)).U32(uint32_t(mine.size()));
+            for (const SReplaySeatRecord* rec : mine)
+                w.Raw(rec->bytes, sizeof rec->bytes);
+        }
+    }
+}
+
 std::vector<uint8_t> CReplayWriter::FileBytes(int tag, int fileDate) const
 {
     CByteWriter w;
@@ -365,19 +384,7 @@ std::vector<uint8_t> CReplayWriter::FileBytes(int tag, int fileDate) const
         w.Raw(block, kBlockSize);
     }
     w.U32(fileRounds);
-    const int32_t groups = ReplayGet(block, 20);
-    for (uint32_t r = 0; r < fileRounds; ++r) {
-        for (int32_t i = 0; i < groups; ++i) {
-            const int32_t seat = size_t(i) < filePlayers.size() ? filePlayers[size_t(i)].seat : i;
-            std::vector<const SReplaySeatRecord*> mine;
-            for (const SReplaySeatRecord& rec : records)
-                if (rec.Stage() == int32_t(r) && rec.Seat() == seat)
-                    mine.push_back(&rec);
-            w.U32(uint32_t(seat)).U32(uint32_t(mine.size()));
-            for (const SReplaySeatRecord* rec : mine)
-                w.Raw(rec->bytes, sizeof rec->bytes);
-        }
-    }
+    WriteSeatGroups(w);
     w.U32(uint32_t(events.size()));
     for (const SReplayEvent& e : events)
         w.Raw(&e, sizeof e);
@@ -385,6 +392,38 @@ std::vector<uint8_t> CReplayWriter::FileBytes(int tag, int fileDate) const
         w.U32(monster.petId).U8(monster.petByte);
     for (const SFilePlayer& fp : filePlayers)
         replaywriter::ReplayPlayerBlock(w, tag, fileDate, block[42], petDanceIndex, fp.seat, fp.player);
+    return w.bytes;
+}
+
+std::vector<uint8_t> CReplayWriter::VZFileBytes(int tag, int fileDate) const
+{
+    CByteWriter w;
+    char tagText[16];
+    std::snprintf(tagText, sizeof tagText, "REPLAY%06d", tag);
+    w.Raw(tagText, 12);
+    w.Raw(block, kBlockSize);
+    w.U32(fileRounds);
+    const uint8_t style = block[144];
+    if (style == 1 || (tag >= 8 && style == 2)) {
+        w.U32(uint32_t(stepLists.size()));
+        for (const std::vector<SReplayStepRecord>& list : stepLists) {
+            w.U32(uint32_t(list.size()));
+            for (const SReplayStepRecord& r : list)
+                w.Raw(r.bytes, sizeof r.bytes);
+        }
+        w.U32(uint32_t(stepList.size()));
+        for (const SReplayStepRecord& r : stepList)
+            w.Raw(r.bytes, sizeof r.bytes);
+    } else {
+        WriteSeatGroups(w);
+    }
+    w.U32(uint32_t(events.size()));
+    for (const SReplayEvent& e : events)
+        w.Raw(&e, sizeof e);
+    if (tag >= 9)
+        w.U32(monster.petId).U8(monster.petByte);
+    for (const SFilePlayer& fp : filePlayers)
+        replaywriter::ReplayPlayerBlock(w, tag, fileDate, block[42], 0, fp.seat, fp.player, true);
     return w.bytes;
 }
 

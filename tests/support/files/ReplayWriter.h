@@ -13,6 +13,8 @@ class CReplayRecorder;
 
 namespace testsupport {
 
+class CByteWriter;
+
 class CReplayWriter {
 public:
     static constexpr size_t kBlockSize = 376;
@@ -75,6 +77,12 @@ public:
     // `fileDate` picks the layouts that changed under one tag. Version 13 files come from
     // CReplayRecorder::BuildFile.
     std::vector<uint8_t> FileBytes(int tag, int fileDate) const;
+    // The same for a replay of the second play style (tags 5..12): the 376-byte block always;
+    // with play style 1 (or 2 from tag 8 on) the sequence lists in place of the seat records;
+    // 13 pet items and no pet dance byte in every version.
+    std::vector<uint8_t> VZFileBytes(int tag, int fileDate) const;
+    std::vector<std::vector<SReplayStepRecord>> stepLists;
+    std::vector<SReplayStepRecord> stepList;
 
     uint8_t block[kBlockSize] = {};
     std::vector<SReplayEvent> events;
@@ -84,6 +92,9 @@ public:
     uint32_t fileRounds = 1;
     uint8_t petDanceIndex = 0;
     SReplayPet monster;
+
+private:
+    void WriteSeatGroups(CByteWriter& w) const;
 };
 
 } // namespace testsupport

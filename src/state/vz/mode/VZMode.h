@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "state/vz/mode/VZModeEvents.h"
@@ -122,6 +123,12 @@ public:
     // The histories in the replay file's records (the recorder's SaveToFile takes them).
     const std::vector<std::vector<SReplayStepRecord>>& GetSequenceHistory() const { return sequenceHistory; }
     const std::vector<SReplayStepRecord>& GetInputHistory() const { return inputHistory; }
+    // A replay hands the recorded histories back to the engine that plays them.
+    void SetHistories(std::vector<std::vector<SReplayStepRecord>> lists, std::vector<SReplayStepRecord> single)
+    {
+        sequenceHistory = std::move(lists);
+        inputHistory = std::move(single);
+    }
     // The eased gauge the display shows now.
     float EasedGauge();
 

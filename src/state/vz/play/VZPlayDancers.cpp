@@ -19,6 +19,7 @@
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/vz/mode/VZLog.h"
 #include "state/vz/play/StateGamePlayVZ.h"
+#include "state/vz/play/VZDancerValues.h"
 #include "state/vz/stage/VZStageTables.h"
 #include "system/files/Package.h"
 #include "system/motion/MotionLib.h"
@@ -38,7 +39,6 @@ using gameplay::screen::Show;
 constexpr int kCostumeSlot = 4;
 constexpr int32_t kCostumeOverrides[2] = {16569, 16570};
 const Vector3 kBubbleOffset{15, 60, -20};
-constexpr int32_t kNoStageTrail = 101224;
 
 void LinkToScene(CSceneNode* node)
 {
@@ -139,22 +139,7 @@ void CStateGamePlay_VZ::LoadDancers()
             m_ui.namePlate[s]->SetTextColor(gameplay::TeamColour(p.m_roomTeam));
         }
         Show(m_ui.anchor[s], true);
-        std::strncpy(d->m_szName, p.m_name, 16);
-        d->m_szName[16] = 0;
-        d->m_bStyleB = p.m_costumeFlag;
-        d->m_bFlying = p.m_dancerFlag;
-        d->m_nLifeMax = 1000;
-        d->m_nLife = 1000;
-        d->m_nGaugeMax = 400;
-        d->m_nRecordValue[1] = 5;
-        // The stage knows seven trail items; the normal song's eighth (101224) sets none here.
-        if (p.m_handTrailItem != kNoStageTrail)
-            gameplay::SetDancerTrail(*d, p.m_handTrailItem);
-        d->BindBodyBones();
-        d->m_nTeam = p.m_roomTeam;
-        if (p.m_pCurrentPet)
-            d->m_nCompanionId = p.m_pCurrentPet->m_kind;
-        d->m_nRecordByte = p.m_byte59;
+        vzplay::TakePlayerValues(*d, p, p.m_roomTeam);
         // The expression bubble beside the head; none when no billboard can be made.
         d->m_pMilestoneBoard = gameplay::MakeDancerBoard(kBubbleOffset, empty);
         if (!d->m_pMilestoneBoard)

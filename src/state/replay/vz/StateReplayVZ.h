@@ -1,0 +1,116 @@
+#pragma once
+// Game state 19: a saved replay of the second play style played again. It keeps the song
+// state's members and engine (state 13) but types nothing and sends nothing: its own loading
+// thread reads the file (StateReplayVZLoading.cpp), picks the engine of the recorded mode,
+// builds the stage and its cameras; the first frame after loading makes the recorded players'
+// dancers (StateReplayVZDancers.cpp); F2 walks the fixed cameras, the exit button fades out and
+// the state goes back where it came from (StateReplayVZ.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "note/replay/ReplayTypes.h"
+#include "state/replay/vz/ReplayFileVZ.h"
+#include "state/vz/play/StateGamePlayVZ.h"
+
+class CPlayerInfo;
+
+class CStateReplay_VZ : public CStateGamePlay_VZ {
+public:
+    static constexpr uint32_t kFixedCameraKey = 60; // F2
+    static constexpr uint32_t kFadeMs = 1000;
+    static constexpr uint32_t kMoveMs = 1000;
+    static constexpr size_t kRoomBlockSize = replayfile::kRoomBlockSize;
+
+    // A recorded move of a seat's dancer (event kind 2): a tenth of the way each frame, on
+    // target after 1000 ms.
+    struct SMoveTarget {
+        bool active = false;
+        int seat = -1;
+        float x = 0, y = 0, z = 0;
+        uint32_t startMs = 0;
+    };
+
+    CStateReplay_VZ();
+    ~CStateReplay_VZ() override;
+
+    // The song state's entries the replay replaces.
+    void LoadPicFolders() override {}
+    void Load2DInterface() override {}
+    void Initialize() override;
+    void UnloadPicFolders() override { Leave(); }
+    void OnNetMsg(CMsg*) override {}
+    void Render() override { Draw(); }
+    bool IsLoading() const override;
+    void FrameStep() override { Update(); }
+    void LoadThreadProc() override { LoadingThread(); }
+    void LoadStageScene() override { CreateScene(); }
+    void LoadDancers() override { CreateDancers(); }
+    void LoadMotionTables() override { LoadMotions(); }
+    int WaitLoading() override;
+    void OnShortCutKey(uint32_t key, uint32_t, uintptr_t) override { OnShortcutKey(key); }
+    void UpdateRanking() override {}
+
+    // The replay's own operations.
+    void Leave();
+    void Update();
+    void Draw();
+    void LoadingThread();
+    void PreReadRoomBlock(const std::string& path);
+    // Reads "record\" + name (the path the loading thread built); an empty replay when the file
+    // is missing, not a replay of this style or refused.
+    void ReadReplayFile(const std::string& path);
+    void LoadModePics();
+    void UnloadModePics();
+    void CreateScene();
+    void CreateDancers();
+    void UpdateDancers();
+    void LoadMotions();
+    void OnShortcutKey(uint32_t key);
+    void OnReplayExit(int32_t = 0, uintptr_t = 0, uintptr_t = 0);
+
+    // Folder in front of "record\" (the working folder; tests choose their own).
+    void SetBaseFolder(const std::string& folder) { m_baseFolder = folder; }
+
+    // Inspection (tests).
+    const uint8_t* GetReplayRoom() const { return m_replayRoom; }
+    const std::vector<SReplayEvent>& GetEvents() const { return m_events; }
+    uint32_t GetRoundCount() const { return m_roundCount; }
+    const CPlayerInfo* GetSeatRecord(int seat) const
+    {
+        return seat >= 0 && seat < kSeats ? m_seatRecords[seat].get() : nullptr;
+    }
+    int GetReadResult() const { return m_readResult; }
+    int GetFixedCameraIndex() const { return m_nFreeCam; }
+    SMoveTarget& MoveTarget(int seat) { return m_moveTargets[seat < 0 || seat >= kSeats ? 0 : seat]; }
+    bool IsReturnRequested() const { return m_bReturnRequested; }
+    const std::vector<std::string>& LoadedPicFolders() const { return m_loadedFolders; }
+    const std::vector<std::string>& UnloadedPicFolders() const { return m_unloadedFolders; }
+
+protected:
+    uint8_t RoomByte(size_t at) const { return at < kRoomBlockSize ? m_replayRoom[at] : 0; }
+    uint32_t RoomWord(size_t at) const;
+    uint8_t Mode() const { return RoomByte(42); }
+    uint32_t PlayerCount() const { return RoomWord(20); }
+    void ReturnToPreviousState();
+    // The first time an entry whose work is still to come is reached.
+    void LogNotYet(int entry, const char* what);
+
+    uint8_t m_replayRoom[kRoomBlockSize] = {};
+    uint32_t m_roundCount = 0;
+    std::vector<SReplayEvent> m_events;
+    std::unique_ptr<CPlayerInfo> m_seatRecords[kSeats];
+    SMoveTarget m_moveTargets[kSeats];
+    std::vector<uint8_t> m_effect75Seats;
+    bool m_bEffect75 = false;
+    uint32_t m_effect75Time = 0;
+    std::string m_baseFolder;
+    std::string m_pendingPath;
+    std::unique_ptr<SVZReplayFileData> m_pending;
+    int m_readResult = vzreplayfile::READ_NOT_OPENED;
+    bool m_bReturnRequested = false;
+    uint32_t m_notYetLogged = 0;
+    std::vector<std::string> m_loadedFolders;
+    std::vector<std::string> m_unloadedFolders;
+};
