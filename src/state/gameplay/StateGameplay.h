@@ -678,6 +678,10 @@ public:
     static constexpr uint16_t kMsgNextRound = 4022;
     static constexpr uint16_t kMsgTurnPlate = 4026;
     void SetupStage();
+    // The per-player work the team stages share: two models and companions (the seat dancer's pet
+    // in situation `seatPetSituation`), the idle, the own-seat marker, stage dancer `slot` and seat
+    // dancer `seat` with their names, the name label and holder; the stage dancer is returned.
+    CDancer* MakeTeamStageDancers(int slot, int seat, CPlayerInfo& player, uint32_t seatPetSituation);
     void ResetPkRounds();
     void LoadPkRounds();
     void FreePkRounds();

@@ -4,46 +4,19 @@
 // the three couple spots, each couple ordered woman first, and a heart meter over each couple.
 #include <string>
 
-#include "2DControl/CtlLabel.h"
-#include "avatar/AvatarBuilders.h"
-#include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
-#include "data/player/PlayerNames.h"
 #include "data/room/RoomSession.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/gameplay/couple/CouplePairing.h"
-#include "state/gameplay/pk/PkTables.h"
-#include "state/gameplay/screen/GameplayScreenFind.h"
 #include "system/files/Package.h"
-#include "system/motion/MotionLib.h"
 #include "system/render/UIPicMgr.h"
 
 namespace couplestage {
 
-using gameplay::screen::Show;
-
 constexpr float kBoardDepth = 0.0f;
-constexpr float kCompanionBack = 10.0f; // the companion stands this far behind its dancer (z)
-
-// The stage replaces items the dancers cannot show: a non-zero slot 18, the two slot-4 items and
-// the couple stage's wings, each by the body part of the same slot.
-void ReplaceStageItems(CPlayerInfo& p)
-{
-    if (p.m_wornItems[18] != 0)
-        p.m_wornItems[18] = p.m_baseParts[18];
-    if (p.m_wornItems[4] == 16569 || p.m_wornItems[4] == 16570)
-        p.m_wornItems[4] = p.m_baseParts[4];
-    if (gameplay::IsCoupleWingsItem(p.m_wornItems[8]))
-        p.m_wornItems[8] = p.m_baseParts[8];
-}
-
-uint32_t IdleCategoryOf(const CPlayerInfo& p)
-{
-    return p.m_itemFlags[0] == 1 ? 45 : p.m_itemFlags[8] == 1 ? 48 : 21;
-}
 
 // The marks both of a player's dancers carry: the special idles, the item mark of flag 6 (the
 // couple stage copies no other), the score record, the hand trail and the team.
@@ -101,38 +74,15 @@ void CStateGameplay::SetupCoupleStage()
 
     // 1. The dancers of the occupied seats, paired as they come.
     SetCurrentPackage("Datas\\Avatar.bin");
-    CMotionLib* motions = CMotionLib::Get();
     int slot = 0;
     for (int s = 0; s < kSlots; ++s) {
         CPlayerInfo* pp = room.seatPlayers[s];
         if (!pp)
             continue;
         CPlayerInfo& p = *pp;
-        couplestage::ReplaceStageItems(p);
-        CAvatarModel* modelA = CreatePlayerAvatar(p, true, true, false);
-        CAvatarModel* modelB = CreatePlayerAvatar(p, true, true, false);
-        CAvatarModel* companionA = gameplay::MakeCompanion(p, 1, 3, 5, false);
-        CAvatarModel* companionB = gameplay::MakeCompanion(p, 1, 0, 5, false);
-        SetCurrentPackage("Datas\\Avatar.bin");
-        if (motions && modelA)
-            modelA->PlayMotion(motions->GetRandomMotion(couplestage::IdleCategoryOf(p), p.m_gender), 1, true, 0, 0, -1,
-                               -1);
-        if (s == room.localSeat)
-            couplestage::Show(m_pSelfArrow[slot], true);
-        delete m_pDancer[slot];
-        auto* d = new CDancer(p.m_gender, modelA, companionA);
-        m_pDancer[slot] = d;
-        delete m_pSeatDancer[s];
-        auto* seatDancer = new CDancer(p.m_gender, modelB, companionB);
-        m_pSeatDancer[s] = seatDancer;
-        if (m_pNameLabel[slot]) {
-            m_pNameLabel[slot]->SetText(p.m_name);
-            m_pNameLabel[slot]->SetTextColor(gameplay::PkTeamColour(p.m_roomTeam));
-        }
-        couplestage::Show(m_pPlayerTag[slot], true);
-        CopyGbkField(d->m_szName, sizeof d->m_szName, p.m_name);
-        CopyGbkField(seatDancer->m_szName, sizeof seatDancer->m_szName, p.m_name);
-        seatDancer->m_bLifted = seatDancer->m_bPetLifted = 1;
+        gameplay::ReplaceStageItems(p, gameplay::IsCoupleWingsItem);
+        CDancer* d = MakeTeamStageDancers(slot, s, p, 0);
+        CDancer* seatDancer = m_pSeatDancer[s];
         couplestage::SetUpDancer(*d, p);
         couplestage::SetUpDancer(*seatDancer, p);
         if (const CPetInfo* pet = p.m_pCurrentPet)
