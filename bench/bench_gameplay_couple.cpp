@@ -15,6 +15,7 @@
 #include "support/FakeLocalTime.h"
 #include "support/TempCwd.h"
 #include "support/starter/GameplayPictures.h"
+#include "support/starter/ReplayLayouts.h"
 #include "system/InstanceMgr.h"
 #include "system/motion/MotionLib.h"
 #include "system/render/UIPicMgr.h"
@@ -37,13 +38,7 @@ public:
 void BM_CoupleMetersFrameThreeCouples(benchmark::State& s)
 {
     CTempCwd cwd;
-    testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles({
-                                              {"Hearts\\", "big_heart.an", 64, 64, 2, 0xFFE03060u},
-                                              {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFF802040u},
-                                              {"Hearts\\", "small_heart.an", 16, 16, 4, 0xFFFFD0E0u},
-                                              {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFFF80u},
-                                              {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFF40C0FFu},
-                                          }));
+    testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles(testsupport::HeartPictures(4)));
     CUIPicMgr pics;
     pics.LoadPics("Hearts\\", 0);
     CMotionLib motions;

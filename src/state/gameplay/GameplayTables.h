@@ -97,6 +97,9 @@ CAvatarModel* MakeCompanion(CPlayerInfo& player, int petEffect, uint32_t petSitu
 void ReplaceStageItems(CPlayerInfo& player, bool (*isStageWings)(int32_t));
 // Their idle category of a player's item marks: 45 with item flag 0, else 48 with flag 8, else 21.
 uint32_t StageIdleCategory(const CPlayerInfo& player);
+// What they set on both dancers of a player: the special idle marks (item flag 0, else 8), life
+// 1000 of 1000, gauge maximum 400 and 5 after it, the hand trail, the bones, ready, the team.
+void SetUpTeamStageDancer(CDancer& dancer, const CPlayerInfo& player);
 
 // Name-label colour of a team byte (0..7; others white).
 uint32_t TeamColour(uint8_t team);

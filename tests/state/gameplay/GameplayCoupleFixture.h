@@ -18,6 +18,7 @@
 #include "note/replay/ReplayTypes.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/starter/GameplayPictures.h"
+#include "support/starter/ReplayLayouts.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/BillboardSet.h"
 
@@ -59,13 +60,7 @@ protected:
     void WriteHearts(uint32_t smallFrames)
     {
         testsupport::WriteUIFiles(m_fx.cwd.Path(),
-                                  testsupport::PictureFolderFiles({
-                                      {"Hearts\\", "big_heart.an", 64, 64, 2, 0xFFE03060u},
-                                      {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFF802040u},
-                                      {"Hearts\\", "small_heart.an", 16, 16, smallFrames, 0xFFFFD0E0u},
-                                      {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFFF80u},
-                                      {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFF40C0FFu},
-                                  }));
+                                  testsupport::PictureFolderFiles(testsupport::HeartPictures(smallFrames)));
     }
     void LoadHearts()
     {

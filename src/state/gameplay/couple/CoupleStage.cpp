@@ -18,24 +18,13 @@ namespace couplestage {
 
 constexpr float kBoardDepth = 0.0f;
 
-// The marks both of a player's dancers carry: the special idles, the item mark of flag 6 (the
-// couple stage copies no other), the score record, the hand trail and the team.
+// The marks both of a player's dancers carry: what every team stage sets, and of the item marks
+// only flag 6 (the couple stage copies no other).
 void SetUpDancer(CDancer& d, const CPlayerInfo& p)
 {
-    if (p.m_itemFlags[0] == 1)
-        d.m_bFlying = 1;
-    else if (p.m_itemFlags[8] == 1)
-        d.m_bStyleB = 1;
+    gameplay::SetUpTeamStageDancer(d, p);
     if (p.m_itemFlags[6] == 1)
         d.m_bItemMark[2] = 1;
-    d.m_nLifeMax = 1000;
-    d.m_nLife = d.m_nLifeMax;
-    d.m_nGaugeMax = 400;
-    d.m_nRecordValue[1] = 5;
-    gameplay::SetDancerTrail(d, p.m_itemIds3[0]);
-    d.BindBodyBones();
-    d.m_nStepState = 1; // ready
-    d.m_nTeam = p.m_roomTeam;
 }
 
 void Stand(CDancer* d, const plat::math::Vector3& at, float heading)

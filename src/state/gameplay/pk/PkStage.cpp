@@ -34,25 +34,14 @@ using gameplay::screen::Show;
 
 constexpr float kBoardDepth = 0.0f;
 
-// The dancer's marks from the player's item marks, its score record and its trail.
+// The dancer's marks from the player's item marks 1, 4, 5 and 6 over what every team stage sets.
 void SetUpDancer(CDancer& d, const CPlayerInfo& p)
 {
-    if (p.m_itemFlags[0] == 1)
-        d.m_bFlying = 1;
-    else if (p.m_itemFlags[8] == 1)
-        d.m_bStyleB = 1;
+    gameplay::SetUpTeamStageDancer(d, p);
     d.m_bPetHover = p.m_itemFlags[1] != 0 ? 1 : 0;
     d.m_bItemMark[0] = p.m_itemFlags[4] != 0 ? 1 : 0;
     d.m_bItemMark[1] = p.m_itemFlags[5] != 0 ? 1 : 0;
     d.m_bItemMark[2] = p.m_itemFlags[6] == 1 ? 1 : 0;
-    d.m_nLifeMax = 1000;
-    d.m_nLife = d.m_nLifeMax;
-    d.m_nGaugeMax = 400;
-    d.m_nRecordValue[1] = 5;
-    d.m_nTeam = p.m_roomTeam;
-    gameplay::SetDancerTrail(d, p.m_itemIds3[0]);
-    d.BindBodyBones();
-    d.m_nStepState = 1; // ready
 }
 
 } // namespace pkstage
