@@ -239,6 +239,10 @@ public:
     uint8_t m_bWaitingFirstStep = 1;
     uint8_t m_bMale = 0;
     uint8_t m_nTeam = 0;
+    // The couple game's marks: the record's second team byte (its input-device byte) and the
+    // couple the stage dancer belongs to (255 none).
+    uint8_t m_nTeam2 = 0;
+    uint8_t m_nCouple = 255;
     int32_t m_nPetKind = 0;
     uint8_t m_nPetStage = 255;
     int32_t m_nBabyItem = 0;

@@ -64,6 +64,37 @@ CAvatarModel* gameplay::MakeCompanion(CPlayerInfo& p, int petEffect, uint32_t pe
     return model;
 }
 
+void gameplay::ReplaceStageItems(CPlayerInfo& p, bool (*isStageWings)(int32_t))
+{
+    if (p.m_wornItems[18] != 0)
+        p.m_wornItems[18] = p.m_baseParts[18];
+    if (p.m_wornItems[4] == 16569 || p.m_wornItems[4] == 16570)
+        p.m_wornItems[4] = p.m_baseParts[4];
+    if (isStageWings && isStageWings(p.m_wornItems[8]))
+        p.m_wornItems[8] = p.m_baseParts[8];
+}
+
+uint32_t gameplay::StageIdleCategory(const CPlayerInfo& p)
+{
+    return p.m_itemFlags[0] == 1 ? 45 : p.m_itemFlags[8] == 1 ? 48 : 21;
+}
+
+void gameplay::SetUpTeamStageDancer(CDancer& d, const CPlayerInfo& p)
+{
+    if (p.m_itemFlags[0] == 1)
+        d.m_bFlying = 1;
+    else if (p.m_itemFlags[8] == 1)
+        d.m_bStyleB = 1;
+    d.m_nLifeMax = 1000;
+    d.m_nLife = d.m_nLifeMax;
+    d.m_nGaugeMax = 400;
+    d.m_nRecordValue[1] = 5;
+    d.m_nTeam = p.m_roomTeam;
+    SetDancerTrail(d, p.m_itemIds3[0]);
+    d.BindBodyBones();
+    d.m_nStepState = 1; // ready
+}
+
 void gameplay::SetDancerTrail(CDancer& d, int32_t trailItem)
 {
     int texture = 0;

@@ -187,6 +187,8 @@ void CStateGameplay::PrepareSong()
     for (int m : kDancerModes)
         if (m == m_nGameMode)
             CreateDancers();
+    if (m_nGameMode == 2)
+        SetupCoupleStage();
     if (m_nGameMode == 6 || m_nSpecialMode == 2)
         LoadPetDances();
     for (CDancer* d : m_pDancer)

@@ -91,6 +91,15 @@ void SetDancerTrail(CDancer& dancer, int32_t trailItem);
 // the pet; null for a player with neither. `petEffect` goes to the pet's builder.
 CAvatarModel* MakeCompanion(CPlayerInfo& player, int petEffect, uint32_t petSituation, uint32_t babySituation,
                             bool hunt);
+// The team stages (PK, family, couple) replace items the dancers cannot show: a non-zero slot
+// 18, the two slot-4 items and the stage's own wings (`isStageWings`), each by the body part of
+// the same slot.
+void ReplaceStageItems(CPlayerInfo& player, bool (*isStageWings)(int32_t));
+// Their idle category of a player's item marks: 45 with item flag 0, else 48 with flag 8, else 21.
+uint32_t StageIdleCategory(const CPlayerInfo& player);
+// What they set on both dancers of a player: the special idle marks (item flag 0, else 8), life
+// 1000 of 1000, gauge maximum 400 and 5 after it, the hand trail, the bones, ready, the team.
+void SetUpTeamStageDancer(CDancer& dancer, const CPlayerInfo& player);
 
 // Name-label colour of a team byte (0..7; others white).
 uint32_t TeamColour(uint8_t team);

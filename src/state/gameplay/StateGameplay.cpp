@@ -339,6 +339,7 @@ void CStateGameplay::ReleaseAll()
         delete m_pPetDanceSeq[i];
         m_pPetDanceSeq[i] = nullptr;
     }
+    DestroyHearts();
     m_pMyDancer = nullptr;
     m_pEggDanceSeq = nullptr;
     FreeIntroDisplays();

@@ -31,6 +31,7 @@
 #include "state/gameplay/songend/GiftRecord.h"
 #include "state/gameplay/replay/ReplayRoomBlock.h"
 #include "state/gameplay/pk/PkRounds.h"
+#include "state/gameplay/couple/CoupleState.h"
 #include "state/replay/ReplayGlide.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
@@ -677,6 +678,10 @@ public:
     static constexpr uint16_t kMsgNextRound = 4022;
     static constexpr uint16_t kMsgTurnPlate = 4026;
     void SetupStage();
+    // The per-player work the team stages share: two models and companions (the seat dancer's pet
+    // in situation `seatPetSituation`), the idle, the own-seat marker, stage dancer `slot` and seat
+    // dancer `seat` with their names, the name label and holder; the stage dancer is returned.
+    CDancer* MakeTeamStageDancers(int slot, int seat, CPlayerInfo& player, uint32_t seatPetSituation);
     void ResetPkRounds();
     void LoadPkRounds();
     void FreePkRounds();
@@ -715,9 +720,30 @@ public:
     CNewNote* StageNote() const;
     const CDanceSeq* StageDanceSeq() const;
 
+    // The couple game (game mode 2): its stage and couples (couple/CoupleStage.cpp), the heart
+    // meters (couple/CoupleHearts.cpp), the love meter with the front swap
+    // (couple/CoupleLoveMeter.cpp) and the meters' animation (couple/CoupleMeterAnim.cpp). The
+    // couple play update runs the love meter and the animation every frame.
+    void SetupCoupleStage();
+    void DestroyHearts();
+    float GetCoupleRatio(uint8_t slotA, uint8_t slotB) const;
+    void UpdateLoveMeter();
+    void AnimateHeartMeters();
+    const gameplay::SCouples& Couples() const { return m_couple; }
+
 protected:
     // PK and family games (pk/*.cpp).
     gameplay::SPkRounds m_pk;
+    // The couple game (couple/*.cpp).
+    gameplay::SCouples m_couple;
+    void CreateHeartMeter(int couple);
+    void PlaceCouplePartner(int slot, int seat, int couple, int place);
+    // A partner's share for the meter: 0 for no slot, no dancer or a dancer that is out.
+    float MeterRatio(uint8_t slot) const;
+    void StepCoupleGlide();
+    // The hearts of couple `c` at its partners' ratios, with their replay announcements.
+    void ShowCoupleHearts(int c, float ratioA, float ratioB);
+    void StartCoupleSwap(int best);
     void ReleasePkRounds();
     // The first half of the stage slots plays side A (the round count once loaded).
     int PkHalf() const;

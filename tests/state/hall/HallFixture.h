@@ -23,6 +23,8 @@
 #include "support/LoginFixture.h"
 #include "support/StandInStates.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/ModelNode.h"
+#include "system/scene/SceneNode.h"
 #include "system/scene/SceneMgr.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"

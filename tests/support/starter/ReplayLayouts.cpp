@@ -42,18 +42,26 @@ std::string PhotoFrameLayout()
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::vector<uint8_t>>> ReplayFiles()
+std::vector<SGameplayPicture> HeartPictures(uint32_t smallHeartFrames)
 {
-    const std::vector<SGameplayPicture> pictures = {
-        {"replay\\", "empty.an", 4, 4, 1, 0x00000000u},
-        {"replay\\", "replay_button.an", 70, 30, 1, 0xFF4080C0u},
+    return {
         {"Hearts\\", "big_heart.an", 64, 64, 2, 0xFFE03060u},
         {"Hearts\\", "big_heart_f.an", 64, 64, 1, 0xFF802040u},
-        {"Hearts\\", "small_heart.an", 16, 16, 1, 0xFFFFD0E0u},
+        {"Hearts\\", "small_heart.an", 16, 16, smallHeartFrames, 0xFFFFD0E0u},
         {"Hearts\\", "small_heart_wink.an", 16, 16, 2, 0xFFFFFF80u},
         {"Hearts\\", "middle_heart.an", 32, 32, 1, 0xFF40C0FFu},
-        {"PhotoFrameDlg\\", "photo_frame.an", 64, 48, 1, 0xFFC0A060u},
     };
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> ReplayFiles()
+{
+    std::vector<SGameplayPicture> pictures = {
+        {"replay\\", "empty.an", 4, 4, 1, 0x00000000u},
+        {"replay\\", "replay_button.an", 70, 30, 1, 0xFF4080C0u},
+    };
+    for (const SGameplayPicture& heart : HeartPictures())
+        pictures.push_back(heart);
+    pictures.push_back({"PhotoFrameDlg\\", "photo_frame.an", 64, 48, 1, 0xFFC0A060u});
     auto files = PictureFolderFiles(pictures);
     for (const auto& [member, text] : {std::pair<std::string, std::string>{"replay\\replay.xml", ReplayScreenLayout()},
                                        {"replay\\recordavi.xml", ReplayRecordLayout()},

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/starter/GameplayPictures.h"
+
 namespace testsupport {
 
 constexpr const char* kStarterReplayFile = "130425120000.rec";
@@ -19,6 +21,9 @@ constexpr uint32_t kStarterReplayEndMs = 8000; // the song-end event, from the r
 
 std::string ReplayScreenLayout();
 std::string ReplayRecordLayout();
+// The five pictures of `Hearts\` (the couples' meters; the starter set's small heart has one
+// frame, a test may give it more to see the hearts' own appearance).
+std::vector<SGameplayPicture> HeartPictures(uint32_t smallHeartFrames = 1);
 // Member name below the UI package and bytes: the two layouts, the pictures and their tables.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> ReplayFiles();
 // The replay's file bytes (two players of song 101 at seats 0 and 1, a few events, the end).

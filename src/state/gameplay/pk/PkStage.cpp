@@ -32,50 +32,47 @@ namespace pkstage {
 
 using gameplay::screen::Show;
 
-constexpr uint32_t kIdleSpecial = 45;
-constexpr uint32_t kIdleSecond = 48;
-constexpr uint32_t kIdlePlain = 21;
 constexpr float kBoardDepth = 0.0f;
 
-// The stage replaces items the dancers cannot show: a non-zero slot 18, the two slot-4 items and
-// the stage's wings, each by the body part of the same slot.
-void ReplaceStageItems(CPlayerInfo& p)
-{
-    if (p.m_wornItems[18] != 0)
-        p.m_wornItems[18] = p.m_baseParts[18];
-    if (p.m_wornItems[4] == 16569 || p.m_wornItems[4] == 16570)
-        p.m_wornItems[4] = p.m_baseParts[4];
-    if (gameplay::IsPkWingsItem(p.m_wornItems[8]))
-        p.m_wornItems[8] = p.m_baseParts[8];
-}
-
-uint32_t IdleCategoryOf(const CPlayerInfo& p)
-{
-    return p.m_itemFlags[0] == 1 ? kIdleSpecial : p.m_itemFlags[8] == 1 ? kIdleSecond : kIdlePlain;
-}
-
-// The dancer's marks from the player's item marks, its score record and its trail.
+// The dancer's marks from the player's item marks 1, 4, 5 and 6 over what every team stage sets.
 void SetUpDancer(CDancer& d, const CPlayerInfo& p)
 {
-    if (p.m_itemFlags[0] == 1)
-        d.m_bFlying = 1;
-    else if (p.m_itemFlags[8] == 1)
-        d.m_bStyleB = 1;
+    gameplay::SetUpTeamStageDancer(d, p);
     d.m_bPetHover = p.m_itemFlags[1] != 0 ? 1 : 0;
     d.m_bItemMark[0] = p.m_itemFlags[4] != 0 ? 1 : 0;
     d.m_bItemMark[1] = p.m_itemFlags[5] != 0 ? 1 : 0;
     d.m_bItemMark[2] = p.m_itemFlags[6] == 1 ? 1 : 0;
-    d.m_nLifeMax = 1000;
-    d.m_nLife = d.m_nLifeMax;
-    d.m_nGaugeMax = 400;
-    d.m_nRecordValue[1] = 5;
-    d.m_nTeam = p.m_roomTeam;
-    gameplay::SetDancerTrail(d, p.m_itemIds3[0]);
-    d.BindBodyBones();
-    d.m_nStepState = 1; // ready
 }
 
 } // namespace pkstage
+
+CDancer* CStateGameplay::MakeTeamStageDancers(int slot, int seat, CPlayerInfo& p, uint32_t seatPetSituation)
+{
+    CAvatarModel* modelA = CreatePlayerAvatar(p, true, true, false);
+    CAvatarModel* modelB = CreatePlayerAvatar(p, true, true, false);
+    CAvatarModel* companionA = gameplay::MakeCompanion(p, 1, 3, 5, false);
+    CAvatarModel* companionB = gameplay::MakeCompanion(p, 1, seatPetSituation, 5, false);
+    SetCurrentPackage("Datas\\Avatar.bin");
+    if (CMotionLib* motions = CMotionLib::Get(); motions && modelA)
+        modelA->PlayMotion(motions->GetRandomMotion(gameplay::StageIdleCategory(p), p.m_gender), 1, true, 0, 0, -1, -1);
+    if (m_room && seat == m_room->localSeat)
+        pkstage::Show(m_pSelfArrow[slot], true);
+    delete m_pDancer[slot];
+    auto* d = new CDancer(p.m_gender, modelA, companionA);
+    m_pDancer[slot] = d;
+    if (m_pNameLabel[slot]) {
+        m_pNameLabel[slot]->SetText(p.m_name);
+        m_pNameLabel[slot]->SetTextColor(gameplay::PkTeamColour(p.m_roomTeam));
+    }
+    pkstage::Show(m_pPlayerTag[slot], true);
+    CopyGbkField(d->m_szName, sizeof d->m_szName, p.m_name);
+    delete m_pSeatDancer[seat];
+    auto* seatDancer = new CDancer(p.m_gender, modelB, companionB);
+    m_pSeatDancer[seat] = seatDancer;
+    CopyGbkField(seatDancer->m_szName, sizeof seatDancer->m_szName, p.m_name);
+    seatDancer->m_bLifted = seatDancer->m_bPetLifted = 1;
+    return d;
+}
 
 void CStateGameplay::SetupStage()
 {
@@ -128,7 +125,6 @@ void CStateGameplay::SetupStage()
     in.random = CRandomMT::Get().Next();
 
     // 6. The dancers of the occupied seats.
-    CMotionLib* motions = CMotionLib::Get();
     int slot = 0;
     for (int s = 0; s < kSlots; ++s) {
         CPlayerInfo* pp = room.seatPlayers[s];
@@ -137,29 +133,9 @@ void CStateGameplay::SetupStage()
         CPlayerInfo& p = *pp;
         // The replay keeps the record as the player came.
         AddReplayPlayer(replayplayer::FromRecord(p), s);
-        pkstage::ReplaceStageItems(p);
-        CAvatarModel* modelA = CreatePlayerAvatar(p, true, true, false);
-        CAvatarModel* modelB = CreatePlayerAvatar(p, true, true, false);
-        CAvatarModel* companionA = gameplay::MakeCompanion(p, 1, 3, 5, false);
-        CAvatarModel* companionB = gameplay::MakeCompanion(p, 1, 3, 5, false);
-        SetCurrentPackage("Datas\\Avatar.bin");
-        if (motions && modelA)
-            modelA->PlayMotion(motions->GetRandomMotion(pkstage::IdleCategoryOf(p), p.m_gender), 1, true, 0, 0, -1, -1);
-        if (s == room.localSeat)
-            pkstage::Show(m_pSelfArrow[slot], true);
-        auto* d = new CDancer(p.m_gender, modelA, companionA);
-        m_pDancer[slot] = d;
-        if (m_pNameLabel[slot]) {
-            m_pNameLabel[slot]->SetText(p.m_name);
-            m_pNameLabel[slot]->SetTextColor(gameplay::PkTeamColour(p.m_roomTeam));
-        }
-        pkstage::Show(m_pPlayerTag[slot], true);
-        CopyGbkField(d->m_szName, sizeof d->m_szName, p.m_name);
-        delete m_pSeatDancer[s];
-        auto* seatDancer = new CDancer(p.m_gender, modelB, companionB);
-        m_pSeatDancer[s] = seatDancer;
-        CopyGbkField(seatDancer->m_szName, sizeof seatDancer->m_szName, p.m_name);
-        seatDancer->m_bLifted = seatDancer->m_bPetLifted = 1;
+        gameplay::ReplaceStageItems(p, gameplay::IsPkWingsItem);
+        CDancer* d = MakeTeamStageDancers(slot, s, p, 3);
+        CDancer* seatDancer = m_pSeatDancer[s];
         pkstage::SetUpDancer(*d, p);
         pkstage::SetUpDancer(*seatDancer, p);
         if (const CPetInfo* pet = p.m_pCurrentPet) {

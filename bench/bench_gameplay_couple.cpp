@@ -1,0 +1,78 @@
+// One frame of the couple game's meters with three couples of six dancers (null graphics): the
+// love meter (the ratios, the 42 hearts of each meter hidden and lit again, the announcements,
+// the dancers' idles and updates) and the meters' animation (big hearts, front layers, winks
+// and the small hearts' own frames). Target: at most 50 us a frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "avatar/BillboardAnim.h"
+#include "avatar/Dancer.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomSession.h"
+#include "state/gameplay/StateGameplay.h"
+#include "support/FakeLocalTime.h"
+#include "support/TempCwd.h"
+#include "support/starter/GameplayPictures.h"
+#include "support/starter/ReplayLayouts.h"
+#include "system/InstanceMgr.h"
+#include "system/motion/MotionLib.h"
+#include "system/render/UIPicMgr.h"
+#include "system/scene/SceneMgr.h"
+
+namespace {
+
+class CCoupleBenchState : public CStateGameplay {
+public:
+    // Every partner has danced part of the song: some hearts lit on every side.
+    void Score(uint32_t notes)
+    {
+        m_couple.noteCount = notes;
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (CDancer* d = m_pDancer[slot])
+                d->m_nJudgeCount[0] = uint32_t(slot + 1) * notes / 8;
+    }
+};
+
+void BM_CoupleMetersFrameThreeCouples(benchmark::State& s)
+{
+    CTempCwd cwd;
+    testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles(testsupport::HeartPictures(4)));
+    CUIPicMgr pics;
+    pics.LoadPics("Hearts\\", 0);
+    CMotionLib motions;
+    CSceneMgr scene;
+    CRoomSession room;
+    auto* clock = new testsupport::CFakeLocalTime;
+    CInstanceMgr instance(nullptr, clock, nullptr);
+    std::unique_ptr<CPlayerInfo> players[6];
+    for (int seat = 0; seat < 6; ++seat) {
+        players[seat] = std::make_unique<CPlayerInfo>();
+        std::snprintf(players[seat]->m_name, sizeof players[seat]->m_name, "P%d", seat);
+        players[seat]->m_roomTeam = uint8_t(1 + seat / 2);
+        players[seat]->m_gender = uint8_t(seat & 1);
+        room.seatPlayers[seat] = players[seat].get();
+        room.seatStates[seat] = 1;
+    }
+    room.gameMode = 2;
+    room.localSeat = 0;
+    {
+        CCoupleBenchState state;
+        state.SetupCoupleStage();
+        state.Score(400);
+        if (!state.Couples().meter[2].big || !state.Couples().meter[2].big->GetSet())
+            s.SkipWithError("the third couple has no meter");
+        for (auto _ : s) {
+            clock->now += 16;
+            state.UpdateLoveMeter();
+            state.AnimateHeartMeters();
+        }
+        benchmark::DoNotOptimize(state.Couples().meter[0].shown[0]);
+    }
+    for (auto& p : room.seatPlayers)
+        p = nullptr;
+}
+BENCHMARK(BM_CoupleMetersFrameThreeCouples)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// What the couple game (game mode 2) keeps: the couples (two stage slots each, 255 for none),
+// who leads each room team, the chart's note count for the love meter, and per couple its heart
+// meter: a big heart with a front layer and 42 small hearts (the tip, twenty for partner A,
+// twenty for partner B, the middle heart), the meter's animation record, the hearts already
+// announced to the replay and the tip and middle hearts' once-flags. A swap of the leading
+// couple to the front spot glides for a second from the swap record. The state owns one
+// (`CStateGameplay::m_couple`).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vector.h"
+#include "state/gameplay/couple/CoupleTables.h"
+#include "system/render/TextureMgr.h"
+
+class CBillboardAnim;
+
+namespace gameplay {
+
+// The animation record of a meter, kept in its big heart's user pointer: the wink chase (mode 0)
+// or the alternate blink (mode 1), a 200 ms timer, a running index and the hearts it covers per
+// side (A, B).
+struct SHeartMeterRecord {
+    int32_t mode = 0;
+    uint32_t timer[2] = {};
+    uint32_t index[2] = {1, 1};
+    uint32_t count[2] = {};
+};
+
+struct SHeartMeter {
+    SHeartMeter();
+    ~SHeartMeter();
+    SHeartMeter(SHeartMeter&&) noexcept;
+    SHeartMeter& operator=(SHeartMeter&&) noexcept;
+    // Frees the hearts children first: the middle heart, the small hearts, the front layer, the
+    // big heart, then the record.
+    void Destroy();
+
+    std::unique_ptr<CBillboardAnim> big;
+    std::unique_ptr<CBillboardAnim> front;
+    std::unique_ptr<CBillboardAnim> small[kCoupleHearts];
+    std::unique_ptr<SHeartMeterRecord> record;
+    int32_t shown[2] = {};  // hearts announced (replay events 12) for partner A and B
+    uint8_t once[2] = {};   // the tip and the middle heart were announced
+};
+
+// One side of a swap: the two partners' slots, the couple index they take and where they go.
+struct SCoupleSwapSide {
+    uint8_t slots[2] = {255, 255};
+    uint8_t couple = 0;
+    plat::math::Vector3 partner[2];
+    plat::math::Vector3 heart;
+};
+
+struct SCouples {
+    uint8_t count = 0;
+    uint8_t list[kCouples][2] = {{255, 255}, {255, 255}, {255, 255}};
+    uint8_t front = 0;        // the couple on the front spot (spot 0)
+    uint8_t setupFailed = 0;  // the seated count was not 2, 4 or 6
+    int32_t teamLead[3] = {-1, -1, -1}; // slot of the first dancer of room team 1..3
+    uint32_t noteCount = 0;   // notes of the local chart
+    SHeartMeter meter[kCouples];
+    std::vector<STexRect> winkFrames; // of Hearts\small_heart_wink.an (frames 0 and 1)
+    uint8_t moving = 0;       // a swap glide runs since `moveStart`
+    uint32_t moveStart = 0;
+    SCoupleSwapSide swap[2];
+
+    // The couple whose list holds `slot` (-1 none; 255 is never a slot).
+    int CoupleOfSlot(uint8_t slot) const;
+};
+
+} // namespace gameplay
