@@ -103,7 +103,7 @@ void CStateMatchRoom::SetTeam(uint8_t team)
 {
     if (team > 3) {
         // A team past the four buttons: none is checked.
-        WarnRules("CStateMatchRoom::SetTeam", "SetTeam Error: wrong team number!");
+        WarnRules((std::string(m_kind.name) + "::SetTeam").c_str(), "SetTeam Error: wrong team number!");
         return;
     }
     Check(kTeamButtons[team], true);
@@ -121,7 +121,8 @@ void CStateMatchRoom::OnTeamButton(int, ICtlInput* sender, int)
             StateNetSend(msg, 1);
             return;
         }
-    ThrowQelException(kSource, __LINE__, "CStateMatchRoom::OnTeamButton", "%s", "OnTeamButton Error: wrong team button!");
+    const std::string function = std::string(m_kind.name) + "::OnTeamButton";
+    ThrowQelException(m_kind.source, __LINE__, function.c_str(), "%s", "OnTeamButton Error: wrong team button!");
 }
 
 void CStateMatchRoom::OnReadyButton(int, ICtlInput*, int)
@@ -155,8 +156,18 @@ void CStateMatchRoom::RefreshRoom()
         const CPlayerInfo* p = room->seatPlayers[seat];
         const bool here = p && room->seatStates[seat] == 1 && p->m_seat == room->roomNumber;
         CCtlBase* ready = FindF("charready%d", seat);
-        Show(ready, here);
-        if (here) {
+        // The computer dancer's seat shows its host mark in place of the ready mark, and keeps
+        // the mark once shown.
+        const bool npc = m_kind.npcSeat && seat == 0;
+        if (!here || !npc)
+            Show(ready, here);
+        if (here && npc) {
+            ++present;
+            CCtlBase* master = FindF("master%d", 0);
+            SetFrames(master, m_picMaster);
+            Show(master, true);
+            Show(FindF("havepet%d", seat), p->m_pCurrentPet != nullptr);
+        } else if (here) {
             ++present;
             SetFrames(ready, m_picReady);
             Show(FindF("havepet%d", seat), p->m_pCurrentPet != nullptr);
@@ -205,6 +216,11 @@ void CStateMatchRoom::OnStartButtonClick(int, ICtlInput*, int)
     CRoomSession* room = CRoomSession::Get();
     if (!room)
         return;
+    if (!m_kind.modeFive && room->gameMode == 5) {
+        // The stage room has no start without teams: refused like any unknown mode.
+        WarnRules((std::string(m_kind.name) + "::OnStartButtonClick").c_str(), "OnStartButtonClick Error: Wrong TeamMode!");
+        return;
+    }
     matchroom::SStartInputs in;
     in.gameMode = room->gameMode;
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
