@@ -70,8 +70,6 @@ struct SMatchRoomKind {
     bool arrivalNotice = true;
     // Game mode 5 starts with no team at all (the stage room refuses it).
     bool modeFive = true;
-    // 3004 sets the four status icons and every title row like the seat build.
-    bool entryIconsAndTitles = false;
     // An onlooker of preset 255 starts with category 0 played once (else the onlooker idle).
     bool onlookerOwnDressCategoryZero = false;
     // The room name's and note-view entries' text format and colour (0: as the layout has them).

@@ -26,10 +26,16 @@ using namespace lobbyui;
 namespace {
 const char* const kTeamButtons[4] = {"teamFreedom", "teamA", "teamB", "teamC"};
 
-void WarnRules(const char* function, const std::string& text)
+void WarnRules(const char* function, const std::string& text, const char* source = CStateMatchRoom::kSource)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, CStateMatchRoom::kSource, __LINE__, function, text.c_str());
+        log->Write(LOG_WARNING, source, __LINE__, function, text.c_str());
+}
+
+// The operation as the room's kind names it in its log lines ("CStateMatchRoom_Stage::SetTeam").
+std::string Named(const SMatchRoomKind& kind, const char* operation)
+{
+    return std::string(kind.name) + "::" + operation;
 }
 
 // The songs of at most 150 seconds at the room's difficulty, in list order, of the keyboard
@@ -103,7 +109,7 @@ void CStateMatchRoom::SetTeam(uint8_t team)
 {
     if (team > 3) {
         // A team past the four buttons: none is checked.
-        WarnRules((std::string(m_kind.name) + "::SetTeam").c_str(), "SetTeam Error: wrong team number!");
+        WarnRules(Named(m_kind, "SetTeam").c_str(), "SetTeam Error: wrong team number!", m_kind.source);
         return;
     }
     Check(kTeamButtons[team], true);
@@ -121,7 +127,7 @@ void CStateMatchRoom::OnTeamButton(int, ICtlInput* sender, int)
             StateNetSend(msg, 1);
             return;
         }
-    const std::string function = std::string(m_kind.name) + "::OnTeamButton";
+    const std::string function = Named(m_kind, "OnTeamButton");
     ThrowQelException(m_kind.source, __LINE__, function.c_str(), "%s", "OnTeamButton Error: wrong team button!");
 }
 
@@ -218,7 +224,7 @@ void CStateMatchRoom::OnStartButtonClick(int, ICtlInput*, int)
         return;
     if (!m_kind.modeFive && room->gameMode == 5) {
         // The stage room has no start without teams: refused like any unknown mode.
-        WarnRules((std::string(m_kind.name) + "::OnStartButtonClick").c_str(), "OnStartButtonClick Error: Wrong TeamMode!");
+        WarnRules(Named(m_kind, "OnStartButtonClick").c_str(), "OnStartButtonClick Error: Wrong TeamMode!", m_kind.source);
         return;
     }
     matchroom::SStartInputs in;
@@ -239,7 +245,7 @@ void CStateMatchRoom::OnStartButtonClick(int, ICtlInput*, int)
     if (request.teamLayout >= 0)
         room->teamLayout = request.teamLayout;
     if (!request.error.empty()) {
-        WarnRules("CStateMatchRoom::OnStartButtonClick", request.error);
+        WarnRules(Named(m_kind, "OnStartButtonClick").c_str(), request.error, m_kind.source);
         return;
     }
     if (!request.refusal.empty()) {

@@ -30,7 +30,6 @@ SMatchRoomKind StageKind()
     kind.dressedPetClip = false;
     kind.arrivalNotice = false;
     kind.modeFive = false;
-    kind.entryIconsAndTitles = true;
     kind.onlookerOwnDressCategoryZero = true;
     kind.roomNameFormat = 1;
     kind.roomNameColour = 0xff920052;
