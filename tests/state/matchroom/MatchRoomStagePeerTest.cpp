@@ -57,11 +57,12 @@ protected:
         m_fx.room->seatStates[seat] = 1;
         return m_fx.room->seatPlayers[seat];
     }
-    bool Frames(const std::function<bool()>& done)
+    // Frames until `done`, the game clock moving `gameMs` a frame.
+    bool Frames(const std::function<bool()>& done, uint32_t gameMs = 0)
     {
         return PumpUntil(*m_client, [&] {
             m_fx.clock->now += 20;
-            m_timer->now += 250;
+            m_timer->now += gameMs;
             m_fx.ui->RenderFade();
             m_fx.ui->Update();
             m_fx.current->MainStep();
@@ -116,7 +117,9 @@ TEST_F(MatchRoomStagePeer, NoticesPetActionAdventureAndTheStageStart)
     m_fx.Enter(state);
     ASSERT_TRUE(state->IsBuilt());
 
-    ASSERT_TRUE(Frames([&] { return state->GetNoticeProgress() == 2; })) << peer.GetFailure();
+    // The game clock stands until the countdown has come, however long the network takes.
+    ASSERT_TRUE(Frames([&] { return state->IsCountdownActive(); })) << peer.GetFailure();
+    ASSERT_TRUE(Frames([&] { return state->GetNoticeProgress() == 2; }, 250)) << peer.GetFailure();
     state->PetMenuQueue().push_back(1);
     state->ShowPetActionMenu();
     state->OnPetActionRow(nullptr, 1);
