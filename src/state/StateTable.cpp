@@ -18,6 +18,7 @@
 #include "state/matchplay/StateGameplayMatch.h"
 #include "state/matchplay/stage/StateGameplayMatchStage.h"
 #include "state/matchroom/StateMatchRoom.h"
+#include "state/matchroom/StateMatchRoomStage.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "state/replay/vz/StateReplayVZ.h"
@@ -33,7 +34,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {5, nullptr, nullptr},
     {6, "CStateRoom", &CreateState<CStateRoom>},
     {7, "CStateMatchRoom", &CreateState<CStateMatchRoom>},
-    {8, "CStateMatchRoom_Stage", nullptr},
+    {8, "CStateMatchRoom_Stage", &CreateState<CStateMatchRoom_Stage>},
     {9, "CStateTeaching", &CreateState<CStateTeaching>},
     {10, "CStateGameplay", &CreateState<CStateGameplay>},
     {11, "CStateGameplayMatch", &CreateState<CStateGameplayMatch>},

@@ -1,5 +1,7 @@
 // Server messages of any id and body through the room session into the match room
-// (CStateMatchRoom::OnNetMsg), with seats filled from the input and dialogs open in some runs:
+// (CStateMatchRoom::OnNetMsg) or the stage room (CStateMatchRoom_Stage), with seats filled from
+// the input, pets on some seats and dialogs open in some runs: pet messages about seats and
+// action indices outside the room play nothing, a short 4041 leaves the stage data,
 // seats and teams outside the room are ignored, a cut start answer is refused, the seat, dress,
 // effect-card and title messages change only seats of the room, nothing is read outside its
 // bytes and nothing crashes.
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "FuzzQuietNet.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -17,6 +20,7 @@
 #include "state/StateServices.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/matchroom/StateMatchRoom.h"
+#include "state/matchroom/StateMatchRoomStage.h"
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
 #include "ui/UIDialog.h"
@@ -42,7 +46,8 @@ private:
 };
 
 const uint16_t kIds[] = {2001, 2030, 2032, 2034, 2036, 2062, 2064, 2501, 3001, 3004, 3006, 3007, 3009, 3010, 3014, 3022, 3024, 3047,
-                         3035, 3036, 3055, 4001, 4003, 4005, 4009, 4011, 4034, 4041, 4093, 7018, 11013, 11015, 19005};
+                         3035, 3036, 3055, 4001, 4003, 4005, 4009, 4011, 4034, 4041, 4093, 7018, 11013, 11015, 19005,
+                         3032, 3033, 3048, 4099, 11019, 11025, 11029};
 
 struct SWorld {
     SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
@@ -53,6 +58,8 @@ struct SWorld {
         for (int i = 0; i < 6; ++i) {
             std::snprintf(records[i].m_name, sizeof records[i].m_name, "p%d", i);
             records[i].m_seat = 3;
+            pets[i].m_id = 100 + i;
+            pets[i].m_kind = 1000119 + i;
         }
     }
     CInstanceMgr instance;
@@ -61,6 +68,7 @@ struct SWorld {
     CPlayerInfoMgr players;
     CStateMgr states;
     CPlayerInfo records[6];
+    CPetInfo pets[6];
 };
 
 } // namespace
@@ -84,10 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool filled = (data[3] >> i) & 1;
         room.seatPlayers[i] = filled ? &world->records[i] : nullptr;
         room.seatStates[i] = filled ? 1 : 0;
+        // A pet on the seats of the third byte's bits (the session may replace it with its own).
+        world->records[i].m_pCurrentPet = (data[2] >> (i % 5 + 3)) & 1 ? &world->pets[i] : nullptr;
         world->records[i].m_roomTeam = uint8_t((data[3] + i) % 5);
     }
     {
-        CStateMatchRoom state;
+        std::unique_ptr<CStateMatchRoom> made(data[1] & 0x80 ? new CStateMatchRoom_Stage : new CStateMatchRoom);
+        CStateMatchRoom& state = *made;
         state.Initialize();
         if (data[0] & 0x80)
             state.SetDialog(CStateMatchRoom::SLOT_OPTION, new CSinkDlg);

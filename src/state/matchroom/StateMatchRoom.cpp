@@ -1,11 +1,15 @@
 #include "state/matchroom/StateMatchRoom.h"
 
 #include <cstdio>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/lists/CtlTextList.h"
@@ -44,7 +48,6 @@ using namespace lobbyui;
 
 namespace {
 constexpr int kSoundEnter = 3;
-constexpr int kSoundOpen = 231;
 constexpr const char* const kFolders[] = {"room\\",   "roomdlg\\", "Bubble2\\",    "CheerbandDlg\\",
                                           "arrow\\",  "PlantTip\\", "AngelBadge\\", "SuperCallDlg\\"};
 constexpr const char* const kOpeningEffects[] = {"tranwin11", "tranwin21", "tranwin31"};
@@ -79,7 +82,9 @@ void BindDelegate(const char* name, int list, CDelegate* d)
 }
 } // namespace
 
-CStateMatchRoom::CStateMatchRoom()
+CStateMatchRoom::CStateMatchRoom() : CStateMatchRoom(SMatchRoomKind{}) {}
+
+CStateMatchRoom::CStateMatchRoom(const SMatchRoomKind& kind) : m_kind(kind)
 {
     if (CFontMgr* fonts = CFontMgr::Get())
         SharedListFont() = fonts->GetFont("SimSun", 0, 12, 14, false);
@@ -142,7 +147,10 @@ void CStateMatchRoom::UnloadPicFolders()
     CStateMgr* mgr = CStateMgr::Get();
     CUIPicMgr* pics = CUIPicMgr::Get();
     const bool toGameplay = mgr && FromGameplay(mgr->GetCurrentStateId());
-    for (const char* folder : kFolders) {
+    std::vector<const char*> folders(std::begin(kFolders), std::end(kFolders));
+    if (m_kind.cheerbandFirst)
+        std::swap(folders[2], folders[3]); // the cheering band's folder before the bubbles'
+    for (const char* folder : folders) {
         const std::string name = folder;
         if (toGameplay && name == "arrow\\")
             continue;
@@ -189,10 +197,13 @@ void CStateMatchRoom::Initialize()
     // 7. and 8.
     SetUpControls();
     RefreshRoom();
+    if (m_kind.hideCairen)
+        Show("Cairen", false);
     // 3. and 9. The bubbles and the sets over the heads; 2., 10. and 11. the camera, stage 52
     // with its light, the seats built and the playing seats placed.
     CreateOverheadSets();
     CreateStage();
+    BeforeSeatsBuilt();
     RebuildSeats();
     for (int seat = 0; seat < kPlayingSeats; ++seat)
         PlaceSeat(seat);
@@ -203,11 +214,14 @@ void CStateMatchRoom::Initialize()
     if (ui)
         ui->StopFade();
     // 13.
-    for (uint16_t id : {uint16_t(2048), uint16_t(4039), uint16_t(2500)})
+    if (m_kind.arrivalNotice)
+        StateNetSend(CMsg(2048), 1);
+    for (uint16_t id : {uint16_t(4039), uint16_t(2500)})
         StateNetSend(CMsg(id), 1);
     // 14. The portraits' targets.
     CreatePortraitTargets();
     // 15. The chat.
+    BeforeChatAttached();
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->AttachControlsMatchRoom(dynamic_cast<CCtlEdit*>(Find("ChatEdit")), dynamic_cast<CCtlTextList*>(Find("ChatList")),
                                       dynamic_cast<CCtlTextList*>(Find("FriendChatList")),
@@ -230,6 +244,7 @@ void CStateMatchRoom::BindControls()
     BindClick("ready", MakeDelegate(this, &CStateMatchRoom::OnReadyButton));
     BindClick("songselect", MakeDelegate(this, &CStateMatchRoom::OnSongSelectButton));
     BindClick("start", MakeDelegate(this, &CStateMatchRoom::OnStartButtonClick));
+    BindClick("RoomPet", MakeDelegate(this, &CStateMatchRoom::OnRoomPetButton));
     for (const char* speed : {"songpre", "songnext"})
         BindClick(speed, MakeDelegate(this, &CStateMatchRoom::OnSpeedButton));
     for (const char* effect : {"eftpre", "eftnext"})
@@ -256,9 +271,21 @@ void CStateMatchRoom::SetUpControls()
         SetText("servername", room->lineName);
         SetText("channelnum", room->channelName);
         SetText("roomid", std::to_string(int(room->roomNumber)));
+        if (m_kind.roomNameFormat)
+            if (auto* name = dynamic_cast<CCtlLabel*>(Find("roomname"))) {
+                name->SetFormat(m_kind.roomNameFormat, name->m_vFormat, name->m_singleLine);
+                name->SetTextColor(m_kind.roomNameColour);
+            }
         SetText("roomname", room->roomName);
     }
-    for (int mode = 0; mode < 4; ++mode) {
+    if (m_kind.noteViewFormat)
+        if (auto* views = dynamic_cast<CCtlComboButton*>(Find("chose_list")))
+            for (int i = 0; i < views->GetCount(); ++i)
+                if (CCtlButton* view = views->GetChild(i)) {
+                    view->SetFormat(m_kind.noteViewFormat, view->m_vFormat, view->m_singleLine);
+                    view->SetTextColor(m_kind.noteViewColour);
+                }
+    for (int mode = 0; mode < 4 && m_kind.matchModes; ++mode) {
         CCtlBase* label = FindF("matchmode%d", mode);
         SetText(label, kMatchModes[mode]);
         SetTextColour(label, kMatchModeColour);
@@ -305,6 +332,7 @@ void CStateMatchRoom::MainStep()
         m_stage->Update();
     StepSeatActors();
     UpdateAvatarMenu();
+    ShowPetActionMenu();
     if (CRoomSession* room = CRoomSession::Get(); room && room->localSeat < kPlayingSeats)
         UpdateOwnWalk();
     else if (room && room->localSeat < kSeats)
@@ -316,6 +344,7 @@ void CStateMatchRoom::MainStep()
         UpdateCountdown();
     RunDialogs();
     RunPlayerInfo();
+    OpenPendingAdventure();
     if (!m_openingStarted) {
         m_openingStarted = true;
         CQelUIMgr* ui = Ui();
@@ -324,7 +353,7 @@ void CStateMatchRoom::MainStep()
                 effect->Reset();
                 effect->Start();
             }
-        PlayEffect(kSoundOpen);
+        PlayEffect(m_kind.openSound);
     }
     StepLeaving();
     if (m_nextState < 0)
@@ -338,6 +367,9 @@ void CStateMatchRoom::StepPetStatus()
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
     const bool pet = own && own->m_pCurrentPet;
+    if (pet != m_ownPet)
+        if (const CRoomSession* room = CRoomSession::Get())
+            ShowSeatPet(room->localSeat, pet);
     m_ownPet = pet;
     if (!pet)
         return;
@@ -446,7 +478,7 @@ void CStateMatchRoom::RunPlayerInfo()
                 edit->SetText(chat.c_str());
         }
         if (info->IsClosed()) {
-            const bool compose = requests && requests->IsComposeRequested();
+            const bool compose = m_kind.refineCompose && requests && requests->IsComposeRequested();
             const std::string mailTo = requests ? requests->GetMailRequest() : std::string();
             const std::string house = requests ? requests->GetHouseRequest() : std::string();
             info.reset();
@@ -521,8 +553,8 @@ void CStateMatchRoom::StartClosingEffects()
     // Without the whole closing set nothing would end the wait: leave once the fade is over.
     if (!all)
         m_leaveNow = true;
-    else
-        PlayEffect(230);
+    if (all || m_kind.leaveSoundWithoutEffects)
+        PlayEffect(m_kind.leaveSound);
 }
 
 void CStateMatchRoom::OnCloseEffectEnd(CEftBase*)

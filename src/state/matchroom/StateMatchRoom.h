@@ -45,6 +45,42 @@ struct SMatchOverhead {
     Ctl2D::CCtlLabel* arrow = nullptr;
 };
 
+// What sets a kind of match room apart: the match room's own values by default; the stage room
+// (state 8, StateMatchRoomStage) sets its own. The rooms share one body of code.
+struct SMatchRoomKind {
+    int stateId = 7;
+    // The class named in log lines and fatal errors, and the source file they name.
+    const char* name = "CStateMatchRoom";
+    const char* source = ".\\state\\StateMatchRoom";
+    // Sound of the leave answer 3006 and the forced leave 3010, and of the first frame.
+    int leaveSound = 230;
+    int openSound = 231;
+    // 3010 plays the leave sound also when a closing effect is missing.
+    bool leaveSoundWithoutEffects = false;
+    // The match-mode labels, the refine and compose dialogs (19005), the scene change 4003.
+    bool matchModes = true;
+    bool refineCompose = true;
+    bool sceneChanges = true;
+    // Seat 0 holds the computer dancer: costume clips, cheer idles, its host mark in place of the
+    // ready mark, its badge untouched, no avatar menu on the host seat.
+    bool npcSeat = false;
+    // A pet shown plays category 45 when the seat's dress-effect flag 1 is set (else 0).
+    bool dressedPetClip = true;
+    // The arrival notice 2048 at the end of the build (the stage room sends its own notices).
+    bool arrivalNotice = true;
+    // Game mode 5 starts with no team at all (the stage room refuses it).
+    bool modeFive = true;
+    // An onlooker of preset 255 starts with category 0 played once (else the onlooker idle).
+    bool onlookerOwnDressCategoryZero = false;
+    // The room name's and note-view entries' text format and colour (0: as the layout has them).
+    uint32_t roomNameFormat = 0, roomNameColour = 0;
+    uint32_t noteViewFormat = 0, noteViewColour = 0;
+    // The box `Cairen` is hidden at the build.
+    bool hideCairen = false;
+    // The unload order puts `CheerbandDlg\` before `Bubble2\`.
+    bool cheerbandFirst = false;
+};
+
 class CStateMatchRoom : public IState {
 public:
     static constexpr int kStateId = 7;
@@ -76,6 +112,7 @@ public:
 
     CStateMatchRoom();
     ~CStateMatchRoom() override;
+    const SMatchRoomKind& Kind() const { return m_kind; }
 
     void LoadPicFolders() override;
     void Load2DInterface() override {}
@@ -105,7 +142,7 @@ public:
     void RefreshRoom();
     void ShowSeatClosed(uint8_t seat, bool closed);
     void ShowStartRefusal(int32_t kind);
-    void UpdateCountdown();
+    virtual void UpdateCountdown();
 
     // Seats and avatars (StateMatchRoomSeats.cpp).
     void RebuildSeats();
@@ -141,6 +178,20 @@ public:
     void OnNoteViewChoice(Ctl2D::ICtlInput* sender, int index);
     void OnLeanNormalClick(int code, Ctl2D::ICtlInput* sender, int value);
     void UpdateMusicBanner();
+
+    // Pets (StateMatchRoomPets.cpp): showing a seat's pet, the own pet's action menu (`RoomPet`
+    // opens the pet information), the pet messages and the adventure result.
+    static constexpr int kPetActionButtons = 20;
+    void ShowSeatPet(int seat, bool show);
+    void ShowPetActionMenu();
+    void OnPetActionRow(Ctl2D::ICtlInput* sender, int row);
+    void OnPetActionChoice(Ctl2D::ICtlInput* sender, int button);
+    void OnRoomPetButton(int code, Ctl2D::ICtlInput* sender, int value);
+    // The adventure result: the count (-1 while none), five values and whether it waits for
+    // the open dialogs.
+    int32_t GetAdventureCount() const { return m_adventureCount; }
+    const int32_t* GetAdventureValues() const { return m_adventureValues; }
+    bool IsAdventurePending() const { return m_adventurePending; }
 
     // Walking, emotes and the onlooker camera (StateMatchRoomWalk.cpp).
     void OnShortcutKeyDown(uint32_t key, uint32_t stamp, Ctl2D::ICtlInput* sender);
@@ -187,7 +238,39 @@ public:
     // Stores a dialog in a slot (the slot's old dialog is deleted).
     void SetDialog(int slot, IUIDialog* dialog);
 
+protected:
+    explicit CStateMatchRoom(const SMatchRoomKind& kind);
+    // The match start answer's common end: the team layout 0 is the caller's; the flags, fade,
+    // notice, music and line-up copy, then the next state.
+    void LeaveForGame(int nextState);
+    // The own item list 7018 (the stage room counts more) and the match start answer 4041.
+    virtual void OnItemListAck(CMsg* msg);
+    virtual void OnStartMatchAck(CMsg* msg);
+    uint32_t GameNow() const;
+
+    // Steps the stage room adds to the build: before the seats are built, before the chat.
+    virtual void BeforeSeatsBuilt() {}
+    virtual void BeforeChatAttached() {}
+
+    const SMatchRoomKind m_kind;
+    CMatchCountdown m_countdown;
+
 private:
+    // StateMatchRoomPets.cpp
+    bool OnPetMsg(CMsg* msg);
+    void OnOwnRecordChanged();
+    void OnOwnPetChanged();
+    void OnSeatPetRecord(CMsg* msg);
+    void OnSeatPetMood(CMsg* msg);
+    void OnSeatPetAction(CMsg* msg);
+    void OnSeatPetFlags(CMsg* msg);
+    void OnOwnPetStatus(CMsg* msg);
+    void OnPetStageChanged(CMsg* msg);
+    void OnPetActionAck(CMsg* msg);
+    void OnPetAdventureResult(CMsg* msg);
+    void OpenPendingAdventure();
+    void PlayPetAction(int seat, uint8_t index, const char* function);
+
     // StateMatchRoom.cpp
     void BindControls();
     void SetUpControls();
@@ -199,7 +282,6 @@ private:
     void StepNoteViewChooser();
     void StepPetMarks();
     void StepPetStatus();
-    uint32_t GameNow() const;
 
     // StateMatchRoomNet.cpp
     void OnPlayerEntered(CMsg* msg);
@@ -212,9 +294,7 @@ private:
     void OnRoomInfoChanged();
     void OnSceneChanged();
     void OnStartGameAck(CMsg* msg);
-    void OnStartMatchAck(CMsg* msg);
     void OnCountdownAck(CMsg* msg);
-    void LeaveForGame(int nextState);
     void AddSeatLine(const std::string& name, const char* what);
     void OnSeatStatesChanged();
     void OnSeatMoved(CMsg* msg);
@@ -231,7 +311,6 @@ private:
     void Ask(const char* text, void (CStateMatchRoom::*answer)(int));
     void SendToTarget(uint16_t id);
     void OnFriendAck(CMsg* msg, int32_t countChange);
-    void OnItemListAck(CMsg* msg);
 
     // StateMatchRoomWalk.cpp
     void OnOwnEmoteAck(CMsg* msg);
@@ -265,7 +344,6 @@ private:
     uint8_t m_hostSeat = 255;
     bool m_ownPet = false;
 
-    CMatchCountdown m_countdown;
 
     // The names of the seats' players as the room last saw them (a departure names who left).
     char m_seatNames[kSeats][17] = {};
@@ -304,6 +382,13 @@ private:
     uint32_t m_cameraTime = 0;
     float m_look[3] = {};
     float m_prevLook[3] = {};
+
+    // Pets: the action menu's group (bound once a menu), the adventure result.
+    Ctl2D::CCtlBase* m_petMenu = nullptr;
+    bool m_petButtonsBound = false;
+    int32_t m_adventureCount = -1;
+    int32_t m_adventureValues[5] = {};
+    bool m_adventurePending = false;
 
     // The badge item of each seat's player (3024; none until it comes).
     int32_t m_seatBadges[kSeats] = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF,

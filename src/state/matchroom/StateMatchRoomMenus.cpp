@@ -157,7 +157,8 @@ void CStateMatchRoom::UpdateAvatarMenu()
     if (!m_menuQueue.empty()) {
         const int seat = matchmenu::NearestQueuedSeat(m_menuQueue, depths);
         m_menuQueue.clear();
-        if (const CPlayerInfo* player = room && seat >= 0 ? room->seatPlayers[seat] : nullptr)
+        const bool hostSeat = m_kind.npcSeat && room && seat == room->hostSeat;
+        if (const CPlayerInfo* player = room && seat >= 0 && !hostSeat ? room->seatPlayers[seat] : nullptr)
             OpenAvatarMenu(std::string(player->m_name, strnlen(player->m_name, sizeof player->m_name)));
     }
     if (!m_doubleClickQueue.empty()) {

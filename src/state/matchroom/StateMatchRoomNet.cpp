@@ -81,19 +81,24 @@ void CStateMatchRoom::OnNetMsg(CMsg* msg)
     case 3055: OnEffectCardChanged(msg); break;
     case 4093: OnTitleChangeAck(msg); break;
     case 4001: OnSongChanged(); break;
-    case 4003: OnSceneChanged(); break;
+    case 4003:
+        if (m_kind.sceneChanges)
+            OnSceneChanged();
+        break;
     case 4005: OnTeamChanged(msg); break;
     case 4009: RefreshRoom(); break;
     case 4011: OnStartGameAck(msg); break;
     case 4041: OnStartMatchAck(msg); break;
     case 19005:
+        if (!m_kind.refineCompose)
+            break;
         if (!m_dialogs[SLOT_REFINE]) {
             const auto& maker = LobbyLinks().dialogs.refine;
             SetDialog(SLOT_REFINE, maker ? maker() : new CRefineDlg);
         }
         m_dialogs[SLOT_COMPOSE].reset();
         break;
-    default: break;
+    default: OnPetMsg(msg); break;
     }
     for (int slot : {SLOT_SONG_SELECT, SLOT_PLAYER_INFO, SLOT_HOUSE, SLOT_ITEMS, SLOT_PET_INFO, SLOT_OPTION})
         if (m_dialogs[slot]) {
@@ -315,7 +320,7 @@ void CStateMatchRoom::OnLeaveAck(CMsg* msg)
             effect->Reset();
             effect->Start();
         }
-    PlayStateEffect(230);
+    PlayStateEffect(m_kind.leaveSound);
     if (ui)
         ui->StartFadeOut(kFadeMs);
     // Without the closing transform nothing would end the wait: leave once the fade is over.

@@ -26,10 +26,16 @@ using namespace lobbyui;
 namespace {
 const char* const kTeamButtons[4] = {"teamFreedom", "teamA", "teamB", "teamC"};
 
-void WarnRules(const char* function, const std::string& text)
+void WarnRules(const char* function, const std::string& text, const char* source = CStateMatchRoom::kSource)
 {
     if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, CStateMatchRoom::kSource, __LINE__, function, text.c_str());
+        log->Write(LOG_WARNING, source, __LINE__, function, text.c_str());
+}
+
+// The operation as the room's kind names it in its log lines ("CStateMatchRoom_Stage::SetTeam").
+std::string Named(const SMatchRoomKind& kind, const char* operation)
+{
+    return std::string(kind.name) + "::" + operation;
 }
 
 // The songs of at most 150 seconds at the room's difficulty, in list order, of the keyboard
@@ -103,7 +109,7 @@ void CStateMatchRoom::SetTeam(uint8_t team)
 {
     if (team > 3) {
         // A team past the four buttons: none is checked.
-        WarnRules("CStateMatchRoom::SetTeam", "SetTeam Error: wrong team number!");
+        WarnRules(Named(m_kind, "SetTeam").c_str(), "SetTeam Error: wrong team number!", m_kind.source);
         return;
     }
     Check(kTeamButtons[team], true);
@@ -121,7 +127,8 @@ void CStateMatchRoom::OnTeamButton(int, ICtlInput* sender, int)
             StateNetSend(msg, 1);
             return;
         }
-    ThrowQelException(kSource, __LINE__, "CStateMatchRoom::OnTeamButton", "%s", "OnTeamButton Error: wrong team button!");
+    const std::string function = Named(m_kind, "OnTeamButton");
+    ThrowQelException(m_kind.source, __LINE__, function.c_str(), "%s", "OnTeamButton Error: wrong team button!");
 }
 
 void CStateMatchRoom::OnReadyButton(int, ICtlInput*, int)
@@ -155,8 +162,18 @@ void CStateMatchRoom::RefreshRoom()
         const CPlayerInfo* p = room->seatPlayers[seat];
         const bool here = p && room->seatStates[seat] == 1 && p->m_seat == room->roomNumber;
         CCtlBase* ready = FindF("charready%d", seat);
-        Show(ready, here);
-        if (here) {
+        // The computer dancer's seat shows its host mark in place of the ready mark, and keeps
+        // the mark once shown.
+        const bool npc = m_kind.npcSeat && seat == 0;
+        if (!here || !npc)
+            Show(ready, here);
+        if (here && npc) {
+            ++present;
+            CCtlBase* master = FindF("master%d", 0);
+            SetFrames(master, m_picMaster);
+            Show(master, true);
+            Show(FindF("havepet%d", seat), p->m_pCurrentPet != nullptr);
+        } else if (here) {
             ++present;
             SetFrames(ready, m_picReady);
             Show(FindF("havepet%d", seat), p->m_pCurrentPet != nullptr);
@@ -205,6 +222,11 @@ void CStateMatchRoom::OnStartButtonClick(int, ICtlInput*, int)
     CRoomSession* room = CRoomSession::Get();
     if (!room)
         return;
+    if (!m_kind.modeFive && room->gameMode == 5) {
+        // The stage room has no start without teams: refused like any unknown mode.
+        WarnRules(Named(m_kind, "OnStartButtonClick").c_str(), "OnStartButtonClick Error: Wrong TeamMode!", m_kind.source);
+        return;
+    }
     matchroom::SStartInputs in;
     in.gameMode = room->gameMode;
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
@@ -223,7 +245,7 @@ void CStateMatchRoom::OnStartButtonClick(int, ICtlInput*, int)
     if (request.teamLayout >= 0)
         room->teamLayout = request.teamLayout;
     if (!request.error.empty()) {
-        WarnRules("CStateMatchRoom::OnStartButtonClick", request.error);
+        WarnRules(Named(m_kind, "OnStartButtonClick").c_str(), request.error, m_kind.source);
         return;
     }
     if (!request.refusal.empty()) {

@@ -217,6 +217,11 @@ void CStateMatchRoom::BuildSeat(int seat, bool entering)
         LogSeats("CStateMatchRoom::RebuildSeats", "preset outfit " + std::to_string(preset) + " unknown: own dress");
         preset = 255;
     }
+    // The computer dancer's costume clips, whenever its seat is built (the library loads them
+    // once, for the first name it is given).
+    if (m_kind.npcSeat && seat == 0)
+        if (CMotionLib* motions = CMotionLib::Get())
+            motions->LoadStageNpcMotions(std::string(player->m_name, strnlen(player->m_name, sizeof player->m_name)).c_str());
     SetCurrentPackage("Datas\\Avatar.bin");
     CAvatarModel* model = entering || preset > 4 ? CreatePlayerAvatar(*player, true, true, false)
                                                  : roomseats::BuildPresetModel(*player, preset);
@@ -246,8 +251,12 @@ void CStateMatchRoom::BuildSeat(int seat, bool entering)
         const plat::math::Vector3 place = matchseats::OnlookerPlace(seat);
         actor->SetPosition(place);
         model->SetPositionV(place);
-        if (!model->GetAnimController() || !model->GetAnimController()->IsPlaying())
-            PlayClip(model, entering ? 3 : matchseats::IdleCategory(preset, true), player->m_gender, 1);
+        if (!model->GetAnimController() || !model->GetAnimController()->IsPlaying()) {
+            if (m_kind.onlookerOwnDressCategoryZero && !entering && player->m_room.presetOutfit == 255)
+                PlayClip(model, 0, player->m_gender, 0);
+            else
+                PlayClip(model, entering ? 3 : matchseats::IdleCategory(preset, true), player->m_gender, 1);
+        }
     }
     // 8. The own seat's arrow; an onlooker's camera starts at his place.
     SMatchOverhead& o = m_overheads[seat];
@@ -349,6 +358,13 @@ void CStateMatchRoom::PlayIdleMotions()
         CAvatarModel* model = m_actors[seat] ? m_actors[seat]->GetModel() : nullptr;
         if (!player || !model || (model->GetAnimController() && model->GetAnimController()->IsPlaying()))
             continue;
+        if (m_kind.npcSeat && seat == 0) {
+            // The computer dancer cheers with its costume clips (none while they are not loaded).
+            CMotionLib* motions = CMotionLib::Get();
+            if (const CMotion* clip = motions ? motions->GetRandomCheerMotion() : nullptr)
+                model->PlayMotion(clip, 0, true, 0.0f, 0.0f, -1, -1);
+            continue;
+        }
         PlayClip(model, matchseats::IdleCategory(player->m_room.presetOutfit, false), player->m_gender, 0);
     }
 }
@@ -360,7 +376,9 @@ void CStateMatchRoom::RefreshSeatNames()
         const CPlayerInfo* player = room ? room->seatPlayers[seat] : nullptr;
         if (auto* name = dynamic_cast<CCtlLabel*>(lobbyui::FindF("AvatarName%d", seat)))
             name->SetText(player ? std::string(player->m_name, strnlen(player->m_name, sizeof player->m_name)) : "");
-        lobbyui::Show(lobbyui::FindF("master%d", seat), false);
+        // The computer dancer's host mark is the room refresh's.
+        if (!m_kind.npcSeat || seat != 0)
+            lobbyui::Show(lobbyui::FindF("master%d", seat), false);
         if (!player)
             continue;
         const size_t frame = player->m_roomTeam;
@@ -374,7 +392,7 @@ void CStateMatchRoom::RefreshSeatBadges()
 {
     // The badge item comes with 3024; the frame shows it from the item pictures.
     CRoomSession* room = CRoomSession::Get();
-    for (int seat = 0; seat < kPlayingSeats; ++seat) {
+    for (int seat = m_kind.npcSeat ? 1 : 0; seat < kPlayingSeats; ++seat) {
         CCtlBase* badge = lobbyui::FindF("AvatarDatoutie%d", seat + 1);
         const bool has = room && room->seatPlayers[seat] && m_seatBadges[seat] != kNoItem;
         if (!has) {

@@ -18,6 +18,7 @@
 #include "state/StateServices.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/matchroom/StateMatchRoom.h"
+#include "state/matchroom/StateMatchRoomStage.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/StandInStates.h"
@@ -73,13 +74,20 @@ protected:
         fx.room->seatStates[seat] = state;
         return record;
     }
+    // The stage room (state 8) instead of the match room.
+    void EnterStage(uint8_t ownSeat = 0, uint8_t hostSeat = 0)
+    {
+        stage = true;
+        Enter(ownSeat);
+        fx.room->hostSeat = hostSeat;
+    }
     void Enter(uint8_t ownSeat = 0)
     {
         fx.room->roomNumber = 3;
         fx.room->localSeat = ownSeat;
         fx.room->hostSeat = ownSeat;
         fx.room->lineKind = 5;
-        state = new CStateMatchRoom;
+        state = stage ? new CStateMatchRoom_Stage : new CStateMatchRoom;
         try {
             fx.Enter(state);
         } catch (CQelException& e) {
@@ -126,8 +134,9 @@ protected:
     CFakeNetHandler* net;
     testsupport::CLoginFixture fx;
     mlobbytest::CFakeGameTimer* timer = nullptr;
-    testsupport::CStandInStates standIns{4, 10, 11};
+    testsupport::CStandInStates standIns{4, 10, 11, 12};
     CStateMatchRoom* state = nullptr;
+    bool stage = false;
     std::vector<std::pair<std::string, uint32_t>> lines;
     std::vector<int> sounds;
 };

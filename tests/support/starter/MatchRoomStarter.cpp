@@ -37,7 +37,7 @@ std::vector<SNamed> MakeControls()
     for (const char* n : {"songid", "songname", "songspeed", "dancemode1", "hiteftname", "songlevel", "servername",
                           "channelnum", "roomid", "roomname", "MusicName", "CurChose", "chatmode", "friendchatmode",
                           "Familychatmode", "disabble", "revdis", "chatscroll", "CheerbandAmount", "time_minute",
-                          "time_second", "randomscene", "shortcut"})
+                          "time_second", "randomscene", "shortcut", "dongzuoxuanze", "combo", "Cairen"})
         out.push_back({n, "Label"});
     many("matchmode", 0, 3, "Label");
     many("hiteft", 1, 12, "Label");
@@ -90,6 +90,13 @@ std::string MatchRoomLayout()
         ++i;
     }
     w.Leaf("EditBox", layout::With(Box("ChatEdit", 2, 540, 400, 20), {{"limittext", "60"}}));
+    // The pet action menu's two rows (the pop menu `Room\motionpop.xml` holds its buttons).
+    w.Open("TextList", Box("dongzuobody", 600, 300, 100, 40))
+        .Leaf("ScrollBar", {{"need2bt", "false"}})
+        .Open("Columns", {{"count", "1"}})
+        .Leaf("Column", {{"width", "100"}})
+        .Close()
+        .Close();
     for (const char* list : {"ChatList", "FriendChatList", "FamilyChatList"}) {
         w.Open("TextList", Box(list, 2, 460, 700, 78))
             .Leaf("ScrollBar", {{"need2bt", "false"}})

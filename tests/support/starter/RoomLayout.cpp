@@ -610,8 +610,9 @@ std::string RoomScreenLayout()
 std::string RoomMotionPopLayout()
 {
     LayoutWriter w("Screen", {{"name", "motionpop"}});
-    w.Open("PopMenu", Box("Pop_Menu", 300, 200, 100, 60));
-    w.Leaf(kButton, layout::Btn(Box("Pop_Button", 0, 0, 100, 20), kButtonPicture));
+    // The pet actions' group: twenty buttons under each other.
+    w.Open("PopMenu", Box("Pop_Menu", 300, 200, 100, 400));
+    w.Leaf("ComboButton", layout::Btn(layout::With(Box("Pop_Button", 0, 0, 100, 20), {{"combonum", "20"}}), kButtonPicture));
     w.Close();
     return w.Str();
 }

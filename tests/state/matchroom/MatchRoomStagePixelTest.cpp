@@ -1,0 +1,98 @@
+// The stage room drawn on OpenGL as the client draws a frame and read back: the computer
+// dancer's seat shows its host mark in the mark's colour, and the own pet's action menu draws
+// its rows' window and the learned actions' buttons over the room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/buttons/CtlButton.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "state/DancerPixels.h"
+#include "state/matchroom/StateMatchRoomStage.h"
+#include "support/LoginFixture.h"
+#include "support/ScriptedInputMgr.h"
+#include "support/render/ClientFrame.h"
+#include "support/render/NearColour.h"
+
+namespace matchroomstagepixeltest {
+
+constexpr uint8_t kMan = 1, kWoman = 0;
+constexpr uint32_t kMasterColour = 0xFFE0C040u;
+
+class MatchRoomStagePixels : public testsupport::DancerPixels {
+protected:
+    CStateMatchRoom_Stage* EnterStage()
+    {
+        CPlayerInfo own = Player("dancer one", kMan);
+        own.m_room.seat.x = 25.0f;
+        own.m_seat = 3;
+        m_fx->players->AddOrUpdatePlayer(own, true, true);
+        m_npc = Player("dancer two", kWoman);
+        m_npc.m_room.seat.x = -25.0f;
+        m_npc.m_seat = 3;
+        CRoomSession& room = *m_fx->room;
+        room.roomNumber = 3;
+        room.lineKind = 5;
+        room.localSeat = 1;
+        room.hostSeat = 0;
+        room.seatStates[0] = room.seatStates[1] = 1;
+        room.seatPlayers[0] = &m_npc;
+        room.seatPlayers[1] = m_fx->players->GetOwnInfo();
+        auto* state = new CStateMatchRoom_Stage;
+        m_fx->Enter(state);
+        Steps(*state, 3);
+        return state;
+    }
+    // Pixels of the control's box that differ between two frames.
+    static int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, Ctl2D::CCtlBase* c)
+    {
+        Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+        c->LocalToScreen(&r);
+        int n = 0;
+        for (int y = std::max(r.top, 0); y < std::min(r.bottom, 600); ++y)
+            for (int x = std::max(r.left, 0); x < std::min(r.right, 800); ++x)
+                n += a[size_t(y) * 800 + size_t(x)] != b[size_t(y) * 800 + size_t(x)] ? 1 : 0;
+        return n;
+    }
+    CPlayerInfo m_npc;
+};
+
+TEST_F(MatchRoomStagePixels, HostMarkOfTheComputerDancerAndThePetActionMenu)
+{
+    testsupport::CScriptedInputMgr mouse;
+    mouse.x = 200;
+    mouse.y = 150;
+    CStateMatchRoom_Stage* state = EnterStage();
+    Ctl2D::CCtlBase* master = m_fx->Ctl("master0");
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(master->IsVisible());
+    const std::vector<uint32_t> before = Frame(*state);
+    ASSERT_EQ(before.size(), 800u * 600u);
+    EXPECT_GT(testsupport::CountNearIn(before, master, kMasterColour, 40), 40);
+
+    CPlayerInfo* own = m_fx->players->GetOwnInfo();
+    auto* pet = new CPetInfo;
+    pet->m_id = 9;
+    pet->m_kind = 1000120;
+    own->m_pets[0] = pet;
+    own->m_pCurrentPet = pet;
+    state->PetMenuQueue().push_back(1);
+    state->ShowPetActionMenu();
+    state->OnPetActionRow(nullptr, 1);
+    auto* buttons = dynamic_cast<Ctl2D::CCtlComboButton*>(m_fx->Ctl("Pop_Button"));
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(buttons->GetChild(3)->IsVisible());
+    ASSERT_FALSE(buttons->GetChild(4)->IsVisible());
+    const std::vector<uint32_t> after = Frame(*state);
+    // The four interactive actions' buttons are drawn, the fifth place stays as the room is.
+    for (int i = 0; i < 4; ++i) {
+        Ctl2D::CCtlBase* b = buttons->GetChild(i);
+        EXPECT_GT(Changed(before, after, b), (b->m_localRect.right - b->m_localRect.left) * 4) << i;
+    }
+    EXPECT_GT(Changed(before, after, m_fx->Ctl("dongzuobody")), 20);
+}
+
+} // namespace matchroomstagepixeltest
