@@ -131,7 +131,8 @@ void CStateRoom::Update()
     Trace(24); StepSeatActors();
     Trace(25); UpdateActorEffects();
     Trace(26); StepNoteViewChooser();
-    Trace(27); SortSeatOverlays(); // the companion's motion pop menu comes with its feature
+    Trace(27); SortSeatOverlays();
+    ShowMotionPopMenu();
     ProcessAvatarPicks();
     if (CKeyMap* keys = CKeyMap::Get())
         keys->ClearEvents();
