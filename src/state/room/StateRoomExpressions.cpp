@@ -1,5 +1,5 @@
-// The expression pictures over the seats: each of the sixteen seat overlays holds a monkey and a
-// kitty picture, hidden until the server names a player for one (3039, 3054); the picture then
+// The expression pictures over the seats: each of the sixteen overhead plates (which the seat's
+// dancer keeps over its head) holds a monkey and a kitty picture, hidden until the server names a player for one (3039, 3054); the picture then
 // plays once from the `Expressions\` folder over every seat of that player and the per-frame
 // step hides it when it has played.
 #include <cstdio>
@@ -13,13 +13,13 @@
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "ui/PicFolder.h"
-#include "ui/QelUIMgr.h"
 
 namespace roomexpressions {
 
 constexpr const char* kFolder = "Expressions\\";
-// Over the dancer's head, above the overhead plate.
-constexpr Ctl2D::SRectI kPictureRect{-32, -140, 32, -76};
+// Over the dancer's head, above the plate's item row, centred on the head (the plate's left edge
+// lies 70 to the left of it).
+constexpr Ctl2D::SRectI kPictureRect{38, -170, 102, -106};
 constexpr int32_t kPlayOnce = 1;
 
 } // namespace roomexpressions
@@ -27,12 +27,11 @@ constexpr int32_t kPlayOnce = 1;
 void CStateRoom::CreateExpressionPictures()
 {
     using namespace roomexpressions;
-    CQelUIMgr* ui = CQelUIMgr::Get();
     for (int seat = 0; seat < kSeats; ++seat) {
-        Ctl2D::CCtlBase* overlay = ui ? ui->GetSubLayer(seat) : nullptr;
+        Ctl2D::CCtlBase* plate = m_plates[seat].plate;
         for (int kind = EXPRESSION_MONKEY; kind <= EXPRESSION_KITTY; ++kind) {
-            auto* made = overlay ? new Ctl2D::CCtlStatic : nullptr;
-            if (made && !made->Create("empty.an", &kPictureRect, overlay, kPlayOnce)) {
+            auto* made = plate ? new Ctl2D::CCtlStatic : nullptr;
+            if (made && !made->Create("empty.an", &kPictureRect, plate, kPlayOnce)) {
                 delete made;
                 made = nullptr;
             }
