@@ -74,7 +74,7 @@ void BM_SixSeatsNewPet(benchmark::State& state)
     for (auto _ : state) {
         for (CMsg& m : rounds[round++ & 1]) {
             m.Clear();
-            b.fx.room->OnPetChanged(m);
+            b.fx.room->OnNetMsg(&m);
             m.Clear();
             b.room->OnSeatPetChanged(&m);
         }
