@@ -153,6 +153,18 @@ void RunSeatSequence(SWorld& world, const uint8_t* data, size_t size)
     }
 }
 
+// Seed messages through the router into the room, a frame of the room after each.
+template <size_t N>
+void RunSeeds(SWorld& world, const std::pair<uint16_t, std::vector<uint8_t>> (&seeds)[N])
+{
+    for (const auto& [id, body] : seeds) {
+        CMsg msg(id, body.data(), body.size());
+        world.states.OnNetMsg(&msg);
+        if (CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState()))
+            room->Update();
+    }
+}
+
 // The interaction motions' seeds, run once before the first input: 2129's refusal and a yes,
 // 2131 and 2132 of unknown cards, motion numbers 0 and 255 and seat 255, and a real pair.
 void RunInteractionSeeds(SWorld& world)
@@ -179,12 +191,7 @@ void RunInteractionSeeds(SWorld& world)
         {2132, cat({name, other, card(101255), {1}})},
         {2132, cat({name, other, card(101291), {1}})},
     };
-    for (const auto& [id, body] : seeds) {
-        CMsg msg(id, body.data(), body.size());
-        world.states.OnNetMsg(&msg);
-        if (CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState()))
-            room->Update();
-    }
+    RunSeeds(world, seeds);
 }
 
 // The companions' seeds, run once before the first input: a seat's new pet (3032, one whole
@@ -224,12 +231,7 @@ void RunCompanionSeeds(SWorld& world)
         {3039, cat({i32(0), {0xFF, 0xFF}})},
         {3054, cat({i32(0), name, {255}})},
     };
-    for (const auto& [id, body] : seeds) {
-        CMsg msg(id, body.data(), body.size());
-        world.states.OnNetMsg(&msg);
-        if (CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState()))
-            room->Update();
-    }
+    RunSeeds(world, seeds);
 }
 
 } // namespace

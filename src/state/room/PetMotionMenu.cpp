@@ -10,14 +10,10 @@
 #include "data/player/PlayerInfo.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/RoomPetMotions.h"
-#include "system/base/LogMgr.h"
-#include "system/base/QelException.h"
-#include "system/files/Package.h"
-#include "ui/QelUIMgr.h"
+#include "state/room/RoomPopMenuBuild.h"
 
 namespace petmotionmenu {
 
-constexpr const char* kSource = ".\\state\\StateRoom";
 constexpr const char* kGroupNames[CPetMotionMenu::kGroups] = {"单体动作", "交互动作"};
 
 Ctl2D::CCtlComboButton* Group(Ctl2D::CCtlBase* c)
@@ -41,19 +37,8 @@ bool CPetMotionMenu::Build(Ctl2D::CDelegate* onGroup)
     std::unique_ptr<Ctl2D::CDelegate> pending(onGroup);
     m_window = m_panel = m_groups = m_row = m_buttons = nullptr;
     m_buttonsBound = false;
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
+    if (!roompopmenus::BuildPopMenu(kLayout, "CPetMotionMenu::Build"))
         return false;
-    SetCurrentPackage("Datas\\UI.bin");
-    try {
-        ui->CreatePopMenu(kLayout);
-    } catch (const CQelException&) {
-        ResetCurrentPackage();
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_WARNING, kSource, __LINE__, "CPetMotionMenu::Build", "the motion menu Room\\motionpop.xml cannot be built");
-        return false;
-    }
-    ResetCurrentPackage();
     m_window = lobbyui::Find("Pop_Menu");
     m_panel = lobbyui::Find("dongzuoxuanze");
     m_groups = lobbyui::Find("dongzuobody");
