@@ -4,6 +4,7 @@
 // room `Room\RoomPopMenu.xml` and the player pop menu `Room\PopMenu.xml`. The screen is made
 // from a name table, so a test can check that every name is there and the room can be entered
 // on the starter set.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -66,6 +67,8 @@ const std::vector<SRoomFramePicture>& RoomFramePictureList();
 // `Expressions\Monkey_Expression12.an` (orange) and `HelloKitty_Expression1.an` (pink): four
 // 48 x 48 frames each, the even and odd frames in two shades.
 constexpr int kRoomExpressionFrames = 4;
+// They lie in a common folder: the start-up's picture counts hold them.
+constexpr size_t kRoomExpressionPictures = 2;
 constexpr uint32_t kRoomExpressionSide = 48;
 uint32_t RoomMonkeyExpressionColour(int frame);
 uint32_t RoomKittyExpressionColour(int frame);
