@@ -15,7 +15,8 @@
 // room's key style, special mode with `VZ` mode, and game mode with hunt byte, so that every form
 // of the answers is read.
 // The sequence also carries the own item list 7018, a seat's dress change 3024, and the babies',
-// pets' and companion motions' 11507, 3061, 11019, 3033, 3032, 11025, 11011, 11013, 11029, 3048.
+// pets' and companion motions' 11507, 3061, 11019, 3033, 3032, 11025, 11011, 11013, 11029, 3048,
+// and the expression pictures 3039 and 3054 (these with seeds of their own run once first).
 // Nothing may read outside the message, leak or crash; a frame of the room runs after each
 // message.
 #include <algorithm>
@@ -119,6 +120,8 @@ constexpr uint16_t kSeatIds[] = {3003, 3004, 3007, 3009, 3010, 3014, 3022, 3056,
                                  // the own item list and a seat's dress change; the babies, pets and
                                  // companion motions
                                  7018, 3024, 11507, 3061, 11019, 3033, 3032, 11025, 11011, 11013, 11029, 3048,
+                                 // the expression pictures
+                                 3039, 3054,
                                  // the interaction motions' answer, invitation and play
                                  2129, 2131, 2132,
                                  // not messages: a key pressed (1) or released (2), the body's first byte
@@ -150,6 +153,18 @@ void RunSeatSequence(SWorld& world, const uint8_t* data, size_t size)
     }
 }
 
+// Seed messages through the router into the room, a frame of the room after each.
+template <size_t N>
+void RunSeeds(SWorld& world, const std::pair<uint16_t, std::vector<uint8_t>> (&seeds)[N])
+{
+    for (const auto& [id, body] : seeds) {
+        CMsg msg(id, body.data(), body.size());
+        world.states.OnNetMsg(&msg);
+        if (CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState()))
+            room->Update();
+    }
+}
+
 // The interaction motions' seeds, run once before the first input: 2129's refusal and a yes,
 // 2131 and 2132 of unknown cards, motion numbers 0 and 255 and seat 255, and a real pair.
 void RunInteractionSeeds(SWorld& world)
@@ -176,12 +191,47 @@ void RunInteractionSeeds(SWorld& world)
         {2132, cat({name, other, card(101255), {1}})},
         {2132, cat({name, other, card(101291), {1}})},
     };
-    for (const auto& [id, body] : seeds) {
-        CMsg msg(id, body.data(), body.size());
-        world.states.OnNetMsg(&msg);
-        if (CStateRoom* room = dynamic_cast<CStateRoom*>(world.states.GetCurrentState()))
-            room->Update();
-    }
+    RunSeeds(world, seeds);
+}
+
+// The companions' seeds, run once before the first input: a seat's new pet (3032, one whole
+// record and -1) and status (3033), a baby's (3061, 11507), the own pet's values (11019, 11025),
+// pet adventures of both kinds with six rewards and the coins, motions past the twelve (11029,
+// 3048) and the expression pictures, with a seat past the sixteen.
+void RunCompanionSeeds(SWorld& world)
+{
+    using B = std::vector<uint8_t>;
+    auto cat = [](std::initializer_list<B> parts) {
+        B out;
+        for (const B& p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    auto i32 = [](int32_t v) { return B{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
+    const B name{2, 0, 'm', 'e'};
+    B pet = cat({{1}, i32(9), {3, 0, 'c', 'a', 't'}, i32(1000120), {0, 0}, {1, 4}, i32(50), {1, 0, 2, 0, 3, 0}, {2}});
+    for (int i = 0; i < 13; ++i)
+        pet = cat({pet, i32(1000 + i)});
+    const std::pair<uint16_t, B> seeds[] = {
+        {3032, pet},
+        {3032, cat({{1}, i32(-1)})},
+        {3032, cat({{16}, i32(5)})},
+        {3033, {1, 0x14, 0, 0xF6, 0xFF}},
+        {3033, {17, 1, 0, 1, 0}},
+        {3061, {0, 120, 7}},
+        {11507, {0xF4, 0x01, 39, 50, 1}},
+        {11019, cat({{7}, i32(900), {0xFE, 0xFF, 80, 0, 60, 0}})},
+        {11025, cat({i32(0), i32(9), {3}})},
+        {11013, cat({i32(0), i32(0), i32(6)})},
+        {11013, cat({i32(0), i32(1), i32(6), i32(1), i32(2), i32(3), i32(4), i32(5), i32(6), i32(0x7FFFFFFF)})},
+        {11013, cat({i32(0), i32(1), i32(-1)})},
+        {11029, cat({i32(0), {12, 0}})},
+        {3048, cat({name, i32(9), {255}})},
+        {3039, cat({i32(0), name, {1, 2}})},
+        {3039, cat({i32(0), {0xFF, 0xFF}})},
+        {3054, cat({i32(0), name, {255}})},
+    };
+    RunSeeds(world, seeds);
 }
 
 } // namespace
@@ -207,6 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!seeded) {
         seeded = true;
         RunInteractionSeeds(*world);
+        RunCompanionSeeds(*world);
         room = world->Room();
         if (!room)
             return 0;

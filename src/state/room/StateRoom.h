@@ -15,6 +15,7 @@
 
 #include "state/StateBase.h"
 #include "state/room/FreeModePanel.h"
+#include "state/room/PetMotionMenu.h"
 #include "state/room/RoomDialogs.h"
 #include "state/room/RoomOverheadPlate.h"
 #include "system/effect/EffectInstance.h"
@@ -1011,8 +1012,29 @@ public:
     // player's 3048.
     void OnPetMotionAck(CMsg* msg);
     void OnPetMotionPlayed(CMsg* msg);
+    // The companion motion menu (StateRoomPetMenu.cpp): the nearest dancer clicked this frame
+    // opens it when it is the local player's on a playing seat with a companion of the motion
+    // species; a group lists the learned motions; a motion button asks for it (11028).
+    void ShowMotionPopMenu();
+    void OnPetMotionGroupSelected(int row);
+    void OnPetMotionButton(int button);
+    const CPetMotionMenu& GetPetMotionMenu() const { return m_petMotionMenu; }
+    // The expression pictures over the seats (StateRoomExpressions.cpp): a monkey's (3039) or a
+    // kitty's (3054) over every seat of the player of that name, shown until it has played.
+    void CreateExpressionPictures();
+    void OnMonkeyExpression(CMsg* msg);
+    void OnKittyExpression(CMsg* msg);
+    enum EExpressionKind { EXPRESSION_MONKEY = 0, EXPRESSION_KITTY = 1 };
+    Ctl2D::CCtlBase* GetExpressionPicture(int kind, int seat) const
+    {
+        return kind >= 0 && kind < 2 && seat >= 0 && seat < kSeats ? m_expressionPics[kind][seat] : nullptr;
+    }
 
 private:
+    void OnPetMotionGroupClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPetMotionButtonClick(Ctl2D::ICtlInput* sender, int index);
+    void ShowExpression(int kind, const std::string& name, const char* picture);
+    CPetMotionMenu m_petMotionMenu;
     void OfferNewMail();
     void RedressLocalDancer(int seat, CPlayerInfo& seatPlayer, const CPlayerInfo& own);
     std::vector<STexRect> m_itemAnimFrames;

@@ -138,6 +138,7 @@ void CStateRoom::RunEntrySteps()
     // 16: the overhead plates (17012 goes out among them), the angel badges, the honour data;
     // 17: the honour panel and the arrows.
     CreateOverheadPlates();
+    CreateExpressionPictures();
     CreateHonourPanel();
     // 18: the items over the head of the first onlooker seat.
     if (room)

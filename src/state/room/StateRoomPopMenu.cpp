@@ -15,6 +15,7 @@
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/room/RoomPopMenuBuild.h"
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
@@ -126,16 +127,8 @@ void CStateRoom::OpenPlayerMenu(const char* name)
     m_popMenu = nullptr;
     for (Ctl2D::CCtlBase*& item : m_popItems)
         item = nullptr;
-    SetCurrentPackage("Datas\\UI.bin");
-    try {
-        ui->CreatePopMenu(kLayout);
-    } catch (const CQelException&) {
-        ResetCurrentPackage();
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_WARNING, kSource, __LINE__, "CStateRoom::OpenPlayerMenu", "the pop menu Room\\PopMenu.xml cannot be built");
+    if (!roompopmenus::BuildPopMenu(kLayout, "CStateRoom::OpenPlayerMenu"))
         return;
-    }
-    ResetCurrentPackage();
     m_popMenu = lobbyui::Find(kWindow);
     float maxX = 0, maxY = 0;
     bool placed = false;

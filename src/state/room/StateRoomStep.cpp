@@ -131,7 +131,8 @@ void CStateRoom::Update()
     Trace(24); StepSeatActors();
     Trace(25); UpdateActorEffects();
     Trace(26); StepNoteViewChooser();
-    Trace(27); SortSeatOverlays(); // the companion's motion pop menu comes with its feature
+    Trace(27); SortSeatOverlays();
+    ShowMotionPopMenu();
     ProcessAvatarPicks();
     if (CKeyMap* keys = CKeyMap::Get())
         keys->ClearEvents();
@@ -435,7 +436,9 @@ void CStateRoom::StepExpressionPictures()
         for (CCtlBase* picture : kind) {
             auto* s = dynamic_cast<CCtlStatic*>(picture);
             CEftAnimation* animation = s ? s->GetAnimation() : nullptr;
-            if (!animation || animation->IsRunning() || animation->GetRepeatCount() == 0)
+            // A frame animation stays "running" past its last pass: it has ended when its
+            // passes reach its limit.
+            if (!animation || !animation->IsFinished() || animation->GetRepeatCount() == 0)
                 continue;
             Show(picture, false);
             s->RestartAnimation();

@@ -11,6 +11,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "2DControl/lists/CtlReportList.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "support/LoginFixture.h"
 #include "system/base/QelException.h"
@@ -51,7 +52,7 @@ TEST_F(RoomScreenLayout, NameTableHoldsEveryGroupOnce)
     const size_t seats = 6 + 6 + 16 * 6 + 6 + 6, team = 4, start = 8, song = 12 + 13 + 25 + 5 + 2,
                  scene = 37 + 5, modes = 2 + 10 + 1 + 1 + 14 + 1 + 3 + 1 + 3 + 16, noteView = 7, timers = 6,
                  header = 6, chat = 14, items = 16 + 30, flower = 2 + 4 + 7, rings = 7 + 6, tools = 16,
-                 badges = 5, cheer = 1 + 12 + 2, letters = 2, motions = 3, hunt = 7 + 6 + 2,
+                 badges = 5, cheer = 1 + 12 + 2, letters = 2, motions = 0, hunt = 7 + 6 + 2,
                  honour = 4 + 10, notices = 3, whole = 1 + 4 + 2 + 6;
     EXPECT_EQ(RoomScreenControls().size(), seats + team + start + song + scene + modes + noteView + timers + header +
                                                chat + items + flower + rings + tools + badges + cheer + letters +
@@ -88,8 +89,15 @@ TEST_F(RoomScreenLayout, MotionPopMenuAndChatMenuLoad)
     } catch (const CQelException& e) {
         FAIL() << e.GetMessage();
     }
-    EXPECT_NE(fx.ui->FindCtl("Pop_Menu"), nullptr);
-    EXPECT_NE(dynamic_cast<Ctl2D::CCtlButton*>(fx.ui->FindCtl("Pop_Button")), nullptr);
+    for (const auto& c : testsupport::RoomMotionPopControls()) {
+        Ctl2D::CCtlBase* found = fx.ui->FindCtl(c.name.c_str());
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_TRUE(IsKind(found, c.kind)) << c.name << " is not a " << c.kind;
+    }
+    auto* buttons = dynamic_cast<Ctl2D::CCtlComboButton*>(fx.ui->FindCtl("Pop_Button"));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->GetCount(), 20);
+    EXPECT_NE(dynamic_cast<Ctl2D::CCtlReportList*>(fx.ui->FindCtl("dongzuobody")), nullptr);
     fx.ui->CreatePopMenu("Room\\RoomPopMenu.xml");
     for (const char* n : {"chatmodemenu", "chatmode_cur", "chatmode_friend", "chatmode_family", "chatmode_talkback"})
         EXPECT_NE(fx.ui->FindCtl(n), nullptr) << n;

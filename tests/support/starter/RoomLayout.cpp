@@ -218,10 +218,7 @@ const SNames kScreenNames[] = {
     // Letters.
     {"winletter", kWindow},
     {"LetterEft", kLabel},
-    // Motions.
-    {"dongzuoxuanze", kWindow},
-    {"combo", kLabel},
-    {"dongzuobody", kList},
+    // The motion choice lies in the motion pop menu (RoomMotionPopControls).
     // Monster hunt.
     {"btn_catchball_prev", kButton},
     {"btn_catchball_next", kButton},
@@ -488,6 +485,8 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         // The player pop menu's items and the honour panel's background.
         {"room\\", "room_popitem", kRoomPopItemW, kRoomPopItemH, kRoomPopItemColour, kRoomPopItemColour},
         {"room\\", "room_honour", kRoomHonourPanelW, kRoomHonourPanelH, kRoomHonourColour, kRoomHonourColour},
+        // The companion motion menu's background.
+        {"room\\", "room_motionpop", kMotionMenuW, kMotionMenuH, kMotionMenuColour, kMotionMenuColour},
         // The level pictures of the seat plates (levels 191 to 195).
         {"room\\", "level_pic191.an", 24, 24, 0xFFC0C0C0u, 0xFF808080u},
         {"room\\", "level_pic192.an", 24, 24, 0xFFE0C040u, 0xFFA08020u},
@@ -547,11 +546,26 @@ uint32_t RoomCatchBallNameColour(int ball)
     return kColours[ball < 0 ? 0 : ball > 2 ? 2 : ball];
 }
 
+uint32_t RoomMonkeyExpressionColour(int frame)
+{
+    return frame % 2 ? 0xFFC08020u : 0xFFE0A040u;
+}
+
+uint32_t RoomKittyExpressionColour(int frame)
+{
+    return frame % 2 ? 0xFFF070B0u : 0xFFFF90D0u;
+}
+
 const std::vector<SRoomFramePicture>& RoomFramePictureList()
 {
     static const std::vector<SRoomFramePicture> pictures = {
         {"room\\", "catchball.an", "catchball", 4, 78, 11, RoomCatchBallColour},
         {"room\\", "catchball_name.an", "catchball_name", 3, 78, 11, RoomCatchBallNameColour},
+        // The expressions the demo's monkey and kitty messages name.
+        {"Expressions\\", "monkey_expression12.an", "Monkey_Expression12", kRoomExpressionFrames, kRoomExpressionSide,
+         kRoomExpressionSide, RoomMonkeyExpressionColour},
+        {"Expressions\\", "hellokitty_expression1.an", "HelloKitty_Expression1", kRoomExpressionFrames,
+         kRoomExpressionSide, kRoomExpressionSide, RoomKittyExpressionColour},
     };
     return pictures;
 }
@@ -598,7 +612,11 @@ const std::vector<std::string>& RoomScreenEffects()
 
 const std::vector<SRoomControl>& RoomMotionPopControls()
 {
-    static const std::vector<SRoomControl> controls = {{"Pop_Menu", "PopMenu"}, {"Pop_Button", kButton}};
+    static const std::vector<SRoomControl> controls = {{"Pop_Menu", "PopMenu"},
+                                                       {"dongzuoxuanze", kWindow},
+                                                       {"dongzuobody", "ReportList"},
+                                                       {"combo", kWindow},
+                                                       {"Pop_Button", kGroup}};
     return controls;
 }
 
@@ -609,10 +627,19 @@ std::string RoomScreenLayout()
 
 std::string RoomMotionPopLayout()
 {
+    // The menu: the two group rows on the left, the motion buttons of the chosen group beside them.
     LayoutWriter w("Screen", {{"name", "motionpop"}});
-    // The pet actions' group: twenty buttons under each other.
-    w.Open("PopMenu", Box("Pop_Menu", 300, 200, 100, 400));
-    w.Leaf("ComboButton", layout::Btn(layout::With(Box("Pop_Button", 0, 0, 100, 20), {{"combonum", "20"}}), kButtonPicture));
+    w.Open("PopMenu", layout::Bg(Box("Pop_Menu", 300, 200, kMotionMenuW, kMotionMenuH), "room_motionpop"));
+    w.Open(kWindow, Box("dongzuoxuanze", 0, 0, kMotionGroupsW, 40));
+    w.Open("ReportList", layout::With(Box("dongzuobody", 4, 4, kMotionGroupsW - 8, 32), {{"height", "14"}}));
+    w.Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", std::to_string(kMotionGroupsW - 8)}, {"color", "ffffffff"}});
+    w.Close();
+    w.Close();
+    w.Close();
+    w.Open(kWindow, Box("combo", kMotionGroupsW, 0, kMotionMenuW - kMotionGroupsW, kMotionMenuH));
+    w.Leaf(kGroup, layout::Btn(layout::With(Box("Pop_Button", 2, 4, 78, 11), {{"combonum", "20"}}), kButtonPicture));
+    w.Close();
     w.Close();
     return w.Str();
 }

@@ -4,6 +4,7 @@
 // room `Room\RoomPopMenu.xml` and the player pop menu `Room\PopMenu.xml`. The screen is made
 // from a name table, so a test can check that every name is there and the room can be entered
 // on the starter set.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,7 +27,11 @@ struct SRoomControl {
 const std::vector<SRoomControl>& RoomScreenControls();
 // The effects of the room screen (transitions, slides and help effects).
 const std::vector<std::string>& RoomScreenEffects();
-// The controls of `Room\motionpop.xml`: the pop menu root `Pop_Menu` and its `Pop_Button`.
+// The controls of `Room\motionpop.xml`: the pop menu root `Pop_Menu`, its group list
+// `dongzuobody` on the panel `dongzuoxuanze`, and the twenty motion buttons `Pop_Button` on
+// `combo`; the menu's background is `room_motionpop` in one colour.
+constexpr int kMotionMenuW = 170, kMotionMenuH = 230, kMotionGroupsW = 86;
+constexpr uint32_t kMotionMenuColour = 0xFF8040A0u;
 const std::vector<SRoomControl>& RoomMotionPopControls();
 
 // The screen's own pictures in the folder `room\`: the buttons' picture, the background, the
@@ -59,6 +64,14 @@ struct SRoomFramePicture {
     uint32_t (*colour)(int frame);
 };
 const std::vector<SRoomFramePicture>& RoomFramePictureList();
+// `Expressions\Monkey_Expression12.an` (orange) and `HelloKitty_Expression1.an` (pink): four
+// 48 x 48 frames each, the even and odd frames in two shades.
+constexpr int kRoomExpressionFrames = 4;
+// They lie in a common folder: the start-up's picture counts hold them.
+constexpr size_t kRoomExpressionPictures = 2;
+constexpr uint32_t kRoomExpressionSide = 48;
+uint32_t RoomMonkeyExpressionColour(int frame);
+uint32_t RoomKittyExpressionColour(int frame);
 uint32_t RoomCatchBallColour(int frame);
 uint32_t RoomCatchBallNameColour(int ball);
 constexpr uint32_t kRoomItemEmptyColour = 0xFF404040u;
