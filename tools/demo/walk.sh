@@ -15,11 +15,11 @@
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
-# avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
+# avatar bag's conversion and the lottery -> the pet dialog, its adventure's result, its cabinet's item use and renaming
 # -> the own card's honour window and
 # a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
-# answered -> a room's chat line into the match lobby, whose row
+# answered -> the pop menu's lover certificate and the room's wings dialog -> a room's chat line into the match lobby, whose row
 # menu asks for a friend -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
@@ -880,6 +880,18 @@ wait_peer "the pet carried" "got message 11006"
 wait_more "the pet list again" "got message 11010" "$lists"
 sleep 1
 shot pet-dialog-carried
+# The adventure: the list now shows the pet carried, so 探宝 (goRisk) is enabled; its question's
+# 确定 sends 11006 {1, 3}, and the peer brings the pet back at once with two finds (11013),
+# whose result the lobby opens once the pet dialog has closed (below).
+lists=$(seen "got message 11010")
+click 296 491          # goRisk
+sleep 1
+shot pet-adventure-question
+click 300 342          # 确定
+wait_peer "the adventure" "got message 11006 with body \[01 00 00 00 03 00 00 00\]"
+wait_more "the pet list after the adventure" "got message 11010" "$lists"
+sleep 1
+alive
 # The cabinet: the clothes page shows the demo bag's expired hat; 道具 turns to the item page (the
 # rename card, the cakes). A double click on the cake asks, 确定 sends 11004 and the answer
 # (11005) speaks: 关闭. A double click on the rename card opens the rename window; the name typed
@@ -926,6 +938,16 @@ sleep 1
 click 662 77 1         # the dialog's X
 alive
 shot pet-dialog-closed
+# The adventure's result (the starter layout lobbydlg\RiskResultDlg.xml: the window at
+# (270, 180)) shows the first find; 下一个 the second, and 确定 closes it.
+sleep 2                # the pet dialog's closing effects end and the lobby opens the result
+alive
+shot pet-adventure-result
+click 345 362 1        # 下一个
+shot pet-adventure-second-find
+click 455 362 1.5      # 确定 of the result
+alive
+shot pet-adventure-closed
 
 # The own card (详细 of the own panel): after its VIP answer it asks for its constellation page
 # (56000); its honour window (徽章) opens over the card and closes; on the statistics page the
@@ -1018,6 +1040,36 @@ sleep 1
 alive
 shot room-promoter-answered
 click 424 342          # 关闭 of the notice
+# The lover certificate from the player pop menu: 阿杰's menu again, its last item 爱情证书 (the
+# seventh visible row) asks for his certificate (6518 {阿杰}); the answer (6519: ring 7, both
+# partners) draws it read-only, and its 关闭 (CateQuitBtn of the starter layout
+# CertificateDlg\CertificateDlg.xml: the dialog at (100, 30)) closes it.
+xdotool mousemove 601 7
+sleep 0.3
+xdotool click 3
+sleep 1
+alive
+certificates=$(seen "got message 6518")
+click 649 181          # 爱情证书
+wait_more "the certificate from the room's menu" "got message 6518" "$certificates"
+sleep 2
+alive
+shot room-certificate
+click 520 535 1        # 关闭 of the certificate
+alive
+# The growth wings dialog: the room's WingButton (cell 391 of the starter layout's grid) opens
+# it; it asks for the wing kinds (7031) and, with the answer, the wing's level (7021). Its X
+# (the starter layout ChibangDlg\ChinbangDlg.xml: the dialog at (150, 80)) closes it.
+kinds=$(seen "got message 7031")
+levels=$(seen "got message 7021")
+click 121 475          # WingButton
+wait_more "the wings dialog's kinds" "got message 7031" "$kinds"
+wait_more "the wing's level" "got message 7021" "$levels"
+sleep 2
+alive
+shot room-wings
+click 632 98 1         # X of the wings dialog
+alive
 # The item list and a dress change: the chat line "dress" brings the own item list (7018, three
 # small loudspeakers worn: the chat send button's tip counts them) and 阿杰's dress change
 # (3024): his dancer in seat 1 wears the coat of preset outfit 3 at once.
@@ -1081,4 +1133,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, an adventure's two finds, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -150,6 +150,8 @@ void CStateRoom::OpenPlayerMenu(const char* name)
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
         players->SetViewedPlayerName(m_popTarget);
         players->m_viewedSex = record ? record->m_gender : 1;
+        // The menu's certificate asks for the target's certificate in his sex.
+        players->m_certificateMode = record ? record->m_gender : 1;
     }
     int cursorX = 0, cursorY = 0;
     if (IInputMgr* input = IInputMgr::Get())

@@ -106,6 +106,7 @@ TEST_F(RoomPopMenu, ItemsStackByWhoTheTargetIs)
         EXPECT_EQ(Stack(), c.stack) << c.name;
         EXPECT_EQ(fx->players->m_viewedName, c.name);
         EXPECT_EQ(fx->players->m_viewedSex, c.viewedSex) << c.name;
+        EXPECT_EQ(fx->players->m_certificateMode, c.viewedSex) << c.name;
         ASSERT_NE(real->GetPopMenu(), nullptr);
         EXPECT_TRUE(real->GetPopMenu()->IsVisible());
     }
