@@ -117,7 +117,11 @@ void Settings(LayoutWriter& w)
     Check(w, "PLInormal", 64, 0, kMusicSelButtonW, kMusicSelButtonH, "普通", kButton);
     Check(w, "PLIhard", 128, 0, kMusicSelButtonW, kMusicSelButtonH, "困难", kButton);
     w.Close();
-    w.Leaf("Window", Box("winVZ", 350, 250, 200, 24));
+    w.Open("Window", Box("winVZ", 350, 250, 200, 24));
+    Check(w, "VZeasy", 0, 0, kMusicSelButtonW, kMusicSelButtonH, "慢速", kButton);
+    Check(w, "VZnormal", 64, 0, kMusicSelButtonW, kMusicSelButtonH, "中速", kButton);
+    Check(w, "VZhard", 128, 0, kMusicSelButtonW, kMusicSelButtonH, "快速", kButton);
+    w.Close();
     // Play mode, formation and onlookers.
     w.Leaf("Window", Bg(Box("lblTeamMode", 350, 290, kModeW, kModeH), kMode));
     Button(w, "btnTeamMode", 464, 290, "模式", kSmall, kSmallW);
@@ -145,6 +149,11 @@ uint32_t MusicSelMarkColour(int mark)
 {
     static const uint32_t colours[4] = {0xFF40E040u, 0xFFE04040u, 0xFF4080F0u, 0xFFE0E040u};
     return colours[mark & 3];
+}
+
+uint32_t MusicSelVZModeColour(int frame)
+{
+    return 0xFF000000u | uint32_t(200 - frame * 12) << 16 | uint32_t(60 + frame * 14) << 8 | 0xC0u;
 }
 
 uint32_t MusicSelPlayModeColour(int frame)
@@ -300,6 +309,9 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MusicSelFiles()
     FrameList(files, "RoomDlg\\", "label_wyx", 13, 110, 22, MusicSelPlayModeColour);
     for (const char* special : {"label_degree", "label_monster", "label_newlean"})
         FrameList(files, "RoomDlg\\", special, 1, 110, 22, SpecialModeColour);
+    // The second play style's nine modes and the plimo mode.
+    FrameList(files, "RoomDlg\\", "label_vz", 9, 110, 22, MusicSelVZModeColour);
+    FrameList(files, "RoomDlg\\", "label_pli", 1, 110, 22, MusicSelVZModeColour);
     FrameList(files, "RoomDlg\\", "randomscene", 1, 120, 60, RandomSceneColour);
     // The scene of the demo's rooms (scene 0: "scene1.an").
     FrameList(files, "RoomDlg\\", "scene1", 1, 120, 60, SceneColour);
@@ -309,6 +321,15 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MusicSelFiles()
     files.emplace_back("Music\\Labels\\none.png", Block(160, 24, kMusicSelNoneColour));
     files.emplace_back("Music\\Labels\\random.png", Block(160, 24, kMusicSelRandomColour));
     files.emplace_back("Music\\Labels\\demo01.png", Block(160, 24, kMusicSelLabelColour));
+    // The pictures of the other play styles' songs: none, and the demo records'.
+    files.emplace_back("VZMusic\\Icons\\none.png", Block(96, 96, kMusicSelNoneColour));
+    files.emplace_back("VZMusic\\Labels\\none.png", Block(160, 24, kMusicSelNoneColour));
+    files.emplace_back(std::string("VZMusic\\Icons\\") + kMusicSelVZFile + ".png", Block(96, 96, kMusicSelVZIconColour));
+    files.emplace_back(std::string("VZMusic\\Labels\\") + kMusicSelVZFile + ".png", Block(160, 24, kMusicSelLabelColour));
+    files.emplace_back("plimomusic\\Iconb\\none.png", Block(96, 96, kMusicSelNoneColour));
+    files.emplace_back("plimomusic\\Labels\\none.png", Block(160, 24, kMusicSelNoneColour));
+    files.emplace_back("plimomusic\\Iconb\\demo01.png", Block(96, 96, kMusicSelPliIconColour));
+    files.emplace_back("plimomusic\\Labels\\demo01.png", Block(160, 24, kMusicSelLabelColour));
     return files;
 }
 
