@@ -167,7 +167,9 @@ std::string MusicSelDlgLayout()
     LayoutWriter w("Screen", {{"name", "MusicSelDlg"}});
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("MusicSelWin", kMusicSelX, kMusicSelY, kMusicSelW, kMusicSelH), kPanel));
-    w.Open("Window", Box("WinMusicSelWyx", 0, 0, kMusicSelW, kMusicSelH));
+    // The three play styles' title windows: the variants show their own and hide the others,
+    // so none of them holds the rest.
+    w.Leaf("Window", Box("WinMusicSelWyx", 0, 0, 10, 10));
     w.Leaf("Window", Box("WinMusicSelVZ", 0, 0, 10, 10));
     w.Leaf("Window", Box("WinMusicSelPLI", 0, 0, 10, 10));
     Label(w, "MusicSelTitle", 20, 12, 200, "选择歌曲");
@@ -191,7 +193,6 @@ std::string MusicSelDlgLayout()
     w.Leaf("ComboButton", Btn(With(Box("TeamModeList", 350, 290, kListW, kListH), {{"combonum", "13"}}), kList));
     w.Leaf("ComboButton", Btn(With(Box("FormationList", 350, 340, kListW, kListH), {{"combonum", "4"}}), kList));
     w.Leaf("ComboButton", Btn(With(Box("LookerList", 350, 366, kListW, kListH), {{"combonum", "11"}}), kList));
-    w.Close();
     w.Close();
     w.Close();
     return w.Str();
