@@ -1,4 +1,5 @@
-// The song selection dialog: a keyword search over 2,000 titles (target: at most 0.5 ms), a
+// The song selection dialog: a keyword search over 2,000 titles (target: at most 0.5 ms), the
+// same over 2,000 records of the second play style (0.5 ms), a
 // favourites list (3020) of 500 songs sorted into the lists of 2,000 songs (at most 5 ms), and
 // one page of twelve rows filled on the starter layout (at most 50 us).
 #include <benchmark/benchmark.h>
@@ -11,8 +12,10 @@
 
 #include "data/room/RoomSession.h"
 #include "dialog/songsel/MusicSelDlg.h"
+#include "dialog/songsel/MusicSelDlgVZ.h"
 #include "net/Msg.h"
 #include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "support/LoginFixture.h"
 #include "support/files/SongListWriter.h"
 #include "support/starter/MusicSelLayout.h"
@@ -51,6 +54,27 @@ void BM_SearchOf2000Titles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SearchOf2000Titles)->Unit(benchmark::kMicrosecond);
+
+// The second play style's search: 2,000 records of 1,664 bytes, titles at 408 (target: at
+// most 0.5 ms).
+void BM_VZSearchOf2000Records(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<SMatchSongRecord>> owned;
+    std::vector<SMatchSongRecord*> list;
+    for (int i = 0; i < kSongs; ++i) {
+        auto r = std::make_unique<SMatchSongRecord>();
+        const int32_t id = 5000 + i;
+        std::memcpy(r->bytes + 4, &id, 4);
+        std::snprintf(reinterpret_cast<char*>(r->bytes + 408), 400, "Beat title number %d", i);
+        list.push_back(r.get());
+        owned.push_back(std::move(r));
+    }
+    for (auto _ : state) {
+        std::vector<SMatchSongRecord*> found = CMusicSelDlg_VZ::SearchVZ("number 19", list);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_VZSearchOf2000Records)->Unit(benchmark::kMicrosecond);
 
 void BM_FavouritesOf500(benchmark::State& state)
 {

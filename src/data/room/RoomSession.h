@@ -173,6 +173,12 @@ public:
     uint8_t vzMode = 0;
     int32_t vzValue = 0;
     uint8_t specialMode = 0;
+    // The room's play style: 0 normal, 1 the second play style, 2 plimo. The song selection's
+    // opener picks its dialog by it. No room message read here carries it yet, so it stays 0
+    // until one does (tests and tools set it).
+    uint8_t playStyle = 0;
+    // The plimo room's chosen song (the plimo song selection opens on it).
+    int32_t plimoSongId = 0;
     uint8_t notice3049 = 0;
     uint8_t gameplayFlags[2] = {};
     uint8_t vzTeamBytesA[3] = {255, 255, 255};

@@ -31,6 +31,8 @@ public:
     static constexpr int kSearchTab = 8;
     static constexpr int kRandomTab = 1;
     static constexpr int kFavouritesTab = 2;
+    // The play-mode list rises by this much per row beyond its first.
+    static constexpr float kListRowStep = 21.3f;
     // Song ids travel with this added.
     static constexpr int32_t kSongOffset = 0xFFFFFF;
     // The preview starts once the shown song has stayed this long.
@@ -103,6 +105,12 @@ public:
     // The records of `list` whose title holds the keyword (ASCII letters in either case; a
     // match starts on a character), in list order.
     static std::vector<SSongRecord*> SearchSongs(const std::string& keyword, const std::vector<SSongRecord*>& list);
+    // The keyword as the search compares it: cut at kKeywordLimit bytes on a character
+    // boundary, ASCII letters upper-cased.
+    static std::string FoldKeyword(const std::string& keyword);
+    // Whether a title field (`bytes` long, ended by a zero byte or by its end; compared up to
+    // `titleLimit` bytes cut on a character boundary) holds the folded keyword.
+    static bool TitleHolds(const char* title, size_t bytes, size_t titleLimit, const std::string& foldedKey);
 
     // Inspection (tests and tools).
     int32_t GetCurrentSong() const { return m_currentSong; }
@@ -128,16 +136,29 @@ public:
     const std::string& GetPreviewPath() const { return m_previewPath; }
     int32_t GetSelectionTime() const { return m_selectionTime; }
     CMusicHandle* GetPreview() const { return m_preview.get(); }
-    // The list a tab shows (null on the random tab).
-    const std::vector<SSongRecord*>* TabList(int32_t tab) const;
+    // The list a tab shows (null on the random tab). The plimo variant shows its own lists.
+    virtual const std::vector<SSongRecord*>* TabList(int32_t tab) const;
     // The key style's list of every song (the "all" list).
-    const std::vector<SSongRecord*>* AllList() const;
+    virtual const std::vector<SSongRecord*>* AllList() const;
     // Whether the room kind allows a difficulty 0..2.
     bool IsDifficultyAllowed(int difficulty) const;
 
 protected:
     // The play style this dialog serves (0 the normal style; the variants their own).
     virtual uint8_t PlayStyle() const { return 0; }
+    // Where the detail area's pictures and the preview come from.
+    struct SSongFolders {
+        const char* icons;   // the icon pictures' folder
+        const char* labels;  // the label pictures' folder
+        const char* preview; // the previews' folder
+    };
+    virtual SSongFolders SongFolders() const { return {"Music\\Icons\\", "Music\\Labels\\", "music\\exper\\"}; }
+    // The list the random bands are offered from, and the difficulty its levels are read at.
+    virtual const std::vector<SSongRecord*>* RandomBandList(int& level) const;
+    // The first two bytes of the play-mode message 4006: the mode kind and the mode.
+    virtual void PlayModeBytes(uint8_t& kind, uint8_t& mode) const;
+    // The key style the random pick draws for (the plimo dialog draws plimo songs).
+    virtual uint8_t RandomPickKeyStyle() const { return m_keyStyle; }
 
     // Rows and pages (MusicSelPages.cpp).
     void FillRows(const std::vector<SSongRecord*>& list, int32_t pageStart, int column);

@@ -58,24 +58,43 @@ bool MatchesAt(const uint8_t* title, size_t length, size_t at, const std::string
 }
 } // namespace
 
+namespace {
+std::string FoldedKey(const std::string& keyword)
+{
+    return Fold(keyword.substr(0, GbkCutLength(keyword.data(), keyword.size(), CMusicSelDlg::kKeywordLimit)));
+}
+
+// `key` is folded already.
+bool HoldsFolded(const char* text, size_t bytes, size_t titleLimit, const std::string& key)
+{
+    // The title inside its field, cut on a character boundary.
+    const size_t whole = strnlen(text, bytes);
+    const size_t length = GbkCutLength(text, whole, titleLimit);
+    const auto* title = reinterpret_cast<const uint8_t*>(text);
+    bool match = key.empty();
+    for (size_t i = 0; !match && i + key.size() <= length; i += (title[i] >= 0x81 && i + 1 < length) ? 2 : 1)
+        match = MatchesAt(title, length, i, key);
+    return match;
+}
+} // namespace
+
+std::string CMusicSelDlg::FoldKeyword(const std::string& keyword)
+{
+    return FoldedKey(keyword);
+}
+
+bool CMusicSelDlg::TitleHolds(const char* title, size_t bytes, size_t titleLimit, const std::string& foldedKey)
+{
+    return title && HoldsFolded(title, bytes, titleLimit, foldedKey);
+}
+
 std::vector<SSongRecord*> CMusicSelDlg::SearchSongs(const std::string& keyword, const std::vector<SSongRecord*>& list)
 {
     std::vector<SSongRecord*> found;
-    const std::string key = Fold(keyword.substr(0, GbkCutLength(keyword.data(), keyword.size(), kKeywordLimit)));
-    for (SSongRecord* song : list) {
-        if (!song)
-            continue;
-        // The title inside its field, cut on a character boundary.
-        const char* text = reinterpret_cast<const char*>(song->bytes + kTitleOffset);
-        const size_t whole = strnlen(text, kTitleBytes);
-        const size_t length = GbkCutLength(text, whole, kTitleLimit);
-        const auto* title = reinterpret_cast<const uint8_t*>(text);
-        bool match = key.empty();
-        for (size_t i = 0; !match && i + key.size() <= length; i += (title[i] >= 0x81 && i + 1 < length) ? 2 : 1)
-            match = MatchesAt(title, length, i, key);
-        if (match)
+    const std::string key = FoldedKey(keyword);
+    for (SSongRecord* song : list)
+        if (song && HoldsFolded(reinterpret_cast<const char*>(song->bytes + kTitleOffset), kTitleBytes, kTitleLimit, key))
             found.push_back(song);
-    }
     return found;
 }
 

@@ -97,21 +97,25 @@ void CMusicSelDlg::FillRows(const std::vector<SSongRecord*>& list, int32_t pageS
         ShowSong(n - m_row - pageStart - 1);
 }
 
-void CMusicSelDlg::FillRandomRows(uint8_t difficulty)
+const std::vector<SSongRecord*>* CMusicSelDlg::RandomBandList(int& level) const
 {
     const CSongListMgr* songs = CSongListMgr::Get();
     const CRoomSession* room = CRoomSession::Get();
     const int device = room && room->keyboardPlay == 1 ? 0 : 1;
-    const std::vector<SSongRecord*>* list = nullptr;
-    int level = difficulty;
-    if (songs) {
-        switch (m_keyStyle) {
-        case 3: list = &songs->m_available[CSongListMgr::MODE_MOVEUP]; level = 0; break;
-        case 4: list = &songs->m_available[CSongListMgr::MODE_DRUM]; break;
-        case 5: list = &songs->m_sixKeyByKind[device]; break;
-        default: list = &songs->m_availableByKind[device]; break;
-        }
+    if (!songs)
+        return nullptr;
+    switch (m_keyStyle) {
+    case 3: level = 0; return &songs->m_available[CSongListMgr::MODE_MOVEUP];
+    case 4: return &songs->m_available[CSongListMgr::MODE_DRUM];
+    case 5: return &songs->m_sixKeyByKind[device];
+    default: return &songs->m_availableByKind[device];
     }
+}
+
+void CMusicSelDlg::FillRandomRows(uint8_t difficulty)
+{
+    int level = difficulty;
+    const std::vector<SSongRecord*>* list = RandomBandList(level);
     auto offered = [&](int band) {
         if (list)
             for (const SSongRecord* song : *list)
@@ -165,11 +169,12 @@ void CMusicSelDlg::ShowPictures(const char* icon, const char* label)
 
 void CMusicSelDlg::ShowSong(int32_t position)
 {
+    const SSongFolders folders = SongFolders();
     if (m_noSong) {
         Text(m_producer, "");
         Text(m_notes, "");
         Text(m_tempo, "");
-        ShowPictures("Music\\Icons\\none.png", "Music\\Labels\\none.png");
+        ShowPictures((std::string(folders.icons) + "none.png").c_str(), (std::string(folders.labels) + "none.png").c_str());
         ResetDisk();
         StopPreview();
         return;
@@ -193,9 +198,9 @@ void CMusicSelDlg::ShowSong(int32_t position)
     Number(m_tempo, int32_t(song.Tempo()));
     Text(m_notes, Format("%d", NoteCount(song, column)));
     m_selectionTime = int32_t(Now());
-    m_previewPath = "music\\exper\\" + SongName(song);
+    m_previewPath = folders.preview + SongName(song);
     m_currentSong = song.Id();
-    ShowPictures(("Music\\Icons\\" + IconName(song)).c_str(), ("Music\\Labels\\" + LabelName(song)).c_str());
+    ShowPictures((folders.icons + IconName(song)).c_str(), (folders.labels + LabelName(song)).c_str());
     ResetDisk();
 }
 

@@ -21,7 +21,6 @@ using namespace Ctl2D;
 using namespace musicsel;
 
 namespace {
-constexpr float kListRowStep = 21.3f;
 constexpr int kLookerCounts = 11;
 
 const std::vector<int32_t>& NormalScenes()
@@ -473,6 +472,14 @@ void CMusicSelDlg::ShowSceneFromSession()
 
 // ---- confirmation -----------------------------------------------------------------------------
 
+void CMusicSelDlg::PlayModeBytes(uint8_t& kind, uint8_t& mode) const
+{
+    const CRoomSession* room = CRoomSession::Get();
+    const uint8_t special = room ? room->specialMode : 0;
+    kind = special == 1 ? 1 : special == 2 ? 2 : special == 4 ? 3 : 0;
+    mode = m_gameMode;
+}
+
 void CMusicSelDlg::OnOk(int, ICtlInput*, int)
 {
     CRoomSession* room = CRoomSession::Get();
@@ -504,20 +511,21 @@ void CMusicSelDlg::OnOk(int, ICtlInput*, int)
     }
     // 5.
     const uint8_t special = room->specialMode;
-    const uint8_t modeKind = special == 1 ? 1 : special == 2 ? 2 : special == 4 ? 3 : 0;
+    uint8_t modeKind = 0, modeByte = 0;
+    PlayModeBytes(modeKind, modeByte);
     CMsg mode(kMsgMode);
-    mode.Write(modeKind).Write(m_gameMode).Write(m_keyStyle).Write(m_showTime);
+    mode.Write(modeKind).Write(modeByte).Write(m_keyStyle).Write(m_showTime);
     Send(mode, 1);
     // 6.
     if (m_tab == kRandomTab) {
         room->levelBand = m_randomBand;
         room->selectionStateValues[0] = 1;
-        room->PickRandomSongFor(m_gameMode, m_keyStyle, m_showTime, m_difficulty);
+        room->PickRandomSongFor(m_gameMode, RandomPickKeyStyle(), m_showTime, m_difficulty);
     } else {
         const uint8_t style = PlayStyle();
         uint8_t songKind = style;
         if (style == 0)
-            songKind = modeKind;
+            songKind = special == 1 ? 1 : special == 2 ? 2 : special == 4 ? 3 : 0;
         else if (special == 4)
             songKind = 3;
         CMsg song(kMsgSongPick);

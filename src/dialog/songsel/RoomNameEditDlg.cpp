@@ -59,10 +59,13 @@ void CRoomNameEditDlg::Create()
                 child->SetText(ModeName(i));
     }
     ShowCtl(m_modeList, false);
-    // 3. and 4. The normal style's rooms: the sky dance of special mode 1, the hunt, the colours.
+    // 3. and 4. The room's play style, unless a special mode says otherwise: the sky dance of
+    // special mode 1 in a normal-style room, the hunt, the colours. (A plimo room would start on
+    // row 2; the room opens the dialog in any style, and the row picked is what is sent.)
     const CRoomSession* room = CRoomSession::Get();
     const uint8_t special = room ? room->specialMode : 0;
-    m_roomMode = special == 1 ? 1 : special == 2 ? 2 : special == 4 ? 3 : 0;
+    const uint8_t style = room && room->playStyle < kModes ? room->playStyle : 0;
+    m_roomMode = special == 2 ? 2 : special == 4 ? 3 : (style == 0 && special == 1) ? 1 : style;
     popups::SetText(m_currentMode, ModeName(m_roomMode));
     // 5.
     popups::SetText(m_nameEdit, room ? std::string(room->roomName, strnlen(room->roomName, sizeof room->roomName)) : "");

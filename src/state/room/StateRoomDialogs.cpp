@@ -18,6 +18,7 @@
 #include "dialog/popups/EventInquiresDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineExDlg.h"
+#include "dialog/songsel/MusicSelMaker.h"
 #include "dialog/songsel/MusicSelDlg.h"
 #include "dialog/songsel/RoomNameEditDlg.h"
 #include "net/Msg.h"
@@ -96,7 +97,13 @@ bool CStateRoom::Create(ERoomDialog kind)
     case RDLG_REFINE: dialog = new CRefineDlg; break;
     case RDLG_COMPOSE: dialog = new CRefineExDlg; break;
     case RDLG_RAINBOW: dialog = new CRainbowDlg; break;
-    case RDLG_MUSIC_SELECT: dialog = new CMusicSelDlg; break;
+    case RDLG_MUSIC_SELECT: {
+        const CRoomSession* room = CRoomSession::Get();
+        const SMusicSelChoice choice =
+            room ? ChooseMusicSelDlg(room->playStyle, room->specialMode, room->keyboardPlay) : SMusicSelChoice{};
+        dialog = MakeMusicSelDlg(choice.kind);
+        break;
+    }
     case RDLG_ROOM_NAME: dialog = new CRoomNameEditDlg; break;
     default: LogMissingLobbyDialog(className); break;
     }

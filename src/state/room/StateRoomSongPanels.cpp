@@ -14,6 +14,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "data/room/RoomTypes.h"
+#include "dialog/songsel/MusicSelMaker.h"
 #include "net/Msg.h"
 #include "note/chart/SongListMgr.h"
 #include "note/chart/SongRecord.h"
@@ -611,10 +612,12 @@ void CStateRoom::OnSongSelectClick(int, Ctl2D::ICtlInput*, int)
         return;
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PauseMusic(true);
-    if (room->specialMode == 4 && room->keyboardPlay == 0) {
+    // The play style picks the dialog (the room's maker makes the same choice).
+    const SMusicSelChoice choice = ChooseMusicSelDlg(room->playStyle, room->specialMode, room->keyboardPlay);
+    if (choice.kind == EMusicSelKind::REFUSED) {
         if (CQelUIMgr* ui = CQelUIMgr::Get()) {
             ui->ShowNotice(1, 0, 0, 0);
-            ui->SetNoticeText("跳舞毯无法选择炫彩歌曲");
+            ui->SetNoticeText(choice.refusal);
         }
         return;
     }

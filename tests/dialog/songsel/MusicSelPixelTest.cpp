@@ -1,6 +1,6 @@
 // The song selection from the starter set, drawn by the UI manager on OpenGL and read back: the
 // starter song in row 0 with its new mark, its icon on the record, the play mode's picture and
-// the page text.
+// the page text; the second play style's page with its record, mark and mode.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +8,9 @@
 #include "data/room/RoomSession.h"
 #include "dialog/StarterDialogPixels.h"
 #include "dialog/songsel/MusicSelDlg.h"
+#include "dialog/songsel/MusicSelDlgVZ.h"
 #include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "support/files/SongListWriter.h"
 #include "support/render/NearColour.h"
 #include "support/starter/MusicSelLayout.h"
@@ -57,6 +59,48 @@ TEST(MusicSelPixels, APageShowsTheMarkTheIconThePlayModeAndThePageText)
             EXPECT_GT(bright, 5);
         },
         "/tmp/music_sel_dialog.png");
+}
+
+TEST(MusicSelPixels, TheSecondPlayStylesPageShowsItsRecordItsMarkAndItsMode)
+{
+    using namespace testsupport;
+    CRoomSession room;
+    room.keyboardPlay = 1;
+    room.playStyle = 1;
+    room.vzSongId = 5101;
+    room.vzTempoBand = 255;
+    room.vzMode = 0;
+    CSongListMgr songs;
+    for (bool& allowed : songs.m_switches)
+        allowed = true;
+    auto* song = new SMatchSongRecord;
+    const int32_t id = 5101;
+    const float bpm = 120.0f;
+    const uint32_t seconds = 150;
+    std::memcpy(song->bytes + 4, &id, 4);
+    std::strcpy(reinterpret_cast<char*>(song->bytes + 408), "Beat");
+    std::strcpy(reinterpret_cast<char*>(song->bytes + 808), kMusicSelVZFile);
+    std::memcpy(song->bytes + 1216, &bpm, 4);
+    std::memcpy(song->bytes + 1660, &seconds, 4);
+    song->Flag(0) = 1;
+    songs.m_matchSongs.push_back(song);
+    songs.m_matchAvailable.push_back(song);
+    songs.m_matchByTempo[1].push_back(song);
+    songs.m_matchBands[2].push_back(song);
+    DrawStarterDialog(
+        "roomdlg\\", [](CPlayerInfoMgr&) {}, [] { return new CMusicSelDlg_VZ; }, [](CDlgBase&) {},
+        [](const ScreenPixels& px) {
+            const int x = kMusicSelX, y = kMusicSelY;
+            const uint32_t mark = PixelAt(px, x + kMusicSelRowX + kMusicSelRowW - 11, y + kMusicSelRowY + 10);
+            EXPECT_TRUE(NearColour(mark, MusicSelMarkColour(0), 8)) << std::hex << mark;
+            // The record's icon from the second play style's folder.
+            const uint32_t icon = PixelAt(px, x + 380 + 48, y + 50 + 48);
+            EXPECT_TRUE(NearColour(icon, kMusicSelVZIconColour, 8)) << std::hex << icon;
+            // Mode 0: frame 0 of the nine, the list raised out of the way.
+            const uint32_t mode = PixelAt(px, x + 350 + 55, y + 290 + 11);
+            EXPECT_TRUE(NearColour(mode, MusicSelVZModeColour(0), 8)) << std::hex << mode;
+        },
+        "/tmp/music_sel_vz_dialog.png");
 }
 
 } // namespace music_sel_pixel_test

@@ -23,18 +23,22 @@ protected:
 TEST_F(RoomNameEdit, TheDialogShowsTheRoomsNameAndModeAndItsListLocksTheButtons)
 {
     std::snprintf(m_room.roomName, sizeof m_room.roomName, "%s", "新手乐园");
+    // The mode starts as the play style; special modes name theirs.
     struct SCase {
-        uint8_t special;
+        uint8_t style, special;
         const char* mode;
-    } cases[] = {{0, "时尚Quorin"}, {1, "天舞模式"}, {2, "怪物狩猎"}, {4, "炫彩模式"}};
+    } cases[] = {{0, 0, "时尚Quorin"}, {0, 1, "天舞模式"}, {0, 2, "怪物狩猎"}, {0, 4, "炫彩模式"},
+                 {1, 0, "天舞模式"},   {2, 0, "怪物狩猎"}, {1, 4, "炫彩模式"}, {9, 0, "时尚Quorin"}};
     for (const SCase& c : cases) {
+        m_room.playStyle = c.style;
         m_room.specialMode = c.special;
         OpenEdit();
         EXPECT_EQ(Text("roomname"), "新手乐园");
-        EXPECT_EQ(Text("currmode"), c.mode) << int(c.special);
+        EXPECT_EQ(Text("currmode"), c.mode) << int(c.style) << int(c.special);
         EXPECT_FALSE(Visible("gamemode"));
         Close();
     }
+    m_room.playStyle = 0;
     m_room.specialMode = 0;
     CRoomNameEditDlg* dlg = OpenEdit();
     Click("mode");

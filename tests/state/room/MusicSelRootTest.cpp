@@ -3,7 +3,8 @@
 // the favourites (3019) and shows the peer's list (3020); adding the shown song (3015) is
 // granted (3016 0) and brings exactly one more request; OK sends the settings and the song; a
 // second opening is closed by Escape without leaving the room; the room's other maker makes the
-// room name dialog, whose OK sends 3000.
+// room name dialog, whose OK sends 3000; by the room's play style the same maker makes the second
+// play style's and the plimo dialogs, and refuses the plimo one to a dance-mat player.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +14,8 @@
 
 #include "data/room/RoomSession.h"
 #include "dialog/songsel/MusicSelDlg.h"
+#include "dialog/songsel/MusicSelDlgPli.h"
+#include "dialog/songsel/MusicSelDlgVZ.h"
 #include "dialog/songsel/RoomNameEditDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -39,6 +42,7 @@ struct SSeen {
     std::vector<std::string> failures;
     std::vector<std::string> boxes;
     bool roomNameMade = false;
+    bool vzMade = false, pliMade = false, plimoRefused = false;
     bool madeByTheRoom = false, favouriteShown = false, closedByOk = false, closedByEscape = false;
     int stage = 0;
 };
@@ -152,6 +156,41 @@ public:
         case 10:
             if (m_frames - m_mark < 30)
                 return;
+            g_seen.stage = 12;
+            return;
+        case 12: // the room's play style picks the maker: the second play style's dialog
+            room->playStyle = 1;
+            OnSongSelectClick(1, nullptr, 0);
+            g_seen.vzMade = dynamic_cast<CMusicSelDlg_VZ*>(GetDialog(RDLG_MUSIC_SELECT)) != nullptr;
+            m_mark = m_frames;
+            g_seen.stage = 13;
+            return;
+        case 13:
+        case 15:
+            if (m_frames - m_mark < 30)
+                return;
+            if (!dlg)
+                return Fail("the variant went before it was closed");
+            dlg->OnClose(1, nullptr, 0);
+            g_seen.stage += 1;
+            return;
+        case 14: // then the plimo dialog
+            if (dlg)
+                return;
+            room->playStyle = 2;
+            OnSongSelectClick(1, nullptr, 0);
+            g_seen.pliMade = dynamic_cast<CMusicSelDlg_Pli*>(GetDialog(RDLG_MUSIC_SELECT)) != nullptr;
+            m_mark = m_frames;
+            g_seen.stage = 15;
+            return;
+        case 16: // and none for a dance-mat player in a plimo room
+            if (dlg)
+                return;
+            room->keyboardPlay = 0;
+            OnSongSelectClick(1, nullptr, 0);
+            g_seen.plimoRefused = GetDialog(RDLG_MUSIC_SELECT) == nullptr;
+            room->keyboardPlay = 1;
+            room->playStyle = 0;
             g_seen.stage = 11;
             g_peer->RequestStop();
             CloseWindow();
@@ -259,6 +298,9 @@ TEST_F(MusicSelRoot, TheHostOpensItAsksForFavouritesConfirmsAndEscapeClosesIt)
     EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
     EXPECT_EQ(g_seen.stage, 11);
     EXPECT_TRUE(g_seen.roomNameMade);
+    EXPECT_TRUE(g_seen.vzMade);
+    EXPECT_TRUE(g_seen.pliMade);
+    EXPECT_TRUE(g_seen.plimoRefused);
     EXPECT_TRUE(g_seen.madeByTheRoom);
     EXPECT_TRUE(g_seen.favouriteShown);
     EXPECT_TRUE(g_seen.closedByOk);
@@ -284,6 +326,8 @@ TEST_F(MusicSelRoot, TheHostOpensItAsksForFavouritesConfirmsAndEscapeClosesIt)
         // The room name dialog: the empty name of a fresh room becomes "的舞蹈室" (no nickname
         // yet), no password, mode 0.
         {3000, {8, 0, 0xB5, 0xC4, 0xCE, 0xE8, 0xB5, 0xB8, 0xCA, 0xD2, 0, 0, 0}},
+        {3019, {}}, // the second play style's dialog, closed without OK
+        {3019, {}}, // the plimo dialog, closed without OK
     };
     EXPECT_EQ(got, expected);
 }

@@ -117,7 +117,11 @@ void Settings(LayoutWriter& w)
     Check(w, "PLInormal", 64, 0, kMusicSelButtonW, kMusicSelButtonH, "普通", kButton);
     Check(w, "PLIhard", 128, 0, kMusicSelButtonW, kMusicSelButtonH, "困难", kButton);
     w.Close();
-    w.Leaf("Window", Box("winVZ", 350, 250, 200, 24));
+    w.Open("Window", Box("winVZ", 350, 250, 200, 24));
+    Check(w, "VZeasy", 0, 0, kMusicSelButtonW, kMusicSelButtonH, "慢速", kButton);
+    Check(w, "VZnormal", 64, 0, kMusicSelButtonW, kMusicSelButtonH, "中速", kButton);
+    Check(w, "VZhard", 128, 0, kMusicSelButtonW, kMusicSelButtonH, "快速", kButton);
+    w.Close();
     // Play mode, formation and onlookers.
     w.Leaf("Window", Bg(Box("lblTeamMode", 350, 290, kModeW, kModeH), kMode));
     Button(w, "btnTeamMode", 464, 290, "模式", kSmall, kSmallW);
@@ -147,6 +151,11 @@ uint32_t MusicSelMarkColour(int mark)
     return colours[mark & 3];
 }
 
+uint32_t MusicSelVZModeColour(int frame)
+{
+    return 0xFF000000u | uint32_t(200 - frame * 12) << 16 | uint32_t(60 + frame * 14) << 8 | 0xC0u;
+}
+
 uint32_t MusicSelPlayModeColour(int frame)
 {
     return 0xFF000000u | uint32_t(30 + frame * 16) << 16 | uint32_t(200 - frame * 10) << 8 | 0x60u;
@@ -158,7 +167,9 @@ std::string MusicSelDlgLayout()
     LayoutWriter w("Screen", {{"name", "MusicSelDlg"}});
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("MusicSelWin", kMusicSelX, kMusicSelY, kMusicSelW, kMusicSelH), kPanel));
-    w.Open("Window", Box("WinMusicSelWyx", 0, 0, kMusicSelW, kMusicSelH));
+    // The three play styles' title windows: the variants show their own and hide the others,
+    // so none of them holds the rest.
+    w.Leaf("Window", Box("WinMusicSelWyx", 0, 0, 10, 10));
     w.Leaf("Window", Box("WinMusicSelVZ", 0, 0, 10, 10));
     w.Leaf("Window", Box("WinMusicSelPLI", 0, 0, 10, 10));
     Label(w, "MusicSelTitle", 20, 12, 200, "选择歌曲");
@@ -182,7 +193,6 @@ std::string MusicSelDlgLayout()
     w.Leaf("ComboButton", Btn(With(Box("TeamModeList", 350, 290, kListW, kListH), {{"combonum", "13"}}), kList));
     w.Leaf("ComboButton", Btn(With(Box("FormationList", 350, 340, kListW, kListH), {{"combonum", "4"}}), kList));
     w.Leaf("ComboButton", Btn(With(Box("LookerList", 350, 366, kListW, kListH), {{"combonum", "11"}}), kList));
-    w.Close();
     w.Close();
     w.Close();
     return w.Str();
@@ -300,6 +310,9 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MusicSelFiles()
     FrameList(files, "RoomDlg\\", "label_wyx", 13, 110, 22, MusicSelPlayModeColour);
     for (const char* special : {"label_degree", "label_monster", "label_newlean"})
         FrameList(files, "RoomDlg\\", special, 1, 110, 22, SpecialModeColour);
+    // The second play style's nine modes and the plimo mode.
+    FrameList(files, "RoomDlg\\", "label_vz", 9, 110, 22, MusicSelVZModeColour);
+    FrameList(files, "RoomDlg\\", "label_pli", 1, 110, 22, MusicSelVZModeColour);
     FrameList(files, "RoomDlg\\", "randomscene", 1, 120, 60, RandomSceneColour);
     // The scene of the demo's rooms (scene 0: "scene1.an").
     FrameList(files, "RoomDlg\\", "scene1", 1, 120, 60, SceneColour);
@@ -309,6 +322,15 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> MusicSelFiles()
     files.emplace_back("Music\\Labels\\none.png", Block(160, 24, kMusicSelNoneColour));
     files.emplace_back("Music\\Labels\\random.png", Block(160, 24, kMusicSelRandomColour));
     files.emplace_back("Music\\Labels\\demo01.png", Block(160, 24, kMusicSelLabelColour));
+    // The pictures of the other play styles' songs: none, and the demo records'.
+    files.emplace_back("VZMusic\\Icons\\none.png", Block(96, 96, kMusicSelNoneColour));
+    files.emplace_back("VZMusic\\Labels\\none.png", Block(160, 24, kMusicSelNoneColour));
+    files.emplace_back(std::string("VZMusic\\Icons\\") + kMusicSelVZFile + ".png", Block(96, 96, kMusicSelVZIconColour));
+    files.emplace_back(std::string("VZMusic\\Labels\\") + kMusicSelVZFile + ".png", Block(160, 24, kMusicSelLabelColour));
+    files.emplace_back("plimomusic\\Iconb\\none.png", Block(96, 96, kMusicSelNoneColour));
+    files.emplace_back("plimomusic\\Labels\\none.png", Block(160, 24, kMusicSelNoneColour));
+    files.emplace_back("plimomusic\\Iconb\\demo01.png", Block(96, 96, kMusicSelPliIconColour));
+    files.emplace_back("plimomusic\\Labels\\demo01.png", Block(160, 24, kMusicSelLabelColour));
     return files;
 }
 

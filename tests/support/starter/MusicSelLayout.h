@@ -3,7 +3,9 @@
 // (`RoomDlg\MusicPop.xml`) with every control the dialog looks up, their pictures in the room's
 // dialog folder `RoomDlg\`, the play-mode frames `RoomDlg\label_wyx.an` (13 frames), the
 // special-mode and scene frames, and the detail area's pictures below `Music\Icons\` and
-// `Music\Labels\` (none, random and the demo song's).
+// `Music\Labels\` (none, random and the demo song's); the second play style's modes
+// `RoomDlg\label_vz.an` (9) and the plimo mode `RoomDlg\label_pli.an`, with their songs'
+// pictures below `VZMusic\` and `plimomusic\`.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -28,6 +30,11 @@ constexpr uint32_t kMusicSelPanelColour = 0xFF281838u;
 // The mark pictures' colours (new, hot, recommended, classical), the disk's and the label's.
 uint32_t MusicSelMarkColour(int mark);
 uint32_t MusicSelPlayModeColour(int frame);
+// The frames of `label_vz.an` (9) and `label_pli.an` (1).
+uint32_t MusicSelVZModeColour(int frame);
+// The second play style's demo record's music file name, and the icons of the other styles.
+constexpr const char* kMusicSelVZFile = "vzdemo01";
+constexpr uint32_t kMusicSelVZIconColour = 0xFF2060E0u, kMusicSelPliIconColour = 0xFFE06020u;
 constexpr uint32_t kMusicSelIconColour = 0xFF20C0A0u, kMusicSelLabelColour = 0xFFE0A020u;
 constexpr uint32_t kMusicSelNoneColour = 0xFF404040u, kMusicSelRandomColour = 0xFFC040C0u;
 
