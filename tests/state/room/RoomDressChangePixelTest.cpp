@@ -12,6 +12,7 @@
 #include "state/DancerPixels.h"
 #include "state/room/StateRoom.h"
 #include "support/LoginFixture.h"
+#include "support/render/ClientFrame.h"
 #include "support/render/NearColour.h"
 #include "support/render/ScenePixels.h"
 #include "support/starter/StarterDancers.h"
