@@ -69,9 +69,10 @@ void Script(CTestPeer& peer)
     peer.ExpectPrefix(Report(6));
     peer.Send(Seat(4020, 0)).Send(Seat(4020, 2));
     peer.Send(Start(4022, kRound2At + 500));
-    peer.Wait(300);
+    // The second pair's ends go out only once the client reported the round's result shown: sent
+    // after a fixed wait instead, they could close the match before that report on a busy machine.
+    peer.ExpectId(4021);
     peer.Send(Seat(4020, 1)).Send(Seat(4020, 3));
-    peer.ExpectId(4021); // the second round's result shown
     peer.ExpectId(4016); // the results dialog opened after the ending
     songendfx::SBytes body;
     using gameplaypk::PkResultRow;
