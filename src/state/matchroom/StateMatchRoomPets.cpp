@@ -13,6 +13,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "2DControl/lists/CtlReportList.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
@@ -366,10 +367,21 @@ void CStateMatchRoom::ShowPetActionMenu()
     Enable(m_petMenu, true);
     Show("dongzuoxuanze", true);
     Show("dongzuobody", true);
-    if (auto* rows = dynamic_cast<CCtlTextList*>(Find("dongzuobody"))) {
+    // The group list is a text list in the match room's own layout and a report list in the
+    // room's motion menu, which the two rooms share: both kinds get the two rows.
+    if (auto* rows = dynamic_cast<CCtlListCtrl*>(Find("dongzuobody"))) {
         rows->DeleteAllItems();
-        for (const char* text : kRows)
-            rows->AddStringColor(text, kRowColour, true);
+        for (const char* text : kRows) {
+            if (auto* textList = dynamic_cast<CCtlTextList*>(rows)) {
+                textList->AddStringColor(text, kRowColour, true);
+            } else if (auto* report = dynamic_cast<CCtlReportList*>(rows)) {
+                const int32_t row = report->InsertItem(text, 0);
+                if (row >= 0) {
+                    report->SetItemColor(row, 0, kRowColour);
+                    report->SetItemFont(row, 0, true);
+                }
+            }
+        }
         rows->ClearSelection();
     }
 }
