@@ -238,7 +238,9 @@ protected:
         g_seen = SSeen{};
         g_stage = 0;
         g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 90000;
+        // The way to the pet dialog (log-in, lobby, the dialog) takes some 45 s in the sanitised
+        // build; a busy two-core machine can need twice that.
+        g_deadline = SDL_GetTicks64() + 180000;
         g_script = &CarryScript;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
