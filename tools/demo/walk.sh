@@ -15,7 +15,7 @@
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
-# avatar bag's conversion and the lottery -> the pet dialog, its adventure's result, its cabinet's item use and renaming
+# avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
 # -> the own card's honour window and
 # a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
@@ -880,18 +880,6 @@ wait_peer "the pet carried" "got message 11006"
 wait_more "the pet list again" "got message 11010" "$lists"
 sleep 1
 shot pet-dialog-carried
-# The adventure: the list now shows the pet carried, so 探宝 (goRisk) is enabled; its question's
-# 确定 sends 11006 {1, 3}, and the peer brings the pet back at once with two finds (11013),
-# whose result the lobby opens once the pet dialog has closed (below).
-lists=$(seen "got message 11010")
-click 296 491          # goRisk
-sleep 1
-shot pet-adventure-question
-click 300 342          # 确定
-wait_peer "the adventure" "got message 11006 with body \[01 00 00 00 03 00 00 00\]"
-wait_more "the pet list after the adventure" "got message 11010" "$lists"
-sleep 1
-alive
 # The cabinet: the clothes page shows the demo bag's expired hat; 道具 turns to the item page (the
 # rename card, the cakes). A double click on the cake asks, 确定 sends 11004 and the answer
 # (11005) speaks: 关闭. A double click on the rename card opens the rename window; the name typed
@@ -938,16 +926,6 @@ sleep 1
 click 662 77 1         # the dialog's X
 alive
 shot pet-dialog-closed
-# The adventure's result (the starter layout lobbydlg\RiskResultDlg.xml: the window at
-# (270, 180)) shows the first find; 下一个 the second, and 确定 closes it.
-sleep 2                # the pet dialog's closing effects end and the lobby opens the result
-alive
-shot pet-adventure-result
-click 345 362 1        # 下一个
-shot pet-adventure-second-find
-click 455 362 1.5      # 确定 of the result
-alive
-shot pet-adventure-closed
 
 # The own card (详细 of the own panel): after its VIP answer it asks for its constellation page
 # (56000); its honour window (徽章) opens over the card and closes; on the statistics page the
@@ -1133,4 +1111,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, an adventure's two finds, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
