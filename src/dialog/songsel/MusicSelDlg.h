@@ -100,6 +100,8 @@ public:
     virtual void EnableRows();
     // Search box: Enter and click.
     virtual void OnSearchEnter(Ctl2D::ICtlInput* sender, int value);
+    // The search box's keyword over the whole list, shown on the search tab from its first row.
+    void RunSearch();
     virtual void OnSearchBoxClick(int code, Ctl2D::ICtlInput* sender, int value);
 
     // The records of `list` whose title holds the keyword (ASCII letters in either case; a

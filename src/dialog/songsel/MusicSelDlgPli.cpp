@@ -185,16 +185,6 @@ void CMusicSelDlg_Pli::OnFavouriteList(CMsg* msg)
 
 void CMusicSelDlg_Pli::OnSearchEnter(ICtlInput*, int)
 {
-    m_results.clear();
-    auto* edit = dynamic_cast<CCtlEdit*>(m_searchBox);
-    m_keyword = edit ? edit->GetText() : std::string();
-    if (const std::vector<SSongRecord*>* all = AllList())
-        m_results = SearchSongs(m_keyword, *all);
-    m_tab = kSearchTab;
-    m_row = 0;
-    m_pageStart = 0;
-    CheckTab(0);
-    CheckRow(0);
-    FillPage(m_difficulty, m_pageStart);
-    UpdatePageText();
+    // Plimo rooms search in every game mode: the base's refusal of modes 1 and 7 does not apply.
+    RunSearch();
 }

@@ -102,6 +102,11 @@ void CMusicSelDlg::OnSearchEnter(ICtlInput*, int)
 {
     if (m_gameMode == 1 || m_gameMode == 7)
         return;
+    RunSearch();
+}
+
+void CMusicSelDlg::RunSearch()
+{
     m_results.clear();
     auto* edit = dynamic_cast<CCtlEdit*>(m_searchBox);
     m_keyword = edit ? edit->GetText() : std::string();

@@ -91,15 +91,7 @@ using gameplay::screen::Show;
 
 void CStateReplay_VZ::CreateDancers()
 {
-    SetCurrentPackage("Datas\\3DEft.bin");
-    if (CTextureMgr* textures = CTextureMgr::Get())
-        for (int i = 0; i < 7; ++i)
-            if (!m_texLocus[i])
-                m_texLocus[i] = textures->LoadTexture(gameplay::kLocusTextures[i], 1, false, false);
-    STexRect empty;
-    if (CUIPicMgr* pics = CUIPicMgr::Get())
-        empty = pics->GetPic(gameplay::kEmptyExpression);
-    m_bubbles.SetEmptyFrame(empty);
+    const STexRect empty = LoadTrailsAndBubbleFrame();
     const uint8_t ownSeat = RoomByte(kOwnSeatAt);
     for (int s = 0; s < kSeats; ++s) {
         CPlayerInfo* record = m_seatRecords[s].get();

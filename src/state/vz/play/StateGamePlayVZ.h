@@ -118,6 +118,9 @@ public:
     virtual void LoadThreadProc();
     virtual void LoadStageScene();
     virtual void LoadDancers();
+    // The hand trails' seven textures (loaded once) and the expression bubbles' empty frame,
+    // which the song and its replay both need before their dancers are made; returns that frame.
+    STexRect LoadTrailsAndBubbleFrame();
     virtual void LoadMotionTables();
     virtual void LoadSoundEffects();
     virtual void SendReady();

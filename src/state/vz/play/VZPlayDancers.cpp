@@ -80,12 +80,8 @@ CAvatarModel* MakeStageCompanion(CPlayerInfo& p, bool idle)
 
 } // namespace
 
-void CStateGamePlay_VZ::LoadDancers()
+STexRect CStateGamePlay_VZ::LoadTrailsAndBubbleFrame()
 {
-    if (!m_room)
-        return;
-    CRoomSession& room = *m_room;
-    m_nDancers = uint32_t(room.CountSeatedPlayers());
     SetCurrentPackage("Datas\\3DEft.bin");
     if (CTextureMgr* textures = CTextureMgr::Get())
         for (int i = 0; i < 7; ++i)
@@ -95,6 +91,16 @@ void CStateGamePlay_VZ::LoadDancers()
     if (CUIPicMgr* pics = CUIPicMgr::Get())
         empty = pics->GetPic(gameplay::kEmptyExpression);
     m_bubbles.SetEmptyFrame(empty);
+    return empty;
+}
+
+void CStateGamePlay_VZ::LoadDancers()
+{
+    if (!m_room)
+        return;
+    CRoomSession& room = *m_room;
+    m_nDancers = uint32_t(room.CountSeatedPlayers());
+    const STexRect empty = LoadTrailsAndBubbleFrame();
 
     int variant = int(room.stageLayout);
     if (variant < 0 || variant > 2) {
