@@ -1,5 +1,6 @@
 #include "support/starter/VZGameplayLayouts.h"
 
+#include <algorithm>
 #include <set>
 
 #include "state/vz/play/VZPlayScreenNames.h"
@@ -66,11 +67,11 @@ void Control(LayoutWriter& w, const std::string& n, int x, int y)
     }
 }
 
-void Effects(LayoutWriter& w, const std::vector<std::string>& names, const std::string& leaveOut)
+void Effects(LayoutWriter& w, const std::vector<std::string>& names, const std::vector<std::string>& leaveOut = {})
 {
     w.Open("Effects");
     for (const std::string& n : names)
-        if (n != leaveOut)
+        if (std::find(leaveOut.begin(), leaveOut.end(), n) == leaveOut.end())
             w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "1"}, {"elapse", "100"},
                                   {"period", "100"}, {"repeat_times", "1"}});
     w.Close();
@@ -91,7 +92,7 @@ std::string PlayerWindow(int seat)
     std::vector<std::string> effects;
     for (const std::string& e : names.effects)
         effects.push_back(e + s);
-    Effects(w, effects, "");
+    Effects(w, effects);
     return w.Str();
 }
 
@@ -109,7 +110,7 @@ std::vector<std::pair<std::string, std::string>> GiftWindows()
                 a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
                 w.Leaf("NumLabel", a);
             }
-            Effects(w, {"DahongbaoStart" + n + "1", "XiaohongbaoStart" + n + "1", "WuyaStart" + n}, "");
+            Effects(w, {"DahongbaoStart" + n + "1", "XiaohongbaoStart" + n + "1", "WuyaStart" + n});
             out.emplace_back(std::string("GamePlay_VZ\\HongBao\\") + kind + n + ".xml", w.Str());
         }
     return out;
@@ -155,15 +156,30 @@ using namespace vzgameplaylayouts;
 
 std::string VZGameplayScreenLayout(const std::string& member, const std::string& leaveOut)
 {
-    const vzplay::SScreenNames names = vzplay::RequiredScreenNames(uint8_t(ModeOf(member)));
+    return VZGameplayScreenLayoutWithout(member, {leaveOut});
+}
+
+std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::vector<std::string>& leaveOut)
+{
+    const uint8_t mode = uint8_t(ModeOf(member));
+    const vzplay::SScreenNames names = vzplay::RequiredScreenNames(mode);
+    auto left = [&leaveOut](const std::string& n) {
+        for (const std::string& l : leaveOut)
+            if (!l.empty() && n == l)
+                return true;
+        return false;
+    };
     LayoutWriter w("Screen", {{"name", "GamePlayVZ"}});
     w.Open("WinMainEffect", LayoutBox("WinMainEffect", 0, 0, 800, 600));
     w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "0"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
     std::vector<std::string> controls = names.controls;
     controls.insert(controls.end(), vzplay::OptionalScreenControls().begin(), vzplay::OptionalScreenControls().end());
+    // The replay shows the companion's mark beside its score.
+    if (vzplay::IsPetMode(mode))
+        controls.emplace_back("petmark");
     int i = 0;
     for (const std::string& n : controls) {
-        if (n == leaveOut)
+        if (left(n))
             continue;
         Control(w, n, 10 + (i % 8) * 98, 20 + (i / 8) * 22);
         ++i;

@@ -15,6 +15,8 @@ namespace testsupport {
 std::vector<std::pair<std::string, std::string>> VZGameplayLayouts();
 // One screen layout; `leaveOut` names a control or effect left out (to test the screen's check).
 std::string VZGameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
+// One screen layout without any of the controls and effects `leaveOut` names.
+std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::vector<std::string>& leaveOut);
 
 // The pictures of the folders the song state registers (every mode's folder, the chat's, the two
 // statistics folders and the festive one): the holders' empty picture and the block of our

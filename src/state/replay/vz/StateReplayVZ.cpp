@@ -1,5 +1,5 @@
 // The replay's life: construction over the song state's, the start of its own loading thread,
-// the loading tests, the frame until playback, drawing, the camera key, the exit button and
+// the loading tests, drawing, the camera key, the exit button and
 // leaving without a word to the server, the chat, the keys or the room.
 #include "state/replay/vz/StateReplayVZ.h"
 
@@ -93,26 +93,6 @@ void CStateReplay_VZ::LogNotYet(int entry, const char* what)
     m_notYetLogged |= bit;
     if (CLogMgr* log = CLogMgr::Get())
         log->Write(LOG_WARNING, statereplayvz::kLogSource, 0, "CStateReplay_VZ", what);
-}
-
-void CStateReplay_VZ::Update()
-{
-    // The loading picture while the own thread reads and builds.
-    if (WaitLoading()) {
-        DrawLoadingPicture(0, 1, 4);
-        return;
-    }
-    if (m_nPlayPhase == PLAY_LOADING) {
-        CreateDancers();
-        m_nPlayPhase = PLAY_READY;
-    }
-    UpdateDancers();
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (ui && ui->IsFading() && ui->IsFadeDone()) {
-        ReturnToPreviousState();
-        return;
-    }
-    LogNotYet(0, "the recorded song's playback is not played yet");
 }
 
 void CStateReplay_VZ::Draw()

@@ -3,8 +3,10 @@
 // state's members and engine (state 13) but types nothing and sends nothing: its own loading
 // thread reads the file (StateReplayVZLoading.cpp), picks the engine of the recorded mode,
 // builds the stage and its cameras; the first frame after loading makes the recorded players'
-// dancers (StateReplayVZDancers.cpp); F2 walks the fixed cameras, the exit button fades out and
-// the state goes back where it came from (StateReplayVZ.cpp).
+// dancers (StateReplayVZDancers.cpp); the screen of the recorded mode (VZReplayScreen.cpp, its
+// effects' chains in VZReplayScreenChains.cpp) and the frame (VZReplayUpdate.cpp); F2 walks the
+// fixed cameras, the exit button fades out and the state goes back where it came from
+// (StateReplayVZ.cpp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "note/replay/ReplayTypes.h"
 #include "state/replay/vz/ReplayFileVZ.h"
+#include "state/replay/vz/VZReplayScreen.h"
 #include "state/vz/play/StateGamePlayVZ.h"
 
 class CPlayerInfo;
@@ -70,6 +73,26 @@ public:
     void OnShortcutKey(uint32_t key);
     void OnReplayExit(int32_t = 0, uintptr_t = 0, uintptr_t = 0);
 
+    // ---- The replay's screen and frame (VZReplayScreen.cpp, VZReplayScreenChains.cpp,
+    // VZReplayUpdate.cpp). ----
+    // Builds the screen of `mode` on the loading thread (the song state's interface entry above
+    // stays empty: the mode is known only once the file is read).
+    void Load2DInterface(uint8_t mode);
+    void OnUIEffectEnd(uintptr_t effect) override;
+    void OnUIEffectTurn(uintptr_t effect);
+    void StartFinishEffect(int = 0);
+    void SortPlayerPanels();
+    void SortOverlayLayers() override { SortPlayerPanels(); }
+    // Kind 1 or 2: the banner with its first or second label; other kinds leave it hidden.
+    void ShowFreeStyle(const uint8_t& kind);
+    const vzreplay::SReplayScreen& ReplayScreen() const { return m_replayUi; }
+    uint32_t GetStartTime() const { return m_nStartTime; }
+    // The recorded events' handlers, called by the frame.
+    void DispatchDueEvents();
+    void ApplyDueSequences();
+    void PlayDueMoves();
+    void PlayQueuedMoves() override { PlayDueMoves(); }
+
     // Folder in front of "record\" (the working folder; tests choose their own).
     void SetBaseFolder(const std::string& folder) { m_baseFolder = folder; }
 
@@ -113,4 +136,9 @@ protected:
     uint32_t m_notYetLogged = 0;
     std::vector<std::string> m_loadedFolders;
     std::vector<std::string> m_unloadedFolders;
+    vzreplay::SReplayScreen m_replayUi;
+    // The frame's pieces (VZReplayUpdate.cpp).
+    void StartPlayback(uint32_t now);
+    void ShowSongTime();
+    void RestartEffect75(uint32_t now);
 };

@@ -65,9 +65,8 @@ void CStateReplay_VZ::LoadingThread()
     m_pMode.reset(vzreplay::CreateReplayMode(Mode()));
     m_pMode->watchOnly = true;
     ReadReplayFile(path);
-    // The replay's screen: the mode's picture folder now, its layouts with the screen's piece.
-    LoadModePics();
-    LogNotYet(1, "the replay's screen is not built yet");
+    // The recorded mode's screen, with its picture folder.
+    Load2DInterface(Mode());
     CreateScene();
     LoadMotions();
     LoadSoundEffects();

@@ -1,6 +1,8 @@
 // The crazy modes' gauge on the screen: the level change's blink (650 ms, then two 50 ms steps),
 // the bonus's end (30 ms), the blue lightning, the full gauge's light and the released gauge's
 // bonus, each on the local clock.
+#include <algorithm>
+
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/effects/EftAnimation.h"
@@ -32,7 +34,9 @@ void CStateGamePlay_VZ::StepCrazyGauge(uint32_t now)
         if (picture >= 0 && picture < 3)
             Show(r.levelPicture[picture], true);
     };
-    const int32_t line = m_nSkillGauge / 220;
+    // One 220th of the gauge, kept inside the bar's 0..99 as the judgements' own moves are (a full
+    // gauge of 22,500 would be 102).
+    const int32_t line = std::clamp(m_nSkillGauge / 220, 0, 99);
     if (m_gaugeBlinkTime && m_gaugeBlinkStep == 2 && now - m_gaugeBlinkTime > 50) {
         if (three) {
             Show(r.levelPicture[2], false);

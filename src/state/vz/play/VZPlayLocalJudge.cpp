@@ -312,25 +312,11 @@ void CStateGamePlay_VZ::OnReverseChange(const void* state)
         m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 2, Arg<uint8_t>(state));
 }
 
-// A banner's effects rewound, its scale-in started and its window shown: the chain of its
-// effects' ends runs the rest.
-static void StartBanner(vzplay::SBanner& b)
-{
-    Rewind(b.scaleIn);
-    for (Ctl2D::CEftBase* e : b.trans)
-        Rewind(e);
-    for (Ctl2D::CEftBase* e : {b.transOut, b.scaleOut, b.alphaOut})
-        Rewind(e);
-    if (b.scaleIn)
-        b.scaleIn->Start();
-    Show(b.window, true);
-}
-
 void CStateGamePlay_VZ::OnFinishMove(const void* ready, const void*, const void*)
 {
     vzplay::SBanner& b = m_ui.finish;
     Show(b.window, false);
-    StartBanner(b);
+    vzplay::StartBanner(b);
     Sound(kSoundFinish);
     if (m_pRecorder && m_pMode)
         m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 3, Arg<bool>(ready) ? 1 : 0);
@@ -350,7 +336,7 @@ void CStateGamePlay_VZ::OnFreeStyleResult(const void* chance, const void*, const
     if (c == 1 || c == 2) {
         Show(gameplay::screen::Find("LabelFreeStyle1"), c == 1);
         Show(gameplay::screen::Find("LabelFreeStyle2"), c == 2);
-        StartBanner(b);
+        vzplay::StartBanner(b);
     }
     if (m_pRecorder && m_pMode)
         m_pRecorder->AddEventKind28(LocalSeat(), m_pMode->GetSmoothedPosition(), 4, c);

@@ -4,8 +4,6 @@
 // each dancer: an anchor per overlay layer, name plates, turn arrows, the player windows and,
 // in the festive events, the gift overlays; last the pet show. It runs on the state's interface
 // thread before the loading thread starts.
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "2DControl/CtlBase.h"
@@ -25,18 +23,16 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
-#include "note/chart/SongListMgr.h"
-#include "note/chart/SongRecord.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/gameplay/songend/GiftOverlayBuilder.h"
 #include "state/vz/play/StateGamePlayVZ.h"
 #include "state/vz/play/VZPlayScreenNames.h"
+#include "state/vz/play/VZPlayScreenParts.h"
 #include "state/vz/play/VZPlayScreenWords.h"
 #include "state/vz/play/VZPlayTables.h"
 #include "system/base/QelException.h"
 #include "system/files/Package.h"
-#include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
@@ -45,7 +41,6 @@ using namespace gameplay::screen;
 namespace vzplayscreen {
 
 constexpr const char* kScreenSource = ".\\state\\StateGamePlay_VZ";
-constexpr uint32_t kShadowBlack = 0xFF000000u;
 constexpr uint32_t kShadowChat = 0xFF373737u;
 
 void Shadow(CCtlBase* control, int mode, uint32_t colour)
@@ -117,41 +112,10 @@ void CStateGamePlay_VZ::Load2DInterface()
     Show(Find("ReplayExit"), false);
     r.shortCut = Find("ShortCutWin");
     r.shortCut->AddHandler(kOnKeyDown, MakeDelegate(this, &CStateGamePlay_VZ::OnShortCutKey));
-    // The song card and the song bar, with the song's name and tempo.
-    r.start[0] = ui->FindEffect("Start1");
-    r.start[1] = ui->FindEffect("Start2");
-    r.songCard = Find("WinStartMusic");
-    Show(r.songCard, false);
-    r.songCardName = As<CCtlLabel>(Find("s_musicname"));
-    r.songCardBpm = As<CCtlLabel>(Find("s_musicbpm"));
-    Shadow(r.songCardName, 2, kShadowBlack);
-    Shadow(r.songCardBpm, 2, kShadowBlack);
-    r.songName = As<CCtlLabel>(Find("musicname"));
-    r.songBpm = As<CCtlLabel>(Find("musiclev"));
-    r.songTime = As<CCtlLabel>(Find("musictime"));
-    const CSongListMgr* songs = CSongListMgr::Get();
-    if (const SMatchSongRecord* song =
-            songs ? CSongListMgr::FindEntryById(m_room->vzSongId, songs->m_matchAvailable) : nullptr) {
-        // The name is text, never a format.
-        const std::string name = song->SongName();
-        const float tempo = song->Tempo();
-        const int bpm = std::isfinite(tempo) ? int(std::lround(tempo)) : 0;
-        for (CCtlLabel* label : {r.songCardName, r.songName})
-            if (label)
-                label->SetText(name);
-        for (CCtlLabel* label : {r.songCardBpm, r.songBpm})
-            if (label)
-                label->SetTextInt(bpm);
-    }
-    // Places, players and onlookers.
-    Hide({Find("WinRank1")});
-    for (int i = 0; i < 6; ++i) {
-        r.nick[i] = As<CCtlLabel>(FindF("nick%d", i));
-        r.score[i] = As<CCtlLabel>(FindF("score%d", i));
-    }
-    for (int i = 0; i < 10; ++i)
-        Shadow(r.looker[i] = As<CCtlLabel>(FindF("looker%d", i)), 1, kShadowBlack);
-    r.lookerTitle = Find("lookerTitle");
+    // The song card and the song bar, with the song's name and tempo; places, players and
+    // onlookers.
+    vzplay::FindSongPanel(r, m_room->vzSongId);
+    vzplay::FindRankPanel(r);
     FillLookers();
     // Chat.
     r.winChat = As<CCtlStatic>(Find("winchat"));
@@ -187,16 +151,7 @@ void CStateGamePlay_VZ::Load2DInterface()
     r.logoOut = ui->FindEffect("ScaleLogoOut");
     r.logoAlphaOut = ui->FindEffect("AlphaLogoOut");
     // The own judgement, combo, finish and free-style banners start hidden.
-    const vzplay::SScreenNames names = vzplay::RequiredScreenNames(mode);
-    for (const std::string& n : names.controls)
-        if (n.rfind("WinEft", 0) == 0 || n.rfind("PerfectStar", 0) == 0 || n.rfind("GreatStar", 0) == 0 ||
-            n == "CoolStar" || n == "WinCombo" || n.rfind("LabelFreeStyle", 0) == 0)
-            Show(Find(n.c_str()), false);
-    for (int i = 1; i <= 3; ++i)
-        if (auto* digits = As<CCtlNumLabel>(FindF("NumCombo%d", i))) {
-            digits->SetNumber(0);
-            digits->SetVisible(false);
-        }
+    vzplay::HideOwnJudgement(mode);
     for (const char* label : {"LabelFinishPet1", "LabelFinishPet2", "LabelFinish"})
         Show(Find(label), true);
     if (mode == 9) {
@@ -217,70 +172,11 @@ void CStateGamePlay_VZ::Load2DInterface()
     }
     // Over each dancer: an anchor per overlay layer (0..5 carry the seats), the name plate, the
     // turn arrow and the mode's player window.
-    for (int m = 0; m < kOverlayLayers; ++m)
-        r.anchor[m] = NewHolder(*ui, m, SRectI{-50, -50, 50, 0});
-    for (int s = 0; s < kSeats; ++s) {
-        r.namePlate[s] = NewLabel("empty.an", SRectI{-50, -50, 50, 0}, r.anchor[s]);
-        MakeNamePlate(r.namePlate[s]);
-    }
-    {
-        CPicFolderScope folder("Arrow\\");
-        for (int s = 0; s < kSeats; ++s)
-            if ((r.turnArrow[s] = NewLabel("arrow.an", SRectI{-10, -65, 10, -45}, r.anchor[s])))
-                r.turnArrow[s]->SetVisible(false);
-    }
-    ResetCurrentPackage();
-    SetCurrentPackage("Datas\\UI.bin");
-    const vzplay::SScreenNames window = vzplay::PlayerWindowNames();
-    for (int s = 0; s < kSeats; ++s) {
-        char file[96];
-        std::snprintf(file, sizeof file, vzplay::PlayerWindowLayout(mode), s);
-        if (r.anchor[s])
-            ui->CreateWindowFromXml(r.anchor[s], file);
-        vzplay::SSeatWindow& w = r.seat[s];
-        vzplay::FindSeatWords(w.words, s);
-        for (const vzplay::SJudgeWord& word : w.words.word)
-            Hide({word.window, word.starWindow[0]});
-        w.window = FindF("WinPlayer%d", s);
-        w.combo = FindF("WinCombo%d", s);
-        Show(w.combo, false);
-        for (int i = 0; i < 3; ++i)
-            if (auto* digits = As<CCtlNumLabel>(w.comboDigits[i] = FindF(("NumCombo" + std::to_string(i + 1) + "%d").c_str(), s))) {
-                digits->SetNumber(0);
-                digits->SetVisible(false);
-            }
-        for (const std::string& e : window.effects)
-            if (CEftBase* effect = EffectF((e + "%d").c_str(), s))
-                r.endListened.push_back(effect);
-    }
+    vzplay::MakeSeatOverlays(*ui, r, mode);
 
     // The crazy gauge.
     if (vzplay::IsCrazyMode(mode)) {
-        Show(Find("WinEftCrazyMove"), true);
-        r.crazyMoveMain = ui->FindEffect("AlphaCrazyMoveMain");
-        Hide({Find("WinCrazyIn"), Find("WinMoveIn"), Find("move"), Find("crazy"), Find("move1"), Find("crazy1")});
-        r.crazyMain = Find("WinCrazyMoveMain");
-        Show(r.crazyMain, false);
-        for (const char* n : {"gauge_font_c2", "gauge_font_r2", "gauge_font_a2", "gauge_font_z2", "gauge_font_y2"})
-            Show(Find(n), false);
-        Show(r.fontCrazy = Find("gauge_font_crazy"), false);
-        Show(r.fontCrazy3 = Find("gauge_font_crazy_3"), false);
-        r.fontLevel = Find("gauge_font_level");
-        for (int i = 0; i < 3; ++i)
-            Show(r.levelPicture[i] = FindF("gauge_font_level_%d", i), false);
-        Show(r.levelPicture[0], true);
-        for (int i = 0; i < 2; ++i) {
-            Show(r.lightningBlue[i] = FindF("gauge_lightning_b%d", i), false);
-            Show(r.lightningYellow[i] = FindF("gauge_lightning_y%d", i), false);
-        }
-        r.gaugeLine = As<CCtlProgressBar>(Find("gaugeline_y"));
-        if ((r.bonusSmall = As<CCtlNumLabel>(Find("bonus_small"))))
-            r.bonusSmall->SetRollEnabled(true);
-        Show(r.bonusLarge = As<CCtlNumLabel>(Find("bonus_large")), false);
-        Show(r.bonusLargeAdd = Find("bouns_large_add"), false);
-        r.largeMove = ui->FindEffect("TransLargeMove");
-        Show(r.barLight = Find("gauge_bar_light"), false);
-        r.scaleSmall1 = ui->FindEffect("ScaleSmall1");
+        vzplay::FindCrazyGauge(r);
         for (CEftBase* e : {r.crazyMoveMain, r.largeMove, r.scaleSmall1})
             if (e)
                 e->StartList().Add(MakeDelegate(this, &CStateGamePlay_VZ::OnUIEffectStart));

@@ -122,6 +122,19 @@ void StartWord(SJudgeWord& w)
     gameplay::screen::Show(w.window, true);
 }
 
+void StartBanner(SBanner& b)
+{
+    for (Ctl2D::CEftBase* e : {b.scaleIn, b.transOut, b.scaleOut, b.alphaOut})
+        if (e)
+            e->Reset();
+    for (Ctl2D::CEftBase* e : b.trans)
+        if (e)
+            e->Reset();
+    if (b.scaleIn)
+        b.scaleIn->Start();
+    gameplay::screen::Show(b.window, true);
+}
+
 void HideWords(SJudgeWords& words)
 {
     for (SJudgeWord& w : words.word)

@@ -18,6 +18,9 @@ void FindCrazyChain(SCrazyRefs& crazy);
 // Shows a judgement word from its start: every effect of the word and its stars rewound, the
 // scale-in started, the word's window shown.
 void StartWord(SJudgeWord& word);
+// A banner's effects rewound, its scale-in started and its window shown: the chain of its
+// effects' ends runs the rest.
+void StartBanner(SBanner& banner);
 // Hides the five word windows.
 void HideWords(SJudgeWords& words);
 // The combo of a streak of perfects (hidden below 2; digits left alone above 100).

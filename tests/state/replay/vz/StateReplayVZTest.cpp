@@ -10,6 +10,7 @@
 
 #include "../../gameplay/GameplayFixture.h"
 #include "../../vz/VZPlayFixture.h"
+#include "VZReplayFixture.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/DancerVZ.h"
 #include "net/Msg.h"
@@ -84,53 +85,8 @@ TEST(ReplayStageVZ, FoldersAndEnginesOfTheModes)
         EXPECT_EQ(ModeClass(m), classes[m]) << int(m);
 }
 
-// The replay with the glide's dancer put in by hand.
-class CReplay : public CStateReplay_VZ {
-public:
-    void PutDancer(int seat)
-    {
-        m_pDancers[seat] = new CDancerVZ(0, CAvatarModel::Create(nullptr), nullptr);
-    }
-    CDancerVZ* Dancer(int seat) const { return m_pDancers[seat]; }
-};
-
-class StateReplayVZ : public ::testing::Test {
-protected:
-    StateReplayVZ() : m_vz(uint8_t(0), std::vector<int>{}) { std::filesystem::create_directories(Root() + "/record"); }
-    std::string Root() const { return m_vz.m_fx.cwd.Path(); }
-    void Save(const std::string& name, const std::vector<uint8_t>& bytes)
-    {
-        gameplayfixture::WriteFile(Root() + "/record/" + name, bytes);
-        m_vz.m_fx.options->SetReplayFileName(name.c_str());
-    }
-    // A replay of `mode` with one player at seat `seat`.
-    static CReplayWriter Song(uint8_t mode, int32_t seat = 2)
-    {
-        CReplayWriter w;
-        SReplayPlayer p;
-        std::strcpy(p.name, "Ann");
-        w.Seated(1).FilePlayer(seat, p);
-        w.block[42] = mode;
-        w.block[144] = 1;
-        w.stepList.resize(3);
-        return w;
-    }
-    CReplay* Load()
-    {
-        auto* st = new CReplay;
-        st->SetBaseFolder(Root() + "/");
-        st->LoadingThread();
-        m_states.emplace_back(st);
-        return st;
-    }
-    ~StateReplayVZ() override
-    {
-        for (auto& st : m_states)
-            st->Leave();
-    }
-    vzplayfixture::CVZPlayFixture m_vz;
-    std::vector<std::unique_ptr<CReplay>> m_states;
-};
+using vzreplayfixture::CReplay;
+using StateReplayVZ = vzreplayfixture::CReplayFixture;
 
 TEST_F(StateReplayVZ, TheStateTableMakesTheReplayForStateNineteen)
 {
