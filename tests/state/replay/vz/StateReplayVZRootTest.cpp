@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlByName.h"
+#include "2DControl/CtlLabel.h"
 #include "note/replay/ReplayRecorder.h"
 #include "platform/MessageBox.h"
 #include "platform/clock/LocalTime.h"
@@ -39,6 +41,9 @@ struct SSeen {
     bool leaves = false;
     int requested = 0;
     int previous = -1;
+    std::string layout;
+    std::string namePlate;
+    bool exitButton = false;
     std::vector<std::string> boxes;
 };
 SSeen g_seen;
@@ -107,6 +112,12 @@ void PlayReplay()
     g_seen.mode = replay->GetReplayRoom()[42];
     g_seen.stage = replay->GetStageScene() != nullptr;
     g_seen.dancer = replay->GetDancer(2) != nullptr && replay->GetLocalDancer() == replay->GetDancer(2);
+    // The recorded mode's screen of the starter set, with the player's name over the dancer.
+    if (auto* mark = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("LayoutMark")))
+        g_seen.layout = mark->GetText();
+    if (Ctl2D::CCtlLabel* plate = replay->Screen().namePlate[2])
+        g_seen.namePlate = plate->GetText();
+    g_seen.exitButton = replay->ReplayScreen().replayExit != nullptr;
     replay->OnReplayExit();
     for (int i = 0; i < 200 && !replay->IsReturnRequested(); ++i)
         frame();
@@ -140,6 +151,9 @@ TEST_F(StateReplayVZRoot, TheRunningClientLoadsASecondStyleReplayAndGoesBackAfte
     EXPECT_EQ(g_seen.mode, 3);
     EXPECT_TRUE(g_seen.stage);
     EXPECT_TRUE(g_seen.dancer);
+    EXPECT_EQ(g_seen.layout, "GamePlay_VZ\\VZ_Sync8\\GamePlay_VZ_Sync8.xml");
+    EXPECT_EQ(g_seen.namePlate, "Ann");
+    EXPECT_TRUE(g_seen.exitButton);
     EXPECT_TRUE(g_seen.leaves);
     EXPECT_EQ(g_seen.requested, g_seen.previous);
 }
