@@ -28,6 +28,17 @@ bool IsNumber(const std::string& n)
            n == "bonus_large" || n.rfind("PKscore", 0) == 0;
 }
 
+// The judgement words (the own and a seat window's) and the gauge's level pictures show our
+// block when they are shown, so that a frame tells them apart from the black around.
+bool ShowsBlock(const std::string& n)
+{
+    static const char* const kWords[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
+    for (const char* word : kWords)
+        if (n.rfind(word, 0) == 0 && n.find("Star") == std::string::npos)
+            return true;
+    return n.rfind("gauge_font_level_", 0) == 0;
+}
+
 // The mode byte whose screen a layout file is (the first that names it).
 int ModeOf(const std::string& member)
 {
@@ -62,6 +73,8 @@ void Control(LayoutWriter& w, const std::string& n, int x, int y)
         w.Leaf("AvtShow", LayoutBox(n, x, y, 90, 18));
     } else if (IsLabel(n)) {
         w.Leaf("Label", LayoutBox(n, x, y, 90, 18));
+    } else if (ShowsBlock(n)) {
+        w.Leaf("Window", LayoutWith(LayoutBox(n, x, y, 90, 18), {{"background", kVZGameplayPicture}}));
     } else {
         w.Leaf("Window", LayoutBox(n, x, y, 90, 18));
     }
