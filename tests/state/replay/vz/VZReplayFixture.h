@@ -30,6 +30,14 @@ public:
     }
     CDancerVZ* Dancer(int seat) const { return m_pDancers[seat]; }
     void SetPhase(int phase) { m_nPlayPhase = phase; }
+    // A score's second stage effect for `seat`, recorded at `at`.
+    void QueueEffect75(uint8_t seat, uint32_t at)
+    {
+        m_effect75Seats = {seat};
+        m_bEffect75 = true;
+        m_effect75Time = at;
+    }
+    bool Effect75Pending() const { return m_bEffect75; }
     void PlayQueuedMoves() override { ++dueMoveRuns; }
     int dueMoveRuns = 0;
 };

@@ -161,6 +161,23 @@ TEST_F(VZReplayUpdate, TheBonusRedrawWaitsForTheSmallBonus)
     EXPECT_EQ(r.gaugeLine->GetPos(), 99);
 }
 
+// A score's second stage effect starts over once more than 350 ms have passed, once.
+TEST_F(VZReplayUpdate, TheSecondStageEffectRestartsAfterThreeHundredFiftyMs)
+{
+    CReplay* st = LoadMode(2, 1);
+    Frame(st, 16);
+    ASSERT_NE(st->Dancer(1), nullptr);
+    st->QueueEffect75(1, m_vz.m_fx.clock->now);
+    Frame(st, 350);
+    EXPECT_TRUE(st->Effect75Pending());
+    Frame(st, 1);
+    EXPECT_FALSE(st->Effect75Pending());
+    // A seat past the six is skipped.
+    st->QueueEffect75(9, m_vz.m_fx.clock->now);
+    Frame(st, 351);
+    EXPECT_FALSE(st->Effect75Pending());
+}
+
 // Four frames of an expression step once per frame after more than 200 ms; the list is cleared
 // at the first step that finds its last frame shown 3000 ms after it began.
 TEST_F(VZReplayUpdate, FourExpressionFramesThenCleared)
