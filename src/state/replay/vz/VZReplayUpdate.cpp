@@ -11,9 +11,7 @@
 #include "state/replay/ReplayPlayerRecord.h"
 #include "state/replay/vz/StateReplayVZ.h"
 #include "state/vz/play/VZPlayTables.h"
-#include "system/scene/BillboardSet.h"
 #include "system/scene/CameraMgr.h"
-#include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 #include "2DControl/CtlLabel.h"
 
@@ -38,21 +36,13 @@ void CStateReplay_VZ::Update()
     DispatchDueEvents();
     ApplyDueSequences();
     UpdateDancers();
-    m_bubbles.Tick(
-        Now(), [this](int s) { return m_pDancers[s] && m_pDancers[s]->m_pMilestoneBoard; },
-        [this](int s, const STexRect& frame) { m_pDancers[s]->m_pMilestoneBoard->ShowFrame(frame); });
+    TickBubbles(Now());
     RestartEffect75(Now());
     if (m_pLocalDancer)
         if (CCameraMgr* cameras = CCameraMgr::Get())
             cameras->offset = m_pLocalDancer->m_vBasePos;
     SortPlayerPanels();
-    if (m_pStageScene)
-        m_pStageScene->Update();
-    for (CDancerVZ* d : m_pDancers)
-        if (d) {
-            d->UpdateHandTrails();
-            d->UpdateEffects();
-        }
+    StepStageAndTrails();
     if (m_nPlayPhase == PLAY_STARTING)
         m_nPlayPhase = PLAY_PLAYING;
     if (m_nPlayPhase == PLAY_PLAYING)

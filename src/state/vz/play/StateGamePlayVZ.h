@@ -297,6 +297,10 @@ protected:
     void RequestNextState(int number);
     // The frame's pieces (VZPlayStep.cpp).
     void FirstFrameSetUp(uint32_t now);
+    // The expression bubbles' tick, and the stage with the dancers' trails and effects (the song
+    // and its replay step them alike).
+    void TickBubbles(uint32_t now);
+    void StepStageAndTrails();
     void StepSongCard(uint32_t now);
     void StepStartAndPlay(uint32_t now);
     void StepResults();

@@ -81,9 +81,7 @@ void CStateGamePlay_VZ::FrameStep()
             return;
     }
     if (!m_pResultDlg)
-        m_bubbles.Tick(
-            now, [this](int i) { return m_pDancers[i] && m_pDancers[i]->m_pMilestoneBoard; },
-            [this](int i, const STexRect& frame) { m_pDancers[i]->m_pMilestoneBoard->ShowFrame(frame); });
+        TickBubbles(now);
     if (m_bStageRestartPending && now - m_stageRestartTime > 350) {
         for (int32_t i : m_vShowDancers)
             if (i >= 0 && i < kSeats && m_pDancers[i]) {
@@ -92,13 +90,7 @@ void CStateGamePlay_VZ::FrameStep()
             }
         m_bStageRestartPending = 0;
     }
-    if (m_pStageScene)
-        m_pStageScene->Update();
-    for (CDancerVZ* d : m_pDancers)
-        if (d) {
-            d->UpdateHandTrails();
-            d->UpdateEffects();
-        }
+    StepStageAndTrails();
     if (m_nPlayPhase == PLAY_LOADING) {
         FirstFrameSetUp(now);
         if (m_nPlayPhase == PLAY_LEFT)
@@ -113,6 +105,24 @@ void CStateGamePlay_VZ::FrameStep()
         }
     }
     StepStartAndPlay(now);
+}
+
+void CStateGamePlay_VZ::TickBubbles(uint32_t now)
+{
+    m_bubbles.Tick(
+        now, [this](int i) { return m_pDancers[i] && m_pDancers[i]->m_pMilestoneBoard; },
+        [this](int i, const STexRect& frame) { m_pDancers[i]->m_pMilestoneBoard->ShowFrame(frame); });
+}
+
+void CStateGamePlay_VZ::StepStageAndTrails()
+{
+    if (m_pStageScene)
+        m_pStageScene->Update();
+    for (CDancerVZ* d : m_pDancers)
+        if (d) {
+            d->UpdateHandTrails();
+            d->UpdateEffects();
+        }
 }
 
 void CStateGamePlay_VZ::StepSongCard(uint32_t now)

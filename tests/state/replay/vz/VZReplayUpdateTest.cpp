@@ -9,10 +9,12 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/effects/EftBase.h"
 #include "2DControl/labels/CtlNumLabel.h"
 #include "note/replay/ReplayRecorder.h"
 #include "state/vz/play/VZPlayTables.h"
 #include "system/scene/BillboardSet.h"
+#include "ui/QelUIMgr.h"
 #include "VZReplayFixture.h"
 
 namespace vzreplayupdatetest {
