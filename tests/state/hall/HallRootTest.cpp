@@ -37,6 +37,7 @@
 #include "system/QelMain.h"
 #include "system/input/InputEvent.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/ModelNode.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 

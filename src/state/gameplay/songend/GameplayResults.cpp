@@ -71,7 +71,8 @@ void CStateGameplay::OnGameResult(CMsg* msg)
     case 0: case 5: case 6: case 8: case 11: ReadGameResults(msg); break;
     case 9: ReadDegreeResult(msg); break;
     case 1: case 7: OnPkGameResult(msg); break;
-    default: break; // the couple results are its mode's own
+    case 2: OnCoupleGameResult(msg); break;
+    default: break;
     }
 }
 
@@ -264,7 +265,8 @@ void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uin
     m_statRoom.teamFlag = m_nTeamLayout != 0;
     m_statRoom.eventKind = values.eventValue;
     m_statRoom.coupleMode = m_nGameMode == 2;
-    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, values.coupleResult, familyWin,
+    // The pet report is the pet game's cookie count (0 in the other modes).
+    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, m_nPetCookies, familyWin,
                                                       m_nEventTokenCount, percentage);
     m_nEventTokenCount = 0;
     m_pStatisticDlg->SetOwnerSeat(m_bOnlooker);
