@@ -21,7 +21,7 @@
 #include "state/gameplay/GameplayLinks.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/couple/CoupleFinaleRules.h"
-#include "support/files/SceneFiles.h"
+#include "support/starter/CoupleStarter.h"
 #include "support/starter/StatisLayouts.h"
 #include "system/GameMgr.h"
 #include "system/base/RandomMT.h"
@@ -246,16 +246,9 @@ TEST_F(GameplayCoupleFinale, RatiosPoseSkipAndPhotograph)
 
 TEST_F(GameplayCoupleFinale, ThePhotoTrackTheFrameAndTheLocalScreenshot)
 {
-    // The photo track: two keys over two seconds.
-    CCameraFile track;
-    track.version = 3;
-    track.duration = 2000;
-    track.keyCount = 2;
-    track.eye = {{0, 50, -100, 0}, {0, 50, -80, 1}};
-    track.up = {{0, 1, 0}, {0, 1, 0}};
-    track.target = {{0, 40, 0, 0}, {0, 40, 0, 1}};
+    // The starter set's photo track.
     std::filesystem::create_directories(m_fx.cwd.Path() + "/Datas/Camera/Couple");
-    gameplayfixture::WriteFile(m_fx.cwd.Path() + "/Datas/Camera/Couple/TakePhoto.cv", fixture::WriteCdt(track));
+    gameplayfixture::WriteFile(m_fx.cwd.Path() + "/Datas/Camera/Couple/TakePhoto.cv", testsupport::CouplePhotoTrack(0));
     int runs = 0;
     std::vector<int32_t> made;
     GameplayLinks().photoFrame = [&](int32_t index) -> std::unique_ptr<IStateDialog> {
