@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 CMsg msg(CStateGameplay::kMsgGameResult, raw.GetBody(), raw.GetBodySize());
                 state.OnNetMsg(&msg);
             } else {
-                state.m_couple.finale.phase = int32_t((raw.GetID() >> 1) % 10);
+                state.m_couple.endingPhase = int32_t((raw.GetID() >> 1) % 10);
                 state.m_couple.finale.presented = uint8_t((raw.GetID() >> 5) % 5);
-                state.m_couple.finale.noteClass = uint8_t(raw.GetID() >> 8);
+                state.m_couple.noteClass = uint8_t(raw.GetID() >> 8);
                 state.StepCoupleFinale();
             }
-            if (state.Couples().count > 3 || state.Couples().finale.phase < 0 || state.Couples().finale.phase > 9)
+            if (state.Couples().count > 3 || state.Couples().endingPhase < 0 || state.Couples().endingPhase > 9)
                 __builtin_trap();
         });
     }

@@ -34,6 +34,7 @@ struct SGameplayRoomValues {
     uint8_t awardByte = 255;      // the local row's award byte (255 none)
     uint8_t resultByte = 0;       // the results message's room result byte
     uint8_t resultMarks[2] = {};  // cleared when the results arrive; the second set once read
+    uint8_t coupleResult = 0;     // the couple code's result byte for the results dialog
     uint8_t fixedCamera = 0;      // the options' fixed-camera choice
     int32_t infoCounters[2] = {}; // the player information's two challenge counters (7, 9)
     uint8_t turnPlateMark = 0;    // the room's turn-plate event: a PK match ends on the turn plate

@@ -414,8 +414,9 @@ public:
     void ReadDegreeResult(CMsg* msg);
     // Every message the state receives is handed on (rewound) to the open results dialog.
     void ForwardToStatisticDlg(CMsg* msg);
-    // `familyWin`: the family game's win mark (the dialog's family emblem).
-    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0);
+    // `familyWin`: the family game's win mark (the dialog's family emblem); `petReport`: the
+    // dialog's pet report byte (-1: the room's couple result byte).
+    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0, int petReport = -1);
     // The frame's results step: runs the open dialog (true: the frame stops here) and leaves
     // for the chosen state once it has closed and the fade is done.
     bool StepStatisticDlg();
@@ -744,7 +745,8 @@ public:
     void OnCoupleGameResult(CMsg* msg);
     void InitPetGame();
     void OnCookieNote(int* marker);
-    uint8_t PetCookieCounter() const { return m_nPetCookies; }
+    // The pet game's cookie counter, the pet report of the couple results (0 outside the pet game).
+    uint8_t CouplePetCookies() const;
     int32_t PetGameStep() const { return m_nPetGameStep; }
 
 protected:

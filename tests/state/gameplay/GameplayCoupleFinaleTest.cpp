@@ -144,20 +144,20 @@ protected:
     // Steps of 100 ms until the finale is idle again (at most `limit`); the phases it went through.
     std::vector<int> RunFinale(CFinaleProbe* st, int limit = 400)
     {
-        std::vector<int> phases{st->Couples().finale.phase};
-        for (int i = 0; i < limit && st->Couples().finale.phase != 0; ++i) {
+        std::vector<int> phases{st->Couples().endingPhase};
+        for (int i = 0; i < limit && st->Couples().endingPhase != 0; ++i) {
             m_fx.clock->now += 100;
             // The poses end at once: the dancers are back at their idles.
             for (int s = 0; s < 6; ++s)
                 if (CDancer* d = st->GetDancer(s))
                     d->m_bIdle = 1;
             st->StepCoupleFinale();
-            if (st->Couples().finale.phase != phases.back())
-                phases.push_back(st->Couples().finale.phase);
+            if (st->Couples().endingPhase != phases.back())
+                phases.push_back(st->Couples().endingPhase);
         }
         return phases;
     }
-    void StartFinale(CFinaleProbe* st) { st->m_couple.finale.phase = 1; }
+    void StartFinale(CFinaleProbe* st) { st->m_couple.endingPhase = 1; }
     // The state gone, and with it the picture manager the next state's entry would fill.
     void Drop()
     {
@@ -212,7 +212,7 @@ TEST_F(GameplayCoupleFinale, RatiosPoseSkipAndPhotograph)
         for (int i = 0; i < 3; ++i) {
             m_fx.clock->now += 100;
             st->StepCoupleFinale();
-            phases.push_back(st->Couples().finale.phase);
+            phases.push_back(st->Couples().endingPhase);
         }
         if (c.category >= 0) {
             EXPECT_EQ(st->GetDancer(0)->m_bIdleLocked, 1) << c.perfect;
@@ -262,13 +262,13 @@ TEST_F(GameplayCoupleFinale, ThePhotoTrackTheFrameAndTheLocalScreenshot)
         CRandomMT foreseen = CRandomMT::Get();
         const int32_t frame = int32_t((foreseen.Next() >> 17) % 3);
         StartFinale(st);
-        for (int i = 0; i < 4 && st->Couples().finale.phase != 5; ++i) {
+        for (int i = 0; i < 4 && st->Couples().endingPhase != 5; ++i) {
             m_fx.clock->now += 100;
             for (int s = 0; s < 2; ++s)
                 st->GetDancer(s)->m_bIdle = 1;
             st->StepCoupleFinale();
         }
-        ASSERT_EQ(st->Couples().finale.phase, 5);
+        ASSERT_EQ(st->Couples().endingPhase, 5);
         CCamera* flying = m_cameras.GetActiveCamera();
         ASSERT_NE(flying, nullptr);
         EXPECT_EQ(flying, st->Couples().finale.photoTrack[0].get());
@@ -276,23 +276,23 @@ TEST_F(GameplayCoupleFinale, ThePhotoTrackTheFrameAndTheLocalScreenshot)
         // The track waits for its end.
         m_fx.clock->now += 500;
         st->StepCoupleFinale();
-        EXPECT_EQ(st->Couples().finale.phase, 5);
+        EXPECT_EQ(st->Couples().endingPhase, 5);
         made.clear();
         st->OnPhotoCameraEnd(0); // what the track's end calls
-        EXPECT_EQ(st->Couples().finale.phase, 6);
+        EXPECT_EQ(st->Couples().endingPhase, 6);
         EXPECT_EQ(made, std::vector<int32_t>{frame});
         EXPECT_EQ(st->Couples().finale.frameIndex, frame);
         EXPECT_EQ(runs > 0, true);
         st->StepCoupleFinale();
         EXPECT_EQ(flying->GetDelegateCount(), 0u) << "the listener is taken off the track";
-        EXPECT_EQ(st->Couples().finale.phase, 7);
+        EXPECT_EQ(st->Couples().endingPhase, 7);
         // The shutter a second later; the screen saved only with the local player in the photo.
         m_fx.clock->now += 999;
         st->StepCoupleFinale();
-        EXPECT_EQ(st->Couples().finale.phase, 7);
+        EXPECT_EQ(st->Couples().endingPhase, 7);
         m_fx.clock->now += 1;
         st->StepCoupleFinale();
-        EXPECT_EQ(st->Couples().finale.phase, 8);
+        EXPECT_EQ(st->Couples().endingPhase, 8);
         EXPECT_EQ(game.shots, local ? std::vector<std::string>{"screensave/*.bmp"} : std::vector<std::string>{});
         // The frame stays five seconds, then the next couple's presentation takes it away.
         m_fx.clock->now += 5000;
@@ -320,7 +320,7 @@ TEST_F(GameplayCoupleFinale, WithoutAFrameMakerTheFinaleStillReachesTheResults)
 TEST_F(GameplayCoupleFinale, TheBigPoseOfALargeChartAndItsLoopingHeart)
 {
     CFinaleProbe* st = Two(98);
-    st->m_couple.finale.noteClass = 2;
+    st->m_couple.noteClass = 2;
     StartFinale(st);
     st->StepCoupleFinale(); // 1 -> 2
     CRandomMT foreseen = CRandomMT::Get();
@@ -328,7 +328,7 @@ TEST_F(GameplayCoupleFinale, TheBigPoseOfALargeChartAndItsLoopingHeart)
     ASSERT_GT(n, 0u);
     const uint32_t position = (foreseen.Next() >> 17) % n;
     st->StepCoupleFinale(); // presents couple 0
-    EXPECT_EQ(st->Couples().finale.phase, 3);
+    EXPECT_EQ(st->Couples().endingPhase, 3);
     ASSERT_NE(st->Couples().finale.bigHeart, nullptr);
     EXPECT_EQ(Count(19), 1);
     // One draw for the couple: partner B took partner A's position.
@@ -352,12 +352,12 @@ TEST_F(GameplayCoupleFinale, TheBigPoseOfALargeChartAndItsLoopingHeart)
     st->GetDancer(0)->m_bIdle = st->GetDancer(1)->m_bIdle = 1;
     st->StepCoupleFinale(); // to the photo
     st->OnPhotoCameraEnd(0);
-    for (int i = 0; i < 10 && st->Couples().finale.phase != 2; ++i) {
+    for (int i = 0; i < 10 && st->Couples().endingPhase != 2; ++i) {
         m_fx.clock->now += 1000;
         st->StepCoupleFinale();
         EXPECT_NE(st->Couples().finale.bigHeart, nullptr);
     }
-    ASSERT_EQ(st->Couples().finale.phase, 2);
+    ASSERT_EQ(st->Couples().endingPhase, 2);
     st->StepCoupleFinale();
     EXPECT_EQ(st->Couples().finale.bigHeart, nullptr);
 }
@@ -407,7 +407,7 @@ TEST_F(GameplayCoupleFinale, ItemPosesOfTheTeamsItem)
         StartFinale(st);
         st->StepCoupleFinale();
         st->StepCoupleFinale();
-        EXPECT_EQ(st->Couples().finale.phase, 3) << c.item;
+        EXPECT_EQ(st->Couples().endingPhase, 3) << c.item;
         EXPECT_EQ(st->Couples().finale.itemFlag, c.itemFlag) << c.item;
         EXPECT_EQ(st->GetDancer(0)->m_bIdleLocked, c.posed ? 1 : 0) << c.item;
         const int category = gameplay::ItemPoseCategory(c.item);

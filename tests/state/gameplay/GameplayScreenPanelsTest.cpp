@@ -270,7 +270,7 @@ TEST_F(ScreenPanels, CookieNotesFillTheBarAndCountTheCookies)
         for (int effect : sounds)
             EXPECT_EQ(effect, 117);
     }
-    EXPECT_EQ(st->PetCookieCounter(), 0) << "the counter wraps after 255";
+    EXPECT_EQ(st->CouplePetCookies(), 0) << "the counter wraps after 255";
     GetStateServices().playEffect = nullptr;
     st->m_ui.panels.petCookyNum[0] = st->m_ui.panels.petCookyNum[1] = nullptr;
 }

@@ -37,8 +37,8 @@
 #include "system/QelMain.h"
 #include "system/input/InputEvent.h"
 #include "system/scene/CameraMgr.h"
-#include "system/scene/ModelNode.h"
 #include "system/stage/StageScene.h"
+#include "system/scene/ModelNode.h"
 #include "ui/QelUIMgr.h"
 
 namespace hall_root_test {

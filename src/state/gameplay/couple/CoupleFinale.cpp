@@ -56,7 +56,7 @@ void CStateGameplay::InitCouple()
     gameplay::SCoupleFinale& f = m_couple.finale;
     f.itemFlag = 0;
     f.greetingStep = 0;
-    f.noteClass = 255;
+    m_couple.noteClass = 255;
     DestroyHearts();
     for (auto& couple : m_couple.list)
         couple[0] = couple[1] = gameplay::kNoCoupleSlot;
@@ -64,7 +64,7 @@ void CStateGameplay::InitCouple()
     m_couple.front = 0;
     m_couple.moving = 0;
     m_couple.setupFailed = 0;
-    f.phase = 0;
+    m_couple.endingPhase = 0;
     f.presented = 0;
     f.photoFrame.reset();
     f.lookAt.reset(CCamera::CreateLookAt({-2.0f, 67.0f, -161.0f}, {-2.0f, 38.0f, 21.0f}));

@@ -77,7 +77,7 @@ void CStateGameplay::StepCoupleFinale()
     uint32_t time = 0;
     GetPlayTime(&time);
     ILocalTime* clock = Clock();
-    switch (f.phase) {
+    switch (m_couple.endingPhase) {
     case 1:
         if (CQelUIMgr* ui = CQelUIMgr::Get())
             ui->ShowScreen(false);
@@ -87,7 +87,7 @@ void CStateGameplay::StepCoupleFinale()
         for (const gameplay::SHeartMeter& meter : m_couple.meter)
             if (meter.big)
                 meter.big->SetVisible(false);
-        f.phase = 2;
+        m_couple.endingPhase = 2;
         if (m_pReplayRecorder)
             m_pReplayRecorder->AddEvent(-1, kEventStart, time, 0, 0, 0, 0);
         break;
@@ -98,16 +98,16 @@ void CStateGameplay::StepCoupleFinale()
         KeepBigHeart();
         if (CouplePoseDone()) {
             if (f.ratio >= kPhotoRatio) {
-                f.phase = 4;
+                m_couple.endingPhase = 4;
             } else {
                 ++f.presented;
-                f.phase = 2;
+                m_couple.endingPhase = 2;
             }
         }
         break;
     case 4:
         KeepBigHeart();
-        f.phase = 5;
+        m_couple.endingPhase = 5;
         if (m_pReplayRecorder)
             m_pReplayRecorder->AddEvent(-1, kEventPhotoTrack, time, 0, 0, 0, 0);
         StartPhotoTrack();
@@ -121,7 +121,7 @@ void CStateGameplay::StepCoupleFinale()
             f.listened->RemoveDelegate(PhotoDelegate(this));
             f.listened = nullptr;
         }
-        f.phase = 7;
+        m_couple.endingPhase = 7;
         f.photoStamp = Now();
         if (m_pReplayRecorder)
             m_pReplayRecorder->AddEvent(-1, kEventPhotoFrame, time, 0, 0, 0, f.frameIndex);
@@ -135,10 +135,10 @@ void CStateGameplay::StepCoupleFinale()
         const bool noSlot = !slots || (slots[0] == kNone && slots[1] == kNone);
         if (noSlot || (!GetDancer(slots[0]) && !GetDancer(slots[1]))) {
             ++f.presented;
-            f.phase = 2;
+            m_couple.endingPhase = 2;
             break;
         }
-        f.phase = 8;
+        m_couple.endingPhase = 8;
         gameplay::PlaySoundEffect(kShutterSound);
         if (m_pMyDancer && (GetDancer(slots[0]) == m_pMyDancer || GetDancer(slots[1]) == m_pMyDancer))
             SavePhotoScreenshot();
@@ -150,7 +150,7 @@ void CStateGameplay::StepCoupleFinale()
             break;
         KeepBigHeart();
         ++f.presented;
-        f.phase = 2;
+        m_couple.endingPhase = 2;
         break;
     case 9:
         OpenCoupleResults();
@@ -178,10 +178,10 @@ void CStateGameplay::PresentCouple()
     if (m_pReplayRecorder)
         m_pReplayRecorder->AddEvent(k, kEventCouple, time, 0, 0, 0, 0);
     if (k >= m_couple.count) {
-        f.phase = 9;
+        m_couple.endingPhase = 9;
         return;
     }
-    f.phase = 3;
+    m_couple.endingPhase = 3;
     for (int c = 0; c < m_couple.count && c < gameplay::kCouples; ++c) {
         const uint8_t a = m_couple.list[c][0], b = m_couple.list[c][1];
         if (c != k) {
@@ -213,10 +213,10 @@ void CStateGameplay::PresentCouple()
                 PlayCouplePoses(c, itemPose, true);
         } else {
             // No item, or one the item poses do not know: the score decides.
-            const gameplay::SCouplePose pose = gameplay::ScorePose(f.ratio, f.noteClass);
+            const gameplay::SCouplePose pose = gameplay::ScorePose(f.ratio, m_couple.noteClass);
             if (pose.category < 0) {
                 ++f.presented;
-                f.phase = 2;
+                m_couple.endingPhase = 2;
                 return;
             }
             if (pose.burst)
@@ -302,7 +302,7 @@ void CStateGameplay::StartPhotoTrack()
 void CStateGameplay::OnPhotoCameraEnd(int)
 {
     gameplay::SCoupleFinale& f = m_couple.finale;
-    f.phase = 6;
+    m_couple.endingPhase = 6;
     if (f.frameIndex == -1)
         f.frameIndex = int32_t((CRandomMT::Get().Next() >> 17) % 3);
     f.photoFrame.reset();
@@ -335,9 +335,9 @@ void CStateGameplay::OpenCoupleResults()
 {
     m_nChallengeResult = CheckChallenge();
     SendSongEndTokens(); // the marked notes, unless the room is outside a song (kind 3)
-    OpenStatisticDlg(m_nChallengeResult, 0);
+    OpenStatisticDlg(m_nChallengeResult, 0, 0, CouplePetCookies());
     gameplay::Hide("win2");
-    m_couple.finale.phase = 0;
+    m_couple.endingPhase = 0;
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ShowScreen(true);
     if (m_room)

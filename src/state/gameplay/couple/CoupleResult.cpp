@@ -111,7 +111,7 @@ void CStateGameplay::OnCoupleGameResult(CMsg* msg)
         }
         m_pStatisticDlg->FillResults(record, index++);
     }
-    m_couple.finale.noPlace = m_pStatisticDlg->NoRowPlaced() ? 1 : 0;
+    m_couple.noPlace = m_pStatisticDlg->NoRowPlaced() ? 1 : 0;
     if (m_room)
         m_room->roomMessagesOn = 1;
 

@@ -65,14 +65,12 @@ struct SCoupleFinale {
     SCoupleFinale(const SCoupleFinale&) = delete;
     SCoupleFinale& operator=(const SCoupleFinale&) = delete;
 
-    int32_t phase = 0;          // 0 idle, 1..9 the finale's phases
     uint8_t presented = 0;      // the couple being presented
     uint8_t poseCouple = 0;     // the couple whose partner A last drew a pose position
     uint8_t itemFlag = 0;       // the presented couple plays item pose 39 (the second photo track)
     float ratio = 0.0f;         // the presented couple's ratio
     uint32_t finaleStamp = 0;   // the presented couple's pose started
     uint32_t photoStamp = 0;    // the photo timer of phases 6 to 8
-    uint8_t noteClass = 255;    // the chart's size: 0 below 300 notes, 1 below 500, else 2
     int32_t greetingStep = 0;   // the intro camera's steps (999 when done)
     int32_t teamCount = 0;
     int32_t frameIndex = -1;    // the photo frame, drawn once per state
@@ -82,7 +80,6 @@ struct SCoupleFinale {
     std::unique_ptr<CEffectInstance> bigHeart;
     std::unique_ptr<IStateDialog> photoFrame;
     std::shared_ptr<uint8_t> greetingAlive; // the greeting listener's token
-    uint8_t noPlace = 0;        // the results dialog placed no row
     uint8_t noMakerLogged = 0;
 };
 
@@ -98,6 +95,11 @@ struct SCouples {
     uint8_t moving = 0;       // a swap glide runs since `moveStart`
     uint32_t moveStart = 0;
     SCoupleSwapSide swap[2];
+    // Shared with the couple play update: the chart's size class it sets, the finale's phase the
+    // song-end dance starts, and the results' no-placed-row mark it reads.
+    uint8_t noteClass = 255;  // 0 below 300 notes, 1 below 500, 2 from 500; 255 before the set-up
+    uint8_t noPlace = 0;        // the results placed no row (a partner-team room skips its game)
+    int32_t endingPhase = 0;    // the finale: 0 idle, 1..9 its phases
     SCoupleFinale finale;
 
     // The couple whose list holds `slot` (-1 none; 255 is never a slot).

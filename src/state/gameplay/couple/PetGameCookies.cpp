@@ -32,6 +32,11 @@ void CStateGameplay::InitPetGame()
     CCameraMgr::couplePhoto = 1;
 }
 
+uint8_t CStateGameplay::CouplePetCookies() const
+{
+    return m_nPetCookies;
+}
+
 void CStateGameplay::OnCookieNote(int*)
 {
     using namespace petgamecookies;

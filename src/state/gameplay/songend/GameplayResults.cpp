@@ -256,7 +256,7 @@ void CStateGameplay::ReadDegreeResult(CMsg* msg)
     RecordSongEnd();
 }
 
-void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin)
+void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin, int petReport)
 {
     if (m_pStatisticDlg)
         return;
@@ -265,8 +265,8 @@ void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uin
     m_statRoom.teamFlag = m_nTeamLayout != 0;
     m_statRoom.eventKind = values.eventValue;
     m_statRoom.coupleMode = m_nGameMode == 2;
-    // The pet report is the pet game's cookie count (0 in the other modes).
-    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, m_nPetCookies, familyWin,
+    const uint8_t pet = petReport >= 0 ? uint8_t(petReport) : values.coupleResult;
+    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, pet, familyWin,
                                                       m_nEventTokenCount, percentage);
     m_nEventTokenCount = 0;
     m_pStatisticDlg->SetOwnerSeat(m_bOnlooker);
