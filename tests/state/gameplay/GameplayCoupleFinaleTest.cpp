@@ -158,17 +158,6 @@ protected:
         return phases;
     }
     void StartFinale(CFinaleProbe* st) { st->m_couple.endingPhase = 1; }
-    // The state gone, and with it the picture manager the next state's entry would fill.
-    void Drop()
-    {
-        delete m_fx.current;
-        m_fx.current = nullptr;
-        m_pics.reset();
-        for (auto& seat : m_fx.room->seatPlayers)
-            seat = nullptr;
-        for (auto& seat : m_fx.room->seatStates)
-            seat = 0;
-    }
     std::vector<int> Kinds(const CStateGameplay& st, std::initializer_list<int> wanted) const
     {
         std::vector<int> out;
@@ -239,7 +228,7 @@ TEST_F(GameplayCoupleFinale, RatiosPoseSkipAndPhotograph)
         EXPECT_NE(st->GetStatisticDlg(), nullptr) << c.perfect;
         EXPECT_EQ(Sent(4129).size(), 1u) << c.perfect;
         EXPECT_EQ(m_fx.room->roomMessagesOn, 0);
-        Drop();
+        DropState();
         ClearSent();
     }
 }
@@ -299,7 +288,7 @@ TEST_F(GameplayCoupleFinale, ThePhotoTrackTheFrameAndTheLocalScreenshot)
         st->StepCoupleFinale();
         st->StepCoupleFinale();
         EXPECT_EQ(st->Couples().finale.photoFrame, nullptr);
-        Drop();
+        DropState();
     }
 }
 
@@ -419,7 +408,7 @@ TEST_F(GameplayCoupleFinale, ItemPosesOfTheTeamsItem)
             EXPECT_FLOAT_EQ(st->GetDancer(0)->m_fHeading, -90.0f) << c.item;
         }
         GameplayRoomValues().coupleItems[1] = 0;
-        Drop();
+        DropState();
     }
 }
 
@@ -455,7 +444,7 @@ TEST_F(GameplayCoupleFinale, GreetingOrderAndTheKeyCommands)
             expected.push_back(st->Couples().list[couple][0]); // slots are seats here
         EXPECT_EQ(greetedSeats, expected) << c.seats.size();
         EXPECT_EQ(st->Couples().finale.greetingStep, 999);
-        Drop();
+        DropState();
     }
 }
 

@@ -100,6 +100,24 @@ protected:
         st->m_couple.noteCount = 100;
         return st;
     }
+    // The state gone with the picture manager its entry filled (the next state's entry would
+    // load its folders into it), the seats and their bytes emptied: a table of cases builds again.
+    void DropState()
+    {
+        delete m_fx.current;
+        m_fx.current = nullptr;
+        m_pics.reset();
+        CRoomSession& room = *m_fx.room;
+        for (int s = 0; s < 16; ++s) {
+            room.seatPlayers[s] = nullptr;
+            room.seatStates[s] = 0;
+        }
+        for (int s = 0; s < 6; ++s) {
+            room.seatTexts[s].clear();
+            room.seatBytesA[s] = room.seatBytesB[s] = 255;
+        }
+        m_players.clear();
+    }
     CPlayerInfo& Player(int seat) { return *m_players[size_t(seat)]; }
     // The replay events of one kind: seat code and the three values.
     std::vector<std::vector<int>> Events(const CStateGameplay& st, int kind) const

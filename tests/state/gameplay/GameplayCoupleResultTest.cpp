@@ -55,7 +55,7 @@ SBytes Results(const std::vector<SRow>& rows, uint32_t count, bool pet = false)
 class GameplayCoupleResult : public gameplaycouple::GameplayCouple {
 protected:
     GameplayCoupleResult() { testsupport::WriteStatisFiles(m_fx.cwd.Path()); }
-    ~GameplayCoupleResult() override { Drop(); }
+    ~GameplayCoupleResult() override { DropState(); }
     // Six players of teams 1, 1, 2, 2, 3, 3; the seat bytes as the room's start answer leaves them.
     CCoupleProbe* Open(const std::vector<uint8_t>& teams = {1, 1, 2, 2, 3, 3})
     {
@@ -72,33 +72,12 @@ protected:
         ClearSent();
         return st;
     }
-    void Drop()
-    {
-        delete m_fx.current;
-        m_fx.current = nullptr;
-        m_pics.reset();
-        for (auto& seat : m_fx.room->seatPlayers)
-            seat = nullptr;
-        for (auto& seat : m_fx.room->seatStates)
-            seat = 0;
-        for (int s = 0; s < 6; ++s) {
-            m_fx.room->seatTexts[s].clear();
-            m_fx.room->seatBytesA[s] = m_fx.room->seatBytesB[s] = 255;
-        }
-        m_players.clear();
-    }
     void Deliver(const SBytes& body)
     {
         CMsg m(4018, body.b.data(), body.b.size());
         m_fx.current->OnNetMsg(&m);
     }
-    std::vector<std::string> Nicks(int n) const
-    {
-        std::vector<std::string> out;
-        for (int row = 1; row <= n; ++row)
-            out.push_back(gameplayfixture::ResultNick(m_fx, row));
-        return out;
-    }
+    std::vector<std::string> Nicks(int n) const { return gameplayfixture::ResultNicks(m_fx, n); }
     std::vector<uint8_t> Winners() const
     {
         const auto sent = Sent(4042);
@@ -139,7 +118,7 @@ TEST_F(GameplayCoupleResult, CouplesInTheOrderOfTheirBestRows)
         EXPECT_EQ(st->ResultValue(), 0x1234u);
         EXPECT_EQ(GameplayRoomValues().resultByte, 1);
         EXPECT_EQ(st->GetReplayRecorder()->GetState(), CReplayRecorder::STATE_PLAYING);
-        Drop();
+        DropState();
     }
 }
 
