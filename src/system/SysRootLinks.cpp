@@ -13,6 +13,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "dialog/partner/PartnerLinks.h"
+#include "dialog/photoframe/PhotoFrameDlg.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
@@ -23,6 +24,7 @@
 
 #include "sound/SoundMgr.h"
 #include "state/gameplay/GameplayChat.h"
+#include "state/gameplay/GameplayLinks.h"
 #include "state/gameplay/GameplayWiring.h"
 #include "state/StateServices.h"
 #include "state/lobby/LobbyHooks.h"
@@ -317,4 +319,13 @@ void LinkItemCatalog(bool on)
         offer.sex = record->genderSlot;
         return true;
     };
+}
+
+void LinkPhotoFrame(bool on)
+{
+    GameplayLinks().photoFrame = nullptr;
+    if (on)
+        GameplayLinks().photoFrame = [](int32_t frameIndex) -> std::unique_ptr<IStateDialog> {
+            return std::make_unique<CPhotoFrameDlg>(frameIndex);
+        };
 }

@@ -39,3 +39,5 @@ void LinkChatSys(bool on);
 // With the family data (manager 19): the router's family answers and the results screens'
 // family effects (the goods the family owns).
 void LinkFamilyData(bool on);
+// With the UI manager (manager 9): the song state's photo frame over the couple game's photo.
+void LinkPhotoFrame(bool on);

@@ -131,6 +131,7 @@ void MakeUIMgr(CSysRoot&)
         ui->Links().drawNotices = &DrawBroadcastLines;
         InstallSecurityPassword(*ui);
         InstallTeachingOffer();
+        LinkPhotoFrame(true);
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -143,6 +144,7 @@ void DropUIMgr(CSysRoot&)
     CQelUIMgr* ui = CQelUIMgr::Get();
     RemoveSecurityPassword(ui);
     RemoveTeachingOffer();
+    LinkPhotoFrame(false);
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
     delete ui;

@@ -237,6 +237,8 @@ void CStateGameplay::FirstFrameAfterLoading()
         note->moveUpListeners.push_back([this](int value, int code) { OnMoveUpJudge(value, uint8_t(code)); });
         note->musicStartListeners.push_back([this](int, CNewNote*) { OnPlayStart(); });
         note->bubbleListeners.push_back([this](int n) { ReportBubbles(n); });
+        if (m_nGameMode == 6) // the engine's item list 0 carries the pet game's cookie notes
+            note->itemListeners[0].push_back([this](int* marker) { OnCookieNote(marker); });
         RegisterLeanHints(*note);
     }
     if (m_pDanceSeq && m_pDanceSeq->GetSegment(m_nCurSegment))

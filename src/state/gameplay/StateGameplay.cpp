@@ -106,6 +106,10 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
     }
     InitSongEnd();
     ResetPkRounds();
+    if (m_nGameMode == 2)
+        InitCouple();
+    else if (m_nGameMode == 6)
+        InitPetGame();
     // The milestones of the other players (4045) show on their dancers.
     m_vecDelegates.push_back([this](int slot, int kind) { OnMilestone(uint8_t(slot), uint16_t(kind)); });
     if (options) {
@@ -290,6 +294,8 @@ void CStateGameplay::Leave()
         cameras->ResetTracks(); // also leaves no active camera (ChangeCamera refuses null)
         cameras->ClearCameraLists();
     }
+    if (m_nGameMode == 2)
+        UnloadCouple();
     ReleaseAll();
     if (m_nSpecialMode == 4 && options)
         options->SetNotePadPos(m_nSavedLeanPadPos);

@@ -414,8 +414,9 @@ public:
     void ReadDegreeResult(CMsg* msg);
     // Every message the state receives is handed on (rewound) to the open results dialog.
     void ForwardToStatisticDlg(CMsg* msg);
-    // `familyWin`: the family game's win mark (the dialog's family emblem).
-    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0);
+    // `familyWin`: the family game's win mark (the dialog's family emblem); `petReport`: the
+    // dialog's pet report byte (-1: the room's couple result byte).
+    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0, int petReport = -1);
     // The frame's results step: runs the open dialog (true: the frame stops here) and leaves
     // for the chosen state once it has closed and the fade is done.
     bool StepStatisticDlg();
@@ -730,12 +731,41 @@ public:
     void UpdateLoveMeter();
     void AnimateHeartMeters();
     const gameplay::SCouples& Couples() const { return m_couple; }
+    // The couple game's greeting, finale and photo (couple/CoupleFinale*.cpp), its results
+    // (couple/CoupleResult.cpp), and the pet game's cookie counter (couple/PetGameCookies.cpp).
+    static constexpr uint16_t kMsgCoupleWinners = 4042;
+    void InitCouple();
+    void UnloadCouple();
+    void OnGreetingCamera(int step);
+    void StepCoupleFinale();
+    void PickCouplePose(CDancer* dancer, int category, uint32_t* position, bool partnerA, uint8_t couple);
+    void OnPhotoCameraEnd(int unused);
+    void PlaceCoupleCentre(uint8_t slotA, uint8_t slotB);
+    void PlaceDancerOffstage(uint8_t slot);
+    void OnCoupleGameResult(CMsg* msg);
+    void InitPetGame();
+    void OnCookieNote(int* marker);
+    // The pet game's cookie counter, the pet report of the couple results (0 outside the pet game).
+    uint8_t CouplePetCookies() const;
+    int32_t PetGameStep() const { return m_nPetGameStep; }
 
 protected:
     // PK and family games (pk/*.cpp).
     gameplay::SPkRounds m_pk;
     // The couple game (couple/*.cpp).
     gameplay::SCouples m_couple;
+    // The couple finale's steps (couple/CoupleFinale*.cpp) and the pet game's counter.
+    void PresentCouple();
+    void PlayCouplePoses(int couple, int category, bool byRule);
+    void StartBigHeart();
+    void KeepBigHeart();
+    void GreetCouple(int couple);
+    bool CouplePoseDone() const;
+    void StartPhotoTrack();
+    void SavePhotoScreenshot();
+    void OpenCoupleResults();
+    uint8_t m_nPetCookies = 0;
+    int32_t m_nPetGameStep = 0;
     void CreateHeartMeter(int couple);
     void PlaceCouplePartner(int slot, int seat, int couple, int place);
     // A partner's share for the meter: 0 for no slot, no dancer or a dancer that is out.

@@ -59,6 +59,8 @@ protected:
     // once the state is entered: the song screen's own folders are not written here).
     void WriteHearts(uint32_t smallFrames)
     {
+        // The replay's pictures bring the photo frame's (their hearts are replaced below).
+        testsupport::WriteUIFiles(m_fx.cwd.Path(), testsupport::ReplayFiles());
         testsupport::WriteUIFiles(m_fx.cwd.Path(),
                                   testsupport::PictureFolderFiles(testsupport::HeartPictures(smallFrames)));
     }
@@ -67,8 +69,10 @@ protected:
         m_pics = std::make_unique<CUIPicMgr>();
         m_pics->LoadPics("Hearts\\", 0);
     }
-    // Seats 0.. occupied in order; the state entered in game mode 2 and its stage set up.
-    CCoupleProbe* Build(const std::vector<SSeat>& seats, uint32_t smallFrames = 1)
+    // Seats 0.. occupied in order; the state (a `TProbe`) entered in game mode 2 and its stage
+    // set up.
+    template <class TProbe = CCoupleProbe>
+    TProbe* Build(const std::vector<SSeat>& seats, uint32_t smallFrames = 1)
     {
         WriteHearts(smallFrames);
         CRoomSession& room = *m_fx.room;
@@ -86,7 +90,7 @@ protected:
         }
         room.localSeat = 0;
         room.hostSeat = 0;
-        auto* st = new CCoupleProbe;
+        auto* st = new TProbe;
         m_fx.Enter(st);
         while (st->WaitLoading() != 0) {
         }
@@ -95,6 +99,24 @@ protected:
         st->StartRecorder();
         st->m_couple.noteCount = 100;
         return st;
+    }
+    // The state gone with the picture manager its entry filled (the next state's entry would
+    // load its folders into it), the seats and their bytes emptied: a table of cases builds again.
+    void DropState()
+    {
+        delete m_fx.current;
+        m_fx.current = nullptr;
+        m_pics.reset();
+        CRoomSession& room = *m_fx.room;
+        for (int s = 0; s < 16; ++s) {
+            room.seatPlayers[s] = nullptr;
+            room.seatStates[s] = 0;
+        }
+        for (int s = 0; s < 6; ++s) {
+            room.seatTexts[s].clear();
+            room.seatBytesA[s] = room.seatBytesB[s] = 255;
+        }
+        m_players.clear();
     }
     CPlayerInfo& Player(int seat) { return *m_players[size_t(seat)]; }
     // The replay events of one kind: seat code and the three values.

@@ -29,6 +29,8 @@
 #include "support/starter/GameplayLayouts.h"
 #include "support/starter/GameplayPictures.h"
 #include "support/LoginFixture.h"
+#include "state/StateServices.h"
+#include "system/scene/CameraMgr.h"
 #include "system/base/QelException.h"
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
@@ -220,6 +222,57 @@ TEST_F(ScreenPanels, PetCookieShowsToPlayersWithoutABaby)
     Own()->m_pBaby->m_value1 = 1100000;
     Build();
     EXPECT_FALSE(Visible("PetCooky"));
+}
+
+// The cookie notes of the pet game: a fifth of the bar a note, a cookie every fifth note (the
+// bar full and straight back to empty, sound 117 once), the count in tens and units, and the
+// counter's wrap after 255 notes.
+class CCookieProbe : public CStateGameplay {
+public:
+    using CStateGameplay::m_ui;
+};
+
+TEST_F(ScreenPanels, CookieNotesFillTheBarAndCountTheCookies)
+{
+    m_fx.room->gameMode = 6;
+    CCameraMgr::couplePhoto = 0;
+    delete m_state;
+    auto* st = new CCookieProbe;
+    m_state = st;
+    st->Load2DInterface();
+    EXPECT_EQ(st->PetGameStep(), -1);
+    EXPECT_EQ(CCameraMgr::couplePhoto, 1) << "the pet game's lowered view";
+    CCameraMgr::couplePhoto = 0;
+    ASSERT_NE(Panels().petCookyBar, nullptr);
+    // The count's two digits as number labels (the starter layout's are plain windows).
+    Ctl2D::CCtlNumLabel tens, units;
+    st->m_ui.panels.petCookyNum[0] = &tens;
+    st->m_ui.panels.petCookyNum[1] = &units;
+    std::vector<int> sounds;
+    GetStateServices().playEffect = [&](int effect, int, int) { sounds.push_back(effect); };
+    struct SStep {
+        int notes;      // cookie notes so far
+        int32_t bar;
+        int digits[2];
+        size_t sounds;  // effects 117 so far
+    } steps[] = {{1, 20, {0, 0}, 0}, {4, 80, {0, 0}, 0}, {5, 0, {0, 1}, 1}, {6, 20, {0, 1}, 1},
+                 {55, 0, {1, 1}, 11}, {56, 20, {1, 1}, 11}, {255, 0, {5, 1}, 51}, {256, 0, {0, 0}, 51}};
+    int done = 0;
+    for (const SStep& step : steps) {
+        for (; done < step.notes; ++done) {
+            int marker = 0;
+            st->OnCookieNote(&marker);
+        }
+        EXPECT_EQ(Panels().petCookyBar->GetPos(), step.bar) << step.notes;
+        EXPECT_EQ(tens.GetShownValue(), step.digits[0]) << step.notes;
+        EXPECT_EQ(units.GetShownValue(), step.digits[1]) << step.notes;
+        EXPECT_EQ(sounds.size(), step.sounds) << step.notes;
+        for (int effect : sounds)
+            EXPECT_EQ(effect, 117);
+    }
+    EXPECT_EQ(st->CouplePetCookies(), 0) << "the counter wraps after 255";
+    GetStateServices().playEffect = nullptr;
+    st->m_ui.panels.petCookyNum[0] = st->m_ui.panels.petCookyNum[1] = nullptr;
 }
 
 TEST_F(ScreenPanels, PetShowPlace)

@@ -31,6 +31,15 @@ inline std::string ResultNick(const testsupport::CLoginFixture& fx, int row)
     return label ? label->GetText() : std::string("<none>");
 }
 
+// The names of the results rows 1..n.
+inline std::vector<std::string> ResultNicks(const testsupport::CLoginFixture& fx, int n)
+{
+    std::vector<std::string> out;
+    for (int row = 1; row <= n; ++row)
+        out.push_back(ResultNick(fx, row));
+    return out;
+}
+
 // Frames of `step` ms on the fixture's fake clock until `done` holds, at most `limit` frames;
 // `eachFrame` runs after the clock moved and before the state steps (keys fed at that time).
 inline bool RunFrames(testsupport::CLoginFixture& fx, CStateGameplay* st, const std::function<bool()>& done,

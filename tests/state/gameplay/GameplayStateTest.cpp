@@ -122,6 +122,22 @@ TEST_F(GameplayState, OnlookerHasNoDancer)
     EXPECT_EQ(st->GetDancer(0)->m_nLevelThreshold[0], 0);
 }
 
+// The pet game: the loading registers the cookie counter on the engine's cookie-note list.
+TEST_F(GameplayState, PetGameCountsTheEnginesCookieNotes)
+{
+    CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0, 1});
+    m_fx.room->gameMode = 6;
+    CStateGameplay* st = EnterReady();
+    EXPECT_EQ(st->PetGameStep(), -1);
+    CNewNote* note = st->GetNoteTrack() ? st->GetNoteTrack()->GetNote() : nullptr;
+    ASSERT_NE(note, nullptr);
+    ASSERT_EQ(note->itemListeners[0].size(), 1u);
+    int marker = 3;
+    note->itemListeners[0][0](&marker);
+    note->itemListeners[0][0](&marker);
+    EXPECT_EQ(st->CouplePetCookies(), 2);
+}
+
 TEST_F(GameplayState, MissingSongLeavesForTheRoom)
 {
     CSongRoom song(m_fx.cwd.Path(), *m_fx.room, {0});

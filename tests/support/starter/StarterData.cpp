@@ -1,4 +1,5 @@
 #include "support/starter/StarterData.h"
+#include "support/starter/CoupleStarter.h"
 #include "support/MadeOnce.h"
 #include "support/starter/StatisLayouts.h"
 
@@ -306,6 +307,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddHallStarterFiles(archive);
     // The house room's scenes, pots and plant pictures.
     AddHouseStarterFiles(archive);
+    // The couple game's photo tracks (the replay's photo moment flies them too).
+    AddCoupleStarterFiles(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
         archive.Add("UI\\" + member, bytes);

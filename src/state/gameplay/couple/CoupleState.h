@@ -15,6 +15,9 @@
 #include "system/render/TextureMgr.h"
 
 class CBillboardAnim;
+class CCamera;
+class CEffectInstance;
+class IStateDialog;
 
 namespace gameplay {
 
@@ -53,6 +56,33 @@ struct SCoupleSwapSide {
     plat::math::Vector3 heart;
 };
 
+// The couple game's opening and closing scenes: the greeting of the intro camera, then the
+// finale that presents the couples one by one (pose, heart burst, photo) before the results.
+// Everything here lives from `CStateGameplay::InitCouple` to `UnloadCouple`.
+struct SCoupleFinale {
+    SCoupleFinale();
+    ~SCoupleFinale();
+    SCoupleFinale(const SCoupleFinale&) = delete;
+    SCoupleFinale& operator=(const SCoupleFinale&) = delete;
+
+    uint8_t presented = 0;      // the couple being presented
+    uint8_t poseCouple = 0;     // the couple whose partner A last drew a pose position
+    uint8_t itemFlag = 0;       // the presented couple plays item pose 39 (the second photo track)
+    float ratio = 0.0f;         // the presented couple's ratio
+    uint32_t finaleStamp = 0;   // the presented couple's pose started
+    uint32_t photoStamp = 0;    // the photo timer of phases 6 to 8
+    int32_t greetingStep = 0;   // the intro camera's steps (999 when done)
+    int32_t teamCount = 0;
+    int32_t frameIndex = -1;    // the photo frame, drawn once per state
+    std::unique_ptr<CCamera> lookAt;
+    std::unique_ptr<CCamera> photoTrack[2]; // TakePhoto, lovertest
+    CCamera* listened = nullptr;            // the photo track the end listener sits on
+    std::unique_ptr<CEffectInstance> bigHeart;
+    std::unique_ptr<IStateDialog> photoFrame;
+    std::shared_ptr<uint8_t> greetingAlive; // the greeting listener's token
+    uint8_t noMakerLogged = 0;
+};
+
 struct SCouples {
     uint8_t count = 0;
     uint8_t list[kCouples][2] = {{255, 255}, {255, 255}, {255, 255}};
@@ -65,6 +95,12 @@ struct SCouples {
     uint8_t moving = 0;       // a swap glide runs since `moveStart`
     uint32_t moveStart = 0;
     SCoupleSwapSide swap[2];
+    // Shared with the couple play update: the chart's size class it sets, the finale's phase the
+    // song-end dance starts, and the results' no-placed-row mark it reads.
+    uint8_t noteClass = 255;  // 0 below 300 notes, 1 below 500, 2 from 500; 255 before the set-up
+    uint8_t noPlace = 0;        // the results placed no row (a partner-team room skips its game)
+    int32_t endingPhase = 0;    // the finale: 0 idle, 1..9 its phases
+    SCoupleFinale finale;
 
     // The couple whose list holds `slot` (-1 none; 255 is never a slot).
     int CoupleOfSlot(uint8_t slot) const;

@@ -22,28 +22,45 @@ constexpr int kPlaces = 3; // a side's places in the dialog
 
 } // namespace pkresults
 
-void gameplay::ReadPkResultRow(CMsg& m, CPlayerInfo& p, bool family, bool showTime, bool moveUp)
+void gameplay::ReadTeamResultRow(CMsg& m, CPlayerInfo& p, const STeamRowLayout& l, STeamRowTail& tail)
 {
     m.Read(p.m_seat);
     m.Read(p.m_statValues[2]).Read(p.m_statValues[3]).Read(p.m_statValues[4]).Read(p.m_statValues[6]);
     m.Read(p.m_statValues[0]).Read(p.m_statValues[1]);
     m.Read(p.m_profileByte2);
-    const int shorts = family ? 0 : 2;
+    const int shorts = l.family ? 0 : 2;
     m.Read(p.m_resultShorts[shorts]).Read(p.m_resultShorts[shorts + 1]);
-    m.Read(p.m_experience).Read(p.m_wornItems[CPlayerInfo::kWornSlots - 1]).Read(p.m_profileByte1);
-    m.Read(p.m_moneyValues[1]).Read(p.m_levelTaskFlag);
-    if (showTime) {
+    if (l.petGains) {
+        // Pet experience, coins, the pet's level up, its cookies and mood, then its level.
+        m.Read(p.m_miscValues2[2]).Read(p.m_wornItems[CPlayerInfo::kWornSlots - 1]).Read(p.m_miscByte1);
+        m.Read(p.m_miscValues3[0]).Read(p.m_flagsValue).Read(p.m_miscByte2);
+    } else {
+        m.Read(p.m_experience).Read(p.m_wornItems[CPlayerInfo::kWornSlots - 1]).Read(p.m_profileByte1);
+        m.Read(p.m_moneyValues[1]).Read(p.m_levelTaskFlag);
+    }
+    if (l.showTime) {
         for (uint8_t& b : p.m_explosionBytes)
             m.Read(b);
         m.Read(p.m_showTimeBonus);
     }
     m.Read(p.m_onlineTimeHidden).Read(p.m_onlineMinutes).Read(p.m_miscValues1[0]).Read(p.m_miscValues1[1]);
-    if (moveUp)
+    if (l.moveUp)
         for (int k : {5, 7, 8, 9, 10})
             m.Read(p.m_statValues[k]);
     m.Read(p.m_statBytes[0]);
-    uint8_t unused[2] = {};
-    m.Read(unused[0]).Read(unused[1]);
+    if (l.partner)
+        m.Read(p.m_tailShort);
+    m.Read(tail.counterStep).Read(tail.ownResult);
+}
+
+void gameplay::ReadPkResultRow(CMsg& m, CPlayerInfo& p, bool family, bool showTime, bool moveUp)
+{
+    STeamRowLayout layout;
+    layout.family = family;
+    layout.showTime = showTime;
+    layout.moveUp = moveUp;
+    STeamRowTail unused;
+    ReadTeamResultRow(m, p, layout, unused);
 }
 
 namespace pkresults {
