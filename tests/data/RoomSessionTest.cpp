@@ -384,6 +384,41 @@ TEST_F(RoomSessionTest, RoomSettingsAnswerCutsTheNameAndKeepsThePassword)
     CChatFilter::SetWordList("", 0);
 }
 
+// Sky-dance rooms are the second play style's rooms: each reading of the room class sets the
+// play style; another class ends it; a plimo style the client set stays.
+TEST_F(RoomSessionTest, SkyDanceRoomsTakeTheSecondPlayStyle)
+{
+    struct Case {
+        const char* what;
+        uint8_t before;
+        std::vector<uint8_t> body; // 4007: class, then its mode bytes
+        uint8_t style;
+    };
+    const Case cases[] = {
+        {"4007 sky dance", 0, {1, 3}, 1},
+        {"4007 normal after sky dance", 1, {0, 0, 0, 0}, 0},
+        {"4007 hunt after sky dance", 1, {2, 0}, 0},
+        {"4007 colorful keeps plimo", 2, {3, 0, 0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_room->playStyle = c.before;
+        Room(MakeBytes(4007, c.body));
+        EXPECT_EQ(m_room->playStyle, c.style);
+    }
+    CMsg sky(3001);
+    sky << "sky";
+    sky.Write(uint8_t(1)) << "";
+    m_room->playStyle = 0;
+    Room(sky);
+    EXPECT_EQ(m_room->playStyle, 1);
+    CMsg normal(3001);
+    normal << "normal";
+    normal.Write(uint8_t(0)) << "";
+    Room(normal);
+    EXPECT_EQ(m_room->playStyle, 0);
+}
+
 TEST_F(RoomSessionTest, SeatsFollowRecordsTheManagerReplacesOrFrees)
 {
     CPlayerInfo* a = Seat("a", 1);

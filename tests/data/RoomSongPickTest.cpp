@@ -69,6 +69,21 @@ TEST_F(RoomSongPickTest, DrumSongsSendDifficultyZero)
     EXPECT_EQ(Sent(), (std::vector<uint8_t>{3, 0x01, 0, 0, 0x01, 0, 2}));
 }
 
+// A plimo room's random song is announced as a plimo song (kind 2), as a hand-chosen one is;
+// the colorful mode's kind 3 still wins.
+TEST_F(RoomSongPickTest, PlimoRoomsSendSongKindTwo)
+{
+    Fill(m_songs->m_available[CSongListMgr::MODE_PLIMO], {{1, 1, 1}});
+    m_room->playStyle = 2;
+    m_room->keyboardPlay = 1;
+    RuntimeSrand(1);
+    ASSERT_NE(m_room->PickRandomSongForStyle(6, 1), nullptr);
+    EXPECT_EQ(Sent(), (std::vector<uint8_t>{2, 0x00, 0, 0, 0x01, 1, 255}));
+    m_room->specialMode = 4;
+    ASSERT_NE(m_room->PickRandomSongForStyle(6, 1), nullptr);
+    EXPECT_EQ(Sent(), (std::vector<uint8_t>{3, 0x00, 0, 0, 0x01, 1, 255}));
+}
+
 TEST_F(RoomSongPickTest, NormalSongsDrawSongAndDifficultyUntilTheyFit)
 {
     // Only song 2 at difficulty 1 fits band 6 (13 or more).

@@ -209,6 +209,15 @@ void CRoomSession::NormaliseRoomClass()
         specialMode = PLAY_NONE;
         break;
     }
+    DerivePlayStyle();
+}
+
+void CRoomSession::DerivePlayStyle()
+{
+    if (specialMode == PLAY_SKY_DANCE)
+        playStyle = kPlayStyleVZ;
+    else if (playStyle == kPlayStyleVZ)
+        playStyle = 0;
 }
 
 void CRoomSession::ApplyStageValue(uint32_t value)
@@ -321,6 +330,7 @@ void CHuntLink::Select(int index, int value)
     if (!entry)
         return;
     const int32_t life = value;
+    m_index = index;
     Hold(*entry, entry->CreateGauge(&life));
     m_count = entry->GetSpecies();
 }
@@ -330,6 +340,7 @@ void CHuntLink::SelectForRoom(const CRoomSession& room, int index)
     IHuntEntry* entry = Find(index);
     if (!entry)
         return;
+    m_index = index;
     int32_t players = 0;
     for (int seat = 0; seat < kPlayingSeats; ++seat)
         if (room.seatPlayers[seat])

@@ -174,8 +174,11 @@ public:
     int32_t vzValue = 0;
     uint8_t specialMode = 0;
     // The room's play style: 0 normal, 1 the second play style, 2 plimo. The song selection's
-    // opener picks its dialog by it. No room message read here carries it yet, so it stays 0
-    // until one does (tests and tools set it).
+    // opener picks its dialog by it. Sky-dance rooms (room class 1) are the second play style's
+    // rooms, so each room-class reading sets 1 for them (DerivePlayStyle); no room message
+    // carries the plimo style, which only the client itself (tests, tools) sets.
+    static constexpr uint8_t kPlayStyleVZ = 1;
+    static constexpr uint8_t kPlayStylePlimo = 2;
     uint8_t playStyle = 0;
     // The plimo room's chosen song (the plimo song selection opens on it).
     int32_t plimoSongId = 0;
@@ -250,6 +253,8 @@ public:
 
     // ---- settings normalisation (also used by the handlers) ----
     void NormaliseRoomClass();                       // step 1
+    // After the room class is read: sky dance is the second play style; leaving it ends that style.
+    void DerivePlayStyle();
     void ApplyStageValue(uint32_t value);            // step 2
     void NormaliseGameMode();                        // step 3
     void SaveModes();                                // step 4

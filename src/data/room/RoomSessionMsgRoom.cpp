@@ -202,6 +202,7 @@ void CRoomSession::OnRoomSettingsAck(CMsg& m)
         specialMode = PLAY_NONE;
         break;
     }
+    DerivePlayStyle();
     chatFilter.FilterText(filteredRoomName, name.c_str());
     // The name buffer holds 24 bytes and its terminator; the password is kept as typed, since
     // a masked password would no longer open the room.

@@ -133,7 +133,9 @@ const SSongRecord* CRoomSession::PickRandomSongForStyle(uint8_t keyStyleWanted, 
 
 void CRoomSession::SendSongPick(int32_t song, uint8_t sentDifficulty) const
 {
-    uint8_t kind = roomClass;
+    // A plimo room's songs travel as kind 2, as a hand-chosen plimo song does; the room class
+    // (0 once normalised) would announce the plimo song as a normal one.
+    uint8_t kind = playStyle == kPlayStylePlimo ? kPlayStylePlimo : roomClass;
     if (specialMode == PLAY_HUNT)
         kind = 2;
     else if (specialMode == PLAY_SKY_DANCE)

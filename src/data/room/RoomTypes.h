@@ -119,6 +119,9 @@ public:
     IHuntObject* GetHeld() const { return m_held; }
     // The species of the monster last selected (0 before any).
     int GetCount() const { return m_count; }
+    // The catalogue index of the room's current hunt: the last one selected that names a
+    // monster (-1 before any), which the hunting service selects again for a new room setting.
+    int GetCurrentIndex() const { return m_index; }
 
     // The monster the room hunts now: a copy of its pet record (species, growth stage, dress)
     // and its starting life. Each new gauge sets it; the song state copies both when it is
@@ -136,6 +139,7 @@ private:
     IHuntObject* m_held = nullptr;
     IHuntSource* m_source = nullptr;
     int m_count = 0;
+    int m_index = -1;
     std::unique_ptr<CPetInfo> m_monster;
     int32_t m_monsterLife = 0;
 };

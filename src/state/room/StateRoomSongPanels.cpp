@@ -594,6 +594,9 @@ void CStateRoom::OnRoomSettingsAck(CMsg*)
         room.sceneId = m_sceneNumber = 37;
         SetScene(37, 0);
     }
+    if (room.specialMode == 2)
+        if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
+            hunt->ReselectCurrentHunt();
     if (room.specialMode == 4 && room.localSeat == room.hostSeat) {
         SendTeamZero();
         CMsg mode(kMsgModeRequest);

@@ -61,6 +61,16 @@ void CMonsterHuntMgr::BuildCatalog()
     }
 }
 
+void CMonsterHuntMgr::ReselectCurrentHunt()
+{
+    CRoomSession* room = CRoomSession::Get();
+    if (!room || room->huntLink.GetSource() != &m_catalog)
+        return;
+    const int index = room->huntLink.GetCurrentIndex();
+    if (index >= 0)
+        room->huntLink.SelectForRoom(*room, index);
+}
+
 void CMonsterHuntMgr::ClearCatalog()
 {
     m_catalog.Clear();

@@ -45,6 +45,11 @@ public:
     // 12309 (no body, send flag 1): the catalogue again. A monster-hunt room asks on entry.
     void RequestCatalog() const;
     void OnCatalogAck(CMsg* msg);
+    // The room's current hunt again, when the room's settings (3001) change in a monster-hunt
+    // room: the room session's link takes a new gauge of the monster it hunts for the room's
+    // last song and its seated players, and with it the monster's record and life. Nothing
+    // before a hunt was selected or while the link is bound to another source.
+    void ReselectCurrentHunt();
 
     // ---- hunter titles ----
     // "" below 240 points, then the five titles from 240, 960, 3600, 11400 and 32400.

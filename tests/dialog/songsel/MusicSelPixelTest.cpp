@@ -9,6 +9,7 @@
 #include "dialog/StarterDialogPixels.h"
 #include "dialog/songsel/MusicSelDlg.h"
 #include "dialog/songsel/MusicSelDlgVZ.h"
+#include "dialog/songsel/RoomNameEditDlg.h"
 #include "note/chart/SongListMgr.h"
 #include "note/chart/SongRecord.h"
 #include "support/files/SongListWriter.h"
@@ -101,6 +102,43 @@ TEST(MusicSelPixels, TheSecondPlayStylesPageShowsItsRecordItsMarkAndItsMode)
             EXPECT_TRUE(NearColour(mode, MusicSelVZModeColour(0), 8)) << std::hex << mode;
         },
         "/tmp/music_sel_vz_dialog.png");
+}
+
+// The room name dialog with its mode list open: the four rows over the panel below the mode
+// button, each with its mode's name, and the three new-mode signs beside them.
+TEST(MusicSelPixels, TheRoomNameDialogWithItsModeListOpen)
+{
+    using namespace testsupport;
+    CRoomSession room;
+    std::strcpy(room.roomName, "Room");
+    DrawStarterDialog(
+        "roomdlg\\", [](CPlayerInfoMgr&) {}, [] { return new CRoomNameEditDlg; },
+        [](CDlgBase& dlg) { static_cast<CRoomNameEditDlg&>(dlg).OnModeButton(1, nullptr, 0); },
+        [](const ScreenPixels& px) {
+            // The list stands at (150, 122) in the window: rows of 110 x 18, one below the other.
+            const int listX = kRoomNameX + 150, listY = kRoomNameY + 122;
+            const uint32_t list = 0xFF503070u;
+            for (int row = 0; row < 4; ++row) {
+                const uint32_t edge = PixelAt(px, listX + 104, listY + 18 * row + 9);
+                EXPECT_TRUE(NearColour(edge, list, 8)) << row << " " << std::hex << edge;
+                // The mode's name: pixels of another colour inside the row's frame.
+                int text = 0;
+                for (int y = listY + 18 * row + 2; y < listY + 18 * row + 16; ++y)
+                    for (int x = listX + 2; x < listX + 108; ++x)
+                        if (!NearColour(PixelAt(px, x, y), list, 24))
+                            ++text;
+                EXPECT_GT(text, 20) << "the name of mode " << row;
+            }
+            // Below the list the panel again.
+            const uint32_t below = PixelAt(px, listX + 104, listY + 18 * 4 + 6);
+            EXPECT_TRUE(NearColour(below, kMusicSelPanelColour, 8)) << std::hex << below;
+            // The signs of the new modes show while the list is open.
+            for (int i = 0; i < 3; ++i) {
+                const uint32_t sign = PixelAt(px, kRoomNameX + 266 + 7, kRoomNameY + 144 + 18 * i + 7);
+                EXPECT_TRUE(NearColour(sign, MusicSelMarkColour(0), 8)) << i << " " << std::hex << sign;
+            }
+        },
+        "/tmp/room_name_dialog.png");
 }
 
 } // namespace music_sel_pixel_test

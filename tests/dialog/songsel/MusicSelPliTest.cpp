@@ -177,6 +177,7 @@ TEST_F(MusicSelPli, PlimoBand3OpensOnTheRandomTabAndGoesToThePick)
     ASSERT_EQ(Sent(4000).size(), 1u);
     const std::vector<uint8_t> request = Sent(4000)[0];
     ASSERT_EQ(request.size(), 7u);
+    EXPECT_EQ(request[0], 2); // a plimo song
     EXPECT_EQ(request[6], 3);
     int32_t id = 0;
     std::memcpy(&id, request.data() + 1, 4);

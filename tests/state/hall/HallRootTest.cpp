@@ -61,6 +61,8 @@ struct SSeen {
     std::string friendNotice;
     // The couple application the server sent into the lobby view: its question.
     std::string coupleQuestion;
+    // The full room's row and the refusal of its entry.
+    std::string roomRow, fullNotice;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -68,6 +70,9 @@ constexpr int kLobbyViewStage = 10;
 // The lobby view's walk answers a couple application instead of the player lists.
 bool g_couple = false;
 constexpr int kCoupleStage = 20;
+// The lobby view's walk double-clicks the full room of its room list instead.
+bool g_fullRoom = false;
+constexpr int kFullRoomStage = 30;
 SSeen g_seen;
 int g_stage = 0;
 int g_wait = 0;
@@ -245,6 +250,8 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.angel = testsupport::UiLabel("charduanwei");
         if (g_couple)
             g_stage = kCoupleStage - 1;
+        if (g_fullRoom)
+            g_stage = kFullRoomStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -290,6 +297,25 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
+    case kFullRoomStage: // the room list's first row: the full room; a double click on it
+        if (!hall)
+            return Fail("the hall went away");
+        g_seen.note = "row 0 " + testsupport::UiLabel("roomname0");
+        if (testsupport::UiLabel("roomname0") != "Full" || ++g_wait < 5)
+            return;
+        g_seen.roomRow = testsupport::UiLabel("roomname0");
+        hall->SelectRoomRow(0);
+        hall->OnRoomRowDoubleClick();
+        return Next();
+    case kFullRoomStage + 1: // the refusal's text
+        g_seen.note = "notice " + testsupport::UiNoticeText();
+        if (testsupport::UiNoticeText() != "该舞台已满")
+            return;
+        g_seen.fullNotice = testsupport::UiNoticeText();
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
     default: return;
     }
 }
@@ -309,6 +335,7 @@ protected:
         g_timeline.clear();
         g_toLobbyView = false;
         g_couple = false;
+        g_fullRoom = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -429,6 +456,42 @@ TEST_F(HallRoot, ACoupleApplicationInTheLobbyViewIsRefused)
     for (const CMsg& m : peer.GetReceived())
         answered = answered || (m.GetID() == 6504 && std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize()) == refused);
     EXPECT_TRUE(answered);
+}
+
+// The lobby view's room list from the server's 2003 (one room in the lobby view's layout, with
+// its house-room byte: room 3 "Full", waiting, six players of six); a double click on its row asks to
+// enter it (3002 {u8 3, "", u8 0}) and the demo's answer for a full room (3003 {1, -2}) shows
+// "该舞台已满".
+TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
+{
+    g_toLobbyView = true;
+    g_fullRoom = true;
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
+                               "on 2002 send 2003 i32:1 u8:0 u8:3 u8:1 str:\"Full\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 "
+                               "u8:0 u8:6 u8:3 u8:6 i32:0 u8:1 u8:0\n",
+                               peer, error))
+        << error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    g_port = peer.GetPort();
+    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
+    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.lobbyDestination, 5);
+    EXPECT_EQ(g_seen.roomRow, "Full");
+    EXPECT_EQ(g_seen.fullNotice, "该舞台已满");
+    const std::vector<uint8_t> enter = {3, 0, 0, 0};
+    bool asked = false;
+    for (const CMsg& m : peer.GetReceived())
+        asked = asked || (m.GetID() == 3002 && std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize()) == enter);
+    EXPECT_TRUE(asked);
 }
 
 } // namespace hall_root_test

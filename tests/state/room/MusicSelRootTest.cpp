@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "dialog/songsel/MusicSelDlgPli.h"
 #include "dialog/songsel/MusicSelDlgVZ.h"
 #include "dialog/songsel/RoomNameEditDlg.h"
+#include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "platform/EventPump.h"
@@ -26,6 +30,7 @@
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
+#include "support/files/SongListWriter.h"
 #include "support/starter/StarterSong.h"
 #include "system/InstanceMgr.h"
 #include "system/QelMain.h"
@@ -37,6 +42,8 @@
 namespace musicselroottest {
 
 using testsupport::kStarterSongId;
+constexpr int32_t kVZSongId = 6001;   // 0x1771
+constexpr int32_t kPlimoSongId = 7001; // 0x1B59
 
 struct SSeen {
     std::vector<std::string> failures;
@@ -72,6 +79,34 @@ bool Guard()
         return false;
     }
     return true;
+}
+
+// One song of the second play style (record fields at their offsets: id 4, title 408, file 808,
+// tempo 1216, length 1660; 100 BPM is the slow band) and one plimo song, in the running
+// client's song lists.
+void AddVariantSongs()
+{
+    CSongListMgr* songs = CSongListMgr::Get();
+    if (!songs)
+        return Fail("no song lists");
+    auto* vz = new SMatchSongRecord;
+    const int32_t id = kVZSongId;
+    const float bpm = 100.0f;
+    const uint32_t seconds = 125;
+    std::memcpy(vz->bytes + 4, &id, 4);
+    std::snprintf(reinterpret_cast<char*>(vz->bytes + 408), 400, "Root Beat");
+    std::snprintf(reinterpret_cast<char*>(vz->bytes + 808), 400, "vzroot");
+    std::memcpy(vz->bytes + 1216, &bpm, 4);
+    std::memcpy(vz->bytes + 1660, &seconds, 4);
+    songs->m_matchSongs.push_back(vz);
+    songs->m_matchAvailable.push_back(vz);
+    songs->m_matchByTempo[0].push_back(vz);
+    songs->m_matchBands[1].push_back(vz);
+    auto* plimo = new SSongRecord(testsupport::MakeSongRecord("p.ogg", kPlimoSongId, 1, 120.0f, "Ozmir Root"));
+    const uint16_t levels[3] = {3, 5, 7};
+    std::memcpy(plimo->bytes + 476, levels, sizeof levels);
+    songs->m_songs[CSongListMgr::MODE_PLIMO].push_back(plimo);
+    songs->m_available[CSongListMgr::MODE_PLIMO].push_back(plimo);
 }
 
 class CWatchedRoom : public CStateRoom {
@@ -159,6 +194,7 @@ public:
             g_seen.stage = 12;
             return;
         case 12: // the room's play style picks the maker: the second play style's dialog
+            AddVariantSongs();
             room->playStyle = 1;
             OnSongSelectClick(1, nullptr, 0);
             g_seen.vzMade = dynamic_cast<CMusicSelDlg_VZ*>(GetDialog(RDLG_MUSIC_SELECT)) != nullptr;
@@ -166,18 +202,19 @@ public:
             g_seen.stage = 13;
             return;
         case 13:
-        case 15:
+        case 15: // each variant confirms the song it shows
             if (m_frames - m_mark < 30)
                 return;
             if (!dlg)
-                return Fail("the variant went before it was closed");
-            dlg->OnClose(1, nullptr, 0);
+                return Fail("the variant went before it was confirmed");
+            dlg->OnOk(1, nullptr, 0);
             g_seen.stage += 1;
             return;
         case 14: // then the plimo dialog
             if (dlg)
                 return;
             room->playStyle = 2;
+            room->keyStyle = 6;
             OnSongSelectClick(1, nullptr, 0);
             g_seen.pliMade = dynamic_cast<CMusicSelDlg_Pli*>(GetDialog(RDLG_MUSIC_SELECT)) != nullptr;
             m_mark = m_frames;
@@ -191,6 +228,7 @@ public:
             g_seen.plimoRefused = GetDialog(RDLG_MUSIC_SELECT) == nullptr;
             room->keyboardPlay = 1;
             room->playStyle = 0;
+            room->keyStyle = 0;
             g_seen.stage = 11;
             g_peer->RequestStop();
             CloseWindow();
@@ -326,8 +364,22 @@ TEST_F(MusicSelRoot, TheHostOpensItAsksForFavouritesConfirmsAndEscapeClosesIt)
         // The room name dialog: the empty name of a fresh room becomes "的舞蹈室" (no nickname
         // yet), no password, mode 0.
         {3000, {8, 0, 0xB5, 0xC4, 0xCE, 0xE8, 0xB5, 0xB8, 0xCA, 0xD2, 0, 0, 0}},
-        {3019, {}}, // the second play style's dialog, closed without OK
-        {3019, {}}, // the plimo dialog, closed without OK
+        // The second play style's dialog: scene, its mode kind 1 with mode 0, key style 0 and
+        // no show time, the onlooker seats, then song 6001 as stored (no offset), difficulty 0
+        // and band 255 in one byte; no formation.
+        {3019, {}},
+        {4002, {0, 0, 0, 0, 0}},
+        {4006, {1, 0, 0, 0}},
+        {3027, {10, 0, 0, 0}},
+        {4000, {1, 0x71, 0x17, 0, 0, 0, 0xFF}},
+        // The plimo dialog: as the base dialog, with mode kind 2 and the plimo mode 0, key
+        // style 6, and song kind 2 for plimo song 7001 + 0xFFFFFF, band 255 in four bytes.
+        {3019, {}},
+        {3025, {0, 0, 0, 0}},
+        {4002, {0, 0, 0, 0, 0}},
+        {4006, {2, 0, 6, 0}},
+        {4000, {2, 0x58, 0x1B, 0, 0x01, 0, 0xFF, 0, 0, 0}},
+        {3027, {10, 0, 0, 0}},
     };
     EXPECT_EQ(got, expected);
 }

@@ -3,6 +3,7 @@
 // the colourful room's requests on 3001 against bytes written out by hand.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@
 #include "2DControl/CtlLabel.h"
 #include "state/room/RoomRealFixture.h"
 #include "system/options/GameOption.h"
+#include "note/chart/SongListMgr.h"
+#include "note/chart/SongRecord.h"
 #include "system/services/MonsterHuntMgr.h"
+#include "system/services/MonsterInfo.h"
+#include "system/services/MonsterSongValues.h"
 
 namespace roomsongpanelstest {
 
@@ -172,6 +177,47 @@ TEST_F(RoomPanels, HuntCardsOpenByTheEquippedCards)
     real->RefreshSpecialModePanel(nullptr);
     EXPECT_FALSE(Visible("lbl_huntcard_open1"));
     EXPECT_TRUE(Visible("lbl_huntcard_close1"));
+}
+
+// A monster-hunt room's settings select the room's current hunt again: the gauge of that monster
+// for the room's last song and its seated players (90 x 1.3 x players / 30 for monster 6);
+// before a hunt was chosen, and outside a hunt room, nothing is selected.
+TEST_F(RoomPanels, AHuntRoomsSettingsSelectTheCurrentHuntAgain)
+{
+    CMonsterHuntMgr hunt;
+    CSongListMgr songs;
+    auto* record = new SSongRecord;
+    record->SetId(77);
+    const uint32_t tiers[3] = {500, 90, 0};
+    std::memcpy(record->bytes + monsterhunt::MonsterValuesOffset(), tiers, sizeof tiers);
+    songs.m_songs[CSongListMgr::MODE_NORMAL].push_back(record);
+    EnterRoom();
+    hunt.BuildCatalog();
+    CRoomSession& room = *fx->room;
+    int32_t players = 0;
+    for (int seat = 0; seat < 6; ++seat)
+        players += room.seatPlayers[seat] ? 1 : 0;
+    ASSERT_GE(players, 1);
+    room.lastSongId = 77;
+    room.specialMode = 2;
+    real->OnRoomSettingsAck(nullptr);
+    EXPECT_EQ(room.huntLink.GetHeld(), nullptr);
+    room.huntLink.Select(6, 400); // the start answer's hunt values
+    EXPECT_EQ(room.huntLink.GetMax(), 400);
+    room.specialMode = 0;
+    real->OnRoomSettingsAck(nullptr);
+    EXPECT_EQ(room.huntLink.GetMax(), 400);
+    room.specialMode = 2;
+    ASSERT_EQ(CMonsterHuntMgr::Get(), &hunt);
+    ASSERT_EQ(CRoomSession::Get(), &room);
+    ASSERT_EQ(room.huntLink.GetSource(), &hunt.GetCatalog());
+    ASSERT_EQ(CSongListMgr::Get(), &songs);
+    real->OnRoomSettingsAck(nullptr);
+    const int32_t expected = CMonsterInfo::SongGaugeValue(90, 1.3f, players);
+    EXPECT_EQ(room.huntLink.GetMax(), expected);
+    EXPECT_EQ(room.huntLink.GetCurrentIndex(), 6);
+    ASSERT_NE(room.huntLink.GetMonster(), nullptr);
+    EXPECT_EQ(room.huntLink.GetMonsterLife(), expected);
 }
 
 // A colourful room's settings to its host: the song request in the colourful form, the team 0 and
