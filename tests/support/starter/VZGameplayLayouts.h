@@ -15,6 +15,10 @@ namespace testsupport {
 std::vector<std::pair<std::string, std::string>> VZGameplayLayouts();
 // One screen layout; `leaveOut` names a control or effect left out (to test the screen's check).
 std::string VZGameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
+// The festive gift windows of the six seats (`GamePlay_VZ\HongBao\WinHonbbao%d.xml`, `WinLover%d.xml`);
+// with `pictures` the thrown gifts and the crow show the festive folder's pictures (the starter set
+// has them; VZGameplayLayouts leaves them bare).
+std::vector<std::pair<std::string, std::string>> VZGameplayGiftWindows(bool pictures);
 
 // The pictures of the folders the song state registers (every mode's folder, the chat's, the two
 // statistics folders and the festive one): the holders' empty picture and the block of our
