@@ -1,13 +1,20 @@
 // The second play style's stage on the test display (OpenGL, read back): six dancers in the
-// formation of six, each head a colour of its own, and the local dancer's expression bubble; a
-// better score takes the front in the one-second glide; then the after-results show puts them
-// in its row before its fixed camera.
+// formation of six, each head a colour of its own, and the local dancer's expression bubble, empty
+// and then showing the expression a bonus message (4085) started; a better score takes the front
+// in the one-second glide; then the after-results show puts them in its row before its fixed
+// camera.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "DancerFixture.h"
+#include "net/Msg.h"
+#include "support/starter/GameplayPictures.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+#include "support/TempCwd.h"
+#include "system/base/QelException.h"
 #include "avatar/DancerVZ.h"
 #include "state/gameplay/DancerBoard.h"
 #include "state/gameplay/GameplayTables.h"
@@ -30,6 +37,8 @@ namespace {
 using avatar_test::BoneQuad;
 constexpr uint32_t kHeads[6] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF};
 constexpr uint32_t kBubble = 0xFFFF8000;
+// Expression 1 of 4085: one frame of its own colour.
+const testsupport::SGameplayPicture kLaugh{"PlayingExp\\", "laugh.an", 16, 16, 1, 0xFF20C0E0};
 constexpr float kHeadY = 28.0f;
 
 // The state with the fixture's dancers in its slots (seat i dances as dancer i); it hands them
@@ -45,6 +54,8 @@ public:
         m_nDancers = kSeats;
         m_nPlayPhase = PLAY_PLAYING;
     }
+    // No screen here: the rank board a bonus updates is not drawn.
+    void UpdateRanking() override {}
     ~CStagePixelState() override
     {
         for (CDancerVZ*& d : m_pDancers)
@@ -111,6 +122,32 @@ TEST_F(VZStageDancersPixel, FormationLeaderGlideAndShow)
         EXPECT_EQ(Head(px, at), kHeads[i] & 0xFFFFFF) << "dancer " << i;
     }
     EXPECT_EQ(testsupport::WorldPixel(px, cameras, -25 + 15, 60, -20), kBubble & 0xFFFFFF) << "the bubble";
+
+    // 4085 gives seat 0 expression 1 (no bonus, no stage effect): the next bubble tick shows its
+    // picture in the bubble.
+    try {
+        // The picture manager reads the UI package below the working folder.
+        CTempCwd cwd;
+        testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles({kLaugh}));
+        SetCurrentPackage("Datas\\UI.bin");
+        CUIPicMgr pics;
+        ASSERT_TRUE(pics.LoadPics("PlayingExp\\", 0));
+        SetCurrentPackage((folder->String() + "/Avatar.bin").c_str());
+        CMsg bonus(4085);
+        bonus.Write<uint8_t>(1).Write<uint8_t>(0).Write<int32_t>(0).Write<uint8_t>(0).Write<uint8_t>(1);
+        st.OnNetMsg(&bonus);
+        ASSERT_EQ(st.Bubbles().FrameCount(0), 1u);
+        // The frame step's bubble tick.
+        st.Bubbles().Tick(
+            local->now + 201, [&](int i) { return st.GetDancer(i) && st.GetDancer(i)->m_pMilestoneBoard; },
+            [&](int i, const STexRect& frame) { st.GetDancer(i)->m_pMilestoneBoard->ShowFrame(frame); });
+        px = testsupport::DrawSceneFrame(*rs, scene, cameras);
+        EXPECT_EQ(testsupport::WorldPixel(px, cameras, -25 + 15, 60, -20), kLaugh.colour & 0xFFFFFF)
+            << "the expression in the bubble";
+        d[0]->m_pMilestoneBoard->ShowFrame(bubble); // the pictures go with the manager
+    } catch (const CQelException& e) {
+        FAIL() << e.GetMessage();
+    }
 
     // Dancer 3 scores better: once dancer 0's own swap has ended (1000 ms) dancer 3 takes the
     // lead; after its glide it stands in front and dancer 0 at its old place.

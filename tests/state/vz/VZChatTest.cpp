@@ -179,3 +179,38 @@ TEST(VZChat, ExpressionsAndPickedLines)
     f.st->InsertExpression(0);
     EXPECT_FALSE(edit->GetText().empty());
 }
+
+// A click on a received line (the list's click binding) prepares a whisper to its speaker; the
+// own line, and a line without a speaker, leave the edit box as it is.
+TEST(VZChat, ClickedLineWhispersToItsSpeakerButNeverToOneself)
+{
+    SChatFixture f;
+    Ctl2D::CCtlTextList* list = f.List();
+    Ctl2D::CCtlEdit* edit = f.st->Screen().chatEdit;
+    ASSERT_TRUE(list && edit);
+    CMsg own = Strings({"P0", "mine"});
+    f.st->OnChatLine(own);
+    const int ownRow = list->GetRowCount() - 1;
+    CMsg other = Strings({"P1", "hello"});
+    f.st->OnChatLine(other);
+    const int otherRow = list->GetRowCount() - 1;
+    ASSERT_GT(otherRow, ownRow);
+    auto click = [&](int row) {
+        list->SelectRow(row);
+        list->m_clickHandlers.Raise(reinterpret_cast<uintptr_t>(list), uintptr_t(row));
+    };
+    edit->SetText("");
+    click(ownRow);
+    EXPECT_EQ(edit->GetText(), "");
+    click(otherRow);
+    EXPECT_EQ(edit->GetText(), "[P1] ");
+    edit->SetText("typed");
+    click(ownRow);
+    EXPECT_EQ(edit->GetText(), "typed");
+    // With the room list disabled a click reads nothing from it.
+    list->SetEnable(false);
+    if (Ctl2D::CCtlTextList* friends = f.st->Screen().friendChatList)
+        friends->SetEnable(false);
+    click(otherRow);
+    EXPECT_EQ(edit->GetText(), "typed");
+}

@@ -26,7 +26,16 @@ public:
     void EndSound(int number) override { sounds.push_back(number); }
     void BackgroundTrack() override { sounds.push_back(-1); }
     void MatchGifts() override {}
+    // The categories each dancer was given, in order (the idle after the pose included).
+    void PlayCategory(CDancerVZ& dancer, uint32_t category, uint32_t loop) override
+    {
+        for (int i = 0; i < kSeats; ++i)
+            if (GetDancer(i) == &dancer)
+                categories[i].push_back(category);
+        CStateGamePlay_VZ::PlayCategory(dancer, category, loop);
+    }
     std::vector<int> sounds;
+    std::vector<uint32_t> categories[kSeats];
 };
 
 struct SEndRun {
@@ -205,5 +214,32 @@ TEST(VZEnding, FamilyTotalsGiveTheDialogItsCodes)
         EXPECT_EQ(st->GetFamilyResult(), c.result);
         EXPECT_EQ(st->GetFamilyBigWin(), c.bigWin);
         EXPECT_EQ(st->sounds, std::vector<int>{13}); // the local dancer is on a side
+    }
+}
+
+// In the pet modes a grown pet (a kind byte) has its owner play the pet's event motions; a pet of
+// kind 0 leaves the ordinary victory and defeat poses (5 and 4), then the idle (21).
+TEST(VZEnding, PetOfKindZeroPosesTheOrdinaryCategories)
+{
+    struct SCase {
+        uint8_t stage;
+        std::vector<uint32_t> winner, loser;
+    } cases[] = {{0, {5, 21}, {4, 21}}, {2, {21}, {21}}};
+    for (const SCase& c : cases) {
+        CVZPlayFixture fx(7, {0, 1}, 0);
+        for (auto& player : fx.players) {
+            auto* pet = new CPetInfo; // the record deletes its pets
+            pet->m_id = 3;
+            pet->m_kind = 1000120;
+            pet->m_stage = c.stage;
+            player->m_pets[0] = pet;
+            player->m_pCurrentPet = pet;
+        }
+        SEndRun run = EndSong(fx, {100, 900});
+        ASSERT_TRUE(run.dialog) << int(c.stage);
+        EXPECT_EQ(run.st->GetEndWinner(), 1);
+        EXPECT_EQ(run.st->categories[1], c.winner) << "pet stage " << int(c.stage);
+        EXPECT_EQ(run.st->categories[0], c.loser) << "pet stage " << int(c.stage);
+        EXPECT_EQ(run.st->sounds, std::vector<int>{14}) << "no pet sound 142 in the pet modes";
     }
 }

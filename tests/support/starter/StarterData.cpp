@@ -265,7 +265,9 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + folder + "ann.dat", UIAnnBytes(pictures));
         archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
     }
-    const auto giftWindows = GameplayGiftWindows(true); // the starter set has their pictures
+    auto giftWindows = GameplayGiftWindows(true); // the starter set has their pictures
+    for (auto& window : VZGameplayGiftWindows(true))
+        giftWindows.push_back(std::move(window));
     for (const auto& layout : LoginScreenLayouts()) {
         auto gift = std::find_if(giftWindows.begin(), giftWindows.end(),
                                  [&](const auto& w) { return w.first == layout.first; });

@@ -109,15 +109,26 @@ std::string PlayerWindow(int seat)
     return w.Str();
 }
 
-std::vector<std::pair<std::string, std::string>> GiftWindows()
+std::vector<std::pair<std::string, std::string>> GiftWindows(bool pictures)
 {
     std::vector<std::pair<std::string, std::string>> out;
     for (const char* kind : {"WinHonbbao", "WinLover"})
         for (int k = 0; k < 6; ++k) {
             const std::string n = std::to_string(k);
+            const bool envelopes = std::string(kind) == "WinHonbbao";
+            // What the seat threw (big and small, or chocolate and flower) and the crow of nothing
+            // received; bare without the pictures (a picture the folder lacks would fail the window).
+            const std::pair<std::string, const char*> windows[3] = {
+                {"WinDaHongbaoup" + n, envelopes ? "otherdahongbao.an" : "otherqiaokeli.an"},
+                {"WinXiaoHongbaoup" + n, envelopes ? "otherxiaohongbao.an" : "otherxianhua.an"},
+                {"WinWuya" + n, "wuya.an"}};
             LayoutWriter w("Window", {{"name", kind + n}});
-            for (const std::string& c : {"WinDaHongbaoup" + n, "WinXiaoHongbaoup" + n, "WinWuya" + n})
-                w.Leaf("Window", LayoutBox(c, -30, -150, 60, 80));
+            for (const auto& [name, picture] : windows) {
+                LayoutAttrs a = LayoutBox(name, -30, -150, 60, 80);
+                if (pictures)
+                    a.push_back({"background", picture});
+                w.Leaf("Window", a);
+            }
             for (const std::string& c : {"dahongbaonum" + n, "xiaohongbaonum" + n}) {
                 LayoutAttrs a = LayoutBox(c, 30, -110, 24, 16);
                 a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
@@ -157,7 +168,7 @@ std::vector<std::pair<std::string, std::string>> MakeVZGameplayLayouts()
             out.emplace_back(file, PlayerWindow(seat));
         }
     }
-    for (auto& window : GiftWindows())
+    for (auto& window : GiftWindows(false))
         out.push_back(std::move(window));
     out.push_back(ChatPopMenu());
     return out;
@@ -204,6 +215,8 @@ std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::
 }
 
 std::vector<std::pair<std::string, std::string>> VZGameplayLayouts() { return MadeOnce<MakeVZGameplayLayouts>(); }
+
+std::vector<std::pair<std::string, std::string>> VZGameplayGiftWindows(bool pictures) { return GiftWindows(pictures); }
 
 const std::vector<SGameplayPicture>& VZGameplayPictures()
 {

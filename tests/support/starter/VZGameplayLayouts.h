@@ -17,6 +17,10 @@ std::vector<std::pair<std::string, std::string>> VZGameplayLayouts();
 std::string VZGameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
 // One screen layout without any of the controls and effects `leaveOut` names.
 std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::vector<std::string>& leaveOut);
+// The festive gift windows of the six seats (`GamePlay_VZ\HongBao\WinHonbbao%d.xml`, `WinLover%d.xml`);
+// with `pictures` the thrown gifts and the crow show the festive folder's pictures (the starter set
+// has them; VZGameplayLayouts leaves them bare).
+std::vector<std::pair<std::string, std::string>> VZGameplayGiftWindows(bool pictures);
 
 // The pictures of the folders the song state registers (every mode's folder, the chat's, the two
 // statistics folders and the festive one): the holders' empty picture and the block of our

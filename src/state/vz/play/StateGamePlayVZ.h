@@ -410,7 +410,9 @@ protected:
     const CPetInfo* DancerPet(int dancer) const;
     const CPlayerInfo* DancerRecord(int dancer) const;
     void OnSpeakerLine(CMsg& msg, bool big);
-    void PlayCategory(CDancerVZ& dancer, uint32_t category, uint32_t loop);
+    // A random clip of a motion category on the dancer's avatar (the poses, the gift show's
+    // reactions); virtual, so that tests see which category each dancer was given.
+    virtual void PlayCategory(CDancerVZ& dancer, uint32_t category, uint32_t loop);
     // The gift show.
     void GiftShowGivers(uint32_t now);
     void GiftShowFlights(uint32_t now);

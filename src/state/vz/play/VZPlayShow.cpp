@@ -73,7 +73,10 @@ void CStateGamePlay_VZ::StartStageShow()
                     plate->SetTextColor(gameplay::TeamColour(p->m_roomTeam));
                 Show(plate->m_parent, true);
             }
+            // The seat's anchors: the overlay one and, in a festive event, the gift one, which
+            // carries what the gift show draws over this dancer (hidden, nothing of it would show).
             Show(m_ui.anchor[seat], true);
+            Show(m_ui.giftAnchor[seat], true);
             if (seat == LocalSeat())
                 Show(m_ui.turnArrow[seat], true);
         }
