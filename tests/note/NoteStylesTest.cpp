@@ -337,6 +337,27 @@ TEST(NoteStyles, BannerSendsTheIntroBackToTheReadyWord)
     EXPECT_NEAR(h.note->GetPosition(), -192 + 5500 * 0.12, 1e-6) << "then the notes catch up with the clock";
 }
 
+TEST(NoteStyles, RoundIntroShowsTheRoundsBannerAndOnlyTheDuellistsPetSpeeds)
+{
+    for (const bool localPlays : {true, false}) {
+        Harness h(0);
+        h.room.wornSpeedItem = 1000009;
+        h.room.wornSpeedLevel = 27;
+        CChartWriter w;
+        w.tempo = 150;
+        w.Add(0, 0, 2, {NoteEvent(1)});
+        ASSERT_TRUE(h.Load(w));
+        h.note->StartRoundIntro(2, localPlays);
+        h.note->StartPlay(0);
+        EXPECT_EQ(h.note->Effects().GetPhase(), 5) << "the round's banner runs first";
+        EXPECT_EQ(h.note->Effects().GetSlot(CJudgeEffects::SLOT_BANNER).frame, 2);
+        EXPECT_EQ(h.note->Effects().GetSlot(CJudgeEffects::SLOT_BANNER).x, 400.0f);
+        EXPECT_EQ(h.note->Effects().GetSlot(CJudgeEffects::SLOT_BANNER).y, 300.0f);
+        EXPECT_EQ(h.note->Effects().GetBannerValue(), 2);
+        EXPECT_EQ(h.note->GetSpeedItemChance(), localPlays ? 15 : -1) << "a watcher's panel takes no pet speed";
+    }
+}
+
 TEST(NoteStyles, NoteMarkIconMarksNotesAheadOfThePanel)
 {
     Harness h(0);

@@ -112,6 +112,18 @@ TEST_F(NotesShowTest, JudgeLinesStandDownTheLaneForTheOtherDirection)
     EXPECT_FLOAT_EQ(show->GetRoot()->localPosition.y, 2.0f);
 }
 
+TEST_F(NotesShowTest, TheOffsetMovesTheWholeBoard)
+{
+    Make(0, -1, 2);
+    show->offset[1] = -10.0f;
+    Load(DisplayChart());
+    EXPECT_FLOAT_EQ(show->GetRoot()->localPosition.x, -39.4f);
+    EXPECT_FLOAT_EQ(show->GetRoot()->localPosition.y, 2.0f - 10.0f);
+    EXPECT_FLOAT_EQ(show->GetRoot()->localPosition.z, 0.0f);
+    show->RefreshRootPlacement();
+    EXPECT_FLOAT_EQ(show->GetRoot()->localPosition.y, -8.0f) << "kept over a later placement";
+}
+
 TEST_F(NotesShowTest, TheTiltedViewLeansTheRootBackAndFadesByDepth)
 {
     Make(0, -1, 1);

@@ -310,6 +310,10 @@ public:
     void ShowIcon(int icon);
     void ShowBanner(int frame, int value);
     void ShowBanner2(int frame);
+    // A PK or family round's intro: the round's banner (frame `round` of the banner list) slides
+    // over the panel's centre before the ready and go words; `localPlays` is whether the local
+    // player dances this round, which alone lets the start apply the own pet's speed item.
+    void StartRoundIntro(int round, bool localPlays);
     void OnEffectIcon(int icon);
     void MarkNotesRandomly();
 

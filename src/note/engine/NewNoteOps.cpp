@@ -184,6 +184,13 @@ void CNewNote::ShowBanner(int frame, int value)
 
 void CNewNote::ShowBanner2(int frame) { m_effects->StartBanner2(frame, 100); }
 
+void CNewNote::StartRoundIntro(int round, bool localPlays)
+{
+    m_speedSwitch = localPlays;
+    // The banner holds the notes back: the panel plays its ready and go words after it.
+    ShowBanner(round, round);
+}
+
 void CNewNote::OnEffectIcon(int icon)
 {
     switch (icon) {

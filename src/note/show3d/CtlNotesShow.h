@@ -80,6 +80,8 @@ public:
     int32_t direction = 1; // 1 panel up (note view 0), -1 note views 1 and 2
     int32_t level = 0;
     float modelScale = 1.0f;
+    // Moves the whole board off its usual place (x, y, z; the PK stage lowers it by 10).
+    float offset[3] = {0.0f, 0.0f, 0.0f};
     float tiltAngle = 0.0f;
     float cameraYaw = 0.0f, cameraPitch = 0.0f, cameraZoom = 1.0f;
     uint8_t cameraDrag = 0;

@@ -156,7 +156,7 @@ void CCtlNotesShow::RefreshRootPlacement()
     }
     m_rootTilt = tilt;
     m_root->SetRotation(tilt, 0.0f, 0.0f);
-    m_root->localPosition = place;
+    m_root->localPosition = place + plat::math::Vector3(offset[0], offset[1], offset[2]);
     m_root->localScale = plat::math::Vector3(kRootScale, kRootScale, kRootScale);
     m_root->dirty = 1;
 }

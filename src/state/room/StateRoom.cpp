@@ -175,6 +175,7 @@ CStateRoom::~CStateRoom()
     delete m_taskMarker;
     m_taskMarker = nullptr;
     ReleasePortraitTargets();
+    ReleaseCohabitPhoto();
     for (int seat = 0; seat < kSeats; ++seat) {
         delete m_seatActors[seat];
         m_seatActors[seat] = nullptr;

@@ -409,6 +409,7 @@ void CStateRoom::FinishEntry()
         StartCountdown(LocalNow() + kSpecialCountdownMs);
     m_taskMarkerTimer = LocalNow();
     m_clickedSeat = 0;
+    BuildCohabitPhoto();
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PreloadSoundFiles();
     if (room && room->specialMode == 2)

@@ -45,6 +45,8 @@ void ShowPortrait(Ctl2D::CCtlBase* view, uint32_t texture)
 
 void CStateRoom::Render()
 {
+    // The photo first: its restore looks at the portraits' dirty flag, which their pass clears.
+    StepCohabitPhoto();
     RenderSeatPortraits();
 }
 
@@ -61,6 +63,9 @@ void CStateRoom::ReleasePortraitSurfaces()
             surface->Release();
         surface = nullptr;
     }
+    if (m_photo.surface)
+        m_photo.surface->Release();
+    m_photo.surface = nullptr;
     m_portraitsDirty = 1;
 }
 

@@ -161,7 +161,7 @@ void CStateRoom::Update()
         StepSeatMarks();
     }
     Trace(45); CheckPortraitReset(); // the portraits themselves are drawn in the render slot
-    Trace(46); // cohabit photo: the house's work
+    Trace(46); // cohabit photo: drawn in the render slot (StepCohabitPhoto), inside the device's scene
     Trace(47); StepVoiceItem();
     Trace(48); StepRingWindow();
     Trace(49); StepTransformSounds();

@@ -8,6 +8,7 @@
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
 #include "dialog/results/StatisticDlg.h"
+#include "note/draw/JudgeEffects.h"
 #include "state/gameplay/pk/PkTables.h"
 #include "support/starter/StatisLayouts.h"
 #include "ui/QelUIMgr.h"
@@ -65,6 +66,9 @@ TEST_F(GameplayPkPlay, LoadingEndsInTheMatchWithItsFirstPair)
     EXPECT_GE(m_fx.clock->now, start);
     EXPECT_TRUE(st->RoundNote(0)->IsKeyInputBlocked());
     EXPECT_EQ(st->m_pk.introRequest, 1);
+    // The round's banner holds the panel before its ready word.
+    EXPECT_EQ(st->RoundNote(0)->Effects().GetPhase(), 5);
+    EXPECT_EQ(st->RoundNote(0)->Effects().GetSlot(CJudgeEffects::SLOT_BANNER).frame, 0);
 }
 
 TEST_F(GameplayPkPlay, FiveSeatedSendOnlyTheBrokenMatch)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
 #include "support/files/SceneFiles.h"
 #include "support/files/StageSceneWriter.h"
 #include "support/starter/GameplayPictures.h"
@@ -30,6 +31,8 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
 {
     for (const auto& [member, bytes] : PictureFolderFiles(HousePictures()))
         archive.Add("UI\\" + member, bytes);
+    archive.Add("UI\\PhotoSticker\\PS_BG_1.png",
+                PngBytes(408, 280, std::vector<uint32_t>(size_t(408) * 280, kHousePhotoBackgroundColour)));
     // The pots and plants first: the scene writer keeps the first file of a name.
     fixture::StageSceneWriter scene(archive);
     const std::string plant = plantmodel::kCohabitPackage;

@@ -2,7 +2,7 @@
 // What a house room (state 6 in a shared house) needs of the starter set: the three house
 // scenes 39, 40 and 41 with their packages, the garden's pots and plants as coloured boxes (a
 // brown pot, green plants), the pot indicators' six picture lists of `PlantExpr\` and the plant
-// tip of `PlantTip\`.
+// tip of `PlantTip\`, and the house photo's background.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +20,8 @@ constexpr float kHousePotHalf = 12.0f;
 // `exprzhuochong.an` (bugs), `exprother.an`, `exprshouhuo.an` (harvest): three frames each, one
 // colour a list; `PlantTip\planttip.an` of four frames.
 const std::vector<SGameplayPicture>& HousePictures();
+// The house photo's background `PhotoSticker\PS_BG_1.png`: 408 x 280 in one colour.
+constexpr uint32_t kHousePhotoBackgroundColour = 0xFFF0B0D0u;
 void AddHouseStarterFiles(ArchiveWriter& archive);
 
 } // namespace testsupport

@@ -451,6 +451,11 @@ std::string MakeScreenLayout()
                               {"period", "300"}, {"repeat_times", "1"}});
     w.Close().Close();
     WriteFreeModePanel(w);
+    // The house photo's two residents and its label: the room draws the shows into the photo's
+    // own target, never on the screen, so they take a pixel each here.
+    w.Leaf(kAvatar, Box("Avt_Host", 0, 0, 1, 1));
+    w.Leaf(kAvatar, Box("Avt_Partner", 1, 0, 1, 1));
+    w.Leaf(kLabel, Box("lbl_Avt_photo", 2, 0, 1, 1));
     // Drawn under the screen (the first child is drawn last): the background, a band under the
     // stage, which stays open above it (the dancers and the plates over their heads show there).
     w.Leaf(kWindow, layout::Bg(Box("RoomBack", 0, kRoomStageBottom, 800, 600 - kRoomStageBottom), "room_bg"));
@@ -556,11 +561,19 @@ uint32_t RoomKittyExpressionColour(int frame)
     return frame % 2 ? 0xFFF070B0u : 0xFFFF90D0u;
 }
 
+uint32_t RoomTaskMarkerColour(int frame) { return frame % 2 ? 0xFFFFE080u : 0xFFFFC040u; }
+uint32_t RoomTaskRunningColour(int frame) { return frame % 2 ? 0xFF80E0FFu : 0xFF40C0FFu; }
+uint32_t RoomTaskDoneColour(int frame) { return frame % 2 ? 0xFF90FF90u : 0xFF50E050u; }
+
 const std::vector<SRoomFramePicture>& RoomFramePictureList()
 {
     static const std::vector<SRoomFramePicture> pictures = {
         {"room\\", "catchball.an", "catchball", 4, 78, 11, RoomCatchBallColour},
         {"room\\", "catchball_name.an", "catchball_name", 3, 78, 11, RoomCatchBallNameColour},
+        // The house's task marker: waiting, running and finished tasks.
+        {"room\\", "task.an", "task", 2, kRoomTaskMarkerSide, kRoomTaskMarkerSide, RoomTaskMarkerColour},
+        {"room\\", "tasking.an", "tasking", 2, kRoomTaskMarkerSide, kRoomTaskMarkerSide, RoomTaskRunningColour},
+        {"room\\", "tasked.an", "tasked", 2, kRoomTaskMarkerSide, kRoomTaskMarkerSide, RoomTaskDoneColour},
         // The expressions the demo's monkey and kitty messages name.
         {"Expressions\\", "monkey_expression12.an", "Monkey_Expression12", kRoomExpressionFrames, kRoomExpressionSide,
          kRoomExpressionSide, RoomMonkeyExpressionColour},

@@ -64,6 +64,12 @@ struct SRoomFramePicture {
     uint32_t (*colour)(int frame);
 };
 const std::vector<SRoomFramePicture>& RoomFramePictureList();
+// The house's task marker pictures `room\task.an` (gold), `tasking.an` (sky blue) and
+// `tasked.an` (green), two 16 x 16 frames each, the odd frame lighter.
+constexpr uint32_t kRoomTaskMarkerSide = 16;
+uint32_t RoomTaskMarkerColour(int frame);
+uint32_t RoomTaskRunningColour(int frame);
+uint32_t RoomTaskDoneColour(int frame);
 // `Expressions\Monkey_Expression12.an` (orange) and `HelloKitty_Expression1.an` (pink): four
 // 48 x 48 frames each, the even and odd frames in two shades.
 constexpr int kRoomExpressionFrames = 4;

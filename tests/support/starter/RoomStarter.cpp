@@ -13,6 +13,8 @@ const std::vector<std::string>& RoomFolders()
     static const std::vector<std::string> folders = {
         "room\\",        "roomdlg\\",      "invitedlg\\",   "myhousedlg\\", "MoveUpHelp\\", "CheerbandDlg\\",
         "SuperCallDlg\\", "InterMotion\\", "Baby\\",        "Plant\\",
+        // The house photo's booth folder, which its background routine loads.
+        "PhotoSticker\\",
         // PlantExpr\ and PlantTip\ hold the garden's own lists (HouseStarter).
     };
     return folders;

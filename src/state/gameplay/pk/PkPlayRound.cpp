@@ -98,6 +98,7 @@ void CStateGameplay::StartPkRoundAtTime()
         // A watcher's panel plays by itself: its keys are not read.
         if (!m_pk.localInDuel)
             note->SetShowTimeMark(1);
+        note->StartRoundIntro(m_pk.index, m_pk.localInDuel != 0);
         note->StartPlay(0);
     }
     if (m_pk.index == 0) {

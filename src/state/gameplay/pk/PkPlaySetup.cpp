@@ -19,6 +19,7 @@
 #include "note/chart/SongRecord.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "note/show3d/CtlNotesShow.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/GameplayLog.h"
@@ -31,6 +32,7 @@ namespace pkplaysetup {
 constexpr uint16_t kMsgBroken = 4016;
 constexpr int kNotesStage = 11, kNotesStageOff = 12;
 constexpr float kNotesScale = 1.2f;
+constexpr float kNotesOffset[3] = {0.0f, -10.0f, 0.0f};
 
 void SetText(Ctl2D::CCtlLabel* label, const char* text)
 {
@@ -164,6 +166,13 @@ void CStateGameplay::BuildPkNotesShow()
     SChartKeyBlock key;
     std::memcpy(key.bytes, chartRecord, sizeof key.bytes);
     Build3DNotesShowOn(r.track.get(), "Music\\" + r.record->FileName(), key, kNotesScale, 1);
+    // The PK stage's board sits 10 lower than a song's.
+    if (Ctl2D::CCtlNotesShow* show = m_pNotesShow[0]) {
+        show->offset[0] = kNotesOffset[0];
+        show->offset[1] = kNotesOffset[1];
+        show->offset[2] = kNotesOffset[2];
+        show->RefreshRootPlacement();
+    }
 }
 
 void CStateGameplay::ShowPkSongLabels(const SSongRecord* record)

@@ -1,0 +1,148 @@
+// The cohabit photo of a house room drawn on OpenGL as the client draws a room frame: the house
+// block's two residents of the starter set, the man on the left and the woman on the right, over
+// the booth's background `PhotoSticker\PS_BG_1.png`, read back from the 408 x 280 target into
+// the room's pixel copy; the photo lands on house scene 40's photo frame and is drawn once.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/GardenData.h"
+#include "data/room/RoomSession.h"
+#include "state/DancerPixels.h"
+#include "system/base/QelException.h"
+#include "state/room/StateRoom.h"
+#include "support/LoginFixture.h"
+#include "support/render/NearColour.h"
+#include "support/starter/HouseStarter.h"
+#include "support/starter/StarterDancers.h"
+#include "system/scene/MeshInstance.h"
+#include "system/scene/ModelNode.h"
+#include "system/stage/StageScene.h"
+
+namespace roomcohabitphotopixeltest {
+
+constexpr uint8_t kMan = 1, kWoman = 0;
+
+class RoomCohabitPhotoPixels : public testsupport::DancerPixels {
+protected:
+    // The house block: the host (a man) on the left, the partner (a woman) on the right, both in
+    // the starter set's default dress at six tenths of their size, background 1.
+    void FillPhoto()
+    {
+        SHousePhoto& photo = m_house.photo;
+        photo.present = 1;
+        const float x[2] = {-30.0f, 30.0f};
+        for (int who = 0; who < 2; ++who) {
+            photo.positions[who][0] = x[who];
+            photo.directions[who][2] = 0.6f;
+            photo.poseMotion[who] = -1;
+            photo.sex[who] = who == 0 ? kMan : kWoman;
+            for (int32_t& item : photo.dress[who])
+                item = INT_MAX;
+            for (int slot = 0; slot < 6; ++slot)
+                photo.dress[who][slot] = (who == 0 ? 900001 : 900007) + slot;
+        }
+        photo.background = 1;
+    }
+    CStateRoom* EnterHouse()
+    {
+        m_fx->players->AddOrUpdatePlayer(Player("me", kMan), true, true);
+        CRoomSession& room = *m_fx->room;
+        room.localSeat = room.hostSeat = 0;
+        room.seatStates[0] = 1;
+        room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+        room.houseRoom = 1;
+        room.houseByteB = 2; // house scene 40
+        room.houseId = m_house.houseId = 7;
+        auto* state = new CStateRoom;
+        try {
+            m_fx->Enter(state);
+            Steps(*state, 2);
+        } catch (const CQelException& e) {
+            ADD_FAILURE() << e.GetMessage();
+        }
+        return state;
+    }
+    // Pixels of the photo near a colour, in the left or the right half.
+    static int Count(const SCohabitPhoto& photo, uint32_t colour, bool left)
+    {
+        const uint32_t words = photo.pitch / 4;
+        int n = 0;
+        for (uint32_t y = 0; y < kCohabitPhotoHeight; ++y)
+            for (uint32_t x = left ? 0 : kCohabitPhotoWidth / 2; x < (left ? kCohabitPhotoWidth / 2 : kCohabitPhotoWidth); ++x)
+                n += testsupport::NearColour(photo.pixels[size_t(y) * words + x], colour, 8) ? 1 : 0;
+        return n;
+    }
+    CCohabitRoomSession m_house;
+    CGardenData m_garden;
+};
+
+TEST_F(RoomCohabitPhotoPixels, BothResidentsOverTheBackgroundOnTheFrame)
+{
+    FillPhoto();
+    CStateRoom* state = EnterHouse();
+    ASSERT_NE(state->GetStage(), nullptr);
+    ASSERT_EQ(state->GetStage()->GetSceneNumber(), 40);
+    const SCohabitPhoto& photo = state->GetCohabitPhoto();
+    ASSERT_NE(photo.shows[0], nullptr);
+    ASSERT_NE(photo.shows[1], nullptr);
+    ASSERT_NE(photo.texture.handle, 0u);
+    ASSERT_NE(photo.surface, nullptr);
+    EXPECT_EQ(photo.taken, 0) << "drawn by the frame, not by the entry";
+    CModelNode* frame = state->GetStage()->GetObjectNode(10);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetMeshInstance()->GetOverrideCount(), 0u);
+
+    Frame(*state);
+    ASSERT_EQ(photo.taken, 1);
+    ASSERT_EQ(photo.pitch, kCohabitPhotoWidth * 4);
+    ASSERT_EQ(photo.pixels.size(), size_t(kCohabitPhotoWidth) * kCohabitPhotoHeight);
+    // The background in the corners; each resident's coat on its side only.
+    for (auto [x, y] : {std::pair{2u, 2u}, {405u, 2u}, {2u, 277u}, {405u, 277u}})
+        EXPECT_TRUE(testsupport::NearColour(photo.pixels[size_t(y) * kCohabitPhotoWidth + x],
+                                            testsupport::kHousePhotoBackgroundColour, 8))
+            << x << "," << y << " " << std::hex << photo.pixels[size_t(y) * kCohabitPhotoWidth + x];
+    const uint32_t manCoat = testsupport::StarterPartColour(kMan, 2), womanCoat = testsupport::StarterPartColour(kWoman, 2);
+    EXPECT_GT(Count(photo, manCoat, true), 100);
+    EXPECT_EQ(Count(photo, manCoat, false), 0);
+    EXPECT_GT(Count(photo, womanCoat, false), 100);
+    EXPECT_EQ(Count(photo, womanCoat, true), 0);
+    EXPECT_GT(Count(photo, testsupport::kHousePhotoBackgroundColour, true), 10000);
+
+    // The photo frame of scene 40 took the photo; the shows were emptied and the photo is not
+    // drawn again.
+    EXPECT_EQ(frame->GetMeshInstance()->GetOverrideCount(), 1u);
+    EXPECT_EQ(photo.shows[0]->m_nViewMode, 0);
+    EXPECT_EQ(photo.shows[1]->m_nFramePart, Ctl2D::CCtlAvtShow::kNoFramePart);
+    const std::vector<uint32_t> kept = photo.pixels;
+    Frame(*state);
+    EXPECT_EQ(photo.pixels, kept);
+}
+
+TEST_F(RoomCohabitPhotoPixels, WithoutAPhotoNothingIsMade)
+{
+    CStateRoom* state = EnterHouse();
+    Frame(*state);
+    const SCohabitPhoto& photo = state->GetCohabitPhoto();
+    EXPECT_EQ(photo.texture.handle, 0u);
+    EXPECT_EQ(photo.taken, 0);
+    EXPECT_TRUE(photo.pixels.empty());
+}
+
+TEST_F(RoomCohabitPhotoPixels, AMissingBackgroundLeavesItBlack)
+{
+    FillPhoto();
+    m_house.photo.background = 9;
+    CStateRoom* state = EnterHouse();
+    Frame(*state);
+    const SCohabitPhoto& photo = state->GetCohabitPhoto();
+    ASSERT_EQ(photo.taken, 1);
+    EXPECT_EQ(photo.pixels[2 * kCohabitPhotoWidth + 2] & 0xFFFFFFu, 0u);
+    EXPECT_GT(Count(photo, testsupport::StarterPartColour(kMan, 2), true), 100);
+}
+
+} // namespace roomcohabitphotopixeltest
