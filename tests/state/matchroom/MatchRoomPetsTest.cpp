@@ -9,6 +9,7 @@
 
 #include "2DControl/CtlInput.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "2DControl/lists/CtlListCtrl.h"
 #include "avatar/RoomAvatar.h"
 #include "MatchRoomFixture.h"
 

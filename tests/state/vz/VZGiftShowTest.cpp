@@ -16,6 +16,7 @@
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/VZGameplayLayouts.h"
 #include "VZPlayFixture.h"
+#include "ui/QelUIMgr.h"
 
 using vzplayfixture::CVZPlayFixture;
 
