@@ -306,6 +306,20 @@ TEST_F(MatchRoomPets, SeatPetRecordMoodFlagsAndBounds)
     Deliver(playedOk);
 }
 
+// Leaving the room: the seats' actors go before the screen, whose first layer holds their pets'
+// name labels (the sanitiser sees a label touched after the screen freed it).
+TEST_F(MatchRoomPets, SeatActorsWithPetsGoBeforeTheScreen)
+{
+    Seat(0, "me", 0, 1);
+    GivePet(Seat(1, "阿杰", 0, 1), 5, 1000120);
+    Enter(0);
+    ASSERT_NE(state->GetSeatActor(1), nullptr);
+    ASSERT_NE(state->GetSeatActor(1)->m_petIcons.labelPanel, nullptr);
+    state->UnloadPicFolders();
+    EXPECT_EQ(state->GetSeatActor(0), nullptr);
+    EXPECT_EQ(state->GetSeatActor(1), nullptr);
+}
+
 TEST_F(MatchRoomPets, RoomPetOpensThePetInformation)
 {
     Seat(0, "me", 0, 1);
