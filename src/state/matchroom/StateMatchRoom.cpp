@@ -142,6 +142,11 @@ void CStateMatchRoom::UnloadPicFolders()
         chat->DetachControls();
     if (CCameraMgr* cameras = CCameraMgr::Get())
         cameras->ClearActiveCamera();
+    // The seats' actors go before the screen: a pet's name label stands on the screen's first
+    // layer, and an actor hides that label as it goes (after the screen it would touch a freed
+    // control).
+    for (int seat = 0; seat < kSeats; ++seat)
+        ClearSeat(seat);
     if (CQelUIMgr* ui = Ui())
         ui->ClearScreen();
     CStateMgr* mgr = CStateMgr::Get();

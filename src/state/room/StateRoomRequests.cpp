@@ -369,5 +369,7 @@ void CStateRoom::PrepareWhisper(const std::string& name)
     if (!edit || !edit->GetEngine())
         return;
     edit->GetEngine()->SetTextNoNotify(("[" + name + "] ").c_str());
-    Ctl2D::SetFocusCtl(edit);
+    // The keyboard focus, which the walking keys and the chat's history keys look at; the
+    // hover target alone left the typed text going elsewhere.
+    edit->TakeFocus();
 }

@@ -9,6 +9,7 @@
 
 #include "2DControl/CtlInput.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "2DControl/lists/CtlListCtrl.h"
 #include "avatar/RoomAvatar.h"
 #include "2DControl/lists/CtlListCtrl.h"
 #include "MatchRoomFixture.h"
@@ -304,6 +305,20 @@ TEST_F(MatchRoomPets, SeatPetRecordMoodFlagsAndBounds)
     CMsg playedOk(3048);
     playedOk.WriteString("阿杰").Write(int32_t(0)).Write(uint8_t(6));
     Deliver(playedOk);
+}
+
+// Leaving the room: the seats' actors go before the screen, whose first layer holds their pets'
+// name labels (the sanitiser sees a label touched after the screen freed it).
+TEST_F(MatchRoomPets, SeatActorsWithPetsGoBeforeTheScreen)
+{
+    Seat(0, "me", 0, 1);
+    GivePet(Seat(1, "阿杰", 0, 1), 5, 1000120);
+    Enter(0);
+    ASSERT_NE(state->GetSeatActor(1), nullptr);
+    ASSERT_NE(state->GetSeatActor(1)->m_petIcons.labelPanel, nullptr);
+    state->UnloadPicFolders();
+    EXPECT_EQ(state->GetSeatActor(0), nullptr);
+    EXPECT_EQ(state->GetSeatActor(1), nullptr);
 }
 
 TEST_F(MatchRoomPets, RoomPetOpensThePetInformation)

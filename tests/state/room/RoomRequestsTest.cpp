@@ -7,6 +7,7 @@
 
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/edit/EditBoxList.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "avatar/RoomAvatar.h"
 #include "dialog/chat/ChatSysMgr.h"
@@ -34,6 +35,11 @@ protected:
     {
         auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(fx->Ctl("ChatEdit"));
         return edit ? edit->GetText() : "?";
+    }
+    // Whether the chat line holds the keyboard focus (the walking keys and typing look at it).
+    bool ChatHasKeyFocus() const
+    {
+        return Ctl2D::GetKeyFocus() != nullptr && Ctl2D::GetKeyFocus() == static_cast<Ctl2D::ICtlInput*>(fx->Ctl("ChatEdit"));
     }
 };
 
@@ -169,12 +175,16 @@ TEST_F(RoomRequests, TheWheelFollowsTheHoveredList)
 TEST_F(RoomRequests, AWhisperPreparesTheChatLineButNeverToOneself)
 {
     EnterRoom();
+    Ctl2D::SetKeyFocus(nullptr);
     real->SetPopTarget("Ab");
     real->OnPopWhisperClick(0, nullptr, 0);
     EXPECT_EQ(ChatText(), "[Ab] ");
+    EXPECT_TRUE(ChatHasKeyFocus()); // typing goes on behind the prefix
+    Ctl2D::SetKeyFocus(nullptr);
     real->SetPopTarget("me");
     real->OnPopWhisperClick(0, nullptr, 0);
     EXPECT_EQ(ChatText(), "[Ab] ");
+    EXPECT_FALSE(ChatHasKeyFocus());
     // A name past 49 bytes is cut on a whole character.
     std::string longName(48, 'x');
     longName += "\xC4\xE3"; // one double-byte character across the 49th byte
@@ -212,10 +222,13 @@ TEST_F(RoomRequests, AChatLineClickWhispersToItsSpeaker)
     CChatSysMgr::Get()->AppendLine(list, "me: hi", 0xffffffff, "me", false);
     CChatSysMgr::Get()->AppendLine(list, "Ab: hello", 0xffffffff, "Ab", false);
     const int own = list->GetRowCount() - 2, other = own + 1;
+    Ctl2D::SetKeyFocus(nullptr);
     real->OnChatLineClick(nullptr, own);
     EXPECT_EQ(ChatText(), "");
+    EXPECT_FALSE(ChatHasKeyFocus());
     real->OnChatLineClick(nullptr, other);
     EXPECT_EQ(ChatText(), "[Ab] ");
+    EXPECT_TRUE(ChatHasKeyFocus());
     real->SetPopTarget("Cd");
     list->SetEnable(false);
     if (auto* friends = fx->Ctl("FriendChatList"))

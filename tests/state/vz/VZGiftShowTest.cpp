@@ -17,6 +17,7 @@
 #include "support/starter/VZGameplayLayouts.h"
 #include "ui/QelUIMgr.h"
 #include "VZPlayFixture.h"
+#include "ui/QelUIMgr.h"
 
 using vzplayfixture::CVZPlayFixture;
 

@@ -10,6 +10,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/StarterPet.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -355,6 +356,13 @@ SLobbyStarter MakeLobbyStarter()
         {"PetExpr\\", "expr9.an", 24, 24, 0xFF80F000u, 0xFF60C000u},
         {"PetExpr\\", "expr6.an", 24, 24, 0xFF4060F0u, 0xFF2040C0u},
         {"PetExpr\\", "expr4.an", 24, 24, 0xFFF060C0u, 0xFFC04090u},
+        // The rooms' companion icons: the mood picture that flips before an expression, and the
+        // four expressions of a pet's moods (hungry, full, sad, very sad).
+        {"PetExpr\\", "expr0.an", 30, 30, kStarterPetMoodColour, kStarterPetMoodColour},
+        {"PetExpr\\", "expr11.an", 30, 30, 0xFF60E0F0u, 0xFF30B0C0u},
+        {"PetExpr\\", "expr12.an", 30, 30, 0xFFE0E060u, 0xFFB0B030u},
+        {"PetExpr\\", "expr13.an", 30, 30, 0xFF8080F0u, 0xFF5050C0u},
+        {"PetExpr\\", "expr14.an", 30, 30, 0xFFF04060u, 0xFFC02040u},
     };
     for (SFrontDoorPicture& sized : looks.Take())
         made.pictures.push_back(sized);

@@ -5,6 +5,7 @@
 #include "support/files/ArchiveWriter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/StarterPet.h"
 
 namespace testsupport {
 
@@ -217,6 +218,8 @@ void AddPetDialogsData(ArchiveWriter& archive)
     std::string rows;
     for (int32_t id : kRiskDemoFinds)
         rows += std::to_string(id) + " " + std::string(RiskFindPictureName(id)) + "\r\n";
+    // The stand-in pet's body item, so that rooms draw the demo's pet kind.
+    rows += StarterPetDressRows();
     archive.Add("Datas\\petdress.txt", rows);
 }
 

@@ -51,6 +51,7 @@
 #include "support/starter/ReplayLayouts.h"
 #include "support/starter/StarterChartTest.h"
 #include "support/starter/StarterDebugMenu.h"
+#include "support/starter/StarterPet.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
 #include "support/starter/InterMotionLayout.h"
@@ -302,6 +303,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddMerryDlgFox(archive);
     // The close-friend dialog's fox.
     AddIntimateFriendFox(archive);
+    // The rooms' stand-in pet of the demo's pet kind.
+    AddStarterPet(archive);
     AddRoomStarterFiles(archive);
     AddMusicSelStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);

@@ -1,0 +1,127 @@
+// A seat's pet in the match room drawn on OpenGL as the client draws a frame and read back: the
+// starter set's stand-in pet (kind 1000120 at stage 1, a box in its own colour) stands on the
+// stage near its owner's dancer, and a mood message (3033) puts the mood icon over it. (The
+// icon's square is checked, not its picture's colour: the client frame's billboards draw with the
+// texture stage that the draws before them left.)
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "avatar/DressTable.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomSession.h"
+#include "net/Msg.h"
+#include "state/DancerPixels.h"
+#include "state/matchroom/StateMatchRoom.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "support/render/ClientFrame.h"
+#include "support/render/ScenePixels.h"
+#include "support/starter/StarterPet.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
+
+namespace matchroompetpixeltest {
+
+constexpr uint8_t kMan = 1, kWoman = 0;
+constexpr float kOwnX = -25.0f, kOtherX = 25.0f;
+// A box half the screen wide around the owner: the pet stands by the owner, never across the stage.
+constexpr int kNearOwner = 120;
+
+class MatchRoomPetPixels : public testsupport::DancerPixels {
+protected:
+    void SetUp() override
+    {
+        DancerPixels::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ASSERT_TRUE(LoadPetDressTable());
+        SetCurrentPackage(CUIPicMgr::kPackage);
+        ASSERT_TRUE(m_pics->LoadPics("PetExpr\\", 0));
+        ResetCurrentPackage();
+    }
+    void TearDown() override
+    {
+        GetPetDressTable().Clear();
+        DancerPixels::TearDown();
+    }
+    // The own dancer at seat 0 and the pet's owner at seat 1, her pet out.
+    CStateMatchRoom* EnterWithAPet()
+    {
+        CPlayerInfo own = Player("dancer one", kMan);
+        own.m_room.seat.x = kOwnX;
+        own.m_seat = 3;
+        m_fx->players->AddOrUpdatePlayer(own, true, true);
+        m_owner = Player("dancer two", kWoman);
+        m_owner.m_room.seat.x = kOtherX;
+        m_owner.m_seat = 3;
+        auto* pet = new CPetInfo;
+        pet->m_id = 7;
+        pet->m_kind = testsupport::kStarterPetKind;
+        pet->m_stage = testsupport::kStarterPetStage;
+        pet->m_isOut = 1;
+        m_owner.m_pets[0] = pet;
+        m_owner.m_petCount = 1;
+        m_owner.m_currentPetId = pet->m_id;
+        m_owner.m_pCurrentPet = pet;
+        CRoomSession& room = *m_fx->room;
+        room.roomNumber = 3;
+        room.lineKind = 5;
+        room.localSeat = room.hostSeat = 0;
+        room.seatStates[0] = room.seatStates[1] = 1;
+        room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+        room.seatPlayers[1] = &m_owner;
+        auto* state = new CStateMatchRoom;
+        m_fx->Enter(state);
+        Steps(*state, 3);
+        return state;
+    }
+    int NearOwner(const std::vector<uint32_t>& px, uint32_t colour) const
+    {
+        const plat::math::Vector3 feet = testsupport::ScreenSpot(*m_h.cameras, kOtherX, 0.0f, 0.0f);
+        return testsupport::CountNear(px, int(feet.x) - kNearOwner, int(feet.y) - 2 * kNearOwner, int(feet.x) + kNearOwner,
+                                      int(feet.y) + kNearOwner / 2, colour);
+    }
+    CPlayerInfo m_owner;
+};
+
+TEST_F(MatchRoomPetPixels, ASeatsPetByItsOwnerAndItsMoodIcon)
+{
+    CStateMatchRoom* state = EnterWithAPet();
+    CRoomAvatar* actor = state->GetSeatActor(1);
+    ASSERT_NE(actor, nullptr);
+    ASSERT_NE(actor->GetPetModel(), nullptr) << "the stand-in pet's skeleton and body load";
+    const std::vector<uint32_t> calm = Frame(*state);
+    ASSERT_EQ(calm.size(), 800u * 600u);
+    const int petPixels = testsupport::CountNear(calm, 0, 0, 800, 600, testsupport::kStarterPetColour);
+    EXPECT_GT(petPixels, 60) << "the pet's body is drawn";
+    EXPECT_EQ(NearOwner(calm, testsupport::kStarterPetColour), petPixels) << "by its owner";
+    EXPECT_EQ(testsupport::CountNear(calm, 0, 0, 800, 600, testsupport::kStarterPetMoodColour), 0) << "no mood yet";
+
+    // A hungry and sad pet (both values low): the icon cycle starts with the mood picture.
+    CMsg mood(3033);
+    mood.Write(uint8_t(1)).Write(int16_t(10)).Write(int16_t(10));
+    mood.Clear();
+    m_net->DeliverNow(mood);
+    Steps(*state, 1);
+    m_fx->clock->now += 600;
+    Steps(*state, 1);
+    const std::vector<uint32_t> moody = Frame(*state);
+    ASSERT_EQ(actor->m_petIcons.moodFrames.size(), 1u) << "the mood picture of the starter set";
+    // The icon stands over the pet's place (its height by the growth stage): that square of the
+    // frame is drawn anew, above the pet's body, which stays.
+    const CPetInfo& pet = *m_owner.m_pCurrentPet;
+    const plat::math::Vector3 at = actor->m_pet.pos;
+    const plat::math::Vector3 icon = testsupport::ScreenSpot(*m_h.cameras, at.x, at.y + 40.0f, at.z);
+    ASSERT_EQ(pet.m_stage, 1);
+    int changed = 0;
+    for (int y = int(icon.y) - 20; y < int(icon.y) + 20; ++y)
+        for (int x = int(icon.x) - 20; x < int(icon.x) + 20; ++x)
+            if (x >= 0 && x < 800 && y >= 0 && y < 600)
+                changed += calm[size_t(y) * 800 + size_t(x)] != moody[size_t(y) * 800 + size_t(x)] ? 1 : 0;
+    EXPECT_GT(changed, 40 * 40 / 2) << "the mood icon over the pet";
+    EXPECT_GT(NearOwner(moody, testsupport::kStarterPetColour), 60) << "the pet stays";
+}
+
+} // namespace matchroompetpixeltest

@@ -1,0 +1,25 @@
+#pragma once
+// The starter set's stand-in pet: kind 1000120 at growth stage 1 (the demo's pet dialog lists
+// one) as a three-bone skeleton `petavatar\tianshixiong_bone_1.hrc` with one box for its body
+// item 1051302 (`starter_pet_body_1.msh`, lit by its own emission in `kStarterPetColour`), and
+// the body item's row of the pet dress table. Rooms then draw a seat's pet as a coloured box
+// behind its owner.
+#include <cstdint>
+#include <string>
+
+class ArchiveWriter;
+
+namespace testsupport {
+
+constexpr int32_t kStarterPetKind = 1000120;
+constexpr uint8_t kStarterPetStage = 1;
+constexpr uint32_t kStarterPetColour = 0xFFFF8000u;
+// The mood picture over a pet (`PetExpr\expr0.an` of the lobby's pictures), one colour.
+constexpr uint32_t kStarterPetMoodColour = 0xFFFF40FFu;
+
+// The skeleton, the body mesh and its texture into the pet avatar package.
+void AddStarterPet(ArchiveWriter& archive);
+// The body item's line of `Datas\petdress.txt` ("1051302 starter_pet_body_1.msh\r\n").
+std::string StarterPetDressRows();
+
+} // namespace testsupport
