@@ -339,6 +339,22 @@ protected:
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
+    // The client against the demo's rules, with `rules` ahead of them (the first matching rule
+    // wins), until the walk closes the window.
+    void RunDemo(CTestPeer& peer, const std::string& rules = "")
+    {
+        std::string error;
+        if (!rules.empty())
+            ASSERT_TRUE(LoadPeerScript(rules, peer, error)) << error;
+        ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+        peer.TrustInSettings();
+        peer.Start();
+        g_port = peer.GetPort();
+        const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
+        EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+        peer.RequestStop();
+        EXPECT_TRUE(peer.WaitDone(10000));
+    }
     void TearDown() override
     {
         CQelGameMgr::SetObserver(nullptr);
@@ -352,15 +368,7 @@ protected:
 TEST_F(HallRoot, FromTheLobbyIntoTheHallAndAFlightToTheShopBuilding)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    g_port = peer.GetPort();
-    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
-    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
+    RunDemo(peer);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done);
@@ -389,18 +397,8 @@ TEST_F(HallRoot, TheDanceBuildingOpensTheLobbyViewWithTheOwnPanel)
 {
     g_toLobbyView = true;
     CTestPeer peer;
-    std::string error;
     // Ahead of the demo's rules (the first matching rule wins): the currencies come with 2099.
-    ASSERT_TRUE(LoadPeerScript("on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n", peer, error))
-        << error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    g_port = peer.GetPort();
-    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
-    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
+    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
@@ -434,19 +432,8 @@ TEST_F(HallRoot, ACoupleApplicationInTheLobbyViewIsRefused)
     g_toLobbyView = true;
     g_couple = true;
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScript("on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
-                               "on 2059 send 2060 i32:0 i32:0 send 6501 u8:0 i32:1 str:\"Ann\" u8:3 str:\"forever\"\n",
-                               peer, error))
-        << error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    g_port = peer.GetPort();
-    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
-    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
+    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
+                  "on 2059 send 2060 i32:0 i32:0 send 6501 u8:0 i32:1 str:\"Ann\" u8:3 str:\"forever\"\n");
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
@@ -467,20 +454,9 @@ TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
     g_toLobbyView = true;
     g_fullRoom = true;
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScript("on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
-                               "on 2002 send 2003 i32:1 u8:0 u8:3 u8:1 str:\"Full\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 "
-                               "u8:0 u8:6 u8:3 u8:6 i32:0 u8:1 u8:0\n",
-                               peer, error))
-        << error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    g_port = peer.GetPort();
-    const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
-    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
+    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
+                  "on 2002 send 2003 i32:1 u8:0 u8:3 u8:1 str:\"Full\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 "
+                  "u8:0 u8:6 u8:3 u8:6 i32:0 u8:1 u8:0\n");
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;

@@ -11,6 +11,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
+#include "data/room/FreeModeGlobals.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/StateFactory.h"
@@ -151,10 +152,17 @@ public:
 
 class RoomChoicesPeer : public roompeer::CRoomPeerTest<CChoicesRoom> {
 protected:
+    // Free mode's first use takes the room's difficulty: each run starts from none.
     void SetUp() override
     {
         CRoomPeerTest::SetUp();
         g_choices = SChoices();
+        ResetFreeModeGlobals();
+    }
+    void TearDown() override
+    {
+        ResetFreeModeGlobals();
+        CRoomPeerTest::TearDown();
     }
 };
 
