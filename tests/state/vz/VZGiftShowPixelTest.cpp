@@ -32,17 +32,12 @@
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/StarterDancers.h"
 #include "support/starter/VZGameplayLayouts.h"
+#include "VZPlayFixture.h"
 
 namespace vzgiftshowpixeltest {
 
 constexpr uint8_t kMan = 1, kWoman = 0;
 constexpr int32_t kSongId = 77;
-
-class COffLock : public plat::input::INumLockSwitch {
-public:
-    bool IsOn() const override { return false; }
-    void Set(bool) override {}
-};
 
 // The state with no sounds of its own (the test has no sound manager to hear them).
 class CShowState : public CStateGamePlay_VZ {
@@ -110,7 +105,7 @@ protected:
         Steps(st, 1);
     }
 
-    COffLock m_lock;
+    vzplayfixture::CFakeNumLock m_lock; // off
     CSongListMgr m_songs;
     SMatchSongRecord m_song;
     CPlayerInfo m_other;
