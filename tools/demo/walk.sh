@@ -13,7 +13,7 @@
 # it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
 # its host chooses the song in the song selection and opens the room name dialog -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
-# panel, level choice and the interface switch -> the house room: a pot watered -> the room information, room creation and quick-enter
+# panel, level choice and the interface switch -> the house room: a pot watered, the sofa -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
 # -> the own card's honour window and
@@ -738,6 +738,13 @@ wait_peer "the watering" "got message 13043 with body \[02 04 00 00"
 sleep 1
 alive
 shot house-room-watered
+# The sofa (scene 40's object 7, a blue box right of the third pot): a press asks to sit (4123 {1}),
+# the peer's 4124 seats the player at place 1.
+click 467 397          # the sofa's box, in a gap between two rows of the grid's cells
+wait_peer "the sofa" "got message 4123 with body \[01 00 00 00\]"
+sleep 1
+alive
+shot house-room-sofa
 xdotool key Escape
 wait_more "the house room's leave request" "got message 3005" "$leaves"
 wait_more "the lobby after the house room" "got message 2002" "$lobby"
@@ -1111,4 +1118,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

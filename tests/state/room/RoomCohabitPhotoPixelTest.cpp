@@ -1,10 +1,13 @@
 // The cohabit photo of a house room drawn on OpenGL as the client draws a room frame: the house
 // block's two residents of the starter set, the man on the left and the woman on the right, over
 // the booth's background `PhotoSticker\PS_BG_1.png`, read back from the 408 x 280 target into
-// the room's pixel copy; the photo lands on house scene 40's photo frame and is drawn once.
+// the room's pixel copy; the photo lands on house scene 40's photo frame and is drawn once. The
+// starter set's sofa of scene 40 stands where the demo's walk presses it, and a press there asks
+// to sit down.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -17,6 +20,10 @@
 #include "state/room/StateRoom.h"
 #include "support/LoginFixture.h"
 #include "support/render/NearColour.h"
+#include "support/render/ScenePixels.h"
+#include "system/input/InputEvent.h"
+#include "ui/QelUIMgr.h"
+#include "net/Msg.h"
 #include "support/starter/HouseStarter.h"
 #include "support/starter/StarterDancers.h"
 #include "system/scene/MeshInstance.h"
@@ -143,6 +150,27 @@ TEST_F(RoomCohabitPhotoPixels, AMissingBackgroundLeavesItBlack)
     ASSERT_EQ(photo.taken, 1);
     EXPECT_EQ(photo.pixels[2 * kCohabitPhotoWidth + 2] & 0xFFFFFFu, 0u);
     EXPECT_GT(Count(photo, testsupport::StarterPartColour(kMan, 2), true), 100);
+}
+
+TEST_F(RoomCohabitPhotoPixels, TheStarterSofaAsksToSitWhenPressed)
+{
+    CStateRoom* state = EnterHouse();
+    Frame(*state);
+    // The demo's walk presses the sofa's box in a gap between two rows of the layout's cells (a
+    // cell under the mouse takes the press): the gap nearest the box's centre.
+    const plat::math::Vector3 at =
+        testsupport::ScreenSpot(*m_h.cameras, testsupport::kHouseSofaX, testsupport::kHouseSofaHalf, testsupport::kHouseSofaZ);
+    const int x = int(at.x), y = int(std::lround((at.y - 13.0f) / 12.0f)) * 12 + 13;
+    ASSERT_TRUE(x > 0 && x < 800 && y > 300 && y < 560) << at.x << "," << at.y;
+    EXPECT_EQ(x, 467) << "the walk's press (x, y): " << x << "," << y;
+    EXPECT_EQ(y, 397) << "the walk's press (x, y): " << x << "," << y;
+    const size_t before = m_net->m_sent.size();
+    SInputEvent press;
+    press.nType = INPUT_LBUTTON_DOWN;
+    press.nData = SInputEvent::PackPos(x, y);
+    m_fx->ui->OnInput(press);
+    ASSERT_EQ(m_net->m_sent.size(), before + 1);
+    EXPECT_EQ(m_net->m_sent.back().GetID(), 4123);
 }
 
 } // namespace roomcohabitphotopixeltest

@@ -10,6 +10,7 @@
 #include "support/files/StageSceneWriter.h"
 #include "support/starter/GameplayPictures.h"
 #include "system/stage/PlantModel.h"
+#include "system/stage/StageCatalogue.h"
 
 namespace testsupport {
 
@@ -49,6 +50,11 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
             }
     scene.AddTextures(plant, {"house_pot.dds"}, kHousePotColour);
     scene.AddTextures(plant, {"house_plant.dds"}, kHousePlantColour);
+    // The sofa before its scene, whose stand-in the writer then leaves alone.
+    const std::string sofa = "CohabitSecondary\\shafa";
+    scene.AddMapObject(sofa, "shafa", nullptr,
+                       {fixture::BoxPart({kHouseSofaX, kHouseSofaHalf, kHouseSofaZ}, kHouseSofaHalf, "house_sofa.dds")});
+    scene.AddTextures(stagecat::MapObjPackage(sofa.c_str()), {"house_sofa.dds"}, kHouseSofaColour);
     for (int32_t number : {39, 40, 41})
         scene.AddScene(number);
 }

@@ -20,6 +20,10 @@ constexpr float kHousePotHalf = 12.0f;
 // `exprzhuochong.an` (bugs), `exprother.an`, `exprshouhuo.an` (harvest): three frames each, one
 // colour a list; `PlantTip\planttip.an` of four frames.
 const std::vector<SGameplayPicture>& HousePictures();
+// House scene 40's sofa (object 7) as a box in the room camera's view, right of the third pot
+// (its three places lie out of the view's left edge), so that a press on it asks to sit down.
+constexpr float kHouseSofaX = 40.0f, kHouseSofaZ = 150.0f, kHouseSofaHalf = 12.0f;
+constexpr uint32_t kHouseSofaColour = 0xFF4060A0u;
 // The house photo's background `PhotoSticker\PS_BG_1.png`: 408 x 280 in one colour.
 constexpr uint32_t kHousePhotoBackgroundColour = 0xFFF0B0D0u;
 void AddHouseStarterFiles(ArchiveWriter& archive);
