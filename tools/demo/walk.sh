@@ -22,8 +22,7 @@
 # answered -> the pop menu's lover certificate and the room's wings dialog -> a room's chat line into the match lobby, whose row
 # menu asks for a friend -> the match lobby's chat line into a match room: a walk (the other player
 # walks along), the avatar menu's whisper, out by its leave button -> back through the server page
-# and a room's chat line into the stage-match lobby, whose chat line leads into the stage room, whose
-# start leads into the stage match -> SIGTERM. Each step keeps a screenshot in the output
+# and a room's chat line into the stage-match lobby, whose chat line leads into the stage room -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
@@ -1151,10 +1150,9 @@ shot match-lobby-after-room
 # back to the server page; its channel and 进入 to the channel lobby, a room and its chat line
 # "stage" (the demo's word for "闯关") to the stage-match channel of line 6 (12024), whose
 # match lobby places the player at the chat line "npc" (3003: the player the host at seat 1,
-# 阿杰 the computer dancer at seat 0). The stage room sends only 4039 and 2500 on arrival; the
-# host's 开始 (the starter layout's start at (2, 38)) sends the empty start request 4010, whose
-# answer 4041 brings the stage values and the stage match (state 12), which asks for its first
-# round's music (2503).
+# 阿杰 the computer dancer at seat 0). The stage room sends only 4039 and 2500 on arrival (the
+# walk sees 2500; the peer logs no ignored message). Its 开始 stays hidden while players are
+# seated, as in every match room, so the walk ends here.
 click 360 342          # 否 of the match lobby's question about the unread mail
 sleep 1
 servers=$(seen "got message 1002")
@@ -1192,14 +1190,6 @@ wait_more "the stage room" "got message 2500" "$arrivals"
 sleep 6
 alive
 shot stage-room
-starts=$(seen "got message 4010")
-rounds=$(seen "got message 2503")
-click 41 43            # 开始
-wait_more "the stage room's start" "got message 4010" "$starts"
-wait_more "the stage match's first round" "got message 2503" "$rounds"
-sleep 4
-alive
-shot stage-match
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -1216,4 +1206,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby, the stage room and its start into the stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
