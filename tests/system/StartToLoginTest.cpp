@@ -37,6 +37,7 @@
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
+#include "support/starter/StarterPet.h"
 
 namespace start_to_login_test {
 
@@ -152,7 +153,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     // dialog's four among them; the shop's bargain face and the item bag's expression pop menu
     // (two) are in the 75, the room plates' small emblem is the 1).
     EXPECT_EQ(g_picsAtLogin,
-              75u + 1u + 4u + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+              75u + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */);

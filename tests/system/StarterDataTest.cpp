@@ -25,6 +25,7 @@
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
+#include "support/starter/StarterPet.h"
 #include "system/files/ArcFile.h"
 #include "system/render/Cursor.h"
 #include "system/files/DataFile.h"
@@ -90,7 +91,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     // the unload takes with its folder (29 go).
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + kRefinePictures + kComposePictures + kMatchPictures +
+    EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + testsupport::kStarterPetIconPictures + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */); // the item bag's five and the mail dialog's four in their common folders
@@ -112,7 +113,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
     // The room dialogs' level emblems go with their folder; the room creation's pictures stay.
-    EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
+    EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);

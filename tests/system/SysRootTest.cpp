@@ -45,6 +45,7 @@
 #include "support/TempCwd.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
+#include "support/starter/StarterPet.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Package.h"
 #include "data/room/CohabitRoomSession.h"
@@ -363,12 +364,12 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // the player card's common pictures stay too, and the shop's bargain face among the pet
     // expressions and the item bag's expression pop menu (counted in the 75); 1 is the room plates' small emblem in Emblem\, which goes
     // with its folder (29 go).
-    EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::RefinePictureList().size() +
+    EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
     EXPECT_EQ(g_picsAfterUnload,
-              75u + 1u + 4u - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+              75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
                   testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */);

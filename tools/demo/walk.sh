@@ -20,7 +20,9 @@
 # a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
 # answered -> the pop menu's lover certificate and the room's wings dialog -> a room's chat line into the match lobby, whose row
-# menu asks for a friend -> SIGTERM. Each step keeps a screenshot in the output
+# menu asks for a friend -> the match lobby's chat line into a match room: a walk (the other player
+# walks along), the avatar menu's whisper, out by its leave button -> back through the server page
+# and a room's chat line into the stage-match lobby, whose chat line leads into the stage room -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
@@ -1103,6 +1105,99 @@ sleep 1
 alive
 shot match-lobby-friend
 
+# The match room (state 7, docs/match-room.md): a match channel's server places the player when
+# a match begins; the demo's match lobby takes the chat line "enter" for that moment (3003: the
+# player the host at seat 0, 阿杰 at seat 1 beside him with his pet 小黑). The room asks for its
+# countdown (2500; its other arrival requests 2048 and 4039 go unlogged). The right arrow held walks the player's dancer
+# (4033), and the peer's walking rule walks 阿杰 along (4034 for seat 1). (The match line keeps
+# 选歌 disabled: its match rooms play the server's songs.) A right click on 阿杰's
+# dancer opens the avatar menu on him (the normal room's Room\PopMenu.xml at the pointer, 27
+# pixels a row); its second row 私聊 puts "[阿杰] " into the chat line. The room's 返回
+# (leaveroom at (642, 26)) leaves for the match lobby (3005 -> 3006).
+click 424 342          # 关闭 of the friend's notice
+sleep 1
+arrivals=$(seen "got message 2500")
+lobbies=$(seen "got message 57009")
+click 150 575          # the match lobby's chat line (ChatEdit in the chat window at (10, 360))
+xdotool type --delay 60 enter
+sleep 0.5
+xdotool key Return
+wait_peer "the match room's placement" "got message 2012 with body \[05 00 65 6e 74 65 72\]"
+wait_more "the match room" "got message 2500" "$arrivals"
+sleep 4
+alive
+shot match-room
+walks=$(seen "got message 4033")
+xdotool keydown Right
+sleep 1
+shot match-room-walking
+xdotool keyup Right
+wait_more "the match room's walk by the arrow" "got message 4033" "$((walks + 2))"
+sleep 2
+alive
+shot match-room-walked
+xdotool mousemove 530 220  # 阿杰's coat (he stands at x = 40)
+sleep 0.5
+xdotool click 3
+sleep 1
+alive
+shot match-room-avatar-menu
+click 578 260          # 私聊, the menu's second row (the menu at the pointer)
+sleep 1
+alive
+shot match-room-whisper
+leaves=$(seen "got message 3005")
+click 681 31           # leaveroom
+wait_more "the match room's leave request" "got message 3005" "$leaves"
+wait_more "the match lobby after the match room" "got message 57009" "$lobbies"
+sleep 3
+alive
+shot match-lobby-after-room
+# The stage room (state 8): the match lobby's 返回 (returnlubbysel at (680, 6), 90 x 28) leads
+# back to the server page; its channel and 进入 to the channel lobby, a room and its chat line
+# "stage" (the demo's word for "闯关") to the stage-match channel of line 6 (12024), whose
+# match lobby places the player at the chat line "npc" (3003: the player the host at seat 1,
+# 阿杰 the computer dancer at seat 0). The stage room sends only 4039 and 2500 on arrival (the
+# walk sees 2500; the peer logs no ignored message). Its 开始 stays hidden while players are
+# seated, as in every match room, so the walk ends here.
+click 360 342          # 否 of the match lobby's question about the unread mail
+sleep 1
+servers=$(seen "got message 1002")
+click 725 20           # 返回
+wait_more "the server page after the match lobby" "got message 1002" "$servers"
+sleep 2
+alive
+shot server-page-again
+entries=$(seen "got message 11014")
+click 390 167          # the first server's third channel, 双倍三线
+click 670 530          # 进入
+wait_more "the channel lobby after the match lobby" "got message 11014" "$entries"
+sleep 3
+alive
+click 360 342          # 否 of the lobby's question about the unread mail
+enter_room room-for-stage
+lobbies=$(seen "got message 57009")
+click 200 367          # the room's chat line
+xdotool type --delay 60 stage
+sleep 0.5
+xdotool key Return
+wait_more "the stage-match lobby" "got message 57009" "$lobbies"
+sleep 4
+alive
+shot stage-lobby
+click 360 342          # 否 of the match lobby's question about the unread mail
+sleep 1
+arrivals=$(seen "got message 2500")
+click 150 575          # the match lobby's chat line
+xdotool type --delay 60 npc
+sleep 0.5
+xdotool key Return
+wait_peer "the stage room's placement" "got message 2012 with body \[03 00 6e 70 63\]"
+wait_more "the stage room" "got message 2500" "$arrivals"
+sleep 6
+alive
+shot stage-room
+
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
 status=0
@@ -1118,4 +1213,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -142,9 +142,7 @@ void CStateMatchRoom::UnloadPicFolders()
         chat->DetachControls();
     if (CCameraMgr* cameras = CCameraMgr::Get())
         cameras->ClearActiveCamera();
-    // The seats' actors go before the screen: a pet's name label stands on the screen's first
-    // layer, and an actor hides that label as it goes (after the screen it would touch a freed
-    // control).
+    // The seats' actors go with the screen (also when the room is torn down without leaving).
     for (int seat = 0; seat < kSeats; ++seat)
         ClearSeat(seat);
     if (CQelUIMgr* ui = Ui())
@@ -578,6 +576,11 @@ void CStateMatchRoom::StepLeaving()
         dialog.reset();
     const int next = m_nextState;
     m_leaveNow = false;
+    // The seats' actors go before the background scene changes: a pet's name label stands on
+    // the back screen's layer, which the change clears, and an actor hides that label as it
+    // goes (afterwards it would touch a freed control).
+    for (int seat = 0; seat < kSeats; ++seat)
+        ClearSeat(seat);
     if (m_changeBackground && GetStateServices().changeScene)
         GetStateServices().changeScene(next);
     if (CStateMgr* mgr = CStateMgr::Get())

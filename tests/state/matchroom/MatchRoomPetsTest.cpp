@@ -307,18 +307,26 @@ TEST_F(MatchRoomPets, SeatPetRecordMoodFlagsAndBounds)
     Deliver(playedOk);
 }
 
-// Leaving the room: the seats' actors go before the screen, whose first layer holds their pets'
-// name labels (the sanitiser sees a label touched after the screen freed it).
-TEST_F(MatchRoomPets, SeatActorsWithPetsGoBeforeTheScreen)
+// Leaving the room: the seats' actors go before the background scene changes, since the back
+// screen holds their pets' name labels (the sanitiser sees a label touched after it was freed).
+TEST_F(MatchRoomPets, SeatActorsWithPetsGoBeforeTheBackgroundChanges)
 {
     Seat(0, "me", 0, 1);
     GivePet(Seat(1, "阿杰", 0, 1), 5, 1000120);
     Enter(0);
     ASSERT_NE(state->GetSeatActor(1), nullptr);
     ASSERT_NE(state->GetSeatActor(1)->m_petIcons.labelPanel, nullptr);
-    state->UnloadPicFolders();
+    state->OnBack();
+    CMsg granted(3006);
+    granted.Write(int32_t(0));
+    Deliver(granted);
+    for (int i = 0; i < 100 && fx.states->GetRequestedStateId() != 4; ++i)
+        Step(50);
+    ASSERT_EQ(fx.states->GetRequestedStateId(), 4);
     EXPECT_EQ(state->GetSeatActor(0), nullptr);
     EXPECT_EQ(state->GetSeatActor(1), nullptr);
+    // A room torn down without leaving lets them go with its screen.
+    state->UnloadPicFolders();
 }
 
 TEST_F(MatchRoomPets, RoomPetOpensThePetInformation)

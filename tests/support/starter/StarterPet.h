@@ -16,6 +16,8 @@ constexpr uint8_t kStarterPetStage = 1;
 constexpr uint32_t kStarterPetColour = 0xFFFF8000u;
 // The mood picture over a pet (`PetExpr\expr0.an` of the lobby's pictures), one colour.
 constexpr uint32_t kStarterPetMoodColour = 0xFFFF40FFu;
+// The companion icons among the lobby's common pictures: `expr0.an` and `expr11.an` .. `expr14.an`.
+constexpr unsigned kStarterPetIconPictures = 5;
 
 // The skeleton, the body mesh and its texture into the pet avatar package.
 void AddStarterPet(ArchiveWriter& archive);
