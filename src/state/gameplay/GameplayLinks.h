@@ -1,14 +1,22 @@
 #pragma once
 // What the song state makes through other parts of the client, filled by the system root with
-// the makers it owns: the turn-plate dialog of the PK ending, made with the plate's result.
+// the makers it owns: the turn-plate dialog of the PK ending, made with the plate's result, and
+// the partner game after a partner-team room's couple results, made with the local-player-won
+// byte (it names the state it leaves for once closed).
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class IStateDialog;
+#include "state/StateDialog.h"
+
+struct SPartnerGameLink {
+    std::unique_ptr<IStateDialog> dialog;
+    std::function<int()> nextState;
+};
 
 struct SGameplayLinks {
     std::function<std::unique_ptr<IStateDialog>(int32_t result)> turnPlate;
+    std::function<SPartnerGameLink(uint8_t localWon)> partnerGame;
 };
 
 SGameplayLinks& GameplayLinks();

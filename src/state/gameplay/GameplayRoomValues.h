@@ -38,6 +38,7 @@ struct SGameplayRoomValues {
     uint8_t fixedCamera = 0;      // the options' fixed-camera choice
     int32_t infoCounters[2] = {}; // the player information's two challenge counters (7, 9)
     uint8_t turnPlateMark = 0;    // the room's turn-plate event: a PK match ends on the turn plate
+    uint8_t shrinkOff = 0;        // set by the couple song-end dance: item 14 no longer shrinks
     // What the note engine reads of the room: the two item switches, the move-up stop switch
     // and the item battle's item tables (rows of `itemTableWidth` bytes each).
     static constexpr int kItemTables = 4;

@@ -91,9 +91,11 @@ void CStateGameplay::StartAmbientSound()
 
 void CStateGameplay::RunPlayUpdate()
 {
-    // The couple games bring their own play update; modes 3, 4 and 10 have none.
+    // The team and couple games bring their own play update; modes 3, 4 and 10 have none.
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         UpdateGame();
     else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK)
         UpdatePkPlay();
+    else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_COUPLE)
+        UpdateCouplePlay();
 }

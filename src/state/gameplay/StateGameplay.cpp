@@ -204,6 +204,9 @@ void CStateGameplay::LoadPicFolders()
     if (!states || states->GetPreviousStateId() != kStateRoom)
         pics->LoadPics("arrow\\", 10);
     pics->LoadPics("SuperCallDlg\\", 10);
+    // The couples' heart meters.
+    if (m_nGameMode == 2)
+        pics->LoadPics("Hearts\\", 10);
     for (const std::string& f : gameplay::TrailingFolders(GameplayRoomValues().eventValue))
         pics->LoadPics(f.c_str(), 10);
     for (const char* f : gameplay::kLobbyFolders)
@@ -220,6 +223,8 @@ void CStateGameplay::UnloadModePicFolders()
         pics->UnloadPics(f.c_str());
     for (const std::string& f : gameplay::TrailingFolders(GameplayRoomValues().eventValue))
         pics->UnloadPics(f.c_str());
+    if (m_nGameMode == 2)
+        pics->UnloadPics("Hearts\\");
 }
 
 void CStateGameplay::Initialize()

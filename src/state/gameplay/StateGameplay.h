@@ -414,8 +414,9 @@ public:
     void ReadDegreeResult(CMsg* msg);
     // Every message the state receives is handed on (rewound) to the open results dialog.
     void ForwardToStatisticDlg(CMsg* msg);
-    // `familyWin`: the family game's win mark (the dialog's family emblem).
-    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0);
+    // `familyWin`: the family game's win mark (the dialog's family emblem); `petReport`: the
+    // dialog's pet report byte (-1: the room's couple result byte).
+    void OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin = 0, int petReport = -1);
     // The frame's results step: runs the open dialog (true: the frame stops here) and leaves
     // for the chosen state once it has closed and the fade is done.
     bool StepStatisticDlg();
@@ -730,8 +731,45 @@ public:
     void UpdateLoveMeter();
     void AnimateHeartMeters();
     const gameplay::SCouples& Couples() const { return m_couple; }
+    // The couple game's frame from `RunPlayUpdate` (couple/CouplePlay.cpp, CouplePlayPhases.cpp),
+    // the start 4028 and the leaver 3007 (couple/CoupleStart.cpp), the song's end, game over and
+    // song-end dance (couple/CoupleSongEnd.cpp), the draw and the board (couple/CoupleBoard.cpp);
+    // the finale of part (c) is stepped by the frame.
+    void UpdateCouplePlay();
+    void OnCoupleStartPlay(CMsg* msg);
+    void OnCouplePlayerLeft(CMsg* msg);
+    void OnCoupleSongOver();
+    void CheckCoupleGameOver();
+    void StepCoupleSongEnd();
+    void RenderCouple();
+    void RefreshCoupleScoreBoard();
+    void StepCoupleFinale();
+    // The pet game's cookie counter the couple results report (0 outside the pet game).
+    uint8_t CouplePetCookies() const;
 
 protected:
+    // The couple frame's pieces.
+    bool SetUpCouplePlay();
+    void ApplyCoupleStart();
+    void StepCoupleCompanionIdles();
+    void StepCoupleTitle(uint32_t now);
+    bool StepCoupleResultDialogs();
+    void StepCoupleReplay();
+    void StartCoupleAtTime();
+    void StepCouplePlaying();
+    void StepCoupleLifeBars();
+    void FocusCoupleCamera();
+    void PlayCoupleEndMotions();
+    void StepCoupleEndIdles();
+    void PlayOwnPetSoundOnce();
+    // The last stage slot's dancer moves into the leaver's `slot` (label, marker, seat map); the
+    // old last slot is returned (-1 when nobody was counted).
+    int MoveLastSlotInto(uint8_t slot);
+    // Game over (result mode 1): the engine's song ends and the animation starts with its sound;
+    // then its frames every 300 ms (result mode 2) up to mode 3.
+    void BeginGameOverAnimation(int soundFlag);
+    void DetectOutDancers(int32_t outMark);
+    void StepGameOverFrames();
     // PK and family games (pk/*.cpp).
     gameplay::SPkRounds m_pk;
     // The couple game (couple/*.cpp).
@@ -790,6 +828,7 @@ protected:
     void StartSegmentOnDancer(CDancer* dancer, uint32_t segment, float budget);
     void RunLoadingThread();
     void FirstFrameAfterLoading();
+    void StepArrowFrame();
     void EnterPlaying();
     void RunSegmentClock();
     void UpdateTimeLabel();

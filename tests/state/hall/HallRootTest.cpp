@@ -38,6 +38,7 @@
 #include "system/input/InputEvent.h"
 #include "system/scene/CameraMgr.h"
 #include "system/stage/StageScene.h"
+#include "system/scene/ModelNode.h"
 #include "ui/QelUIMgr.h"
 
 namespace hall_root_test {

@@ -10,6 +10,7 @@
 #include "2DControl/CtlInput.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "avatar/RoomAvatar.h"
+#include "2DControl/lists/CtlListCtrl.h"
 #include "MatchRoomFixture.h"
 
 namespace matchroompets_test {

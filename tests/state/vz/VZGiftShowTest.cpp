@@ -15,6 +15,7 @@
 #include "state/gameplay/songend/GiftSceneControls.h"
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/VZGameplayLayouts.h"
+#include "ui/QelUIMgr.h"
 #include "VZPlayFixture.h"
 
 using vzplayfixture::CVZPlayFixture;

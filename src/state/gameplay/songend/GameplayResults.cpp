@@ -255,7 +255,7 @@ void CStateGameplay::ReadDegreeResult(CMsg* msg)
     RecordSongEnd();
 }
 
-void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin)
+void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uint8_t familyWin, int petReport)
 {
     if (m_pStatisticDlg)
         return;
@@ -264,7 +264,8 @@ void CStateGameplay::OpenStatisticDlg(uint8_t challenge, uint8_t percentage, uin
     m_statRoom.teamFlag = m_nTeamLayout != 0;
     m_statRoom.eventKind = values.eventValue;
     m_statRoom.coupleMode = m_nGameMode == 2;
-    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, values.coupleResult, familyWin,
+    const uint8_t pet = petReport >= 0 ? uint8_t(petReport) : values.coupleResult;
+    m_pStatisticDlg = std::make_unique<CStatisticDlg>(this, uint8_t(m_nGameMode), challenge, pet, familyWin,
                                                       m_nEventTokenCount, percentage);
     m_nEventTokenCount = 0;
     m_pStatisticDlg->SetOwnerSeat(m_bOnlooker);
