@@ -47,82 +47,68 @@ public:
     }
 };
 
-void BM_CoupleMetersFrameThreeCouples(benchmark::State& s)
-{
+// Six seated in three couples (teams 1, 2, 3) with the heart pictures, on a fake clock.
+struct SCoupleBench {
+    SCoupleBench()
+    {
+        testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles(testsupport::HeartPictures(4)));
+        pics.LoadPics("Hearts\\", 0);
+        for (int seat = 0; seat < 6; ++seat) {
+            players[seat] = std::make_unique<CPlayerInfo>();
+            std::snprintf(players[seat]->m_name, sizeof players[seat]->m_name, "P%d", seat);
+            players[seat]->m_roomTeam = uint8_t(1 + seat / 2);
+            players[seat]->m_gender = uint8_t(seat & 1);
+            room.seatPlayers[seat] = players[seat].get();
+            room.seatStates[seat] = 1;
+        }
+        room.gameMode = 2;
+        room.localSeat = 0;
+    }
+    ~SCoupleBench()
+    {
+        for (auto& p : room.seatPlayers)
+            p = nullptr;
+    }
     CTempCwd cwd;
-    testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles(testsupport::HeartPictures(4)));
     CUIPicMgr pics;
-    pics.LoadPics("Hearts\\", 0);
     CMotionLib motions;
     CSceneMgr scene;
     CRoomSession room;
-    auto* clock = new testsupport::CFakeLocalTime;
-    CInstanceMgr instance(nullptr, clock, nullptr);
+    testsupport::CFakeLocalTime* clock = new testsupport::CFakeLocalTime;
+    CInstanceMgr instance{nullptr, clock, nullptr};
     std::unique_ptr<CPlayerInfo> players[6];
-    for (int seat = 0; seat < 6; ++seat) {
-        players[seat] = std::make_unique<CPlayerInfo>();
-        std::snprintf(players[seat]->m_name, sizeof players[seat]->m_name, "P%d", seat);
-        players[seat]->m_roomTeam = uint8_t(1 + seat / 2);
-        players[seat]->m_gender = uint8_t(seat & 1);
-        room.seatPlayers[seat] = players[seat].get();
-        room.seatStates[seat] = 1;
+};
+
+void BM_CoupleMetersFrameThreeCouples(benchmark::State& s)
+{
+    SCoupleBench bench;
+    CCoupleBenchState state;
+    state.SetupCoupleStage();
+    state.Score(400);
+    if (!state.Couples().meter[2].big || !state.Couples().meter[2].big->GetSet())
+        s.SkipWithError("the third couple has no meter");
+    for (auto _ : s) {
+        bench.clock->now += 16;
+        state.UpdateLoveMeter();
+        state.AnimateHeartMeters();
     }
-    room.gameMode = 2;
-    room.localSeat = 0;
-    {
-        CCoupleBenchState state;
-        state.SetupCoupleStage();
-        state.Score(400);
-        if (!state.Couples().meter[2].big || !state.Couples().meter[2].big->GetSet())
-            s.SkipWithError("the third couple has no meter");
-        for (auto _ : s) {
-            clock->now += 16;
-            state.UpdateLoveMeter();
-            state.AnimateHeartMeters();
-        }
-        benchmark::DoNotOptimize(state.Couples().meter[0].shown[0]);
-    }
-    for (auto& p : room.seatPlayers)
-        p = nullptr;
+    benchmark::DoNotOptimize(state.Couples().meter[0].shown[0]);
 }
 BENCHMARK(BM_CoupleMetersFrameThreeCouples)->Unit(benchmark::kMicrosecond);
 
 void BM_CouplePlayFramePhase5ThreeCouples(benchmark::State& s)
 {
-    CTempCwd cwd;
-    testsupport::WriteUIFiles(cwd.Path(), testsupport::PictureFolderFiles(testsupport::HeartPictures(4)));
-    CUIPicMgr pics;
-    pics.LoadPics("Hearts\\", 0);
-    CMotionLib motions;
-    CSceneMgr scene;
-    CRoomSession room;
-    auto* clock = new testsupport::CFakeLocalTime;
-    CInstanceMgr instance(nullptr, clock, nullptr);
-    std::unique_ptr<CPlayerInfo> players[6];
-    for (int seat = 0; seat < 6; ++seat) {
-        players[seat] = std::make_unique<CPlayerInfo>();
-        std::snprintf(players[seat]->m_name, sizeof players[seat]->m_name, "P%d", seat);
-        players[seat]->m_roomTeam = uint8_t(1 + seat / 2);
-        players[seat]->m_gender = uint8_t(seat & 1);
-        room.seatPlayers[seat] = players[seat].get();
-        room.seatStates[seat] = 1;
+    SCoupleBench bench;
+    CCoupleBenchState state;
+    state.SetupCoupleStage();
+    state.Score(400);
+    state.Playing();
+    for (auto _ : s) {
+        bench.clock->now += 16;
+        state.UpdateCouplePlay();
     }
-    room.gameMode = 2;
-    room.localSeat = 0;
-    {
-        CCoupleBenchState state;
-        state.SetupCoupleStage();
-        state.Score(400);
-        state.Playing();
-        for (auto _ : s) {
-            clock->now += 16;
-            state.UpdateCouplePlay();
-        }
-        if (state.GetPlayPhase() != CStateGameplay::PLAY_PLAYING)
-            s.SkipWithError("the song left phase 5");
-    }
-    for (auto& p : room.seatPlayers)
-        p = nullptr;
+    if (state.GetPlayPhase() != CStateGameplay::PLAY_PLAYING)
+        s.SkipWithError("the song left phase 5");
 }
 BENCHMARK(BM_CouplePlayFramePhase5ThreeCouples)->Unit(benchmark::kMicrosecond);
 

@@ -227,6 +227,18 @@ void CStateGameplay::StepArrowFrame()
         m_nArrowFrame = (m_nArrowFrame + 1) % uint32_t(m_vecArrowFrames.size());
 }
 
+void CStateGameplay::TakeFirstReportTime()
+{
+    // The first segment report fixes where the replay starts.
+    if (!m_bFirstReportPending)
+        return;
+    m_dwFirstReportTime = Now();
+    m_nFirstReportOffset = m_dwFirstReportTime - m_dwInitTime;
+    if (m_pReplayRecorder)
+        m_pReplayRecorder->SetStartOffset(m_nFirstReportOffset);
+    m_bFirstReportPending = 0;
+}
+
 void CStateGameplay::FirstFrameAfterLoading()
 {
     m_nSeatedNow = m_room ? m_room->CountSeatedPlayers() : 0;
@@ -304,13 +316,8 @@ void CStateGameplay::RunSegmentClock()
     if (m_pDanceSeq && m_nKeyStyle != 3 && m_nCurSegment >= m_pDanceSeq->GetSegmentCount())
         return; // past the last segment: nothing more to report or dance
     auto firstReport = [this] {
-        if (!m_bFirstReportPending || m_bOnlooker)
-            return;
-        m_dwFirstReportTime = Now();
-        m_nFirstReportOffset = m_dwFirstReportTime - m_dwInitTime;
-        if (m_pReplayRecorder)
-            m_pReplayRecorder->SetStartOffset(m_nFirstReportOffset);
-        m_bFirstReportPending = 0;
+        if (!m_bOnlooker)
+            TakeFirstReportTime();
     };
     if (m_nKeyStyle == 3) {
         if (m_nSegmentMs > 0 && clock->IsElapsed(&m_dwSegmentStart, uint32_t(m_nSegmentMs), true))

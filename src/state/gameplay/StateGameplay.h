@@ -829,6 +829,7 @@ protected:
     void RunLoadingThread();
     void FirstFrameAfterLoading();
     void StepArrowFrame();
+    void TakeFirstReportTime();
     void EnterPlaying();
     void RunSegmentClock();
     void UpdateTimeLabel();
@@ -854,6 +855,11 @@ protected:
     void PlaceNameLabels();
     void StartAmbientSound();
     void RunPlayUpdate();
+    // The team and couple frames' first steps: results the state did not take lead back to the
+    // room unless `goOn` (true: the frame stops here); the milestones, then the loading poll and
+    // `setUp` once loaded (false: the frame stops here).
+    bool BackToRoomOnResults(bool goOn);
+    bool StepUntilSetUp(bool (CStateGameplay::*setUp)());
     void EndWithoutGifts();
     bool TakeGiftRecord(const gameplay::SGiftRecord& record);
     void StartRedEnvelopeScene();

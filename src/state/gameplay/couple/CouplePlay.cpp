@@ -57,25 +57,10 @@ void CStateGameplay::UpdateCouplePlay()
         StepCoupleCompanionIdles();
     StepCoupleTitle(now);
     // 3. Results the state did not take lead back to the room (a partner-team room goes on).
-    if (m_room && m_room->resultsArrived) {
-        if (WaitLoading())
-            return;
-        if (!m_bPartnerGame) {
-            SetCurrentPackage("Datas\\UI.bin");
-            RequestSceneAndState(kStateRoom);
-            return;
-        }
-    }
-    StepMilestones(now);
-    if (m_nPlayPhase == PLAY_LEAVING)
+    if (BackToRoomOnResults(m_bPartnerGame != 0))
         return;
-    if (m_nPlayPhase == PLAY_LOADING) {
-        DrawLoadingPicture(0, 1, 4);
-        if (WaitLoading())
-            return;
-        if (!SetUpCouplePlay())
-            return;
-    }
+    if (!StepUntilSetUp(&CStateGameplay::SetUpCouplePlay))
+        return;
     if (StepCoupleResultDialogs())
         return;
     // 10. The stage, the song-end dance and the finale.

@@ -149,13 +149,8 @@ void CStateGameplay::StepCouplePlaying()
             }
         ILocalTime* clock = Clock();
         if (clock && m_nSegmentMs > 0 && clock->IsElapsed(&m_dwSegmentStart, uint32_t(m_nSegmentMs), true)) {
-            if (!m_bOnlooker && m_bFirstReportPending) {
-                m_dwFirstReportTime = now;
-                m_nFirstReportOffset = now - m_dwInitTime;
-                if (m_pReplayRecorder)
-                    m_pReplayRecorder->SetStartOffset(m_nFirstReportOffset);
-                m_bFirstReportPending = 0;
-            }
+            if (!m_bOnlooker)
+                TakeFirstReportTime();
             StepSegment();
         }
         if (!m_bOnlooker && m_pMyDancer)
