@@ -8,8 +8,10 @@
 #include "data/player/FamilyData.h"
 #include "dialog/family/FamilyRoomDialogLinks.h"
 #include "dialog/lovers/LoversLinks.h"
+#include "dialog/partner/PartnerGameDlg.h"
 #include "dialog/results/StatisticOwner.h"
 #include "dialog/popups/PopupLinks.h"
+#include "state/gameplay/GameplayLinks.h"
 #include "data/player/FriendNoticeQueue.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "dialog/partner/PartnerLinks.h"
@@ -243,8 +245,15 @@ void LinkPartnerTeam(bool on)
     if (!on) {
         check = nullptr;
         StatisticLinks().partnerTeam = nullptr;
+        GameplayLinks().partnerGame = nullptr;
         return;
     }
+    // The shell game after a partner-team room's couple results, made with the won byte.
+    GameplayLinks().partnerGame = [](uint8_t won) {
+        auto dialog = std::make_unique<CPartnerGameDlg>(won);
+        CPartnerGameDlg* game = dialog.get();
+        return SPartnerGameLink{std::move(dialog), [game] { return int(game->GetExitState()); }};
+    };
     check = [] {
         CPartnerTeamMgr* team = CPartnerTeamMgr::Get();
         return team ? int(team->GetLastResult()) : -1;

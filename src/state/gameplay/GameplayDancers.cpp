@@ -252,14 +252,20 @@ void CStateGameplay::OnPlayerLeft(CMsg* msg)
         GetPlayTime(&t);
         m_pReplayRecorder->AddEvent(seat, 1, t, 0, 0, 0, -1);
     }
-    if (slot == kNone || slot >= kSlots || m_nPlayerCount <= 0)
-        return;
-    int c = --m_nPlayerCount;
+    if (slot < kSlots)
+        MoveLastSlotInto(slot);
+}
+
+int CStateGameplay::MoveLastSlotInto(uint8_t slot)
+{
+    if (slot >= kSlots || m_nPlayerCount <= 0)
+        return -1;
+    const int c = --m_nPlayerCount;
     if (m_pMyDancer == m_pDancer[slot])
         m_pMyDancer = nullptr;
     delete m_pDancer[slot];
     m_pDancer[slot] = nullptr;
-    if (slot != c) {
+    if (slot != c && c < kSlots) {
         m_pDancer[slot] = m_pDancer[c];
         Show(m_pSelfArrow[slot], m_nMySlot == c);
         if (m_pNameLabel[slot] && m_pDancer[slot]) {
@@ -267,9 +273,11 @@ void CStateGameplay::OnPlayerLeft(CMsg* msg)
             m_pNameLabel[slot]->SetTextColor(gameplay::TeamColour(m_pDancer[slot]->m_nTeam));
         }
     }
-    Show(m_pSelfArrow[c], false);
-    Show(m_pPlayerTag[c], false);
-    m_pDancer[c] = nullptr;
+    if (c < kSlots) {
+        Show(m_pSelfArrow[c], false);
+        Show(m_pPlayerTag[c], false);
+        m_pDancer[c] = nullptr;
+    }
     for (uint8_t& s : m_nSeatToSlot)
         if (s == slot) {
             s = kNone;
@@ -284,6 +292,7 @@ void CStateGameplay::OnPlayerLeft(CMsg* msg)
         m_nMySlot = GetSlotOfSeat(m_room->localSeat);
         m_pMyDancer = m_nMySlot < kSlots ? m_pDancer[m_nMySlot] : nullptr;
     }
+    return c;
 }
 
 void CStateGameplay::RefreshOnlookers()

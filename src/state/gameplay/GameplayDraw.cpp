@@ -22,6 +22,8 @@ void CStateGameplay::Draw()
         DrawPlay();
     else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK)
         RenderPk();
+    else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_COUPLE)
+        RenderCouple();
 }
 
 void CStateGameplay::DrawPlay()
@@ -29,7 +31,8 @@ void CStateGameplay::DrawPlay()
     if (m_nPlayPhase == PLAY_LOADING || m_nPlayPhase == PLAY_LEAVING)
         return;
     const bool replay = m_pReplayRecorder && m_pReplayRecorder->GetState() == CReplayRecorder::STATE_PLAYING;
-    for (int i = 0; i < kSlots; ++i) {
+    // The couples' song-end dance has no trails.
+    for (int i = 0; i < kSlots && !m_couple.songEndStarted; ++i) {
         CDancer* d = replay ? m_pSeatDancer[i] : (i < m_nPlayerCount ? m_pDancer[i] : nullptr);
         if (!d || !d->GetAvatar() || !d->GetAvatar()->m_visible)
             continue;

@@ -73,7 +73,6 @@ void CStateGameplay::OnMilestone(uint8_t slot, uint16_t kind)
 
 void CStateGameplay::UpdateGame()
 {
-    ILocalTime* clock = Clock();
     const uint32_t now = Now();
     if (m_nSpecialMode == 2)
         StepHuntDisplays();
@@ -152,12 +151,7 @@ void CStateGameplay::UpdateGame()
             m_nPlayPhase = PLAY_END;
     }
 
-    // Pointer over the local dancer: one frame every 100 ms; without frames it stands still.
-    if (m_dwArrowTime == 0xFFFFFFFFu)
-        m_dwArrowTime = now;
-    if (!m_bOnlooker && m_nPlayPhase != PLAY_END && clock && clock->IsElapsed(&m_dwArrowTime, 100, true) &&
-        !m_vecArrowFrames.empty())
-        m_nArrowFrame = (m_nArrowFrame + 1) % uint32_t(m_vecArrowFrames.size());
+    StepArrowFrame();
 
     switch (m_nPlayPhase) {
     case PLAY_READY:
@@ -219,6 +213,30 @@ void CStateGameplay::UpdateGame()
             sound->PlayEffect(53, 0, false);
         m_nCheerAt2 = 0;
     }
+}
+
+void CStateGameplay::StepArrowFrame()
+{
+    // Pointer over the local dancer: one frame every 100 ms from the first frame; without frames
+    // it stands still.
+    if (m_dwArrowTime == 0xFFFFFFFFu)
+        m_dwArrowTime = Now();
+    ILocalTime* clock = Clock();
+    if (!m_bOnlooker && m_nPlayPhase != PLAY_END && clock && clock->IsElapsed(&m_dwArrowTime, 100, true) &&
+        !m_vecArrowFrames.empty())
+        m_nArrowFrame = (m_nArrowFrame + 1) % uint32_t(m_vecArrowFrames.size());
+}
+
+void CStateGameplay::TakeFirstReportTime()
+{
+    // The first segment report fixes where the replay starts.
+    if (!m_bFirstReportPending)
+        return;
+    m_dwFirstReportTime = Now();
+    m_nFirstReportOffset = m_dwFirstReportTime - m_dwInitTime;
+    if (m_pReplayRecorder)
+        m_pReplayRecorder->SetStartOffset(m_nFirstReportOffset);
+    m_bFirstReportPending = 0;
 }
 
 void CStateGameplay::FirstFrameAfterLoading()
@@ -300,13 +318,8 @@ void CStateGameplay::RunSegmentClock()
     if (m_pDanceSeq && m_nKeyStyle != 3 && m_nCurSegment >= m_pDanceSeq->GetSegmentCount())
         return; // past the last segment: nothing more to report or dance
     auto firstReport = [this] {
-        if (!m_bFirstReportPending || m_bOnlooker)
-            return;
-        m_dwFirstReportTime = Now();
-        m_nFirstReportOffset = m_dwFirstReportTime - m_dwInitTime;
-        if (m_pReplayRecorder)
-            m_pReplayRecorder->SetStartOffset(m_nFirstReportOffset);
-        m_bFirstReportPending = 0;
+        if (!m_bOnlooker)
+            TakeFirstReportTime();
     };
     if (m_nKeyStyle == 3) {
         if (m_nSegmentMs > 0 && clock->IsElapsed(&m_dwSegmentStart, uint32_t(m_nSegmentMs), true))

@@ -97,10 +97,11 @@ void CStateGameplay::OnNetMsg(CMsg* msg)
 
 void CStateGameplay::OnStartPlayMsg(CMsg* msg)
 {
-    // The team games (1, 7) and the couple game (2) start through their own rounds.
+    // The team games (1, 7) start through their own rounds, the couple game (2) its own way.
     switch (gameplay::ModeGroup(m_nGameMode)) {
     case gameplay::GROUP_NORMAL: StartPlay(msg); break;
     case gameplay::GROUP_PK: OnPkStartPlay(msg); break;
+    case gameplay::GROUP_COUPLE: OnCoupleStartPlay(msg); break;
     default: LogUnhandledOnce(msg->GetID()); break;
     }
 }
@@ -121,6 +122,7 @@ void CStateGameplay::OnPlayerLeftMsg(CMsg* msg)
     switch (gameplay::ModeGroup(m_nGameMode)) {
     case gameplay::GROUP_NORMAL: OnPlayerLeft(msg); break;
     case gameplay::GROUP_PK: OnPkPlayerLeft(msg); break;
+    case gameplay::GROUP_COUPLE: OnCouplePlayerLeft(msg); break;
     default: LogUnhandledOnce(msg->GetID()); break;
     }
     UpdateRanks();

@@ -41,6 +41,7 @@ struct SGameplayRoomValues {
     // The couple game: the item each room team (0..3) brought; 100892..100894 give the finale's
     // item poses.
     int32_t coupleItems[4] = {};
+    uint8_t shrinkOff = 0;        // set by the couple song-end dance: item 14 no longer shrinks
     // What the note engine reads of the room: the two item switches, the move-up stop switch
     // and the item battle's item tables (rows of `itemTableWidth` bytes each).
     static constexpr int kItemTables = 4;

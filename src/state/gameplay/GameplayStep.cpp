@@ -9,6 +9,7 @@
 #include "sound/SoundMgr.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
+#include "system/files/Package.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 
@@ -89,11 +90,37 @@ void CStateGameplay::StartAmbientSound()
         mgr->PlayAmbient(sound);
 }
 
+bool CStateGameplay::BackToRoomOnResults(bool goOn)
+{
+    if (!m_room || !m_room->resultsArrived)
+        return false;
+    if (WaitLoading())
+        return true;
+    if (goOn)
+        return false;
+    SetCurrentPackage("Datas\\UI.bin");
+    RequestSceneAndState(kStateRoom);
+    return true;
+}
+
+bool CStateGameplay::StepUntilSetUp(bool (CStateGameplay::*setUp)())
+{
+    StepMilestones(Now());
+    if (m_nPlayPhase == PLAY_LEAVING)
+        return false;
+    if (m_nPlayPhase != PLAY_LOADING)
+        return true;
+    DrawLoadingPicture(0, 1, 4);
+    return !WaitLoading() && (this->*setUp)();
+}
+
 void CStateGameplay::RunPlayUpdate()
 {
-    // The couple games bring their own play update; modes 3, 4 and 10 have none.
+    // The team and couple games bring their own play update; modes 3, 4 and 10 have none.
     if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_NORMAL)
         UpdateGame();
     else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_PK)
         UpdatePkPlay();
+    else if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_COUPLE)
+        UpdateCouplePlay();
 }

@@ -748,8 +748,42 @@ public:
     // The pet game's cookie counter, the pet report of the couple results (0 outside the pet game).
     uint8_t CouplePetCookies() const;
     int32_t PetGameStep() const { return m_nPetGameStep; }
+    // The couple game's frame from `RunPlayUpdate` (couple/CouplePlay.cpp, CouplePlayPhases.cpp),
+    // the start 4028 and the leaver 3007 (couple/CoupleStart.cpp), the song's end, game over and
+    // song-end dance (couple/CoupleSongEnd.cpp), the draw and the board (couple/CoupleBoard.cpp);
+    // the frame also steps the finale above.
+    void UpdateCouplePlay();
+    void OnCoupleStartPlay(CMsg* msg);
+    void OnCouplePlayerLeft(CMsg* msg);
+    void OnCoupleSongOver();
+    void CheckCoupleGameOver();
+    void StepCoupleSongEnd();
+    void RenderCouple();
+    void RefreshCoupleScoreBoard();
 
 protected:
+    // The couple frame's pieces.
+    bool SetUpCouplePlay();
+    void ApplyCoupleStart();
+    void StepCoupleCompanionIdles();
+    void StepCoupleTitle(uint32_t now);
+    bool StepCoupleResultDialogs();
+    void StepCoupleReplay();
+    void StartCoupleAtTime();
+    void StepCouplePlaying();
+    void StepCoupleLifeBars();
+    void FocusCoupleCamera();
+    void PlayCoupleEndMotions();
+    void StepCoupleEndIdles();
+    void PlayOwnPetSoundOnce();
+    // The last stage slot's dancer moves into the leaver's `slot` (label, marker, seat map); the
+    // old last slot is returned (-1 when nobody was counted).
+    int MoveLastSlotInto(uint8_t slot);
+    // Game over (result mode 1): the engine's song ends and the animation starts with its sound;
+    // then its frames every 300 ms (result mode 2) up to mode 3.
+    void BeginGameOverAnimation(int soundFlag);
+    void DetectOutDancers(int32_t outMark);
+    void StepGameOverFrames();
     // PK and family games (pk/*.cpp).
     gameplay::SPkRounds m_pk;
     // The couple game (couple/*.cpp).
@@ -820,6 +854,8 @@ protected:
     void StartSegmentOnDancer(CDancer* dancer, uint32_t segment, float budget);
     void RunLoadingThread();
     void FirstFrameAfterLoading();
+    void StepArrowFrame();
+    void TakeFirstReportTime();
     void EnterPlaying();
     void RunSegmentClock();
     void UpdateTimeLabel();
@@ -845,6 +881,11 @@ protected:
     void PlaceNameLabels();
     void StartAmbientSound();
     void RunPlayUpdate();
+    // The team and couple frames' first steps: results the state did not take lead back to the
+    // room unless `goOn` (true: the frame stops here); the milestones, then the loading poll and
+    // `setUp` once loaded (false: the frame stops here).
+    bool BackToRoomOnResults(bool goOn);
+    bool StepUntilSetUp(bool (CStateGameplay::*setUp)());
     void EndWithoutGifts();
     bool TakeGiftRecord(const gameplay::SGiftRecord& record);
     void StartRedEnvelopeScene();

@@ -139,7 +139,7 @@ TEST_F(GameplayDispatch, RoutesFollowTheGameMode)
     } rows[] = {
         {0, true, true, true},   {5, true, true, true},    {6, true, true, true},    {8, true, true, true},
         {9, true, true, true},   {11, true, true, true},   {1, true, true, true},    {7, true, true, true},
-        {2, false, true, false}, {3, false, false, false}, {4, false, false, false}, {10, false, false, false},
+        {2, true, true, true},   {3, false, false, false}, {4, false, false, false}, {10, false, false, false},
         {12, false, false, false},
     };
     const uint16_t none[4] = {};

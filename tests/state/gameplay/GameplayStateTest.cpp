@@ -459,7 +459,7 @@ TEST_F(GameplayState, UnhandledMessagesAreLoggedOnceEach)
     } rows[] = {
         {0, {4020, 4022, 4026, 4113, 4020, 4113}, 4},
         {1, {4113, 4113}, 1},
-        {2, {4028, 4028, 4026}, 2},
+        {2, {4026, 4026, 4113}, 2},
         {7, {4113}, 1},
     };
     for (const SRow& row : rows) {

@@ -7,10 +7,12 @@
 // couple to the front spot glides for a second from the swap record. The state owns one
 // (`CStateGameplay::m_couple`).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/math/Vector.h"
+#include "state/StateDialog.h"
 #include "state/gameplay/couple/CoupleTables.h"
 #include "system/render/TextureMgr.h"
 
@@ -99,8 +101,32 @@ struct SCouples {
     // song-end dance starts, and the results' no-placed-row mark it reads.
     uint8_t noteClass = 255;  // 0 below 300 notes, 1 below 500, 2 from 500; 255 before the set-up
     uint8_t noPlace = 0;        // the results placed no row (a partner-team room skips its game)
-    int32_t endingPhase = 0;    // the finale: 0 idle, 1..9 its phases
+    int32_t endingPhase = 0;    // the finale: 0 idle, 1..9 its phases (the song-end dance starts 1, 9 in a partner-team room)
     SCoupleFinale finale;
+
+    // ---- The couple play update (couple/CouplePlay*.cpp, CoupleStart.cpp, CoupleSongEnd.cpp,
+    // CoupleBoard.cpp).
+    uint8_t startPending = 0; // a 4028 came while loading: the start is applied once set up
+    uint32_t pendingStart = 0;
+    uint8_t introRequest = 0, introRunning = 0;
+    uint32_t introStart = 0;
+    uint32_t firstFrame = 0xFFFFFFFFu;
+    uint8_t keyStyle6Pending = 1;
+    uint32_t keyStyle6Clock = 0;
+    uint32_t playbackBusy = 0; // the replay playback's set-up ran (at `playbackStart`)
+    uint32_t playbackStart = 0;
+    int32_t songEndPhase = 0;  // 0 none, 1 requested, 4 start, 5 waiting for the end motions, 6 done
+    int32_t endMotionsDone = 0;
+    uint8_t songEndStarted = 0; // the trails stop
+    // The partner game after a partner-team room's results, and the state it leaves for.
+    std::unique_ptr<IStateDialog> partnerDlg;
+    std::function<int()> partnerNext;
+    // The board: ranks per input group and over both, rows, leaders and team order by team 1..3.
+    int32_t groupRank[2][kCoupleSlots] = {{-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}};
+    int32_t boardRank[kCoupleSlots] = {-1, -1, -1, -1, -1, -1};
+    uint8_t boardRow[kCoupleSlots] = {255, 255, 255, 255, 255, 255};
+    int32_t leader[3] = {255, 255, 255};
+    int32_t teamOrder[3] = {};
 
     // The couple whose list holds `slot` (-1 none; 255 is never a slot).
     int CoupleOfSlot(uint8_t slot) const;

@@ -15,6 +15,7 @@ constexpr int kCoupleHearts = 42;     // the tip, twenty a side, the middle hear
 constexpr int kHeartsASide = 20;
 constexpr int kMiddleHeart = 41;
 constexpr uint8_t kNoCoupleSlot = 255;
+constexpr int kCoupleSlots = 6;       // stage slots of the couple board
 
 struct SCoupleSpot {
     plat::math::Vector3 partner[2];
@@ -38,5 +39,8 @@ float PartnerRatio(uint32_t classFour, uint32_t notes);
 // Hearts a side lights at ratio `r`: trunc(r x 100 x 0.21052632) of the 32-bit float ratio and
 // constants, at most 20 (0 for a ratio of 0 or less).
 int HeartsLit(float r);
+
+// The chart's class for the couple game: 0 below 300 notes, 1 below 500, 2 from 500.
+uint8_t NoteCountClass(uint32_t notes);
 
 } // namespace gameplay

@@ -14,6 +14,7 @@
 #include "note/replay/ReplayRecorder.h"
 #include "state/StateNet.h"
 #include "state/StateServices.h"
+#include "state/gameplay/CompanionReaction.h"
 #include "state/gameplay/GameplayLinks.h"
 #include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayRoomValues.h"
@@ -74,25 +75,9 @@ CAnimController* ControllerOf(CDancer* d)
     return skeleton ? skeleton->GetAnimController() : nullptr;
 }
 
-// A companion's reaction: the pet's own fixed motion (a growth pet) or a random one of the pet
-// situation; a baby a random one of the baby situation.
 void Companion(CDancer* d, const CPlayerInfo* p, uint32_t petSituation, uint32_t babySituation, bool loop)
 {
-    CAvatarModel* c = d ? d->GetCompanion() : nullptr;
-    CMotionLib* motions = CMotionLib::Get();
-    if (!c || !p || !motions)
-        return;
-    if (const CPetInfo* pet = p->m_pCurrentPet) {
-        SetCurrentPackage("Datas\\petmotion.bin");
-        if (pet->m_stage != 0 && pet->m_stage != 255)
-            c->PlayPetMotion(0, uint32_t(pet->m_kind), pet->m_stage, loop ? 1 : 0, true, 0);
-        else
-            c->PlayMotion(motions->GetRandomPetMotion(petSituation, uint32_t(pet->m_kind)), loop ? 1 : 0, true, 0, 0, -1,
-                          -1);
-    } else if (const CBabyInfo* baby = p->m_pBaby) {
-        SetCurrentPackage("Datas\\Baby\\BabyMotion.bin");
-        c->PlayMotion(motions->GetRandomBabyMotion(babySituation, baby->m_value1), loop ? 1 : 0, true, 0, 0, -1, -1);
-    }
+    gameplay::PlayCompanionReaction(d, p, petSituation, babySituation, loop);
 }
 
 const CMotion* Clip(const CDancer* d, uint32_t category, int position)

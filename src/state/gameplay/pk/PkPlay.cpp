@@ -62,23 +62,10 @@ void CStateGameplay::UpdatePkPlay()
         StepPkAwardIdles();
     StepPkTitle(now);
     // 3. Once the results came in round 1 or later the state goes straight back to the room.
-    if (m_pk.index != 0 && m_room && m_room->resultsArrived) {
-        if (WaitLoading())
-            return;
-        SetCurrentPackage("Datas\\UI.bin");
-        RequestSceneAndState(kStateRoom);
+    if (m_pk.index != 0 && BackToRoomOnResults(false))
         return;
-    }
-    StepMilestones(now);
-    if (m_nPlayPhase == PLAY_LEAVING)
+    if (!StepUntilSetUp(&CStateGameplay::SetUpPkMatch))
         return;
-    if (m_nPlayPhase == PLAY_LOADING) {
-        DrawLoadingPicture(0, 1, 4);
-        if (WaitLoading())
-            return;
-        if (!SetUpPkMatch())
-            return;
-    }
     // 7. The results dialog runs over the stage; once it leaves and the fade ended, so does the state.
     if (m_pStatisticDlg) {
         if (!m_pStatisticDlg->IsLeaving())

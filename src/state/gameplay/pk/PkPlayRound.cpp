@@ -172,14 +172,7 @@ void CStateGameplay::StepPkRound()
         StepPkPlaying();
     if (m_nPlayPhase == PLAY_END) {
         gameplay::Hide("PetShow");
-        if (!m_bPetSoundDone) {
-            m_bPetSoundDone = 1;
-            const CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-            const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
-            if (own && own->m_pCurrentPet && !m_bOnlooker)
-                if (CSoundMgr* sound = CSoundMgr::Get())
-                    sound->PlayEffect(142, 1, false);
-        }
+        PlayOwnPetSoundOnce();
         int remaining = 0;
         if (CSoundMgr* sound = CSoundMgr::Get())
             remaining = sound->GetGameMusicRemaining();
@@ -205,13 +198,7 @@ void CStateGameplay::StepPkPlaying()
     }
     ILocalTime* clock = Clock();
     if (clock && m_nSegmentMs > 0 && clock->IsElapsed(&m_dwSegmentStart, uint32_t(m_nSegmentMs), true)) {
-        if (m_bFirstReportPending) {
-            m_dwFirstReportTime = now;
-            m_nFirstReportOffset = now - m_dwInitTime;
-            if (m_pReplayRecorder)
-                m_pReplayRecorder->SetStartOffset(m_nFirstReportOffset);
-            m_bFirstReportPending = 0;
-        }
+        TakeFirstReportTime();
         StepPkReport();
     }
     int remaining = 0;

@@ -34,6 +34,8 @@ bool IsOut(const CDancer* d)
 
 void CStateGameplay::CheckGameOver()
 {
+    if (gameplay::ModeGroup(m_nGameMode) == gameplay::GROUP_COUPLE)
+        CheckCoupleGameOver();
     if (gameplay::ModeGroup(m_nGameMode) != gameplay::GROUP_NORMAL)
         return;
     UpdateGameOver();
@@ -49,6 +51,8 @@ void CStateGameplay::OnSongEnd()
         OnSongEndNormal();
     else if (m_nGameMode == 1 || m_nGameMode == 7)
         OnPkSongOver();
+    else if (m_nGameMode == 2)
+        OnCoupleSongOver();
 }
 
 void CStateGameplay::SendGameOverReport()
@@ -61,6 +65,11 @@ void CStateGameplay::SendGameOverReport()
         r.maxCombo = m_pMyDancer->m_nMaxCombo;
         r.lifeOrLevel = CDancer::kLifeFloor;
         r.bonusScore = m_nBonusScore;
+        if (m_nGameMode == 2) {
+            // The couple game reports the score where the others report the best combo.
+            r.maxCombo = uint32_t(m_pMyDancer->m_nScore);
+            r.bonusScore = 0;
+        }
         CMsg msg(GameplayRoomValues().plimoFlag == 2 ? kMsgSegmentReportPlimo : kMsgSegmentReport);
         gameplay::WriteSegmentReport(msg, r);
         if (m_nKeyStyle == 3)
@@ -72,13 +81,11 @@ void CStateGameplay::SendGameOverReport()
     ClearReportCounts();
 }
 
-void CStateGameplay::UpdateGameOver()
+// The local player alone out ends the song (its report sent, game-over kind 1); with more
+// players every dancer that went out is counted (the local one reports) and marked `outMark`,
+// and once all are out the kind is 3, which ends the song for a player and for an onlooker.
+void CStateGameplay::DetectOutDancers(int32_t outMark)
 {
-    if (m_nSpecialMode == 2 && !m_bOnlooker && IsOut(m_pMyDancer)) {
-        if (m_room && m_room->localSeat < kSlots)
-            m_nHunterHit[m_room->localSeat] = 0;
-        HideCtlByName("MonsterMyhpEft_Progress");
-    }
     if (!m_bOnlooker) {
         if (m_nSeatedNow == 1) {
             if (IsOut(m_pMyDancer) && m_nGameOverState == 0) {
@@ -101,7 +108,7 @@ void CStateGameplay::UpdateGameOver()
                 if (k == m_nMySlot)
                     SendGameOverReport();
                 ++m_nOutPlayers;
-                d->m_bLifeLocked = 1;
+                d->m_bLifeLocked = outMark;
             }
             ++considered;
             locked += d->m_bLifeLocked != 0;
@@ -112,33 +119,53 @@ void CStateGameplay::UpdateGameOver()
                 m_nGameOverState = 1;
         }
     }
-    const uint32_t now = Now();
+}
+
+void CStateGameplay::UpdateGameOver()
+{
+    if (m_nSpecialMode == 2 && !m_bOnlooker && IsOut(m_pMyDancer)) {
+        if (m_room && m_room->localSeat < kSlots)
+            m_nHunterHit[m_room->localSeat] = 0;
+        HideCtlByName("MonsterMyhpEft_Progress");
+    }
+    DetectOutDancers(1);
     if (m_nGameOverState == 1) {
-        if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr)
-            note->SetState(CNewNote::PLAY_OVER);
-        StartGameOverAnimation();
-        if (CSoundMgr* sound = CSoundMgr::Get())
-            sound->PlayEffect(44, 0, false);
-        m_dwGameOverTime = now;
+        BeginGameOverAnimation(0);
         StopMonsterAtGameOver();
     }
-    if (m_nGameOverState == 2) {
-        // Without game-over frames there is nothing to show: the animation ends at once
-        // instead of dividing by the frame count.
-        if (m_nGameOverFrames <= 0) {
-            m_nGameOverFrame = 0;
-            m_nGameOverState = 3;
-        } else {
-            while (m_nGameOverState == 2 && now - m_dwGameOverTime >= kGameOverFrameMs) {
-                m_dwGameOverTime += kGameOverFrameMs;
-                m_nGameOverFrame = m_nGameOverFrame % m_nGameOverFrames + 1;
-                if (m_nGameOverFrame >= m_nGameOverFrames)
-                    m_nGameOverState = 3;
-            }
-        }
-    }
+    StepGameOverFrames();
     if (m_nOutPlayers && m_nOutPlayers < m_nPlayerCount)
         AdvanceDancerStates();
+}
+
+void CStateGameplay::BeginGameOverAnimation(int soundFlag)
+{
+    if (CNewNote* note = m_pNoteTrack ? m_pNoteTrack->GetNote() : nullptr)
+        note->SetState(CNewNote::PLAY_OVER);
+    StartGameOverAnimation();
+    if (CSoundMgr* sound = CSoundMgr::Get())
+        sound->PlayEffect(44, soundFlag, false);
+    m_dwGameOverTime = Now();
+}
+
+void CStateGameplay::StepGameOverFrames()
+{
+    if (m_nGameOverState != 2)
+        return;
+    // Without game-over frames there is nothing to show: the animation ends at once instead of
+    // dividing by the frame count.
+    if (m_nGameOverFrames <= 0) {
+        m_nGameOverFrame = 0;
+        m_nGameOverState = 3;
+        return;
+    }
+    const uint32_t now = Now();
+    while (m_nGameOverState == 2 && now - m_dwGameOverTime >= kGameOverFrameMs) {
+        m_dwGameOverTime += kGameOverFrameMs;
+        m_nGameOverFrame = m_nGameOverFrame % m_nGameOverFrames + 1;
+        if (m_nGameOverFrame >= m_nGameOverFrames)
+            m_nGameOverState = 3;
+    }
 }
 
 void CStateGameplay::StartGameOverAnimation()

@@ -44,6 +44,8 @@ void CStateGameplay::UpdateRanks()
         UpdateNormalRanks();
     else if (m_nGameMode == 1 || m_nGameMode == 7)
         RefreshPkScoreBoard();
+    else if (m_nGameMode == 2)
+        RefreshCoupleScoreBoard();
 }
 
 void CStateGameplay::UpdateNormalRanks()
