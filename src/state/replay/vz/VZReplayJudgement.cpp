@@ -88,14 +88,16 @@ void CStateReplay_VZ::AddFamilyScore(uint8_t seat, CDancerVZ& dancer)
     if (team < 0)
         return;
     AddSeatScore(m_teamTotals[team], dancer.m_nLastGain);
-    for (int n = 0; n < 3; ++n)
-        RollLabel(m_targets.teamScore[team][n], m_teamTotals[team]);
+    // The label of the dancer's colour shows and counts up (enabled first, so that this roll
+    // already counts); the team's three labels roll to its total.
     const uint8_t colour = dancer.m_nTeam;
     if (colour >= 1 && colour <= 3)
         if (Ctl2D::CCtlNumLabel* own = m_targets.teamScore[team][colour - 1]) {
             own->SetRollEnabled(true);
             own->SetVisible(true);
         }
+    for (int n = 0; n < 3; ++n)
+        RollLabel(m_targets.teamScore[team][n], m_teamTotals[team]);
 }
 
 void CStateReplay_VZ::OnSeatJudgement(const SReplayEvent& e)
