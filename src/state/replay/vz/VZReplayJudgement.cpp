@@ -3,7 +3,6 @@
 // with its dance or its waiting move; a companion's judgement (kind 33); and the score event
 // with its stage effect and expression.
 #include <bit>
-#include <climits>
 #include <vector>
 
 #include "2DControl/labels/CtlNumLabel.h"
@@ -30,13 +29,6 @@ void JudgementSound(int number)
 {
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(number, 1, false);
-}
-
-// Scores stop at the ends of their range rather than wrap.
-void AddSeatScore(int32_t& score, int32_t gain)
-{
-    const int64_t sum = int64_t(score) + gain;
-    score = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int32_t(sum);
 }
 
 void RollLabel(Ctl2D::CCtlNumLabel* label, int32_t value)
@@ -87,7 +79,7 @@ void CStateReplay_VZ::AddFamilyScore(uint8_t seat, CDancerVZ& dancer)
     const int team = TeamOf(seat);
     if (team < 0)
         return;
-    AddSeatScore(m_teamTotals[team], dancer.m_nLastGain);
+    vzplay::AddScore(m_teamTotals[team], dancer.m_nLastGain);
     // The label of the dancer's colour shows and counts up (enabled first, so that this roll
     // already counts); the team's three labels roll to its total.
     const uint8_t colour = dancer.m_nTeam;
@@ -123,8 +115,8 @@ void CStateReplay_VZ::OnSeatJudgement(const SReplayEvent& e)
     }
     const uint8_t mode = Mode();
     if (mode == 0 || mode == 1 || pet || mode == kFamilyMode) {
-        AddSeatScore(d->m_nScore, gain);
-        AddSeatScore(d->m_nScoreSumA, gain);
+        vzplay::AddScore(d->m_nScore, gain);
+        vzplay::AddScore(d->m_nScoreSumA, gain);
         d->m_nLastGain = gain;
         if (mode == kFamilyMode)
             AddFamilyScore(seat, *d);
@@ -186,8 +178,8 @@ void CStateReplay_VZ::OnCompanionJudgement(const SReplayEvent& e)
     d->m_bCompanionFollow = 0;
     d->m_bCompanionDancing = 1;
     d->m_companionStateTime = Now();
-    AddSeatScore(d->m_nScore, e.Word(36));
-    AddSeatScore(d->m_nScoreSumB, e.Word(36));
+    vzplay::AddScore(d->m_nScore, e.Word(36));
+    vzplay::AddScore(d->m_nScoreSumB, e.Word(36));
     if (seat == OwnSeat())
         RollLabel(m_targets.myPetScore, d->m_nScoreSumB);
     if (judgement == vzplay::kGradePerfect && record)
@@ -218,7 +210,7 @@ void CStateReplay_VZ::OnScoreEvent(uint8_t seat, int32_t score, uint8_t effect, 
         return;
     d->StopStageEffect();
     d->CDancer::StartStageEffect();
-    AddSeatScore(d->m_nScore, score);
+    vzplay::AddScore(d->m_nScore, score);
     m_effect75Seats.clear();
     if (seat == OwnSeat())
         RollLabel(m_targets.myScore, d->m_nScore);

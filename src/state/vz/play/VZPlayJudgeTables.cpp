@@ -1,9 +1,16 @@
 #include "state/vz/play/VZPlayJudgeTables.h"
 
+#include <climits>
 #include <cstddef>
 #include <utility>
 
 namespace vzplay {
+
+void AddScore(int32_t& score, int32_t gain)
+{
+    const int64_t sum = int64_t(score) + gain;
+    score = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int32_t(sum);
+}
 
 int32_t GaugePoints(int grade)
 {

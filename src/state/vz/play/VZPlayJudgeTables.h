@@ -11,6 +11,10 @@ constexpr int kGradePerfect = 0, kGradeGreat = 1, kGradeCool = 2, kGradeBad = 3,
 // The judgement burst: at most this many effect instances (one per key typed).
 constexpr int kBurstInstances = 11;
 
+// Adds a score gain, stopping at the ends of the range rather than wrapping (gains come from the
+// server or a replay file).
+void AddScore(int32_t& score, int32_t gain);
+
 // Gauge points of a grade of the local player (0 for a miss or a grade outside the table).
 int32_t GaugePoints(int grade);
 // The gauge level of a value: 1 above 5999, 2 above 11999, 3 above 19399, else 0.
