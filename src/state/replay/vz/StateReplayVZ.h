@@ -81,6 +81,8 @@ public:
     // Builds the screen of `mode` on the loading thread (the song state's interface entry above
     // stays empty: the mode is known only once the file is read).
     void Load2DInterface(uint8_t mode);
+    // Points the recorded events at the screen's controls and its finish and free-style calls.
+    void BindEventTargets();
     void OnUIEffectEnd(uintptr_t effect) override;
     void OnUIEffectTurn(uintptr_t effect);
     void StartFinishEffect(int = 0);
