@@ -13,6 +13,7 @@
 #include "2DControl/labels/CtlNumLabel.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/songend/GiftSceneControls.h"
+#include "ui/QelUIMgr.h"
 #include "support/starter/GameplayPictures.h"
 #include "support/starter/VZGameplayLayouts.h"
 #include "ui/QelUIMgr.h"

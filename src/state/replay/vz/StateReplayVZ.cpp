@@ -85,16 +85,6 @@ uint32_t CStateReplay_VZ::RoomWord(size_t at) const
     return v;
 }
 
-void CStateReplay_VZ::LogNotYet(int entry, const char* what)
-{
-    const uint32_t bit = 1u << (entry & 31);
-    if (m_notYetLogged & bit)
-        return;
-    m_notYetLogged |= bit;
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, statereplayvz::kLogSource, 0, "CStateReplay_VZ", what);
-}
-
 void CStateReplay_VZ::Draw()
 {
     if (WaitLoading())

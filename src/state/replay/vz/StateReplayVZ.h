@@ -4,7 +4,8 @@
 // thread reads the file (StateReplayVZLoading.cpp), picks the engine of the recorded mode,
 // builds the stage and its cameras; the first frame after loading makes the recorded players'
 // dancers (StateReplayVZDancers.cpp); the screen of the recorded mode (VZReplayScreen.cpp, its
-// effects' chains in VZReplayScreenChains.cpp) and the frame (VZReplayUpdate.cpp); F2 walks the
+// effects' chains in VZReplayScreenChains.cpp) and the frame (VZReplayUpdate.cpp), which plays
+// the recorded events, sequences and moves (VZReplayEvents.cpp and its neighbours); F2 walks the
 // fixed cameras, the exit button fades out and the state goes back where it came from
 // (StateReplayVZ.cpp).
 #include <cstdint>
@@ -15,9 +16,11 @@
 #include "note/replay/ReplayTypes.h"
 #include "state/replay/vz/ReplayFileVZ.h"
 #include "state/replay/vz/VZReplayScreen.h"
+#include "state/replay/vz/VZReplayEventTargets.h"
 #include "state/vz/play/StateGamePlayVZ.h"
 
 class CPlayerInfo;
+struct VZStep;
 
 class CStateReplay_VZ : public CStateGamePlay_VZ {
 public:
@@ -78,6 +81,8 @@ public:
     // Builds the screen of `mode` on the loading thread (the song state's interface entry above
     // stays empty: the mode is known only once the file is read).
     void Load2DInterface(uint8_t mode);
+    // Points the recorded events at the screen's controls and its finish and free-style calls.
+    void BindEventTargets();
     void OnUIEffectEnd(uintptr_t effect) override;
     void OnUIEffectTurn(uintptr_t effect);
     void StartFinishEffect(int = 0);
@@ -117,8 +122,6 @@ protected:
     uint8_t Mode() const { return RoomByte(42); }
     uint32_t PlayerCount() const { return RoomWord(20); }
     void ReturnToPreviousState();
-    // The first time an entry whose work is still to come is reached.
-    void LogNotYet(int entry, const char* what);
 
     uint8_t m_replayRoom[kRoomBlockSize] = {};
     uint32_t m_roundCount = 0;
@@ -133,7 +136,6 @@ protected:
     std::unique_ptr<SVZReplayFileData> m_pending;
     int m_readResult = vzreplayfile::READ_NOT_OPENED;
     bool m_bReturnRequested = false;
-    uint32_t m_notYetLogged = 0;
     std::vector<std::string> m_loadedFolders;
     std::vector<std::string> m_unloadedFolders;
     vzreplay::SReplayScreen m_replayUi;
@@ -141,4 +143,69 @@ protected:
     void StartPlayback(uint32_t now);
     void ShowSongTime();
     void RestartEffect75(uint32_t now);
+
+    // ---- The recorded events, judgements, gauge, moves and motions (VZReplayEvents.cpp,
+    // VZReplayEventKinds.cpp, VZReplayJudgement.cpp, VZReplayGauge.cpp, VZReplayMoves.cpp,
+    // VZReplayMotions.cpp); the frame (VZReplayUpdate.cpp) calls their entries above.
+public:
+    // A recorded move waiting for its beat (done moves stay in the list).
+    struct SReplayMove {
+        uint8_t seat = 0;
+        int16_t motion = 0;
+        uint32_t beat = 0;
+        float phase = 0;
+        uint8_t byIndex = 0;
+        uint8_t done = 0;
+        uint8_t companion = 0; // 0 the dancer, 1 the companion, 2 both
+    };
+    // A file of hostile size cannot make the frame walk an endless list.
+    static constexpr size_t kMostReplayMoves = 4096;
+    static constexpr size_t kMostSyncEntries = 1024;
+
+    void CheckTeamSync();
+    static void WidenSequenceRecord(const SReplayStepRecord& record, VZStep& out);
+    void ShowJudgement(int32_t kind, uint8_t combo, uint8_t count, uint8_t row);
+    void ShowJudgementWithGauge(int32_t kind, uint8_t combo, uint8_t count, uint8_t row);
+    void OnGaugeEvent(uint8_t value);
+    void ResetGauge();
+    void OnScoreEvent(uint8_t seat, int32_t score, uint8_t effect, uint8_t expression);
+    void StartSongPlayback();
+    void OnSongEnd();
+    void PlaySeatMotion(uint8_t seat, int16_t motion, uint8_t byIndex, int32_t startMs, uint8_t companion);
+
+    SVZReplayEventTargets& EventTargets() { return m_targets; }
+    const std::vector<SReplayMove>& ReplayMoves() const { return m_replayMoves; }
+    int32_t GetTeamTotal(int team) const { return team == 0 || team == 1 ? m_teamTotals[team] : 0; }
+    const std::vector<uint8_t>& Effect75Seats() const { return m_effect75Seats; }
+    size_t SyncEntryCount() const { return m_syncKeys.size(); }
+
+protected:
+    void ApplyEvent(const SReplayEvent& e);
+    void OnModeAction(uint8_t code, uint8_t value);
+    void OnRoundState(const SReplayEvent& e, bool full);
+    void OnSeatJudgement(const SReplayEvent& e);
+    void OnCompanionJudgement(const SReplayEvent& e);
+    void OnCompanionOpening(uint8_t seat);
+    void OnSeatLeft(uint8_t seat);
+    void OnEventMotion(uint8_t seat, uint8_t kind, uint8_t parameter);
+    void OnStartAnnouncement(uint8_t on);
+    void OnModeLogo(uint8_t on);
+    void ShowSeatJudgement(uint8_t seat, int32_t kind, uint8_t combo);
+    void AddFamilyScore(uint8_t seat, CDancerVZ& dancer);
+    void AddReplayMove(const SReplayMove& move);
+    // The team (0 first, 1 second, -1 none) of a seat by the block's family teams.
+    int TeamOf(uint8_t seat) const;
+    uint8_t TeamSeat(int team, int place) const;
+    uint8_t OwnSeat() const { return RoomByte(28); }
+    float SpeedFactor() const;
+    // Logs the first bad event of each kind (the rest of the playback goes on).
+    void LogBadEvent(const SReplayEvent& e, const char* why);
+
+    SVZReplayEventTargets m_targets;
+    std::vector<SReplayMove> m_replayMoves;
+    std::vector<uint16_t> m_syncKeys;
+    std::vector<uint32_t> m_syncJudgements;
+    std::vector<uint8_t> m_syncSeats;
+    int32_t m_teamTotals[2] = {};
+    uint64_t m_badEventLogged = 0;
 };

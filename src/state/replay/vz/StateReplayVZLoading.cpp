@@ -10,6 +10,7 @@
 
 #include "data/player/PlayerInfo.h"
 #include "note/replay/ReplayRecorder.h"
+#include "state/LocalTimeSource.h"
 #include "state/replay/ReplayFileReader.h"
 #include "state/replay/vz/ReplayEventFeedVZ.h"
 #include "state/replay/vz/ReplayStageVZ.h"
@@ -59,11 +60,15 @@ using namespace statereplayvzloading;
 void CStateReplay_VZ::LoadingThread()
 {
     m_pRecorder = new CReplayRecorder;
+    // The recorded events fall due on the clock the frames run on.
+    m_pRecorder->SetTimeSource(&LocalTimeSource());
     const CGameOption* options = CGameOption::Get();
     const std::string path = std::string(kRecordFolder) + (options ? options->GetReplayFileName() : "");
     PreReadRoomBlock(path);
     m_pMode.reset(vzreplay::CreateReplayMode(Mode()));
     m_pMode->watchOnly = true;
+    // The song's position (without music) and the events' times share that clock.
+    m_pMode->SetTimeSource(&LocalTimeSource());
     ReadReplayFile(path);
     // The recorded mode's screen, with its picture folder.
     Load2DInterface(Mode());
@@ -172,4 +177,3 @@ void CStateReplay_VZ::CreateScene()
     }
 }
 
-void CStateReplay_VZ::LoadMotions() { LogNotYet(2, "the replay's motion tables are not loaded yet"); }

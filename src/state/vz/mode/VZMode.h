@@ -131,6 +131,27 @@ public:
     }
     // The eased gauge the display shows now.
     float EasedGauge();
+    // What a replay restores as recorded: the display byte, the round's flags and the crazy
+    // countdown's three stage flags, the sequence lists it applies as the music reaches them
+    // (the histories), and the two play starts.
+    void SetDisplayFed(bool on) { displayFed = on; }
+    void SetFinishReady(bool on) { finishReady = on; }
+    void SetStageFlag(int i, bool on)
+    {
+        if (i >= 0 && i < 3)
+            crazyFlags[i] = on;
+    }
+    bool GetStageFlag(int i) const { return i >= 0 && i < 4 && crazyFlags[i]; }
+    std::vector<std::vector<SReplayStepRecord>>& ReplaySequenceLists() { return sequenceHistory; }
+    std::vector<SReplayStepRecord>& ReplaySingleList() { return inputHistory; }
+    std::vector<VZStep>& ShownSequences() { return currentCandidates; }
+    VZStep& ShownInput() { return currentInput; }
+    void SetPlayStarts(uint32_t first, uint32_t second)
+    {
+        playStart = first;
+        secondPlayStart = second;
+    }
+    uint32_t GetPlayStart() const { return playStart; }
 
     bool watchOnly = false;
     float replayGauge = 0;           // shown in watch-only mode

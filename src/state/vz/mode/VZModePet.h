@@ -17,6 +17,8 @@ public:
     virtual void JudgePet();
 
     bool IsPetRound() const { return petRound; }
+    // A replay restores the recorded pet round.
+    void SetPetRound(bool on) { petRound = on; }
     bool IsSkipHold() const { return skipHold; }
 
 protected:

@@ -54,6 +54,8 @@ void CVZMode::Update()
         // that the song-over event comes.
         currentBar = ComputeBar(now, framePosition, tempo, musicStart, offset);
         nearestBar = ComputeBar(now, framePosition, tempo, musicStart, offset + 0.5f);
+        // The recorded moves start by the bar's phase: it follows the song here too.
+        phase = framePhase;
         if (currentBar <= endBar) {
             UpdateDisplay(framePhase);
             return;

@@ -312,7 +312,7 @@ protected:
     void QueueMove(const SPendingMove& move);
     void OnOwnJudge(const void* grade, const void* streak, const void* packed, bool companion);
     void ShowLocalGrade(int grade, uint8_t streak, int32_t packed, bool companionReaction);
-    void PlayBurst(int grade, int keys, int candidate);
+    void PlayBurst(int grade, int keys, int candidate, float baseY = -152.0f);
     void PetShowReaction(int grade, uint8_t streak);
     void AddCrazyGauge(int grade);
     void ResetCrazyGauge();
@@ -373,6 +373,12 @@ protected:
     std::map<std::string, CMotion*> m_motionCache;
     CMotion* CachedMotion(const std::string& name);
     void ReleaseMotionTables();
+    // The motion lists alone (the tables released first); the song's tables and its replay's
+    // fill the step name maps after them.
+    void LoadMotionLists();
+    // One move on a dancer whose player record is known, at a speed factor (1 at tempo 120).
+    void PlayMoveOn(CDancerVZ& dancer, const CPlayerInfo& player, int16_t moveId, uint8_t special, float startMs,
+                    uint8_t companionKind, float factor);
     void StepLeaderSwap(int team, uint32_t now);
     void StartLeaderSwap(int team, int newSeat, const plat::math::Vector3& front, uint32_t now);
     void UpdateFamilyLeaders(uint32_t now);

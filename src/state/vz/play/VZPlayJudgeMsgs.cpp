@@ -73,12 +73,7 @@ bool CountsScore(uint8_t mode, uint8_t teamMode)
     return mode == 0 || mode == 1 || mode == 7 || mode == 8 || mode == 9 || teamMode != 0;
 }
 
-// Scores stop at the ends of their range rather than wrap (the server's gains are its own).
-void AddScore(int32_t& score, int32_t gain)
-{
-    const int64_t sum = int64_t(score) + gain;
-    score = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int32_t(sum);
-}
+using vzplay::AddScore;
 
 void Roll(Ctl2D::CCtlNumLabel* label, int32_t value)
 {

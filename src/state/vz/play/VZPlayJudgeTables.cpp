@@ -1,9 +1,16 @@
 #include "state/vz/play/VZPlayJudgeTables.h"
 
+#include <climits>
 #include <cstddef>
 #include <utility>
 
 namespace vzplay {
+
+void AddScore(int32_t& score, int32_t gain)
+{
+    const int64_t sum = int64_t(score) + gain;
+    score = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int32_t(sum);
+}
 
 int32_t GaugePoints(int grade)
 {
@@ -43,11 +50,11 @@ int32_t GaugeLineTarget(int32_t value)
     return t > 99 ? 99 : t;
 }
 
-std::vector<SBurstPlace> BurstPlaces(int grade, int keys, int candidate)
+std::vector<SBurstPlace> BurstPlaces(int grade, int keys, int candidate, float baseY)
 {
     std::vector<SBurstPlace> out;
     if (grade == kGradeMiss) {
-        out.push_back({-128.0f, -152.0f});
+        out.push_back({-128.0f, baseY});
         return out;
     }
     if (grade < 0 || grade > kGradeMiss || keys <= 0)
@@ -55,7 +62,7 @@ std::vector<SBurstPlace> BurstPlaces(int grade, int keys, int candidate)
     // A key count beyond the instances plays on the instances there are.
     const int n = keys > kBurstInstances ? kBurstInstances : keys;
     for (int i = 0; i < n; ++i)
-        out.push_back({float(21 - 17 * keys + 34 * i), float(-152 - 52 * candidate)});
+        out.push_back({float(21 - 17 * keys + 34 * i), baseY - float(52 * candidate)});
     return out;
 }
 

@@ -11,6 +11,10 @@ constexpr int kGradePerfect = 0, kGradeGreat = 1, kGradeCool = 2, kGradeBad = 3,
 // The judgement burst: at most this many effect instances (one per key typed).
 constexpr int kBurstInstances = 11;
 
+// Adds a score gain, stopping at the ends of the range rather than wrapping (gains come from the
+// server or a replay file).
+void AddScore(int32_t& score, int32_t gain);
+
 // Gauge points of a grade of the local player (0 for a miss or a grade outside the table).
 int32_t GaugePoints(int grade);
 // The gauge level of a value: 1 above 5999, 2 above 11999, 3 above 19399, else 0.
@@ -23,9 +27,11 @@ int32_t GaugeLineTarget(int32_t value);
 struct SBurstPlace {
     float x = 0, y = 0;
 };
-// The places of a burst: a miss is one place at (-128, -152); other grades one place per key
-// typed (at most 11): x = 21 - 17k + 34i, y = -152 - 52c.
-std::vector<SBurstPlace> BurstPlaces(int grade, int keys, int candidate);
+// The places of a burst: a miss is one place at (-128, base); other grades one place per key
+// typed (at most 11): x = 21 - 17k + 34i, y = base - 52c. The song's base is -152, its replay's
+// -162.
+constexpr float kBurstBaseY = -152.0f;
+std::vector<SBurstPlace> BurstPlaces(int grade, int keys, int candidate, float baseY = kBurstBaseY);
 
 // The combo display of a streak of perfects: hidden below 2; streak - 1 in the first digit up to
 // a streak of 10, as tens and units in the second and third up to 100; above 100 the digits stay.

@@ -119,11 +119,11 @@ void CStateGamePlay_VZ::ShowLocalGrade(int grade, uint8_t streak, int32_t packed
     PlayBurst(grade, (packed >> 8) & 0xFF, packed & 0xFF);
 }
 
-void CStateGamePlay_VZ::PlayBurst(int grade, int keys, int candidate)
+void CStateGamePlay_VZ::PlayBurst(int grade, int keys, int candidate, float baseY)
 {
     for (CEffectInstance& e : m_Effects)
         e.Stop();
-    const std::vector<vzplay::SBurstPlace> places = vzplay::BurstPlaces(grade, keys, candidate);
+    const std::vector<vzplay::SBurstPlace> places = vzplay::BurstPlaces(grade, keys, candidate, baseY);
     if (places.empty())
         return;
     plat::math::Matrix view, projection;

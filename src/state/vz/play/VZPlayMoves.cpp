@@ -65,15 +65,20 @@ void CStateGamePlay_VZ::ReleaseMotionTables()
     m_stepMaps.Clear();
 }
 
-void CStateGamePlay_VZ::LoadMotionTables()
+void CStateGamePlay_VZ::LoadMotionLists()
 {
     ReleaseMotionTables();
     SetCurrentPackage(kVZMotionPackage);
-    int pool = 0;
     m_motionLists.resize(vzstage::LIST_COUNT);
     for (int list = 0; list < vzstage::LIST_COUNT; ++list)
         for (const std::string& file : vzstage::MotionListFiles(list))
             m_motionLists[size_t(list)].push_back(LoadMotionFile(file));
+}
+
+void CStateGamePlay_VZ::LoadMotionTables()
+{
+    LoadMotionLists();
+    int pool = 0;
     const CDomTable* table = GetDomTable(kStepTableKind);
     if (!table || !m_pStepTable) {
         VZLogWarning("CStateGamePlay_VZ::LoadMotionTables", "no step table: no step motions");
@@ -119,10 +124,14 @@ void CStateGamePlay_VZ::PlayMove(uint8_t dancer, int16_t moveId, uint8_t special
             player = SeatRecord(s);
     if (!player)
         return;
-    CDancerVZ& d = *m_pDancers[dancer];
     SetCurrentPackage(kVZMotionPackage);
     const float factor = m_pMode ? m_pMode->GetTempo() / 120.0f : 1.0f;
-    const float start = float(startMs);
+    PlayMoveOn(*m_pDancers[dancer], *player, moveId, special, float(startMs), companionKind, factor);
+}
+
+void CStateGamePlay_VZ::PlayMoveOn(CDancerVZ& d, const CPlayerInfo& player, int16_t moveId, uint8_t special,
+                                   float start, uint8_t companionKind, float factor)
+{
     if (special) {
         const auto& female = m_motionLists.size() > size_t(vzstage::LIST_SPECIAL_FEMALE)
                                  ? m_motionLists[vzstage::LIST_SPECIAL_FEMALE]
@@ -131,7 +140,7 @@ void CStateGamePlay_VZ::PlayMove(uint8_t dancer, int16_t moveId, uint8_t special
         if (moveId < 0 || size_t(moveId) >= female.size())
             return;
         if (IsPetMode(m_nModeByte))
-            d.PlayPetMotion(*player, GetCompanionMotionList(*player, moveId), start, factor);
+            d.PlayPetMotion(player, GetCompanionMotionList(player, moveId), start, factor);
         d.PlayMotionFrom(female[size_t(moveId)], start, factor);
         return;
     }
@@ -140,10 +149,10 @@ void CStateGamePlay_VZ::PlayMove(uint8_t dancer, int16_t moveId, uint8_t special
         return;
     const CMotion* motion = CachedMotion(it->second);
     if (companionKind == 1) {
-        d.PlayPetMotion(*player, GetPetStepMotion(*player, moveId), start, factor);
+        d.PlayPetMotion(player, GetPetStepMotion(player, moveId), start, factor);
     } else if (companionKind == 2) {
         d.PlayMotionFrom(motion, start, factor);
-        d.PlayPetMotion(*player, GetPetStepMotion(*player, moveId), start, factor);
+        d.PlayPetMotion(player, GetPetStepMotion(player, moveId), start, factor);
     } else {
         d.PlayMotionFrom(motion, start, factor);
     }

@@ -320,6 +320,28 @@ TEST_F(VZReplayScreen, TheFreeStyleBannerShowsKindsOneAndTwoOnly)
     EXPECT_FALSE(Visible(b.window));
 }
 
+// The recorded events write to the controls the screen found: its team labels, and its finish
+// and free-style banners through the two callbacks.
+TEST_F(VZReplayScreen, TheEventsWriteToTheScreensControls)
+{
+    CReplay* family = LoadMode(9);
+    const SVZReplayEventTargets& ft = family->EventTargets();
+    EXPECT_EQ(ft.own.combo, family->Screen().words.combo);
+    for (int team = 0; team < 2; ++team)
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(ft.teamScore[team][i], nullptr) << team << " " << i;
+            EXPECT_EQ(ft.teamScore[team][i], family->ReplayScreen().teamScore[team][i]);
+        }
+    CReplay* st = LoadFinishing(1);
+    SVZReplayEventTargets& t = st->EventTargets();
+    ASSERT_TRUE(t.showFreeStyle && t.startFinishEffect);
+    t.showFreeStyle(2);
+    EXPECT_TRUE(Visible(st->Screen().freeStyle.window));
+    EXPECT_TRUE(Visible(st->ReplayScreen().freeStyleLabel[1]));
+    t.startFinishEffect();
+    EXPECT_TRUE(st->Screen().finish.scaleIn->IsRunning());
+}
+
 // Seats without a dancer come first; a deeper dancer moves ahead; equal depths keep their order.
 TEST_F(VZReplayScreen, TheSeatsWindowsFollowTheDancersDepth)
 {
