@@ -139,8 +139,8 @@ bench_one_briefly() { # bench_one_briefly <program>
 
 run_bench_smoke() {
   mkdir -p build/bench-smoke
-  # xvfb-run's shell does not hand on exported functions: the inner bash defines it again.
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f bench_one_briefly); export -f bench_one_briefly
+  # The server's shell does not hand on exported functions: the inner bash defines it again.
+  "$ROOT"/tools/with-xvfb.sh bash -c "$(declare -f bench_one_briefly); export -f bench_one_briefly
     find build/test/bench -maxdepth 1 -name 'bench_*' -type f -perm -u+x | sort |
       xargs -r -P $JOBS -I{} bash -c 'bench_one_briefly \"\$1\"' _ {}"
 }
@@ -148,7 +148,7 @@ run_bench_smoke() {
 # The real client binary under Xvfb with real X input, from the log-in to the channel lobby
 # (tools/demo/walk.sh); its screenshots stay in build/demo-walk.
 run_demo_walk() {
-  xvfb-run -a -s "-screen 0 1024x768x24" tools/demo/walk.sh build/test/bin build/demo-walk
+  "$ROOT"/tools/with-xvfb.sh tools/demo/walk.sh build/test/bin build/demo-walk
 }
 
 cmd=${1:-test}
@@ -176,7 +176,7 @@ case "$cmd" in
     start=$SECONDS
     run_demo_walk || status=1
     echo "dev.sh: the demo walk took $((SECONDS - start)) s"
-    (cd build/test && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$JOBS") || status=1
+    (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "$JOBS") || status=1
     exit "$status"
     ;;
   run)
@@ -229,7 +229,7 @@ case "$cmd" in
     for b in build/release/bench/bench_*; do
       [ -x "$b" ] || continue
       case "$(basename "$b")" in *${1:-}*) ;; *) continue ;; esac
-      xvfb-run -a -s "-screen 0 1024x768x24" "$b" || failed+=("$(basename "$b")")
+      "$ROOT"/tools/with-xvfb.sh "$b" || failed+=("$(basename "$b")")
     done
     for s in bench/*.sh; do [ -f "$s" ] && { bash "$s" || failed+=("$s"); }; done
     if [ ${#failed[@]} -gt 0 ]; then

@@ -47,7 +47,7 @@ wait \$pid 2>/dev/null || true
 INNER
 
 XDG_CONFIG_HOME="$WORK/config" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 QEL_MESSAGE_BOXES=log \
-  timeout $((SECONDS_START + SECONDS_IDLE + 30)) xvfb-run -a -s "-screen 0 1024x768x24" bash "$WORK/run.sh" || true
+  timeout $((SECONDS_START + SECONDS_IDLE + 30)) "$ROOT/tools/with-xvfb.sh" bash "$WORK/run.sh" || true
 
 if [ ! -s "$WORK/hwm" ]; then
   echo "idle_memory: the client did not stay in the log-in state long enough to be measured:"

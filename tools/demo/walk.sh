@@ -30,7 +30,7 @@
 #
 #   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
 #
-# Needs an X display of at least 800 x 600 (./dev.sh test runs it under xvfb-run) and xdotool,
+# Needs an X display of at least 800 x 600 (./dev.sh test runs it under tools/with-xvfb.sh) and xdotool,
 # xwd and python3. The clicks' places come from our layouts (tests/support/starter).
 set -uo pipefail
 bin=$(cd "$1" && pwd)
@@ -154,6 +154,8 @@ hall_wedding() {
   shot hall-after-wedding
 }
 
+# A display that does not answer would leave the client running on no screen at all.
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X display ${DISPLAY:-(none)} does not answer"
 "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
 "$bin/testpeer" "$here/frontdoor.peer" --port 0 --cert-out "$out/peer.pem" >"$out/peer.log" 2>&1 &
 peer=$!
