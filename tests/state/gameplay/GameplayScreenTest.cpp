@@ -14,6 +14,7 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/layout/XMLInterfacePharse.h"
+#include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
@@ -266,6 +267,57 @@ TEST_F(GameplayScreen, HoldersNameLabelsAndPointersOverTheDancers)
         EXPECT_FALSE(st.SelfArrow(k)->IsVisible());
         EXPECT_EQ(st.Screen().giftHolder[k]->m_parent, m_fx.ui->GetSubLayer(k));
     }
+}
+
+} // namespace gameplayscreen
+
+namespace gameplayscreen {
+
+// A PK screen with its duel set by hand, as the rounds set it.
+class CDuelGameplay : public CStateGameplay {
+public:
+    void Duel(CDancer* left, CDancer* right)
+    {
+        m_pk.duel[0] = left;
+        m_pk.duel[1] = right;
+        ShowPkDuellists();
+        StepPkLifeBars();
+    }
+};
+
+// The two side life bars are the PK layout's own: their range comes from the layout, the
+// screen sets how each fills, and each shows its duellist's life (the team pictures on them are
+// the pixel test's).
+TEST_F(GameplayScreen, PkLifeBarsTakeTheirRangeFromThePkLayout)
+{
+    m_fx.room->gameMode = 1;
+    auto* st = new CDuelGameplay;
+    m_state = st;
+    st->Load2DInterface();
+    const gameplay::SPanelRefs& p = st->Screen().panels;
+    ASSERT_NE(p.leftHp, nullptr);
+    ASSERT_NE(p.rightHp, nullptr);
+    EXPECT_EQ(p.leftHp, Ctl("lefthp_progress"));
+    EXPECT_EQ(p.rightHp, Ctl("righthp_progress"));
+    for (const Ctl2D::CCtlProgressBar* bar : {p.leftHp, p.rightHp}) {
+        EXPECT_EQ(bar->m_minimum, 0);
+        EXPECT_EQ(bar->m_maximum, 1000);
+    }
+    EXPECT_EQ(p.leftHp->m_fillMode, Ctl2D::CCtlProgressBar::kSliding);
+    EXPECT_EQ(p.rightHp->m_fillMode, Ctl2D::CCtlProgressBar::kFromRight);
+
+    CDancer first(1, nullptr, nullptr), second(0, nullptr, nullptr);
+    first.m_nTeam = 2;
+    first.m_nLife = 1000;
+    second.m_nTeam = 1;
+    second.m_nLife = 420;
+    st->Duel(&first, &second);
+    EXPECT_EQ(p.leftHp->GetPos(), 1000);
+    EXPECT_EQ(p.rightHp->GetPos(), 420);
+    // An eliminated duellist's life is below the bar's range: the bar stops at its empty end.
+    second.m_nLife = CDancer::kLifeFloor;
+    st->Duel(&first, &second);
+    EXPECT_EQ(p.rightHp->GetPos(), 0);
 }
 
 } // namespace gameplayscreen
