@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform/gfx/DeviceState.h"
 #include "platform/gfx/NullBackend.h"
@@ -276,4 +279,78 @@ TEST_F(DeviceFixture, LocksAreBoundedAndMarkContentChanged)
     EXPECT_EQ(e, 60u);
     vb->Release();
     t->Release();
+}
+
+// Pixels kept in system memory go back into a render target (which cannot be locked): the
+// device checks pools, formats and bounds and hands the copy to the back end.
+TEST_F(DeviceFixture, UpdateSurfaceFromSystemMemoryIntoATarget)
+{
+    Texture* rt = nullptr;
+    ASSERT_EQ(device->CreateTexture(64, 32, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &rt), OK);
+    Surface* target = nullptr;
+    ASSERT_EQ(rt->GetSurfaceLevel(0, &target), OK);
+    Surface* mem = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(16, 8, FMT_A8R8G8B8, POOL_SYSTEMMEM, &mem), OK);
+
+    recorder->ClearCalls();
+    ASSERT_EQ(device->UpdateSurface(mem, nullptr, target, nullptr), OK);
+    const Rect part{4, 2, 12, 8};
+    const Point at{56, 26};
+    ASSERT_EQ(device->UpdateSurface(mem, &part, target, &at), OK);
+    ASSERT_EQ(recorder->CountOf(RecordedCall::UpdateSurface), 2u);
+    const RecordedCall& whole = recorder->Calls()[0];
+    EXPECT_EQ(whole.object, target);
+    const uint32_t wholeArgs[6] = {0, 0, 16, 8, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(wholeArgs), std::end(wholeArgs), whole.args));
+    const uint32_t partArgs[6] = {4, 2, 12, 8, 56, 26};
+    EXPECT_TRUE(std::equal(std::begin(partArgs), std::end(partArgs), recorder->Calls()[1].args));
+
+    Surface* managedLevel = nullptr;
+    Texture* managed = nullptr;
+    ASSERT_EQ(device->CreateTexture(16, 8, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &managed), OK);
+    managed->GetSurfaceLevel(0, &managedLevel);
+    Surface* x8 = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(16, 8, FMT_X8R8G8B8, POOL_SYSTEMMEM, &x8), OK);
+    Surface* big = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(128, 8, FMT_A8R8G8B8, POOL_SYSTEMMEM, &big), OK);
+    struct Case {
+        const char* what;
+        Surface* src;
+        const Rect* rect;
+        Surface* dst;
+        Point at;
+    };
+    const Rect outside{8, 0, 17, 8}, empty{4, 4, 4, 8};
+    const Case refused[] = {
+        {"no source", nullptr, nullptr, target, {}},
+        {"no target", mem, nullptr, nullptr, {}},
+        {"a source outside system memory", target, nullptr, target, {}},
+        {"a target that is no render target", mem, nullptr, managedLevel, {}},
+        {"a system-memory target", mem, nullptr, big, {}},
+        {"another format", x8, nullptr, target, {}},
+        {"a rectangle past the source", mem, &outside, target, {}},
+        {"an empty rectangle", mem, &empty, target, {}},
+        {"a point to the left", mem, nullptr, target, {-1, 0}},
+        {"a copy running past the right", mem, nullptr, target, {49, 0}},
+        {"a copy running past the bottom", mem, nullptr, target, {0, 25}},
+        {"a point that would wrap", mem, nullptr, target, {INT32_MAX, INT32_MAX}},
+        {"a source wider than the target", big, nullptr, target, {}},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(device->UpdateSurface(c.src, c.rect, c.dst, &c.at), ERR_INVALIDCALL);
+    }
+    LockedRect lr;
+    ASSERT_EQ(mem->LockRect(&lr, nullptr, 0), OK);
+    EXPECT_EQ(device->UpdateSurface(mem, nullptr, target, nullptr), ERR_INVALIDCALL) << "a locked source";
+    mem->UnlockRect();
+    EXPECT_EQ(recorder->CountOf(RecordedCall::UpdateSurface), 2u) << "nothing refused reached the back end";
+
+    big->Release();
+    x8->Release();
+    managedLevel->Release();
+    managed->Release();
+    mem->Release();
+    target->Release();
+    rt->Release();
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/GlBackend.h"
 #include "platform/math/Math.h"
@@ -352,6 +354,79 @@ TEST_F(PixelFixture, StretchRectAndFrontBuffer)
     level->Release();
     back->Release();
     copy->Release();
+}
+
+// Pixels written in system memory go into a render target and come back unchanged; a part of
+// them lands at its point and leaves the rest of the target as it was; the target shown as a
+// texture has its first memory row at the top.
+TEST_F(PixelFixture, UpdateSurfaceWritesIntoARenderTarget)
+{
+    constexpr uint32_t W = 48, H = 20;
+    auto pattern = [](uint32_t x, uint32_t y) {
+        return 0xFF000000u | (x * 5u) << 16 | (y * 12u) << 8 | ((x + y) & 1u) * 0xC0u;
+    };
+    Surface* mem = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(W, H, FMT_A8R8G8B8, POOL_SYSTEMMEM, &mem), OK);
+    LockedRect lr;
+    ASSERT_EQ(mem->LockRect(&lr, nullptr, 0), OK);
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x)
+            static_cast<uint32_t*>(lr.pBits)[size_t(y) * (uint32_t(lr.Pitch) / 4) + x] = pattern(x, y);
+    mem->UnlockRect();
+    Texture* rt = nullptr;
+    ASSERT_EQ(device->CreateTexture(W, H, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &rt), OK);
+    Surface* target = nullptr;
+    rt->GetSurfaceLevel(0, &target);
+    Surface* back = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(W, H, FMT_A8R8G8B8, POOL_SYSTEMMEM, &back), OK);
+    auto readBack = [&] {
+        std::vector<uint32_t> px(size_t(W) * H);
+        EXPECT_EQ(device->GetRenderTargetData(target, back), OK);
+        LockedRect r;
+        back->LockRect(&r, nullptr, LOCK_READONLY);
+        for (uint32_t y = 0; y < H; ++y)
+            std::memcpy(&px[size_t(y) * W], static_cast<uint8_t*>(r.pBits) + size_t(y) * uint32_t(r.Pitch), W * 4);
+        back->UnlockRect();
+        return px;
+    };
+
+    // Drawn into first, as the photo is, then overwritten whole.
+    ASSERT_EQ(device->ColorFill(target, nullptr, 0xFF0000FFu), OK);
+    ASSERT_EQ(device->UpdateSurface(mem, nullptr, target, nullptr), OK);
+    std::vector<uint32_t> px = readBack();
+    int wrong = 0;
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x)
+            wrong += px[size_t(y) * W + x] != pattern(x, y) ? 1 : 0;
+    EXPECT_EQ(wrong, 0) << std::hex << px[0] << " " << px[size_t(H - 1) * W + W - 1];
+
+    // The rectangle (2, 3)-(10, 7) of the source at (30, 12); the rest stays the fill.
+    ASSERT_EQ(device->ColorFill(target, nullptr, 0xFF0000FFu), OK);
+    const Rect part{2, 3, 10, 7};
+    const Point at{30, 12};
+    ASSERT_EQ(device->UpdateSurface(mem, &part, target, &at), OK);
+    px = readBack();
+    wrong = 0;
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x) {
+            const bool inside = x >= 30 && x < 38 && y >= 12 && y < 16;
+            wrong += px[size_t(y) * W + x] != (inside ? pattern(x - 28, y - 9) : 0xFF0000FFu) ? 1 : 0;
+        }
+    EXPECT_EQ(wrong, 0);
+
+    // Shown as a texture, texel for pixel: memory row 0 at the top of the quad.
+    ASSERT_EQ(device->UpdateSurface(mem, nullptr, target, nullptr), OK);
+    device->SetTexture(0, rt);
+    Quad(-0.5f, -0.5f, float(W) - 0.5f, float(H) - 0.5f, 0xFFFFFFFFu);
+    device->SetTexture(0, nullptr);
+    std::vector<uint32_t> screen = testsupport::ReadTarget(device);
+    for (auto [x, y] : {std::pair{0u, 0u}, {W - 1, 0u}, {0u, H - 1}, {17u, 9u}})
+        EXPECT_EQ(At(screen, int(x), int(y)), pattern(x, y)) << x << "," << y;
+
+    back->Release();
+    target->Release();
+    rt->Release();
+    mem->Release();
 }
 
 TEST_F(PixelFixture, TexturesMadeAndReleasedOnOtherThreads)

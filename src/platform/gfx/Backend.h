@@ -58,6 +58,9 @@ public:
     // Copies a target's pixels into `dest`'s memory (same size; A8R8G8B8 or the target's format).
     virtual Result ReadBack(Surface* target, Surface* dest) = 0;
     virtual Result ReadFrontBuffer(Surface* dest) = 0;
+    // Writes `src`'s memory (the rectangle `srcRect`) into the target `dst` at (x, y); the
+    // device has checked pools, formats and bounds.
+    virtual Result UpdateSurface(Surface* src, const Rect& srcRect, Surface* dst, int32_t x, int32_t y) = 0;
     virtual Result ColorFill(Surface* surface, const Rect& rect, Color color) = 0;
 
     // A resource is going away: forget (and later delete) its mirror. Any thread.

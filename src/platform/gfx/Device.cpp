@@ -875,6 +875,22 @@ Result Device::GetFrontBufferData(uint32_t swapChain, Surface* dest)
     return m_backend->ReadFrontBuffer(dest);
 }
 
+Result Device::UpdateSurface(Surface* src, const Rect* srcRect, Surface* dst, const Point* dstPoint)
+{
+    if (!src || !dst || !IsTarget(dst) || src->GetPool() != POOL_SYSTEMMEM || dst->GetPool() != POOL_DEFAULT)
+        return ERR_INVALIDCALL;
+    if (src->GetFormat() != dst->GetFormat() || IsCompressed(src->GetFormat()) || src->IsLocked())
+        return ERR_INVALIDCALL;
+    const Rect s = srcRect ? *srcRect : Rect{0, 0, int32_t(src->Width()), int32_t(src->Height())};
+    if (!RectInside(s, src)) return ERR_INVALIDCALL;
+    const Point at = dstPoint ? *dstPoint : Point{};
+    // Bounds in 64 bits: a point near the top of the range must not wrap into the target.
+    const int64_t right = int64_t(at.x) + (s.right - s.left), bottom = int64_t(at.y) + (s.bottom - s.top);
+    if (at.x < 0 || at.y < 0 || right > int64_t(dst->Width()) || bottom > int64_t(dst->Height()))
+        return ERR_INVALIDCALL;
+    return m_backend->UpdateSurface(src, s, dst, at.x, at.y);
+}
+
 Result Device::ColorFill(Surface* surface, const Rect* rect, Color color)
 {
     if (!surface || !IsTarget(surface)) return ERR_INVALIDCALL;

@@ -110,6 +110,10 @@ public:
     Result GetRenderTargetData(Surface* renderTarget, Surface* dest);
     // Copies the last presented frame into an A8R8G8B8 system-memory surface.
     Result GetFrontBufferData(uint32_t swapChain, Surface* dest);
+    // Copies a system-memory surface (the whole of it or `srcRect`) into a render target of the
+    // same format, its top left at `dstPoint` (0, 0 when null), unscaled. Render targets cannot
+    // be locked and lose their pixels in a reset: this puts kept pixels back into one.
+    Result UpdateSurface(Surface* src, const Rect* srcRect, Surface* dst, const Point* dstPoint);
     Result ColorFill(Surface* surface, const Rect* rect, Color color);
 
     // Tests and tools.

@@ -1004,6 +1004,30 @@ Result GlBackend::ReadFrontBuffer(Surface* dest)
     return OK;
 }
 
+Result GlBackend::UpdateSurface(Surface* src, const Rect& s, Surface* dst, int32_t x, int32_t y)
+{
+    MakeCurrent();
+    if (!CanConvert(src->GetFormat())) return ERR_INVALIDCALL;
+    const uint32_t w = uint32_t(s.right - s.left), h = uint32_t(s.bottom - s.top);
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    {
+        std::lock_guard<std::mutex> guard(src->ContentLock());
+        const uint8_t* bytes = src->Bytes().data();
+        const size_t column = size_t(s.left) * BytesPerPixel(src->GetFormat());
+        for (uint32_t row = 0; row < h; ++row)
+            PixelsToArgb(src->GetFormat(), bytes + size_t(s.top + int32_t(row)) * src->Pitch() + column,
+                         &pixels[size_t(row) * w], w);
+    }
+    // Targets hold their rows top first, as memory does (they are drawn upside down), so the
+    // rows go in as they are.
+    int32_t level = 0;
+    const GLuint name = ColorName(dst, &level);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return OK;
+}
+
 Result GlBackend::ColorFill(Surface* surface, const Rect& r, Color color)
 {
     MakeCurrent();

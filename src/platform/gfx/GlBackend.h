@@ -40,6 +40,7 @@ public:
                        TextureFilter filter) override;
     Result ReadBack(Surface* target, Surface* dest) override;
     Result ReadFrontBuffer(Surface* dest) override;
+    Result UpdateSurface(Surface* src, const Rect& srcRect, Surface* dst, int32_t x, int32_t y) override;
     Result ColorFill(Surface* surface, const Rect& rect, Color color) override;
     void Forget(Resource* resource) override;
 

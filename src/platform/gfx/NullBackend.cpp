@@ -86,6 +86,20 @@ Result NullBackend::ReadFrontBuffer(Surface* dest)
     return OK;
 }
 
+Result NullBackend::UpdateSurface(Surface*, const Rect& srcRect, Surface* dst, int32_t x, int32_t y)
+{
+    RecordedCall c{RecordedCall::UpdateSurface};
+    c.args[0] = uint32_t(srcRect.left);
+    c.args[1] = uint32_t(srcRect.top);
+    c.args[2] = uint32_t(srcRect.right);
+    c.args[3] = uint32_t(srcRect.bottom);
+    c.args[4] = uint32_t(x);
+    c.args[5] = uint32_t(y);
+    c.object = dst;
+    Record(c);
+    return OK;
+}
+
 Result NullBackend::ColorFill(Surface* surface, const Rect&, Color color)
 {
     RecordedCall c{RecordedCall::ColorFill};

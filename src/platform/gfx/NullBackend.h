@@ -10,10 +10,14 @@
 namespace plat::gfx {
 
 struct RecordedCall {
-    enum Op : uint32_t { BeginScene, EndScene, Present, Clear, Draw, StretchRect, ReadBack, ReadFront, ColorFill };
+    enum Op : uint32_t {
+        BeginScene, EndScene, Present, Clear, Draw, StretchRect, ReadBack, ReadFront, ColorFill, UpdateSurface
+    };
     Op op = Draw;
     // Draw: primitive type, primitive count, vertices or indices read, first vertex, indexed,
     // start index, texture of stage 0 (pointer), fvf. Clear: flags, colour, rect count.
+    // UpdateSurface: the source rectangle (left, top, right, bottom) and the target's x, y; the
+    // object is the target.
     uint32_t args[6] = {};
     const void* object = nullptr;
     uint32_t fvf = 0;
@@ -35,6 +39,7 @@ public:
                        TextureFilter filter) override;
     Result ReadBack(Surface* target, Surface* dest) override;
     Result ReadFrontBuffer(Surface* dest) override;
+    Result UpdateSurface(Surface* src, const Rect& srcRect, Surface* dst, int32_t x, int32_t y) override;
     Result ColorFill(Surface* surface, const Rect& rect, Color color) override;
     void Forget(Resource*) override {}
 

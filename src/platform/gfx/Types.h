@@ -415,6 +415,10 @@ struct Rect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
+struct Point {
+    int32_t x = 0, y = 0;
+};
+
 struct LockedRect {
     int32_t Pitch = 0;
     void* pBits = nullptr;

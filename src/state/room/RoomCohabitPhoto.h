@@ -1,6 +1,7 @@
 #pragma once
 // What the room keeps of a house's cohabit photo: the two posed residents' shows, the 408 x 280
-// render target the photo is drawn into once, and a copy of its pixels.
+// render target the photo is drawn into once, and a copy of its pixels, which goes back into the
+// target when a device reset has made it anew.
 #include <cstdint>
 #include <vector>
 

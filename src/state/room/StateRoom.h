@@ -925,6 +925,8 @@ private:
     void StepCohabitPhoto();
     void DrawPhotoBackground();
     void ReleaseCohabitPhoto();
+    // The kept pixels written back into the photo's target, made anew by a device reset.
+    void RestoreCohabitPhoto();
     SCohabitPhoto m_photo;
     void RequestFurniture(bool sofa);
     // The playing seat whose dancer bears the name (-1 none).

@@ -1,8 +1,9 @@
 // The cohabit photo of a house room: the two residents built from the house block and posed in
 // the photo shows `Avt_Host` and `Avt_Partner`, drawn once over the booth's background picture
 // `PhotoSticker\PS_BG_<n>.png` into the 408 x 280 target "cohabitphoto1", which the house
-// scene's photo frame then shows; the drawn pixels are kept. The drawing needs the device inside
-// its scene, so it runs in the room's render slot like the seat portraits.
+// scene's photo frame then shows; the drawn pixels are kept and put back into the target after a
+// device reset, which makes it anew and empty. The drawing needs the device inside its scene, so
+// it runs in the room's render slot like the seat portraits.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -62,6 +63,21 @@ void FillResident(CPlayerInfo& record, const SHousePhoto& photo, int who)
     record.m_bodyVariant = photo.skinTone[who];
     for (int slot = 0; slot < 10; ++slot)
         record.m_wornItems[slot] = photo.dress[who][slot];
+}
+
+// The system-memory surface the photo's pixels pass through on their way out of the target and
+// back into it (render targets cannot be locked); made once, kept across device resets.
+bool MakePhotoCopy(plat::gfx::Device& device, plat::gfx::Surface*& copy, const char* function)
+{
+    if (copy)
+        return true;
+    if (plat::gfx::Succeeded(device.CreateOffscreenPlainSurface(kCohabitPhotoWidth, kCohabitPhotoHeight,
+                                                                plat::gfx::FMT_A8R8G8B8, plat::gfx::POOL_SYSTEMMEM,
+                                                                &copy)))
+        return true;
+    copy = nullptr;
+    LogPhoto(function, "no system-memory surface for the photo");
+    return false;
 }
 
 } // namespace
@@ -135,11 +151,13 @@ void CStateRoom::ReleaseCohabitPhoto()
 void CStateRoom::StepCohabitPhoto()
 {
     if (m_photo.taken) {
-        // After a device reset the target is taken again; its old contents are the device's to
-        // keep (the platform has no copy from system memory into a target).
+        // After a device reset the target is made anew and empty: its surface is taken again
+        // and the kept pixels go back into it (the photo is drawn once per room screen).
         if (m_portraitsDirty && !m_photo.surface && m_photo.texture.handle)
-            if (CTextureMgr* textures = CTextureMgr::Get(); textures && textures->IsValid(m_photo.texture.handle))
+            if (CTextureMgr* textures = CTextureMgr::Get(); textures && textures->IsValid(m_photo.texture.handle)) {
                 roomseats::TakePortraitSurface(m_photo.texture.handle, m_photo.surface);
+                RestoreCohabitPhoto();
+            }
         return;
     }
     const CCohabitRoomSession* house = CCohabitRoomSession::Get();
@@ -256,14 +274,8 @@ void CStateRoom::CaptureCohabitPhoto()
     plat::gfx::Device* device = rs ? rs->GetDevice() : nullptr;
     if (!device || !m_photo.surface)
         return;
-    if (!m_photo.copy &&
-        plat::gfx::Failed(device->CreateOffscreenPlainSurface(kCohabitPhotoWidth, kCohabitPhotoHeight,
-                                                              plat::gfx::FMT_A8R8G8B8, plat::gfx::POOL_SYSTEMMEM,
-                                                              &m_photo.copy))) {
-        m_photo.copy = nullptr;
-        LogPhoto("CStateRoom::CaptureCohabitPhoto", "no system-memory surface for the photo");
+    if (!MakePhotoCopy(*device, m_photo.copy, "CStateRoom::CaptureCohabitPhoto"))
         return;
-    }
     if (plat::gfx::Failed(device->GetRenderTargetData(m_photo.surface, m_photo.copy))) {
         LogPhoto("CStateRoom::CaptureCohabitPhoto", "the photo could not be read back");
         return;
@@ -277,6 +289,36 @@ void CStateRoom::CaptureCohabitPhoto()
     std::memcpy(m_photo.pixels.data(), locked.pBits, bytes);
     m_photo.pitch = uint32_t(locked.Pitch);
     m_photo.copy->UnlockRect();
+}
+
+void CStateRoom::RestoreCohabitPhoto()
+{
+    CRenderSysD3D* rs = CRenderSysD3D::Get();
+    plat::gfx::Device* device = rs ? rs->GetDevice() : nullptr;
+    const uint32_t rowBytes = kCohabitPhotoWidth * 4;
+    if (!device || !m_photo.surface || m_photo.pitch < rowBytes ||
+        m_photo.pixels.size() < size_t(m_photo.pitch / 4) * kCohabitPhotoHeight)
+        return;
+    // Render targets cannot be locked: the pixels go into the system-memory copy, and from there
+    // into the target.
+    if (!MakePhotoCopy(*device, m_photo.copy, "CStateRoom::RestoreCohabitPhoto"))
+        return;
+    plat::gfx::LockedRect locked{};
+    if (plat::gfx::Failed(m_photo.copy->LockRect(&locked, nullptr, 0))) {
+        LogPhoto("CStateRoom::RestoreCohabitPhoto", "the photo's system-memory copy could not be locked");
+        return;
+    }
+    if (!locked.pBits || locked.Pitch < int32_t(rowBytes)) {
+        m_photo.copy->UnlockRect();
+        return;
+    }
+    const uint32_t words = m_photo.pitch / 4;
+    for (uint32_t y = 0; y < kCohabitPhotoHeight; ++y)
+        std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(y) * uint32_t(locked.Pitch),
+                    &m_photo.pixels[size_t(y) * words], rowBytes);
+    m_photo.copy->UnlockRect();
+    if (plat::gfx::Failed(device->UpdateSurface(m_photo.copy, nullptr, m_photo.surface, nullptr)))
+        LogPhoto("CStateRoom::RestoreCohabitPhoto", "the photo could not be put back into its target");
 }
 
 void CStateRoom::ClearPhotoAvatars()

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -24,6 +25,11 @@
 #include "system/input/InputEvent.h"
 #include "ui/QelUIMgr.h"
 #include "net/Msg.h"
+#include "platform/gfx/Device.h"
+#include "platform/gfx/Surface.h"
+#include "platform/gfx/Texture.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/TextureMgr.h"
 #include "support/starter/HouseStarter.h"
 #include "support/starter/StarterDancers.h"
 #include "system/scene/MeshInstance.h"
@@ -84,6 +90,27 @@ protected:
                 n += testsupport::NearColour(photo.pixels[size_t(y) * words + x], colour, 8) ? 1 : 0;
         return n;
     }
+    // A target's 408 x 280 pixels, read back through system memory, rows of the photo's width.
+    std::vector<uint32_t> ReadPhoto(plat::gfx::Surface* target)
+    {
+        std::vector<uint32_t> px;
+        plat::gfx::Surface* mem = nullptr;
+        if (!target || plat::gfx::Failed(m_h.device->CreateOffscreenPlainSurface(
+                           kCohabitPhotoWidth, kCohabitPhotoHeight, plat::gfx::FMT_A8R8G8B8, plat::gfx::POOL_SYSTEMMEM, &mem)))
+            return px;
+        plat::gfx::LockedRect locked{};
+        if (plat::gfx::Succeeded(m_h.device->GetRenderTargetData(target, mem)) &&
+            plat::gfx::Succeeded(mem->LockRect(&locked, nullptr, plat::gfx::LOCK_READONLY))) {
+            px.resize(size_t(kCohabitPhotoWidth) * kCohabitPhotoHeight);
+            for (uint32_t y = 0; y < kCohabitPhotoHeight; ++y)
+                std::memcpy(&px[size_t(y) * kCohabitPhotoWidth],
+                            static_cast<const uint8_t*>(locked.pBits) + size_t(y) * uint32_t(locked.Pitch),
+                            kCohabitPhotoWidth * 4);
+            mem->UnlockRect();
+        }
+        mem->Release();
+        return px;
+    }
     CCohabitRoomSession m_house;
     CGardenData m_garden;
 };
@@ -128,6 +155,49 @@ TEST_F(RoomCohabitPhotoPixels, BothResidentsOverTheBackgroundOnTheFrame)
     const std::vector<uint32_t> kept = photo.pixels;
     Frame(*state);
     EXPECT_EQ(photo.pixels, kept);
+}
+
+// The screen is lost after the photo was drawn: the reset makes the photo's target anew and
+// empty, and the next frame puts the kept pixels back into it without drawing the photo again.
+TEST_F(RoomCohabitPhotoPixels, ThePhotoComesBackAfterADeviceReset)
+{
+    FillPhoto();
+    CStateRoom* state = EnterHouse();
+    Frame(*state);
+    const SCohabitPhoto& photo = state->GetCohabitPhoto();
+    ASSERT_EQ(photo.taken, 1);
+    const std::vector<uint32_t> kept = photo.pixels;
+    ASSERT_EQ(kept.size(), size_t(kCohabitPhotoWidth) * kCohabitPhotoHeight);
+    ASSERT_TRUE(ReadPhoto(photo.surface) == kept) << "the target holds the kept pixels";
+
+    // The frame's present finds the screen lost; the next frame's reset fails while the room
+    // holds its targets' surfaces. The room's step lets them go and resets the device.
+    m_h.device->SimulateDeviceLoss(0);
+    m_h.rs->SwapBuffers();
+    ASSERT_FALSE(m_h.rs->BeginScene());
+    ASSERT_TRUE(m_h.rs->GetResetFailed());
+    Steps(*state, 1);
+    EXPECT_FALSE(m_h.rs->GetResetFailed());
+    EXPECT_EQ(m_h.device->TestCooperativeLevel(), plat::gfx::OK);
+    EXPECT_EQ(photo.surface, nullptr);
+    CTextureMgr* textures = CTextureMgr::Get();
+    ASSERT_NE(textures, nullptr);
+    plat::gfx::Texture* made = textures->GetD3DTexture(photo.texture.handle);
+    ASSERT_NE(made, nullptr) << "the reset made the target again";
+    plat::gfx::Surface* fresh = nullptr;
+    ASSERT_EQ(made->GetSurfaceLevel(0, &fresh), plat::gfx::OK);
+    EXPECT_FALSE(ReadPhoto(fresh) == kept) << "a target made anew does not hold the photo";
+    fresh->Release();
+
+    Frame(*state);
+    ASSERT_NE(photo.surface, nullptr);
+    EXPECT_TRUE(photo.pixels == kept) << "not drawn again";
+    const std::vector<uint32_t> restored = ReadPhoto(photo.surface);
+    ASSERT_EQ(restored.size(), kept.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+        differing += restored[i] != kept[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "first pixel " << std::hex << restored[0] << " kept " << kept[0];
 }
 
 TEST_F(RoomCohabitPhotoPixels, WithoutAPhotoNothingIsMade)
