@@ -16,7 +16,6 @@
 #include "note/replay/ReplayTypes.h"
 #include "state/replay/vz/ReplayFileVZ.h"
 #include "state/replay/vz/VZReplayScreen.h"
-#include "state/replay/vz/VZReplayEventTargets.h"
 #include "state/vz/play/StateGamePlayVZ.h"
 
 class CPlayerInfo;
@@ -81,8 +80,6 @@ public:
     // Builds the screen of `mode` on the loading thread (the song state's interface entry above
     // stays empty: the mode is known only once the file is read).
     void Load2DInterface(uint8_t mode);
-    // Points the recorded events at the screen's controls and its finish and free-style calls.
-    void BindEventTargets();
     void OnUIEffectEnd(uintptr_t effect) override;
     void OnUIEffectTurn(uintptr_t effect);
     void StartFinishEffect(int = 0);
@@ -173,7 +170,6 @@ public:
     void OnSongEnd();
     void PlaySeatMotion(uint8_t seat, int16_t motion, uint8_t byIndex, int32_t startMs, uint8_t companion);
 
-    SVZReplayEventTargets& EventTargets() { return m_targets; }
     const std::vector<SReplayMove>& ReplayMoves() const { return m_replayMoves; }
     int32_t GetTeamTotal(int team) const { return team == 0 || team == 1 ? m_teamTotals[team] : 0; }
     const std::vector<uint8_t>& Effect75Seats() const { return m_effect75Seats; }
@@ -201,7 +197,6 @@ protected:
     // Logs the first bad event of each kind (the rest of the playback goes on).
     void LogBadEvent(const SReplayEvent& e, const char* why);
 
-    SVZReplayEventTargets m_targets;
     std::vector<SReplayMove> m_replayMoves;
     std::vector<uint16_t> m_syncKeys;
     std::vector<uint32_t> m_syncJudgements;

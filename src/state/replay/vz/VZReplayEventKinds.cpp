@@ -89,23 +89,23 @@ void CStateReplay_VZ::OnEventMotion(uint8_t seat, uint8_t kind, uint8_t paramete
 void CStateReplay_VZ::OnStartAnnouncement(uint8_t on)
 {
     if (on) {
-        Show(m_targets.winStartMusic, true);
-        RestartEffect(m_targets.start[0]);
+        Show(m_ui.songCard, true);
+        RestartEffect(m_ui.start[0]);
     } else {
-        RestartEffect(m_targets.start[1]);
+        RestartEffect(m_ui.start[1]);
     }
 }
 
 void CStateReplay_VZ::OnModeLogo(uint8_t on)
 {
     if (on) {
-        Show(m_targets.modeLogo, true);
-        RestartEffect(m_targets.logoIn);
-        Show(m_targets.winLogo, true);
+        Show(m_ui.modeLogo, true);
+        RestartEffect(m_ui.logoIn);
+        Show(m_ui.winLogo, true);
         return;
     }
-    RestartEffect(m_targets.logoOut);
-    RestartEffect(m_targets.logoAlphaOut);
+    RestartEffect(m_ui.logoOut);
+    RestartEffect(m_ui.logoAlphaOut);
     StartSongPlayback();
 }
 
@@ -152,12 +152,10 @@ void CStateReplay_VZ::OnModeAction(uint8_t code, uint8_t value)
             keys->SetReverseState(value);
         break;
     case 3:
-        if (m_targets.startFinishEffect)
-            m_targets.startFinishEffect();
+        StartFinishEffect();
         break;
     case 4:
-        if (m_targets.showFreeStyle)
-            m_targets.showFreeStyle(value);
+        ShowFreeStyle(value);
         break;
     case 5: OnGaugeEvent(value); break;
     case 10: ResetGauge(); break;

@@ -50,58 +50,58 @@ void CStateReplay_VZ::ShowJudgementWithGauge(int32_t kind, uint8_t combo, uint8_
     const int32_t round = m_pMode ? m_pMode->GetLevel() : 0;
     if (round != kCrazyRounds[0] && round != kCrazyRounds[1])
         return;
-    SVZReplayEventTargets& t = m_targets;
-    Show(t.crazyMain, true);
-    RewindGaugeEffect(t.crazyMoveMain);
-    if (m_nSkillGauge == 0 && t.gaugeLine) {
-        t.gaugeLine->SetRange(0, kBarTop);
-        t.gaugeLine->SetStep(1);
+    vzplay::SScreenRefs& r = m_ui;
+    Show(r.crazyMain, true);
+    RewindGaugeEffect(r.crazyMoveMain);
+    if (m_nSkillGauge == 0 && r.gaugeLine) {
+        r.gaugeLine->SetRange(0, kBarTop);
+        r.gaugeLine->SetStep(1);
         if (kind == vzplay::kGradeMiss)
-            t.gaugeLine->SetPos(t.gaugeLine->m_minimum);
+            r.gaugeLine->SetPos(r.gaugeLine->m_minimum);
     }
     // A kind outside the table adds nothing.
     // Saturates: a file of endless perfects cannot wrap it.
     m_nSkillGauge = int32_t(std::min<int64_t>(int64_t(m_nSkillGauge) + vzplay::GaugePoints(kind), INT32_MAX));
     if (kind >= vzplay::kGradePerfect && kind <= vzplay::kGradeCool)
-        if (auto* blue = dynamic_cast<Ctl2D::CCtlStatic*>(t.lightningBlue[1])) {
+        if (auto* blue = dynamic_cast<Ctl2D::CCtlStatic*>(r.lightningBlue[1])) {
             RestartGaugeEffect(blue->GetAnimation());
             blue->SetVisible(true);
         }
     switch (vzplay::GaugeLevel(m_nSkillGauge)) {
     case 1:
-        Show(t.levelPicture[1], true);
-        Show(t.levelPicture[0], false);
-        Show(t.levelPicture[2], false);
+        Show(r.levelPicture[1], true);
+        Show(r.levelPicture[0], false);
+        Show(r.levelPicture[2], false);
         m_nSkillLevel = 1;
         break;
     case 2:
-        Show(t.levelPicture[2], true);
-        Show(t.levelPicture[0], false);
-        Show(t.levelPicture[1], false);
+        Show(r.levelPicture[2], true);
+        Show(r.levelPicture[0], false);
+        Show(r.levelPicture[1], false);
         m_nSkillLevel = 2;
         break;
     case 3:
         m_bSkillFull = 1;
-        Show(t.fontLevel, false);
-        for (Ctl2D::CCtlBase* p : t.levelPicture)
+        Show(r.fontLevel, false);
+        for (Ctl2D::CCtlBase* p : r.levelPicture)
             Show(p, false);
         m_nSkillLevel = 3;
         break;
     default: break;
     }
-    if (t.gaugeLine && m_nSkillGauge > 0) {
+    if (r.gaugeLine && m_nSkillGauge > 0) {
         // Whole 220ths of the value (exactly: 5500 fills 25), within the bar's range.
         int32_t fill = m_nSkillGauge < kFullFrom ? m_nSkillGauge / kPointsPerStep : kBarTop;
-        fill = std::clamp(fill, t.gaugeLine->m_minimum, std::max(t.gaugeLine->m_minimum, t.gaugeLine->m_maximum));
-        t.gaugeLine->MoveTo(fill);
+        fill = std::clamp(fill, r.gaugeLine->m_minimum, std::max(r.gaugeLine->m_minimum, r.gaugeLine->m_maximum));
+        r.gaugeLine->MoveTo(fill);
     }
-    if (t.bonusSmall)
-        t.bonusSmall->RollTo(m_nSkillGauge);
+    if (r.bonusSmall)
+        r.bonusSmall->RollTo(m_nSkillGauge);
     const int letters = vzplay::GaugeLetters(m_nSkillGauge);
     for (int i = 0; i < 5; ++i)
-        Show(t.crazy.letters[i], false);
+        Show(r.crazy.letters[i], false);
     for (int i = 0; i < letters; ++i)
-        Show(t.crazy.letters[i], true);
+        Show(r.crazy.letters[i], true);
 }
 
 void CStateReplay_VZ::OnGaugeEvent(uint8_t value)
@@ -110,50 +110,50 @@ void CStateReplay_VZ::OnGaugeEvent(uint8_t value)
         ResetGauge();
         return;
     }
-    SVZReplayEventTargets& t = m_targets;
-    Show(t.crazy.winCrazyIn, true);
-    Show(t.crazy.crazy, true);
-    for (Ctl2D::CEftBase* e : t.crazy.crazyIn)
+    vzplay::SScreenRefs& r = m_ui;
+    Show(r.crazy.winCrazyIn, true);
+    Show(r.crazy.crazy, true);
+    for (Ctl2D::CEftBase* e : r.crazy.crazyIn)
         RestartGaugeEffect(e);
-    Show(t.crazy.winMoveIn, true);
-    Show(t.crazy.move, true);
-    for (Ctl2D::CEftBase* e : t.crazy.moveIn)
+    Show(r.crazy.winMoveIn, true);
+    Show(r.crazy.move, true);
+    for (Ctl2D::CEftBase* e : r.crazy.moveIn)
         RestartGaugeEffect(e);
-    Show(t.barLight, false);
-    if (t.gaugeLine) {
+    Show(r.barLight, false);
+    if (r.gaugeLine) {
         // Drains from the minimum towards -1 by four a frame.
-        t.gaugeLine->SetStep(kDrainStep);
-        t.gaugeLine->SetPos(t.gaugeLine->m_minimum);
-        t.gaugeLine->MoveTo(-1);
+        r.gaugeLine->SetStep(kDrainStep);
+        r.gaugeLine->SetPos(r.gaugeLine->m_minimum);
+        r.gaugeLine->MoveTo(-1);
     }
     m_bSkillUsed = 1;
-    if (t.bonusSmall)
-        t.bonusSmall->RollTo(0);
+    if (r.bonusSmall)
+        r.bonusSmall->RollTo(0);
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayEffect(kSoundFullMove, 1, false);
 }
 
 void CStateReplay_VZ::ResetGauge()
 {
-    SVZReplayEventTargets& t = m_targets;
-    for (Ctl2D::CCtlBase* c : {static_cast<Ctl2D::CCtlBase*>(t.bonusLarge), t.bonusLargeAdd, t.barLight})
+    vzplay::SScreenRefs& r = m_ui;
+    for (Ctl2D::CCtlBase* c : {static_cast<Ctl2D::CCtlBase*>(r.bonusLarge), r.bonusLargeAdd, r.barLight})
         Show(c, false);
     m_nSkillGauge = 0;
-    Show(t.crazyMain, false);
-    if (t.gaugeLine) {
-        t.gaugeLine->SetPos(t.gaugeLine->m_minimum);
-        t.gaugeLine->m_target = 0;
+    Show(r.crazyMain, false);
+    if (r.gaugeLine) {
+        r.gaugeLine->SetPos(r.gaugeLine->m_minimum);
+        r.gaugeLine->m_target = 0;
     }
-    if (t.bonusSmall)
-        t.bonusSmall->SetSignedNumber(0);
-    for (Ctl2D::CCtlBase* c : t.crazy.letters)
+    if (r.bonusSmall)
+        r.bonusSmall->SetSignedNumber(0);
+    for (Ctl2D::CCtlBase* c : r.crazy.letters)
         Show(c, false);
-    Show(t.fontLevel, true);
-    Show(t.levelPicture[0], true);
-    Show(t.fontCrazy, false);
-    Show(t.fontCrazy3, false);
-    for (Ctl2D::CCtlBase* c : {t.lightningBlue[0], t.lightningBlue[1], t.lightningYellow[0], t.lightningYellow[1]})
+    Show(r.fontLevel, true);
+    Show(r.levelPicture[0], true);
+    Show(r.fontCrazy, false);
+    Show(r.fontCrazy3, false);
+    for (Ctl2D::CCtlBase* c : {r.lightningBlue[0], r.lightningBlue[1], r.lightningYellow[0], r.lightningYellow[1]})
         Show(c, false);
-    for (Ctl2D::CEftBase* e : t.crazy.crazyMove)
+    for (Ctl2D::CEftBase* e : r.crazy.crazyMove)
         RewindGaugeEffect(e);
 }

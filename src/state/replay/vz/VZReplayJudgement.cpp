@@ -49,7 +49,7 @@ using gameplay::screen::Show;
 
 void CStateReplay_VZ::ShowJudgement(int32_t kind, uint8_t combo, uint8_t count, uint8_t row)
 {
-    vzplay::SJudgeWords& words = m_targets.own;
+    vzplay::SJudgeWords& words = m_ui.words;
     vzplay::HideWords(words);
     if (IsJudgement(kind)) {
         vzplay::StartWord(words.word[kind]);
@@ -66,7 +66,7 @@ void CStateReplay_VZ::ShowSeatJudgement(uint8_t seat, int32_t kind, uint8_t comb
 {
     if (seat >= kSeats || !IsJudgement(kind))
         return;
-    vzplay::SJudgeWords& words = m_targets.seat[seat];
+    vzplay::SJudgeWords& words = m_ui.seat[seat].words;
     vzplay::HideWords(words);
     vzplay::StartWord(words.word[kind]);
     if (kind == vzplay::kGradePerfect)
@@ -75,7 +75,7 @@ void CStateReplay_VZ::ShowSeatJudgement(uint8_t seat, int32_t kind, uint8_t comb
 
 void CStateReplay_VZ::AddFamilyScore(uint8_t seat, CDancerVZ& dancer)
 {
-    Show(m_targets.myScore, false);
+    Show(m_ui.myScore, false);
     const int team = TeamOf(seat);
     if (team < 0)
         return;
@@ -84,12 +84,12 @@ void CStateReplay_VZ::AddFamilyScore(uint8_t seat, CDancerVZ& dancer)
     // already counts); the team's three labels roll to its total.
     const uint8_t colour = dancer.m_nTeam;
     if (colour >= 1 && colour <= 3)
-        if (Ctl2D::CCtlNumLabel* own = m_targets.teamScore[team][colour - 1]) {
+        if (Ctl2D::CCtlNumLabel* own = m_replayUi.teamScore[team][colour - 1]) {
             own->SetRollEnabled(true);
             own->SetVisible(true);
         }
     for (int n = 0; n < 3; ++n)
-        RollLabel(m_targets.teamScore[team][n], m_teamTotals[team]);
+        RollLabel(m_replayUi.teamScore[team][n], m_teamTotals[team]);
 }
 
 void CStateReplay_VZ::OnSeatJudgement(const SReplayEvent& e)
@@ -121,7 +121,7 @@ void CStateReplay_VZ::OnSeatJudgement(const SReplayEvent& e)
         if (mode == kFamilyMode)
             AddFamilyScore(seat, *d);
         else if (seat == OwnSeat())
-            RollLabel(m_targets.myScore, d->m_nScoreSumA);
+            RollLabel(m_ui.myScore, d->m_nScoreSumA);
     } else if (std::bit_cast<float>(e.Word(16)) == float(e.Word(40)) && e.Word(40) == kOwnRecordValue) {
         // The bonus and expression of the crazy and synchronised modes travel in this form.
         OnScoreEvent(seat, e.Word(28), gain >= 0 && gain <= 255 ? uint8_t(gain) : 0, e.Byte(32));
@@ -181,7 +181,7 @@ void CStateReplay_VZ::OnCompanionJudgement(const SReplayEvent& e)
     vzplay::AddScore(d->m_nScore, e.Word(36));
     vzplay::AddScore(d->m_nScoreSumB, e.Word(36));
     if (seat == OwnSeat())
-        RollLabel(m_targets.myPetScore, d->m_nScoreSumB);
+        RollLabel(m_ui.myPetScore, d->m_nScoreSumB);
     if (judgement == vzplay::kGradePerfect && record)
         d->StartCompanionEffect(*record);
     if (judgement == vzplay::kGradeMiss) {
@@ -213,7 +213,7 @@ void CStateReplay_VZ::OnScoreEvent(uint8_t seat, int32_t score, uint8_t effect, 
     vzplay::AddScore(d->m_nScore, score);
     m_effect75Seats.clear();
     if (seat == OwnSeat())
-        RollLabel(m_targets.myScore, d->m_nScore);
+        RollLabel(m_ui.myScore, d->m_nScore);
     if (effect == 1) {
         d->StartStageEffect(kStageEffectBonus);
     } else if (effect == 2) {

@@ -66,7 +66,6 @@ void CStateReplay_VZ::Load2DInterface(uint8_t mode)
     vzplay::SScreenRefs& r = m_ui;
     r = vzplay::SScreenRefs{};
     m_replayUi = vzreplay::SReplayScreen{};
-    m_targets = SVZReplayEventTargets{};
     if (!ui)
         return;
     if (mode >= vzplay::kModes) {
@@ -198,18 +197,5 @@ void CStateReplay_VZ::Load2DInterface(uint8_t mode)
     for (CEftBase* e : turns)
         if (e)
             e->LoopList().Add(MakeDelegate(this, &CStateReplay_VZ::OnUIEffectTurn));
-    BindEventTargets();
     ResetCurrentPackage();
-}
-
-void CStateReplay_VZ::BindEventTargets()
-{
-    // The recorded events write to the controls just found; the team labels and the banners are
-    // the replay's own.
-    m_targets = EventTargetsFrom(m_ui);
-    for (int team = 0; team < 2; ++team)
-        for (int i = 0; i < 3; ++i)
-            m_targets.teamScore[team][i] = m_replayUi.teamScore[team][i];
-    m_targets.startFinishEffect = [this] { StartFinishEffect(); };
-    m_targets.showFreeStyle = [this](uint8_t kind) { ShowFreeStyle(kind); };
 }

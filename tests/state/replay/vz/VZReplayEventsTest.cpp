@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -22,6 +23,11 @@
 #include "state/vz/mode/VZModePet.h"
 #include "state/vz/mode/VZStep.h"
 #include "state/vz/play/VZPlayJudgeTables.h"
+#include "support/files/SceneFiles.h"
+#include "system/motion/AnimController.h"
+#include "system/motion/Hierarchy.h"
+#include "system/motion/Motion.h"
+#include "system/motion/MotionLib.h"
 #include "ui/QelUIMgr.h"
 
 namespace vzreplayeventstest {
@@ -72,7 +78,7 @@ protected:
 TEST_F(VZReplayEvents, TheOwnJudgementsComboSoundsAndSparkles)
 {
     CProbe* st = Open(0, Song(0, {0}, 0));
-    const SJudgeWords& w = st->EventTargets().own;
+    const SJudgeWords& w = st->Screen().words;
     ASSERT_TRUE(w.combo && w.digits[0] && w.digits[1] && w.digits[2] && w.word[0].window);
     struct SCase {
         uint8_t combo;
@@ -130,7 +136,7 @@ TEST_F(VZReplayEvents, TheOwnJudgementsComboSoundsAndSparkles)
 TEST_F(VZReplayEvents, FourAndFivePerfectsOfACrazyRound)
 {
     CProbe* st = Open(5, Song(5, {0}, 0));
-    const SVZReplayEventTargets& t = st->EventTargets();
+    const SScreenRefs& t = st->Screen();
     ASSERT_TRUE(t.gaugeLine && t.crazyMain && t.crazy.letters[4] && t.bonusSmall);
     // Outside the crazy rounds the gauge stays.
     st->ApplyEvent(OwnJudgement(30, kGradePerfect, 1, 1, 0));
@@ -172,20 +178,36 @@ TEST_F(VZReplayEvents, FourAndFivePerfectsOfACrazyRound)
         EXPECT_FALSE(letter->IsVisible());
 }
 
-TEST_F(VZReplayEvents, TheEnginesRecordedStateAndTheCallbacks)
+TEST_F(VZReplayEvents, TheEnginesRecordedStateAndTheBanners)
 {
+    // Sub-code 3 starts the screen's finish banner, 4 its free-style banner with the label of the
+    // recorded kind (mode 0 has both).
+    CProbe* normal = m_fx.Load(Song(0, {0}, 0));
+    const SScreenRefs& r = normal->Screen();
+    const vzreplay::SReplayScreen& own = normal->ReplayScreen();
+    ASSERT_TRUE(r.finish.scaleIn && r.freeStyle.window && r.freeStyle.scaleIn);
+    ASSERT_TRUE(own.freeStyleLabel[0] && own.freeStyleLabel[1]);
+    EXPECT_FALSE(r.finish.scaleIn->IsRunning());
+    normal->ApplyEvent(Code(28, 3, 1));
+    EXPECT_TRUE(r.finish.scaleIn->IsRunning());
+    EXPECT_FALSE(r.freeStyle.window->IsVisible());
+    EXPECT_FALSE(r.freeStyle.scaleIn->IsRunning());
+    normal->ApplyEvent(Code(28, 4, 2));
+    EXPECT_TRUE(r.freeStyle.window->IsVisible());
+    EXPECT_TRUE(r.freeStyle.scaleIn->IsRunning());
+    EXPECT_FALSE(own.freeStyleLabel[0]->IsVisible());
+    EXPECT_TRUE(own.freeStyleLabel[1]->IsVisible());
+
     CProbe* st = m_fx.Load(Song(7, {0}, 0));
     CVZMode* mode = st->GetMode();
-    int finishes = 0;
-    std::vector<uint8_t> freeStyles;
-    st->EventTargets().startFinishEffect = [&] { ++finishes; };
-    st->EventTargets().showFreeStyle = [&](uint8_t kind) { freeStyles.push_back(kind); };
     st->ApplyEvent(Code(28, 0, 1));
     EXPECT_TRUE(mode->IsDisplayFed());
+    ASSERT_TRUE(st->Screen().finish.scaleIn);
     st->ApplyEvent(Code(28, 3, 1));
+    EXPECT_TRUE(st->Screen().finish.scaleIn->IsRunning());
+    // The pet layout has no free-style banner: the sub-code shows nothing.
     st->ApplyEvent(Code(28, 4, 2));
-    EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(freeStyles, std::vector<uint8_t>{2});
+    EXPECT_EQ(st->Screen().freeStyle.window, nullptr);
     st->ApplyEvent(Code(28, 6));
     EXPECT_TRUE(mode->GetStageFlag(0));
     st->ApplyEvent(Code(28, 7));
@@ -237,16 +259,16 @@ TEST_F(VZReplayEvents, ScoresByMode)
     normal->ApplyEvent(SeatJudgement(0, kGradeCool, 200));
     EXPECT_EQ(own->m_nScore, 500);
     EXPECT_EQ(own->m_nScoreSumA, 500);
-    ASSERT_TRUE(normal->EventTargets().myScore);
-    EXPECT_EQ(normal->EventTargets().myScore->m_target, 500);
+    ASSERT_TRUE(normal->Screen().myScore);
+    EXPECT_EQ(normal->Screen().myScore->m_target, 500);
     EXPECT_EQ(normal->ReplayMoves().size(), 2u);
     // Another seat's window shows its judgement; the own seat's does not.
     normal->PutDancer(1);
     normal->ApplyEvent(SeatJudgement(1, kGradeBad, 0));
-    const SJudgeWords& seat1 = normal->EventTargets().seat[1];
+    const SJudgeWords& seat1 = normal->Screen().seat[1].words;
     ASSERT_TRUE(seat1.word[3].window);
     EXPECT_TRUE(seat1.word[3].window->IsVisible());
-    EXPECT_FALSE(normal->EventTargets().seat[0].word[2].window->IsVisible());
+    EXPECT_FALSE(normal->Screen().seat[0].words.word[2].window->IsVisible());
     // A miss adds no move; a seat without a dancer changes nothing.
     normal->ApplyEvent(SeatJudgement(1, kGradeMiss, 10));
     normal->ApplyEvent(SeatJudgement(2, kGradePerfect, 10));
@@ -261,18 +283,24 @@ TEST_F(VZReplayEvents, FamilyTeamsGreatAgainstBad)
     CProbe* st = Open(9, w);
     for (int s = 0; s < 6; ++s)
         st->PutDancer(s, uint8_t(s % 3 + 1));
+    // The replay's screen found the six team labels the events roll.
     for (int team = 0; team < 2; ++team)
         for (int n = 0; n < 3; ++n)
-            st->EventTargets().teamScore[team][n] = gameplay::screen::As<Ctl2D::CCtlNumLabel>(
-                gameplay::screen::FindF(team == 0 ? "PKscore1_team%d" : "PKscore2_team%d", n + 1));
+            ASSERT_EQ(st->ReplayScreen().teamScore[team][n],
+                      gameplay::screen::As<Ctl2D::CCtlNumLabel>(
+                          gameplay::screen::FindF(team == 0 ? "PKscore1_team%d" : "PKscore2_team%d", n + 1)))
+                << team << " " << n;
     st->ApplyEvent(SeatJudgement(1, kGradeGreat, 100, 0, 7, 3, 0.25f));
     st->ApplyEvent(SeatJudgement(4, kGradeBad, 40, 0, 7, 3, 0.25f));
     EXPECT_EQ(st->GetTeamTotal(0), 100);
     EXPECT_EQ(st->GetTeamTotal(1), 40);
-    if (Ctl2D::CCtlNumLabel* label = st->EventTargets().teamScore[1][1]) {
-        EXPECT_TRUE(label->IsVisible()) << "seat 4's colour is 2";
-        EXPECT_EQ(label->m_target, 40);
-    }
+    Ctl2D::CCtlNumLabel* const(&second)[3] = st->ReplayScreen().teamScore[1];
+    ASSERT_TRUE(second[0] && second[1] && second[2]);
+    EXPECT_TRUE(second[1]->IsVisible()) << "seat 4's colour is 2";
+    EXPECT_FALSE(second[0]->IsVisible());
+    EXPECT_FALSE(second[2]->IsVisible());
+    EXPECT_EQ(second[1]->m_target, 40);
+    EXPECT_EQ(st->ReplayScreen().teamScore[0][1]->m_target, 100) << "seat 1's colour is 2";
     EXPECT_EQ(st->SyncEntryCount(), 2u);
     // Both moves of beat 3 dance; the pair is then compared and the lists emptied.
     st->StartSongPlayback();
@@ -281,6 +309,74 @@ TEST_F(VZReplayEvents, FamilyTeamsGreatAgainstBad)
         Frame(st);
     EXPECT_TRUE(st->ReplayMoves()[0].done && st->ReplayMoves()[1].done);
     EXPECT_EQ(st->SyncEntryCount(), 0u);
+}
+
+// The two moves of one key compared once both have danced (the frame's moves then call the
+// comparison): the better judgement's team stays, the other team idles (a seat in costume on
+// the special idle) apart from its worse seat; equal judgements idle nobody.
+TEST_F(VZReplayEvents, TheWorseTeamOfAPairIdles)
+{
+    // Idle clips of length 21 and special idle clips of length 45, read from "Datas\Motion.bin".
+    const std::string folder = m_fx.Root() + "/Datas/Motion";
+    std::filesystem::create_directories(folder);
+    for (uint32_t category : {21u, 45u})
+        for (const std::string& name : CMotionLib::CategoryClipNames(category, 0)) {
+            fixture::MotTrack track;
+            track.matrixKeys.push_back({fixture::Translation(0, 0, 0), 0.0f});
+            gameplayfixture::WriteFile(folder + "/" + name, fixture::WriteMot({track}, float(category)));
+        }
+    struct SCase {
+        uint8_t seatA, judgeA, seatB, judgeB;
+        float idle[6]; // the length of each seat's clip afterwards (0: none played)
+    };
+    const SCase cases[] = {
+        // A great of the first team against a bad of the second: seats 3 and 5 idle, 4 not.
+        {1, kGradeGreat, 4, kGradeBad, {0, 0, 0, 21, 0, 45}},
+        // A perfect of the second team against a cool of the first: seats 0 and 2 idle, 1 not.
+        {1, kGradeCool, 5, kGradePerfect, {21, 0, 21, 0, 0, 0}},
+        {1, kGradeBad, 4, kGradeBad, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(int(c.seatA) * 10 + int(c.seatB));
+        testsupport::CReplayWriter w = Song(9, {0, 1, 2, 3, 4, 5}, 0);
+        const uint8_t teams[6] = {0, 1, 2, 3, 4, 5};
+        std::memcpy(w.block + 180, teams, 6);
+        CProbe* st = m_fx.Load(w);
+        CMotionLib lib;
+        lib.Load();
+        ASSERT_NE(lib.GetRandomMotion(21, 0), nullptr);
+        for (int s = 0; s < 6; ++s) {
+            CDancerVZ* d = st->PutDancer(s, uint8_t(s % 3 + 1));
+            auto* skeleton = new CHierarchy;
+            const std::vector<uint8_t> bytes = fixture::WriteHrc({fixture::HrcFrame{}});
+            skeleton->Load(bytes.data(), bytes.size());
+            d->ReplaceAvatar(CAvatarModel::Create(skeleton));
+            skeleton->Release(); // the model holds its own reference
+            st->Record(s).m_costumeFlag = s == 5 ? 1 : 0;
+        }
+        auto played = [st](int s) {
+            const CMotion* clip = st->Dancer(s)->GetAvatar()->GetSkeleton()->GetAnimController()->GetMotion();
+            return clip ? clip->GetLength() : 0.0f;
+        };
+        st->ApplyEvent(SeatJudgement(c.seatA, c.judgeA, 100, 0, 7, 3, 0.25f));
+        st->ApplyEvent(SeatJudgement(c.seatB, c.judgeB, 40, 0, 7, 3, 0.25f));
+        ASSERT_EQ(st->ReplayMoves().size(), 2u);
+        // Not before both moves have danced.
+        st->FinishMove(0);
+        st->CheckTeamSync();
+        EXPECT_EQ(st->SyncEntryCount(), 2u);
+        for (int s = 0; s < 6; ++s)
+            EXPECT_EQ(played(s), 0.0f) << "seat " << s;
+        st->FinishMove(1);
+        st->CheckTeamSync();
+        EXPECT_EQ(st->SyncEntryCount(), 0u);
+        for (int s = 0; s < 6; ++s)
+            EXPECT_EQ(played(s), c.idle[s]) << "seat " << s;
+        // The dancers go before the clips they hold.
+        for (int s = 0; s < 6; ++s)
+            st->Dancer(s)->ReplaceAvatar(CAvatarModel::Create(nullptr));
+        lib.ReleaseAll();
+    }
 }
 
 // A move waits until the beat is reached and the phase is 0.1 past the recorded one.

@@ -35,6 +35,7 @@ public:
     }
     CDancerVZ* Dancer(int seat) const { return m_pDancers[seat]; }
     void SetPhase(int phase) { m_nPlayPhase = phase; }
+    using CStateReplay_VZ::ApplyEvent;
     // A score's second stage effect for `seat`, recorded at `at`.
     void QueueEffect75(uint8_t seat, uint32_t at)
     {
@@ -112,6 +113,7 @@ public:
     }
     using CStateReplay_VZ::ApplyEvent;
     using CStateReplay_VZ::SpeedFactor;
+    void FinishMove(size_t at) { m_replayMoves.at(at).done = 1; }
     void SetStartTime(uint32_t t) { m_nStartTime = t; }
     void SetPlayPhase(int phase) { m_nPlayPhase = phase; }
     int32_t Gauge() const { return m_nSkillGauge; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -320,25 +321,42 @@ TEST_F(VZReplayScreen, TheFreeStyleBannerShowsKindsOneAndTwoOnly)
     EXPECT_FALSE(Visible(b.window));
 }
 
-// The recorded events write to the controls the screen found: its team labels, and its finish
-// and free-style banners through the two callbacks.
+// The recorded events write to the controls the screen found: its own judgement, its team
+// labels, and its finish and free-style banners (sub-codes 3 and 4).
 TEST_F(VZReplayScreen, TheEventsWriteToTheScreensControls)
 {
-    CReplay* family = LoadMode(9);
-    const SVZReplayEventTargets& ft = family->EventTargets();
-    EXPECT_EQ(ft.own.combo, family->Screen().words.combo);
+    testsupport::CReplayWriter w = Song(9, 0);
+    const uint8_t teams[6] = {0, 1, 2, 3, 4, 5};
+    std::memcpy(w.block + 180, teams, 6);
+    Save("f.rec", w.VZFileBytes(12, 0));
+    CReplay* family = Load();
+    const vzreplay::SReplayScreen& own = family->ReplayScreen();
+    family->PutDancer(4);
+    family->Dancer(4)->m_nTeam = 3;
+    family->ApplyEvent(vzreplayfixture::SeatJudgement(4, 1, 40));
     for (int team = 0; team < 2; ++team)
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_NE(ft.teamScore[team][i], nullptr) << team << " " << i;
-            EXPECT_EQ(ft.teamScore[team][i], family->ReplayScreen().teamScore[team][i]);
-        }
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NE(own.teamScore[team][i], nullptr) << team << " " << i;
+    EXPECT_TRUE(Visible(own.teamScore[1][2])) << "seat 4's colour is 3";
+    EXPECT_EQ(own.teamScore[1][2]->m_target, 40);
+    EXPECT_FALSE(Visible(own.teamScore[1][0]));
+    EXPECT_FALSE(Visible(own.teamScore[0][2]));
+    family->ApplyEvent(vzreplayfixture::OwnJudgement(34, 0, 2, 1, 0));
+    EXPECT_TRUE(Visible(family->Screen().words.word[0].window));
+    EXPECT_TRUE(Visible(family->Screen().words.combo));
+
     CReplay* st = LoadFinishing(1);
-    SVZReplayEventTargets& t = st->EventTargets();
-    ASSERT_TRUE(t.showFreeStyle && t.startFinishEffect);
-    t.showFreeStyle(2);
+    SReplayEvent freeStyle = vzreplayfixture::Event(0, 28);
+    freeStyle.SetByte(32, 4);
+    freeStyle.SetByte(33, 2);
+    st->ApplyEvent(freeStyle);
     EXPECT_TRUE(Visible(st->Screen().freeStyle.window));
     EXPECT_TRUE(Visible(st->ReplayScreen().freeStyleLabel[1]));
-    t.startFinishEffect();
+    EXPECT_FALSE(Visible(st->ReplayScreen().freeStyleLabel[0]));
+    SReplayEvent finish = vzreplayfixture::Event(0, 28);
+    finish.SetByte(32, 3);
+    finish.SetByte(33, 1);
+    st->ApplyEvent(finish);
     EXPECT_TRUE(st->Screen().finish.scaleIn->IsRunning());
 }
 
