@@ -40,12 +40,14 @@ void Frames(const char* name, std::vector<STexRect>* frames) {
         pics->GetPic(name, frames);
 }
 
-// The frame shown on an icon set; past the list (or on an empty list) the set shows nothing.
+// The frame shown on an icon set; past the list (or on an empty list, a missing picture) the set
+// shows nothing: a billboard without a texture would draw a white square over the companion.
 void ShowFrame(CBillboardSet* set, const std::vector<STexRect>& frames, int32_t index) {
     if (!set)
         return;
     const bool inside = index >= 0 && static_cast<size_t>(index) < frames.size();
     const STexRect frame = inside ? frames[static_cast<size_t>(index)] : STexRect{};
+    set->m_visible = frame.handle != 0 ? 1 : 0;
     set->texture = frame.handle;
     set->rectLeft = static_cast<uint32_t>(frame.left);
     set->rectTop = static_cast<uint32_t>(frame.top);

@@ -14,6 +14,7 @@
 #include "system/scene/ModelNode.h"
 #include "system/motion/Motion.h"
 #include "system/render/TextureMgr.h"
+#include "system/render/TextureStages.h"
 
 namespace gfx = plat::gfx;
 using plat::math::Matrix;
@@ -36,17 +37,6 @@ gfx::Texture* FrameTexture(const CEftEmitter& n)
         return nullptr;
     const uint32_t handle = mgr->GetTexture(n.frameTexture[FrameOf(n)]);
     return handle ? textures->GetD3DTexture(handle) : nullptr;
-}
-
-void SetStage0Modulate(gfx::Device* device, bool alphaFromDiffuse)
-{
-    device->SetTextureStageState(0, gfx::TSS_COLOROP, gfx::TOP_MODULATE);
-    device->SetTextureStageState(0, gfx::TSS_COLORARG1, gfx::TA_TEXTURE);
-    device->SetTextureStageState(0, gfx::TSS_COLORARG2, gfx::TA_DIFFUSE);
-    device->SetTextureStageState(0, gfx::TSS_ALPHAOP, gfx::TOP_MODULATE);
-    device->SetTextureStageState(0, gfx::TSS_ALPHAARG1, gfx::TA_TEXTURE);
-    if (alphaFromDiffuse)
-        device->SetTextureStageState(0, gfx::TSS_ALPHAARG2, gfx::TA_DIFFUSE);
 }
 
 void SetTransparentStates(gfx::Device* device, bool additive)

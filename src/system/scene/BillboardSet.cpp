@@ -10,6 +10,7 @@
 #include "system/render/RenderSysD3D.h"
 #include "system/scene/SceneMgr.h"
 #include "system/render/TextureMgr.h"
+#include "system/render/TextureStages.h"
 
 using namespace plat::math;
 
@@ -201,6 +202,8 @@ void CBillboardSet::Render()
     BuildIndices(n, idx);
     ib->Unlock();
     plat::gfx::Device* dev = rs->GetDevice();
+    // The picture in its own colours, whatever the draw before left on the stage.
+    SetStage0Modulate(dev, true);
     rs->SetTexture(0, texture);
     dev->SetFVF(plat::gfx::FVF_XYZ | plat::gfx::FVF_DIFFUSE | plat::gfx::FVF_TEX1);
     rs->SetStreamSource(0, vb);

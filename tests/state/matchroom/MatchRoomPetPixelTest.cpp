@@ -1,8 +1,7 @@
 // A seat's pet in the match room drawn on OpenGL as the client draws a frame and read back: the
 // starter set's stand-in pet (kind 1000120 at stage 1, a box in its own colour) stands on the
-// stage near its owner's dancer, and a mood message (3033) puts the mood icon over it. (The
-// icon's square is checked, not its picture's colour: the client frame's billboards draw with the
-// texture stage that the draws before them left.)
+// stage near its owner's dancer, and a mood message (3033) puts the mood icon over it in its
+// picture's colour, also when the draw before the frame left the texture stage set otherwise.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +11,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
+#include "platform/gfx/Device.h"
 #include "state/DancerPixels.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "support/FakeNetHandler.h"
@@ -20,6 +20,7 @@
 #include "support/render/ScenePixels.h"
 #include "support/starter/StarterPet.h"
 #include "system/files/Package.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
 
 namespace matchroompetpixeltest {
@@ -122,6 +123,25 @@ TEST_F(MatchRoomPetPixels, ASeatsPetByItsOwnerAndItsMoodIcon)
                 changed += calm[size_t(y) * 800 + size_t(x)] != moody[size_t(y) * 800 + size_t(x)] ? 1 : 0;
     EXPECT_GT(changed, 40 * 40 / 2) << "the mood icon over the pet";
     EXPECT_GT(NearOwner(moody, testsupport::kStarterPetColour), 60) << "the pet stays";
+    auto iconColour = [&](const std::vector<uint32_t>& px) {
+        return testsupport::CountNear(px, int(icon.x) - 20, int(icon.y) - 20, int(icon.x) + 20, int(icon.y) + 20,
+                                      testsupport::kStarterPetMoodColour);
+    };
+    // (The expression icon in front of it shows the empty picture, which this set of pictures
+    // lacks: it shows nothing, rather than an untextured white square.)
+    EXPECT_GT(iconColour(moody), 40 * 40 / 2) << "the icon in its picture's colour";
+
+    // A draw before the frame that left the texture stage taking its colour elsewhere (only the
+    // vertex colour, the alpha from the texture factor): the icon still shows its picture.
+    plat::gfx::Device* device = m_h.rs->GetDevice();
+    ASSERT_NE(device, nullptr);
+    device->SetTextureStageState(0, plat::gfx::TSS_COLOROP, plat::gfx::TOP_SELECTARG2);
+    device->SetTextureStageState(0, plat::gfx::TSS_COLORARG2, plat::gfx::TA_DIFFUSE);
+    device->SetTextureStageState(0, plat::gfx::TSS_ALPHAARG2, plat::gfx::TA_TFACTOR);
+    device->SetRenderState(plat::gfx::RS_TEXTUREFACTOR, 0x00000000u);
+    const std::vector<uint32_t> after = Frame(*state);
+    EXPECT_GT(iconColour(after), 40 * 40 / 2) << "the icon sets its own texture stage";
+    device->SetRenderState(plat::gfx::RS_TEXTUREFACTOR, 0xFFFFFFFFu);
 }
 
 } // namespace matchroompetpixeltest

@@ -21,6 +21,7 @@
 #include "support/ScriptedInputMgr.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/StarterDancers.h"
+#include "system/input/KeyMap.h"
 
 namespace matchroompixeltest {
 
@@ -130,6 +131,28 @@ TEST_F(MatchRoomPixels, AvatarMenuAtTheScreensCornerOverTheRoom)
                   testsupport::kRoomPopItemW * testsupport::kRoomPopItemH / 2)
             << name;
     }
+}
+
+// A right click on another dancer as the client takes it: the button's release passes the key map
+// of a keyboard player into the frame's input events, and at the screen spot of the dancer's coat
+// it opens the avatar menu on that player.
+TEST_F(MatchRoomPixels, RightClickOnADancerOpensItsMenu)
+{
+    testsupport::CScriptedInputMgr mouse;
+    CKeyMap keys;
+    CStateMatchRoom* state = EnterWithTwoDancers();
+    Frame(*state);
+    const plat::math::Vector3 coat = testsupport::ScreenSpot(*m_h.cameras, kOtherX, 64.0f, 0.0f);
+    mouse.x = int(coat.x);
+    mouse.y = int(coat.y);
+    keys.OnInputEvent(
+        SInputEvent{INPUT_RBUTTON_UP, 0, SInputEvent::PackPos(uint32_t(mouse.x), uint32_t(mouse.y)), 0});
+    Steps(*state, 1);
+    keys.ClearEvents();
+    Ctl2D::CCtlBase* menu = state->GetPopMenu();
+    ASSERT_NE(menu, nullptr) << "a right click at (" << mouse.x << ", " << mouse.y << ")";
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_EQ(state->GetTargetName(), "dancer two");
 }
 
 } // namespace matchroompixeltest
