@@ -1,5 +1,5 @@
 // The song screen's chat lines: what each kind of received line shows (rows, colours, senders),
-// the 200-row list, a picked line, the expressions and a typed line's message.
+// a whisper from oneself, the 200-row list, a picked line, the expressions and a typed line's message.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -74,9 +74,6 @@ TEST(VZChat, ReceivedLinesShowTheirTextsColoursAndSenders)
     f.st->OnFamilyChat(family);
     CMsg otherFamily = Strings({"FamB", "P1", "no"});
     f.st->OnFamilyChat(otherFamily);
-    CMsg ownWhisper = Strings({"P0", "me"});
-    f.st->OnWhisper(ownWhisper);
-    EXPECT_EQ(f.st->GetWhisperPrefix(), "");
     CMsg whisper = Strings({"P1", "psst"});
     f.st->OnWhisper(whisper);
     EXPECT_EQ(f.st->GetWhisperPrefix(), "[P1] ");
@@ -107,6 +104,28 @@ TEST(VZChat, ReceivedLinesShowTheirTextsColoursAndSenders)
         EXPECT_EQ(f.Text(list, list->GetRowCount() - 1), a.text);
         EXPECT_EQ(f.Colour(list, list->GetRowCount() - 1), a.colour);
     }
+}
+
+// A whisper whose sender is the local player (the server relaying the player's own whisper back)
+// shows in neither list and leaves the reply prefix on the last other whisperer.
+TEST(VZChat, AWhisperFromOneselfShowsNothingAndKeepsTheReplyPrefix)
+{
+    SChatFixture f;
+    Ctl2D::CCtlTextList* all = f.List();
+    Ctl2D::CCtlTextList* friends = f.st->Screen().friendChatList;
+    ASSERT_TRUE(all && friends);
+    CMsg whisper = Strings({"P1", "psst"});
+    f.st->OnWhisper(whisper);
+    ASSERT_EQ(f.st->GetWhisperPrefix(), "[P1] ");
+    const int32_t allRows = all->GetRowCount(), friendRows = friends->GetRowCount();
+    ASSERT_EQ(f.Text(friends, friendRows - 1), "P1对你说:psst");
+    CMsg own = Strings({"P0", "me"});
+    f.st->OnWhisper(own);
+    EXPECT_EQ(f.st->GetWhisperPrefix(), "[P1] ");
+    EXPECT_EQ(all->GetRowCount(), allRows);
+    EXPECT_EQ(friends->GetRowCount(), friendRows);
+    EXPECT_EQ(f.Text(all, allRows - 1), "P1对你说:psst");
+    EXPECT_EQ(f.Text(friends, friendRows - 1), "P1对你说:psst");
 }
 
 TEST(VZChat, SpeakerLinesByItemAndResult)

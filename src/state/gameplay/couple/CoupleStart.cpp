@@ -18,6 +18,7 @@
 #include "system/scene/CameraMgr.h"
 #include "2DControl/CtlByName.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/effects/EftBase.h"
 
 namespace couplestart {
 
