@@ -416,9 +416,9 @@ TEST_F(VZPlayRoot, APeersJudgementQueuesTheMoveLeadsAndRanks)
     EXPECT_EQ(seen.leader, 1);
     ASSERT_TRUE(seen.settled);
     ExpectAt(seen.settledAt[1], -25, 0, 0);
-    // Where the former leader ends depends on whether the first leader update came before the
-    // judgement: when the judgement is first, no leader was chosen yet and the host keeps the
-    // front place beside the new leader (left open).
+    // The host led from the start, whether or not a frame passed before the judgement: it makes
+    // way to the new leader's old place.
+    ExpectAt(seen.settledAt[0], -50, 0, 50);
 }
 
 } // namespace vz_play_root_test

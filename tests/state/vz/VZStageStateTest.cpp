@@ -115,6 +115,38 @@ TEST(VZStageState, LeaderGlidesToTheFrontAndBoardRanks)
     EXPECT_EQ(st->Screen().nick[2]->GetTextColor(), 0xFFFEFF96u) << "the local player";
 }
 
+// The dancer placed in front leads from the start, before any score: the first frame moves
+// nobody, and a better score that comes before any frame swaps places with it rather than
+// gliding onto its place beside it.
+TEST(VZStageState, TheFrontDancerLeadsFromTheStart)
+{
+    CVZPlayFixture fx(0, {0, 1, 2}, 0);
+    fx.m_fx.room->hostSeat = 2;
+    auto* st = fx.EnterReady<CStageProbe>();
+    ASSERT_EQ(st->GetDancerCount(), 3u);
+    EXPECT_EQ(st->GetLeader(0), 2);
+    st->UpdateLeaderPositions();
+    EXPECT_EQ(st->GetLeader(0), 2);
+    EXPECT_FALSE(st->Swap(0).moving) << "equal scores keep the host in front";
+}
+
+TEST(VZStageState, ABetterScoreBeforeTheFirstFrameSwapsWithTheFrontDancer)
+{
+    CVZPlayFixture early(0, {0, 1}, 0);
+    early.m_fx.room->hostSeat = 0;
+    auto* st2 = early.EnterReady<CStageProbe>();
+    const Vector3 hostAt = st2->GetDancer(0)->m_vBasePos, otherAt = st2->GetDancer(1)->m_vBasePos;
+    st2->GetDancer(1)->m_nScore = 450;
+    st2->UpdateLeaderPositions();
+    EXPECT_EQ(st2->GetLeader(0), 1);
+    ASSERT_TRUE(st2->Swap(0).moving);
+    EXPECT_EQ(st2->Swap(0).oldSeat, 0);
+    early.m_fx.clock->now += 1500;
+    st2->UpdateLeaderPositions();
+    ExpectStageAt(st2->GetDancer(1)->m_vBasePos, hostAt.x, hostAt.y, hostAt.z);
+    ExpectStageAt(st2->GetDancer(0)->m_vBasePos, otherAt.x, otherAt.y, otherAt.z);
+}
+
 TEST(VZStageState, NoLeadAndTeamFallBack)
 {
     CVZPlayFixture fx(0, {0, 1}, 0);

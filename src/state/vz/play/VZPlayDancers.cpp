@@ -158,6 +158,11 @@ void CStateGamePlay_VZ::LoadDancers()
             const int entry = s == leaderSeat ? 0 : freeEntry++;
             placed = gameplay::StagePosition(variant, int(m_nDancers), entry, at);
             m_nWatchedSeat = leaderSeat;
+            // The dancer in the front place is the leader from the start: a better score swaps
+            // places with it. Without this the first leader chosen would glide onto the front
+            // place with no former leader to make way, and two dancers would stand there.
+            if (s == leaderSeat)
+                m_nLeader[0] = s;
         } else if (teamLayout >= 1 && teamLayout <= 3 && !(teamLayout == 2 && m_nModeByte == kFamilyMode)) {
             const int t = p.m_roomTeam;
             int group = -1;
