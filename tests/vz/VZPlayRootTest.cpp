@@ -5,7 +5,9 @@
 // table, the local judgement shows its word, combo and burst on the real screen, results that
 // come before their dialog are read when the dialog is made, and the empty gift list fades back
 // to the room. A scripted peer over TLS stands in for the server (the states past the login need
-// one).
+// one). A second run plays the starter set's own second-style song: its music.dom row offered by
+// the server configuration, its Step_Info.dom rows, its dancers' clips and its tune load as the
+// state loads them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,8 +32,15 @@
 #include "support/CloseQuestion.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
-#include "system/InstanceMgr.h"
+#include "state/vz/mode/VZMode.h"
+#include "state/vz/mode/VZStepTable.h"
 #include "support/StarterRootTest.h"
+#include "support/starter/StarterSong.h"
+#include "support/starter/VZStarterSong.h"
+#include "system/InstanceMgr.h"
+#include "system/files/Package.h"
+#include "system/files/ResourceMgr.h"
+#include "system/motion/Motion.h"
 #include "system/QelGameMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -56,6 +65,25 @@ struct SSeen {
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
+
+// What the state loaded of the starter set's own song.
+struct SStarterSeen {
+    bool offered = false;
+    size_t rows = 0;
+    size_t stepList = 0;
+    size_t stepMaps = 0;
+    size_t maleMaps = 0;
+    std::vector<float> clipLengths; // of each step row's clip, in row order (0: not loaded)
+    size_t maleClips = 0;
+    size_t specials = 0;
+    std::string songName;
+    bool songLoaded = false;
+    bool musicOpen = false;
+    float tempo = 0;
+    int32_t firstBar = 0, lastBar = 0;
+};
+bool g_useStarterSong = false;
+SStarterSeen g_starter;
 SMatchSongRecord g_song;
 CPlayerInfo g_players[2];
 
@@ -91,10 +119,17 @@ void EnterSong()
         Finish();
         return;
     }
-    g_song.SetId(77);
-    g_song.SetTempo(120);
-    g_song.SetPlayBars(2, 8);
-    songs->m_matchAvailable.push_back(&g_song);
+    int32_t songId = testsupport::kStarterVZSongId;
+    if (g_useStarterSong) {
+        // Offered by the starter server configuration, its row read from the starter music.dom.
+        g_starter.offered = CSongListMgr::FindEntryById(songId, songs->m_matchAvailable) != nullptr;
+    } else {
+        songId = 77;
+        g_song.SetId(songId);
+        g_song.SetTempo(120);
+        g_song.SetPlayBars(2, 8);
+        songs->m_matchAvailable.push_back(&g_song);
+    }
     for (int s = 0; s < 2; ++s) {
         std::snprintf(g_players[s].m_name, sizeof g_players[s].m_name, "P%d", s);
         room->seatPlayers[s] = &g_players[s];
@@ -103,7 +138,7 @@ void EnterSong()
     }
     room->localSeat = 0;
     room->vzMode = 0;
-    room->vzSongId = 77;
+    room->vzSongId = songId;
     room->SetRoomKind(0);
     states->ChangeSceneAndState(13);
     g_seen.entered = true;
@@ -147,6 +182,48 @@ void PlayMessages(CStateGamePlay_VZ& st)
         g_seen.firstRow = nick->GetText();
 }
 
+float ClipLength(const std::string& name)
+{
+    CResourceMgr* resources = CResourceMgr::Get();
+    IResource* loaded = resources ? resources->LoadMotion(name.c_str()) : nullptr;
+    const auto* clip = dynamic_cast<CMotion*>(loaded);
+    const float length = clip ? clip->GetLength() : 0.0f;
+    if (loaded)
+        loaded->Release();
+    return length;
+}
+
+// The song's data as the loading thread left it, then the song itself as the start loads it.
+void SeeStarterSong(CStateGamePlay_VZ& st)
+{
+    g_seen.ready = true;
+    if (const CVZStepTable* table = st.GetStepTable())
+        g_starter.rows = table->GetRecords().size();
+    g_starter.stepList = g_VZStepList.size();
+    g_starter.stepMaps = st.StepMaps().step.size();
+    g_starter.maleMaps = st.StepMaps().male.size();
+    SetCurrentPackage("Datas\\VZMotion.bin");
+    for (size_t row = 0; row < testsupport::StarterVZStepRows().size(); ++row) {
+        const auto step = st.StepMaps().step.find(int32_t(row));
+        g_starter.clipLengths.push_back(step == st.StepMaps().step.end() ? 0.0f : ClipLength(step->second));
+        const auto male = st.StepMaps().male.find(int32_t(row));
+        g_starter.maleClips += male != st.StepMaps().male.end() && ClipLength(male->second) > 0;
+    }
+    for (size_t list : {0u, 1u})
+        if (list < st.MotionLists().size())
+            for (const CMotion* m : st.MotionLists()[list])
+                g_starter.specials += m != nullptr;
+    if (st.Screen().songName)
+        g_starter.songName = st.Screen().songName->GetText();
+    if (CVZMode* mode = st.GetMode()) {
+        g_starter.songLoaded = mode->LoadSong(testsupport::kStarterVZSongId);
+        g_starter.musicOpen = mode->IsMusicOpen();
+        g_starter.tempo = mode->GetTempo();
+        g_starter.firstBar = mode->GetStartBar();
+        g_starter.lastBar = mode->GetEndBar();
+    }
+}
+
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
     if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_seen.done)
@@ -177,7 +254,10 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     auto* st = dynamic_cast<CStateGamePlay_VZ*>(current);
     if (!st || st->GetPlayPhase() < CStateGamePlay_VZ::PLAY_READY)
         return;
-    PlayMessages(*st);
+    if (g_useStarterSong)
+        SeeStarterSong(*st);
+    else
+        PlayMessages(*st);
     Finish();
 }
 
@@ -187,6 +267,8 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
+        g_starter = SStarterSeen{};
+        g_useStarterSong = false;
         g_boxes.clear();
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
@@ -196,24 +278,30 @@ protected:
         CQelGameMgr::SetObserver(nullptr);
         CStarterRootTest::TearDown();
     }
+    // Runs the client against a peer that takes the state's ready and leave messages (a loaded
+    // machine may take long to start the client: the peer waits for it).
+    void RunClient()
+    {
+        CTestPeer peer;
+        std::string error;
+        ASSERT_TRUE(LoadPeerScript("accept 120000\nignore 4027\nignore 3013\n", peer, error)) << error;
+        peer.TrustInSettings();
+        peer.Start();
+        g_port = peer.GetPort();
+        const std::string args = "127.0.0.1 " + std::to_string(g_port) + " 0";
+        EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
+        peer.RequestStop();
+        EXPECT_TRUE(peer.WaitDone(10000));
+        plat::GetSettings().Erase("net.caFile");
+        EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+    }
 };
 
 } // namespace
 
 TEST_F(VZPlayRoot, MessagesAndJudgementsOverTheRunningClient)
 {
-    CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScript("accept\nignore 4027\nignore 3013\n", peer, error)) << error;
-    peer.TrustInSettings();
-    peer.Start();
-    g_port = peer.GetPort();
-    const std::string args = "127.0.0.1 " + std::to_string(g_port) + " 0";
-    EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
-    plat::GetSettings().Erase("net.caFile");
-    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
+    RunClient();
     ASSERT_TRUE(g_seen.done);
     ASSERT_TRUE(g_seen.ready) << "state " << g_seen.lastState << " phase " << g_seen.lastPhase << " after " << g_seen.frames << " frames";
     EXPECT_EQ(g_seen.statusRecords, 1u) << "the game manager's activity prize table";
@@ -223,6 +311,34 @@ TEST_F(VZPlayRoot, MessagesAndJudgementsOverTheRunningClient)
     EXPECT_TRUE(g_seen.fading);
     EXPECT_EQ(g_seen.nextState, CStateGamePlay_VZ::kStateRoom);
     EXPECT_EQ(g_seen.firstRow, "P0") << "the results that came first";
+}
+
+TEST_F(VZPlayRoot, TheStarterSongLoadsAsTheStateLoadsIt)
+{
+    ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
+    g_useStarterSong = true;
+    RunClient();
+    ASSERT_TRUE(g_seen.done);
+    ASSERT_TRUE(g_seen.ready) << "state " << g_seen.lastState << " phase " << g_seen.lastPhase << " after " << g_seen.frames << " frames";
+    EXPECT_TRUE(g_starter.offered) << "music.dom's row in the match list";
+    const size_t rows = testsupport::StarterVZStepRows().size();
+    EXPECT_EQ(g_starter.rows, rows);
+    // The normal mode: every short four-key step (1..5 keys, three each) and every long one of
+    // 6..9 keys (three four-key and two eight-key each).
+    EXPECT_EQ(g_starter.stepList, 5u * 3u + 4u * (3u + 2u));
+    EXPECT_EQ(g_starter.stepMaps, rows);
+    EXPECT_EQ(g_starter.maleMaps, rows);
+    ASSERT_EQ(g_starter.clipLengths.size(), rows);
+    for (size_t row = 0; row < rows; ++row)
+        EXPECT_EQ(g_starter.clipLengths[row], testsupport::StarterVZStepClipLength(row)) << "row " << row;
+    EXPECT_EQ(g_starter.maleClips, rows);
+    EXPECT_EQ(g_starter.specials, 6u) << "both special lists";
+    EXPECT_EQ(g_starter.songName, testsupport::kStarterVZSongName);
+    EXPECT_TRUE(g_starter.songLoaded);
+    EXPECT_TRUE(g_starter.musicOpen) << "VZMusic\\vzdemo01.ogg";
+    EXPECT_EQ(g_starter.tempo, testsupport::kStarterVZTempo);
+    EXPECT_EQ(g_starter.firstBar, testsupport::kStarterVZFirstBar);
+    EXPECT_EQ(g_starter.lastBar, testsupport::kStarterVZLastBar);
 }
 
 } // namespace vz_play_root_test
