@@ -17,6 +17,7 @@
 #include "support/starter/StarterSong.h"
 #include "support/starter/ReplayLayouts.h"
 #include "support/starter/TeachingStarter.h"
+#include "support/starter/VZStarterSong.h"
 
 int main(int argc, char** argv)
 {
@@ -54,6 +55,11 @@ int main(int argc, char** argv)
     // The house TV's saved replay of the demo song.
     if (!testsupport::WriteStarterReplay(args[0])) {
         std::fprintf(stderr, "qelstarter: cannot write the demo replay into %s\n", args[0].c_str());
+        return 1;
+    }
+    // The saved replay of the second play style's song.
+    if (!testsupport::WriteStarterVZReplay(args[0])) {
+        std::fprintf(stderr, "qelstarter: cannot write the second play style's replay into %s\n", args[0].c_str());
         return 1;
     }
     // Lesson 0's chart, music and dance.

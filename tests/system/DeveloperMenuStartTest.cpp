@@ -24,6 +24,7 @@
 #include "support/StarterRootTest.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/StarterSong.h"
+#include "support/starter/VZStarterSong.h"
 #include "support/TempCwd.h"
 #include "ui/QelUIMgr.h"
 
@@ -37,6 +38,7 @@ struct SSeen {
     std::string arrowParent;
     int entries = 0;
     bool starterSong = false;
+    bool starterVZSong = false;
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
@@ -67,6 +69,9 @@ void WatchFrames(CQelGameMgr::EEvent event, const char*, bool)
     if (CSongListMgr* songs = CSongListMgr::Get())
         g_seen.starterSong =
             CSongListMgr::FindSongById(testsupport::kStarterSongId, songs->m_availableByKind[0]) != nullptr;
+    if (CSongListMgr* songs = CSongListMgr::Get())
+        g_seen.starterVZSong =
+            CSongListMgr::FindEntryById(testsupport::kStarterVZSongId, songs->m_matchAvailable) != nullptr;
     if (++g_seen.runningFrames < 3)
         return;
     Ctl2D::CCtlBase* arrow = menu->GetArrow();
@@ -112,11 +117,13 @@ TEST_F(DeveloperMenuStart, TheClientOpensOnTheDeveloperMenu)
 }
 
 // The song lists and the server configuration are read in the second start-up stage from the
-// data folder, where qelstarter writes the demo's song.
+// data folder, where qelstarter writes the demo's song; the second play style's song is the
+// starter music.dom's row, offered in the configuration's match list.
 TEST_F(DeveloperMenuStart, TheStarterSongIsOffered)
 {
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     EXPECT_TRUE(g_seen.starterSong);
+    EXPECT_TRUE(g_seen.starterVZSong);
 }
 
 } // namespace developer_menu_start_test

@@ -1,6 +1,7 @@
 // The starter data set: everything the client reads while it starts is in it and loads.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/StarterPet.h"
+#include "support/starter/VZStarterSong.h"
+#include "note/chart/SongRecord.h"
+#include "system/files/DomTable.h"
 #include "system/files/ArcFile.h"
 #include "system/render/Cursor.h"
 #include "system/files/DataFile.h"
@@ -146,6 +150,43 @@ TEST_F(StarterData, LogoAndCursorPictures)
     EXPECT_EQ(h, 32);
     EXPECT_EQ(argb[0], 0xFF000000u);        // the arrow's black edge at its tip
     EXPECT_EQ(argb[5 * 32 + 1], 0xFFFFFFFFu); // white inside
+}
+
+// The second play style's song: the typed tables the client loads at start-up hold its row and
+// its step rows at the record sizes their readers copy, and every clip the rows and the special
+// moves name is in the motion package.
+TEST_F(StarterData, TheSecondStyleSongsTablesAndClips)
+{
+    LoadDomTables();
+    const CDomTable* music = GetDomTable(1);
+    const CDomTable* steps = GetDomTable(2);
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(music->GetRowCount(), 1u);
+    EXPECT_EQ(music->GetRecordSize(), SMatchSongRecord::kSize);
+    SMatchSongRecord song;
+    std::memcpy(song.bytes, music->GetRecord(0), SMatchSongRecord::kSize);
+    EXPECT_EQ(song.Id(), testsupport::kStarterVZSongId);
+    EXPECT_EQ(song.SongName(), testsupport::kStarterVZSongName);
+    EXPECT_EQ(song.MusicFileName(), "vzdemo01");
+    EXPECT_EQ(song.Tempo(), testsupport::kStarterVZTempo);
+    EXPECT_EQ(song.FirstBeatOffset(), 0.0f);
+    EXPECT_EQ(song.FirstPlayBar(), testsupport::kStarterVZFirstBar);
+    EXPECT_EQ(song.LastPlayBar(), testsupport::kStarterVZLastBar);
+    const size_t rows = testsupport::StarterVZStepRows().size();
+    EXPECT_EQ(steps->GetRowCount(), rows);
+    EXPECT_EQ(steps->GetRecordSize(), 2024u);
+    ReleaseDomTables();
+    std::vector<std::string> clips = testsupport::StarterVZSpecialClips();
+    for (size_t row = 0; row < rows; ++row)
+        for (bool male : {false, true})
+            clips.push_back(testsupport::StarterVZStepClip(row, male));
+    EXPECT_EQ(clips.size(), 6 + 2 * rows);
+    SetCurrentPackage("Datas\\VZMotion.bin");
+    for (const std::string& clip : clips) {
+        CDataFile file;
+        EXPECT_TRUE(file.Open(clip.c_str())) << clip;
+    }
 }
 
 TEST_F(StarterData, ShopSkeletonsLoadFromTheAvatarPackage)

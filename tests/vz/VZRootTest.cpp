@@ -2,7 +2,8 @@
 // root's room session, song list manager (which holds the rules script), script sandbox, table
 // slots and local clock, a loading thread builds the song's step table as the VZ state will, and
 // on the main thread a sequencer of the room's mode offers, reads keys and matches through the
-// root's judge script. The starter set has no Step_Info.dom, so the test puts one in the slot.
+// root's judge script. The test puts a Step_Info.dom of its own in the slot (more rows than the
+// starter set's).
 #include <gtest/gtest.h>
 
 #include <cstring>

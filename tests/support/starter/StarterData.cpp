@@ -46,6 +46,7 @@
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
+#include "support/starter/VZStarterSong.h"
 #include "support/starter/StarterCatalogDress.h"
 #include "support/starter/StarterAvatarView.h"
 #include "support/starter/ReplayLayouts.h"
@@ -326,6 +327,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddTeachingData(archive);
     // The second play style's head-up display (Datas\VZMode.bin).
     AddVZHudPictures(archive, true);
+    // Its song: the typed tables' rows and the dancers' step clips.
+    AddVZStarterSong(archive);
 
     const std::vector<uint32_t> pointer = PointerPicture();
     archive.Add("Cursor\\cs.an", std::string("cs0.png\r\n"));

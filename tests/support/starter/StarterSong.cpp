@@ -8,6 +8,7 @@
 #include "support/files/ChartWriter.h"
 #include "support/files/SceneFiles.h"
 #include "support/files/SongListWriter.h"
+#include "support/starter/VZStarterSong.h"
 
 namespace testsupport {
 
@@ -71,6 +72,8 @@ bool WriteStarterSong(const std::string& folder)
 
     SServerConfigSpec config;
     config.entries[0] = {Entry(kStarterSongId, false, 1)}; // a new song
+    // The second play style's song, in the match list (CSongListMgr::ENTRY_MATCH).
+    config.entries[1] = {Entry(kStarterVZSongId, false, 1)};
     // Every room kind offers the three difficulties.
     for (uint16_t& allowed : config.switches)
         allowed = 1;
@@ -88,6 +91,7 @@ bool WriteStarterSong(const std::string& folder)
     // The song selection's preview of the song.
     ok = fixture::WriteFile(folder + "/music/exper/demo01.ogg", fixture::OggImage(tone, startersong::kMusicRate, 1, 0.0f)) && ok;
     ok = fixture::WriteFile(folder + "/Datas/Dance/demo01.dps", fixture::WriteDps(3, 4, dance)) && ok;
+    ok = WriteVZStarterTune(folder) && ok;
     return ok;
 }
 

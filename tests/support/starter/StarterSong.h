@@ -3,11 +3,13 @@
 // configuration that offers it, its chart, its music and its dance, written by our code as disk
 // files of the data folder (where the client reads them when no archive holds them).
 //
-//   serverconfig.dat           the configuration (enciphered with "songlist.config_key")
+//   serverconfig.dat           the configuration (enciphered with "songlist.config_key"); it
+//                              offers the second play style's song (VZStarterSong) too
 //   music/Songlist.dat         the normal song list: one record, id kStarterSongId
 //   Music/demo01.ogn           the chart (three levels alike), enciphered; StarterSongKey() opens it
 //   music/demo01.ogg           22 s of a quiet tone, Ogg Vorbis
 //   Datas/Dance/demo01.dps     eight dance segments of four beats (2 s each at 120 beats a minute)
+//   VZMusic/vzdemo01.ogg       the second play style's tune (WriteVZStarterTune)
 #include <cstdint>
 #include <string>
 

@@ -2,7 +2,9 @@
 // recorder into the record folder and named in the options, is loaded by state 19 (made by the
 // state table) on its own thread with the running client's packages, UI, texture, sound, scene
 // and camera managers; its recorded dancer stands on the stage, and after the exit button's fade
-// the state asks to go back where it came from.
+// the state asks to go back where it came from. The starter set's own replay of its second-style
+// song plays its first frames: the announcement, the logo, the song's start with its tune, the
+// recorded judgements with their scores, the other seat's words and the moves they queue.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,6 +24,11 @@
 #include "state/replay/vz/StateReplayVZ.h"
 #include "support/RunOnceState.h"
 #include "support/StarterRootTest.h"
+#include "support/starter/StarterSong.h"
+#include "support/starter/VZStarterSong.h"
+#include "state/vz/mode/VZMode.h"
+#include "state/vz/play/VZPlayJudgeTables.h"
+#include "avatar/DancerVZ.h"
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
 #include "system/stage/StageScene.h"
@@ -47,6 +54,27 @@ struct SSeen {
     std::vector<std::string> boxes;
 };
 SSeen g_seen;
+
+// What the first frames of the starter replay showed.
+struct SStarterSeen {
+    bool ready = false;
+    int read = -1;
+    std::string names[2];
+    size_t stepMaps = 0;
+    bool songStarted = false;
+    bool musicOpen = false;
+    float tempo = 0;
+    int32_t scores[2] = {};
+    uint32_t seatWords = 0; // the other seat's judgement words seen, a bit a grade
+    size_t moves = 0;
+    size_t takenJudgements = 0;
+    bool announcementTaken = false;
+    bool logoTaken = false;
+    bool endPending = false;
+    bool leftEarly = false;
+};
+SStarterSeen g_starter;
+void (*g_play)() = nullptr;
 
 void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
 {
@@ -129,14 +157,82 @@ void PlayReplay()
     replay->UnloadPicFolders();
 }
 
+// The starter replay's first frames: ready, the logo's end starts the song, and nine seconds of
+// the song with its recorded judgements.
+void PlayStarterReplay()
+{
+    if (CGameOption* options = CGameOption::Get())
+        options->SetReplayFileName(testsupport::kStarterVZReplayFile);
+    std::unique_ptr<IState> state(CStateFactory::Create(19));
+    auto* replay = dynamic_cast<CStateReplay_VZ*>(state.get());
+    if (!replay)
+        return;
+    replay->SetBaseFolder("./");
+    replay->LoadPicFolders();
+    replay->Load2DInterface();
+    replay->Initialize();
+    ILocalTime* clock = CInstanceMgr::Get()->GetLocalTime();
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    auto frame = [&] {
+        clock->SetTime(clock->GetTime() + 20);
+        ui->Update();
+        ui->RenderFade();
+        replay->MainStep();
+        replay->Render();
+        const SVZReplayEventTargets& targets = replay->EventTargets();
+        for (int grade = 0; grade <= vzplay::kGradeMiss; ++grade)
+            if (Ctl2D::CCtlBase* word = targets.seat[1].word[grade].window; word && word->IsVisible())
+                g_starter.seatWords |= 1u << grade;
+    };
+    for (int i = 0; i < 2000 && replay->GetPlayPhase() != CStateGamePlay_VZ::PLAY_READY; ++i)
+        frame();
+    g_starter.ready = replay->GetPlayPhase() == CStateGamePlay_VZ::PLAY_READY;
+    g_starter.read = replay->GetReadResult();
+    for (int s = 0; s < 2; ++s)
+        if (Ctl2D::CCtlLabel* plate = replay->Screen().namePlate[s])
+            g_starter.names[s] = plate->GetText();
+    g_starter.stepMaps = replay->StepMaps().step.size();
+    // The logo leaves a second after the first frame; then nine seconds of the song.
+    const uint32_t songMs = 9000;
+    for (uint32_t ms = 0; ms < testsupport::kStarterVZReplayLogoOffMs + songMs + 200 && !replay->IsReturnRequested(); ms += 20)
+        frame();
+    g_starter.leftEarly = replay->IsReturnRequested();
+    if (CVZMode* mode = replay->GetMode()) {
+        g_starter.songStarted = mode->GetMusicStart() != 0;
+        g_starter.musicOpen = mode->IsMusicOpen();
+        g_starter.tempo = mode->GetTempo();
+    }
+    for (int s = 0; s < 2; ++s)
+        if (const CDancerVZ* d = replay->GetDancer(s))
+            g_starter.scores[s] = d->m_nScore;
+    g_starter.moves = replay->ReplayMoves().size();
+    for (const SReplayEvent& e : replay->GetRecorder()->GetEvents()) {
+        const bool taken = e.status != REPLAY_PENDING;
+        if (e.kind == 25)
+            g_starter.announcementTaken = taken;
+        else if (e.kind == 26)
+            g_starter.logoTaken = taken;
+        else if (e.kind == 29)
+            g_starter.takenJudgements += taken;
+        else if (e.kind == 7)
+            g_starter.endPending = !taken;
+    }
+    replay->OnReplayExit();
+    for (int i = 0; i < 200 && !replay->IsReturnRequested(); ++i)
+        frame();
+    replay->UnloadPicFolders();
+}
+
 class StateReplayVZRoot : public testsupport::CStarterRootTest {
 protected:
     StateReplayVZRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
         g_seen = SSeen{};
+        g_starter = SStarterSeen{};
+        g_play = &PlayReplay;
         CStarterRootTest::SetUp();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRunOnceState(&PlayReplay)); });
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRunOnceState(g_play)); });
         CSysRoot::SetObserver(&testsupport::ActivateAtStart);
     }
 };
@@ -156,6 +252,44 @@ TEST_F(StateReplayVZRoot, TheRunningClientLoadsASecondStyleReplayAndGoesBackAfte
     EXPECT_TRUE(g_seen.exitButton);
     EXPECT_TRUE(g_seen.leaves);
     EXPECT_EQ(g_seen.requested, g_seen.previous);
+}
+
+TEST_F(StateReplayVZRoot, TheStarterReplayPlaysItsFirstFramesWithItsEvents)
+{
+    // The song list and the tune, as qelstarter writes them beside the archives.
+    ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
+    ASSERT_TRUE(testsupport::WriteStarterVZReplay(m_cwd.Path()));
+    g_play = &PlayStarterReplay;
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_seen.boxes.empty()) << (g_seen.boxes.empty() ? std::string() : g_seen.boxes.front());
+    ASSERT_TRUE(g_starter.ready);
+    EXPECT_EQ(g_starter.read, vzreplayfile::READ_OK);
+    EXPECT_EQ(g_starter.names[0], "Ann");
+    EXPECT_EQ(g_starter.names[1], "Bea");
+    EXPECT_EQ(g_starter.stepMaps, testsupport::StarterVZStepRows().size()) << "the starter Step_Info.dom";
+    EXPECT_TRUE(g_starter.announcementTaken);
+    EXPECT_TRUE(g_starter.logoTaken);
+    EXPECT_TRUE(g_starter.songStarted);
+    EXPECT_TRUE(g_starter.musicOpen) << "the starter tune";
+    EXPECT_EQ(g_starter.tempo, testsupport::kStarterVZTempo);
+    EXPECT_FALSE(g_starter.leftEarly);
+    EXPECT_TRUE(g_starter.endPending) << "the song's end is later";
+    // Both seats' three judgements: each seat's score, the other seat's words, a move for each
+    // judgement that is not a miss.
+    const auto& judgements = testsupport::StarterVZReplayJudgements();
+    EXPECT_EQ(g_starter.takenJudgements, 2 * judgements.size());
+    int32_t score = 0;
+    uint32_t words = 0;
+    size_t moves = 0;
+    for (const auto& j : judgements) {
+        score += j.gain;
+        words |= 1u << j.grade;
+        moves += j.grade != vzplay::kGradeMiss;
+    }
+    EXPECT_EQ(g_starter.scores[0], score);
+    EXPECT_EQ(g_starter.scores[1], score);
+    EXPECT_EQ(g_starter.seatWords, words);
+    EXPECT_EQ(g_starter.moves, 2 * moves);
 }
 
 } // namespace statereplayvzroottest
