@@ -2,11 +2,13 @@
 // leaving (3007), the catch answer (12305), the bubble hit (4109), the activity notice (2097)
 // and the other players' reports (4015). The first byte picks the game mode and special mode,
 // then each message is an id selector, a length byte and that many body bytes. Seats, counts
-// and cut bodies must never crash the state nor index its six-slot arrays out of range.
+// and cut bodies must never crash the state nor index its six-slot arrays out of range. The
+// couple game's start and leavers are seeded once first (FuzzCoupleSeeds.h).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "FuzzCoupleSeeds.h"
 #include "FuzzRecords.h"
 #include "FuzzSeats.h"
 #include "avatar/Dancer.h"
@@ -23,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CMotionLib library;
     static CRoomSession room;
     static const uint16_t kIds[] = {4028, 3007, 12305, 4109, 2097, 4015, 4024, 2032};
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        fuzzcoupleseeds::RunCoupleSeeds(room);
+    }
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return data[0] & (1 << (s % 4)); });
     room.gameMode = (data[0] & 0x10) ? 8 : 0;

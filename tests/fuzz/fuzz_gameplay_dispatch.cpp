@@ -3,7 +3,8 @@
 // 16-bit id, a length byte and that many body bytes. The stage holds dancers and a dance of
 // four segments (pets too in the pet game), so the progress reports reach the dancer sync and
 // the replay's seat records. Nothing may crash, index the six-slot arrays out of range or keep
-// more gift records than the limit.
+// more gift records than the limit. The couple game's start and leavers are seeded once first
+// (FuzzCoupleSeeds.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCoupleSeeds.h"
 #include "FuzzDance.h"
 #include "FuzzMessages.h"
 #include "FuzzSeats.h"
@@ -58,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CRoomSession room;
     static const int kModes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 255};
     static const uint8_t kStyles[] = {0, 3, 6, 4};
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        fuzzcoupleseeds::RunCoupleSeeds(room);
+    }
     const int mode = kModes[data[0] % (sizeof kModes / sizeof kModes[0])];
     std::unique_ptr<CPlayerInfo> players[6];
     SeatFuzzPlayers(room, players, [&](int s) { return s != 1 && s != 4; });

@@ -123,6 +123,8 @@ public:
                              uint8_t specialMode, const char** layout, const char** grades);
 
 private:
+    // True (and the dialog closed) once another screen took the dialog layer from it.
+    bool ScreenGone();
     struct SRow {
         Ctl2D::CCtlBase* frame = nullptr;
         Ctl2D::CCtlBase* friends[4] = {};

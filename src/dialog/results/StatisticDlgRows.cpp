@@ -50,7 +50,7 @@ bool CStatisticDlg::IsLocalPlayer(const CPlayerInfo& record) const
 
 void CStatisticDlg::FillResults(CPlayerInfo& record, int row)
 {
-    if (row < 0 || row >= statis::kRows)
+    if (row < 0 || row >= statis::kRows || ScreenGone())
         return;
     CRoomSession* room = CRoomSession::Get();
     SRow& r = m_rows[row];

@@ -30,8 +30,20 @@ void Swap(CCtlBase* from, CCtlBase* to)
 }
 } // namespace
 
+bool CStatisticDlg::ScreenGone()
+{
+    // The window's closing question takes the dialog layer over open results: their controls
+    // are gone with it. The results then leave as if closed and touch none of them again.
+    if (!IsScreenReplaced())
+        return false;
+    m_bClosed = 1;
+    return true;
+}
+
 void CStatisticDlg::Update()
 {
+    if (ScreenGone())
+        return;
     m_reminder.Step();
     m_freeModeFx.Animate();
     if (const CRoomSession* room = CRoomSession::Get(); room && room->lineKind < 5)
@@ -313,7 +325,7 @@ void CStatisticDlg::Leave(bool automatic)
 
 void CStatisticDlg::OnNetMsg(CMsg* msg)
 {
-    if (!msg)
+    if (!msg || ScreenGone())
         return;
     switch (msg->GetID()) {
     case kMsgLeaveMatchAck:
