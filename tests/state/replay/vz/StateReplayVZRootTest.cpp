@@ -179,9 +179,9 @@ void PlayStarterReplay()
         ui->RenderFade();
         replay->MainStep();
         replay->Render();
-        const SVZReplayEventTargets& targets = replay->EventTargets();
+        const vzplay::SJudgeWords& words = replay->Screen().seat[1].words;
         for (int grade = 0; grade <= vzplay::kGradeMiss; ++grade)
-            if (Ctl2D::CCtlBase* word = targets.seat[1].word[grade].window; word && word->IsVisible())
+            if (Ctl2D::CCtlBase* word = words.word[grade].window; word && word->IsVisible())
                 g_starter.seatWords |= 1u << grade;
     };
     for (int i = 0; i < 2000 && replay->GetPlayPhase() != CStateGamePlay_VZ::PLAY_READY; ++i)
