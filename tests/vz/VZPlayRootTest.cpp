@@ -7,6 +7,9 @@
 // come before their dialog are read when the dialog is made, and the empty gift list fades back
 // to the room; in another, the peer answers the ready report with the other dancer's judgement,
 // which queues its move, ranks it first on the board and glides it to the front.
+// A third run plays the starter set's own second-style song: its music.dom row offered by the
+// server configuration, its Step_Info.dom rows, its dancers' clips and its tune load as the state
+// loads them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -35,7 +38,14 @@
 #include "support/CloseQuestion.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
+#include "state/vz/mode/VZMode.h"
+#include "state/vz/mode/VZStepTable.h"
+#include "support/starter/StarterSong.h"
+#include "support/starter/VZStarterSong.h"
 #include "system/InstanceMgr.h"
+#include "system/files/Package.h"
+#include "system/files/ResourceMgr.h"
+#include "system/motion/Motion.h"
 #include "support/StarterRootTest.h"
 #include "system/QelGameMgr.h"
 #include "ui/QelUIMgr.h"
@@ -73,6 +83,24 @@ SRun g_run;
 // Called each frame once state 13 is ready; true when the test has seen what it wanted.
 bool (*g_play)(CStateGamePlay_VZ&) = nullptr;
 std::vector<std::string> g_boxes;
+// What the state loaded of the starter set's own song.
+struct SStarterSeen {
+    bool offered = false;
+    size_t rows = 0;
+    size_t stepList = 0;
+    size_t stepMaps = 0;
+    size_t maleMaps = 0;
+    std::vector<float> clipLengths; // of each step row's clip, in row order (0: not loaded)
+    size_t maleClips = 0;
+    size_t specials = 0;
+    std::string songName;
+    bool songLoaded = false;
+    bool musicOpen = false;
+    float tempo = 0;
+    int32_t firstBar = 0, lastBar = 0;
+};
+bool g_useStarterSong = false;
+SStarterSeen g_starter;
 SMatchSongRecord g_song;
 CPlayerInfo g_players[2];
 uint16_t g_port = 0;
@@ -109,10 +137,17 @@ void EnterSong()
         Finish();
         return;
     }
-    g_song.SetId(77);
-    g_song.SetTempo(120);
-    g_song.SetPlayBars(2, 8);
-    songs->m_matchAvailable.push_back(&g_song);
+    int32_t songId = testsupport::kStarterVZSongId;
+    if (g_useStarterSong) {
+        // Offered by the starter server configuration, its row read from the starter music.dom.
+        g_starter.offered = CSongListMgr::FindEntryById(songId, songs->m_matchAvailable) != nullptr;
+    } else {
+        songId = 77;
+        g_song.SetId(songId);
+        g_song.SetTempo(120);
+        g_song.SetPlayBars(2, 8);
+        songs->m_matchAvailable.push_back(&g_song);
+    }
     for (int s = 0; s < 2; ++s) {
         g_players[s] = CPlayerInfo{};
         std::snprintf(g_players[s].m_name, sizeof g_players[s].m_name, "P%d", s);
@@ -125,7 +160,7 @@ void EnterSong()
     room->localSeat = 0;
     room->hostSeat = 0;
     room->vzMode = 0;
-    room->vzSongId = 77;
+    room->vzSongId = songId;
     room->SetRoomKind(0);
     states->ChangeSceneAndState(13);
     g_run.entered = true;
@@ -186,6 +221,8 @@ protected:
     void SetUp() override
     {
         g_run = SRun{};
+        g_starter = SStarterSeen{};
+        g_useStarterSong = false;
         g_run.start = NowMs();
         g_boxes.clear();
         CStarterRootTest::SetUp();
@@ -220,6 +257,48 @@ protected:
                                  << g_run.frames << " frames";
     }
 };
+
+float ClipLength(const std::string& name)
+{
+    CResourceMgr* resources = CResourceMgr::Get();
+    IResource* loaded = resources ? resources->LoadMotion(name.c_str()) : nullptr;
+    const auto* clip = dynamic_cast<CMotion*>(loaded);
+    const float length = clip ? clip->GetLength() : 0.0f;
+    if (loaded)
+        loaded->Release();
+    return length;
+}
+
+// The song's data as the loading thread left it, then the song itself as the start loads it.
+bool SeeStarterSong(CStateGamePlay_VZ& st)
+{
+    if (const CVZStepTable* table = st.GetStepTable())
+        g_starter.rows = table->GetRecords().size();
+    g_starter.stepList = g_VZStepList.size();
+    g_starter.stepMaps = st.StepMaps().step.size();
+    g_starter.maleMaps = st.StepMaps().male.size();
+    SetCurrentPackage("Datas\\VZMotion.bin");
+    for (size_t row = 0; row < testsupport::StarterVZStepRows().size(); ++row) {
+        const auto step = st.StepMaps().step.find(int32_t(row));
+        g_starter.clipLengths.push_back(step == st.StepMaps().step.end() ? 0.0f : ClipLength(step->second));
+        const auto male = st.StepMaps().male.find(int32_t(row));
+        g_starter.maleClips += male != st.StepMaps().male.end() && ClipLength(male->second) > 0;
+    }
+    for (size_t list : {0u, 1u})
+        if (list < st.MotionLists().size())
+            for (const CMotion* m : st.MotionLists()[list])
+                g_starter.specials += m != nullptr;
+    if (st.Screen().songName)
+        g_starter.songName = st.Screen().songName->GetText();
+    if (CVZMode* mode = st.GetMode()) {
+        g_starter.songLoaded = mode->LoadSong(testsupport::kStarterVZSongId);
+        g_starter.musicOpen = mode->IsMusicOpen();
+        g_starter.tempo = mode->GetTempo();
+        g_starter.firstBar = mode->GetStartBar();
+        g_starter.lastBar = mode->GetEndBar();
+    }
+    return true;
+}
 
 struct SMessagesSeen {
     size_t statusRecords = 0;
@@ -419,6 +498,34 @@ TEST_F(VZPlayRoot, APeersJudgementQueuesTheMoveLeadsAndRanks)
     // The host led from the start, whether or not a frame passed before the judgement: it makes
     // way to the new leader's old place.
     ExpectAt(seen.settledAt[0], -50, 0, 50);
+}
+
+TEST_F(VZPlayRoot, TheStarterSongLoadsAsTheStateLoadsIt)
+{
+    ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
+    g_useStarterSong = true;
+    RunClient("ignore 4027\nignore 3013\n", &SeeStarterSong);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(g_starter.offered) << "music.dom's row in the match list";
+    const size_t rows = testsupport::StarterVZStepRows().size();
+    EXPECT_EQ(g_starter.rows, rows);
+    // The normal mode: every short four-key step (1..5 keys, three each) and every long one of
+    // 6..9 keys (three four-key and two eight-key each).
+    EXPECT_EQ(g_starter.stepList, 5u * 3u + 4u * (3u + 2u));
+    EXPECT_EQ(g_starter.stepMaps, rows);
+    EXPECT_EQ(g_starter.maleMaps, rows);
+    ASSERT_EQ(g_starter.clipLengths.size(), rows);
+    for (size_t row = 0; row < rows; ++row)
+        EXPECT_EQ(g_starter.clipLengths[row], testsupport::StarterVZStepClipLength(row)) << "row " << row;
+    EXPECT_EQ(g_starter.maleClips, rows);
+    EXPECT_EQ(g_starter.specials, 6u) << "both special lists";
+    EXPECT_EQ(g_starter.songName, testsupport::kStarterVZSongName);
+    EXPECT_TRUE(g_starter.songLoaded);
+    EXPECT_TRUE(g_starter.musicOpen) << "VZMusic\\vzdemo01.ogg";
+    EXPECT_EQ(g_starter.tempo, testsupport::kStarterVZTempo);
+    EXPECT_EQ(g_starter.firstBar, testsupport::kStarterVZFirstBar);
+    EXPECT_EQ(g_starter.lastBar, testsupport::kStarterVZLastBar);
 }
 
 } // namespace vz_play_root_test
