@@ -14,6 +14,7 @@
 #include "state/replay/vz/StateReplayVZ.h"
 #include "state/vz/mode/VZMode.h"
 #include "state/vz/play/VZPlayJudgeTables.h"
+#include "state/vz/play/VZPlayScreenParts.h"
 
 namespace vzreplaygauge {
 
@@ -29,14 +30,6 @@ void RewindGaugeEffect(Ctl2D::CEftBase* e)
 {
     if (e)
         e->Reset();
-}
-
-void RestartGaugeEffect(Ctl2D::CEftBase* e)
-{
-    if (e) {
-        e->Reset();
-        e->Start();
-    }
 }
 
 } // namespace vzreplaygauge
@@ -64,31 +57,14 @@ void CStateReplay_VZ::ShowJudgementWithGauge(int32_t kind, uint8_t combo, uint8_
     m_nSkillGauge = int32_t(std::min<int64_t>(int64_t(m_nSkillGauge) + vzplay::GaugePoints(kind), INT32_MAX));
     if (kind >= vzplay::kGradePerfect && kind <= vzplay::kGradeCool)
         if (auto* blue = dynamic_cast<Ctl2D::CCtlStatic*>(r.lightningBlue[1])) {
-            RestartGaugeEffect(blue->GetAnimation());
+            vzplay::RestartGaugeEffect(blue->GetAnimation());
             blue->SetVisible(true);
         }
-    switch (vzplay::GaugeLevel(m_nSkillGauge)) {
-    case 1:
-        Show(r.levelPicture[1], true);
-        Show(r.levelPicture[0], false);
-        Show(r.levelPicture[2], false);
-        m_nSkillLevel = 1;
-        break;
-    case 2:
-        Show(r.levelPicture[2], true);
-        Show(r.levelPicture[0], false);
-        Show(r.levelPicture[1], false);
-        m_nSkillLevel = 2;
-        break;
-    case 3:
+    const int32_t level = vzplay::ShowGaugeLevel(r, m_nSkillGauge);
+    if (level >= 1)
+        m_nSkillLevel = level;
+    if (level == 3)
         m_bSkillFull = 1;
-        Show(r.fontLevel, false);
-        for (Ctl2D::CCtlBase* p : r.levelPicture)
-            Show(p, false);
-        m_nSkillLevel = 3;
-        break;
-    default: break;
-    }
     if (r.gaugeLine && m_nSkillGauge > 0) {
         // Whole 220ths of the value (exactly: 5500 fills 25), within the bar's range.
         int32_t fill = m_nSkillGauge < kFullFrom ? m_nSkillGauge / kPointsPerStep : kBarTop;
@@ -97,11 +73,6 @@ void CStateReplay_VZ::ShowJudgementWithGauge(int32_t kind, uint8_t combo, uint8_
     }
     if (r.bonusSmall)
         r.bonusSmall->RollTo(m_nSkillGauge);
-    const int letters = vzplay::GaugeLetters(m_nSkillGauge);
-    for (int i = 0; i < 5; ++i)
-        Show(r.crazy.letters[i], false);
-    for (int i = 0; i < letters; ++i)
-        Show(r.crazy.letters[i], true);
 }
 
 void CStateReplay_VZ::OnGaugeEvent(uint8_t value)
@@ -114,11 +85,11 @@ void CStateReplay_VZ::OnGaugeEvent(uint8_t value)
     Show(r.crazy.winCrazyIn, true);
     Show(r.crazy.crazy, true);
     for (Ctl2D::CEftBase* e : r.crazy.crazyIn)
-        RestartGaugeEffect(e);
+        vzplay::RestartGaugeEffect(e);
     Show(r.crazy.winMoveIn, true);
     Show(r.crazy.move, true);
     for (Ctl2D::CEftBase* e : r.crazy.moveIn)
-        RestartGaugeEffect(e);
+        vzplay::RestartGaugeEffect(e);
     Show(r.barLight, false);
     if (r.gaugeLine) {
         // Drains from the minimum towards -1 by four a frame.

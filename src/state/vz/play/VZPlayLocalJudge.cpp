@@ -22,6 +22,7 @@
 #include "state/vz/mode/VZMode.h"
 #include "state/vz/play/StateGamePlayVZ.h"
 #include "state/vz/play/VZPlayJudgeTables.h"
+#include "state/vz/play/VZPlayScreenParts.h"
 #include "state/vz/play/VZPlayScreenWords.h"
 #include "state/vz/play/VZPlayTables.h"
 #include "system/files/Package.h"
@@ -49,14 +50,6 @@ void Rewind(Ctl2D::CEftBase* e)
 {
     if (e)
         e->Reset();
-}
-
-void RewindAndStart(Ctl2D::CEftBase* e)
-{
-    if (e) {
-        e->Reset();
-        e->Start();
-    }
 }
 
 } // namespace vzplaylocaljudge
@@ -193,38 +186,18 @@ void CStateGamePlay_VZ::AddCrazyGauge(int grade)
     m_nSkillGauge += vzplay::GaugePoints(grade);
     if (grade >= vzplay::kGradePerfect && grade <= vzplay::kGradeCool)
         if (auto* blue = dynamic_cast<Ctl2D::CCtlStatic*>(r.lightningBlue[1])) {
-            RewindAndStart(blue->GetAnimation());
+            vzplay::RestartGaugeEffect(blue->GetAnimation());
             blue->SetVisible(true);
         }
-    switch (vzplay::GaugeLevel(m_nSkillGauge)) {
-    case 1:
-        m_nSkillLevel = 1;
-        Show(r.levelPicture[1], true);
-        Show(r.levelPicture[0], false);
-        Show(r.levelPicture[2], false);
-        break;
-    case 2:
-        m_nSkillLevel = 2;
-        Show(r.levelPicture[2], true);
-        Show(r.levelPicture[0], false);
-        Show(r.levelPicture[1], false);
-        break;
-    case 3:
-        m_nSkillLevel = 3;
+    const int32_t level = vzplay::ShowGaugeLevel(r, m_nSkillGauge);
+    if (level >= 1)
+        m_nSkillLevel = level;
+    if (level == 3)
         m_bSkillFull = 1;
-        Show(r.fontLevel, false);
-        for (Ctl2D::CCtlBase* p : r.levelPicture)
-            Show(p, false);
-        break;
-    default: break;
-    }
     if (r.gaugeLine)
         r.gaugeLine->MoveTo(vzplay::GaugeLineTarget(m_nSkillGauge));
     if (r.bonusSmall)
         r.bonusSmall->RollTo(m_nSkillGauge);
-    const int letters = vzplay::GaugeLetters(m_nSkillGauge);
-    for (int i = 0; i < 5; ++i)
-        Show(r.crazy.letters[i], i < letters);
 }
 
 void CStateGamePlay_VZ::ResetCrazyGauge()
@@ -270,11 +243,11 @@ void CStateGamePlay_VZ::OnCrazyJudge(const void*, const void* gradeArg, const vo
     Show(r.crazy.winCrazyIn, true);
     Show(r.crazy.crazy, true);
     for (Ctl2D::CEftBase* e : r.crazy.crazyIn)
-        RewindAndStart(e);
+        vzplay::RestartGaugeEffect(e);
     Show(r.crazy.winMoveIn, true);
     Show(r.crazy.move, true);
     for (Ctl2D::CEftBase* e : r.crazy.moveIn)
-        RewindAndStart(e);
+        vzplay::RestartGaugeEffect(e);
     Show(r.barLight, false);
     if (r.gaugeLine) {
         r.gaugeLine->SetStep(-4);

@@ -13,6 +13,7 @@
 #include "note/chart/SongListMgr.h"
 #include "note/chart/SongRecord.h"
 #include "state/gameplay/screen/GameplayScreenFind.h"
+#include "state/vz/play/VZPlayJudgeTables.h"
 #include "state/vz/play/VZPlayScreenNames.h"
 #include "state/vz/play/VZPlayScreenWords.h"
 #include "state/vz/play/VZPlayTables.h"
@@ -164,6 +165,31 @@ void FindCrazyGauge(SScreenRefs& r)
     r.largeMove = Effect("TransLargeMove");
     Show(r.barLight = Find("gauge_bar_light"), false);
     r.scaleSmall1 = Effect("ScaleSmall1");
+}
+
+int32_t ShowGaugeLevel(SScreenRefs& r, int32_t gauge)
+{
+    const int32_t level = GaugeLevel(gauge);
+    if (level == 1 || level == 2) {
+        for (int i = 0; i < 3; ++i)
+            Show(r.levelPicture[i], i == level);
+    } else if (level == 3) {
+        Show(r.fontLevel, false);
+        for (CCtlBase* p : r.levelPicture)
+            Show(p, false);
+    }
+    const int letters = GaugeLetters(gauge);
+    for (int i = 0; i < 5; ++i)
+        Show(r.crazy.letters[i], i < letters);
+    return level;
+}
+
+void RestartGaugeEffect(CEftBase* e)
+{
+    if (e) {
+        e->Reset();
+        e->Start();
+    }
 }
 
 } // namespace vzplay

@@ -28,5 +28,11 @@ void MakeSeatOverlays(CQelUIMgr& ui, SScreenRefs& r, uint8_t mode);
 // The crazy gauge at its start: WinEftCrazyMove shown, the banners, letters, level pictures (but
 // the first), lightnings, bonus and light hidden, the bonus counter rolling.
 void FindCrazyGauge(SScreenRefs& r);
+// The crazy gauge's value on its level pictures and letters: level 1 or 2 shows that level's
+// picture alone, level 3 (full) hides the level font and every picture; the letters of the value
+// shown, the rest hidden. Returns the level (0 below the first).
+int32_t ShowGaugeLevel(SScreenRefs& r, int32_t gauge);
+// Plays a gauge effect again from its start (a null effect is skipped).
+void RestartGaugeEffect(Ctl2D::CEftBase* e);
 
 } // namespace vzplay
