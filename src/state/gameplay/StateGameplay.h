@@ -775,6 +775,7 @@ protected:
     void FocusCoupleCamera();
     void PlayCoupleEndMotions();
     void StepCoupleEndIdles();
+    void EndWithoutClip(CDancer* d, uint32_t category);
     void PlayOwnPetSoundOnce();
     // The last stage slot's dancer moves into the leaver's `slot` (label, marker, seat map); the
     // old last slot is returned (-1 when nobody was counted).

@@ -233,6 +233,29 @@ TEST_F(GameplayCoupleFinale, RatiosPoseSkipAndPhotograph)
     }
 }
 
+TEST_F(GameplayCoupleFinale, APoseWithoutItsClipHoldsNobody)
+{
+    // The motion library here names the pose categories' clips but holds none of them: the
+    // dancers go on with what they played, so no idle flag would ever come back. Nothing is set
+    // by hand: 0.75 poses (13) and moves on to the next couple, 0.85 to the photo.
+    for (uint32_t perfect : {75u, 85u}) {
+        CFinaleProbe* st = Two(perfect);
+        ASSERT_NE(st->GetDancer(0)->GetAvatar(), nullptr);
+        ASSERT_EQ(m_motions.GetMotion(13, 0, st->GetDancer(0)->m_bMale), nullptr);
+        StartFinale(st);
+        st->StepCoupleFinale(); // 1 -> 2
+        st->StepCoupleFinale(); // presents couple 0 with its pose
+        ASSERT_EQ(st->Couples().endingPhase, 3) << perfect;
+        EXPECT_EQ(st->GetDancer(0)->m_bIdleLocked, 1);
+        EXPECT_EQ(st->GetDancer(0)->GetIdleFlag(), 0);
+        EXPECT_EQ(st->Couples().finale.posing[0] + st->Couples().finale.posing[1], 0);
+        m_fx.clock->now += 100;
+        st->StepCoupleFinale();
+        EXPECT_EQ(st->Couples().endingPhase, perfect == 75u ? 2 : 4) << perfect;
+        DropState();
+    }
+}
+
 TEST_F(GameplayCoupleFinale, ThePhotoTrackTheFrameAndTheLocalScreenshot)
 {
     // The starter set's photo track.

@@ -3,9 +3,11 @@
 // session of the root seats the couple and the state manager changes to state 10, which loads
 // the starter song with the couple stage and reports itself ready (4027); the peer's start 4028
 // comes half a second ahead in its game time.
-// - To the finale: the partner's report (4015) gives it every note perfect, the local player's
+// - To the results: the partner's report (4015) gives it every note perfect, the local player's
 //   hits stand in for the keys; the song ends in the couples' dance and the finale presents the
-//   couple with its pose. (The finale waits there for the pose's end: see docs/gameplay.md.)
+//   couple with the starter set's pose clip, waits for its end, photographs the couple (the photo
+//   track, the frame, the local screen saved) and opens the results: 4129, the results' 4016, the
+//   peer's rows (4018) and the winners' seats (4042).
 // - The local player out: the partner leaves (3007), the local life runs out: the one game-over
 //   report (4014 with the life floor), the game-over animation and the results at once, read by
 //   couple (4018), and the winner's seat named (4042).
@@ -16,10 +18,12 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <SDL.h>
 
+#include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
@@ -61,6 +65,8 @@ struct SSeen {
     bool lifeTaken = false;     // kLocalOut: the local life set to the floor
     int playersAfterLeave = -1; // kLocalOut: the stage's count once the partner left
     bool songEndDance = false;
+    bool poseWaited = false;    // the finale's wait with the local partner's pose clip playing
+    int skeletons = -1;         // the song's dancers with a body skeleton (their clips play)
     uint32_t finalePhases = 0;  // bit n: phase n seen
     bool resultsOpen = false;
     int gameOverStates = 0;     // bit n: game-over state n seen
@@ -139,11 +145,20 @@ void Watch(CStateGameplay& st)
     if (couples.endingPhase >= 0 && couples.endingPhase < 32)
         g_seen.finalePhases |= 1u << couples.endingPhase;
     g_seen.resultsOpen = g_seen.resultsOpen || st.GetStatisticDlg() != nullptr;
+    if (couples.endingPhase == 3 && couples.finale.presented == 0 && st.GetMyDancer() &&
+        !st.GetMyDancer()->GetIdleFlag() && couples.finale.posing[0] && couples.finale.posing[1])
+        g_seen.poseWaited = true;
     if (st.GameOverState() >= 0 && st.GameOverState() < 32)
         g_seen.gameOverStates |= 1 << st.GameOverState();
     CDancer* me = st.GetMyDancer();
     if (!me || st.GetPlayPhase() < CStateGameplay::PLAY_HUD)
         return;
+    if (g_seen.skeletons < 0) {
+        g_seen.skeletons = 0;
+        for (int slot = 0; slot < 2; ++slot)
+            if (const CDancer* d = st.GetDancer(slot); d && d->GetAvatar() && d->GetAvatar()->GetSkeleton())
+                ++g_seen.skeletons;
+    }
     if (g_case == kToTheFinale && !g_seen.hitsGiven) {
         // Every note of the local chart hit perfectly, as a player at the keys would have.
         me->m_nJudgeCount[0] = couples.noteCount;
@@ -184,10 +199,6 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     if (!st || st->GetPhase() != IState::PHASE_RUNNING)
         return;
     Watch(*st);
-    if (g_case == kToTheFinale && (g_seen.finalePhases & (1u << 3))) {
-        Finish();
-        return;
-    }
     // Done once the winners' seats went out and the results show their rows.
     if (!g_peer || !g_peer->WaitReceived(CStateGameplay::kMsgCoupleWinners, 0))
         return;
@@ -286,12 +297,14 @@ int32_t LifeOfReport(const std::vector<uint8_t>& body)
 
 TEST_F(GameplayCoupleRoot, ASongOfTwoToTheSongEndDanceAndTheFinale)
 {
-    // The partner's report after the local player's first segment: all 16 notes perfect.
+    // The partner's report after the local player's first segment: all 16 notes perfect. The
+    // results place both partners first.
     const std::string script = std::string("accept 300000\n") +
                                "on 4027 send 4028 gametime:+500\n"
                                "on 4014 u32:0 send 4015 u8:1 u32:0 hex:00000040 u32:50100 i32:900 u16:16 u16:0 "
-                               "u16:0 u16:0\n" +
-                               kQuiet;
+                               "u16:0 u16:0\n"
+                               "on 4016 u8:0 send 4018 u32:2 " +
+                               ResultRow(0, 1, 1200) + " " + ResultRow(1, 1, 1100) + " u32:0 u8:0\n" + kQuiet;
     Run(kToTheFinale, script);
     EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : g_boxes.front());
     ASSERT_TRUE(g_seen.done) << Where();
@@ -301,12 +314,34 @@ TEST_F(GameplayCoupleRoot, ASongOfTwoToTheSongEndDanceAndTheFinale)
     ASSERT_EQ(Received(4027).size(), 1u);
     EXPECT_GE(Received(4014).size(), size_t(testsupport::kStarterSongSegments)) << "a report a segment";
     // The couples' dance after the song, then the finale: the screen hidden, the couple shown
-    // with its pose; no game over, so no results yet.
+    // with its pose until the clip ended, the photo (track, frame, shutter, hold), the results.
     EXPECT_TRUE(g_seen.songEndDance);
-    for (int phase : {2, 3})
+    EXPECT_EQ(g_seen.skeletons, 2) << "the man's and the woman's body skeletons";
+    EXPECT_TRUE(g_seen.poseWaited) << "both partners played the starter set's pose clip";
+    // (Phase 6, the frame shown, is left in the frame the track ended in: no drawn frame sees it.)
+    for (int phase : {2, 3, 4, 5, 7, 8, 9})
         EXPECT_TRUE(g_seen.finalePhases & (1u << phase)) << "finale phase " << phase << " not seen";
     EXPECT_EQ(g_seen.gameOverStates & ~1, 0);
-    EXPECT_FALSE(g_seen.resultsOpen);
+    EXPECT_TRUE(g_seen.resultsOpen);
+    EXPECT_EQ(g_seen.firstRow, "P0");
+    // The local couple's photo was saved as the day and time under screensave/.
+    std::vector<std::string> photos;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(m_cwd.Path() + "/screensave", ec))
+        photos.push_back(e.path().filename().string());
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0].size(), std::string("20261216_010203.bmp").size()) << photos[0];
+    // After the finale: the marked notes (none hit), the results' report, then the winners'
+    // seats once the rows came: both partners placed first.
+    std::vector<uint16_t> order;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 4129 || m.GetID() == 4016 || m.GetID() == 4042)
+            order.push_back(m.GetID());
+    EXPECT_EQ(order, (std::vector<uint16_t>{4129, 4016, 4042}));
+    ASSERT_EQ(Received(4129).size(), 1u);
+    EXPECT_EQ(Received(4129)[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00}));
+    ASSERT_EQ(Received(4042).size(), 1u);
+    EXPECT_EQ(Received(4042)[0], (std::vector<uint8_t>{0xFE, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}));
     ExpectEveryMessageRuled();
 }
 

@@ -1,7 +1,13 @@
 #include "support/starter/CoupleStarter.h"
 
+#include <set>
+#include <string>
+
 #include "support/files/ArchiveWriter.h"
 #include "support/files/SceneFiles.h"
+#include "support/files/StageSceneWriter.h"
+#include "support/starter/StarterDancers.h"
+#include "system/motion/MotionLib.h"
 #include "system/scene/CameraFile.h"
 
 namespace testsupport {
@@ -37,10 +43,28 @@ std::vector<uint8_t> CouplePhotoTrack(int track)
     return fixture::WriteCdt(cam);
 }
 
+const std::vector<uint32_t>& CoupleStarterPoseCategories()
+{
+    static const std::vector<uint32_t> categories = {10, 11, 13, 14, 15, 16, 38, 39, 40};
+    return categories;
+}
+
 void AddCoupleStarterFiles(ArchiveWriter& archive)
 {
     archive.Add("Camera\\Couple\\TakePhoto.cv", CouplePhotoTrack(0));
     archive.Add("Camera\\Couple\\lovertest.cv", CouplePhotoTrack(1));
+    // The idle categories' clips are the starter dancers' own: a name in both lists keeps those.
+    std::set<std::string> taken;
+    for (uint32_t category : StarterIdleCategories())
+        for (uint8_t male : {uint8_t(0), uint8_t(1)})
+            for (const std::string& name : CMotionLib::CategoryClipNames(category, male))
+                taken.insert(name);
+    const std::vector<uint8_t> pose = StarterPoseClip();
+    for (uint32_t category : CoupleStarterPoseCategories())
+        for (uint8_t male : {uint8_t(0), uint8_t(1)})
+            for (const std::string& name : CMotionLib::CategoryClipNames(category, male))
+                if (taken.insert(name).second)
+                    archive.Add(fixture::PackageMember("Datas\\Motion.bin", name), pose);
 }
 
 } // namespace testsupport

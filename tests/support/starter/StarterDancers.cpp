@@ -99,6 +99,14 @@ std::vector<uint8_t> IdleClip()
 
 } // namespace
 
+std::vector<uint8_t> StarterPoseClip()
+{
+    fixture::MotTrack track;
+    track.frame = kSpine;
+    track.translationKeys = {{{0, 10, 0}, 0.0f}, {{0, 10, 2}, 15.0f}, {{0, 10, 0}, 30.0f}};
+    return fixture::WriteMot({track}, 30.0f);
+}
+
 std::vector<uint8_t> StarterBodySkeleton()
 {
     std::vector<fixture::HrcFrame> f(kBones);

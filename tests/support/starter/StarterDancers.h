@@ -39,6 +39,10 @@ const std::vector<std::pair<int32_t, std::string>>& StarterDancerDressRows();
 // The idle categories the fixture fills (both sexes, every clip of each list).
 const std::vector<uint32_t>& StarterIdleCategories();
 
+// A one-second pose (30 frames at 30 a second) of the body skeleton: the upper body leans
+// forward by two units and back, so that a pose played once is seen to end.
+std::vector<uint8_t> StarterPoseClip();
+
 // Adds the body skeletons, part meshes and textures ("Avatar\...") and the idle clips
 // ("Motion\...").
 void AddStarterDancers(ArchiveWriter& archive);

@@ -173,6 +173,7 @@ void CStateGameplay::PresentCouple()
     }
     f.photoFrame.reset();
     f.bigHeart.reset();
+    f.posing[0] = f.posing[1] = 0;
     uint32_t time = 0;
     GetPlayTime(&time);
     if (m_pReplayRecorder)
@@ -234,7 +235,9 @@ void CStateGameplay::PlayCouplePoses(int couple, int category, bool byRule)
     GetPlayTime(&time);
     CMotionLib* motions = CMotionLib::Get();
     uint32_t position = 0; // partner B keeps partner A's draw
+    gameplay::SCoupleFinale& f = m_couple.finale;
     for (int side = 0; side < 2; ++side) {
+        f.posing[side] = 0;
         const uint8_t slot = m_couple.list[couple][side];
         CDancer* d = GetDancer(slot);
         if (!d)
@@ -243,8 +246,17 @@ void CStateGameplay::PlayCouplePoses(int couple, int category, bool byRule)
             PickCouplePose(d, category, &position, side == 0, uint8_t(couple));
         if (CAvatarModel* model = d->GetAvatar()) {
             SetAnimationRate(d, kPoseRate);
-            model->PlayMotion(motions ? motions->GetMotion(uint32_t(category), position, d->m_bMale) : nullptr, 0, true,
-                              0, 0, -1, -1);
+            const CMotion* clip = motions ? motions->GetMotion(uint32_t(category), position, d->m_bMale) : nullptr;
+            if (clip) {
+                model->PlayMotion(clip, 0, true, 0, 0, -1, -1);
+                f.posing[side] = 1;
+            } else {
+                // The dancer goes on with the clip it had (an idle that loops): waiting for it
+                // to end would hold the finale for good.
+                GameplayLogWarning("CStateGameplay::StepCoupleFinale",
+                                   "no clip for pose " + std::to_string(category) + "/" + std::to_string(position) +
+                                       ": the partner is not waited for");
+            }
             RecordSeatMotion(time, slot, category, int(position));
         }
         d->m_bIdleLocked = 1;
@@ -272,12 +284,15 @@ void CStateGameplay::KeepBigHeart()
 
 bool CStateGameplay::CouplePoseDone() const
 {
-    const int k = m_couple.finale.presented;
+    const gameplay::SCoupleFinale& f = m_couple.finale;
+    const int k = f.presented;
     if (k >= gameplay::kCouples)
         return true;
-    for (uint8_t slot : m_couple.list[k]) {
-        const CDancer* d = GetDancer(slot);
-        if (slot != kNone && d && !d->GetIdleFlag())
+    // A partner without a dancer, a model or a pose clip plays nothing: only one that plays its
+    // pose is waited for, until the frame's idle step finds it ended.
+    for (int side = 0; side < 2; ++side) {
+        const CDancer* d = GetDancer(m_couple.list[k][side]);
+        if (d && f.posing[side] && !d->GetIdleFlag())
             return false;
     }
     return true;

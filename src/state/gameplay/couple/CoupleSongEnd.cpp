@@ -2,6 +2,8 @@
 // at once after a game over), the game-over check (the local player's last report, the dancers
 // that went out, the animation) and the couples' song-end dance (phases 1, 4, 5 and 6: each
 // couple's reaction by its ratio, the idles once every end motion has played, then the finale).
+#include <string>
+
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/player/PlayerInfo.h"
@@ -10,6 +12,7 @@
 #include "dialog/results/StatisticDlg.h"
 #include "sound/SoundMgr.h"
 #include "state/gameplay/CompanionReaction.h"
+#include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/gameplay/screen/GameplayUiSteps.h"
@@ -125,7 +128,10 @@ void CStateGameplay::PlayCoupleEndMotions()
             const CPlayerInfo* p = m_room && seat < kSlots ? m_room->seatPlayers[seat] : nullptr;
             if (d->GetCompanion() && p)
                 gameplay::PlayCompanionReaction(d, p, good ? 5 : 4, good ? 3 : 4, false, good ? 0 : 15);
-            d->PlayMotionOnce(motions ? motions->GetRandomMotion(category, d->m_bMale) : nullptr);
+            const CMotion* clip = motions ? motions->GetRandomMotion(category, d->m_bMale) : nullptr;
+            d->PlayMotionOnce(clip);
+            if (!clip)
+                EndWithoutClip(d, category);
             d->ClearTrail();
             RecordSeatMotion(time, slot, int(category), 255);
             if (CAvatarModel* companion = d->GetCompanion()) {
@@ -139,6 +145,17 @@ void CStateGameplay::PlayCoupleEndMotions()
     }
     gameplay::Hide("PetShow");
     PlayOwnPetSoundOnce();
+}
+
+void CStateGameplay::EndWithoutClip(CDancer* d, uint32_t category)
+{
+    // Without its clip the dancer goes on with the one it had, an idle that loops (the love
+    // meter's idle step restarts it), and the dance would wait for its end for good: the dancer
+    // counts as done at once.
+    GameplayLogWarning("CStateGameplay::OnCoupleSongOver", "no clip of end motion " + std::to_string(category) +
+                                                               ": the dancer is not waited for");
+    if (d)
+        ++m_couple.endMotionsDone;
 }
 
 void CStateGameplay::StepCoupleEndIdles()

@@ -70,6 +70,7 @@ struct SCoupleFinale {
     uint8_t presented = 0;      // the couple being presented
     uint8_t poseCouple = 0;     // the couple whose partner A last drew a pose position
     uint8_t itemFlag = 0;       // the presented couple plays item pose 39 (the second photo track)
+    uint8_t posing[2] = {0, 0}; // partner A, B of the presented couple plays its pose clip (the wait ends with it)
     float ratio = 0.0f;         // the presented couple's ratio
     uint32_t finaleStamp = 0;   // the presented couple's pose started
     uint32_t photoStamp = 0;    // the photo timer of phases 6 to 8

@@ -48,6 +48,9 @@ void SetUpDancer(CDancer& d, const CPlayerInfo& p)
 
 CDancer* CStateGameplay::MakeTeamStageDancers(int slot, int seat, CPlayerInfo& p, uint32_t seatPetSituation)
 {
+    // The body skeleton comes from the avatar package: the previous seat's milestone board left
+    // the UI package current, where it would not be found.
+    SetCurrentPackage("Datas\\Avatar.bin");
     CAvatarModel* modelA = CreatePlayerAvatar(p, true, true, false);
     CAvatarModel* modelB = CreatePlayerAvatar(p, true, true, false);
     CAvatarModel* companionA = gameplay::MakeCompanion(p, 1, 3, 5, false);
