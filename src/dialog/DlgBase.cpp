@@ -163,6 +163,22 @@ bool CDlgBase::IsScreenReplaced() const
     return m_screenGen != 0 && DialogScreenGeneration() != m_screenGen;
 }
 
+bool CDlgBase::ScreenGone()
+{
+    // The window's closing question, or the next state's screens, take the dialog layer over an
+    // open dialog: its controls and their effects are gone with it.
+    if (!IsScreenReplaced())
+        return false;
+    m_bClosed = 1;
+    return true;
+}
+
+void CDlgBase::ReleaseOwnDialogLayer()
+{
+    if (!IsScreenReplaced())
+        ReleaseDialogLayer();
+}
+
 
 void CDlgBase::SetEffects(uint8_t fade, uint8_t scale, uint8_t rotation)
 {

@@ -92,6 +92,12 @@ protected:
     // the dialog's controls are gone (unless it hosts that screen's dialog and loads its own
     // again afterwards, as the room information does with the player card).
     bool IsScreenReplaced() const;
+    // True (and the dialog closed) once another screen took the dialog layer from it: the
+    // dialog then leaves as if closed and touches none of its controls again.
+    bool ScreenGone();
+    // Empties the dialog layer this dialog loaded its layout into, unless another screen has
+    // taken the layer since: that screen's controls are not the dialog's to delete.
+    void ReleaseOwnDialogLayer();
 
     uint8_t m_bClosed = 0;
     Ctl2D::CCtlBase* m_pDefaultCtl = nullptr;

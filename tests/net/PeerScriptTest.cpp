@@ -114,6 +114,15 @@ std::unique_ptr<INetHandler> ConnectedClient(CTestPeer& peer, Collect& got) {
     return client;
 }
 
+// The peer running `script`, and a client connected to it.
+std::unique_ptr<INetHandler> ClientOfScript(CTestPeer& peer, const char* script, Collect& got) {
+    std::string error;
+    EXPECT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    peer.TrustInSettings();
+    peer.Start();
+    return ConnectedClient(peer, got);
+}
+
 TEST(PeerScript, ScriptDrivesTheClientAndReportsTheFirstDifference) {
     struct Case { const char* script; bool pass; const char* failure; } cases[] = {
         {"expect 1000 str:\"ab\" u16:10\nsend 1001 i32:0 str:\"登录\"\n", true, ""},
@@ -217,15 +226,11 @@ TEST(PeerScript, RulesAnswerIgnoreAndOutliveReconnects) {
 // name's later messages go on to the next rule that matches.
 TEST(PeerScript, FirstPerNameRulesAnswerEachNameOnce) {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScript("on-first 1000 send 1001 u8:0\n"
-                               "on 1000 send 1001 u8:1\n",
-                               peer, error))
-        << error;
-    peer.TrustInSettings();
-    peer.Start();
     Collect got;
-    std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+    std::unique_ptr<INetHandler> client = ClientOfScript(peer,
+                                                         "on-first 1000 send 1001 u8:0\n"
+                                                         "on 1000 send 1001 u8:1\n",
+                                                         got);
     ASSERT_TRUE(client->IsConnected());
     // "ab" and "abc" share a prefix but are two names; the password differs each time.
     const std::pair<const char*, const char*> logIns[] = {{"ab", "1"}, {"ab", "2"}, {"abc", "3"}, {"abc", "4"}, {"ab", "5"}};
@@ -245,6 +250,36 @@ TEST(PeerScript, FirstPerNameRulesAnswerEachNameOnce) {
     plat::GetSettings().Erase("net.caFile");
 }
 
+// "in-room N" rules answer only while room N is the room last joined (a 3002 answered by a
+// 3003 of result 0), before the rules of any room; a refused entry keeps the room.
+TEST(PeerScript, RoomRulesAnswerInTheRoomLastJoined) {
+    CTestPeer peer;
+    Collect got;
+    std::unique_ptr<INetHandler> client = ClientOfScript(peer,
+                                                         "on 4010 send 4011 u8:0\n"
+                                                         "on 3002 u8:5 send 3003 i32:0 u8:5\n"
+                                                         "on 3002 u8:1 send 3003 i32:0 u8:1\n"
+                                                         "on 3002 send 3003 i32:1 i32:-2\n"
+                                                         "in-room 5 on 4010 send 4079 i32:0 i32:7\n",
+                                                         got);
+    ASSERT_TRUE(client->IsConnected());
+    const int requests[] = {-1, 5, -1, 4, -1, 1, -1}; // -1: the start 4010, else the room asked for
+    for (int room : requests) {
+        CMsg msg(room < 0 ? 4010 : 3002);
+        msg.Write(uint8_t(room < 0 ? 0 : room));
+        client->Send(msg, 1, 0);
+    }
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 7; }));
+    std::vector<uint16_t> ids;
+    for (const CMsg& m : got.msgs)
+        ids.push_back(m.GetID());
+    EXPECT_EQ(ids, (std::vector<uint16_t>{4011, 3003, 4079, 3003, 4079, 3003, 4011}));
+    client->Close();
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    plat::GetSettings().Erase("net.caFile");
+}
+
 TEST(PeerScript, BadRulesAreReported) {
     const struct { const char* text; const char* error; } cases[] = {
         {"on 1000\n", "line 1: on needs at least one send"},
@@ -255,6 +290,8 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 gametime:+5 send 2\n", "line 1: gametime is a field the peer sends, not one it expects"},
         {"expect 1 gametime:0\n", "line 1: gametime is a field the peer sends, not one it expects"},
         {"on 1 send 2 gametime:soon\n", "line 1: bad gametime offset 'soon'"},
+        {"in-room x on 1 send 2\n", "line 1: in-room needs a room number (0 to 255) and a rule"},
+        {"in-room 5 send 2\n", "line 1: in-room needs a room number (0 to 255) and a rule"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;
@@ -270,7 +307,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 303u);
+    EXPECT_EQ(peer.GetRuleCount(), 309u);
 }
 
 } // namespace

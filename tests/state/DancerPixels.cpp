@@ -33,7 +33,7 @@ void DancerPixels::SetUp()
     m_net = new CFakeNetHandler;
     m_net->SetConnected(true);
     m_fx = std::make_unique<CLoginFixture>(m_net, [] { return new Ctl2D::C2DBatch(); });
-    ASSERT_TRUE(WriteStarterData(m_fx->cwd.Path()));
+    ASSERT_TRUE(WriteStarterData(m_fx->cwd.Path(), m_extraData));
     CArcFile::StartArc("Datas");
     SaveStartDirectory();
     m_pics = std::make_unique<CUIPicMgr>();

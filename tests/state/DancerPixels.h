@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/player/PlayerInfo.h"
 #include "support/render/Ui2DHarness.h"
 
+class ArchiveWriter;
 class CChatSysMgr;
 class CFakeNetHandler;
 class CMotionLib;
@@ -45,6 +47,8 @@ protected:
     // The 99 x 80 portrait in a target surface.
     std::vector<uint32_t> Portrait(plat::gfx::Surface* surface);
 
+    // Members a test adds to the starter set before SetUp writes it.
+    std::function<void(ArchiveWriter&)> m_extraData;
     CUi2DHarness m_h;
     CFakeNetHandler* m_net = nullptr;
     std::unique_ptr<CLoginFixture> m_fx;

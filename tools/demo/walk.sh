@@ -11,7 +11,8 @@
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room and out by Escape -> into
 # it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
-# its host chooses the song in the song selection and opens the room name dialog -> the
+# its host chooses the song in the song selection and opens the room name dialog -> the second
+# play style's room: its song (state 13) and results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered, the sofa -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
@@ -656,6 +657,40 @@ wait_more "the lobby after the song" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-song
+# The second play style's room ("天舞一起来", room 5, the list's fourth slot; docs/vz-gameplay.md):
+# 开始 sends the start (4010), whose answer there (4079) hands the room to state 13; its ready
+# report (4027) gets the start half a second ahead and the song plays after the mode's wait of
+# 5 s. Its results (after 4016) close with OK towards the room (3013), which the peer sends
+# again; Escape leaves it for the lobby.
+click 360 342          # 否 of the lobby's question about the unread mail
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+starts=$(seen "got message 4010")
+readies=$(seen "got message 4027")
+ends=$(seen "got message 4016")
+backs=$(seen "got message 3013")
+enter_room vz-room 390 252
+wait_peer "the second-style room" "got message 3002 with body \[05"
+click 361 151          # 开始
+wait_more "the second-style room's start" "got message 4010" "$starts"
+wait_more "the second-style song's ready report" "got message 4027" "$readies"
+sleep 9
+alive
+shot vz-song
+wait_more "the second-style song's end report" "got message 4016" "$ends"
+sleep 3
+alive
+shot vz-results
+click 720 554          # OK of the results
+wait_more "the way back to the second-style room" "got message 3013" "$backs"
+sleep 4
+alive
+shot vz-room-after-song
+xdotool key Escape
+wait_more "the second-style room's leave request" "got message 3005" "$leaves"
+wait_more "the lobby after the second-style room" "got message 2002" "$lobby"
+sleep 3
+alive
 # The item-battle room ("钻石舞台", room 2, the list's first slot; docs/room.md): its item panel
 # shows the fifteen items with their prices and the player's 5000 G. The smoke (type3) is bought
 # (3065 {01}) and the first-aid pill (type0, 3067 {01}); the slots show them and the balance
@@ -1215,4 +1250,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

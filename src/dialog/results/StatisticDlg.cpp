@@ -51,7 +51,7 @@ CStatisticDlg::~CStatisticDlg()
 {
     if (CRoomSession* room = CRoomSession::Get())
         room->SetRoomKind(3);
-    ReleaseDialogLayer();
+    ReleaseOwnDialogLayer();
     if (m_owner)
         for (int slot = kSlotStar0; slot <= kSlotHunterLoss; ++slot)
             m_owner->StopEffect3D(slot);

@@ -78,7 +78,8 @@ public:
     bool WantsReplaySave() const { return m_saveReplay; }
     bool LocalWon() const { return m_won; }
     void SetGrowKind(uint8_t kind) { m_growKind = kind; }
-    Ctl2D::CCtlBase* GetOkButton() const { return m_ok; }
+    // None once another screen took the dialog layer (the button went with it).
+    Ctl2D::CCtlBase* GetOkButton() const { return IsScreenReplaced() ? nullptr : m_ok; }
 
     // What tests and the owner read back.
     const char* GetLayoutPath() const { return m_layout; }
@@ -123,8 +124,6 @@ public:
                              uint8_t specialMode, const char** layout, const char** grades);
 
 private:
-    // True (and the dialog closed) once another screen took the dialog layer from it.
-    bool ScreenGone();
     struct SRow {
         Ctl2D::CCtlBase* frame = nullptr;
         Ctl2D::CCtlBase* friends[4] = {};

@@ -30,16 +30,6 @@ void Swap(CCtlBase* from, CCtlBase* to)
 }
 } // namespace
 
-bool CStatisticDlg::ScreenGone()
-{
-    // The window's closing question takes the dialog layer over open results: their controls
-    // are gone with it. The results then leave as if closed and touch none of them again.
-    if (!IsScreenReplaced())
-        return false;
-    m_bClosed = 1;
-    return true;
-}
-
 void CStatisticDlg::Update()
 {
     if (ScreenGone())

@@ -57,7 +57,20 @@ CStatisticDlg_VZ::CStatisticDlg_VZ(IStatisticOwner* owner, uint8_t mission, uint
 
 CStatisticDlg_VZ::~CStatisticDlg_VZ()
 {
-    ReleaseDialogLayer();
+    ReleaseOwnDialogLayer();
+}
+
+bool CStatisticDlg_VZ::LeftWithItsScreen()
+{
+    // The rows' reveal effects run 300 ms apart on the dialog layer's controls: once another
+    // screen took the layer they are freed, and the results leave as after OK instead (the fade
+    // back to the room, which the owner waits for), touching none of them again.
+    const bool open = m_bClosed == 0;
+    if (!ScreenGone())
+        return false;
+    if (open)
+        Leave();
+    return true;
 }
 
 SStatisticRoom& CStatisticDlg_VZ::Room() const
@@ -192,7 +205,7 @@ std::string CStatisticDlg_VZ::RowName(int row) const
 
 void CStatisticDlg_VZ::FillPlayerInfo(CPlayerInfo& record, int row)
 {
-    if (row < 0 || row >= statis::kRows)
+    if (row < 0 || row >= statis::kRows || LeftWithItsScreen())
         return;
     CRoomSession* room = CRoomSession::Get();
     SRow& r = m_rows[row];
@@ -378,6 +391,8 @@ void CStatisticDlg_VZ::FillLocalSeat(CPlayerInfo& record)
 
 void CStatisticDlg_VZ::Update()
 {
+    if (LeftWithItsScreen())
+        return;
     m_reminder.Step();
     CRoomSession* room = CRoomSession::Get();
     const uint16_t channel = room ? room->lineKind : 0;

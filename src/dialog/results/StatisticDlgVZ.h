@@ -48,7 +48,8 @@ public:
     int GetRevealStep() const { return m_step; }
     int GetCountdown() const { return m_countdown; }
     const char* GetLayoutPath() const { return m_layout; }
-    Ctl2D::CCtlBase* GetOkButton() const { return m_ok; }
+    // None once another screen took the dialog layer (the button went with it).
+    Ctl2D::CCtlBase* GetOkButton() const { return IsScreenReplaced() ? nullptr : m_ok; }
 
     void OnOk(int code, Ctl2D::ICtlInput* sender, int value);
     void OnSaveRecord(int code, Ctl2D::ICtlInput* sender, int value);
@@ -75,6 +76,7 @@ private:
 
     SStatisticRoom& Room() const;
     bool PetMode() const;
+    bool LeftWithItsScreen();
     void FillLocalSeat(CPlayerInfo& record);
     void StepReveal();
     void StepPresents();

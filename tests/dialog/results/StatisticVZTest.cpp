@@ -119,4 +119,37 @@ TEST_F(StatisticVZTest, ChocolatesByTheLocalPlayersSex)
     EXPECT_EQ(Count(2115), 1u);
 }
 
+// Another screen takes the dialog layer while the rows are revealed 300 ms apart (the window's
+// closing question, the next state's screens): the rows' reveal effects and the other controls
+// went with the layer. The results touch none of them again, leave as after OK, and leave the
+// other screen in the layer when they are deleted.
+TEST_F(StatisticVZTest, AnotherScreenTakingTheDialogLayerEndsTheResultsUntouched)
+{
+    AddSeat("Ann", 1, 0, 0);
+    MakeVz(std::make_unique<CStatisticDlg_VZ>(&owner, 0));
+    vz->SetRevealCount(2);
+    CPlayerInfo me = Row({"Me", 0, 1, 1});
+    vz->FillPlayerInfo(me, 0);
+    Step(300); // the first row's reveal starts
+    ASSERT_FALSE(vz->IsLeaving());
+    fx.ui->OpenDialogScreen("Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml", true);
+    Ctl2D::CCtlBase* other = fx.ui->GetLayer(6)->m_firstChild;
+    ASSERT_NE(other, nullptr);
+    const size_t heads = owner.heads.size();
+    Step(300); // the second row's reveal would start on a freed effect
+    EXPECT_TRUE(vz->IsLeaving());
+    EXPECT_EQ(vz->GetNextState(), 6);
+    EXPECT_TRUE(fx.ui->IsFading());
+    EXPECT_EQ(owner.cameraClears, 1);
+    EXPECT_EQ(vz->GetOkButton(), nullptr);
+    CPlayerInfo ann = Row({"Ann", 1, 2, 1});
+    vz->FillPlayerInfo(ann, 1); // late results fill nothing
+    EXPECT_EQ(owner.heads.size(), heads);
+    for (int i = 0; i < 5; ++i)
+        Step(500);
+    EXPECT_EQ(owner.cameraClears, 1) << "it leaves once";
+    vz.reset();
+    EXPECT_EQ(fx.ui->GetLayer(6)->m_firstChild, other) << "the other screen stays";
+}
+
 } // namespace statisvz

@@ -33,95 +33,28 @@
 #include "support/starter/StarterDancers.h"
 #include "support/starter/VZGameplayLayouts.h"
 #include "VZPlayFixture.h"
+#include "VZPlayPixels.h"
 
 namespace vzgiftshowpixeltest {
 
-constexpr uint8_t kMan = 1, kWoman = 0;
-constexpr int32_t kSongId = 77;
+using vzplaypixels::CQuietState;
+using vzplaypixels::kMan;
+using vzplaypixels::kWoman;
+using vzplaypixels::OnScreen;
+using vzplaypixels::PictureColour;
 
-// The state with no sounds of its own (the test has no sound manager to hear them).
-class CShowState : public CStateGamePlay_VZ {
-public:
-    void EndSound(int) override {}
-    void BackgroundTrack() override {}
-};
-
-uint32_t PictureColour(const char* name)
-{
-    for (const testsupport::SGameplayPicture& p : testsupport::VZGameplayPictures())
-        if (p.name == name)
-            return testsupport::GameplayPictureColour(p, 0);
-    return 0;
-}
-
-class VZGiftShowPixels : public testsupport::DancerPixels {
+class VZGiftShowPixels : public vzplaypixels::VZPlayPixels {
 protected:
     void SetUp() override
     {
-        DancerPixels::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
+        VZPlayPixels::SetUp();
         GameplayRoomValues().eventValue = 1; // the red envelopes
-        plat::input::SetNumLockSwitch(&m_lock);
-        m_song.SetId(kSongId);
-        m_song.SetTempo(120);
-        m_song.SetPlayBars(2, 6);
-        m_songs.m_matchAvailable.push_back(&m_song);
     }
-    void TearDown() override
-    {
-        if (m_fx && m_fx->room)
-            for (auto& p : m_fx->room->seatPlayers)
-                p = nullptr;
-        m_songs.m_matchAvailable.clear();
-        DancerPixels::TearDown();
-        plat::input::SetNumLockSwitch(nullptr);
-        GameplayRoomValues() = SGameplayRoomValues{};
-        GetStateServices() = CStateServices{};
-    }
-    // The local man in seat 0 and a woman in seat 1 of a normal room, the state ready to play.
-    CShowState* EnterReady()
-    {
-        m_fx->players->AddOrUpdatePlayer(Player("P0", kMan), true, true);
-        m_other = Player("P1", kWoman);
-        CRoomSession& room = *m_fx->room;
-        room.vzMode = 0;
-        room.vzSongId = kSongId;
-        room.localSeat = 0;
-        room.seatStates[0] = room.seatStates[1] = 1;
-        room.seatPlayers[0] = m_fx->players->GetOwnInfo();
-        room.seatPlayers[1] = &m_other;
-        auto* st = new CShowState;
-        m_fx->Enter(st);
-        for (int i = 0; i < 2000 && st->GetPlayPhase() < CStateGamePlay_VZ::PLAY_READY; ++i)
-            Step(*st, 20);
-        return st;
-    }
-    void Step(IState& st, uint32_t ms)
-    {
-        m_fx->clock->now += ms;
-        Steps(st, 1);
-    }
-
-    vzplayfixture::CFakeNumLock m_lock; // off
-    CSongListMgr m_songs;
-    SMatchSongRecord m_song;
-    CPlayerInfo m_other;
 };
-
-// The screen rectangle of a control.
-Ctl2D::SRectI OnScreen(Ctl2D::CCtlBase* c)
-{
-    Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
-    c->LocalToScreen(&r);
-    return r;
-}
 
 TEST_F(VZGiftShowPixels, TwoOpenedRowsAndACrowOverTheLineUp)
 {
-    CShowState* st = EnterReady();
+    CQuietState* st = EnterReady();
     ASSERT_EQ(st->GetPlayPhase(), CStateGamePlay_VZ::PLAY_READY);
     ASSERT_EQ(st->GetDancerCount(), 2u);
     ASSERT_EQ(st->Screen().gifts.giftTheme, 1);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
@@ -19,6 +21,7 @@
 #include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
 #include "dialog/results/StatisticDlgVZ.h"
+#include "state/StateNet.h"
 #include "support/starter/StatisLayouts.h"
 #include "ui/QelUIMgr.h"
 #include "VZPlayFixture.h"
@@ -176,6 +179,113 @@ TEST(VZPlayPeer, AnOnlookerLeavesForTheHall)
     st->Unload();
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
+    plat::GetSettings().Erase("net.caFile");
+}
+
+// The demo server of `./dev.sh run` (its rule file, not a copy) in its second-style room 5: once
+// the room is joined (3002 {5}), the room's start 4010 gets 4079 {0, seed}, the song's ready
+// report the start half a second ahead, the judgement reports are taken, the results dialog's end
+// report 4016 gets the two rows of 4083 and the empty gift list 2116 {0} (OK enabled), and 3013
+// gets room 5 again (3014). Every message the client sends on the way has a rule.
+struct SCollect {
+    std::mutex lock;
+    std::vector<CMsg> msgs;
+    void OnNetMsg(CMsg* m)
+    {
+        std::lock_guard<std::mutex> g(lock);
+        msgs.push_back(*m);
+    }
+    bool Has(uint16_t id)
+    {
+        std::lock_guard<std::mutex> g(lock);
+        for (const CMsg& m : msgs)
+            if (m.GetID() == id)
+                return true;
+        return false;
+    }
+    std::vector<uint8_t> Body(uint16_t id)
+    {
+        std::lock_guard<std::mutex> g(lock);
+        for (const CMsg& m : msgs)
+            if (m.GetID() == id)
+                return std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize());
+        return {};
+    }
+};
+
+TEST(VZPlayPeer, TheDemoServerPlaysItsSecondStyleRoom)
+{
+    INetHandler* client = CreateQN();
+    vzplayfixture::CVZPlayFixture fx(client, 0);
+    fx.song.SetTempo(240); // bars of 1000 ms
+    fx.song.SetPlayBars(2, 3);
+    fx.m_fx.room->seatBytesA[0] = fx.m_fx.room->seatBytesA[1] = 0;
+    testsupport::WriteStatisFiles(fx.m_fx.cwd.Path());
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
+        << error;
+    std::mutex logLock;
+    std::vector<std::string> log;
+    peer.SetLog([&](const std::string& line) {
+        std::lock_guard<std::mutex> g(logLock);
+        log.push_back(line);
+    });
+    peer.TrustInSettings();
+    peer.Start();
+    SCollect got;
+    client->AddListener(MakeNetDelegate(&got, &SCollect::OnNetMsg));
+    ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsReady(); }, 20000));
+
+    // The lobby's entry into room 5, then the host's start there (no state listens yet).
+    CMsg enter(3002);
+    enter.Write(uint8_t(5)).Write(uint8_t(0)).Write(uint8_t(0));
+    StateNetSend(enter, 1);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.Has(3003); }, 20000));
+    EXPECT_EQ(got.Body(3003).at(4), 5) << "room 5 lets the player in";
+    CMsg start(4010);
+    start.Write(uint8_t(0)).Write(uint8_t(0));
+    StateNetSend(start, 1);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.Has(4079); }, 20000));
+    EXPECT_EQ(got.Body(4079), (std::vector<uint8_t>{0, 0, 0, 0, 0x60, 0x29, 0x35, 0x01})) << "{0, 20261216}";
+    EXPECT_FALSE(got.Has(4011)) << "room 1's start answer";
+
+    auto* st = new CStateGamePlay_VZ;
+    fx.m_fx.Enter(st);
+    CFollowClock keys(fx.m_fx.clock->now);
+    auto frames = [&](const std::function<bool()>& done) {
+        return PumpUntil(*client, [&] {
+            fx.m_fx.clock->now += 20;
+            st->MainStep();
+            if (st->GetMode() && st->GetPlayPhase() >= CStateGamePlay_VZ::PLAY_READY) {
+                st->GetMode()->SetTimeSource(&keys);
+                st->GetMode()->Update();
+            }
+            return done();
+        }, 60000);
+    };
+    ASSERT_TRUE(frames([&] { return st->GetPlayPhase() >= CStateGamePlay_VZ::PLAY_STARTED; }));
+    ASSERT_TRUE(frames([&] { return st->GetResultDialog() != nullptr; })) << "the song's end opens the results";
+    ASSERT_TRUE(frames([&] { return got.Has(2116) && st->GetResultDialog() &&
+                                    !st->GetResultDialog()->GetOkButton()->IsDisabled(); }));
+    auto* nick = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick1"));
+    ASSERT_TRUE(nick);
+    EXPECT_EQ(nick->GetText(), "P0") << "the player first";
+    st->Unload();
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.Has(3014); }, 20000));
+    EXPECT_EQ(got.Body(3014).at(0), 5) << "room 5 again";
+    peer.RequestStop();
+    ASSERT_TRUE(peer.WaitDone(5000));
+
+    std::vector<uint16_t> path;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 3002 || m.GetID() == 4010 || m.GetID() == 4027 || m.GetID() == 4016 || m.GetID() == 3013)
+            path.push_back(m.GetID());
+    EXPECT_EQ(path, (std::vector<uint16_t>{3002, 4010, 4027, 4016, 3013}));
+    std::lock_guard<std::mutex> g(logLock);
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("(no rule)"), std::string::npos) << line;
     plat::GetSettings().Erase("net.caFile");
 }
 

@@ -285,6 +285,19 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
         }
     } else if (cmd == "on" || cmd == "on-first" || cmd == "ignore") {
         return ParseRule(w, line, peer, error);
+    } else if (cmd == "in-room") {
+        // "in-room N on ...": a rule of room N only.
+        if (w.size() < 3 || !ParseNumber(w[1], 0, 255, n) || (w[2] != "on" && w[2] != "on-first" && w[2] != "ignore")) {
+            error = "in-room needs a room number (0 to 255) and a rule";
+            return false;
+        }
+        const std::vector<std::string> rule(w.begin() + 2, w.end());
+        const size_t before = peer.GetRuleCount();
+        if (!ParseRule(rule, line, peer, error))
+            return false;
+        if (peer.GetRuleCount() > before)
+            peer.SetLastRuleRoom(static_cast<int>(n));
+        return true;
     } else {
         error = "unknown step '" + cmd + "'";
         return false;

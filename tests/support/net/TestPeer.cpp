@@ -433,6 +433,10 @@ CTestPeer& CTestPeer::AddRule(SPeerRule rule) {
 }
 
 namespace {
+// The room entry request and its answer: they tell the room last joined.
+constexpr uint16_t kRoomEntryId = 3002;
+constexpr uint16_t kRoomEntryAnswerId = 3003;
+
 // The body's leading string field (length and bytes), or the whole body when it holds none.
 std::vector<uint8_t> LeadingString(const std::vector<uint8_t>& body) {
     if (body.size() < 2)
@@ -450,6 +454,7 @@ bool CTestPeer::Serve() {
             if (!AcceptClient(kPollMs, why))
                 continue; // nobody yet, or a handshake that failed: wait for the next client
             Log("client connected");
+            m_room = -1;
         }
         CMsg got;
         const EIo io = m_conn->NextMessage(Deadline(kPollMs), got);
@@ -467,15 +472,17 @@ bool CTestPeer::Serve() {
         }
         const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
         const SPeerRule* rule = nullptr;
-        for (size_t i = 0; i < m_rules.size() && !rule; ++i) {
-            const SPeerRule& r = m_rules[i];
-            if (r.id != got.GetID() || body.size() < r.prefix.size() ||
-                !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
-                continue;
-            if (r.firstPerName && !m_namesSeen[i].insert(LeadingString(body)).second)
-                continue; // this name was answered by the rule before
-            rule = &r;
-        }
+        // The rules of the room last joined first, then those of any room.
+        for (int pass = 0; pass < 2 && !rule; ++pass)
+            for (size_t i = 0; i < m_rules.size() && !rule; ++i) {
+                const SPeerRule& r = m_rules[i];
+                if ((pass == 0 ? r.room < 0 || r.room != m_room : r.room >= 0) || r.id != got.GetID() ||
+                    body.size() < r.prefix.size() || !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
+                    continue;
+                if (r.firstPerName && !m_namesSeen[i].insert(LeadingString(body)).second)
+                    continue; // this name was answered by the rule before
+                rule = &r;
+            }
         if (rule && rule->ignore)
             continue;
         Log("got " + Describe(got.GetID(), got.GetBody(), got.GetBodySize()) +
@@ -484,6 +491,9 @@ bool CTestPeer::Serve() {
             continue;
         std::vector<uint8_t> out;
         for (const SPeerRule::SReply& reply : rule->replies) {
+            if (got.GetID() == kRoomEntryId && reply.id == kRoomEntryAnswerId && !body.empty() &&
+                reply.bytes.size() >= 4 && std::all_of(reply.bytes.begin(), reply.bytes.begin() + 4, [](uint8_t b) { return b == 0; }))
+                m_room = body[0];
             const std::vector<uint8_t> body = WithGameTime(reply.bytes, reply.gameTimes);
             AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
         }

@@ -49,6 +49,11 @@ struct SPeerRule {
     // Matches only the first message of each name in a run: the name is the body's leading
     // string (its u16 length and bytes), such as the account of a log-in request.
     bool firstPerName = false;
+    // Matches only while the room last joined is this one (-1: in any room or none). The room
+    // last joined is the first byte of the last room entry request (3002) that a rule answered
+    // with an entry (3003 whose result, its first i32, is 0). The rules of the room last joined
+    // are tried before all others, wherever they stand in the script.
+    int room = -1;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
@@ -101,6 +106,12 @@ public:
     CTestPeer& AddStep(SPeerStep step);
     CTestPeer& AddRule(SPeerRule rule);
     size_t GetRuleCount() const { return m_rules.size(); }
+    // Ties the rule added last to a room (SPeerRule::room).
+    void SetLastRuleRoom(int room)
+    {
+        if (!m_rules.empty())
+            m_rules.back().room = room;
+    }
     // Where the rule loop reports what it sees (nothing when empty).
     void SetLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
     // Ends a rule loop (or a running step) from another thread or a signal handler.
@@ -149,6 +160,8 @@ private:
     std::vector<SPeerRule> m_rules;
     // The names each first-per-name rule has answered, by the rule's index.
     std::map<size_t, std::set<std::vector<uint8_t>>> m_namesSeen;
+    // The room last joined by the connected client (-1: none yet).
+    int m_room = -1;
     std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;

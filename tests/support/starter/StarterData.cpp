@@ -357,9 +357,16 @@ void AddStarterData(ArchiveWriter& archive)
 
 bool WriteStarterData(const std::string& folder)
 {
+    return WriteStarterData(folder, nullptr);
+}
+
+bool WriteStarterData(const std::string& folder, const std::function<void(ArchiveWriter&)>& extra)
+{
     ArchiveWriter archive;
     archive.SetArchiveCount(1);
     AddStarterData(archive);
+    if (extra)
+        extra(archive);
     return archive.Write(folder) && WriteFamilyGoodsFile(folder, StarterFamilyGoods());
 }
 

@@ -4,6 +4,7 @@
 // each), the banner's pictures and the cursor pictures. `./dev.sh run` starts the client on it
 // when no game data is named, and the start-up tests use it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ void AddStarterData(ArchiveWriter& archive);
 
 // Writes <folder>/Datas.sai and <folder>/Data/Datas0.sac; false when a file cannot be written.
 bool WriteStarterData(const std::string& folder);
+// The same with a test's own members added after the set's (a stage of its own, say).
+bool WriteStarterData(const std::string& folder, const std::function<void(ArchiveWriter&)>& extra);
 
 // A 24-bit BMP of w x h pixels given as 0xAARRGGBB (alpha dropped), rows stored bottom first.
 std::vector<uint8_t> BmpBytes(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb);
