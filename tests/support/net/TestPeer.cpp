@@ -450,6 +450,7 @@ bool CTestPeer::Serve() {
             if (!AcceptClient(kPollMs, why))
                 continue; // nobody yet, or a handshake that failed: wait for the next client
             Log("client connected");
+            m_mode.clear();
         }
         CMsg got;
         const EIo io = m_conn->NextMessage(Deadline(kPollMs), got);
@@ -469,13 +470,15 @@ bool CTestPeer::Serve() {
         const SPeerRule* rule = nullptr;
         for (size_t i = 0; i < m_rules.size() && !rule; ++i) {
             const SPeerRule& r = m_rules[i];
-            if (r.id != got.GetID() || body.size() < r.prefix.size() ||
+            if (r.id != got.GetID() || (!r.inMode.empty() && r.inMode != m_mode) || body.size() < r.prefix.size() ||
                 !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
                 continue;
             if (r.firstPerName && !m_namesSeen[i].insert(LeadingString(body)).second)
                 continue; // this name was answered by the rule before
             rule = &r;
         }
+        if (rule && rule->setsMode)
+            m_mode = rule->newMode;
         if (rule && rule->ignore)
             continue;
         Log("got " + Describe(got.GetID(), got.GetBody(), got.GetBodySize()) +

@@ -49,6 +49,12 @@ struct SPeerRule {
     // Matches only the first message of each name in a run: the name is the body's leading
     // string (its u16 length and bytes), such as the account of a log-in request.
     bool firstPerName = false;
+    // The peer's mode the rule needs (empty: any); a rule's `mode` sets the peer's mode once it
+    // has answered (`-`: none). A new client starts without a mode. Modes let a script answer
+    // the same message differently on different paths, such as a game's rounds.
+    std::string inMode;
+    bool setsMode = false;
+    std::string newMode;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
@@ -149,6 +155,8 @@ private:
     std::vector<SPeerRule> m_rules;
     // The names each first-per-name rule has answered, by the rule's index.
     std::map<size_t, std::set<std::vector<uint8_t>>> m_namesSeen;
+    // The mode the last rule set (empty: none); read and written by the rule loop only.
+    std::string m_mode;
     std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;
