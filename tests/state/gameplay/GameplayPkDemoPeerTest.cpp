@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "GameplayDemoPeerFixture.h"
 #include "GameplayFixture.h"
 #include "GameplayStateFixture.h"
 #include "avatar/Dancer.h"
@@ -43,52 +44,7 @@ public:
     using CStateGameplay::m_pDancer;
 };
 
-class GameplayPkDemoPeer : public ::testing::Test {
-protected:
-    GameplayPkDemoPeer() : client(CreateQN()), fx(client)
-    {
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-        testsupport::WriteStatisFiles(fx.cwd.Path());
-    }
-    ~GameplayPkDemoPeer() override
-    {
-        peer.RequestStop();
-        peer.WaitDone(5000);
-        plat::GetSettings().Erase("net.caFile");
-        GameplayRoomValues() = SGameplayRoomValues{};
-    }
-    bool Connect()
-    {
-        std::string error;
-        if (!LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        peer.SetLog([this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(logLock);
-            log.push_back(line);
-        });
-        peer.TrustInSettings();
-        peer.Start();
-        return client->Connect("127.0.0.1", peer.GetPort()) &&
-               PumpUntil(*client, [&] { return client->IsReady(); }, 20000);
-    }
-    bool Frames(CStateGameplay* st, const std::function<void()>& clock, const std::function<bool()>& done)
-    {
-        return PumpUntil(*client, [&] {
-            clock();
-            st->MainStep();
-            return done();
-        }, 60000);
-    }
-
-    INetHandler* client;
-    testsupport::CLoginFixture fx;
-    CTestPeer peer;
-    std::mutex logLock;
-    std::vector<std::string> log;
-};
+using GameplayPkDemoPeer = gameplaydemopeer::GameplayDemoPeer;
 
 TEST_F(GameplayPkDemoPeer, MatchOfTheDemoRoomFromReadyToLeaving)
 {
