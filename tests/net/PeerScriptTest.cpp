@@ -275,6 +275,46 @@ TEST(PeerScript, RoomRulesAnswerInTheRoomLastJoined) {
         ids.push_back(m.GetID());
     EXPECT_EQ(ids, (std::vector<uint16_t>{4011, 3003, 4079, 3003, 4079, 3003, 4011}));
     client->Close();
+}
+
+// A rule's `mode` moves the peer into a mode; rules under `in` answer only in theirs and go
+// before the rules without one that follow; `mode -` leaves it, and a new client starts without.
+TEST(PeerScript, ModesChooseTheAnswer) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 10 u8:1 send 11 u8:1 mode game\n"
+                               "in game on 20 send 21 u8:1 mode end\n"
+                               "in end on 20 send 21 u8:2\n"
+                               "in end ignore 30 mode -\n"
+                               "on 20 send 21 u8:0\n",
+                               peer, error))
+        << error;
+    EXPECT_EQ(peer.GetRuleCount(), 5u);
+    peer.TrustInSettings();
+    peer.Start();
+    auto answers = [&](const std::vector<std::pair<uint16_t, int>>& sent) {
+        Collect got;
+        std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+        size_t want = 0;
+        for (const auto& [id, byte] : sent) {
+            CMsg m(id);
+            if (byte >= 0)
+                m.Write(uint8_t(byte));
+            client->Send(m, 0, 0);
+            want += id != 30 ? 1 : 0;
+        }
+        EXPECT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= want; }));
+        std::vector<int> out;
+        for (const CMsg& m : got.msgs)
+            out.push_back(m.GetID() * 10 + (m.GetBodySize() == 1 ? m.GetBody()[0] : 9));
+        client->Close();
+        return out;
+    };
+    EXPECT_EQ(answers({{20, -1}, {10, 1}, {20, -1}, {20, -1}, {20, -1}, {30, -1}, {20, -1}}),
+              (std::vector<int>{210, 111, 211, 212, 212, 210}));
+    // The mode of the last client is gone for the next.
+    EXPECT_EQ(answers({{10, 1}}), (std::vector<int>{111}));
+    EXPECT_EQ(answers({{20, -1}}), (std::vector<int>{210}));
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(5000));
     plat::GetSettings().Erase("net.caFile");
@@ -292,6 +332,11 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 send 2 gametime:soon\n", "line 1: bad gametime offset 'soon'"},
         {"in-room x on 1 send 2\n", "line 1: in-room needs a room number (0 to 255) and a rule"},
         {"in-room 5 send 2\n", "line 1: in-room needs a room number (0 to 255) and a rule"},
+        {"on 1 send 2 mode\n", "line 1: mode needs one name, last on the line"},
+        {"on 1 send 2 mode a send 3\n", "line 1: mode needs one name, last on the line"},
+        {"in a send 2\n", "line 1: in needs a mode name and a rule"},
+        {"in - on 1 send 2\n", "line 1: in needs a mode name and a rule"},
+        {"on 1 mode a\n", "line 1: on needs at least one send"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;
@@ -307,7 +352,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 309u);
+    EXPECT_EQ(peer.GetRuleCount(), 324u);
 }
 
 } // namespace

@@ -657,6 +657,52 @@ wait_more "the lobby after the song" "got message 2002" "$lobby"
 sleep 3
 alive
 shot lobby-after-song
+
+# The PK room ("男女对决", room 12, game mode 1; docs/gameplay.md "PK and family games"): the
+# lobby's chat line "pk" stands in for the server placing the player there beside 阿杰, its
+# host, and two women; F1 (the ready key of a guest) gets the player ready and the host starts
+# (4013). The player duels 小舞 in the first round (the peer relays her progress on each of the
+# player's reports, 4014) and watches the second pair; after both rounds' results (4021) the
+# ending opens the results (4016), whose OK leads back to the room (3013); Escape leaves.
+click 360 342          # 否 of the lobby's question about the unread mail
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+mail=$(seen "got message 6000")
+readies=$(seen "got message 4027")
+rounds=$(seen "got message 4021")
+backs=$(seen "got message 3013")
+ends=$(seen "got message 4016")
+click 166 576          # the chat line
+xdotool type --delay 60 pk
+xdotool key Return
+wait_peer "the way into the PK room" "got message 3011 with body \[02 00 70 6b\]"
+wait_more "the PK room" "got message 6000" "$mail"
+sleep 3
+alive
+shot pk-room
+xdotool key F1
+wait_peer "the PK room's ready" "got message 4008"
+wait_more "the PK song's ready report" "got message 4027" "$readies"
+wait_peer "the player's duel" "got message 4014 with body \[01 00 00 00"
+sleep 1
+alive
+shot pk-duel
+wait_more "the first round's result" "got message 4021" "$rounds"
+wait_more "the second round's result" "got message 4021" "$((rounds + 1))"
+wait_more "the PK results' end report" "got message 4016" "$ends"
+sleep 4
+alive
+shot pk-results
+click 720 554          # OK of the results
+wait_more "the way back to the PK room" "got message 3013" "$backs"
+sleep 5
+alive
+shot pk-room-after-song
+xdotool key Escape
+wait_more "the PK room's leave request" "got message 3005" "$leaves"
+wait_more "the lobby after the PK room" "got message 2002" "$lobby"
+sleep 3
+alive
 # The second play style's room ("天舞一起来", room 5, the list's fourth slot; docs/vz-gameplay.md):
 # 开始 sends the start (4010), whose answer there (4079) hands the room to state 13; its ready
 # report (4027) gets the start half a second ahead and the song plays after the mode's wait of
@@ -1250,4 +1296,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

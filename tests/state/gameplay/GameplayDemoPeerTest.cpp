@@ -15,6 +15,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "avatar/Dancer.h"
+#include "GameplayDemoPeerFixture.h"
 #include "GameplayFixture.h"
 #include "GameplayStateFixture.h"
 #include "net/Msg.h"
@@ -35,54 +36,6 @@
 
 namespace gameplaydemopeer {
 
-class GameplayDemoPeer : public ::testing::Test {
-protected:
-    GameplayDemoPeer() : client(CreateQN()), fx(client)
-    {
-        GetStateServices().sleep = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-        GameplayRoomValues() = SGameplayRoomValues{};
-        testsupport::WriteStatisFiles(fx.cwd.Path());
-    }
-    ~GameplayDemoPeer() override
-    {
-        peer.RequestStop();
-        peer.WaitDone(5000);
-        plat::GetSettings().Erase("net.caFile");
-        GameplayRoomValues() = SGameplayRoomValues{};
-    }
-    bool Connect()
-    {
-        std::string error;
-        if (!LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        peer.SetLog([this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(logLock);
-            log.push_back(line);
-        });
-        peer.TrustInSettings();
-        peer.Start();
-        return client->Connect("127.0.0.1", peer.GetPort()) &&
-               PumpUntil(*client, [&] { return client->IsReady(); }, 20000);
-    }
-    // Frames with the game clock set by `clock` before each step.
-    bool Frames(CStateGameplay* st, const std::function<void()>& clock, const std::function<bool()>& done)
-    {
-        return PumpUntil(*client, [&] {
-            clock();
-            st->MainStep();
-            return done();
-        }, 30000);
-    }
-    std::string Nick(int row) const { return gameplayfixture::ResultNick(fx, row); }
-
-    INetHandler* client;
-    testsupport::CLoginFixture fx;
-    CTestPeer peer;
-    std::mutex logLock;
-    std::vector<std::string> log;
-};
 
 TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
 {

@@ -158,7 +158,7 @@ bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, st
                  size_t& stop, std::string& error, std::vector<SPeerGameTime>* times = nullptr) {
     CMsg body(id);
     size_t i = from;
-    for (; i < w.size() && w[i] != "send"; ++i)
+    for (; i < w.size() && w[i] != "send" && w[i] != "mode"; ++i)
         if (!ParseField(w[i], body, error, times))
             return false;
     bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
@@ -166,9 +166,11 @@ bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, st
     return true;
 }
 
-// "on ID [FIELDS...] send ID [FIELDS...] [send ...]", "on-first ..." (the same, for the first
-// message of each name only) and "ignore ID [FIELDS...]".
-bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error) {
+// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME]", "on-first ..." (the same, for
+// the first message of each name only) and "ignore ID [FIELDS...] [mode NAME]"; `inMode` comes
+// from a leading "in NAME".
+bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error,
+               const std::string& inMode = std::string()) {
     long long n = 0;
     if (w.size() < 2 || !ParseNumber(w[1], 0, 0xFFFF, n)) {
         error = w[0] + " needs a message id (0 to 65535)";
@@ -179,14 +181,24 @@ bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std
     rule.id = static_cast<uint16_t>(n);
     rule.ignore = w[0] == "ignore";
     rule.firstPerName = w[0] == "on-first";
+    rule.inMode = inMode;
     size_t at = 0;
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;
-    if (rule.ignore && at != w.size()) {
+    if (rule.ignore && at != w.size() && w[at] != "mode") {
         error = "ignore sends nothing";
         return false;
     }
-    while (at < w.size()) { // w[at] == "send"
+    while (at < w.size()) { // w[at] == "send" or "mode"
+        if (w[at] == "mode") {
+            if (at + 2 != w.size()) {
+                error = "mode needs one name, last on the line";
+                return false;
+            }
+            rule.setsMode = true;
+            rule.newMode = w[at + 1] == "-" ? std::string() : w[at + 1];
+            break;
+        }
         if (at + 1 >= w.size() || !ParseNumber(w[at + 1], 0, 0xFFFF, n)) {
             error = "send needs a message id (0 to 65535)";
             return false;
@@ -298,6 +310,12 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
         if (peer.GetRuleCount() > before)
             peer.SetLastRuleRoom(static_cast<int>(n));
         return true;
+    } else if (cmd == "in") {
+        if (w.size() < 3 || w[1] == "-" || (w[2] != "on" && w[2] != "on-first" && w[2] != "ignore")) {
+            error = "in needs a mode name and a rule";
+            return false;
+        }
+        return ParseRule(std::vector<std::string>(w.begin() + 2, w.end()), line, peer, error, w[1]);
     } else {
         error = "unknown step '" + cmd + "'";
         return false;

@@ -455,6 +455,7 @@ bool CTestPeer::Serve() {
                 continue; // nobody yet, or a handshake that failed: wait for the next client
             Log("client connected");
             m_room = -1;
+            m_mode.clear();
         }
         CMsg got;
         const EIo io = m_conn->NextMessage(Deadline(kPollMs), got);
@@ -472,17 +473,21 @@ bool CTestPeer::Serve() {
         }
         const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
         const SPeerRule* rule = nullptr;
-        // The rules of the room last joined first, then those of any room.
+        // The rules of the room last joined first, then those of any room; a rule of a mode
+        // matches only in that mode.
         for (int pass = 0; pass < 2 && !rule; ++pass)
             for (size_t i = 0; i < m_rules.size() && !rule; ++i) {
                 const SPeerRule& r = m_rules[i];
                 if ((pass == 0 ? r.room < 0 || r.room != m_room : r.room >= 0) || r.id != got.GetID() ||
-                    body.size() < r.prefix.size() || !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
+                    (!r.inMode.empty() && r.inMode != m_mode) || body.size() < r.prefix.size() ||
+                    !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
                     continue;
                 if (r.firstPerName && !m_namesSeen[i].insert(LeadingString(body)).second)
                     continue; // this name was answered by the rule before
                 rule = &r;
             }
+        if (rule && rule->setsMode)
+            m_mode = rule->newMode;
         if (rule && rule->ignore)
             continue;
         Log("got " + Describe(got.GetID(), got.GetBody(), got.GetBodySize()) +

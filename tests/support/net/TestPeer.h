@@ -54,6 +54,12 @@ struct SPeerRule {
     // with an entry (3003 whose result, its first i32, is 0). The rules of the room last joined
     // are tried before all others, wherever they stand in the script.
     int room = -1;
+    // The peer's mode the rule needs (empty: any); a rule's `mode` sets the peer's mode once it
+    // has answered (`-`: none). A new client starts without a mode. Modes let a script answer
+    // the same message differently on different paths, such as a game's rounds.
+    std::string inMode;
+    bool setsMode = false;
+    std::string newMode;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
@@ -162,6 +168,8 @@ private:
     std::map<size_t, std::set<std::vector<uint8_t>>> m_namesSeen;
     // The room last joined by the connected client (-1: none yet).
     int m_room = -1;
+    // The mode the last rule set (empty: none); read and written by the rule loop only.
+    std::string m_mode;
     std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;

@@ -168,8 +168,10 @@ const std::vector<std::pair<int32_t, std::string>>& StarterDancerDressRows()
 
 const std::vector<uint32_t>& StarterIdleCategories()
 {
-    // Playing seats (0), onlookers (3, 21, 33, 82) and the preset outfits' idles (17).
-    static const std::vector<uint32_t> categories = {0, 3, 17, 21, 33, 82};
+    // Playing seats (0), onlookers (3, 21, 33, 82) and the preset outfits' idles (17); the PK
+    // match's opening (7), win (8) and lose (9) motions, played once: a duellist counts as back
+    // in its idle, and the round's result is reported, only once such a motion has ended.
+    static const std::vector<uint32_t> categories = {0, 3, 7, 8, 9, 17, 21, 33, 82};
     return categories;
 }
 
