@@ -162,4 +162,26 @@ TEST_F(MatchRoomPixels, RightClickOnADancerOpensItsMenu)
     }
 }
 
+TEST_F(MatchRoomPixels, ALeftClickOnADancerLeavesALaterRightClickElsewhereAlone)
+{
+    testsupport::CScriptedInputMgr mouse;
+    CKeyMap keys;
+    CStateMatchRoom* state = EnterWithTwoDancers();
+    Frame(*state);
+    const plat::math::Vector3 coat = testsupport::ScreenSpot(*m_h.cameras, kOtherX, 64.0f, 0.0f);
+    // A left click on a dialog's button over the dancer, then a right click in the corner,
+    // where no dancer stands: no menu.
+    keys.OnInputEvent(SInputEvent{INPUT_LBUTTON_DOWN, 1, SInputEvent::PackPos(uint32_t(coat.x), uint32_t(coat.y)), 0});
+    keys.OnInputEvent(SInputEvent{INPUT_LBUTTON_UP, 0, SInputEvent::PackPos(uint32_t(coat.x), uint32_t(coat.y)), 0});
+    Steps(*state, 1);
+    keys.ClearEvents();
+    mouse.x = 790;
+    mouse.y = 590;
+    keys.OnInputEvent(SInputEvent{INPUT_RBUTTON_UP, 0, SInputEvent::PackPos(790, 590), 0});
+    Steps(*state, 1);
+    keys.ClearEvents();
+    const Ctl2D::CCtlBase* menu = state->GetPopMenu();
+    EXPECT_TRUE(menu == nullptr || !menu->IsVisible()) << "the menu of " << state->GetTargetName();
+}
+
 } // namespace matchroompixeltest
