@@ -189,6 +189,10 @@ void CRoomAvatar::UpdateMouseHover() {
         if (!m_rcAvatar.Contains(x, y))
             m_bPetHighlighted = m_bAvatarHighlighted = 0;
         const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+        // The picks are those of this event: kept from an earlier left click (a dialog's button
+        // over the dancer), they made the next right click anywhere open this dancer's menu.
+        m_bPetPicked = 0;
+        m_bAvatarPicked = 0;
         if (m_pPetModel && m_pPetModel->HitTest(fx, fy, nullptr)) {
             m_bPetHighlighted = m_bAvatarHighlighted = 0;
             m_bPetPicked = 1;

@@ -1195,7 +1195,7 @@ shot match-lobby-friend
 # (4033), and the peer's walking rule walks 阿杰 along (4034 for seat 1). (The match line keeps
 # 选歌 disabled: its match rooms play the server's songs.) A right click on 阿杰's
 # dancer opens the avatar menu on him (the normal room's Room\PopMenu.xml at the pointer, 27
-# pixels a row); its second row 私聊 puts "[阿杰] " into the chat line. The room's 返回
+# pixels a row, its items in the layout's places); its third row 悄悄话 (whisper) puts "[阿杰] " into the chat line. The room's 返回
 # (leaveroom at (642, 26)) leaves for the match lobby (3005 -> 3006).
 click 424 342          # 关闭 of the friend's notice
 sleep 1
@@ -1222,10 +1222,16 @@ shot match-room-walked
 xdotool mousemove 530 220  # 阿杰's coat (he stands at x = 40)
 sleep 0.5
 xdotool click 3
-sleep 1
+# The menu's first row (查看信息, orange) at the pointer, where 阿杰's blue coat shows without it.
+for ((try = 0; try < 20; try++)); do
+  colour=$(pixel_at 535 232)
+  [ $((16#${colour:0:2})) -gt $((16#${colour:4:2} + 64)) ] && break
+  sleep 0.3
+done
 alive
 shot match-room-avatar-menu
-click 578 260          # 私聊, the menu's second row (the menu at the pointer)
+[ "$try" -lt 20 ] || fail "the right click on 阿杰 opened no avatar menu (colour $colour at the pointer)"
+click 578 286          # 私聊, the menu's third row (the menu at the pointer; the layout's second, 宝宝信息, stays)
 sleep 1
 alive
 shot match-room-whisper
@@ -1242,7 +1248,10 @@ shot match-lobby-after-room
 # match lobby places the player at the chat line "npc" (3003: the player the host at seat 1,
 # 阿杰 the computer dancer at seat 0). The stage room sends only 4039 and 2500 on arrival (the
 # walk sees 2500; the peer logs no ignored message). Its 开始 stays hidden while players are
-# seated, as in every match room, so the walk ends here.
+# seated, as in every match room: the server begins the stage match. The first stage notice
+# (2048 {0}, five seconds in) gets a countdown of 25 s, the second (2048 {1}, 20 s left) the
+# match's start 4041 with the stage values, and the stage match (state 12) asks for its five
+# songs (2503), reports them loaded (2511) and builds its stage on the schedule (2506, 4027).
 click 360 342          # 否 of the match lobby's question about the unread mail
 sleep 1
 servers=$(seen "got message 1002")
@@ -1255,9 +1264,19 @@ entries=$(seen "got message 11014")
 click 390 167          # the first server's third channel, 双倍三线
 click 670 530          # 进入
 wait_more "the channel lobby after the match lobby" "got message 11014" "$entries"
-sleep 3
 alive
-click 360 342          # 否 of the lobby's question about the unread mail
+# The lobby's question about the unread mail (purple over the green room list at (300, 250)) may
+# come late on a loaded machine: the walk waits for it, then answers 否 until it has gone.
+for ((try = 0; try < 30; try++)); do
+  colour=$(pixel_at 300 250)
+  [ $((16#${colour:2:2})) -gt $((16#${colour:0:2} + 40)) ] || break
+  sleep 0.5
+done
+for ((try = 0; try < 5; try++)); do
+  click 360 342 1      # 否 of the lobby's question about the unread mail
+  colour=$(pixel_at 300 250)
+  [ $((16#${colour:2:2})) -gt $((16#${colour:0:2} + 40)) ] && break
+done
 enter_room room-for-stage
 lobbies=$(seen "got message 57009")
 click 200 367          # the room's chat line
@@ -1271,15 +1290,24 @@ shot stage-lobby
 click 360 342          # 否 of the match lobby's question about the unread mail
 sleep 1
 arrivals=$(seen "got message 2500")
+loads=$(seen "got message 2511")
+readies=$(seen "got message 4027")
 click 150 575          # the match lobby's chat line
 xdotool type --delay 60 npc
 sleep 0.5
 xdotool key Return
 wait_peer "the stage room's placement" "got message 2012 with body \[03 00 6e 70 63\]"
 wait_more "the stage room" "got message 2500" "$arrivals"
-sleep 6
+sleep 3
 alive
 shot stage-room
+wait_peer "the stage room's first notice" "got message 2048 with body \[00\]"
+wait_peer "the stage room's second notice" "got message 2048 with body \[01\]"
+wait_more "the stage match's songs" "got message 2511" "$loads"
+wait_more "the stage match's stage" "got message 4027" "$readies"
+sleep 3
+alive
+shot stage-match
 
 # SIGTERM ends the client as the quit question's OK does, with status 0.
 kill -TERM "$client"
@@ -1296,4 +1324,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby and the stage room; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -572,6 +572,11 @@ void CStateRoom::StepLeave()
     DeleteDialogs(kLeaveOrder, std::size(kLeaveOrder));
     m_leavePending = 0;
     m_leaveFading = 0;
+    // The seats' actors go before the background scene changes: a pet's name label stands on
+    // the back screen's layer, which the next scene's screen clears, and an actor hides that
+    // label as it goes (with the room, afterwards, it would touch a freed control).
+    for (int seat = 0; seat < kSeats; ++seat)
+        SetSeatActor(seat, nullptr);
     if (m_changeBackground && GetStateServices().changeScene)
         GetStateServices().changeScene(m_nextState);
     if (CStateMgr* mgr = CStateMgr::Get())

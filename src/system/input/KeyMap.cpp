@@ -42,9 +42,10 @@ void CKeyMap::Bind(uint32_t source, uint32_t target)
 
 void CKeyMap::OnInputEvent(const SInputEvent& event)
 {
-    if ((event.nParam & 0xFF00) != m_nDeviceMask)
-        return;
     switch (event.nType) {
+    // The mask tells keyboard keys from mat buttons; a mouse event's second field holds its
+    // modifier flags, so the mouse passes for keyboard and mat players alike (a mat player's
+    // clicks on the dancers, pets and notice links).
     case INPUT_LBUTTON_DOWN:
     case INPUT_LBUTTON_UP:
     case INPUT_RBUTTON_UP:
@@ -53,6 +54,8 @@ void CKeyMap::OnInputEvent(const SInputEvent& event)
         return;
     case INPUT_KEY_DOWN:
     case INPUT_KEY_UP: {
+        if ((event.nParam & 0xFF00) != m_nDeviceMask)
+            return;
         auto it = std::find_if(m_vBindings.begin(), m_vBindings.end(), [&](const SBinding& b) { return b.nSource == event.nParam; });
         if (it == m_vBindings.end())
             return;

@@ -143,16 +143,45 @@ TEST_F(MatchRoomPixels, RightClickOnADancerOpensItsMenu)
     CStateMatchRoom* state = EnterWithTwoDancers();
     Frame(*state);
     const plat::math::Vector3 coat = testsupport::ScreenSpot(*m_h.cameras, kOtherX, 64.0f, 0.0f);
-    mouse.x = int(coat.x);
-    mouse.y = int(coat.y);
-    keys.OnInputEvent(
-        SInputEvent{INPUT_RBUTTON_UP, 0, SInputEvent::PackPos(uint32_t(mouse.x), uint32_t(mouse.y)), 0});
+    // A keyboard player's key map and a dance-mat player's (the lobby's mask 0x8000 for list
+    // flag 0): the mat sorts keys only, the mouse reaches the dancers either way.
+    for (uint32_t mask : {0u, 0x8000u}) {
+        keys.SetDeviceMask(mask);
+        if (Ctl2D::CCtlBase* shown = state->GetPopMenu())
+            shown->SetVisible(false);
+        mouse.x = int(coat.x);
+        mouse.y = int(coat.y);
+        keys.OnInputEvent(
+            SInputEvent{INPUT_RBUTTON_UP, 0, SInputEvent::PackPos(uint32_t(mouse.x), uint32_t(mouse.y)), 0});
+        Steps(*state, 1);
+        keys.ClearEvents();
+        Ctl2D::CCtlBase* menu = state->GetPopMenu();
+        ASSERT_NE(menu, nullptr) << "mask " << mask << ": a right click at (" << mouse.x << ", " << mouse.y << ")";
+        EXPECT_TRUE(menu->IsVisible()) << mask;
+        EXPECT_EQ(state->GetTargetName(), "dancer two") << mask;
+    }
+}
+
+TEST_F(MatchRoomPixels, ALeftClickOnADancerLeavesALaterRightClickElsewhereAlone)
+{
+    testsupport::CScriptedInputMgr mouse;
+    CKeyMap keys;
+    CStateMatchRoom* state = EnterWithTwoDancers();
+    Frame(*state);
+    const plat::math::Vector3 coat = testsupport::ScreenSpot(*m_h.cameras, kOtherX, 64.0f, 0.0f);
+    // A left click on a dialog's button over the dancer, then a right click in the corner,
+    // where no dancer stands: no menu.
+    keys.OnInputEvent(SInputEvent{INPUT_LBUTTON_DOWN, 1, SInputEvent::PackPos(uint32_t(coat.x), uint32_t(coat.y)), 0});
+    keys.OnInputEvent(SInputEvent{INPUT_LBUTTON_UP, 0, SInputEvent::PackPos(uint32_t(coat.x), uint32_t(coat.y)), 0});
     Steps(*state, 1);
     keys.ClearEvents();
-    Ctl2D::CCtlBase* menu = state->GetPopMenu();
-    ASSERT_NE(menu, nullptr) << "a right click at (" << mouse.x << ", " << mouse.y << ")";
-    EXPECT_TRUE(menu->IsVisible());
-    EXPECT_EQ(state->GetTargetName(), "dancer two");
+    mouse.x = 790;
+    mouse.y = 590;
+    keys.OnInputEvent(SInputEvent{INPUT_RBUTTON_UP, 0, SInputEvent::PackPos(790, 590), 0});
+    Steps(*state, 1);
+    keys.ClearEvents();
+    const Ctl2D::CCtlBase* menu = state->GetPopMenu();
+    EXPECT_TRUE(menu == nullptr || !menu->IsVisible()) << "the menu of " << state->GetTargetName();
 }
 
 } // namespace matchroompixeltest

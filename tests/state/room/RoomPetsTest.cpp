@@ -173,4 +173,33 @@ TEST_F(RoomPets, LearnedMotionsByFamily)
     EXPECT_STREQ(roompetmotions::MotionName(1, 4), "求爱");
 }
 
+// Leaving the room: the seats' actors go before the background scene changes, whose new back
+// screen deletes the layer that holds their pets' name labels (the sanitiser sees a label
+// touched after it was freed when the actors went only with the room).
+TEST_F(RoomPets, SeatActorsWithPetsGoBeforeTheBackgroundChanges)
+{
+    CPlayerInfo* ann = Other(2, "ann");
+    auto* hers = new CPetInfo;
+    hers->m_id = 6;
+    hers->m_kind = 1000120;
+    hers->m_isOut = 1;
+    ann->m_pets[0] = ann->m_pCurrentPet = hers;
+    Enter();
+    ASSERT_NE(room->GetSeatActor(2), nullptr);
+    ASSERT_NE(room->GetSeatActor(2)->m_petIcons.labelPanel, nullptr);
+    DropLeaveAnimation();
+    fx->ui->StopFade();
+    Deliver(CMsg(3010));
+    fx->ui->StopFade();
+    fx->states->ChangeState(CStateMgr::kStateLogin);
+    Frame();
+    ASSERT_EQ(scenes, std::vector<int>{room->GetNextState()});
+    EXPECT_EQ(room->GetSeatActor(0), nullptr);
+    EXPECT_EQ(room->GetSeatActor(2), nullptr);
+    // The next frame: the background's new back screen, then the room goes.
+    fx->ui->LoadBackScreen(nullptr);
+    delete fx->current;
+    fx->current = nullptr;
+}
+
 } // namespace roompetstest

@@ -353,6 +353,15 @@ TEST(KeyMapTest, BindingsTranslateByDeviceAndCountPresses)
     map.OnInputEvent({12, 0x8004, 0, 3}); // unbound above
     ASSERT_EQ(map.GetEvents().size(), 1u);
     EXPECT_EQ(map.GetEvents()[0].nParam, 57u);
+    // A mat player's mouse still reaches the dancers' picks: the mask sorts keys only.
+    map.ClearEvents();
+    const uint32_t at = SInputEvent::PackPos(530, 220);
+    for (const SInputEvent& mouse : {SInputEvent{1, 0x1, at, 0}, SInputEvent{4, 0x0, at, 0}, SInputEvent{5, 0x0, at, 0},
+                                     SInputEvent{8, 0x1, at, 0}, SInputEvent{7, 0x0, at, 0}})
+        map.OnInputEvent(mouse);
+    ASSERT_EQ(map.GetEvents().size(), 4u) << "the move is dropped";
+    EXPECT_EQ(map.GetEvents()[2].nType, 5u);
+    EXPECT_EQ(map.GetEvents()[2].nData, at);
     EXPECT_EQ(CKeyMap::Get(), &map);
 }
 
