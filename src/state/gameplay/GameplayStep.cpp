@@ -1,12 +1,15 @@
 // The song state's per-frame step: the award scenes that follow a song, the chat system, the
 // players' name labels over their dancers, the stage's ambient sound, then the game mode's own
 // play update.
+#include <string>
+
 #include "avatar/AvatarModel.h"
 #include "avatar/Dancer.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "note/replay/ReplayRecorder.h"
 #include "sound/SoundMgr.h"
+#include "state/gameplay/GameplayLog.h"
 #include "state/gameplay/GameplayTables.h"
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
@@ -98,6 +101,10 @@ bool CStateGameplay::BackToRoomOnResults(bool goOn)
         return true;
     if (goOn)
         return false;
+    if (m_nPlayPhase <= PLAY_READY)
+        GameplayLogWarning("CStateGameplay::BackToRoomOnResults",
+                           "results came before the song began (play phase " + std::to_string(m_nPlayPhase) +
+                               "); back to the room");
     SetCurrentPackage("Datas\\UI.bin");
     RequestSceneAndState(kStateRoom);
     return true;

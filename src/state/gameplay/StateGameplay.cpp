@@ -103,6 +103,9 @@ CStateGameplay::CStateGameplay() : m_room(CRoomSession::Get())
                 m_bRingResults = 1;
         m_nPlayerCount = m_nSeatedNow = r.CountSeatedPlayers();
         r.inGame = 1;
+        // Results (4018) the session kept from an earlier song are not this song's: left set,
+        // they would send the couple and PK games back to the room before their loading ends.
+        r.resultsArrived = 0;
     }
     InitSongEnd();
     ResetPkRounds();
