@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VZReplayFixture.h"
+#include "state/vz/mode/VZMode.h"
 #include "state/vz/stage/VZMoveNames.h"
 #include "support/files/SceneFiles.h"
 #include "support/vz/VZStepFixture.h"
