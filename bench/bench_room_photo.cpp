@@ -7,55 +7,26 @@
 #include <climits>
 #include <memory>
 
-#include "2DControl/batch/2DBatch.h"
-#include "avatar/DressTable.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/CohabitRoomSession.h"
 #include "data/room/RoomSession.h"
-#include "dialog/chat/ChatSysMgr.h"
 #include "state/room/StateRoom.h"
-#include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
-#include "support/render/Ui2DHarness.h"
-#include "support/starter/StarterData.h"
-#include "system/files/ArcFile.h"
-#include "system/files/Package.h"
-#include "system/motion/MotionLib.h"
+#include "support/render/DancerWorld.h"
 #include "system/render/RenderSysD3D.h"
-#include "system/render/UIPicMgr.h"
-#include "system/scene/SceneMgr.h"
 
 namespace {
 
 struct SPhotoRoom {
-    testsupport::CUi2DHarness h;
-    CFakeNetHandler* net = nullptr;
-    std::unique_ptr<testsupport::CLoginFixture> fx;
-    std::unique_ptr<CUIPicMgr> pics;
-    std::unique_ptr<CChatSysMgr> chat;
-    std::unique_ptr<CSceneMgr> scene;
-    std::unique_ptr<CMotionLib> motions;
+    testsupport::CDancerWorld world;
     std::unique_ptr<CCohabitRoomSession> house;
     CStateRoom* state = nullptr;
 
     bool Start()
     {
-        if (!h.Start(plat::gfx::BackendKind::OpenGL))
+        if (!world.StartDisplay() || !world.StartWorld())
             return false;
-        net = new CFakeNetHandler;
-        net->SetConnected(true);
-        fx = std::make_unique<testsupport::CLoginFixture>(net, [] { return new Ctl2D::C2DBatch(); });
-        if (!testsupport::WriteStarterData(fx->cwd.Path()))
-            return false;
-        CArcFile::StartArc("Datas");
-        SaveStartDirectory();
-        pics = std::make_unique<CUIPicMgr>();
-        chat = std::make_unique<CChatSysMgr>();
-        scene = std::make_unique<CSceneMgr>();
-        scene->Initialize();
-        LoadDressTable();
-        motions = std::make_unique<CMotionLib>();
-        motions->Load();
+        testsupport::CLoginFixture* fx = world.fx.get();
         house = std::make_unique<CCohabitRoomSession>();
         SHousePhoto& photo = house->photo;
         photo.present = 1;
@@ -87,19 +58,8 @@ struct SPhotoRoom {
     }
     ~SPhotoRoom()
     {
-        if (motions)
-            motions->ReleaseAll();
-        motions.reset();
-        fx.reset();
-        if (scene)
-            scene->ClearScene();
-        scene.reset();
-        GetDressTable().Clear();
-        chat.reset();
-        pics.reset();
+        world.Stop();
         house.reset();
-        CArcFile::StopArc();
-        ResetCurrentPackage();
     }
 };
 
@@ -111,9 +71,9 @@ void BM_CohabitPhotoDrawnAndCaptured(benchmark::State& bench)
         return;
     }
     for (auto _ : bench) {
-        room.h.rs->BeginScene();
+        room.world.h.rs->BeginScene();
         room.state->RenderCohabitPhoto();
-        room.h.rs->EndScene();
+        room.world.h.rs->EndScene();
         benchmark::DoNotOptimize(room.state->GetCohabitPhoto().pixels.data());
     }
 }

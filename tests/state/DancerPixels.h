@@ -1,31 +1,16 @@
 #pragma once
-// The world of the pixel tests that draw seated dancers (rooms, match rooms): OpenGL on the test
-// display with the real 2D batch, the log-in fixture over the starter set's archives (screens,
-// picture folders, the dancers' skeletons, parts, dress table and idle clips), a scene, the
-// picture and chat managers, the motion library; players in the default dress; frames drawn as
-// the client draws them and a seat portrait read from its target.
+// The pixel tests that draw seated dancers (rooms, match rooms, songs) in the dancers' world
+// (support/render/DancerWorld.h) on the test display: players in the default dress, frames drawn
+// as the client draws them and a seat portrait read from its target.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "data/player/PlayerInfo.h"
-#include "support/render/Ui2DHarness.h"
+#include "support/render/DancerWorld.h"
 
-class ArchiveWriter;
-class CChatSysMgr;
-class CFakeNetHandler;
-class CMotionLib;
-class CSceneMgr;
-class CUIPicMgr;
-class IState;
 namespace plat::gfx {
 class Surface;
-}
-namespace testsupport {
-class CLoginFixture;
 }
 
 namespace testsupport {
@@ -49,13 +34,14 @@ protected:
 
     // Members a test adds to the starter set before SetUp writes it.
     std::function<void(ArchiveWriter&)> m_extraData;
-    CUi2DHarness m_h;
-    CFakeNetHandler* m_net = nullptr;
-    std::unique_ptr<CLoginFixture> m_fx;
-    std::unique_ptr<CUIPicMgr> m_pics;
-    std::unique_ptr<CChatSysMgr> m_chat;
-    std::unique_ptr<CSceneMgr> m_scene;
-    std::unique_ptr<CMotionLib> m_motions;
+    CDancerWorld m_world;
+    CUi2DHarness& m_h = m_world.h;
+    CFakeNetHandler*& m_net = m_world.net;
+    std::unique_ptr<CLoginFixture>& m_fx = m_world.fx;
+    std::unique_ptr<CUIPicMgr>& m_pics = m_world.pics;
+    std::unique_ptr<CChatSysMgr>& m_chat = m_world.chat;
+    std::unique_ptr<CSceneMgr>& m_scene = m_world.scene;
+    std::unique_ptr<CMotionLib>& m_motions = m_world.motions;
 };
 
 } // namespace testsupport

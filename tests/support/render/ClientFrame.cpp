@@ -14,11 +14,8 @@
 
 namespace testsupport {
 
-std::vector<uint32_t> DrawClientFrame(CRenderSysD3D& rs, CQelUIMgr& ui, CSceneMgr& scene, CCameraMgr& cameras,
-                                      IState& state)
+void RenderClientFrame(CRenderSysD3D& rs, CQelUIMgr& ui, CSceneMgr& scene, CCameraMgr& cameras, IState& state)
 {
-    cameras.Update();
-    scene.Update();
     rs.BeginScene();
     rs.Clear(3, 0xFF000000, 1.0f, 0);
     ui.RenderBackLayer();
@@ -32,6 +29,14 @@ std::vector<uint32_t> DrawClientFrame(CRenderSysD3D& rs, CQelUIMgr& ui, CSceneMg
     ui.RenderFade();
     ui.RenderTopLayer();
     rs.EndScene();
+}
+
+std::vector<uint32_t> DrawClientFrame(CRenderSysD3D& rs, CQelUIMgr& ui, CSceneMgr& scene, CCameraMgr& cameras,
+                                      IState& state)
+{
+    cameras.Update();
+    scene.Update();
+    RenderClientFrame(rs, ui, scene, cameras, state);
     return ReadTarget(rs.GetDevice());
 }
 

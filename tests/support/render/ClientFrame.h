@@ -1,6 +1,6 @@
 #pragma once
-// One frame of a state's 3D screen as the client draws it, for pixel tests of the scenes with
-// dancers (rooms, match rooms): the UI's back layer, the scene through the active camera, the
+// One frame of a state's 3D screen as the client draws it, for pixel tests and benchmarks of the
+// scenes with dancers (rooms, match rooms, songs): the UI's back layer, the scene through the active camera, the
 // seat overlays (layer 1), the state's render slot (portraits), the screens, the fade and the
 // top layer, on black; read back from the 800 x 600 target. And the counts the tests compare.
 #include <cstdint>
@@ -17,6 +17,9 @@ class CCtlBase;
 
 namespace testsupport {
 
+// The drawing alone, left in the target (benchmarks present it).
+void RenderClientFrame(CRenderSysD3D& rs, CQelUIMgr& ui, CSceneMgr& scene, CCameraMgr& cameras, IState& state);
+// The cameras and the scene stepped, the frame drawn and read back.
 std::vector<uint32_t> DrawClientFrame(CRenderSysD3D& rs, CQelUIMgr& ui, CSceneMgr& scene, CCameraMgr& cameras,
                                       IState& state);
 // Pixels within `tolerance` of a colour inside a rectangle of the 800 x 600 frame, or inside a
