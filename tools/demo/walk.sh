@@ -11,7 +11,8 @@
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room and out by Escape -> into
 # it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
-# its host chooses the song in the song selection and opens the room name dialog -> the second
+# its host chooses the song in the song selection and opens the room name dialog, and plays a
+# couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered, the sofa -> the room information, room creation and quick-enter
@@ -651,6 +652,38 @@ shot room-name
 click 460 371          # Dialog-Cancel
 sleep 2
 alive
+# The couple song (docs/gameplay.md): still in room 1, whose rules answer (a room joined later
+# would bring its own), the chat line "couple" makes it a couple room (3014: game mode 2, the
+# player and 小舞 of room team 1); 开始 sends the couple start (4037), the peer's 4038 loads the
+# song (4027). The walk hits no notes: the couple takes no pose and no photo, and its results
+# (after 4016) close with OK towards the room (3013), which the peer sends as the plain room.
+couples=$(seen "got message 4037")
+readies=$(seen "got message 4027")
+ends=$(seen "got message 4016")
+backs=$(seen "got message 3013")
+click 200 367          # the room's chat line
+xdotool type --delay 60 couple
+sleep 0.5
+xdotool key Return
+wait_peer "the couple room" "got message 3011 with body \[06 00 63 6f 75 70 6c 65\]"
+sleep 2
+alive
+shot couple-room
+click 361 151          # 开始
+wait_more "the couple room's start" "got message 4037" "$couples"
+wait_more "the couple song's ready report" "got message 4027" "$readies"
+sleep 4
+alive
+shot couple-song
+wait_more "the couple results' end report" "got message 4016" "$ends"
+sleep 4
+alive
+shot couple-results
+click 720 554          # OK of the results
+wait_more "the way back to the room after the couple song" "got message 3013" "$backs"
+sleep 5
+alive
+shot room-after-couple-song
 xdotool key Escape
 wait_more "the room's leave request after the song" "got message 3005" "$leaves"
 wait_more "the lobby after the song" "got message 2002" "$lobby"
@@ -1324,4 +1357,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

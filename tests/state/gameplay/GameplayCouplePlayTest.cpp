@@ -229,27 +229,34 @@ TEST_F(GameplayCouplePlay, APlayerLeavingTheMiddleSlotHandsItToTheLastDancer)
 TEST_F(GameplayCouplePlay, BothDancersOutEndTheSongWithOneReportAndTheResults)
 {
     testsupport::WriteStatisFiles(m_fx.cwd.Path());
-    CPkRoom room(m_fx.cwd.Path(), *m_fx.room, 2, 0, 2);
-    CCoupleProbe* st = Start();
-    StartAt(m_fx.clock->now + 100);
-    ASSERT_TRUE(Frames(st, [st] { return st->GetPlayPhase() >= CStateGameplay::PLAY_HUD; }, 100));
-    ClearSent();
-    st->m_pMyDancer->m_nScore = 4321;
-    st->m_pMyDancer->m_nLife = -150;
-    Frames(st, [] { return false; }, 3);
-    ASSERT_EQ(Sent(4014).size(), 1u);
-    const std::vector<uint8_t> body = Sent(4014)[0];
-    ASSERT_EQ(body.size(), 28u);
-    const int32_t score = int32_t(body[16] | body[17] << 8 | body[18] << 16 | body[19] << 24);
-    const int32_t life = int32_t(body[20] | body[21] << 8 | body[22] << 16 | uint32_t(body[23]) << 24);
-    EXPECT_EQ(score, 4321);
-    EXPECT_EQ(life, -150);
-    EXPECT_EQ(std::vector<uint8_t>(body.begin() + 4, body.begin() + 8), (std::vector<uint8_t>{0, 0, 0, 0}));
-    EXPECT_EQ(st->m_nGameOverState, 0); // the partner still dances
-    st->m_pDancer[1 - st->m_nMySlot]->m_nLife = -150;
-    ASSERT_TRUE(Frames(st, [st] { return st->GetStatisticDlg() != nullptr; }, 400));
-    EXPECT_EQ(Sent(4014).size(), 1u);
-    EXPECT_EQ(st->m_couple.songEndPhase, 0); // no dance after a game over
+    // A plimo byte other than 0 and 2 (the seven-lane room) reports as a plain room does.
+    for (uint8_t plimo : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE("plimo byte " + std::to_string(plimo));
+        ClearSent();
+        GameplayRoomValues().plimoFlag = plimo;
+        CPkRoom room(m_fx.cwd.Path(), *m_fx.room, 2, 0, 2);
+        CCoupleProbe* st = Start();
+        StartAt(m_fx.clock->now + 100);
+        ASSERT_TRUE(Frames(st, [st] { return st->GetPlayPhase() >= CStateGameplay::PLAY_HUD; }, 100));
+        ClearSent();
+        st->m_pMyDancer->m_nScore = 4321;
+        st->m_pMyDancer->m_nLife = -150;
+        Frames(st, [] { return false; }, 3);
+        ASSERT_EQ(Sent(4014).size(), 1u);
+        const std::vector<uint8_t> body = Sent(4014)[0];
+        ASSERT_EQ(body.size(), 28u);
+        const int32_t score = int32_t(body[16] | body[17] << 8 | body[18] << 16 | body[19] << 24);
+        const int32_t life = int32_t(body[20] | body[21] << 8 | body[22] << 16 | uint32_t(body[23]) << 24);
+        EXPECT_EQ(score, 4321);
+        EXPECT_EQ(life, -150);
+        EXPECT_EQ(std::vector<uint8_t>(body.begin() + 4, body.begin() + 8), (std::vector<uint8_t>{0, 0, 0, 0}));
+        EXPECT_EQ(st->m_nGameOverState, 0); // the partner still dances
+        st->m_pDancer[1 - st->m_nMySlot]->m_nLife = -150;
+        ASSERT_TRUE(Frames(st, [st] { return st->GetStatisticDlg() != nullptr; }, 400));
+        EXPECT_EQ(Sent(4014).size(), 1u);
+        EXPECT_EQ(st->m_couple.songEndPhase, 0); // no dance after a game over
+        GameplayRoomValues().plimoFlag = 0;
+    }
 }
 
 TEST_F(GameplayCouplePlay, TheSongEndsInTheDanceAndHandsOverToTheFinale)

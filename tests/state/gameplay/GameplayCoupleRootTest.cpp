@@ -9,10 +9,12 @@
 //   track, the frame, the local screen saved) and opens the results: 4129, the results' 4016, the
 //   peer's rows (4018) and the winners' seats (4042).
 // - The local player out: the partner leaves (3007), the local life runs out: the one game-over
-//   report (4014 with the life floor), the game-over animation and the results at once, read by
-//   couple (4018), and the winner's seat named (4042).
+//   report (4014 with the life floor), the game-over animation (the starter set's four frames
+//   drawn one after another) and the results at once, read by couple (4018), and the winner's
+//   seat named (4042).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +43,7 @@
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
+#include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterSong.h"
 #include "system/InstanceMgr.h"
 #include "system/QelGameMgr.h"
@@ -70,6 +73,7 @@ struct SSeen {
     uint32_t finalePhases = 0;  // bit n: phase n seen
     bool resultsOpen = false;
     int gameOverStates = 0;     // bit n: game-over state n seen
+    uint32_t gameOverFrames = 0; // bit n: game-over frame n drawn (state 2 at a drawn frame)
     std::string firstRow, secondRow;
 };
 
@@ -150,6 +154,8 @@ void Watch(CStateGameplay& st)
         g_seen.poseWaited = true;
     if (st.GameOverState() >= 0 && st.GameOverState() < 32)
         g_seen.gameOverStates |= 1 << st.GameOverState();
+    if (st.GameOverState() == 2 && st.GameOverFrame() >= 0 && st.GameOverFrame() < 32)
+        g_seen.gameOverFrames |= 1u << st.GameOverFrame();
     CDancer* me = st.GetMyDancer();
     if (!me || st.GetPlayPhase() < CStateGameplay::PLAY_HUD)
         return;
@@ -360,6 +366,12 @@ TEST_F(GameplayCoupleRoot, ThePartnerLeavesAndTheLocalPlayerGoesOut)
     for (const auto& body : Received(4014))
         floorReports += LifeOfReport(body) == CDancer::kLifeFloor;
     EXPECT_EQ(floorReports, 1);
+    // The animation shows the starter set's frames (a state without frames ends it in the same
+    // update, before any frame is drawn): the first at once, the next ones 300 ms apart.
+    EXPECT_TRUE(g_seen.gameOverStates & (1 << 2)) << "no game-over frame was drawn";
+    EXPECT_TRUE(g_seen.gameOverFrames & 1u) << "the first game-over frame";
+    EXPECT_EQ(g_seen.gameOverFrames >> testsupport::kMatchGameOverFrames, 0u) << "only the four frames";
+    EXPECT_GE(std::popcount(g_seen.gameOverFrames), 2) << "the frames step while the animation runs";
     EXPECT_TRUE(g_seen.gameOverStates & (1 << 3)) << "the game-over animation ended";
     // No song-end dance and no finale after a game over: the results at once.
     EXPECT_FALSE(g_seen.songEndDance);

@@ -1,9 +1,10 @@
 // The song state's drawing on the test display (OpenGL, read back): the game-over picture is
-// drawn centred on the 800 x 600 screen over what was there, and nothing is drawn while the
-// state loads; a PK match's two side life bars show their duellists' team pictures, filled by
+// drawn centred on the 800 x 600 screen over what was there (a plain song and a couple song),
+// and nothing is drawn while the state loads; a PK match's two side life bars show their duellists' team pictures, filled by
 // their lives.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
@@ -26,6 +27,7 @@ public:
         m_nGameOverState = 2;
         m_nGameOverFrame = 0;
     }
+    void InMode(int mode) { m_nGameMode = mode; }
     // A PK duel on the two side bars as the screen binds them (the left one slides, the right
     // one fills from the right), with the team bar pictures of both teams.
     void DuelOnBars(Ctl2D::CCtlProgressBar* left, Ctl2D::CCtlProgressBar* right, uint32_t team1, uint32_t team2,
@@ -63,32 +65,38 @@ TEST(GameplayPixels, GameOverPictureIsCentredOverTheScreen)
     testsupport::CUi2DHarness h;
     if (!h.Start(plat::gfx::BackendKind::OpenGL))
         QEL_NO_DISPLAY();
-    const uint32_t texture = h.MakeTexture("gameover.png", 100, 60, 0xFFFF0000);
-    ASSERT_NE(texture, 0u);
-    CDrawnGameplay st;
-    st.ShowGameOver(texture);
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE("game mode " + std::to_string(mode));
+        // The state releases its game-over pictures when it ends: one texture for each.
+        const std::string name = "gameover" + std::to_string(mode) + ".png";
+        const uint32_t texture = h.MakeTexture(name.c_str(), 100, 60, 0xFFFF0000);
+        ASSERT_NE(texture, 0u);
+        CDrawnGameplay st;
+        st.InMode(mode);
+        st.ShowGameOver(texture);
 
-    auto frame = [&] {
-        h.rs->BeginScene();
-        h.rs->Clear(3, 0xFF000000, 1.0f, 0);
-        h.Begin2D();
-        st.Draw();
-        h.rs->EndScene();
-        return testsupport::ReadTarget(h.device);
-    };
-    // Loading: nothing but the stage's overlay.
-    std::vector<uint32_t> loading = frame();
-    EXPECT_EQ(At(loading, 400, 300), 0u);
+        auto frame = [&] {
+            h.rs->BeginScene();
+            h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+            h.Begin2D();
+            st.Draw();
+            h.rs->EndScene();
+            return testsupport::ReadTarget(h.device);
+        };
+        // Loading: nothing but the stage's overlay.
+        std::vector<uint32_t> loading = frame();
+        EXPECT_EQ(At(loading, 400, 300), 0u);
 
-    st.SetPlayPhase(CStateGameplay::PLAY_END);
-    std::vector<uint32_t> px = frame();
-    EXPECT_EQ(At(px, 400, 300), 0xFF0000u);
-    EXPECT_EQ(At(px, 350, 270), 0xFF0000u);
-    EXPECT_EQ(At(px, 449, 329), 0xFF0000u);
-    EXPECT_EQ(At(px, 349, 300), 0u);
-    EXPECT_EQ(At(px, 450, 300), 0u);
-    EXPECT_EQ(At(px, 400, 269), 0u);
-    EXPECT_EQ(At(px, 400, 330), 0u);
+        st.SetPlayPhase(CStateGameplay::PLAY_END);
+        std::vector<uint32_t> px = frame();
+        EXPECT_EQ(At(px, 400, 300), 0xFF0000u);
+        EXPECT_EQ(At(px, 350, 270), 0xFF0000u);
+        EXPECT_EQ(At(px, 449, 329), 0xFF0000u);
+        EXPECT_EQ(At(px, 349, 300), 0u);
+        EXPECT_EQ(At(px, 450, 300), 0u);
+        EXPECT_EQ(At(px, 400, 269), 0u);
+        EXPECT_EQ(At(px, 400, 330), 0u);
+    }
 }
 
 TEST(GameplayPixels, APkMatchDrawsTheGameOverPictureCentredAfterItsLastRound)

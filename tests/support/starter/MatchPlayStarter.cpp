@@ -27,18 +27,36 @@ uint32_t MatchGameOverColour(int frame)
     return colours[frame & 3];
 }
 
-std::vector<std::pair<std::string, std::vector<uint8_t>>> MatchPlayFiles()
+const std::vector<std::string>& SongGameOverFolders()
 {
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    static const std::vector<std::string> folders = {"gameover5", "gameover8", "gameover9", "gameover10", "gameover2"};
+    return folders;
+}
+
+namespace {
+
+// The four framed frames and their list `gameover.an` in `effect\<folder>\`.
+void AddGameOverFrames(std::vector<std::pair<std::string, std::vector<uint8_t>>>& files, const std::string& folder)
+{
     std::string list;
     for (int f = 0; f < kMatchGameOverFrames; ++f) {
         const std::string name = "gameover" + std::to_string(f) + ".png";
         list += name + "\r\n";
-        files.emplace_back("effect\\GAMEOVERMATCH\\" + name,
+        files.emplace_back("effect\\" + folder + "\\" + name,
                            PngBytes(kMatchGameOverWidth, kMatchGameOverHeight,
                                     FramedBlock(kMatchGameOverWidth, kMatchGameOverHeight, MatchGameOverColour(f))));
     }
-    files.emplace_back("effect\\GAMEOVERMATCH\\gameover.an", std::vector<uint8_t>(list.begin(), list.end()));
+    files.emplace_back("effect\\" + folder + "\\gameover.an", std::vector<uint8_t>(list.begin(), list.end()));
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> MatchPlayFiles()
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    AddGameOverFrames(files, "GAMEOVERMATCH");
+    for (const std::string& folder : SongGameOverFolders())
+        AddGameOverFrames(files, folder);
     const char* trails[7] = {"locus", "locus1", "locus2", "locus3", "locus_h", "locus_b", "locus_z"};
     for (int i = 0; i < 7; ++i)
         files.emplace_back(std::string("3DEft\\locus\\") + trails[i] + ".png",

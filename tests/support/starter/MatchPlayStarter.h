@@ -2,7 +2,9 @@
 // What the match state (state 11) needs of the starter set beyond the song screen's layouts and
 // pictures: the match's game-over frames `GAMEOVERMATCH\gameover.an` in the package
 // `Datas\effect.bin` and the seven hand-trail textures `locus\*.png` in `Datas\3DEft.bin`. Each
-// game-over frame is one colour with a white frame, so a test can tell which one shows.
+// game-over frame is one colour with a white frame, so a test can tell which one shows. The song
+// screen's game-over animations (`gameover5\`, by the play option `gameover8\`, `gameover9\`,
+// `gameover10\` and `gameover2\`) hold the same four frames in the same package.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -25,6 +27,8 @@ constexpr int kMatchGameOverFrames = 4;
 constexpr uint32_t kMatchGameOverWidth = 200, kMatchGameOverHeight = 80;
 // Colour of game-over frame 0..3.
 uint32_t MatchGameOverColour(int frame);
+// The song screen's game-over folders below `effect\`, each with `gameover.an` and the four frames.
+const std::vector<std::string>& SongGameOverFolders();
 // Member names (below the packages' folders, `effect\...` and `3DEft\...`) and bytes.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> MatchPlayFiles();
 void AddMatchPlayStarterFiles(ArchiveWriter& archive);
