@@ -143,20 +143,25 @@ TEST_F(GameplayPkPlay, ScoreBoardRanksTiesByTheLowerSlotAndClearsTheEmptyRows)
     const int scores[4] = {500, 900, 500, 100};
     for (int k = 0; k < 4; ++k)
         st->GetDancer(k)->m_nScore = scores[k];
+    // Rows past the four seated players lose what an earlier board left there.
+    for (const char* name : {"nick4", "nick5", "score4", "score5"})
+        if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName(name)))
+            label->SetText("old");
     st->RefreshPkScoreBoard();
     EXPECT_EQ(st->ScoreRank(1), 0);
     EXPECT_EQ(st->ScoreRank(0), 1); // equal to slot 2, the lower slot first
     EXPECT_EQ(st->ScoreRank(2), 2);
     EXPECT_EQ(st->ScoreRank(3), 3);
-    if (auto* row = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick0"))) {
-        EXPECT_EQ(row->GetText(), "P1");
-        EXPECT_EQ(row->GetTextColor(), 0xFFFFAE11u);
-        EXPECT_EQ(LabelText("score1"), "500");
-        EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick1"))->GetTextColor(), 0xFFFEFF96u);
+    auto* row = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick0"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetText(), "P1");
+    EXPECT_EQ(row->GetTextColor(), 0xFFFFAE11u);
+    EXPECT_EQ(LabelText("score1"), "500");
+    EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick1"))->GetTextColor(), 0xFFFEFF96u);
+    for (const char* name : {"nick4", "nick5", "score4", "score5"}) {
+        ASSERT_NE(GetCtlByName(name), nullptr) << name;
+        EXPECT_EQ(LabelText(name), "") << name;
     }
-    for (const char* name : {"nick4", "nick5", "score4", "score5"})
-        if (GetCtlByName(name))
-            EXPECT_EQ(LabelText(name), "") << name;
 }
 
 TEST_F(GameplayPkPlay, OnlyWatchersOfARunningRoundShoutQuickLines)
