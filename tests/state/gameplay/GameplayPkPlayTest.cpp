@@ -143,20 +143,25 @@ TEST_F(GameplayPkPlay, ScoreBoardRanksTiesByTheLowerSlotAndClearsTheEmptyRows)
     const int scores[4] = {500, 900, 500, 100};
     for (int k = 0; k < 4; ++k)
         st->GetDancer(k)->m_nScore = scores[k];
+    // Rows past the four seated players lose what an earlier board left there.
+    for (const char* name : {"nick4", "nick5", "score4", "score5"})
+        if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName(name)))
+            label->SetText("old");
     st->RefreshPkScoreBoard();
     EXPECT_EQ(st->ScoreRank(1), 0);
     EXPECT_EQ(st->ScoreRank(0), 1); // equal to slot 2, the lower slot first
     EXPECT_EQ(st->ScoreRank(2), 2);
     EXPECT_EQ(st->ScoreRank(3), 3);
-    if (auto* row = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick0"))) {
-        EXPECT_EQ(row->GetText(), "P1");
-        EXPECT_EQ(row->GetTextColor(), 0xFFFFAE11u);
-        EXPECT_EQ(LabelText("score1"), "500");
-        EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick1"))->GetTextColor(), 0xFFFEFF96u);
+    auto* row = dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick0"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetText(), "P1");
+    EXPECT_EQ(row->GetTextColor(), 0xFFFFAE11u);
+    EXPECT_EQ(LabelText("score1"), "500");
+    EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(GetCtlByName("nick1"))->GetTextColor(), 0xFFFEFF96u);
+    for (const char* name : {"nick4", "nick5", "score4", "score5"}) {
+        ASSERT_NE(GetCtlByName(name), nullptr) << name;
+        EXPECT_EQ(LabelText(name), "") << name;
     }
-    for (const char* name : {"nick4", "nick5", "score4", "score5"})
-        if (GetCtlByName(name))
-            EXPECT_EQ(LabelText(name), "") << name;
 }
 
 TEST_F(GameplayPkPlay, OnlyWatchersOfARunningRoundShoutQuickLines)
@@ -242,6 +247,65 @@ TEST_F(GameplayPkPlay, AMatchRunsFromLoadingThroughBothRoundsToTheRoom)
     ASSERT_TRUE(Frames(st, [&] { return st->GetStatisticDlg() == nullptr; }, 5));
     EXPECT_EQ(st->GetNextState(), 6);
     EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
+}
+
+// Whether a PK draw of the state draws round `round`'s note panel: the panel's draw ends with the
+// press edges of the held lanes, which start their key flashes (nothing else starts one between
+// two frames). A flash lasts until the panel's next draw, so each look holds a lane of its own.
+bool DrawsPanelOf(CPlayProbe* st, int round, int lane)
+{
+    CNewNote* note = st->RoundNote(round);
+    note->SetLaneHeld(lane, true);
+    note->ClearPressEdge(lane);
+    EXPECT_FALSE(note->IsKeyFlashing(lane));
+    st->RenderPk();
+    const bool drawn = note->IsKeyFlashing(lane);
+    note->SetLaneHeld(lane, false);
+    return drawn;
+}
+
+// The current round's note panel is drawn while its round runs, and no longer once the last
+// round is over (the match's real rounds from 4028 through both pairs' ends).
+TEST_F(GameplayPkPlay, TheRoundsNotePanelIsDrawnUntilTheLastRoundEnds)
+{
+    testsupport::WriteStatisFiles(m_fx.cwd.Path());
+    CPkRoom pk(m_fx.cwd.Path(), *m_fx.room, 4, 0);
+    CPlayProbe* st = Start();
+    ASSERT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_READY);
+    auto startAt = [&](uint16_t id) {
+        const uint32_t start = m_fx.clock->now + 300;
+        Deliver(id, [start](CMsg& m) { m.Write<uint32_t>(start); });
+    };
+    auto playing = [st] { return st->GetPlayPhase() == CStateGameplay::PLAY_PLAYING; };
+
+    // Round 0: the local player duels; its round's panel is drawn, the next round's is not.
+    startAt(4028);
+    ASSERT_TRUE(Frames(st, playing, 400));
+    EXPECT_TRUE(DrawsPanelOf(st, 0, 0));
+    EXPECT_FALSE(DrawsPanelOf(st, 1, 1));
+    ASSERT_TRUE(Frames(st, [st] { return st->GetPlayPhase() == CStateGameplay::PLAY_END; }, 600));
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(0); });
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(2); });
+    ASSERT_TRUE(Frames(st, [&] { return Sent(4021).size() == 1; }, 400));
+
+    // Round 1, the last: the second round's panel.
+    startAt(4022);
+    ASSERT_TRUE(Frames(st, playing, 400));
+    ASSERT_EQ(st->m_pk.index, 1);
+    EXPECT_TRUE(DrawsPanelOf(st, 1, 2));
+
+    // Both ends of the last round end the match: no panel any more, on the ending's frames
+    // either.
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(1); });
+    Deliver(4020, [](CMsg& m) { m.Write<uint8_t>(3); });
+    ASSERT_EQ(st->m_pk.matchOver, 1);
+    EXPECT_FALSE(DrawsPanelOf(st, 1, 3));
+    Frames(st, [] { return false; }, 20);
+    EXPECT_FALSE(DrawsPanelOf(st, 1, 4));
+    // A round change after the match's end moves the round index to the round count: still none.
+    startAt(4022);
+    ASSERT_EQ(st->m_pk.index, st->m_pk.count);
+    EXPECT_FALSE(DrawsPanelOf(st, 1, 5));
 }
 
 } // namespace gameplaypkplay

@@ -85,16 +85,21 @@ TEST_F(GameplayPkResults, SidesByPlaceAndScoreWinnersFirst)
         std::vector<SRow> rows;
         std::vector<std::string> order; // dialog rows
         bool tie;
+        const char* rank1; // the first row's place: 7 marks places that differ between the sides
     } cases[] = {
         {"six rows", 6, {{0, 1, 10}, {1, 2, 20}, {2, 3, 30}, {3, 4, 40}, {4, 5, 50}, {5, 6, 60}},
-         {"P0", "P1", "P2", "P3", "P4", "P5"}, false},
+         {"P0", "P1", "P2", "P3", "P4", "P5"}, false, "7"},
         {"four rows: third places never shown", 4, {{3, 2, 40}, {2, 1, 30}, {1, 1, 20}, {0, 2, 10}},
-         {"P1", "P0", "P2", "P3"}, true},
+         {"P1", "P0", "P2", "P3"}, true, "1"},
         {"odd count", 6, {{0, 1, 10}, {1, 2, 20}, {2, 3, 30}, {3, 4, 40}, {4, 5, 50}},
-         {"P0", "P1", "P2", "P3"}, false},
-        {"side B first", 4, {{0, 2, 10}, {1, 3, 20}, {2, 1, 30}, {3, 4, 40}}, {"P2", "P3", "P0", "P1"}, false},
+         {"P0", "P1", "P2", "P3"}, false, "7"},
+        {"side B first", 4, {{0, 2, 10}, {1, 3, 20}, {2, 1, 30}, {3, 4, 40}}, {"P2", "P3", "P0", "P1"}, false, "7"},
         {"equal places: the higher score first", 4, {{0, 1, 900}, {1, 1, 1200}, {2, 2, 30}, {3, 2, 40}},
-         {"P1", "P0", "P3", "P2"}, false},
+         {"P1", "P0", "P3", "P2"}, false, "7"},
+        // A match's places by side, as the demo's: the winning side first, the mark on its row.
+        {"sides placed 2 and 1", 4, {{0, 2, 0}, {1, 2, 3000}, {2, 1, 16000}, {3, 1, 14000}},
+         {"P2", "P3", "P1", "P0"}, false, "7"},
+        {"every row first", 4, {{0, 1, 10}, {1, 1, 20}, {2, 1, 30}, {3, 1, 40}}, {"P1", "P0", "P3", "P2"}, true, "1"},
     };
     for (const SCase& c : cases) {
         CPkProbe* st = Open(c.seated, 0);
@@ -103,6 +108,9 @@ TEST_F(GameplayPkResults, SidesByPlaceAndScoreWinnersFirst)
         Deliver4018(Results(c.rows));
         EXPECT_EQ(Nicks(int(c.order.size())), c.order) << c.what;
         EXPECT_EQ(st->PkRounds().tieMark, c.tie ? 1 : 0) << c.what;
+        auto* rank1 = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl("rank1"));
+        ASSERT_NE(rank1, nullptr);
+        EXPECT_EQ(rank1->GetText(), c.rank1) << c.what;
         EXPECT_EQ(m_fx.room->resultsArrived, 0);
         EXPECT_EQ(m_fx.room->roomMessagesOn, 1);
         EXPECT_EQ(st->ResultValue(), 0x1234u);
