@@ -23,7 +23,7 @@
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
 # answered -> the pop menu's lover certificate and the room's wings dialog -> a room's chat line into the match lobby, whose row
 # menu asks for a friend -> the match lobby's chat line into a match room: a walk (the other player
-# walks along), the avatar menu's whisper, out by its leave button -> back through the server page
+# walks along), the avatar menu's whisper, the own pet's action menu, out by its leave button -> back through the server page
 # and a room's chat line into the stage-match lobby, whose chat line leads into the stage room -> SIGTERM. Each step keeps a screenshot in the output
 # folder.
 # Fails when a step is not reached in time, when the client shows a fatal box or ends on its
@@ -103,6 +103,10 @@ caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret,
     sleep 0.3
   done
   fail "no caret was seen in $1"
+}
+shot_file() { # shot_file: an X window dump of the screen now, its file's name printed
+  xwd -root -silent >"$out/spot.xwd" 2>/dev/null
+  echo "$out/spot.xwd"
 }
 pixel_at() { # pixel_at <x> <y>: the screen's colour there as RRGGBB (000000 when unread)
   xwd -root -silent >"$out/pixel.xwd" 2>/dev/null
@@ -1243,6 +1247,39 @@ wait_more "the match room" "got message 2500" "$arrivals"
 sleep 4
 alive
 shot match-room
+# The player's own pet (小白 of kind 1000120, carried in the pet dialog: the starter set's orange
+# box behind the player's dancer, left of 阿杰's): a right click on it opens its action menu at the
+# pointer (the menu's purple under its rows); the first row 单体动作 lists the learned actions
+# beside it, and the first (高兴) sends 11028, which the peer answers (11029, 3048); the choice
+# closes the menu.
+petshot=$(shot_file)
+spot=$(python3 "$here/colour_spot.py" "$petshot" ff8000 0 150 465 460 2>/dev/null)
+rm -f "$petshot"
+[ -n "$spot" ] || fail "the own pet is not drawn in the match room"
+read -r px py <<<"$spot"
+# The menu (170 x 230, Room\motionpop.xml of the starter set) stands at the pointer, moved left
+# or up by its size where it would pass the screen's edge.
+mx=$px my=$py
+[ $((px + 170)) -gt 799 ] && mx=$((px - 170))
+[ $((py + 230)) -gt 599 ] && my=$((py - 230))
+xdotool mousemove "$px" "$py"
+sleep 0.5
+xdotool click 3
+for ((try = 0; try < 20; try++)); do
+  colour=$(pixel_at $((mx + 40)) $((my + 60)))
+  [ $((16#${colour:4:2})) -gt $((16#${colour:2:2} + 64)) ] && [ $((16#${colour:0:2})) -gt $((16#${colour:2:2} + 32)) ] && break
+  sleep 0.3
+done
+alive
+shot match-room-pet-menu
+[ "$try" -lt 20 ] || fail "the right click on the own pet at ($px, $py) opened no action menu (colour $colour)"
+actions=$(seen "got message 11028")
+click $((mx + 14)) $((my + 9)) 1 # 单体动作, the first row (the menu's own rows at (4, 4))
+click $((mx + 127)) $((my + 9)) # 高兴, the first learned action
+wait_more "the own pet's action" "got message 11028" "$actions"
+sleep 1
+alive
+shot match-room-pet-action
 walks=$(seen "got message 4033")
 xdotool keydown Right
 sleep 1
@@ -1357,4 +1394,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -501,6 +501,11 @@ void CStateMatchRoom::PlaceSeat(int seat)
         actor->SetPosition({walk.x, walk.y + kRaise, walk.z});
         // The stored walk itself comes with the walking.
         actor->SetFacing(walk.walkDirection);
+        // The pet made with the actor stands where the actor was made (the stage's middle) and
+        // would stay there until its owner walks: every pet of the room stood on the same spot.
+        // It is placed behind its owner at the seat's place instead.
+        if (actor->GetPetModel())
+            actor->SetPet(player->m_pCurrentPet);
         return;
     }
     const plat::math::Vector3 place = matchseats::OnlookerPlace(seat);

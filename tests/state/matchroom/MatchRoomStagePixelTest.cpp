@@ -1,6 +1,8 @@
 // The stage room drawn on OpenGL as the client draws a frame and read back: the computer
 // dancer's seat shows its host mark in the mark's colour, and the own pet's action menu draws
-// its rows' window and the learned actions' buttons over the room.
+// its rows' window and the learned actions' buttons over the room. With the computer dancers'
+// costume clips in the motion package, a computer dancer who comes to seat 0 after the build
+// loads the first opponent's clips and cheers with them; a second one loads nothing new.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,14 @@
 #include "support/ScriptedInputMgr.h"
 #include "support/render/ClientFrame.h"
 #include "support/render/NearColour.h"
+#include "support/files/MotionFixtures.h"
+#include "system/motion/AnimController.h"
+#include "system/motion/Motion.h"
+#include "system/motion/MotionLib.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/RoomAvatar.h"
+#include "net/Msg.h"
+#include "support/FakeNetHandler.h"
 
 namespace matchroomstagepixeltest {
 
@@ -93,6 +103,90 @@ TEST_F(MatchRoomStagePixels, HostMarkOfTheComputerDancerAndThePetActionMenu)
         EXPECT_GT(Changed(before, after, b), (b->m_localRect.right - b->m_localRect.left) * 4) << i;
     }
     EXPECT_GT(Changed(before, after, m_fx->Ctl("dongzuobody")), 20);
+}
+
+// The first and the third opponent's clips: victory poses and losses of length 1 to 7, room
+// (cheer) clips of lengths 8 to 10 for the first, 18 to 20 for the third.
+class MatchRoomStageCostumes : public MatchRoomStagePixels {
+protected:
+    MatchRoomStageCostumes()
+    {
+        m_extraData = [](ArchiveWriter& archive) {
+            for (const char* who : {"wzumbo1", "mzumbo3"}) {
+                std::vector<std::string> poses, cheers;
+                for (int i = 1; i <= 5; ++i)
+                    poses.push_back(std::string(who) + "_w" + std::to_string(i) + ".mot");
+                for (int i = 1; i <= 2; ++i)
+                    poses.push_back(std::string(who) + "_l" + std::to_string(i) + ".mot");
+                for (int i = 1; i <= 3; ++i)
+                    cheers.push_back(std::string(who) + "_r" + std::to_string(i) + ".mot");
+                const float first = who[0] == 'w' ? 1.0f : 11.0f;
+                fixture::AddMotionClips(archive, "Motion", poses, first);
+                fixture::AddMotionClips(archive, "Motion", cheers, first + 7.0f);
+            }
+        };
+    }
+    // The computer dancer `npc` comes to seat 0 (3004) of the built room; its seat's build starts
+    // its idle (the dancer's own standing clips follow once that has ended).
+    void Arrives(IState& state, CPlayerInfo& npc)
+    {
+        CRoomSession& room = *m_fx->room;
+        room.seatStates[0] = 1;
+        room.seatPlayers[0] = &npc;
+        CMsg entered(3004);
+        entered.Write(uint8_t(0)).Write(uint8_t(0));
+        entered.Clear();
+        m_net->DeliverNow(entered);
+        Steps(state, 1);
+    }
+    static float Playing(const CRoomAvatar* actor)
+    {
+        CAvatarModel* model = actor ? actor->GetModel() : nullptr;
+        CAnimController* anim = model ? model->GetAnimController() : nullptr;
+        const CMotion* clip = anim ? anim->GetMotion() : nullptr;
+        return clip ? clip->GetLength() : -1.0f;
+    }
+    CPlayerInfo m_second;
+};
+
+TEST_F(MatchRoomStageCostumes, AComputerDancerArrivingLaterCheersWithTheFirstOpponentsClips)
+{
+    CPlayerInfo own = Player("dancer one", kMan);
+    own.m_seat = 3;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CRoomSession& room = *m_fx->room;
+    room.roomNumber = 3;
+    room.lineKind = 5;
+    room.localSeat = 1;
+    room.hostSeat = 0;
+    room.seatStates[1] = 1;
+    room.seatPlayers[1] = m_fx->players->GetOwnInfo();
+    auto* state = new CStateMatchRoom_Stage;
+    m_fx->Enter(state);
+    Steps(*state, 3);
+    EXPECT_EQ(m_motions->GetRandomCheerMotion(), nullptr) << "no computer dancer at the build: no clips yet";
+
+    // The first opponent comes after the build: its clips load with its seat, and it cheers.
+    m_npc = Player("Zumblee—Rilo", kWoman);
+    m_npc.m_seat = 3;
+    Arrives(*state, m_npc);
+    ASSERT_NE(m_motions->GetRandomCheerMotion(), nullptr) << "the clips load when seat 0 is built later";
+    const float first = Playing(state->GetSeatActor(0));
+    EXPECT_GE(first, 8.0f) << "a cheer clip of the first opponent";
+    EXPECT_LE(first, 10.0f);
+
+    // A second computer dancer (the third opponent) loads nothing: it cheers with the first's.
+    m_second = Player("Zumblee—Tavi", kMan);
+    m_second.m_seat = 3;
+    Arrives(*state, m_second);
+    const float again = Playing(state->GetSeatActor(0));
+    EXPECT_GE(again, 8.0f) << "the first opponent's clips stay";
+    EXPECT_LE(again, 10.0f);
+    for (int i = 0; i < 10; ++i) {
+        const CMotion* cheer = m_motions->GetRandomCheerMotion();
+        ASSERT_NE(cheer, nullptr);
+        EXPECT_LE(cheer->GetLength(), 10.0f);
+    }
 }
 
 } // namespace matchroomstagepixeltest
