@@ -16,7 +16,7 @@ PACKAGES=(
   libssl-dev openssl libasio-dev libpugixml-dev
   libfreetype-dev fonts-arphic-uming
   liblua5.1-0-dev libogg-dev libvorbis-dev
-  libstb-dev libpng-dev
+  libstb-dev libpng-dev zlib1g-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -10,6 +10,7 @@ pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 # The X server's key event times (src/platform/input/XServerTime.cpp); XTest sends keys in tests.
 pkg_check_modules(XLIB REQUIRED IMPORTED_TARGET x11 xi)
 if(QEL_TESTS)
@@ -23,5 +24,5 @@ target_include_directories(qel_thirdparty SYSTEM INTERFACE ${STB_INCLUDE_DIR} ${
 target_compile_definitions(qel_thirdparty INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(qel_thirdparty INTERFACE
   SDL2::SDL2 OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml
-  PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::LUA PkgConfig::VORBIS PkgConfig::FFMPEG PkgConfig::PNG PkgConfig::XLIB
+  PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::LUA PkgConfig::VORBIS PkgConfig::FFMPEG PkgConfig::PNG PkgConfig::ZLIB PkgConfig::XLIB
   Threads::Threads ${CMAKE_DL_LIBS})

@@ -10,6 +10,27 @@
 #define STBI_ONLY_TGA
 #define STBI_ONLY_BMP
 #include <stb_image.h>
+// PNG pictures are deflated by zlib rather than by the writer's own compressor, which is many
+// times slower: screenshots are written while the game runs, and the test data is thousands of
+// generated pictures.
+#include <zlib.h>
+#include <cstdlib>
+namespace {
+unsigned char* ZlibDeflate(unsigned char* data, int size, int* outSize, int quality)
+{
+    uLongf bound = compressBound(uLong(size));
+    auto* out = static_cast<unsigned char*>(std::malloc(bound));  // the writer frees it with free()
+    if (!out) return nullptr;
+    int level = quality < Z_BEST_SPEED ? Z_BEST_SPEED : quality > Z_BEST_COMPRESSION ? Z_BEST_COMPRESSION : quality;
+    if (compress2(out, &bound, data, uLong(size), level) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outSize = int(bound);
+    return out;
+}
+} // namespace
+#define STBIW_ZLIB_COMPRESS ZlibDeflate
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 // The implementations are made here once; a later source of the same batch includes the headers

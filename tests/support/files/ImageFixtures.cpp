@@ -79,6 +79,10 @@ std::vector<uint8_t> EncodePng(uint32_t w, uint32_t h, const std::vector<uint32_
         auto* bytes = static_cast<std::vector<uint8_t>*>(context);
         bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
     };
+    // Choosing each line's filter by trying all five took half of the time of making the starter
+    // data; the generated pictures are flat colours and bands, which compress as well unfiltered.
+    static const bool unfiltered = [] { return (stbi_write_force_png_filter = 0) == 0; }();
+    (void)unfiltered;
     if (!stbi_write_png_to_func(append, &out, int(w), int(h), 4, rgba.data(), int(w) * 4))
         out.clear();
     return out;
