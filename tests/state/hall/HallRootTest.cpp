@@ -23,6 +23,7 @@
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
 #include "state/hall/StateCommunityHall.h"
+#include "state/lobby/LobbyUi.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
@@ -30,6 +31,7 @@
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
+#include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "system/InstanceMgr.h"
 #include "system/QelGameMgr.h"
@@ -292,19 +294,33 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
-    case kFullRoomStage: // the room list's first row: the full room; a double click on it
+    case kFullRoomStage: // the room list's first row: the full room; a real double click on it
         if (!hall)
             return Fail("the hall went away");
         g_seen.note = "row 0 " + testsupport::UiLabel("roomname0");
-        if (testsupport::UiLabel("roomname0") != "Full" || ++g_wait < 5)
+        if (testsupport::UiLabel("roomname0") != "Full")
+            return;
+        // The reminders the lobby view opened (the activity degree dialog) are closed first.
+        if (++g_wait == 3 && !testsupport::UiClick("Close"))
+            return Fail("no Close of the reminders");
+        if (g_wait < 8)
             return;
         g_seen.roomRow = testsupport::UiLabel("roomname0");
         g_seen.roomPlayers = testsupport::UiLabel("roomuser0") + "/" + testsupport::UiLabel("roommaxuser0");
-        hall->SelectRoomRow(0);
-        hall->OnRoomRowDoubleClick();
+        {
+            // Two presses on the row, as the input manager gives a double click.
+            const testsupport::SHallRowBox box = testsupport::HallLobbyRowBox(0);
+            const int x = box.x + box.w / 2, y = box.y + box.h / 2;
+            for (int type : {INPUT_MOUSE_MOVE, INPUT_LBUTTON_DOWN, INPUT_LBUTTON_UP, INPUT_LBUTTON_DOWN,
+                             INPUT_LBUTTON_DBLCLK, INPUT_LBUTTON_UP})
+                Mouse(type, x, y);
+        }
         return Next();
     case kFullRoomStage + 1: // the refusal's text
-        g_seen.note = "notice " + testsupport::UiNoticeText();
+        g_seen.note = "notice " + testsupport::UiNoticeText() + ", entering " + std::to_string(hall ? hall->lobby.entering : -1) + ", checked";
+        for (int r = 0; r < 6; ++r)
+            g_seen.note += " " + std::to_string(hall && hall->lobby.rows[size_t(r)].check &&
+                                                lobbyui::IsChecked(hall->lobby.rows[size_t(r)].check));
         if (testsupport::UiNoticeText() != "该舞台已满")
             return;
         g_seen.fullNotice = testsupport::UiNoticeText();
