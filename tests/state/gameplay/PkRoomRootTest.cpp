@@ -193,7 +193,9 @@ TEST_F(PkRoomRoot, AMatchOfFourFromTheLobbysLineToTheRoom)
     EXPECT_EQ(g_seen.seated, 4);
     EXPECT_TRUE(g_seen.readySent);
     EXPECT_EQ(g_seen.roundsCount, 2);
-    EXPECT_NE(g_seen.startValue, 0u) << "phases " << g_seen.phases;
+    // The start is the peer's game clock half a second on, taken before the run's end.
+    EXPECT_GE(g_seen.startValue, 500u) << "phases " << g_seen.phases;
+    EXPECT_LT(g_seen.startValue, peer.GameTime() + 500u);
     EXPECT_TRUE(g_seen.roundTwo) << "phases " << g_seen.phases;
     EXPECT_TRUE(g_seen.matchOver);
     EXPECT_EQ(g_seen.resultRows, 4);
