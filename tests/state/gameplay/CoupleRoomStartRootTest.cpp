@@ -6,21 +6,18 @@
 // came to the room's session): those results are not the couple song's.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerInfo.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
-#include "note/chart/SongListMgr.h"
 #include "net/NetHandler.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/room/RoomPeerHarness.h"
 #include "state/room/StateRoom.h"
+#include "support/DemoRulesPeer.h"
 #include "support/RoomMsgWriter.h"
 #include "support/net/PeerScript.h"
 #include "support/starter/StarterSong.h"
@@ -127,16 +124,7 @@ protected:
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
         roompeer::Run().deadline = SDL_GetTicks64() + 240000; // loading the couple stage under load
         CStateFactory::Register(10, [] { return static_cast<IState*>(new CWatchedSong); });
-        roompeer::Run().onRoomAnswer = [](CRoomSession&) {
-            CPlayerInfo me;
-            std::snprintf(me.m_name, sizeof me.m_name, "新舞者");
-            me.m_gender = 1;
-            if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-                players->AddOrUpdatePlayer(me, true, true);
-            // The log-in's server configuration (the songs on offer), which the stand-in skips.
-            if (CSongListMgr* songs = CSongListMgr::Get())
-                songs->LoadServerConfig();
-        };
+        roompeer::Run().onRoomAnswer = [](CRoomSession&) { testsupport::MakeDemoPlayerRecord(); };
     }
 };
 
@@ -144,17 +132,9 @@ protected:
 void PlayCoupleSongFromTheRoom(const SEntryHooks& hooks)
 {
     CTestPeer peer;
-    std::string error;
-    if (!LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) {
-        ADD_FAILURE() << error;
+    testsupport::CPeerLog log;
+    if (!testsupport::LoadDemoRules(peer, log))
         return;
-    }
-    std::mutex logLock;
-    std::vector<std::string> log;
-    peer.SetLog([&](const std::string& line) {
-        std::lock_guard<std::mutex> lock(logLock);
-        log.push_back(line);
-    });
     // Room 1 of the demo, the player alone at seat 0 and its host.
     SIntoRoomSpec spec;
     spec.header.roomNumber = 1;

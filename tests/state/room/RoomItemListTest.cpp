@@ -21,6 +21,7 @@
 #include "data/room/CohabitRoomSession.h"
 #include "net/Msg.h"
 #include "state/room/RoomItemList.h"
+#include "state/room/RoomRealFixture.h"
 #include "state/room/RoomSeatTables.h"
 #include "state/room/RoomSeatsFixture.h"
 #include "support/files/ImageFixtures.h"
