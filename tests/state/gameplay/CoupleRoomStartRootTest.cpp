@@ -3,12 +3,19 @@
 // "couple" that makes room 1 a couple room (3014), the host's start (4037) granted (4038), and
 // the song state that reports itself loaded (4027) and takes the song's start (4028) rather than
 // leaving for the room at once. Room 1 of the demo had a plain song before (its results, 4018,
-// came to the room's session): those results are not the couple song's.
+// came to the room's session): those results are not the couple song's. With 阿杰 seated where
+// the couple room puts 小舞 (as in the demo's room 1), the seat shows her dancer and plate.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlLabel.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -34,9 +41,12 @@ struct SSeen {
     int gameMode = -1;
     int songFrames = 0;
     std::string phases;
+    std::string seat1Dancer, seat1Plate; // once the couple room came
 };
 SSeen g_seen;
 bool g_earlierSong = false; // the room had a plain song (and its results) before
+bool g_ajieSeated = false;  // 阿杰 sits at seat 1 when the player enters, as in the demo's room 1
+bool g_stopAtCoupleRoom = false;
 
 // The room sends the chat line once it stands, and presses start once the couple room came.
 class CCoupleRoom : public CStateRoom {
@@ -72,6 +82,16 @@ public:
             chat.WriteString("couple");
             net->Send(chat, 1, 0);
             g_seen.chatSent = true;
+        }
+        if (g_seen.coupleRoom && g_stopAtCoupleRoom) {
+            // The couple room as it stands: the dancer and the plate of the partner's seat.
+            if (const CRoomAvatar* actor = GetSeatActor(1))
+                g_seen.seat1Dancer.assign(actor->m_szName, strnlen(actor->m_szName, sizeof actor->m_szName));
+            if (const Ctl2D::CCtlLabel* name = GetPlate(1).name)
+                g_seen.seat1Plate = name->GetText();
+            roompeer::Run().done = true;
+            roompeer::CloseWindow();
+            return;
         }
         if (g_seen.coupleRoom && !g_seen.started) {
             g_seen.started = true;
@@ -120,6 +140,8 @@ protected:
         CRoomPeerTest::SetUp();
         g_seen = SSeen();
         g_earlierSong = false;
+        g_ajieSeated = false;
+        g_stopAtCoupleRoom = false;
         // The server configuration the demo's log-in hands over (the starter song on offer).
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
         roompeer::Run().deadline = SDL_GetTicks64() + 240000; // loading the couple stage under load
@@ -143,6 +165,8 @@ void PlayCoupleSongFromTheRoom(const SEntryHooks& hooks)
     spec.header.localSeat = 0;
     spec.header.hostSeat = 0;
     spec.seats = {roompeer::SeatSpec(0, "新舞者", 1)};
+    if (g_ajieSeated)
+        spec.seats.push_back(roompeer::SeatSpec(1, "阿杰", 1));
     peer.TrustInSettings();
     peer.SetDefaultTimeout(60000);
     peer.Accept().Send(MakeIntoRoomAck(spec));
@@ -150,6 +174,8 @@ void PlayCoupleSongFromTheRoom(const SEntryHooks& hooks)
 
     EXPECT_TRUE(g_seen.chatSent);
     EXPECT_EQ(g_seen.gameMode, 2);
+    if (g_stopAtCoupleRoom)
+        return;
     EXPECT_TRUE(g_seen.started);
     EXPECT_TRUE(g_seen.songBegan) << g_seen.songFrames << " frames, phases " << g_seen.phases;
     std::vector<uint16_t> path;
@@ -175,6 +201,17 @@ TEST_F(CoupleRoomStartRoot, AnEarlierSongsResultsDoNotEndTheCoupleSong)
 {
     g_earlierSong = true;
     PlayCoupleSongFromTheRoom(m_hooks);
+}
+
+// The demo's room 1 holds 阿杰 at seat 1 when the chat line makes it the couple room with 小舞 at
+// that seat: the seat shows her dancer and her name over its head, not his that stood there.
+TEST_F(CoupleRoomStartRoot, TheCoupleRoomShowsThePartnerInPlaceOfTheSeatsFormerPlayer)
+{
+    g_ajieSeated = true;
+    g_stopAtCoupleRoom = true;
+    PlayCoupleSongFromTheRoom(m_hooks);
+    EXPECT_EQ(g_seen.seat1Dancer, "小舞");
+    EXPECT_EQ(g_seen.seat1Plate, "小舞");
 }
 
 } // namespace coupleroomstartroottest
