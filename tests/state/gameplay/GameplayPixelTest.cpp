@@ -13,6 +13,7 @@
 #include "platform/gfx/Device.h"
 #include "state/gameplay/StateGameplay.h"
 #include "support/render/GfxTestDevice.h"
+#include "support/render/CentredBox.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
@@ -89,13 +90,7 @@ TEST(GameplayPixels, GameOverPictureIsCentredOverTheScreen)
 
         st.SetPlayPhase(CStateGameplay::PLAY_END);
         std::vector<uint32_t> px = frame();
-        EXPECT_EQ(At(px, 400, 300), 0xFF0000u);
-        EXPECT_EQ(At(px, 350, 270), 0xFF0000u);
-        EXPECT_EQ(At(px, 449, 329), 0xFF0000u);
-        EXPECT_EQ(At(px, 349, 300), 0u);
-        EXPECT_EQ(At(px, 450, 300), 0u);
-        EXPECT_EQ(At(px, 400, 269), 0u);
-        EXPECT_EQ(At(px, 400, 330), 0u);
+        testsupport::ExpectCentredBox(px, 100, 60, 0xFF0000u);
     }
 }
 
@@ -116,13 +111,7 @@ TEST(GameplayPixels, APkMatchDrawsTheGameOverPictureCentredAfterItsLastRound)
     st.Draw();
     h.rs->EndScene();
     const std::vector<uint32_t> px = testsupport::ReadTarget(h.device);
-    EXPECT_EQ(At(px, 400, 300), 0x00FF00u);
-    EXPECT_EQ(At(px, 340, 280), 0x00FF00u);
-    EXPECT_EQ(At(px, 459, 319), 0x00FF00u);
-    EXPECT_EQ(At(px, 339, 300), 0u);
-    EXPECT_EQ(At(px, 460, 300), 0u);
-    EXPECT_EQ(At(px, 400, 279), 0u);
-    EXPECT_EQ(At(px, 400, 320), 0u);
+    testsupport::ExpectCentredBox(px, 120, 40, 0x00FF00u);
 }
 
 // Pixels of a colour inside a rectangle (x0, y0 inclusive, x1, y1 exclusive).

@@ -8,6 +8,7 @@
 #include "platform/gfx/Device.h"
 #include "state/matchplay/StateGameplayMatch.h"
 #include "support/render/GfxTestDevice.h"
+#include "support/render/CentredBox.h"
 #include "support/render/PixelDisplay.h"
 #include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
@@ -56,13 +57,7 @@ TEST(MatchPixels, GameOverFrameIsCentredOverTheScreen)
     st.SetPhase(CStateGameplayMatch::MATCH_DANCING);
     std::vector<uint32_t> px = frame();
     // Step 1 shows the second frame, 200 x 40, centred.
-    EXPECT_EQ(At(px, 400, 300), 0x00FF00u);
-    EXPECT_EQ(At(px, 300, 280), 0x00FF00u);
-    EXPECT_EQ(At(px, 499, 319), 0x00FF00u);
-    EXPECT_EQ(At(px, 299, 300), 0u);
-    EXPECT_EQ(At(px, 500, 300), 0u);
-    EXPECT_EQ(At(px, 400, 279), 0u);
-    EXPECT_EQ(At(px, 400, 320), 0u);
+    testsupport::ExpectCentredBox(px, 200, 40, 0x00FF00u);
 }
 
 } // namespace matchpixels
