@@ -3,7 +3,8 @@
 // TLS, and input only as SDL events, the way the window system gives them: the move to a
 // control, the press and the release arrive in one frame; text comes through the text-input path;
 // keys go down and come up a few frames later. The walk logs in, puts the first avatar
-// together, picks a channel other than the first, reaches the channel lobby, answers
+// together, picks a channel other than the first, which leads into the community hall (its
+// arrival flight), reaches the channel lobby by the hall's dance building, answers
 // its mail question, sends a chat line, visits the shop and comes back through the community hall
 // (a click on its dance building), tries the lobby's exits that lead nowhere yet (each refused
 // with the notice, closed with Escape), goes to the hall and by its Escape back to the server
@@ -408,6 +409,17 @@ protected:
                  person.Click("OK");
              });
     }
+    // The channel entry leads into the community hall; once its arrival flight has ended in the
+    // overview, a click on the dance building leads on to the channel lobby.
+    void StepThroughTheHall()
+    {
+        Step("the hall after the channel entry", [] { return HallOverview(); },
+             [this] {
+                 const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
+                 m_walk.person.Pause(300);
+                 m_walk.person.ClickAt(dance.x + dance.w / 2, dance.y + dance.h / 2);
+             });
+    }
     // Runs the client through the steps; it ends by itself at the last, and the peer stops.
     void RunWalk()
     {
@@ -459,6 +471,7 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
              person.Click("Channel2"); // 双倍三线, not the first channel
              person.Click("EnterRoom");
          });
+    StepThroughTheHall();
     // The channel clicked is kept in the family data (server, channel, changed).
     std::vector<uint32_t> familyChannel;
     Step("the channel lobby's mail question",
@@ -546,7 +559,8 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     EXPECT_EQ(BodiesOf(m_peer, kLobbyLine), (std::vector<std::vector<uint8_t>>{{5, 0, 'h', 'e', 'l', 'l', 'o'}}));
 }
 
-// A song from the room: log in, the server page, a channel, the lobby; a double click on room 1
+// A song from the room: log in, the server page, a channel, the hall and its dance building, the
+// lobby; a double click on room 1
 // lets the player in as its host, with 阿杰, who gets ready; `start` sends the scroll speed and
 // the start, the answer shows "游戏开始……" and leads to the song; its results' OK leads back to
 // the room, which is built again with its entry requests; the exit screen ends the client.
@@ -565,6 +579,7 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
              person.Click("Channel2");
              person.Click("EnterRoom");
          });
+    StepThroughTheHall();
     Step("the lobby's mail question",
          [] { return StateId() == 3 && Received(11014) && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
          [&] { person.Click("Dialog-No"); });

@@ -1,6 +1,6 @@
 // The front door over TLS with the scripted peer: log-in with both security cards, 2066/2067,
 // the server selection's requests, the server names, the rules script in three chunks, the
-// server list, a refused then an accepted channel entry and the way on to the channel lobby.
+// server list, a refused then an accepted channel entry and the way on to the community hall.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -132,8 +132,9 @@ TEST_F(FrontDoorPeer, LogInWithBothCardsThenEnterAChannel)
     ASSERT_TRUE(Frames([&] { return m_fx.NoticeText() == "频道已满,请尝试其他频道"; })) << peer.GetFailure();
     Click("Channel0", 1);
     Click("EnterRoom");
-    // Without a community hall the channel's lobby (3) takes the player in.
-    ASSERT_TRUE(Frames([&] { return m_fx.states->GetRequestedStateId() == 3; })) << peer.GetFailure();
+    // The community hall (16) takes the player in, with its arrival flight (46).
+    ASSERT_TRUE(Frames([&] { return m_fx.states->GetRequestedStateId() == 16; })) << peer.GetFailure();
+    EXPECT_EQ(m_fx.states->GetHallPage(), 46);
     EXPECT_TRUE(peer.WaitDone(5000));
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
     EXPECT_STREQ(m_fx.room->channelName, "\xD7\xD4\xD3\xC9"); // 自由

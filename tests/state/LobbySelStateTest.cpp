@@ -212,14 +212,30 @@ TEST_F(LobbySel, EnteringSendsOneRequestAndRefusalsShowTheirTexts)
     }
     EXPECT_TRUE(Shown("ChannelState1"));
     Deliver(1005, {0, 0, 0, 0});
-    // Without a community hall the channel's lobby takes the player in.
-    EXPECT_EQ(m_state->GetNextState(), 3);
+    EXPECT_EQ(m_state->GetNextState(), CStateMgr::kStateCommunityHall);
     m_fx.clock->now += 1100; // the entry's fade-in ends
     m_fx.ui->RenderFade();
     m_state->MainStep();
-    EXPECT_EQ(m_fx.states->GetRequestedStateId(), 3);
+    EXPECT_EQ(m_fx.states->GetRequestedStateId(), CStateMgr::kStateCommunityHall);
     EXPECT_EQ(CStateLobbySel::RememberedServer(), 0);
     EXPECT_EQ(CStateLobbySel::RememberedChannel(), 1);
+}
+
+// The accepted channel entry leads to the community hall, with the hall's arrival flight
+// (destination code 46) stored for it.
+TEST_F(LobbySel, TheAcceptedChannelEntryLeadsToTheHallWithItsArrivalFlight)
+{
+    Fill();
+    m_fx.states->SetHallPage(0);
+    Choose("Channel0");
+    Choose("EnterRoom");
+    Deliver(1005, {0, 0, 0, 0});
+    EXPECT_EQ(m_state->GetNextState(), CStateMgr::kStateCommunityHall);
+    EXPECT_EQ(m_fx.states->GetHallPage(), 46);
+    m_fx.clock->now += 1100;
+    m_fx.ui->RenderFade();
+    m_state->MainStep();
+    EXPECT_EQ(m_fx.states->GetRequestedStateId(), CStateMgr::kStateCommunityHall);
 }
 
 // The channel chosen is kept in the family data: changed when server or channel differ from the

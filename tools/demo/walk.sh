@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> the lesson offer left -> server and channel -> channel lobby -> the mail
+# log-in -> new avatar -> the lesson offer left -> server and channel -> the community hall (its
+# arrival flight) -> its dance building -> channel lobby -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved -> the friend notice walked and a friend request sent -> the shop and back
 # through the community hall (its glow, the wedding building's refusal of the close-friend
@@ -220,8 +221,13 @@ shot lessons
 click 635 465          # 退出 of the lesson dialog that a new player is offered
 sleep 1
 shot server-page
+halls=0
+rooms=0
 click 390 167          # the first server's third channel, 双倍三线
 click 670 530          # 进入
+# The channel entry leads into the community hall (its arrival flight ends in the overview);
+# its dance building leads on to the channel lobby.
+hall_to_lobby after-channel
 wait_peer "the channel lobby" "got message 11014"
 grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "the clicked channel was not the one asked for: $(grep 'message 1004' "$out/peer.log")"
 sleep 3
@@ -1313,7 +1319,7 @@ sleep 3
 alive
 shot match-lobby-after-room
 # The stage room (state 8): the match lobby's 返回 (returnlubbysel at (680, 6), 90 x 28) leads
-# back to the server page; its channel and 进入 to the channel lobby, a room and its chat line
+# back to the server page; its channel and 进入 to the hall, its dance building to the channel lobby, a room and its chat line
 # "stage" (the demo's word for "闯关") to the stage-match channel of line 6 (12024), whose
 # match lobby places the player at the chat line "npc" (3003: the player the host at seat 1,
 # 阿杰 the computer dancer at seat 0). The stage room sends only 4039 and 2500 on arrival (the
@@ -1331,8 +1337,11 @@ sleep 2
 alive
 shot server-page-again
 entries=$(seen "got message 11014")
+halls=$(seen "got message 7589")
+rooms=$(seen "got message 2002")
 click 390 167          # the first server's third channel, 双倍三线
 click 670 530          # 进入
+hall_to_lobby after-match-lobby
 wait_more "the channel lobby after the match lobby" "got message 11014" "$entries"
 alive
 # The lobby's question about the unread mail (purple over the green room list at (300, 250)) may
@@ -1394,4 +1403,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -11,7 +11,6 @@
 namespace hallscene {
 namespace {
 constexpr int kHallSceneNumber = 49;
-constexpr int kStateLobby = 3;
 constexpr int kStateHall = 16;
 // 42 degrees.
 constexpr float kFov = 0.7330383f;
@@ -65,10 +64,6 @@ void KeepOrRelease(int next)
         return;
     if (next == kStateHall)
         return;
-    if (next == kStateLobby) {
-        Detach(mgr->GetHallScene());
-        return;
-    }
     Detach(mgr->GetHallScene());
     mgr->SetHallScene(nullptr);
     if (CCameraMgr* cameras = CCameraMgr::Get())

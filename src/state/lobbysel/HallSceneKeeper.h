@@ -7,8 +7,7 @@ namespace hallscene {
 // On entry, unless the player comes from the hall or the family states: a fresh 3D scene with
 // the hall scene (made when the manager has none), a light and the arrival camera.
 void ShowBehindServerSelection(int previousState);
-// On leaving: the hall and, for now, the channel lobby keep the scene (the lobby clears the 3D
-// scene, so it is taken off the scene root first); any other next state deletes it.
+// On leaving: the hall keeps the scene; any other next state deletes it.
 void KeepOrRelease(int nextState);
 
 } // namespace hallscene

@@ -19,7 +19,6 @@
 #include "dialog/password/SecurityPassword.h"
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/lobbysel/ChannelLoad.h"
@@ -41,8 +40,6 @@ constexpr int kSoundOpen = 231;
 constexpr int kSoundClose = 230;
 constexpr int kSoundEnter = 3;
 constexpr int kHallEntry = 46;
-// The channel entry leads to the lobby until the hall's lobby view can take the player in.
-constexpr bool kChannelEntersHall = false;
 constexpr int kWebPageSpecialServer = 10;
 
 int g_rememberedServer = -1;
@@ -159,8 +156,8 @@ void CStateLobbySel::UnloadPicFolders()
     for (const char* folder : kEntryFolders)
         pics->UnloadPics(folder);
     hallscene::KeepOrRelease(m_nextState);
-    // The hall's folders stay for the hall, and for the channel lobby that leads to it.
-    if (m_nextState == CStateMgr::kStateCommunityHall || m_nextState == CStateMgr::kStateLobby)
+    // The hall's folders stay for the hall.
+    if (m_nextState == CStateMgr::kStateCommunityHall)
         return;
     for (const char* folder : kFullFolders)
         if (std::strcmp(folder, "CohabitDlg\\") != 0)
@@ -713,14 +710,11 @@ void CStateLobbySel::OnEnterChannelAck(CMsg* msg)
                 room->lineKind = room->requestedLine;
                 room->channelNumber = room->requestedChannel;
             }
-        } else if (kChannelEntersHall && CStateFactory::CanCreate(CStateMgr::kStateCommunityHall)) {
+        } else {
             m_nextState = CStateMgr::kStateCommunityHall;
             // The hall plays its arrival flight on entry.
             if (mgr)
                 mgr->SetHallPage(kHallEntry);
-        } else {
-            // The channel's lobby takes the player in; its way back leads to the hall.
-            m_nextState = CStateMgr::kStateLobby;
         }
         StartTransitions(false);
         PlaySound(kSoundClose);

@@ -128,10 +128,16 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             if (Ctl2D::CCtlBase* c = UiCtl(name))
                 c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
         Click("EnterRoom");
-        g_stage = 1;
+        g_stage = 101;
         g_wait = 0;
         return;
     }
+    case 101: // the channel entry leads into the hall; the card's tests run in the channel lobby
+        if (mgr->GetCurrentStateId() != CStateMgr::kStateCommunityHall)
+            return;
+        mgr->ChangeState(CStateMgr::kStateLobby);
+        g_stage = 1;
+        return;
     case 1: // the lobby asks about the unread mail: No
         if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
             return;
@@ -304,10 +310,16 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             if (Ctl2D::CCtlBase* c = UiCtl(name))
                 c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
         Click("EnterRoom");
-        g_stage = 2;
+        g_stage = 200;
         g_wait = 0;
         return;
     }
+    case 200: // the channel entry leads into the hall; the card's tests run in the channel lobby
+        if (mgr->GetCurrentStateId() != CStateMgr::kStateCommunityHall)
+            return;
+        mgr->ChangeState(CStateMgr::kStateLobby);
+        g_stage = 2;
+        return;
     case 2: // the lobby asks about the unread mail: No; then the own card
         if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
             return;

@@ -1,11 +1,11 @@
 // The community hall in the running client on the starter set, against the demo server's rules
-// over TLS: the server selection (which makes the hall scene) leads into the channel lobby, whose
-// 返回 (returnlubbysel) leads to state 16; the hall loads its
-// screen and the scene 49 stands under the overview camera, asks for the family items (7589)
-// and shows the bubble when the answer holds two; a press on building 3 (the shop) picks it
-// through the scene's boxes, flies the camera along camera list 79 and arrives with the shop
-// building's buttons coming in. The day's tasks (12101, 12103) show their markers. A second
-// walk goes from the overview into the hall's own lobby view.
+// over TLS: the server selection (which makes the hall scene) enters a channel and leads into
+// state 16 with the arrival flight (destination code 46); the hall loads its screen and the scene
+// 49 stands under the overview camera, asks for the family items (7589) and shows the bubble when
+// the answer holds two; a press on building 3 (the shop) picks it through the scene's boxes, flies
+// the camera along camera list 79 and arrives with the shop building's buttons coming in. The
+// day's tasks (12101, 12103) show their markers. Other walks go from the overview into the hall's
+// own lobby view (the dance building; its hand-over to the channel lobby switched off).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -23,7 +23,7 @@
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
 #include "state/hall/StateCommunityHall.h"
-#include "state/lobby/StateLobby.h"
+#include "state/lobby/LobbyUi.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
@@ -31,6 +31,7 @@
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
+#include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "system/InstanceMgr.h"
 #include "system/QelGameMgr.h"
@@ -49,6 +50,8 @@ struct SSeen {
     std::string failure;
     bool screen = false, sceneAttached = false, bubble = false, flightList = false, shopButtons = false;
     int placeAtEntry = -99, picked = -99, destination = -1, placeAfter = -99;
+    // The hall as the channel entry made it: the state before it and the arrival flight's code.
+    int previousState = -1, arrival = -1;
     std::string note;
     std::vector<int> markers;
     bool done = false;
@@ -62,7 +65,7 @@ struct SSeen {
     // The couple application the server sent into the lobby view: its question.
     std::string coupleQuestion;
     // The full room's row and the refusal of its entry.
-    std::string roomRow, fullNotice;
+    std::string roomRow, roomPlayers, fullNotice;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -156,20 +159,14 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             return Fail("no EnterRoom");
         return Next();
     }
-    case 2: // the lobby asks about the unread mail: No
-        g_seen.note = "state " + std::to_string(mgr->GetCurrentStateId()) + ", notice " + testsupport::UiNoticeText();
-        if (!dynamic_cast<CStateLobby*>(state) || testsupport::UiNoticeText().rfind("尊敬的玩家", 0) != 0 || ++g_wait < 3)
+    case 2: // the channel entry leads into the hall with its arrival flight
+        g_seen.note = "state " + std::to_string(mgr->GetCurrentStateId());
+        if (!hall)
             return;
-        if (!testsupport::UiClick("Dialog-No"))
-            return Fail("no Dialog-No");
+        g_seen.previousState = mgr->GetPreviousStateId();
+        g_seen.arrival = CStateCommunityHall::Destination();
         return Next();
-    case 3: // the way back leads to the hall
-        if (++g_wait < 30)
-            return;
-        if (!testsupport::UiClick("returnlubbysel"))
-            return Fail("no returnlubbysel");
-        return Next();
-    case 4: { // the hall: its screen, the scene, the family items
+    case 3: { // the hall: its screen, the scene, the family items
         if (!hall)
             return;
         CStageScene* scene = mgr->GetHallScene();
@@ -214,7 +211,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.destination = mgr->GetHallPage();
         return Next();
     }
-    case 5: // the flight along its list
+    case 4: // the flight along its list
         if (!hall)
             return Fail("the hall went away");
         if (CCameraMgr* cameras = CCameraMgr::Get(); cameras && cameras->mainCount == 2)
@@ -297,18 +294,33 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
-    case kFullRoomStage: // the room list's first row: the full room; a double click on it
+    case kFullRoomStage: // the room list's first row: the full room; a real double click on it
         if (!hall)
             return Fail("the hall went away");
         g_seen.note = "row 0 " + testsupport::UiLabel("roomname0");
-        if (testsupport::UiLabel("roomname0") != "Full" || ++g_wait < 5)
+        if (testsupport::UiLabel("roomname0") != "Full")
+            return;
+        // The reminders the lobby view opened (the activity degree dialog) are closed first.
+        if (++g_wait == 3 && !testsupport::UiClick("Close"))
+            return Fail("no Close of the reminders");
+        if (g_wait < 8)
             return;
         g_seen.roomRow = testsupport::UiLabel("roomname0");
-        hall->SelectRoomRow(0);
-        hall->OnRoomRowDoubleClick();
+        g_seen.roomPlayers = testsupport::UiLabel("roomuser0") + "/" + testsupport::UiLabel("roommaxuser0");
+        {
+            // Two presses on the row, as the input manager gives a double click.
+            const testsupport::SHallRowBox box = testsupport::HallLobbyRowBox(0);
+            const int x = box.x + box.w / 2, y = box.y + box.h / 2;
+            for (int type : {INPUT_MOUSE_MOVE, INPUT_LBUTTON_DOWN, INPUT_LBUTTON_UP, INPUT_LBUTTON_DOWN,
+                             INPUT_LBUTTON_DBLCLK, INPUT_LBUTTON_UP})
+                Mouse(type, x, y);
+        }
         return Next();
     case kFullRoomStage + 1: // the refusal's text
-        g_seen.note = "notice " + testsupport::UiNoticeText();
+        g_seen.note = "notice " + testsupport::UiNoticeText() + ", entering " + std::to_string(hall ? hall->lobby.entering : -1) + ", checked";
+        for (int r = 0; r < 6; ++r)
+            g_seen.note += " " + std::to_string(hall && hall->lobby.rows[size_t(r)].check &&
+                                                lobbyui::IsChecked(hall->lobby.rows[size_t(r)].check));
         if (testsupport::UiNoticeText() != "该舞台已满")
             return;
         g_seen.fullNotice = testsupport::UiNoticeText();
@@ -365,13 +377,15 @@ protected:
 
 } // namespace
 
-TEST_F(HallRoot, FromTheLobbyIntoTheHallAndAFlightToTheShopBuilding)
+TEST_F(HallRoot, FromTheChannelIntoTheHallAndAFlightToTheShopBuilding)
 {
     CTestPeer peer;
     RunDemo(peer);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_seen.previousState, 2);
+    EXPECT_EQ(g_seen.arrival, 46);
     EXPECT_TRUE(g_seen.screen);
     EXPECT_TRUE(g_seen.sceneAttached);
     EXPECT_TRUE(g_seen.bubble);
@@ -445,10 +459,11 @@ TEST_F(HallRoot, ACoupleApplicationInTheLobbyViewIsRefused)
     EXPECT_TRUE(answered);
 }
 
-// The lobby view's room list from the server's 2003 (one room in the lobby view's layout, with
-// its house-room byte: room 3 "Full", waiting, six players of six); a double click on its row asks to
-// enter it (3002 {u8 3, "", u8 0}) and the demo's answer for a full room (3003 {1, -2}) shows
-// "该舞台已满".
+// Over the front door into the lobby view: the channel entered, the hall with its arrival flight
+// (46), the dance building's lobby view with a room list from the server's 2003 in the lobby
+// view's layout (room 3 "Full", waiting, six players of six, with its house-room byte); a double
+// click on its row asks to enter it (3002 {u8 3, "", u8 0}) and the demo's answer for a full room
+// (3003 {1, -2}) shows "该舞台已满".
 TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
 {
     g_toLobbyView = true;
@@ -460,8 +475,11 @@ TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.previousState, 2);
+    EXPECT_EQ(g_seen.arrival, 46);
     EXPECT_EQ(g_seen.lobbyDestination, 5);
     EXPECT_EQ(g_seen.roomRow, "Full");
+    EXPECT_EQ(g_seen.roomPlayers, "6/6");
     EXPECT_EQ(g_seen.fullNotice, "该舞台已满");
     const std::vector<uint8_t> enter = {3, 0, 0, 0};
     bool asked = false;

@@ -102,7 +102,9 @@ void RoomRow(SLobbyWriter& s, int r)
         s.Mark(N("roomplayer%d_%d", r, seat), 50 + seat * 18, 72, 14, "empty.an");
     s.w.Close();
     s.Leaf("Label", Bg(Box(N("emptyroom%d", r), 0, 0, kRowW, kRowH), "hall_room_empty"));
-    s.Leaf("Button", Btn(Text(Box(N("emptyroombtn%d", r), 90, 36, 70, 24), "空舞台"), "hall_button"));
+    // The row's 空舞台 has no binding: as a button over the check box it would take the row's
+    // presses (a button captures the mouse), so no press or double click reached the row.
+    s.Label(N("emptyroombtn%d", r), 90, 36, 70, 24, "空舞台");
     s.Leaf("CheckBox", Btn(Box(N("roomchk%d", r), 0, 0, kRowW, kRowH), "hall_room_row"));
     s.w.Close();
 }
