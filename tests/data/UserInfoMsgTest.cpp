@@ -109,6 +109,25 @@ TEST_F(UserInfoTest, FirstMakesTheOwnRecordAndLaterOnesFillItInPlace)
     EXPECT_EQ(m_net->m_flags, (std::vector<int>{1, 1}));
 }
 
+TEST_F(UserInfoTest, ARecordOfTheOwnNameStoredByAnotherListBecomesTheOwnRecord)
+{
+    // A family's member list that arrives after the records were emptied stores the own name
+    // as a plain record; the own information that follows must still make it the own record.
+    m_mgr->AddOrUpdatePlayer(Record("Other", 5), false, false);
+    m_mgr->AddOrUpdatePlayer(Record("Me", 9), false, false);
+    ASSERT_EQ(m_mgr->GetOwnInfo(), nullptr);
+    SUserInfoSpec s = Spec();
+    s.experience = 600;
+    Deliver(MakeUserInfo(s));
+    ASSERT_NE(m_mgr->GetOwnInfo(), nullptr);
+    EXPECT_STREQ(m_mgr->GetOwnInfo()->m_name, "Me");
+    EXPECT_EQ(m_mgr->GetOwnInfo()->m_level, 3);
+    EXPECT_EQ(m_mgr->GetPlayerCount(), 2u);
+    EXPECT_EQ(m_mgr->FindPlayer("Me"), m_mgr->GetOwnInfo());
+    // The star agency's data, emptied with the records, is asked for again.
+    EXPECT_EQ(SentIds(), (Ids{63003}));
+}
+
 TEST_F(UserInfoTest, FamilyFieldsOnlyWithAName)
 {
     m_family->m_myFamily.m_members.push_back(CFamilyMember{"member"});

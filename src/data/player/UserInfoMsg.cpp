@@ -180,6 +180,18 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
             stars->RequestStars();
         if (!p)
             return;
+    } else if (!m_pOwnInfo) {
+        // 2001 always describes the own player. Another list (a family's members, a player
+        // list arriving after a state emptied the records) may have stored that name first as
+        // somebody else's record; it becomes the own record, or the state waiting on the own
+        // record (its bag, its panel) would wait forever.
+        const CPlayerInfo known = *p;
+        AddOrUpdatePlayer(known, true, true);
+        p = FindPlayer(b.name);
+        if (CSuperStarData* stars = CSuperStarData::Get())
+            stars->RequestStars();
+        if (!p)
+            return;
     }
     CPlayerInfo& d = *p;
 
