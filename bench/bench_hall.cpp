@@ -97,7 +97,6 @@ CStateCommunityHall* EnterLobbyView(testsupport::CLoginFixture& fx)
     auto* hall = new CStateCommunityHall;
     hall->SetPreviousState(3);
     fx.Enter(hall);
-    hall->handToChannelLobby = false;
     hall->EnterLobbyView();
     return hall;
 }

@@ -4,14 +4,13 @@
 // control, the press and the release arrive in one frame; text comes through the text-input path;
 // keys go down and come up a few frames later. The walk logs in, puts the first avatar
 // together, picks a channel other than the first, which leads into the community hall (its
-// arrival flight), reaches the channel lobby by the hall's dance building, answers
-// its mail question, sends a chat line, visits the shop and comes back through the community hall
-// (a click on its dance building), tries the lobby's exits that lead nowhere yet (each refused
-// with the notice, closed with Escape), goes to the hall and by its Escape back to the server
-// page and quits through
-// the window's close and the quit question: Escape keeps the client; back at the log-in the
-// same name logs in again (with Enter, and without the new-player dialog this time), and the
-// quit question's Enter ends the client.
+// arrival flight); the dance building opens the hall's lobby view (its reminders closed), where a
+// chat line is sent; the lobby view's 娱乐 menu flies to the shop building, whose 进入商城 opens
+// the shop; its Escape leads back to the hall; the dance
+// building again, the lobby view's 返回 to the hall's overview and its Escape back to the server
+// page; the client quits through the window's close and the quit question: Escape keeps the
+// client; back at the log-in the same name logs in again (with Enter, and without the new-player
+// dialog this time), and the quit question's Enter ends the client.
 // Nothing is called on the client's objects except to read where it is.
 #include <gtest/gtest.h>
 
@@ -85,6 +84,8 @@ bool Usable(const char* name)
 
 // The community hall in its overview, its flight ended and its scene taking clicks.
 bool HallOverview();
+// The hall's lobby view, its connecting notice gone and its chat line taking input.
+bool LobbyView();
 
 int StateId()
 {
@@ -101,6 +102,20 @@ bool HallOverview()
     // Idle as the hall's own input reads it: no flight and no destination still to reach.
     return StateId() == 16 && hall && hall->hallPlace == -1 && hall->flightState != 1 &&
            CStateCommunityHall::Destination() == 0 && scene && scene->hallPhase == 1;
+}
+
+bool LobbyView()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
+    return StateId() == 16 && hall && hall->hallPlace == 4 && hall->flightState != 1;
+}
+
+bool AtShopBuilding()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
+    return StateId() == 16 && hall && hall->hallPlace == 3 && hall->flightState != 1 && CStateCommunityHall::Destination() == 0;
 }
 
 std::string NoticeText()
@@ -298,8 +313,8 @@ struct SWalk {
 };
 SWalk* g_walk = nullptr;
 const char* const kFrameStep = "CRenderSysD3D::SwapBuffers";
-// A public chat line of the channel lobby (2012 is the match lobby's and the hall's).
-constexpr uint16_t kLobbyLine = 3011;
+// A public chat line of the hall's lobby view (3011 is the channel lobby's and the room's).
+constexpr uint16_t kLobbyLine = 2012;
 
 void EndClient()
 {
@@ -409,16 +424,21 @@ protected:
                  person.Click("OK");
              });
     }
-    // The channel entry leads into the community hall; once its arrival flight has ended in the
-    // overview, a click on the dance building leads on to the channel lobby.
-    void StepThroughTheHall()
+    // The hall in its overview (after the channel entry's arrival flight or a way back; `atHall`
+    // runs then): a click on the dance building opens the lobby view.
+    void StepHallToLobbyView(std::function<void()> atHall = {})
     {
         Step("the hall after the channel entry", [] { return HallOverview(); },
-             [this] {
+             [this, atHall] {
+                 if (atHall)
+                     atHall();
                  const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
                  m_walk.person.Pause(300);
                  m_walk.person.ClickAt(dance.x + dance.w / 2, dance.y + dance.h / 2);
              });
+        // Each entry of the lobby view opens its reminders (the activity degree dialog): Close.
+        Step("the lobby view's reminders", [] { return LobbyView() && !NoticeOpen() && Usable("Close"); },
+             [this] { m_walk.person.Click("Close"); });
     }
     // Runs the client through the steps; it ends by itself at the last, and the peer stops.
     void RunWalk()
@@ -449,7 +469,7 @@ protected:
 
 } // namespace
 
-TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
+TEST_F(WholeClientDemo, LogInToTheHallsLobbyViewChatVisitTheShopAndQuitWithTheKeys)
 {
     CPerson& person = m_walk.person;
     StepLogIn("walker");
@@ -471,51 +491,43 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
              person.Click("Channel2"); // 双倍三线, not the first channel
              person.Click("EnterRoom");
          });
-    StepThroughTheHall();
-    // The channel clicked is kept in the family data (server, channel, changed).
+    // The channel clicked is kept in the family data (server, channel, changed); the entry leads
+    // into the hall, whose arrival flight ends in its overview; the dance building opens the
+    // lobby view.
     std::vector<uint32_t> familyChannel;
-    Step("the channel lobby's mail question",
-         [] { return StateId() == 3 && Received(11014) && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
-         [&] {
-             if (CFamilyData* family = CFamilyData::Get())
-                 familyChannel = {family->m_lastServerId, family->m_lastChannelId, family->m_channelChanged};
-             person.Click("Dialog-No");
-         });
-    Step("the chat line", [] { return !NoticeOpen() && Usable("ChatEdit"); },
+    StepHallToLobbyView([&] {
+        if (CFamilyData* family = CFamilyData::Get())
+            familyChannel = {family->m_lastServerId, family->m_lastChannelId, family->m_channelChanged};
+    });
+    Step("the chat line", [] { return LobbyView() && !NoticeOpen() && Usable("ChatEdit"); },
          [&] {
              person.Click("ChatEdit");
              person.Type("hello");
              person.Press(SDLK_RETURN);
          });
-    // The shop opens, and Escape leads back to the lobby, which asks about the mail again.
-    Step("the lobby before the shop", [] { return StateId() == 3 && !NoticeOpen() && Usable("entershop"); },
-         [&] { person.Click("entershop"); });
+    // The lobby view's 娱乐 menu: 商城 flies to the shop building, whose 进入商城 opens the shop;
+    // its Escape leads back to the hall.
+    Step("the lobby view before the shop", [] { return LobbyView() && !NoticeOpen() && Received(kLobbyLine) && Usable("lobbyrank"); },
+         [&] {
+             person.Click("lobbyrank");
+             person.Click("Apply_Pop1");
+         });
+    // The flight has arrived once the hall stands at the shop building; its buttons then come in.
+    Step("the shop building", [] { return AtShopBuilding() && Usable("shop1"); },
+         [&] {
+             person.Pause(1000);
+             person.Click("shop1");
+         });
     Step("the shop", [] { return StateId() == 14 && Received(63442); },
          [&] {
              person.Pause(500);
              person.Press(SDLK_ESCAPE);
          });
-    // Escape leads to the community hall, whose dance building leads on to the lobby.
-    const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
-    Step("the hall after the shop", [] { return HallOverview(); },
-         [&] {
-             person.Pause(300);
-             person.ClickAt(dance.x + dance.w / 2, dance.y + dance.h / 2);
-         });
-    Step("the lobby after the hall",
-         [] { return StateId() == 3 && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
-         [&] { person.Click("Dialog-No"); });
-    for (const char* exit : {"community", "entermyhouse", "3dentermyhouse", "help"}) {
-        Step(std::string("the lobby before ") + exit, [] { return StateId() == 3 && !NoticeOpen() && Usable("entershop"); },
-             [&person, exit] { person.Click(exit); });
-        Step(std::string("the refusal of ") + exit,
-             [] { return NoticeText() == CStateMgr::kNotOpenText && Usable("Dialog-Close"); },
-             [&] { person.Press(SDLK_ESCAPE); });
-    }
-    Step("the lobby after the exits", [] { return StateId() == 3 && !NoticeOpen() && Received(kLobbyLine); },
+    StepHallToLobbyView();
+    Step("the lobby view after the hall", [] { return LobbyView() && !NoticeOpen() && Usable("returnlubbysel"); },
          [&] { person.Click("returnlubbysel"); });
-    // The lobby's way back leads to the hall; Escape in its overview flies back to the servers.
-    Step("the hall from the lobby", [] { return HallOverview(); },
+    // The lobby view's way back leads to the hall's overview; its Escape flies back to the servers.
+    Step("the hall from the lobby view", [] { return HallOverview(); },
          [&] {
              person.Pause(500); // as a person looks at the hall before leaving it
              person.Press(SDLK_ESCAPE);
@@ -555,15 +567,15 @@ TEST_F(WholeClientDemo, LogInToTheLobbyChatTryTheExitsAndQuitWithTheKeys)
     // Two log-ins, one avatar: only the first asked for it.
     EXPECT_EQ(BodiesOf(m_peer, 1000).size(), 2u);
     EXPECT_EQ(BodiesOf(m_peer, 1015).size(), 1u);
-    // The typed line as the lobby's public line: its length, then the text.
+    // The typed line as the lobby view's public line: its length, then the text.
     EXPECT_EQ(BodiesOf(m_peer, kLobbyLine), (std::vector<std::vector<uint8_t>>{{5, 0, 'h', 'e', 'l', 'l', 'o'}}));
 }
 
-// A song from the room: log in, the server page, a channel, the hall and its dance building, the
-// lobby; a double click on room 1
-// lets the player in as its host, with 阿杰, who gets ready; `start` sends the scroll speed and
-// the start, the answer shows "游戏开始……" and leads to the song; its results' OK leads back to
-// the room, which is built again with its entry requests; the exit screen ends the client.
+// A song from the room: log in, the server page, a channel, the hall and its lobby view; a
+// double click on room 1 lets the player in as its host, with 阿杰, who gets ready; `start` sends
+// the scroll speed and the start, the answer shows "游戏开始……" and leads to the song; its
+// results' OK leads back to the room, which is built again with its entry requests; the exit
+// screen ends the client.
 TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
 {
     // The demo's song beside the archives, as the demo's data folder has it.
@@ -579,13 +591,10 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
              person.Click("Channel2");
              person.Click("EnterRoom");
          });
-    StepThroughTheHall();
-    Step("the lobby's mail question",
-         [] { return StateId() == 3 && Received(11014) && NoticeText().find("新邮件") != std::string::npos && Usable("Dialog-No"); },
-         [&] { person.Click("Dialog-No"); });
-    Step("room 1 in the lobby's list",
+    StepHallToLobbyView();
+    Step("room 1 in the lobby view's list",
          [] {
-             if (StateId() != 3 || NoticeOpen())
+             if (!LobbyView() || NoticeOpen())
                  return false;
              for (int n = 0; n < 6; ++n)
                  if (LabelText(("roomname" + std::to_string(n)).c_str()) == "新手乐园" &&

@@ -48,7 +48,6 @@ struct SWorld {
             hall->Initialize(); // without a screen the room rows end the load
         } catch (const CQelException&) {
         }
-        hall->handToChannelLobby = false;
         hall->hallPlace = 4;
         CPlayerInfo own;
         std::strcpy(own.m_name, "me");

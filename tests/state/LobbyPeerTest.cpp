@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/StateLobby.h"
+#include "support/DemoRulesPeer.h"
 #include "support/LoginFixture.h"
 #include "support/PlayerMsgWriter.h"
 #include "support/StandInStates.h"
@@ -180,12 +181,14 @@ TEST_F(LobbyPeer, EntryRoomsRefusalsQuickJoinInvitationRelationsPetMailAndTheRoo
 
 namespace lobbypeer_test {
 
-// The demo server of `./dev.sh run` (its rules) takes a player into the lobby: the own panel,
+// The demo server of `./dev.sh run` (its rules, the rooms in the channel lobby's layout) takes a
+// player into the channel lobby: the own panel,
 // the seven rooms, the players and the friends arrive, the waiting notice closes.
 TEST_F(LobbyPeer, TheDemoServerFillsTheLobby)
 {
     CTestPeer peer;
     std::string error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.TrustInSettings();
     peer.Start();

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the lesson offer left -> server and channel -> the community hall (its
-# arrival flight) -> its dance building -> channel lobby -> the mail
+# arrival flight, its dance building) -> the hall's lobby view -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
-# options saved -> the friend notice walked and a friend request sent -> the shop and back
-# through the community hall (its glow, the wedding building's refusal of the close-friend
-# dialog and its lovers dialog, its dance building) -> the lobby exits that have no state
-# yet (refusal notices, closed with Escape) -> the family centre through the shop and the hall's
-# flight (a list row, a search, the own family's information saved, a member appointed and an
+# options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
+# menu) and back through the community hall (its glow, the wedding building's refusal of the
+# close-friend dialog and its lovers dialog, its dance building) -> the family centre through
+# the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room and out by Escape -> into
@@ -120,8 +119,8 @@ click() { # click <x> <y>: press and release at once, as a person's quick click 
 }
 # hall_to_lobby <name>: the community hall (its family-item request 7589 once more than $halls)
 # ends its flight in the overview; the pointer over the wedding building lights its glow; a
-# click on the dance building flies there, and the lobby view hands the player to the channel
-# lobby (its room list 2002 once more than $rooms).
+# click on the dance building flies there and opens the hall's lobby view (its room list 2002
+# once more than $rooms).
 hall_to_lobby() {
   wait_more "the hall ($1)" "got message 7589" "$halls"
   sleep 4
@@ -132,7 +131,16 @@ hall_to_lobby() {
   shot "hall-$1-glow"
   [ "$1" = after-shop ] && hall_wedding
   click 680 200 1
-  wait_more "the lobby ($1)" "got message 2002" "$rooms"
+  back_to_lobby_view "the lobby ($1)" "$rooms"
+}
+# back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
+# 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
+# starter layout), whose Close (at (302, 500), 90 x 24) closes them.
+back_to_lobby_view() {
+  wait_more "$1" "got message 2002" "$2"
+  sleep 3
+  alive
+  click 347 512 1        # Close of the reminders
 }
 # hall_wedding: a click on the wedding building flies there and slides its panel in (docs/hall.md);
 # 密友 refuses the demo's man ("男生不能使用", closed with 关闭); 结婚 opens the lovers dialog
@@ -159,6 +167,16 @@ hall_wedding() {
   sleep 5
   alive
   shot hall-after-wedding
+}
+
+# lobby_to_shop: 商城 of the lobby view's 娱乐 menu (lobbyrank, then Apply_Pop1 of the starter
+# layout's StateCommunityHall\PopMenu.xml, which the shop shares: both menus at the top right)
+# flies to the shop building, whose 进入商城 (shop1) opens the shop.
+lobby_to_shop() {
+  click 540 521 1        # 娱乐 (lobbyrank)
+  click 715 69 5         # 商城 (Apply_Pop1): the flight
+  alive
+  click 700 124 1.5      # 进入商城
 }
 
 # A display that does not answer would leave the client running on no screen at all.
@@ -225,17 +243,19 @@ halls=0
 rooms=0
 click 390 167          # the first server's third channel, 双倍三线
 click 670 530          # 进入
-# The channel entry leads into the community hall (its arrival flight ends in the overview);
-# its dance building leads on to the channel lobby.
+# The channel entry leads into the community hall (its arrival flight to the overview); its dance
+# building opens the lobby view, which asks for the own record (2000) and, with it, the pets
+# (11014).
 hall_to_lobby after-channel
-wait_peer "the channel lobby" "got message 11014"
+wait_peer "the lobby view" "got message 11014"
 grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "the clicked channel was not the one asked for: $(grep 'message 1004' "$out/peer.log")"
 sleep 3
 alive
 shot lobby
-# The lobby asks about the unread mail: 是 opens the mail dialog (its own list request), the bill
-# (the fourth row) is read with 6002, and the dialog is closed.
-click 428 342          # 是
+# 邮件 of the lower bar opens the mail dialog (its own list request), the bill (the fourth row) is
+# read with 6002, and the dialog is closed. The places of the lobby view come from the starter
+# layout (tests/support/starter/HallLobbyLayout).
+click 36 521           # 邮件 (NotesButton)
 wait_peer "the mail dialog's list" "got message 6000 with body \[\] (0 bytes)"
 sleep 2
 alive
@@ -249,24 +269,25 @@ click 710 523          # 关闭
 sleep 1
 alive
 shot mail-closed
-click 166 576          # the chat line
-caret_shown "the chat line" 16 567 316 589
+click 166 487          # the chat line
+caret_shown "the chat line" 16 476 316 498
 xdotool type --delay 60 hello
 xdotool key Return
-# The channel lobby's public line (3011): its length, then the text.
-wait_peer "the chat line" "got message 3011 with body \[05 00 68 65 6c 6c 6f\]"
+# The lobby view's public line (2012): its length, then the text.
+wait_peer "the chat line" "got message 2012 with body \[05 00 68 65 6c 6c 6f\]"
 shot lobby-chat
 # The own panel's 列表 slides the list of the player's records over the avatar; 形象 brings the
 # avatar back (the button in the same place).
-click 635 560 1.5      # 列表
+click 608 467 1.5      # 列表
 alive
 shot lobby-list-view
-click 635 560 1.5      # 形象
+click 608 467 1.5      # 形象
 alive
 shot lobby-avatar-view
-# 选项 opens the options on the volume page; the key tab shows the four keys, 保存 sends the
-# option record (2039, which the demo server keeps without a word) and 关闭 leaves.
-click 603 20           # 选项
+# 选项 of the 信息 menu opens the options on the volume page; the key tab shows the four keys,
+# 保存 sends the option record (2039, which the demo server keeps without a word) and 关闭 leaves.
+click 484 521 1        # 信息 (lobbyhouse)
+click 715 144          # 选项 (Formal_Pop4)
 sleep 2
 alive
 shot options
@@ -281,7 +302,7 @@ sleep 2
 alive
 # The friend tab shows the three players who added the player (2047 after the lobby's entry):
 # 下一个 twice reaches the third, 加为好友 asks the server (2033), 确定 closes.
-click 631 139          # 好友
+click 634 81           # 好友 (FriendButton)
 sleep 2
 alive
 shot friend-notice
@@ -295,21 +316,21 @@ shot friend-notice-last
 click 490 332          # 确定
 sleep 2
 alive
-# 活动 opens the activities dialog (the demo reports a running event, 2099 {1}): it asks for the
-# bag (7017) and the progress (2090, answered with 2091); the activity table lists no event yet,
-# so 关闭 of the choice window leaves.
-bags=$(seen "got message 7017")
-click 677 20           # 活动
-wait_more "the activities dialog" "got message 7017" "$bags"
+# 活动 opens the activities dialog (the demo reports a running event, 2099 {1}): the lobby view
+# asks for the progress (2090, answered with 2091); the activity table lists no event yet, so
+# 关闭 of the choice window leaves.
+progress=$(seen "got message 2090")
+click 260 521          # 活动 (actandprize)
+wait_more "the activities dialog" "got message 2090" "$progress"
 sleep 2
 alive
 shot activities
 click 560 427          # 关闭
 sleep 2
 alive
-# The shop opens from 商城 and Escape leads back to the lobby (the hall does not exist yet).
+# 商城 of the 娱乐 menu flies to the shop building, and the shop opens.
 lobby=$(seen "got message 2000")
-click 233 20 1.5       # 商城
+lobby_to_shop
 wait_peer "the shop" "got message 63442"
 sleep 2
 alive
@@ -366,19 +387,6 @@ hall_to_lobby after-shop
 sleep 2
 alive
 shot lobby-after-shop
-click 360 342          # 否 of the lobby's question about the unread mail
-sleep 1
-# The exits no state answers yet: each is refused with a notice, which Escape closes.
-for exit in "305 20 community" "378 20 my-house" "452 20 3d-house" "526 20 help"; do
-  set -- $exit
-  click "$1" "$2" 1.5
-  alive
-  shot "lobby-$3-refused"
-  xdotool key Escape
-  sleep 1
-done
-alive
-shot lobby-after-notices
 
 # The family centre (state 23): the shop's services menu leads there (家族中心) through the
 # community hall, whose camera flies from the shop building to the family building first. Its
@@ -387,7 +395,7 @@ shot lobby-after-notices
 # the hall, and the hall's dance building to the lobby.
 lobby=$(seen "got message 2000")
 shops=$(seen "got message 63442")
-click 233 20 1.5       # 商城
+lobby_to_shop
 wait_more "the shop again" "got message 63442" "$shops"
 sleep 2
 alive
@@ -541,18 +549,16 @@ hall_to_lobby after-family-centre
 sleep 2
 alive
 shot lobby-after-family-centre
-click 360 342          # 否 of the lobby's question about the unread mail
-sleep 1
 
 # Into the first room ("新手乐园", the only one that lets the player in): a double click on its
-# slot. The room's entry asks for the mail (6000) as the lobby did; Escape asks to leave (3005),
-# the peer grants it and the room's leave animation leads back through the hall's lobby view
-# to the lobby (its room list 2002 again).
-enter_room() { # enter_room <name of the screenshot> [x, y of the slot: 390 148 the second, 140 148 the first]
-  local mail asks i x=${2:-390} y=${3:-148}
+# row of the lobby view. The room's entry asks for the mail (6000) as the lobby view did; Escape
+# asks to leave (3005), the peer grants it and the room's leave animation leads back to the
+# hall's lobby view (its room list 2002 again).
+enter_room() { # enter_room <name of the screenshot> [x, y of the row: 393 92 the second, 139 92 the first]
+  local mail asks i x=${2:-393} y=${3:-92}
   mail=$(seen "got message 6000")
   asks=$(seen "got message 3002")
-  # A double click on the second slot (the list puts room 2 first); a loaded machine may take
+  # A double click on the second row (the list puts room 2 first); a loaded machine may take
   # the two clicks for two single ones, so the walk tries again a few times.
   for ((i = 0; i < 5; i++)); do
     xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1
@@ -571,11 +577,8 @@ leaves=$(seen "got message 3005")
 enter_room room
 xdotool key Escape
 wait_more "the room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the room" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the room" "$lobby"
 shot lobby-after-room
-click 360 342          # 否 of the lobby's question about the unread mail (the demo's mail list)
 # Again, out by the room's leave button (返回, the room layout's leaveroom).
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
@@ -600,9 +603,7 @@ alive
 shot room-walked
 click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 x 11
 wait_more "the room's leave request by its button" "got message 3005" "$leaves"
-wait_more "the lobby after the room" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the room" "$lobby"
 shot lobby-after-room-button
 
 # A song from the room: room 1 holds the player as its host and 阿杰, who gets ready once the
@@ -610,7 +611,6 @@ shot lobby-after-room-button
 # speed and the start (4010), the peer's 4011 shows "游戏开始……" and the song loads (4027); its
 # results (after 4016) close with OK (the results layout's ok at (680, 540), 80 x 28) towards
 # the room (3013), which the peer sends again; Escape leaves it for the lobby.
-click 360 342          # 否 of the lobby's question about the unread mail
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 starts=$(seen "got message 4010")
@@ -696,18 +696,15 @@ alive
 shot room-after-couple-song
 xdotool key Escape
 wait_more "the room's leave request after the song" "got message 3005" "$leaves"
-wait_more "the lobby after the song" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the song" "$lobby"
 shot lobby-after-song
 
 # The PK room ("男女对决", room 12, game mode 1; docs/gameplay.md "PK and family games"): the
-# lobby's chat line "pk" stands in for the server placing the player there beside 阿杰, its
+# lobby view's chat line "pk" stands in for the server placing the player there beside 阿杰, its
 # host, and two women; F1 (the ready key of a guest) gets the player ready and the host starts
 # (4013). The player duels 小舞 in the first round (the peer relays her progress on each of the
 # player's reports, 4014) and watches the second pair; after both rounds' results (4021) the
 # ending opens the results (4016), whose OK leads back to the room (3013); Escape leaves.
-click 360 342          # 否 of the lobby's question about the unread mail
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 mail=$(seen "got message 6000")
@@ -715,10 +712,10 @@ readies=$(seen "got message 4027")
 rounds=$(seen "got message 4021")
 backs=$(seen "got message 3013")
 ends=$(seen "got message 4016")
-click 166 576          # the chat line
+click 166 487          # the chat line
 xdotool type --delay 60 pk
 xdotool key Return
-wait_peer "the way into the PK room" "got message 3011 with body \[02 00 70 6b\]"
+wait_peer "the way into the PK room" "got message 2012 with body \[02 00 70 6b\]"
 wait_more "the PK room" "got message 6000" "$mail"
 sleep 3
 alive
@@ -743,22 +740,19 @@ alive
 shot pk-room-after-song
 xdotool key Escape
 wait_more "the PK room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the PK room" "got message 2002" "$lobby"
-sleep 3
-alive
-# The second play style's room ("天舞一起来", room 5, the list's fourth slot; docs/vz-gameplay.md):
+back_to_lobby_view "the lobby after the PK room" "$lobby"
+# The second play style's room ("天舞一起来", room 5, the list's fourth row; docs/vz-gameplay.md):
 # 开始 sends the start (4010), whose answer there (4079) hands the room to state 13; its ready
 # report (4027) gets the start half a second ahead and the song plays after the mode's wait of
 # 5 s. Its results (after 4016) close with OK towards the room (3013), which the peer sends
-# again; Escape leaves it for the lobby.
-click 360 342          # 否 of the lobby's question about the unread mail
+# again; Escape leaves it for the lobby view.
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 starts=$(seen "got message 4010")
 readies=$(seen "got message 4027")
 ends=$(seen "got message 4016")
 backs=$(seen "got message 3013")
-enter_room vz-room 390 252
+enter_room vz-room 393 192
 wait_peer "the second-style room" "got message 3002 with body \[05"
 click 361 151          # 开始
 wait_more "the second-style room's start" "got message 4010" "$starts"
@@ -777,19 +771,16 @@ alive
 shot vz-room-after-song
 xdotool key Escape
 wait_more "the second-style room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the second-style room" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the second-style room" "$lobby"
 # The item-battle room ("钻石舞台", room 2, the list's first slot; docs/room.md): its item panel
 # shows the fifteen items with their prices and the player's 5000 G. The smoke (type3) is bought
 # (3065 {01}) and the first-aid pill (type0, 3067 {01}); the slots show them and the balance
 # follows. The chat line "mirror" brings the magic mirror the player used on himself (its line,
 # the dancer in preset outfit 1), "letter" the letter's window; Escape leaves. The places are the
 # starter layout's grid cells (tests/support/starter/RoomLayout).
-click 360 342          # 否 of the lobby's question about the unread mail
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
-enter_room item-room 140
+enter_room item-room 139
 click 761 415          # type3, the smoke
 wait_peer "the smoke bought" "got message 3065 with body \[01\]"
 click 521 415          # type0, the first-aid pill
@@ -815,19 +806,16 @@ alive
 shot item-room-letter
 xdotool key Escape
 wait_more "the item room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the item room" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the item room" "$lobby"
 
 # The free-mode room ("键盘高手", room 6, the list's fifth slot: the kind-2 room first, then the
 # waiting rooms by number; docs/room.md "Free mode"): the panel over the stage's top right shows the bonus of two
 # players and, to the player (a guest), the level choice, whose right arrow steps the difficulty;
 # the interface's hide button takes the panel away, the show button (shown once the slides are
 # done) brings it back; Escape leaves.
-click 360 342          # 否 of the lobby's question about the unread mail
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
-enter_room free-room 140 356
+enter_room free-room 139 292
 click 774 112          # FMLvlSelR, the difficulty one up
 sleep 1
 alive
@@ -842,19 +830,16 @@ alive
 shot free-room-shown
 xdotool key Escape
 wait_more "the free room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the free room" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the free room" "$lobby"
 
 # The house room ("爱的小屋", room 7, the list's sixth slot; docs/room.md "The garden"): house
 # scene 40 with its four pots, pot 1's apple tree and pot 2's peach sprout as green boxes over
 # the lower stage. A click on pot 2 asks about it (13041); the peer's answer has tend flag 0, so
 # the room asks whether to water it; 是 sends the watering (13043, pot 2, care kind 4) and the
 # owner's answer plays the pot's water picture. Escape leaves.
-click 360 342          # 否 of the lobby's question about the unread mail
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
-enter_room house-room 390 356
+enter_room house-room 393 292
 wait_peer "the house room" "got message 3002 with body \[07 00 00\]"
 click 185 397          # pot 2's box, in the gap between two rows of the grid's cells (a label takes a press)
 wait_peer "the pot's query" "got message 13041"
@@ -875,31 +860,28 @@ alive
 shot house-room-sofa
 xdotool key Escape
 wait_more "the house room's leave request" "got message 3005" "$leaves"
-wait_more "the lobby after the house room" "got message 2002" "$lobby"
-sleep 3
-alive
+back_to_lobby_view "the lobby after the house room" "$lobby"
 
 # The room dialogs (docs/lobby-dialogs.md): the information of "新手乐园" (a right click on its
-# slot asks with 2084; the peer's answer lists two players), closed by 取消; the create-room
+# row asks with 2084; the peer's answer lists two players), closed by 取消; the create-room
 # dialog (it asks for the shared house with 13020), closed by 取消; the quick-enter dialog,
-# closed by 取消. The places come from tests/support/starter/LobbyDialogsLayout.
-click 360 342          # 否 of the lobby's question about the unread mail
+# closed by 取消. The dialogs' places come from tests/support/starter/LobbyDialogsLayout.
 asks=$(seen "got message 2084")
-xdotool mousemove 390 148 click 3
+xdotool mousemove 393 92 click 3
 wait_more "the room information" "got message 2084" "$asks"
 sleep 2
 alive
 shot room-information
 click 510 451          # 取消 of the room information
 sleep 1
-click 61 67 1.5        # 创建舞台
+click 50 361 1.5       # 创建舞台
 wait_peer "the room creation" "got message 13020"
 sleep 1
 alive
 shot room-create
 click 460 411          # 取消 of the room creation
 sleep 1
-click 159 67 1.5       # 快速加入
+click 136 361 1.5      # 快速加入
 alive
 shot quick-enter
 click 470 451          # 取消 of the quick enter
@@ -907,14 +889,14 @@ sleep 1
 alive
 shot lobby-after-room-dialogs
 
-# The item bag (物品 of the lobby's tool bar) and its feature windows: the level title card's
+# The item bag (物品 of the lobby view's lower bar) and its feature windows: the level title card's
 # chooser (a title chosen, 4092), the banner loudspeaker (100051: receiver and text typed, the
 # queue question answered 是, 2054), the radar in use (a right press on its equipped row, a
 # name searched, 2050) and a wedding invitation to the first friend (6004); then the bag closes.
 # The places come from the starter layout ItemDlg\ItemDlg.xml: the main window at (40, 40), the
 # cabinet slots 82 apart from (260, 140), the feature windows at their own places.
 bag_lists=$(seen "got message 7017")
-click 636 67 2         # 物品
+click 92 521 2         # 物品
 wait_more "the item bag" "got message 7017" "$bag_lists"
 sleep 2
 alive
@@ -999,12 +981,12 @@ shot item-bag-closed-by-the-draw
 click 424 342          # 关闭 of the notice
 sleep 1
 
-# The pet dialog (伙伴 under the lobby's pet panel): the demo's one resting pet is listed
+# The pet dialog (伙伴 of the lobby view's own panel): the demo's one resting pet is listed
 # (11010), carried with 携带 (takeon, 11006) and the list asked again; then the dialog closes.
 # The places come from the starter layout PetInfoDlg\PetInfoDlg.xml: the window at (120, 60).
 sleep 2                # the bag's closing effects end and the lobby lets it go
 lists=$(seen "got message 11010")
-click 486 584 2        # 伙伴
+click 652 467 2        # 伙伴
 wait_more "the pet dialog's list" "got message 11010" "$lists"
 sleep 1
 alive
@@ -1070,7 +1052,7 @@ shot pet-dialog-closed
 # (120, 60), the honour window at (150, 60).
 sleep 2                # the pet dialog's closing effects end
 zodiac=$(seen "got message 56000")
-click 573 560 2        # 详细
+click 564 467 2        # 详细
 wait_more "the own card's constellation page" "got message 56000" "$zodiac"
 sleep 2
 alive
@@ -1319,7 +1301,7 @@ sleep 3
 alive
 shot match-lobby-after-room
 # The stage room (state 8): the match lobby's 返回 (returnlubbysel at (680, 6), 90 x 28) leads
-# back to the server page; its channel and 进入 to the hall, its dance building to the channel lobby, a room and its chat line
+# back to the server page; its channel and 进入 to the hall and its lobby view, a room and its chat line
 # "stage" (the demo's word for "闯关") to the stage-match channel of line 6 (12024), whose
 # match lobby places the player at the chat line "npc" (3003: the player the host at seat 1,
 # 阿杰 the computer dancer at seat 0). The stage room sends only 4039 and 2500 on arrival (the
@@ -1336,26 +1318,13 @@ wait_more "the server page after the match lobby" "got message 1002" "$servers"
 sleep 2
 alive
 shot server-page-again
-entries=$(seen "got message 11014")
 halls=$(seen "got message 7589")
 rooms=$(seen "got message 2002")
 click 390 167          # the first server's third channel, 双倍三线
 click 670 530          # 进入
 hall_to_lobby after-match-lobby
-wait_more "the channel lobby after the match lobby" "got message 11014" "$entries"
+sleep 3
 alive
-# The lobby's question about the unread mail (purple over the green room list at (300, 250)) may
-# come late on a loaded machine: the walk waits for it, then answers 否 until it has gone.
-for ((try = 0; try < 30; try++)); do
-  colour=$(pixel_at 300 250)
-  [ $((16#${colour:2:2})) -gt $((16#${colour:0:2} + 40)) ] || break
-  sleep 0.5
-done
-for ((try = 0; try < 5; try++)); do
-  click 360 342 1      # 否 of the lobby's question about the unread mail
-  colour=$(pixel_at 300 250)
-  [ $((16#${colour:2:2})) -gt $((16#${colour:0:2} + 40)) ] && break
-done
 enter_room room-for-stage
 lobbies=$(seen "got message 57009")
 click 200 367          # the room's chat line
@@ -1403,4 +1372,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall, lobby, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the refused exits, the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

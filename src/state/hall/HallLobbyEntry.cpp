@@ -107,18 +107,6 @@ void CStateCommunityHall::EnterLobbyView()
     StorePlace();
     lobby.openingDone = 0;
     lobbyui::Show("lobby", true);
-    if (handToChannelLobby) {
-        // Until the lobby view has its room list, the channel lobby takes the player in: the
-        // hall leaves for it as the lobby view's own ways out leave.
-        lobbyNotEntered = 0;
-        nextStateId = kStateLobby;
-        changeBackground = 1;
-        lobbyLeaveRequested = 1;
-        if (CQelUIMgr* ui = CQelUIMgr::Get())
-            ui->StartFadeOut(kFadeMs);
-        lobbyui::Notice(0, "进入游戏大厅中……");
-        return;
-    }
     // 3. The first entry of this hall state.
     if (lobbyNotEntered == 1) {
         if (LobbyLinks().chat.attachHall) {

@@ -45,10 +45,6 @@ class CStateCommunityHall : public IState {
 public:
     static constexpr int kStateId = 16;
     static constexpr int kStateLobbySel = 2;
-    static constexpr int kStateLobby = 3;
-    // The lobby view over the dance building has no room list yet: its entry leads to the
-    // channel lobby (state 3) instead (`handToChannelLobby`, which tests of the lobby view clear).
-    static constexpr bool kLobbyViewBuilt = false;
     static constexpr uint32_t kPollMs = 300000;
     static constexpr uint32_t kTitleMs = 10000;
     static constexpr int kPlainServer = 8;
@@ -451,13 +447,11 @@ public:
     std::string traineeApplicant;
     std::string offeringPromoter;
     int32_t promoterOffer = 0;
-    // The lobby view's fields (ResetLobbyFields), and whether its entry hands the player to the
-    // channel lobby instead (see kLobbyViewBuilt).
+    // The lobby view's fields (ResetLobbyFields).
     SHallLobby lobby;
     CHallRoomTable rooms;
     // The process-wide friend-notice flag as the lobby view last set it.
     bool friendNoticePending = false;
-    bool handToChannelLobby = !kLobbyViewBuilt;
     // The merchandise page and the result of its last opening (0 opened, 1 refused).
     std::string webLaunchPage;
     int webLaunchExitCode = 0;

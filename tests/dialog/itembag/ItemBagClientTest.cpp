@@ -30,6 +30,7 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/StateLobby.h"
 #include "support/CloseQuestion.h"
+#include "support/DemoRulesPeer.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -483,6 +484,7 @@ protected:
 void StartDemoPeer(CTestPeer& peer)
 {
     std::string error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.SetLog([](const std::string& line) {
         const std::string mark = "got message ";

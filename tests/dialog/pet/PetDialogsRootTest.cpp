@@ -20,15 +20,16 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/pet/MonsterCatalogueLinks.h"
 #include "dialog/pet/PetDlgUi.h"
-#include "state/StateNet.h"
-#include "state/lobby/LobbyHooks.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
+#include "state/StateNet.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/lobby/StateLobby.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/DemoRulesPeer.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -327,6 +328,7 @@ protected:
         std::string error;
         if (*rules)
             ASSERT_TRUE(LoadPeerScript(reinterpret_cast<const char*>(rules), peer, error)) << error;
+        ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
         ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
         peer.TrustInSettings();
         peer.Start();

@@ -29,6 +29,7 @@
 #include "state/login/StateLogin.h"
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
+#include "support/DemoRulesPeer.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -390,6 +391,7 @@ TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeAndAchievem
 {
     CTestPeer peer;
     std::string error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.TrustInSettings();
     peer.Start();
@@ -445,6 +447,7 @@ TEST_F(PlayerInfoPagesRoot, TheOwnCardLightsAStarAndFillsTheServantGamePage)
     CQelGameMgr::SetObserver(&zodiac::Drive);
     CTestPeer peer;
     std::string error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.TrustInSettings();
     peer.Start();

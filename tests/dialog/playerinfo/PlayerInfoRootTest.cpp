@@ -25,6 +25,7 @@
 #include "state/lobby/StateLobby.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/DemoRulesPeer.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -200,6 +201,7 @@ TEST_F(PlayerInfoRoot, LobbyOpensTheOwnCardAndAListedPlayersCardWhoseWhisperReac
 {
     CTestPeer peer;
     std::string error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.TrustInSettings();
     peer.Start();

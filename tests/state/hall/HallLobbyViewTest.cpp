@@ -61,7 +61,6 @@ public:
     {
         Enter(3);
         net->m_flags.clear();
-        hall->handToChannelLobby = false;
     }
     std::string Tip(const char* name) const
     {
@@ -133,7 +132,6 @@ TEST_F(HallLobbyView, BackFromARoomLandsInTheLobbyViewWithANewTrack)
     fx->states->SetHallPage(0);
     hall = new CStateCommunityHall;
     hall->SetPreviousState(6);
-    hall->handToChannelLobby = false;
     fx->Enter(hall);
     EXPECT_EQ(hall->hallPlace, 4);
     EXPECT_FALSE(sound.IsMusicOff());

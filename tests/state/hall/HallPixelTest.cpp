@@ -122,7 +122,6 @@ TEST_F(HallPixels, GlowTwoLightsItsBuildingInTheOverview)
 // room list yet) and the hall-button bar stays along the bottom.
 TEST_F(HallPixels, LobbyViewLiesOverTheHall)
 {
-    m_state->handToChannelLobby = false;
     m_state->EnterLobbyView();
     std::vector<uint32_t> px;
     for (int i = 0; i < 10; ++i)

@@ -77,7 +77,6 @@ public:
             pics = std::make_unique<CUIPicMgr>();
             pics->LoadPics("StateCommunityHall\\", 0);
             pics->LoadPics("levelEmblem\\", 0);
-            hall->handToChannelLobby = false;
             hall->EnterLobbyView();
         } catch (const CQelException& e) {
             FAIL() << e.GetMessage();

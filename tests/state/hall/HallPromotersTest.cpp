@@ -31,7 +31,6 @@ public:
         HallFixture::SetUp();
         FakeDialogs();
         Enter(3);
-        hall->handToChannelLobby = false;
         hall->EnterLobbyView();
         CPlayerInfo own;
         std::strcpy(own.m_name, "me");

@@ -60,7 +60,6 @@ public:
         HallFixture::SetUp();
         FakeDialogs();
         Enter(3);
-        hall->handToChannelLobby = false;
         hall->EnterLobbyView();
         hall->hallPlace = 4;
     }

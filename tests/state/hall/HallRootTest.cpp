@@ -5,7 +5,7 @@
 // the answer holds two; a press on building 3 (the shop) picks it through the scene's boxes, flies
 // the camera along camera list 79 and arrives with the shop building's buttons coming in. The
 // day's tasks (12101, 12103) show their markers. Other walks go from the overview into the hall's
-// own lobby view (the dance building; its hand-over to the channel lobby switched off).
+// own lobby view (the dance building), the way into the channel's rooms.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -194,7 +194,6 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (g_toLobbyView) {
             // A press on the dance building, with the lobby view of the hall's own.
             const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
-            hall->handToChannelLobby = false;
             Mouse(INPUT_MOUSE_MOVE, dance.x + dance.w / 2, dance.y + dance.h / 2);
             Mouse(INPUT_LBUTTON_DOWN, dance.x + dance.w / 2, dance.y + dance.h / 2);
             Mouse(INPUT_LBUTTON_UP, dance.x + dance.w / 2, dance.y + dance.h / 2);
@@ -294,28 +293,32 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
-    case kFullRoomStage: // the room list's first row: the full room; a real double click on it
+    case kFullRoomStage: { // all rooms listed: the full room that plays; a double click on its row
         if (!hall)
             return Fail("the hall went away");
-        g_seen.note = "row 0 " + testsupport::UiLabel("roomname0");
-        if (testsupport::UiLabel("roomname0") != "Full")
-            return;
-        // The reminders the lobby view opened (the activity degree dialog) are closed first.
+        // The reminders the lobby view opened are closed first.
         if (++g_wait == 3 && !testsupport::UiClick("Close"))
             return Fail("no Close of the reminders");
-        if (g_wait < 8)
+        if (g_wait == 5 && !testsupport::UiClick("showallroom"))
+            return Fail("no showallroom");
+        int row = -1;
+        for (int r = 0; r < 6; ++r)
+            if (testsupport::UiLabel(("roomname" + std::to_string(r)).c_str()) == "正在热舞")
+                row = r;
+        g_seen.note = "rows " + testsupport::UiLabel("roomname0") + "," + testsupport::UiLabel("roomname1");
+        if (row < 0 || g_wait < 20)
             return;
-        g_seen.roomRow = testsupport::UiLabel("roomname0");
-        g_seen.roomPlayers = testsupport::UiLabel("roomuser0") + "/" + testsupport::UiLabel("roommaxuser0");
-        {
-            // Two presses on the row, as the input manager gives a double click.
-            const testsupport::SHallRowBox box = testsupport::HallLobbyRowBox(0);
-            const int x = box.x + box.w / 2, y = box.y + box.h / 2;
-            for (int type : {INPUT_MOUSE_MOVE, INPUT_LBUTTON_DOWN, INPUT_LBUTTON_UP, INPUT_LBUTTON_DOWN,
-                             INPUT_LBUTTON_DBLCLK, INPUT_LBUTTON_UP})
-                Mouse(type, x, y);
-        }
+        g_seen.roomRow = testsupport::UiLabel(("roomname" + std::to_string(row)).c_str());
+        g_seen.roomPlayers = testsupport::UiLabel(("roomuser" + std::to_string(row)).c_str()) + "/" +
+                             testsupport::UiLabel(("roommaxuser" + std::to_string(row)).c_str());
+        // Two presses on the row, as the input manager gives a double click.
+        const testsupport::SHallRowBox box = testsupport::HallLobbyRowBox(row);
+        const int x = box.x + box.w / 2, y = box.y + box.h / 2;
+        for (int type : {INPUT_MOUSE_MOVE, INPUT_LBUTTON_DOWN, INPUT_LBUTTON_UP, INPUT_LBUTTON_DOWN,
+                         INPUT_LBUTTON_DBLCLK, INPUT_LBUTTON_UP})
+            Mouse(type, x, y);
         return Next();
+    }
     case kFullRoomStage + 1: // the refusal's text
         g_seen.note = "notice " + testsupport::UiNoticeText() + ", entering " + std::to_string(hall ? hall->lobby.entering : -1) + ", checked";
         for (int r = 0; r < 6; ++r)
@@ -459,26 +462,24 @@ TEST_F(HallRoot, ACoupleApplicationInTheLobbyViewIsRefused)
     EXPECT_TRUE(answered);
 }
 
-// Over the front door into the lobby view: the channel entered, the hall with its arrival flight
-// (46), the dance building's lobby view with a room list from the server's 2003 in the lobby
-// view's layout (room 3 "Full", waiting, six players of six, with its house-room byte); a double
-// click on its row asks to enter it (3002 {u8 3, "", u8 0}) and the demo's answer for a full room
-// (3003 {1, -2}) shows "该舞台已满".
+// Over the front door into rooms: the channel entered, the hall with its arrival flight (46), the
+// dance building's lobby view with the demo's room list (2003 in the lobby view's layout, the
+// house-room byte included); in the all-rooms list the playing room 3 ("正在热舞", six players of
+// six) is double-clicked: the entry request (3002 {u8 3, "", u8 0}) and the demo's answer for a
+// full room (3003 {1, -2}) shows "该舞台已满".
 TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
 {
     g_toLobbyView = true;
     g_fullRoom = true;
     CTestPeer peer;
-    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n"
-                  "on 2002 send 2003 i32:1 u8:0 u8:3 u8:1 str:\"Full\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 "
-                  "u8:0 u8:6 u8:3 u8:6 i32:0 u8:1 u8:0\n");
+    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
     EXPECT_EQ(g_seen.previousState, 2);
     EXPECT_EQ(g_seen.arrival, 46);
     EXPECT_EQ(g_seen.lobbyDestination, 5);
-    EXPECT_EQ(g_seen.roomRow, "Full");
+    EXPECT_EQ(g_seen.roomRow, "正在热舞");
     EXPECT_EQ(g_seen.roomPlayers, "6/6");
     EXPECT_EQ(g_seen.fullNotice, "该舞台已满");
     const std::vector<uint8_t> enter = {3, 0, 0, 0};

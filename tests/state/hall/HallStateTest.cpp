@@ -80,20 +80,20 @@ TEST_F(HallFixture, EntryCamerasByDestination)
     }
 }
 
-TEST_F(HallFixture, EntryFromARoomLandsInTheLobbyViewWhichLeadsToTheChannelLobbyForNow)
+TEST_F(HallFixture, EntryFromARoomLandsInTheLobbyViewAndStaysThere)
 {
-    testsupport::CStandInStates standIns{3};
     Enter(6);
     EXPECT_EQ(hall->hallPlace, 4);
     EXPECT_EQ(Destination(), 0);
     EXPECT_EQ(hall->lobbyNotEntered, 0);
-    EXPECT_EQ(hall->nextStateId, 3);
-    Frame();
-    EXPECT_EQ(fx->states->GetRequestedStateId(), 0); // the fade runs
+    EXPECT_EQ(hall->nextStateId, -1);
+    // No hand-over: the lobby view is where the player stays.
+    for (int i = 0; i < 3; ++i)
+        Frame();
     EndFade();
     Frame();
-    EXPECT_EQ(fx->states->GetRequestedStateId(), 3);
-    EXPECT_EQ(scenes, (std::vector<int>{3}));
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+    EXPECT_TRUE(scenes.empty());
 }
 
 TEST_F(HallFixture, EscDuringAFlightDoesNothing)
