@@ -59,6 +59,16 @@ int g_wait = 0;
 uint64_t g_deadline = 0;
 uint16_t g_port = 0;
 
+// The channel entry leads into the hall; the card's tests run in the channel lobby, which is
+// asked for as soon as the hall stands. True once asked.
+bool LeaveHallForChannelLobby(CStateMgr* mgr)
+{
+    if (mgr->GetCurrentStateId() != CStateMgr::kStateCommunityHall)
+        return false;
+    mgr->ChangeState(CStateMgr::kStateLobby);
+    return true;
+}
+
 void Fail(const std::string& what)
 {
     g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
@@ -133,11 +143,9 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_wait = 0;
         return;
     }
-    case 101: // the channel entry leads into the hall; the card's tests run in the channel lobby
-        if (mgr->GetCurrentStateId() != CStateMgr::kStateCommunityHall)
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        g_stage = 1;
+    case 101:
+        if (LeaveHallForChannelLobby(mgr))
+            g_stage = 1;
         return;
     case 1: // the lobby asks about the unread mail: No
         if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
@@ -315,11 +323,9 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_wait = 0;
         return;
     }
-    case 200: // the channel entry leads into the hall; the card's tests run in the channel lobby
-        if (mgr->GetCurrentStateId() != CStateMgr::kStateCommunityHall)
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        g_stage = 2;
+    case 200:
+        if (LeaveHallForChannelLobby(mgr))
+            g_stage = 2;
         return;
     case 2: // the lobby asks about the unread mail: No; then the own card
         if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
