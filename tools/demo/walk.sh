@@ -840,7 +840,7 @@ back_to_lobby_view "the lobby after the free room" "$lobby"
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room house-room 393 292
-wait_peer "the house room" "got message 3002 with body \[07 00 00\]"
+wait_peer "the house room" "got message 3002 with body \[07 00 00 00\]"
 click 185 397          # pot 2's box, in the gap between two rows of the grid's cells (a label takes a press)
 wait_peer "the pot's query" "got message 13041"
 sleep 1
