@@ -81,7 +81,7 @@ void CStateCommunityHall::OnRoomRowDoubleClick(int, ICtlInput*, int)
     EnterSelectedRoom();
 }
 
-void CStateCommunityHall::OnRoomRowRightPress(int, ICtlInput* sender, int)
+void CStateCommunityHall::OnRoomRowRightPress(ICtlInput* sender, int)
 {
     const CRoomListEntry* shown = ShownRoomAt(RowOfCheck(sender));
     if (!shown)

@@ -297,7 +297,8 @@ public:
     // 3002 {u8 number, password, u8 0}; the entering flag goes up.
     void SendRoomEntry(uint8_t number, const std::string& password);
     void OnRoomRowDoubleClick(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
-    void OnRoomRowRightPress(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    // A row check's right press: (the check, 1), as a check button raises it.
+    void OnRoomRowRightPress(Ctl2D::ICtlInput* sender = nullptr, int = 0);
     void EnterSelectedRoom();
     void SearchStage();
     void EndSearch();

@@ -76,14 +76,7 @@ TEST(GameplayPixels, GameOverPictureIsCentredOverTheScreen)
         st.InMode(mode);
         st.ShowGameOver(texture);
 
-        auto frame = [&] {
-            h.rs->BeginScene();
-            h.rs->Clear(3, 0xFF000000, 1.0f, 0);
-            h.Begin2D();
-            st.Draw();
-            h.rs->EndScene();
-            return testsupport::ReadTarget(h.device);
-        };
+        auto frame = [&] { return h.DrawStateFrame([&] { st.Draw(); }); };
         // Loading: nothing but the stage's overlay.
         std::vector<uint32_t> loading = frame();
         EXPECT_EQ(At(loading, 400, 300), 0u);

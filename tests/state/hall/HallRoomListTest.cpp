@@ -215,10 +215,15 @@ TEST_F(HallRoomList, RightPressOnAnEmptyRowOpensNothing)
 {
     Deliver(2003, RoomList({Room(4, 0, 0)}));
     made.clear();
-    Ctl2D::CCtlBase* empty = fx->Ctl("roomchk3");
-    hall->OnRoomRowRightPress(0, empty, 0);
+    // Through the row checks' handlers, with the arguments a check button gives its right press
+    // (the check, then 1).
+    auto rightPress = [](Ctl2D::CCtlBase* check) {
+        ASSERT_NE(check, nullptr);
+        check->Raise(Ctl2D::kOnRightPress, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(check)), 1);
+    };
+    rightPress(fx->Ctl("roomchk3"));
     EXPECT_TRUE(made.empty());
-    hall->OnRoomRowRightPress(0, fx->Ctl("roomchk0"), 0);
+    rightPress(fx->Ctl("roomchk0"));
     EXPECT_EQ(made, std::vector<std::string>{"CRoomInformationDlg"});
 }
 

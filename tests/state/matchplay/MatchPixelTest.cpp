@@ -43,14 +43,7 @@ TEST(MatchPixels, GameOverFrameIsCentredOverTheScreen)
     CDrawnMatch st;
     st.ShowGameOver({first, second}, 1);
 
-    auto frame = [&] {
-        h.rs->BeginScene();
-        h.rs->Clear(3, 0xFF000000, 1.0f, 0);
-        h.Begin2D();
-        st.Draw();
-        h.rs->EndScene();
-        return testsupport::ReadTarget(h.device);
-    };
+    auto frame = [&] { return h.DrawStateFrame([&] { st.Draw(); }); };
     // Waiting for the round thread: nothing.
     EXPECT_EQ(At(frame(), 400, 300), 0u);
 

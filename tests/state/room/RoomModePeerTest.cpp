@@ -43,21 +43,6 @@ public:
     }
 };
 
-class CLobbyAgain : public roompeer::CLobbyStandIn {
-public:
-    CLobbyAgain() : CLobbyStandIn(true) {}
-    void Initialize() override
-    {
-        CLobbyStandIn::Initialize();
-        if (roompeer::Run().lobbyEntries == 0)
-            return;
-        roompeer::Run().done = true;
-        if (roompeer::Run().peer)
-            roompeer::Run().peer->RequestStop();
-        roompeer::CloseWindow();
-    }
-};
-
 class RoomModePeer : public testsupport::CStarterRootTest {
 protected:
     RoomModePeer() : CStarterRootTest(&KeepBox) {}
@@ -71,7 +56,7 @@ protected:
         g_colourfulStage = false;
         roompeer::StartRun();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new roompeer::CLobbyStandIn(false)); });
-        CStateFactory::Register(3, [] { return static_cast<IState*>(new CLobbyAgain); });
+        roompeer::RegisterWaysBack();
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };

@@ -205,6 +205,14 @@ public:
     }
 };
 
+// The room's ways back: to the hall (16, whose lobby view the player lands in) and to the lobby
+// (3); the stand-in lobby takes both and ends the run.
+inline void RegisterWaysBack()
+{
+    for (int number : {3, 16})
+        CStateFactory::Register(number, [] { return static_cast<IState*>(new CLobbyAgain); });
+}
+
 // A room test over the real system root on the starter set: a message box is a failure; the
 // log-in and the lobby are the stand-ins, state 6 the room the test watches.
 template <class Room>
@@ -220,7 +228,7 @@ protected:
         CStarterRootTest::SetUp();
         roompeer::StartRun();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CLobbyStandIn(false)); });
-        CStateFactory::Register(3, [] { return static_cast<IState*>(new CLobbyAgain); });
+        RegisterWaysBack();
         CStateFactory::Register(6, [] { return static_cast<IState*>(new Room); });
     }
 };

@@ -78,6 +78,15 @@ void CUi2DHarness::DrawFrame(Ctl2D::C2DElement* root) {
     rs->EndScene();
 }
 
+std::vector<uint32_t> CUi2DHarness::DrawStateFrame(const std::function<void()>& draw) {
+    rs->BeginScene();
+    rs->Clear(3, 0xFF000000, 1.0f, 0);
+    Begin2D();
+    draw();
+    rs->EndScene();
+    return ReadTarget(device);
+}
+
 std::vector<uint32_t> CUi2DHarness::DrawUiFrame(CQelUIMgr& ui) {
     rs->BeginScene();
     rs->Clear(3, 0xFF000000, 1.0f, 0);

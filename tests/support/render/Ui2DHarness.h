@@ -3,6 +3,7 @@
 // the recording (null) back end or OpenGL on the test display, for 2D drawing tests and
 // benchmarks.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     // One frame of the UI manager as the client draws it (the back layer, layer 1, the screens,
     // the fade and the top layer on black), read back from the 800 x 600 target.
     std::vector<uint32_t> DrawUiFrame(CQelUIMgr& ui);
+    // One frame of a state's own drawing: the scene cleared to black, Begin2D, `draw`, the scene
+    // ended; read back from the 800 x 600 target.
+    std::vector<uint32_t> DrawStateFrame(const std::function<void()>& draw);
     // A texture of the given size filled with one colour (0xAARRGGBB); returns its handle.
     uint32_t MakeTexture(const char* name, uint32_t width, uint32_t height, uint32_t colour);
     // Draw calls recorded since the last ClearCalls (null back end only).
