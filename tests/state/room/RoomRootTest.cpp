@@ -1,8 +1,8 @@
 // The room in the running client on the starter set: the state machine builds state 6 (a house
 // room, so the plant folders come too), Escape on its screen asks to leave (3005), the peer grants it (3006)
-// and the room leads to the lobby while the hall does not exist; from the lobby the room is
-// entered again and left for the song state. Recording states stand in for 1, 3 and 10 and
-// look at the picture folders and the ring effects each way leaves behind.
+// and the room leads back to the hall (its lobby view); from there the room is entered again and
+// left for the song state. Recording states stand in for 1, 16 and 10 and look at the picture
+// folders and the ring effects each way leaves behind.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -143,8 +143,8 @@ public:
             g_seen.stage = 2;
             ChangeStateTo(6);
             return;
-        case 3: // the lobby after the granted leave
-            if (m_number != 3)
+        case 3: // the hall's lobby view after the granted leave
+            if (m_number != CStateMgr::kStateCommunityHall)
                 return;
             g_seen.lobbyClean = !Loaded("room_whole") && !Loaded("plant_whole") && !Loaded("arrow\\arrow.an") &&
                                 !Loaded("baby_whole") && room->houseId == -1;
@@ -185,7 +185,7 @@ protected:
         CStarterRootTest::SetUp();
         g_seen = SSeen();
         g_deadline = SDL_GetTicks64() + 60000;
-        for (int number : {1, 3, 10})
+        for (int number : {1, int(CStateMgr::kStateCommunityHall), 10})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
@@ -219,7 +219,7 @@ TEST_F(RoomRoot, EnteredLeftForTheLobbyAndForTheSong)
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
     EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
     EXPECT_EQ(g_seen.stage, 7);
-    EXPECT_EQ(g_seen.roomsBuilt, (std::vector<int>{1, 3}));
+    EXPECT_EQ(g_seen.roomsBuilt, (std::vector<int>{1, CStateMgr::kStateCommunityHall}));
     EXPECT_TRUE(g_seen.foldersInRoom);
     EXPECT_TRUE(g_seen.arrowOnFirstEntry);
     EXPECT_TRUE(g_seen.plantsInRoom);
