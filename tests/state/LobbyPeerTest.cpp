@@ -187,9 +187,7 @@ namespace lobbypeer_test {
 TEST_F(LobbyPeer, TheDemoServerFillsTheLobby)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
     ASSERT_TRUE(m_client->Connect("127.0.0.1", peer.GetPort()));

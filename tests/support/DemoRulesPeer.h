@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -50,22 +52,62 @@ inline bool LoadDemoRules(CTestPeer& peer, CPeerLog& log)
     return true;
 }
 
-// The demo's seven rooms in the channel lobby's entry layout (no house-room byte). The demo's rules
-// list them for the hall's lobby view, the way into rooms; a test that takes the channel lobby
-// (state 3) loads this rule before the file, so that the rule answers 2002 first and the lobby
-// reads the same rooms. False (a failure added) when the rule cannot be read.
-inline bool LoadChannelLobbyRooms(CTestPeer& peer)
+// The demo's room rule (its answer to 2002) in the channel lobby's entry layout: the rule file
+// lists the rooms for the hall's lobby view, each entry ending with the house-room byte, which the
+// channel lobby's entry does not have. Derived from the file's own rule, so the two lists cannot
+// drift apart; empty (a failure added) when the rule is not in the expected form.
+inline std::string ChannelLobbyRoomsRule(const std::string& rules)
 {
-    static const char8_t* const kRule =
-        u8"on 2002 send 2003 i32:7 u8:0 u8:1 u8:1 str:\"新手乐园\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 u8:0 u8:3 "
-        u8"u8:1 u8:6 i32:0 u8:0 u8:2 u8:1 str:\"钻石舞台\" u8:2 i32:50 u8:0 u8:1 u8:0 u8:0 u8:0 u8:5 u8:2 u8:6 "
-        u8"i32:0 u8:2 u8:3 u8:2 str:\"正在热舞\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 u8:0 u8:6 u8:3 u8:6 i32:0 u8:1 "
-        u8"u8:4 u8:1 str:\"情侣专场\" u8:1 i32:0 u8:1 u8:1 u8:0 u8:2 u8:0 u8:2 u8:1 u8:6 i32:0 u8:0 u8:5 u8:1 "
-        u8"str:\"天舞一起来\" u8:0 i32:0 u8:0 u8:1 u8:1 u8:0 u8:0 u8:1 u8:0 u8:6 i32:0 u8:0 u8:6 u8:1 "
-        u8"str:\"键盘高手\" u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 u8:1 u8:4 u8:4 u8:6 i32:0 u8:0 u8:7 u8:1 str:\"慢歌\" "
-        u8"u8:0 i32:0 u8:0 u8:1 u8:0 u8:0 u8:0 u8:1 u8:1 u8:6 i32:0 u8:1\n";
+    const std::string head = "on 2002 send 2003 ";
+    const size_t at = rules.find("\n" + head);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "the demo's rules have no room list rule";
+        return {};
+    }
+    const size_t from = at + 1 + head.size();
+    const std::string body = rules.substr(from, rules.find('\n', from) - from);
+    // Fields are separated by spaces; a text field keeps its quoted spaces.
+    std::vector<std::string> fields;
+    for (size_t i = 0; i < body.size();) {
+        if (body[i] == ' ') {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        for (bool quoted = false; end < body.size() && (quoted || body[end] != ' '); ++end)
+            if (body[end] == '"')
+                quoted = !quoted;
+        fields.push_back(body.substr(i, end - i));
+        i = end;
+    }
+    // The count and the more-parts byte, then per room 15 fields of the channel lobby's layout and
+    // the house-room byte.
+    constexpr size_t kChannelFields = 15;
+    int count = -1;
+    if (fields.size() >= 2 && std::sscanf(fields[0].c_str(), "i32:%d", &count) != 1)
+        count = -1;
+    if (count < 0 || fields.size() != 2 + size_t(count) * (kChannelFields + 1)) {
+        ADD_FAILURE() << "the demo's room list rule is not in the lobby view's layout: " << body;
+        return {};
+    }
+    std::string rule = head + fields[0] + " " + fields[1];
+    for (size_t room = 0; room < size_t(count); ++room)
+        for (size_t f = 0; f < kChannelFields; ++f)
+            rule += " " + fields[2 + room * (kChannelFields + 1) + f];
+    return rule + "\n";
+}
+
+// The demo's rules for a test that takes the channel lobby (state 3) directly: the room list in
+// the channel lobby's layout first (the first rule that matches answers), then the file. False (a
+// failure added) when either cannot be read.
+inline bool LoadChannelLobbyDemoRules(CTestPeer& peer)
+{
+    const std::string path = std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer";
+    std::ifstream in(path, std::ios::binary);
+    const std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string rooms = ChannelLobbyRoomsRule(rules);
     std::string error;
-    if (!LoadPeerScript(reinterpret_cast<const char*>(kRule), peer, error)) {
+    if (rooms.empty() || !LoadPeerScript(rooms, peer, error) || !LoadPeerScriptFile(path, peer, error)) {
         ADD_FAILURE() << error;
         return false;
     }

@@ -483,9 +483,7 @@ protected:
 // The demo server's rules, each message id the peer gets counted.
 void StartDemoPeer(CTestPeer& peer)
 {
-    std::string error;
-    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.SetLog([](const std::string& line) {
         const std::string mark = "got message ";
         const size_t at = line.find(mark);

@@ -328,8 +328,7 @@ protected:
         std::string error;
         if (*rules)
             ASSERT_TRUE(LoadPeerScript(reinterpret_cast<const char*>(rules), peer, error)) << error;
-        ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-        ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+        ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
         peer.TrustInSettings();
         peer.Start();
         g_port = peer.GetPort();

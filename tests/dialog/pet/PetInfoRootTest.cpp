@@ -249,9 +249,7 @@ protected:
     // The client against the demo server's rules until the script finishes or fails.
     void RunAgainstTheDemo(CTestPeer& peer)
     {
-        std::string error;
-        ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-        ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+        ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
         peer.TrustInSettings();
         peer.Start();
         g_port = peer.GetPort();

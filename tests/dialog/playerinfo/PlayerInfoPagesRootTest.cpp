@@ -396,9 +396,7 @@ std::vector<uint8_t> Body(const CMsg& m) { return std::vector<uint8_t>(m.GetBody
 TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeAndAchievementsOnTheOwnCardInARoom)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
     g_port = peer.GetPort();
@@ -452,9 +450,7 @@ TEST_F(PlayerInfoPagesRoot, TheOwnCardLightsAStarAndFillsTheServantGamePage)
     zodiac::g_deadline = SDL_GetTicks64() + 120000;
     CQelGameMgr::SetObserver(&zodiac::Drive);
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
     zodiac::g_port = peer.GetPort();

@@ -200,9 +200,7 @@ std::vector<uint8_t> NameBody(const std::string& name)
 TEST_F(PlayerInfoRoot, LobbyOpensTheOwnCardAndAListedPlayersCardWhoseWhisperReachesTheChat)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(testsupport::LoadChannelLobbyRooms(peer));
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
     g_port = peer.GetPort();
