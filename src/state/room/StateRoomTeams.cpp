@@ -131,7 +131,8 @@ void CStateRoom::ShowSeatLabelPage(int seat)
         return;
     const CRoomSession* room = CRoomSession::Get();
     const bool player = room && room->seatPlayers[seat];
-    const bool angelPage = m_labelPage == 2;
+    // The page flag holds the page the next turn shows, so the angel page shows while it is 0.
+    const bool angelPage = m_labelPage == 0;
     CCtlBase* name = roomteams::FindF("AvatarName%d", seat);
     CCtlBase* angel[3] = {roomteams::FindF("AvatarAngelValue%d", seat), roomteams::FindF("AvatarAngelXin%d", seat),
                           roomteams::FindF("AvatarAngel%d", seat)};

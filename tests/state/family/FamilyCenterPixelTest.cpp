@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
 #include "2DControl/batch/2DBatch.h"
 #include "data/player/FamilyData.h"
 #include "platform/gfx/Device.h"
@@ -121,6 +122,29 @@ TEST_F(FamilyCenterPixels, TheStarterCentreOpensOnTheFamilyListWithTheBannerShow
     // The banner: the title's glyphs stand out of the back.
     const SFamilyCenterBox banner = testsupport::FamilyCenterBannerBox();
     EXPECT_GT(Others(px, banner, testsupport::kFamilyCenterBackColour), 10) << "no title in the banner";
+}
+
+// While no background track can play, the centre starts another one each frame and the music
+// title restarts its two effects each frame; a page change still ends with its closing effect.
+TEST_F(FamilyCenterPixels, APageChangeEndsWhileATrackIsAnnouncedEveryFrame)
+{
+    Frame();
+    m_fx->Click("Button0"); // 创建家族, open to a player without a family
+    ASSERT_EQ(m_state->GetPage(), CStateFamilyCenter::PAGE_CREATE);
+    Ctl2D::CCtlBase* page = m_fx->ui->FindCtl("Family0");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsVisible()) << "the page shows at the end of the list's closing effect";
+    for (int i = 0; i < 100 && !page->IsVisible(); ++i) { // 1.6 s of frames of 16 ms
+        CSysMusic::SBackgroundTrack& track = m_music->GetBackgroundTrack();
+        track.nKind = uint32_t(15 + i % 5);
+        track.bAnnounce = 1;
+        track.bStarted = 1;
+        track.nStartTime = m_fx->clock->now;
+        m_fx->clock->now += m_fx->clock->frameTime;
+        m_state->MainStep();
+        m_fx->ui->Update();
+    }
+    EXPECT_TRUE(page->IsVisible()) << "the closing effect never ended";
 }
 
 } // namespace familypixel_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player/PlayerInfo.h"
+#include "net/Msg.h"
 #include "sound/MusicPlayer.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/RoomFixture.h"
@@ -205,6 +206,14 @@ TEST_F(RoomStep, SeatLabelPagesTurnEveryFiveSeconds)
     EXPECT_FALSE(Visible("AvatarName1")) << "an empty seat hides its labels";
     EXPECT_FALSE(Visible("AvatarAngel1"));
     EXPECT_EQ(room->GetLabelPage(), 0);
+    // A seat refresh between two turns (here the seat status 3009) keeps the page that shows.
+    fx->room->seatStates[0] = 0;
+    CMsg status(3009);
+    status.Write(uint8_t(0));
+    status.Write(uint8_t(0));
+    Deliver(status);
+    EXPECT_FALSE(Visible("AvatarName0"));
+    EXPECT_TRUE(Visible("AvatarAngel0"));
     realTime.Advance(5001);
     Frame(); // page 0: the names
     EXPECT_TRUE(Visible("AvatarName0"));
