@@ -94,28 +94,32 @@ int StateId()
     return state && state->GetPhase() == IState::PHASE_RUNNING ? mgr->GetCurrentStateId() : -1;
 }
 
-bool HallOverview()
+// The community hall when it is the running state.
+CStateCommunityHall* RunningHall()
 {
     CStateMgr* mgr = CStateMgr::Get();
-    auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
-    CStageScene* scene = mgr ? mgr->GetHallScene() : nullptr;
+    return StateId() == 16 ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
+}
+
+bool HallOverview()
+{
+    CStateCommunityHall* hall = RunningHall();
+    CStageScene* scene = hall ? CStateMgr::Get()->GetHallScene() : nullptr;
     // Idle as the hall's own input reads it: no flight and no destination still to reach.
-    return StateId() == 16 && hall && hall->hallPlace == -1 && hall->flightState != 1 &&
-           CStateCommunityHall::Destination() == 0 && scene && scene->hallPhase == 1;
+    return hall && hall->hallPlace == -1 && hall->flightState != 1 && CStateCommunityHall::Destination() == 0 && scene &&
+           scene->hallPhase == 1;
 }
 
 bool LobbyView()
 {
-    CStateMgr* mgr = CStateMgr::Get();
-    auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
-    return StateId() == 16 && hall && hall->hallPlace == 4 && hall->flightState != 1;
+    CStateCommunityHall* hall = RunningHall();
+    return hall && hall->hallPlace == 4 && hall->flightState != 1;
 }
 
 bool AtShopBuilding()
 {
-    CStateMgr* mgr = CStateMgr::Get();
-    auto* hall = mgr ? dynamic_cast<CStateCommunityHall*>(mgr->GetCurrentState()) : nullptr;
-    return StateId() == 16 && hall && hall->hallPlace == 3 && hall->flightState != 1 && CStateCommunityHall::Destination() == 0;
+    CStateCommunityHall* hall = RunningHall();
+    return hall && hall->hallPlace == 3 && hall->flightState != 1 && CStateCommunityHall::Destination() == 0;
 }
 
 std::string NoticeText()

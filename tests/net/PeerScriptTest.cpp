@@ -282,14 +282,15 @@ TEST(PeerScript, RoomRulesAnswerInTheRoomLastJoined) {
 TEST(PeerScript, ModesChooseTheAnswer) {
     CTestPeer peer;
     std::string error;
-    ASSERT_TRUE(LoadPeerScript("on 10 u8:1 send 11 u8:1 mode game\n"
+    // "10,15": one rule for each of the two ids.
+    ASSERT_TRUE(LoadPeerScript("on 10,15 u8:1 send 11 u8:1 mode game\n"
                                "in game on 20 send 21 u8:1 mode end\n"
                                "in end on 20 send 21 u8:2\n"
                                "in end ignore 30 mode -\n"
                                "on 20 send 21 u8:0\n",
                                peer, error))
         << error;
-    EXPECT_EQ(peer.GetRuleCount(), 5u);
+    EXPECT_EQ(peer.GetRuleCount(), 6u);
     peer.TrustInSettings();
     peer.Start();
     auto answers = [&](const std::vector<std::pair<uint16_t, int>>& sent) {
@@ -315,6 +316,7 @@ TEST(PeerScript, ModesChooseTheAnswer) {
     // The mode of the last client is gone for the next.
     EXPECT_EQ(answers({{10, 1}}), (std::vector<int>{111}));
     EXPECT_EQ(answers({{20, -1}}), (std::vector<int>{210}));
+    EXPECT_EQ(answers({{15, 1}, {20, -1}}), (std::vector<int>{111, 211}));
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(5000));
     plat::GetSettings().Erase("net.caFile");
@@ -325,6 +327,8 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1000\n", "line 1: on needs at least one send"},
         {"ignore 5 send 6\n", "line 1: ignore sends nothing"},
         {"on x send 1\n", "line 1: on needs a message id (0 to 65535)"},
+        {"on 1,x send 2\n", "line 1: on needs a message id (0 to 65535)"},
+        {"on 1, send 2\n", "line 1: on needs a message id (0 to 65535)"},
         {"on 1 send\n", "line 1: send needs a message id (0 to 65535)"},
         {"on 1 send 2 txt:abc\n", "line 1: txt needs a quoted text"},
         {"on 1 gametime:+5 send 2\n", "line 1: gametime is a field the peer sends, not one it expects"},

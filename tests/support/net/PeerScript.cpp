@@ -1,5 +1,6 @@
 #include "support/net/PeerScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -166,19 +167,33 @@ bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, st
     return true;
 }
 
+// The message ids of a rule: one, or several separated by commas ("3011,2012").
+bool ParseRuleIds(const std::string& word, std::vector<uint16_t>& ids) {
+    for (size_t from = 0; from <= word.size();) {
+        const size_t comma = std::min(word.find(',', from), word.size());
+        long long n = 0;
+        if (!ParseNumber(word.substr(from, comma - from), 0, 0xFFFF, n))
+            return false;
+        ids.push_back(static_cast<uint16_t>(n));
+        from = comma + 1;
+    }
+    return !ids.empty();
+}
+
 // "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME]", "on-first ..." (the same, for
 // the first message of each name only) and "ignore ID [FIELDS...] [mode NAME]"; `inMode` comes
-// from a leading "in NAME".
+// from a leading "in NAME". A list of ids ("on 3011,2012 ...") makes one rule for each, in order.
 bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error,
                const std::string& inMode = std::string()) {
     long long n = 0;
-    if (w.size() < 2 || !ParseNumber(w[1], 0, 0xFFFF, n)) {
+    std::vector<uint16_t> ids;
+    if (w.size() < 2 || !ParseRuleIds(w[1], ids)) {
         error = w[0] + " needs a message id (0 to 65535)";
         return false;
     }
     SPeerRule rule;
     rule.line = line;
-    rule.id = static_cast<uint16_t>(n);
+    rule.id = ids[0];
     rule.ignore = w[0] == "ignore";
     rule.firstPerName = w[0] == "on-first";
     rule.inMode = inMode;
@@ -213,7 +228,10 @@ bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std
         error = "on needs at least one send";
         return false;
     }
-    peer.AddRule(std::move(rule));
+    for (const uint16_t id : ids) {
+        rule.id = id;
+        peer.AddRule(rule);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
 
@@ -227,22 +228,10 @@ std::string MakeScreen(std::vector<std::string>* names)
     CreatePage(s);
     ListPage(s);
     MinePage(s);
-    // The screen's effects run once on a window of their own: the end of `tranwin12` finishes
-    // the leave, the end of a page's closing effect its change. Each pass fades the window to
-    // half in 300 ms.
-    // The music title's two effects fade a window of their own: they are restarted whenever a
-    // background track is announced (every frame while no track can play), and on the page
-    // effects' window each restart would set the fade back and hold the page changes.
-    for (const bool title : {false, true}) {
-        s.Open(title ? "MusicTitleWin" : "EffectWin", title ? 4 : 0, 598, 2, 2);
-        s.w.Open("Effects");
-        for (const std::string& n : EffectNames())
-            if ((n == "AlphaTran" || n == "tranwin52") == title)
-                s.w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"},
-                                        {"elapse", "50"}, {"period", "300"}, {"repeat_times", "1"}});
-        s.w.Close();
-        s.Close();
-    }
+    // The screen's effects: the end of `tranwin12` finishes the leave, the end of a page's
+    // closing effect its change.
+    for (const std::string& window : WriteScreenEffects(s.w, Box("EffectWin", 0, 598, 2, 2), EffectNames()))
+        s.names.push_back(window);
     // The page backgrounds, drawn under the pages (the first child is drawn last).
     const SFamilyCenterBox list = FamilyCenterListBox();
     s.Picture("bg01", list.x, list.y, list.w, list.h, "fc_bg1");

@@ -6,6 +6,7 @@
 #include "support/files/FamilyGoodsWriter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
 
@@ -231,15 +232,9 @@ std::string MakeScreen(std::vector<std::string>* names)
     LeaveWindow(s);
     ShopWindow(s);
     PreviewWindow(s);
-    // The entry and leaving effects run once on a window of their own; each fades it to half in
-    // 300 ms, and the end of a leaving one ends the leave.
-    s.Open("EffectWin", 0, 598, 2, 2);
-    s.w.Open("Effects");
-    for (const std::string& n : EffectNames())
-        s.w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
-                                {"period", "300"}, {"repeat_times", "1"}});
-    s.w.Close();
-    s.Close();
+    // The entry and leaving effects: the end of a leaving one ends the leave.
+    for (const std::string& window : WriteScreenEffects(s.w, Box("EffectWin", 0, 598, 2, 2), EffectNames()))
+        s.names.push_back(window);
     s.Close();
     s.w.Leaf("Window", Bg(Box("FamilyShopBack", 0, 0, 800, 600), "fs_back"));
     if (names)

@@ -4,6 +4,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/RoomLayout.h"
+#include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
 
@@ -105,19 +106,9 @@ std::string MatchRoomLayout()
             .Close()
             .Close();
     }
-    // The screen's transitions on a window of their own: the end of `tranwin12` lets the room go.
-    // The music title's two effects fade another window: they are restarted whenever a
-    // background track is announced (every frame while no track can play), and on the
-    // transitions' window each restart would set the fade back and hold the leave.
-    for (const bool title : {false, true}) {
-        w.Open("Window", title ? Box("MusicTitleWin", 0, 598, 2, 2) : Box("win4", 400, 300, 400, 300)).Open("Effects");
-        for (const std::string n : {"tranwin11", "tranwin12", "tranwin21", "tranwin22", "tranwin31", "tranwin32",
-                                    "AlphaTran", "tranwin52"})
-            if ((n == "AlphaTran" || n == "tranwin52") == title)
-                w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
-                                      {"period", "300"}, {"repeat_times", "1"}});
-        w.Close().Close();
-    }
+    // The screen's transitions: the end of `tranwin12` lets the room go.
+    WriteScreenEffects(w, Box("win4", 400, 300, 400, 300),
+                       {"tranwin11", "tranwin12", "tranwin21", "tranwin22", "tranwin31", "tranwin32", "AlphaTran", "tranwin52"});
     // The background is the band under the stage, as in the normal room: the stage above it stays
     // open, so that the dancers and the labels over their heads show.
     w.Leaf("Window", layout::Bg(Box("MatchRoomBack", 0, kRoomStageBottom, 800, 600 - kRoomStageBottom), "room_bg"));

@@ -6,6 +6,7 @@
 #include "support/starter/GameplayLayouts.h"
 #include "support/starter/InterMotionLayout.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
 
@@ -442,20 +443,8 @@ std::string MakeScreenLayout()
     w.Leaf(kWindow, Box("win1", 0, 0, 400, 300));
     w.Leaf(kWindow, Box("win2", 400, 0, 400, 300));
     w.Leaf(kWindow, Box("win3", 0, 300, 400, 300));
-    // The screen's effects run once on a window of their own: the end of `tranwin12` finishes
-    // the leave. Each pass fades the window to half in 300 ms (a pass from a value to the same
-    // value would never end, and the leave with it). The music title's two effects fade another
-    // window: they are restarted whenever a background track is announced (every frame while no
-    // track can play), and on the transitions' window each restart would set the fade back and
-    // hold the leave.
-    for (const bool title : {false, true}) {
-        w.Open(kWindow, title ? Box("MusicTitleWin", 0, 598, 2, 2) : Box("win4", 400, 300, 400, 300)).Open("Effects");
-        for (const std::string& n : RoomScreenEffects())
-            if ((n == "AlphaTran" || n == "tranwin52") == title)
-                w.Leaf("AlphaBlend", {{"name", n}, {"start_alpha_rate", "1"}, {"end_alpha_rate", "0.5"}, {"elapse", "50"},
-                                      {"period", "300"}, {"repeat_times", "1"}});
-        w.Close().Close();
-    }
+    // The screen's effects: the end of `tranwin12` finishes the leave.
+    WriteScreenEffects(w, Box("win4", 400, 300, 400, 300), RoomScreenEffects());
     WriteFreeModePanel(w);
     // The house photo's two residents and its label: the room draws the shows into the photo's
     // own target, never on the screen, so they take a pixel each here.
