@@ -120,10 +120,12 @@ run_fuzz_all() {
   seq "$JOBS" | xargs -P "$JOBS" -I{} bash -c 'fuzz_one build/test/fuzz/fuzz_all "$1" "$2"' _ "$seconds" {}
 }
 
-# Each benchmark once, briefly and with a time-out, so that a benchmark that aborts or hangs fails
-# the test run (timings are ./dev.sh bench's). One X server serves them all. The programs link the
-# system's benchmark library, built without the sanitizer, whose allocations ASan cannot pair.
-bench_one_briefly() { # bench_one_briefly <program>
+# Each benchmark source's benchmarks once, briefly and with a time-out, in a process of their own
+# (build/test/bench/bench_<name>, a link to the one benchmark program, runs that source's), so
+# that a benchmark that aborts or hangs fails the test run (timings are ./dev.sh bench's). One X
+# server serves them all. The program links the system's benchmark library, built without the
+# sanitizer, whose allocations ASan cannot pair.
+bench_one_briefly() { # bench_one_briefly <program or link>
   local b=$1 log
   log=$(pwd)/build/bench-smoke/$(basename "$b").log
   # The leaks that system libraries keep (D-Bus, Mesa, SDL drivers) are the tests' suppressions.
@@ -141,7 +143,7 @@ run_bench_smoke() {
   mkdir -p build/bench-smoke
   # The server's shell does not hand on exported functions: the inner bash defines it again.
   "$ROOT"/tools/with-xvfb.sh bash -c "$(declare -f bench_one_briefly); export -f bench_one_briefly
-    find build/test/bench -maxdepth 1 -name 'bench_*' -type f -perm -u+x | sort |
+    find build/test/bench -maxdepth 1 -name 'bench_*' \\( -type l -o -type f -perm -u+x \\) | sort |
       xargs -r -P $JOBS -I{} bash -c 'bench_one_briefly \"\$1\"' _ {}"
 }
 

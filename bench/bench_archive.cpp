@@ -12,6 +12,8 @@
 #include "system/files/DesCipher.h"
 #include "system/files/Package.h"
 
+namespace bench_archive {
+
 namespace {
 constexpr int kMembers = 100000;
 
@@ -95,3 +97,5 @@ void BM_DesDecipher(benchmark::State& state)
 }
 BENCHMARK(BM_DesDecipher)->Unit(benchmark::kMillisecond);
 } // namespace
+
+} // namespace bench_archive

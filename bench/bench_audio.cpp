@@ -15,6 +15,8 @@
 #include "system/input/InputMgrDInput.h"
 #include "system/input/KeyMap.h"
 
+namespace bench_audio {
+
 using namespace plat::audio;
 
 // CPU time to mix one second of audio with all 32 channels playing (target: 20 ms or less).
@@ -106,3 +108,5 @@ static void BM_KeySampleLatency(benchmark::State& state)
     CDirectSoundDevice::UseMixer(nullptr);
 }
 BENCHMARK(BM_KeySampleLatency)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+} // namespace bench_audio

@@ -21,6 +21,8 @@
 #include "system/render/RenderSysD3D.h"
 #include "system/scene/Mesh.h"
 
+namespace bench_avatar {
+
 namespace {
 // Lines of every kind the rules tell apart: plain parts, skin-textured faces, picture items,
 // wings ids and names that match no word.
@@ -121,3 +123,5 @@ void BM_SetFaceExpressionWarm(benchmark::State& state)
 }
 BENCHMARK(BM_SetFaceExpressionWarm)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+} // namespace bench_avatar

@@ -24,6 +24,8 @@
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneResources.h"
 
+namespace bench_avatar_builders {
+
 namespace {
 std::vector<fixture::HrcFrame> Biped()
 {
@@ -152,3 +154,5 @@ void BM_RoomOfThirtyAvatars(benchmark::State& state)
 }
 BENCHMARK(BM_RoomOfThirtyAvatars)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
+
+} // namespace bench_avatar_builders

@@ -15,6 +15,8 @@
 #include "system/render/RenderSysD3D.h"
 #include "system/scene/Mesh.h"
 
+namespace bench_avtshow {
+
 namespace {
 CHierarchy* Skeleton()
 {
@@ -80,3 +82,5 @@ void BM_SixShowControlsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SixShowControlsFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+} // namespace bench_avtshow

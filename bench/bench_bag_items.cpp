@@ -10,6 +10,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 
+namespace bench_bag_items {
+
 namespace {
 constexpr int kRecords = 500;
 
@@ -50,3 +52,5 @@ static void BM_BagList500(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_BagList500)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_bag_items

@@ -17,6 +17,8 @@
 #include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace bench_broadcast {
+
 namespace {
 
 namespace gfx = plat::gfx;
@@ -86,3 +88,5 @@ void BM_BabyItems1000(benchmark::State& state)
 BENCHMARK(BM_BabyItems1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_broadcast

@@ -20,6 +20,8 @@
 #include "system/input/InputEvent.h"
 #include "ui/PicFolder.h"
 
+namespace bench_buttons {
+
 namespace {
 
 namespace gfx = plat::gfx;
@@ -101,3 +103,5 @@ void BM_WormField6x200(benchmark::State& state) {
 BENCHMARK(BM_WormField6x200);
 
 } // namespace
+
+} // namespace bench_buttons

@@ -11,6 +11,8 @@
 #include "data/catalog/ItemCatalog.h"
 #include "net/Msg.h"
 
+namespace bench_catalog {
+
 namespace {
 constexpr int kGoods = 20000;
 constexpr int kSets = 1500;
@@ -186,3 +188,5 @@ void BM_DownloadInFortyChunksAndWriteBothFiles(benchmark::State& state)
 }
 BENCHMARK(BM_DownloadInFortyChunksAndWriteBothFiles)->Unit(benchmark::kMillisecond);
 } // namespace
+
+} // namespace bench_catalog

@@ -10,6 +10,8 @@
 #include "note/chart/SongListMgr.h"
 #include "support/files/ChartWriter.h"
 
+namespace bench_chart {
+
 namespace {
 testsupport::CChartWriter FourThousandNotes()
 {
@@ -60,3 +62,5 @@ static void BM_JudgeScriptCall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_JudgeScriptCall)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_chart

@@ -16,6 +16,8 @@
 #include "support/ChatFixtures.h"
 #include "ui/chat/ChatHelper.h"
 
+namespace bench_chat {
+
 namespace {
 
 void LoadWords(int count)
@@ -122,3 +124,5 @@ void BM_AttachRestoring600Lines(benchmark::State& state)
 BENCHMARK(BM_AttachRestoring600Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_chat

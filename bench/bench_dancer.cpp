@@ -19,6 +19,8 @@
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneResources.h"
 
+namespace bench_dancer {
+
 namespace {
 // A biped of 14 bones with both hands and their fingers.
 CHierarchy* Skeleton()
@@ -111,3 +113,5 @@ void BM_SixDancersFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SixDancersFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+} // namespace bench_dancer

@@ -20,6 +20,8 @@
 #include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace bench_edit {
+
 namespace {
 
 namespace gfx = plat::gfx;
@@ -103,3 +105,5 @@ void BM_EditPaste1MiB(benchmark::State& state)
 BENCHMARK(BM_EditPaste1MiB)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_edit

@@ -10,6 +10,8 @@
 #include "2DControl/effects/EftAnimation.h"
 #include "2DControl/effects/EftTransform.h"
 
+namespace bench_effects {
+
 namespace {
 
 constexpr int kControls = 300;
@@ -54,3 +56,5 @@ void BM_EffectsFrame(benchmark::State& state) {
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_effects

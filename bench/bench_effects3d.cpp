@@ -11,6 +11,8 @@
 #include "system/effect/EffectInstance.h"
 #include "system/effect/EffectMgr.h"
 
+namespace bench_effects3d {
+
 namespace {
 
 constexpr int kInstances = 100;
@@ -81,3 +83,5 @@ void BM_Effects3dFrame(benchmark::State& state)
 BENCHMARK(BM_Effects3dFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_effects3d

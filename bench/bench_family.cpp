@@ -8,6 +8,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
 
+namespace bench_family {
+
 namespace {
 CMsg Members(int count)
 {
@@ -61,3 +63,5 @@ void BM_RoomPlayersOfFiveHundredSorted(benchmark::State& state)
 }
 BENCHMARK(BM_RoomPlayersOfFiveHundredSorted)->Unit(benchmark::kMillisecond);
 } // namespace
+
+} // namespace bench_family

@@ -18,6 +18,8 @@
 #include "support/LoginFixture.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_family_center {
+
 namespace {
 
 void BM_FamilyCenterFrame(benchmark::State& state)
@@ -110,3 +112,5 @@ void BM_FamilyMemberSortAndFill(benchmark::State& state)
 BENCHMARK(BM_FamilyMemberSortAndFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_family_center

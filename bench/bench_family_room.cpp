@@ -14,6 +14,8 @@
 #include "support/LoginFixture.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_family_room {
+
 namespace {
 
 void BM_FamilyRoomFrame(benchmark::State& state)
@@ -54,3 +56,5 @@ void BM_FamilyRoomFrame(benchmark::State& state)
 BENCHMARK(BM_FamilyRoomFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_family_room

@@ -13,6 +13,8 @@
 #include "support/LoginFixture.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_family_room_dialogs {
+
 namespace {
 
 void BM_MessageBoardListOf500(benchmark::State& state)
@@ -40,3 +42,5 @@ void BM_MessageBoardListOf500(benchmark::State& state)
 BENCHMARK(BM_MessageBoardListOf500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_family_room_dialogs

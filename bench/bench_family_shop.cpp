@@ -14,6 +14,8 @@
 #include "support/files/FamilyGoodsWriter.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_family_shop {
+
 namespace {
 
 void BM_FamilyShopFrame(benchmark::State& state)
@@ -41,3 +43,5 @@ void BM_FamilyShopFrame(benchmark::State& state)
 BENCHMARK(BM_FamilyShopFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_family_shop

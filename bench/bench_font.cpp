@@ -9,6 +9,8 @@
 #include "support/render/GfxTestDevice.h"
 #include "system/render/FontD3DWin.h"
 
+namespace bench_font {
+
 namespace {
 
 void BM_FontMixedText2000Glyphs(benchmark::State& state) {
@@ -48,3 +50,5 @@ void BM_FontMixedText2000Glyphs(benchmark::State& state) {
 BENCHMARK(BM_FontMixedText2000Glyphs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_font

@@ -14,6 +14,8 @@
 #include "support/TempCwd.h"
 #include "support/starter/StarterData.h"
 
+namespace bench_frame {
+
 static void BM_EmptyFrame(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -40,3 +42,5 @@ static void BM_EmptyFrame(benchmark::State& state)
     plat::gfx::Direct3D::OverrideBackend(std::nullopt);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_frame

@@ -17,6 +17,8 @@
 #include "support/LoginFixture.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_frontdoor {
+
 namespace {
 
 CMsg BigList()
@@ -85,3 +87,5 @@ void BM_NewPlayerDialog(benchmark::State& state)
 BENCHMARK(BM_NewPlayerDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_frontdoor

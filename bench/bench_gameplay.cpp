@@ -4,6 +4,8 @@
 
 #include "GameplayBenchStage.h"
 
+namespace bench_gameplay {
+
 namespace {
 
 using SStage = SGameplayBenchStage<CGameplayBenchState>;
@@ -33,3 +35,5 @@ void BM_GameplaySegmentStepSixDancers(benchmark::State& s)
 BENCHMARK(BM_GameplaySegmentStepSixDancers);
 
 } // namespace
+
+} // namespace bench_gameplay

@@ -8,6 +8,8 @@
 #include "GameplayBenchStage.h"
 #include "net/Msg.h"
 
+namespace bench_gameplay_awards {
+
 namespace {
 
 class CBenchAwards : public CGameplayBenchState {
@@ -51,3 +53,5 @@ void BM_GameplayStepSixDancersAwardScene(benchmark::State& s)
 BENCHMARK(BM_GameplayStepSixDancersAwardScene);
 
 } // namespace
+
+} // namespace bench_gameplay_awards

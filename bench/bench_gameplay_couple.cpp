@@ -23,6 +23,8 @@
 #include "system/render/UIPicMgr.h"
 #include "system/scene/SceneMgr.h"
 
+namespace bench_gameplay_couple {
+
 namespace {
 
 class CCoupleBenchState : public CStateGameplay {
@@ -113,3 +115,5 @@ void BM_CouplePlayFramePhase5ThreeCouples(benchmark::State& s)
 BENCHMARK(BM_CouplePlayFramePhase5ThreeCouples)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_gameplay_couple

@@ -9,6 +9,8 @@
 #include "support/render/Ui2DHarness.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace bench_gameplay_frame {
+
 namespace {
 
 using gameplaybench::Count;
@@ -57,3 +59,5 @@ void BM_GameplayFrameSixDancersStepAndDraw(benchmark::State& s)
 BENCHMARK(BM_GameplayFrameSixDancersStepAndDraw)->Iterations(5000);
 
 } // namespace
+
+} // namespace bench_gameplay_frame

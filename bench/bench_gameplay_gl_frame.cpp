@@ -19,6 +19,8 @@
 #include "system/scene/SceneMgr.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_gameplay_gl_frame {
+
 namespace {
 
 using gameplaybench::SBigRoom;
@@ -132,3 +134,5 @@ void BM_GameplayFrameSixDancersOpenGL(benchmark::State& s)
 BENCHMARK(BM_GameplayFrameSixDancersOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 } // namespace
+
+} // namespace bench_gameplay_gl_frame

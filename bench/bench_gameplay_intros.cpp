@@ -17,6 +17,8 @@
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_gameplay_intros {
+
 namespace {
 
 class CBenchShowTime : public CStateGameplay {
@@ -85,3 +87,5 @@ void BM_GameplayShowTimeDisplayStepSixPlayers(benchmark::State& s)
 BENCHMARK(BM_GameplayShowTimeDisplayStepSixPlayers);
 
 } // namespace
+
+} // namespace bench_gameplay_intros

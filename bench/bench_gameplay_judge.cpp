@@ -14,6 +14,8 @@
 #include "system/InstanceMgr.h"
 #include "system/motion/MotionLib.h"
 
+namespace bench_gameplay_judge {
+
 namespace {
 
 struct SJudgeStage {
@@ -78,3 +80,5 @@ void BM_GameplayOnJudgeItemBattleMix(benchmark::State& s)
 BENCHMARK(BM_GameplayOnJudgeItemBattleMix);
 
 } // namespace
+
+} // namespace bench_gameplay_judge

@@ -6,6 +6,8 @@
 
 #include "GameplayBenchStage.h"
 
+namespace bench_gameplay_pk {
+
 namespace {
 
 // A PK match in play: the first pair of six (slots 0 and 3) duels, the others watch.
@@ -59,3 +61,5 @@ void BM_PkPlayFrameSixDancers(benchmark::State& state)
 BENCHMARK(BM_PkPlayFrameSixDancers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_gameplay_pk

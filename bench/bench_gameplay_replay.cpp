@@ -16,6 +16,8 @@
 #include "system/InstanceMgr.h"
 #include "system/motion/MotionLib.h"
 
+namespace bench_gameplay_replay {
+
 namespace {
 
 class CBenchReplay : public CStateGameplay {
@@ -72,3 +74,5 @@ void BM_GameplayReplayFrameTenThousandEvents(benchmark::State& s)
 BENCHMARK(BM_GameplayReplayFrameTenThousandEvents)->Iterations(5000);
 
 } // namespace
+
+} // namespace bench_gameplay_replay

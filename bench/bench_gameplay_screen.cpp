@@ -17,6 +17,8 @@
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 
+namespace bench_gameplay_screen {
+
 namespace {
 
 struct SScreenRoom {
@@ -62,3 +64,5 @@ void BM_GameplayScreenNormalWithEnvelopes(benchmark::State& s)
 BENCHMARK(BM_GameplayScreenNormalWithEnvelopes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
+
+} // namespace bench_gameplay_screen

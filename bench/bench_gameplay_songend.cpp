@@ -18,6 +18,8 @@
 #include "support/LoginFixture.h"
 #include "support/starter/StatisLayouts.h"
 
+namespace bench_gameplay_songend {
+
 namespace {
 
 void Put(std::vector<uint8_t>& b, uint32_t v, int width)
@@ -107,3 +109,5 @@ void BM_RanksOfAFrame(benchmark::State& state)
 BENCHMARK(BM_RanksOfAFrame);
 
 } // namespace
+
+} // namespace bench_gameplay_songend

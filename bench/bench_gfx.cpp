@@ -10,6 +10,8 @@
 #include "platform/gfx/NullBackend.h"
 #include "support/render/GfxTestDevice.h"
 
+namespace bench_gfx {
+
 using namespace plat::gfx;
 
 namespace {
@@ -95,3 +97,5 @@ void BM_QuadsOpenGL(benchmark::State& state) { DrawFrames(state, BackendKind::Op
 
 BENCHMARK(BM_QuadsNullBackend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuadsOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace bench_gfx

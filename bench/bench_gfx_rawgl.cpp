@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_gfx_rawgl {
+
 namespace {
 
 struct Vtx {
@@ -141,3 +143,5 @@ void BM_RawGlQuads(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_RawGlQuads)->Args({0, 0})->Args({0, 1})->Args({1, 1})->Args({2, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace bench_gfx_rawgl

@@ -25,6 +25,8 @@
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_hall {
+
 namespace {
 
 void BM_HallFrameWithHover(benchmark::State& state)
@@ -187,3 +189,5 @@ void BM_HallArrivalsOf2000(benchmark::State& state)
 BENCHMARK(BM_HallArrivalsOf2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+} // namespace bench_hall

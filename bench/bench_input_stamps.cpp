@@ -12,6 +12,8 @@
 #include "platform/input/EventTimeMap.h"
 #include "platform/input/Input.h"
 
+namespace bench_input_stamps {
+
 namespace {
 
 void BM_OffsetObserveAndMap(benchmark::State& state)
@@ -72,3 +74,5 @@ BENCHMARK(BM_FeedKeyServerTime);
 BENCHMARK(BM_FeedKeyPumpTime);
 
 } // namespace
+
+} // namespace bench_input_stamps

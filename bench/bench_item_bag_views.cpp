@@ -16,6 +16,8 @@
 #include "support/files/SceneFiles.h"
 #include "support/starter/ItemDlgLayout.h"
 
+namespace bench_item_bag_views {
+
 namespace {
 constexpr int kItems = 500;
 
@@ -62,3 +64,5 @@ static void BM_BagViews500(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_BagViews500)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_item_bag_views

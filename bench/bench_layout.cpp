@@ -14,6 +14,8 @@
 #include "support/TempFolder.h"
 #include "system/files/Package.h"
 
+namespace bench_layout {
+
 namespace {
 
 constexpr int kGroups = 50; // each a window and nine controls: 500 nodes
@@ -66,3 +68,5 @@ void BM_LayoutOf500Nodes(benchmark::State& state) {
 BENCHMARK(BM_LayoutOf500Nodes)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_layout

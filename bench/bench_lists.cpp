@@ -15,6 +15,8 @@
 #include "system/render/FontMgr.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace bench_lists {
+
 namespace {
 
 namespace gfx = plat::gfx;
@@ -158,3 +160,5 @@ void BM_RollTo10000(benchmark::State& state) {
 BENCHMARK(BM_RollTo10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_lists

@@ -12,6 +12,8 @@
 #include "state/lobby/StateLobby.h"
 #include "support/LoginFixture.h"
 
+namespace bench_lobby {
+
 namespace {
 
 CMsg RoomList()
@@ -69,3 +71,5 @@ void BM_TwoThousandEntrants(benchmark::State& state)
 BENCHMARK(BM_TwoThousandEntrants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+} // namespace bench_lobby

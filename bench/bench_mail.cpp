@@ -13,6 +13,8 @@
 #include "support/LoginFixture.h"
 #include "support/starter/MailDlgLayout.h"
 
+namespace bench_mail {
+
 namespace {
 
 void BM_MailListOf1000StoredAndListed(benchmark::State& state)
@@ -42,3 +44,5 @@ void BM_MailListOf1000StoredAndListed(benchmark::State& state)
 BENCHMARK(BM_MailListOf1000StoredAndListed)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_mail

@@ -18,6 +18,8 @@
 #include "state/matchlobby/StateMatchLobby.h"
 #include "support/LoginFixture.h"
 
+namespace bench_matchlobby {
+
 namespace {
 
 constexpr int32_t kTotal = 16 << 20;
@@ -129,3 +131,5 @@ void BM_TwoThousandEntrants(benchmark::State& state)
 BENCHMARK(BM_TwoThousandEntrants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+} // namespace bench_matchlobby

@@ -16,6 +16,8 @@
 #include "state/matchplay/stage/StateGameplayMatchStage.h"
 #include "system/motion/DanceSeq.h"
 
+namespace bench_matchplay {
+
 namespace {
 
 // Opens the steps the benchmarks time alone.
@@ -225,3 +227,5 @@ void BM_MatchItemFrameStep(benchmark::State& s)
 BENCHMARK(BM_MatchItemFrameStep)->Iterations(20000);
 
 } // namespace
+
+} // namespace bench_matchplay

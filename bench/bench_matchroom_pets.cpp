@@ -16,6 +16,8 @@
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
 
+namespace bench_matchroom_pets {
+
 namespace {
 
 constexpr int kSeats = 16;
@@ -63,3 +65,5 @@ void BM_MatchRoomPetFlagsAndMoods(benchmark::State& state)
 BENCHMARK(BM_MatchRoomPetFlagsAndMoods)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_matchroom_pets

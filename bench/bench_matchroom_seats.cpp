@@ -7,6 +7,8 @@
 #include "data/player/PlayerInfo.h"
 #include "state/matchroom/MatchSeatRules.h"
 
+namespace bench_matchroom_seats {
+
 namespace {
 
 int32_t CategoryOf(int32_t item)
@@ -48,3 +50,5 @@ void BM_DrawOrderOfSixteen(benchmark::State& state)
 BENCHMARK(BM_DrawOrderOfSixteen)->Unit(benchmark::kNanosecond);
 
 } // namespace
+
+} // namespace bench_matchroom_seats

@@ -25,6 +25,8 @@
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneResources.h"
 
+namespace bench_matchroom_walk {
+
 namespace {
 
 constexpr int kDancers = 16;
@@ -121,3 +123,5 @@ void BM_SixteenMatchRoomWalkersFrame(benchmark::State& state)
 BENCHMARK(BM_SixteenMatchRoomWalkersFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_matchroom_walk

@@ -14,6 +14,8 @@
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
 
+namespace bench_motionlib {
+
 namespace {
 // The archives hold a clip at every category position under our own naming pattern, and the
 // clips the pet blocks share; the rest of the names stay missing (a failed look-up each).
@@ -97,3 +99,5 @@ void BM_MotionLibCompanionName(benchmark::State& state)
 }
 BENCHMARK(BM_MotionLibCompanionName);
 } // namespace
+
+} // namespace bench_motionlib

@@ -22,6 +22,8 @@
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 
+namespace bench_music_sel {
+
 namespace {
 
 constexpr int kSongs = 2000;
@@ -115,3 +117,5 @@ void BM_FillPage(benchmark::State& state)
 BENCHMARK(BM_FillPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_music_sel

@@ -13,6 +13,8 @@
 #include "platform/Settings.h"
 #include "support/net/TestPeer.h"
 
+namespace bench_net {
+
 namespace {
 
 struct Counter {
@@ -112,3 +114,5 @@ void BM_NetRoundTrip64(benchmark::State& state) {
 BENCHMARK(BM_NetRoundTrip64)->UseRealTime();
 
 } // namespace
+
+} // namespace bench_net

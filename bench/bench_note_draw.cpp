@@ -17,6 +17,8 @@
 #include "support/FakeLocalTime.h"
 #include "support/render/Ui2DHarness.h"
 
+namespace bench_note_draw {
+
 using testsupport::CChartWriter;
 using testsupport::NoteEvent;
 
@@ -151,3 +153,5 @@ static void BM_PanelByRoom(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PanelByRoom)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_note_draw

@@ -17,6 +17,8 @@
 #include "support/files/ChartWriter.h"
 #include "system/input/KeyMap.h"
 
+namespace bench_note_frame {
+
 namespace {
 const char kRules[] = R"(
 function IsAutoPlay() return false end
@@ -89,3 +91,5 @@ void BM_NoteFrame(benchmark::State& state)
 }
 BENCHMARK(BM_NoteFrame);
 } // namespace
+
+} // namespace bench_note_frame

@@ -26,6 +26,8 @@
 #include "system/scene/MeshInstance.h"
 #include "system/scene/SceneResources.h"
 
+namespace bench_notes3d {
+
 namespace {
 
 // 1,000 notes over 63 measures of four lanes at 150 beats a minute.
@@ -102,3 +104,5 @@ void BM_NotesDisplayFrame(benchmark::State& state)
 BENCHMARK(BM_NotesDisplayFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_notes3d

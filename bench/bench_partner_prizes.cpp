@@ -6,6 +6,8 @@
 
 #include "data/player/PartnerPrize.h"
 
+namespace bench_partner_prizes {
+
 static void BM_ParsePartnerPrizes(benchmark::State& state)
 {
     std::string text;
@@ -20,3 +22,5 @@ static void BM_ParsePartnerPrizes(benchmark::State& state)
     state.SetLabel("1,000 prizes");
 }
 BENCHMARK(BM_ParsePartnerPrizes)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_partner_prizes

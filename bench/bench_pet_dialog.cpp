@@ -15,6 +15,8 @@
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 
+namespace bench_pet_dialog {
+
 namespace {
 
 CMsg FullList()
@@ -91,3 +93,5 @@ void BM_PetBagWith500Entries(benchmark::State& state)
 BENCHMARK(BM_PetBagWith500Entries)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_pet_dialog

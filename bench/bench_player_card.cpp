@@ -21,6 +21,8 @@
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
 
+namespace bench_player_card {
+
 namespace {
 
 void BM_PlayerCardWith16Pets(benchmark::State& state)
@@ -139,3 +141,5 @@ void BM_ServantGamePage7Attendants200News(benchmark::State& state)
 BENCHMARK(BM_ServantGamePage7Attendants200News)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_player_card

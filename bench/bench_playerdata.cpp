@@ -9,6 +9,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "support/PlayerMsgWriter.h"
 
+namespace bench_playerdata {
+
 namespace {
 CMsg UserList(int count)
 {
@@ -79,3 +81,5 @@ void BM_SortAThousandPlayers(benchmark::State& state)
 }
 BENCHMARK(BM_SortAThousandPlayers)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+} // namespace bench_playerdata

@@ -14,6 +14,8 @@
 #include "support/LoginFixture.h"
 #include "support/starter/RefineLayout.h"
 
+namespace bench_refine {
+
 namespace {
 
 void BM_RefineMaterialListOf27Pairs(benchmark::State& state)
@@ -40,3 +42,5 @@ void BM_RefineMaterialListOf27Pairs(benchmark::State& state)
 BENCHMARK(BM_RefineMaterialListOf27Pairs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_refine

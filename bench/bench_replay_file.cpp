@@ -11,6 +11,8 @@
 #include "state/replay/ReplayEventFeed.h"
 #include "state/replay/ReplayFileReader.h"
 
+namespace bench_replay_file {
+
 namespace {
 
 std::vector<uint8_t> SixPlayersTwentyThousandEvents()
@@ -63,3 +65,5 @@ void BM_ReplayFileReadAndReAdded(benchmark::State& s)
 BENCHMARK(BM_ReplayFileReadAndReAdded)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_replay_file

@@ -24,6 +24,8 @@
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 
+namespace bench_replay_frame {
+
 namespace {
 
 class CBenchReplay : public CStateReplay {
@@ -155,3 +157,5 @@ void BM_ReplayPlayersSixDancersThreeCouples(benchmark::State& s)
 BENCHMARK(BM_ReplayPlayersSixDancersThreeCouples)->Iterations(5000);
 
 } // namespace
+
+} // namespace bench_replay_frame

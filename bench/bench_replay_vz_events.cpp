@@ -20,6 +20,8 @@
 #include "system/InstanceMgr.h"
 #include "system/motion/MotionLib.h"
 
+namespace bench_replay_vz_events {
+
 namespace {
 
 class CBenchReplay : public CStateReplay_VZ {
@@ -101,3 +103,5 @@ void BM_ReplayVZFrameThirtyEventsFortyMoves(benchmark::State& s)
 BENCHMARK(BM_ReplayVZFrameThirtyEventsFortyMoves)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_replay_vz_events

@@ -11,6 +11,8 @@
 #include "state/replay/vz/ReplayEventFeedVZ.h"
 #include "state/replay/vz/ReplayFileVZ.h"
 
+namespace bench_replay_vz_file {
+
 namespace {
 
 constexpr uint32_t kEvents = 5000;
@@ -68,3 +70,5 @@ void BM_VZReplayFileReadAndReAdded(benchmark::State& s)
 BENCHMARK(BM_VZReplayFileReadAndReAdded)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_replay_vz_file

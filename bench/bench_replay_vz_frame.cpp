@@ -16,6 +16,8 @@
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_replay_vz_frame {
+
 namespace {
 
 constexpr uint8_t kCrazy8 = 6;
@@ -78,3 +80,5 @@ void BM_VZReplayCrazy8Frame(benchmark::State& s)
 BENCHMARK(BM_VZReplayCrazy8Frame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_replay_vz_frame

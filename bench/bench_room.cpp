@@ -35,6 +35,8 @@
 #include "support/LoginFixture.h"
 #include "ui/UIDialog.h"
 
+namespace bench_room {
+
 namespace {
 
 class CQuietDlg : public IUIDialog {
@@ -395,3 +397,5 @@ void BM_MailListOfFiveHundred(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MailListOfFiveHundred)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_room

@@ -15,6 +15,8 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 
+namespace bench_room_intermotion {
+
 namespace {
 
 void BM_InteractionPlaySixDancers(benchmark::State& state)
@@ -54,3 +56,5 @@ void BM_InteractionPlaySixDancers(benchmark::State& state)
 BENCHMARK(BM_InteractionPlaySixDancers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_room_intermotion

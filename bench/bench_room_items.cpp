@@ -16,6 +16,8 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 
+namespace bench_room_items {
+
 namespace {
 
 struct SItemsBench {
@@ -119,3 +121,5 @@ void BM_ThousandDressChangesHeap(benchmark::State& state)
 BENCHMARK(BM_ThousandDressChangesHeap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+} // namespace bench_room_items

@@ -16,6 +16,8 @@
 #include "support/PlayerMsgWriter.h"
 #include "support/RoomMsgWriter.h"
 
+namespace bench_room_pets {
+
 namespace {
 
 struct SPetsBench {
@@ -84,3 +86,5 @@ void BM_SixSeatsNewPet(benchmark::State& state)
 BENCHMARK(BM_SixSeatsNewPet)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_room_pets

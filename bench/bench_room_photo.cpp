@@ -15,6 +15,8 @@
 #include "support/render/DancerWorld.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace bench_room_photo {
+
 namespace {
 
 struct SPhotoRoom {
@@ -80,3 +82,5 @@ void BM_CohabitPhotoDrawnAndCaptured(benchmark::State& bench)
 BENCHMARK(BM_CohabitPhotoDrawnAndCaptured)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_room_photo

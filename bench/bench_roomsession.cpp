@@ -14,6 +14,8 @@
 #include "support/RoomMsgWriter.h"
 #include "system/base/RuntimeRand.h"
 
+namespace bench_roomsession {
+
 namespace {
 CMsg FullRefresh()
 {
@@ -90,3 +92,5 @@ void BM_BandPickAmong2000(benchmark::State& state)
 }
 BENCHMARK(BM_BandPickAmong2000)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+} // namespace bench_roomsession

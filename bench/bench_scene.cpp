@@ -23,6 +23,8 @@
 #include "system/scene/MeshFile.h"
 #include "system/motion/Motion.h"
 
+namespace bench_scene {
+
 namespace {
 
 constexpr uint32_t kBones = 24;
@@ -163,3 +165,5 @@ BENCHMARK(BM_AnimateAndDrawSixDancers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimateAndDrawSixDancersOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
+
+} // namespace bench_scene

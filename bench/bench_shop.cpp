@@ -17,6 +17,8 @@
 #include "support/LoginFixture.h"
 #include "ui/UIDialog.h"
 
+namespace bench_shop {
+
 namespace {
 
 void MakeOwnMale(testsupport::CLoginFixture& fx)
@@ -126,3 +128,5 @@ void BM_ShopRouteTenThousandMessages(benchmark::State& state)
 BENCHMARK(BM_ShopRouteTenThousandMessages)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_shop

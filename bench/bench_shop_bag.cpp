@@ -16,6 +16,8 @@
 #include "support/starter/ShopDlgLayouts.h"
 #include "ui/QelUIMgr.h"
 
+namespace bench_shop_bag {
+
 namespace {
 
 
@@ -55,3 +57,5 @@ void BM_ShoppingBagSelectAllOfHundredLines(benchmark::State& state)
 BENCHMARK(BM_ShoppingBagSelectAllOfHundredLines)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_shop_bag

@@ -23,6 +23,8 @@
 #include "system/scene/SceneResources.h"
 #include "system/stage/StageScene.h"
 
+namespace bench_stage {
+
 namespace {
 
 // The managers a stage scene uses, over an archive holding scenes 3, 21 and 49.
@@ -124,3 +126,5 @@ void BM_UpdatePlants(benchmark::State& state)
 BENCHMARK(BM_UpdatePlants)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_stage

@@ -20,6 +20,8 @@
 #include "system/SysRoot.h"
 #include "system/WindowWnd.h"
 
+namespace bench_startup {
+
 namespace {
 
 // SDL's counter: the standard <chrono> header cannot be compiled with the GBK execution set.
@@ -83,3 +85,5 @@ void BM_StartToDrawnLogin(benchmark::State& state)
 BENCHMARK(BM_StartToDrawnLogin)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+} // namespace bench_startup

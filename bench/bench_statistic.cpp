@@ -16,6 +16,8 @@
 #include "support/LoginFixture.h"
 #include "support/starter/StatisLayouts.h"
 
+namespace bench_statistic {
+
 namespace {
 
 class CBenchOwner : public IStatisticOwner {
@@ -91,3 +93,5 @@ void BM_StageResultsCreateAndFillFiveRows(benchmark::State& state)
 BENCHMARK(BM_StageResultsCreateAndFillFiveRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_statistic

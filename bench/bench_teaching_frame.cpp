@@ -17,6 +17,8 @@
 #include "system/options/GameOption.h"
 #include "system/scene/SceneMgr.h"
 
+namespace bench_teaching_frame {
+
 namespace {
 
 void BM_TeachingFrameInPlay(benchmark::State& s)
@@ -56,3 +58,5 @@ void BM_TeachingFrameInPlay(benchmark::State& s)
 BENCHMARK(BM_TeachingFrameInPlay)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_teaching_frame

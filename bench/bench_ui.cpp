@@ -16,6 +16,8 @@
 #include "system/render/FontMgr.h"
 #include "system/render/RenderSysD3D.h"
 
+namespace bench_ui {
+
 namespace {
 
 namespace gfx = plat::gfx;
@@ -111,3 +113,5 @@ void BM_UiScreen300ControlsOpenGL(benchmark::State& state) { RunScreen(state, gf
 BENCHMARK(BM_UiScreen300ControlsOpenGL)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_ui

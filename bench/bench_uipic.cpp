@@ -17,6 +17,8 @@
 #include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
 
+namespace bench_uipic {
+
 namespace {
 constexpr int kPictures = 200;
 constexpr uint32_t kSide = 64;
@@ -100,3 +102,5 @@ void BM_LoadFolderAlreadyRegistered(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFolderAlreadyRegistered)->Unit(benchmark::kMillisecond);
 } // namespace
+
+} // namespace bench_uipic

@@ -15,6 +15,8 @@
 #include "support/files/AudioFixtures.h"
 #include "support/files/VideoProbe.h"
 
+namespace bench_video {
+
 namespace {
 
 constexpr int kFrames = 1200; // 60 s at 20 frames a second
@@ -82,3 +84,5 @@ void BM_RecordReplayMinute(benchmark::State& state)
 BENCHMARK(BM_RecordReplayMinute)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
+
+} // namespace bench_video

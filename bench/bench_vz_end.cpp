@@ -12,6 +12,8 @@
 #include "state/vz/play/StateGamePlayVZ.h"
 #include "VZBenchRoom.h"
 
+namespace bench_vz_end {
+
 namespace {
 
 using vzbench::SSongRoom;
@@ -71,3 +73,5 @@ void BM_VZMatch256Gifts(benchmark::State& state)
 BENCHMARK(BM_VZMatch256Gifts)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_vz_end

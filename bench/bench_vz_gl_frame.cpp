@@ -32,6 +32,8 @@
 #include "system/stage/StageScene.h"
 #include "VZBenchRoom.h"
 
+namespace bench_vz_gl_frame {
+
 namespace {
 
 constexpr int32_t kScene = 5;
@@ -172,3 +174,5 @@ void BM_VZPlayFrameSixDancersOpenGL(benchmark::State& bench)
 BENCHMARK(BM_VZPlayFrameSixDancersOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+} // namespace bench_vz_gl_frame

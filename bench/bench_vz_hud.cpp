@@ -10,6 +10,8 @@
 
 #include "support/vz/VZHudEnv.h"
 
+namespace bench_vz_hud {
+
 namespace {
 
 VZStep ElevenKeys(uint32_t offered)
@@ -64,3 +66,5 @@ void BM_VZHudConstruction(benchmark::State& state)
 BENCHMARK(BM_VZHudConstruction)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+} // namespace bench_vz_hud

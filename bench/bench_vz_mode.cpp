@@ -8,6 +8,8 @@
 #include "state/vz/mode/VZModeNormal.h"
 #include "support/vz/VZModeEnv.h"
 
+namespace bench_vz_mode {
+
 namespace {
 
 void BM_VZModeUpdateWithTenKeys(benchmark::State& state)
@@ -35,3 +37,5 @@ void BM_VZModeUpdateWithTenKeys(benchmark::State& state)
 BENCHMARK(BM_VZModeUpdateWithTenKeys)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_vz_mode

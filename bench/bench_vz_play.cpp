@@ -29,6 +29,8 @@
 #include "ui/QelUIMgr.h"
 #include "VZBenchRoom.h"
 
+namespace bench_vz_play {
+
 namespace {
 
 using vzbench::CFollowClock;
@@ -131,3 +133,5 @@ void BM_VZPlayOtherPlayersMessages(benchmark::State& state)
 BENCHMARK(BM_VZPlayOtherPlayersMessages)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_vz_play

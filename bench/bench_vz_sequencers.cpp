@@ -11,6 +11,8 @@
 #include "state/vz/mode/VZSequencerNormal.h"
 #include "support/vz/VZSequencerFixture.h"
 
+namespace bench_vz_sequencers {
+
 namespace {
 
 void BM_VZListGenerateOver2000Steps(benchmark::State& state)
@@ -53,3 +55,5 @@ void BM_VZTwelveKeysAgainstFourCandidates(benchmark::State& state)
 BENCHMARK(BM_VZTwelveKeysAgainstFourCandidates)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_vz_sequencers

@@ -11,6 +11,8 @@
 #include "state/vz/stage/VZMoveNames.h"
 #include "VZBenchRoom.h"
 
+namespace bench_vz_stage {
+
 namespace {
 
 using vzbench::SSongRoom;
@@ -70,3 +72,5 @@ void BM_VZStageStepMaps300(benchmark::State& state)
 BENCHMARK(BM_VZStageStepMaps300)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bench_vz_stage

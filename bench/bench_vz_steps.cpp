@@ -11,6 +11,8 @@
 #include "state/vz/mode/VZStepTable.h"
 #include "support/vz/VZStepFixture.h"
 
+namespace bench_vz_steps {
+
 namespace {
 
 // 2,000 rows: lengths 1..11, both layouts, about 90 of each.
@@ -54,3 +56,5 @@ void BM_VZPrimeWalkOf24509(benchmark::State& state)
 BENCHMARK(BM_VZPrimeWalkOf24509)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bench_vz_steps

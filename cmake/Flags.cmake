@@ -38,7 +38,8 @@ endif()
 # holds a micro sign with no GBK form, so their code keeps UTF-8 literals. It carries no text of
 # the system (strings on the wire are bytes it is handed). The network library, the test peer and
 # the network tests are UTF-8 as wholes (an option of the target lets their sources share
-# batches); the benchmark and the tool built on them are single sources of mixed targets.
+# batches); the benchmark (through the wrapper the one benchmark program compiles it by, see
+# bench/CMakeLists.txt) and the tool built on them are single sources of mixed targets.
 # Called once every directory is added, because source properties are kept per directory.
 function(qel_utf8_sources)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -49,7 +50,7 @@ function(qel_utf8_sources)
       target_compile_options(${target} PRIVATE -fexec-charset=UTF-8)
     endif()
   endforeach()
-  set(files ${CMAKE_SOURCE_DIR}/bench/bench_net.cpp ${CMAKE_SOURCE_DIR}/tools/testpeer.cpp)
+  set(files ${CMAKE_BINARY_DIR}/bench/sources/bench_net.cpp ${CMAKE_SOURCE_DIR}/tools/testpeer.cpp)
   set(dirs ${CMAKE_SOURCE_DIR})
   get_directory_property(known DIRECTORY ${CMAKE_SOURCE_DIR} SUBDIRECTORIES)
   if("${CMAKE_SOURCE_DIR}/bench" IN_LIST known)

@@ -63,3 +63,19 @@ function(qel_link_group)
   string(REPLACE ";" "," group "${QEL_FOLDER_LIBS}")
   target_link_libraries(qel_all INTERFACE "$<LINK_GROUP:RESCAN,${group}>" qel_thirdparty)
 endfunction()
+
+# qel_name_links(program dir names out_var): links <dir>/<name> -> program for each name, made
+# when the program is built; out_var receives their paths. A program that serves several names
+# (the fuzz program, the benchmark program) does what the name it is started under says.
+function(qel_name_links program dir names out_var)
+  set(links)
+  foreach(name ${names})
+    set(link ${dir}/${name})
+    add_custom_command(OUTPUT ${link}
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${link}
+      COMMAND ${CMAKE_COMMAND} -E create_symlink ${program} ${link}
+      DEPENDS ${program} VERBATIM)
+    list(APPEND links ${link})
+  endforeach()
+  set(${out_var} ${links} PARENT_SCOPE)
+endfunction()
