@@ -63,8 +63,12 @@ build_test() {
   cmake --build build/test -j "$JOBS"
 }
 
+# The optimised build (./dev.sh build, run, bench): g++ -O2, its sources in the same batches as the
+# test build's (QEL_UNITY_LIBS), so that every translation unit it compiles is one that CI's test
+# build compiles too (docs/ci-cost.md).
 build_release() {
-  configure build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQEL_TESTS=OFF -DQEL_BENCH=ON
+  configure build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQEL_TESTS=OFF -DQEL_BENCH=ON \
+    -DQEL_UNITY_LIBS=ON
   cmake --build build/release -j "$JOBS"
 }
 
