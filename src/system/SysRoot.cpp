@@ -1,11 +1,13 @@
 #include "system/SysRoot.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string_view>
-#include <thread>
+#include <thread> // std::chrono's clocks and durations (<chrono> holds a literal with no GBK form)
 
 #include "net/NetHandler.h"
 #include "platform/EventPump.h"
+#include "platform/Settings.h"
 #include "platform/Window.h"
 #include "sound/MusicPlayer.h"
 #include "system/GameMgr.h"
@@ -26,6 +28,23 @@ std::atomic<CSysRoot::Observer> g_sysRootObserver{nullptr};
 const char* const kSource = ".\\system\\SysRoot";
 constexpr uint32_t kFrameTimerId = 1;
 constexpr uint32_t kFrameTimerMs = 1;
+// The setting "debug.maxFrameRate" (frames a second, 0 or absent: no limit) caps the frames of the
+// running loop, so that an idle screen under a test harness does not take every core; the loop
+// reads it when it starts, and frames driven from outside the loop are never paced.
+constexpr int64_t kMaxFrameRateLimit = 1000;
+std::chrono::steady_clock::duration g_minFrameTime{0};
+std::chrono::steady_clock::time_point g_lastFrameStart;
+
+// Sleeps until the frame time of the capped rate has passed since the last frame began.
+void PaceFrame()
+{
+    if (g_minFrameTime.count() == 0)
+        return;
+    const auto due = g_lastFrameStart + g_minFrameTime;
+    if (std::chrono::steady_clock::now() < due)
+        std::this_thread::sleep_until(due);
+    g_lastFrameStart = std::chrono::steady_clock::now();
+}
 
 void Notify(CSysRoot::EEvent event, const char* name, bool performed)
 {
@@ -186,6 +205,9 @@ bool CSysRoot::LoopPass()
 
 void CSysRoot::RunLoop()
 {
+    const int64_t rate = std::clamp<int64_t>(plat::GetSettings().GetInt("debug.maxFrameRate", 0), 0, kMaxFrameRateLimit);
+    g_minFrameTime = rate > 0 ? std::chrono::steady_clock::duration(std::chrono::seconds(1)) / rate
+                              : std::chrono::steady_clock::duration(0);
     plat::EventPump::Get().SetTimer(FrameTimerWindow(), kFrameTimerId, kFrameTimerMs, &CSysRoot::TimerProc);
     while (LoopPass()) {
     }
@@ -202,6 +224,7 @@ void CSysRoot::Frame()
     plat::EventPump& pump = plat::EventPump::Get();
     plat::Window* timerWindow = FrameTimerWindow();
     pump.KillTimer(timerWindow, kFrameTimerId);
+    PaceFrame();
 
     // While a state loads, no server message is delivered; frames and input go on.
     if (!IsStateBusy()) {

@@ -187,7 +187,10 @@ peer=$!
 for ((i = 0; i < 100; i++)); do grep -q "listening" "$out/peer.log" && break; sleep 0.1; done
 port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out/peer.log")
 [ -n "$port" ] || fail "the test peer did not start: $(cat "$out/peer.log")"
-printf 'net.caFile = %s\n' "$out/peer.pem" >"$out/xdg/qelclient/settings.ini"
+# WALK_FRAME_RATE caps the client's frames a second (0, the default: no cap), so that an idle
+# screen can leave the cores to the peer, the X server and the screenshots.
+printf 'net.caFile = %s\ndebug.maxFrameRate = %s\n' "$out/peer.pem" "${WALK_FRAME_RATE:-0}" \
+  >"$out/xdg/qelclient/settings.ini"
 # A sanitised build reports leaks at the end as the tests do, with the same suppressions of the
 # system libraries' own.
 (cd "$out/run" && exec env XDG_CONFIG_HOME="$out/xdg" QEL_MESSAGE_BOXES=log SDL_AUDIODRIVER=dummy \
