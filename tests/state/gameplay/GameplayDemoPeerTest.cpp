@@ -21,11 +21,15 @@
 #include "net/Msg.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "note/script/ScriptSlotMgr.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/gameplay/StateGameplay.h"
+#include "state/lobbysel/JudgeScriptReceiver.h"
+#include "system/input/InputEvent.h"
+#include "system/input/KeyMap.h"
 #include "support/LoginFixture.h"
 #include "note/chart/SongListMgr.h"
 #include "support/starter/StarterSong.h"
@@ -36,11 +40,34 @@
 
 namespace gameplaydemopeer {
 
-
-TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
+// The judged classes of the segment reports (4014: segment, budget, then the counts of classes
+// 4, 3, 2 and of the misses, u16 each): {4 and 3, 2, misses} summed over the song.
+struct SJudged {
+    int hits = 0, goods = 0, misses = 0;
+    bool operator==(const SJudged&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const SJudged& j)
 {
-    // The room: the local player alone at seat 0, playing the starter set's song.
-    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
+    return out << "{hits " << j.hits << ", goods " << j.goods << ", misses " << j.misses << "}";
+}
+SJudged JudgedInReports(const CTestPeer& peer)
+{
+    SJudged j;
+    for (const CMsg& m : peer.GetReceived()) {
+        if (m.GetID() != 4014 || m.GetBodySize() < 16)
+            continue;
+        const uint8_t* b = m.GetBody();
+        auto count = [b](int at) { return int(b[at] | b[at + 1] << 8); };
+        j.hits += count(8) + count(10);
+        j.goods += count(12);
+        j.misses += count(14);
+    }
+    return j;
+}
+
+// The room: the local player alone at seat 0, playing the starter set's song.
+void StarterSongRoom(testsupport::CLoginFixture& fx, gameplayfixture::CSongRoom& song)
+{
     ASSERT_TRUE(testsupport::WriteStarterSong(fx.cwd.Path()));
     song.songs.SetConfigPath(fx.cwd.Path() + "/serverconfig.dat");
     song.songs.LoadServerConfig();
@@ -48,6 +75,13 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     fx.room->songId = testsupport::kStarterSongId;
     const SChartKeyBlock key = testsupport::StarterSongKey();
     std::memcpy(fx.room->startBuffers[0][0], key.bytes, sizeof key.bytes);
+}
+
+
+TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
+{
+    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
+    StarterSongRoom(fx, song);
     ASSERT_TRUE(Connect());
     auto* st = new CStateGameplay;
     fx.Enter(st);
@@ -87,6 +121,8 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
         if (m.GetID() == 4027 || m.GetID() == 4014 || m.GetID() == 4016 || m.GetID() == 3013) {
             path.push_back(m.GetID());
         }
+    // No key pressed: every note is a miss the engine gives itself.
+    EXPECT_EQ(JudgedInReports(peer), (SJudged{0, 0, int(testsupport::kStarterSongNotes)}));
     std::vector<uint16_t> expected = {4027};
     expected.insert(expected.end(), testsupport::kStarterSongSegments, 4014);
     expected.insert(expected.end(), {4016, 3013});
@@ -94,6 +130,74 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     std::lock_guard<std::mutex> lock(logLock);
     for (const std::string& line : log)
         EXPECT_EQ(line.find("(no rule)"), std::string::npos) << line;
+}
+
+// The demo server's rules script judges the starter song: the script arrives as the server
+// page asks for it (2102, its chunks 2103 through the client's own receiver into the song list),
+// the note engine loads it into its script slot, and every note's lane key pressed when the note
+// reaches the judge line (the four-key rooms' A, S, W, D, bound as the options bind them) is
+// judged by the script's ChoseJudgeResult: the segment reports carry every note as a hit. A
+// script without that function would leave every press a miss.
+TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
+{
+    judgescript::Reset();
+    CScriptSlotMgr slots;
+    CKeyMap keys;
+    const uint32_t laneKeys[4] = {30, 31, 17, 32};        // A, S, W, D
+    const uint32_t laneCodes[4] = {0x1F, 0x20, 0x21, 0x39}; // lanes 0..3
+    for (int lane = 0; lane < 4; ++lane)
+        keys.Bind(laneKeys[lane], laneCodes[lane]);
+    gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
+    StarterSongRoom(fx, song);
+    ASSERT_TRUE(Connect());
+    client->AddListener(new CNetFunctionListener(this, [](CMsg* m) {
+        if (m->GetID() == 2103)
+            judgescript::OnChunk(*m);
+    }));
+    ASSERT_TRUE(client->Send(CMsg(2102), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [] { return judgescript::IsComplete(); }, 10000));
+    ASSERT_NE(song.songs.GetScriptText(), nullptr);
+
+    auto* st = new CStateGameplay;
+    fx.Enter(st);
+    ASSERT_TRUE(Frames(st, [&] { fx.clock->now = peer.GameTime(); },
+                       [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_READY; }));
+    ASSERT_TRUE(Frames(st, [] {}, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_INTRO; }));
+    fx.clock->now = peer.GameTime();
+    // Each frame: a lane whose first waiting note is a tick or less from the position gets its key.
+    int32_t pressedTick[4] = {-1, -1, -1, -1};
+    int presses = 0;
+    const auto play = [&] {
+        fx.clock->now += 20;
+        CNewNote* note = st->GetNoteTrack() ? st->GetNoteTrack()->GetNote() : nullptr;
+        if (!note)
+            return;
+        for (int lane = 0; lane < 4; ++lane) {
+            const auto& queue = note->GetQueue(lane);
+            if (queue.empty() || queue.front().Tick() - int32_t(note->GetPosition()) > 1 ||
+                queue.front().Tick() == pressedTick[lane])
+                continue;
+            pressedTick[lane] = queue.front().Tick();
+            ++presses;
+            SInputEvent e;
+            e.nType = INPUT_KEY_DOWN;
+            e.nParam = laneKeys[lane];
+            e.nTime = fx.clock->now;
+            keys.OnInputEvent(e);
+            e.nType = INPUT_KEY_UP;
+            e.nTime = fx.clock->now + 10;
+            keys.OnInputEvent(e);
+        }
+    };
+    ASSERT_TRUE(Frames(st, play, [&] { return st->GetStatisticDlg() != nullptr; }));
+    st->Leave();
+    ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
+    peer.RequestStop();
+    ASSERT_TRUE(peer.WaitDone(5000));
+    judgescript::Reset();
+
+    EXPECT_EQ(presses, int(testsupport::kStarterSongNotes));
+    EXPECT_EQ(JudgedInReports(peer), (SJudged{int(testsupport::kStarterSongNotes), 0, 0}));
 }
 
 } // namespace gameplaydemopeer
