@@ -26,18 +26,6 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint32_t kRight = 205;
 constexpr uint32_t kBoyBaby = 1100000;
 
-// 4033's body: direction, walking flag (0 walking, 1 standing), then x, y, z.
-Bytes Walk(uint8_t direction, uint8_t standing, float x, float y, float z)
-{
-    Bytes out{direction, standing};
-    for (float f : {x, y, z}) {
-        uint8_t raw[4];
-        std::memcpy(raw, &f, 4);
-        out.insert(out.end(), raw, raw + 4);
-    }
-    return out;
-}
-
 class RoomActorStep : public RoomSeatsOnScreen {
 protected:
     void SetUp() override
@@ -79,7 +67,7 @@ protected:
         const size_t from = net->m_sent.size();
         Key(INPUT_KEY_DOWN, kRight);
         SceneFrames(1);
-        EXPECT_EQ(Walks(from), (std::vector<Bytes>{Walk(0, 1, 10, 0, 20), Walk(3, 0, 10, 0, 20)}));
+        EXPECT_EQ(Walks(from), (std::vector<Bytes>{WalkBody(0, 1, 10, 0, 20), WalkBody(3, 0, 10, 0, 20)}));
         EXPECT_TRUE(actor->m_bWalking);
         Key(INPUT_KEY_UP, kRight);
         EXPECT_FALSE(actor->m_bWalking);

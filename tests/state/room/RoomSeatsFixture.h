@@ -2,6 +2,7 @@
 // The room on the starter screen with seated players: the local player ("me", a man) in seat 0
 // as host, others added by seat; the scene and camera managers the dancers need.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,19 @@
 #include "system/scene/SceneMgr.h"
 
 namespace roomtest {
+
+// 4033's body: direction, walking flag (0 walking, 1 standing), then x, y, z as little-endian
+// floats.
+inline std::vector<uint8_t> WalkBody(uint8_t direction, uint8_t standing, float x, float y, float z)
+{
+    std::vector<uint8_t> out{direction, standing};
+    for (float f : {x, y, z}) {
+        uint8_t raw[4];
+        std::memcpy(raw, &f, 4);
+        out.insert(out.end(), raw, raw + 4);
+    }
+    return out;
+}
 
 class RoomSeats : public RoomFixture {
 protected:
