@@ -117,6 +117,13 @@ const CDressEntry* CDressTable::Find(int32_t itemId) const
     return it == m_player.end() ? nullptr : &it->second;
 }
 
+const CDressEntry& CDressTable::FindOrEmpty(int32_t itemId) const
+{
+    static const CDressEntry kEmpty;
+    const CDressEntry* entry = Find(itemId);
+    return entry ? *entry : kEmpty;
+}
+
 const CPetDressEntry* CDressTable::FindPetEntry(int32_t itemId) const
 {
     auto it = m_pet.find(itemId);

@@ -69,6 +69,9 @@ public:
     // Lookups that never insert (null when the id is missing), for readers on other threads
     // and for tools.
     const CDressEntry* Find(int32_t itemId) const;
+    // The entry of an id, or an empty entry when the table has none: ids that come from the
+    // server never grow the table.
+    const CDressEntry& FindOrEmpty(int32_t itemId) const;
     const CPetDressEntry* FindPetEntry(int32_t itemId) const;
 
     // Super-star kind maps (filled by the SuperStar.txt reader).

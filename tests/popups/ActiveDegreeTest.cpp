@@ -5,6 +5,8 @@
 
 #include "PopupFixture.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/CtlScrollBar.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "data/player/PlayerInfo.h"
 #include "data/items/Refine.h"
@@ -14,6 +16,7 @@
 #include "dialog/popups/PopupLinks.h"
 #include "state/StateMgr.h"
 #include "system/StateMgrAccess.h"
+#include "support/ScrollBarMouse.h"
 
 namespace {
 
@@ -134,6 +137,26 @@ TEST_F(ActiveDegree, ProgressRowsLevelAndMatches)
     Deliver(materials);
     EXPECT_EQ(dlg->GetMakeable(), 2);
     EXPECT_EQ(Text("MsgBoxInfo7"), "您有2件物品可以进行合成");
+}
+
+// The reminder bar is hidden by the dialog; where a layout shows it with a range, a press of the
+// mouse on its track redraws the level.
+TEST_F(ActiveDegree, APressOnTheReminderBarRedrawsTheLevel)
+{
+    Open();
+    Deliver(Progress(uint32_t(LevelThreshold(197)) + 5, 190, -1, "Final"));
+    auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(fx.Ctl("MsgInfoScroll"));
+    ASSERT_NE(bar, nullptr);
+    bar->SetVisible(true);
+    bar->SetRange(0, 4);
+    fx.ui->Update();
+    auto* level = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl("Level"));
+    ASSERT_NE(level, nullptr);
+    level->SetText("");
+    testsupport::PageScrollBarForward(*fx.ui, *bar);
+    fx.ui->Update();
+    EXPECT_EQ(bar->GetPos(), 1);
+    EXPECT_EQ(Text("Level"), "S4");
 }
 
 TEST_F(ActiveDegree, ButtonsByState)

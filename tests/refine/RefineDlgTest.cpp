@@ -29,6 +29,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/starter/RefineExLayout.h"
+#include "support/ScrollBarMouse.h"
 #include "support/starter/RefineLayout.h"
 #include "ui/QelUIMgr.h"
 
@@ -95,7 +96,7 @@ protected:
         auto* b = dynamic_cast<Ctl2D::CCtlScrollBar*>(fx.Ctl(bar));
         ASSERT_NE(b, nullptr);
         b->SetPos(position);
-        b->Raise(Ctl2D::kOnMove, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(b)), position);
+        fx.ui->Update(); // the frame places the thumb and tells the bar's handlers
     }
     void Frame() { dlg->Run(); }
 
@@ -153,6 +154,19 @@ TEST_F(RefineDlgFixture, GridScrolledToTheEndShowsTheLastSix)
     EXPECT_TRUE(Shown("upBoard5"));
     EXPECT_TRUE(Shown("wenhao6"));
     EXPECT_TRUE(Shown("emptyBoard6"));
+}
+
+// A press of the mouse on the grid bar's track pages the grid by its six cells.
+TEST_F(RefineDlgFixture, APressOnTheGridBarPagesTheGrid)
+{
+    Open(MaterialList(0, {{7, 1}}));
+    auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(fx.Ctl("ScrollL"));
+    ASSERT_NE(bar, nullptr);
+    fx.ui->Update();
+    testsupport::PageScrollBarForward(*fx.ui, *bar);
+    fx.ui->Update();
+    EXPECT_EQ(bar->GetPos(), 6);
+    EXPECT_EQ(dlg->GetGridTop(), 6);
 }
 
 TEST_F(RefineDlgFixture, RefinementRunsFiveSecondsThenSendsTheRequest)

@@ -101,7 +101,7 @@ TEST(RefinePixels, GridShowsQuestionMarkPartlyOwnedAndCompleteRecipes)
         auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(ui.FindRegisteredCtl("ScrollL"));
         ASSERT_NE(bar, nullptr);
         bar->SetPos(28);
-        dlg.OnGridScroll(0, bar, 28);
+        dlg.OnGridScroll(bar, 28);
         const std::vector<uint32_t> px = draw();
         ASSERT_EQ(px.size(), 800u * 600u);
         auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };

@@ -15,6 +15,7 @@
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "support/FakeLocalTime.h"
+#include "support/ScrollBarMouse.h"
 #include "support/StandInStates.h"
 #include "system/base/QelException.h"
 #include "ui/QelUIMgr.h"
@@ -150,6 +151,44 @@ TEST_F(Lobby, PagesOfSix)
     EXPECT_EQ(state->GetPageStart(), 1);
     EXPECT_EQ(Label("roomnum0_0"), "2");
     EXPECT_EQ(Label("roomnum0_5"), "7");
+}
+
+// A press of the mouse on the room bar's track pages six rooms on: the last page shows 2..7.
+TEST_F(Lobby, APressOnTheRoomBarPagesTheRooms)
+{
+    std::vector<std::tuple<uint8_t, uint8_t, uint8_t, int32_t>> rooms;
+    for (uint8_t n = 1; n <= 7; ++n)
+        rooms.push_back({n, 1, 0, 0});
+    Rooms(0, rooms);
+    auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(fx.Ctl("roomscroll"));
+    ASSERT_NE(bar, nullptr);
+    fx.ui->Update();
+    testsupport::PageScrollBarForwardOnTheBar(*bar);
+    fx.ui->Update();
+    EXPECT_EQ(bar->GetPos(), 6);
+    EXPECT_EQ(state->GetPageStart(), 1);
+    EXPECT_EQ(Label("roomnum0_0"), "2");
+}
+
+// 2034 and 2036 as the state manager routes them: the player information manager moves the
+// friend count, the lobby only shows the rows; a refusal moves nothing.
+TEST_F(Lobby, TheFriendCountMovesOncePerAcceptedAnswer)
+{
+    fx.players->m_friendCount = 5;
+    auto route = [this](uint16_t id, int32_t result) {
+        CMsg m(id);
+        m.WriteString("a1").Write(result);
+        fx.players->OnNetMsg(&m);
+        Deliver(m);
+    };
+    route(2034, 0);
+    EXPECT_EQ(fx.players->m_friendCount, 6);
+    route(2034, 3);
+    EXPECT_EQ(fx.players->m_friendCount, 6);
+    route(2036, 0);
+    EXPECT_EQ(fx.players->m_friendCount, 5);
+    route(2036, -1);
+    EXPECT_EQ(fx.players->m_friendCount, 5);
 }
 
 TEST_F(Lobby, EmptyChannel)

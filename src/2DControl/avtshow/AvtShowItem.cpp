@@ -85,11 +85,11 @@ void CCtlAvtShow::ShowItem(int32_t itemId, uint8_t male) {
     }
     Clear();
     if (In(itemId, 100000, 499999) && itemId != 100400) {
-        ShowItemPicture(kPicturePack, GetDressTable().Get(itemId).m_strShowFile);
+        ShowItemPicture(kPicturePack, GetDressTable().FindOrEmpty(itemId).m_strShowFile);
         return;
     }
     if (itemId < 100000) {
-        int32_t partCode = GetDressTable().Get(itemId).m_nPartCode;
+        int32_t partCode = GetDressTable().FindOrEmpty(itemId).m_nPartCode;
         if (partCode >= 100)
             partCode -= 100;
         PlayerItemPreview(itemId, partCode, male);
@@ -182,8 +182,8 @@ void CCtlAvtShow::PlayerItemPreview(int32_t itemId, int32_t partCode, uint8_t ma
                          : partCode == 5 ? (male ? kMaleShoe : kFemaleShoe)
                                          : (male ? kMaleBase : kFemaleBase);
     SetAvatarFromSkeleton(SharedSkeleton(skeleton), male == 1 ? 1 : 0);
-    const CDressEntry& entry = GetDressTable().Get(itemId);
-    const std::string show = entry.m_strShowFile; // later look-ups may move the table's entries
+    const CDressEntry& entry = GetDressTable().FindOrEmpty(itemId);
+    const std::string show = entry.m_strShowFile;
     const bool skinTextured = entry.m_bSkinTextured != 0;
     const std::string skinTexture = entry.m_strSkinTex[0];
     if (IsPictureItem(itemId)) {
@@ -218,7 +218,7 @@ void CCtlAvtShow::PlayerItemPreview(int32_t itemId, int32_t partCode, uint8_t ma
         m_pMain->SetScale(0.5f, 0.5f, 0.5f);
     }
     if ((slot == 1 || slot == 6) && !skinTextured) {
-        const std::string face = GetDressTable().Get(male ? 900001 : 900007).m_strShowFile;
+        const std::string face = GetDressTable().FindOrEmpty(male ? 900001 : 900007).m_strShowFile;
         SetAvatarPart(0, face.c_str(), 0, 0);
     }
     if (skinTextured && m_pMain)
@@ -256,7 +256,7 @@ void CCtlAvtShow::PropPreview(int32_t showItem) {
     SetAvatarFromFile("daoju.hrc", 1);
     m_bFlatFraming = 1;
     ApplyViewMode();
-    const std::string show = GetDressTable().Get(showItem).m_strShowFile;
+    const std::string show = GetDressTable().FindOrEmpty(showItem).m_strShowFile;
     SetAvatarPart(1, show.c_str(), 0, 0);
 }
 
@@ -295,7 +295,7 @@ void CCtlAvtShow::ShowBodyParts() {
     for (int slot = 0; slot <= 19; ++slot)
         SetAvatarPart(slot, "", 0, 0);
     for (int slot = 0; slot < CAvatarModel::kBodyItemCount; ++slot) {
-        const std::string show = GetDressTable().Get(m_pMain->m_nBodyItemIds[slot]).m_strShowFile;
+        const std::string show = GetDressTable().FindOrEmpty(m_pMain->m_nBodyItemIds[slot]).m_strShowFile;
         SetAvatarPart(slot, show.c_str(), 0, 0);
     }
 }

@@ -210,8 +210,12 @@ void CCtlButtonEx::FollowStep() {
             m_arrived = std::fabs(m_y - m_rest[1]) <= 1.0f ? 1 : 0;
             return;
         }
+        const float target = m_rest[1] + m_drift[1];
         m_y += m_drift[1] * kDriftStep;
-        if (std::fabs(m_rest[1] + m_drift[1] - m_y) < 0.1f) {
+        // The drift ends near its target or once past it: a bubble that set off a little away
+        // from its rest (back from a drag) never comes within 0.1 pixel of the target.
+        const bool past = m_drift[1] < 0.0f ? m_y <= target : m_y >= target;
+        if (past || std::fabs(target - m_y) < 0.1f) {
             m_rest[1] = m_y;
             m_drifting = 0;
         }

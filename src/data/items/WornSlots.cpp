@@ -23,7 +23,7 @@ int WornSlotOfPartKind(int kind)
 
 int WornSlotOfItem(int32_t itemId)
 {
-    return WornSlotOfPartKind(GetDressTable().Get(itemId).m_nPartCode % 100);
+    return WornSlotOfPartKind(GetDressTable().FindOrEmpty(itemId).m_nPartCode % 100);
 }
 
 void ClearWornItems(CPlayerInfo& d)

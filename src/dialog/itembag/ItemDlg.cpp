@@ -299,7 +299,8 @@ void CItemDlg::BindEvents()
     Bind(m_pSelPCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnSelPCard));
     Bind(m_pCloseCard, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnCloseCard));
     // The avatar bag, the lucky bag and the lottery.
-    Bind(m_pAvatarBagScroll, Ctl2D::kOnMove, MakeDelegate(this, &CItemDlg::OnAvatarBagScroll));
+    if (auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(m_pAvatarBagScroll))
+        bar->m_scrollHandlers.Add(MakeDelegate(this, &CItemDlg::OnAvatarBagScroll));
     for (Ctl2D::CCtlBase* button : m_pAvatarCabinetButton)
         Bind(button, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnAvatarSlotClick));
     Bind(m_pAvatarChangeOk, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnAvatarChangeOk));

@@ -25,6 +25,7 @@ class CExpressionPanel;
 
 namespace Ctl2D {
 class CCtlBase;
+class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
 
@@ -210,7 +211,7 @@ public:
 
     // The avatar bag: wardrobe clothes turned into shop vouchers (ItemDlgAvatarBag.cpp).
     void OnAvatarItemList(CMsg* msg);
-    void OnAvatarBagScroll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAvatarBagScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
     // The bag scrolled to `position` (negative: the start).
     void ScrollAvatarBag(int32_t position);
     void RefreshAvatarBag();

@@ -101,10 +101,10 @@ void CItemDlg::OnAvatarItemList(CMsg* msg)
     RefreshAvatarBag();
 }
 
-void CItemDlg::OnAvatarBagScroll(int, Ctl2D::ICtlInput*, int)
+void CItemDlg::OnAvatarBagScroll(Ctl2D::CCtlScrollBar* bar, int32_t position)
 {
-    if (Ctl2D::CCtlScrollBar* bar = ScrollBar(m_pAvatarBagScroll))
-        ScrollAvatarBag(bar->GetPos());
+    if (bar && bar == ScrollBar(m_pAvatarBagScroll))
+        ScrollAvatarBag(position);
 }
 
 void CItemDlg::ScrollAvatarBag(int32_t position)

@@ -98,14 +98,14 @@ void ShowItemPicture(Ctl2D::CCtlBase* control, const char* folder, int32_t itemI
     // The picture is looked up under the folder when it is made; the dialog's folder stays.
     const std::string previous = Ctl2D::GetCurPicFolder();
     Ctl2D::SetCurPicFolder(folder);
-    show->SetPicture(GetDressTable().Get(itemId).m_strShowFile.c_str());
+    show->SetPicture(GetDressTable().FindOrEmpty(itemId).m_strShowFile.c_str());
     Ctl2D::SetCurPicFolder(previous);
 }
 
 void ShowBackPicture(Ctl2D::CCtlBase* control, const char* folder, int32_t itemId)
 {
     if (auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(control))
-        picture->SetAnimationName((folder + GetDressTable().Get(itemId).m_strShowFile).c_str());
+        picture->SetAnimationName((folder + GetDressTable().FindOrEmpty(itemId).m_strShowFile).c_str());
 }
 
 void ShowProp(Ctl2D::CCtlBase* control, int32_t itemId)
@@ -115,7 +115,7 @@ void ShowProp(Ctl2D::CCtlBase* control, int32_t itemId)
         return;
     show->SetAvatarFromFile(kPropModel, 1);
     show->SetFlatFraming(1);
-    show->SetAvatarPart(kPropPart, GetDressTable().Get(itemId).m_strMeshFile.c_str(), 0, 0);
+    show->SetAvatarPart(kPropPart, GetDressTable().FindOrEmpty(itemId).m_strMeshFile.c_str(), 0, 0);
 }
 
 CPlayerInfo* OwnRecord()

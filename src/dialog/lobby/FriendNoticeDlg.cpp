@@ -83,10 +83,10 @@ void CFriendNoticeDlg::ShowName(const char* text)
 
 void CFriendNoticeDlg::UpdateNext()
 {
-    if (QueueSize() > 1)
-        return;
-    EnableCtl(m_next, false);
-    ShowCtl(m_next, false);
+    // Names that arrive while the notice is open bring a hidden Next back.
+    const bool more = QueueSize() > 1;
+    EnableCtl(m_next, more);
+    ShowCtl(m_next, more);
 }
 
 void CFriendNoticeDlg::UpdateAddFriend()

@@ -14,6 +14,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
 #include "dialog/mail/MailDlg.h"
+#include "state/lobby/OwnItemMsgs.h"
 #include "system/base/TextCopy.h"
 #include "system/services/RecentNameList.h"
 #include "ui/QelUIMgr.h"
@@ -22,8 +23,8 @@ namespace mail_dlg_write {
 
 constexpr uint32_t kRecentNameColour = 0xFF7A000E;
 constexpr const char* kFamilyRecipient = "家族全体成员";
-// The stationery item worn (item slot 14 of the own record).
-constexpr int kStationerySlot = 14;
+// The bag position of the letter paper: the stationery worn is the record's item in use there.
+constexpr int kLetterPaperPosition = 14;
 
 Ctl2D::CCtlEdit* Edit(Ctl2D::CCtlBase* control) { return dynamic_cast<Ctl2D::CCtlEdit*>(control); }
 
@@ -65,7 +66,7 @@ uint8_t CMailDlg::WornStationery()
     const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
     if (!bag || bag->m_items.empty() || !own)
         return 0;
-    const int32_t item = own->m_itemSlots[mail_dlg_write::kStationerySlot].item;
+    const int32_t item = ownitems::ItemInUseAt(*own, mail_dlg_write::kLetterPaperPosition);
     return item == INT_MAX ? 0 : StationeryOfItem(item);
 }
 

@@ -26,6 +26,8 @@ namespace chibang_dlg {
 constexpr int kNoticeOk = 1, kNoticeConfirm = 3, kAnswerOk = 1;
 constexpr uint8_t kInterfacePass = 2;
 constexpr const char* kEmpty = "ChibangDlg\\empty.an";
+// The interval of the board page's animated mark, in ms.
+constexpr int32_t kIconInterval = 200;
 constexpr const char* kRowPictures[4] = {"Assignment%d", "accomplishM%d", "accomplish%d", "BuyLable%d"};
 
 void Log(const char* function, const std::string& text)
@@ -56,6 +58,24 @@ std::string Numbered(const char* format, int n)
     char name[48];
     std::snprintf(name, sizeof name, format, n);
     return name;
+}
+
+// The frames of the pictures numbered 1 to `last`, one animation in that order.
+std::vector<STexRect> NumberedFrames(const char* format, int last)
+{
+    std::vector<STexRect> frames;
+    for (int i = 1; i <= last; ++i) {
+        const std::vector<STexRect> one = PictureFrames(Numbered(format, i).c_str());
+        frames.insert(frames.end(), one.begin(), one.end());
+    }
+    return frames;
+}
+
+void Frames(Ctl2D::CCtlBase* control, const std::vector<STexRect>& frames)
+{
+    auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(control);
+    if (picture && !frames.empty())
+        picture->SetFrameList(frames);
 }
 
 Ctl2D::CCtlScrollBar* Scroll() { return dynamic_cast<Ctl2D::CCtlScrollBar*>(FindDlgCtl("ScrollBar")); }
@@ -105,13 +125,8 @@ void CChibangDlg::Create()
         bar->SetPos(0);
     }
     if (auto* icon = dynamic_cast<Ctl2D::CCtlStatic*>(FindDlgCtl("IcomS"))) {
-        std::vector<STexRect> frames;
-        for (int i = 1; i <= 7; ++i) {
-            const std::vector<STexRect> one = PictureFrames(chibang_dlg::Numbered("ChibangDlg\\IconE%d.an", i).c_str());
-            frames.insert(frames.end(), one.begin(), one.end());
-        }
-        if (!frames.empty())
-            icon->SetFrameList(frames);
+        chibang_dlg::Frames(icon, chibang_dlg::NumberedFrames("ChibangDlg\\IconE%d.an", 7));
+        icon->SetAniInterval(chibang_dlg::kIconInterval);
         ShowCtl(icon, false);
     }
     TickPages(true);
@@ -384,7 +399,10 @@ void CChibangDlg::FillTaskRows(Ctl2D::CCtlBase* scrollBar, int32_t position)
         chibang_dlg::Picture(chibang_dlg::Row("Assignment%d", row), chibang_dlg::Numbered("ChibangDlg\\task%d.an", t + 1));
         const bool done = m_states[slot] == 2;
         chibang_dlg::Picture(chibang_dlg::Row("accomplish%d", row), done ? "ChibangDlg\\accomplish.an" : chibang_dlg::kEmpty);
-        chibang_dlg::Picture(chibang_dlg::Row("accomplishM%d", row), done ? "ChibangDlg\\Icon1.an" : chibang_dlg::kEmpty);
+        if (done)
+            chibang_dlg::Frames(chibang_dlg::Row("accomplishM%d", row), chibang_dlg::NumberedFrames("ChibangDlg\\Icon%d.an", 8));
+        else
+            chibang_dlg::Picture(chibang_dlg::Row("accomplishM%d", row), chibang_dlg::kEmpty);
         if (!m_currentPage)
             chibang_dlg::Picture(chibang_dlg::Row("BuyLable%d", row),
                                  m_states[slot] == 1 ? "ChibangDlg\\Buy.an" : chibang_dlg::kEmpty);

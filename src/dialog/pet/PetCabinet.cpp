@@ -99,7 +99,7 @@ void CPetInfoDlg::CreateCabinet()
     }
     if (Ctl2D::CCtlScrollBar* bar = ScrollBar()) {
         bar->SetRange(0, kBagScrollMax);
-        bar->AddHandler(Ctl2D::kOnMove, Ctl2D::MakeDelegate(this, &D::OnScrollMove));
+        bar->m_scrollHandlers.Add(Ctl2D::MakeDelegate(this, &D::OnScrollMove));
     }
     CreateRenewal();
 }
@@ -190,10 +190,9 @@ void CPetInfoDlg::OnTabClick(int, Ctl2D::ICtlInput* sender, int)
     RefillCabinetPage();
 }
 
-void CPetInfoDlg::OnScrollMove(int, Ctl2D::ICtlInput*, int)
+void CPetInfoDlg::OnScrollMove(Ctl2D::CCtlScrollBar*, int32_t position)
 {
-    if (Ctl2D::CCtlScrollBar* bar = ScrollBar())
-        OnScroll(bar->GetPos());
+    OnScroll(position);
 }
 
 void CPetInfoDlg::OnScroll(int32_t position)

@@ -26,6 +26,7 @@ namespace Ctl2D {
 class CCtlBase;
 class CCtlAvtShow;
 class CCtlComboButton;
+class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
 
@@ -139,7 +140,7 @@ public:
     void CreateCabinet();
     void OnPetItemList(CMsg* msg);
     void OnTabClick(int code, Ctl2D::ICtlInput* sender, int value);
-    void OnScrollMove(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScrollMove(Ctl2D::CCtlScrollBar* bar, int32_t position);
     void OnScroll(int32_t position);
     void ClearCabinetSlots();
     void ShowAvatarItems();

@@ -73,7 +73,7 @@ int WornSlotOfPartCode(int32_t partCode)
         return 7;
     if (rest >= 58 && rest <= 66)
         return rest - 47;
-    if (rest >= 0 && rest < CPlayerInfo::kBaseParts)
+    if (rest >= 0 && rest < CPlayerInfo::kWornSlots)
         return rest;
     return -1;
 }

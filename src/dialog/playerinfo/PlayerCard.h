@@ -81,7 +81,6 @@ struct SPlayerCard {
     // Derived while applying: total games, levels, effect-display flags, worn slots.
     int32_t totalGames = 0;
     uint8_t effectFlags[kEffectFlags + 1] = {}; // 1..21
-    int32_t altSlot8 = kNoItem, altSlot18 = kNoItem; // the record's stored alternatives (not on the wire)
     int32_t loveHouseId = 0; // not on the wire of 2038: 0 until a message brings it
 };
 

@@ -74,8 +74,6 @@ void CPlayerInformationDlg::OnPlayerInfoAck(CMsg* msg)
         return;
     }
     // 3. to 5.
-    card.altSlot8 = kept.altSlot8;
-    card.altSlot18 = kept.altSlot18;
     card.loveHouseId = kept.loveHouseId;
     ApplyCardToRecord(card, record);
     kept = card;
@@ -143,14 +141,16 @@ void CPlayerInformationDlg::OnPlayerInfoAck(CMsg* msg)
 
 void CPlayerInformationDlg::ApplyEffectDisplay(CPlayerInfo& record, const SPlayerCard& card)
 {
+    // The alternatives are the record's own body parts of the two slots. A slot whose body part
+    // is none keeps what the player wears: the couple's items never vanish from the card.
     bool any = false;
     for (int flag = 1; flag <= 19; ++flag)
         if (flag != 10 && card.effectFlags[flag])
             any = true;
-    if (any)
-        record.m_wornItems[8] = card.altSlot8;
-    if (record.m_wornItems[18] != kNoItem)
-        record.m_wornItems[18] = card.altSlot18;
+    if (any && record.m_baseParts[8] != kNoItem)
+        record.m_wornItems[8] = record.m_baseParts[8];
+    if (record.m_wornItems[18] != kNoItem && record.m_baseParts[18] != kNoItem)
+        record.m_wornItems[18] = record.m_baseParts[18];
 }
 
 void CPlayerInformationDlg::ApplyTitle(const CPlayerInfo& record, const SPlayerCard& card, bool partner)

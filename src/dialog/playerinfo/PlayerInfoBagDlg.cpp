@@ -275,8 +275,22 @@ void CPlayerInformationDlg::SendBagPurchase()
     for (int32_t id : m_chosenOffers)
         request.Write<int32_t>(id);
     // Spending money waits for the security password while its check is on.
-    if (CSecurityPassword* password = CSecurityPassword::Instance())
+    if (CSecurityPassword* password = CSecurityPassword::Instance()) {
         password->SendGuarded(&request, 1);
+        m_purchaseHeld = password->m_dlgClosed == 0 ? 1 : 0;
+    }
+}
+
+void CPlayerInformationDlg::WatchHeldPurchase()
+{
+    CSecurityPassword* password = CSecurityPassword::Instance();
+    if (!m_purchaseHeld || !password || password->m_dlgClosed == 0)
+        return;
+    m_purchaseHeld = 0;
+    // A right password sends the held request and clears the resend mark; the answer enables
+    // the screen. Cancelled or escaped, the request stays held and never goes.
+    if (password->m_resendHeld)
+        EnableMainWindow(true);
 }
 
 void CPlayerInformationDlg::OnBagClose(int, Ctl2D::ICtlInput*, int)
@@ -293,6 +307,7 @@ void CPlayerInformationDlg::OnBagPurchaseAck(CMsg* msg)
 {
     int32_t result = 0;
     msg->Read(result);
+    m_purchaseHeld = 0;
     EnableMainWindow(true);
     if (msg->HasError()) {
         pinfo_ui::LogWarning("CPlayerInformationDlg::OnBagPurchaseAck", "purchase answer without its result; dropped");

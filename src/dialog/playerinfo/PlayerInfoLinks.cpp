@@ -31,6 +31,14 @@ public:
         std::string name;
         return m_dlg->GetMailRequest(name) ? name : std::string();
     }
+    bool IsComposeRequested() const override { return m_dlg->IsComposeRequested(); }
+    std::string GetHouseRequest() const override
+    {
+        std::string name;
+        if (m_dlg->IsHouseVisitRequested())
+            m_dlg->GetVisitName(name);
+        return name;
+    }
 
 private:
     std::unique_ptr<CPlayerInformationDlg> m_dlg;

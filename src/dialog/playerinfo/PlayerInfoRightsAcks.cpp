@@ -64,7 +64,7 @@ void CPlayerInformationDlg::OnRightsPageInfoAck(CMsg* msg)
     Send(CMsg(kMsgRightsData), 0);
 }
 
-bool CPlayerInformationDlg::ReadRightsData(CMsg* msg, int standing, SRightsData& data) const
+bool CPlayerInformationDlg::ReadRightsData(CMsg* msg, int standing, SRightsData& data, bool withHeartScore) const
 {
     uint32_t count = 0;
     msg->Read(data.interactions).Read(data.capacity).Read(count);
@@ -93,7 +93,9 @@ bool CPlayerInformationDlg::ReadRightsData(CMsg* msg, int standing, SRightsData&
         if (data.masterSeconds > 152419)
             data.masterSeconds -= 60;
     }
-    msg->Read(data.counter).Read(data.heartScore);
+    msg->Read(data.counter);
+    if (withHeartScore)
+        msg->Read(data.heartScore);
     return !msg->HasError();
 }
 
@@ -165,7 +167,9 @@ void CPlayerInformationDlg::OnRightsNobleInfoAck(CMsg* msg)
     SRightsData data;
     if (!ReadRightsState(msg, values))
         return;
-    if (!ReadRightsData(msg, int(values[SRightsGame::kStanding]), data)) {
+    // The refresh ends with the counter: the heart score shown stays.
+    data.heartScore = m_rights.heartScore;
+    if (!ReadRightsData(msg, int(values[SRightsGame::kStanding]), data, false)) {
         pinfo_ui::LogWarning("CPlayerInformationDlg::OnRightsNobleInfoAck", "servant game refresh ends early; dropped");
         return;
     }

@@ -621,6 +621,7 @@ void CPlayerInformationDlg::Update()
     // 3.
     if (m_pPanel)
         m_pPanel->Update();
+    WatchHeldPurchase();
 }
 
 void CPlayerInformationDlg::OnNetMsg(CMsg* msg)

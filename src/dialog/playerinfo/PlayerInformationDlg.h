@@ -101,6 +101,8 @@ public:
     void GetVisitName(std::string& name) const { name = m_shownName; }
     bool TakeHouseVisitRequest();
     bool TakeComposeRequest();
+    bool IsHouseVisitRequested() const { return m_houseVisitRequest != 0; }
+    bool IsComposeRequested() const { return m_composeRequest != 0; }
 
     // Handlers (control input part, event code, value as the UI framework raises them).
     void OnCheckMe(int code, Ctl2D::ICtlInput* sender, int value);
@@ -456,6 +458,9 @@ private:
     void ShowExchangeChoice(bool blank, bool withKind);
     void OpenPromoterWindow(const char* window);
     void SendBagPurchase();
+    // Per frame: enables the screen again when the password dialog of a held purchase closed
+    // without sending it.
+    void WatchHeldPurchase();
     void SetUpEffortPage();
     void SetUpCollections();
     void ClearHonourDetail();
@@ -474,7 +479,8 @@ private:
     void ApplyRightsState(const uint32_t (&values)[SRightsGame::kStateValues]);
     // Reads items 1 to 6 of the page data (interactions to heart score) as the standing wants
     // them; false when cut short.
-    bool ReadRightsData(CMsg* msg, int standing, SRightsData& data) const;
+    // Items 1 to 7 of the game data; without the heart score, items 1 to 6 (the refresh).
+    bool ReadRightsData(CMsg* msg, int standing, SRightsData& data, bool withHeartScore = true) const;
     void KeepRightsData(SRightsData&& data);
     // What the data shows: score, rows, counts, attendants, countdown and the items' counts.
     void ShowRightsData();
@@ -541,6 +547,9 @@ private:
     // The shopping bag.
     std::vector<const CItemInfo*> m_wornGoods;
     std::vector<SBagEntry> m_bagEntries;
+    // The purchase waits for the security password with the screen disabled: a cancelled
+    // password dialog ends the wait, for no answer comes then.
+    uint8_t m_purchaseHeld = 0;
     std::vector<int32_t> m_chosenOffers, m_boughtOffers;
     SBagTotals m_bagTotals;
     // The achievement page: its table, first visible position, selected row (1..12) and slot.

@@ -102,7 +102,7 @@ void CActiveDegreeDlg::Create()
     BindClick("GoShopping", MakeDelegate(this, &CActiveDegreeDlg::OnGoShopping));
     BindClick("PkStar", MakeDelegate(this, &CActiveDegreeDlg::OnPkStar));
     if (auto* bar = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("MsgInfoScroll")))
-        bar->AddHandler(kOnMove, MakeDelegate(this, &CActiveDegreeDlg::OnScroll));
+        bar->m_scrollHandlers.Add(MakeDelegate(this, &CActiveDegreeDlg::OnScroll));
     for (int n = 1; n <= 5; ++n)
         EnableCtl(BindClick(Name("Btn", n).c_str(), MakeDelegate(this, &CActiveDegreeDlg::OnTipButton)), n < 3);
     for (int n = 1; n <= kReminderCount; ++n)
@@ -171,7 +171,7 @@ void CActiveDegreeDlg::OnReminderButton(int, ICtlInput* sender, int)
         m_requests[n] = 1;
 }
 
-void CActiveDegreeDlg::OnScroll(int, ICtlInput*, int)
+void CActiveDegreeDlg::OnScroll(CCtlScrollBar*, int32_t)
 {
     ShowLevel();
 }

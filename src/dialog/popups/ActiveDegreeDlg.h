@@ -12,6 +12,10 @@
 #include "dialog/DlgBase.h"
 #include "system/render/TextureMgr.h"
 
+namespace Ctl2D {
+class CCtlScrollBar;
+} // namespace Ctl2D
+
 class CActiveDegreeDlg : public CDlgBase {
 public:
     static constexpr const char* kLayout = "ActiveDegree\\ActiveDegree.xml";
@@ -49,7 +53,7 @@ public:
     void OnGoShopping(int code, Ctl2D::ICtlInput* sender, int value);
     void OnTipButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnReminderButton(int code, Ctl2D::ICtlInput* sender, int value);
-    void OnScroll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
 
     // Sets the closed flag without the closing effects: the owner state deletes the dialog in
     // the same frame (a reminder was taken up, or the server closed the reminders).

@@ -70,14 +70,14 @@ void CRefineDlg::Create()
         grid->SetRange(0, CRefineBook::kGridTopMax);
         grid->SetPageSize(CRefineBook::kGridCells);
         grid->EnableWheel(true);
-        grid->AddHandler(kOnMove, MakeDelegate(this, &CRefineDlg::OnGridScroll));
+        grid->m_scrollHandlers.Add(MakeDelegate(this, &CRefineDlg::OnGridScroll));
         grid->SetPos(0);
     }
     if (auto* list = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("ScrollR"))) {
         list->SetRange(0, 0);
         list->SetPageSize(CRefineBook::kListLines);
         list->EnableWheel(false);
-        list->AddHandler(kOnMove, MakeDelegate(this, &CRefineDlg::OnListScroll));
+        list->m_scrollHandlers.Add(MakeDelegate(this, &CRefineDlg::OnListScroll));
     }
     BindClick("dohecheng", MakeDelegate(this, &CRefineDlg::OnOpenRefineWay));
     BindClick("help", MakeDelegate(this, &CRefineDlg::OnHelp));

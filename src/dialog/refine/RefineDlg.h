@@ -22,6 +22,7 @@
 
 namespace Ctl2D {
 class CCtlBase;
+class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
 
@@ -58,10 +59,10 @@ public:
     void OnRefineResult(CMsg* msg);
 
     // Browser (RefineDlgGrid.cpp).
-    void OnGridScroll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGridScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
     void OnSelectCell(int code, Ctl2D::ICtlInput* sender, int value);
     void OnMaterialTab(int code, Ctl2D::ICtlInput* sender, int value);
-    void OnListScroll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnListScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
     void ShowRecipeDetails(int product, bool afterRefine = false);
     void DrawCells(bool withTips);
     void FillList(int firstEntry);

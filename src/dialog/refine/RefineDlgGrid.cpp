@@ -73,14 +73,11 @@ void CRefineDlg::DrawCells(bool withTips)
     }
 }
 
-void CRefineDlg::OnGridScroll(int, ICtlInput* sender, int)
+void CRefineDlg::OnGridScroll(CCtlScrollBar* bar, int32_t at)
 {
-    auto* bar = dynamic_cast<CCtlScrollBar*>(CtlFromInput(sender));
-    if (!bar)
-        bar = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("ScrollL"));
     if (!bar)
         return;
-    const int position = std::clamp(bar->GetPos(), 0, CRefineBook::kGridTopMax);
+    const int position = std::clamp(at, 0, CRefineBook::kGridTopMax);
     if (position == m_gridTop)
         return;
     EnableCtl(FindDlgCtl("dohecheng"), false);
@@ -198,10 +195,9 @@ void CRefineDlg::OnMaterialTab(int, ICtlInput* sender, int)
     ShowStoneRows(true);
 }
 
-void CRefineDlg::OnListScroll(int, ICtlInput*, int)
+void CRefineDlg::OnListScroll(CCtlScrollBar* bar, int32_t position)
 {
-    auto* bar = dynamic_cast<CCtlScrollBar*>(FindDlgCtl("ScrollR"));
     if (!bar)
         return;
-    ScrollListTo(bar->GetPos());
+    ScrollListTo(position);
 }

@@ -179,8 +179,10 @@ void CStateCommunityHall::LoadLobbyInterface()
     for (const char* name : {"showwaitroom", "showallroom", "help", "partner"})
         lobbyui::SetButtonSounds(lobbyui::Find(name), true, true);
     lobbyui::Enable("roomscroll", false);
-    if (auto* scroll = dynamic_cast<CCtlScrollBar*>(bind("roomscroll", &CStateCommunityHall::OnRoomScroll)))
+    if (auto* scroll = dynamic_cast<CCtlScrollBar*>(lobbyui::Find("roomscroll"))) {
+        scroll->m_scrollHandlers.Add(MakeDelegate(this, &CStateCommunityHall::OnRoomScroll));
         scroll->EnableWheel(true);
+    }
     lobbyui::SetButtonSounds(bind("NotesButton", &CStateCommunityHall::OnNotesClick), true, false);
     lobbyui::SetButtonSounds(bind("NotesButtonFlash", &CStateCommunityHall::OnNotesClick), true, false);
     lobbyui::Show("NotesButtonFlash", false);

@@ -382,10 +382,9 @@ void CStateCommunityHall::OnAddFriendAck(CMsg* msg)
         lobbyui::Notice(1, "添加好友失败或该用户已在好友列表中");
         return;
     }
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
-        players->m_friendCount = lobbyui::WrapAdd(players->m_friendCount, 1);
+    // The player information manager has counted the friend already.
+    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->SortPlayers();
-    }
     lobbyui::Notice(1, "已将" + name + "添加到好友列表");
     Send(2031);
 }
@@ -400,8 +399,6 @@ void CStateCommunityHall::OnDelFriendAck(CMsg* msg)
         lobbyui::Notice(1, "删除好友失败");
         return;
     }
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_friendCount = lobbyui::WrapAdd(players->m_friendCount, -1);
     lobbyui::Notice(1, "已将" + name + "从好友列表删除");
     Send(2031);
 }

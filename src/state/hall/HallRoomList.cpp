@@ -333,10 +333,9 @@ void CStateCommunityHall::OnShowAllRooms(int, ICtlInput*, int)
     SwitchRoomMode(false);
 }
 
-void CStateCommunityHall::OnRoomScroll(int, ICtlInput* sender, int)
+void CStateCommunityHall::OnRoomScroll(CCtlScrollBar*, int32_t position)
 {
-    auto* scroll = dynamic_cast<CCtlScrollBar*>(CtlFromInput(sender));
-    ShowRoomPage(scroll ? scroll->GetPos() : 0);
+    ShowRoomPage(position);
 }
 
 void CStateCommunityHall::ShowRoomPage(int first)

@@ -27,6 +27,7 @@ class IUIDialog;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlReportList;
+class CCtlScrollBar;
 class CEftBase;
 class ICtlInput;
 } // namespace Ctl2D
@@ -288,7 +289,7 @@ public:
     void SwitchRoomMode(bool toWaiting);
     void OnShowWaitRooms(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
     void OnShowAllRooms(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
-    void OnRoomScroll(int = 0, Ctl2D::ICtlInput* = nullptr, int = 0);
+    void OnRoomScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
 
     // Room entry (HallRoomEntry.cpp).
     // The entry drawn in a row of the page (null for an empty row).

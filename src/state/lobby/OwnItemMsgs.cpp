@@ -81,6 +81,13 @@ int32_t* PositionWord(CPlayerInfo& own, int position)
     return nullptr;
 }
 
+int32_t ItemInUseAt(const CPlayerInfo& own, int position)
+{
+    // The table only finds the word; nothing is written through it.
+    const int32_t* word = PositionWord(const_cast<CPlayerInfo&>(own), position);
+    return word ? *word : kNoItem;
+}
+
 void ResetBagCounters(CPlayerInfo& own)
 {
     own.m_smallSpeakerCount = own.m_bigSpeakerCount = 0;

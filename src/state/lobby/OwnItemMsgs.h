@@ -40,6 +40,8 @@ void ResetBagCounters(CPlayerInfo& own);
 void CountBagItem(CPlayerInfo& own, int32_t item, int16_t amount, const int32_t (&giftItems)[2]);
 // The record's in-use word of a bag position of the lobby's table (null outside it).
 int32_t* PositionWord(CPlayerInfo& own, int position);
+// The item the record keeps in use at a bag position of that table (INT_MAX outside it).
+int32_t ItemInUseAt(const CPlayerInfo& own, int position);
 
 // 7001 {i32 count, u8, count x entry, u8 more}: the kind -1 and -2 entries are counted into the
 // player information manager, the next page is asked for (7000 with the last entry's id) when

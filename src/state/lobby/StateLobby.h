@@ -21,6 +21,7 @@ class ILobbyDialog;
 namespace Ctl2D {
 class CCtlBase;
 class CCtlReportList;
+class CCtlScrollBar;
 class CEftBase;
 class ICtlInput;
 } // namespace Ctl2D
@@ -96,7 +97,7 @@ public:
     void OnRoomSlotClick(int code, Ctl2D::ICtlInput* sender, int value);
     void OnRoomSlotActivate(Ctl2D::ICtlInput* sender, int value);
     void OnRoomSlotRightClick(Ctl2D::ICtlInput* sender, int value);
-    void OnRoomScroll(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRoomScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
     void OnShowWaitRoomButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnShowAllRoomButton(int code, Ctl2D::ICtlInput* sender, int value);
     void ShowRoomPage(int first);

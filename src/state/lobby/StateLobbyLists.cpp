@@ -305,8 +305,7 @@ void CStateLobby::OnAddFriendAck(CMsg* msg)
     SFriendAck ack;
     if (!ShowFriendAck(msg, ack))
         return;
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_friendCount = WrapAdd(players->m_friendCount, 1);
+    // The player information manager has counted the friend already.
     AddNameRow(List("FriendList"), ack.name.c_str(), Online(ack.name.c_str()) ? 0 : -1);
     RemoveNamedRow("BlackList", ack.name);
 }
@@ -316,8 +315,6 @@ void CStateLobby::OnDeleteFriendAck(CMsg* msg)
     SFriendAck ack;
     if (!ShowFriendAck(msg, ack))
         return;
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-        players->m_friendCount = WrapAdd(players->m_friendCount, -1);
     RemoveNamedRow("FriendList", ack.name);
 }
 

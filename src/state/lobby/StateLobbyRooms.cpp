@@ -76,7 +76,8 @@ void CStateLobby::BindRoomSlots()
     for (int n = 0; n < kSlots; ++n)
         SetFrames(Slot("roommusiclevel%d", n), Frames("Lobby\\Lobby123.an"));
     Enable("roomscroll", false);
-    BindClick("roomscroll", MakeDelegate(this, &CStateLobby::OnRoomScroll));
+    if (CCtlScrollBar* scroll = RoomScroll())
+        scroll->m_scrollHandlers.Add(MakeDelegate(this, &CStateLobby::OnRoomScroll));
     BindClick("showwaitroom", MakeDelegate(this, &CStateLobby::OnShowWaitRoomButton));
     BindClick("showallroom", MakeDelegate(this, &CStateLobby::OnShowAllRoomButton));
     Check("showwaitroom", true);
@@ -221,10 +222,9 @@ void CStateLobby::OnRoomSlotClick(int, ICtlInput* sender, int)
     }
 }
 
-void CStateLobby::OnRoomScroll(int, ICtlInput* sender, int)
+void CStateLobby::OnRoomScroll(CCtlScrollBar*, int32_t position)
 {
-    auto* scroll = dynamic_cast<CCtlScrollBar*>(CtlFromInput(sender));
-    ShowRoomPage(scroll ? scroll->GetPos() : 0);
+    ShowRoomPage(position);
 }
 
 void CStateLobby::SwitchRoomView(bool waiting)

@@ -69,9 +69,10 @@ void CStateRoom::Ask(int style, const std::string& text, void (CStateRoom::*answ
 
 namespace roomsocial {
 
-// One answer to a friend or blacklist request: its text, the friend count on a success of
-// 2034 (+1) or 2036 (-1), then the intimacy values asked for again (not after 2062's -1).
-void TellFriendAck(CMsg* msg, int32_t countChange, const char* function)
+// One answer to a friend or blacklist request: its text, then the intimacy values asked for
+// again (not after 2062's -1). The player information manager moves the friend count of 2034
+// and 2036 itself.
+void TellFriendAck(CMsg* msg, const char* function)
 {
     SFriendAck ack;
     if (!msg || !ReadFriendAck(*msg, ack)) {
@@ -79,9 +80,6 @@ void TellFriendAck(CMsg* msg, int32_t countChange, const char* function)
         return;
     }
     Message(FriendAckText(ack));
-    if (ack.result == 0 && countChange != 0)
-        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-            players->m_friendCount = lobbyui::WrapAdd(players->m_friendCount, countChange);
     if (FriendAckAsksIntimacy(ack))
         StateNetSend(CMsg(kMsgIntimacy), 1);
 }
@@ -90,22 +88,22 @@ void TellFriendAck(CMsg* msg, int32_t countChange, const char* function)
 
 void CStateRoom::OnAddFriendAck(CMsg* msg)
 {
-    roomsocial::TellFriendAck(msg, 1, "CStateRoom::OnAddFriendAck");
+    roomsocial::TellFriendAck(msg, "CStateRoom::OnAddFriendAck");
 }
 
 void CStateRoom::OnDelFriendAck(CMsg* msg)
 {
-    roomsocial::TellFriendAck(msg, -1, "CStateRoom::OnDelFriendAck");
+    roomsocial::TellFriendAck(msg, "CStateRoom::OnDelFriendAck");
 }
 
 void CStateRoom::OnAddBlacklistAck(CMsg* msg)
 {
-    roomsocial::TellFriendAck(msg, 0, "CStateRoom::OnAddBlacklistAck");
+    roomsocial::TellFriendAck(msg, "CStateRoom::OnAddBlacklistAck");
 }
 
 void CStateRoom::OnDelBlacklistAck(CMsg* msg)
 {
-    roomsocial::TellFriendAck(msg, 0, "CStateRoom::OnDelBlacklistAck");
+    roomsocial::TellFriendAck(msg, "CStateRoom::OnDelBlacklistAck");
 }
 
 void CStateRoom::OnPromoterInvite(CMsg* msg)

@@ -251,6 +251,30 @@ TEST_F(ChatBubbles, DraggedNewestReturnsToItsRest) {
     EXPECT_EQ(b->m_rest[1], restY);
 }
 
+// Back from a drag the newest settles within a pixel of its rest, a little off it; its next
+// drift still ends about 10 pixels up instead of floating on.
+TEST_F(ChatBubbles, TheDriftAfterADragEnds) {
+    ctl->SetMouseEnabled(true);
+    ctl->AddBubbleText("drag me");
+    CCtlButtonEx* b = ctl->GetNewest();
+    b->m_rectOnly = 1; // the fixture has no mask file
+    const float restY = b->m_rest[1];
+    ASSERT_TRUE(ctl->OnInput(Mouse(INPUT_LBUTTON_DOWN, 150, 250)));
+    ctl->OnInput(Mouse(INPUT_MOUSE_MOVE, 190, 280));
+    ctl->OnInput(Mouse(INPUT_LBUTTON_UP, 190, 280));
+    bool began = false, ended = false;
+    for (uint32_t t = 2000; t < 6000 && !ended; t += 50) {
+        SetTime(t);
+        b->UpdateInput();
+        began = began || b->m_drifting;
+        ended = began && !b->m_drifting;
+    }
+    ASSERT_TRUE(began);
+    EXPECT_TRUE(ended) << "the drift never stopped";
+    EXPECT_NEAR(b->m_rest[1], restY - 10.0f, 1.0f);
+    EXPECT_FLOAT_EQ(b->m_rest[1], b->m_y);
+}
+
 TEST_F(ChatBubbles, ClearRemovesEveryBubble) {
     for (int i = 0; i < 4; ++i)
         ctl->AddBubbleText("x");

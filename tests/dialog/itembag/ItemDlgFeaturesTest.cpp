@@ -6,6 +6,7 @@
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/CtlTipWindow.h"
 #include "data/room/GardenData.h"
+#include "support/ScrollBarMouse.h"
 
 namespace item_dlg_features_test {
 using namespace item_dlg_test;
@@ -202,6 +203,22 @@ TEST_F(ItemDlgFeatures, TheWardrobeFillsNineSlotsAndScrolls)
     EXPECT_EQ(Hex(m_net->m_sent[0]), "844e0000"); // 20100
     EXPECT_EQ(m_net->m_flags[0], 1);
     EXPECT_EQ(m_dlg->m_avatarItems.size(), 13u);
+}
+
+// The mouse pages the wardrobe's scroll bar: a page of nine goes to the last position, 3 of 0..3,
+// where the slots show entries 3..11.
+TEST_F(ItemDlgFeatures, PressesOnTheWardrobeScrollBarMoveItsSlots)
+{
+    OpenAvatarBag();
+    Deliver(WardrobeList(Wardrobe(12)));
+    ASSERT_NE(Scroll(), nullptr);
+    Frame();
+    testsupport::PageScrollBarForward(*m_fx.ui, *Scroll());
+    Frame();
+    EXPECT_EQ(Scroll()->GetPos(), 3);
+    EXPECT_EQ(m_dlg->m_avatarOffset, 3);
+    m_dlg->ChooseAvatarSlot(0);
+    EXPECT_EQ(m_dlg->m_avatarItems[m_dlg->m_avatarSel].itemId, 20004u);
 }
 
 TEST_F(ItemDlgFeatures, TipsAndMarksOfTheSlots)

@@ -4,6 +4,8 @@
 // answers the frame handles.
 #include "ItemDlgFixture.h"
 
+#include "avatar/DressTable.h"
+
 namespace item_dlg_test {
 
 TEST_F(ItemDlg, OpeningAsksForTheValueTheWardrobeAndTheBag)
@@ -51,6 +53,23 @@ TEST_F(ItemDlg, CabinetPagesFollowTheBagCapacity)
         delete m_dlg;
         m_dlg = nullptr;
     }
+}
+
+// A bag list of 100,000 items the dress table does not know: the cabinet shows its first page,
+// and the table keeps its size.
+TEST_F(ItemDlg, UnknownItemsOfTheBagListNeverGrowTheDressTable)
+{
+    AddOwn(40);
+    Open();
+    std::vector<SBagRec> records;
+    for (uint32_t i = 0; i < 100000; ++i)
+        records.push_back({static_cast<uint16_t>(100 + i % 40), 300000 + i});
+    const size_t before = GetDressTable().Size();
+    Deliver(BagList(records));
+    Frame();
+    EXPECT_EQ(m_dlg->m_cabinet.size(), 100000u);
+    EXPECT_TRUE(Enabled("CabinetButton1"));
+    EXPECT_EQ(GetDressTable().Size(), before);
 }
 
 TEST_F(ItemDlg, TitleConfirmSendsTheRowOrTheNoTitleValue)

@@ -90,6 +90,22 @@ TEST_F(FriendDialogs, ConfirmOnTheOnlyNameEmptiesTheQueue)
     EXPECT_EQ(m_queue.Size(), 0u);
 }
 
+// A name that arrives (2047) while the notice shows the only one brings Next back on the next
+// frame, and Next then shows it.
+TEST_F(FriendDialogs, ANameArrivingWhileOpenBringsNextBack)
+{
+    Queue("小舞");
+    Open<CFriendNoticeDlg>();
+    EXPECT_FALSE(Visible("Next"));
+    Queue("阿杰");
+    Frames(20);
+    EXPECT_TRUE(Visible("Next"));
+    EXPECT_TRUE(Enabled("Next"));
+    Click("Next");
+    EXPECT_EQ(Text("Text"), "阿杰已将你添加至好友列表");
+    EXPECT_FALSE(Visible("Next"));
+}
+
 TEST_F(FriendDialogs, AFriendCannotBeAddedAgain)
 {
     AddPlayer("小舞", true);

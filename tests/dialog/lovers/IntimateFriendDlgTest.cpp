@@ -12,6 +12,7 @@
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "avatar/DressTable.h"
 #include "data/items/BagItemList.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -355,6 +356,21 @@ TEST_F(IntimateFriendDlg, ThePageShowsItsFieldsAndLevels)
         EXPECT_EQ(CIntimateFriendDlg::BadgeButtonsOf(l.level), l.buttons) << l.level;
         EXPECT_STREQ(CIntimateFriendDlg::StarPictureOf(l.level), l.stars) << l.level;
     }
+}
+
+// A friend's page wearing 100,000 ids the dress table does not know: none of them has a slot, and
+// the table keeps its size.
+TEST_F(IntimateFriendDlg, UnknownWornIdsOfThePageNeverGrowTheDressTable)
+{
+    MakeFriend(3, "pal");
+    OpenDlg();
+    Screen("button5");
+    std::vector<int32_t> unknown(100000);
+    for (size_t i = 0; i < unknown.size(); ++i)
+        unknown[i] = 5000000 + int32_t(i);
+    const size_t before = GetDressTable().Size();
+    Deliver(Page(0, 1, 1, 6, "v", unknown));
+    EXPECT_EQ(GetDressTable().Size(), before);
 }
 
 TEST_F(IntimateFriendDlg, TheBadgeListAsksForABadgesName)

@@ -2,6 +2,7 @@
 // (bytes written out by hand), the opener's recipient, the recent names, the banned-word rules,
 // family mail, the send answers and closing the form.
 #include "MailDlgFixture.h"
+#include "state/lobby/OwnItemMsgs.h"
 
 namespace MailDlgTest {
 
@@ -18,6 +19,22 @@ TEST(MailStationery, ItemTable)
         EXPECT_EQ(CMailDlg::StationeryOfItem(r.item), r.stationery) << r.item;
 }
 
+// The items in use (7018) as the lobby's reader takes them: one entry of bag position 14, the
+// letter paper, worn (in-use byte 1), or none.
+void WearThroughTheItemList(int32_t worn)
+{
+    CMsg msg(7018);
+    msg.Write<int32_t>(0).Write<uint8_t>(0).Write<int32_t>(worn == INT_MAX ? 0 : 1);
+    if (worn != INT_MAX) {
+        msg.Write<int16_t>(14).Write<int32_t>(worn).Write<int16_t>(1).Write<uint8_t>(0);
+        msg << "永久";
+        msg.Write<uint8_t>(0);
+        msg << "信纸";
+        msg.Write<uint16_t>(0).Write<uint8_t>(1);
+    }
+    ASSERT_TRUE(ownitems::ApplyItemsInUse(msg));
+}
+
 TEST_F(MailForm, WornStationeryChoosesTheBackgroundAndWhat6004Carries)
 {
     struct Row {
@@ -32,7 +49,8 @@ TEST_F(MailForm, WornStationeryChoosesTheBackgroundAndWhat6004Carries)
         m_bag.m_items.clear();
         if (r.bagHoldsItems)
             BagHoldsAnItem();
-        Own().m_itemSlots[14].item = r.worn;
+        Own();
+        WearThroughTheItemList(r.worn);
         EXPECT_EQ(CMailDlg::WornStationery(), r.stationery);
         Open();
         ListArrives();
@@ -58,7 +76,8 @@ TEST_F(MailForm, WornStationeryChoosesTheBackgroundAndWhat6004Carries)
 TEST_F(MailForm, APresetRecipientOpensTheFormInTheFirstFrameWithoutBackground)
 {
     BagHoldsAnItem();
-    Own().m_itemSlots[14].item = 100885;
+    Own();
+    WearThroughTheItemList(100885);
     m_dlg = std::make_unique<CMailDlg>();
     m_dlg->SetRecipient("");
     m_dlg->SetRecipient("friend");

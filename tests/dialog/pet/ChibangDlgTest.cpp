@@ -10,11 +10,13 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlScrollBar.h"
+#include "2DControl/CtlStatic.h"
 #include "dialog/DlgControls.h"
 #include "dialog/StarterDialogPixels.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/noticebox/NoticeMakers.h"
 #include "dialog/pet/ChibangDlg.h"
+#include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "ui/QelUIMgr.h"
 #include "net/Msg.h"
 #include "support/FakeNetHandler.h"
@@ -237,6 +239,19 @@ TEST(ChibangDlg, DrawsTheTasksAndTheirDoneMarks)
             Feed(dlg, List({1, 2}, 2));
             Feed(dlg, Info(7288, 1, 30));
             Feed(dlg, States(CChibangDlg::kMsgTasksAck, {2, 1, 0, 0, 0}));
+            // The done mark plays the eight Icon pictures; the board's mark runs at 200 ms.
+            std::vector<STexRect> icon, single;
+            ASSERT_NE(dynamic_cast<Ctl2D::CCtlStatic*>(FindDlgCtl("accomplishM0")), nullptr);
+            dynamic_cast<Ctl2D::CCtlStatic*>(FindDlgCtl("accomplishM0"))->GetFrames(icon);
+            for (int i = 1; i <= 8; ++i) {
+                const std::vector<STexRect> one = PictureFrames(("ChibangDlg\\Icon" + std::to_string(i) + ".an").c_str());
+                single.insert(single.end(), one.begin(), one.end());
+            }
+            EXPECT_EQ(icon.size(), single.size());
+            EXPECT_GE(icon.size(), 8u);
+            auto* board = dynamic_cast<Ctl2D::CCtlStatic*>(FindDlgCtl("IcomS"));
+            ASSERT_NE(board, nullptr);
+            EXPECT_EQ(board->m_frameInterval, 200);
         },
         [](const ScreenPixels& px) {
             const int x = kWingsX + kWingsRowX + 20, y = kWingsY + kWingsRowY + 20;

@@ -1,6 +1,7 @@
 // The cabinet's pages: the pet bag (11015) written byte by byte, the page lists, the clothes
 // tips, the scroll and the motion page.
 #include "dialog/pet/PetCabinetFixture.h"
+#include "support/ScrollBarMouse.h"
 
 namespace PetInfoTest {
 namespace {
@@ -67,6 +68,25 @@ TEST_F(PetCabinet, TenClothesScrolledToFiveFillFiveCells)
     EXPECT_EQ(m_dlg->PageOffset(CPetInfoDlg::kPageCloth), 5);
     Scroll(40); // past the list: the page stays empty
     EXPECT_EQ(ShownButtons(), 0);
+}
+
+// The mouse pages the scroll bar: each press on its track moves the clothes page one row on.
+TEST_F(PetCabinet, PressesOnTheScrollBarMoveTheClothesPage)
+{
+    Open();
+    std::vector<SEntry> clothes;
+    for (int i = 0; i < 10; ++i)
+        clothes.push_back({1030000 + i});
+    Answer(11015, Bag(clothes));
+    auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl("pet_scroll"));
+    ASSERT_NE(bar, nullptr);
+    for (int press = 0; press < 5; ++press) {
+        testsupport::PageScrollBarForward(*m_ui, *bar);
+        Frames(20);
+    }
+    EXPECT_EQ(bar->GetPos(), 5);
+    EXPECT_EQ(m_dlg->PageOffset(CPetInfoDlg::kPageCloth), 5);
+    EXPECT_EQ(ShownButtons(), 5);
 }
 
 TEST_F(PetCabinet, TheItemPageShowsQuantitiesAndKeepsItsOwnFirstRow)

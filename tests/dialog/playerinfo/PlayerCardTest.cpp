@@ -1,5 +1,6 @@
 // The answer 2038: its bytes, the shown and partner records, titles, levels, pets and bad bodies.
 #include "dialog/playerinfo/PlayerInfoFixture.h"
+#include "avatar/DressTable.h"
 
 #include "dialog/playerinfo/PlayerCard.h"
 #include "dialog/playerinfo/PlayerTextTables.h"
@@ -232,6 +233,29 @@ TEST_F(PlayerInfo, APartnerIsAskedForOnceAndTheCoupleShownAfterItsAnswer)
     EXPECT_EQ(Sent(56000).size(), 2u);
 }
 
+// A player with a partner wears an effect wing (effect flag 1) in slot 8, an item of part 18
+// and one of part 21. The record has no body parts of slots 8 and 18 to put in their place: the
+// card keeps all three items.
+TEST_F(PlayerInfo, ACoupledCardKeepsItsWingAndItsSlot18AndSlot21Items)
+{
+    const struct {
+        int32_t id, code;
+    } dress[] = {{17697, 8}, {555018, 18}, {555021, 121}};
+    for (const auto& d : dress)
+        GetDressTable().Get(d.id).m_nPartCode = d.code;
+    Open("bob", 1);
+    SPlayerCardSpec s = Card("bob");
+    s.coupleName = "amy";
+    s.worn = {17697, 555018, 555021};
+    Answer(MakePlayerCard(s));
+    const CPlayerInfo* shown = m_dlg->GetShownRecord();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_wornItems[8], 17697);
+    EXPECT_EQ(shown->m_wornItems[18], 555018);
+    EXPECT_EQ(shown->m_wornItems[21], 555021);
+    GetDressTable().Clear();
+}
+
 TEST_F(PlayerInfo, OwnCardReadsTheProfileTextsEvenWhenPrivate)
 {
     Open("me");
@@ -288,7 +312,7 @@ TEST_F(PlayerInfo, PartCodesAndEffectFlags)
     struct {
         int32_t code;
         int slot;
-    } slots[] = {{50, 2}, {151, 1}, {57, 7}, {58, 11}, {66, 19}, {3, 3}, {120, 20}, {21, -1}, {67, -1}};
+    } slots[] = {{50, 2}, {151, 1}, {57, 7}, {58, 11}, {66, 19}, {3, 3}, {120, 20}, {21, 21}, {22, -1}, {67, -1}};
     for (const auto& c : slots)
         EXPECT_EQ(WornSlotOfPartCode(c.code), c.slot) << c.code;
     EXPECT_EQ(EffectFlagOfItem(28940), 4);

@@ -6,8 +6,11 @@
 #include "2DControl/CtlScrollBar.h"
 #include "data/catalog/ItemCatalog.h"
 #include "dialog/password/SecurityPassword.h"
+#include "dialog/password/SecurityPasswordLinks.h"
 #include "dialog/playerinfo/PlayerInfoBag.h"
 #include "dialog/playerinfo/PlayerInfoPageUi.h"
+#include "2DControl/TestCtl.h"
+#include "support/starter/SecurityPasswordLayout.h"
 
 namespace player_info_bag_test {
 namespace {
@@ -279,6 +282,37 @@ TEST_F(PlayerInfoBag, OkSendsTheChosenOffersThroughTheSecurityPassword)
     m_ui->CloseNoticeNow();
     password->Restart();
     password->m_hasPassword = 0;
+}
+
+// A purchase held for the security password disables the screen under the card; the player's
+// mouse on Cancel closes the password dialog, nothing is sent, and the screen takes clicks again.
+TEST_F(PlayerInfoBag, ACancelledPasswordGivesTheScreenBack)
+{
+    testsupport::WriteSecurityPasswordFiles(m_cwd.Path());
+    InstallSecurityPassword(*m_ui);
+    Sell({1, 1, "a", {{201, 100}}});
+    OpenBagOf({1});
+    CSecurityPassword* password = CSecurityPassword::Instance();
+    password->Restart();
+    password->m_hasPassword = 1;
+    Click("ok");
+    Frames(100);
+    Ctl2D::CCtlBase* screen = m_ui->GetLayer(3);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsDisabled());
+    ASSERT_NE(m_ui->GetPasswordDlg(), nullptr);
+    const testsupport::SSecurityPasswordPlaces at;
+    const int x = at.cancelX + at.buttonW / 2, y = at.buttonY + at.buttonH / 2;
+    for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
+        m_ui->OnInput(testctl::Mouse(type, x, y));
+        Frames(20);
+    }
+    Frames(100);
+    EXPECT_EQ(m_ui->GetPasswordDlg(), nullptr);
+    EXPECT_TRUE(Sent(5020).empty());
+    EXPECT_FALSE(screen->IsDisabled());
+    password->Restart();
+    RemoveSecurityPassword(m_ui.get());
 }
 
 TEST_F(PlayerInfoBag, PurchaseAnswers)

@@ -3,6 +3,8 @@
 #include "dialog/playerinfo/PlayerInfoFixture.h"
 
 #include "2DControl/CtlEdit.h"
+#include "dialog/playerinfo/PlayerInfoLinks.h"
+#include "state/lobby/LobbyHooks.h"
 
 namespace PlayerInfoTest {
 namespace {
@@ -159,6 +161,30 @@ TEST_F(PlayerInfo, ChatRequestIsTakenOnceAndMailRequestStays)
     EXPECT_TRUE(m_dlg->GetMailRequest(name));
     EXPECT_EQ(name, "bob");
     EXPECT_TRUE(m_dlg->GetMailRequest(name));
+}
+
+// The card as the lobby, the hall and the rooms hold it: the compose book closes it and its owner
+// learns that the compose dialog is wanted; a card closed otherwise asks for nothing.
+TEST_F(PlayerInfo, TheOwnersCardPassesTheComposeRequestOn)
+{
+    for (bool compose : {true, false}) {
+        SCOPED_TRACE(compose);
+        std::unique_ptr<ILobbyDialog> card(MakePlayerInfoLobbyDialog("me", 1));
+        card->Run();
+        for (int frame = 0; frame < 50; ++frame) {
+            m_clock.Advance(10);
+            m_instance->GetLocalTime()->Tick();
+            m_ui->Update();
+            if (!card->IsClosed())
+                card->Run();
+        }
+        ASSERT_TRUE(Enabled("hechengshu"));
+        Click(compose ? "hechengshu" : "close");
+        EXPECT_EQ(card->IsComposeRequested(), compose);
+        EXPECT_EQ(card->GetHouseRequest(), "");
+        card.reset();
+        m_ui->Update();
+    }
 }
 
 TEST_F(PlayerInfo, NoLoveHouseGivesTheMessageAndSendsNothing)

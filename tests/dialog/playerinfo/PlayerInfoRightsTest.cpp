@@ -141,6 +141,30 @@ TEST_F(Rights, AMastersDataFillsRowsNewsAndCountsAndReportsATimeRunOut)
     EXPECT_EQ(m_dlg->GetRightsGame().attendants.size(), 2u); // the cut body changed nothing
 }
 
+// The refresh 63438 as its bytes go: the result, the nine state values, then the interactions,
+// the capacity, the attendants and the counter; no heart score follows, and the one shown stays.
+TEST_F(Rights, TheRefreshReadsTheStateAndTheDataUpToTheCounter)
+{
+    Master();
+    EXPECT_EQ(Text("score"), "800");
+    const std::vector<uint8_t> body = {
+        0, 0, 0, 0,                                  // result
+        2, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0,          // master, 6 confusions, none bought
+        1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,          // 1 rescue, none bought, 3 confusion potions
+        4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,          // 4 sober potions, two kept values
+        2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0,          // 2 interactions, capacity 4, one attendant
+        3, 0, 'b', 'o', 'b', 90, 0, 0, 0,            // bob, 90 seconds left
+        0, 0, 0, 0,                                  // the counter
+    };
+    Answer(63438, body);
+    EXPECT_EQ(Text("ConfuseNum"), "6");
+    EXPECT_EQ(Text("RescueNum"), "1");
+    EXPECT_EQ(Text("InteractiveNum"), "2");
+    EXPECT_EQ(Text("MyAttendantsNum"), "1/4");
+    EXPECT_EQ(m_dlg->GetRightsGame().attendants, (std::vector<std::string>{"bob"}));
+    EXPECT_EQ(Text("score"), "800");
+}
+
 TEST_F(Rights, AnAttendantsCountdown)
 {
     Open("me");

@@ -438,7 +438,8 @@ TEST_F(ScreenPanels, PkBars)
     const gameplay::SPanelRefs& p = Panels();
     EXPECT_EQ(p.teamBarFrames[0].size(), 2u);
     EXPECT_EQ(p.teamBarFrames[1].size(), 2u);
-    EXPECT_EQ(p.leftHp->GetLabel() ? p.leftHp->GetLabel()->GetText() : " ", " ");
+    ASSERT_NE(p.leftHp->GetLabel(), nullptr);
+    EXPECT_EQ(p.leftHp->GetLabel()->GetText(), " ");
     EXPECT_FALSE(Visible("PKFlag4"));
     EXPECT_FALSE(Visible("PKscore2_team3"));
     ASSERT_NE(p.transPunish[1], nullptr);

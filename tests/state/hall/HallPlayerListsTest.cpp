@@ -367,6 +367,30 @@ TEST_F(HallPlayerLists, FriendListPutsOnlineFriendsOnTop)
     EXPECT_EQ(Names("FriendList"), (std::vector<std::string>{"A"}));
 }
 
+// 2034 and 2036 as the state manager routes them: the player information manager moves the
+// friend count, the hall only tells; a refusal moves nothing.
+TEST_F(HallPlayerLists, TheFriendCountMovesOncePerAcceptedAnswer)
+{
+    fx->players->m_friendCount = 5;
+    auto route = [this](uint16_t id, const Bytes& body) {
+        CMsg m(id, body.data(), body.size());
+        fx->players->OnNetMsg(&m);
+        Deliver(id, body);
+    };
+    Bytes added = Str("Bob");
+    Put32(added, 0);
+    Bytes refused = Str("Bob");
+    Put32(refused, uint32_t(-3));
+    route(2034, added);
+    EXPECT_EQ(fx->players->m_friendCount, 6);
+    route(2034, refused);
+    EXPECT_EQ(fx->players->m_friendCount, 6);
+    route(2036, added);
+    EXPECT_EQ(fx->players->m_friendCount, 5);
+    route(2036, refused);
+    EXPECT_EQ(fx->players->m_friendCount, 5);
+}
+
 TEST_F(HallPlayerLists, FriendAndBlackListAnswers)
 {
     Bytes added = Str("Bob");

@@ -8,6 +8,7 @@
 #include "ui/QelUIMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "support/RootTestUi.h"
+#include "support/ScrollBarMouse.h"
 
 namespace halltest {
 namespace {
@@ -148,6 +149,24 @@ TEST_F(HallRoomList, ScrollingPastTheEndShowsTheLastPage)
     EXPECT_EQ(hall->rooms.firstRow, 4);
     EXPECT_EQ(RowText("roomnum0_%d", 0), "4");
     EXPECT_EQ(RowText("roomnum0_%d", 5), "9");
+}
+
+// Two presses of the mouse on the room bar's track move the rows two rooms on.
+TEST_F(HallRoomList, PressesOnTheRoomBarMoveTheRows)
+{
+    std::vector<SRoom> many;
+    for (uint8_t i = 0; i < 10; ++i)
+        many.push_back({i, 1, "r"});
+    Deliver(2003, RoomList(many));
+    ASSERT_NE(Scroll(), nullptr);
+    Frame();
+    for (int press = 0; press < 2; ++press) {
+        testsupport::PageScrollBarForwardOnTheBar(*Scroll());
+        Frame();
+    }
+    EXPECT_EQ(Scroll()->GetPos(), 2);
+    EXPECT_EQ(hall->rooms.firstRow, 2);
+    EXPECT_EQ(RowText("roomnum0_%d", 0), "2");
 }
 
 TEST_F(HallRoomList, NamesShowAsTheyAreAndHouseRoomsTheirHouseName)

@@ -73,6 +73,10 @@ TEST_F(RoomSocial, FriendAndBlacklistResultsTellTheirTextsAndAskForIntimacy)
             if (c.result != -1)
                 roomtest::Put(body, Name("ann"));
         }
+        // As the state manager routes it: the player information manager, then the room.
+        CMsg routed(c.id);
+        routed.WriteData(body.data(), int(body.size()));
+        fx->players->OnNetMsg(&routed);
         Answer(c.id, body);
         EXPECT_EQ(fx->NoticeKind(), 1) << c.id;
         EXPECT_EQ(fx->NoticeText(), c.text) << c.id << " " << c.result;
