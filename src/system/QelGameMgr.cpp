@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <thread>
 
+#include "platform/clock/TimeSource.h"
 #include "system/QelGameMgrSteps.h"
 #include "state/StateMgr.h"
 #include "system/render/RenderSysD3D.h"
@@ -14,6 +16,8 @@
 
 namespace {
 std::atomic<CQelGameMgr::Observer> g_gameMgrObserver{nullptr};
+std::atomic<const plat::clock::ITimeSource*> g_paceSource{nullptr};
+std::atomic<CQelGameMgr::PaceSleep> g_paceSleep{nullptr};
 
 void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameMgr::EEvent event)
 {
@@ -53,6 +57,24 @@ void CQelGameMgr::OnLostConnectionClosed()
     if (CBgSceneMgr* bg = CBgSceneMgr::Get())
         bg->ChangeScene(CStateMgr::kStateLogin);
     ChangeStateTo(CStateMgr::kStateLogin);
+}
+
+void CQelGameMgr::SetPaceClock(const plat::clock::ITimeSource* source, PaceSleep sleep)
+{
+    g_paceSource = source;
+    g_paceSleep = sleep;
+}
+
+void CQelGameMgr::PaceRecordedFrame()
+{
+    const plat::clock::ITimeSource* source = g_paceSource.load();
+    const uint32_t wait = m_recordPacer.WaitBefore((source ? *source : plat::clock::GetSteadyTimeSource()).NowMs());
+    if (!wait)
+        return;
+    if (PaceSleep sleep = g_paceSleep.load())
+        sleep(wait);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
 }
 
 void CQelGameMgr::Frame()

@@ -7,9 +7,13 @@
 #include <ctime>
 #include <string>
 
+#include "platform/clock/FramePacer.h"
 #include "system/GameMgr.h"
 
 class IUINoticeDlg;
+namespace plat::clock {
+class ITimeSource;
+}
 
 class CQelGameMgr : public IGameMgr {
 public:
@@ -25,7 +29,18 @@ public:
     void Shutdown() override;
     void Frame() override;
     void SaveScreenshot(const std::string& folder, const std::string& extension) override;
-    void SetRecording(bool on) override { m_recording = on ? 1 : 0; }
+    void SetRecording(bool on) override
+    {
+        m_recording = on ? 1 : 0;
+        m_recordPacer.Reset();
+    }
+    // While recording, waits as long as the frame pacer says before the frame's 50 ms are
+    // counted, so that the screen keeps time with the music that plays in real time.
+    void PaceRecordedFrame();
+    // Where that pace reads real time and how it waits: the steady clock and a sleep of the
+    // thread, unless a test gives its own (null: back to those).
+    using PaceSleep = void (*)(uint32_t ms);
+    static void SetPaceClock(const plat::clock::ITimeSource* source, PaceSleep sleep);
 
     // The lost-connection box was closed: back to the log-in state.
     void OnLostConnectionClosed();
@@ -46,4 +61,5 @@ public:
     IUINoticeDlg* m_lostConnectionDlg = nullptr;
     // Render part: false when the device is lost, which ends the frame's drawing.
     bool m_sceneBegun = false;
+    plat::clock::CFramePacer m_recordPacer{50};
 };

@@ -105,7 +105,8 @@ void UpdateCursor(CQelGameMgr&)
         cursor->Update();
 }
 
-// While a video is recorded every frame counts exactly 50 ms, however long it took.
+// While a video is recorded every frame counts exactly 50 ms, however long it took, and a frame
+// that came sooner waits for its 50 ms of real time first.
 void TickLocalClock(CQelGameMgr& game)
 {
     CInstanceMgr* inst = CInstanceMgr::Get();
@@ -113,6 +114,7 @@ void TickLocalClock(CQelGameMgr& game)
     if (!clock)
         return;
     if (game.IsRecording()) {
+        game.PaceRecordedFrame();
         clock->SetTime(clock->GetTime() + 50);
         clock->SetFrameTime(50);
     } else {

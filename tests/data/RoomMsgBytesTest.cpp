@@ -24,7 +24,7 @@ std::vector<uint8_t> Body(const CMsg& m)
 }
 
 // A player block with pet, baby, two worn items and two kind values, as 3004 carries it.
-CByteWriter PlayerBlockBytes()
+CByteWriter PlayerBlockBytes(const std::string& petName = "dog", const std::string& babyName = "kid")
 {
     CByteWriter w;
     Str(w, "Ann").U16(12).U8(1).U8(0).U8(1).U8(2).U8(1).U8(3).U8(4).U8(255); // name .. preset
@@ -35,19 +35,19 @@ CByteWriter PlayerBlockBytes()
     w.U32(30).U32(31).U32(32).U32(33);                                       // V6..V9
     w.U32(2).U32(26393).U32(30010);                                          // worn items
     w.U32(4);                                                                // pet id
-    Str(w, "dog").U32(1000121);
+    Str(w, petName).U32(1000121);
     Str(w, "t").U8(1).U8(3).U32(50).U16(6).U16(7).U16(8).U8(2);
     for (int i = 0; i < 13; ++i)
         w.U32(uint32_t(i + 100));
     w.U32(9);                                                                // baby id
-    Str(w, "kid").U32(1100001).U8(1).U16(2).U8(3).U8(4);
+    Str(w, babyName).U32(1100001).U8(1).U16(2).U8(3).U8(4);
     w.U8(40).U8(41).U8(42).U8(43);                                           // B9..B12
     w.U32(2).U32(77).U8(3).U32(88).U8(9);                                    // kinds
     w.U32(1).U32(112).U32(113);                                              // V11..V13
     return w;
 }
 
-SRoomPlayerSpec PlayerBlockSpec()
+SRoomPlayerSpec PlayerBlockSpec(const std::string& petName = "dog", const std::string& babyName = "kid")
 {
     SRoomPlayerSpec p;
     p.name = "Ann";
@@ -81,7 +81,7 @@ SRoomPlayerSpec PlayerBlockSpec()
         p.v6to9[i] = 30 + i;
     p.worn = {26393, 30010};
     p.petId = 4;
-    p.pet.name = "dog";
+    p.pet.name = petName;
     p.pet.kind = 1000121;
     p.pet.text2 = "t";
     p.pet.isOut = 1;
@@ -94,7 +94,7 @@ SRoomPlayerSpec PlayerBlockSpec()
     for (int i = 0; i < 13; ++i)
         p.pet.dressInWireOrder[i] = 100 + i;
     p.babyId = 9;
-    p.baby.name = "kid";
+    p.baby.name = babyName;
     p.baby.value1 = 1100001;
     p.baby.byte2 = 1;
     p.baby.value2 = 2;
@@ -150,6 +150,27 @@ TEST_F(RoomSessionTest, PlayerBlockLayout)
     EXPECT_EQ(p->m_room.visible, 1);
     EXPECT_EQ(p->m_seat, 6);
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{14000}));
+}
+
+// The longest names arrive whole: a baby name of eight double-byte characters (sixteen GBK
+// bytes) and a pet name of six (twelve bytes).
+TEST_F(RoomSessionTest, TheLongestBabyAndPetNamesArriveWhole)
+{
+    const std::string babyName = "\xBB\xB6\xBB\xB6\xCF\xB2\xCF\xB2\xD0\xA1\xB1\xA6\xB1\xB4\xB6\xF9";
+    const std::string petName = "\xD0\xA1\xB9\xB7\xCD\xF4\xCD\xF4\xCD\xFA\xB2\xC6";
+    ASSERT_EQ(babyName.size(), 16u);
+    CByteWriter w;
+    w.U8(0).U8(2);
+    const CByteWriter block = PlayerBlockBytes(petName, babyName);
+    w.Raw(block.bytes.data(), block.bytes.size());
+    EXPECT_EQ(Body(MakePlayerEntered(0, 2, PlayerBlockSpec(petName, babyName))), w.bytes);
+    ASSERT_TRUE(Room(MakeBytes(3004, w.bytes)));
+    CPlayerInfo* p = m_mgr->FindPlayer("Ann");
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->m_pBaby, nullptr);
+    EXPECT_EQ(std::string(p->m_pBaby->m_name), babyName);
+    ASSERT_NE(p->m_pCurrentPet, nullptr);
+    EXPECT_EQ(std::string(p->m_pCurrentPet->m_name), petName);
 }
 
 TEST_F(RoomSessionTest, HouseBlockLayout)

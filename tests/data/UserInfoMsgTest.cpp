@@ -283,6 +283,17 @@ TEST_F(UserInfoTest, BabyOnlyWhenItsIdIsNotMinusOne)
     EXPECT_EQ(Own().m_points3, 3);
 }
 
+// The own baby's name of eight double-byte characters (sixteen GBK bytes) arrives whole.
+TEST_F(UserInfoTest, ASixteenByteBabyNameArrivesWhole)
+{
+    SUserInfoSpec s = Spec();
+    s.babyId = 3;
+    s.baby.name = "\xBB\xB6\xBB\xB6\xCF\xB2\xCF\xB2\xD0\xA1\xB1\xA6\xB1\xB4\xB6\xF9";
+    Deliver(MakeUserInfo(s));
+    ASSERT_NE(Own().m_pBaby, nullptr);
+    EXPECT_EQ(std::string(Own().m_pBaby->m_name), s.baby.name);
+}
+
 TEST_F(UserInfoTest, PartnerTeamMemberOrder)
 {
     struct Case {

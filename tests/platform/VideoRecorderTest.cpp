@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/video/TrackMixer.h"
+#include "platform/video/VideoEncoder.h"
 #include "platform/video/VideoRecorder.h"
 #include "support/TempFolder.h"
 #include "support/files/AudioFixtures.h"
@@ -96,6 +99,51 @@ TEST(VideoRecorder, ThirtyFramesAndTwoSongsOpenAsAPlayerSeesThem)
     EXPECT_GT(fixture::PeakBetween(probe.audio, Frame(100), Frame(900)), 8000);
     EXPECT_EQ(fixture::PeakBetween(probe.audio, Frame(1010), Frame(1490)), 0);
     EXPECT_EQ(fixture::PeakBetween(probe.audio, Frame(2510), Frame(3000)), 0);
+}
+
+// The stream declares the Simple profile level whose limits hold 800 x 600 at 20 frames a
+// second: level 6 (1900 macroblocks a picture, 38,000 a second; level 5 holds 1620 a picture).
+// The declaration is the byte after the visual object sequence start code 00 00 01 B0.
+TEST(VideoRecorder, TheStreamDeclaresALevelThatHoldsItsPictures)
+{
+    SRun run("video_level");
+    auto rec = run.NewRecorder();
+    ASSERT_TRUE(rec->Open(run.At("temp.avi")));
+    rec->SetFrameRate(20);
+    for (int i = 0; i < 3; ++i) {
+        auto frame = fixture::TestPatternFrame(i, kW, kH);
+        ASSERT_TRUE(rec->AddFrame(frame.data(), frame.size())) << i;
+    }
+    rec->Stop();
+    rec->SetVideoFormat(kW, kH, 32);
+    rec->SetLength(150, 0);
+    ASSERT_TRUE(rec->Save(run.At("final.avi"))) << (run.log.empty() ? "" : run.log.back());
+    std::ifstream in(run.At("final.avi"), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const uint8_t startCode[] = {0x00, 0x00, 0x01, 0xB0};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(startCode), std::end(startCode));
+    ASSERT_NE(at, bytes.end());
+    ASSERT_LT(at + 4, bytes.end());
+    EXPECT_EQ(at[4], 0x06) << "Simple profile (0), level 6";
+    fixture::SVideoProbe probe;
+    ASSERT_TRUE(fixture::ProbeVideo(run.At("final.avi"), probe));
+    EXPECT_EQ(probe.videoProfile, 0);
+    EXPECT_EQ(probe.videoLevel, 6);
+    EXPECT_EQ(probe.frames, 3);
+}
+
+// The lowest level that holds a size and rate, by the level limits; none past level 6.
+TEST(VideoRecorder, SimpleProfileLevelsBySizeAndRate)
+{
+    struct SCase {
+        int width, height, fps, level;
+    };
+    for (const SCase c : {SCase{176, 144, 15, 1}, SCase{352, 288, 15, 2}, SCase{352, 288, 30, 3},
+                          SCase{640, 480, 30, 4}, SCase{720, 576, 25, 5}, SCase{800, 600, 20, 6},
+                          SCase{800, 600, 30, 6}, SCase{1280, 720, 30, 6}, SCase{1920, 1080, 30, 0},
+                          SCase{800, 600, 0, 0}})
+        EXPECT_EQ(plat::video::SimpleProfileLevel(c.width, c.height, c.fps), c.level)
+            << c.width << "x" << c.height << "@" << c.fps;
 }
 
 TEST(VideoRecorder, OneFrameOrNoneMakesNoVideo)

@@ -18,6 +18,9 @@
 #include "system/motion/MotionLib.h"
 #include "system/base/QelException.h"
 #include "system/QelGameMgr.h"
+#include "system/InstanceMgr.h"
+#include "platform/clock/LocalTime.h"
+#include "platform/clock/TimeSource.h"
 #include "ui/BgSceneMgr.h"
 #include "support/files/ArchiveWriter.h"
 #include "support/TempCwd.h"
@@ -199,6 +202,52 @@ TEST_F(GameMgrRender, PassesSetTheirCamerasAndClearDepth)
     EXPECT_EQ(SeenAt("CQelUIMgr::RenderScreens").depthClears, 1u);
     EXPECT_EQ(SeenAt("SetInterfaceEffectView").depthClears, 2u);
     EXPECT_EQ(SeenAt("CQelUIMgr::RenderFadeTop").depthClears, 3u);
+}
+
+// While recording, each frame counts 50 ms on the local clock and first waits until 50 ms of
+// real time have passed since the one before: frames drawn faster wait out the rest, a slow
+// frame is made up by the next ones, which do not wait until they are back in time. Without
+// recording nothing waits.
+namespace qelgamemgrpace {
+plat::clock::FakeTimeSource g_real(1000);
+std::vector<uint32_t> g_waits;
+void WaitOnTheFakeClock(uint32_t ms)
+{
+    g_waits.push_back(ms);
+    g_real.Advance(ms);
+}
+} // namespace qelgamemgrpace
+
+TEST_F(GameMgr, RecordedFramesKeepTimeWithTheRealClock)
+{
+    using qelgamemgrpace::g_real;
+    using qelgamemgrpace::g_waits;
+    g_waits.clear();
+    CInstanceMgr instance(nullptr, CreateLocalTime(&g_real), nullptr);
+    ILocalTime& local = *instance.GetLocalTime();
+    CQelGameMgr game;
+    CQelGameMgr::SetPaceClock(&g_real, &qelgamemgrpace::WaitOnTheFakeClock);
+    game.SetRecording(true);
+    const uint32_t start = local.GetTime();
+    game.Frame();             // the first frame of the run: nothing to wait for
+    g_real.Advance(10);       // frames drawn in 10 ms wait out the other 40
+    game.Frame();
+    g_real.Advance(10);
+    game.Frame();
+    EXPECT_EQ(g_waits, (std::vector<uint32_t>{40, 40}));
+    g_real.Advance(130);      // a frame of 130 ms: the next two come at once, the third waits
+    game.Frame();
+    game.Frame();
+    g_real.Advance(10);
+    game.Frame();
+    EXPECT_EQ(g_waits, (std::vector<uint32_t>{40, 40, 10}));
+    EXPECT_EQ(local.GetTime() - start, 6u * 50u);
+    game.SetRecording(false);
+    g_real.Advance(1);
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(g_waits.size(), 3u);
+    CQelGameMgr::SetPaceClock(nullptr, nullptr);
 }
 
 // While recording, the frame is drawn into the recording target and copied out of it.

@@ -44,7 +44,9 @@ public:
     CBabyInfo() { Reset(); }
     void Reset();
 
-    char m_name[16];
+    // Sixteen bytes of name (eight double-byte characters) and the terminator, as the replay
+    // file and the messages carry it.
+    char m_name[17];
     int32_t m_id;
     uint32_t m_value1; // 1100000 boy, 1100001 girl
     uint8_t m_byte1, m_byte2;

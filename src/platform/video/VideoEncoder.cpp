@@ -16,6 +16,24 @@ namespace {
 constexpr int kQuantiser = 3;
 } // namespace
 
+int SimpleProfileLevel(int width, int height, int fps)
+{
+    struct SLevel {
+        int level;
+        int64_t perPicture; // macroblocks
+        int64_t perSecond;
+    };
+    static constexpr SLevel kLevels[] = {{1, 99, 1485},     {2, 396, 5940},     {3, 396, 11880},
+                                         {4, 1200, 36000},  {5, 1620, 40500},   {6, 3600, 108000}};
+    if (width <= 0 || height <= 0 || fps <= 0)
+        return 0;
+    const int64_t blocks = int64_t((width + 15) / 16) * int64_t((height + 15) / 16);
+    for (const SLevel& l : kLevels)
+        if (blocks <= l.perPicture && blocks * fps <= l.perSecond)
+            return l.level;
+    return 0;
+}
+
 std::string AvErrorText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -72,6 +90,11 @@ bool CBaseObj::SEncoder::Start(int width, int height, int fps, std::string& erro
     codec->pix_fmt = AV_PIX_FMT_YUV420P;
     codec->flags |= AV_CODEC_FLAG_QSCALE;
     codec->global_quality = FF_QP2LAMBDA * kQuantiser;
+    // Without these the encoder declares Simple profile level 1, far below the picture's size.
+    if (const int level = SimpleProfileLevel(width, height, fps)) {
+        codec->profile = FF_PROFILE_MPEG4_SIMPLE;
+        codec->level = level;
+    }
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int rc = avcodec_open2(codec, encoder, nullptr);

@@ -41,4 +41,9 @@ struct CBaseObj::SEncoder {
 // FFmpeg's text for an error code.
 std::string AvErrorText(int code);
 
+// The lowest level of MPEG-4 Part 2's Simple profile whose limits (macroblocks a picture and
+// macroblocks a second) hold pictures of this size at this rate; 0 when no level does. The
+// stream declares it, so that a decoder that checks the level takes the video.
+int SimpleProfileLevel(int width, int height, int fps);
+
 } // namespace plat::video

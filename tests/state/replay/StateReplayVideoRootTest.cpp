@@ -158,7 +158,11 @@ protected:
         CStateFactory::Register(1, [withEnd] { return MakeReplay(withEnd); });
         CQelGameMgr::SetObserver(&AfterStates);
         CSysRoot::SetObserver(&testsupport::ActivateAtStart);
+        // The frames' pace to the real clock is the game manager's test; here the recording
+        // runs as fast as it draws.
+        CQelGameMgr::SetPaceClock(nullptr, [](uint32_t) {});
         EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+        CQelGameMgr::SetPaceClock(nullptr, nullptr);
         CQelGameMgr::SetObserver(nullptr);
         EXPECT_TRUE(g_seen.boxes.empty()) << (g_seen.boxes.empty() ? std::string() : g_seen.boxes.front());
     }

@@ -104,6 +104,8 @@ bool ProbeVideo(const std::string& path, SVideoProbe& out, const std::function<v
     }
     avcodec_send_packet(s.video, nullptr);
     TakeVideoFrames(s, out, onFrame);
+    out.videoProfile = s.video->profile;
+    out.videoLevel = s.video->level;
     if (s.audio) {
         avcodec_send_packet(s.audio, nullptr);
         TakeAudioFrames(s, out);

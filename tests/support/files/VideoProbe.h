@@ -15,6 +15,8 @@ struct SVideoProbe {
     int width = 0;
     int height = 0;
     double frameRate = 0;    // the stream's average frame rate
+    int videoProfile = -99;  // as the decoder read them from the stream (-99 none)
+    int videoLevel = -99;
     int frames = 0;          // pictures decoded
     bool hasAudio = false;
     std::string audioCodec;

@@ -25,26 +25,40 @@ void Warn(const std::string& text)
 
 using replayfile::CByteCursor;
 
+// A count of records of `size` bytes, cut to what the bytes left hold (`cut` says whether it was).
+uint32_t RecordCount(CByteCursor& in, size_t size, const char* what, bool& cut)
+{
+    const uint32_t said = in.U32();
+    const uint32_t n = in.Count(said, size, what);
+    cut = n < said;
+    return n;
+}
+
+// After the whole records of a cut count, the bytes left are the start of the record the file
+// was cut inside: nothing after it is read, as in a file that ends there.
+void EndAtCutRecord(CByteCursor& in, bool cut)
+{
+    if (cut)
+        in.Skip(in.Left());
+}
+
 void ReadStepRecords(CByteCursor& in, std::vector<SReplayStepRecord>& out)
 {
-    const uint32_t n = in.Count(in.U32(), vzreplayfile::kStepRecordSize, "sequence record");
-    out.resize(n);
+    bool cut = false;
+    out.resize(RecordCount(in, vzreplayfile::kStepRecordSize, "sequence record", cut));
     for (SReplayStepRecord& r : out)
         in.Bytes(r.bytes, sizeof r.bytes);
+    EndAtCutRecord(in, cut);
 }
 
 void ReadStepLists(CByteCursor& in, SVZReplayFileData& out)
 {
-    // Every list holds at least its own count.
-    const uint32_t lists = in.Count(in.U32(), 4, "sequence list");
-    out.stepLists.resize(lists);
-    for (std::vector<SReplayStepRecord>& list : out.stepLists) {
-        ReadStepRecords(in, list);
-        if (in.WasCut() || in.WasOverCount())
-            return;
-    }
-    ReadStepRecords(in, out.stepList);
     out.hasStepLists = true;
+    // Every list holds at least its own count; lists past the file's end are not made.
+    const uint32_t lists = in.Count(in.U32(), 4, "sequence list");
+    for (uint32_t i = 0; i < lists && !in.AtEnd(); ++i)
+        ReadStepRecords(in, out.stepLists.emplace_back());
+    ReadStepRecords(in, out.stepList);
 }
 
 // The normal style's seat records of every round and player: read and dropped. Each group
@@ -53,29 +67,34 @@ void SkipSeatGroups(CByteCursor& in, uint32_t rounds, uint32_t players)
 {
     if (players == 0)
         return;
-    for (uint32_t r = 0; r < rounds && !in.WasCut() && !in.WasOverCount(); ++r)
-        for (uint32_t i = 0; i < players && !in.WasCut() && !in.WasOverCount(); ++i) {
+    for (uint32_t r = 0; r < rounds && !in.AtEnd(); ++r)
+        for (uint32_t i = 0; i < players && !in.AtEnd(); ++i) {
             in.U32();
-            const uint32_t n = in.Count(in.U32(), vzreplayfile::kSeatRecordSize, "seat record");
+            bool cut = false;
+            const uint32_t n = RecordCount(in, vzreplayfile::kSeatRecordSize, "seat record", cut);
             in.Skip(size_t(n) * vzreplayfile::kSeatRecordSize);
+            EndAtCutRecord(in, cut);
         }
 }
 
+// A block cut short keeps what was read before the cut; one whose seat itself is cut is none.
 void ReadPlayers(CByteCursor& in, int tag, int fileDate, SVZReplayFileData& out)
 {
     const replayfile::SPlayerBlockLayout layout = vzreplayfile::PlayerBlockLayout(tag, fileDate);
     const uint32_t count = out.PlayerCount();
-    for (uint32_t i = 0; i < count && !in.WasCut(); ++i) {
+    for (uint32_t i = 0; i < count && !in.AtEnd(); ++i) {
         const uint32_t seat = in.U32();
+        if (in.WasCut())
+            return;
         SReplayPlayer block = replayfile::FreshPlayerBlock();
         uint8_t noPetDance = 0;
         replayfile::ReadPlayerBlock(in, layout, false, block, noPetDance);
-        if (in.WasCut())
-            return;
         if (seat >= uint32_t(SVZReplayFileData::kSeats)) {
             Warn("the player block of seat " + std::to_string(seat) + " is read and dropped");
             continue;
         }
+        if (in.WasCut())
+            Warn("the file ends inside the player block of seat " + std::to_string(seat) + ": what was read is kept");
         if (out.players[seat])
             Warn("a second player block of seat " + std::to_string(seat) + " takes the seat");
         auto record = std::make_unique<CPlayerInfo>();
@@ -84,7 +103,9 @@ void ReadPlayers(CByteCursor& in, int tag, int fileDate, SVZReplayFileData& out)
     }
 }
 
-// The reading itself; false when the file is refused (already logged).
+// The reading itself; false when the file is refused (already logged). A file that ends early
+// is read as far as it goes: the reads past its end give nothing, counts are cut to the bytes
+// left, and what was read before the cut is kept.
 bool Read(CByteCursor& in, int fileDate, SVZReplayFileData& out)
 {
     in.Bytes(out.tag, replayfile::kTagSize);
@@ -97,10 +118,6 @@ bool Read(CByteCursor& in, int fileDate, SVZReplayFileData& out)
     }
     in.Bytes(out.room, sizeof out.room);
     out.roundCount = in.U32();
-    if (in.WasCut()) {
-        Warn("the file ends inside its room block");
-        return false;
-    }
     if (out.Mode() > vzreplayfile::kLastMode) {
         Warn("mode " + std::to_string(out.Mode()) + " has no screen");
         return false;
@@ -113,18 +130,16 @@ bool Read(CByteCursor& in, int fileDate, SVZReplayFileData& out)
         ReadStepLists(in, out);
     else
         SkipSeatGroups(in, out.roundCount, out.PlayerCount());
-    const uint32_t events = in.Count(in.U32(), sizeof(SReplayEvent), "event");
-    out.events.resize(events);
+    bool cut = false;
+    out.events.resize(RecordCount(in, sizeof(SReplayEvent), "event", cut));
     for (SReplayEvent& e : out.events)
         in.Bytes(&e, sizeof e);
+    EndAtCutRecord(in, cut);
     if (tag >= kFirstMonsterTag)
         in.Skip(kMonsterRecordSize);
-    if (!in.WasCut() && !in.WasOverCount())
-        ReadPlayers(in, tag, fileDate, out);
-    if (in.WasCut() || in.WasOverCount()) {
-        Warn("the file is shorter than its counts say");
-        return false;
-    }
+    ReadPlayers(in, tag, fileDate, out);
+    if (in.WasCut() || in.WasOverCount())
+        Warn("the file ends before its layout does: what it holds is kept");
     return true;
 }
 

@@ -2,9 +2,10 @@
 // Reads the bytes of a replay file of the second play style (versions 5 to 13) into what the
 // replay state 19 keeps: tag, the 376-byte room block, the round count, the engine's sequence
 // lists, the events and the recorded players. Files come from anybody: a file that could hurt
-// the screen (a tag outside the nine versions, a mode without a layout, a count past the file's
-// end, a cut file, more than six players) is refused whole and the replay opens empty; a player
-// block of a seat outside 0..5 is logged and dropped.
+// the screen (a tag outside the nine versions, a mode without a layout, more than six players)
+// is refused whole and the replay opens empty; a file that ends early is read as far as it goes
+// (counts cut to the bytes left, what was read before the cut kept); a player block of a seat
+// outside 0..5 is logged and dropped.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

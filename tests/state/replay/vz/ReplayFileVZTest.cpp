@@ -1,6 +1,7 @@
 // The second style's replay file: each layout against bytes written out by hand, files of the
 // replay writer (tags 5..12) and of the recorder (tag 13), the version and date rules, the
-// events back into the recorder by kind and version, and hostile files refused whole.
+// events back into the recorder by kind and version, hostile files refused whole, and files cut
+// short read as far as they go.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,6 +66,18 @@ struct SBytes {
     }
 };
 
+// A recorder recording a room block of this mode and player count, in play style 1.
+void StartStyleOne(CReplayRecorder& rec, uint8_t mode, int32_t players)
+{
+    rec.Reset(nullptr);
+    int32_t room[CReplayRecorder::kRoomValues] = {};
+    room[5] = players; // the player count at 20
+    reinterpret_cast<uint8_t*>(room)[42] = mode;
+    reinterpret_cast<uint8_t*>(room)[144] = 1;
+    rec.SetRoomInfo(room);
+    rec.StartRecording();
+}
+
 int Read(const std::vector<uint8_t>& bytes, SVZReplayFileData& out, int date = 0)
 {
     return vzreplayfile::ReadBytes(bytes.data(), bytes.size(), date, out);
@@ -127,17 +140,11 @@ TEST(ReplayFileVZ, AStyleZeroFileSkipsRoundTimesPlayerSeatGroupsByHand)
 }
 
 // The recorder's own file (tag 13): players with pets and babies are read whole, up to the
-// file's last byte (a file one byte shorter is refused).
+// file's last byte (a file one byte shorter loses only the last player's last byte).
 TEST(ReplayFileVZ, TheRecordersFileWithPetsAndBabiesEndsAtTheFilesEnd)
 {
     CReplayRecorder rec;
-    rec.Reset(nullptr);
-    int32_t room[CReplayRecorder::kRoomValues] = {};
-    room[5] = 2;                                       // players at 20
-    reinterpret_cast<uint8_t*>(room)[42] = 7;
-    reinterpret_cast<uint8_t*>(room)[144] = 1;
-    rec.SetRoomInfo(room);
-    rec.StartRecording();
+    StartStyleOne(rec, 7, 2);
     for (int seat : {0, 4}) {
         SReplayPlayer p;
         std::snprintf(p.name, sizeof p.name, "S%d", seat);
@@ -149,6 +156,7 @@ TEST(ReplayFileVZ, TheRecordersFileWithPetsAndBabiesEndsAtTheFilesEnd)
         p.babyValue = 2;
         std::strcpy(p.babyName, "Baby");
         p.items[20] = 9000 + uint32_t(seat);
+        p.bytes13[1] = 1; // the dancer flag, the block's last byte
         rec.AddPlayer(p, seat, nullptr);
     }
     rec.AddEvent(0, 4, 100, 1, 2, 3, 4);
@@ -166,9 +174,14 @@ TEST(ReplayFileVZ, TheRecordersFileWithPetsAndBabiesEndsAtTheFilesEnd)
         EXPECT_EQ(d.players[seat]->m_pCurrentPet, d.players[seat]->m_pets[0]);
         EXPECT_STREQ(d.players[seat]->m_pCurrentPet->m_name, "Pet");
         EXPECT_TRUE(d.players[seat]->m_pBaby);
+        EXPECT_EQ(d.players[seat]->m_dancerFlag, 1);
     }
     bytes.pop_back();
-    EXPECT_EQ(Read(bytes, d), vzreplayfile::READ_REFUSED);
+    ASSERT_EQ(Read(bytes, d), vzreplayfile::READ_OK);
+    ASSERT_TRUE(d.players[0] && d.players[4]);
+    EXPECT_EQ(d.players[0]->m_dancerFlag, 1);
+    EXPECT_EQ(d.players[4]->m_wornItems[20], 9004);
+    EXPECT_EQ(d.players[4]->m_dancerFlag, 0);
 }
 
 // Version 12 grew its body items by date; a player's 21st item exists only from 130425 on.
@@ -274,16 +287,12 @@ TEST(ReplayFileVZ, HostileFilesAreRefusedWhole)
         std::vector<uint8_t> bytes;
         int result;
     };
-    std::vector<uint8_t> cut = file(0, 0, 0);
-    cut.resize(cut.size() - 3);
     SBytes unknown;
     unknown.Text("REPLAY000004", 12).Room(0, 0, 1);
     const SCase cases[] = {
         {"fine", file(0, 0, 0), vzreplayfile::READ_OK},
         {"mode 12", file(12, 0, 0), vzreplayfile::READ_REFUSED},
         {"seven players", file(0, 7, 0), vzreplayfile::READ_REFUSED},
-        {"0xFFFFFFFF lists", file(0, 0, 0xFFFFFFFFu), vzreplayfile::READ_REFUSED},
-        {"cut", cut, vzreplayfile::READ_REFUSED},
         {"version 4", unknown.b, vzreplayfile::READ_UNKNOWN_TAG},
         {"nothing", {}, vzreplayfile::READ_UNKNOWN_TAG},
     };
@@ -296,11 +305,99 @@ TEST(ReplayFileVZ, HostileFilesAreRefusedWhole)
             EXPECT_EQ(d.tag[0], 0);
         }
     }
-    // A huge round count of a style-0 file ends with the file, refused.
-    SBytes rounds;
-    rounds.Text("REPLAY000013", 12).Room(0, 2, 0).U32(0xFFFFFFFFu).U32(0).U32(0);
+}
+
+// Counts past the file's end are cut to the bytes left and end with the file: a list count of
+// 0xFFFFFFFF makes the lists the words left hold; a huge round count of a style-0 file skips
+// groups until the file ends, and nothing after them is invented.
+TEST(ReplayFileVZ, CountsPastTheFilesEndEndWithTheFile)
+{
+    SBytes lists;
+    lists.Text("REPLAY000013", 12).Room(0, 0, 1).U32(1).U32(0xFFFFFFFFu).U32(0).U32(0).U32(0).U8(0);
     SVZReplayFileData d;
-    EXPECT_EQ(Read(rounds.b, d), vzreplayfile::READ_REFUSED);
+    ASSERT_EQ(Read(lists.b, d), vzreplayfile::READ_OK);
+    EXPECT_EQ(d.stepLists.size(), 3u);
+    EXPECT_TRUE(d.stepList.empty() && d.events.empty());
+    SBytes rounds;
+    rounds.Text("REPLAY000013", 12).Room(3, 2, 0).U32(0xFFFFFFFFu).U32(0).U32(0);
+    ASSERT_EQ(Read(rounds.b, d), vzreplayfile::READ_OK);
+    EXPECT_EQ(d.Mode(), 3);
+    EXPECT_TRUE(d.events.empty());
+    for (const auto& player : d.players)
+        EXPECT_FALSE(player);
+}
+
+// A file cut short is read as far as it goes. Cut 300 bytes before its end (inside the second
+// player's profile text): the lists, the events, the first player whole and the second player's
+// fields before the cut are kept.
+TEST(ReplayFileVZ, AFileCutBeforeItsEndKeepsWhatWasReadBeforeTheCut)
+{
+    CReplayRecorder rec;
+    StartStyleOne(rec, 5, 2);
+    for (int seat : {1, 3}) {
+        SReplayPlayer p;
+        std::snprintf(p.name, sizeof p.name, "S%d", seat);
+        p.babyIndex = 4;
+        p.babyValue = 1100001;
+        std::strcpy(p.babyName, "Tot");
+        p.items[20] = 9000 + uint32_t(seat);
+        p.bytes13[0] = 1; // the costume flag, past the cut in the second block
+        rec.AddPlayer(p, seat, nullptr);
+    }
+    for (uint32_t i = 0; i < 5; ++i)
+        rec.AddEvent(1, 4, 100 * i, int32_t(i));
+    std::vector<std::vector<SReplayStepRecord>> lists(2, std::vector<SReplayStepRecord>(1));
+    std::vector<SReplayStepRecord> single(3);
+    std::vector<uint8_t> bytes = rec.BuildFile(&lists, &single);
+    ASSERT_GT(bytes.size(), 300u);
+    bytes.resize(bytes.size() - 300);
+    SVZReplayFileData d;
+    ASSERT_EQ(Read(bytes, d), vzreplayfile::READ_OK);
+    EXPECT_EQ(d.Mode(), 5);
+    EXPECT_EQ(d.stepLists.size(), 2u);
+    EXPECT_EQ(d.stepList.size(), 3u);
+    ASSERT_EQ(d.events.size(), 5u);
+    EXPECT_EQ(d.events[4].Word(16), 4);
+    ASSERT_TRUE(d.players[1]);
+    EXPECT_STREQ(d.players[1]->m_name, "S1");
+    EXPECT_EQ(d.players[1]->m_wornItems[20], 9001);
+    EXPECT_EQ(d.players[1]->m_costumeFlag, 1);
+    ASSERT_TRUE(d.players[1]->m_pBaby);
+    EXPECT_STREQ(d.players[1]->m_pBaby->m_name, "Tot");
+    ASSERT_TRUE(d.players[3]);
+    EXPECT_STREQ(d.players[3]->m_name, "S3");
+    EXPECT_EQ(d.players[3]->m_wornItems[20], 9003);
+    ASSERT_TRUE(d.players[3]->m_pBaby);
+    EXPECT_EQ(d.players[3]->m_costumeFlag, 0);
+}
+
+// Cut inside the fourth event: the three whole events and the lists are kept; the fourth
+// event's bytes are not read as the monster or a player (seat word 0 among them), so the
+// replay has no player.
+TEST(ReplayFileVZ, AFileCutInsideTheFourthEventKeepsTheThreeBeforeIt)
+{
+    SBytes f;
+    f.Text("REPLAY000013", 12).Room(2, 1, 1).U32(1);
+    f.U32(1).U32(1).Fill(0xA1, 136); // one list of one record
+    f.U32(0);                        // the single list
+    f.U32(6).Event(1, 33, 500, 9, 4).Event(2, 29, 600, 8, 1).Event(0, 28, 700, 7, 2);
+    // The fourth event's first 20 bytes: seat 0, kind 33, time 0x200, state 1, then 4 bytes
+    // of value16: read on, bytes 5..8 would be seat word 0 of a player block.
+    f.U8(0).Fill(0, 3).U32(33).U32(0x200).U8(1).Fill(0, 3).U32(6);
+    SVZReplayFileData d;
+    ASSERT_EQ(Read(f.b, d), vzreplayfile::READ_OK);
+    EXPECT_EQ(d.Mode(), 2);
+    ASSERT_EQ(d.stepLists.size(), 1u);
+    ASSERT_EQ(d.stepLists[0].size(), 1u);
+    EXPECT_EQ(d.stepLists[0][0].bytes[0], 0xA1);
+    ASSERT_EQ(d.events.size(), 3u);
+    EXPECT_EQ(d.events[1].kind, 29);
+    EXPECT_EQ(d.events[1].time, 600u);
+    EXPECT_EQ(d.events[2].seat, 0);
+    EXPECT_EQ(d.events[2].Word(16), 7);
+    EXPECT_EQ(d.events[2].Byte(32), 2);
+    for (const auto& player : d.players)
+        EXPECT_FALSE(player);
 }
 
 // A player block of seat 7 is dropped; the others stay.
