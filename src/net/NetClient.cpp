@@ -18,7 +18,7 @@ void LogClient(int type, int line, const char* function, const std::string& text
 // Memory and count of the received messages waiting for the main thread before the network
 // thread stops reading; the count is also the most one ProcessMessages delivers.
 constexpr int64_t kDefaultQueueLimit = 64ll * 1024 * 1024;
-constexpr int64_t kDefaultQueueCount = 4096;
+constexpr int64_t kDefaultQueueCount = 1024;
 constexpr int64_t kDefaultRetryMs = 1000;
 constexpr int64_t kDefaultFrameTimeoutMs = 30000;
 

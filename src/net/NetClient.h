@@ -36,7 +36,7 @@ private:
     uint64_t m_generation = 0;
     bool m_loginPending = false;
     // Most messages one ProcessMessages delivers (the connection's queue count).
-    size_t m_deliverLimit = 4096;
+    size_t m_deliverLimit = 1024;
     SNetQueueStats m_lastStats; // of the connection that ended
     ENetClose m_closeReason = ENetClose::None;
     std::string m_errorText;

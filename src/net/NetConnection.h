@@ -17,7 +17,7 @@ struct SNetConnectionOptions {
     uint32_t frameLimit = 0;       // largest frame accepted
     uint32_t retryMs = 1000;       // pause before a failed attempt is tried again
     uint64_t queueLimit = 0;       // memory of the messages waiting for the main thread before reading pauses
-    uint32_t queueCount = 4096;    // messages waiting for the main thread before reading pauses
+    uint32_t queueCount = 1024;    // messages waiting for the main thread before reading pauses
     uint32_t frameTimeoutMs = 30000; // a frame begun and not finished within this time closes the connection
 };
 
