@@ -6,9 +6,9 @@
 //   bound, and the keep-alive probe sent after the flood is answered;
 // - a connection reset in the middle of a frame: the lost-connection box, and closing it leads
 //   back to the log-in screen.
-// Cost in the sanitised build: the flood test takes about a minute and a half (most of it the
-// chat lines' layout and the sanitizer's bookkeeping of 5,000,000 deliveries), the reset test a
-// few seconds.
+// Cost in the sanitised build: the flood test takes about a minute of one core (58 s user and
+// 16 s system time measured, start-up included; several minutes of wall time on a loaded
+// machine), the reset test a few seconds.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -44,7 +44,7 @@ constexpr int kChatLines = 100000;
 constexpr int kTinyFrames = 5000000;
 // The network side's default queue: reading pauses once this many messages wait, and one frame
 // delivers at most this many.
-constexpr uint64_t kQueueCount = 4096;
+constexpr uint64_t kQueueCount = 1024;
 // One read of 64 KiB may land on a full queue: at most this many empty frames of 6 bytes.
 constexpr uint64_t kOneRead = 65536 / 6;
 // The client's resident memory may grow by at most this much while it takes the flood (the
@@ -204,7 +204,7 @@ protected:
         g_wait = 0;
         g_delivered = 0;
         g_lastFrameMs = 0;
-        g_deadline = SDL_GetTicks64() + 600000;
+        g_deadline = SDL_GetTicks64() + 1200000;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -236,11 +236,14 @@ TEST_F(HostileServerRoot, AFloodOfChatLinesAndEmptyFramesStaysBounded)
 {
     g_plan = EPlan::Flood;
     CTestPeer peer;
-    // The chat line: sender and text; the empty frames carry an id nobody reads.
-    const std::string script = "timeout 60000\n"
+    // The chat line: sender and text (the script is UTF-8, this file's literals are GBK: ASCII
+    // alone reads the same in both); the empty frames carry an id nobody reads.
+    // The limit is a safety net: while the client lays out the chat lines (slow in the sanitised
+    // build) it reads nothing, and a loaded machine makes that minutes.
+    const std::string script = "timeout 600000\n"
                                 "accept\n"
                                 "until 2002\n"
-                                "flood " + std::to_string(kChatLines) + " 2013 str:\"洪水\" str:\"一行又一行\"\n"
+                                "flood " + std::to_string(kChatLines) + " 2013 str:\"flood\" str:\"line after line\"\n"
                                 "flood " + std::to_string(kTinyFrames) + " 65000\n"
                                 "send 10000\n"
                                 "until 10001\n";
@@ -260,16 +263,16 @@ TEST_F(HostileServerRoot, AFloodOfChatLinesAndEmptyFramesStaysBounded)
     EXPECT_LE(uint64_t(g_seen.largestFrameDelivery), kQueueCount);
     EXPECT_GE(g_seen.frames, uint64_t(kChatLines + kTinyFrames) / kQueueCount);
     // What waits for the game thread stays within the queue's bounds: messages, and memory of
-    // chat lines (each a record and a body of 20 bytes) or empty frames.
+    // chat lines (each a record and a body of 24 bytes) or empty frames.
     EXPECT_LE(g_seen.queue.peakMessages, kQueueCount + kOneRead);
-    EXPECT_LE(g_seen.queue.peakBytes, (kQueueCount + kOneRead) * (sizeof(CMsg) + 20));
+    EXPECT_LE(g_seen.queue.peakBytes, (kQueueCount + kOneRead) * (sizeof(CMsg) + 24));
     // The client as a whole.
     EXPECT_LE(g_seen.rssPeak - g_seen.rssAtStart, kMemoryGrowthBound);
     // The chat list keeps what it shows, and so do the lines kept for the next screen.
     EXPECT_GT(g_seen.chatRows, 0);
     EXPECT_LE(g_seen.chatRows, int(CChatSysMgr::kMaxRows));
     EXPECT_LE(g_seen.keptLines, ChatLineGroup::kMaxLines);
-    EXPECT_NE(g_seen.lastRowText.find("一行又一行"), std::string::npos) << g_seen.lastRowText;
+    EXPECT_NE(g_seen.lastRowText.find("line after line"), std::string::npos) << g_seen.lastRowText;
 }
 
 TEST_F(HostileServerRoot, AResetInTheMiddleOfAFrameShowsTheLostConnectionBoxAndLeadsBackToTheLogIn)
