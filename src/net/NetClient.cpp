@@ -15,9 +15,12 @@ void LogClient(int type, int line, const char* function, const std::string& text
     NetLog(type, ".\\net\\NetClient", line, function, text);
 }
 
-// Received bytes waiting for the main thread before the network thread stops reading.
+// Memory and count of the received messages waiting for the main thread before the network
+// thread stops reading; the count is also the most one ProcessMessages delivers.
 constexpr int64_t kDefaultQueueLimit = 64ll * 1024 * 1024;
+constexpr int64_t kDefaultQueueCount = 1024;
 constexpr int64_t kDefaultRetryMs = 1000;
+constexpr int64_t kDefaultFrameTimeoutMs = 30000;
 
 } // namespace
 
@@ -46,6 +49,10 @@ bool CNetClient::Connect(const char* host, int port) {
     options.retryMs = static_cast<uint32_t>(std::clamp<int64_t>(settings.GetInt("net.retryMs", kDefaultRetryMs), 10, 60000));
     options.queueLimit = static_cast<uint64_t>(
         std::clamp<int64_t>(settings.GetInt("net.queueLimit", kDefaultQueueLimit), options.frameLimit, 1ll << 40));
+    options.queueCount = static_cast<uint32_t>(std::clamp<int64_t>(settings.GetInt("net.queueCount", kDefaultQueueCount), 1, 1 << 20));
+    options.frameTimeoutMs = static_cast<uint32_t>(
+        std::clamp<int64_t>(settings.GetInt("net.frameTimeoutMs", kDefaultFrameTimeoutMs), 10, 600000));
+    m_deliverLimit = options.queueCount;
     m_closeReason = ENetClose::None;
     m_errorText.clear();
     m_connection = std::make_unique<CNetConnection>(std::move(options));
@@ -64,7 +71,9 @@ void CNetClient::CloseConnection(ENetClose reason, const std::string& text) {
     } else {
         m_closeReason = reason;
         m_errorText = text;
+        LogClient(NET_LOG_INFORMATION, __LINE__, "CNetClient::Close", text);
     }
+    m_lastStats = m_connection->GetQueueStats();
     m_connection.reset();
 }
 
@@ -112,7 +121,7 @@ int CNetClient::ProcessMessages() {
     if (!m_connection)
         return 0;
     std::deque<CMsg> messages;
-    m_connection->TakeMessages(messages);
+    m_connection->TakeMessages(messages, m_deliverLimit);
     const uint64_t generation = m_generation;
     int delivered = 0;
     for (CMsg& msg : messages) {
@@ -129,6 +138,12 @@ ENetClose CNetClient::GetCloseReason() const {
     if (m_connection)
         return m_connection->GetCloseReason();
     return m_closeReason;
+}
+
+SNetQueueStats CNetClient::GetQueueStats() const {
+    if (m_connection)
+        return m_connection->GetQueueStats();
+    return m_lastStats;
 }
 
 std::string CNetClient::GetLastErrorText() const {

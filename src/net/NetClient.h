@@ -26,6 +26,7 @@ public:
     int ProcessMessages() override;
     ENetClose GetCloseReason() const override;
     std::string GetLastErrorText() const override;
+    SNetQueueStats GetQueueStats() const override;
 
 private:
     void CloseConnection(ENetClose reason, const std::string& text);
@@ -34,6 +35,9 @@ private:
     // Counts connections, so that a delivery pass stops when a listener closes or reconnects.
     uint64_t m_generation = 0;
     bool m_loginPending = false;
+    // Most messages one ProcessMessages delivers (the connection's queue count).
+    size_t m_deliverLimit = 1024;
+    SNetQueueStats m_lastStats; // of the connection that ended
     ENetClose m_closeReason = ENetClose::None;
     std::string m_errorText;
 };

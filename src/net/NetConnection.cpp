@@ -1,5 +1,6 @@
 #include "net/NetConnection.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -24,12 +25,15 @@ void LogConnection(int type, int line, const char* function, const std::string& 
     NetLog(type, ".\\net\\NetConnection", line, function, text);
 }
 
+// Memory one waiting message takes: its record and its body.
+uint64_t QueueCost(const CMsg& m) { return sizeof(CMsg) + m.GetBodySize(); }
+
 } // namespace
 
 struct CNetConnection::Impl {
     explicit Impl(SNetConnectionOptions o)
         : options(std::move(o)), work(asio::make_work_guard(io)), tls(asio::ssl::context::tls_client), resolver(io),
-          retryTimer(io), reader(options.frameLimit) {}
+          retryTimer(io), frameTimer(io), reader(options.frameLimit) {}
 
     SNetConnectionOptions options;
     asio::io_context io;
@@ -39,6 +43,9 @@ struct CNetConnection::Impl {
     asio::ssl::context tls;
     Tcp::resolver resolver;
     asio::steady_timer retryTimer;
+    // Runs while a frame has begun and not ended: a server that stops in the middle of one is
+    // broken, not slow.
+    asio::steady_timer frameTimer;
     std::unique_ptr<TlsStream> stream;
     std::thread thread;
 
@@ -54,6 +61,7 @@ struct CNetConnection::Impl {
     bool writeScheduled = false;
     std::deque<CMsg> received;
     uint64_t receivedBytes = 0;
+    SNetQueueStats stats;
     bool readPaused = false;
 
     // Network thread only.
@@ -68,6 +76,8 @@ struct CNetConnection::Impl {
     void OnAttemptFailed(ENetClose why, const std::string& text, bool definite = false);
     void StartHandshake();
     void Read();
+    void WatchCutFrame();
+    bool OverQueueLimits() const { return received.size() >= options.queueCount || receivedBytes >= options.queueLimit; }
     void ResumeReading();
     void Write();
     void Fail(ENetClose why, const std::string& text);
@@ -144,7 +154,10 @@ void CNetConnection::Impl::StartHandshake() {
             const long verify = SSL_get_verify_result(stream->native_handle());
             if (verify != X509_V_OK)
                 text += std::string(" (certificate: ") + X509_verify_cert_error_string(verify) + ")";
-            OnAttemptFailed(ENetClose::HandshakeFailed, text);
+            // A refused certificate or a server that speaks no TLS 1.3 answers the same on every
+            // try; only a handshake that broke off (reset, closed) may go better the next time.
+            const bool refused = verify != X509_V_OK || ec.category() == asio::error::get_ssl_category();
+            OnAttemptFailed(ENetClose::HandshakeFailed, text, refused);
             return;
         }
         secured = SSL_version(stream->native_handle()) == TLS1_3_VERSION;
@@ -190,14 +203,32 @@ void CNetConnection::Impl::Fail(ENetClose why, const std::string& text) {
     }
     state = kClosed;
     secured = false;
-    LogConnection(why == ENetClose::PeerClosed ? NET_LOG_WARNING : NET_LOG_ERROR, __LINE__, "CNetConnection::Fail", text);
+    // The end of a connection, whatever its cause, is an event a reader of the run's log needs.
+    LogConnection(NET_LOG_ERROR, __LINE__, "CNetConnection::Fail", std::string(NetCloseName(why)) + ": " + text);
     asio::error_code ignored;
     if (stream)
         stream->lowest_layer().close(ignored);
     retryTimer.cancel();
+    frameTimer.cancel();
+}
+
+void CNetConnection::Impl::WatchCutFrame() {
+    const size_t buffered = reader.GetBufferedSize();
+    if (buffered == 0) {
+        frameTimer.cancel();
+        return;
+    }
+    frameTimer.expires_after(std::chrono::milliseconds(options.frameTimeoutMs));
+    frameTimer.async_wait([this, buffered](const asio::error_code& ec) {
+        if (ec || state != kConnected)
+            return;
+        Fail(ENetClose::BadFrame, "frame cut at byte " + std::to_string(buffered) + ": nothing more came for " +
+             std::to_string(options.frameTimeoutMs) + " ms");
+    });
 }
 
 void CNetConnection::Impl::Read() {
+    WatchCutFrame();
     stream->async_read_some(asio::buffer(readBuffer), [this](const asio::error_code& ec, size_t n) {
         if (ec) {
             if (ec == asio::error::eof || ec == asio::ssl::error::stream_truncated)
@@ -211,10 +242,12 @@ void CNetConnection::Impl::Read() {
         if (!parsed.empty()) {
             std::lock_guard<std::mutex> guard(lock);
             for (CMsg& m : parsed) {
-                receivedBytes += kFrameHeaderSize + m.GetBodySize();
+                receivedBytes += QueueCost(m);
                 received.push_back(std::move(m));
             }
-            pause = receivedBytes > options.queueLimit;
+            stats.peakMessages = std::max<uint64_t>(stats.peakMessages, received.size());
+            stats.peakBytes = std::max(stats.peakBytes, receivedBytes);
+            pause = OverQueueLimits();
             readPaused = pause;
         }
         parsed.clear();
@@ -230,6 +263,8 @@ void CNetConnection::Impl::Read() {
         }
         if (!pause)
             Read();
+        else
+            frameTimer.cancel(); // a paused reader waits for us, not for the server
     });
 }
 
@@ -238,7 +273,7 @@ void CNetConnection::Impl::ResumeReading() {
         return;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (!readPaused || receivedBytes > options.queueLimit)
+        if (!readPaused || OverQueueLimits())
             return;
         readPaused = false;
     }
@@ -300,6 +335,14 @@ ENetClose CNetConnection::GetCloseReason() const {
     return m_impl->reason;
 }
 
+SNetQueueStats CNetConnection::GetQueueStats() const {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    SNetQueueStats out = m_impl->stats;
+    out.messages = m_impl->received.size();
+    out.bytes = m_impl->receivedBytes;
+    return out;
+}
+
 std::string CNetConnection::GetErrorText() const {
     std::lock_guard<std::mutex> guard(m_impl->lock);
     return m_impl->errorText;
@@ -318,16 +361,18 @@ bool CNetConnection::QueueFrame(const CMsg& msg) {
     return true;
 }
 
-void CNetConnection::TakeMessages(std::deque<CMsg>& out) {
+void CNetConnection::TakeMessages(std::deque<CMsg>& out, size_t maxCount) {
     Impl* impl = m_impl.get();
     bool resume = false;
     {
         std::lock_guard<std::mutex> guard(impl->lock);
-        for (CMsg& m : impl->received)
+        for (size_t n = 0; n < maxCount && !impl->received.empty(); ++n) {
+            CMsg& m = impl->received.front();
+            impl->receivedBytes -= QueueCost(m);
             out.push_back(std::move(m));
-        impl->received.clear();
-        impl->receivedBytes = 0;
-        resume = impl->readPaused;
+            impl->received.pop_front();
+        }
+        resume = impl->readPaused && !impl->OverQueueLimits();
     }
     if (resume)
         asio::post(impl->io, [impl] { impl->ResumeReading(); });

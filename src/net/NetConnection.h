@@ -16,8 +16,11 @@ struct SNetConnectionOptions {
     std::string caFile;            // empty: the system's certificate store
     uint32_t frameLimit = 0;       // largest frame accepted
     uint32_t retryMs = 1000;       // pause before a failed attempt is tried again
-    uint64_t queueLimit = 0;       // received bytes waiting for the main thread before reading pauses
+    uint64_t queueLimit = 0;       // memory of the messages waiting for the main thread before reading pauses
+    uint32_t queueCount = 1024;    // messages waiting for the main thread before reading pauses
+    uint32_t frameTimeoutMs = 30000; // a frame begun and not finished within this time closes the connection
 };
+
 
 class CNetConnection {
 public:
@@ -43,8 +46,10 @@ public:
 
     // Queues a whole frame (header included) for writing. False when the connection is not up.
     bool QueueFrame(const CMsg& msg);
-    // Moves every received message to `out`, in arrival order.
-    void TakeMessages(std::deque<CMsg>& out);
+    // Moves at most `maxCount` received messages to `out`, in arrival order; reading resumes
+    // once what is left is under the limits.
+    void TakeMessages(std::deque<CMsg>& out, size_t maxCount);
+    SNetQueueStats GetQueueStats() const;
 
 private:
     struct Impl;

@@ -77,6 +77,15 @@ enum class ENetClose {
 };
 const char* NetCloseName(ENetClose reason);
 
+// What waits for the main thread on the current (or last) connection, and the most that ever
+// waited on it: the received messages the network thread holds until ProcessMessages takes them.
+struct SNetQueueStats {
+    uint64_t messages = 0;
+    uint64_t bytes = 0;        // memory they take: each message's record and its body
+    uint64_t peakMessages = 0;
+    uint64_t peakBytes = 0;
+};
+
 class INetHandler {
 public:
     INetHandler() = default;
@@ -110,14 +119,18 @@ public:
     virtual bool Send(const CMsg& msg, int flag, int reserved) = 0;
     bool Send(const CMsg* msg, int flag, int reserved) { return msg && Send(*msg, flag, reserved); }
 
-    // Main thread, once per frame: delivers every received message to the listeners in
-    // arrival order (each listener sees the message from its first field). Returns how many
-    // messages were delivered.
+    // Main thread, once per frame: delivers the received messages to the listeners in arrival
+    // order (each listener sees the message from its first field), at most one receive queue's
+    // worth ("net.queueCount") per call, so that a server that floods the client slows its
+    // frames by a bounded amount; the rest comes in the next calls. Returns how many messages
+    // were delivered.
     virtual int ProcessMessages() = 0;
 
     // Why the last connection ended, and a readable detail for the log or a tool.
     virtual ENetClose GetCloseReason() const = 0;
     virtual std::string GetLastErrorText() const = 0;
+    // The receive queue's size and high-water mark (zeros for a handler without one).
+    virtual SNetQueueStats GetQueueStats() const { return {}; }
 
     // The listener vector. The handler owns the listeners in it.
     std::vector<INetListener*>& GetListeners() { return m_listeners; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -299,3 +300,91 @@ TEST_F(NetClient, SendRefusals) {
 }
 
 } // namespace
+
+namespace net_client_hostile {
+
+// A server that floods the client with tiny frames is slowed down by the client, not the other
+// way round: no more than one queue's worth waits for the main thread, no call delivers more than
+// that, and nothing is lost or reordered.
+TEST_F(NetClient, AFloodOfTinyFramesStaysWithinTheQueueBounds) {
+    constexpr int kQueueCount = 256;
+    constexpr int kFlood = 200000;
+    plat::GetSettings().SetInt("net.queueCount", kQueueCount);
+    CTestPeer peer;
+    CMsg tiny(7), last(8);
+    peer.ExpectId(1).Flood(tiny, kFlood, 20000).Send(last);
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    int largestCall = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2); // a safety net only
+    while (received.msgs.empty() || received.msgs.back().GetID() != 8) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << received.msgs.size() << " " << client->GetLastErrorText();
+        largestCall = std::max(largestCall, client->ProcessMessages());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    Finish(peer);
+    ASSERT_EQ(received.msgs.size(), size_t(kFlood) + 1);
+    for (size_t i = 0; i < size_t(kFlood); ++i)
+        ASSERT_EQ(received.msgs[i].GetID(), 7) << i;
+    EXPECT_LE(largestCall, kQueueCount);
+    // Reading pauses once the queue is full; one read of 64 KiB (at most 10,923 empty frames of
+    // 6 bytes) may land on top of it.
+    const SNetQueueStats stats = client->GetQueueStats();
+    EXPECT_GT(stats.peakMessages, 0u);
+    EXPECT_LE(stats.peakMessages, uint64_t(kQueueCount) + 65536 / 6);
+    EXPECT_EQ(stats.peakBytes, stats.peakMessages * sizeof(CMsg)); // empty bodies: the records alone
+    plat::GetSettings().Erase("net.queueCount");
+}
+
+// A server that dies in the middle of a frame (a reset after half of it), or one that starts a
+// frame and never finishes it, ends the connection; the half frame is never delivered.
+TEST_F(NetClient, AFrameCutByAResetOrBySilenceEndsTheConnection) {
+    // Frame of 10 bytes announced (message 2013), 4 of them sent.
+    const std::vector<uint8_t> half = {0x0A, 0x00, 0x00, 0x00, 0xDD, 0x07, 0x01, 0x00};
+    struct Case {
+        const char* name;
+        bool reset;
+        ENetClose reason;
+    } cases[] = {{"reset", true, ENetClose::NetworkError}, {"silence", false, ENetClose::BadFrame}};
+    plat::GetSettings().SetInt("net.frameTimeoutMs", 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        received.msgs.clear();
+        CTestPeer peer;
+        peer.ExpectId(1).SendRaw(half);
+        if (c.reset)
+            peer.Reset();
+        else
+            peer.ExpectClosed(20000);
+        ConnectTo(peer);
+        ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+        ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 30000));
+        Finish(peer);
+        EXPECT_EQ(client->GetCloseReason(), c.reason) << client->GetLastErrorText();
+        EXPECT_TRUE(received.msgs.empty());
+        client->Close();
+    }
+    plat::GetSettings().Erase("net.frameTimeoutMs");
+}
+
+// A certificate the client refuses is refused the same way every time: even while a log-in
+// waits, the attempt ends at once (no retries until the log-in's timer runs out) with the reason.
+TEST_F(NetClient, ARefusedCertificateIsNotRetriedWhileALogInWaits) {
+    CTestPeer peer;
+    const CTestCert other = CTestCert::Make();
+    const std::string otherFile = other.WriteCertFile();
+    plat::GetSettings().SetString("net.caFile", otherFile);
+    peer.Accept(5000);
+    peer.Start();
+    client->SetLoginPending(1);
+    ASSERT_TRUE(client->Connect("127.0.0.1", peer.GetPort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnecting(); }, 20000));
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::HandshakeFailed);
+    EXPECT_NE(client->GetLastErrorText().find("certificate"), std::string::npos) << client->GetLastErrorText();
+    client->SetLoginPending(0);
+    peer.WaitDone(10000);
+    unlink(otherFile.c_str());
+}
+
+} // namespace net_client_hostile

@@ -30,7 +30,11 @@ TEST(PeerScript, StepsAndBodiesAsWritten) {
         "echo 3 100\n"
         "close\n"
         "\n"
-        "expect-close\n";
+        "expect-close\n"
+        "until 2002 700\n"
+        "flood 5000000 2013 str:\"a\" str:\"b\"\n"
+        "raw 0a000000 dd07\n"
+        "reset\n";
     ASSERT_TRUE(LoadPeerScript(text, peer, error)) << error;
     using K = SPeerStep;
     struct Want { K::EKind kind; uint16_t id; std::vector<uint8_t> bytes; bool any; int timeout; int count; int line; };
@@ -45,6 +49,10 @@ TEST(PeerScript, StepsAndBodiesAsWritten) {
         {K::kEcho, 0, {}, false, 100, 3, 9},
         {K::kClose, 0, {}, false, -1, 0, 10},
         {K::kExpectClosed, 0, {}, false, -1, 0, 12},
+        {K::kUntil, 2002, {}, false, 700, 0, 13},
+        {K::kFlood, 2013, {0x01, 0x00, 'a', 0x01, 0x00, 'b'}, false, -1, 5000000, 14},
+        {K::kSendRaw, 0, {0x0A, 0x00, 0x00, 0x00, 0xDD, 0x07}, false, -1, 0, 15},
+        {K::kReset, 0, {}, false, -1, 0, 16},
     };
     const auto& steps = peer.GetSteps();
     ASSERT_EQ(steps.size(), std::size(want));
@@ -73,6 +81,10 @@ TEST(PeerScript, BadLinesAreReportedWithTheirNumber) {
         {"raw\n", "line 1: raw needs bytes"},
         {"close now\n", "line 1: close takes 0 value(s)"},
         {"echo 0\n", "line 1: echo needs a message count"},
+        {"reset 1\n", "line 1: reset takes 0 value(s)"},
+        {"flood 0 5\n", "line 1: flood needs a message count and a message id"},
+        {"flood 10 5 u8:1 send 6\n", "line 1: flood sends one message"},
+        {"until\n", "line 1: until needs a message id (0 to 65535)"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;

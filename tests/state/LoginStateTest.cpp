@@ -240,6 +240,54 @@ TEST_F(LoginState, TimeoutCountsFromTheFirstConnectingFrame)
     EXPECT_FALSE(m_net->connecting);
 }
 
+// A server that takes the request and never answers it (or never sends the scene answer after
+// an accepted one) does not leave "登录中……" up for ever: 30 s after the request (or the accepted
+// answer) the attempt ends with "连接超时……" and the player can try again. A card question waits
+// for the player, not the server: no time runs while its dialog is open.
+TEST_F(LoginState, AnAnswerThatNeverComesEndsTheAttempt)
+{
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "after an accepted answer" : "after the request");
+        m_fx.clock->now = 1000;
+        LogIn();
+        if (accepted)
+            Deliver(1001, Accepted());
+        m_fx.clock->now = 5000;
+        m_state->MainStep(); // the wait is timed from here
+        m_fx.clock->now = 35000;
+        m_state->MainStep();
+        EXPECT_TRUE(m_state->IsRequestSent());
+        EXPECT_NE(m_fx.NoticeText(), logintext::kTimeout);
+        m_fx.clock->now = 35001;
+        m_state->MainStep();
+        EXPECT_EQ(m_fx.NoticeText(), logintext::kTimeout);
+        EXPECT_EQ(m_fx.NoticeKind(), 1);
+        EXPECT_FALSE(m_state->IsRequestSent());
+        EXPECT_FALSE(m_state->IsAnswerAccepted());
+        EXPECT_FALSE(m_net->IsConnected());
+        EXPECT_EQ(m_state->GetNextState(), -1);
+    }
+    m_fx.clock->now = 100000;
+    LogIn();
+    Deliver(1024, {});
+    ASSERT_NE(m_state->GetTokenDlg(), nullptr);
+    m_fx.clock->now = 200000;
+    m_state->MainStep();
+    EXPECT_TRUE(m_state->IsRequestSent());
+    EXPECT_NE(m_fx.NoticeText(), logintext::kTimeout);
+}
+
+// An accepted answer whose name is empty lets nobody in.
+TEST_F(LoginState, AnAcceptedAnswerWithoutANameIsRefused)
+{
+    LogIn();
+    Deliver(1001, {0, 0, 0, 0, 10, 0, 215, 0, 1, 1, 0, 0, 0, 0});
+    EXPECT_EQ(m_fx.NoticeText(), logintext::kRefused);
+    EXPECT_FALSE(m_state->IsAnswerAccepted());
+    EXPECT_FALSE(m_net->IsConnected());
+    EXPECT_EQ(m_net->m_sent.size(), 1u); // no 2066
+}
+
 TEST_F(LoginState, LoginFileKeepsTheLastAccount)
 {
     m_fx.Click("SaveID");

@@ -223,6 +223,7 @@ void CStateLogin::OnPasswordEnter(ICtlInput*, int)
 void CStateLogin::StartAttempt()
 {
     m_waitStart = 0;
+    m_answerWaitStart = 0;
     m_requestSent = false;
     m_accepted = false;
     if (INetHandler* net = StateNetHandler()) {
@@ -281,6 +282,7 @@ void CStateLogin::StepConnection()
         net->Close();
         m_requestSent = false;
         m_accepted = false;
+        m_answerWaitStart = 0;
     } else if (net->IsConnected() && net->IsReady() && !m_requestSent) {
         if (m_secret.empty()) // no attempt of ours is waiting for this connection
             return;
@@ -301,6 +303,8 @@ void CStateLogin::StepConnection()
             net->SetLoginPending(0);
             net->Close();
         }
+    } else if (m_requestSent) {
+        StepAnswerWait();
     } else if (!m_requestSent && !m_secret.empty() && !net->IsConnecting() && !net->IsConnected()) {
         // Our attempt ended without a connection (the server refused it, or the host cannot be
         // reached): the same answer as a connect that fails at once, not a wait for the timeout.
@@ -309,6 +313,35 @@ void CStateLogin::StepConnection()
         WipeSecret(m_secret);
         net->SetLoginPending(0);
         net->Close();
+    }
+}
+
+void CStateLogin::StepAnswerWait()
+{
+    // A card question waits for the player, not for the server; the scene answer's wait runs
+    // once the accepted answer has come, and ends with the state change it brings.
+    if (m_tokenDlg || m_matrixDlg || m_changeRequested) {
+        m_answerWaitStart = 0;
+        return;
+    }
+    const uint32_t now = Now();
+    if (m_answerWaitStart == 0) {
+        m_answerWaitStart = now ? now : 1;
+        return;
+    }
+    if (now - m_answerWaitStart <= kConnectTimeoutMs)
+        return;
+    if (CLogMgr* log = CLogMgr::Get())
+        log->Write(LOG_ERROR, kSource, __LINE__, "CStateLogin::StepAnswerWait",
+                   m_accepted ? "the server did not answer the scene request; the log-in is given up"
+                              : "the server did not answer the log-in request; the log-in is given up");
+    const bool faded = m_accepted;
+    Refuse(logintext::kTimeout);
+    // The accepted answer began the fade-out: the screen comes back for the next attempt.
+    if (faded) {
+        if (CQelUIMgr* ui = Ui())
+            ui->StartFadeIn(kFadeMs);
+        m_reEnableInput = true;
     }
 }
 
@@ -407,6 +440,7 @@ void CStateLogin::OnNetMsg(CMsg* msg)
 void CStateLogin::Refuse(const char* text)
 {
     m_waitStart = 0;
+    m_answerWaitStart = 0;
     m_requestSent = false;
     m_accepted = false;
     if (INetHandler* net = StateNetHandler()) {
@@ -438,8 +472,13 @@ void CStateLogin::OnLoginAck(CMsg* msg)
     std::string nickname;
     msg->ReadString(nickname);
     msg->Read(answer.gender).Read(answer.securityPassword);
-    // An accepted answer too short for its fields is no log-in.
-    if (msg->HasError()) {
+    // An accepted answer too short for its fields, or one without a name to play under, is no
+    // log-in.
+    if (msg->HasError() || nickname.empty()) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_ERROR, kSource, __LINE__, "CStateLogin::OnLoginAck",
+                       msg->HasError() ? "an accepted log-in answer is too short for its fields; refused"
+                                       : "an accepted log-in answer carries no name; refused");
         Refuse(logintext::kRefused);
         return;
     }
@@ -453,6 +492,7 @@ void CStateLogin::OnLoginAck(CMsg* msg)
         return;
     }
     m_accepted = true;
+    m_answerWaitStart = 0; // the scene answer's wait starts now
     if (CQelUIMgr* ui = Ui())
         ui->StartFadeOut(kFadeMs);
     StateNetSend(CMsg(kMsgSceneAsk), 0);

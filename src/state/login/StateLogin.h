@@ -75,6 +75,9 @@ private:
     void OnLoginAck(CMsg* msg);
     void OnSceneVariant(CMsg* msg);
     void Refuse(const char* text);
+    // Gives up on an answer that does not come (the log-in's answer, or the scene answer after
+    // an accepted one) once kConnectTimeoutMs have passed without it.
+    void StepAnswerWait();
     void SaveUserName();
     uint32_t Now() const;
 
@@ -86,6 +89,7 @@ private:
     bool m_requestSent = false;
     bool m_accepted = false; // an accepted 1001 came on this connection (2067 may follow)
     uint32_t m_waitStart = 0; // 0 not started, kNotTimed once the request went out
+    uint32_t m_answerWaitStart = 0; // 0: the wait for an answer is not timed (yet)
     int m_nextState = -1;
     bool m_changeRequested = false;
     bool m_reEnableInput = false;

@@ -267,10 +267,36 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
         step.kind = cmd == "accept" ? SPeerStep::kAccept : SPeerStep::kExpectClosed;
         if (!optionalMs(1, step.timeoutMs))
             return false;
-    } else if (cmd == "close") {
+    } else if (cmd == "close" || cmd == "reset") {
         if (!needCount(1))
             return false;
-        step.kind = SPeerStep::kClose;
+        step.kind = cmd == "close" ? SPeerStep::kClose : SPeerStep::kReset;
+    } else if (cmd == "until") {
+        if (w.size() < 2 || !ParseNumber(w[1], 0, 0xFFFF, n)) {
+            error = "until needs a message id (0 to 65535)";
+            return false;
+        }
+        step.kind = SPeerStep::kUntil;
+        step.id = static_cast<uint16_t>(n);
+        if (!optionalMs(2, step.timeoutMs))
+            return false;
+    } else if (cmd == "flood") {
+        // "flood COUNT ID FIELD...": COUNT copies of one message.
+        long long id = 0;
+        if (w.size() < 3 || !ParseNumber(w[1], 1, 100000000, n) || !ParseNumber(w[2], 0, 0xFFFF, id)) {
+            error = "flood needs a message count and a message id";
+            return false;
+        }
+        step.kind = SPeerStep::kFlood;
+        step.count = static_cast<int>(n);
+        step.id = static_cast<uint16_t>(id);
+        size_t stop = 0;
+        if (!ParseFields(w, 3, step.id, step.bytes, stop, error))
+            return false;
+        if (stop != w.size()) {
+            error = "flood sends one message";
+            return false;
+        }
     } else if (cmd == "echo") {
         if (w.size() < 2 || !ParseNumber(w[1], 1, 100000000, n)) {
             error = "echo needs a message count";

@@ -331,6 +331,16 @@ CTestPeer& CTestPeer::Close() { return AddStep(Step(SPeerStep::kClose)); }
 
 CTestPeer& CTestPeer::ExpectClosed(int timeoutMs) { return AddStep(Step(SPeerStep::kExpectClosed, timeoutMs)); }
 
+CTestPeer& CTestPeer::Flood(const CMsg& msg, int count, int timeoutMs) {
+    SPeerStep s = Step(SPeerStep::kFlood, timeoutMs, msg.GetID(), BodyOf(msg));
+    s.count = count;
+    return AddStep(std::move(s));
+}
+
+CTestPeer& CTestPeer::Reset() { return AddStep(Step(SPeerStep::kReset)); }
+
+CTestPeer& CTestPeer::Until(uint16_t id, int timeoutMs) { return AddStep(Step(SPeerStep::kUntil, timeoutMs, id)); }
+
 CTestPeer& CTestPeer::Echo(int count, int timeoutMs) {
     SPeerStep s = Step(SPeerStep::kEcho, timeoutMs);
     s.count = count;
@@ -527,7 +537,7 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
         return true;
     }
     if (step.kind == SPeerStep::kAccept || !m_conn) {
-        if (step.kind == SPeerStep::kClose)
+        if (step.kind == SPeerStep::kClose || step.kind == SPeerStep::kReset)
             return true;
         std::string why;
         if (!AcceptClient(TimeoutOf(step), why))
@@ -591,6 +601,45 @@ bool CTestPeer::RunStep(size_t index, const SPeerStep& step) {
         SSL_shutdown(c.ssl);
         m_conn.reset();
         return true;
+    case SPeerStep::kReset: {
+        // A linger time of zero makes close() send a reset instead of the orderly end.
+        const linger abort{1, 0};
+        setsockopt(c.fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        m_conn.reset();
+        return true;
+    }
+    case SPeerStep::kUntil:
+        for (;;) {
+            CMsg got;
+            const EIo io = c.NextMessage(deadline, got);
+            if (io != kData)
+                return Fail(index, step, "waited for message " + std::to_string(step.id) + ", got none: " +
+                            ReadEndText(c.reader, io));
+            const bool found = got.GetID() == step.id;
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            m_received.push_back(std::move(got));
+            if (found)
+                return true;
+        }
+    case SPeerStep::kFlood: {
+        std::vector<uint8_t> frame;
+        AppendFrame(CMsg(step.id, step.bytes.data(), step.bytes.size()), frame);
+        const size_t perPiece = std::max<size_t>(1, (64 * 1024) / frame.size());
+        std::vector<uint8_t> piece;
+        for (size_t i = 0; i < perPiece; ++i)
+            piece.insert(piece.end(), frame.begin(), frame.end());
+        for (long long left = step.count; left > 0;) {
+            const size_t n = static_cast<size_t>(std::min<long long>(left, static_cast<long long>(perPiece)));
+            if (n < perPiece)
+                piece.resize(n * frame.size());
+            const EIo io = c.WriteAll(piece, Deadline(TimeoutOf(step)));
+            if (io != kData)
+                return Fail(index, step, "flood: " + std::to_string(step.count - left) + " of " +
+                            std::to_string(step.count) + " messages sent, then " + ReadEndText(c.reader, io));
+            left -= static_cast<long long>(n);
+        }
+        return true;
+    }
     case SPeerStep::kExpectClosed:
         for (;;) {
             if (!c.inbox.empty())

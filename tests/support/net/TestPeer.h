@@ -24,7 +24,7 @@ struct SPeerGameTime {
 };
 
 struct SPeerStep {
-    enum EKind { kAccept, kExpect, kSend, kSendRaw, kWait, kClose, kExpectClosed, kEcho };
+    enum EKind { kAccept, kExpect, kSend, kSendRaw, kWait, kClose, kExpectClosed, kEcho, kFlood, kReset, kUntil };
     EKind kind = kWait;
     uint16_t id = 0;
     std::vector<uint8_t> bytes;  // expected or sent body (kExpect / kSend), raw bytes (kSendRaw)
@@ -34,7 +34,7 @@ struct SPeerStep {
     std::function<bool(CMsg&, std::string&)> check;
     std::string what;            // how the step is named in a failure report
     int timeoutMs = -1;          // -1: the peer's default
-    int count = 0;               // kWait: ms; kEcho: messages
+    int count = 0;               // kWait: ms; kEcho, kFlood: messages
     int line = 0;                // line of a text script, 0 when built in code
     std::vector<SPeerGameTime> gameTimes; // kSend: fields filled at the moment of sending
 };
@@ -109,6 +109,15 @@ public:
     CTestPeer& ExpectClosed(int timeoutMs = -1);
     // Reads `count` messages and sends each straight back.
     CTestPeer& Echo(int count, int timeoutMs = -1);
+    // Sends `count` copies of `msg` as fast as the client takes them (the time limit applies
+    // to each piece of about 64 KiB, so a client that stops reading for that long fails it).
+    CTestPeer& Flood(const CMsg& msg, int count, int timeoutMs = -1);
+    // Ends the connection with a TCP reset: no TLS close, and whatever was sent before it
+    // (half a frame, say) is all the client gets.
+    CTestPeer& Reset();
+    // Reads the client's messages until one with this id arrives (the others are received, not
+    // compared).
+    CTestPeer& Until(uint16_t id, int timeoutMs = -1);
     CTestPeer& AddStep(SPeerStep step);
     CTestPeer& AddRule(SPeerRule rule);
     size_t GetRuleCount() const { return m_rules.size(); }
