@@ -13,6 +13,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
+#include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
 #include "ui/PicFolder.h"
 #include "ui/UIControls.h"
@@ -227,8 +228,13 @@ void CQelUIMgr::EndWalk()
         delete list;
 }
 
-void CQelUIMgr::RaiseLayoutError(int line, const char* function)
+void CQelUIMgr::RaiseLayoutError(int line, const char* function, const char* path)
 {
+    // The box's text names no file: the log names the one that failed.
+    if (CLogMgr* log = CLogMgr::Get()) {
+        const std::string what = std::string("Fail to load layout ") + (path ? path : "");
+        log->Write(LOG_ERROR, ".\\QelUIMgr", line, function, what.c_str());
+    }
     ThrowQelException(".\\QelUIMgr", line, function, "%s",
                       "解析xml文件错误！\n请安装IE6.0或以上版本,  或者安装微软XML Parser(MSXML) 3.0的最新版本。");
 }
@@ -258,7 +264,7 @@ void CQelUIMgr::CreateScreenFromXml(int layer, const char* path)
         return;
     Ctl2D::SetCurPicFolder(Ctl2D::PicFolderOf(path));
     if (!m_loader || !m_loader->LoadScreen(root, path))
-        RaiseLayoutError(784, "CQelUIMgr::CreateScreenFromXml");
+        RaiseLayoutError(784, "CQelUIMgr::CreateScreenFromXml", path);
     if (layer >= 1 && layer <= 3)
         uictl::NewEscCatcher(root, Ctl2D::MakeDelegate(this, &CQelUIMgr::OnEscapeKey));
 }
@@ -269,7 +275,7 @@ void CQelUIMgr::CreateWindowFromXml(Ctl2D::CCtlBase* parent, const char* path)
         return;
     Ctl2D::SetCurPicFolder(Ctl2D::PicFolderOf(path));
     if (!m_loader || !m_loader->LoadWindow(parent, path))
-        RaiseLayoutError(806, "CQelUIMgr::CreateWindowFromXml");
+        RaiseLayoutError(806, "CQelUIMgr::CreateWindowFromXml", path);
 }
 
 void CQelUIMgr::CreatePopMenu(const char* path)
@@ -284,7 +290,7 @@ void CQelUIMgr::CreatePopMenu(const char* path)
         return;
     Ctl2D::SetCurPicFolder(Ctl2D::PicFolderOf(path));
     if (!m_loader || !m_loader->LoadScreen(layer, path))
-        RaiseLayoutError(706, "CQelUIMgr::CreatePopMenu");
+        RaiseLayoutError(706, "CQelUIMgr::CreatePopMenu", path);
     layer->SetDepth(8000);
 }
 

@@ -269,7 +269,7 @@ private:
     void DrawFadeQuad(uint32_t alpha);
     void OpenLayerScreen(int layer, const char* path, int32_t depth);
     void AddDimBackground(int layer, Ctl2D::CCtlBase** slot, const char* name);
-    void RaiseLayoutError(int line, const char* function);
+    void RaiseLayoutError(int line, const char* function, const char* path);
     bool IsStateLoading() const;
     uint32_t Now() const;
     void RunOwnedDialogs();

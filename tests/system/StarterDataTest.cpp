@@ -13,6 +13,7 @@
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
+#include "support/starter/PlayZoneStarter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/MatchPlayStarter.h"
@@ -98,7 +99,8 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + testsupport::kStarterPetIconPictures + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
-                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */); // the item bag's five and the mail dialog's four in their common folders
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);

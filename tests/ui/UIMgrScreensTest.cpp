@@ -1,4 +1,6 @@
 #include "2DControl/effects/EftBase.h"
+#include "support/TempCwd.h"
+#include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
 #include "ui/UIMgrFixture.h"
 
@@ -95,6 +97,8 @@ TEST_F(UIMgrTest, EscapeCatchersOnlyUnderLayers1To3)
 
 TEST_F(UIMgrTest, UnreadableLayoutIsFatalWithTheParserMessage)
 {
+    CTempCwd cwd;
+    auto* log = new CLogMgr();
     try {
         m_mgr->LoadScreen("Missing\\none.xml");
         FAIL() << "no exception";
@@ -107,6 +111,17 @@ TEST_F(UIMgrTest, UnreadableLayoutIsFatalWithTheParserMessage)
     EXPECT_THROW(m_mgr->CreateWindowFromXml(&parent, "Missing\\none.xml"), CQelException);
     // A null path builds nothing and fails nothing.
     m_mgr->CreateWindowFromXml(&parent, nullptr);
+    delete log;
+    // The log names the file that failed, each time before the parser's message.
+    const std::string text = cwd.Read("DefaultLog.xml");
+    size_t at = 0;
+    for (const char* function : {"CQelUIMgr::CreateScreenFromXml", "CQelUIMgr::CreatePopMenu", "CQelUIMgr::CreateWindowFromXml"}) {
+        at = text.find("<Message>Fail to load layout Missing\\none.xml</Message>", at);
+        ASSERT_NE(at, std::string::npos) << function;
+        EXPECT_NE(text.rfind(std::string("<Function>") + function + "</Function>", at), std::string::npos) << function;
+        at = text.find("<Message>解析xml文件错误！", at);
+        ASSERT_NE(at, std::string::npos) << function;
+    }
 }
 
 TEST_F(UIMgrTest, WindowsBuildUnderTheirParentWithTheirFolder)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "2DControl/Delegate.h"
 #include "dialog/DlgControls.h"
 
 CAngelGiftDlg::~CAngelGiftDlg()
@@ -12,6 +13,8 @@ CAngelGiftDlg::~CAngelGiftDlg()
 void CAngelGiftDlg::Create()
 {
     LoadDialogLayout(kLayout);
+    // Its close button (and Escape) leave it; the owner opens the wish dialog then.
+    m_pDefaultCtl = BindClick("angelgiftClose", Ctl2D::MakeDelegate(static_cast<CDlgBase*>(this), &CDlgBase::OnBtnClose));
 }
 
 void CAngelGiftDlg::ShowAvatars(bool visible)

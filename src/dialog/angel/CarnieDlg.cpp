@@ -13,7 +13,8 @@ void CCarnieDlg::Create()
 {
     LoadDialogLayout(kLayout);
     BindClick("carnieCancel", Ctl2D::MakeDelegate(this, &CCarnieDlg::OnCancel));
-    BindClick("carnieClose", Ctl2D::MakeDelegate(this, &CCarnieDlg::OnCancel));
+    // Escape answers as its close button does.
+    m_pDefaultCtl = BindClick("carnieClose", Ctl2D::MakeDelegate(this, &CCarnieDlg::OnCancel));
     BindClick("carnieCheck", Ctl2D::MakeDelegate(this, &CCarnieDlg::OnCheckIn));
     BindClick("PiecesCheck", Ctl2D::MakeDelegate(this, &CCarnieDlg::OnPieces));
     BindClick("RefineCheck", Ctl2D::MakeDelegate(this, &CCarnieDlg::OnRefine));

@@ -16,6 +16,7 @@
 #include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"
 #include "sound/SoundMgr.h"
+#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/StateServices.h"
@@ -375,6 +376,18 @@ void CStateCommunityHall::UpdateLeaving()
     CQelUIMgr* ui = Ui();
     if (ui && !ui->IsFadeDone() && ui->IsFading())
         return;
+    // A state this client does not make: the state manager refuses it once (its notice, the
+    // screen back from the fade) and the hall stays as it is, its background and scene included.
+    // Asked again every frame, the refusal kept the screen from being drawn.
+    if (nextStateId >= 0 && !CStateFactory::CanCreate(nextStateId)) {
+        lobbyLeaveRequested = 0;
+        leaveRequested = 0;
+        changeBackground = 0;
+        if (CStateMgr* mgr = CStateMgr::Get())
+            mgr->ChangeState(nextStateId);
+        nextStateId = -1;
+        return;
+    }
     if (hallPlace == 4)
         CloseLobbyDialogs();
     // A forced leave without a next state stays in the hall: no state -1 is asked for.

@@ -173,6 +173,24 @@ TEST_F(HallFixture, AForcedLeaveWithoutANextStateAsksForNone)
     EXPECT_EQ(hall->lobbyLeaveRequested, 0);
 }
 
+// 我的小屋 names a state this client does not make: after the fade the hall asks once, keeps its
+// background and stays, its leave flags cleared, so that its frames go on being drawn.
+TEST_F(HallFixture, TheHouseButtonTowardsAStateNotMadeLeavesTheHallAsItWas)
+{
+    Enter(3);
+    fx->Click("MyHouse");
+    EXPECT_EQ(hall->nextStateId, 15);
+    EndFade();
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+    EXPECT_EQ(hall->leaveRequested, 0);
+    EXPECT_EQ(hall->changeBackground, 0);
+    EXPECT_TRUE(scenes.empty());
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+    EXPECT_TRUE(scenes.empty());
+}
+
 TEST_F(HallFixture, TheSceneStaysAttachedOnlyForServerSelectionAndTheFamilyCentre)
 {
     for (int next : {2, 23, 14, 6}) {

@@ -19,6 +19,16 @@ using layout::With;
 
 constexpr const char* kFolder = "StateCommunityHall\\";
 constexpr int kAreaX = 10, kAreaY = 40, kRowW = 250, kRowH = 96;
+// A button's face has the button's size (one picture per size the lobby view shows).
+std::string ButtonFace(int w, int h)
+{
+    return "hall_button_" + std::to_string(w) + "x" + std::to_string(h);
+}
+constexpr int kButtonSizes[][2] = {{50, 18}, {54, 18}, {56, 18}, {40, 22}, {56, 22},
+                                   {60, 22}, {70, 22}, {96, 22}, {52, 26}, {80, 26}};
+
+// The player pop menu's twelve entries of 23 pixels and its margin.
+constexpr int kSpreadMenuHeight = 4 + 23 * 12;
 
 std::string N(const char* format, int a, int b = 0)
 {
@@ -48,11 +58,11 @@ struct SLobbyWriter {
     }
     void Button(const std::string& name, int x, int y, int width, int height, const std::string& text)
     {
-        Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), "hall_button"));
+        Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), ButtonFace(width, height).c_str()));
     }
     void Check(const std::string& name, int x, int y, int width, int height, const std::string& text)
     {
-        Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), "hall_button"));
+        Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), ButtonFace(width, height).c_str()));
     }
     void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
@@ -111,14 +121,14 @@ void RoomRow(SLobbyWriter& s, int r)
 
 void ChatArea(SLobbyWriter& s)
 {
-    s.Open("Window", Bg(Box("win4", 10, 378, 420, 124), "hall_lobby_panel"));
+    s.Open("Window", Bg(Box("win4", 10, 378, 420, 124), "hall_lobby_chat"));
     for (const char* name : {"AllChatList", "FriendChatList", "FamilyChatList", "RecordChatList"}) {
         s.Open("TextList", Box(name, 6, 4, 408, 70));
         s.w.Open("ScrollBar", {{"need2bt", "false"}}).Close();
         s.w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "390"}}).Close();
         s.w.Close();
     }
-    s.Leaf("Label", Bg(Box("RecordChatListBG", 6, 4, 408, 70), "hall_lobby_panel"));
+    s.Leaf("Label", Bg(Box("RecordChatListBG", 6, 4, 408, 70), "hall_lobby_record"));
     s.Check("chatmode", 6, 78, 50, 18, "大厅");
     s.Check("friendchatmode", 60, 78, 50, 18, "好友");
     s.Check("Familychatmode", 114, 78, 50, 18, "家族");
@@ -135,7 +145,7 @@ void ChatArea(SLobbyWriter& s)
 
 void ListsAndPanel(SLobbyWriter& s)
 {
-    s.Open("Window", Bg(Box("ListPanel", 540, 40, 250, 250), "hall_lobby_panel"));
+    s.Open("Window", Bg(Box("ListPanel", 540, 40, 250, 250), "hall_lobby_lists"));
     s.Button("AddFriend", 6, 4, 70, 22, "加好友");
     s.Mark("FriendNotice", 80, 8, 14, "twt.an");
     s.Mark("lbl_friendbold", 96, 8, 14, "twt.an");
@@ -165,7 +175,7 @@ void ListsAndPanel(SLobbyWriter& s)
     s.Alpha("AvtToUI1", "0.2", "1", 300);
     s.w.Close();
     s.w.Close();
-    s.Open("Window", Bg(Box("win1", 540, 296, 250, 206), "hall_lobby_panel"));
+    s.Open("Window", Bg(Box("win1", 540, 296, 250, 206), "hall_lobby_own"));
     s.Leaf("AvtShow", Box("AvatarShow", 4, 4, 120, 150));
     s.Label("charname", 128, 4, 118, 16);
     const char* values[] = {"charlevel", "charscore", "charM", "charG", "charP", "charY", "charrank", "charwinrate"};
@@ -173,7 +183,7 @@ void ListsAndPanel(SLobbyWriter& s)
         s.Label(values[i], 128, 22 + 16 * i, 118, 16);
     s.Label("charexprate", 196, 186, 50, 16);
     s.Leaf("ProgressBar", With(Box("exp_progress", 4, 190, 186, 6),
-                               {{"forename", "hall_room_mark"}, {"backname", "hall_room_mark"}, {"maxrange", "100"}}));
+                               {{"forename", "hall_lobby_exp"}, {"backname", "hall_lobby_exp_back"}, {"maxrange", "100"}}));
     s.Button("DetailButton", 4, 160, 40, 22, "详细");
     s.Button("AvtShow", 48, 160, 40, 22, "形象");
     s.Button("ListShow", 48, 160, 40, 22, "列表");
@@ -221,10 +231,10 @@ void WriteHallLobbyView(LayoutWriter& w, std::vector<std::string>& controls, std
     s.Open("Window", Bg(Box("roomarea", kAreaX, kAreaY, 520, 304), "hall_lobby_panel"));
     for (int r = 0; r < 6; ++r)
         RoomRow(s, r);
-    s.Open("ScrollBarV", Bg(Box("roomscroll", 504, 20, 14, 264), "hall_room_mark"));
-    w.Leaf("ButtonUL", {{"bgnormal", "hall_room_mark"}});
-    w.Leaf("ButtonDR", {{"bgnormal", "hall_room_mark"}});
-    w.Leaf("Handle", {{"background", "hall_room_mark"}});
+    s.Open("ScrollBarV", Bg(Box("roomscroll", 504, 20, 14, 264), "hall_scroll_back"));
+    w.Leaf("ButtonUL", {{"bgnormal", "hall_scroll_button"}});
+    w.Leaf("ButtonDR", {{"bgnormal", "hall_scroll_button"}});
+    w.Leaf("Handle", {{"background", "hall_scroll_handle"}});
     w.Close();
     w.Close();
     s.Button("createroom", 10, 348, 80, 26, "创建舞台");
@@ -263,10 +273,11 @@ std::string HallSpreadMenuLayout()
         {"PopBtn_invite", "收为徒弟"},      {"PopBtn_PrivateChat", "悄悄话"},  {"PopBtn_AddFriend", "加为好友"},
         {"PopBtn_DelFriend", "删除好友"},   {"PopBtn_SendMail", "发送邮件"},   {"PopBtn_AddBlacklist", "加入黑名单"},
         {"PopBtn_DelBlacklist", "移出黑名单"}, {"PopBtn_Confuse", "迷惑"},     {"PopBtn_Rescue", "解救"}};
-    w.Open("PopMenu", Bg(Box("Pop_SPMenu", 300, 200, 100, 4 + 23 * int(std::size(entries))), "hall_lobby_panel"));
+    w.Open("PopMenu", Bg(Box("Pop_SPMenu", 300, 200, 100, kSpreadMenuHeight), "hall_lobby_menu"));
+    static_assert(4 + 23 * int(std::size(entries)) == kSpreadMenuHeight);
     int y = 2;
     for (const auto& [name, text] : entries) {
-        w.Leaf("Button", Btn(Text(Box(name, 2, y, 96, 22), text), "hall_button"));
+        w.Leaf("Button", Btn(Text(Box(name, 2, y, 96, 22), text), ButtonFace(96, 22).c_str()));
         y += 23;
     }
     w.Close();
@@ -278,6 +289,18 @@ const std::vector<SFrontDoorPicture>& HallLobbyPictures()
     using namespace hall_lobby_layout;
     static const std::vector<SFrontDoorPicture> pictures = {
         {kFolder, "hall_lobby_panel", 520, 304, 0xD0203040u, 0xD0102030u},
+        // Each window's panel has the window's size: a larger one would be drawn past the window,
+        // over the lower bar of the lobby view.
+        {kFolder, "hall_lobby_chat", 420, 124, 0xD0203040u, 0xD0102030u},
+        {kFolder, "hall_lobby_record", 408, 70, 0xD0203040u, 0xD0102030u},
+        {kFolder, "hall_lobby_lists", 250, 250, 0xD0203040u, 0xD0102030u},
+        {kFolder, "hall_lobby_own", 250, 206, 0xD0203040u, 0xD0102030u},
+        {kFolder, "hall_lobby_menu", 100, kSpreadMenuHeight, 0xD0203040u, 0xD0102030u},
+        {kFolder, "hall_lobby_exp", 186, 6, 0xFFF0D040u, 0xFFF0D040u},
+        {kFolder, "hall_lobby_exp_back", 186, 6, 0xFF303848u, 0xFF303848u},
+        {kFolder, "hall_scroll_back", 14, 264, 0xFF283448u, 0xFF283448u},
+        {kFolder, "hall_scroll_button", 14, 14, 0xFFF0D040u, 0xFFF0D040u},
+        {kFolder, "hall_scroll_handle", 14, 40, 0xFFF0D040u, 0xFFC0A030u},
         {kFolder, "hall_room_row", 250, 96, 0xFF304058u, 0xFF283448u},
         {kFolder, "hall_room_empty", 250, 96, 0xFF202830u, 0xFF202830u},
         {kFolder, "hall_room_mark", 8, 96, 0xFFF0D040u, 0xFFF0D040u},
@@ -304,7 +327,21 @@ const std::vector<SFrontDoorPicture>& HallLobbyPictures()
         {kFolder, "qinmi5.an", 14, 14, 0xFFF050A0u, 0xFFF050A0u},
         {kFolder, "shakehand.an", 14, 14, 0xFFF0C060u, 0xFFF0C060u},
     };
-    return pictures;
+    // The list holds the faces' names: they live as long as it does.
+    static const std::vector<std::string> faces = [] {
+        std::vector<std::string> out;
+        for (const auto& size : kButtonSizes)
+            out.push_back(ButtonFace(size[0], size[1]));
+        return out;
+    }();
+    static const std::vector<SFrontDoorPicture> all = [] {
+        std::vector<SFrontDoorPicture> out = pictures;
+        for (size_t i = 0; i < faces.size(); ++i)
+            out.push_back({kFolder, faces[i].c_str(), uint32_t(kButtonSizes[i][0]), uint32_t(kButtonSizes[i][1]),
+                           0xFF5080C0u, 0xFF305090u});
+        return out;
+    }();
+    return all;
 }
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
 
 namespace testsupport {
@@ -123,30 +124,45 @@ std::string EventLayout()
     return w.Str();
 }
 
+// The reminders' looks: a panel of the window's size and button faces of the buttons' sizes.
+const char* const kActiveDegreePanel = "activedegree_panel";
+std::string ActiveDegreeButton(int w, int h)
+{
+    return "activedegree_button_" + std::to_string(w) + "x" + std::to_string(h);
+}
+
 std::string ActiveDegreeLayout()
 {
-    const SKit kit{"activedegree_whole", "activedegree_whole"};
     LayoutWriter w("Screen", {{"name", "ActiveDegree"}});
-    w.Open("Window", PopupAt("ActiveDegreeWin", 100, 60, 600, 480, {{"background", kit.frame}}));
-    for (const char* label : {"EXP", "Level", "Rob", "Save", "Piece", "Original", "discount", "Time", "LabAction1", "LabAction2"})
-        w.Leaf("Label", PopupAt(label, 10, 0, 100, 20));
+    w.Open("Window", PopupAt("ActiveDegreeWin", 100, 60, 600, 480, {{"background", kActiveDegreePanel}}));
+    auto button = [&w](const char* kind, const std::string& name, int x, int y, int width, int height, const std::string& text) {
+        w.Leaf(kind, PopupAt(name, x, y, width, height, {{"bgnormal", ActiveDegreeButton(width, height)}, {"labeltext", text}}));
+    };
+    const LayoutAttrs light = {{"color", "ffffffff"}};
+    w.Leaf("Label", PopupAt("ActiveDegreeTitle", 10, 6, 200, 20, {{"color", "ffffffff"}, {"labeltext", "离开之前"}}));
+    int x = 220;
+    for (const char* label : {"EXP", "Level", "Rob", "Save", "Piece", "Original", "discount", "Time", "LabAction1", "LabAction2"}) {
+        w.Leaf("Label", PopupAt(label, x % 560, x < 560 ? 6 : 330, 36, 20, light));
+        x += 40;
+    }
     int y = 30;
     for (int n = 1; n <= 8; ++n) {
-        w.Leaf("Label", PopupAt("MsgBtnName" + std::to_string(n), 10, y, 90, 20));
-        w.Leaf("Label", PopupAt("MsgBoxInfo" + std::to_string(n), 100, y, 200, 20));
-        w.Leaf("Button", PopupAt("MsgBoxBtn" + std::to_string(n), 300, y, 50, 20, kit.Button("前往")));
+        w.Leaf("Label", PopupAt("MsgBtnName" + std::to_string(n), 10, y, 90, 20, light));
+        w.Leaf("Label", PopupAt("MsgBoxInfo" + std::to_string(n), 100, y, 200, 20, light));
+        button("Button", "MsgBoxBtn" + std::to_string(n), 300, y, 50, 20, "前往");
         y += 24;
     }
     w.Leaf("ScrollBarV", PopupAt("MsgInfoScroll", 355, 30, 12, 190));
     for (int n = 1; n <= 5; ++n)
-        w.Leaf("CheckBox", PopupAt("Btn" + std::to_string(n), 380 + (n - 1) * 40, 30, 36, 20, kit.Button(std::to_string(n))));
-    w.Leaf("Label", PopupAt("EdtActExplanation", 380, 60, 200, 120));
+        button("CheckBox", "Btn" + std::to_string(n), 380 + (n - 1) * 40, 30, 36, 20, std::to_string(n));
+    w.Leaf("Label", PopupAt("EdtActExplanation", 380, 60, 200, 120, light));
     w.Leaf("AvtShow", PopupAt("Shopping", 380, 200, 100, 100));
     List(w, "MatchList", 10, 240, 350, 80, 2);
-    const char* buttons[] = {"ExitGame", "ComeBack", "Close", "MatchReq", "PkStar", "GoShopping"};
-    int x = 10;
-    for (const char* b : buttons) {
-        w.Leaf("Button", PopupAt(b, x, 440, 90, 24, kit.Button(b)));
+    const std::pair<const char*, const char*> buttons[] = {{"ExitGame", "退出游戏"}, {"ComeBack", "返回游戏"}, {"Close", "关闭"},
+                                                          {"MatchReq", "比赛报名"}, {"PkStar", "明星挑战"}, {"GoShopping", "去商城"}};
+    x = 10;
+    for (const auto& [name, text] : buttons) {
+        button("Button", name, x, 440, 90, 24, text);
         x += 96;
     }
     w.Close();
@@ -244,6 +260,19 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PopupPictures()
     for (int n = 1; n <= kStarterEmblems; ++n)
         AddFrameList(out, "Emblem\\", "big" + std::to_string(n), kEmblemSide, StarterEmblemColour(n));
     return out;
+}
+
+const std::vector<SFrontDoorPicture>& PopupPanelPictures()
+{
+    static const std::vector<std::string> buttons = {ActiveDegreeButton(50, 20), ActiveDegreeButton(36, 20),
+                                                     ActiveDegreeButton(90, 24)};
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"ActiveDegree\\", kActiveDegreePanel, 600, 480, 0xF0384878u, 0xF0182040u},
+        {"ActiveDegree\\", buttons[0].c_str(), 50, 20, 0xFFE0B060u, 0xFFB08030u},
+        {"ActiveDegree\\", buttons[1].c_str(), 36, 20, 0xFFE0B060u, 0xFFB08030u},
+        {"ActiveDegree\\", buttons[2].c_str(), 90, 24, 0xFFE0B060u, 0xFFB08030u},
+    };
+    return pictures;
 }
 
 const std::vector<std::string>& PopupFolders()

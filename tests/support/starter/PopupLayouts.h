@@ -16,6 +16,9 @@ namespace testsupport {
 std::vector<std::pair<std::string, std::string>> PopupLayouts();
 // Member name (below the UI package) and bytes of each picture and frame list.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PopupPictures();
+struct SFrontDoorPicture;
+// The exit screen's panel and button faces in `ActiveDegree\`, each of the size its controls show it at.
+const std::vector<SFrontDoorPicture>& PopupPanelPictures();
 // UI folders the pop-ups' layouts take their frame pictures from, besides the front door's.
 const std::vector<std::string>& PopupFolders();
 

@@ -42,6 +42,7 @@
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
+#include "support/starter/PlayZoneStarter.h"
 #include "support/starter/HouseStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
@@ -228,6 +229,10 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
+        // The hall's play zone (carnival and wish dialogs).
+        extras.insert(extras.end(), PlayZonePictureList().begin(), PlayZonePictureList().end());
+        // The exit screen with reminders.
+        extras.insert(extras.end(), PopupPanelPictures().begin(), PopupPanelPictures().end());
         // The hall's lovers dialog.
         extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
         // The lover registration certificate.
@@ -311,6 +316,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddMatchPlayStarterFiles(archive);
     AddStarterCatalogDress(archive);
     AddHallStarterFiles(archive);
+    AddPlayZoneData(archive);
     // The house room's scenes, pots and plant pictures.
     AddHouseStarterFiles(archive);
     // The couple game's photo tracks (the replay's photo moment flies them too).
