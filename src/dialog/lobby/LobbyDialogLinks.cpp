@@ -43,10 +43,11 @@ public:
 class CQuickEnterForwarder : public CForwarder<CQuickEnterDlg> {
 public:
     bool IsConfirmed() const override { return m_dlg->IsConfirmed(); }
-    // The lobby's criteria: the category as the style, then mode, key style and extra.
+    // The criteria: the category as the style, then mode, key style, extra and special mode.
     SQuickJoinCriteria GetCriteria() const override
     {
-        return {m_dlg->GetCategory(), m_dlg->GetMode(), m_dlg->GetKeyStyle(), m_dlg->GetExtra()};
+        return {m_dlg->GetCategory(), m_dlg->GetMode(), m_dlg->GetKeyStyle(), m_dlg->GetExtra(),
+                m_dlg->GetSpecialMode()};
     }
 };
 

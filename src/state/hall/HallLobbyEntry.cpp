@@ -255,6 +255,7 @@ void CStateCommunityHall::UpdateLobbyView()
                 lobby.quickEnter[1] = c.mode;
                 lobby.quickEnter[2] = c.second;
                 lobby.quickEnter[3] = c.third;
+                lobby.quickEnter[4] = c.specialMode;
                 lobby.refusedBySearch.clear();
                 SearchStage();
             }

@@ -46,8 +46,9 @@ struct SHallLobby {
     uint8_t roomListComplete = 0;
     uint8_t entering = 0;
     uint8_t searching = 0;
-    // The quick-enter choices: category, game mode choice, key style choice, special choice.
-    uint8_t quickEnter[4] = {};
+    // The quick-enter choices: category, game mode choice, key style choice, the extra byte (not
+    // searched by), special mode choice.
+    uint8_t quickEnter[5] = {};
     int selectedRoom = 0;
     // The room the stage search asked for last, and the rooms that refused this search.
     uint8_t searchedRoom = 0;

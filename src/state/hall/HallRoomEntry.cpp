@@ -117,7 +117,7 @@ void CStateCommunityHall::SearchStage()
     if (rooms.waiting.empty())
         return EndSearch();
     const uint8_t category = lobby.quickEnter[0];
-    const uint8_t g = lobby.quickEnter[1], k = lobby.quickEnter[2], choice = lobby.quickEnter[3];
+    const uint8_t g = lobby.quickEnter[1], k = lobby.quickEnter[2], choice = lobby.quickEnter[4];
     const CPlayerInfo* own = OwnRecord();
     const int level = own ? own->m_level : 0;
     // The quick-enter dialog's categories 3, 4 and 5 (with the special choice 4) are the rules

@@ -29,12 +29,14 @@ struct SLobbyRoom {
 };
 
 // What the quick-enter dialog chose: its style byte and the three criteria bytes. The style is
-// kept with the criteria so that a retry after a refusal asks by the same rule.
+// kept with the criteria so that a retry after a refusal asks by the same rule. The special mode
+// choice is read by the community hall only.
 struct SQuickJoinCriteria {
     uint8_t style = 0;
     uint8_t mode = 0;
     uint8_t second = 0;
     uint8_t third = 0;
+    uint8_t specialMode = 0;
 };
 
 class CLobbyRoomStore {

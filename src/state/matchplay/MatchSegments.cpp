@@ -174,8 +174,8 @@ void CStateGameplayMatch::StartShowTimeMove()
     if (!gameplay::StartBreakDance(*m_ownDancer, m_nShowTimeLevel, m_nShowTimeLength))
         return;
     if (m_replay)
-        m_replay->AddGameEvent(LocalSeat(), Now() - m_stateStartTime, m_nShowTimeLevel,
-                               uint8_t(m_ownDancer->m_nBreakIndex), m_nShowTimeLength, 0, 0, 0);
+        m_replay->AddGameEvent(LocalSeat(), Now() - m_stateStartTime, m_nShowTimeLevel, m_ownDancer->m_nTeam,
+                               m_nShowTimeLength, 0, 0, 0);
 }
 
 void CStateGameplayMatch::StepBreakMoves()
@@ -194,8 +194,7 @@ void CStateGameplayMatch::StepBreakMoves()
             // A kind outside the three break levels starts nothing.
             if (gameplay::StartBreakDance(*d, b.kind, b.duration)) {
                 if (m_replay && seat >= 0)
-                    m_replay->AddGameEvent(seat, Now() - m_stateStartTime, b.kind, uint8_t(d->m_nBreakIndex), b.duration,
-                                           0, 0, 0);
+                    m_replay->AddGameEvent(seat, Now() - m_stateStartTime, b.kind, d->m_nTeam, b.duration, 0, 0, 0);
                 b.active = true;
             } else {
                 LogBad("CStateGameplayMatch::StepBreakMoves", "break move of kind " + std::to_string(b.kind) + " skipped");

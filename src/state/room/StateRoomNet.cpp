@@ -139,7 +139,7 @@ void CStateRoom::OnPromoterReplyPassed()
     if (m_promoterAnswer == 0) {
         CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
         if (CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr)
-            own->m_promoterState = 1;
+            own->m_listByte1 = 1; // now a trainee
         m_promoterAnswer = 255;
     }
     Notice("回复消息已经向推广员传递");

@@ -199,7 +199,7 @@ void CStateRoom::OnPromoterAnswer(CMsg* msg)
     } else if (result == roomsocial::kAnswered && code == 0) {
         CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
         if (CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr)
-            own->m_promoterState = 1;
+            own->m_listByte1 = 1; // now a trainee
         roomsocial::Message("推广员" + name + "已经接受您的请求");
     } else if (result == roomsocial::kAnswered) {
         // The error's text needs a box of its own: the one on screen may be none or another's.

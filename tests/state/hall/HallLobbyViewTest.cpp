@@ -361,7 +361,10 @@ TEST_F(HallLobbyView, CurrenciesAndHiddenLevel)
     EXPECT_EQ(Own()->m_mCoins, 50);
     Deliver(2152, {2, 0, 'm', 'e', 1, 0, 0, 0});
     EXPECT_EQ(Own()->m_room.levelHidden, 1);
-    Deliver(2152, {3, 0, 'y', 'o', 'u', 1, 0, 0, 0}); // no record: ignored
+    // A name without a record changes no record.
+    Deliver(2152, {3, 0, 'y', 'o', 'u', 5, 0, 0, 0});
+    EXPECT_EQ(fx->players->FindPlayer("you"), nullptr);
+    EXPECT_EQ(Own()->m_room.levelHidden, 1);
 }
 
 TEST_F(HallLobbyView, PanelButtonsAndTabs)

@@ -1,10 +1,14 @@
 // The lobby view's room list on fakes: the list order, the room messages by hand (layout E), the
 // two lists, a list in parts, the page of six rows with empty rows and the last page, names shown
-// as they are, and an empty list.
+// as they are, an empty list, and the room each quick-enter choice takes.
 #include "state/hall/HallFixture.h"
+
+#include <cstring>
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlScrollBar.h"
+#include "dialog/lobby/LobbyDialogLinks.h"
+#include "support/starter/LobbyDialogsLayout.h"
 #include "ui/QelUIMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "support/RootTestUi.h"
@@ -22,6 +26,7 @@ struct SRoom {
     uint8_t house = 0, housePicture = 0;
     std::string houseName;
     uint8_t locked = 0, special = 0;
+    uint8_t game = 0, key = 0;
 };
 
 // One room in layout E by hand.
@@ -35,7 +40,7 @@ void PutRoom(Bytes& b, const SRoom& r)
     b.push_back(r.kind);
     for (int i = 0; i < 4; ++i)
         b.push_back(uint8_t(r.weight >> (8 * i)));
-    const Bytes rest = {r.locked, 1 /*keyboard*/, r.special, 0 /*game*/, 0 /*key*/, r.players, r.male, r.max,
+    const Bytes rest = {r.locked, 1 /*keyboard*/, r.special, r.game, r.key, r.players, r.male, r.max,
                         0, 0, 0, 0 /*value A*/, 1 /*level*/, r.house};
     b.insert(b.end(), rest.begin(), rest.end());
     if (r.house) {
@@ -251,16 +256,16 @@ TEST_F(HallRoomList, SearchRules)
     // Category 0 with 254 takes the first plain room even when it is full and locked.
     Deliver(2003, RoomList({Room(5, 1, 0, 6), Room(6, 0, 1)}));
     net->m_sent.clear();
-    const uint8_t any254[4] = {0, 254, 0, 0};
-    std::copy(any254, any254 + 4, hall->lobby.quickEnter);
+    const uint8_t any254[5] = {0, 254, 0, 0, 0};
+    std::copy(any254, any254 + 5, hall->lobby.quickEnter);
     hall->SearchStage();
     EXPECT_EQ(Body(3002), (Bytes{5, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(hall->lobby.searching, 1);
     // The sky dance below level 10: nothing found, and the flags are down again.
     net->m_sent.clear();
     hall->lobby.refusedBySearch.clear();
-    const uint8_t sky[4] = {3, 251, 0, 1};
-    std::copy(sky, sky + 4, hall->lobby.quickEnter);
+    const uint8_t sky[5] = {3, 251, 0, 0, 1};
+    std::copy(sky, sky + 5, hall->lobby.quickEnter);
     hall->SearchStage();
     EXPECT_TRUE(SentIds().empty());
     EXPECT_EQ(fx->NoticeText(), "没找到符合条件的舞台");
@@ -268,12 +273,86 @@ TEST_F(HallRoomList, SearchRules)
     EXPECT_EQ(hall->lobby.entering, 0);
 }
 
+TEST_F(HallRoomList, EachQuickEnterChoiceTakesTheRoomOfItsRule)
+{
+    // The real quick-enter dialog on its layout, opened by the lobby view's button.
+    testsupport::WriteLobbyDialogFiles(fx->cwd.Path());
+    HallLinks().dialogs[HALL_QUICK_ENTER] = nullptr;
+    LobbyLinks().dialogs.quickEnter = &MakeQuickEnterLobbyDialog;
+    CPlayerInfo me;
+    std::strcpy(me.m_name, "me");
+    fx->players->AddOrUpdatePlayer(me, true, true);
+    auto with = [](SRoom r, uint8_t game, uint8_t key) {
+        r.game = game;
+        r.key = key;
+        return r;
+    };
+    // 1 plain and full, 2 a locked monster hunt, 3 a full colour room, 4 a locked sky dance,
+    // 5 an open sky dance and 6 an open plain room, both in mode 0 with the reversed keys.
+    Deliver(2003, RoomList({Room(1, 0, 0, 6), Room(2, 1, 2), Room(3, 0, 3, 6), Room(4, 1, 1), with(Room(5, 0, 1), 0, 2),
+                            with(Room(6, 0, 0), 0, 2)}));
+    ASSERT_EQ(Waiting(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const struct {
+        const char* label;
+        int family, notes, level;
+        int room; // -1: nothing found
+    } cases[] = {
+        // Any mode: the first waiting room, full as it is.
+        {"任意模式", 0, -1, 12, 1},
+        // Any normal mode: the first room of no special mode, full as it is.
+        {"时尚Quorin", 1, -1, 12, 1},
+        // The mode and key style of an open room that is neither sky dance nor colour.
+        {"时尚Quorin / 反键模式", 1, 4, 12, 6},
+        // The first sky dance room, locked as it is; below level 10 none.
+        {"天舞模式", 2, -1, 12, 4},
+        {"天舞模式 below level 10", 2, -1, 9, -1},
+        // The first hunt room, locked as it is (the full room before it is passed over).
+        {"怪物狩猎", 3, -1, 12, 2},
+        // The first colour room, full as it is (the full and the locked room before it are passed).
+        {"炫彩模式", 4, -1, 12, 3},
+    };
+    for (const auto& c : cases) {
+        fx->players->GetOwnInfo()->m_level = uint16_t(c.level);
+        hall->lobby.entering = 0;
+        hall->lobby.searching = 0;
+        if (CQelUIMgr* ui = CQelUIMgr::Get())
+            ui->CloseNotice();
+        net->m_sent.clear();
+        fx->Click("qiuckintoroom");
+        ASSERT_NE(hall->GetDialog(HALL_QUICK_ENTER), nullptr) << c.label;
+        Frame(20);
+        fx->Click("dragdown_2");
+        Ctl2D::CCtlBase* families = fx->Ctl("gamemode_list");
+        ASSERT_NE(families, nullptr);
+        families->Raise(Ctl2D::kOnChildClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(families)),
+                        uintptr_t(c.family));
+        if (c.notes >= 0) {
+            fx->Click("dragdown_1");
+            Ctl2D::CCtlBase* notes = fx->Ctl("notesmode_list");
+            ASSERT_NE(notes, nullptr);
+            notes->Raise(Ctl2D::kOnChildClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(notes)),
+                         uintptr_t(c.notes));
+        }
+        fx->Click("btn_OK");
+        for (int i = 0; i < 50 && hall->GetDialog(HALL_QUICK_ENTER); ++i)
+            Frame();
+        EXPECT_EQ(hall->GetDialog(HALL_QUICK_ENTER), nullptr) << c.label;
+        if (c.room < 0) {
+            EXPECT_TRUE(SentIds().empty()) << c.label;
+            EXPECT_EQ(fx->NoticeText(), "没找到符合条件的舞台") << c.label;
+            continue;
+        }
+        // The room as 32 bits, an empty password, entry kind 0.
+        EXPECT_EQ(Body(3002), (Bytes{uint8_t(c.room), 0, 0, 0, 0, 0, 0})) << c.label;
+    }
+}
+
 TEST_F(HallRoomList, ARefusedSearchTakesAnotherRoomThenEnds)
 {
     Deliver(2003, RoomList({Room(1, 0, 0), Room(2, 0, 0)}));
     net->m_sent.clear();
-    const uint8_t plain[4] = {0, 255, 0, 0};
-    std::copy(plain, plain + 4, hall->lobby.quickEnter);
+    const uint8_t plain[5] = {0, 255, 0, 0, 0};
+    std::copy(plain, plain + 5, hall->lobby.quickEnter);
     hall->SearchStage();
     EXPECT_EQ(Body(3002)[0], 1);
     const Bytes full = {0xff, 0xff, 0xff, 0xff, 0xfe, 0xff, 0xff, 0xff}; // refused, -2

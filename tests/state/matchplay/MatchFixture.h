@@ -55,8 +55,9 @@ protected:
     }
     // Entered, the five rounds loaded, the stage built and the start of round 0 received, `delay`
     // ms ahead (match phase 3: the countdown and the openings).
+    // `beforeStart` runs just before 4028 arrives.
     template <class TProbe>
-    TProbe* EnterCountingDown(uint32_t delay = 0)
+    TProbe* EnterCountingDown(uint32_t delay = 0, const std::function<void()>& beforeStart = {})
     {
         auto* st = new TProbe;
         m_fx.Enter(st);
@@ -69,6 +70,8 @@ protected:
             for (int i = 0; i < 6; ++i)
                 m.Write<uint8_t>(i == 0 ? 0 : 255).Write<uint32_t>(30).Write<uint8_t>(1);
         });
+        if (beforeStart)
+            beforeStart();
         Deliver(4028, [&](CMsg& m) { m.Write<uint32_t>(m_fx.clock->now + delay); });
         return st;
     }

@@ -208,12 +208,16 @@ TEST_F(MatchSegments, OthersSeekQueueOrJump)
 }
 
 // The break move of another player's show-time solo (4047) starts at its first segment and ends
-// at its end segment, each recorded for the replay.
+// at its end segment, each recorded for the replay; the start carries the kind and the dancer's
+// colour byte.
 TEST_F(MatchSegments, BreakMovesStartAndEndAtTheirSegments)
 {
     MakeRoom({0, 1});
     m_fx.room->showTime = 1;
     CProbe* st = EnterDancing();
+    ASSERT_NE(st->Dancer(1), nullptr);
+    st->Dancer(1)->m_nTeam = 3;
+    st->Dancer(1)->m_nBreakIndex = 7;
     // Seat 1 dances from segment 1 for two segments, level 0.
     Deliver(4047, [](CMsg& m) { m.Write<int32_t>(0).Write<uint8_t>(1).Write<uint8_t>(1).Write<uint8_t>(2).Write<uint8_t>(0); });
     EXPECT_EQ(st->BreakMove(1).kind, 0);
@@ -229,6 +233,10 @@ TEST_F(MatchSegments, BreakMovesStartAndEndAtTheirSegments)
     for (const SReplayEvent& e : st->GetReplay()->GetEvents()) {
         starts += e.kind == 22 && e.seat == 1;
         ends += e.kind == 23 && e.seat == 1;
+        if (e.kind == 22) {
+            EXPECT_EQ(e.Byte(32), 0);
+            EXPECT_EQ(e.Byte(33), 3);
+        }
     }
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);

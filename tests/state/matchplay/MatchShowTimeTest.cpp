@@ -104,7 +104,18 @@ TEST_F(MatchShowTime, LevelsDrainAndEnd)
     const std::vector<uint8_t> tail(body.begin() + 3, body.end());
     EXPECT_EQ(tail, (std::vector<uint8_t>{5, 0, 0, 0, 0xE4, 0x02}));
     EXPECT_TRUE(st->ShowTimeJudgeHistory().empty());
+    me->m_nTeam = 2;
+    me->m_nBreakIndex = 9;
     st->StepSegment(); // the next segment starts the dance
+    // The replay keeps the start: the level and the dancer's colour byte.
+    int starts = 0;
+    for (const SReplayEvent& e : st->GetReplay()->GetEvents())
+        if (e.kind == 22 && e.seat == 0) {
+            ++starts;
+            EXPECT_EQ(e.Byte(32), 1);
+            EXPECT_EQ(e.Byte(33), 2);
+        }
+    EXPECT_EQ(starts, 1);
     m_sounds.clear();
     Frames(st, 1, uint32_t(length - 3000)); // 3000 left: below 3001
     EXPECT_EQ(Played(82), 1);

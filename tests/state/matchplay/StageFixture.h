@@ -15,6 +15,7 @@ class CProbe : public CStateGameplayMatch_Stage {
 public:
     void LoadPicFolders() override {}
     using CStateGameplayMatch_Stage::m_awaitingContinue;
+    using CStateGameplayMatch_Stage::m_seatCameras;
     using CStateGameplayMatch_Stage::m_segmentIndex;
     using CStateGameplayMatch_Stage::StepSegment;
 };

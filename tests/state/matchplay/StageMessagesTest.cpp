@@ -18,6 +18,8 @@
 #include "note/replay/ReplayRecorder.h"
 #include "state/matchplay/StageFixture.h"
 #include "state/matchplay/stage/StateGameplayMatchStage.h"
+#include "system/options/GameOption.h"
+#include "system/scene/CameraMgr.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -65,6 +67,94 @@ TEST_F(StageMessages, FinalRankingMakesRanksUnique)
     EXPECT_FALSE(Shown("Rank4"));
     EXPECT_EQ(m_fx.room->seatPlayers[1]->m_stageRecordByte, 7);
     EXPECT_EQ(m_fx.room->seatPlayers[1]->m_stageRecordValue, 0x01020304u);
+}
+
+// 4028 starts round 0: by the game mode the other side's counter goes (`PKgame` in modes 0 and 2,
+// `normalgame` in mode 1, neither elsewhere), the six names and scores are cleared and their life
+// bars hidden, the camera lists play, and with the fixed view the first preset camera is active.
+struct SStartCase {
+    int mode;
+    bool pkShown, normalShown, fixedView;
+};
+
+// The camera manager outlives the state.
+struct SCameraHolder {
+    CCameraMgr cameraMgr;
+};
+
+class StageStart : protected SCameraHolder, public StageMessages, public ::testing::WithParamInterface<SStartCase> {};
+
+TEST_P(StageStart, HidesTheOtherCounterClearsTheBoardAndStartsTheCameras)
+{
+    const SStartCase c = GetParam();
+    MakeRoom({0, 1, 2, 3});
+    m_fx.room->gameMode = uint8_t(c.mode);
+    m_fx.options->SetFixedView(c.fixedView);
+    auto show = [this](const std::string& name) {
+        if (Ctl2D::CCtlBase* control = m_fx.Ctl(name.c_str()))
+            control->SetVisible(true);
+    };
+    CProbe* st = EnterCountingDown<CProbe>(0, [&] {
+        show("PKgame");
+        show("normalgame");
+        for (int d = 0; d < 6; ++d) {
+            const std::string n = std::to_string(d);
+            for (const std::string& label : {"nick" + n, "score" + n})
+                if (auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl(label.c_str())))
+                    l->SetText("x");
+            show("hp" + n + "_progress");
+        }
+    });
+    ASSERT_EQ(st->GetMatchPhase(), CStateGameplayMatch::MATCH_COUNTDOWN) << c.mode;
+    EXPECT_EQ(Shown("PKgame"), c.pkShown) << c.mode;
+    EXPECT_EQ(Shown("normalgame"), c.normalShown) << c.mode;
+    EXPECT_TRUE(Shown("win2")) << c.mode;
+    for (int d = 0; d < 6; ++d) {
+        const std::string n = std::to_string(d);
+        for (const std::string& label : {"nick" + n, "score" + n}) {
+            auto* l = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl(label.c_str()));
+            ASSERT_NE(l, nullptr) << label;
+            EXPECT_EQ(l->GetText(), "") << label << " in mode " << c.mode;
+        }
+        ASSERT_NE(m_fx.Ctl(("hp" + n + "_progress").c_str()), nullptr) << d;
+        EXPECT_FALSE(Shown(("hp" + n + "_progress").c_str())) << d << " in mode " << c.mode;
+    }
+    CCameraMgr* cameras = CCameraMgr::Get();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->playing, 1) << c.mode;
+    EXPECT_EQ(st->CameraIndex(), c.fixedView ? 0 : -1) << c.mode;
+    if (c.fixedView)
+        EXPECT_EQ(cameras->GetActiveCamera(), st->m_seatCameras[0]) << c.mode;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StageStart,
+                         ::testing::Values(SStartCase{0, false, true, false}, SStartCase{1, true, false, true},
+                                           SStartCase{2, false, true, true}, SStartCase{5, true, true, false}));
+
+// Another player's combo effect (4036) acts in game modes 0 to 2 only: in mode 5 it is not even
+// recorded.
+TEST_F(StageMessages, ComboEffectsOutsideTheFirstThreeModesDoNothing)
+{
+    MakeRoom({0, 1});
+    m_fx.room->gameMode = 5;
+    CProbe* st = EnterDancing<CProbe>();
+    ClearSent();
+    ASSERT_NE(st->GetReplay(), nullptr);
+    const size_t before = st->GetReplay()->GetEvents().size();
+    Deliver(4036, [](CMsg& m) { m.Write<uint8_t>(1).Write<uint16_t>(3); });
+    EXPECT_EQ(st->GetReplay()->GetEvents().size(), before);
+}
+
+// Each entry of the final ranking writes its seat into the seat's player record.
+TEST_F(StageMessages, FinalRankingWritesTheSeatIntoThePlayerRecord)
+{
+    Enter({0, 1, 2}, 1);
+    m_fx.room->seatPlayers[2]->m_seat = 9;
+    Deliver(4063, [](CMsg& m) {
+        m.Write<uint8_t>(1);
+        Rank(m, 2, 1);
+    });
+    EXPECT_EQ(m_fx.room->seatPlayers[2]->m_seat, 2);
 }
 
 // The computer dancer unranked gets no row; a seat past the six is skipped; a cut entry ends

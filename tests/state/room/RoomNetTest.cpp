@@ -108,15 +108,18 @@ TEST_F(RoomNet, PromoterAndPupilRepliesShowTheirNotices)
 {
     CPlayerInfo* own = MakeOwn();
     own->m_promoterState = 0;
+    own->m_listByte1 = 0;
     Enter();
     room->SetPromoterAnswer(1);
     Deliver(CMsg(4506));
-    EXPECT_EQ(own->m_promoterState, 0);
+    EXPECT_EQ(own->m_listByte1, 0);
     EXPECT_EQ(room->GetPromoterAnswer(), 1);
     EXPECT_EQ(fx->NoticeText(), "回复消息已经向推广员传递");
     room->SetPromoterAnswer(0);
     Deliver(CMsg(4506));
-    EXPECT_EQ(own->m_promoterState, 1);
+    // The player is a trainee now, not a promoter.
+    EXPECT_EQ(own->m_listByte1, 1);
+    EXPECT_EQ(own->m_promoterState, 0);
     EXPECT_EQ(room->GetPromoterAnswer(), 255);
     Deliver(CMsg(4516));
     EXPECT_EQ(fx->NoticeKind(), 1);

@@ -117,7 +117,8 @@ TEST_F(RoomSocial, APromotersInvitationIsAskedAndAnswered)
     reply[0] = 0;
     EXPECT_EQ(Sent(), (std::vector<std::pair<uint16_t, Bytes>>{{4505, reply}}));
     Answer(4506, {});
-    EXPECT_EQ(own->m_promoterState, 1);
+    EXPECT_EQ(own->m_listByte1, 1);
+    EXPECT_EQ(own->m_promoterState, 0);
     EXPECT_EQ(real->GetPromoterAnswer(), 255);
 }
 
@@ -181,10 +182,13 @@ TEST_F(RoomSocial, AnswersToThePlayersOwnOffersByResultAndCode)
         // 4517 opens a box of its own even for an error code; another result opens none.
         fx->ui->CloseNotice();
         own->m_promoterState = 0;
+        own->m_listByte1 = 0;
         Answer(4517, body);
         EXPECT_EQ(fx->ui->GetNoticeDlg() != nullptr, c.promoterBox) << "4517 " << int(c.result) << "/" << int(c.code);
         EXPECT_EQ(fx->NoticeText(), c.promoterText) << "4517 " << int(c.result) << "/" << int(c.code);
-        EXPECT_EQ(own->m_promoterState, c.result == 0 && c.code == 0 ? 1 : 0);
+        // An accepted application makes the player a trainee, not a promoter.
+        EXPECT_EQ(own->m_listByte1, c.result == 0 && c.code == 0 ? 1 : 0);
+        EXPECT_EQ(own->m_promoterState, 0);
     }
     EXPECT_EQ(ApprenticeApplyErrorText(0), nullptr);
     EXPECT_EQ(ApprenticeApplyErrorText(7), nullptr);

@@ -69,6 +69,11 @@ void CStateGameplayMatch_Stage::OnNetMsg(CMsg* msg)
     case kMsgRoundResult: OnRoundResult(msg); break;
     case kMsgStageResults: OnStageResults(msg); break;
     case kMsgFinalRanking: OnFinalRanking(msg); break;
+    // Another player's combo effect shows in modes 0 to 2 only; elsewhere it is not even recorded.
+    case kMsgComboEffect:
+        if (m_gameMode >= 0 && m_gameMode <= 2)
+            CStateGameplayMatch::OnNetMsg(msg);
+        break;
     // The stage has no results message, show-time solos or item battle.
     case kMsgResults:
     case kMsgShowTimeSolo:
@@ -122,10 +127,11 @@ void CStateGameplayMatch_Stage::OnStageStart(CMsg* msg)
     if (m_matchPhase != MATCH_COUNTDOWN)
         return;
     m_stateStartTime = Now();
-    if (m_gameMode == 1)
-        ShowCtl("normalgame", false);
-    else
+    // The other side's counter goes: the PK counter in modes 0 and 2, the normal one in mode 1.
+    if (m_gameMode == 0 || m_gameMode == 2)
         ShowCtl("PKgame", false);
+    else if (m_gameMode == 1)
+        ShowCtl("normalgame", false);
     char name[32];
     for (int d = 0; d < kSeats; ++d) {
         std::snprintf(name, sizeof name, "nick%d", d);
@@ -308,6 +314,7 @@ void CStateGameplayMatch_Stage::OnFinalRanking(CMsg* msg)
         }
         CPlayerInfo* player = m_room ? m_room->seatPlayers[seat] : nullptr;
         if (player) {
+            player->m_seat = seat;
             player->m_stageRecordByte = recordByte;
             player->m_stageRecordValue = recordValue;
         }

@@ -18,6 +18,7 @@
 #include "state/gameplay/screen/GameplayScreenFind.h"
 #include "state/replay/vz/StateReplayVZ.h"
 #include "state/vz/play/VZDancerValues.h"
+#include "state/vz/stage/VZStageTables.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
@@ -40,7 +41,6 @@ const Vector3 kBubbleOffset{15, 60, -20};
 constexpr size_t kSeatPlacesAt = 236;
 constexpr size_t kOwnSeatAt = 28;
 constexpr size_t kFamilyTeamsAt = 180;
-constexpr float kFamilyHeadings[2][3] = {{-85, -80, -75}, {-275, -280, -285}};
 // A recorded place that is no number, or that lies past any stage, stands at the origin.
 constexpr float kFarthestPlace = 1.0e6f;
 constexpr float kGlideShare = 0.1f;
@@ -143,7 +143,8 @@ void CStateReplay_VZ::CreateDancers()
             CDancerVZ* d = seat < kSeats ? m_pDancers[seat] : nullptr;
             if (!d)
                 continue;
-            d->m_fHeading = kFamilyHeadings[side][i];
+            // Turned as the live game turns them (its table values read as unsigned degrees).
+            d->m_fHeading = vzstage::FamilyWaitHeading(side, i);
             d->Update();
             d->PlaceCompanion();
         }

@@ -21,6 +21,7 @@
 #include "state/vz/mode/VZModeNormal.h"
 #include "state/vz/mode/VZModePet.h"
 #include "state/vz/mode/VZModeSync.h"
+#include "state/vz/stage/VZStageTables.h"
 #include "support/files/ReplayWriter.h"
 #include "system/options/GameOption.h"
 #include "system/scene/CameraMgr.h"
@@ -204,6 +205,32 @@ TEST_F(StateReplayVZ, AMoveIsOnTargetAfterOneSecond)
     EXPECT_FLOAT_EQ(d->m_vBasePos.x, 100);
     EXPECT_FALSE(st->MoveTarget(3).active);
     EXPECT_EQ(st->MoveTarget(3).seat, -1);
+}
+
+// The family mode's dancers face in the replay as in the game it recorded: the live game turns
+// the team seats by its table values read as unsigned degrees (65451, 65456, 65461 for the first
+// team, 65261, 65256, 65251 for the second), and so does the replay.
+TEST_F(StateReplayVZ, FamilyDancersFaceAsInTheLiveGame)
+{
+    testsupport::CReplayWriter w = vzreplayfixture::Song(9, {0, 1, 3, 4}, 0);
+    const uint8_t teams[6] = {0, 1, 255, 3, 4, 255};
+    std::memcpy(w.block + 180, teams, 6);
+    Save("f.rec", w.VZFileBytes(12, 0));
+    auto* st = new CReplay;
+    m_states.emplace_back(st);
+    st->SetBaseFolder(Root() + "/");
+    st->Initialize();
+    ASSERT_TRUE(m_vz.Frames(st, [st] { return st->GetPlayPhase() == CStateGamePlay_VZ::PLAY_READY; }));
+    ASSERT_EQ(st->GetReadResult(), vzreplayfile::READ_OK);
+    const struct {
+        int seat, side, place;
+        float heading;
+    } cases[] = {{0, 0, 0, 65451}, {1, 0, 1, 65456}, {3, 1, 0, 65261}, {4, 1, 1, 65256}};
+    for (const auto& c : cases) {
+        ASSERT_NE(st->Dancer(c.seat), nullptr) << c.seat;
+        EXPECT_EQ(vzstage::FamilyWaitHeading(c.side, c.place), c.heading) << "the live game's turn";
+        EXPECT_EQ(st->Dancer(c.seat)->m_fHeading, c.heading) << "seat " << c.seat;
+    }
 }
 
 // The replay's own thread loads the file; the first frame after it makes the recorded dancers
