@@ -27,6 +27,7 @@
 #include "support/files/ArchiveWriter.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/starter/MatchPlayStarter.h"
+#include "support/starter/PlayZoneStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
@@ -156,7 +157,8 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
               75u + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
-                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

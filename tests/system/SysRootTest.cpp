@@ -35,6 +35,7 @@
 #include "data/player/FamilyData.h"
 #include "data/player/MailBox.h"
 #include "support/starter/MatchPlayStarter.h"
+#include "support/starter/PlayZoneStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
@@ -367,7 +368,8 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_EQ(g_picsAfterPreload, 75u + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
-                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
