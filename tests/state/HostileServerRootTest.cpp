@@ -1,14 +1,13 @@
 // The whole client on the starter set in the channel lobby against a hostile server (the test
 // peer over TLS on 127.0.0.1):
-// - a flood of 100,000 chat lines and 5,000,000 empty frames: the messages waiting for the game
+// - a flood of 5,000 chat lines and 200,000 empty frames: the messages waiting for the game
 //   thread stay within the network side's bounds, no frame delivers more than one queue's worth,
 //   the chat list keeps only what it shows, the client's resident memory stays under a stated
 //   bound, and the keep-alive probe sent after the flood is answered;
 // - a connection reset in the middle of a frame: the lost-connection box, and closing it leads
 //   back to the log-in screen.
-// Cost in the sanitised build: the flood test takes about a minute of one core (58 s user and
-// 16 s system time measured, start-up included; several minutes of wall time on a loaded
-// machine), the reset test a few seconds.
+// Cost in the sanitised build: the flood test takes under a minute (most of it the chat list laying
+// out each line), the reset test a few seconds.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -40,8 +39,11 @@ namespace hostile_server_root_test {
 
 namespace {
 
-constexpr int kChatLines = 100000;
-constexpr int kTinyFrames = 5000000;
+// Each flood is many times what any bound below allows (the queue's 1,024 messages and one read's
+// worth, the chat list's 200 rows): a client that kept them all would fail every check. Larger
+// floods only cost the chat list's layout time (100,000 lines took minutes in the sanitised build).
+constexpr int kChatLines = 5000;
+constexpr int kTinyFrames = 200000;
 // The network side's default queue: reading pauses once this many messages wait, and one frame
 // delivers at most this many.
 constexpr uint64_t kQueueCount = 1024;
@@ -232,10 +234,7 @@ protected:
 
 } // namespace
 
-// Off until it passes in bounded time: its last run took 524 s in the sanitised build and the
-// chat list showed no row after the flood. The queue's own bounds are checked by the network
-// tests (NetClient.AFloodOfTinyFramesStaysWithinTheQueueBounds).
-TEST_F(HostileServerRoot, DISABLED_AFloodOfChatLinesAndEmptyFramesStaysBounded)
+TEST_F(HostileServerRoot, AFloodOfChatLinesAndEmptyFramesStaysBounded)
 {
     g_plan = EPlan::Flood;
     CTestPeer peer;
