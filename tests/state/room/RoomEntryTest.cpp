@@ -237,6 +237,8 @@ TEST_P(RoomEntryKind, ControlsOfTheRoomsKind)
         fx->room->keyStyle = c.keyStyle;
         fx->room->houseRoom = c.house;
         fx->room->lineKind = c.lineKind;
+        fx->room->SaveModes(); // as the room's answer keeps them
+        fx->room->seatStates[2] = 2; // a closed seat
         std::snprintf(fx->room->roomName, sizeof fx->room->roomName, "%s", "name");
         std::snprintf(fx->room->roomPassword, sizeof fx->room->roomPassword, "%s", "secret");
         EnterWithScreen();
@@ -244,8 +246,11 @@ TEST_P(RoomEntryKind, ControlsOfTheRoomsKind)
         EXPECT_EQ(Visible("teamA"), c.special != 2);
         EXPECT_EQ(Enabled("teamFreedom"), c.showTime != 1 && c.special != 3);
         EXPECT_EQ(Visible("wintime2"), c.special == 3);
-        EXPECT_EQ(Visible("close0"), c.special != 3);
-        EXPECT_EQ(Visible("close1"), true);
+        // The seat refresh shows the closed picture of a closed seat only (the host's seat and
+        // the open seat show none); a special-mode-3 room shows every seat but the first closed.
+        EXPECT_FALSE(Visible("close0"));
+        EXPECT_EQ(Visible("close1"), c.special == 3);
+        EXPECT_TRUE(Visible("close2"));
         // The host starts; he has no ready button.
         EXPECT_FALSE(Visible("ready"));
         EXPECT_EQ(Visible("start"), c.lineKind != 7);
