@@ -615,7 +615,9 @@ sleep 1
 alive
 shot room-item-badge
 # The emote word "yo" typed on the room's chat line asks for the emote (3034), which the peer
-# grants (3035, emote 3): the dancer plays it and is free again when its clip ends.
+# grants (3035, emote 3): the dancer plays it and is free again when its clip ends. Return on
+# the empty chat line then gives the keys back to the room (the player plays by keyboard, so
+# Return starts nothing).
 emotes=$(seen "got message 3034")
 click 200 367          # the room's chat line
 xdotool type --delay 60 yo
@@ -625,6 +627,8 @@ wait_more "the room's emote" "got message 3034" "$emotes"
 sleep 1
 alive
 shot room-emote
+sleep 0.5
+xdotool key Return
 sleep 3
 # The right arrow held for a second then walks the player's dancer over the stage (4033: stand
 # and walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
