@@ -209,6 +209,9 @@ public:
     // The icon height above the pet: by growth stage, 60 for the large kinds.
     float PetIconHeight() const;
     SCompanionIcons m_petIcons, m_babyIcons;
+    // The baby's experience as the last 11507 gave it (its stamina and mood are the baby icons'
+    // status values).
+    uint16_t m_wBabyExperience = 0;
 
     SCompanion m_pet, m_baby, m_spirit;
     int32_t m_nPetSide = 0;

@@ -9,8 +9,8 @@
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
-# through the hall -> into the first room and out by Escape -> into
-# it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
+# through the hall -> into the first room as a guest of its host 阿杰 (by the lobby view's chat line)
+# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
@@ -553,10 +553,31 @@ sleep 2
 alive
 shot lobby-after-family-centre
 
-# Into the first room ("新手乐园", the only one that lets the player in): a double click on its
-# row of the lobby view. The room's entry asks for the mail (6000) as the lobby view did; Escape
-# asks to leave (3005), the peer grants it and the room's leave animation leads back to the
-# hall's lobby view (its room list 2002 again).
+# The first room ("新手乐园") as a guest: the lobby view's chat line "guest" stands in for the
+# server placing the player there beside 阿杰, its host (3003); the entry asks for the mail
+# (6000), and the screenshot shows the guest's ready button and none of the host's (no start,
+# the song choice and the room name change off). Escape asks to leave (3005), the peer grants it
+# and the room's leave animation leads back to the hall's lobby view (its room list 2002 again).
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+mail=$(seen "got message 6000")
+click 166 487          # the chat line
+xdotool type --delay 60 guest
+xdotool key Return
+wait_peer "the way into room 1 as a guest" "got message 2012 with body \[05 00 67 75 65 73 74\]"
+wait_more "the room as a guest" "got message 6000" "$mail"
+sleep 3
+alive
+shot room-guest
+xdotool key Escape
+wait_more "the guest's leave request" "got message 3005" "$leaves"
+back_to_lobby_view "the lobby after the room as a guest" "$lobby"
+shot lobby-after-room-guest
+
+# Into the first room (the only one that lets the player in), now as its host: a double click on
+# its row of the lobby view. The room's entry asks for the mail (6000) as the lobby view did;
+# Escape asks to leave (3005), the peer grants it and the room's leave animation leads back to
+# the hall's lobby view (its room list 2002 again).
 enter_room() { # enter_room <name of the screenshot> [x, y of the row: 393 92 the second, 139 92 the first]
   local mail asks i x=${2:-393} y=${3:-92}
   mail=$(seen "got message 6000")
@@ -593,8 +614,24 @@ wait_peer "the room's angel flower request" "got message 3063"
 sleep 1
 alive
 shot room-item-badge
-# The right arrow held for a second walks the player's dancer over the stage (4033: stand and
-# walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
+# The emote word "yo" typed on the room's chat line asks for the emote (3034), which the peer
+# grants (3035, emote 3): the dancer plays it and is free again when its clip ends. Return on
+# the empty chat line then gives the keys back to the room (the player plays by keyboard, so
+# Return starts nothing).
+emotes=$(seen "got message 3034")
+click 200 367          # the room's chat line
+xdotool type --delay 60 yo
+sleep 0.5
+xdotool key Return
+wait_more "the room's emote" "got message 3034" "$emotes"
+sleep 1
+alive
+shot room-emote
+sleep 0.5
+xdotool key Return
+sleep 3
+# The right arrow held for a second then walks the player's dancer over the stage (4033: stand
+# and walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
 walks=$(seen "got message 4033")
 xdotool keydown Right
 sleep 1

@@ -506,8 +506,12 @@ private:
     void AttachChat();
     void ShowSongPanel();
     void PickSceneAndSong();
+    // The team buttons by the room's kind: disabled in show time, hidden in a hunt, else on.
+    void ApplyTeamButtonRule();
     void AnnounceArrival();
     void ApplyRoomKindRules();
+    // The rules of the room's kind that come at the end of the entry, after the seat buttons.
+    void ApplyRoomKindEndRules();
     void ShowNotices();
     void FinishEntry();
     void TakeScreenPictures();
@@ -707,6 +711,14 @@ private:
     int32_t m_partnerSeat[kSeats] = {};
     uint8_t m_busyEntry[kSeats] = {};
     uint8_t m_inviteQuestionShown = 0;
+    // The baby names 3062 brought, whole in the room's 20-byte field (the baby record keeps what
+    // its own field holds); each for the baby id it came with, shown over that baby.
+    static constexpr size_t kBabyNameSize = 20;
+    struct SSeatBabyName {
+        int32_t babyId = -1;
+        char name[kBabyNameSize] = {};
+    };
+    SSeatBabyName m_seatBabyNames[kSeats];
     int32_t m_seatDrawOrder[kSeats] = {};
     uint8_t m_server7 = 0;
     uint8_t m_countdownTick = 9;
@@ -856,6 +868,8 @@ public:
     // (13050, 13043), the double-care invitation 13065 and its reply 13064, and every plant
     // answer and broadcast applied to the pot records, the money and the 3D pots.
     void OnHouseSceneClick(Ctl2D::ICtlInput* sender, int x, int y);
+    // The pointer over the scene (`shortcut`): the house scene marks the object under it.
+    void OnSceneMouseMove(Ctl2D::ICtlInput* sender, int x, int y);
     // Steps 2 to 4 of the scene click for the object index the scene picked.
     void OnHouseObjectPicked(int32_t index);
     void OnPotPicked(int32_t index);

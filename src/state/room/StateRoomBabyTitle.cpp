@@ -7,8 +7,8 @@
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
 #include "data/BodyReader.h"
-#include "data/items/PetBlocks.h"
 #include "data/player/PlayerInfo.h"
+#include "data/player/PlayerNames.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "state/room/RoomTitleRule.h"
@@ -54,14 +54,20 @@ void CStateRoom::OnBabyChanged(CMsg* msg)
         }
         return;
     }
-    // Read whole before the record changes.
+    // Read whole before the record changes. The name goes into the room's own 20-byte field;
+    // the record takes what its field holds.
     auto baby = std::make_unique<CBabyInfo>();
     baby->m_id = babyId;
-    ReadBabyBlock(r, *baby);
+    const std::string name = r.Text();
+    r >> baby->m_value1 >> baby->m_byte2 >> baby->m_value2 >> baby->m_bytes[0] >> baby->m_bytes[1];
     if (!r.Ok()) {
         roombabytitle::LogUpdate("CStateRoom::OnBabyChanged", "3062 ends inside the baby block");
         return;
     }
+    CopyGbkField(baby->m_name, sizeof baby->m_name, name.c_str());
+    SSeatBabyName& kept = m_seatBabyNames[seat];
+    kept.babyId = babyId;
+    CopyGbkField(kept.name, sizeof kept.name, name.c_str());
     player->m_babyId = babyId;
     delete player->m_pBaby;
     player->m_pBaby = baby.release();
@@ -85,11 +91,16 @@ void CStateRoom::RefreshSeatBaby(int seat, uint8_t show)
         actor->ClearBabyExpressionIcons();
         actor->SetBaby(player->m_pBaby);
         actor->CreateBabyModel();
+        // The name 3062 brought for this baby shows whole over it.
+        const SSeatBabyName& kept = m_seatBabyNames[seat];
+        if (actor->m_babyIcons.label && kept.babyId != -1 && kept.babyId == player->m_pBaby->m_id)
+            actor->m_babyIcons.label->SetText(kept.name);
     }
+    // The dancer greets the baby with a clip that takes over from the one that plays (cross-faded).
     CMotionLib* motions = CMotionLib::Get();
     if (CAvatarModel* portrait = actor->GetModel(); portrait && motions)
         if (const CMotion* clip = motions->GetRandomMotion(0, player->m_gender))
-            portrait->PlayMotion(clip, 0, false, 0.0f, 0.0f, -1, -1);
+            portrait->PlayMotion(clip, 0, true, 0.0f, 0.0f, -1, -1);
     CSceneMgr* scene = CSceneMgr::Get();
     if (CAvatarModel* baby = actor->GetBabyModel(); baby && scene && scene->GetRoot() && baby->GetParent() != scene->GetRoot())
         scene->GetRoot()->AddChild(baby);

@@ -124,14 +124,14 @@ void CStateRoom::OnSeatRedress(CMsg* msg)
                 m_savedItemBytes[b][seat] = actor->m_byCostume[b];
         }
     }
-    // 8: a new idle from the actor's flags.
+    // 8: a new idle from the actor's flags, taking over from the clip that plays (cross-faded).
     if (playing && model) {
         uint32_t category = roomseats::IdleCategoryOf(roomseats::kDressChangeOrder, actor->m_byCostume);
         if (category == 0)
             category = kPlainIdle;
         CMotionLib* motions = CMotionLib::Get();
         if (const CMotion* clip = motions ? motions->GetRandomMotion(category, player->m_gender) : nullptr)
-            model->PlayMotion(clip, 0, false, 0.0f, 0.0f, -1, -1);
+            model->PlayMotion(clip, 0, true, 0.0f, 0.0f, -1, -1);
     }
     // 9, 10: the action effect of the new items.
     if (actor) {

@@ -125,16 +125,7 @@ void CStateRoom::RunEntrySteps()
         room->freeMode.Update();
     m_freeModePanel.Refresh();
     // 15: the team buttons.
-    if (room) {
-        for (const char* n : kTeamButtons) {
-            if (room->showTime == 1)
-                Enable(Find(n), false);
-            else if (room->specialMode == 2)
-                Show(Find(n), false);
-            else
-                Enable(Find(n), true);
-        }
-    }
+    ApplyTeamButtonRule();
     // 16: the overhead plates (17012 goes out among them), the angel badges, the honour data;
     // 17: the honour panel and the arrows.
     CreateOverheadPlates();
@@ -145,13 +136,13 @@ void CStateRoom::RunEntrySteps()
         ShowHeadItems(room->seatPlayers[6], 6);
     // 19: the stage scene.
     CreateStage();
-    // 20: the seat dancers; the playing seats' dancers stand where their players stood.
+    // 20: the seat dancers; the playing seats' dancers stand where their players stood and take
+    // up the walk state their seat block gave (standing, or walking on from the stored point).
     BuildSeatActors();
     for (int seat = 0; room && seat < kPlayingSeats; ++seat) {
-        CPlayerInfo* player = room->seatPlayers[seat];
+        const CPlayerInfo* player = room->seatPlayers[seat];
         if (!player)
             continue;
-        player->m_room.seat.walking = 0;
         if (CRoomAvatar* actor = m_seatActors[seat]) {
             const SSeatValues& at = player->m_room.seat;
             actor->SetPosition({at.x, at.y + 1.0f, at.z});
@@ -278,6 +269,21 @@ bool CStateRoom::LeaveOnEntry()
     return false;
 }
 
+void CStateRoom::ApplyTeamButtonRule()
+{
+    const CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    for (const char* n : kTeamButtons) {
+        if (room->showTime == 1)
+            Enable(Find(n), false);
+        else if (room->specialMode == 2)
+            Show(Find(n), false);
+        else
+            Enable(Find(n), true);
+    }
+}
+
 void CStateRoom::PickSceneAndSong()
 {
     CRoomSession* room = CRoomSession::Get();
@@ -334,27 +340,11 @@ void CStateRoom::ApplyRoomKindRules()
         Enable(Find("LoudSpeaker"), false);
         Enable(Find("invite"), false);
         Show(Find("wintime2"), true);
-        for (const char* n : {"songselect", "changeroomname", "roomexchange"})
-            Enable(Find(n), false);
-        for (const char* n : kTeamButtons)
-            Enable(Find(n), false);
-        for (int n = 1; n <= 6; ++n)
-            Enable(lobbyui::FindF("AvatarCtl%d", n), false);
-        for (const char* n : {"ready", "look", "play", "NotesButton", "ClosetButton", "tools", "RoomPet"})
-            Show(Find(n), false);
-        for (int n = 0; n < kPlayingSeats; ++n)
-            Show(lobbyui::FindF("close%d", n), n != 0);
     }
     if (m_server7) {
         Show(Find("wintime"), true);
         Enable(Find("leaveroom"), false);
         Enable(Find("invite"), false);
-        Enable(Find("songselect"), false);
-        Enable(Find("changeroomname"), false);
-        for (const char* n : {"ready", "start", "look", "play", "cancel_ready"})
-            Show(Find(n), false);
-        for (const char* n : kTeamButtons)
-            Enable(Find(n), false);
         SendRequest(kMsgMatchRoomReady);
     }
     if (room->lineKind == 8) {
@@ -377,6 +367,33 @@ void CStateRoom::ApplyRoomKindRules()
     if (room->houseRoom) {
         Show(Find("CohabitInfos"), true);
         Enable(Find("CohabitInfos"), true);
+    }
+}
+
+void CStateRoom::ApplyRoomKindEndRules()
+{
+    const CRoomSession* room = CRoomSession::Get();
+    if (!room)
+        return;
+    if (room->specialMode == 3) {
+        for (const char* n : {"songselect", "changeroomname", "roomexchange"})
+            Enable(Find(n), false);
+        for (const char* n : kTeamButtons)
+            Enable(Find(n), false);
+        for (int n = 1; n <= 6; ++n)
+            Enable(lobbyui::FindF("AvatarCtl%d", n), false);
+        for (const char* n : {"ready", "look", "play", "NotesButton", "ClosetButton", "tools", "RoomPet"})
+            Show(Find(n), false);
+        for (int n = 0; n < kPlayingSeats; ++n)
+            Show(lobbyui::FindF("close%d", n), n != 0);
+    }
+    if (m_server7) {
+        Enable(Find("songselect"), false);
+        Enable(Find("changeroomname"), false);
+        for (const char* n : {"ready", "start", "look", "play", "cancel_ready"})
+            Show(Find(n), false);
+        for (const char* n : kTeamButtons)
+            Enable(Find(n), false);
     }
 }
 
@@ -412,6 +429,12 @@ void CStateRoom::FinishEntry()
     BuildCohabitPhoto();
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PreloadSoundFiles();
+    // The house's sitters take their places; the seat buttons follow the seats (the host's and
+    // a guest's buttons, ready marks, names).
+    PoseFurnitureSitters();
+    RefreshSeatButtons();
+    // What a special-mode or match room takes from every player, over the seat buttons.
+    ApplyRoomKindEndRules();
     if (room && room->specialMode == 2)
         if (CMonsterHuntMgr* hunt = CMonsterHuntMgr::Get())
             hunt->RequestCatalog();

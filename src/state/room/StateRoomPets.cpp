@@ -94,13 +94,15 @@ void CStateRoom::OnBabyFatigue(CMsg* msg)
     CRoomAvatar* actor = room ? GetSeatActor(room->localSeat) : nullptr;
     if (!actor)
         return;
+    actor->m_wBabyExperience = experience;
     roompets::SetBabyStatus(*actor, stamina, mood);
     if (stamina >= roompets::kWeakStamina)
         return;
+    // The weak clip loops and takes over from the clip that plays (cross-faded).
     CMotionLib* motions = CMotionLib::Get();
     CAvatarModel* model = actor->GetBabyModel();
     if (const CMotion* clip = motions && model ? motions->GetRandomBabyMotion(roompets::kWeakSituation, baby->m_value1) : nullptr)
-        model->PlayMotion(clip, 1, false, 0.0f, 0.0f, -1, -1);
+        model->PlayMotion(clip, 1, true, 0.0f, 0.0f, -1, -1);
 }
 
 void CStateRoom::OnSeatBabyFatigue(CMsg* msg)

@@ -160,6 +160,7 @@ void CStateRoom::BindScreen()
         shortcut->AddHandler(kOnStaticPress, MakeDelegate(this, &CStateRoom::OnHouseSceneClick));
         shortcut->AddHandler(kOnKeyDown, MakeDelegate(this, &CStateRoom::OnRoomKeyDown));
         shortcut->AddHandler(kOnKeyUp, MakeDelegate(this, &CStateRoom::OnRoomKeyUp));
+        shortcut->AddHandler(kOnMove, MakeDelegate(this, &CStateRoom::OnSceneMouseMove));
     }
     for (int n = 1; n <= 4; ++n)
         NeedF("win%d", n);
@@ -364,9 +365,16 @@ void CStateRoom::BindScreen()
         for (const char* f : {"charready%d", "havepet%d", "master%d", "paduser%d", "lightha%d", "lighthb%d",
                               "lightla%d", "lightlb%d"})
             Show(FindF(f, n), false);
-    // Row 41: the chat (attached to the chat system later).
-    Need("ChatEdit");
+    // Row 41: the chat's first states (the chat system drives them once attached): the input
+    // line on, the public list shown, the friends' and the family's lists off.
+    Enable(Need("ChatEdit"), true);
     Need("ChatSendButton");
+    if (CCtlBase* all = Find("AllChatList")) {
+        Show(all, true);
+        Shadow(all, 1, 0xff373737u);
+    }
+    ShowEnable(Find("FriendChatList"), false);
+    ShowEnable(Find("FamilyChatList"), false);
     // Row 42: the side buttons.
     for (const char* n : {"WingButton", "BangleButton", "NotesButton", "NotesButtonFlash", "ClosetButton", "help",
                           "roomexchange", "roomangel", "leaveroom", "changeroomname", "CohabitInfos"}) {
@@ -408,6 +416,10 @@ void CStateRoom::BindScreen()
     Show(play, !playing);
     ClickSound(look);
     ClickSound(play);
+    // Row 45: the song panel as the room's values stand (song, level picture, mode labels, note
+    // view); the team buttons' rule.
+    RefreshSongPanel(nullptr);
+    ApplyTeamButtonRule();
     // Row 46: the chat window and the transitions; the end of `tranwin12` finishes the leave.
     for (const char* n : {"tranwin11", "tranwin21", "tranwin22", "tranwin31", "tranwin32", "ui_tranwin11",
                           "ui_tranwin12", "ui_tranwin21", "ui_tranwin22", "ui_tranwin31", "ui_tranwin32"})
@@ -459,4 +471,13 @@ void CStateRoom::OnAngelFlowerInfoToggle(int, ICtlInput* sender, int)
 void CStateRoom::OnNoticeCloseClick(int, ICtlInput*, int)
 {
     Show(Find("NoticeDlg"), false);
+}
+
+void CStateRoom::OnSceneMouseMove(ICtlInput*, int x, int y)
+{
+    // The house scene marks the object under the pointer; the room does not use the result.
+    if (!m_stage)
+        return;
+    int32_t index = -1;
+    m_stage->PickMapObject(x, y, &index, true);
 }

@@ -60,7 +60,7 @@ void CStateRoom::StepSeatSizes()
         if (!model)
             continue;
         const bool playing = seat < kPlayingSeats;
-        const bool actorBusy = actor->IsBusy();
+        const bool actorBusy = actor->m_bModelHold != 0;
         if (player->m_room.shrink != 0 && playing && !actorBusy && !m_busyMotion && !actor->m_nPaired)
             SizeModel(model, 0.5f, 0.06f);
         else if (!playing || player->m_room.shrink == 0 || actorBusy)
@@ -82,7 +82,9 @@ void CStateRoom::StepSeatActors()
         if (seat < kPlayingSeats) {
             actor->UpdateWalk();
             actor->Update();
-            if (!actor->IsBusy()) {
+            // The busy byte (an interaction, an item motion, a furniture pose) holds the dancer;
+            // a running emote or prop action does not: the dancer's own step ends it.
+            if (!actor->m_bModelHold) {
                 actor->UpdatePetMotion();
                 actor->UpdateSpirit();
             } else {
@@ -90,6 +92,11 @@ void CStateRoom::StepSeatActors()
                 actor->UpdateBabyIdle();
                 actor->PlaceSpirit();
                 EndSeatMotion(seat);
+            }
+            // The companions' moods, unless a garden game covers the stage.
+            if (!GetDialog(RDLG_WORM_GAME) && !GetDialog(RDLG_PLANT_GAME)) {
+                actor->UpdatePetExpression();
+                actor->UpdateBabyExpression();
             }
         } else {
             // Onlookers show no spirit: the model leaves the scene before it goes.

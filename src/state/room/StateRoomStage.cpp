@@ -9,6 +9,7 @@
 #include "platform/gfx/Device.h"
 #include "sound/SoundMgr.h"
 #include "state/StateMgr.h"
+#include "state/room/RoomHouseTables.h"
 #include "state/room/StateRoom.h"
 #include "system/base/LogMgr.h"
 #include "system/render/RenderSysD3D.h"
@@ -116,12 +117,16 @@ void CStateRoom::PrepareSeats()
     if (sound)
         sound->PlayEffect(kSoundEntry, 1, false);
     // The seats' shown props: an actor's ten item bytes are saved, a seat without actor saves
-    // zeros. (A furniture sitter's first byte moves to the saved copy once the house's furniture
-    // places exist.)
+    // zeros; a furniture sitter's first byte moves to the saved copy (the sitter does not show
+    // it until it stands up).
+    const CRoomSession* room = CRoomSession::Get();
     for (int seat = 0; seat < kSeats; ++seat) {
         CRoomAvatar* actor = m_seatActors[seat];
         for (int b = 0; b < kItemBytes; ++b)
             m_savedItemBytes[b][seat] = actor ? actor->m_byCostume[b] : 0;
+        const CPlayerInfo* player = room ? room->seatPlayers[seat] : nullptr;
+        if (actor && player && player->m_room.furniturePlace < roomhouse::kFurniturePlaces)
+            actor->m_byCostume[0] = 0;
         m_savedHeading[seat] = 0;
         m_partnerSeat[seat] = -1;
         m_busyEntry[seat] = 0;

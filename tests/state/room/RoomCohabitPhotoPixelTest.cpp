@@ -69,6 +69,7 @@ protected:
         room.seatStates[0] = 1;
         room.seatPlayers[0] = m_fx->players->GetOwnInfo();
         room.houseRoom = 1;
+        room.roomNumber = 0; // the players' records carry room 0, as the session stamps them
         room.houseByteB = 2; // house scene 40
         room.houseId = m_house.houseId = 7;
         auto* state = new CStateRoom;

@@ -178,6 +178,7 @@ TEST_F(RoomSetup, AngelBadgesNeedSixteenFramesEach)
 TEST_F(RoomSetup, SevenLaneHostTellsItsRings)
 {
     fx->room->keyStyle = 6;
+    fx->room->SaveModes(); // as the room's answer keeps them
     fx->room->ringEffect1 = 0x10;
     Enter();
     ASSERT_NE(room->GetRingPicture(0x1000000), nullptr);
@@ -198,6 +199,7 @@ TEST_F(RoomSetup, SevenLaneHostTellsItsRings)
 TEST_F(RoomSetup, GuestOfASevenLaneRoomSendsNoRings)
 {
     fx->room->keyStyle = 6;
+    fx->room->SaveModes(); // as the room's answer keeps them
     fx->room->hostSeat = 3;
     Enter();
     EXPECT_EQ(CountSent(3050), 0u);

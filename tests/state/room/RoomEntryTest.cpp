@@ -30,6 +30,7 @@ protected:
         fx->room->hostSeat = 0;
         fx->room->seatPlayers[0] = own;
         fx->room->seatStates[0] = 1;
+        own->m_seat = fx->room->roomNumber; // the session stamps its players with the room
     }
     // Enters the room as the state machine does: the entry set-up builds the screen.
     void EnterWithScreen()
@@ -183,6 +184,42 @@ TEST_P(RoomEntrySeat, OnlookerPlaysAndSeatedPlayerLooks)
 
 INSTANTIATE_TEST_SUITE_P(Seats, RoomEntrySeat, ::testing::Values(uint8_t(2), uint8_t(9)));
 
+// A guest of another host sees the seat buttons of a guest from the entry on: his ready button,
+// no start, the song and the room's name not his to change.
+TEST_F(RoomEntry, GuestSeesNoHostButtons)
+{
+    fx->room->hostSeat = 1;
+    CPlayerInfo host;
+    std::snprintf(host.m_name, sizeof host.m_name, "%s", "ann");
+    host.m_seat = fx->room->roomNumber;
+    fx->room->seatPlayers[1] = &host;
+    fx->room->seatStates[1] = 1;
+    EnterWithScreen();
+    EXPECT_FALSE(Visible("start"));
+    EXPECT_TRUE(Visible("ready"));
+    EXPECT_TRUE(Enabled("ready"));
+    EXPECT_FALSE(Enabled("songselect"));
+    EXPECT_FALSE(Enabled("changeroomname"));
+    // The room goes before the host's record.
+    delete fx->current;
+    fx->current = nullptr;
+    room = nullptr;
+    fx->room->seatPlayers[1] = nullptr;
+}
+
+// The chat's first states: the input line on, the public list shown, the
+// friends' and the family's lists hidden and off until the chat modes switch them.
+TEST_F(RoomEntry, ChatListsStartAsTheChatWants)
+{
+    EnterWithScreen();
+    EXPECT_TRUE(Enabled("ChatEdit"));
+    EXPECT_TRUE(Visible("AllChatList"));
+    for (const char* n : {"FriendChatList", "FamilyChatList"}) {
+        EXPECT_FALSE(Visible(n)) << n;
+        EXPECT_FALSE(Enabled(n)) << n;
+    }
+}
+
 struct SKindCase {
     const char* what;
     uint8_t special, showTime, gameMode, keyStyle, house;
@@ -200,6 +237,8 @@ TEST_P(RoomEntryKind, ControlsOfTheRoomsKind)
         fx->room->keyStyle = c.keyStyle;
         fx->room->houseRoom = c.house;
         fx->room->lineKind = c.lineKind;
+        fx->room->SaveModes(); // as the room's answer keeps them
+        fx->room->seatStates[2] = 2; // a closed seat
         std::snprintf(fx->room->roomName, sizeof fx->room->roomName, "%s", "name");
         std::snprintf(fx->room->roomPassword, sizeof fx->room->roomPassword, "%s", "secret");
         EnterWithScreen();
@@ -207,9 +246,14 @@ TEST_P(RoomEntryKind, ControlsOfTheRoomsKind)
         EXPECT_EQ(Visible("teamA"), c.special != 2);
         EXPECT_EQ(Enabled("teamFreedom"), c.showTime != 1 && c.special != 3);
         EXPECT_EQ(Visible("wintime2"), c.special == 3);
-        EXPECT_EQ(Visible("close0"), c.special != 3);
-        EXPECT_EQ(Visible("close1"), true);
-        EXPECT_EQ(Visible("ready"), c.special != 3);
+        // The seat refresh shows the closed picture of a closed seat only (the host's seat and
+        // the open seat show none); a special-mode-3 room shows every seat but the first closed.
+        EXPECT_FALSE(Visible("close0"));
+        EXPECT_EQ(Visible("close1"), c.special == 3);
+        EXPECT_TRUE(Visible("close2"));
+        // The host starts; he has no ready button.
+        EXPECT_FALSE(Visible("ready"));
+        EXPECT_EQ(Visible("start"), c.lineKind != 7);
         EXPECT_EQ(Visible("winItem"), c.gameMode == 5);
         EXPECT_EQ(Visible("win_plm_ring"), c.keyStyle == 6);
         EXPECT_EQ(Visible("CohabitInfos"), c.house != 0);
@@ -251,6 +295,7 @@ TEST_F(RoomEntry, SongPanelShowsLevelTempoAndSpeed)
         fx->room->songId = 42;
         fx->room->difficulty = 2;
         fx->room->keyStyle = c.keyStyle;
+        fx->room->SaveModes(); // as the room's answer keeps them
         fx->room->scrollSpeedIndex = 8;
         EnterWithScreen();
         SCOPED_TRACE(int(c.keyStyle));

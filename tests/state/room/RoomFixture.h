@@ -157,6 +157,9 @@ protected:
             WriteWave(CSoundMgr::GetEffectPath(e), e + 1);
         followUp.m_requestCode = 0;
         followUp.m_flag = 0;
+        // The records the tests seat carry room 0, as the session stamps its players with the
+        // room they sit in.
+        fx->room->roomNumber = 0;
     }
     void TearDown() override
     {

@@ -172,6 +172,22 @@ TEST_F(RoomFurniture, PlacesAndStandUpsAtTheirOwnPlaces)
     EXPECT_EQ(Actor(2)->m_bModelHold, 0);
 }
 
+// A player who sits on the furniture when the room opens (his record's place) sits there from
+// the entry on, busy, and his first shown prop waits in the seat's saved bytes.
+TEST_F(RoomFurniture, SittersSitFromTheEntry)
+{
+    ann->m_room.furniturePlace = 1;
+    ann->m_itemFlags[0] = 1;
+    ann->m_itemFlags[3] = 1;
+    Enter();
+    EXPECT_EQ(Actor(1)->m_bModelHold, 1);
+    EXPECT_TRUE(At(1, roomhouse::FurniturePlace(40, 1)));
+    EXPECT_EQ(Actor(1)->m_byCostume[0], 0);
+    EXPECT_EQ(Actor(1)->m_byCostume[3], 1) << "the others show";
+    EXPECT_EQ(real->GetSavedItemByte(0, 1), 1);
+    EXPECT_EQ(Actor(2)->m_bModelHold, 0) << "bob stands";
+}
+
 // 13034: any running task (1) marks 1, else any open one (255) 255, else any waiting one (0) 0;
 // all 0 give 0, not 2; no task at all removes the marker.
 TEST_F(RoomFurniture, TaskMarkerStates)

@@ -58,6 +58,7 @@ TEST_F(RoomGardenPixels, PlantedPotAndItsWaterIndicator)
     room.seatStates[0] = 1;
     room.seatPlayers[0] = m_fx->players->GetOwnInfo();
     room.houseRoom = 1;
+    room.roomNumber = 0; // the players' records carry room 0, as the session stamps them
     room.houseByteB = 2;
     room.houseId = m_house.houseId = 7;
     room.localPlayerId = m_house.ownerId = 5; // the owner sees the indicators
@@ -100,6 +101,15 @@ TEST_F(RoomGardenPixels, PlantedPotAndItsWaterIndicator)
     // the starter layout's cells (a label under the mouse takes the press), picks pot 2.
     const plat::math::Vector3 at = testsupport::ScreenSpot(*m_h.cameras, box2.x, box2.y, box2.z);
     ASSERT_LT(std::abs(at.y - 397.0f), 12.0f);
+    // The pointer over the second pot marks it in the scene; off the pots, nothing is marked.
+    SInputEvent move;
+    move.nType = INPUT_MOUSE_MOVE;
+    move.nData = SInputEvent::PackPos(int(at.x), 397);
+    m_fx->ui->OnInput(move);
+    EXPECT_EQ(state->GetStage()->selectedPot, 1);
+    move.nData = SInputEvent::PackPos(int(at.x), 590);
+    m_fx->ui->OnInput(move);
+    EXPECT_EQ(state->GetStage()->selectedPot, -1);
     SInputEvent press;
     press.nType = INPUT_LBUTTON_DOWN;
     press.nData = SInputEvent::PackPos(int(at.x), 397);

@@ -24,16 +24,9 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr uint32_t kUp = 200, kLeft = 203, kRight = 205, kDown = 208;
 
-// 4033's body: direction, walking flag, then x, y, z as little-endian floats.
 Bytes Walk(uint8_t direction, uint8_t standing, float x, float y, float z)
 {
-    Bytes out{direction, standing};
-    for (float f : {x, y, z}) {
-        uint8_t raw[4];
-        std::memcpy(raw, &f, 4);
-        out.insert(out.end(), raw, raw + 4);
-    }
-    return out;
+    return WalkBody(direction, standing, x, y, z);
 }
 
 class RoomKeys : public RoomSeatsOnScreen {

@@ -66,6 +66,7 @@ TEST_F(RoomLife, UnloadKeepsTheRingsOnlyForTheSongInKeyStyles0And6)
     for (const Row& row : rows) {
         CStateFactory::Register(row.next, [] { return static_cast<IState*>(nullptr); });
         fx->room->keyStyle = row.keyStyle;
+        fx->room->SaveModes(); // as the room's answer keeps them
         fx->room->houseId = 9;
         Enter();
         Open(RDLG_BOSS);

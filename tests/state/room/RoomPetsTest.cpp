@@ -12,6 +12,7 @@
 #include "net/Msg.h"
 #include "state/room/RoomPetMotions.h"
 #include "state/room/RoomSeatsFixture.h"
+#include "system/scene/BillboardSet.h"
 #include "support/RoomMsgWriter.h"
 
 namespace roompetstest {
@@ -33,7 +34,10 @@ protected:
 
 TEST_F(RoomPets, BabyFatigueCapsTheShownStamina)
 {
+    WriteBabySkeleton();
     own->m_pBaby = new CBabyInfo; // the record owns it
+    own->m_pBaby->m_value1 = 1100000;
+    own->m_babyId = 3;
     Enter();
     CMsg tired(11507);
     tired.Write(uint16_t(500)).Write(uint8_t(120)).Write(uint8_t(50)).Write(uint8_t(1));
@@ -46,6 +50,19 @@ TEST_F(RoomPets, BabyFatigueCapsTheShownStamina)
     EXPECT_EQ(actor->m_babyIcons.status1, 100);
     EXPECT_EQ(actor->m_babyIcons.status2, 50);
     EXPECT_EQ(actor->m_babyIcons.wanted, 1);
+    EXPECT_EQ(actor->m_wBabyExperience, 500);
+    // The frames run the mood icons over the baby: the mood picture, then one of the two moods
+    // of the status (full stamina, content), back to nothing.
+    ASSERT_NE(actor->GetBabyModel(), nullptr);
+    SceneFrames(1);
+    EXPECT_EQ(actor->m_babyIcons.state, 2);
+    EXPECT_TRUE(scene.GetRoot()->HasChild(actor->m_babyIcons.mood));
+    for (int i = 0; i < 200 && actor->m_babyIcons.state < 5; ++i)
+        SceneFrames(1);
+    EXPECT_EQ(actor->m_babyIcons.moods, (std::vector<int32_t>{1, 3}));
+    for (int i = 0; i < 200 && actor->m_babyIcons.wanted; ++i)
+        SceneFrames(1);
+    EXPECT_EQ(actor->m_babyIcons.wanted, 0);
     // Another seat's baby (3061); a seat past 15 is ignored.
     CPlayerInfo* ann = Other(2, "ann");
     ann->m_pBaby = new CBabyInfo;

@@ -7,9 +7,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -42,6 +44,7 @@ struct SSeen {
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
+CPlayerInfo g_me; // outlives the room session's seat
 uint64_t g_deadline = 0;
 
 void CloseWindow()
@@ -139,6 +142,13 @@ public:
             room->houseRoom = 1;
             room->houseId = 12;
             room->keyStyle = 0;
+            // The player sits at seat 0 as the host of room 1, his record stamped with it (a room
+            // nobody is present in keeps its screen disabled).
+            std::snprintf(g_me.m_name, sizeof g_me.m_name, "%s", "me");
+            room->roomNumber = g_me.m_seat = 1;
+            room->localSeat = room->hostSeat = 0;
+            room->seatStates[0] = 1;
+            room->seatPlayers[0] = &g_me;
             room->ringEffect1 = room->ringEffect2 = 5;
             g_seen.stage = 2;
             ChangeStateTo(6);

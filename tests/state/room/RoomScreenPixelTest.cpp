@@ -127,8 +127,8 @@ int CountNear(const std::vector<uint32_t>& px, Ctl2D::CCtlBase* c, uint32_t colo
     return n;
 }
 
-// The song panel shows the song's chart level and tempo and the scroll speed in white; a song
-// label the entry leaves empty shows none; the arrival line is orange in the chat list.
+// The song panel shows the song's chart level, tempo, title and the scroll speed in white; the
+// arrival line is orange in the chat list.
 TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
 {
     CPlayerInfo own;
@@ -147,6 +147,7 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
     std::memcpy(record.bytes + 472, &tempo, 4);
     const uint16_t levels[3] = {8, 8, 8};
     std::memcpy(record.bytes + 476, levels, sizeof levels);
+    std::memcpy(record.bytes + 564, "Demo Song", 10); // the title
     songs.m_availableByKind[0].push_back(&record);
     room.keyboardPlay = 1;
     room.songId = 42;
@@ -156,9 +157,9 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
     const std::vector<uint32_t> px = Frame();
     ASSERT_EQ(px.size(), 800u * 600u);
 
-    for (const char* name : {"songid", "songbpm", "songspeed"})
+    // The entry's song panel shows the song's title too.
+    for (const char* name : {"songid", "songbpm", "songspeed", "songname"})
         EXPECT_GT(CountNear(px, m_fx->ui->FindCtl(name), 0xFFFFFFFFu, 24), 3) << name;
-    EXPECT_EQ(CountNear(px, m_fx->ui->FindCtl("songname"), 0xFFFFFFFFu, 24), 0);
     // "玩家me(知名度400)闪亮登场" in orange.
     EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("AllChatList"), 0xFFFFA500u, 40), 3);
 }

@@ -2,16 +2,33 @@
 // The room on the starter screen with seated players: the local player ("me", a man) in seat 0
 // as host, others added by seat; the scene and camera managers the dancers need.
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlLabel.h"
 #include "data/room/HeadEffortTable.h"
 #include "state/room/RoomFixture.h"
+#include "support/files/ImageFixtures.h"
+#include "support/starter/StarterDancers.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 
 namespace roomtest {
+
+// 4033's body: direction, walking flag (0 walking, 1 standing), then x, y, z as little-endian
+// floats.
+inline std::vector<uint8_t> WalkBody(uint8_t direction, uint8_t standing, float x, float y, float z)
+{
+    std::vector<uint8_t> out{direction, standing};
+    for (float f : {x, y, z}) {
+        uint8_t raw[4];
+        std::memcpy(raw, &f, 4);
+        out.insert(out.end(), raw, raw + 4);
+    }
+    return out;
+}
 
 class RoomSeats : public RoomFixture {
 protected:
@@ -48,6 +65,25 @@ protected:
         return p;
     }
     std::string LevelText(int seat) const { return room->GetPlate(seat).level->GetText(); }
+    // The boy baby's skeleton (item 1100000), so that a baby stands on a model of its own.
+    void WriteBabySkeleton()
+    {
+        const std::filesystem::path dir = std::filesystem::path(fx->cwd.Path()) / "Datas" / "Baby" / "BabyAvatar";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(testsupport::WriteBytes((dir / "1100000_baobaoman.hrc").string(), testsupport::StarterBodySkeleton()));
+    }
+    // Frames of 50 ms: the room's step, the screen and the scene (whose clips run on).
+    void SceneFrames(int count)
+    {
+        fx->clock->frameTime = 50;
+        for (int i = 0; i < count; ++i) {
+            fx->clock->now += 50;
+            realTime.Advance(50);
+            room->Update();
+            fx->ui->Update();
+            scene.Update();
+        }
+    }
     CSceneMgr scene;
     CCameraMgr cameras;
     CPlayerInfo* own = nullptr;
