@@ -14,6 +14,7 @@
 // Nothing is called on the client's objects except to read where it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -32,11 +33,14 @@
 #include "dialog/DlgBase.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "net/Msg.h"
+#include "note/engine/NewNote.h"
+#include "note/engine/NoteTrack.h"
 #include "platform/EventPump.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
+#include "state/gameplay/StateGameplay.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "system/QelGameMgr.h"
@@ -283,6 +287,7 @@ private:
         e.window.event = what;
         SDL_PushEvent(&e);
     }
+public:
     static void Key(uint32_t type, SDL_Keycode key)
     {
         SDL_Event e{};
@@ -294,9 +299,76 @@ private:
         SDL_PushEvent(&e);
     }
 
+private:
     std::deque<SEntry> m_queue;
     int m_x = 0, m_y = 0;
 };
+
+// The song state when it is the running state.
+CStateGameplay* RunningSong()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    return StateId() == 10 ? dynamic_cast<CStateGameplay*>(mgr->GetCurrentState()) : nullptr;
+}
+
+// A person playing the song with the four-key rooms' keys A, S, W and D (lanes 0 to 3, as the
+// options bind them): once a frame, a lane whose first waiting note reaches the judge line
+// before the next frame is due (half the last frame's advance ahead) gets its key, which comes
+// up in the next frame. Only the notes' places are read of the client.
+class CLanePlayer {
+public:
+    void Frame()
+    {
+        for (SDL_Keycode key : m_down)
+            CPerson::Key(SDL_KEYUP, key);
+        m_down.clear();
+        CStateGameplay* song = RunningSong();
+        CNoteTrack* track = song ? song->GetNoteTrack() : nullptr;
+        const CNewNote* note = track ? track->GetNote() : nullptr;
+        if (!note)
+            return;
+        const double position = note->GetPosition();
+        const double lead = m_last >= 0 && position > m_last ? std::max(1.0, (position - m_last) / 2) : 1.0;
+        m_last = position;
+        static const SDL_Keycode kLaneKeys[4] = {SDLK_a, SDLK_s, SDLK_w, SDLK_d};
+        for (int lane = 0; lane < 4; ++lane) {
+            const auto& queue = note->GetQueue(lane);
+            if (queue.empty() || queue.front().Tick() == m_pressed[lane] || queue.front().Tick() - position > lead)
+                continue;
+            m_pressed[lane] = queue.front().Tick();
+            ++presses;
+            CPerson::Key(SDL_KEYDOWN, kLaneKeys[lane]);
+            m_down.push_back(kLaneKeys[lane]);
+        }
+    }
+    int presses = 0;
+
+private:
+    std::vector<SDL_Keycode> m_down;
+    int32_t m_pressed[4] = {-1, -1, -1, -1};
+    double m_last = -1;
+};
+
+// The judged notes of the segment reports (4014: segment, budget, the counts of classes 4, 3,
+// 2 and of the misses as u16 each, then the maximum combo as u32), summed over the song; the
+// combo is the last report's.
+struct SReported {
+    int hits = 0, misses = 0;
+    uint32_t combo = 0;
+};
+SReported ReportedJudgements(const std::vector<std::vector<uint8_t>>& reports)
+{
+    SReported r;
+    for (const std::vector<uint8_t>& b : reports) {
+        if (b.size() < 20)
+            continue;
+        auto count = [&b](size_t at) { return int(b[at] | b[at + 1] << 8); };
+        r.hits += count(8) + count(10) + count(12);
+        r.misses += count(14);
+        r.combo = uint32_t(b[16] | b[17] << 8 | b[18] << 16 | uint32_t(b[19]) << 24);
+    }
+    return r;
+}
 
 // One step of the walk: once `ready` holds, `act` gives the person's input.
 struct SStep {
@@ -577,8 +649,9 @@ TEST_F(WholeClientDemo, LogInToTheHallsLobbyViewChatVisitTheShopAndQuitWithTheKe
 
 // A song from the room: log in, the server page, a channel, the hall and its lobby view; a
 // double click on room 1 lets the player in as its host, with 阿杰, who gets ready; `start` sends
-// the scroll speed and the start, the answer shows "游戏开始……" and leads to the song; its
-// results' OK leads back to the room, which is built again with its entry requests; the exit
+// the scroll speed and the start, the answer shows "游戏开始……" and leads to the song, which
+// the person plays with the lane keys: the segment reports carry the judged notes and the
+// results show them; its results' OK leads back to the room, which is built again with its entry requests; the exit
 // screen ends the client.
 TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
 {
@@ -630,8 +703,19 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
              return StateId() == 10;
          },
          [] {});
-    Step("the song's results", [] { return StateId() == 10 && Received(4016) && Usable("ok"); },
+    // The person plays the song with the lane keys; the results show what the client reported.
+    CLanePlayer player;
+    std::vector<std::string> shown;
+    Step("the song's results",
          [&] {
+             player.Frame();
+             return StateId() == 10 && Received(4016) && Usable("ok") &&
+                    (LabelText("nick1") == "新舞者" || LabelText("nick2") == "新舞者");
+         },
+         [&] {
+             const std::string row = LabelText("nick1") == "新舞者" ? "1" : "2";
+             for (const char* name : {"perfect", "cool", "bad", "miss", "combo", "score"})
+                 shown.push_back(LabelText((name + row).c_str()));
              person.Pause(500);
              person.Click("ok");
          });
@@ -649,6 +733,28 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
     EXPECT_EQ(startNotice, "游戏开始……");
     EXPECT_EQ(BodiesOf(m_peer, 4130), (std::vector<std::vector<uint8_t>>{{3}}));
     EXPECT_EQ(BodiesOf(m_peer, 4010), (std::vector<std::vector<uint8_t>>{{0, 0}}));
+    // The notes got their keys (a frame that a loaded machine draws late may let a note pass
+    // unseen); the keys were judged: the segment reports carry the hits and the combo, and the
+    // results show the reported counts (the demo server builds them from the reports: 1000
+    // points a class-4 judgement, 500 a class-3 and 100 a class-2 one).
+    const std::vector<std::vector<uint8_t>> reports = BodiesOf(m_peer, 4014);
+    EXPECT_EQ(reports.size(), testsupport::kStarterSongSegments);
+    EXPECT_GE(player.presses, int(testsupport::kStarterSongNotes) / 2);
+    const SReported reported = ReportedJudgements(reports);
+    EXPECT_GE(reported.hits, int(testsupport::kStarterSongNotes) / 4);
+    EXPECT_EQ(reported.hits + reported.misses, int(testsupport::kStarterSongNotes));
+    EXPECT_GT(reported.combo, 0u);
+    int counts[3] = {};
+    int points = 0;
+    for (const std::vector<uint8_t>& b : reports)
+        for (int k = 0; k < 3 && b.size() >= 16; ++k) {
+            counts[k] += b[8 + 2 * k] | b[9 + 2 * k] << 8;
+            points += (b[8 + 2 * k] | b[9 + 2 * k] << 8) * (k == 0 ? 1000 : k == 1 ? 500 : 100);
+        }
+    EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(counts[0]), std::to_string(counts[1]),
+                                               std::to_string(counts[2]), std::to_string(reported.misses),
+                                               std::to_string(reported.combo), std::to_string(points)}));
+    EXPECT_GT(points, 0);
     // The room was built again after the song: its entry requests went out twice (the
     // intimacy list also at the way in).
     for (uint16_t id : {3063, 17012, 4039, 2048, 56004})

@@ -334,6 +334,49 @@ TEST(PeerScript, ModesChooseTheAnswer) {
     plat::GetSettings().Erase("net.caFile");
 }
 
+// A rule's answer built from what the client sent: `sum` adds up its terms over the messages
+// received since the last such answer (or the client's connection), `last` takes the latest.
+TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("ignore 14\n"
+                               "on 16 send 18 sum:14@0:u16 sum:14@0:u16*100+14@2:i16*-1 last:14@4:u32 u8:7\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    // Each report: u16 a, i16 b, u32 c.
+    auto report = [](uint16_t a, int16_t b, uint32_t c) {
+        CMsg m(14);
+        m.Write(a).Write(b).Write(c);
+        return m;
+    };
+    auto results = [&](const std::vector<CMsg>& reports) {
+        Collect got;
+        std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+        std::vector<std::vector<uint8_t>> bodies;
+        for (int round = 0; round < 2; ++round) {
+            for (const CMsg& m : reports)
+                client->Send(CMsg(m), 0, 0);
+            client->Send(CMsg(16), 0, 0);
+            EXPECT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() > size_t(round); }));
+        }
+        for (const CMsg& m : got.msgs)
+            bodies.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+        client->Close();
+        return bodies;
+    };
+    // Two rounds over one connection: the second counts only its own reports.
+    const std::vector<uint8_t> played = {5, 0, 0, 0, 0xF2, 0x01, 0, 0, 9, 0, 0, 0, 7}; // 5; 200+2+300-4; 9
+    EXPECT_EQ(results({report(2, -2, 4), report(3, 4, 9)}), (std::vector<std::vector<uint8_t>>{played, played}));
+    // Nothing reported: zeros, on a new connection too.
+    const std::vector<uint8_t> none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    EXPECT_EQ(results({}), (std::vector<std::vector<uint8_t>>{none, none}));
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    plat::GetSettings().Erase("net.caFile");
+}
+
 TEST(PeerScript, BadRulesAreReported) {
     const struct { const char* text; const char* error; } cases[] = {
         {"on 1000\n", "line 1: on needs at least one send"},
@@ -353,6 +396,11 @@ TEST(PeerScript, BadRulesAreReported) {
         {"in a send 2\n", "line 1: in needs a mode name and a rule"},
         {"in - on 1 send 2\n", "line 1: in needs a mode name and a rule"},
         {"on 1 mode a\n", "line 1: on needs at least one send"},
+        {"on 1 sum:2@0:u16 send 3\n", "line 1: sum is a field of a rule's answer"},
+        {"send 1 last:2@0:u16\n", "line 1: last is a field of a rule's answer"},
+        {"on 1 send 2 sum:2@0:u64\n", "line 1: bad sum term '2@0:u64' (ID@OFFSET:KIND[*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16+\n", "line 1: bad sum term '' (ID@OFFSET:KIND[*FACTOR])"},
+        {"on 1 send 2 last:2@0:u16+2@2:u16\n", "line 1: last takes one term"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;

@@ -3,6 +3,7 @@
 // texts, the accepted entry, the rules script in chunks with its bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,16 @@ TEST_F(LobbySel, RulesScriptInThreeChunksAndItsBounds)
     m_fx.Enter(new CStateLobbySel);
     for (const CMsg& m : m_net->m_sent)
         EXPECT_NE(m.GetID(), 2102);
+    // A song list manager without the script (the client's next run in the same process) has
+    // it asked for again.
+    m_songs->ClearScript();
+    EXPECT_FALSE(judgescript::IsComplete());
+    m_net->m_sent.clear();
+    delete m_fx.current;
+    m_fx.current = nullptr;
+    m_fx.Enter(new CStateLobbySel);
+    EXPECT_EQ(std::count_if(m_net->m_sent.begin(), m_net->m_sent.end(), [](const CMsg& m) { return m.GetID() == 2102; }),
+              1);
 
     const struct {
         std::vector<Bytes> chunks;

@@ -40,7 +40,13 @@ bool Drop(int line, const char* why)
 
 bool IsComplete()
 {
-    return Transfer().complete;
+    STransfer& t = Transfer();
+    // The script lives in the song list manager: a new one (the client's next run in the same
+    // process) has none, and the script is asked for again.
+    const CSongListMgr* songs = CSongListMgr::Get();
+    if (t.complete && (!songs || !songs->GetScriptText()))
+        t = STransfer{};
+    return t.complete;
 }
 
 void BeginRequest()

@@ -12,7 +12,8 @@ namespace judgescript {
 
 constexpr int64_t kDefaultLimit = 4 * 1024 * 1024;
 
-// Whether the script has arrived whole in this run (no more 2102 then).
+// Whether the script has arrived whole in this run and the song list manager holds it (no
+// more 2102 then).
 bool IsComplete();
 // Called as 2102 is sent: an unfinished transfer is discarded.
 void BeginRequest();

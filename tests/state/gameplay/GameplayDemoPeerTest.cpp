@@ -65,6 +65,17 @@ SJudged JudgedInReports(const CTestPeer& peer)
     return j;
 }
 
+// What a results row shows: its perfect, cool, bad, miss, combo and score labels.
+std::vector<std::string> ResultRow(const testsupport::CLoginFixture& fx, int row)
+{
+    std::vector<std::string> shown;
+    for (const char* name : {"perfect", "cool", "bad", "miss", "combo", "score"}) {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl((name + std::to_string(row)).c_str()));
+        shown.push_back(label ? label->GetText() : "<none>");
+    }
+    return shown;
+}
+
 // The room: the local player alone at seat 0, playing the starter set's song.
 void StarterSongRoom(testsupport::CLoginFixture& fx, gameplayfixture::CSongRoom& song)
 {
@@ -110,6 +121,9 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     ASSERT_TRUE(Frames(st, stepped, [&] { return st->GetStatisticDlg() != nullptr; }));
     EXPECT_GT(st->GetMyDancer()->m_nLife, -150);
     ASSERT_TRUE(Frames(st, stepped, [&] { return Nick(1) == "P0"; }));
+    // The server's results are what the client reported: every note missed, no points.
+    const std::string notes = std::to_string(testsupport::kStarterSongNotes);
+    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{"0", "0", "0", notes, "0", "0"}));
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
     peer.RequestStop();
@@ -136,8 +150,9 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
 // page asks for it (2102, its chunks 2103 through the client's own receiver into the song list),
 // the note engine loads it into its script slot, and every note's lane key pressed when the note
 // reaches the judge line (the four-key rooms' A, S, W, D, bound as the options bind them) is
-// judged by the script's ChoseJudgeResult: the segment reports carry every note as a hit. A
-// script without that function would leave every press a miss.
+// judged by the script's ChoseJudgeResult: the segment reports carry every note as a hit, and
+// the demo server's results, built from those reports, show them. A script without that
+// function would leave every press a miss.
 TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
 {
     judgescript::Reset();
@@ -190,6 +205,12 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
         }
     };
     ASSERT_TRUE(Frames(st, play, [&] { return st->GetStatisticDlg() != nullptr; }));
+    // The server's results are what the client reported: every note a class-4 judgement worth
+    // 1000 points, in one combo.
+    ASSERT_TRUE(Frames(st, [&] { fx.clock->now += 20; }, [&] { return Nick(1) == "P0"; }));
+    const std::string notes = std::to_string(testsupport::kStarterSongNotes);
+    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{notes, "0", "0", "0", notes,
+                                                           std::to_string(testsupport::kStarterSongNotes * 1000)}));
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
     peer.RequestStop();

@@ -81,10 +81,35 @@ bool ParseHex(const std::string& text, std::vector<uint8_t>& out) {
     return true;
 }
 
+// One term of a gathered field: "ID@OFFSET:KIND" or "ID@OFFSET:KIND*FACTOR" (KIND u8 to i32).
+bool ParseGatherTerm(const std::string& text, SPeerGathered::STerm& term) {
+    const size_t at = text.find('@'), colon = text.find(':'), star = text.find('*');
+    if (at == std::string::npos || colon == std::string::npos || colon < at)
+        return false;
+    long long id = 0, offset = 0, factor = 1;
+    if (!ParseNumber(text.substr(0, at), 0, 0xFFFF, id) ||
+        !ParseNumber(text.substr(at + 1, colon - at - 1), 0, 0xFFFFFF, offset))
+        return false;
+    const std::string kind = text.substr(colon + 1, star == std::string::npos ? std::string::npos : star - colon - 1);
+    if (star != std::string::npos && !ParseNumber(text.substr(star + 1), -1000000, 1000000, factor))
+        return false;
+    static const struct { const char* name; int width; bool isSigned; } kinds[] = {
+        {"u8", 1, false}, {"i8", 1, true}, {"u16", 2, false}, {"i16", 2, true}, {"u32", 4, false}, {"i32", 4, true},
+    };
+    for (const auto& k : kinds)
+        if (kind == k.name) {
+            term = {static_cast<uint16_t>(id), static_cast<size_t>(offset), k.width, k.isSigned, factor};
+            return true;
+        }
+    return false;
+}
+
 // Appends one field ("u16:215", "str:\"text\"", "hex:0a0b") to `msg`. A "gametime:+N" field
 // takes four bytes that the peer fills as it sends; where it stands goes to `times` (null: the
-// field is refused, as in what the peer expects).
-bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vector<SPeerGameTime>* times = nullptr) {
+// field is refused, as in what the peer expects). "sum:TERM+TERM..." and "last:TERM" take four
+// bytes that a rule's answer fills from what the client sent (`gathered`; null: refused).
+bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vector<SPeerGameTime>* times = nullptr,
+                std::vector<SPeerGathered>* gathered = nullptr) {
     const size_t colon = word.find(':');
     const std::string kind = word.substr(0, colon);
     const std::string value = colon == std::string::npos ? std::string() : word.substr(colon + 1);
@@ -141,6 +166,33 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
         msg.WriteData(&placeholder, 4);
         return true;
     }
+    if (kind == "sum" || kind == "last") {
+        if (!gathered) {
+            error = kind + " is a field of a rule's answer";
+            return false;
+        }
+        SPeerGathered field;
+        field.at = static_cast<size_t>(msg.GetBodySize());
+        field.sum = kind == "sum";
+        for (size_t from = 0; from <= value.size();) {
+            const size_t plus = std::min(value.find('+', from), value.size());
+            SPeerGathered::STerm term;
+            if (!ParseGatherTerm(value.substr(from, plus - from), term)) {
+                error = "bad " + kind + " term '" + value.substr(from, plus - from) + "' (ID@OFFSET:KIND[*FACTOR])";
+                return false;
+            }
+            field.terms.push_back(term);
+            from = plus + 1;
+        }
+        if (!field.sum && field.terms.size() != 1) {
+            error = "last takes one term";
+            return false;
+        }
+        gathered->push_back(std::move(field));
+        const uint32_t placeholder = 0;
+        msg.WriteData(&placeholder, 4);
+        return true;
+    }
     if (kind == "hex") {
         std::vector<uint8_t> bytes;
         if (!ParseHex(value, bytes)) {
@@ -156,11 +208,12 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
 
 // Fields from w[from] up to the next "send" (or the end) into `bytes`; returns the stop index.
 bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, std::vector<uint8_t>& bytes,
-                 size_t& stop, std::string& error, std::vector<SPeerGameTime>* times = nullptr) {
+                 size_t& stop, std::string& error, std::vector<SPeerGameTime>* times = nullptr,
+                 std::vector<SPeerGathered>* gathered = nullptr) {
     CMsg body(id);
     size_t i = from;
     for (; i < w.size() && w[i] != "send" && w[i] != "mode"; ++i)
-        if (!ParseField(w[i], body, error, times))
+        if (!ParseField(w[i], body, error, times, gathered))
             return false;
     bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
     stop = i;
@@ -220,7 +273,7 @@ bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std
         }
         SPeerRule::SReply reply;
         reply.id = static_cast<uint16_t>(n);
-        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes))
+        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes, &reply.gathered))
             return false;
         rule.replies.push_back(std::move(reply));
     }

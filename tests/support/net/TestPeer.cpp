@@ -437,6 +437,37 @@ std::vector<uint8_t> CTestPeer::WithGameTime(const std::vector<uint8_t>& bytes,
     return out;
 }
 
+void CTestPeer::FillGathered(std::vector<uint8_t>& bytes, const std::vector<SPeerGathered>& fields) const {
+    std::lock_guard<std::mutex> lock(m_receivedLock);
+    for (const SPeerGathered& f : fields) {
+        int64_t value = 0;
+        for (size_t m = m_gatherFrom; m < m_received.size(); ++m) {
+            const CMsg& got = m_received[m];
+            bool matched = false;
+            int64_t here = 0;
+            for (const SPeerGathered::STerm& t : f.terms) {
+                if (got.GetID() != t.id || t.offset + size_t(t.width) > size_t(got.GetBodySize()))
+                    continue;
+                uint64_t raw = 0;
+                for (int i = 0; i < t.width; ++i)
+                    raw |= uint64_t(got.GetBody()[t.offset + size_t(i)]) << (8 * i);
+                int64_t number = int64_t(raw);
+                if (t.isSigned && t.width < 8 && (raw >> (8 * t.width - 1)) & 1)
+                    number -= int64_t(1) << (8 * t.width);
+                here += number * t.factor;
+                matched = true;
+                if (!f.sum)
+                    break;
+            }
+            if (matched)
+                value = f.sum ? value + here : here;
+        }
+        const uint32_t bits = static_cast<uint32_t>(value);
+        for (size_t i = 0; i < 4 && f.at + i < bytes.size(); ++i)
+            bytes[f.at + i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
+}
+
 CTestPeer& CTestPeer::AddRule(SPeerRule rule) {
     m_rules.push_back(std::move(rule));
     return *this;
@@ -466,6 +497,8 @@ bool CTestPeer::Serve() {
             Log("client connected");
             m_room = -1;
             m_mode.clear();
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            m_gatherFrom = m_received.size();
         }
         CMsg got;
         const EIo io = m_conn->NextMessage(Deadline(kPollMs), got);
@@ -505,12 +538,19 @@ bool CTestPeer::Serve() {
         if (!rule)
             continue;
         std::vector<uint8_t> out;
+        bool gathered = false;
         for (const SPeerRule::SReply& reply : rule->replies) {
             if (got.GetID() == kRoomEntryId && reply.id == kRoomEntryAnswerId && !body.empty() &&
                 reply.bytes.size() >= 4 && std::all_of(reply.bytes.begin(), reply.bytes.begin() + 4, [](uint8_t b) { return b == 0; }))
                 m_room = body[0];
-            const std::vector<uint8_t> body = WithGameTime(reply.bytes, reply.gameTimes);
+            std::vector<uint8_t> body = WithGameTime(reply.bytes, reply.gameTimes);
+            FillGathered(body, reply.gathered);
+            gathered = gathered || !reply.gathered.empty();
             AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
+        }
+        if (gathered) {
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            m_gatherFrom = m_received.size();
         }
         if (!out.empty() && m_conn->WriteAll(out, Deadline(5000)) != kData) {
             Log("sending failed; waiting for the next client");

@@ -23,6 +23,24 @@ struct SPeerGameTime {
     int32_t offset = 0;
 };
 
+// A u32 body field of a rule's answer that the peer fills from what the client has sent since
+// the last answer that held such a field (or since the client connected): `sum` adds up the
+// terms over every message received meanwhile, `last` takes the first term of the latest such
+// message (0 when none came). A term reads a little-endian number of `width` bytes at byte
+// `offset` of each message with its id and multiplies it by `factor`.
+struct SPeerGathered {
+    struct STerm {
+        uint16_t id = 0;
+        size_t offset = 0;
+        int width = 4;
+        bool isSigned = false;
+        int64_t factor = 1;
+    };
+    size_t at = 0;
+    bool sum = true; // false: the latest message's value
+    std::vector<STerm> terms;
+};
+
 struct SPeerStep {
     enum EKind { kAccept, kExpect, kSend, kSendRaw, kWait, kClose, kExpectClosed, kEcho, kFlood, kReset, kUntil };
     EKind kind = kWait;
@@ -64,6 +82,7 @@ struct SPeerRule {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
         std::vector<SPeerGameTime> gameTimes;
+        std::vector<SPeerGathered> gathered;
     };
     std::vector<SReply> replies;
     int line = 0;
@@ -163,6 +182,8 @@ private:
 
     // `bytes` with its game-time fields filled now.
     std::vector<uint8_t> WithGameTime(const std::vector<uint8_t>& bytes, const std::vector<SPeerGameTime>& fields) const;
+    // `bytes` with its gathered fields filled from the messages received since `m_gatherFrom`.
+    void FillGathered(std::vector<uint8_t>& bytes, const std::vector<SPeerGathered>& fields) const;
 
     CTestCert m_cert;
     std::chrono::steady_clock::time_point m_madeAt = std::chrono::steady_clock::now();
@@ -179,6 +200,9 @@ private:
     int m_room = -1;
     // The mode the last rule set (empty: none); read and written by the rule loop only.
     std::string m_mode;
+    // The first message of m_received that gathered fields read: set when a client connects and
+    // after each answer that held a gathered field.
+    size_t m_gatherFrom = 0;
     std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;
