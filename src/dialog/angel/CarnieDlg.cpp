@@ -2,7 +2,7 @@
 
 #include "2DControl/Delegate.h"
 #include "dialog/DlgControls.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 
 CCarnieDlg::~CCarnieDlg()
 {
@@ -22,8 +22,8 @@ void CCarnieDlg::Create()
 
 void CCarnieDlg::CloseWith(uint32_t next)
 {
-    if (CPendingWindowRequest* request = CPendingWindowRequest::Get())
-        request->m_requestCode = next;
+    if (CDlgNav* request = CDlgNav::Get())
+        request->m_nextCode = next;
     Close();
 }
 
