@@ -15,6 +15,7 @@
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/DlgChain.h"
 #include "dialog/angel/WishDlg.h"
+#include "dialog/angel/WishListDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/lobby/RainbowDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
@@ -96,6 +97,8 @@ bool CStateRoom::Create(ERoomDialog kind)
     case RDLG_ANGEL_GIFT: dialog = new CAngelGiftDlg; break;
     case RDLG_WISH: dialog = new CWishDlg; break;
     case RDLG_ANGEL: dialog = new CAngelDlg; break;
+    case RDLG_WISH_LIST: dialog = new CWishListDlg; break;
+    case RDLG_WISH_GIFT_LIST: dialog = new CWishGiftListDlg; break;
     case RDLG_REFINE: dialog = new CRefineDlg; break;
     case RDLG_COMPOSE: dialog = new CRefineExDlg; break;
     case RDLG_RAINBOW: dialog = new CRainbowDlg; break;
