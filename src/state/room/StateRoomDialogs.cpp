@@ -9,6 +9,8 @@
 #include "2DControl/edit/EditText.h"
 #include "avatar/RoomAvatar.h"
 #include "data/player/MailBox.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/angel/AngelDlg.h"
 #include "dialog/angel/AngelGiftDlg.h"
@@ -93,7 +95,22 @@ bool CStateRoom::Create(ERoomDialog kind)
     case RDLG_MAIL: dialog = MakeLobbyDialog(lobby.mail, className); break;
     case RDLG_ITEM_BAG: dialog = MakeLobbyDialog(lobby.itemBag, className); break;
     case RDLG_EVENT_INQUIRIES: dialog = new CEventInquiresDlg; break;
-    case RDLG_ANGEL_ENTRY: dialog = new CCarnieDlg; break;
+    case RDLG_ANGEL_ENTRY: {
+        auto* hub = new CCarnieDlg;
+        // The star agency waits while the room is blocked, and for a ready player who is not its owner.
+        hub->SetStarAgencyGate([this] {
+            if (m_server7)
+                return CCarnieDlg::EStarAgencyGate::kSilent;
+            const CRoomSession* room = CRoomSession::Get();
+            CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+            const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+            if (own && own->m_roomReady && room && room->localSeat != room->hostSeat)
+                return CCarnieDlg::EStarAgencyGate::kReadyNotice;
+            return CCarnieDlg::EStarAgencyGate::kGo;
+        });
+        dialog = hub;
+        break;
+    }
     case RDLG_ANGEL_GIFT: dialog = new CAngelGiftDlg; break;
     case RDLG_WISH: dialog = new CWishDlg; break;
     case RDLG_ANGEL: dialog = new CAngelDlg; break;

@@ -10,10 +10,14 @@
 #include "2DControl/CtlTipWindow.h"
 #include "2DControl/TestCtl.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "2DControl/CtlScrollBar.h"
 #include "dialog/angel/AngelDlg.h"
+#include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/DlgChain.h"
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
 #include "support/starter/PlayZoneStarter.h"
 #include "system/input/InputEvent.h"
 #include "system/services/DlgNav.h"
@@ -493,6 +497,113 @@ TEST_F(WishPool, TheGiftListAsksByPage)
     EXPECT_EQ(Sent(57013).back(), (Bytes{2, 0, 0, 0}));
     Press("WishGiftListClose");
     EXPECT_TRUE(Closed());
+}
+
+} // namespace WishPoolDlgsTest
+
+namespace WishPoolDlgsTest {
+
+class CarnivalHub : public WishPool {
+protected:
+    CCarnieDlg* OpenHub()
+    {
+        auto* hub = OpenPool<CCarnieDlg>();
+        m_bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl("emblem_scroll"));
+        return hub;
+    }
+    // A click on the bar's track near one end: pages the strip forward or back.
+    void PageStrip(bool forward)
+    {
+        ASSERT_NE(m_bar, nullptr);
+        Ctl2D::SRectI r{0, 0, m_bar->m_localRect.right - m_bar->m_localRect.left,
+                        m_bar->m_localRect.bottom - m_bar->m_localRect.top};
+        m_bar->LocalToScreen(&r);
+        const int x = forward ? r.right - 2 : r.left + 2, y = (r.top + r.bottom) / 2;
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
+            m_ui->OnInput(testctl::Mouse(type, x, y));
+            Steps(20);
+        }
+        Steps(100);
+    }
+    Ctl2D::CCtlScrollBar* m_bar = nullptr;
+};
+
+TEST_F(CarnivalHub, TheStripsEntries)
+{
+    const struct {
+        bool lastPage;
+        const char* button;
+        int32_t code;
+    } rows[] = {{false, "carnieCheck0", NAV_COMPOSE},  {false, "carnieCheck1", NAV_LOVE_TREE},
+                {false, "carnieCheck2", NAV_WISH},     {false, "carnieCheck3", NAV_TREASURE_HOUSE},
+                {true, "carnieCheck0", NAV_PIECES},    {false, "carnieCheck", NAV_WISH},
+                {false, "PiecesCheck", NAV_PIECES},    {false, "RefineCheck", NAV_TREASURE_HOUSE},
+                {false, "carnieCancel", NAV_NONE},     {false, "carnieClose", NAV_NONE}};
+    for (const auto& row : rows) {
+        m_nav.m_nextCode = 99;
+        auto* hub = OpenHub();
+        if (row.lastPage)
+            PageStrip(true);
+        EXPECT_EQ(hub->GetPage(), row.lastPage ? 2 : 0);
+        Press(row.button);
+        EXPECT_TRUE(Closed()) << row.button;
+        EXPECT_EQ(m_nav.m_nextCode, row.code) << row.button;
+        m_pool.reset();
+    }
+    EXPECT_TRUE(Sent(63300).empty());
+}
+
+TEST_F(CarnivalHub, TheLastPageHidesTheFourthButton)
+{
+    auto* hub = OpenHub();
+    EXPECT_FALSE(Visible("wincarnieCheckold"));
+    EXPECT_TRUE(Visible("carnieCheck3"));
+    PageStrip(true);
+    EXPECT_EQ(hub->GetPage(), 2);
+    EXPECT_FALSE(Visible("carnieCheck3"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck0", "angel\\carnieCheck4_1.an"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck2", "angel\\carnieCheck6_1.an"));
+    // Entry 6 does nothing; entry 5 closes and asks for the rainbow task.
+    m_nav.m_nextCode = 42;
+    Press("carnieCheck2");
+    EXPECT_FALSE(Closed());
+    PageStrip(false);
+    EXPECT_EQ(hub->GetPage(), 0);
+    EXPECT_TRUE(Visible("carnieCheck3"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck3", "angel\\carnieCheck3_1.an"));
+    PageStrip(true);
+    Press("carnieCheck1");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(m_nav.m_nextCode, 42);
+    ASSERT_EQ(Sent(63300).size(), 1u);
+    EXPECT_TRUE(Sent(63300)[0].empty());
+    EXPECT_EQ(FlagOf(63300), 0);
+}
+
+// The star agency has no state yet: nothing is sent (no leave request the server would act on)
+// and the hub says the feature is not open; the room's own checks come first.
+TEST_F(CarnivalHub, TheStarAgencyWhileItsStateIsMissing)
+{
+    ASSERT_FALSE(CStateFactory::CanCreate(27));
+    const struct {
+        CCarnieDlg::EStarAgencyGate gate;
+        const char* notice;
+    } rows[] = {{CCarnieDlg::EStarAgencyGate::kGo, CStateMgr::kNotOpenText},
+                {CCarnieDlg::EStarAgencyGate::kReadyNotice, CCarnieDlg::kReadyText},
+                {CCarnieDlg::EStarAgencyGate::kSilent, nullptr}};
+    for (const auto& row : rows) {
+        auto* hub = OpenHub();
+        bool left = false;
+        hub->SetStarAgencyGate([&row] { return row.gate; });
+        hub->SetStarAgencyLeave([&left] { left = true; });
+        Press("SuperStarCheck");
+        EXPECT_FALSE(Closed());
+        EXPECT_FALSE(left);
+        EXPECT_EQ(NoticeKind() >= 0 ? NoticeText() : std::string("<none>"), row.notice ? row.notice : "<none>");
+        EXPECT_TRUE(m_net->m_sent.empty());
+        DropNotice();
+        m_pool.reset();
+    }
 }
 
 } // namespace WishPoolDlgsTest

@@ -16,6 +16,19 @@ constexpr uint32_t kPanelTop = 0xFF784A8Au, kPanelBottom = 0xFF402050u, kButtonC
 
 std::string Panel(int w, int h) { return "angel_panel_" + std::to_string(w) + "x" + std::to_string(h); }
 std::string ButtonFace(int w) { return "angel_button_" + std::to_string(w); }
+// The strip entry's look: 1 normal, 2 hover and focus, 3 pushed.
+std::string StripFace(int entry, int look)
+{
+    return "carnieCheck" + std::to_string(entry) + "_" + std::to_string(look) + ".an";
+}
+constexpr int kStripEntries = 7;
+// Each entry a colour of its own, lighter for hover and darker for pushed.
+uint32_t StripColour(int entry, int look)
+{
+    const uint32_t base = 0x30u + uint32_t(entry) * 0x18u;
+    const uint32_t shade = look == 2 ? 0x40u : look == 3 ? 0x00u : 0x20u;
+    return 0xFF000000u | ((base + shade) << 16) | (0x60u << 8) | (0xC0u - uint32_t(entry) * 0x10u);
+}
 
 void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
 {
@@ -41,8 +54,18 @@ std::string CarnieLayout()
     Button(w, "carnieClose", 320, 10, 30, "X");
     Button(w, "carnieCheck", 40, 60, 120, "许愿签到");
     Button(w, "PiecesCheck", 200, 60, 120, "拼图");
-    Button(w, "RefineCheck", 40, 120, 120, "寻宝");
-    Button(w, "carnieCancel", 130, 210, 100, "取消");
+    Button(w, "RefineCheck", 40, 100, 120, "寻宝");
+    Button(w, "SuperStarCheck", 200, 100, 120, "经纪公司");
+    w.Open("Window", layout::Box("wincarnieCheckold", 0, 0, 10, 10));
+    w.Close();
+    // The strip: four entry buttons over the scroll bar that moves it two entries at a time.
+    w.Open("Window", layout::Box("wincarnieCheck", 10, 136, 340, 70));
+    for (int i = 0; i < 4; ++i)
+        w.Leaf("Button", layout::Btn(layout::Box("carnieCheck" + std::to_string(i), 20 + i * 76, 4, 70, 26),
+                                     StripFace(i, 1).c_str()));
+    w.Leaf("ScrollBarH", layout::Box("emblem_scroll", 20, 40, 300, 14));
+    w.Close();
+    Button(w, "carnieCancel", 130, 220, 100, "取消");
     w.Close();
     w.Close();
     return w.Str();
@@ -235,12 +258,23 @@ const std::vector<SFrontDoorPicture>& PlayZonePictureList()
             out.push_back(size.button ? ButtonFace(size.w) : Panel(size.w, size.h));
         return out;
     }();
+    static const std::vector<std::string> stripNames = [] {
+        std::vector<std::string> out;
+        for (int entry = 0; entry < kStripEntries; ++entry)
+            for (int look = 1; look <= 3; ++look)
+                out.push_back(StripFace(entry, look));
+        return out;
+    }();
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out;
         for (size_t i = 0; i < sizes.size(); ++i) {
             const uint32_t top = sizes[i].button ? kButtonColour : kPanelTop;
             const uint32_t bottom = sizes[i].button ? kButtonColour : kPanelBottom;
             out.push_back({kFolder, names[i].c_str(), uint32_t(sizes[i].w), uint32_t(sizes[i].h), top, bottom});
+        }
+        for (size_t i = 0; i < stripNames.size(); ++i) {
+            const int entry = int(i / 3), look = int(i % 3) + 1;
+            out.push_back({kFolder, stripNames[i].c_str(), 70, 26, StripColour(entry, look), StripColour(entry, look)});
         }
         return out;
     }();
