@@ -11,7 +11,10 @@
 #include "2DControl/TestCtl.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "2DControl/CtlScrollBar.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "data/catalog/ItemCatalog.h"
 #include "dialog/angel/AngelDlg.h"
+#include "dialog/angel/AngelGiftDlg.h"
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/DlgChain.h"
 #include "dialog/angel/WishDlg.h"
@@ -604,6 +607,77 @@ TEST_F(CarnivalHub, TheStarAgencyWhileItsStateIsMissing)
         DropNotice();
         m_pool.reset();
     }
+}
+
+} // namespace WishPoolDlgsTest
+
+namespace WishPoolDlgsTest {
+
+Bytes Gifts()
+{
+    Bytes b;
+    for (int i = 0; i < 11; ++i) {
+        I32(b, 1000 + i);                            // male
+        I32(b, i == 1 ? 100001 : i == 2 ? 0 : 2000 + i); // female
+    }
+    return b;
+}
+
+TEST_F(WishPool, AFemalePlayerSeesTheFemaleGifts)
+{
+    CItemCatalog catalog;
+    catalog.SetDescription(2000, "粉色裙子");
+    catalog.SetDescription(1000, "蓝色外套");
+    m_players.GetOwnInfo()->m_gender = 0;
+    auto* gifts = OpenPool<CAngelGiftDlg>();
+    ASSERT_EQ(Sent(57019).size(), 1u);
+    EXPECT_TRUE(Sent(57019)[0].empty());
+    EXPECT_EQ(FlagOf(57019), 0);
+    Deliver(57020, Gifts());
+    EXPECT_EQ(gifts->GetShownItem(0), 2000);
+    EXPECT_EQ(gifts->GetShownItem(1), 100001);
+    EXPECT_EQ(Tip("AvatarButton0"), "粉色裙子");
+    EXPECT_TRUE(Ctl("AvatarButton0")->m_tipWnd->IsVisible());
+    EXPECT_EQ(Tip("AvatarButton3"), "");
+    EXPECT_FALSE(Ctl("AvatarButton3")->m_tipWnd->IsVisible());
+    m_players.GetOwnInfo()->m_gender = 1;
+    EXPECT_EQ(gifts->GetShownItem(0), 1000);
+    // A short list leaves the rest empty.
+    Bytes cut = Gifts();
+    cut.resize(8 * 2 + 4);
+    Deliver(57020, cut);
+    EXPECT_EQ(gifts->GetShownItem(1), 1001);
+    EXPECT_EQ(gifts->GetShownItem(2), 0);
+    EXPECT_EQ(gifts->GetShownItem(10), 0);
+}
+
+TEST_F(WishPool, AHoverGrowsThePreviewAndTurnsDressOnly)
+{
+    m_players.GetOwnInfo()->m_gender = 0;
+    auto* gifts = OpenPool<CAngelGiftDlg>();
+    Deliver(57020, Gifts());
+    for (int slot : {0, 1}) {
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl(("Avatar" + std::to_string(slot)).c_str()));
+        Ctl2D::CCtlBase* button = Ctl(("AvatarButton" + std::to_string(slot)).c_str());
+        ASSERT_NE(show, nullptr);
+        ASSERT_NE(button, nullptr);
+        const float x = show->m_scaleX, y = show->m_scaleY;
+        show->m_fTurn = 30.0f;
+        Ctl2D::SRectI r{0, 0, button->m_localRect.right - button->m_localRect.left,
+                        button->m_localRect.bottom - button->m_localRect.top};
+        button->LocalToScreen(&r);
+        m_ui->OnInput(testctl::Mouse(INPUT_MOUSE_MOVE, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        EXPECT_FLOAT_EQ(show->m_scaleX, x + 0.07f) << slot;
+        EXPECT_FLOAT_EQ(show->m_scaleY, y + 0.07f) << slot;
+        EXPECT_EQ(show->m_dwTurnInterval, gifts->GetShownItem(slot) < 100000 ? 10u : 0u) << slot;
+        m_ui->OnInput(testctl::Mouse(INPUT_MOUSE_MOVE, 5, 5));
+        EXPECT_FLOAT_EQ(show->m_scaleX, x) << slot;
+        EXPECT_FLOAT_EQ(show->m_scaleY, y) << slot;
+        EXPECT_EQ(show->m_dwTurnInterval, 0u) << slot;
+        EXPECT_EQ(show->m_fTurn, 0.0f) << slot;
+    }
+    Press("GiftOK");
+    EXPECT_TRUE(Closed());
 }
 
 } // namespace WishPoolDlgsTest

@@ -232,8 +232,15 @@ std::string AngelGiftLayout()
     PanelWindow(w, "WinAngelGift", 220, 150, 360, 260);
     Label(w, "angelGiftTitle", 20, 14, 200, "天使礼物");
     Button(w, "angelgiftClose", 320, 10, 30, "X");
-    for (int i = 0; i < 11; ++i)
-        w.Leaf("AvtShow", layout::Box("Avatar" + std::to_string(i), 14 + (i % 6) * 56, 50 + (i / 6) * 90, 52, 84));
+    Button(w, "GiftOK", 130, 226, 100, "确定");
+    // Each gift's button (its tip the gift's text) lies under its preview.
+    for (int i = 0; i < 11; ++i) {
+        const int x = 14 + (i % 6) * 56, y = 36 + (i / 6) * 94;
+        w.Leaf("AvtShow", layout::Box("Avatar" + std::to_string(i), x, y, 52, 66));
+        w.Leaf("Button", layout::With(layout::Btn(layout::Box("AvatarButton" + std::to_string(i), x + 11, y + 68, 30, 26),
+                                                  ButtonFace(30).c_str()),
+                                      {{"tip_xml", "MatchLobbyTip.xml"}}));
+    }
     w.Close();
     w.Close();
     return w.Str();

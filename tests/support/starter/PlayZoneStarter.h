@@ -1,7 +1,7 @@
 #pragma once
 // Our layouts of the hall's play zone (the 娱乐场所 building): the carnival dialog
 // (`angel\carnie.xml`: 许愿签到, 拼图, 寻宝, 取消 and the close button on a panel), the angel gift
-// dialog its check-in leads to (`angel\AngelGift.xml`: eleven avatar views and the close button)
+// dialog its check-in leads to (`angel\AngelGift.xml`: eleven avatar views with their buttons, `GiftOK`)
 // and the wish pool's dialogs: the wish dialog (`angel\WishDlg.xml`: both angels' levels and
 // devotion, the ways to the lists and gifts, 进入许愿池 with the angel choice, the price list, the
 // couple button, the money window), the angel dialog (`angel\AngelDlg.xml`: hearts, tips, the
