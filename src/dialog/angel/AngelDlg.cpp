@@ -113,7 +113,7 @@ void CAngelDlg::OnAngelInfo(CMsg& msg)
     if (!wishpool::LevelGoal(level, &goal))
         return; // a level the pool does not have: no hearts and no goal
     if (Ctl2D::CCtlBase* tip = FindDlgCtl("AngelHeartTip"))
-        tip->SetTipTextF(kHeartTipFormat, level, devotion, goal - devotion);
+        tip->SetTipTextF(kHeartTipFormat, level, devotion, static_cast<long long>(int64_t(goal) - devotion));
     // Hearts are only added: a lower level leaves the higher hearts shown.
     for (int i = 0; i < level; ++i)
         ShowCtl(FindDlgCtl(("AngelHeart" + std::to_string(i)).c_str()), true);
@@ -141,7 +141,7 @@ void CAngelDlg::AskThenWish(bool quick)
 {
     const uint8_t angel = angeldlg::WishAngel();
     lobbydlg::Notice(angeldlg::kQuestionNotice, angel == 0 ? kLightQuestion : kDarkQuestion, m_alive,
-                     [this, quick, angel](int answer) {
+                     [quick, angel](int answer) {
                          if (answer != angeldlg::kConfirm)
                              return;
                          const bool silent = lobbydlg::IsChecked(FindDlgCtl("wishsilently"));

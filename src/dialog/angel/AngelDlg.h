@@ -14,7 +14,7 @@ public:
     static constexpr const char* kLayout = "angel\\AngelDlg.xml";
     static constexpr const char* kLightQuestion = "许愿后将得到光天使的回馈大礼，许愿会消耗1朵天使花束";
     static constexpr const char* kDarkQuestion = "许愿后将得到暗天使的回馈大礼，许愿会消耗1朵天使花束";
-    static constexpr const char* kHeartTipFormat = "等级：%d（%d），升级需要%d";
+    static constexpr const char* kHeartTipFormat = "等级：%d（%d），升级需要%lld";
 
     CAngelDlg();
     ~CAngelDlg() override;

@@ -58,7 +58,8 @@ void ShowAngel(const char* levelStem, const char* pointStem, int level, int32_t 
     std::snprintf(text, sizeof text, "(%d/%d)", devotion, goal);
     std::snprintf(name, sizeof name, "%s0", pointStem);
     SetLabel(name, text);
-    std::snprintf(text, sizeof text, "(升级还需%d点虔诚度)", goal - devotion);
+    // Wide: any devotion the server sends leaves the difference in range.
+    std::snprintf(text, sizeof text, "(升级还需%lld点虔诚度)", static_cast<long long>(int64_t(goal) - devotion));
     std::snprintf(name, sizeof name, "%s1", pointStem);
     SetLabel(name, text);
 }

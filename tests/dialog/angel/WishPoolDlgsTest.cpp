@@ -172,6 +172,9 @@ TEST_F(WishPool, TheEntranceAsksForTheAngelsAndShowsTheirLevels)
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(Visible(("wishlvw" + std::to_string(i)).c_str())) << i;
     EXPECT_TRUE(Visible("wishlvb2"));
+    // Any devotion leaves the goal text in range.
+    Deliver(57001, AngelInfo(1, 0, 3, -2147483228, 5, 0));
+    EXPECT_EQ(Text("wishpointb1"), "(升级还需2147483828点虔诚度)");
 }
 
 TEST_F(WishPool, ChoosingAnAngelBeforeEnteringThePool)
