@@ -22,6 +22,8 @@ std::string StripFace(int entry, int look)
     return "carnieCheck" + std::to_string(entry) + "_" + std::to_string(look) + ".an";
 }
 constexpr int kStripEntries = 7;
+constexpr int kCarnieX = 220, kCarnieY = 150, kStripX = 10, kStripY = 136;
+constexpr int kStripButtonX = 20, kStripButtonY = 4, kStripButtonStep = 76, kStripButtonW = 70, kStripButtonH = 26;
 // Each entry a colour of its own, lighter for hover and darker for pushed.
 uint32_t StripColour(int entry, int look)
 {
@@ -49,7 +51,7 @@ std::string CarnieLayout()
 {
     LayoutWriter w("Screen", {{"name", "carnie"}});
     w.Open("Window", layout::Box("WinMainEffect", 0, 0, 800, 600));
-    PanelWindow(w, "WinCarnie", 220, 150, 360, 260);
+    PanelWindow(w, "WinCarnie", kCarnieX, kCarnieY, 360, 260);
     Label(w, "carnieTitle", 20, 14, 200, "娱乐场所");
     Button(w, "carnieClose", 320, 10, 30, "X");
     Button(w, "carnieCheck", 40, 60, 120, "许愿签到");
@@ -59,9 +61,10 @@ std::string CarnieLayout()
     w.Open("Window", layout::Box("wincarnieCheckold", 0, 0, 10, 10));
     w.Close();
     // The strip: four entry buttons over the scroll bar that moves it two entries at a time.
-    w.Open("Window", layout::Box("wincarnieCheck", 10, 136, 340, 70));
+    w.Open("Window", layout::Box("wincarnieCheck", kStripX, kStripY, 340, 70));
     for (int i = 0; i < 4; ++i)
-        w.Leaf("Button", layout::Btn(layout::Box("carnieCheck" + std::to_string(i), 20 + i * 76, 4, 70, 26),
+        w.Leaf("Button", layout::Btn(layout::Box("carnieCheck" + std::to_string(i), kStripButtonX + i * kStripButtonStep,
+                                                 kStripButtonY, kStripButtonW, kStripButtonH),
                                      StripFace(i, 1).c_str()));
     w.Leaf("ScrollBarH", layout::Box("emblem_scroll", 20, 40, 300, 14));
     w.Close();
@@ -281,11 +284,24 @@ const std::vector<SFrontDoorPicture>& PlayZonePictureList()
         }
         for (size_t i = 0; i < stripNames.size(); ++i) {
             const int entry = int(i / 3), look = int(i % 3) + 1;
-            out.push_back({kFolder, stripNames[i].c_str(), 70, 26, StripColour(entry, look), StripColour(entry, look)});
+            out.push_back({kFolder, stripNames[i].c_str(), uint32_t(kStripButtonW), uint32_t(kStripButtonH),
+                           StripColour(entry, look), StripColour(entry, look)});
         }
         return out;
     }();
     return pictures;
+}
+
+void PlayZoneStripButtonMiddle(int button, int& x, int& y)
+{
+    using namespace play_zone_starter;
+    x = kCarnieX + kStripX + kStripButtonX + button * kStripButtonStep + kStripButtonW / 2;
+    y = kCarnieY + kStripY + kStripButtonY + kStripButtonH / 2;
+}
+
+uint32_t PlayZoneStripColour(int entry, int look)
+{
+    return play_zone_starter::StripColour(entry, look);
 }
 
 std::vector<std::pair<std::string, std::string>> PlayZoneLayouts()

@@ -9,6 +9,7 @@
 // `angel\WishGiftList.xml`: the list, five page check boxes, four paging buttons). Their pictures live in
 // the common folder `angel\`: a panel per window size (`angel_panel_<w>x<h>`) and a button face
 // per width (`angel_button_<w>`).
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,11 @@ constexpr const char* kWishLayoutMember = "angel\\WishDlg.xml";
 constexpr const char* kAngelLayoutMember = "angel\\AngelDlg.xml";
 constexpr const char* kWishListLayoutMember = "angel\\WishList.xml";
 constexpr const char* kWishGiftListLayoutMember = "angel\\WishGiftList.xml";
+
+// The hub's strip: entry button i's middle on the screen, and the colour of an entry's look
+// (1 normal, 2 hover and focus, 3 pushed).
+void PlayZoneStripButtonMiddle(int button, int& x, int& y);
+uint32_t PlayZoneStripColour(int entry, int look);
 
 // Member name (below the UI package) and layout text.
 std::vector<std::pair<std::string, std::string>> PlayZoneLayouts();
