@@ -48,7 +48,7 @@
 #include "system/files/ItemEffectAttachTable.h"
 #include "system/base/LogMgr.h"
 #include "system/services/MonsterHuntMgr.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "system/files/PrizeItemTable.h"
 #include "system/files/ProifoTable.h"
 #include "system/services/RecentNameList.h"
@@ -267,7 +267,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CMonsterHuntClient", &MakeLinked<CMonsterHuntMgr, &LinkMonsterHunt>, &DropLinked<CMonsterHuntMgr, &LinkMonsterHunt>}, // 43 monster-hunting client
     {"CProifoTable", &Make<CProifoTable>, &Drop<CProifoTable>}, // 44 proifo table
     {"CAngelBadgeChallenge", &MakeLinked<CAngelBadgeChallenge, &LinkAngelBadgeChallenge>, &DropLinked<CAngelBadgeChallenge, &LinkAngelBadgeChallenge>}, // 45 angel-badge challenge client
-    {"CPendingWindowRequest", &Make<CPendingWindowRequest>, &Drop<CPendingWindowRequest>}, // 46 the pending-window request holder
+    {"CDlgNav", &Make<CDlgNav>, &Drop<CDlgNav>}, // 46 the pending-window request holder
     {"CTimerTable", &Make<CTimerTable>, &Drop<CTimerTable>}, // 47 timer table
     {"CSuperStarStateData", nullptr, nullptr}, // 48 super-star state data
 };
@@ -321,7 +321,7 @@ const char* const kManagerDestruction[] = {
     "CAngelBadgeChallenge",
     "CCohabitRoomSession",
     "CGardenData",
-    "CPendingWindowRequest",
+    "CDlgNav",
     "CTimerTable",
 };
 const size_t kManagerDestructionCount = sizeof(kManagerDestruction) / sizeof(kManagerDestruction[0]);

@@ -17,7 +17,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/TempCwd.h"
 #include "system/files/Package.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "ui/QelUIMgr.h"
 
 namespace {
@@ -117,15 +117,15 @@ TEST_F(AngelDlgs, GiftAvatarsHideAroundTheEffects)
 TEST_F(AngelDlgs, CarnivalButtonsNameTheNextDialogAndClose)
 {
     Layout("carnie.xml", {"carnieCancel", "carnieClose", "carnieCheck", "PiecesCheck", "RefineCheck"});
-    CPendingWindowRequest request;
-    const std::pair<const char*, uint32_t> cases[] = {
+    CDlgNav request;
+    const std::pair<const char*, int32_t> cases[] = {
         {"carnieCheck", 1}, {"PiecesCheck", 7}, {"RefineCheck", 8}, {"carnieClose", 0}, {"carnieCancel", 0}};
     for (const auto& [button, code] : cases) {
-        request.m_requestCode = 5; // another dialog's code is replaced
+        request.m_nextCode = 5; // another dialog's code is replaced
         auto dlg = std::make_unique<CCarnieDlg>();
         dlg->Run();
         Click(button);
-        EXPECT_EQ(request.m_requestCode, code) << button;
+        EXPECT_EQ(request.m_nextCode, code) << button;
         EXPECT_TRUE(dlg->IsClosed()) << button;
     }
 }

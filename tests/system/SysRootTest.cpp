@@ -19,7 +19,7 @@
 #include "data/room/RoommatePostList.h"
 #include "data/player/AngelBadgeChallenge.h"
 #include "system/services/MonsterHuntMgr.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "system/base/QelException.h"
 #include "system/SysRoot.h"
 #include "system/SysRootTables.h"
@@ -138,7 +138,7 @@ const std::vector<std::string> kCreationOrder = {
     "CMailBox", "CRoommatePostList", "CGardenData", "CTopNoticeBar", "CSysNotice", "CBannerMgr", "CSuperCallMgr",
     "CItemEffectAttachTable", "CAngelBadgeMgr", "CSongListMgr", "CBabyInfoMgr", "CStatePicPreloader",
     "CRecommendClient", "CPartnerTeamMgr", "CCursor", "CMonsterHuntClient", "CProifoTable",
-    "CAngelBadgeChallenge", "CPendingWindowRequest", "CTimerTable", "CSuperStarStateData",
+    "CAngelBadgeChallenge", "CDlgNav", "CTimerTable", "CSuperStarStateData",
 };
 
 const std::vector<std::string> kDestructionOrder = {
@@ -149,7 +149,7 @@ const std::vector<std::string> kDestructionOrder = {
     "CChatHelper", "CServerList", "CSysMusic", "CFriendNoticeQueue", "CItemCatalog", "CItemEffectAttachTable",
     "CPlayerInfoMgr", "CSuperStarData", "CSuperStarStateData", "CRecentNameList", "CChatSysMgr",
     "CStatePicPreloader", "CRecommendClient", "CPartnerTeamMgr", "CMonsterHuntClient", "CProifoTable",
-    "CAngelBadgeChallenge", "CCohabitRoomSession", "CGardenData", "CPendingWindowRequest", "CTimerTable",
+    "CAngelBadgeChallenge", "CCohabitRoomSession", "CGardenData", "CDlgNav", "CTimerTable",
 };
 
 const std::vector<std::string> kStartup1Order = {
@@ -212,11 +212,11 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(Names(CSysRoot::EEvent::Create), kCreationOrder);
     EXPECT_EQ(CLogMgr::Get(), root.GetLogMgr());
     EXPECT_EQ(CWindowWnd::Get(), root.GetWindowWnd());
-    ASSERT_NE(CPendingWindowRequest::Get(), nullptr);
-    EXPECT_EQ(CPendingWindowRequest::Get()->m_flag, 1);
-    EXPECT_EQ(CPendingWindowRequest::Get()->m_requestCode, 0u);
-    EXPECT_EQ(CPendingWindowRequest::Get()->m_option1, 2);
-    EXPECT_EQ(CPendingWindowRequest::Get()->m_option2, 2);
+    ASSERT_NE(CDlgNav::Get(), nullptr);
+    EXPECT_EQ(CDlgNav::Get()->m_firstEntry, 1);
+    EXPECT_EQ(CDlgNav::Get()->m_nextCode, 0);
+    EXPECT_EQ(CDlgNav::Get()->m_listAngel, 2);
+    EXPECT_EQ(CDlgNav::Get()->m_wishAngel, 2);
     ASSERT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CSuperStarStateData")->GetName(), "CSuperStarStateData");
     EXPECT_EQ(CManagerPlaceholder::Get("CRoommatePostList"), nullptr);
@@ -248,7 +248,7 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(Names(CSysRoot::EEvent::Destroy), kDestructionOrder);
     EXPECT_EQ(CLogMgr::Get(), nullptr);
     EXPECT_EQ(CWindowWnd::Get(), nullptr);
-    EXPECT_EQ(CPendingWindowRequest::Get(), nullptr);
+    EXPECT_EQ(CDlgNav::Get(), nullptr);
     EXPECT_EQ(CQelUIMgr::Get(), nullptr);
     EXPECT_EQ(CEffectMgr::Get(), nullptr);
     EXPECT_EQ(CStatePicPreloader::Get(), nullptr);
@@ -419,7 +419,7 @@ TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
     EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");
     // The managers the root does not keep are still in their slots after a fatal error.
     EXPECT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
-    EXPECT_NE(CPendingWindowRequest::Get(), nullptr);
+    EXPECT_NE(CDlgNav::Get(), nullptr);
     CSysRoot cleanup;
     cleanup.DestroyManagers();
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);

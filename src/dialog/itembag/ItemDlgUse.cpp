@@ -16,7 +16,7 @@
 #include "dialog/itembag/ItemTitleUnlock.h"
 #include "state/StateServices.h"
 #include "system/base/LogMgr.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "ui/IconTableLookup.h"
 #include "ui/web/SitePage.h"
 
@@ -98,8 +98,8 @@ void CItemDlg::OnCertificateAnswer(int answer)
     if (answer != kAnswerOk)
         return;
     UseItem(m_pendingSlot);
-    if (CPendingWindowRequest* request = CPendingWindowRequest::Get())
-        request->m_requestCode = kCertificateDialog;
+    if (CDlgNav* request = CDlgNav::Get())
+        request->m_nextCode = kCertificateDialog;
     CDlgBase::Close();
 }
 

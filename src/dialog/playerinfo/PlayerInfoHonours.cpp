@@ -17,7 +17,7 @@
 #include "system/files/MemReader.h"
 #include "system/files/Package.h"
 #include "system/files/ReadDataFile.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ void CPlayerInformationDlg::HandOver(uint32_t requestCode)
 {
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
         players->SetViewedPlayerName(m_shownName);
-    if (CPendingWindowRequest* pending = CPendingWindowRequest::Get())
-        pending->m_requestCode = requestCode;
+    if (CDlgNav* pending = CDlgNav::Get())
+        pending->m_nextCode = requestCode;
     Close();
 }
 

@@ -4,13 +4,14 @@
 
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/angel/DlgChain.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/LobbyUi.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "ui/UIDialog.h"
 
 namespace {
@@ -68,11 +69,11 @@ int RequestSlot(int code)
     }
 }
 
-uint32_t& RequestCode()
+int32_t& RequestCode()
 {
-    static uint32_t none = 0;
-    CPendingWindowRequest* request = CPendingWindowRequest::Get();
-    return request ? request->m_requestCode : (none = 0);
+    static int32_t none = 0;
+    CDlgNav* request = CDlgNav::Get();
+    return request ? request->m_nextCode : (none = 0);
 }
 
 // The sex byte a new player information dialog gets: the known player's, else 1.
@@ -262,7 +263,7 @@ void CStateCommunityHall::RunPlayerInfo(bool lobbyRules)
     m_dialogs[HALL_PLAYER_INFO].reset();
     if (compose)
         OpenDialog(HALL_COMPOSE);
-    const uint32_t code = RequestCode();
+    const int32_t code = RequestCode();
     if (code == 11 || code == 12 || code == 14) {
         CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
         const bool known = hallPlace != 6 || (players && players->FindPlayer(viewedPlayerName.c_str()));
@@ -293,55 +294,30 @@ void CStateCommunityHall::RunDialogsLate()
         if (closed && slot != HALL_CERTIFICATE && slot != HALL_BRACELET && slot != HALL_VIP)
             backFromPlayZone();
     }
-    // The play zone names the dialog that follows it.
-    if (RunDialog(HALL_PLAY_ZONE)) {
-        const uint32_t code = RequestCode();
-        CPendingWindowRequest* request = CPendingWindowRequest::Get();
-        if (code == 1 && request && request->m_flag) {
-            request->m_flag = 0;
-            OpenDialog(HALL_ANGEL_GIFT);
-        } else if (code == 1 || code == 6 || code == 7 || code == 8 || code == 9 || code == 10 || code == 13) {
-            OpenRequestedDialog(int(code));
-        } else {
-            backFromPlayZone();
-        }
-    }
+    // The wish pool's chain; the hub (the play zone) offers the dialogs of codes 6-10 and 13 here.
+    auto open = [this](int32_t code) { return RequestSlot(int(code)) >= 0 && OpenDialog(RequestSlot(int(code))); };
+    auto openFromHub = [&open](int32_t code) {
+        return (code <= NAV_RAINBOW || code == NAV_LOVE_TREE) && open(code);
+    };
+    if (RunDialog(HALL_PLAY_ZONE) && FollowDlgChain(CHAIN_HUB, openFromHub) == NAV_NONE)
+        backFromPlayZone();
     if (RunDialog(HALL_ANGEL_GIFT))
-        OpenDialog(HALL_WISH);
-    if (RunDialog(HALL_WISH)) {
-        const uint32_t code = RequestCode();
-        switch (code) {
-        case 3: RequestCode() = 0; OpenDialog(HALL_ANGEL_GIFT); break;
-        case 2: RequestCode() = 1; OpenDialog(HALL_ANGEL); break;
-        case 4: RequestCode() = 1; OpenDialog(HALL_WISH_LIST); break;
-        case 5: RequestCode() = 1; OpenDialog(HALL_WISH_GIFT_LIST); break;
-        default: backFromPlayZone(); break;
-        }
-    }
-    if (RunDialog(HALL_ANGEL)) {
-        switch (RequestCode()) {
-        case 1: RequestCode() = 0; OpenDialog(HALL_WISH); break;
-        case 4: RequestCode() = 2; OpenDialog(HALL_WISH_LIST); break;
-        case 5: RequestCode() = 2; OpenDialog(HALL_WISH_GIFT_LIST); break;
-        default: break;
-        }
-    }
-    for (int slot : {HALL_WISH_LIST, HALL_WISH_GIFT_LIST}) {
-        if (!RunDialog(slot))
-            continue;
-        switch (RequestCode()) {
-        case 1: RequestCode() = 0; OpenDialog(HALL_WISH); break;
-        case 2: RequestCode() = 1; OpenDialog(HALL_ANGEL); break;
-        default: break;
-        }
-    }
+        FollowDlgChain(CHAIN_ANGEL_GIFT, open);
+    if (RunDialog(HALL_WISH) && FollowDlgChain(CHAIN_WISH, open) == NAV_NONE)
+        backFromPlayZone();
+    if (RunDialog(HALL_ANGEL))
+        FollowDlgChain(CHAIN_ANGEL, open);
+    if (RunDialog(HALL_WISH_LIST))
+        FollowDlgChain(CHAIN_WISH_LIST, open);
+    if (RunDialog(HALL_WISH_GIFT_LIST))
+        FollowDlgChain(CHAIN_WISH_GIFT_LIST, open);
     if (hallPlace != 4 && hallPlace != 6)
         RunPlayerInfo(false);
     // Bracelet and VIP reopen themselves when they close asking for their own kind.
     for (int slot : {HALL_BRACELET, HALL_VIP}) {
         if (!RunDialog(slot))
             continue;
-        const uint32_t code = RequestCode();
+        const int32_t code = RequestCode();
         if ((slot == HALL_BRACELET && code == 12) || (slot == HALL_VIP && code == 14)) {
             OpenDialog(slot);
             m_dialogs[HALL_ITEM_BAG].reset();

@@ -6,6 +6,7 @@
 #include "dialog/angel/AngelGiftDlg.h"
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/WishDlg.h"
+#include "dialog/angel/WishListDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/refine/RefineExDlg.h"
@@ -61,6 +62,8 @@ IUIDialog* Fallback(int slot, const SHallDialogArgs& a)
     case HALL_ANGEL_GIFT: return new CAngelGiftDlg;
     case HALL_WISH: return new CWishDlg;
     case HALL_ANGEL: return new CAngelDlg;
+    case HALL_WISH_LIST: return new CWishListDlg;
+    case HALL_WISH_GIFT_LIST: return new CWishGiftListDlg;
     default: return nullptr;
     }
 }

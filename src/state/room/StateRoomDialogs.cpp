@@ -2,17 +2,22 @@
 // closing dialog may ask for the next (the wardrobe's item split, the refine's compose, the
 // player information's follow-ups, the angel chain through the shared follow-up holder).
 #include <iterator>
+#include <utility>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/edit/EditText.h"
 #include "avatar/RoomAvatar.h"
 #include "data/player/MailBox.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/angel/AngelDlg.h"
 #include "dialog/angel/AngelGiftDlg.h"
 #include "dialog/angel/CarnieDlg.h"
+#include "dialog/angel/DlgChain.h"
 #include "dialog/angel/WishDlg.h"
+#include "dialog/angel/WishListDlg.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/lobby/RainbowDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
@@ -29,7 +34,7 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/StateRoom.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "ui/UIDialog.h"
 
 using namespace Ctl2D;
@@ -49,9 +54,9 @@ const ERoomDialog kRiskWaitsFor[] = {
     RDLG_INTER_MOTION, RDLG_REFINE,    RDLG_COMPOSE,    RDLG_TREASURE_HOUSE, RDLG_RIGHTS_GAME, RDLG_RAINBOW,
 };
 
-CPendingWindowRequest* FollowUp()
+CDlgNav* FollowUp()
 {
-    return CPendingWindowRequest::Get();
+    return CDlgNav::Get();
 }
 
 IRoomDialogRequests* Requests(IUIDialog* dialog)
@@ -90,10 +95,27 @@ bool CStateRoom::Create(ERoomDialog kind)
     case RDLG_MAIL: dialog = MakeLobbyDialog(lobby.mail, className); break;
     case RDLG_ITEM_BAG: dialog = MakeLobbyDialog(lobby.itemBag, className); break;
     case RDLG_EVENT_INQUIRIES: dialog = new CEventInquiresDlg; break;
-    case RDLG_ANGEL_ENTRY: dialog = new CCarnieDlg; break;
+    case RDLG_ANGEL_ENTRY: {
+        auto* hub = new CCarnieDlg;
+        // The star agency waits while the room is blocked, and for a ready player who is not its owner.
+        hub->SetStarAgencyGate([this] {
+            if (m_server7)
+                return CCarnieDlg::EStarAgencyGate::kSilent;
+            const CRoomSession* room = CRoomSession::Get();
+            CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+            const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+            if (own && own->m_roomReady && room && room->localSeat != room->hostSeat)
+                return CCarnieDlg::EStarAgencyGate::kReadyNotice;
+            return CCarnieDlg::EStarAgencyGate::kGo;
+        });
+        dialog = hub;
+        break;
+    }
     case RDLG_ANGEL_GIFT: dialog = new CAngelGiftDlg; break;
     case RDLG_WISH: dialog = new CWishDlg; break;
     case RDLG_ANGEL: dialog = new CAngelDlg; break;
+    case RDLG_WISH_LIST: dialog = new CWishListDlg; break;
+    case RDLG_WISH_GIFT_LIST: dialog = new CWishGiftListDlg; break;
     case RDLG_REFINE: dialog = new CRefineDlg; break;
     case RDLG_COMPOSE: dialog = new CRefineExDlg; break;
     case RDLG_RAINBOW: dialog = new CRainbowDlg; break;
@@ -352,10 +374,10 @@ void CStateRoom::StepPlayerInfo()
                     engine->SetTextNoNotify(chat.c_str());
     }
     if (closed) {
-        CPendingWindowRequest* followUp = FollowUp();
-        const uint32_t number = followUp ? followUp->m_requestCode : 0;
+        CDlgNav* followUp = FollowUp();
+        const uint32_t number = followUp ? followUp->m_nextCode : 0;
         if (number == 11 || number == 12 || number == 14) {
-            followUp->m_requestCode = 0;
+            followUp->m_nextCode = 0;
             Create(number == 11 ? RDLG_CERTIFICATE : number == 12 ? RDLG_BANGLE_SHOW : RDLG_VIP);
         }
         IRoomDialogRequests* requests = Requests(info);
@@ -394,62 +416,22 @@ void CStateRoom::StepMoveUpAndMotion()
 
 void CStateRoom::StepAngelChain()
 {
-    // The dialog each follow-up number of the angel entry opens (6..14).
-    static const ERoomDialog kEntryFollowUps[] = {RDLG_COMPOSE,  RDLG_PIECES,      RDLG_TREASURE_HOUSE,
-                                                   RDLG_RIGHTS_GAME, RDLG_RAINBOW, RDLG_CERTIFICATE,
-                                                   RDLG_BANGLE_SHOW, RDLG_LOVE_TREE, RDLG_VIP};
-    static const ERoomDialog kChain[] = {RDLG_ANGEL_ENTRY, RDLG_ANGEL_GIFT, RDLG_WISH,
-                                         RDLG_ANGEL,       RDLG_WISH_LIST,  RDLG_WISH_GIFT_LIST};
-    for (ERoomDialog kind : kChain) {
+    // The room's dialog of each next-dialog code (1-14); all of them are offered here.
+    static const ERoomDialog kByCode[] = {RDLG_WISH,        RDLG_ANGEL,          RDLG_ANGEL_GIFT,  RDLG_WISH_LIST,
+                                          RDLG_WISH_GIFT_LIST, RDLG_COMPOSE,     RDLG_PIECES,      RDLG_TREASURE_HOUSE,
+                                          RDLG_RIGHTS_GAME, RDLG_RAINBOW,        RDLG_CERTIFICATE, RDLG_BANGLE_SHOW,
+                                          RDLG_LOVE_TREE,   RDLG_VIP};
+    static const std::pair<ERoomDialog, EChainDlg> kChain[] = {
+        {RDLG_ANGEL_ENTRY, CHAIN_HUB},       {RDLG_ANGEL_GIFT, CHAIN_ANGEL_GIFT}, {RDLG_WISH, CHAIN_WISH},
+        {RDLG_ANGEL, CHAIN_ANGEL},           {RDLG_WISH_LIST, CHAIN_WISH_LIST},   {RDLG_WISH_GIFT_LIST, CHAIN_WISH_GIFT_LIST}};
+    for (const auto& [kind, link] : kChain) {
         if (!RunClosed(kind))
             continue;
         Retire(kind);
-        CPendingWindowRequest* followUp = FollowUp();
-        if (!followUp)
-            continue;
-        uint32_t& number = followUp->m_requestCode;
-        auto next = [this, &number](uint32_t newNumber, ERoomDialog open) {
-            number = newNumber;
-            Create(open);
-        };
-        switch (kind) {
-        case RDLG_ANGEL_ENTRY:
-            if (number == 1) {
-                if (followUp->m_flag) {
-                    followUp->m_flag = 0;
-                    Create(RDLG_ANGEL_GIFT);
-                } else {
-                    Create(RDLG_WISH);
-                }
-            } else if (number >= 6 && number <= 14) {
-                Create(kEntryFollowUps[number - 6]);
-            }
-            break;
-        case RDLG_ANGEL_GIFT: Create(RDLG_WISH); break;
-        case RDLG_WISH:
-            if (number == 3)
-                next(0, RDLG_ANGEL_GIFT);
-            else if (number == 2)
-                next(1, RDLG_ANGEL);
-            else if (number == 4)
-                next(1, RDLG_WISH_LIST);
-            else if (number == 5)
-                next(1, RDLG_WISH_GIFT_LIST);
-            break;
-        case RDLG_ANGEL:
-            if (number == 1)
-                next(0, RDLG_WISH);
-            else if (number == 4)
-                next(2, RDLG_WISH_LIST);
-            else if (number == 5)
-                next(2, RDLG_WISH_GIFT_LIST);
-            break;
-        default: // the two lists
-            if (number == 1)
-                next(0, RDLG_WISH);
-            else if (number == 2)
-                next(1, RDLG_ANGEL);
-            break;
-        }
+        FollowDlgChain(link, [this](int32_t code) {
+            if (code < 1 || code > int32_t(std::size(kByCode)))
+                return false;
+            return Create(kByCode[code - 1]);
+        });
     }
 }

@@ -25,7 +25,7 @@
 #include "state/room/StateRoom.h"
 #include "system/InstanceMgr.h"
 #include "system/options/GameOption.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
 
@@ -265,8 +265,8 @@ void CStateRoom::OpenBabyInfoDlg(int, Ctl2D::ICtlInput*, int)
 
 void CStateRoom::OnPopCertificateClick(int, Ctl2D::ICtlInput*, int)
 {
-    if (CPendingWindowRequest* followUp = CPendingWindowRequest::Get())
-        followUp->m_requestCode = roomrequests::kCertificateFollowUp;
+    if (CDlgNav* followUp = CDlgNav::Get())
+        followUp->m_nextCode = roomrequests::kCertificateFollowUp;
     Create(RDLG_CERTIFICATE);
 }
 

@@ -4,7 +4,7 @@
 
 #include "data/room/GardenData.h"
 #include "dialog/itembag/ItemDlgUi.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 
 namespace item_dlg_use_test {
 using namespace item_dlg_test;
@@ -95,7 +95,7 @@ TEST_F(ItemDlgUse, ACertificateOtherThanTheCurrentAsksThenClosesTheBag)
     m_dlg->DoubleClickCabinetSlot(0); // the current one: used
     EXPECT_EQ(SentIds(), (std::vector<int>{7002}));
     Clear();
-    CPendingWindowRequest request;
+    CDlgNav request;
     m_dlg->DoubleClickCabinetSlot(1);
     Frame();
     EXPECT_EQ(m_fx.NoticeText(), "会替换当前情侣登记证，是否替换");
@@ -103,7 +103,7 @@ TEST_F(ItemDlgUse, ACertificateOtherThanTheCurrentAsksThenClosesTheBag)
     Answer("Dialog-OK");
     EXPECT_EQ(SentIds(), (std::vector<int>{7002}));
     EXPECT_EQ(Hex(m_net->m_sent[0]), "988b0100"); // 101272
-    EXPECT_EQ(request.m_requestCode, 11u);
+    EXPECT_EQ(request.m_nextCode, 11);
     EXPECT_TRUE(m_dlg->IsClosed());
 }
 

@@ -8,7 +8,7 @@
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "avatar/DressTable.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 
 namespace player_info_honours_test {
 namespace {
@@ -99,15 +99,15 @@ TEST_F(Honours, VipStateAsksForTheZodiacPage)
 
 TEST_F(Honours, DialogButtonsLeaveTheirCodeAndClose)
 {
-    CPendingWindowRequest pending;
+    CDlgNav pending;
     for (const auto& [button, code] :
-         {std::pair<const char*, uint32_t>{"BtnCertificateDlg", 11}, {"BtnBangleDlg", 12}, {"BtnVipSystem", 14}}) {
+         {std::pair<const char*, int32_t>{"BtnCertificateDlg", 11}, {"BtnBangleDlg", 12}, {"BtnVipSystem", 14}}) {
         SCOPED_TRACE(button);
-        pending.m_requestCode = 0;
+        pending.m_nextCode = 0;
         m_dlg.reset();
         Open("bob");
         Click(button);
-        EXPECT_EQ(pending.m_requestCode, code);
+        EXPECT_EQ(pending.m_nextCode, code);
         EXPECT_EQ(m_players.m_viewedName, "bob");
         Frames(500);
         EXPECT_TRUE(m_dlg->IsClosed());
@@ -116,12 +116,12 @@ TEST_F(Honours, DialogButtonsLeaveTheirCodeAndClose)
 
 TEST_F(Honours, TheCertificateButtonLeavesTheCardsModeAndTheFlag)
 {
-    CPendingWindowRequest pending;
+    CDlgNav pending;
     Open("bob", 0);
     Click("BtnCertificateDlg");
     EXPECT_EQ(m_players.m_certificateMode, 0);
     EXPECT_EQ(m_players.m_certificateFlag, 1);
-    EXPECT_EQ(pending.m_requestCode, 11u);
+    EXPECT_EQ(pending.m_nextCode, 11);
 }
 
 // The honour window over a player whose badges the manager holds: `completed` badges from

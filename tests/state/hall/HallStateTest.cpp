@@ -8,7 +8,7 @@
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/WishDlg.h"
 #include "system/scene/SceneNode.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 
 namespace halltest {
 namespace {
@@ -228,10 +228,10 @@ TEST_F(HallFixture, MissingMakersOpenNothingAndTheBuiltDialogsOpen)
 TEST_F(HallFixture, ThePlayZoneOpensTheDialogItsCodeNames)
 {
     FakeDialogs();
-    CPendingWindowRequest request;
+    CDlgNav request;
     Enter(3);
     const struct {
-        uint32_t code;
+        int32_t code;
         uint8_t flag;
         int opens;
     } cases[] = {{1, 1, HALL_ANGEL_GIFT}, {1, 0, HALL_WISH}, {6, 0, HALL_COMPOSE}, {7, 0, HALL_PIECES},
@@ -240,27 +240,27 @@ TEST_F(HallFixture, ThePlayZoneOpensTheDialogItsCodeNames)
         for (int slot = 0; slot < HALL_SLOT_COUNT; ++slot)
             hall->SetDialog(slot, nullptr);
         hall->OpenDialog(HALL_PLAY_ZONE);
-        request.m_requestCode = c.code;
-        request.m_flag = c.flag;
+        request.m_nextCode = c.code;
+        request.m_firstEntry = c.flag;
         Fake(HALL_PLAY_ZONE)->Close();
         Frame();
         EXPECT_NE(hall->GetDialog(c.opens), nullptr) << c.code;
         EXPECT_EQ(hall->GetDialog(HALL_PLAY_ZONE), nullptr);
         if (c.flag)
-            EXPECT_EQ(request.m_flag, 0);
+            EXPECT_EQ(request.m_firstEntry, 0);
     }
 }
 
 TEST_F(HallFixture, TheWishPoolPassesTheCodeOn)
 {
     FakeDialogs();
-    CPendingWindowRequest request;
+    CDlgNav request;
     Enter(3);
     const struct {
         int closing;
-        uint32_t code;
+        int32_t code;
         int opens;
-        uint32_t after;
+        int32_t after;
     } cases[] = {{HALL_WISH, 3, HALL_ANGEL_GIFT, 0}, {HALL_WISH, 2, HALL_ANGEL, 1},    {HALL_WISH, 4, HALL_WISH_LIST, 1},
                  {HALL_WISH, 5, HALL_WISH_GIFT_LIST, 1}, {HALL_ANGEL, 1, HALL_WISH, 0}, {HALL_ANGEL, 4, HALL_WISH_LIST, 2},
                  {HALL_ANGEL, 5, HALL_WISH_GIFT_LIST, 2}, {HALL_WISH_LIST, 1, HALL_WISH, 0}, {HALL_WISH_GIFT_LIST, 2, HALL_ANGEL, 1},
@@ -269,18 +269,18 @@ TEST_F(HallFixture, TheWishPoolPassesTheCodeOn)
         for (int slot = 0; slot < HALL_SLOT_COUNT; ++slot)
             hall->SetDialog(slot, nullptr);
         hall->OpenDialog(c.closing);
-        request.m_requestCode = c.code;
+        request.m_nextCode = c.code;
         Fake(c.closing)->Close();
         Frame();
         EXPECT_NE(hall->GetDialog(c.opens), nullptr) << HallDialogClass(c.closing) << " " << c.code;
-        EXPECT_EQ(request.m_requestCode, c.after) << HallDialogClass(c.closing) << " " << c.code;
+        EXPECT_EQ(request.m_nextCode, c.after) << HallDialogClass(c.closing) << " " << c.code;
     }
 }
 
 TEST_F(HallFixture, APlayZoneDialogClosingThereReturnsTheCamera)
 {
     FakeDialogs();
-    CPendingWindowRequest request;
+    CDlgNav request;
     Enter(3);
     hall->hallPlace = 1;
     hall->OpenDialog(HALL_RAINBOW);

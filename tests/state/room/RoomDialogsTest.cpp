@@ -133,7 +133,7 @@ TEST_F(RoomDialogs, WardrobeSplitAndBack)
 TEST_F(RoomDialogs, PlayerInformationFollowUps)
 {
     struct Row {
-        uint32_t number;
+        int32_t number;
         const char* mailTo;
         const char* house;
         bool compose;
@@ -148,7 +148,7 @@ TEST_F(RoomDialogs, PlayerInformationFollowUps)
     };
     for (const Row& row : rows) {
         Enter();
-        followUp.m_requestCode = row.number;
+        followUp.m_nextCode = row.number;
         CTestRoomDlg* info = Open(RDLG_PLAYER_INFO);
         info->mailTo = row.mailTo;
         info->house = row.house;
@@ -163,7 +163,7 @@ TEST_F(RoomDialogs, PlayerInformationFollowUps)
         std::vector<std::string> expected = row.open;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(open, expected) << row.number;
-        EXPECT_EQ(followUp.m_requestCode, row.number == 5 ? 5u : 0u);
+        EXPECT_EQ(followUp.m_nextCode, row.number == 5 ? 5 : 0);
         if (CTestRoomDlg* m = Live("mail"))
             EXPECT_EQ(m->recipient, "ann");
         if (CTestRoomDlg* h = Live("CMyCohabitHouseInfoDlg"))
@@ -194,10 +194,10 @@ TEST_F(RoomDialogs, AngelChain)
 {
     struct Row {
         ERoomDialog closing;
-        uint32_t number;
+        int32_t number;
         uint8_t flag;
         ERoomDialog next; // RDLG_COUNT: none
-        uint32_t numberAfter;
+        int32_t numberAfter;
         uint8_t flagAfter;
     } rows[] = {
         {RDLG_ANGEL_ENTRY, 1, 1, RDLG_ANGEL_GIFT, 1, 0},
@@ -226,15 +226,15 @@ TEST_F(RoomDialogs, AngelChain)
         IUIDialog* closing = Make("closing");
         ASSERT_TRUE(room->Open(row.closing, closing));
         static_cast<CTestRoomDlg*>(closing)->closed = true;
-        followUp.m_requestCode = row.number;
-        followUp.m_flag = row.flag;
+        followUp.m_nextCode = row.number;
+        followUp.m_firstEntry = row.flag;
         Frame();
         EXPECT_EQ(room->GetDialog(row.closing) == closing, false);
         for (int kind = 0; kind < RDLG_COUNT; ++kind)
             EXPECT_EQ(room->GetDialog(ERoomDialog(kind)) != nullptr, kind == row.next)
                 << "closing " << row.closing << " number " << row.number << " kind " << kind;
-        EXPECT_EQ(followUp.m_requestCode, row.numberAfter) << row.closing << " " << row.number;
-        EXPECT_EQ(followUp.m_flag, row.flagAfter);
+        EXPECT_EQ(followUp.m_nextCode, row.numberAfter) << row.closing << " " << row.number;
+        EXPECT_EQ(followUp.m_firstEntry, row.flagAfter);
     }
 }
 

@@ -25,7 +25,7 @@
 #include "state/room/StateRoom.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
-#include "system/services/PendingWindowRequest.h"
+#include "system/services/DlgNav.h"
 #include "ui/QelUIMgr.h"
 
 namespace roomtest {
@@ -155,8 +155,8 @@ protected:
         };
         for (int e : {16, 17, 85, 86, 87, 88, 89, 90, 230, 231, 336, 337, 338})
             WriteWave(CSoundMgr::GetEffectPath(e), e + 1);
-        followUp.m_requestCode = 0;
-        followUp.m_flag = 0;
+        followUp.m_nextCode = 0;
+        followUp.m_firstEntry = 0;
         // The records the tests seat carry room 0, as the session stamps its players with the
         // room they sit in.
         fx->room->roomNumber = 0;
@@ -266,7 +266,7 @@ protected:
     plat::clock::FakeTimeSource realTime;
     plat::clock::FakeTimeSource tick{1000};
     CMailBox mail;
-    CPendingWindowRequest followUp;
+    CDlgNav followUp;
     CProbeRoom* room = nullptr; // owned by the front-door fixture
     size_t afterEntry = 0;
     std::vector<int> scenes;
