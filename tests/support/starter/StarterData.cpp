@@ -38,7 +38,9 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
+#include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/LoveTreeStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
@@ -239,6 +241,9 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
         // The hall's close-friend dialog.
         extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
+        // The couple's baby dialog (in the room's Baby\) and love tree.
+        extras.insert(extras.end(), BabyDlgPictures().begin(), BabyDlgPictures().end());
+        extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
