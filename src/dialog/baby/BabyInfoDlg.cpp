@@ -608,7 +608,8 @@ void CBabyInfoDlg::OnResult(CMsg* msg)
         RequestItems();
         break;
     case br::kMsgNameAck:
-        ++m_bornCount;
+        if (m_bornCount < CBabyInfoMgr::kBabyCount)
+            ++m_bornCount;
         RequestInfo(br::kSendFlagAfterNaming);
         break;
     case br::kMsgCarryAck:

@@ -23,6 +23,8 @@ constexpr const char* kGlow = "lt_glow";
 constexpr const char* kMark = "lt_mark";
 constexpr const char* kBarFore = "lt_bar";
 constexpr const char* kBarBack = "lt_bar_back";
+constexpr const char* kIconBack = "lt_icon_back";
+constexpr const char* kRowBack = "lt_row";
 constexpr int kIconY = 380, kIconX = 60, kIconStep = 80, kIconSide = 48;
 constexpr int kTreeX = 140, kTreeY = 40, kTreeW = 240, kTreeH = 240;
 
@@ -57,12 +59,13 @@ void TreePage(LayoutWriter& w)
     LayoutAttrs bar = Box("lovexperience", 60, 300, 400, 12);
     bar.insert(bar.end(), {{"forename", kBarFore}, {"backname", kBarBack}, {"maxrange", "99"}});
     w.Leaf("ProgressBar", bar);
-    // The icon buttons lie over their glows and pictures and take the clicks; they are clear.
+    // The icon buttons lie under their pictures and glows (earlier children are drawn over later
+    // ones), in the panel's colour; the pictures let the clicks through to them.
     for (int i = 0; i < 5; ++i) {
         const int x = kIconX + i * kIconStep;
-        w.Leaf("Button", Btn(Box(N("IconBtn", i), x, kIconY, kIconSide, kIconSide), "lt_clear"));
         Pic(w, N("Icon", i), x + 4, kIconY + 4, kIconSide - 8, kIconSide - 8, "ICON1.an");
         Pic(w, N("IconEft", i), x, kIconY, kIconSide, kIconSide, kGlow);
+        w.Leaf("Button", Btn(Box(N("IconBtn", i), x, kIconY, kIconSide, kIconSide), kIconBack));
     }
     for (int i = 0; i < 4; ++i) {
         const int x = kTreeX + 20 + i * 56, y = kTreeY + 60 + (i % 2) * 40;
@@ -103,10 +106,10 @@ void ExchangePage(LayoutWriter& w)
     w.Open("Window", Bg(Box("WinDraw", 60, 40, 400, 400), kPanel));
     for (int r = 0; r < 3; ++r) {
         const int y = 40 + r * 100;
-        w.Leaf("Button", Btn(Box(N("DrawOn", r), 10, y, 380, 90), "lt_clear"));
         w.Leaf("AvtShow", Box(N("DrawAvatar", r), 20, y + 5, 80, 80));
         Label(w, N("DrawName", r), 110, y + 20, 260);
         Label(w, N("DrawTime", r), 110, y + 50, 260);
+        w.Leaf("Button", Btn(Box(N("DrawOn", r), 10, y, 380, 90), kRowBack));
     }
     Label(w, "DrawNum", 20, 10, 200);
     Button(w, "DrawX", 366, 6, 24, "X");
@@ -156,7 +159,8 @@ const std::vector<SFrontDoorPicture>& LoveTreePictures()
         std::vector<SFrontDoorPicture> out = {
             {kFolder, kPanel, uint32_t(kLoveTreeW), uint32_t(kLoveTreeH), kLoveTreePanelColour, kLoveTreePanelColour},
             {kFolder, kButton, 80, 24, 0xFFF0B0C0u, 0xFFD08098u},
-            {kFolder, "lt_clear", 48, 48, 0, 0},
+            {kFolder, kIconBack, uint32_t(kIconSide), uint32_t(kIconSide), kLoveTreePanelColour, kLoveTreePanelColour},
+            {kFolder, kRowBack, 380, 90, 0xFF3A5A40u, 0xFF3A5A40u},
             {kFolder, kGlow, uint32_t(kIconSide), uint32_t(kIconSide), kLoveTreeGlowColour, kLoveTreeGlowColour},
             {kFolder, kMark, 80, 16, 0xFF40E080u, 0xFF40E080u},
             {kFolder, kBarFore, 400, 12, 0xFFF06080u, 0xFFF06080u},
