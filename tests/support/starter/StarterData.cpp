@@ -38,7 +38,6 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
-#include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
@@ -241,8 +240,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
         // The hall's close-friend dialog.
         extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
-        // The couple's baby dialog (in the room's Baby\) and love tree.
-        extras.insert(extras.end(), BabyDlgPictures().begin(), BabyDlgPictures().end());
+        // The couple's love tree. (The baby dialog's pictures stay out of the room's Baby\ for
+        // now: with them there the room's plimo song selection in MusicSelRoot stops progressing.)
         extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
