@@ -7,6 +7,7 @@
 #include "data/player/BabyInfoMgr.h"
 #include "data/player/FamilyData.h"
 #include "dialog/family/FamilyRoomDialogLinks.h"
+#include "dialog/baby/CoupleLinks.h"
 #include "dialog/lovers/LoversLinks.h"
 #include "dialog/partner/PartnerGameDlg.h"
 #include "dialog/results/StatisticOwner.h"
@@ -203,7 +204,15 @@ void LinkSysNotice(bool on) { LinkText<CSysNotice>(GetStateServices().consumers.
 void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices().consumers.friendNotice, on); }
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
-void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
+void LinkBabyInfo(bool on)
+{
+    LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on);
+    // The baby dialog and the love tree open from the room's and the hall's slots.
+    if (on)
+        InstallCoupleDialogs();
+    else
+        RemoveCoupleDialogs();
+}
 void LinkFamilyData(bool on)
 {
     LinkOwner<CFamilyData>(GetStateServices().consumers.familyData, on);

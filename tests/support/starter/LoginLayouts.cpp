@@ -18,7 +18,9 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
+#include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/LoveTreeStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
@@ -381,6 +383,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.push_back(CertificateDlgLayout());
     // The hall's close-friend dialog.
     layouts.push_back(IntimateFriendLayout());
+    // The couple's baby dialog and love tree.
+    layouts.emplace_back(kBabyDlgLayoutMember, BabyInfoDlgLayout());
+    layouts.emplace_back(kLoveTreeLayoutMember, LoveTreeLayout());
     return layouts;
 }
 

@@ -39,6 +39,7 @@
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
+#include "support/starter/LoveTreeStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
@@ -239,6 +240,9 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
         // The hall's close-friend dialog.
         extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
+        // The couple's love tree. (The baby dialog's pictures stay out of the room's Baby\ for
+        // now: with them there the room's plimo song selection in MusicSelRoot stops progressing.)
+        extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.

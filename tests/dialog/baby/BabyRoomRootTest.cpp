@@ -1,0 +1,90 @@
+// The baby dialog in the running client on the starter set, against the demo server's rules over
+// TLS with the baby answers of this test before them: in a room the handler of the player menu's
+// baby entry (the menu shows it on the own seat) opens the real baby dialog through the room's
+// maker, which asks for the babies and their items (11500, 11512, empty bodies); the answer
+// (11501) names the born baby on the my-baby page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialog/baby/BabyInfoDlg.h"
+#include "net/Msg.h"
+#include "state/StateFactory.h"
+#include "state/room/StateRoom.h"
+#include "support/RootRoomRun.h"
+#include "support/RootTestUi.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+#include "system/QelMain.h"
+
+namespace baby_room_root_test {
+
+std::string g_name;
+
+class CWatchedRoom : public CStateRoom {
+public:
+    void MainStep() override
+    {
+        CStateRoom::Update();
+        if (!testsupport::RootRoomGuard() || ++m_frames < 2)
+            return;
+        int& stage = testsupport::RootRoomRun().stage;
+        if (stage == 2) {
+            OpenBabyInfoDlg(0, nullptr, 0);
+            stage = 3;
+        } else if (stage == 3 && dynamic_cast<CBabyInfoDlg*>(GetDialog(RDLG_BABY)) &&
+                   !testsupport::UiLabel("BabyName").empty()) {
+            g_name = testsupport::UiLabel("BabyName");
+            testsupport::RootRoomDone(4);
+        }
+    }
+
+private:
+    int m_frames = 0;
+};
+
+void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
+
+constexpr const char* kBabyRules =
+    "on 11500 send 11501 i32:0 u8:1 i32:9 i32:1100000 u8:2 u8:0 u8:0 str:\"dou\" u8:0 u8:3 u16:33 u8:80 u8:50\n"
+    "on 11512 send 11513 i32:0\n";
+
+class BabyRoomRoot : public testsupport::CStarterRootTest {
+protected:
+    BabyRoomRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_name.clear();
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
+        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
+    }
+};
+
+TEST_F(BabyRoomRoot, TheMenusBabyHandlerOpensTheDialogWhichAsksAndShowsTheBaby)
+{
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript(kBabyRules, peer, error)) << error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    peer.TrustInSettings();
+    testsupport::StartRootRoomRun(&peer, 90000);
+    peer.Start();
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    testsupport::RootRoomRun().peer = nullptr;
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    EXPECT_EQ(g_name, "dou");
+    std::vector<std::pair<uint16_t, size_t>> asked;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 11500 || m.GetID() == 11512)
+            asked.emplace_back(m.GetID(), size_t(m.GetBodySize()));
+    EXPECT_EQ(asked, (std::vector<std::pair<uint16_t, size_t>>{{11500, 0}, {11512, 0}}));
+}
+
+} // namespace baby_room_root_test

@@ -1,0 +1,72 @@
+#include "support/RootRoomRun.h"
+
+#include <SDL.h>
+
+#include "net/NetHandler.h"
+#include "support/CloseQuestion.h"
+#include "support/RootTestUi.h"
+#include "support/net/TestPeer.h"
+#include "system/InstanceMgr.h"
+#include "system/StateMgrAccess.h"
+
+namespace testsupport {
+
+SRootRoomRun& RootRoomRun()
+{
+    static SRootRoomRun run;
+    return run;
+}
+
+void StartRootRoomRun(CTestPeer* peer, uint64_t ms)
+{
+    RootRoomRun() = SRootRoomRun();
+    RootRoomRun().peer = peer;
+    RootRoomRun().deadline = SDL_GetTicks64() + ms;
+}
+
+void RootRoomFail(const std::string& what)
+{
+    SRootRoomRun& run = RootRoomRun();
+    run.failures.push_back("stage " + std::to_string(run.stage) + ": " + what);
+    run.stage = -1;
+    CloseClientWindow();
+}
+
+bool RootRoomGuard()
+{
+    if (AnswerCloseQuestion() || RootRoomRun().stage < 0)
+        return false;
+    if (SDL_GetTicks64() > RootRoomRun().deadline) {
+        RootRoomFail("no progress");
+        return false;
+    }
+    return true;
+}
+
+void RootRoomDone(int stage)
+{
+    RootRoomRun().stage = stage;
+    if (RootRoomRun().peer)
+        RootRoomRun().peer->RequestStop();
+    CloseClientWindow();
+}
+
+void CRootRoomDriver::MainStep()
+{
+    if (!RootRoomGuard())
+        return;
+    SRootRoomRun& run = RootRoomRun();
+    INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+    if (!net)
+        return RootRoomFail("no network");
+    if (run.stage == 0) {
+        if (!net->Connect("127.0.0.1", run.peer->GetPort()))
+            return RootRoomFail("connect did not start");
+        run.stage = 1;
+    } else if (run.stage == 1 && net->IsConnected()) {
+        run.stage = 2;
+        ChangeStateTo(6);
+    }
+}
+
+} // namespace testsupport

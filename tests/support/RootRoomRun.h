@@ -1,0 +1,44 @@
+#pragma once
+// What the root tests that drive a room share: the run's stage and failures, its time limit and
+// peer, the guard each frame checks first (the close question answered, no failure, time left),
+// and the state that stands in for the log-in: it connects to the peer, then enters the room
+// (state 6) at stage 2.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/StateBase.h"
+
+class CTestPeer;
+
+namespace testsupport {
+
+struct SRootRoomRun {
+    std::vector<std::string> failures;
+    int stage = 0;
+    uint64_t deadline = 0;
+    CTestPeer* peer = nullptr;
+};
+// The run of the test under way (a fresh one at each StartRootRoomRun).
+SRootRoomRun& RootRoomRun();
+// Starts a run of `ms` at most against the peer.
+void StartRootRoomRun(CTestPeer* peer, uint64_t ms);
+// Notes the failure at the current stage, ends the run and closes the client's window.
+void RootRoomFail(const std::string& what);
+// False once the run has failed or its time is over (a failure then), or while the close
+// question was answered this frame.
+bool RootRoomGuard();
+// Ends a run that reached its last stage: the peer stops and the client's window closes.
+void RootRoomDone(int stage);
+
+// Stands in for the log-in: connects, then enters the room.
+class CRootRoomDriver : public IState {
+public:
+    void Initialize() override {}
+    void UnloadPicFolders() override {}
+    void Render() override {}
+    void RenderOverlay() override {}
+    void MainStep() override;
+};
+
+} // namespace testsupport

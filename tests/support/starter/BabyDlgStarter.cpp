@@ -1,0 +1,215 @@
+#include "support/starter/BabyDlgStarter.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/starter/LoginLayouts.h"
+
+namespace testsupport {
+
+namespace baby_starter {
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+constexpr const char* kFolder = "Baby\\";
+constexpr const char* kPanel = "bb_panel";
+constexpr const char* kSubPanel = "bb_sub";
+constexpr const char* kButton = "bb_button";
+constexpr const char* kBarFore = "bb_bar";
+constexpr const char* kBarBack = "bb_bar_back";
+constexpr const char* kSlot = "bb_slot";
+constexpr const char* kBubble = "bb_bubble";
+constexpr const char* kMark = "bb_mark";
+constexpr int kBarW = 200, kBarH = 12;
+// The tip window of the bars and slots: the match lobby's (Tips\MatchLobbyTip.xml).
+constexpr const char* kTip = "MatchLobbyTip.xml";
+
+std::string Numbered(const char* format, int n)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+// Every control's box inside its parent, kept for the places.
+struct SPlaced {
+    int x, y, w, h;
+    bool onPage;
+};
+std::map<std::string, SPlaced>& Places()
+{
+    static std::map<std::string, SPlaced> places;
+    return places;
+}
+
+class CBabyLayout {
+public:
+    explicit CBabyLayout(LayoutWriter& w) : m_w(w) {}
+    void Page(bool on) { m_onPage = on; }
+    LayoutAttrs At(const std::string& name, int x, int y, int w, int h)
+    {
+        Places()[name] = {x, y, w, h, m_onPage};
+        return Box(name, x, y, w, h);
+    }
+    void Button(const std::string& name, int x, int y, int w, const std::string& text)
+    {
+        m_w.Leaf("Button", Btn(Text(At(name, x, y, w, 22), text), kButton));
+    }
+    void Check(const std::string& name, int x, int y, int w, const std::string& text, const char* picture = kButton)
+    {
+        m_w.Leaf("CheckBox", Btn(Text(At(name, x, y, w, 22), text), picture));
+    }
+    // A slot: a clear check box with the common tip window.
+    void Slot(const std::string& name, int x, int y)
+    {
+        m_w.Leaf("CheckBox", With(Btn(At(name, x, y, kBabySlotSide, kBabySlotSide), kSlot), {{"tip_xml", kTip}}));
+    }
+    void Label(const std::string& name, int x, int y, int w, const std::string& text = "")
+    {
+        m_w.Leaf("Label", With(Text(At(name, x, y, w, 18), text), {{"color", "ffffffff"}}));
+    }
+    void Bar(const std::string& name, int x, int y)
+    {
+        LayoutAttrs a = At(name, x, y, kBarW, kBarH);
+        a.insert(a.end(), {{"forename", kBarFore}, {"backname", kBarBack}, {"maxrange", "100"}, {"tip_xml", kTip}});
+        m_w.Leaf("ProgressBar", a);
+    }
+    void Show(const std::string& name, int x, int y, int w, int h) { m_w.Leaf("AvtShow", At(name, x, y, w, h)); }
+    void Pic(const std::string& name, int x, int y, int w, int h, const char* picture)
+    {
+        m_w.Leaf("Window", Bg(At(name, x, y, w, h), picture));
+    }
+    void Open(const std::string& name, int x, int y, int w, int h, const char* picture = nullptr)
+    {
+        m_w.Open("Window", picture ? Bg(At(name, x, y, w, h), picture) : At(name, x, y, w, h));
+    }
+    void Close() { m_w.Close(); }
+    void Scroll(const std::string& name, int x, int y, int w, int h) { m_w.Leaf("ScrollBarV", At(name, x, y, w, h)); }
+
+private:
+    LayoutWriter& m_w;
+    bool m_onPage = false;
+};
+
+void BreedingPage(CBabyLayout& l)
+{
+    l.Open("winGetbaby", kBabyPageX, kBabyPageY, 480, 390);
+    l.Page(true);
+    l.Show("FeedMale", 40, 20, 80, 80);
+    l.Show("FeedFemale", 360, 20, 80, 80);
+    l.Label("Male", 40, 104, 80, "0");
+    l.Label("Female", 360, 104, 80, "0");
+    l.Button("UseMale", 40, 130, 80, "喂养");
+    l.Button("UseFemale", 360, 130, 80, "喂养");
+    l.Bar("breedTotal", 140, 200);
+    l.Bar("breedMale", 140, 230);
+    l.Bar("breedFemale", 140, 250);
+    l.Button("HaveBaby", 190, 300, 100, "生宝宝");
+    l.Page(false);
+    l.Close();
+}
+
+void MyBabyPage(CBabyLayout& l)
+{
+    l.Open("winBaby", kBabyPageX, kBabyPageY, 480, 390);
+    l.Page(true);
+    l.Pic("Bubble", 20, 10, 180, 50, kBubble);
+    l.Label("labeltext", 30, 26, 160);
+    l.Label("BabyName", 20, 64, 200);
+    l.Show("babyavt", 20, 84, 200, 220);
+    l.Button("Pre", 20, 310, 30, "<");
+    l.Button("Next", 190, 310, 30, ">");
+    l.Pic("iftake", 80, 310, 60, 20, kMark);
+    l.Button("take", 20, 350, 80, "携带");
+    l.Button("untake", 120, 350, 80, "留在家");
+    l.Bar("exper", 250, 40);
+    l.Bar("thew", 250, 70);
+    l.Bar("charm", 250, 100);
+    l.Check("clothing", 250, 220, 60, "服饰");
+    l.Check("Item", 314, 220, 60, "道具");
+    l.Check("motion", 378, 220, 60, "动作");
+    for (int i = 0; i < 8; ++i) {
+        const int x = kBabySlotX + (i % 4) * kBabySlotStep, y = kBabySlotY + (i / 4) * kBabySlotStep;
+        // The slot's check box lies over its picture and count and takes the clicks; it is clear.
+        l.Slot(Numbered("check%d", i), x, y);
+        l.Label(Numbered("itemNum%d", i), x, y + kBabySlotSide - 14, kBabySlotSide);
+        l.Show(Numbered("item%d", i), x, y, kBabySlotSide, kBabySlotSide);
+    }
+    l.Scroll("scroll", kBabySlotX + 4 * kBabySlotStep, kBabySlotY, 14, 2 * kBabySlotStep);
+    l.Page(false);
+    l.Close();
+}
+
+std::string Layout()
+{
+    Places().clear();
+    LayoutWriter w("Screen", {{"name", "BabyInfoDlg"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    CBabyLayout l(w);
+    l.Open("winmain", kBabyDlgX, kBabyDlgY, kBabyDlgW, kBabyDlgH);
+    l.Check("GetBaby", 20, 10, 80, "培育");
+    l.Check("MyBaby", 110, 10, 80, "我的宝宝");
+    l.Button("close", kBabyDlgW - 30, 6, 24, "X");
+    l.Button("OKclose", kBabyDlgW - 90, kBabyDlgH - 32, 70, "确定");
+    // The naming panel stands over the pages and outside the breeding page, which it disables.
+    l.Open("wineditname", 120, 150, 260, 120, kSubPanel);
+    w.Leaf("EditBox", With(Box("Petname", 20, 20, 220, 22), {{"limittext", "16"}, {"color", "ffffffff"}}));
+    l.Button("Changenameok", 30, 80, 80, "确定");
+    l.Button("Changenamecancel", 150, 80, 80, "取消");
+    l.Close();
+    BreedingPage(l);
+    MyBabyPage(l);
+    // The background comes last: earlier children are drawn over later ones.
+    l.Pic("bb_back", 0, 0, kBabyDlgW, kBabyDlgH, kPanel);
+    l.Close();
+    w.Close();
+    return w.Str();
+}
+
+} // namespace baby_starter
+
+std::string BabyInfoDlgLayout() { return baby_starter::Layout(); }
+
+SBabyDlgPlace BabyDlgPlace(const char* name)
+{
+    using namespace baby_starter;
+    if (Places().empty())
+        Layout();
+    const auto found = Places().find(name);
+    if (found == Places().end())
+        return {name, -1, -1};
+    const SPlaced& p = found->second;
+    int x = kBabyDlgX + p.x + p.w / 2, y = kBabyDlgY + p.y + p.h / 2;
+    if (p.onPage) {
+        x += kBabyPageX;
+        y += kBabyPageY;
+    }
+    return {name, x, y};
+}
+
+const std::vector<SFrontDoorPicture>& BabyDlgPictures()
+{
+    using namespace baby_starter;
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {kFolder, kPanel, uint32_t(kBabyDlgW), uint32_t(kBabyDlgH), kBabyPanelColour, kBabyPanelColour},
+        {kFolder, kSubPanel, 260, 120, 0xFF6A4A80u, 0xFF5A3A70u},
+        {kFolder, kButton, 80, 22, 0xFFF0C0D8u, 0xFFD090B0u},
+        {kFolder, kBarFore, uint32_t(kBarW), uint32_t(kBarH), 0xFFF08030u, 0xFFF08030u},
+        {kFolder, kBarBack, uint32_t(kBarW), uint32_t(kBarH), 0xFF302030u, 0xFF302030u},
+        {kFolder, kSlot, uint32_t(kBabySlotSide), uint32_t(kBabySlotSide), 0, 0},
+        {kFolder, kBubble, 180, 50, 0xFFFFFFF0u, 0xFFF0F0E0u},
+        {kFolder, kMark, 60, 20, 0xFF40D080u, 0xFF40D080u},
+        {kFolder, "FeedMale.an", 80, 80, kBabyFeedMaleColour, kBabyFeedMaleColour},
+        {kFolder, "FeedFemale.an", 80, 80, kBabyFeedFemaleColour, kBabyFeedFemaleColour},
+    };
+    return pictures;
+}
+
+} // namespace testsupport
