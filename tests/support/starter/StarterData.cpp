@@ -40,6 +40,7 @@
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
+#include "support/starter/BangleSystemStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/PlayZoneStarter.h"
@@ -239,6 +240,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
         // The hall's close-friend dialog.
         extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
+        // The room's bracelet dialog.
+        extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
@@ -304,6 +307,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddLobbyDialogData(archive);
     AddPetInfoData(archive);
     AddPetDialogsData(archive);
+    AddBangleSystemData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
     AddMerryDlgFox(archive);
