@@ -368,7 +368,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 330u);
+    EXPECT_EQ(peer.GetRuleCount(), 337u);
 }
 
 } // namespace
