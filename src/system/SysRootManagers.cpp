@@ -17,6 +17,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/HallDialogLinks.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
+#include "dialog/bracelet/BangleLinks.h"
 #include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
@@ -182,8 +183,8 @@ void DropWindow(CSysRoot& root)
     delete root.m_pWindow;
     root.m_pWindow = nullptr;
 }
-// The player information manager comes with the card that shows its players and the pet dialog
-// that shows its own pets.
+// The player information manager comes with the card that shows its players, the pet dialog
+// that shows its own pets and the room's bracelet dialog.
 void LinkPlayerInfoDlg(bool on)
 {
     if (on)
@@ -191,6 +192,7 @@ void LinkPlayerInfoDlg(bool on)
     else
         RemovePlayerInfoDialog();
     LinkPetInfoDialog(on);
+    LinkBangleDialog(on);
 }
 
 // The room dialogs of the lobby come with the house session the room creation reads; the hall's

@@ -1205,6 +1205,43 @@ alive
 shot room-wings
 click 632 98 1         # X of the wings dialog
 alive
+# The bracelet dialog: the room's BangleButton (cell 392 of the grid) opens it; it asks for the
+# counts (15022) and, with them, the bracelet price list (15026). In the starter layout
+# BangleSystem\BangleSystem.xml (the dialog at (80, 40)) the first slot's 选择 and 购买 buy the
+# first bracelet after the question's OK (15000); the purchase asks for the counts and the list
+# again. The 打造 tab shows the crafted bracelet (15008); M币打造 and OK forge one step, which
+# leaves 1500 ms later (15016) and shows the success picture. Its X closes it.
+counts=$(seen "got message 15022")
+prices=$(seen "got message 15026")
+click 201 475          # BangleButton
+wait_more "the bracelet dialog's counts" "got message 15022" "$counts"
+wait_more "the bracelet price list" "got message 15026" "$prices"
+sleep 2
+alive
+shot room-bracelets
+bought=$(seen "got message 15000")
+click 320 382          # 选择 of the first slot
+click 400 472          # 购买
+click 300 342          # 确定 of the question
+wait_more "the bracelet purchase" "got message 15000" "$bought"
+sleep 1
+alive
+click 424 342          # 关闭 of the notice
+crafted=$(seen "got message 15008")
+click 412 62           # 打造
+wait_more "the forge page's bracelet" "got message 15008" "$crafted"
+sleep 1
+alive
+shot room-bracelet-forge
+forged=$(seen "got message 15016")
+click 355 472          # M币打造
+click 300 342          # 确定 of the question
+wait_more "the forge step" "got message 15016" "$forged"
+sleep 0.5
+alive
+shot room-bracelet-forged
+click 698 62 1         # X of the bracelet dialog
+alive
 # The item list and a dress change: the chat line "dress" brings the own item list (7018, three
 # small loudspeakers worn: the chat send button's tip counts them) and 阿杰's dress change
 # (3024): his dancer in seat 1 wears the coat of preset outfit 3 at once.

@@ -246,6 +246,15 @@ public:
         auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(fx->Ctl(name));
         return edit ? edit->GetText() : "<none>";
     }
+    // Closes the notice with OK (1) or Cancel (2), as a click on its button would.
+    void AnswerNotice(int code)
+    {
+        auto* notice = dynamic_cast<CNoticeDlg*>(fx->ui->GetNoticeDlg());
+        ASSERT_NE(notice, nullptr);
+        Ctl2D::CCtlButton control;
+        control.m_name = code == 1 ? "Dialog-OK" : "Dialog-Cancel";
+        notice->OnButton(0, &control, 0);
+    }
     std::string Notice() const { return fx->NoticeText(); }
     int NoticeKind() const { return fx->NoticeKind(); }
     // Selects a row as a click would and raises the list's handlers.

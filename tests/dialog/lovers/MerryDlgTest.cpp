@@ -78,14 +78,7 @@ public:
         dialog->Run();
     }
     // Closes the question with OK (1) or Cancel (2), as a click would.
-    void Answer(int code)
-    {
-        auto* notice = dynamic_cast<CNoticeDlg*>(fx->ui->GetNoticeDlg());
-        ASSERT_NE(notice, nullptr);
-        Ctl2D::CCtlButton control;
-        control.m_name = code == 1 ? "Dialog-OK" : "Dialog-Cancel";
-        notice->OnButton(0, &control, 0);
-    }
+    void Answer(int code) { AnswerNotice(code); }
     Bytes SentBody(size_t i) const { return Bytes(net->m_sent[i].GetBody(), net->m_sent[i].GetBody() + net->m_sent[i].GetBodySize()); }
     void ChooseRing(const char* list, int index)
     {

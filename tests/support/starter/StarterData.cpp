@@ -41,6 +41,7 @@
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
+#include "support/starter/BangleSystemStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/PlayZoneStarter.h"
@@ -243,6 +244,8 @@ void BuildStarterData(ArchiveWriter& archive)
         // The couple's love tree. (The baby dialog's pictures stay out of the room's Baby\ for
         // now: with them there the room's plimo song selection in MusicSelRoot stops progressing.)
         extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
+        // The room's bracelet dialog.
+        extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
@@ -308,6 +311,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddLobbyDialogData(archive);
     AddPetInfoData(archive);
     AddPetDialogsData(archive);
+    AddBangleSystemData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
     AddMerryDlgFox(archive);

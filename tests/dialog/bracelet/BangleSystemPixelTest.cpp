@@ -1,0 +1,57 @@
+// The bracelet dialog of the starter set drawn by the UI manager on OpenGL: the forge page of a
+// bracelet at progress 60 after a successful step shows the stage's picture in both places and
+// the success picture.
+#include <gtest/gtest.h>
+
+#include "2DControl/CtlBase.h"
+#include "dialog/DlgControls.h"
+#include "dialog/StarterDialogPixels.h"
+#include "dialog/bracelet/BangleSystemDlg.h"
+#include "net/Msg.h"
+#include "support/FakeNetHandler.h"
+#include "support/render/NearColour.h"
+#include "support/starter/BangleSystemStarter.h"
+
+namespace banglesystempixeltest {
+
+using testsupport::ScreenPixels;
+
+void Feed(CBangleSystemDlg& dlg, CMsg msg) { dlg.OnNetMsg(&msg); }
+
+TEST(BangleSystemPixels, TheForgePageAtProgress60WithTheSuccessPicture)
+{
+    using namespace testsupport;
+    auto* net = new CFakeNetHandler; // the drawing's instance manager deletes it
+    net->SetConnected(true);
+    SetStarterDialogNet(net);
+    DrawStarterDialog(
+        "BangleSystem\\", [](CPlayerInfoMgr&) {}, [] { return new CBangleSystemDlg(); },
+        [](CDlgBase& base) {
+            auto& dlg = static_cast<CBangleSystemDlg&>(base);
+            CMsg counts(15023);
+            counts.Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(1));
+            Feed(dlg, counts);
+            dlg.OnTabClick(0, FindDlgCtl("commonforging"), 0);
+            CMsg info(15009);
+            info.Write(int32_t(0)).Write(int32_t(102005));
+            info << "天生一对";
+            info.Write(int32_t(60)).Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(0));
+            Feed(dlg, info);
+            CMsg forged(15017);
+            forged.Write(int32_t(0)).Write(int32_t(0));
+            Feed(dlg, forged);
+            EXPECT_EQ(dlg.GetPriceM(), 4000);
+        },
+        [](const ScreenPixels& px) {
+            // Both bracelet places (251, 186) and (488, 186) in the page window.
+            for (int x : {251, 488}) {
+                const int sx = kBangleX + x + int(kBanglePicW) / 2, sy = kBangleY + 186 + int(kBanglePicH) / 2;
+                EXPECT_TRUE(NearColour(PixelAt(px, sx, sy), BangleColour(102005, 1), 8)) << std::hex << PixelAt(px, sx, sy);
+            }
+            const int rx = kBangleX + kBangleResultX + int(kBangleResultW) / 2, ry = kBangleY + kBangleResultY + int(kBangleResultH) / 2;
+            EXPECT_TRUE(NearColour(PixelAt(px, rx, ry), kBangleForgeOkColour, 8)) << std::hex << PixelAt(px, rx, ry);
+        },
+        "/tmp/bangle_forge.png");
+}
+
+} // namespace banglesystempixeltest
