@@ -16,6 +16,7 @@
 #include "data/player/PartnerTeamMgr.h"
 #include "dialog/partner/PartnerLinks.h"
 #include "dialog/photoframe/PhotoFrameDlg.h"
+#include "data/room/CohabitRoomSession.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
@@ -204,6 +205,7 @@ void LinkFriendNotices(bool on) { LinkOwner<CFriendNoticeQueue>(GetStateServices
 void LinkBanner(bool on) { LinkOwner<CBannerMgr>(GetStateServices().consumers.banner, on); }
 void LinkSuperCall(bool on) { LinkOwner<CSuperCallMgr>(GetStateServices().consumers.superCall, on); }
 void LinkBabyInfo(bool on) { LinkOwner<CBabyInfoMgr>(GetStateServices().consumers.babyInfo, on); }
+void LinkCohabitSession(bool on) { LinkOwner<CCohabitRoomSession>(GetStateServices().consumers.cohabitRoomSession, on); }
 void LinkFamilyData(bool on)
 {
     LinkOwner<CFamilyData>(GetStateServices().consumers.familyData, on);
