@@ -17,6 +17,7 @@
 #include "data/player/PartnerTeamMgr.h"
 #include "dialog/partner/PartnerLinks.h"
 #include "dialog/photoframe/PhotoFrameDlg.h"
+#include "data/room/CohabitRoomSession.h"
 #include "data/room/RoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/notice/BannerMgr.h"
@@ -213,6 +214,7 @@ void LinkBabyInfo(bool on)
     else
         RemoveCoupleDialogs();
 }
+void LinkCohabitSession(bool on) { LinkOwner<CCohabitRoomSession>(GetStateServices().consumers.cohabitRoomSession, on); }
 void LinkFamilyData(bool on)
 {
     LinkOwner<CFamilyData>(GetStateServices().consumers.familyData, on);

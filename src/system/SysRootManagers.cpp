@@ -196,9 +196,10 @@ void LinkPlayerInfoDlg(bool on)
 }
 
 // The room dialogs of the lobby come with the house session the room creation reads; the hall's
-// small dialogs of the same folder with them.
+// small dialogs of the same folder with them. The router offers the session its messages.
 void LinkLobbyRoomDialogs(bool on)
 {
+    LinkCohabitSession(on);
     if (on) {
         InstallLobbyRoomDialogs();
         InstallHallSmallDialogs();

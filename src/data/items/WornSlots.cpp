@@ -21,9 +21,14 @@ int WornSlotOfPartKind(int kind)
     return kind;
 }
 
+int PartKindOfItem(int32_t itemId)
+{
+    return GetDressTable().FindOrEmpty(itemId).m_nPartCode % 100;
+}
+
 int WornSlotOfItem(int32_t itemId)
 {
-    return WornSlotOfPartKind(GetDressTable().FindOrEmpty(itemId).m_nPartCode % 100);
+    return WornSlotOfPartKind(PartKindOfItem(itemId));
 }
 
 void ClearWornItems(CPlayerInfo& d)
@@ -35,13 +40,18 @@ void ClearWornItems(CPlayerInfo& d)
             d.m_itemFlags[i] = 0;
 }
 
-void ApplyWornItem(CPlayerInfo& d, int32_t id)
+void ApplyCoatRule(CPlayerInfo& d, int32_t id)
 {
-    SetItemFlagsOfItem(d.m_itemFlags, id);
     if (IsItemOfFlag(9, id) && (d.m_wornItems[4] == 16569 || d.m_wornItems[4] == 16570)) {
         d.m_wornItems[4] = d.m_baseParts[4];
         d.m_itemFlags[7] = 0;
     }
+}
+
+void ApplyWornItem(CPlayerInfo& d, int32_t id)
+{
+    SetItemFlagsOfItem(d.m_itemFlags, id);
+    ApplyCoatRule(d, id);
     if (id == kNoItem)
         return;
     const int slot = WornSlotOfItem(id);

@@ -7,6 +7,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "data/DataNet.h"
 #include "data/player/PlayerNames.h"
+#include "data/room/CohabitRoomSession.h"
 #include "data/room/RoomSession.h"
 #include "data/player/SuperStarData.h"
 #include "net/Msg.h"
@@ -15,6 +16,19 @@
 
 namespace {
 CPlayerInfoMgr* g_pPlayerInfoMgr = nullptr;
+
+// Every record is about to go: the sessions that point at records let them go.
+void ForgetAllRecords(const CPlayerInfoMgr::PlayerList& players)
+{
+    CRoomSession* room = CRoomSession::Get();
+    CCohabitRoomSession* house = CCohabitRoomSession::Get();
+    for (const CPlayerInfo& record : players) {
+        if (room)
+            room->OnRecordMoved(&record, nullptr);
+        if (house)
+            house->OnRecordMoved(&record, nullptr);
+    }
+}
 
 constexpr uint16_t kMsgPlayerExtra = 14000;
 constexpr uint16_t kMsgCertificate = 6518;
@@ -46,9 +60,7 @@ CPlayerInfoMgr* CPlayerInfoMgr::Get()
 void CPlayerInfoMgr::Destroy()
 {
     m_pOwnInfo = nullptr;
-    if (CRoomSession* room = CRoomSession::Get())
-        for (const CPlayerInfo& record : m_players)
-            room->OnRecordMoved(&record, nullptr);
+    ForgetAllRecords(m_players);
     m_index.clear();
     m_players.clear();
     m_houseTasks.clear();
@@ -126,10 +138,14 @@ void CPlayerInfoMgr::NotifyRemoved()
     std::vector<std::pair<const CPlayerInfo*, std::string>> removed;
     removed.swap(m_removed);
     CRoomSession* room = CRoomSession::Get();
-    if (!room)
-        return;
-    for (const auto& [gone, name] : removed)
-        room->OnRecordMoved(gone, FindPlayer(name.c_str()));
+    CCohabitRoomSession* house = CCohabitRoomSession::Get();
+    for (const auto& [gone, name] : removed) {
+        CPlayerInfo* now = FindPlayer(name.c_str());
+        if (room)
+            room->OnRecordMoved(gone, now);
+        if (house)
+            house->OnRecordMoved(gone, now);
+    }
 }
 
 void CPlayerInfoMgr::AddOrUpdatePlayer(const CPlayerInfo& record, bool own, bool full)
@@ -218,9 +234,7 @@ void CPlayerInfoMgr::ClearPlayers()
     if (CSuperStarData* stars = CSuperStarData::Get())
         stars->ClearStars();
     m_pOwnInfo = nullptr;
-    if (CRoomSession* room = CRoomSession::Get())
-        for (const CPlayerInfo& record : m_players)
-            room->OnRecordMoved(&record, nullptr);
+    ForgetAllRecords(m_players);
     m_index.clear();
     m_players.clear();
 }

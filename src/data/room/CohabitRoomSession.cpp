@@ -26,3 +26,17 @@ CCohabitRoomSession* CCohabitRoomSession::Get()
 {
     return g_cohabitSession;
 }
+
+void CCohabitRoomSession::OnRecordMoved(const CPlayerInfo* gone, CPlayerInfo* now)
+{
+    for (CPlayerInfo*& resident : residents)
+        if (resident == gone)
+            resident = now;
+}
+
+void CCohabitRoomSession::ResetPots()
+{
+    for (CohabitPotState* pot : pots)
+        if (pot)
+            *pot = CohabitPotState();
+}

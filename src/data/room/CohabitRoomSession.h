@@ -1,7 +1,8 @@
 #pragma once
-// The shared (cohabit) house the player lives in or visits: one process-wide instance. This
-// holds the fields the house scenes read; the house messages that fill them arrive with the
-// house states.
+// The shared (cohabit) house the player lives in or visits: one process-wide instance. The
+// router offers it every message after the room session (the system root links it); it reads
+// the house messages and leaves the others unread. The house scenes, dialogs and chat read its
+// fields; the room session's house-room readers also write the pots and the photo.
 #include <climits>
 #include <cstdint>
 
@@ -39,6 +40,7 @@ bool ReadHousePhoto(CMsg& msg, SHousePhoto& photo);
 class CCohabitRoomSession {
 public:
     static constexpr int kPots = 6;
+    static constexpr uint8_t kNoResident = 255;
 
     CCohabitRoomSession();
     ~CCohabitRoomSession();
@@ -51,19 +53,48 @@ public:
     // when the body ends inside the block (the photo is then left as it was).
     bool ReadHouseData(CMsg& msg);
 
-    CPlayerInfo* residents[2] = {};
+    // The house messages: 13006, 13007, 13021, 13023, 13024, 13042, 13053 and 13070 are read,
+    // every other id is left unread. Always true (the router rewinds for the next reader).
+    bool OnNetMsg(CMsg* msg);
+    void OnIntoRoomAck(CMsg& msg);   // 13006
+    void OnIntoRoomBCAck(CMsg& msg); // 13007
+    void OnHouseInfo(CMsg& msg);     // 13021
+    void OnLeaveHouseAck(CMsg& msg); // 13023
+    void OnResidentLeft(CMsg& msg);  // 13024
+    void OnPotStates(CMsg& msg);     // 13042
+    void OnHouseStyleAck(CMsg& msg); // 13053
+    void OnHouseStyleBC(CMsg& msg);  // 13070
+
+    // The player manager moved (`now`) or freed (null) a record: a resident slot follows it.
+    void OnRecordMoved(const CPlayerInfo* gone, CPlayerInfo* now);
+    // Every pot empty, its condition bytes not reported.
+    void ResetPots();
+
+    char houseName[25] = {};         // the owner's house name
+    CPlayerInfo* residents[2] = {};  // the player manager's records, never deleted here
     uint8_t ownResident = 255;
     CohabitPotState* pots[kPots] = {};
     uint8_t potStyle = 255;          // 0 plain, 1 and 2 the better pot models
     uint8_t partnerResident = 255;
-    uint8_t movingResident = 255;    // the resident whose walk was reported last
-    uint8_t floorStyle = 0;          // 3 is the two-part style (floor effect shown twice)
+    uint8_t movingResident = 0;      // the resident whose walk was reported last (0 until one is)
+    uint8_t floorStyle = 0;          // the house style as the floor reads it (3: floor effect shown twice)
     uint8_t houseStyle = 255;        // 1..3, chooses the wallpaper table
+    uint8_t district = 0;            // 1..4 once the house is entered
     int32_t wallpaperItem = INT_MAX; // 400101.. (0 none)
     int32_t decorationItem = INT_MAX; // floor item 400201.. (0 none)
-    int32_t ownerId = -1;            // player id of the house owner
+    // The player id the house scenes take for the owner: the room session's own player id once
+    // 13006 names an own resident, -1 again after leaving the house.
+    int32_t ownerId = -1;
     int32_t houseId = -1;            // house number; -1 until the house information arrives
+    // The house information (13021) beyond the id: a first byte, the house type (1..3: 3, 4 or
+    // 6 pots), three texts and a closing value, stored as they come.
+    uint8_t infoFirstByte = 255;
+    uint8_t houseType = 255;
+    char infoText1[11] = {};
+    char infoText2[25] = {};
+    char infoText3[17] = {};
     uint8_t houseState = 255;        // the house information's state byte (0: the house can be used)
+    uint32_t infoValue = 65535;
     uint8_t entry = 0;               // set with every 13005 sent; the hall tests and clears it
     SHousePhoto photo;
 };

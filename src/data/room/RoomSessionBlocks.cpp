@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/DataNet.h"
 #include "data/items/PetBlocks.h"
 #include "data/items/WornSlots.h"
 #include "net/Msg.h"
@@ -9,6 +10,7 @@
 namespace {
 constexpr size_t kHouseSeatEntrySize = 1 + 1 + 1 + 4 + 4;
 constexpr size_t kKindEntrySize = 5;
+constexpr const char* kRoomSessionBlocksLog = ".\\data\\RoomSessionBlocks";
 } // namespace
 
 bool ReadRoomHeader(CBodyReader& r, SRoomSettingsHeader& h, bool withRoomNumber, std::string& why)
@@ -35,19 +37,30 @@ bool ReadRoomHouseBlock(CBodyReader& r, CMsg& msg, SRoomHouseBlock& b, bool with
         r >> b.houseId;
     r >> b.byteA >> b.byteB >> b.valueA >> b.valueB;
     r.Text(b.password);
+    if (!ReadHouseSeats(r, b.seats, why))
+        return false;
+    if (!ReadHousePhoto(msg, b.photo)) {
+        why = "the body ends inside the house block";
+        return false;
+    }
+    return true;
+}
+
+bool ReadHouseSeats(CBodyReader& r, std::vector<SHouseSeatEntry>& seats, std::string& why)
+{
     const int32_t count = r.Get<int32_t>();
     if (!r.Ok() || !r.CanHold(count, kHouseSeatEntrySize)) {
         why = "house seat count " + std::to_string(count) + " does not fit the body";
         return false;
     }
-    b.seats.resize(static_cast<size_t>(count));
-    for (SHouseSeatEntry& e : b.seats) {
+    seats.resize(static_cast<size_t>(count));
+    for (SHouseSeatEntry& e : seats) {
         r >> e.seat >> e.firstByte >> e.lastByte >> e.value;
         for (uint8_t& byte : e.bytes)
             r >> byte;
     }
-    if (!r.Ok() || !ReadHousePhoto(msg, b.photo)) {
-        why = "the body ends inside the house block";
+    if (!r.Ok()) {
+        why = "the body ends inside the house seats";
         return false;
     }
     return true;
@@ -71,6 +84,50 @@ void ReadSeatValues(CBodyReader& r, SSeatValues& seat)
     r >> seat.walkDirection >> seat.walking >> seat.x >> seat.y >> seat.z;
 }
 
+bool ReadWornList(CBodyReader& r, std::vector<int32_t>& worn, std::string& why)
+{
+    const int32_t count = r.Get<int32_t>();
+    if (!r.Ok() || !r.CanHold(count, 4)) {
+        why = "worn-item count " + std::to_string(count) + " does not fit the body";
+        return false;
+    }
+    worn.resize(static_cast<size_t>(count));
+    for (int32_t& id : worn)
+        r >> id;
+    return r.Ok();
+}
+
+void ReadPetAndBaby(CBodyReader& r, int32_t& petId, CPetInfo& pet, int32_t& babyId, CBabyInfo& baby)
+{
+    r >> petId;
+    if (r.Ok() && petId != -1) {
+        pet.m_id = petId;
+        ReadPetBlock(r, pet);
+    }
+    r >> babyId;
+    if (r.Ok() && babyId != -1) {
+        baby.m_id = babyId;
+        ReadBabyBlock(r, baby);
+    }
+}
+
+bool ReadPlayerBlockCommon(CBodyReader& r, SRoomPlayerBlock& b, const char* function, std::string& why)
+{
+    CPlayerInfo& f = b.fields;
+    SRoomPlayerValues& v = f.m_room;
+    r >> f.m_familyByte;
+    CopyGbkFieldLogged(f.m_familyName, sizeof f.m_familyName, r.Text(), kRoomSessionBlocksLog, function);
+    r >> f.m_familyEmblem >> v.familyEmblemEffect >> v.headSticker >> v.value2 >> v.extraItem >> v.title >>
+        f.m_famePoints >> v.value4i >> v.value5i >> v.bodySize >> v.aura >> v.value8;
+    for (int32_t& value : v.values6to9)
+        r >> value;
+    if (!ReadWornList(r, b.worn, why))
+        return false;
+    ReadPetAndBaby(r, b.petId, b.pet, b.babyId, b.baby);
+    r >> v.value9;
+    return true;
+}
+
 bool ReadRoomPlayerBlock(CBodyReader& r, SRoomPlayerBlock& b, bool withValue10, std::string& why)
 {
     CPlayerInfo& f = b.fields;
@@ -79,31 +136,8 @@ bool ReadRoomPlayerBlock(CBodyReader& r, SRoomPlayerBlock& b, bool withValue10, 
     r >> f.m_level >> v.value1 >> f.m_gender >> f.m_playSide >> f.m_roomTeam >> f.m_roomReady >> v.value3 >>
         v.value4 >> v.presetOutfit;
     ReadSeatValues(r, v.seat);
-    r >> f.m_familyByte;
-    r.Text(f.m_familyName);
-    r >> f.m_familyEmblem >> v.familyEmblemEffect >> v.headSticker >> v.value2 >> v.extraItem >> v.title >>
-        f.m_famePoints >> v.value4i >> v.value5i >> v.bodySize >> v.aura >> v.value8;
-    for (int32_t& value : v.values6to9)
-        r >> value;
-    const int32_t wornCount = r.Get<int32_t>();
-    if (!r.Ok() || !r.CanHold(wornCount, 4)) {
-        why = "worn-item count " + std::to_string(wornCount) + " does not fit the body";
+    if (!ReadPlayerBlockCommon(r, b, "ReadRoomPlayerBlock", why))
         return false;
-    }
-    b.worn.resize(static_cast<size_t>(wornCount));
-    for (int32_t& id : b.worn)
-        r >> id;
-    r >> b.petId;
-    if (b.petId != -1) {
-        b.pet.m_id = b.petId;
-        ReadPetBlock(r, b.pet);
-    }
-    r >> b.babyId;
-    if (b.babyId != -1) {
-        b.baby.m_id = b.babyId;
-        ReadBabyBlock(r, b.baby);
-    }
-    r >> v.value9;
     for (uint8_t& value : v.values10to12)
         r >> value;
     if (!r.Ok() || !ReadKindValues(r, b.kinds, why)) {
@@ -212,18 +246,20 @@ void ApplyHouseSeats(const SRoomHouseBlock& b)
     if (!house)
         return;
     house->potStyle = b.houseByte;
-    for (CohabitPotState* pot : house->pots) {
-        if (!pot)
+    ApplyHousePots(*house, b.seats, "ApplyHouseSeats");
+    if (b.photo.present == 1)
+        house->photo = b.photo;
+}
+
+void ApplyHousePots(CCohabitRoomSession& house, const std::vector<SHouseSeatEntry>& seats, const char* function)
+{
+    house.ResetPots();
+    for (const SHouseSeatEntry& e : seats) {
+        if (e.seat < 1 || e.seat > CCohabitRoomSession::kPots || !house.pots[e.seat - 1]) {
+            LogRoomMsg(function, "pot number " + std::to_string(e.seat) + " names no pot; skipped");
             continue;
-        pot->kind = 0;
-        pot->value = 0;
-        pot->stage = 0;
-        pot->bugs = pot->unhappy = pot->needsFertiliser = pot->needsWater = 255;
-    }
-    for (const SHouseSeatEntry& e : b.seats) {
-        if (e.seat < 1 || e.seat > CCohabitRoomSession::kPots || !house->pots[e.seat - 1])
-            continue;
-        CohabitPotState& pot = *house->pots[e.seat - 1];
+        }
+        CohabitPotState& pot = *house.pots[e.seat - 1];
         pot.kind = e.firstByte;
         pot.value = static_cast<uint32_t>(e.value);
         pot.stage = e.lastByte;
@@ -233,6 +269,4 @@ void ApplyHouseSeats(const SRoomHouseBlock& b)
         pot.needsWater = e.bytes[3];
         pot.healthy = e.bytes[0] == 0 && e.bytes[1] == 0 && e.bytes[2] == 0 && e.bytes[3] == 0 ? 1 : 0;
     }
-    if (b.photo.present == 1)
-        house->photo = b.photo;
 }

@@ -56,6 +56,15 @@ bool ReadRoomHeader(CBodyReader& r, SRoomSettingsHeader& h, bool withRoomNumber,
 bool ReadRoomHouseBlock(CBodyReader& r, CMsg& msg, SRoomHouseBlock& b, bool withHouseId, std::string& why);
 // `withValue10` reads the value only the room refresh carries.
 bool ReadRoomPlayerBlock(CBodyReader& r, SRoomPlayerBlock& b, bool withValue10, std::string& why);
+// A worn-item count and its ids; false with the reason when the body cannot hold them.
+bool ReadWornList(CBodyReader& r, std::vector<int32_t>& worn, std::string& why);
+// A pet id with its pet block unless -1, then a baby id with its baby block unless -1.
+void ReadPetAndBaby(CBodyReader& r, int32_t& petId, CPetInfo& pet, int32_t& babyId, CBabyInfo& baby);
+// What the room's player block and the house's resident block share, from the family byte to
+// the byte after the baby; a cut family text is logged under `function`.
+bool ReadPlayerBlockCommon(CBodyReader& r, SRoomPlayerBlock& b, const char* function, std::string& why);
+// A count and that many pot entries {number 1..6, kind, stage, value, four condition bytes}.
+bool ReadHouseSeats(CBodyReader& r, std::vector<SHouseSeatEntry>& seats, std::string& why);
 bool ReadKindValues(CBodyReader& r, std::vector<std::pair<int32_t, uint8_t>>& kinds, std::string& why);
 void ReadSeatValues(CBodyReader& r, SSeatValues& seat);
 
@@ -68,6 +77,9 @@ void ApplyKindValues(CPlayerInfo& d, const std::vector<std::pair<int32_t, uint8_
 void SetRoomPet(CPlayerInfo& d, int32_t petId, const CPetInfo& pet, bool ownRecord);
 // Fills the shared-house session's pot states from the house seat entries.
 void ApplyHouseSeats(const SRoomHouseBlock& b);
+// Empties the session's six pots, then fills the one each entry names; a number outside 1..6
+// is logged under `function` and names no pot.
+void ApplyHousePots(CCohabitRoomSession& house, const std::vector<SHouseSeatEntry>& seats, const char* function);
 
 // A warning of the room message readers in the run-time log.
 void LogRoomMsg(const char* function, const std::string& text);
