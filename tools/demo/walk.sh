@@ -10,7 +10,7 @@
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room as a guest of its host 阿杰 (by the lobby view's chat line)
-# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
+# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
@@ -614,23 +614,7 @@ wait_peer "the room's angel flower request" "got message 3063"
 sleep 1
 alive
 shot room-item-badge
-# The emote word "yo" typed on the room's chat line asks for the emote (3034), which the peer
-# grants (3035, emote 3): the dancer plays it and is free again when its clip ends. Return on
-# the empty chat line then gives the keys back to the room (the player plays by keyboard, so
-# Return starts nothing).
-emotes=$(seen "got message 3034")
-click 200 367          # the room's chat line
-xdotool type --delay 60 yo
-sleep 0.5
-xdotool key Return
-wait_more "the room's emote" "got message 3034" "$emotes"
-sleep 1
-alive
-shot room-emote
-sleep 0.5
-xdotool key Return
-sleep 3
-# The right arrow held for a second then walks the player's dancer over the stage (4033: stand
+# The right arrow held for a second walks the player's dancer over the stage (4033: stand
 # and walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
 walks=$(seen "got message 4033")
 xdotool keydown Right

@@ -5,58 +5,38 @@
 // the local clock after the confirmation, not before.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
 #include "dialog/bracelet/BangleSystemDlg.h"
 #include "net/Msg.h"
-#include "net/NetHandler.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateNet.h"
 #include "state/room/StateRoom.h"
-#include "support/CloseQuestion.h"
+#include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
 #include "system/QelMain.h"
-#include "system/StateMgrAccess.h"
 
 namespace bangle_room_root_test {
 
+// What the run saw besides its stage.
 struct SSeen {
-    std::vector<std::string> failures;
-    int stage = 0;
     std::string price;
     uint32_t confirmed = 0;   // local time of the confirmation
     uint32_t stepLeft = 0;    // local time of the frame that sent the step
 };
 SSeen g_seen;
-CTestPeer* g_peer = nullptr;
-uint64_t g_deadline = 0;
 
 void Fail(const std::string& what)
 {
-    g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
-    g_seen.stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-bool Guard()
-{
-    if (testsupport::AnswerCloseQuestion() || g_seen.stage < 0)
-        return false;
-    if (SDL_GetTicks64() > g_deadline) {
-        Fail("no progress");
-        return false;
-    }
-    return true;
+    testsupport::RootRoomFail(what);
 }
 
 uint32_t ClockNow()
@@ -71,14 +51,15 @@ public:
     void MainStep() override
     {
         CStateRoom::Update();
-        if (!Guard() || ++m_frames < 2)
+        if (!testsupport::RootRoomGuard() || ++m_frames < 2)
             return;
         auto* dlg = dynamic_cast<CBangleSystemDlg*>(GetDialog(RDLG_BANGLE));
-        switch (g_seen.stage) {
+        int& stage = testsupport::RootRoomRun().stage;
+        switch (stage) {
         case 2:
             if (!testsupport::UiClick("BangleButton"))
                 return Fail("no bracelet button");
-            g_seen.stage = 3;
+            stage = 3;
             break;
         case 3: // the counts, then the price list
             if (!dlg || testsupport::UiLabel("BuyMoney0").empty() || testsupport::UiLabel("BuyMoney0") == "0M")
@@ -86,14 +67,14 @@ public:
             g_seen.price = testsupport::UiLabel("BuyMoney0");
             if (!testsupport::UiClick("commonforging"))
                 return Fail("no forge tab");
-            g_seen.stage = 4;
+            stage = 4;
             break;
         case 4: // the crafted bracelet at progress 40
             if (!dlg || dlg->GetPriceM() != 3000)
                 break;
             if (!testsupport::UiClick("MBtnSmithing"))
                 return Fail("no forge button");
-            g_seen.stage = 5;
+            stage = 5;
             break;
         case 5: // the question
             if (testsupport::UiNoticeText() != "是否花费3000M币完打造该手镯")
@@ -103,7 +84,7 @@ public:
                 return Fail("no OK on the question");
             if (!dlg || !dlg->IsForgeTimerOn())
                 return Fail("the confirmation started no step");
-            g_seen.stage = 6;
+            stage = 6;
             break;
         case 6: // the step leaves from the dialog's frame once its timer has run
             if (!dlg)
@@ -111,14 +92,12 @@ public:
             if (dlg->IsForgeTimerOn())
                 break;
             g_seen.stepLeft = ClockNow();
-            g_seen.stage = 7;
+            stage = 7;
             break;
         case 7: // its answer: the success picture and the bracelet again
             if (!dlg || !dlg->IsResultTimerOn())
                 break;
-            g_seen.stage = 8;
-            g_peer->RequestStop();
-            testsupport::CloseClientWindow();
+            testsupport::RootRoomDone(8);
             break;
         default: break;
         }
@@ -126,31 +105,6 @@ public:
 
 private:
     int m_frames = 0;
-};
-
-// Stands in for the log-in: connects, then enters the room.
-class CDriver : public IState {
-public:
-    void Initialize() override {}
-    void UnloadPicFolders() override {}
-    void Render() override {}
-    void RenderOverlay() override {}
-    void MainStep() override
-    {
-        if (!Guard())
-            return;
-        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-        if (!net)
-            return Fail("no network");
-        if (g_seen.stage == 0) {
-            if (!net->Connect("127.0.0.1", g_peer->GetPort()))
-                return Fail("connect did not start");
-            g_seen.stage = 1;
-        } else if (g_seen.stage == 1 && net->IsConnected()) {
-            g_seen.stage = 2;
-            ChangeStateTo(6);
-        }
-    }
 };
 
 void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
@@ -162,8 +116,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 90000;
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };
@@ -174,14 +127,14 @@ TEST_F(BangleRoomRoot, TheButtonOpensTheDialogAndAForgeStepLeavesAfterItsDelay)
     std::string error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.TrustInSettings();
-    g_peer = &peer;
+    testsupport::StartRootRoomRun(&peer, 90000);
     peer.Start();
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
-    g_peer = nullptr;
-    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
-    EXPECT_EQ(g_seen.stage, 8);
+    testsupport::RootRoomRun().peer = nullptr;
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 8);
     EXPECT_EQ(g_seen.price, "520M");
     // The step left only once more than 1500 ms had passed since the confirmation.
     EXPECT_GT(g_seen.stepLeft - g_seen.confirmed, CBangleSystemDlg::kForgeDelayMs);
