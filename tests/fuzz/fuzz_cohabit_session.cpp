@@ -79,7 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace fuzz_cohabit_session_target;
     if (size < 1)
         return 0;
-    static SWorld* world = new SWorld;
+    // Every fuzz target runs in one process (fuzz_all) and the newest player manager and sessions
+    // are the ones the game reaches: once another target's world has taken them over, this world
+    // starts afresh, so that the session fills and is checked against the same manager.
+    static SWorld* world = nullptr;
+    if (!world || CPlayerInfoMgr::Get() != &world->mgr || CCohabitRoomSession::Get() != &world->house ||
+        CRoomSession::Get() != &world->room) {
+        delete world;
+        world = new SWorld;
+    }
     if (world->mgr.GetPlayerCount() > 64) { // every broadcast of a new name adds a record
         world->mgr.ClearPlayers();
         CPlayerInfo own;
