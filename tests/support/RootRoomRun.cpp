@@ -7,6 +7,7 @@
 #include "support/RootTestUi.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
+#include "system/QelMain.h"
 #include "system/StateMgrAccess.h"
 
 namespace testsupport {
@@ -49,6 +50,18 @@ void RootRoomDone(int stage)
     if (RootRoomRun().peer)
         RootRoomRun().peer->RequestStop();
     CloseClientWindow();
+}
+
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks)
+{
+    peer.TrustInSettings();
+    StartRootRoomRun(&peer, ms);
+    peer.Start();
+    const bool ended = QelWinMain("127.0.0.1 9000 0", hooks) == 0;
+    peer.RequestStop();
+    const bool stopped = peer.WaitDone(10000);
+    RootRoomRun().peer = nullptr;
+    return ended && stopped;
 }
 
 void CRootRoomDriver::MainStep()

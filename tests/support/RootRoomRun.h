@@ -10,6 +10,7 @@
 #include "state/StateBase.h"
 
 class CTestPeer;
+struct SEntryHooks;
 
 namespace testsupport {
 
@@ -30,6 +31,10 @@ void RootRoomFail(const std::string& what);
 bool RootRoomGuard();
 // Ends a run that reached its last stage: the peer stops and the client's window closes.
 void RootRoomDone(int stage);
+// Runs the whole client against the peer (its rules loaded) for one run of `ms` at most: the
+// client trusts the peer's certificate, and the peer is stopped once the client ends. True when
+// the client ended with status 0 and the peer stopped in time.
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks);
 
 // Stands in for the log-in: connects, then enters the room.
 class CRootRoomDriver : public IState {

@@ -18,7 +18,6 @@
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
-#include "system/QelMain.h"
 
 namespace baby_room_root_test {
 
@@ -70,13 +69,7 @@ TEST_F(BabyRoomRoot, TheMenusBabyHandlerOpensTheDialogWhichAsksAndShowsTheBaby)
     std::string error;
     ASSERT_TRUE(LoadPeerScript(kBabyRules, peer, error)) << error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    testsupport::StartRootRoomRun(&peer, 90000);
-    peer.Start();
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
-    testsupport::RootRoomRun().peer = nullptr;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
     EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
     EXPECT_EQ(g_name, "dou");

@@ -24,7 +24,6 @@
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
-#include "system/QelMain.h"
 #include "system/StateMgrAccess.h"
 
 namespace rainbow_room_root_test {
@@ -99,13 +98,7 @@ TEST_F(RainbowRoomRoot, TheStateOpensTheDialogAndAcceptSendsTheColour)
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    peer.TrustInSettings();
-    testsupport::StartRootRoomRun(&peer, 90000);
-    peer.Start();
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
-    testsupport::RootRoomRun().peer = nullptr;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
     EXPECT_EQ(testsupport::RootRoomRun().stage, 5);
     EXPECT_EQ(g_seen.cupsShown, 4) << "colour 3 shows the first four cups";
