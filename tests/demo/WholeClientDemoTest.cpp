@@ -10,7 +10,8 @@
 // building again, the lobby view's 返回 to the hall's overview and its Escape back to the server
 // page; the client quits through the window's close and the quit question: Escape keeps the
 // client; back at the log-in the same name logs in again (with Enter, and without the new-player
-// dialog this time), and the quit question's Enter ends the client.
+// dialog this time), and the quit question's Enter ends the client. In a room a keyboard player
+// sends the emote word from the chat line, and the arrow walks the dancer once the emote is over.
 // Nothing is called on the client's objects except to read where it is.
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@
 #include "state/gameplay/StateGameplay.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobbysel/StateLobbySel.h"
+#include "state/room/StateRoom.h"
+#include "avatar/RoomAvatar.h"
 #include "system/QelGameMgr.h"
 #include "system/WindowWnd.h"
 #include "support/StarterRootTest.h"
@@ -243,6 +246,13 @@ public:
     {
         Later(1, [key] { Key(SDL_KEYDOWN, key); });
         Later(3, [key] { Key(SDL_KEYUP, key); });
+        Later(3, [] {});
+    }
+    // A key held down for `frames` frames.
+    void Hold(SDL_Keycode key, int frames)
+    {
+        Later(1, [key] { Key(SDL_KEYDOWN, key); });
+        Later(frames, [key] { Key(SDL_KEYUP, key); });
         Later(3, [] {});
     }
 
@@ -516,6 +526,33 @@ protected:
         Step("the lobby view's reminders", [] { return LobbyView() && !NoticeOpen() && Usable("Close"); },
              [this] { m_walk.person.Click("Close"); });
     }
+    // A new player's way to the hall's lobby view: the log-in, the first avatar as offered, the
+    // lessons left, the server page's second channel and the hall.
+    void StepToLobbyView(const char* name)
+    {
+        StepLogIn(name);
+        Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
+             [this] { m_walk.person.Click("OK"); });
+        Step("the lesson offer", [] { return Received(1015) && Usable("Hover0") && Usable("Quit"); },
+             [this] { m_walk.person.Click("Quit"); });
+        Step("the server page",
+             [] { return StateId() == 2 && Received(1015) && Usable("Channel2") && Usable("EnterRoom"); },
+             [this] {
+                 m_walk.person.Click("Channel2");
+                 m_walk.person.Click("EnterRoom");
+             });
+        StepHallToLobbyView();
+    }
+    // Once `ready` holds the window is closed; in a connected state that asks on the exit
+    // screen, whose `ExitGame` ends the client.
+    void StepQuitFrom(std::string what, std::function<bool()> ready)
+    {
+        Step(std::move(what), std::move(ready), [this] {
+            m_walk.person.Pause(300);
+            m_walk.person.CloseWindow();
+        });
+        Step("the exit screen", [] { return Usable("ExitGame"); }, [this] { m_walk.person.Click("ExitGame"); });
+    }
     // Runs the client through the steps; it ends by itself at the last, and the peer stops.
     void RunWalk()
     {
@@ -658,17 +695,7 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
     // The demo's song beside the archives, as the demo's data folder has it.
     ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
     CPerson& person = m_walk.person;
-    StepLogIn("dancer");
-    Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
-         [&] { person.Click("OK"); });
-    Step("the lesson offer", [] { return Received(1015) && Usable("Hover0") && Usable("Quit"); },
-         [&] { person.Click("Quit"); });
-    Step("the server page", [] { return StateId() == 2 && Received(1015) && Usable("Channel2") && Usable("EnterRoom"); },
-         [&] {
-             person.Click("Channel2");
-             person.Click("EnterRoom");
-         });
-    StepHallToLobbyView();
+    StepToLobbyView("dancer");
     Step("room 1 in the lobby view's list",
          [] {
              if (!LobbyView() || NoticeOpen())
@@ -719,14 +746,8 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
              person.Pause(500);
              person.Click("ok");
          });
-    Step("the room after the song",
-         [] { return StateId() == 6 && Received(3013) && g_walk->count(56004) == 2 && Usable("start"); },
-         [&] {
-             person.Pause(300);
-             person.CloseWindow();
-         });
-    // In a connected state the window's close asks on the exit screen.
-    Step("the exit screen", [] { return Usable("ExitGame"); }, [&] { person.Click("ExitGame"); });
+    StepQuitFrom("the room after the song",
+                 [] { return StateId() == 6 && Received(3013) && g_walk->count(56004) == 2 && Usable("start"); });
 
     RunWalk();
     ASSERT_TRUE(m_peer.WaitDone(5000));
@@ -761,6 +782,65 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
         EXPECT_EQ(BodiesOf(m_peer, id).size(), 2u) << id;
     EXPECT_GE(BodiesOf(m_peer, 58003).size(), 2u);
     EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
+}
+
+// The room's own dancer, while the room runs.
+CRoomAvatar* OwnRoomDancer()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    auto* room = StateId() == 6 && mgr ? dynamic_cast<CStateRoom*>(mgr->GetCurrentState()) : nullptr;
+    return room ? room->GetLocalActor() : nullptr;
+}
+
+// A keyboard player in the room types the emote word "yo" on the chat line and sends it with
+// Return: the server grants the emote (3035), the dancer plays it and is free again when its
+// clip ends. Return on the empty chat line hands the keys back to the room, and the right arrow
+// held for a while then walks the dancer (4033: stand and walk on the press's next frame, stand
+// on the release).
+TEST_F(WholeClientDemo, EmoteByTheChatWordThenWalkInTheRoom)
+{
+    CPerson& person = m_walk.person;
+    StepToLobbyView("mover");
+    Step("the lobby view's chat line", [] { return LobbyView() && !NoticeOpen() && Usable("ChatEdit"); },
+         [&] {
+             person.Click("ChatEdit");
+             person.Type("guest");
+             person.Press(SDLK_RETURN);
+         });
+    Step("the room as a guest",
+         [] { return StateId() == 6 && Received(56004) && !NoticeOpen() && Usable("ChatEdit") && OwnRoomDancer(); },
+         [&] {
+             person.Pause(500);
+             person.Click("ChatEdit");
+             person.Type("yo");
+             person.Press(SDLK_RETURN);
+         });
+    bool emoted = false;
+    Step("the emote granted and over",
+         [&] {
+             const CRoomAvatar* dancer = OwnRoomDancer();
+             if (dancer && dancer->m_bActionRunning)
+                 emoted = true;
+             return emoted && dancer && !dancer->m_bActionRunning;
+         },
+         [&] {
+             person.Pause(300);
+             person.Press(SDLK_RETURN);
+             person.Pause(300);
+             person.Hold(SDLK_RIGHT, 20);
+         });
+    StepQuitFrom("the walk", [] { return g_walk->count(4033) >= 3; });
+
+    RunWalk();
+    ASSERT_TRUE(m_peer.WaitDone(5000));
+    EXPECT_EQ(BodiesOf(m_peer, 3034).size(), 1u);
+    const std::vector<std::vector<uint8_t>> walks = BodiesOf(m_peer, 4033);
+    ASSERT_GE(walks.size(), 3u);
+    // Standing, then walking right, then standing again.
+    EXPECT_EQ(walks[0][1], 1);
+    EXPECT_EQ(walks[1][0], 3);
+    EXPECT_EQ(walks[1][1], 0);
+    EXPECT_EQ(walks.back()[1], 1);
 }
 
 } // namespace whole_client_demo_test

@@ -33,6 +33,7 @@
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
 #include "system/render/FontMgr.h"
+#include "system/render/GaussianGlow.h"
 #include "system/render/UIPicMgr.h"
 #include "system/scene/CameraMgr.h"
 #include "ui/QelUIMgr.h"
@@ -138,6 +139,8 @@ void CStateMatchRoom::LoadPicFolders()
 void CStateMatchRoom::UnloadPicFolders()
 {
     m_stage.reset();
+    if (CGaussianGlow* glow = CGaussianGlow::Get())
+        glow->SetEnabled(false);
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->DetachControls();
     if (CCameraMgr* cameras = CCameraMgr::Get())

@@ -215,6 +215,8 @@ public:
     int GetNextState() const { return m_nextState; }
     bool IsLeaveNow() const { return m_leaveNow; }
     bool IsBuilt() const { return m_built; }
+    // The portrait surfaces were released and are taken again by the next pass.
+    bool ArePortraitsDirty() const { return m_portraitsDirty; }
     bool IsCountdownActive() const { return m_countdown.IsActive(); }
     IUIDialog* GetDialog(int slot) const;
     CRoomAvatar* GetSeatActor(int seat) const { return seat >= 0 && seat < kSeats ? m_actors[seat] : nullptr; }

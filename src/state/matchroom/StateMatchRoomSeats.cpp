@@ -21,6 +21,7 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Texture.h"
 #include "state/StateNet.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/matchroom/MatchSeatRules.h"
 #include "state/matchroom/StateMatchRoom.h"
@@ -115,6 +116,17 @@ void PlayClip(CAvatarModel* model, uint32_t category, uint8_t sex, uint32_t loop
     const CMotion* clip = motions ? motions->GetRandomMotion(category, sex) : nullptr;
     if (model && clip)
         model->PlayMotion(clip, loop, true, 0.0f, 0.0f, -1, -1);
+}
+
+// A dialog, a notice or one of the top screens (super call and above) is open over the room:
+// the mouse belongs to it, not to the dancers under it.
+bool HoverHeldByLayers()
+{
+    const CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!ui)
+        return false;
+    constexpr int kFirstTopScreen = 12;
+    return ui->IsDialogOpen() || ui->GetTopModalLayer() >= kFirstTopScreen;
 }
 
 } // namespace
@@ -499,8 +511,9 @@ void CStateMatchRoom::PlaceSeat(int seat)
     if (seat < kPlayingSeats) {
         const SSeatValues& walk = player->m_room.seat;
         actor->SetPosition({walk.x, walk.y + kRaise, walk.z});
-        // The stored walk itself comes with the walking.
         actor->SetFacing(walk.walkDirection);
+        // A player who walks when the seat is built walks on; one who stands turns and stops.
+        ApplySeatWalk(seat);
         // The pet made with the actor stands where the actor was made (the stage's middle) and
         // would stay there until its owner walks: every pet of the room stood on the same spot.
         // It is placed behind its owner at the seat's place instead.
@@ -532,6 +545,7 @@ void CStateMatchRoom::StepSeatActors()
     CCameraMgr* cameras = CCameraMgr::Get();
     CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     const float eyeZ = camera ? camera->GetEyePosition().z : 0.0f;
+    const bool hoverHeld = HoverHeldByLayers();
     for (int seat = 0; seat < kSeats; ++seat) {
         CRoomAvatar* actor = m_actors[seat];
         if (!actor)
@@ -545,8 +559,8 @@ void CStateMatchRoom::StepSeatActors()
         } else {
             actor->PlaceHeadControls();
         }
-        // (The UI manager keeps no open pop-up state to hold the hover back yet.)
-        actor->UpdateMouseHover();
+        if (!hoverHeld)
+            actor->UpdateMouseHover();
         // Too close to the eye: the dancer and its labels are hidden.
         const bool shown = actor->m_vPos.z - eyeZ >= kHiddenDepth;
         if (CAvatarModel* model = actor->GetModel())
@@ -590,8 +604,15 @@ void CStateMatchRoom::ReleasePortraitTargets()
 void CStateMatchRoom::CheckPortraitReset()
 {
     CRenderSysD3D* rs = CRenderSysD3D::Get();
-    if (!rs || !rs->GetResetFailed())
+    if (!rs || !rs->GetResetFailed()) {
+        // New display settings of the options dialog make new surfaces too.
+        auto* options = dynamic_cast<ILobbyDialog*>(m_dialogs[SLOT_OPTION].get());
+        if (options && options->TakeDisplayChanged()) {
+            ReleasePortraitTargets();
+            m_portraitsDirty = true;
+        }
         return;
+    }
     ReleasePortraitTargets();
     m_portraitsDirty = true;
     rs->RestoreLostDevice();

@@ -1,7 +1,7 @@
 // The match room's seats drawn on OpenGL as the client draws a frame and read back: the own
 // dancer in the default dress and another in preset outfit 1 stand in their coats' colours at
 // their stored places, each with its name over its head in its team's colour, and the own
-// dancer's portrait shows its face in its target.
+// dancer's portrait shows its face in its target; under a notice no dancer is picked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "support/starter/RoomLayout.h"
 #include "support/starter/StarterDancers.h"
 #include "system/input/KeyMap.h"
+#include "ui/QelUIMgr.h"
 
 namespace matchroompixeltest {
 
@@ -182,6 +183,36 @@ TEST_F(MatchRoomPixels, ALeftClickOnADancerLeavesALaterRightClickElsewhereAlone)
     keys.ClearEvents();
     const Ctl2D::CCtlBase* menu = state->GetPopMenu();
     EXPECT_TRUE(menu == nullptr || !menu->IsVisible()) << "the menu of " << state->GetTargetName();
+}
+
+// While a notice lies over the room the mouse is the notice's: a right click at the dancer's coat
+// opens no menu on the dancer under it; once the notice is closed the same click does.
+TEST_F(MatchRoomPixels, NoDancerIsPickedUnderANotice)
+{
+    testsupport::CScriptedInputMgr mouse;
+    CKeyMap keys;
+    CStateMatchRoom* state = EnterWithTwoDancers();
+    Frame(*state);
+    const plat::math::Vector3 coat = testsupport::ScreenSpot(*m_h.cameras, kOtherX, 64.0f, 0.0f);
+    mouse.x = int(coat.x);
+    mouse.y = int(coat.y);
+    auto rightClick = [&] {
+        keys.OnInputEvent(
+            SInputEvent{INPUT_RBUTTON_UP, 0, SInputEvent::PackPos(uint32_t(mouse.x), uint32_t(mouse.y)), 0});
+        Steps(*state, 1);
+        keys.ClearEvents();
+    };
+    m_fx->ui->ShowNotice(1, 0, 0, 0);
+    m_fx->ui->SetNoticeText("notice");
+    rightClick();
+    const Ctl2D::CCtlBase* menu = state->GetPopMenu();
+    EXPECT_TRUE(menu == nullptr || !menu->IsVisible()) << "the menu of " << state->GetTargetName();
+    m_fx->ui->CloseNotice();
+    rightClick();
+    menu = state->GetPopMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_EQ(state->GetTargetName(), "dancer two");
 }
 
 } // namespace matchroompixeltest

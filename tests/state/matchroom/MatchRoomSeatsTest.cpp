@@ -13,6 +13,7 @@
 #include "avatar/RoomAvatar.h"
 #include "MatchRoomFixture.h"
 #include "state/room/RoomSeatTables.h"
+#include "state/room/WalkRequest.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 
@@ -107,6 +108,47 @@ TEST_F(MatchRoomSeats, SeatMoveFromTwoToEight)
     bad.Write(uint8_t(8)).Write(uint8_t(16)).Write(uint8_t(0)).Write(uint8_t(0));
     Route(bad);
     EXPECT_NE(state->GetSeatActor(8), nullptr);
+}
+
+// A seat's stored walking state goes on wherever the seat is placed: when the room is built, when
+// a player enters (3004), after the seats changed (3014) and after a seat move (3022).
+TEST_F(MatchRoomSeats, AStoredWalkGoesOnWhereverTheSeatIsPlaced)
+{
+    auto walking = [](CPlayerInfo* p, uint8_t direction) {
+        p->m_room.seat.walking = walkrequest::kWalking;
+        p->m_room.seat.walkDirection = direction;
+        p->m_room.seat.x = 40;
+    };
+    auto toState = [this](CMsg m) {
+        m.Clear();
+        state->OnNetMsg(&m);
+    };
+    auto expectWalking = [this](int seat, uint8_t direction, const char* when) {
+        const CRoomAvatar* actor = state->GetSeatActor(seat);
+        ASSERT_NE(actor, nullptr) << when;
+        EXPECT_TRUE(actor->m_bWalking) << when;
+        EXPECT_EQ(actor->m_nDirection, direction) << when;
+    };
+    Player(0, "me", 0, 1, 10);
+    CPlayerInfo* ann = Player(1, "ann", 0, 0, 10);
+    walking(ann, 3);
+    Enter(0);
+    expectWalking(1, 3, "built");
+    // A player who stands is not set walking.
+    EXPECT_FALSE(state->GetSeatActor(0)->m_bWalking);
+    walking(Player(2, "bob", 0, 1, 10), 2);
+    CMsg entered(3004);
+    entered.Write(uint8_t(0)).Write(uint8_t(2));
+    toState(entered);
+    expectWalking(2, 2, "entered");
+    walking(ann, 5);
+    toState(CMsg(3014));
+    expectWalking(1, 5, "seats changed");
+    CMsg move(3022); // seats, host seat, room style
+    move.Write(uint8_t(1)).Write(uint8_t(4)).Write(uint8_t(0)).Write(uint8_t(0));
+    Route(move);
+    EXPECT_EQ(state->GetSeatActor(1), nullptr);
+    expectWalking(4, 5, "moved");
 }
 
 TEST_F(MatchRoomSeats, DoubleClickOnASeatAreaAsksForTheSeat)

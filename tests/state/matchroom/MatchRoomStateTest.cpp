@@ -1,14 +1,18 @@
 // The match room on our layout with a fake network client: the arrival requests, the forced
 // leave on entry, the team, speed and hit-effect buttons, the start check of each game mode
 // through the start button (bytes written out), the refusals, the start answers into states 10
-// and 11, leaving by the button and by 3010, Escape, the seat lines and the countdown.
+// and 11, leaving by the button and by 3010, Escape, the seat lines and the countdown, the glow
+// switched off by the folder release and the portraits released by the options' reset.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MatchRoomFixture.h"
+#include "state/lobby/LobbyHooks.h"
+#include "system/render/GaussianGlow.h"
 
 namespace matchroomstate_test {
 
@@ -223,6 +227,43 @@ TEST_F(MatchRoom, LeavingByTheButtonEscapeAndSeatLines)
     for (int i = 0; i < 100 && fx.states->GetRequestedStateId() != 4; ++i)
         Step(50);
     EXPECT_EQ(fx.states->GetRequestedStateId(), 4);
+}
+
+// Leaving the room (the state manager's folder release) switches the glow post-effect off.
+TEST_F(MatchRoom, TheFolderReleaseSwitchesTheGlowOff)
+{
+    CGaussianGlow glow(256, 7, nullptr);
+    Seat(0, "me", 0, 1);
+    Enter(0);
+    glow.SetEnabled(true);
+    state->UnloadPicFolders();
+    EXPECT_FALSE(glow.IsEnabled());
+}
+
+// New display settings reported by the open options dialog release the portraits; the next pass
+// takes them again. The report is taken once.
+TEST_F(MatchRoom, TheOptionsResetReleasesThePortraits)
+{
+    struct COptions : ILobbyDialog {
+        void Run() override {}
+        bool IsClosed() const override { return closed; }
+        void Close() override { closed = true; }
+        void OnNetMsg(CMsg*) override {}
+        bool TakeDisplayChanged() override { return std::exchange(changed, false); }
+        bool changed = false, closed = false;
+    };
+    Seat(0, "me", 0, 1);
+    Enter(0);
+    auto* options = new COptions;
+    state->SetDialog(CStateMatchRoom::SLOT_OPTION, options);
+    Step();
+    EXPECT_FALSE(state->ArePortraitsDirty());
+    options->changed = true;
+    Step();
+    EXPECT_TRUE(state->ArePortraitsDirty());
+    EXPECT_FALSE(options->changed);
+    for (int seat = 0; seat < 6; ++seat)
+        EXPECT_EQ(state->GetPortraitSurface(seat), nullptr) << seat;
 }
 
 TEST_F(MatchRoom, SeatLinesAndCountdown)
