@@ -19,6 +19,7 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "state/matchroom/StateMatchRoomStage.h"
+#include "state/room/WalkRequest.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/StandInStates.h"
@@ -68,6 +69,8 @@ protected:
         p.m_roomTeam = team;
         p.m_gender = sex;
         p.m_seat = fx.room->roomNumber;
+        // Standing where the seat block puts him, as the server tells of a player who stands.
+        p.m_room.seat.walking = walkrequest::kStanding;
         fx.players->AddOrUpdatePlayer(p, std::string(name) == "me", true);
         CPlayerInfo* record = fx.players->FindPlayer(name);
         fx.room->seatPlayers[seat] = record;
