@@ -10,7 +10,7 @@
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room as a guest of its host 阿杰 (by the lobby view's chat line)
-# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
+# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
@@ -614,14 +614,34 @@ wait_peer "the room's angel flower request" "got message 3063"
 sleep 1
 alive
 shot room-item-badge
-# The right arrow held for a second walks the player's dancer over the stage (4033: stand
-# and walk on the press's next frame, stand on the release); the peer's 阿杰 walks along (4034).
+# The emote word "yo" typed on the room's chat line asks for the emote (3034), which the peer
+# grants (3035, emote 3): the dancer plays it and is free again when its clip ends. The room's
+# first Return hands the keys from the chat line to the dancer's own chat input, so the arrows
+# walk again; Return once more, on the empty chat line, keeps them there (the player plays by
+# keyboard, so Return starts nothing).
+emotes=$(seen "got message 3034")
+click 200 367          # the room's chat line
+xdotool type --delay 60 yo
+sleep 0.5
+xdotool key Return
+wait_more "the room's emote" "got message 3034" "$emotes"
+sleep 1
+alive
+shot room-emote
+sleep 0.5
+xdotool key Return
+sleep 3
+# The right arrow held then walks the player's dancer over the stage (4033: stand and walk on
+# the press's next frame, stand on the release); the peer's 阿杰 walks along (4034). A dancer
+# still in the emote's clip (a loaded machine draws its frames late) takes no walk: the arrow
+# stays down until the walk has started, and a second longer.
 walks=$(seen "got message 4033")
 xdotool keydown Right
+wait_more "the room's walk by the arrow" "got message 4033" "$((walks + 1))"
 sleep 1
 shot room-walking
 xdotool keyup Right
-wait_more "the room's walk by the arrow" "got message 4033" "$((walks + 2))"
+wait_more "the room's stop after the walk" "got message 4033" "$((walks + 2))"
 sleep 1
 alive
 shot room-walked
@@ -912,6 +932,32 @@ click 470 451          # 取消 of the quick enter
 sleep 1
 alive
 shot lobby-after-room-dialogs
+
+# The hall's quick enter (docs/hall.md "Deliberate differences"): 快速加入, the family list's
+# 怪物狩猎 (game mode choice 250, special mode choice 2) and 确定 search the waiting rooms by the
+# monster hunt's rule: a hunt room is taken as it is, and with the choice 250 every open room that
+# is not locked is a candidate. The demo lists no hunt room, so the first open room of the waiting
+# list, "钻石舞台" (room 2, the list's first row), is asked for as a 32-bit number and entered;
+# Escape leaves it for the lobby view. The places come from tests/support/starter/LobbyDialogsLayout
+# (the dialog at (240, 100); its family list's rows 18 high from (190, 62)).
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+mail=$(seen "got message 6000")
+searched=$(seen "got message 3002 with body \[02 00 00 00 00 00 00\]")
+click 136 361 1.5      # 快速加入
+click 460 149          # the family list's drop-down (dragdown_2)
+click 480 225          # 怪物狩猎, the list's fourth row
+alive
+shot quick-enter-hunt
+click 330 451          # 确定
+wait_more "the room the quick enter picks" "got message 3002 with body \[02 00 00 00 00 00 00\]" "$searched"
+wait_more "the quick-entered room" "got message 6000" "$mail"
+sleep 3
+alive
+shot quick-entered-room
+xdotool key Escape
+wait_more "the quick-entered room's leave request" "got message 3005" "$leaves"
+back_to_lobby_view "the lobby after the quick-entered room" "$lobby"
 
 # The item bag (物品 of the lobby view's lower bar) and its feature windows: the level title card's
 # chooser (a title chosen, 4092), the banner loudspeaker (100051: receiver and text typed, the
