@@ -1,11 +1,14 @@
 // Messages per second and round-trip time of a 64-byte message between the client and the test
 // peer over TLS on loopback. The peer echoes every message; the client's main thread sends and
-// delivers as the game's frame would, without sleeping.
+// delivers as the game's frame would, without sleeping. The flood: the peer sends empty frames as
+// fast as the client takes them while the client delivers once per frame of a few milliseconds;
+// messages per frame near the queue's count means the network thread keeps the queue full.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "net/Msg.h"
@@ -112,6 +115,47 @@ void BM_NetRoundTrip64(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NetRoundTrip64)->UseRealTime();
+
+void BM_NetFloodPerFrame(benchmark::State& state) {
+    constexpr int kFloodMessages = 50000;
+    const auto frame = std::chrono::milliseconds(state.range(0));
+    int64_t frames = 0, delivered = 0, largest = 0;
+    for (auto _ : state) {
+        CTestPeer peer;
+        peer.Flood(CMsg(65000), kFloodMessages, 60000);
+        peer.TrustInSettings();
+        peer.Start();
+        std::unique_ptr<INetHandler> client(CreateQN());
+        Counter counter;
+        client->AddListener(MakeNetDelegate(&counter, &Counter::OnNetMsg));
+        if (!client->Connect("127.0.0.1", peer.GetPort())) {
+            state.SkipWithError("no connection to the test peer");
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        while (counter.count < kFloodMessages && std::chrono::steady_clock::now() < deadline) {
+            const int64_t n = client->ProcessMessages();
+            if (counter.count > 0) {
+                ++frames;
+                largest = std::max(largest, n);
+            }
+            std::this_thread::sleep_for(frame);
+        }
+        delivered += counter.count;
+        client.reset();
+        peer.RequestStop();
+        peer.WaitDone(10000);
+        plat::GetSettings().Erase("net.caFile");
+        if (counter.count < kFloodMessages) {
+            state.SkipWithError("the flood did not arrive in time");
+            return;
+        }
+    }
+    state.counters["msg_per_frame"] = frames ? static_cast<double>(delivered) / static_cast<double>(frames) : 0.0;
+    state.counters["largest_frame"] = static_cast<double>(largest);
+    state.counters["msg_per_s"] = benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NetFloodPerFrame)->Arg(1)->Arg(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -48,6 +48,7 @@ CMsg& CMsg::ReadData(void* data, int size) {
         std::memset(data, 0, n);
         m_pos = m_body.size();
         m_error = true;
+        m_readPastEnd = true;
         return *this;
     }
     std::memcpy(data, m_body.data() + m_pos, n);
@@ -91,12 +92,14 @@ CMsg& CMsg::ReadString(char* buffer, size_t size) {
     if (GetRemaining() < 2) {
         m_pos = m_body.size();
         m_error = true;
+        m_readPastEnd = true;
     } else {
         std::memcpy(&len, m_body.data() + m_pos, 2);
         if (len > GetRemaining() - 2) {
             // The length claims more than the body holds: nothing of it is trusted.
             m_pos = m_body.size();
             m_error = true;
+            m_readPastEnd = true;
             len = 0;
         } else {
             m_pos += 2;
@@ -124,6 +127,7 @@ CMsg& CMsg::ReadString(std::string& text) {
     if (GetRemaining() < 2) {
         m_pos = m_body.size();
         m_error = true;
+        m_readPastEnd = true;
         return *this;
     }
     uint16_t len = 0;
@@ -131,6 +135,7 @@ CMsg& CMsg::ReadString(std::string& text) {
     if (len > GetRemaining() - 2) {
         m_pos = m_body.size();
         m_error = true;
+        m_readPastEnd = true;
         return *this;
     }
     m_pos += 2;

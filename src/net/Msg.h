@@ -79,9 +79,13 @@ public:
     // Overwrites the body's bytes with zeros, then empties it (a secret sent is not kept).
     void Wipe();
     // Empties the body and rewinds (the id stays).
-    void Reset() { m_body.clear(); m_pos = 0; m_error = false; }
+    void Reset() { m_body.clear(); m_pos = 0; m_error = false; m_readPastEnd = false; }
 
     bool HasError() const { return m_error; }
+    // Whether any reader ever asked for more than the body holds (a field past its end, a string
+    // length past its end). Unlike the error flag, rewinding keeps it: after every consumer has
+    // read the message, it tells that the message was shorter than its readers expected.
+    bool WasReadPastEnd() const { return m_readPastEnd; }
     const uint8_t* GetBody() const { return m_body.data(); }
     size_t GetBodySize() const { return m_body.size(); }
     size_t GetReadPos() const { return m_pos; }
@@ -94,6 +98,7 @@ private:
     std::vector<uint8_t> m_body;
     size_t m_pos = 0;
     bool m_error = false;
+    bool m_readPastEnd = false;
 };
 
 // Length in bytes of the longest prefix of `text` (at most `limit` bytes) that does not end

@@ -21,6 +21,9 @@ constexpr int64_t kDefaultQueueLimit = 64ll * 1024 * 1024;
 constexpr int64_t kDefaultQueueCount = 1024;
 constexpr int64_t kDefaultRetryMs = 1000;
 constexpr int64_t kDefaultFrameTimeoutMs = 30000;
+// Refused messages logged on one connection; a server that sends nothing else would otherwise
+// grow the run's log without end.
+constexpr int kRefusedLogLimit = 100;
 
 } // namespace
 
@@ -53,6 +56,7 @@ bool CNetClient::Connect(const char* host, int port) {
     options.frameTimeoutMs = static_cast<uint32_t>(
         std::clamp<int64_t>(settings.GetInt("net.frameTimeoutMs", kDefaultFrameTimeoutMs), 10, 600000));
     m_deliverLimit = options.queueCount;
+    m_refusedLogged = 0;
     m_closeReason = ENetClose::None;
     m_errorText.clear();
     m_connection = std::make_unique<CNetConnection>(std::move(options));
@@ -71,7 +75,8 @@ void CNetClient::CloseConnection(ENetClose reason, const std::string& text) {
     } else {
         m_closeReason = reason;
         m_errorText = text;
-        LogClient(NET_LOG_INFORMATION, __LINE__, "CNetClient::Close", text);
+        // The end of a connection is an event a reader of the run's log needs, whoever ended it.
+        LogClient(NET_LOG_ERROR, __LINE__, "CNetClient::Close", std::string(NetCloseName(reason)) + ": " + text);
     }
     m_lastStats = m_connection->GetQueueStats();
     m_connection.reset();
@@ -127,11 +132,25 @@ int CNetClient::ProcessMessages() {
     for (CMsg& msg : messages) {
         Deliver(msg);
         ++delivered;
+        if (msg.WasReadPastEnd())
+            LogRefused(msg);
         // A listener closed or replaced the connection: the rest belonged to the old one.
         if (m_generation != generation)
             break;
     }
     return delivered;
+}
+
+void CNetClient::LogRefused(const CMsg& msg) {
+    if (m_refusedLogged > kRefusedLogLimit)
+        return;
+    ++m_refusedLogged;
+    const std::string text =
+        m_refusedLogged > kRefusedLogLimit
+            ? "more messages shorter than their fields came; no more are logged on this connection"
+            : "message " + std::to_string(msg.GetID()) + " of " + std::to_string(msg.GetBodySize()) +
+                  " bytes is shorter than its fields; what it lacks was read as zeros or empty";
+    LogClient(NET_LOG_ERROR, __LINE__, "CNetClient::ProcessMessages", text);
 }
 
 ENetClose CNetClient::GetCloseReason() const {

@@ -30,6 +30,9 @@ public:
 
 private:
     void CloseConnection(ENetClose reason, const std::string& text);
+    // Logs a delivered message that some reader found shorter than its fields (at most
+    // kRefusedLogLimit a connection, then one line that says so).
+    void LogRefused(const CMsg& msg);
 
     std::unique_ptr<CNetConnection> m_connection;
     // Counts connections, so that a delivery pass stops when a listener closes or reconnects.
@@ -37,6 +40,7 @@ private:
     bool m_loginPending = false;
     // Most messages one ProcessMessages delivers (the connection's queue count).
     size_t m_deliverLimit = 1024;
+    int m_refusedLogged = 0; // on the current connection
     SNetQueueStats m_lastStats; // of the connection that ended
     ENetClose m_closeReason = ENetClose::None;
     std::string m_errorText;

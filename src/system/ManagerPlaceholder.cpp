@@ -3,10 +3,12 @@
 #include <map>
 
 namespace {
+// Never destroyed, like the other managers' slots: a fatal error leaves the placeholders to the
+// end of the process, and a table torn down at exit would leave them pointed to by nothing.
 std::map<std::string, CManagerPlaceholder*>& Slots()
 {
-    static std::map<std::string, CManagerPlaceholder*> slots;
-    return slots;
+    static auto* slots = new std::map<std::string, CManagerPlaceholder*>;
+    return *slots;
 }
 } // namespace
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "net/Frame.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "net/NetLog.h"
 #include "platform/Settings.h"
 #include "support/net/Pump.h"
 #include "support/net/TestCert.h"
@@ -385,6 +388,66 @@ TEST_F(NetClient, ARefusedCertificateIsNotRetriedWhileALogInWaits) {
     client->SetLoginPending(0);
     peer.WaitDone(10000);
     unlink(otherFile.c_str());
+}
+
+namespace {
+struct SLogged {
+    int type;
+    std::string text;
+};
+std::mutex g_logLock;
+std::vector<SLogged> g_logged;
+void RecordNetLog(int type, const char*, int, const char*, const char* message) {
+    std::lock_guard<std::mutex> lock(g_logLock);
+    g_logged.push_back({type, message});
+}
+size_t ErrorsWith(const std::string& part) {
+    std::lock_guard<std::mutex> lock(g_logLock);
+    return static_cast<size_t>(std::count_if(g_logged.begin(), g_logged.end(), [&](const SLogged& l) {
+        return l.type == NET_LOG_ERROR && l.text.find(part) != std::string::npos;
+    }));
+}
+} // namespace
+
+// A message shorter than the fields its reader takes is logged once as an error, whatever the
+// number of listeners and rewinds; a whole one is not. Each end of a connection is logged once
+// as an error too, whether the client or the server ended it.
+TEST_F(NetClient, EachShortMessageAndEachConnectionEndIsLoggedOnce) {
+    g_logged.clear();
+    SetNetLogSink(&RecordNetLog);
+    struct Reader {
+        void OnNetMsg(CMsg* m) {
+            int32_t a = 0, b = 0;
+            m->Read(a).Read(b);
+        }
+    } reader;
+    client->AddListener(MakeNetDelegate(&reader, &Reader::OnNetMsg));
+    client->AddListener(MakeNetDelegate(&reader, &Reader::OnNetMsg));
+    CTestPeer peer;
+    // 4321 holds one of its two 32-bit fields; 4322 both.
+    peer.ExpectId(1).SendRaw({0x06, 0x00, 0x00, 0x00, 0xE1, 0x10, 0x01, 0x00, 0x00, 0x00});
+    peer.SendRaw({0x0A, 0x00, 0x00, 0x00, 0xE2, 0x10, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00});
+    peer.ExpectClosed(20000);
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return received.msgs.size() == 2; }));
+    client->Close();
+    Finish(peer);
+    EXPECT_EQ(ErrorsWith("message 4321 of 4 bytes is shorter than its fields"), 1u);
+    EXPECT_EQ(ErrorsWith("message 4322"), 0u);
+    EXPECT_EQ(ErrorsWith("closed by client"), 1u);
+
+    // The server's end.
+    CTestPeer closing;
+    closing.ExpectId(1).Close();
+    ConnectTo(closing);
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }));
+    Finish(closing);
+    client->Close();
+    EXPECT_EQ(ErrorsWith("closed by server"), 1u);
+    EXPECT_EQ(ErrorsWith("closed by client"), 1u);
+    SetNetLogSink(nullptr);
 }
 
 } // namespace net_client_hostile

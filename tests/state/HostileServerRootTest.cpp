@@ -6,8 +6,10 @@
 //   bound, and the keep-alive probe sent after the flood is answered;
 // - a connection reset in the middle of a frame: the lost-connection box, and closing it leads
 //   back to the log-in screen.
-// Cost in the sanitised build: the flood test takes under a minute (most of it the chat list laying
-// out each line), the reset test a few seconds.
+// Cost in the sanitised build: the flood test takes about a minute on a quiet machine (most of it
+// the chat list laying out each line) and under four on a fully loaded one; the reset test a few
+// seconds. A frame that delivers anything delivers about a queue's worth; most frames of the test
+// deliver nothing while the peer's thread writes (the per-frame rate is bench_net's).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -62,6 +64,7 @@ struct SSeen {
     uint64_t rssAtStart = 0, rssPeak = 0;
     int largestFrameDelivery = 0;
     uint64_t frames = 0;
+    uint64_t delivered = 0, framesDelivering = 0; // messages, and the frames that delivered any
     uint64_t longestFrameMs = 0;
     SNetQueueStats queue;
     int chatRows = -1;
@@ -117,6 +120,8 @@ void Finish()
 void MeasureFrame()
 {
     g_seen.largestFrameDelivery = std::max(g_seen.largestFrameDelivery, g_delivered);
+    g_seen.delivered += uint64_t(g_delivered);
+    g_seen.framesDelivering += g_delivered > 0 ? 1 : 0;
     g_delivered = 0;
     ++g_seen.frames;
     g_seen.rssPeak = std::max(g_seen.rssPeak, ResidentBytes());
@@ -234,11 +239,7 @@ protected:
 
 } // namespace
 
-// Off until it passes among the other tests of its program: alone it passes in under a minute,
-// but after the tests before it in the same process the chat manager keeps none of the flood's
-// lines (no row, nothing kept), so the chat bounds go unchecked. The queue's own bounds are
-// checked by the network tests (NetClient.AFloodOfTinyFramesStaysWithinTheQueueBounds).
-TEST_F(HostileServerRoot, DISABLED_AFloodOfChatLinesAndEmptyFramesStaysBounded)
+TEST_F(HostileServerRoot, AFloodOfChatLinesAndEmptyFramesStaysBounded)
 {
     g_plan = EPlan::Flood;
     CTestPeer peer;
@@ -259,9 +260,11 @@ TEST_F(HostileServerRoot, DISABLED_AFloodOfChatLinesAndEmptyFramesStaysBounded)
     EXPECT_EQ(g_seen.failure, "");
     ASSERT_TRUE(g_seen.done);
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
-    std::printf("flood: %llu frames, longest %llu ms; resident memory %llu MiB at the start, at most %llu MiB; "
+    std::printf("flood: %llu messages in %llu frames (%llu of them delivering, at most %d), longest %llu ms; resident memory %llu MiB at the start, at most %llu MiB; "
                 "queue peak %llu messages, %llu bytes\n",
-                static_cast<unsigned long long>(g_seen.frames), static_cast<unsigned long long>(g_seen.longestFrameMs),
+                static_cast<unsigned long long>(g_seen.delivered), static_cast<unsigned long long>(g_seen.frames),
+                static_cast<unsigned long long>(g_seen.framesDelivering), g_seen.largestFrameDelivery,
+                static_cast<unsigned long long>(g_seen.longestFrameMs),
                 static_cast<unsigned long long>(g_seen.rssAtStart >> 20),
                 static_cast<unsigned long long>(g_seen.rssPeak >> 20),
                 static_cast<unsigned long long>(g_seen.queue.peakMessages),

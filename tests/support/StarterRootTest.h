@@ -1,14 +1,16 @@
 #pragma once
 // Base of the tests that run the client's entry over the starter set: a working folder of their
 // own with the starter data, the headless environment (message boxes go to the test's sink), the
-// entry hooks without crash filter or exit handler, and, after each test, no registered test
-// states, no root observer and no video subsystem left behind.
+// entry hooks without crash filter or exit handler, the lobby's process-wide links as the process
+// starts with them (tests of single screens empty them), and, after each test, no registered
+// test states, no root observer and no video subsystem left behind.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include "platform/MessageBox.h"
 #include "state/StateFactory.h"
+#include "state/lobby/LobbyHooks.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/TempCwd.h"
 #include "support/starter/StarterData.h"
@@ -24,6 +26,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(WriteStarterData(m_cwd.Path()));
+        // Without the chat system's links the lobby never binds its chat controls, and the
+        // chat manager drops every line.
+        RestoreDefaultLobbyLinks();
         m_hooks.installCrashFilter = false;
         m_hooks.registerExitHandler = false;
     }

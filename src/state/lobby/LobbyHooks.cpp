@@ -70,6 +70,11 @@ SLobbyLinks& LobbyLinks()
     return links;
 }
 
+void RestoreDefaultLobbyLinks()
+{
+    LobbyLinks() = DefaultLinks();
+}
+
 void LogMissingLobbyDialog(const char* className)
 {
     if (CLogMgr* log = CLogMgr::Get())

@@ -103,6 +103,9 @@ struct SLobbyLinks {
 
 // The process-wide entries (main thread only).
 SLobbyLinks& LobbyLinks();
+// Puts back the entries the process starts with (the chat system's handling of the lobby's chat
+// controls, the owners of the messages the lobby hands on; no dialog makers).
+void RestoreDefaultLobbyLinks();
 
 // Logs that no maker is installed for the dialog class.
 void LogMissingLobbyDialog(const char* className);
