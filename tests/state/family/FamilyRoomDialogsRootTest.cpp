@@ -311,6 +311,9 @@ TEST_F(FamilyRoomDialogsRoot, TheBadgeButtonOpensTheBadgeExchangeFilledFromTheOw
     peer.Expect(CMsg(7587, seven, sizeof seven));
     peer.Expect(CMsg(7585));
     peer.Expect(CMsg(7593));
+    // The family's details for the room's panel ("星光舞社" in GBK after its length).
+    const uint8_t name[] = {8, 0, 0xD0, 0xC7, 0xB9, 0xE2, 0xCE, 0xE8, 0xC9, 0xE7};
+    peer.Expect(CMsg(7545, name, sizeof name));
     const uint8_t walker[] = {6, 0, 'w', 'a', 'l', 'k', 'e', 'r'};
     peer.Expect(CMsg(7597, walker, sizeof walker));
     // Badges 1 (three) and 2 (one).
