@@ -13,7 +13,10 @@
 #include "2DControl/CtlStatic.h"
 #include "2DControl/TestCtl.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/bracelet/BangleLinks.h"
 #include "dialog/bracelet/BangleSystemShowDlg.h"
+#include "state/hall/HallLinks.h"
+#include "state/room/RoomDialogs.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
 #include "support/starter/BangleSystemStarter.h"
@@ -207,6 +210,20 @@ TEST_F(BangleShowDlg, PagingAndListsByTheViewedPlayersCounts)
     EXPECT_EQ(Text("ShowTex"), "");
     Press("ShowBtnClose");
     EXPECT_TRUE(dlg->IsClosed());
+}
+
+TEST(BangleShowLinks, TheRoomAndTheHallMakeTheShowDialogWhileLinked)
+{
+    LinkBangleDialog(true);
+    ASSERT_TRUE(RoomLinks().dialogs.plain[RDLG_BANGLE_SHOW]);
+    ASSERT_TRUE(HallLinks().dialogs[HALL_BRACELET]);
+    std::unique_ptr<IUIDialog> room(RoomLinks().dialogs.plain[RDLG_BANGLE_SHOW]());
+    std::unique_ptr<IUIDialog> hall(HallLinks().dialogs[HALL_BRACELET](SHallDialogArgs{}));
+    EXPECT_NE(dynamic_cast<CBangleSystemShowDlg*>(room.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBangleSystemShowDlg*>(hall.get()), nullptr);
+    LinkBangleDialog(false);
+    EXPECT_FALSE(RoomLinks().dialogs.plain[RDLG_BANGLE_SHOW]);
+    EXPECT_FALSE(HallLinks().dialogs[HALL_BRACELET]);
 }
 
 } // namespace banglesystemshowdlgtest
