@@ -17,6 +17,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/HallDialogLinks.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
+#include "dialog/badge/BadgeLinks.h"
 #include "dialog/bracelet/BangleLinks.h"
 #include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
@@ -184,7 +185,7 @@ void DropWindow(CSysRoot& root)
     root.m_pWindow = nullptr;
 }
 // The player information manager comes with the card that shows its players, the pet dialog
-// that shows its own pets and the room's bracelet dialog.
+// that shows its own pets, the bracelet dialogs and the family room's badge exchange.
 void LinkPlayerInfoDlg(bool on)
 {
     if (on)
@@ -193,6 +194,7 @@ void LinkPlayerInfoDlg(bool on)
         RemovePlayerInfoDialog();
     LinkPetInfoDialog(on);
     LinkBangleDialog(on);
+    LinkBadgeExchangeDialog(on);
 }
 
 // The room dialogs of the lobby come with the house session the room creation reads; the hall's

@@ -544,6 +544,26 @@ xdotool key Escape
 sleep 1
 click 500 435 2        # 离开
 alive
+# The badge exchange (the room's 徽章兑换): it asks for the own badges (7597) and shows the
+# special badge page (the starter layout BadgeExchange\BadgeExchange.xml: the dialog at (150, 60));
+# 家族徽章 shows the grid with badges 1 and 2 owned; 兑换 exchanges the first cell's badge
+# (7601 {0}) and the answer's result notice (kind 11) closes with its 关闭; the X closes the dialog.
+badges=$(seen "got message 7597")
+click 302 22 2         # 徽章兑换
+wait_more "the badge exchange's badges" "got message 7597" "$badges"
+sleep 1
+alive
+shot family-badges
+click 330 80 1         # 家族徽章
+shot family-badges-grid
+click 315 512          # 兑换
+wait_peer "the badge exchange" "got message 7601"
+sleep 1.5
+alive
+shot family-badge-exchanged
+click 510 352 1        # 关闭 of the result
+click 628 80 1         # X of the badge exchange
+alive
 halls=$(seen "got message 7589")
 rooms=$(seen "got message 2002")
 click 755 22           # 返回
@@ -1270,6 +1290,24 @@ wait_more "the forge step" "got message 15016" "$forged"
 sleep 0.5
 alive
 shot room-bracelet-forged
+# The show page (展示): the counts, the worn box (15030), bracelet 0 of the received list (15012)
+# and the give list (15004) with its three gifts; the present page (赠送): the bracelet to give
+# (15012) and, with the recipient's box empty, 赠送 and the question's OK give it (15006).
+shown=$(seen "got message 15004")
+click 232 62           # 展示
+wait_more "the show page's give list" "got message 15004" "$shown"
+sleep 1.5
+alive
+shot room-bracelet-show
+given=$(seen "got message 15006")
+click 502 62 1.5       # 赠送
+shot room-bracelet-present
+click 400 472          # 赠送 of the page
+click 300 342          # 确定 of the question
+wait_more "the gift" "got message 15006" "$given"
+sleep 1
+alive
+click 424 342          # 关闭 of the notice
 click 698 62 1         # X of the bracelet dialog
 alive
 # The item list and a dress change: the chat line "dress" brings the own item list (7018, three
@@ -1479,4 +1517,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in and bank and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -201,9 +201,11 @@ bool ReadGiveList(CMsg& msg, std::vector<SGiveRecord>& records)
     msg.Read(count);
     if (Short(msg, function))
         return false;
-    // Each record holds two string lengths and the kind at least.
-    if (!CountFits(msg, count, 2 + 2 + 4, function))
+    if (count < 0) {
+        Log(function, "a negative count " + std::to_string(count) + " reads no records");
         return false;
+    }
+    // A count past the body keeps the records read whole (the short read is logged).
     for (int32_t i = 0; i < count; ++i) {
         SGiveRecord record;
         std::string first, second;

@@ -88,6 +88,7 @@ void CBangleSystemDlg::Create()
     ResetCurrentPackage();
     m_pMainWnd = FindDlgCtl(kMainWindowName);
     BindControls();
+    FillNameList();
     m_emptyFrames = PictureFrames(bangle::kPicEmpty);
     ShowPageWindow(0);
     SetTabState(0);
@@ -183,24 +184,12 @@ void CBangleSystemDlg::BindControls()
     }
     BindClick("EncouragementClose", MakeDelegate(this, &D::OnRewardCloseClick));
     bangledlg::Enable("EncouragementClose", true);
+    BindGiveControls();
 }
 
-void CBangleSystemDlg::ShowEmpty(Ctl2D::CCtlBase* picture)
-{
-    if (auto* statik = dynamic_cast<Ctl2D::CCtlStatic*>(picture))
-        statik->SetFrameList(m_emptyFrames);
-}
+void CBangleSystemDlg::ShowEmpty(Ctl2D::CCtlBase* picture) { bangledlg::ShowFrames(picture, m_emptyFrames); }
 
-void CBangleSystemDlg::ShowPicture(Ctl2D::CCtlBase* picture, const std::string& name)
-{
-    auto* statik = dynamic_cast<Ctl2D::CCtlStatic*>(picture);
-    if (!statik)
-        return;
-    const std::vector<STexRect> frames = PictureFrames(name.c_str());
-    if (frames.empty())
-        bangle::Log("CBangleSystemDlg::ShowPicture", "no picture " + name);
-    statik->SetFrameList(frames);
-}
+void CBangleSystemDlg::ShowPicture(Ctl2D::CCtlBase* picture, const std::string& name) { bangledlg::ShowNamed(picture, name); }
 
 void CBangleSystemDlg::ResultNotice(uint16_t replyId, int32_t result, bool wearing)
 {
@@ -223,6 +212,16 @@ void CBangleSystemDlg::OnNetMsg(CMsg* msg)
             OnForgeBangleAck(*msg);
         break;
     case bangle::kMsgBoxListAck: OnBoxListAck(*msg); break;
+    case bangle::kMsgGiftListAck: OnGiftListAck(*msg); break;
+    case bangle::kMsgPresentAck: OnPresentAck(*msg); break;
+    case bangle::kMsgShowBangleAck:
+        if (m_showMode == 0)
+            OnShowBangleAck(*msg);
+        else if (m_showMode == 1)
+            OnPresentBangleAck(*msg);
+        break;
+    case bangle::kMsgBangleEquipAck: OnBangleEquipAck(*msg); break;
+    case bangle::kMsgShowBoxAck: OnShowBoxAck(*msg); break;
     case bangle::kMsgEngraveAck: OnEngraveAck(*msg); break;
     case bangle::kMsgForgeAck: OnForgeAck(*msg); break;
     case bangle::kMsgBoxEquipAck: OnBoxEquipAck(*msg); break;

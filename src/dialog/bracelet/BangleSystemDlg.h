@@ -14,12 +14,14 @@
 
 #include "dialog/DlgBase.h"
 #include "dialog/bracelet/BangleData.h"
+#include "dialog/bracelet/BangleShowParts.h"
 #include "system/render/TextureMgr.h"
 
 class CMsg;
 class CEffectInstance;
 namespace Ctl2D {
 class CCtlBase;
+class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
 
@@ -89,6 +91,31 @@ public:
     void StartForgeEffect();
     void OnForgeAck(CMsg& msg);
 
+    // Present page (BangleSystemGive.cpp).
+    void FillNameList();
+    void OnPresentBangleAck(CMsg& msg);
+    void OnPresentPageClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPresentFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFriendListClick(Ctl2D::ICtlInput* sender, int value);
+    void OnPresentOkClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPresentConfirm(int answer);
+    void OnPresentAck(CMsg& msg);
+
+    // Show page and the give list (BangleSystemGive.cpp).
+    // The show list and index set, and that bracelet asked for (15012).
+    void ShowAt(int list, int index);
+    void OnShowBackClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowNextClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowGiftClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowPresentClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnShowBangleAck(CMsg& msg);
+    void OnShowBoxAck(CMsg& msg);
+    void OnBangleEquipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBangleUnequipClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBangleEquipAck(CMsg& msg);
+    void OnGiftListAck(CMsg& msg);
+    void ShowGiftRows(Ctl2D::CCtlScrollBar* bar, int32_t position);
+
     // Rewards and help.
     void OnRewardClick(int code, Ctl2D::ICtlInput* sender, int value);
     void OnRewardDrawClick(int code, Ctl2D::ICtlInput* sender, int value);
@@ -116,6 +143,12 @@ public:
     int GetPayment() const { return m_payment; }
     bool IsForgeTimerOn() const { return m_forgeTimerOn; }
     bool IsResultTimerOn() const { return m_resultTimerOn; }
+    int GetShowMode() const { return m_showMode; }
+    int GetShowList() const { return m_showList; }
+    int GetShowIndex() const { return m_showIndex; }
+    int GetPresentIndex() const { return m_presentIndex; }
+    int GetWearAction() const { return m_showAction; }
+    const bangledlg::CGiveRows& GetGiveRows() const { return m_giveRows; }
     int32_t GetRewardFlag(int which) const { return which == 0 ? m_reward0 : which == 1 ? m_reward1 : m_secondReward; }
 
 private:
@@ -129,6 +162,7 @@ private:
     };
 
     void BindControls();
+    void BindGiveControls();
     void ShowEmpty(Ctl2D::CCtlBase* picture);
     void ShowPicture(Ctl2D::CCtlBase* picture, const std::string& name);
     void ResultNotice(uint16_t replyId, int32_t result, bool wearing = true);
@@ -150,7 +184,8 @@ private:
     int m_showList = 0;
     int m_showIndex = 0;
     int m_presentIndex = 0;
-    int m_showAction = -1;
+    int m_showAction = -1; // the wear action: 1 wear, 0 take off
+    bangledlg::CGiveRows m_giveRows;
     // Engrave and forge pages.
     int m_engraveMode = -1;
     int m_engraveIndex = 0;

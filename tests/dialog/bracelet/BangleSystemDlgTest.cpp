@@ -4,6 +4,7 @@
 // buy page (slots, places, questions, purchases), the box page, the engrave page (presets and the
 // own filtered text), the forge page (stages, questions, the delayed step, results) and rewards.
 #include "../family/FamilyDlgFixture.h"
+#include "BangleTestBytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,8 @@
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
+#include "system/services/RecentNameList.h"
+#include "2DControl/CtlScrollBar.h"
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/LobbyLayout.h"
 
@@ -26,24 +29,9 @@ namespace banglesystemdlgtest {
 
 using familydlgtest::Bytes;
 
-void Put(Bytes& b, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-}
-Bytes Ints(std::initializer_list<int32_t> values)
-{
-    Bytes b;
-    for (int32_t v : values)
-        Put(b, v);
-    return b;
-}
-void PutText(Bytes& b, const std::string& text)
-{
-    b.push_back(uint8_t(text.size()));
-    b.push_back(uint8_t(text.size() >> 8));
-    b.insert(b.end(), text.begin(), text.end());
-}
+using bangletestbytes::Ints;
+using bangletestbytes::Put;
+using bangletestbytes::PutText;
 // 15009 with result 0.
 Bytes BangleInfo(int32_t kind, const std::string& text, int32_t progress, int32_t drawn0, int32_t drawn1, int32_t second)
 {
@@ -523,6 +511,299 @@ TEST_F(BangleDlg, UnknownRepliesAndShortBodiesChangeNothing)
     // A 15009 before either page was entered is not taken.
     Reply(15009, BangleInfo(102005, "x", 100, 0, 0, 0));
     EXPECT_FALSE(dlg->IsFinished());
+}
+
+// 15013 with result 0 and a bracelet.
+Bytes ShowInfo(int32_t list, int32_t kind, const std::string& text, const std::string& second)
+{
+    Bytes b = Ints({0, list, kind});
+    if (kind == 0)
+        return b;
+    Put(b, 77);
+    PutText(b, text);
+    PutText(b, second);
+    return b;
+}
+// 15005 with its records {giver, receiver, kind}.
+struct SGive {
+    std::string first, second;
+    int32_t kind;
+};
+Bytes GiveList(const std::vector<SGive>& records, int32_t count = -2)
+{
+    Bytes b = Ints({count == -2 ? int32_t(records.size()) : count});
+    for (const SGive& r : records) {
+        PutText(b, r.first);
+        PutText(b, r.second);
+        Put(b, r.kind);
+    }
+    return b;
+}
+
+TEST_F(BangleDlg, ThePresentPageGivesTheShownBraceletToTheNamedPlayer)
+{
+    Counts(0, 2, 0, 0);
+    ClearSent();
+    Press("commonpresent");
+    EXPECT_EQ(dlg->GetShowMode(), 1);
+    EXPECT_EQ(Values(15012).back(), (std::vector<int32_t>{1, 0}));
+    Reply(15013, ShowInfo(1, 102027, "天生一对", "x"));
+    for (const char* picture : {"PresentType0", "PresentType1"})
+        EXPECT_TRUE(Shows(picture, "BangleSystem\\102027_Bangle2.an")) << picture;
+    EXPECT_EQ(Text("PresentTypeTex0"), "天生一对");
+    EXPECT_EQ(Text("PresentTypeTex1"), "天生一对");
+    EXPECT_EQ(TextColour("PresentTypeTex0"), CBangleSystemDlg::kEngraveTextColour);
+    const std::pair<int, int> heart[4] = {{262, 193}, {497, 193}, {294, 323}, {497, 323}};
+    const char* controls[4] = {"PresentType0", "PresentType1", "PresentTypeTex0", "PresentTypeTex1"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(Place(controls[c]), heart[c]) << controls[c];
+    EXPECT_TRUE(Enabled("PresentBtnNext"));
+    EXPECT_FALSE(Enabled("PresentBtnBack"));
+    // Places of the other kinds.
+    const struct {
+        int32_t kind;
+        std::pair<int, int> places[4];
+    } kinds[] = {{102005, {{243, 233}, {482, 233}, {293, 239}, {530, 239}}},
+                 {102006, {{243, 233}, {482, 233}, {293, 244}, {530, 244}}},
+                 {102046, {{243, 233}, {482, 233}, {293, 244}, {530, 244}}}};
+    for (const auto& k : kinds) {
+        Reply(15013, ShowInfo(1, k.kind, "a", ""));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(Place(controls[c]), k.places[c]) << k.kind << " " << controls[c];
+    }
+    ClearSent();
+    Press("PresentBtnNext");
+    EXPECT_EQ(Values(15012), (std::vector<std::vector<int32_t>>{{1, 1}}));
+    EXPECT_EQ(dlg->GetPresentIndex(), 1);
+    // A refusal empties the page and says so.
+    Reply(15013, Ints({1}));
+    EXPECT_EQ(Notice(), "数据错误");
+    EXPECT_EQ(NoticeKind(), 1);
+    Answer(1);
+    EXPECT_EQ(Text("PresentTypeTex0"), "");
+    EXPECT_TRUE(Shows("PresentType0", "BangleSystem\\empty.an"));
+    EXPECT_FALSE(Enabled("PresentBtnNext"));
+    EXPECT_TRUE(Enabled("PresentBtnBack"));
+    // The gift with the edit box empty leaves as it stands: index 1, an empty name.
+    ClearSent();
+    Press("PresentOK");
+    EXPECT_EQ(Notice(), "是否赠送");
+    EXPECT_EQ(NoticeKind(), 3);
+    Answer(2);
+    EXPECT_EQ(SentIds(), std::vector<uint16_t>{});
+    Press("PresentOK");
+    Answer(1);
+    ASSERT_EQ(Sent(15006).size(), 1u);
+    EXPECT_EQ(Sent(15006)[0], (Bytes{1, 0, 0, 0, 0, 0}));
+    fx->SetEditText("PresentEditTex", "阿杰");
+    Press("PresentOK");
+    Answer(1);
+    // "阿杰" in GBK after its length.
+    EXPECT_EQ(Sent(15006).back(), (Bytes{1, 0, 0, 0, 4, 0, 0xB0, 0xA2, 0xBD, 0xDC}));
+    Reply(15007, Ints({2}));
+    EXPECT_EQ(Notice(), "该手环已经赠送过了");
+    Answer(1);
+    Reply(15007, Ints({0}));
+    EXPECT_EQ(Notice(), "赠送成功");
+    // Entering the page again starts at the first bracelet.
+    Answer(1);
+    Press("commonShow");
+    Press("commonpresent");
+    EXPECT_EQ(dlg->GetPresentIndex(), 0);
+    EXPECT_EQ(Values(15012).back(), (std::vector<int32_t>{1, 0}));
+}
+
+TEST_F(BangleDlg, TheFriendListOffersTheRecentNamesAndAPickClosesIt)
+{
+    CRecentNameList names;
+    names.m_vNames = {"小美", "阿杰", "Bob"};
+    names.m_nCount = 3;
+    dialog.reset();
+    dlg = Open<CBangleSystemDlg>();
+    ASSERT_EQ(Rows("Friend_List"), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Cell("Friend_List", row, 0), names.m_vNames[row]);
+    Counts(0, 1, 0, 0);
+    Press("commonpresent");
+    EXPECT_FALSE(Visible("WinPresentFriend"));
+    Press("PresentBtnFriend");
+    EXPECT_TRUE(Visible("WinPresentFriend"));
+    Press("PresentBtnFriend");
+    EXPECT_FALSE(Visible("WinPresentFriend"));
+    Press("PresentBtnFriend");
+    // A click on the second row.
+    Ctl2D::CCtlBase* list = fx->Ctl("Friend_List");
+    ASSERT_NE(list, nullptr);
+    Ctl2D::SRectI r = list->m_localRect;
+    list->LocalToScreen(&r);
+    for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
+        fx->ui->OnInput(testctl::Mouse(type, r.left + 20, r.top + 30));
+    fx->ui->Update();
+    EXPECT_EQ(EditText("PresentEditTex"), "阿杰");
+    EXPECT_FALSE(Visible("WinPresentFriend"));
+    ClearSent();
+    Press("PresentOK");
+    Answer(1);
+    EXPECT_EQ(Sent(15006).back(), (Bytes{0, 0, 0, 0, 4, 0, 0xB0, 0xA2, 0xBD, 0xDC}));
+}
+
+TEST_F(BangleDlg, TheShowPageBrowsesBothListsWearsAndShowsTheWornBox)
+{
+    Counts(0, 2, 3, 0);
+    ClearSent();
+    Press("commonShow");
+    EXPECT_EQ(SentIds(), (std::vector<uint16_t>{15022, 15030, 15012, 15004}));
+    Reply(15031, Ints({102100}));
+    EXPECT_TRUE(Shows("ShowBoxType", "BangleSystem\\102100_BoxOpen.an"));
+    EXPECT_EQ(Place("ShowBoxType"), (std::pair<int, int>{210, 139}));
+    Reply(15013, ShowInfo(0, 102027, "天生一对", "来自小美"));
+    EXPECT_TRUE(Shows("ShowBnagleType", "BangleSystem\\102027_Bangle2.an"));
+    EXPECT_EQ(Place("ShowBnagleType"), (std::pair<int, int>{265, 170}));
+    EXPECT_EQ(Place("ShowTex"), (std::pair<int, int>{303, 286}));
+    EXPECT_EQ(Text("ShowTex"), "天生一对");
+    EXPECT_TRUE(Visible("ShowTex"));
+    EXPECT_EQ(TextColour("ShowTex"), CBangleSystemDlg::kEngraveTextColour);
+    // The second text is set and never shown.
+    EXPECT_EQ(Text("ShowGiftText"), "来自小美");
+    EXPECT_FALSE(Visible("ShowGiftText"));
+    // Three received bracelets: next open at index 0, back closed.
+    EXPECT_TRUE(Enabled("ShowNEXT"));
+    EXPECT_FALSE(Enabled("ShowBACK"));
+    // Places of the other kinds (102006 keeps the picture where it was).
+    const struct {
+        int32_t kind;
+        std::pair<int, int> picture, text;
+    } kinds[] = {{102005, {253, 224}, {303, 228}}, {102006, {253, 224}, {303, 228}}, {102046, {253, 224}, {303, 286}},
+                 {102027, {265, 170}, {303, 286}}, {102006, {265, 170}, {303, 228}}};
+    for (const auto& k : kinds) {
+        Reply(15013, ShowInfo(0, k.kind, "a", ""));
+        EXPECT_EQ(Place("ShowBnagleType"), k.picture) << k.kind;
+        EXPECT_EQ(Place("ShowTex"), k.text) << k.kind;
+    }
+    ClearSent();
+    Press("ShowNEXT");
+    Press("ShowNEXT");
+    EXPECT_EQ(Values(15012), (std::vector<std::vector<int32_t>>{{0, 1}, {0, 2}}));
+    Reply(15013, ShowInfo(0, 102005, "a", ""));
+    EXPECT_FALSE(Enabled("ShowNEXT"));
+    EXPECT_TRUE(Enabled("ShowBACK"));
+    // The other list's button starts again at index 0; so does this one's.
+    ClearSent();
+    Press("ShowBtnPresent");
+    Press("ShowBACK");
+    Press("ShowBtnGift");
+    EXPECT_EQ(Values(15012), (std::vector<std::vector<int32_t>>{{1, 0}, {1, -1}, {0, 0}}));
+    EXPECT_EQ(dlg->GetShowList(), 0);
+    EXPECT_EQ(dlg->GetShowIndex(), 0);
+    // A refusal only empties the texts; kind 0 shows the empty picture.
+    Reply(15013, Ints({3}));
+    EXPECT_EQ(NoticeKind(), -1);
+    EXPECT_EQ(Text("ShowTex"), "");
+    EXPECT_FALSE(Enabled("ShowNEXT"));
+    Reply(15013, ShowInfo(1, 0, "", ""));
+    EXPECT_TRUE(Shows("ShowBnagleType", "BangleSystem\\empty.an"));
+    EXPECT_EQ(dlg->GetShowList(), 1);
+    EXPECT_TRUE(Enabled("ShowNEXT")); // 0 + 1 < 2 given bracelets
+    Reply(15031, Ints({0}));
+    EXPECT_TRUE(Shows("ShowBoxType", "BangleSystem\\empty.an"));
+    // Wearing and taking off the shown bracelet.
+    ClearSent();
+    Press("commonzBtnBangleU");
+    EXPECT_EQ(Values(15018).back(), (std::vector<int32_t>{1, 0, 1}));
+    Reply(15019, Ints({0}));
+    EXPECT_EQ(Notice(), "装备成功");
+    Answer(1);
+    Press("commonzBtnBangleD");
+    EXPECT_EQ(Values(15018).back(), (std::vector<int32_t>{1, 0, 0}));
+    Reply(15019, Ints({0}));
+    EXPECT_EQ(Notice(), "卸载成功");
+    Answer(1);
+    Reply(15019, Ints({4}));
+    EXPECT_EQ(Notice(), "未装备该物品");
+    // Leaving and entering the show page keeps list and index.
+    Answer(1);
+    Press("commonpresent");
+    ClearSent();
+    Press("commonShow");
+    EXPECT_EQ(Values(15012).back(), (std::vector<int32_t>{1, 0}));
+}
+
+TEST_F(BangleDlg, TheGiveListShowsFiveRowsOfTheFirstTen)
+{
+    Counts(0, 1, 1, 0);
+    Press("commonShow");
+    Reply(15005, GiveList({{"小美", "阿杰", 102005}, {"Ann", "Bob", 102027}, {"Cy", "Di", 102006}}));
+    // The row's labels in suffix order 0, 2, 1, 3, 4.
+    const char* row0[5] = {"Broadcast00", "Broadcast02", "Broadcast01", "Broadcast03", "Broadcast04"};
+    const char* texts0[5] = {"小美", "阿杰", "赠送", "手镯给", "星耀独角兽"};
+    for (int l = 0; l < 5; ++l)
+        EXPECT_EQ(Text(row0[l]), texts0[l]) << row0[l];
+    EXPECT_EQ(Text("Broadcast14"), "暖暖爱心");
+    EXPECT_EQ(Text("Broadcast24"), "美秒音乐");
+    for (const char* cleared : {"Broadcast30", "Broadcast31", "Broadcast44"})
+        EXPECT_EQ(Text(cleared), "") << cleared;
+    // A 102046 record keeps its kind label.
+    Reply(15005, GiveList({{"Eve", "Fay", 102046}}));
+    EXPECT_EQ(Text("Broadcast00"), "Eve");
+    EXPECT_EQ(Text("Broadcast04"), "星耀独角兽");
+    EXPECT_EQ(Text("Broadcast10"), "");
+    // An empty list clears all five rows.
+    Reply(15005, GiveList({}));
+    for (int row = 0; row < 5; ++row)
+        for (const char* suffix : {"0", "1", "2", "3"})
+            EXPECT_EQ(Text(("Broadcast" + std::to_string(row) + suffix).c_str()), "") << row << suffix;
+    // Thirty records: the bar runs 0..5, clicks on its lower track page by one.
+    std::vector<SGive> thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty.push_back({"g" + std::to_string(i), "r" + std::to_string(i), 102005});
+    Reply(15005, GiveList(thirty));
+    EXPECT_EQ(dlg->GetGiveRows().Records().size(), 30u);
+    auto* bar = dynamic_cast<Ctl2D::CCtlScrollBar*>(fx->Ctl("ScrollBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMin(), 0);
+    EXPECT_EQ(bar->GetMax(), 5);
+    EXPECT_EQ(bar->GetPos(), 0);
+    Ctl2D::SRectI r = bar->m_localRect;
+    bar->LocalToScreen(&r);
+    for (int click = 0; click < 7; ++click) {
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
+            fx->ui->OnInput(testctl::Mouse(type, (r.left + r.right) / 2, r.bottom - 2));
+        fx->ui->Update();
+    }
+    EXPECT_EQ(bar->GetPos(), 5);
+    EXPECT_EQ(Text("Broadcast00"), "g5");
+    EXPECT_EQ(Text("Broadcast40"), "g9");
+    // A new list starts again at the top.
+    Reply(15005, GiveList(thirty));
+    fx->ui->Update();
+    EXPECT_EQ(bar->GetPos(), 0);
+    EXPECT_EQ(Text("Broadcast00"), "g0");
+}
+
+TEST_F(BangleDlg, BadGiveListsAreLoggedAndKeepWhatWasReadWhole)
+{
+    Counts(0, 1, 1, 0);
+    Press("commonShow");
+    struct SCase {
+        const char* what;
+        Bytes body;
+        size_t kept;
+    };
+    Bytes cut = GiveList({{"a", "b", 102005}, {"c", "d", 102005}});
+    cut.resize(cut.size() - 2);
+    const SCase cases[] = {
+        {"negative count", GiveList({{"a", "b", 102005}}, -1), 0},
+        {"count past the body", GiveList({{"a", "b", 102005}}, 1000), 1},
+        {"second record cut", cut, 1},
+        {"no count", Bytes{1, 2}, 0},
+    };
+    for (const SCase& c : cases) {
+        Reply(15005, GiveList({{"x", "y", 102005}, {"x", "y", 102005}}));
+        Reply(15005, c.body);
+        EXPECT_EQ(dlg->GetGiveRows().Records().size(), c.kept) << c.what;
+        EXPECT_EQ(Text("Broadcast10"), "") << c.what;
+        EXPECT_EQ(Text("Broadcast00"), c.kept ? "a" : "") << c.what;
+    }
 }
 
 } // namespace banglesystemdlgtest

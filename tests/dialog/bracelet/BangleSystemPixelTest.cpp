@@ -1,6 +1,7 @@
 // The bracelet dialog of the starter set drawn by the UI manager on OpenGL: the forge page of a
 // bracelet at progress 60 after a successful step shows the stage's picture in both places and
-// the success picture.
+// the success picture; the show page shows bracelet 102027 in its place with its engraving in
+// the engraving's colour below it and the worn box at its place.
 #include <gtest/gtest.h>
 
 #include "2DControl/CtlBase.h"
@@ -52,6 +53,44 @@ TEST(BangleSystemPixels, TheForgePageAtProgress60WithTheSuccessPicture)
             EXPECT_TRUE(NearColour(PixelAt(px, rx, ry), kBangleForgeOkColour, 8)) << std::hex << PixelAt(px, rx, ry);
         },
         "/tmp/bangle_forge.png");
+}
+
+TEST(BangleSystemPixels, TheShowPageWithTheHeartBraceletItsEngravingAndTheWornBox)
+{
+    using namespace testsupport;
+    auto* net = new CFakeNetHandler; // the drawing's instance manager deletes it
+    net->SetConnected(true);
+    SetStarterDialogNet(net);
+    DrawStarterDialog(
+        "BangleSystem\\", [](CPlayerInfoMgr&) {}, [] { return new CBangleSystemDlg(); },
+        [](CDlgBase& base) {
+            auto& dlg = static_cast<CBangleSystemDlg&>(base);
+            CMsg counts(15023);
+            counts.Write(int32_t(0)).Write(int32_t(1)).Write(int32_t(1)).Write(int32_t(1)).Write(int32_t(0));
+            Feed(dlg, counts);
+            dlg.OnTabClick(0, FindDlgCtl("commonShow"), 0);
+            CMsg box(15031);
+            box.Write(int32_t(102100));
+            Feed(dlg, box);
+            CMsg shown(15013);
+            shown.Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(102027)).Write(int32_t(0));
+            shown << "天生一对" << "";
+            Feed(dlg, shown);
+        },
+        [](const ScreenPixels& px) {
+            // The bracelet at (265, 170) in the page window, right of the worn box at (210, 139).
+            const int bx = kBangleX + 265 + int(kBanglePicW) - 6, by = kBangleY + 170 + int(kBanglePicH) - 6;
+            EXPECT_TRUE(NearColour(PixelAt(px, bx, by), BangleColour(102027, 2), 8)) << std::hex << PixelAt(px, bx, by);
+            const int wx = kBangleX + 210 + 10, wy = kBangleY + 139 + 10;
+            EXPECT_TRUE(NearColour(PixelAt(px, wx, wy), BangleBoxColour(102100, 2), 8)) << std::hex << PixelAt(px, wx, wy);
+            // The engraving at (303, 286): some of its pixels in the engraving's colour.
+            int lit = 0;
+            for (int y = 286; y < 306; ++y)
+                for (int x = 303; x < 463; ++x)
+                    lit += NearColour(PixelAt(px, kBangleX + x, kBangleY + y), CBangleSystemDlg::kEngraveTextColour, 24) ? 1 : 0;
+            EXPECT_GT(lit, 10);
+        },
+        "/tmp/bangle_show.png");
 }
 
 } // namespace banglesystempixeltest

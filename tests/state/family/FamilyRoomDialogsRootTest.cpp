@@ -3,7 +3,8 @@
 // for the members (7553 {id}); the list shows the player not signed; the sign-in (7555) is
 // accepted (7556 0 with today's date), the seal comes in and goes again, and the dialog asks for
 // the family's details (7545 {name}) and the members (7553 {id}) again; Escape closes the dialog
-// and leaves the room (7543 {id}).
+// and leaves the room (7543 {id}). The room's badge button opens the real badge exchange, which
+// asks for the own badges (7597 {name}) and fills its grid from the answer (7598).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -21,7 +22,9 @@
 #include "state/StateMgr.h"
 #include "state/family/StateFamilyCenter.h"
 #include "state/family/StateFamilyRoom.h"
+#include "dialog/badge/BadgeExchangeDlg.h"
 #include "dialog/family/CheckInDlg.h"
+#include "support/RootTestUi.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
@@ -44,6 +47,8 @@ struct SSeen {
     bool signButtonAtList = false, sealCame = false, sealLeft = false, printShown = false;
     int unsigned_ = -1;
     int hallPage = -1;
+    bool badges = false; // the run opens the badge exchange instead of the check-in
+    std::string badgeCount;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -104,6 +109,8 @@ public:
         CStateFamilyRoom::Update();
         if (!Guard() || m_pressed || ++m_frames < 2)
             return;
+        if (g_seen.badges)
+            return BadgeStep();
         if (!m_opened) {
             m_opened = true;
             OnBtnCheckIn(0, nullptr, 0);
@@ -137,6 +144,25 @@ public:
     }
 
 private:
+    // The badge button clicked as a person does; once the grid shows the owned badges, Escape.
+    void BadgeStep()
+    {
+        if (!m_opened) {
+            m_opened = true;
+            if (!testsupport::UiClick("BadgeExchange"))
+                return Fail("no badge button");
+            return;
+        }
+        auto* dlg = dynamic_cast<CBadgeExchangeDlg*>(GetDialog(SLOT_BADGE));
+        if (!dlg)
+            return Fail("the badge button opened no badge exchange");
+        if (dlg->GetOwned().size() != 2)
+            return;
+        g_seen.badgeCount = testsupport::UiLabel("num1");
+        m_pressed = true;
+        GoBack();
+    }
+
     int m_frames = 0;
     bool m_opened = false, m_signed = false, m_pressed = false;
 };
@@ -267,6 +293,48 @@ TEST_F(FamilyRoomDialogsRoot, TheDeskOpensTheCheckInWhoseAcceptedSignInStampsThe
     EXPECT_TRUE(g_seen.sealLeft);
     EXPECT_TRUE(g_seen.printShown);
     EXPECT_EQ(g_seen.hallPage, 11);
+}
+
+TEST_F(FamilyRoomDialogsRoot, TheBadgeButtonOpensTheBadgeExchangeFilledFromTheOwnBadges)
+{
+    g_seen.badges = true;
+    CTestPeer peer;
+    peer.TrustInSettings();
+    peer.SetDefaultTimeout(30000);
+    peer.Accept();
+    for (uint16_t id : {7539, 7535, 7537, 7545, 7549, 7547})
+        peer.ExpectId(id);
+    const uint8_t seven[] = {7, 0, 0, 0};
+    peer.Expect(CMsg(7541, seven, sizeof seven));
+    const uint8_t admitted[] = {0, 0, 0, 0};
+    peer.Send(CMsg(7542, admitted, sizeof admitted));
+    peer.Expect(CMsg(7587, seven, sizeof seven));
+    peer.Expect(CMsg(7585));
+    peer.Expect(CMsg(7593));
+    // The family's details for the room's panel ("星光舞社" in GBK after its length).
+    const uint8_t name[] = {8, 0, 0xD0, 0xC7, 0xB9, 0xE2, 0xCE, 0xE8, 0xC9, 0xE7};
+    peer.Expect(CMsg(7545, name, sizeof name));
+    const uint8_t walker[] = {6, 0, 'w', 'a', 'l', 'k', 'e', 'r'};
+    peer.Expect(CMsg(7597, walker, sizeof walker));
+    // Badges 1 (three) and 2 (one).
+    const uint8_t owned[] = {0, 0, 0, 0, 2, 0, 0, 0, 1, 3, 0, 2, 1, 0};
+    peer.Send(CMsg(7598, owned, sizeof owned));
+    peer.Expect(CMsg(7543, seven, sizeof seven));
+    SPeerRule quiet;
+    quiet.id = 2100;
+    quiet.ignore = true;
+    peer.AddRule(quiet);
+    g_peer = &peer;
+    peer.Start();
+
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    EXPECT_EQ(peer.GetFailure(), "");
+    g_peer = nullptr;
+    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_EQ(g_seen.badgeCount, "3");
 }
 
 } // namespace familyroomdialogsroottest

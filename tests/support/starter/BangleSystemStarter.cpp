@@ -75,9 +75,23 @@ void BuyPage(LayoutWriter& w)
     w.Close();
 }
 
-void ShowPage(LayoutWriter& w)
+// The give list: five rows read "<giver> 赠送 <kind> 手镯给 <receiver>" (labels 0, 1, 4, 3, 2),
+// with its scroll bar at their right.
+void GiveRows(LayoutWriter& w)
 {
-    OpenPage(w, "WinShow");
+    const struct {
+        const char* suffix;
+        int x, width;
+    } columns[5] = {{"0", 20, 110}, {"1", 132, 36}, {"4", 170, 90}, {"3", 262, 50}, {"2", 314, 110}};
+    for (int row = 0; row < 5; ++row)
+        for (const auto& c : columns)
+            Label(w, Name("Broadcast%d", row) + c.suffix, c.x, kBangleGiveRowY + row * 22, c.width);
+    w.Leaf("ScrollBarV", Box("ScrollBar", 430, kBangleGiveRowY, 14, 110));
+}
+
+// The show controls both layouts share.
+void ShowControls(LayoutWriter& w)
+{
     Button(w, "ShowBtnGift", 20, 50, 80, "收到的");
     Button(w, "ShowBtnPresent", 110, 50, 80, "送出的");
     Picture(w, "ShowBnagleType", 120, 120);
@@ -86,6 +100,13 @@ void ShowPage(LayoutWriter& w)
     Label(w, "ShowGiftText", 120, 250, 200);
     Button(w, "ShowBACK", 60, 300, 60, "<");
     Button(w, "ShowNEXT", 260, 300, 60, ">");
+    GiveRows(w);
+}
+
+void ShowPage(LayoutWriter& w)
+{
+    OpenPage(w, "WinShow");
+    ShowControls(w);
     Button(w, "commonzBtnBangleU", 60, 340, 80, "装备");
     Button(w, "commonzBtnBangleD", 160, 340, 80, "卸载");
     w.Close();
@@ -148,7 +169,11 @@ void PresentPage(LayoutWriter& w)
     Button(w, "PresentOK", 280, 420, 80, "赠送");
     Button(w, "PresentBtnBack", 180, 380, 60, "<");
     Button(w, "PresentBtnNext", 400, 380, 60, ">");
-    w.Leaf("Window", Box("WinPresentFriend", 20, 310, 190, 100));
+    w.Open("Window", Bg(Box("WinPresentFriend", 20, 310, 190, 100), "bs_edit"));
+    w.Open("ReportList", With(Box("Friend_List", 4, 4, 182, 92), {{"height", "20"}}));
+    w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "180"}, {"color", "ffffffff"}}).Close();
+    w.Close();
+    w.Close();
     w.Close();
 }
 
@@ -202,6 +227,20 @@ std::string BangleSystemLayout()
     return w.Str();
 }
 
+std::string BangleSystemShowLayout()
+{
+    using namespace banglestarter;
+    LayoutWriter w("Screen", {{"name", "BangleSystemShow"}});
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("WinShowMain", kBangleX, kBangleY, kBangleW, kBangleH), "bs_panel"));
+    Label(w, "ShowTitle", 20, 12, 200, "TA的手镯");
+    Button(w, "ShowBtnClose", kBangleW - 34, 10, 24, "X");
+    ShowControls(w);
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 const std::vector<SFrontDoorPicture>& BangleSystemPictures()
 {
     static const std::vector<SFrontDoorPicture> pictures = [] {
@@ -248,6 +287,7 @@ void AddBangleSystemData(ArchiveWriter& archive)
 {
     // The pictures join the common folder's tables (BangleSystemPictures).
     archive.Add(std::string("UI\\") + kBangleLayoutMember, BangleSystemLayout());
+    archive.Add(std::string("UI\\") + kBangleShowLayoutMember, BangleSystemShowLayout());
 }
 
 } // namespace testsupport

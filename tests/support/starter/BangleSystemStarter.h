@@ -17,6 +17,9 @@ namespace testsupport {
 struct SFrontDoorPicture;
 
 constexpr const char* kBangleLayoutMember = "BangleSystem\\BangleSystem.xml";
+// Another player's bracelets (`BangleSystem\BangleSystemShow.xml`): the show page's controls
+// with the give list in one frame, its title and `ShowBtnClose`.
+constexpr const char* kBangleShowLayoutMember = "BangleSystem\\BangleSystemShow.xml";
 // The frame and the page windows on the screen.
 constexpr int kBangleX = 80, kBangleY = 40, kBangleW = 640, kBangleH = 520;
 // The bracelets and boxes that have pictures.
@@ -25,6 +28,8 @@ constexpr int32_t kBangleBoxes[] = {102100, 102101, 102102};
 // Bracelet and box pictures' sides.
 constexpr uint32_t kBanglePicW = 80, kBanglePicH = 60;
 constexpr uint32_t kBangleResultW = 120, kBangleResultH = 40;
+// The first give row of the show page inside the page window (rows 22 apart).
+constexpr int kBangleGiveRowY = 390;
 // The forge page's result picture inside the page window.
 constexpr int kBangleResultX = 260, kBangleResultY = 60;
 // The colour of a bracelet picture (kind, stage 0..2; stage 3 the title), a box's (look 0 small,
@@ -35,6 +40,7 @@ constexpr uint32_t kBangleForgeOkColour = 0xFF30D060u, kBangleForgeFailedColour 
 constexpr uint32_t kBanglePanelColour = 0xFF3A2848u;
 
 std::string BangleSystemLayout();
+std::string BangleSystemShowLayout();
 const std::vector<SFrontDoorPicture>& BangleSystemPictures();
 void AddBangleSystemData(ArchiveWriter& archive);
 

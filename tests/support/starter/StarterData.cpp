@@ -41,6 +41,7 @@
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
+#include "support/starter/BadgeExchangeStarter.h"
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/PartnerDialogsLayout.h"
 #include "support/starter/HallStarter.h"
@@ -246,6 +247,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
+        // The family room's badge exchange.
+        extras.insert(extras.end(), BadgeExchangePictures().begin(), BadgeExchangePictures().end());
         // The room's song selection.
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
@@ -312,6 +315,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPetInfoData(archive);
     AddPetDialogsData(archive);
     AddBangleSystemData(archive);
+    AddBadgeExchangeData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
     AddMerryDlgFox(archive);
