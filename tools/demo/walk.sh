@@ -1235,11 +1235,16 @@ alive
 # and 许愿 ask first, and the question's 确定 sends the quick wish (57007), whose prize, a coat,
 # shows in the item notice (its 关闭). The angel dialog's X returns to the pool, whose 暗天使 opens
 # the dark angel's wish list (57011); its X returns to the pool, whose X ends the chain.
+# A busy machine may lose a click to an opening effect: the hub's steps are tried again until
+# the peer has the gifts' request (a second 游乐场 finds the hub open).
 gifts=$(seen "got message 57019")
-click 601 475 2        # roomangel
-alive
-shot carnival-hub
-click 437 303          # the strip's third entry: the wish pool
+for ((try = 0; try < 4; try++)); do
+  click 601 475 2      # roomangel
+  alive
+  [ "$try" = 0 ] && shot carnival-hub
+  click 437 303 3      # the strip's third entry: the wish pool
+  [ "$(seen "got message 57019")" -gt "$gifts" ] && break
+done
 wait_more "the angel gifts" "got message 57019" "$gifts"
 sleep 2
 alive
@@ -1271,7 +1276,11 @@ shot wish-prize
 click 510 352 1        # 关闭 of the item notice
 click 575 123 2        # X of the angel dialog: back to the pool
 lists=$(seen "got message 57011")
-click 530 163          # 暗天使: the dark angel's wish list
+for ((try = 0; try < 4; try++)); do
+  sleep 1
+  click 530 163 3      # 暗天使: the dark angel's wish list
+  [ "$(seen "got message 57011")" -gt "$lists" ] && break
+done
 wait_more "the wish list" "got message 57011" "$lists"
 sleep 2
 alive
