@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include "data/room/RoomSession.h"
+#include "net/Msg.h"
 #include "net/NetHandler.h"
+#include "state/StateNet.h"
 #include "support/CloseQuestion.h"
 #include "support/RootTestUi.h"
 #include "support/net/TestPeer.h"
@@ -52,16 +55,26 @@ void RootRoomDone(int stage)
     CloseClientWindow();
 }
 
-bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks)
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom)
 {
     peer.TrustInSettings();
     StartRootRoomRun(&peer, ms);
+    RootRoomRun().enterRoom = enterRoom;
     peer.Start();
     const bool ended = QelWinMain("127.0.0.1 9000 0", hooks) == 0;
     peer.RequestStop();
     const bool stopped = peer.WaitDone(10000);
     RootRoomRun().peer = nullptr;
     return ended && stopped;
+}
+
+std::vector<std::vector<uint8_t>> ReceivedBodies(const CTestPeer& peer, uint16_t id)
+{
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == id)
+            bodies.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    return bodies;
 }
 
 void CRootRoomDriver::MainStep()
@@ -77,6 +90,18 @@ void CRootRoomDriver::MainStep()
             return RootRoomFail("connect did not start");
         run.stage = 1;
     } else if (run.stage == 1 && net->IsConnected()) {
+        if (run.enterRoom && !run.entryAsked) {
+            CMsg enter(3002);
+            enter.Write(run.enterRoom);
+            enter.WriteString("");
+            enter.Write(uint8_t(0));
+            StateNetSend(enter, 1);
+            run.entryAsked = true;
+        }
+        const CRoomSession* room = CRoomSession::Get();
+        const bool seated = room && room->localSeat < kRoomSeats && room->seatPlayers[room->localSeat];
+        if (run.enterRoom && !seated)
+            return;
         run.stage = 2;
         ChangeStateTo(6);
     }

@@ -19,6 +19,10 @@ struct SRootRoomRun {
     int stage = 0;
     uint64_t deadline = 0;
     CTestPeer* peer = nullptr;
+    // The room the driver asks to enter (3002) before the room state, as the lobby does, so that
+    // the room session holds the server's seats (0: none asked, the room state comes at once).
+    uint8_t enterRoom = 0;
+    bool entryAsked = false;
 };
 // The run of the test under way (a fresh one at each StartRootRoomRun).
 SRootRoomRun& RootRoomRun();
@@ -34,9 +38,13 @@ void RootRoomDone(int stage);
 // Runs the whole client against the peer (its rules loaded) for one run of `ms` at most: the
 // client trusts the peer's certificate, and the peer is stopped once the client ends. True when
 // the client ended with status 0 and the peer stopped in time.
-bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks);
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom = 0);
 
-// Stands in for the log-in: connects, then enters the room.
+// The bodies of the messages of one id the peer received, in order (once the peer has stopped).
+std::vector<std::vector<uint8_t>> ReceivedBodies(const CTestPeer& peer, uint16_t id);
+
+// Stands in for the log-in: connects, then enters the room (once the server has seated the
+// player, when the run asks for a room).
 class CRootRoomDriver : public IState {
 public:
     void Initialize() override {}

@@ -21,7 +21,8 @@
 # -> the own card's honour window and
 # a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
-# answered -> the pop menu's lover certificate and the room's wings dialog -> a room's chat line into the match lobby, whose row
+# answered -> the pop menu's lover certificate and the room's wings dialog -> the room's carnival hub
+# and its wish pool: the gifts, a quick wish to the dark angel, its prize and the wish list -> a room's chat line into the match lobby, whose row
 # menu asks for a friend -> the match lobby's chat line into a match room: a walk (the other player
 # walks along), the avatar menu's whisper, the own pet's action menu, out by its leave button -> back through the server page
 # and a room's chat line into the stage-match lobby, whose chat line leads into the stage room -> SIGTERM. Each step keeps a screenshot in the output
@@ -1310,6 +1311,67 @@ alive
 click 424 342          # 关闭 of the notice
 click 698 62 1         # X of the bracelet dialog
 alive
+# The carnival hub and the wish pool (docs/wish-pool.md): the room's 游乐场 (roomangel, cell 397 of
+# the grid) opens the hub (the starter layout angel\carnie.xml: the panel at (220, 150)); the
+# strip's third entry (the pool) shows the angel gifts first in the run (57019), whose 确定 opens
+# the pool (57000: the light angel at level 3, the dark one at level 1, five bouquets; the
+# dialogs at (200, 100)); 进入许愿池, 暗天使 and 确定 open the angel dialog (57000 again); 快速许愿
+# and 许愿 ask first, and the question's 确定 sends the quick wish (57007), whose prize, a coat,
+# shows in the item notice (its 关闭). The angel dialog's X returns to the pool, whose 暗天使 opens
+# the dark angel's wish list (57011); its X returns to the pool, whose X ends the chain.
+# A busy machine may lose a click to an opening effect: the hub's steps are tried again until
+# the peer has the gifts' request (a second 游乐场 finds the hub open).
+gifts=$(seen "got message 57019")
+for ((try = 0; try < 4; try++)); do
+  click 601 475 2      # roomangel
+  alive
+  [ "$try" = 0 ] && shot carnival-hub
+  click 437 303 3      # the strip's third entry: the wish pool
+  [ "$(seen "got message 57019")" -gt "$gifts" ] && break
+done
+wait_more "the angel gifts" "got message 57019" "$gifts"
+sleep 2
+alive
+shot angel-gifts
+angels=$(seen "got message 57000")
+click 400 389          # 确定 of the gifts
+wait_more "the wish pool" "got message 57000" "$angels"
+sleep 2
+alive
+shot wish-pool
+click 400 273 1        # 进入许愿池
+click 470 263 1        # 暗天使
+shot wish-pool-choice
+angels=$(seen "got message 57000")
+click 330 323          # 确定
+wait_more "the angel dialog" "got message 57000" "$angels"
+sleep 2
+alive
+shot angel-dialog
+wishes=$(seen "got message 57007")
+click 270 233          # 快速许愿
+click 400 233 1        # 许愿
+shot wish-question
+click 300 342          # 确定 of the question
+wait_more "the quick wish" "got message 57007" "$wishes"
+sleep 1.5
+alive
+shot wish-prize
+click 510 352 1        # 关闭 of the item notice
+click 575 123 2        # X of the angel dialog: back to the pool
+lists=$(seen "got message 57011")
+for ((try = 0; try < 4; try++)); do
+  sleep 1
+  click 530 163 3      # 暗天使: the dark angel's wish list
+  [ "$(seen "got message 57011")" -gt "$lists" ] && break
+done
+wait_more "the wish list" "got message 57011" "$lists"
+sleep 2
+alive
+shot wish-list
+click 575 123 2        # X of the list: back to the pool
+click 575 123 1        # X of the pool
+alive
 # The item list and a dress change: the chat line "dress" brings the own item list (7018, three
 # small loudspeakers worn: the chat send button's tip counts them) and 阿杰's dress change
 # (3024): his dancer in seat 1 wears the coat of preset outfit 3 at once.
@@ -1517,4 +1579,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

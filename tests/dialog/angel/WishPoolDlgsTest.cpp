@@ -9,6 +9,7 @@
 
 #include "2DControl/CtlTipWindow.h"
 #include "2DControl/TestCtl.h"
+#include "2DControl/buttons/CtlComboBox.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -19,6 +20,7 @@
 #include "dialog/angel/DlgChain.h"
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
+#include "dialog/angel/WishPoolHost.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "support/starter/PlayZoneStarter.h"
@@ -92,12 +94,34 @@ protected:
         ASSERT_TRUE(c->IsVisible()) << name;
         Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
         c->LocalToScreen(&r);
-        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        PressAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    void PressAt(int x, int y)
+    {
         for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
             m_ui->OnInput(testctl::Mouse(type, x, y));
             Steps(20);
         }
         Steps(100);
+    }
+    // The price list's drop-down opened by a press on the list and a row of it pressed, once
+    // the drop-down has grown to its size.
+    void ChoosePrice(int row)
+    {
+        Press("priceselcombo");
+        Steps(400);
+        auto* combo = dynamic_cast<Ctl2D::CCtlComboBox*>(Ctl("priceselcombo"));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->IsOpen());
+        Ctl2D::CCtlReportList* rows = combo->GetList();
+        ASSERT_NE(rows, nullptr);
+        ASSERT_TRUE(rows->IsVisible());
+        const Ctl2D::SRectI& area = rows->GetRowArea();
+        Ctl2D::SPointF p{float(area.left + area.right) / 2,
+                         float(area.top + row * rows->GetRowHeight() + rows->GetRowHeight() / 2)};
+        rows->LocalToScreenPoint(&p);
+        PressAt(int(p.x), int(p.y));
+        Steps(200); // the choice becomes the list's text 100 ms later
     }
     void Deliver(uint16_t id, const Bytes& body)
     {
@@ -281,6 +305,41 @@ TEST_F(WishPool, ThePriceList)
         for (const char* picture : {"mmoney", "yaoshi", "jinyaoshi"})
             EXPECT_EQ(Visible(picture), std::string(picture) == row.shown) << row.option << picture;
         EXPECT_EQ(Text("myprice"), row.owned);
+    }
+}
+
+// Both dialogs' price lists chosen as a person does: 价格 shows the drop-down's box, a press on it
+// opens the drop-down, a press on a row chooses it.
+TEST_F(WishPool, ThePriceChosenByMouse)
+{
+    const struct {
+        int option;
+        const char* text;
+        const char* shown;
+        const char* owned;
+    } rows[] = {{4, "16枚 1个金钥匙", "jinyaoshi", "0"}, {2, "1枚 1个钥匙", "yaoshi", "0"},
+                {1, "10枚 120颗天使心", "mmoney", "7"}, {0, "1枚 12颗天使心", "mmoney", "7"}};
+    for (bool angel : {false, true}) {
+        m_nav.m_wishAngel = 1;
+        if (angel)
+            OpenPool<CAngelDlg>();
+        else
+            OpenPool<CWishDlg>();
+        Deliver(57001, AngelInfo(1, 0, 1, 0, 7, 0));
+        for (const auto& row : rows) {
+            Press("pricesel");
+            ASSERT_TRUE(Visible("priceselcombo"));
+            ChoosePrice(row.option);
+            EXPECT_FALSE(Visible("priceselcombo")) << angel << row.option;
+            EXPECT_EQ(Text("currprice"), row.text) << angel;
+            for (const char* picture : {"mmoney", "yaoshi", "jinyaoshi"})
+                EXPECT_EQ(Visible(picture), std::string(picture) == row.shown) << angel << row.option << picture;
+            EXPECT_EQ(Text("myprice"), row.owned) << angel << row.option;
+            if (!angel)
+                EXPECT_EQ(static_cast<CWishDlg*>(m_pool.get())->GetPriceOption(), row.option);
+        }
+        m_pool.reset();
+        Steps(100);
     }
 }
 
@@ -610,6 +669,64 @@ TEST_F(CarnivalHub, TheStarAgencyWhileItsStateIsMissing)
         DropNotice();
         m_pool.reset();
     }
+}
+
+// The host the house states take: the chain in its own slots; the hub's feature entries go to
+// the host's opener, and while a host gives none they open nothing (logged once).
+TEST_F(CarnivalHub, TheHostsSlotsFollowTheChain)
+{
+    CWishPoolHost host;
+    auto run = [&](uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 10) {
+            m_clock.Advance(10);
+            m_instance->GetLocalTime()->Tick();
+            m_ui->Update();
+            host.Run();
+        }
+    };
+    m_nav.m_firstEntry = 1;
+    for (int i = 0; i < 2; ++i) {
+        host.OpenHub();
+        run(600);
+        Press("carnieCheck0"); // compose (6): no dialog in this host
+        run(100);
+        EXPECT_FALSE(host.IsAnyOpen());
+    }
+    EXPECT_EQ(host.MissedFeatures(), 2);
+    std::vector<int32_t> features;
+    host.SetFeatureOpener([&features](int32_t code) {
+        features.push_back(code);
+        return true;
+    });
+    host.OpenHub();
+    run(600);
+    Press("carnieCheck1"); // the love tree (13)
+    run(100);
+    EXPECT_EQ(features, std::vector<int32_t>{NAV_LOVE_TREE});
+    // The pool: the gifts first in the run, then the pool itself.
+    host.OpenHub();
+    host.OpenHub(); // one hub only
+    run(600);
+    Press("carnieCheck2");
+    run(100);
+    ASSERT_NE(dynamic_cast<CAngelGiftDlg*>(host.GetDialog(CHAIN_ANGEL_GIFT)), nullptr);
+    EXPECT_EQ(host.GetDialog(CHAIN_HUB), nullptr);
+    EXPECT_EQ(Sent(57019).size(), 1u);
+    run(600);
+    Press("GiftOK");
+    run(100);
+    ASSERT_NE(dynamic_cast<CWishDlg*>(host.GetDialog(CHAIN_WISH)), nullptr);
+    EXPECT_EQ(host.GetDialog(CHAIN_ANGEL_GIFT), nullptr);
+    run(600);
+    CMsg angels(57001, AngelInfo(2, 150, 3, 420, 9, 0).data(), AngelInfo(2, 150, 3, 420, 9, 0).size());
+    host.OnNetMsg(&angels);
+    run(50);
+    EXPECT_EQ(Text("wishpointb0"), "(420/600)");
+    Press("Wishclose");
+    run(100);
+    EXPECT_FALSE(host.IsAnyOpen());
+    EXPECT_EQ(m_nav.m_firstEntry, 0);
+    EXPECT_EQ(host.MissedFeatures(), 2);
 }
 
 } // namespace WishPoolDlgsTest
