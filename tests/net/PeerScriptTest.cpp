@@ -340,6 +340,7 @@ TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScript("ignore 14\n"
+                               "ignore 15 sums-anew\n"
                                "on 16 send 18 sum:14@0:u16 sum:14@0:u16*100+14@2:i16*-1 last:14@4:u32 u8:7\n",
                                peer, error))
         << error;
@@ -372,6 +373,13 @@ TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
     // Nothing reported: zeros, on a new connection too.
     const std::vector<uint8_t> none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     EXPECT_EQ(results({}), (std::vector<std::vector<uint8_t>>{none, none}));
+    // A message whose rule gathers anew (a song's start) drops what came before it, even with no
+    // answer between: each round counts only the report after its 15.
+    const std::vector<uint8_t> second = {3, 0, 0, 0, 0x28, 0x01, 0, 0, 9, 0, 0, 0, 7}; // 3; 300-4; 9
+    EXPECT_EQ(results({report(2, -2, 4), CMsg(15), report(3, 4, 9)}),
+              (std::vector<std::vector<uint8_t>>{second, second}));
+    // Nothing after the fresh start: zeros, although reports came before it.
+    EXPECT_EQ(results({report(2, -2, 4), CMsg(15)}), (std::vector<std::vector<uint8_t>>{none, none}));
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(5000));
     plat::GetSettings().Erase("net.caFile");
@@ -401,6 +409,7 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 send 2 sum:2@0:u64\n", "line 1: bad sum term '2@0:u64' (ID@OFFSET:KIND[*FACTOR])"},
         {"on 1 send 2 sum:2@0:u16+\n", "line 1: bad sum term '' (ID@OFFSET:KIND[*FACTOR])"},
         {"on 1 send 2 last:2@0:u16+2@2:u16\n", "line 1: last takes one term"},
+        {"on 1 send 2 sums-anew mode a\n", "line 1: unknown field 'sums-anew'"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;
@@ -417,6 +426,43 @@ TEST(PeerScript, TheDemoServerLoads) {
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
     EXPECT_EQ(peer.GetRuleCount(), 349u);
+}
+
+// The demo's song results count the player's reports since the song's start (4027): the reports
+// of an earlier song that got results of its own (a PK round's, a second-style song's) stay out.
+TEST(PeerScript, TheDemoServersResultsCountTheSongsOwnReports) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    Collect got;
+    std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+    // A segment report: segment, budget, the counts of classes 4, 3, 2 and misses, the maximum combo.
+    auto report = [](uint16_t perfect, uint16_t misses, uint32_t combo) {
+        CMsg m(4014);
+        m.Write(uint32_t(0)).Write(uint32_t(0)).Write(perfect).Write(uint16_t(0)).Write(uint16_t(0)).Write(misses);
+        m.Write(combo);
+        return m;
+    };
+    const CMsg sent[] = {report(9, 0, 9), CMsg(4027), report(2, 1, 2), report(3, 0, 5)};
+    for (const CMsg& m : sent)
+        client->Send(CMsg(m), 1, 0);
+    CMsg end(4016);
+    end.Write(uint8_t(0));
+    client->Send(end, 1, 0);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 3; }));
+    ASSERT_EQ(got.msgs[1].GetID(), 4018);
+    // Two rows; the player's seat 0, then 5 class-4, 0, 0, 1 miss, combo 5 and 5000 points.
+    const std::vector<uint8_t> player = {2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                         1, 0, 0, 0, 5, 0, 0, 0, 0x88, 0x13, 0, 0};
+    ASSERT_GE(got.msgs[1].GetBodySize(), player.size());
+    EXPECT_EQ(std::vector<uint8_t>(got.msgs[1].GetBody(), got.msgs[1].GetBody() + player.size()), player);
+    client->Close();
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    plat::GetSettings().Erase("net.caFile");
 }
 
 } // namespace

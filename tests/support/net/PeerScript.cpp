@@ -233,12 +233,16 @@ bool ParseRuleIds(const std::string& word, std::vector<uint16_t>& ids) {
     return !ids.empty();
 }
 
-// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME]", "on-first ..." (the same, for
-// the first message of each name only) and "ignore ID [FIELDS...] [mode NAME]"; `inMode` comes
-// from a leading "in NAME". A list of ids ("on 3011,2012 ...") makes one rule for each, in order.
-bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std::string& error,
+// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME] [sums-anew]", "on-first ..."
+// (the same, for the first message of each name only) and "ignore ID [FIELDS...] [mode NAME]
+// [sums-anew]"; `inMode` comes from a leading "in NAME". A list of ids ("on 3011,2012 ...")
+// makes one rule for each, in order.
+bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::string& error,
                const std::string& inMode = std::string()) {
     long long n = 0;
+    const bool gathersAnew = w.size() > 2 && w.back() == "sums-anew";
+    if (gathersAnew)
+        w.pop_back();
     std::vector<uint16_t> ids;
     if (w.size() < 2 || !ParseRuleIds(w[1], ids)) {
         error = w[0] + " needs a message id (0 to 65535)";
@@ -250,6 +254,7 @@ bool ParseRule(const std::vector<std::string>& w, int line, CTestPeer& peer, std
     rule.ignore = w[0] == "ignore";
     rule.firstPerName = w[0] == "on-first";
     rule.inMode = inMode;
+    rule.gathersAnew = gathersAnew;
     size_t at = 0;
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;

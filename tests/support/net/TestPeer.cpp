@@ -531,6 +531,10 @@ bool CTestPeer::Serve() {
             }
         if (rule && rule->setsMode)
             m_mode = rule->newMode;
+        if (rule && rule->gathersAnew) {
+            std::lock_guard<std::mutex> lock(m_receivedLock);
+            m_gatherFrom = m_received.size();
+        }
         if (rule && rule->ignore)
             continue;
         Log("got " + Describe(got.GetID(), got.GetBody(), got.GetBodySize()) +

@@ -24,7 +24,8 @@ struct SPeerGameTime {
 };
 
 // A u32 body field of a rule's answer that the peer fills from what the client has sent since
-// the last answer that held such a field (or since the client connected): `sum` adds up the
+// the last answer that held such a field, the last message whose rule gathers anew, or the
+// client's connection, whichever came latest: `sum` adds up the
 // terms over every message received meanwhile, `last` takes the first term of the latest such
 // message (0 when none came). A term reads a little-endian number of `width` bytes at byte
 // `offset` of each message with its id and multiplies it by `factor`.
@@ -78,6 +79,10 @@ struct SPeerRule {
     std::string inMode;
     bool setsMode = false;
     std::string newMode;
+    // Once the rule has matched, the `sum` and `last` fields of later answers count only what
+    // the client sends after this message (the start of a song, so that its results hold
+    // nothing of an earlier song's reports).
+    bool gathersAnew = false;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
