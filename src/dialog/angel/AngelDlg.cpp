@@ -21,7 +21,9 @@ using Ctl2D::MakeDelegate;
 
 namespace angeldlg {
 
-constexpr int kPlainNotice = 1, kQuestionNotice = 3, kItemNotice = 9, kConfirm = 1;
+// An item prize goes to the item notice window (kind 8): its text line is the one the prize
+// fills, so the box opened next to it must be that window.
+constexpr int kPlainNotice = 1, kQuestionNotice = 3, kItemNotice = 8, kConfirm = 1;
 
 uint8_t WishAngel()
 {

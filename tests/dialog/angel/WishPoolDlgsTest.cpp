@@ -448,7 +448,7 @@ TEST_F(WishPool, WishResults)
     I32(item, 100001);
     Str(item, "天使翅膀");
     Deliver(57008, item);
-    EXPECT_EQ(NoticeKind(), 9);
+    EXPECT_EQ(NoticeKind(), 8);
     EXPECT_EQ(Sent(57000).size(), asked + 2);
 }
 

@@ -126,7 +126,7 @@ public:
             click("Dialog-OK", 12);
             break;
         case 12: // the prize, in the item notice
-            if (!Notice() || Notice()->GetKind() != 9 || testsupport::UiLabel("Gaming-ItemName1").empty())
+            if (!Notice() || Notice()->GetKind() != 8 || testsupport::UiLabel("Gaming-ItemName1").empty())
                 break;
             g_seen.prize = testsupport::UiLabel("Gaming-ItemName1");
             g_seen.prizeKind = Notice()->GetKind();
@@ -167,7 +167,7 @@ TEST_F(WishPoolRoot, FromTheRoomToAQuickWishByMouse)
     EXPECT_EQ(g_seen.lightPoints, "(420/600)") << "the light angel at level 3 with 420 devotion";
     EXPECT_EQ(g_seen.question, CAngelDlg::kDarkQuestion);
     EXPECT_EQ(g_seen.prize, "许愿成功啦！您获得了紫晶天使外套,快去邮箱领取吧，暗天使虔诚度增加1点，光天使虔诚度降低5点");
-    EXPECT_EQ(g_seen.prizeKind, 9);
+    EXPECT_EQ(g_seen.prizeKind, 8);
     // The pool's requests in order, each with its exact body.
     std::vector<uint16_t> pool;
     for (const CMsg& m : peer.GetReceived())
