@@ -416,7 +416,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 338u);
+    EXPECT_EQ(peer.GetRuleCount(), 341u);
 }
 
 } // namespace
