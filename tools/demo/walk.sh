@@ -22,7 +22,8 @@
 # a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
 # answered -> the pop menu's lover certificate and the room's wings dialog -> the room's carnival hub
-# and its wish pool: the gifts, a quick wish to the dark angel, its prize and the wish list -> a room's chat line into the match lobby, whose row
+# and its wish pool: the gifts, a quick wish to the dark angel, its prize and the wish list -> the own seat's menu's
+# baby dialog and the carnival hub's love tree -> a room's chat line into the match lobby, whose row
 # menu asks for a friend -> the match lobby's chat line into a match room: a walk (the other player
 # walks along), the avatar menu's whisper, the own pet's action menu, out by its leave button -> back through the server page
 # and a room's chat line into the stage-match lobby, whose chat line leads into the stage room -> SIGTERM. Each step keeps a screenshot in the output
@@ -1372,6 +1373,67 @@ shot wish-list
 click 575 123 2        # X of the list: back to the pool
 click 575 123 1        # X of the pool
 alive
+# The baby dialog (docs/couple-dialogs.md): a right press on the player's own seat (AvatarCtl1,
+# the grid's cell at (482, 2)) opens the player menu with the own entries (查看信息, 宝宝信息,
+# 互动动作, 爱情证书, 27 pixels a row, the menu at the pointer); 宝宝信息 opens the baby dialog
+# (the starter layout Baby\BabyInfoDlg.xml: the dialog at (150, 60)), which asks for the babies
+# and their items (11500, 11512). The peer's born baby 豆豆 enables 我的宝宝, whose page shows the
+# starter set's stand-in baby (a cyan box) in babyavt and the two items of the 道具 tab; its X
+# closes it.
+babies=$(seen "got message 11500")
+babyitems=$(seen "got message 11512")
+xdotool mousemove 521 7
+sleep 0.3
+xdotool click 3
+sleep 1
+alive
+shot room-own-menu
+click 569 47           # 宝宝信息, the menu's second visible row
+wait_more "the baby dialog's babies" "got message 11500" "$babies"
+wait_more "the baby dialog's items" "got message 11512" "$babyitems"
+sleep 2
+alive
+shot room-baby
+click 300 81 1         # 我的宝宝
+click 504 331 1        # 道具
+shot room-baby-mine
+click 632 77 1         # X of the baby dialog
+alive
+# The love tree: the room's angel button (roomangel, cell 397 of the grid) opens the carnival
+# hub (angel\carnie.xml at (220, 150)); its strip's second button (entry 1) leads to the love
+# tree (the starter layout LoveTreeSys\LoveTreeSystem.xml at (140, 60)), which asks for the tree
+# (16000): 139 points show the small tree, and buttons 0 and 2 glow. 奖励 shows the prizes
+# (16006), 兑换 the exchange page (16010) with its two entries; the page's X, the prizes' 关闭
+# and the tree's X close them, and the closed tree asks for the own record (2000).
+trees=$(seen "got message 16000")
+click 601 475 1        # roomangel
+alive
+shot room-carnival
+click 361 303          # the strip's second button: the love tree
+wait_more "the love tree" "got message 16000" "$trees"
+sleep 2
+alive
+shot room-love-tree
+prizes=$(seen "got message 16006")
+click 260 82           # 奖励
+wait_more "the love tree's prizes" "got message 16006" "$prizes"
+sleep 1
+alive
+shot room-love-tree-prizes
+offers=$(seen "got message 16010")
+click 420 492          # 兑换
+wait_more "the love tree's exchange" "got message 16010" "$offers"
+sleep 1
+alive
+shot room-love-tree-exchange
+click 578 118 1        # X of the exchange page
+click 520 492 1        # 关闭 of the prizes
+records=$(seen "got message 2000")
+click 642 78           # X of the love tree
+wait_more "the own record after the love tree" "got message 2000" "$records"
+sleep 1
+alive
+shot room-love-tree-closed
 # The item list and a dress change: the chat line "dress" brings the own item list (7018, three
 # small loudspeakers worn: the chat send button's tip counts them) and 阿杰's dress change
 # (3024): his dancer in seat 1 wears the coat of preset outfit 3 at once.
@@ -1579,4 +1641,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -37,6 +37,8 @@ constexpr const char* kSource = ".\\dialog\\baby\\BabyInfoDlg";
 constexpr int kNoticePlain = 1, kNoticeQuestion = 3, kAnswerOk = 1;
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kClearWhite = 0x00FFFFFFu;
 constexpr uint32_t kBreedShadow = 0xFF045C99u, kCountShadow = 0xFF252525u;
+// The model's view scale (the control's own is smaller).
+constexpr float kModelViewScale = 7.0f;
 constexpr uint32_t kExperShadow = 0xFF99042Bu, kCharmShadow = 0xFF045C99u, kStaminaShadow = 0xFFB65100u;
 
 // The shared stamp of the baby state check, and whether any dialog has checked yet.
@@ -181,6 +183,7 @@ void CBabyInfoDlg::SetUpControls()
     if (Ctl2D::CCtlAvtShow* model = bd::Show3D("babyavt")) {
         model->SetViewMode(5);
         model->SetCamera(5.0f, 112.0f, 0.0f);
+        model->m_fFrameScale = bd::kModelViewScale;
         ShowCtl(model, true);
     }
     const std::pair<const char*, uint32_t> bars[] = {

@@ -2,13 +2,15 @@
 // TLS with the baby answers of this test before them: in a room the handler of the player menu's
 // baby entry (the menu shows it on the own seat) opens the real baby dialog through the room's
 // maker, which asks for the babies and their items (11500, 11512, empty bodies); the answer
-// (11501) names the born baby on the my-baby page.
+// (11501) names the born baby on the my-baby page and draws the starter set's stand-in baby.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "avatar/AvatarModel.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "net/Msg.h"
 #include "state/StateFactory.h"
@@ -22,6 +24,8 @@
 namespace baby_room_root_test {
 
 std::string g_name;
+// The model babyavt shows once the answer came: built, with the stand-in's body on slot 0.
+bool g_model = false, g_body = false;
 
 class CWatchedRoom : public CStateRoom {
 public:
@@ -37,6 +41,9 @@ public:
         } else if (stage == 3 && dynamic_cast<CBabyInfoDlg*>(GetDialog(RDLG_BABY)) &&
                    !testsupport::UiLabel("BabyName").empty()) {
             g_name = testsupport::UiLabel("BabyName");
+            auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("babyavt"));
+            g_model = show && show->m_pMain;
+            g_body = g_model && show->m_pMain->GetPart(0);
             testsupport::RootRoomDone(4);
         }
     }
@@ -58,6 +65,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_name.clear();
+        g_model = g_body = false;
         CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
@@ -73,6 +81,9 @@ TEST_F(BabyRoomRoot, TheMenusBabyHandlerOpensTheDialogWhichAsksAndShowsTheBaby)
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
     EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
     EXPECT_EQ(g_name, "dou");
+    // The starter set's stand-in baby of kind 1100000 (Datas\Baby\BabyAvatar.bin).
+    EXPECT_TRUE(g_model);
+    EXPECT_TRUE(g_body);
     std::vector<std::pair<uint16_t, size_t>> asked;
     for (const CMsg& m : peer.GetReceived())
         if (m.GetID() == 11500 || m.GetID() == 11512)

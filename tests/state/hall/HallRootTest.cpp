@@ -12,12 +12,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlInput.h"
 #include "2DControl/effects/EftBase.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "avatar/AvatarModel.h"
+#include "dialog/baby/BabyInfoDlg.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateBase.h"
@@ -66,6 +70,12 @@ struct SSeen {
     std::string coupleQuestion;
     // The full room's row and the refusal of its entry.
     std::string roomRow, roomPlayers, fullNotice;
+    // The own row's menu: its baby entry shown, the baby dialog it opened, the born baby's name
+    // there and the model built.
+    bool babyEntry = false, babyDialog = false, babyModel = false;
+    std::string babyName;
+    // The messages the peer had received when the entry was clicked.
+    size_t receivedBeforeBaby = 0;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -76,6 +86,10 @@ constexpr int kCoupleStage = 20;
 // The lobby view's walk double-clicks the full room of its room list instead.
 bool g_fullRoom = false;
 constexpr int kFullRoomStage = 30;
+// The lobby view's walk opens the baby dialog from the own row's menu instead.
+bool g_baby = false;
+constexpr int kBabyStage = 40;
+const CTestPeer* g_peer = nullptr;
 SSeen g_seen;
 int g_stage = 0;
 int g_wait = 0;
@@ -248,6 +262,8 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             g_stage = kCoupleStage - 1;
         if (g_fullRoom)
             g_stage = kFullRoomStage - 1;
+        if (g_baby)
+            g_stage = kBabyStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -331,6 +347,46 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
+    case kBabyStage: { // a right press on the own row (the player himself, in this test's list)
+        auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
+        if (!users)
+            return Fail("no AllUserList");
+        int own = -1;
+        for (int32_t r = 0; r < users->GetRowCount(); ++r)
+            if (users->GetRow(r)->cells[0].text == "新舞者")
+                own = r;
+        if (own < 0 || ++g_wait < 5)
+            return;
+        users->m_rightClickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(users)), uintptr_t(own));
+        return Next();
+    }
+    case kBabyStage + 1: { // the menu's 宝宝信息, clicked with the mouse
+        Ctl2D::CCtlBase* entry = testsupport::UiCtl("Pop_BabyInfo");
+        g_seen.babyEntry = entry && entry->IsVisible() && testsupport::UiCtl("Pop_SPMenu") &&
+                           testsupport::UiCtl("Pop_SPMenu")->IsVisible();
+        if (!entry)
+            return Fail("no Pop_BabyInfo");
+        g_seen.receivedBeforeBaby = g_peer ? g_peer->ReceivedCount() : 0;
+        Ctl2D::SRectI r = entry->m_localRect;
+        entry->LocalToScreen(&r);
+        for (int type : {INPUT_MOUSE_MOVE, INPUT_LBUTTON_DOWN, INPUT_LBUTTON_UP})
+            Mouse(type, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return Next();
+    }
+    case kBabyStage + 2: { // the dialog with the peer's born baby and its model
+        auto* dialog = hall ? dynamic_cast<CBabyInfoDlg*>(hall->GetDialog(HALL_BABY)) : nullptr;
+        g_seen.note = std::string("dialog ") + (dialog ? "open" : "none") + ", name " + testsupport::UiLabel("BabyName");
+        if (!dialog || testsupport::UiLabel("BabyName").empty())
+            return;
+        g_seen.babyDialog = true;
+        g_seen.babyName = testsupport::UiLabel("BabyName");
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("babyavt"));
+        g_seen.babyModel = show && show->m_pMain && show->m_pMain->GetPart(0);
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
+    }
     default: return;
     }
 }
@@ -351,6 +407,7 @@ protected:
         g_toLobbyView = false;
         g_couple = false;
         g_fullRoom = false;
+        g_baby = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -363,12 +420,14 @@ protected:
             ASSERT_TRUE(LoadPeerScript(rules, peer, error)) << error;
         ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
         peer.TrustInSettings();
+        g_peer = &peer;
         peer.Start();
         g_port = peer.GetPort();
         const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
         EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
         peer.RequestStop();
         EXPECT_TRUE(peer.WaitDone(10000));
+        g_peer = nullptr;
     }
     void TearDown() override
     {
@@ -487,6 +546,37 @@ TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
     for (const CMsg& m : peer.GetReceived())
         asked = asked || (m.GetID() == 3002 && std::vector<uint8_t>(m.GetBody(), m.GetBody() + m.GetBodySize()) == enter);
     EXPECT_TRUE(asked);
+}
+
+// The baby dialog from the hall's player menu: in the lobby view the own row (this test's list
+// holds the player himself after the demo's two) opens the menu with 宝宝信息, whose click opens
+// the baby dialog through the hall's maker; it asks for the babies and their items (11500, 11512
+// with empty bodies) and shows the demo's born baby 豆豆 with the starter set's stand-in model.
+TEST_F(HallRoot, TheOwnRowsMenuOpensTheBabyDialog)
+{
+    g_toLobbyView = true;
+    g_baby = true;
+    CTestPeer peer;
+    // The script is UTF-8 (narrow literals here are GBK).
+    const char8_t* users = u8"on 2010 send 2011 i32:0 u8:0 send 2026 str:\"小舞\" u16:12 u8:0 u8:0 i32:0 i32:1500 u8:0 u8:0 i32:0 "
+                           u8"send 2026 str:\"阿杰\" u16:30 u8:1 u8:0 i32:0 i32:3000 u8:0 u8:0 i32:0 "
+                           u8"send 2026 str:\"新舞者\" u16:12 u8:1 u8:0 i32:0 i32:1500 u8:0 u8:0 i32:0\n";
+    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n" +
+                      std::string(reinterpret_cast<const char*>(users)));
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_TRUE(g_seen.babyEntry);
+    EXPECT_TRUE(g_seen.babyDialog);
+    EXPECT_EQ(g_seen.babyName, "豆豆");
+    EXPECT_TRUE(g_seen.babyModel);
+    // The hall asked for both when it opened, long before the click.
+    std::vector<std::pair<uint16_t, size_t>> asked;
+    const std::vector<CMsg>& received = peer.GetReceived();
+    for (size_t i = g_seen.receivedBeforeBaby; i < received.size(); ++i)
+        if (received[i].GetID() == 11500 || received[i].GetID() == 11512)
+            asked.emplace_back(received[i].GetID(), size_t(received[i].GetBodySize()));
+    EXPECT_EQ(asked, (std::vector<std::pair<uint16_t, size_t>>{{11500, 0}, {11512, 0}}));
 }
 
 } // namespace hall_root_test

@@ -284,7 +284,9 @@ protected:
         CStarterRootTest::SetUp();
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        // The walk takes some 250 frames; the sanitised client on a software renderer draws about
+        // eight a second on a busy machine (some 40 s to the last stage), so the limit leaves room.
+        g_deadline = SDL_GetTicks64() + 180000;
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }

@@ -405,6 +405,11 @@ bool CTestPeer::AcceptClient(int timeoutMs, std::string& why) {
     return true;
 }
 
+size_t CTestPeer::ReceivedCount() const {
+    std::lock_guard<std::mutex> lock(m_receivedLock);
+    return m_received.size();
+}
+
 bool CTestPeer::WaitReceived(uint16_t id, int timeoutMs) const {
     const auto deadline = Deadline(timeoutMs);
     for (;;) {

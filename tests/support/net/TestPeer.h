@@ -171,6 +171,8 @@ public:
     const std::string& GetFailure() const { return m_failure; }
     // Messages the peer received, in order (for tests that look at them afterwards).
     const std::vector<CMsg>& GetReceived() const { return m_received; }
+    // How many messages the peer has received so far; safe while the peer runs.
+    size_t ReceivedCount() const;
     // Waits (at most `timeoutMs`) until a message with this id has been received, by a step or
     // a rule, while the peer runs; true when one was.
     bool WaitReceived(uint16_t id, int timeoutMs) const;

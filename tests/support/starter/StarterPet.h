@@ -24,4 +24,13 @@ void AddStarterPet(ArchiveWriter& archive);
 // The body item's line of `Datas\petdress.txt` ("1051302 starter_pet_body_1.msh\r\n").
 std::string StarterPetDressRows();
 
+// The stand-in baby: kind 1100000 (the boy) as the three-bone skeleton
+// `Baby\BabyAvatar\1100000_baobaoman.hrc` in `Datas\Baby\BabyAvatar.bin` with one box for the
+// boy's first body item 1110000 (`starter_baby_body.msh`, lit by its own emission in
+// `kStarterBabyColour`), and that item's row of `Datas\Baby\babydress.txt`. The baby dialog then
+// draws the born baby as a coloured box.
+constexpr int32_t kStarterBabyKind = 1100000;
+constexpr uint32_t kStarterBabyColour = 0xFF30E0E0u;
+void AddStarterBaby(ArchiveWriter& archive);
+
 } // namespace testsupport
