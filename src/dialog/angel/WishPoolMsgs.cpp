@@ -174,7 +174,7 @@ SWishNotice WishResultNotice(const SWishResult& r, uint8_t wishAngel, uint8_t pe
     default: return n;
     }
     n.text = PrizeSentence(r) + DevotionSentence(wishAngel, penaltyMode);
-    n.kind = r.prizeCode < 0 ? 1 : 9;
+    n.kind = r.prizeCode < 0 ? 1 : 8; // the item notice window holds the prize's text line
     n.itemId = r.prizeCode < 0 ? 0 : r.prizeCode;
     n.refresh = true;
     return n;
