@@ -366,6 +366,10 @@ struct SPlayerFields {
     // The intimacy between the own player and this friend (the community hall's friend list
     // 2032). The total over the player's friends in the channel is `m_sortKey` (2011).
     int32_t m_friendIntimacy = 0;
+    // The special badge level (0 to 5) the badge exchange's special page marks. No message read
+    // so far names where the server sends it: it stays 0 (all five not reached) until a reader
+    // fills it.
+    uint8_t m_specialBadgeLevel = 0;
 };
 
 class CPlayerInfo : public SPlayerFields {

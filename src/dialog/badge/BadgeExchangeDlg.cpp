@@ -29,7 +29,6 @@ constexpr int kSendFlag = 0;
 constexpr uint32_t kShadowWhite = 0xFFFFFFFFu;
 constexpr int kShadowMode = 2;
 constexpr const char* kDatabaseError = "数据库错误";
-uint8_t g_specialBadgeLevel = 0;
 
 Ctl2D::CCtlBase* Numbered(const char* format, int n)
 {
@@ -144,9 +143,25 @@ void CBadgeExchangeDlg::Create()
     SendList();
 }
 
-uint8_t CBadgeExchangeDlg::GetSpecialBadgeLevel() { return badgeexchangedlg::g_specialBadgeLevel; }
+namespace badgeexchangedlg {
+CPlayerInfo* OwnRecord()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    return players ? players->GetOwnInfo() : nullptr;
+}
+} // namespace badgeexchangedlg
 
-void CBadgeExchangeDlg::SetSpecialBadgeLevel(uint8_t level) { badgeexchangedlg::g_specialBadgeLevel = level; }
+uint8_t CBadgeExchangeDlg::GetSpecialBadgeLevel()
+{
+    const CPlayerInfo* own = badgeexchangedlg::OwnRecord();
+    return own ? own->m_specialBadgeLevel : 0;
+}
+
+void CBadgeExchangeDlg::SetSpecialBadgeLevel(uint8_t level)
+{
+    if (CPlayerInfo* own = badgeexchangedlg::OwnRecord())
+        own->m_specialBadgeLevel = level;
+}
 
 void CBadgeExchangeDlg::MarkSpecialBadges(int level)
 {

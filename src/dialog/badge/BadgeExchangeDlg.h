@@ -43,9 +43,9 @@ public:
 
     // The marks of the special badges for a level (0 none, 1 to 5; above 5 all five reached).
     static void MarkSpecialBadges(int level);
-    // The own player's special badge level (0 none, 1 to 5). The own player record has no field
-    // for it and no message read so far names where the server sends it: it is kept here, 0
-    // until a reader fills it (all five badges then show as not reached).
+    // The own player's special badge level (0 none, 1 to 5), kept in the own player record; no
+    // message read so far names where the server sends it, so it is 0 until a reader fills it
+    // (all five badges then show as not reached).
     static uint8_t GetSpecialBadgeLevel();
     static void SetSpecialBadgeLevel(uint8_t level);
 
