@@ -382,6 +382,11 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.babyName = testsupport::UiLabel("BabyName");
         auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("babyavt"));
         g_seen.babyModel = show && show->m_pMain && show->m_pMain->GetPart(0);
+        // The name shows from what the hall already holds; the dialog's own two requests may
+        // still be on their way, and closing now would drop them.
+        const size_t received = g_peer ? g_peer->ReceivedCount() : 0;
+        if (received < g_seen.receivedBeforeBaby + 2 && ++g_wait < 600)
+            return;
         g_seen.done = true;
         Net()->Close();
         testsupport::CloseClientWindow();
