@@ -84,6 +84,12 @@ void CJudgeScript::Unload()
     m_autoPlay = 0;
 }
 
+bool CJudgeScript::HasFunction(const char* name) const
+{
+    const CScriptSlotMgr* slots = CScriptSlotMgr::Get();
+    return m_loaded && slots && slots->HasFunction(m_slot, name);
+}
+
 bool CJudgeScript::CallBool(const char* name)
 {
     if (!m_loaded)

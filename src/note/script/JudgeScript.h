@@ -21,6 +21,8 @@ public:
     bool IsLoaded() const { return m_loaded != 0; }
     int GetSlot() const { return m_slot; }
     bool IsAutoPlay() const { return m_autoPlay != 0; }
+    // Whether the loaded script defines this function (false when not loaded).
+    bool HasFunction(const char* name) const;
 
     // Class 0..4; `scriptFlag` is handed in and replaced by the script's new flag.
     int ChoseJudgeResult(double distance, bool& scriptFlag, int lane, bool marked, bool judged, bool showTime, int mode);

@@ -284,6 +284,17 @@ public:
         return v;
     }
 
+    bool HasFunction(CScriptState* state, const char* name) override
+    {
+        lua_State* L = Lua(state);
+        if (!L || !name)
+            return false;
+        lua_getglobal(L, name);
+        const bool function = lua_isfunction(L, -1);
+        lua_pop(L, 1);
+        return function;
+    }
+
     const char* GetGlobalString(CScriptState* state, const char* name) override
     {
         lua_State* L = Lua(state);

@@ -31,6 +31,8 @@ public:
     virtual float GetGlobalNumber(CScriptState* state, const char* name) = 0;
     // Valid while the global holds the string; null when not convertible.
     virtual const char* GetGlobalString(CScriptState* state, const char* name) = 0;
+    // Whether the global holds a function.
+    virtual bool HasFunction(CScriptState* state, const char* name) = 0;
     virtual int GetStatus(CScriptState* state) const = 0;
     virtual SScriptResult CallByName(CScriptState* state, const char* name, SScriptArgs* args, int kind) = 0;
     virtual void ResetStatus(CScriptState* state) = 0;

@@ -112,6 +112,11 @@ int CScriptSlotMgr::GetGlobalInteger(int slot, const char* name)
     return static_cast<int>(std::lround(v));
 }
 
+bool CScriptSlotMgr::HasFunction(int slot, const char* name) const
+{
+    return IsEnabled(slot) && CScriptEngine::Instance()->HasFunction(m_states[slot], name);
+}
+
 const char* CScriptSlotMgr::GetGlobalString(int slot, const char* name)
 {
     return IsEnabled(slot) ? CScriptEngine::Instance()->GetGlobalString(m_states[slot], name) : nullptr;

@@ -34,6 +34,8 @@ public:
     // The number rounded half away from zero; 0 when disabled.
     virtual int GetGlobalInteger(int slot, const char* name);
     virtual const char* GetGlobalString(int slot, const char* name);
+    // Whether the slot's script defines this global function; false when disabled.
+    bool HasFunction(int slot, const char* name) const;
     virtual int GetStatus(int slot);
     virtual void ResetStatus(int slot);
 

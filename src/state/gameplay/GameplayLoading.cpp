@@ -12,6 +12,7 @@
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
 #include "note/replay/ReplayRecorder.h"
+#include "note/script/JudgeScript.h"
 #include "note/chart/SongListMgr.h"
 #include "note/chart/SongRecord.h"
 #include "sound/SoundMgr.h"
@@ -147,6 +148,33 @@ int CStateGameplay::WaitLoading()
                                        ".\\state\\StateGameplay", 2097, "CStateGameplay::WaitLoading");
 }
 
+// A song whose notes cannot be judged (its chart did not load, or the server's rules script has no
+// judge function for the key style) is not played as a song of misses: the reason is kept for the
+// server's start, which tells the player and goes back to the room (`StartPlay`).
+void CStateGameplay::CheckPlayable(CNewNote& note, bool chartLoaded, const std::string& chart)
+{
+    m_unplayable.clear();
+    // The file the loader opened (the base path when it is too long to name one).
+    std::string file = CNewNote::ChartFileName(chart.c_str(), m_nKeyStyle, m_nKeyStyle == 6);
+    if (file.empty())
+        file = chart;
+    const char* judge = m_nKeyStyle == 4 ? "ChoseDrumJudgeResult"
+                        : m_nKeyStyle == 3 ? "ChoseMoveupJudgeResult"
+                                           : "ChoseJudgeResult";
+    if (!chartLoaded) {
+        GameplayLogWarning("CStateGameplay::PrepareSong", "chart " + file + " did not load");
+        m_unplayable = "曲谱文件 " + file + " 无法读取";
+    } else if (!note.Script().IsLoaded()) {
+        // Without the server's rules script every press is judged a miss; the song still runs.
+        GameplayLogWarning("CStateGameplay::PrepareSong", "no rules script from the server: the presses of chart " +
+                                                              file + " are not judged");
+    } else if (!note.Script().HasFunction(judge)) {
+        GameplayLogWarning("CStateGameplay::PrepareSong", std::string("the rules script has no ") + judge +
+                                                              ": chart " + file + " cannot be judged");
+        m_unplayable = std::string("判定脚本缺少 ") + judge;
+    }
+}
+
 void CStateGameplay::PrepareSong()
 {
     CRoomSession& room = *m_room;
@@ -264,8 +292,7 @@ void CStateGameplay::PrepareSong()
     } catch (const CQelException& e) {
         GameplayLogWarning("CStateGameplay::PrepareSong", std::string("chart ") + chart + ": " + e.GetMessage());
     }
-    if (!loaded)
-        GameplayLogWarning("CStateGameplay::PrepareSong", "chart " + chart + " did not load");
+    CheckPlayable(*note, loaded, chart);
     if ((m_nKeyStyle == 4 || m_nSpecialMode == 4))
         if (CGameOption* options = CGameOption::Get())
             options->SetStickyKeys(true);

@@ -1,4 +1,5 @@
-// The server's start (4028): the end report of an empty stage, the shuffle list of a reverse-key
+// The server's start (4028): the end report of an empty stage or of a song that cannot be
+// played (with its notice), the shuffle list of a reverse-key
 // song still waiting for the shared one, or the start of the intro with its camera lists and
 // the dancers' start poses. The recent names (2032) and the catch answer (12305).
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "net/Msg.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "platform/MessageBox.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/RecentNames.h"
@@ -66,7 +68,12 @@ void CStateGameplay::StartPlay(CMsg* msg)
     }
     m_nStartValue = start;
     CopyRecentNames(msg);
-    if (m_nPlayerCount == 0) {
+    // A song the local player cannot play (its chart or the judge script missing) ends at its
+    // start as an empty stage does, after a notice that names what is missing.
+    const bool unplayable = !m_unplayable.empty() && !m_bOnlooker;
+    if (unplayable)
+        plat::ShowMessageBox("提示", m_unplayable + "，本曲无法进行，返回房间。", plat::MessageBoxIcon::Warning);
+    if (m_nPlayerCount == 0 || unplayable) {
         CMsg end(kMsgEmptyStageEnd);
         gameplay::WriteEmptyStageEnd(end, m_nGameMode == 6, m_nHeartCount, IsPlainRoom(), m_wMarkedJudge);
         StateNetSend(end, 1);

@@ -124,6 +124,9 @@ public:
     void RunLoadingBody();
     int WaitLoading();
     void PrepareSong();
+    // Why the local player's song cannot be judged (GBK; empty when it can): its chart did not
+    // load, or the rules script lacks the key style's judge function. Set by `PrepareSong`.
+    const std::string& GetUnplayableReason() const { return m_unplayable; }
     void LoadPetDances();
     // Gem battle: the local seat's pair partner, its name and the room's gem value to the engine
     // (GameplayGemPartner.cpp).
@@ -1336,6 +1339,8 @@ protected:
     CChatFilter m_chatFilter;
     uint32_t m_hFont = 0; // the song's shared text font (SimSun 12)
     uint8_t m_bChatAttached = 0;
+    std::string m_unplayable; // see GetUnplayableReason
+    void CheckPlayable(CNewNote& note, bool chartLoaded, const std::string& chart);
     std::unique_ptr<SChartKeyBlock[]> m_plimoKeys; // the plimo song's chart and music key blocks
     std::set<uint16_t> m_unhandledLogged; // ids without a handler, logged once each
     // Replay playback (GameplayReplay.cpp, GameplayReplayEvents.cpp).

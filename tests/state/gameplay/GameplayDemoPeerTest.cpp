@@ -23,6 +23,7 @@
 #include "note/engine/NoteTrack.h"
 #include "note/script/ScriptSlotMgr.h"
 #include "net/NetHandler.h"
+#include "platform/MessageBox.h"
 #include "platform/Settings.h"
 #include "state/StateServices.h"
 #include "state/gameplay/GameplayRoomValues.h"
@@ -144,6 +145,93 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     std::lock_guard<std::mutex> lock(logLock);
     for (const std::string& line : log)
         EXPECT_EQ(line.find("(no rule)"), std::string::npos) << line;
+}
+
+// The notices shown while a test runs (the message box sink).
+std::vector<std::string>& Notices()
+{
+    static std::vector<std::string> shown;
+    return shown;
+}
+void KeepNotice(const std::string& caption, const std::string& text, plat::MessageBoxIcon)
+{
+    Notices().push_back(caption + ": " + text);
+}
+
+// A song whose notes cannot be judged is no silent song of misses: at the server's start the
+// player is told what is missing (the chart's file name, or the judge function the rules script
+// lacks), the server hears the stage's end (4016 {1, 0}) instead of segment reports, and the
+// state goes back to the room. Without a rules script at all the song runs, its presses unjudged.
+struct SUnplayable {
+    bool chartGone = false;
+    const char* script = nullptr; // null: none received
+    const char* named = nullptr;  // in the notice; null: no notice, the song plays
+};
+
+class GameplayDemoPeerUnplayable : public GameplayDemoPeer {
+protected:
+    void Play(const SUnplayable& c)
+    {
+        Notices().clear();
+        plat::SetMessageBoxSink(&KeepNotice);
+        CScriptSlotMgr slots;
+        gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
+        StarterSongRoom(fx, song);
+        if (c.chartGone)
+            ASSERT_EQ(std::remove((fx.cwd.Path() + "/Music/demo01.ogn").c_str()), 0);
+        if (c.script) {
+            song.songs.AppendScript(c.script, std::strlen(c.script));
+            song.songs.SetScriptReady(true);
+        }
+        ASSERT_TRUE(Connect());
+        auto* st = new CStateGameplay;
+        fx.Enter(st);
+        ASSERT_TRUE(Frames(st, [&] { fx.clock->now = peer.GameTime(); },
+                           [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_READY; }));
+        ASSERT_TRUE(Frames(st, [&] { fx.clock->now += 20; },
+                           [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_INTRO; }));
+        plat::SetMessageBoxSink(nullptr);
+        if (!c.named) {
+            EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
+            EXPECT_TRUE(Notices().empty());
+            EXPECT_TRUE(st->GetUnplayableReason().empty());
+            st->Leave();
+            return;
+        }
+        EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_NE(Notices()[0].find(c.named), std::string::npos) << Notices()[0];
+        EXPECT_NE(Notices()[0].find("返回房间"), std::string::npos) << Notices()[0];
+        ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(4016, 0); }, 5000));
+        st->Leave();
+        std::vector<uint16_t> sent;
+        for (const CMsg& m : peer.GetReceived()) {
+            if (m.GetID() != 4027 && m.GetID() != 4014 && m.GetID() != 4016)
+                continue;
+            sent.push_back(m.GetID());
+            if (m.GetID() == 4016) {
+                ASSERT_GE(m.GetBodySize(), 2u);
+                EXPECT_EQ(m.GetBody()[0], 1);
+                EXPECT_EQ(m.GetBody()[1], 0);
+            }
+        }
+        EXPECT_EQ(sent, (std::vector<uint16_t>{4027, 4016}));
+    }
+};
+
+TEST_F(GameplayDemoPeerUnplayable, ChartMissing)
+{
+    Play({true, nullptr, "Music\\demo01.ogn"});
+}
+
+TEST_F(GameplayDemoPeerUnplayable, JudgeFunctionMissing)
+{
+    Play({false, "function IsAutoPlay() return false end", "ChoseJudgeResult"});
+}
+
+TEST_F(GameplayDemoPeerUnplayable, NoRulesScriptPlays)
+{
+    Play({false, nullptr, nullptr});
 }
 
 // The demo server's rules script judges the starter song: the script arrives as the server
