@@ -194,6 +194,9 @@ public:
     uint8_t roomKind = 3;          // 3 outside songs, 0 during a song; 1 turns stage 52 into 53
     int32_t values3037[3] = {};
     std::string filteredRoomName;
+    // What a song that could not be played left for the room to tell (GBK; shown and emptied by
+    // the room's entry, as the song's own screen is gone by then).
+    std::string songNotice;
     uint8_t roomMessagesOn = 1;
     uint8_t roomKept = 1;
     CFreeModeState freeMode;

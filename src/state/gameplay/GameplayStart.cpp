@@ -14,7 +14,6 @@
 #include "net/Msg.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
-#include "platform/MessageBox.h"
 #include "sound/SoundMgr.h"
 #include "state/StateNet.h"
 #include "state/gameplay/RecentNames.h"
@@ -69,10 +68,10 @@ void CStateGameplay::StartPlay(CMsg* msg)
     m_nStartValue = start;
     CopyRecentNames(msg);
     // A song the local player cannot play (its chart or the judge script missing) ends at its
-    // start as an empty stage does, after a notice that names what is missing.
+    // start as an empty stage does; the room it goes back to tells what is missing.
     const bool unplayable = !m_unplayable.empty() && !m_bOnlooker;
-    if (unplayable)
-        plat::ShowMessageBox("提示", m_unplayable + "，本曲无法进行，返回房间。", plat::MessageBoxIcon::Warning);
+    if (unplayable && m_room)
+        m_room->songNotice = m_unplayable + "，本曲无法进行，返回房间。";
     if (m_nPlayerCount == 0 || unplayable) {
         CMsg end(kMsgEmptyStageEnd);
         gameplay::WriteEmptyStageEnd(end, m_nGameMode == 6, m_nHeartCount, IsPlainRoom(), m_wMarkedJudge);

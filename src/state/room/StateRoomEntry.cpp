@@ -417,6 +417,12 @@ void CStateRoom::ShowNotices()
     }
     if (CCtlBase* close = Find("Dialog-Close"))
         close->AddHandler(kOnClick, MakeDelegate(this, &CStateRoom::OnNoticeCloseClick));
+    // A song that could not be played says why, in the game's notice box over the room.
+    if (room && !room->songNotice.empty()) {
+        if (CQelUIMgr* ui = CQelUIMgr::Get())
+            ui->ShowTextDialog(room->songNotice.c_str());
+        room->songNotice.clear();
+    }
 }
 
 void CStateRoom::FinishEntry()

@@ -147,33 +147,27 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
         EXPECT_EQ(line.find("(no rule)"), std::string::npos) << line;
 }
 
-// The notices shown while a test runs (the message box sink).
-std::vector<std::string>& Notices()
-{
-    static std::vector<std::string> shown;
-    return shown;
-}
-void KeepNotice(const std::string& caption, const std::string& text, plat::MessageBoxIcon)
-{
-    Notices().push_back(caption + ": " + text);
-}
-
 // A song whose notes cannot be judged is no silent song of misses: at the server's start the
-// player is told what is missing (the chart's file name, or the judge function the rules script
-// lacks), the server hears the stage's end (4016 {1, 0}) instead of segment reports, and the
-// state goes back to the room. Without a rules script at all the song runs, its presses unjudged.
+// room is left the notice of what is missing (the chart's file name, or the judge function the
+// rules script lacks; no platform message box), the server hears the stage's end (4016 {1, 0})
+// instead of segment reports, and the state goes back to the room. Without a rules script at all the song runs, its presses unjudged.
 struct SUnplayable {
     bool chartGone = false;
     const char* script = nullptr; // null: none received
     const char* named = nullptr;  // in the notice; null: no notice, the song plays
 };
 
+// Platform message boxes shown while a test runs (the song's notices are the game's own).
+int g_boxes = 0;
+void CountBox(const std::string&, const std::string&, plat::MessageBoxIcon) { ++g_boxes; }
+
 class GameplayDemoPeerUnplayable : public GameplayDemoPeer {
 protected:
     void Play(const SUnplayable& c)
     {
-        Notices().clear();
-        plat::SetMessageBoxSink(&KeepNotice);
+        fx.room->songNotice.clear();
+        g_boxes = 0;
+        plat::SetMessageBoxSink(&CountBox);
         CScriptSlotMgr slots;
         gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
         StarterSongRoom(fx, song);
@@ -191,17 +185,18 @@ protected:
         ASSERT_TRUE(Frames(st, [&] { fx.clock->now += 20; },
                            [&] { return st->GetPlayPhase() >= CStateGameplay::PLAY_INTRO; }));
         plat::SetMessageBoxSink(nullptr);
+        EXPECT_EQ(g_boxes, 0);
         if (!c.named) {
             EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
-            EXPECT_TRUE(Notices().empty());
+            EXPECT_EQ(fx.room->songNotice, "");
             EXPECT_TRUE(st->GetUnplayableReason().empty());
             st->Leave();
             return;
         }
         EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
-        ASSERT_EQ(Notices().size(), 1u);
-        EXPECT_NE(Notices()[0].find(c.named), std::string::npos) << Notices()[0];
-        EXPECT_NE(Notices()[0].find("返回房间"), std::string::npos) << Notices()[0];
+        const std::string notice = fx.room->songNotice;
+        EXPECT_NE(notice.find(c.named), std::string::npos) << notice;
+        EXPECT_NE(notice.find("返回房间"), std::string::npos) << notice;
         ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(4016, 0); }, 5000));
         st->Leave();
         std::vector<uint16_t> sent;

@@ -122,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(Seats, RoomEntryLeave,
                          ::testing::Values(SLeaveCase{3, true, 0, true, true}, SLeaveCase{0, false, 0, true, true},
                                            SLeaveCase{1, true, 1, true, false}, SLeaveCase{1, true, 0, false, false}));
 
+// A song that could not be played left its notice in the room session: the room it goes back to
+// shows it in the game's notice box once its screen stands, and only once.
+TEST_F(RoomEntry, ASongsNoticeShowsOnceTheRoomStands)
+{
+    fx->room->songNotice = "曲谱文件 Music\\demo01.ogn 无法读取，本曲无法进行，返回房间。";
+    EnterWithScreen();
+    EXPECT_EQ(fx->NoticeText(), "曲谱文件 Music\\demo01.ogn 无法读取，本曲无法进行，返回房间。");
+    EXPECT_EQ(fx->room->songNotice, "");
+}
+
 TEST_F(RoomEntry, ArrivalLinesByFame)
 {
     struct SCase {

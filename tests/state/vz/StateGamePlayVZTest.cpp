@@ -373,6 +373,9 @@ TEST(StateGamePlayVZ, ASongTheListLacksGoesBackToTheRoom)
     fx.Frames(st, [&] { return st->GetPlayPhase() == CStateGamePlay_VZ::PLAY_LEFT; }, 400, 50);
     EXPECT_EQ(st->GetPlayPhase(), CStateGamePlay_VZ::PLAY_LEFT);
     EXPECT_EQ(st->GetNextState(), CStateGamePlay_VZ::kStateRoom);
+    // The room it goes back to tells the player why, in the game's own notice box.
+    EXPECT_EQ(fx.m_fx.room->songNotice,
+              "曲目 " + std::to_string(fx.m_fx.room->vzSongId) + " 不在 music.dom 中，本曲无法进行，返回房间。");
 }
 
 } // namespace vzplaytest

@@ -3,6 +3,7 @@
 // effects, the stage and dancers, the first-frame set-up (dancers, recorder, room block, 4027),
 // the camera target, and the start of play on the server's start plus the mode's wait.
 #include <ctime>
+#include <string>
 
 #include "2DControl/CtlLabel.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -258,6 +259,10 @@ void CStateGamePlay_VZ::StepStartAndPlay(uint32_t now)
         if (m_pMode) {
             // A song the list lacks cannot play: back to the room.
             if (!m_pMode->LoadSong(m_room ? m_room->vzSongId : 0)) {
+                // The room it goes back to tells why (the mode logged the song and the file).
+                if (m_room)
+                    m_room->songNotice = "曲目 " + std::to_string(m_room->vzSongId) +
+                                         " 不在 music.dom 中，本曲无法进行，返回房间。";
                 m_nPlayPhase = PLAY_LEFT;
                 RequestNextState(kStateRoom);
                 return;
