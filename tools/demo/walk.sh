@@ -687,6 +687,14 @@ wait_peer "the song's ready report" "got message 4027"
 sleep 4
 alive
 shot song
+# The note panel of the starter set (tests/support/starter/NoteImageStarter): the keys and notes
+# of each of the four lanes in the lane's own colour.
+panelshot=$(shot_file)
+for colour in e04890 3c8cff 40d060 f0b020; do
+  [ -n "$(python3 "$here/colour_spot.py" "$panelshot" "$colour" 0 0 800 600 2>/dev/null)" ] ||
+    fail "the song's note panel shows no lane of colour $colour"
+done
+rm -f "$panelshot"
 wait_peer "the song's end report" "got message 4016"
 sleep 4
 alive

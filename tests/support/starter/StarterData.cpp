@@ -28,6 +28,7 @@
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/MatchPlayStarter.h"
+#include "support/starter/NoteImageStarter.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/RoomStarter.h"
 #include "support/starter/MusicSelLayout.h"
@@ -329,6 +330,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddRoomStarterFiles(archive);
     AddMusicSelStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
+    // The note panel's boards, notes, keys and effect words.
+    AddNoteImageStarterFiles(archive);
     AddStarterCatalogDress(archive);
     AddHallStarterFiles(archive);
     AddPlayZoneData(archive);
