@@ -687,14 +687,19 @@ wait_peer "the song's ready report" "got message 4027"
 sleep 4
 alive
 shot song
-# The note panel of the starter set (tests/support/starter/NoteImageStarter): the keys and notes
-# of each of the four lanes in the lane's own colour.
-panelshot=$(shot_file)
-for colour in e04890 3c8cff 40d060 f0b020; do
-  [ -n "$(python3 "$here/colour_spot.py" "$panelshot" "$colour" 0 0 800 600 2>/dev/null)" ] ||
-    fail "the song's note panel shows no lane of colour $colour"
+# The note panel of the starter set (tests/support/starter/NoteImageStarter), once the intro has
+# given way to play: the keys and notes of each of the four lanes in the lane's own colour.
+lanes_seen=0
+for ((try = 0; try < 40 && lanes_seen < 4; try++)); do
+  panelshot=$(shot_file)
+  lanes_seen=0
+  for colour in e04890 3c8cff 40d060 f0b020; do
+    [ -n "$(python3 "$here/colour_spot.py" "$panelshot" "$colour" 0 0 800 600 2>/dev/null)" ] && lanes_seen=$((lanes_seen + 1))
+  done
+  rm -f "$panelshot"
+  [ "$lanes_seen" -lt 4 ] && sleep 0.5
 done
-rm -f "$panelshot"
+[ "$lanes_seen" -eq 4 ] || fail "the song's note panel does not show its four lanes"
 wait_peer "the song's end report" "got message 4016"
 sleep 4
 alive
