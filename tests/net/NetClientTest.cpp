@@ -450,4 +450,36 @@ TEST_F(NetClient, EachShortMessageAndEachConnectionEndIsLoggedOnce) {
     SetNetLogSink(nullptr);
 }
 
+// A server that takes a request and then sends nothing at all ends the connection once the answer
+// time has passed, logged once with the request's id. A message the server answers nothing to (the
+// keep-alive) starts no wait, and any byte from the server ends a wait.
+TEST_F(NetClient, AServerThatStopsAnsweringEndsTheConnection) {
+    g_logged.clear();
+    SetNetLogSink(&RecordNetLog);
+    SetUnansweredMsgIds({2100});
+    plat::GetSettings().SetInt("net.answerTimeoutMs", 300);
+    CTestPeer peer;
+    peer.ExpectId(2100).Wait(1500).Send(CMsg(7));
+    peer.ExpectId(2002).Send(CMsg(2003));
+    peer.ExpectId(2004).ExpectClosed(20000);
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(2100), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !received.msgs.empty() || !client->IsConnected(); }, 20000));
+    ASSERT_TRUE(client->IsConnected()) << "the keep-alive awaits nothing: " << client->GetLastErrorText();
+    ASSERT_TRUE(client->Send(CMsg(2002), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return received.msgs.size() == 2 || !client->IsConnected(); }, 20000));
+    ASSERT_TRUE(client->IsConnected()) << client->GetLastErrorText();
+    EXPECT_EQ(received.msgs.back().GetID(), 2003);
+    ASSERT_TRUE(client->Send(CMsg(2004), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 20000));
+    Finish(peer);
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::NoAnswer) << client->GetLastErrorText();
+    EXPECT_EQ(ErrorsWith("no answer: the server sent nothing for 300 ms after message 2004"), 1u);
+    EXPECT_EQ(ErrorsWith("no answer"), 1u);
+    client->Close();
+    SetNetLogSink(nullptr);
+    SetUnansweredMsgIds({});
+    plat::GetSettings().Erase("net.answerTimeoutMs");
+}
+
 } // namespace net_client_hostile
