@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +32,7 @@
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
 #include "system/QelGameMgr.h"
@@ -86,17 +86,6 @@ uint64_t g_lastFrameMs = 0;
 uint16_t g_port = 0;
 CTestPeer* g_peer = nullptr;
 int g_tag = 0;
-
-uint64_t ResidentBytes()
-{
-    unsigned long long size = 0, resident = 0;
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0;
-    const int got = std::fscanf(f, "%llu %llu", &size, &resident);
-    std::fclose(f);
-    return got == 2 ? resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
-}
 
 void Fail(const std::string& what)
 {
