@@ -39,6 +39,13 @@ std::string UiNoticeText()
     return notice ? notice->GetText() : "";
 }
 
+bool UiVisible(const char* name)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    Ctl2D::CCtlBase* c = ui ? ui->FindCtl(name) : nullptr;
+    return c && c->IsVisible();
+}
+
 void UiEscape()
 {
     CQelUIMgr* ui = CQelUIMgr::Get();

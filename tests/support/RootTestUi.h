@@ -16,6 +16,8 @@ bool UiClick(const char* name);
 // "" for a missing control or one that is no label.
 std::string UiLabel(const char* name);
 std::string UiNoticeText();
+// The control of that name anywhere on the screen exists and is visible.
+bool UiVisible(const char* name);
 // The Escape key's release, as the input manager reports it to the UI manager.
 void UiEscape();
 

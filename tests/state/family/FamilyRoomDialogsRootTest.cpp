@@ -38,13 +38,6 @@ void Fail(const std::string& what)
     testsupport::RootRoomFail(what);
 }
 
-bool IsVisible(const char* name)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    Ctl2D::CCtlBase* c = ui ? ui->FindCtl(name) : nullptr;
-    return c && c->IsVisible();
-}
-
 // The real room, watched: on its second frame the desk is clicked; once the members are in,
 // the sign-in button is clicked; once the seal has come and gone, Escape is pressed.
 class CWatchedRoom : public CStateFamilyRoom {
@@ -71,7 +64,7 @@ public:
             if (dlg->GetAllMembers().size() != 2 || !ui)
                 return;
             m_signed = true;
-            g_seen.signButtonAtList = IsVisible("BnSignIn");
+            g_seen.signButtonAtList = testsupport::UiVisible("BnSignIn");
             g_seen.unsigned_ = int(dlg->GetUnsignedMembers().size());
             if (Ctl2D::CCtlBase* button = ui->FindRegisteredCtl("BnSignIn"))
                 button->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(button)), 0);
@@ -82,7 +75,7 @@ public:
         if (!g_seen.sealCame || dlg->IsSealPending())
             return;
         g_seen.sealLeft = true;
-        g_seen.printShown = IsVisible("LabelMarkingOfSeal");
+        g_seen.printShown = testsupport::UiVisible("LabelMarkingOfSeal");
         m_pressed = true;
         GoBack(); // the room's answer to Escape
 

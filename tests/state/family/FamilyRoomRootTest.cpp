@@ -43,13 +43,6 @@ bool SameFrame(const Ctl2D::SListCell& cell, const char* picture)
     return !frames.empty() && cell.picture == frames[0].handle && cell.picture != 0;
 }
 
-bool IsVisible(const char* name)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    Ctl2D::CCtlBase* c = ui ? ui->FindCtl(name) : nullptr;
-    return c && c->IsVisible();
-}
-
 // The real room, watched: once the looks and the players are in, what they show is noted and
 // Escape pressed.
 class CWatchedRoom : public CStateFamilyRoom {
@@ -65,7 +58,7 @@ public:
         if (GetShownVariant(familyroom::KIND_CLOCK) != 2 || list->GetRowCount() < 2)
             return;
         m_pressed = true;
-        g_seen.clockSwitched = IsVisible("clockshow2") && !IsVisible("clockshow0") && !IsVisible("clockshow1");
+        g_seen.clockSwitched = testsupport::UiVisible("clockshow2") && !testsupport::UiVisible("clockshow0") && !testsupport::UiVisible("clockshow1");
         g_seen.rows = list->GetRowCount();
         g_seen.ownDuty = SameFrame(list->GetRow(0)->cells[1], "FamilyRoom\\duty255.an");
         g_seen.visitor = SameFrame(list->GetRow(1)->cells[1], "FamilyRoom\\otherfamily.an");
