@@ -77,19 +77,30 @@ std::vector<std::vector<uint8_t>> ReceivedBodies(const CTestPeer& peer, uint16_t
     return bodies;
 }
 
+bool CRootRoomDriver::Connected()
+{
+    SRootRoomRun& run = RootRoomRun();
+    INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+    if (!net) {
+        RootRoomFail("no network");
+        return false;
+    }
+    if (run.stage == 0) {
+        if (!net->Connect("127.0.0.1", run.peer->GetPort()))
+            RootRoomFail("connect did not start");
+        else
+            run.stage = 1;
+        return false;
+    }
+    return run.stage == 1 && net->IsConnected();
+}
+
 void CRootRoomDriver::MainStep()
 {
     if (!RootRoomGuard())
         return;
     SRootRoomRun& run = RootRoomRun();
-    INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-    if (!net)
-        return RootRoomFail("no network");
-    if (run.stage == 0) {
-        if (!net->Connect("127.0.0.1", run.peer->GetPort()))
-            return RootRoomFail("connect did not start");
-        run.stage = 1;
-    } else if (run.stage == 1 && net->IsConnected()) {
+    if (Connected()) {
         if (run.enterRoom && !run.entryAsked) {
             CMsg enter(3002);
             enter.Write(run.enterRoom);

@@ -52,6 +52,11 @@ public:
     void Render() override {}
     void RenderOverlay() override {}
     void MainStep() override;
+
+protected:
+    // The log-in's first part: at stage 0 it connects to the run's peer (stage 1); true at
+    // stage 1 once connected.
+    static bool Connected();
 };
 
 } // namespace testsupport

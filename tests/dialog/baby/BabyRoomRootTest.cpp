@@ -13,11 +13,10 @@
 #include "avatar/AvatarModel.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "net/Msg.h"
-#include "state/StateFactory.h"
 #include "state/room/StateRoom.h"
 #include "support/RootRoomRun.h"
+#include "support/RootRoomTest.h"
 #include "support/RootTestUi.h"
-#include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 
@@ -52,22 +51,17 @@ private:
     int m_frames = 0;
 };
 
-void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
-
 constexpr const char* kBabyRules =
     "on 11500 send 11501 i32:0 u8:1 i32:9 i32:1100000 u8:2 u8:0 u8:0 str:\"dou\" u8:0 u8:3 u16:33 u8:80 u8:50\n"
     "on 11512 send 11513 i32:0\n";
 
-class BabyRoomRoot : public testsupport::CStarterRootTest {
+class BabyRoomRoot : public testsupport::CRootRoomTest<CWatchedRoom> {
 protected:
-    BabyRoomRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CRootRoomTest::SetUp();
         g_name.clear();
         g_model = g_body = false;
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };
 
@@ -76,10 +70,7 @@ TEST_F(BabyRoomRoot, TheMenusBabyHandlerOpensTheDialogWhichAsksAndShowsTheBaby)
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScript(kBabyRules, peer, error)) << error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    ASSERT_NO_FATAL_FAILURE(RunOnDemoRules(peer, 4, 90000));
     EXPECT_EQ(g_name, "dou");
     // The starter set's stand-in baby of kind 1100000 (Datas\Baby\BabyAvatar.bin).
     EXPECT_TRUE(g_model);
