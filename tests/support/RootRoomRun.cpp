@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -14,6 +15,11 @@
 #include "system/StateMgrAccess.h"
 
 namespace testsupport {
+
+namespace root_room_run {
+constexpr uint16_t kMsgOwnRecord = 2000;
+} // namespace root_room_run
+using root_room_run::kMsgOwnRecord;
 
 SRootRoomRun& RootRoomRun()
 {
@@ -55,11 +61,12 @@ void RootRoomDone(int stage)
     CloseClientWindow();
 }
 
-bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom)
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom, bool ownRecord)
 {
     peer.TrustInSettings();
     StartRootRoomRun(&peer, ms);
     RootRoomRun().enterRoom = enterRoom;
+    RootRoomRun().ownRecord = ownRecord;
     peer.Start();
     const bool ended = QelWinMain("127.0.0.1 9000 0", hooks) == 0;
     peer.RequestStop();
@@ -101,6 +108,16 @@ void CRootRoomDriver::MainStep()
         return;
     SRootRoomRun& run = RootRoomRun();
     if (Connected()) {
+        if (run.ownRecord) {
+            if (!run.ownAsked) {
+                CMsg own(kMsgOwnRecord);
+                StateNetSend(own, 1);
+                run.ownAsked = true;
+            }
+            const CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+            if (!players || !players->GetOwnInfo())
+                return;
+        }
         if (run.enterRoom && !run.entryAsked) {
             CMsg enter(3002);
             enter.Write(run.enterRoom);

@@ -31,12 +31,12 @@ protected:
     }
     // Runs the client for `ms` at most against the peer, the demo server's rules after those it
     // already has (entering room `enterRoom` as the lobby does, when not 0); the run is to end
-    // at `lastStage` without a failure.
-    void RunOnDemoRules(CTestPeer& peer, int lastStage, uint64_t ms, uint8_t enterRoom = 0)
+    // at `lastStage` without a failure; `ownRecord` asks for the own record first, as the log-in does.
+    void RunOnDemoRules(CTestPeer& peer, int lastStage, uint64_t ms, uint8_t enterRoom = 0, bool ownRecord = false)
     {
         std::string error;
         ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-        EXPECT_TRUE(RunRootRoom(peer, ms, m_hooks, enterRoom));
+        EXPECT_TRUE(RunRootRoom(peer, ms, m_hooks, enterRoom, ownRecord));
         EXPECT_EQ(RootRoomRun().failures, std::vector<std::string>{});
         EXPECT_EQ(RootRoomRun().stage, lastStage);
     }

@@ -26,6 +26,17 @@ bool UiClick(const char* name)
     return true;
 }
 
+bool UiUsable(const char* name)
+{
+    const Ctl2D::CCtlBase* c = UiCtl(name);
+    if (!c)
+        return false;
+    for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
+        if (!p->IsVisible() || p->IsDisabled())
+            return false;
+    return true;
+}
+
 std::string UiLabel(const char* name)
 {
     auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(UiCtl(name));

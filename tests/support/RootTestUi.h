@@ -13,6 +13,9 @@ namespace testsupport {
 Ctl2D::CCtlBase* UiCtl(const char* name);
 // False when no control has the name.
 bool UiClick(const char* name);
+// Shown and taking input: the control and every ancestor visible and enabled (false when no
+// control has the name).
+bool UiUsable(const char* name);
 // "" for a missing control or one that is no label.
 std::string UiLabel(const char* name);
 std::string UiNoticeText();

@@ -35,18 +35,6 @@ struct SSeen {
 };
 SSeen g_seen;
 
-// Shown and taking input: the control and every ancestor visible and enabled.
-bool Usable(const char* name)
-{
-    const Ctl2D::CCtlBase* c = testsupport::UiCtl(name);
-    if (!c)
-        return false;
-    for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
-        if (!p->IsVisible() || p->IsDisabled())
-            return false;
-    return true;
-}
-
 bool Checked(const char* name)
 {
     return lobbydlg::IsChecked(testsupport::UiCtl(name));
@@ -69,7 +57,7 @@ public:
         // A control's click once it takes input, some frames after the last one (the opening
         // effects of a dialog end before it takes clicks).
         auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !Usable(name))
+            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
                 return;
             if (!testsupport::PushClickOn(name))
                 return testsupport::RootRoomFail(std::string("no control ") + name);
@@ -109,7 +97,7 @@ public:
                 click("wishpoolok", 9);
             break;
         case 9: // the angel dialog, the dark angel's heart shown
-            if (dynamic_cast<CAngelDlg*>(GetDialog(RDLG_ANGEL)) && Usable("AngelHeart0"))
+            if (dynamic_cast<CAngelDlg*>(GetDialog(RDLG_ANGEL)) && testsupport::UiUsable("AngelHeart0"))
                 click("overcheck", 10);
             break;
         case 10:
