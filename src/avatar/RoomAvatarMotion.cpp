@@ -15,6 +15,16 @@ bool ModelMotionEnded(CAvatarModel* model) {
 
 bool CRoomAvatar::MotionEnded() { return ModelMotionEnded(m_pModel); }
 
+namespace {
+// Every action plays its own clip once. An action that started none (a kind without a clip, a
+// clip the data lacks, a companion's command) leaves the dancer's looping motion running, which
+// never ends: such an action ends with that loop's pass, so the dancer is not held for good.
+bool ActionLeftALoop(CAvatarModel* model) {
+    const CAnimController* controller = model ? model->GetAnimController() : nullptr;
+    return controller && controller->loop != 0 && controller->IsPlaying() && controller->IsAtEnd();
+}
+} // namespace
+
 void CRoomAvatar::StopMotions() {
     for (CAvatarModel* model : {m_pModel, m_pPetModel})
         if (CAnimController* controller = model ? model->GetAnimController() : nullptr)
@@ -32,7 +42,7 @@ void CRoomAvatar::UpdatePetMotion() {
         if (MotionEnded())
             m_bModelHold = 0;
     } else if (m_bActionRunning) {
-        if (MotionEnded()) {
+        if (MotionEnded() || ActionLeftALoop(m_pModel)) {
             m_bActionRunning = 0;
             if (m_bItemLock) {
                 m_bItemLock = 0;

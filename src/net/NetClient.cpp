@@ -21,6 +21,9 @@ constexpr int64_t kDefaultQueueLimit = 64ll * 1024 * 1024;
 constexpr int64_t kDefaultQueueCount = 1024;
 constexpr int64_t kDefaultRetryMs = 1000;
 constexpr int64_t kDefaultFrameTimeoutMs = 30000;
+// Three keep-alive periods: a server that answers a request with nothing at all for this long is
+// taken as gone.
+constexpr int64_t kDefaultAnswerTimeoutMs = 180000;
 // Refused messages logged on one connection; a server that sends nothing else would otherwise
 // grow the run's log without end.
 constexpr int kRefusedLogLimit = 100;
@@ -55,6 +58,8 @@ bool CNetClient::Connect(const char* host, int port) {
     options.queueCount = static_cast<uint32_t>(std::clamp<int64_t>(settings.GetInt("net.queueCount", kDefaultQueueCount), 1, 1 << 20));
     options.frameTimeoutMs = static_cast<uint32_t>(
         std::clamp<int64_t>(settings.GetInt("net.frameTimeoutMs", kDefaultFrameTimeoutMs), 10, 600000));
+    options.answerTimeoutMs = static_cast<uint32_t>(
+        std::clamp<int64_t>(settings.GetInt("net.answerTimeoutMs", kDefaultAnswerTimeoutMs), 100, 3600000));
     m_deliverLimit = options.queueCount;
     m_refusedLogged = 0;
     m_closeReason = ENetClose::None;

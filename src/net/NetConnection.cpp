@@ -33,7 +33,7 @@ uint64_t QueueCost(const CMsg& m) { return sizeof(CMsg) + m.GetBodySize(); }
 struct CNetConnection::Impl {
     explicit Impl(SNetConnectionOptions o)
         : options(std::move(o)), work(asio::make_work_guard(io)), tls(asio::ssl::context::tls_client), resolver(io),
-          retryTimer(io), frameTimer(io), reader(options.frameLimit) {}
+          retryTimer(io), frameTimer(io), answerTimer(io), reader(options.frameLimit) {}
 
     SNetConnectionOptions options;
     asio::io_context io;
@@ -46,6 +46,10 @@ struct CNetConnection::Impl {
     // Runs while a frame has begun and not ended: a server that stops in the middle of one is
     // broken, not slow.
     asio::steady_timer frameTimer;
+    // Runs from a request until the next byte from the server: a server that stops answering
+    // altogether is gone, however healthy its socket looks.
+    asio::steady_timer answerTimer;
+    bool awaitingAnswer = false; // network thread only
     std::unique_ptr<TlsStream> stream;
     std::thread thread;
 
@@ -77,6 +81,7 @@ struct CNetConnection::Impl {
     void StartHandshake();
     void Read();
     void WatchCutFrame();
+    void AwaitAnswer(uint16_t id);
     bool OverQueueLimits() const { return received.size() >= options.queueCount || receivedBytes >= options.queueLimit; }
     void ResumeReading();
     void Write();
@@ -210,6 +215,29 @@ void CNetConnection::Impl::Fail(ENetClose why, const std::string& text) {
         stream->lowest_layer().close(ignored);
     retryTimer.cancel();
     frameTimer.cancel();
+    answerTimer.cancel();
+}
+
+void CNetConnection::Impl::AwaitAnswer(uint16_t id) {
+    if (awaitingAnswer || state != kConnected)
+        return;
+    awaitingAnswer = true;
+    answerTimer.expires_after(std::chrono::milliseconds(options.answerTimeoutMs));
+    answerTimer.async_wait([this, id](const asio::error_code& ec) {
+        if (ec || state != kConnected || !awaitingAnswer)
+            return;
+        awaitingAnswer = false;
+        bool paused = false;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            paused = readPaused;
+        }
+        // While we do not read, the server's silence is ours: the wait starts again.
+        if (paused)
+            return AwaitAnswer(id);
+        Fail(ENetClose::NoAnswer, "the server sent nothing for " + std::to_string(options.answerTimeoutMs) +
+             " ms after message " + std::to_string(id));
+    });
 }
 
 void CNetConnection::Impl::WatchCutFrame() {
@@ -236,6 +264,10 @@ void CNetConnection::Impl::Read() {
             else if (ec != asio::error::operation_aborted)
                 Fail(ENetClose::NetworkError, "connection lost: " + ec.message());
             return;
+        }
+        if (n > 0 && awaitingAnswer) {
+            awaitingAnswer = false;
+            answerTimer.cancel();
         }
         const CFrameReader::EResult result = reader.Feed(readBuffer.data(), n, parsed);
         bool pause = false;
@@ -354,6 +386,10 @@ bool CNetConnection::QueueFrame(const CMsg& msg) {
     if (impl->state != kConnected)
         return false;
     AppendFrame(msg, impl->pending);
+    if (!IsUnansweredMsgId(msg.GetID())) {
+        const uint16_t id = msg.GetID();
+        asio::post(impl->io, [impl, id] { impl->AwaitAnswer(id); });
+    }
     if (!impl->writeScheduled) {
         impl->writeScheduled = true;
         asio::post(impl->io, [impl] { impl->Write(); });

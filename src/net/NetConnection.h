@@ -19,6 +19,7 @@ struct SNetConnectionOptions {
     uint64_t queueLimit = 0;       // memory of the messages waiting for the main thread before reading pauses
     uint32_t queueCount = 1024;    // messages waiting for the main thread before reading pauses
     uint32_t frameTimeoutMs = 30000; // a frame begun and not finished within this time closes the connection
+    uint32_t answerTimeoutMs = 180000; // after a request, this long without a byte from the server closes it
 };
 
 

@@ -11,6 +11,7 @@ namespace {
 
 std::mutex g_encLock;
 std::vector<uint16_t> g_encIds;
+std::vector<uint16_t> g_unansweredIds; // under g_encLock too
 INormalTimer* g_normalTimer = nullptr;
 
 void LogNet(int type, const char* function, const std::string& text) {
@@ -53,6 +54,7 @@ const char* NetCloseName(ENetClose reason) {
     case ENetClose::NetworkError: return "network error";
     case ENetClose::FrameTooLarge: return "frame over the size limit";
     case ENetClose::BadFrame: return "malformed frame";
+    case ENetClose::NoAnswer: return "no answer";
     }
     return "unknown";
 }
@@ -113,6 +115,16 @@ std::vector<uint16_t> GetEncMsgIds() {
 bool IsEncMsgId(uint16_t id) {
     std::lock_guard<std::mutex> lock(g_encLock);
     return std::find(g_encIds.begin(), g_encIds.end(), id) != g_encIds.end();
+}
+
+void SetUnansweredMsgIds(std::vector<uint16_t> ids) {
+    std::lock_guard<std::mutex> lock(g_encLock);
+    g_unansweredIds = std::move(ids);
+}
+
+bool IsUnansweredMsgId(uint16_t id) {
+    std::lock_guard<std::mutex> lock(g_encLock);
+    return std::find(g_unansweredIds.begin(), g_unansweredIds.end(), id) != g_unansweredIds.end();
 }
 
 bool MaySendMsg(uint16_t id, bool secured) { return secured || !IsEncMsgId(id); }

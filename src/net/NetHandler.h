@@ -74,6 +74,7 @@ enum class ENetClose {
     NetworkError,      // the connection broke
     FrameTooLarge,     // the server announced a frame over the size limit
     BadFrame,          // a frame too short to hold a message id
+    NoAnswer,          // after a request the server sent nothing at all for "net.answerTimeoutMs"
 };
 const char* NetCloseName(ENetClose reason);
 
@@ -158,6 +159,11 @@ void SetEncMsgId(const int* ids, int count);
 void SetEncMsgId(const unsigned int* ids, int count);
 std::vector<uint16_t> GetEncMsgIds();
 bool IsEncMsgId(uint16_t id);
+// The ids the server answers nothing to (a keep-alive, the answer to the server's own probe):
+// sending one starts no wait for an answer. Every other message sent does: when the server then
+// sends nothing at all for "net.answerTimeoutMs", the connection ends as `NoAnswer`.
+void SetUnansweredMsgIds(std::vector<uint16_t> ids);
+bool IsUnansweredMsgId(uint16_t id);
 // Whether a message with this id may go out on a connection of this kind.
 bool MaySendMsg(uint16_t id, bool secured);
 

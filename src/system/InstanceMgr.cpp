@@ -17,7 +17,13 @@ CInstanceMgr::CInstanceMgr(INormalTimer* timer, ILocalTime* localTime, INetHandl
 {
     g_instanceMgr = this;
     SetNormalTime(m_normalTimer);
+    RegisterMsgIds();
+}
+
+void CInstanceMgr::RegisterMsgIds()
+{
     SetEncMsgId(kEncMsgIds, kEncMsgIdCount);
+    SetUnansweredMsgIds({kKeepAliveId, kProbeAnswerId});
 }
 
 CInstanceMgr::~CInstanceMgr()

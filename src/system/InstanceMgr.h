@@ -13,6 +13,11 @@ public:
     // Ids whose bodies the network library never lets out unprotected, in their stored order.
     static constexpr int kEncMsgIdCount = 12;
     static const uint16_t kEncMsgIds[kEncMsgIdCount];
+    // The keep-alive and the probe answer: the server answers neither.
+    static constexpr uint16_t kKeepAliveId = 2100;
+    static constexpr uint16_t kProbeAnswerId = 10001;
+    // Gives the network library the protected ids and the ids that await no answer.
+    static void RegisterMsgIds();
 
     // Creates the game timer, the local clock and the network client (in this order), hands the
     // timer to the network library before the client exists and gives it the id list.

@@ -15,6 +15,6 @@ CInstanceMgr::CInstanceMgr()
     m_localTime = CreateLocalTime();
     SetNormalTime(m_normalTimer);
     m_netHandler = CreateQN();
-    SetEncMsgId(kEncMsgIds, kEncMsgIdCount);
+    RegisterMsgIds();
 }
 

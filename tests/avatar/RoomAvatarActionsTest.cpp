@@ -77,6 +77,32 @@ TEST_F(RoomAvatarTest, EmoteKind16IsAnEffectWithoutAClip) {
     EXPECT_EQ(Playing(b), lib->GetMotion(36, 4, 0));
 }
 
+// An emote whose clip the data lacks (the fixture has positions 0..31) leaves the walking loop
+// running; the action ends with that loop's pass instead of holding the dancer for good.
+TEST_F(RoomAvatarTest, AnActionWithoutAClipEndsWithTheRunningLoopsPass) {
+    CRoomAvatar* a = Actor();
+    a->StartWalk(0);
+    const CMotion* walk = Playing(a);
+    a->m_bWalking = 0;
+    a->StartEmote(40, 0);
+    ASSERT_EQ(a->m_bActionRunning, 1);
+    EXPECT_EQ(Playing(a), walk) << "no clip: the running motion goes on";
+    CAnimController* controller = a->GetModel()->GetSkeleton()->GetAnimController();
+    controller->Advance(0);
+    controller->Advance(5);
+    a->UpdatePetMotion();
+    EXPECT_EQ(a->m_bActionRunning, 1) << "within the loop's pass";
+    int steps = 0;
+    for (; steps < 5000 && a->m_bActionRunning; ++steps) {
+        controller->Advance(5);
+        a->UpdatePetMotion();
+    }
+    EXPECT_EQ(a->m_bActionRunning, 0) << "the pass ended";
+    EXPECT_EQ(Playing(a), walk);
+    a->StartEmote(4, 0);
+    EXPECT_EQ(Playing(a), lib->GetMotion(36, 4, 0)) << "the dancer takes the next emote";
+}
+
 TEST_F(RoomAvatarTest, ChatWordsPlayTheirClipAndVoice) {
     EXPECT_EQ(EmoteWordCount(true), 53);
     EXPECT_EQ(EmoteWordCount(false), 56);

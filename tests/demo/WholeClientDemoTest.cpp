@@ -48,6 +48,7 @@
 #include "avatar/RoomAvatar.h"
 #include "system/QelGameMgr.h"
 #include "system/WindowWnd.h"
+#include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/StarterSong.h"
@@ -78,16 +79,7 @@ Ctl2D::CCtlBase* Ctl(const char* name)
 // Shown, and taking input: every ancestor visible and nothing above it disabled. A control
 // made under a layer that is already disabled (a dialog opened while a notice stands) does not
 // carry its layer's flag itself, so each ancestor is asked, up to the layer's root.
-bool Usable(const char* name)
-{
-    Ctl2D::CCtlBase* c = Ctl(name);
-    if (!c)
-        return false;
-    for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
-        if (!p->IsVisible() || p->IsDisabled())
-            return false;
-    return true;
-}
+bool Usable(const char* name) { return testsupport::UiUsable(name); }
 
 // The community hall in its overview, its flight ended and its scene taking clicks.
 bool HallOverview();

@@ -450,4 +450,94 @@ TEST_F(NetClient, EachShortMessageAndEachConnectionEndIsLoggedOnce) {
     SetNetLogSink(nullptr);
 }
 
+// A server that takes a request and then sends nothing at all ends the connection once the answer
+// time has passed, logged once with the request's id. A message the server answers nothing to (the
+// keep-alive) starts no wait, and any byte from the server ends a wait.
+TEST_F(NetClient, AServerThatStopsAnsweringEndsTheConnection) {
+    g_logged.clear();
+    SetNetLogSink(&RecordNetLog);
+    SetUnansweredMsgIds({2100});
+    plat::GetSettings().SetInt("net.answerTimeoutMs", 300);
+    CTestPeer peer;
+    peer.ExpectId(2100).Wait(1500).Send(CMsg(7));
+    peer.ExpectId(2002).Send(CMsg(2003));
+    peer.ExpectId(2004).ExpectClosed(20000);
+    ConnectTo(peer);
+    ASSERT_TRUE(client->Send(CMsg(2100), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !received.msgs.empty() || !client->IsConnected(); }, 20000));
+    ASSERT_TRUE(client->IsConnected()) << "the keep-alive awaits nothing: " << client->GetLastErrorText();
+    ASSERT_TRUE(client->Send(CMsg(2002), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return received.msgs.size() == 2 || !client->IsConnected(); }, 20000));
+    ASSERT_TRUE(client->IsConnected()) << client->GetLastErrorText();
+    EXPECT_EQ(received.msgs.back().GetID(), 2003);
+    ASSERT_TRUE(client->Send(CMsg(2004), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 20000));
+    Finish(peer);
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::NoAnswer) << client->GetLastErrorText();
+    EXPECT_EQ(ErrorsWith("no answer: the server sent nothing for 300 ms after message 2004"), 1u);
+    EXPECT_EQ(ErrorsWith("no answer"), 1u);
+    client->Close();
+    SetNetLogSink(nullptr);
+    SetUnansweredMsgIds({});
+    plat::GetSettings().Erase("net.answerTimeoutMs");
+}
+
+// A hostile server's flood at full size through the real network side over TLS: 5,000,000 empty
+// frames, then 100,000 chat lines (sender and text), then one last message. With the default
+// queue, no call delivers more than 1,024 messages, what waits for the main thread stays within
+// one queue and one read, and the process grows by less than the bound below (the sanitizer keeps
+// up to 256 MiB of freed memory in quarantine; before the queue was bounded such a flood grew the
+// client by gigabytes). Every message arrives, in order.
+TEST_F(NetClient, AFullSizedFloodOfFramesAndChatLinesStaysBounded) {
+    constexpr long long kTinyFrames = 5000000;
+    constexpr long long kChatLines = 100000;
+    constexpr uint64_t kQueueCount = 1024;            // the default
+    constexpr uint64_t kOneRead = 65536 / 6;          // empty frames of one 64 KiB read
+    constexpr uint64_t kMemoryGrowthBound = 640ull << 20;
+    plat::GetSettings().Erase("net.queueCount");
+    plat::GetSettings().Erase("net.queueLimit");
+    CMsg tiny(65000), chat(2013), last(8);
+    chat << std::string("flood") << std::string("line after line");
+    CTestPeer peer;
+    peer.ExpectId(1).Flood(tiny, kTinyFrames, 120000).Flood(chat, kChatLines, 120000).Send(last);
+    ConnectTo(peer);
+    const uint64_t rssAtStart = ResidentBytes();
+    uint64_t rssPeak = rssAtStart;
+    ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
+    long long tinySeen = 0, chatSeen = 0;
+    int largestCall = 0;
+    bool lastSeen = false, inOrder = true;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10); // a safety net only
+    for (uint64_t calls = 0; !lastSeen; ++calls) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << tinySeen << " " << chatSeen << " " << client->GetLastErrorText();
+        ASSERT_TRUE(client->IsConnected()) << client->GetLastErrorText();
+        largestCall = std::max(largestCall, client->ProcessMessages());
+        for (const CMsg& m : received.msgs) {
+            if (m.GetID() == 65000)
+                inOrder = inOrder && chatSeen == 0 && ++tinySeen > 0;
+            else if (m.GetID() == 2013)
+                inOrder = inOrder && tinySeen == kTinyFrames && ++chatSeen > 0 && m.GetBodySize() == chat.GetBodySize();
+            else
+                lastSeen = m.GetID() == 8;
+        }
+        received.msgs.clear();
+        if (calls % 64 == 0)
+            rssPeak = std::max(rssPeak, ResidentBytes());
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    rssPeak = std::max(rssPeak, ResidentBytes());
+    Finish(peer);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(tinySeen, kTinyFrames);
+    EXPECT_EQ(chatSeen, kChatLines);
+    EXPECT_LE(uint64_t(largestCall), kQueueCount);
+    const SNetQueueStats stats = client->GetQueueStats();
+    EXPECT_LE(stats.peakMessages, kQueueCount + kOneRead);
+    EXPECT_LE(stats.peakBytes, (kQueueCount + kOneRead) * (sizeof(CMsg) + chat.GetBodySize()));
+    EXPECT_LE(rssPeak - rssAtStart, kMemoryGrowthBound);
+    std::printf("full flood: resident %llu MiB at the start, at most %llu MiB; queue peak %llu messages, %llu bytes\n",
+                static_cast<unsigned long long>(rssAtStart >> 20), static_cast<unsigned long long>(rssPeak >> 20),
+                static_cast<unsigned long long>(stats.peakMessages), static_cast<unsigned long long>(stats.peakBytes));
+}
+
 } // namespace net_client_hostile

@@ -4,8 +4,9 @@
 //   thread stay within the network side's bounds, no frame delivers more than one queue's worth,
 //   the chat list keeps only what it shows, the client's resident memory stays under a stated
 //   bound, and the keep-alive probe sent after the flood is answered;
-// - a connection reset in the middle of a frame: the lost-connection box, and closing it leads
-//   back to the log-in screen.
+// - a connection reset in the middle of a frame, and a server that stops answering after the
+//   lobby's first requests: the lost-connection box, and closing it leads back to the log-in
+//   screen.
 // Cost in the sanitised build: the flood test takes about a minute on a quiet machine (most of it
 // the chat list laying out each line) and under four on a fully loaded one; the reset test a few
 // seconds. A frame that delivers anything delivers about a queue's worth; most frames of the test
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +32,7 @@
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
+#include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
 #include "system/QelGameMgr.h"
@@ -56,7 +57,7 @@ constexpr uint64_t kOneRead = 65536 / 6;
 // flood grew the client by gigabytes).
 constexpr uint64_t kMemoryGrowthBound = 640ull << 20;
 
-enum class EPlan { Flood, ResetMidFrame };
+enum class EPlan { Flood, ResetMidFrame, Silent };
 
 struct SSeen {
     std::string failure;
@@ -71,6 +72,7 @@ struct SSeen {
     size_t keptLines = 0;
     std::string lastRowText;
     std::string noticeText;
+    ENetClose closeReason = ENetClose::None;
     bool backAtLogin = false;
     bool loginButton = false;
 };
@@ -84,17 +86,6 @@ uint64_t g_lastFrameMs = 0;
 uint16_t g_port = 0;
 CTestPeer* g_peer = nullptr;
 int g_tag = 0;
-
-uint64_t ResidentBytes()
-{
-    unsigned long long size = 0, resident = 0;
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0;
-    const int got = std::fscanf(f, "%llu %llu", &size, &resident);
-    std::fclose(f);
-    return got == 2 ? resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
-}
 
 void Fail(const std::string& what)
 {
@@ -185,6 +176,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (testsupport::UiNoticeText() != "与服务器连接中断!")
             return;
         g_seen.noticeText = testsupport::UiNoticeText();
+        g_seen.closeReason = Net() ? Net()->GetCloseReason() : ENetClose::None;
         if (!testsupport::UiClick("Dialog-OK"))
             return Fail("the box has no OK button");
         ++g_stage;
@@ -219,6 +211,7 @@ protected:
     {
         CQelGameMgr::SetObserver(nullptr);
         plat::GetSettings().Erase("net.caFile");
+        plat::GetSettings().Erase("net.answerTimeoutMs");
         g_peer = nullptr;
         CStarterRootTest::TearDown();
     }
@@ -301,6 +294,28 @@ TEST_F(HostileServerRoot, AResetInTheMiddleOfAFrameShowsTheLostConnectionBoxAndL
     EXPECT_TRUE(g_seen.done);
     EXPECT_TRUE(peer.Passed()) << peer.GetFailure();
     EXPECT_EQ(g_seen.noticeText, "与服务器连接中断!");
+    EXPECT_TRUE(g_seen.backAtLogin);
+    EXPECT_TRUE(g_seen.loginButton);
+}
+
+// A server that takes the lobby's requests and then says nothing more: once the answer time has
+// passed the connection ends as unanswered, and the player gets the lost-connection box and the
+// way back to the log-in.
+TEST_F(HostileServerRoot, AServerThatStopsAnsweringShowsTheLostConnectionBoxAndLeadsBackToTheLogIn)
+{
+    g_plan = EPlan::Silent;
+    plat::GetSettings().SetInt("net.answerTimeoutMs", 3000);
+    CTestPeer peer;
+    // After the room list's request the peer answers nothing (every message goes unmatched).
+    const std::string script = "timeout 60000\n"
+                               "accept\n"
+                               "until 2002\n"
+                               "ignore 2100\n";
+    RunClient(peer, script);
+    EXPECT_EQ(g_seen.failure, "");
+    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_seen.noticeText, "与服务器连接中断!");
+    EXPECT_EQ(g_seen.closeReason, ENetClose::NoAnswer);
     EXPECT_TRUE(g_seen.backAtLogin);
     EXPECT_TRUE(g_seen.loginButton);
 }

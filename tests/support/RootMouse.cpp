@@ -19,12 +19,12 @@ uint32_t ClientWindowId()
     return wnd && wnd->GetTopWindow() ? wnd->GetTopWindow()->GetId() : 0;
 }
 
-void PushButtonEvent(uint32_t type, int x, int y)
+void PushButtonEvent(uint32_t type, int x, int y, uint8_t button)
 {
     SDL_Event e{};
     e.type = type;
     e.button.windowID = ClientWindowId();
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = x;
@@ -32,19 +32,8 @@ void PushButtonEvent(uint32_t type, int x, int y)
     SDL_PushEvent(&e);
 }
 
-} // namespace root_mouse
-using namespace root_mouse;
-
-void PushWindowFocus()
-{
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = ClientWindowId();
-    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_PushEvent(&e);
-}
-
-bool PushClickOn(const char* name)
+// The move to the control's middle, then the button down and up there.
+bool PushButtonClickOn(const char* name, uint8_t button)
 {
     static int lastX = 0, lastY = 0;
     Ctl2D::CCtlBase* c = UiCtl(name);
@@ -64,9 +53,24 @@ bool PushClickOn(const char* name)
     SDL_PushEvent(&move);
     lastX = x;
     lastY = y;
-    PushButtonEvent(SDL_MOUSEBUTTONDOWN, x, y);
-    PushButtonEvent(SDL_MOUSEBUTTONUP, x, y);
+    PushButtonEvent(SDL_MOUSEBUTTONDOWN, x, y, button);
+    PushButtonEvent(SDL_MOUSEBUTTONUP, x, y, button);
     return true;
 }
+
+} // namespace root_mouse
+
+void PushWindowFocus()
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = root_mouse::ClientWindowId();
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+}
+
+bool PushClickOn(const char* name) { return root_mouse::PushButtonClickOn(name, SDL_BUTTON_LEFT); }
+
+bool PushRightClickOn(const char* name) { return root_mouse::PushButtonClickOn(name, SDL_BUTTON_RIGHT); }
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -14,6 +15,11 @@
 #include "system/StateMgrAccess.h"
 
 namespace testsupport {
+
+namespace root_room_run {
+constexpr uint16_t kMsgOwnRecord = 2000;
+} // namespace root_room_run
+using root_room_run::kMsgOwnRecord;
 
 SRootRoomRun& RootRoomRun()
 {
@@ -55,11 +61,12 @@ void RootRoomDone(int stage)
     CloseClientWindow();
 }
 
-bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom)
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom, bool ownRecord)
 {
     peer.TrustInSettings();
     StartRootRoomRun(&peer, ms);
     RootRoomRun().enterRoom = enterRoom;
+    RootRoomRun().ownRecord = ownRecord;
     peer.Start();
     const bool ended = QelWinMain("127.0.0.1 9000 0", hooks) == 0;
     peer.RequestStop();
@@ -77,19 +84,40 @@ std::vector<std::vector<uint8_t>> ReceivedBodies(const CTestPeer& peer, uint16_t
     return bodies;
 }
 
+bool CRootRoomDriver::Connected()
+{
+    SRootRoomRun& run = RootRoomRun();
+    INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+    if (!net) {
+        RootRoomFail("no network");
+        return false;
+    }
+    if (run.stage == 0) {
+        if (!net->Connect("127.0.0.1", run.peer->GetPort()))
+            RootRoomFail("connect did not start");
+        else
+            run.stage = 1;
+        return false;
+    }
+    return run.stage == 1 && net->IsConnected();
+}
+
 void CRootRoomDriver::MainStep()
 {
     if (!RootRoomGuard())
         return;
     SRootRoomRun& run = RootRoomRun();
-    INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-    if (!net)
-        return RootRoomFail("no network");
-    if (run.stage == 0) {
-        if (!net->Connect("127.0.0.1", run.peer->GetPort()))
-            return RootRoomFail("connect did not start");
-        run.stage = 1;
-    } else if (run.stage == 1 && net->IsConnected()) {
+    if (Connected()) {
+        if (run.ownRecord) {
+            if (!run.ownAsked) {
+                CMsg own(kMsgOwnRecord);
+                StateNetSend(own, 1);
+                run.ownAsked = true;
+            }
+            const CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+            if (!players || !players->GetOwnInfo())
+                return;
+        }
         if (run.enterRoom && !run.entryAsked) {
             CMsg enter(3002);
             enter.Write(run.enterRoom);

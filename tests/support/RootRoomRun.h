@@ -23,6 +23,10 @@ struct SRootRoomRun {
     // the room session holds the server's seats (0: none asked, the room state comes at once).
     uint8_t enterRoom = 0;
     bool entryAsked = false;
+    // The own record asked for (2000) and kept before the room, as the log-in does, so that
+    // the room knows which seat is the player's own.
+    bool ownRecord = false;
+    bool ownAsked = false;
 };
 // The run of the test under way (a fresh one at each StartRootRoomRun).
 SRootRoomRun& RootRoomRun();
@@ -38,13 +42,13 @@ void RootRoomDone(int stage);
 // Runs the whole client against the peer (its rules loaded) for one run of `ms` at most: the
 // client trusts the peer's certificate, and the peer is stopped once the client ends. True when
 // the client ended with status 0 and the peer stopped in time.
-bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom = 0);
+bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom = 0, bool ownRecord = false);
 
 // The bodies of the messages of one id the peer received, in order (once the peer has stopped).
 std::vector<std::vector<uint8_t>> ReceivedBodies(const CTestPeer& peer, uint16_t id);
 
-// Stands in for the log-in: connects, then enters the room (once the server has seated the
-// player, when the run asks for a room).
+// Stands in for the log-in: connects, keeps the own record when the run asks for it, then
+// enters the room (once the server has seated the player, when the run asks for a room).
 class CRootRoomDriver : public IState {
 public:
     void Initialize() override {}
@@ -52,6 +56,11 @@ public:
     void Render() override {}
     void RenderOverlay() override {}
     void MainStep() override;
+
+protected:
+    // The log-in's first part: at stage 0 it connects to the run's peer (stage 1); true at
+    // stage 1 once connected.
+    static bool Connected();
 };
 
 } // namespace testsupport

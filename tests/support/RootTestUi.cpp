@@ -6,6 +6,7 @@
 #include "2DControl/CtlInput.h"
 #include "2DControl/CtlLabel.h"
 #include "dialog/noticebox/NoticeDlg.h"
+#include "system/input/InputEvent.h"
 #include "ui/QelUIMgr.h"
 
 namespace testsupport {
@@ -25,6 +26,17 @@ bool UiClick(const char* name)
     return true;
 }
 
+bool UiUsable(const char* name)
+{
+    const Ctl2D::CCtlBase* c = UiCtl(name);
+    if (!c)
+        return false;
+    for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
+        if (!p->IsVisible() || p->IsDisabled())
+            return false;
+    return true;
+}
+
 std::string UiLabel(const char* name)
 {
     auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(UiCtl(name));
@@ -36,6 +48,25 @@ std::string UiNoticeText()
     CQelUIMgr* ui = CQelUIMgr::Get();
     auto* notice = ui ? dynamic_cast<CNoticeDlg*>(ui->GetNoticeDlg()) : nullptr;
     return notice ? notice->GetText() : "";
+}
+
+bool UiVisible(const char* name)
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    Ctl2D::CCtlBase* c = ui ? ui->FindCtl(name) : nullptr;
+    return c && c->IsVisible();
+}
+
+void UiEscape()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    if (!ui)
+        return;
+    SInputEvent escape;
+    escape.nType = INPUT_KEY_UP;
+    escape.nParam = CQelUIMgr::kKeyEscape;
+    escape.nData = SInputEvent::PackPos(10, 10);
+    ui->OnInput(escape);
 }
 
 } // namespace testsupport

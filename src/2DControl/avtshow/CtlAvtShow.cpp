@@ -139,11 +139,12 @@ void CCtlAvtShow::SetMotion(int32_t motion, bool loop) {
     m_bMotionFlag = loop ? 1 : 0;
 }
 
-void CCtlAvtShow::SetMotionForPlayer(int32_t motion, const CPlayerInfo* player, bool loop) {
+void CCtlAvtShow::SetMotionForPlayer(int32_t motion, const CPetInfo* pet, bool loop) {
     SetMotion(motion, loop);
-    if (player) {
-        m_playerValue1 = player->m_gender;
-        m_playerValue2 = player->m_bodyVariant;
+    // The shown pet's species and growth stage choose its clips beside the avatar.
+    if (pet) {
+        m_nPetKind = pet->m_kind;
+        m_nPetStage = pet->m_stage;
     }
 }
 

@@ -18,7 +18,6 @@
 
 class CPetInfo;
 class CBabyInfo;
-class CPlayerInfo;
 class IResource;
 class CSceneNode;
 class CModelNode;
@@ -67,7 +66,9 @@ public:
     // 0 to 21; larger values change nothing (255 stays "none").
     void SetStyleIndex(int32_t index);
     void SetMotion(int32_t motion, bool loop);
-    void SetMotionForPlayer(int32_t motion, const CPlayerInfo* player, bool loop);
+    // The avatar's motion; `pet`: the pet shown beside it, whose species and growth stage choose
+    // the pet's clips (null: the pet fields stay).
+    void SetMotionForPlayer(int32_t motion, const CPetInfo* pet, bool loop);
     // `item`: the record whose item id goes with the motion (null: none).
     void SetMotionForItem(int32_t motion, const int32_t* item, bool loop);
     // Baby clips: situation, baby item, clip flag, cross-fade.
@@ -193,10 +194,8 @@ public:
     CCtlLabel* m_pPicture = nullptr;       // owned
     float m_fZoomMin = 0.8f, m_fZoomMax = 1.2f;
 
-    // The motion that goes with a player or an item record, and the player's two values.
+    // The motion that goes with an item record, and the record's item id.
     int32_t m_motionId2 = -1;
-    int32_t m_playerValue1 = 0;
-    int32_t m_playerValue2 = 0;
     int32_t m_motionItem = -1;
 
 private:

@@ -51,12 +51,12 @@ void CStateCommunityHall::RebuildAvatarShow()
     if (CPetInfo* pet = own->m_pCurrentPet) {
         SetCurrentPackage("Datas\\petavatar.bin");
         show->SetAvatarWithPet(dancer, CreatePetAvatar(*pet, true, 0), male);
-        show->SetMotionForPlayer(3, own, true);
+        show->SetMotionForPlayer(3, pet, true);
     } else if (own->m_babyId == -1 || !own->m_pBaby) {
         show->ClearModels();
         show->SetAvatar(dancer, male);
         show->m_fZoom = 2.6f;
-        show->SetMotionForPlayer(3, own, true);
+        show->SetMotionForPlayer(3, nullptr, true);
     } else {
         SetCurrentPackage("Datas\\Baby\\BabyAvatar.bin");
         show->SetAvatarWithBaby(dancer, CreateBabyAvatar(*own->m_pBaby), male);

@@ -17,14 +17,11 @@
 #include "dialog/lobby/LobbyDlgSupport.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "net/Msg.h"
-#include "state/StateBase.h"
-#include "state/StateFactory.h"
 #include "state/room/StateRoom.h"
 #include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
+#include "support/RootRoomTest.h"
 #include "support/RootTestUi.h"
-#include "support/StarterRootTest.h"
-#include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "ui/QelUIMgr.h"
 
@@ -37,18 +34,6 @@ struct SSeen {
     int prizeKind = -1;
 };
 SSeen g_seen;
-
-// Shown and taking input: the control and every ancestor visible and enabled.
-bool Usable(const char* name)
-{
-    const Ctl2D::CCtlBase* c = testsupport::UiCtl(name);
-    if (!c)
-        return false;
-    for (const Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
-        if (!p->IsVisible() || p->IsDisabled())
-            return false;
-    return true;
-}
 
 bool Checked(const char* name)
 {
@@ -72,7 +57,7 @@ public:
         // A control's click once it takes input, some frames after the last one (the opening
         // effects of a dialog end before it takes clicks).
         auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !Usable(name))
+            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
                 return;
             if (!testsupport::PushClickOn(name))
                 return testsupport::RootRoomFail(std::string("no control ") + name);
@@ -112,7 +97,7 @@ public:
                 click("wishpoolok", 9);
             break;
         case 9: // the angel dialog, the dark angel's heart shown
-            if (dynamic_cast<CAngelDlg*>(GetDialog(RDLG_ANGEL)) && Usable("AngelHeart0"))
+            if (dynamic_cast<CAngelDlg*>(GetDialog(RDLG_ANGEL)) && testsupport::UiUsable("AngelHeart0"))
                 click("overcheck", 10);
             break;
         case 10:
@@ -142,28 +127,19 @@ private:
     int m_clicked = 0;
 };
 
-void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
-
-class WishPoolRoot : public testsupport::CStarterRootTest {
+class WishPoolRoot : public testsupport::CRootRoomTest<CWatchedRoom> {
 protected:
-    WishPoolRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CRootRoomTest::SetUp();
         g_seen = SSeen();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };
 
 TEST_F(WishPoolRoot, FromTheRoomToAQuickWishByMouse)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 120000, m_hooks, 1)); // room 1, as its host
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 13);
+    ASSERT_NO_FATAL_FAILURE(RunOnDemoRules(peer, 13, 120000, 1)); // room 1, as its host
     EXPECT_EQ(g_seen.lightPoints, "(420/600)") << "the light angel at level 3 with 420 devotion";
     EXPECT_EQ(g_seen.question, CAngelDlg::kDarkQuestion);
     EXPECT_EQ(g_seen.prize, "许愿成功啦！您获得了紫晶天使外套,快去邮箱领取吧，暗天使虔诚度增加1点，光天使虔诚度降低5点");

@@ -1,23 +1,26 @@
 // The baby dialog in the running client on the starter set, against the demo server's rules over
-// TLS with the baby answers of this test before them: in a room the handler of the player menu's
-// baby entry (the menu shows it on the own seat) opens the real baby dialog through the room's
-// maker, which asks for the babies and their items (11500, 11512, empty bodies); the answer
-// (11501) names the born baby on the my-baby page and draws the starter set's stand-in baby.
+// TLS with the baby answers of this test before them, reached by a person's mouse only (SDL
+// events): in room 1 a right click on the own seat opens the room's player menu, whose baby entry
+// (shown on the own seat only) opens the real baby dialog through the room's maker; it asks for
+// the babies and their items (11500, 11512, empty bodies), and the answer (11501) names the born
+// baby on the my-baby page and draws the starter set's stand-in baby.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarModel.h"
+#include "data/room/RoomSession.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "net/Msg.h"
-#include "state/StateFactory.h"
 #include "state/room/StateRoom.h"
+#include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
+#include "support/RootRoomTest.h"
 #include "support/RootTestUi.h"
-#include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 
@@ -35,51 +38,79 @@ public:
         if (!testsupport::RootRoomGuard() || ++m_frames < 2)
             return;
         int& stage = testsupport::RootRoomRun().stage;
-        if (stage == 2) {
-            OpenBabyInfoDlg(0, nullptr, 0);
+        CRoomSession* room = CRoomSession::Get();
+        switch (stage) {
+        case 2: // the room's entry over, the window active
+            testsupport::PushWindowFocus();
+            m_clicked = m_frames;
             stage = 3;
-        } else if (stage == 3 && dynamic_cast<CBabyInfoDlg*>(GetDialog(RDLG_BABY)) &&
-                   !testsupport::UiLabel("BabyName").empty()) {
-            g_name = testsupport::UiLabel("BabyName");
-            auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("babyavt"));
-            g_model = show && show->m_pMain;
-            g_body = g_model && show->m_pMain->GetPart(0);
-            testsupport::RootRoomDone(4);
+            break;
+        case 3: { // the own seat's click area
+            if (m_frames - m_clicked < kGapFrames || !room || room->localSeat >= kPlayingSeats)
+                break;
+            const std::string seat = "AvatarCtl" + std::to_string(room->localSeat + 1);
+            if (!testsupport::UiUsable(seat.c_str()))
+                break;
+            if (!testsupport::PushRightClickOn(seat.c_str()))
+                return testsupport::RootRoomFail("no control " + seat);
+            m_clicked = m_frames;
+            stage = 4;
+            break;
+        }
+        case 4: // the player menu on the own seat; a right click lost to the room's entry is given again
+            if (GetPopMenu() && GetPopMenu()->IsVisible() && testsupport::UiUsable("Pop_BabyInfo")) {
+                if (m_frames - m_clicked < kGapFrames)
+                    break;
+                if (!testsupport::PushClickOn("Pop_BabyInfo"))
+                    return testsupport::RootRoomFail("no control Pop_BabyInfo");
+                m_clicked = m_frames;
+                stage = 5;
+            } else if (m_frames - m_clicked > 200) {
+                stage = 3;
+            }
+            break;
+        case 5: // the dialog, once the answer named the baby
+            if (!dynamic_cast<CBabyInfoDlg*>(GetDialog(RDLG_BABY)) || testsupport::UiLabel("BabyName").empty())
+                break;
+            {
+                g_name = testsupport::UiLabel("BabyName");
+                auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("babyavt"));
+                g_model = show && show->m_pMain;
+                g_body = g_model && show->m_pMain->GetPart(0);
+            }
+            testsupport::RootRoomDone(6);
+            break;
+        default: break;
         }
     }
 
 private:
+    static constexpr int kGapFrames = 40;
     int m_frames = 0;
+    int m_clicked = 0;
 };
-
-void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
 
 constexpr const char* kBabyRules =
     "on 11500 send 11501 i32:0 u8:1 i32:9 i32:1100000 u8:2 u8:0 u8:0 str:\"dou\" u8:0 u8:3 u16:33 u8:80 u8:50\n"
     "on 11512 send 11513 i32:0\n";
 
-class BabyRoomRoot : public testsupport::CStarterRootTest {
+class BabyRoomRoot : public testsupport::CRootRoomTest<CWatchedRoom> {
 protected:
-    BabyRoomRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CRootRoomTest::SetUp();
         g_name.clear();
         g_model = g_body = false;
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };
 
-TEST_F(BabyRoomRoot, TheMenusBabyHandlerOpensTheDialogWhichAsksAndShowsTheBaby)
+TEST_F(BabyRoomRoot, TheOwnSeatsMenuOpensTheDialogByMouseWhichAsksAndShowsTheBaby)
 {
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScript(kBabyRules, peer, error)) << error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    // Room 1, as its host, with the own record kept first (the menu's baby entry is the own seat's).
+    ASSERT_NO_FATAL_FAILURE(RunOnDemoRules(peer, 6, 120000, 1, true));
     EXPECT_EQ(g_name, "dou");
     // The starter set's stand-in baby of kind 1100000 (Datas\Baby\BabyAvatar.bin).
     EXPECT_TRUE(g_model);

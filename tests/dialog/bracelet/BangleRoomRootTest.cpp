@@ -12,14 +12,10 @@
 #include "dialog/bracelet/BangleSystemDlg.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
-#include "state/StateBase.h"
-#include "state/StateFactory.h"
-#include "state/StateNet.h"
 #include "state/room/StateRoom.h"
 #include "support/RootRoomRun.h"
+#include "support/RootRoomTest.h"
 #include "support/RootTestUi.h"
-#include "support/StarterRootTest.h"
-#include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
 
@@ -106,28 +102,19 @@ private:
     int m_frames = 0;
 };
 
-void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
-
-class BangleRoomRoot : public testsupport::CStarterRootTest {
+class BangleRoomRoot : public testsupport::CRootRoomTest<CWatchedRoom> {
 protected:
-    BangleRoomRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CRootRoomTest::SetUp();
         g_seen = SSeen();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };
 
 TEST_F(BangleRoomRoot, TheButtonOpensTheDialogAndAForgeStepLeavesAfterItsDelay)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 8);
+    ASSERT_NO_FATAL_FAILURE(RunOnDemoRules(peer, 8, 90000));
     EXPECT_EQ(g_seen.price, "520M");
     // The step left only once more than 1500 ms had passed since the confirmation.
     EXPECT_GT(g_seen.stepLeft - g_seen.confirmed, CBangleSystemDlg::kForgeDelayMs);

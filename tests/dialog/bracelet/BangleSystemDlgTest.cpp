@@ -3,16 +3,12 @@
 // as bytes written by hand through the dialog's reader. The frame and its tabs, the counts, the
 // buy page (slots, places, questions, purchases), the box page, the engrave page (presets and the
 // own filtered text), the forge page (stages, questions, the delayed step, results) and rewards.
-#include "../family/FamilyDlgFixture.h"
+#include "BangleDlgFixture.h"
 #include "BangleTestBytes.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "2DControl/CtlStatic.h"
-#include "2DControl/TestCtl.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "data/ChatFilter.h"
@@ -22,8 +18,6 @@
 #include "net/Msg.h"
 #include "system/services/RecentNameList.h"
 #include "2DControl/CtlScrollBar.h"
-#include "support/starter/BangleSystemStarter.h"
-#include "support/starter/LobbyLayout.h"
 
 namespace banglesystemdlgtest {
 
@@ -42,36 +36,18 @@ Bytes BangleInfo(int32_t kind, const std::string& text, int32_t progress, int32_
     return b;
 }
 
-class BangleDlg : public familydlgtest::FamilyDlgFixture {
+class BangleDlg : public bangledlgfixture::BangleDlgFixture {
 public:
     void SetUp() override
     {
-        FamilyDlgFixture::SetUp();
-        const std::string path = fx->cwd.Path() + "/Datas/UI/BangleSystem/BangleSystem.xml";
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << testsupport::BangleSystemLayout();
-        ASSERT_TRUE(testsupport::WritePictureList(fx->cwd.Path(), testsupport::BangleSystemPictures()));
-        pics = std::make_unique<CUIPicMgr>();
-        pics->LoadPics("BangleSystem\\", 0);
+        BangleDlgFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadBangleScreen("BangleSystem.xml", testsupport::BangleSystemLayout()));
         dlg = Open<CBangleSystemDlg>();
     }
     void TearDown() override
     {
         CChatFilter::SetWordList("", 0);
-        FamilyDlgFixture::TearDown();
-    }
-    // A press and release of the left button over the middle of the control, as the input
-    // manager reports them to the UI manager.
-    void Press(const char* name)
-    {
-        Ctl2D::CCtlBase* c = fx->Ctl(name);
-        ASSERT_NE(c, nullptr) << name;
-        Ctl2D::SRectI r = c->m_localRect;
-        c->LocalToScreen(&r);
-        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
-            fx->ui->OnInput(testctl::Mouse(type, x, y));
-        fx->ui->Update();
+        BangleDlgFixture::TearDown();
     }
     // The notice's answer, and the frame that gives the dialog layer back its input.
     void Answer(int code)
@@ -79,7 +55,6 @@ public:
         AnswerNotice(code);
         fx->ui->Update();
     }
-    void Reply(uint16_t id, const Bytes& body) { Deliver(CMsg(id, body.data(), body.size())); }
     void Counts(int32_t box, int32_t present, int32_t gift, int32_t craft) { Reply(15023, Ints({0, box, present, gift, craft})); }
     // `ms` of frames of 10 ms on the local clock.
     void Frames(uint32_t ms)
@@ -105,27 +80,6 @@ public:
             out.push_back(v);
         }
         return out;
-    }
-    // The control shows the picture of that name.
-    bool Shows(const char* control, const std::string& picture) const
-    {
-        auto* s = dynamic_cast<Ctl2D::CCtlStatic*>(fx->Ctl(control));
-        if (!s)
-            return false;
-        std::vector<STexRect> shown;
-        s->GetFrames(shown);
-        const std::vector<STexRect> wanted = PictureFrames(picture.c_str());
-        if (shown.size() != wanted.size() || wanted.empty())
-            return false;
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (shown[i].handle != wanted[i].handle || shown[i].left != wanted[i].left || shown[i].top != wanted[i].top)
-                return false;
-        return true;
-    }
-    std::pair<int, int> Place(const char* control) const
-    {
-        Ctl2D::CCtlBase* c = fx->Ctl(control);
-        return c ? std::pair<int, int>{int(c->m_x), int(c->m_y)} : std::pair<int, int>{-1, -1};
     }
 
     CBangleSystemDlg* dlg = nullptr; // owned by the fixture's dialog slot

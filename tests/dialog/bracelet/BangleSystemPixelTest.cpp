@@ -4,6 +4,9 @@
 // the engraving's colour below it and the worn box at its place.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "2DControl/CtlBase.h"
 #include "dialog/DlgControls.h"
 #include "dialog/StarterDialogPixels.h"
@@ -19,19 +22,33 @@ using testsupport::ScreenPixels;
 
 void Feed(CBangleSystemDlg& dlg, CMsg msg) { dlg.OnNetMsg(&msg); }
 
+// The counts (15023 with result 0) as the server sends them.
+void Counts(CBangleSystemDlg& dlg, int32_t box, int32_t present, int32_t gift, int32_t craft)
+{
+    CMsg counts(15023);
+    counts.Write(int32_t(0)).Write(box).Write(present).Write(gift).Write(craft);
+    Feed(dlg, counts);
+}
+
+// Draws the starter set's bracelet dialog, connected, after `feed`, and hands its pixels to
+// `look` (dumped to `dump`).
+void DrawBangle(const std::function<void(CBangleSystemDlg&)>& feed, const std::function<void(const ScreenPixels&)>& look,
+                const char* dump)
+{
+    auto* net = new CFakeNetHandler; // the drawing's instance manager deletes it
+    net->SetConnected(true);
+    testsupport::SetStarterDialogNet(net);
+    testsupport::DrawStarterDialog(
+        "BangleSystem\\", [](CPlayerInfoMgr&) {}, [] { return new CBangleSystemDlg(); },
+        [&feed](CDlgBase& base) { feed(static_cast<CBangleSystemDlg&>(base)); }, look, dump);
+}
+
 TEST(BangleSystemPixels, TheForgePageAtProgress60WithTheSuccessPicture)
 {
     using namespace testsupport;
-    auto* net = new CFakeNetHandler; // the drawing's instance manager deletes it
-    net->SetConnected(true);
-    SetStarterDialogNet(net);
-    DrawStarterDialog(
-        "BangleSystem\\", [](CPlayerInfoMgr&) {}, [] { return new CBangleSystemDlg(); },
-        [](CDlgBase& base) {
-            auto& dlg = static_cast<CBangleSystemDlg&>(base);
-            CMsg counts(15023);
-            counts.Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(0)).Write(int32_t(1));
-            Feed(dlg, counts);
+    DrawBangle(
+        [](CBangleSystemDlg& dlg) {
+            Counts(dlg, 0, 0, 0, 1);
             dlg.OnTabClick(0, FindDlgCtl("commonforging"), 0);
             CMsg info(15009);
             info.Write(int32_t(0)).Write(int32_t(102005));
@@ -58,16 +75,9 @@ TEST(BangleSystemPixels, TheForgePageAtProgress60WithTheSuccessPicture)
 TEST(BangleSystemPixels, TheShowPageWithTheHeartBraceletItsEngravingAndTheWornBox)
 {
     using namespace testsupport;
-    auto* net = new CFakeNetHandler; // the drawing's instance manager deletes it
-    net->SetConnected(true);
-    SetStarterDialogNet(net);
-    DrawStarterDialog(
-        "BangleSystem\\", [](CPlayerInfoMgr&) {}, [] { return new CBangleSystemDlg(); },
-        [](CDlgBase& base) {
-            auto& dlg = static_cast<CBangleSystemDlg&>(base);
-            CMsg counts(15023);
-            counts.Write(int32_t(0)).Write(int32_t(1)).Write(int32_t(1)).Write(int32_t(1)).Write(int32_t(0));
-            Feed(dlg, counts);
+    DrawBangle(
+        [](CBangleSystemDlg& dlg) {
+            Counts(dlg, 1, 1, 1, 0);
             dlg.OnTabClick(0, FindDlgCtl("commonShow"), 0);
             CMsg box(15031);
             box.Write(int32_t(102100));

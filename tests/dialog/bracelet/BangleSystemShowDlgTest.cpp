@@ -2,16 +2,12 @@
 // name taken at creation, the request chain after the counts, paging by the viewed player's
 // counts, the places of its own table, the worn box and the give list; clicks through the UI
 // manager, replies as bytes written by hand.
-#include "../family/FamilyDlgFixture.h"
+#include "BangleDlgFixture.h"
 #include "BangleTestBytes.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "2DControl/CtlStatic.h"
-#include "2DControl/TestCtl.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/bracelet/BangleLinks.h"
 #include "dialog/bracelet/BangleSystemShowDlg.h"
@@ -19,8 +15,6 @@
 #include "state/room/RoomDialogs.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "net/Msg.h"
-#include "support/starter/BangleSystemStarter.h"
-#include "support/starter/LobbyLayout.h"
 
 namespace banglesystemshowdlgtest {
 
@@ -32,34 +26,17 @@ using bangletestbytes::PutText;
 // "阿杰" as sent: its length and its GBK bytes.
 const Bytes kName = {4, 0, 0xB0, 0xA2, 0xBD, 0xDC};
 
-class BangleShowDlg : public familydlgtest::FamilyDlgFixture {
+class BangleShowDlg : public bangledlgfixture::BangleDlgFixture {
 public:
     void SetUp() override
     {
-        FamilyDlgFixture::SetUp();
-        const std::string path = fx->cwd.Path() + "/Datas/UI/BangleSystem/BangleSystemShow.xml";
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << testsupport::BangleSystemShowLayout();
-        ASSERT_TRUE(testsupport::WritePictureList(fx->cwd.Path(), testsupport::BangleSystemPictures()));
-        pics = std::make_unique<CUIPicMgr>();
-        pics->LoadPics("BangleSystem\\", 0);
+        BangleDlgFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadBangleScreen("BangleSystemShow.xml", testsupport::BangleSystemShowLayout()));
         fx->players->SetViewedPlayerName("阿杰");
         dlg = Open<CBangleSystemShowDlg>();
         // A later change of the viewed player does not reach the open dialog.
         fx->players->SetViewedPlayerName("Bob");
     }
-    void Press(const char* name)
-    {
-        Ctl2D::CCtlBase* c = fx->Ctl(name);
-        ASSERT_NE(c, nullptr) << name;
-        Ctl2D::SRectI r = c->m_localRect;
-        c->LocalToScreen(&r);
-        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
-            fx->ui->OnInput(testctl::Mouse(type, x, y));
-        fx->ui->Update();
-    }
-    void Reply(uint16_t id, const Bytes& body) { Deliver(CMsg(id, body.data(), body.size())); }
     void ClearSent() { net->m_sent.clear(); }
     // 15034's body: the name, the list and the index.
     static Bytes Ask(int32_t list, int32_t index)
@@ -68,26 +45,6 @@ public:
         Put(b, list);
         Put(b, index);
         return b;
-    }
-    bool Shows(const char* control, const std::string& picture) const
-    {
-        auto* s = dynamic_cast<Ctl2D::CCtlStatic*>(fx->Ctl(control));
-        if (!s)
-            return false;
-        std::vector<STexRect> shown;
-        s->GetFrames(shown);
-        const std::vector<STexRect> wanted = PictureFrames(picture.c_str());
-        if (shown.size() != wanted.size() || wanted.empty())
-            return false;
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (shown[i].handle != wanted[i].handle)
-                return false;
-        return true;
-    }
-    std::pair<int, int> Place(const char* control) const
-    {
-        Ctl2D::CCtlBase* c = fx->Ctl(control);
-        return c ? std::pair<int, int>{int(c->m_x), int(c->m_y)} : std::pair<int, int>{-1, -1};
     }
     static Bytes Bangle(int32_t list, int32_t kind, const std::string& text)
     {

@@ -4,27 +4,18 @@
 // (63303) shows the first ring's page.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
 #include "dialog/lobby/RainbowDlg.h"
 #include "net/Msg.h"
-#include "net/NetHandler.h"
-#include "state/StateBase.h"
-#include "state/StateFactory.h"
 #include "state/StateNet.h"
 #include "state/room/StateRoom.h"
-#include "support/CloseQuestion.h"
 #include "support/RootRoomRun.h"
+#include "support/RootRoomTest.h"
 #include "support/RootTestUi.h"
-#include "support/StarterRootTest.h"
-#include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
-#include "system/InstanceMgr.h"
-#include "system/StateMgrAccess.h"
 
 namespace rainbow_room_root_test {
 
@@ -79,36 +70,22 @@ private:
     int m_frames = 0;
 };
 
-void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
-
-class RainbowRoomRoot : public testsupport::CStarterRootTest {
+class RainbowRoomRoot : public testsupport::CRootRoomTest<CWatchedRoom> {
 protected:
-    RainbowRoomRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CRootRoomTest::SetUp();
         g_seen = SSeen();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }
 };
 
 TEST_F(RainbowRoomRoot, TheStateOpensTheDialogAndAcceptSendsTheColour)
 {
     CTestPeer peer;
-    std::string error;
-    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 5);
+    ASSERT_NO_FATAL_FAILURE(RunOnDemoRules(peer, 5, 90000));
     EXPECT_EQ(g_seen.cupsShown, 4) << "colour 3 shows the first four cups";
     EXPECT_EQ(g_seen.accepted, "1");
-    std::vector<std::vector<uint8_t>> accepts;
-    for (const CMsg& m : peer.GetReceived())
-        if (m.GetID() == 63302)
-            accepts.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
-    ASSERT_EQ(accepts.size(), 1u);
-    EXPECT_EQ(accepts[0], (std::vector<uint8_t>{3}));
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63302), (std::vector<std::vector<uint8_t>>{{3}}));
 }
 
 } // namespace rainbow_room_root_test

@@ -5,63 +5,32 @@
 // {1, name}; Escape leads back to the hall. Stand-ins for states 1 and 16 connect and open it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerInfo.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "net/Msg.h"
-#include "net/NetHandler.h"
-#include "state/StateBase.h"
-#include "state/StateFactory.h"
-#include "state/StateMgr.h"
-#include "state/family/StateFamilyCenter.h"
-#include "support/CloseQuestion.h"
-#include "support/StarterRootTest.h"
-#include "support/net/TestPeer.h"
-#include "system/InstanceMgr.h"
-#include "system/StateMgrAccess.h"
-#include "system/input/InputEvent.h"
-#include "system/render/UIPicMgr.h"
-#include "ui/QelUIMgr.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/lists/CtlReportList.h"
-#include "data/player/FamilyData.h"
 #include "dialog/noticebox/NoticeDlg.h"
+#include "net/Msg.h"
+#include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "state/family/StateFamilyCenter.h"
+#include "support/FamilyRootRun.h"
+#include "support/RootRoomRun.h"
+#include "support/RootTestUi.h"
+#include "support/net/TestPeer.h"
+#include "ui/QelUIMgr.h"
 
 namespace familypagesroottest {
 
 struct SSeen {
-    std::vector<std::string> failures;
-    std::vector<std::string> boxes;
-    int stage = 0;
     int rankRows = -1, memberRows = -1, applicantRows = -1;
     std::string firstMember, confirmation;
-    int hallPage = -1;
 };
 SSeen g_seen;
-CTestPeer* g_peer = nullptr;
-uint64_t g_deadline = 0;
-
 void Fail(const std::string& what)
 {
-    g_seen.failures.push_back("stage " + std::to_string(g_seen.stage) + ": " + what);
-    g_seen.stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-bool Guard()
-{
-    if (testsupport::AnswerCloseQuestion() || g_seen.stage < 0)
-        return false;
-    if (SDL_GetTicks64() > g_deadline) {
-        Fail("no progress");
-        return false;
-    }
-    return true;
+    testsupport::RootRoomFail(what);
 }
 
 Ctl2D::CCtlReportList* ListOf(const char* name)
@@ -83,7 +52,7 @@ public:
     void MainStep() override
     {
         CStateFamilyCenter::Update();
-        if (!Guard() || m_step == 3)
+        if (!testsupport::RootRoomGuard() || m_step == 3)
             return;
         CQelUIMgr* ui = CQelUIMgr::Get();
         Ctl2D::CCtlReportList* ranks = ListOf("RankList");
@@ -110,13 +79,9 @@ public:
             ok.m_name = "Dialog-OK";
             notice->OnButton(0, &ok, 0);
             m_step = 2;
-        } else if (m_step == 2 && g_peer->WaitReceived(7563, 0)) {
+        } else if (m_step == 2 && testsupport::RootRoomRun().peer->WaitReceived(7563, 0)) {
             m_step = 3;
-            SInputEvent escape;
-            escape.nType = INPUT_KEY_UP;
-            escape.nParam = CQelUIMgr::kKeyEscape;
-            escape.nData = SInputEvent::PackPos(10, 10);
-            ui->OnInput(escape);
+            testsupport::UiEscape();
         }
     }
 
@@ -124,72 +89,12 @@ private:
     int m_step = 0;
 };
 
-// State 1 connects and fills the own record (the head of 星光舞社, family 7); state 16, the
-// hall, opens the centre and, when the centre comes back, ends the run.
-class CDriver : public IState {
-public:
-    explicit CDriver(int number) : m_number(number) {}
-    void Initialize() override {}
-    void UnloadPicFolders() override {}
-    void Render() override {}
-    void RenderOverlay() override {}
-    void MainStep() override
-    {
-        if (!Guard())
-            return;
-        INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-        if (!net)
-            return Fail("no network");
-        if (m_number == 1) {
-            if (g_seen.stage == 0) {
-                if (!net->Connect("127.0.0.1", g_peer->GetPort()))
-                    return Fail("connect did not start");
-                g_seen.stage = 1;
-            } else if (g_seen.stage == 1 && net->IsConnected()) {
-                CPlayerInfo own;
-                std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
-                std::snprintf(own.m_familyName, sizeof(own.m_familyName), "%s", "星光舞社");
-                own.m_familyId = 7;
-                own.m_familyRole = 255;
-                own.m_familyByte = 1;
-                if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-                    players->AddOrUpdatePlayer(own, true, true);
-                g_seen.stage = 2;
-                ChangeStateTo(16);
-            }
-            return;
-        }
-        if (g_seen.stage == 2) {
-            g_seen.stage = 3;
-            ChangeStateTo(23);
-        } else if (g_seen.stage == 3) {
-            CStateMgr* mgr = CStateMgr::Get();
-            g_seen.hallPage = mgr ? mgr->GetHallPage() : -1;
-            g_seen.stage = 4;
-            g_peer->RequestStop();
-            testsupport::CloseClientWindow();
-        }
-    }
-
-private:
-    int m_number;
-};
-
-void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-{
-    g_seen.boxes.push_back(text);
-}
-
-class FamilyCenterPagesRoot : public testsupport::CStarterRootTest {
+class FamilyCenterPagesRoot : public testsupport::CFamilyRootTest {
 protected:
-    FamilyCenterPagesRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CFamilyRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
-        for (int number : {1, 16})
-            CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         CStateFactory::Register(23, [] { return static_cast<IState*>(new CWatchedCentre); });
     }
 };
@@ -252,7 +157,6 @@ CMsg Applicants()
 TEST_F(FamilyCenterPagesRoot, TheListFillsARowAsksForDetailsAndAConfirmedAppointmentIsSent)
 {
     CTestPeer peer;
-    peer.TrustInSettings();
     peer.SetDefaultTimeout(30000);
     peer.Accept();
     peer.Expect(CMsg(7539));
@@ -271,27 +175,16 @@ TEST_F(FamilyCenterPagesRoot, TheListFillsARowAsksForDetailsAndAConfirmedAppoint
     // Appoint (1) "阿杰".
     const uint8_t appoint[] = {1, 4, 0, 0xB0, 0xA2, 0xBD, 0xDC};
     peer.Expect(CMsg(7563, appoint, sizeof appoint));
-    SPeerRule quiet;
-    quiet.id = 2100;
-    quiet.ignore = true;
-    peer.AddRule(quiet);
-    g_peer = &peer;
-    peer.Start();
+    testsupport::IgnoreHeartbeat(peer);
 
-    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    peer.RequestStop();
-    EXPECT_TRUE(peer.WaitDone(10000));
+    RunFamilyRoot(peer, {});
     EXPECT_EQ(peer.GetFailure(), "");
-    g_peer = nullptr;
-    EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
-    EXPECT_EQ(g_seen.boxes, std::vector<std::string>{});
-    EXPECT_EQ(g_seen.stage, 4);
     EXPECT_EQ(g_seen.rankRows, 2);
     EXPECT_EQ(g_seen.memberRows, 2);
     EXPECT_EQ(g_seen.applicantRows, 1);
     EXPECT_EQ(g_seen.firstMember, "walker"); // the head first
     EXPECT_EQ(g_seen.confirmation, "确定要将阿杰任命为管理员吗？");
-    EXPECT_EQ(g_seen.hallPage, 11);
+    EXPECT_EQ(testsupport::FamilyRootRoute().hallPage, 11);
 }
 
 } // namespace familypagesroottest

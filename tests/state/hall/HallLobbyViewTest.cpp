@@ -10,6 +10,7 @@
 
 #include "2DControl/CtlTipWindow.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
@@ -346,6 +347,34 @@ TEST_F(HallLobbyView, PetOutingResults)
     // Mode 0: the event's text.
     Deliver(11013, {0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0});
     EXPECT_EQ(fx->NoticeText(), "您的伙伴在外打工，经验值增加了");
+}
+
+// The pet message (11015) rebuilds the own show: the pet shown beside the dancer gives the show
+// its species and growth stage, which choose the pet's clips; without a pet the show keeps them.
+TEST_F(HallLobbyView, ThePetChangeShowsThePetWithItsOwnClips)
+{
+    EnterHall();
+    EnterView();
+    auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(fx->Ctl("AvatarShow"));
+    ASSERT_NE(show, nullptr);
+    CPetInfo pet;
+    pet.m_kind = 1000121;
+    pet.m_stage = 2;
+    Own()->m_pCurrentPet = &pet;
+    Deliver(11015, {});
+    EXPECT_EQ(show->m_nMotion, 3);
+    EXPECT_EQ(show->m_bMotionFlag, 1);
+    EXPECT_EQ(show->m_nPetKind, 1000121);
+    EXPECT_EQ(show->m_nPetStage, 2);
+    EXPECT_FLOAT_EQ(show->m_fTurn, -30.0f);
+    // The pet goes home: the dancer alone, motion 3; the pet fields are left as they were.
+    Own()->m_pCurrentPet = nullptr;
+    Own()->m_babyId = -1;
+    show->m_nMotion = -1;
+    Deliver(11015, {});
+    EXPECT_EQ(show->m_nMotion, 3);
+    EXPECT_FLOAT_EQ(show->m_fZoom, 2.6f);
+    EXPECT_EQ(show->m_nPetKind, 1000121);
 }
 
 TEST_F(HallLobbyView, CurrenciesAndHiddenLevel)

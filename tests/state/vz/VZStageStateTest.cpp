@@ -2,7 +2,10 @@
 // the rank board, the motion tables' shape, move playback's bounds and the after-results show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <string>
 
 #include "2DControl/CtlLabel.h"
 #include "avatar/DancerVZ.h"
@@ -10,6 +13,12 @@
 #include "data/room/RoomSession.h"
 #include "state/gameplay/GameplayRoomValues.h"
 #include "state/vz/stage/VZMoveNames.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
+#include "system/motion/AnimController.h"
+#include "system/motion/Hierarchy.h"
+#include "system/motion/Motion.h"
+#include "system/motion/MotionLib.h"
 #include "system/scene/Camera.h"
 #include "system/scene/CameraMgr.h"
 #include "VZPlayFixture.h"
@@ -32,6 +41,23 @@ void ExpectStageAt(const Vector3& v, float x, float y, float z)
     EXPECT_FLOAT_EQ(v.x, x);
     EXPECT_FLOAT_EQ(v.y, y);
     EXPECT_FLOAT_EQ(v.z, z);
+}
+
+// A three-bone skeleton under the test's folder.
+void WriteSkeleton(const std::string& root, const std::string& file)
+{
+    const std::filesystem::path path = std::filesystem::path(root) / file;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(testsupport::WriteBytes(path.string(), fixture::WriteHrc(fixture::ThreeBoneFrames())));
+}
+
+// The length of the clip a model plays (0: none).
+float PlayedLength(CAvatarModel* model)
+{
+    CHierarchy* skeleton = model ? model->GetSkeleton() : nullptr;
+    CAnimController* anim = skeleton ? skeleton->GetAnimController() : nullptr;
+    const CMotion* clip = anim ? anim->GetMotion() : nullptr;
+    return clip ? clip->GetLength() : 0.0f;
 }
 
 } // namespace
@@ -202,4 +228,131 @@ TEST(VZStageState, ShowPlacesOneDancerBeforeTheFixedCamera)
     EXPECT_EQ(fx.cameras.GetActiveCamera(), st->GetShowCamera());
     const Vector3 eye = st->GetShowCamera()->GetEyePosition();
     ExpectStageAt(eye, 2, 120, -257);
+}
+
+// A player with a baby and a pet dances with the baby; each companion stands beside its dancer.
+TEST(VZStageState, ABabyGoesBeforeAPet)
+{
+    CVZPlayFixture fx(0, {0, 1}, 0);
+    const std::string root = fx.m_fx.cwd.Path();
+    WriteSkeleton(root, "Datas/PetAvatar/1000224_daxiang_one_1.hrc"); // drawn at 1.8 times its size
+    WriteSkeleton(root, "Datas/Baby/BabyAvatar/1100000_baobaoman.hrc");
+    CPetInfo pets[2];
+    for (CPetInfo& pet : pets) {
+        pet.m_kind = 1000224;
+        pet.m_stage = 1;
+    }
+    CBabyInfo baby;
+    baby.m_value1 = 1100000;
+    fx.players[0]->m_pCurrentPet = &pets[0];
+    fx.players[0]->m_pBaby = &baby;
+    fx.players[1]->m_pCurrentPet = &pets[1];
+    fx.m_fx.room->hostSeat = 0;
+    auto* st = fx.EnterReady<CStageProbe>();
+    ASSERT_EQ(st->GetDancerCount(), 2u);
+    CAvatarModel* first = st->GetDancer(0)->GetCompanion();
+    CAvatarModel* second = st->GetDancer(1)->GetCompanion();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(first->localScale.x, 1.0f) << "the baby";
+    EXPECT_FLOAT_EQ(second->localScale.x, 1.8f) << "the pet";
+    for (int k = 0; k < 2; ++k) {
+        const Vector3 at = st->GetDancer(k)->m_vBasePos;
+        ExpectStageAt(st->GetDancer(k)->GetCompanion()->localPosition, at.x - 15, at.y, at.z - 10);
+    }
+    for (auto& p : fx.players) {
+        p->m_pCurrentPet = nullptr;
+        p->m_pBaby = nullptr;
+    }
+}
+
+// Outside the pet modes the dancers start their idle (category 21) when they are made; in modes 7
+// and 8 they stand still until the game's start gives them their motions.
+TEST(VZStageState, ThePetModesStartNoIdle)
+{
+    for (uint8_t mode : {uint8_t(0), uint8_t(7), uint8_t(8)}) {
+        SCOPED_TRACE(int(mode));
+        CVZPlayFixture fx(mode, {0, 1}, 0);
+        const std::string folder = std::string(fx.m_fx.cwd.Path()) + "/Datas/Motion";
+        std::filesystem::create_directories(folder);
+        for (uint8_t male : {uint8_t(0), uint8_t(1)})
+            for (const std::string& name : CMotionLib::CategoryClipNames(21, male)) {
+                fixture::MotTrack track;
+                track.matrixKeys.push_back({fixture::Translation(0, 0, 0), 0.0f});
+                ASSERT_TRUE(testsupport::WriteBytes(folder + "/" + name, fixture::WriteMot({track}, 21.0f)));
+            }
+        CMotionLib lib;
+        lib.Load();
+        ASSERT_NE(lib.GetRandomMotion(21, 0), nullptr);
+        auto* st = fx.EnterReady<CStageProbe>();
+        ASSERT_EQ(st->GetDancerCount(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_NE(st->GetDancer(k)->GetAvatar(), nullptr);
+            EXPECT_FLOAT_EQ(PlayedLength(st->GetDancer(k)->GetAvatar()), mode == 0 ? 21.0f : 0.0f) << k;
+        }
+    }
+}
+
+// Team layouts 1 to 3: the teams take the groups in the order each is first met in seat order,
+// its members the group's places in seat order.
+TEST(VZStageState, TeamLayoutsPlaceEachTeamOnItsSide)
+{
+    struct SCase {
+        int layout;
+        std::vector<int> seats;
+        std::vector<uint8_t> teams; // by seat
+        std::vector<std::pair<float, float>> at; // (x, z) by dancer
+    };
+    const SCase cases[] = {
+        {1, {0, 1, 2, 3}, {2, 1, 2, 1}, {{-25, 0}, {25, 0}, {-75, 50}, {75, 50}}},
+        {1, {0, 2, 4}, {1, 2, 3}, {{-25, 0}, {25, 0}, {0, 0}}},
+        {2, {0, 1, 2, 3, 4, 5}, {1, 1, 2, 2, 1, 2}, {{-60, 0}, {-90, 50}, {60, 0}, {30, 50}, {-30, 50}, {90, 50}}},
+        {3, {0, 1, 2, 3, 4, 5}, {3, 1, 2, 3, 1, 2}, {{-45, 0}, {15, 0}, {75, 0}, {-75, 50}, {-15, 50}, {45, 50}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.layout);
+        CVZPlayFixture fx(0, c.seats, c.seats[0]);
+        fx.m_fx.room->teamLayout = c.layout;
+        for (size_t i = 0; i < c.seats.size(); ++i)
+            fx.players[i]->m_roomTeam = c.teams[i];
+        auto* st = fx.EnterReady<CStageProbe>();
+        ASSERT_EQ(st->GetDancerCount(), c.seats.size());
+        for (size_t k = 0; k < c.at.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(st->SeatMap(c.seats[k]), k);
+            ExpectStageAt(st->GetDancer(int(k))->m_vBasePos, c.at[k].first, 0, c.at[k].second);
+        }
+    }
+}
+
+// The family mode: the room's team seats take their waiting places and headings (65451 and on,
+// read unsigned); a team entry of 255 or one naming a seat without a dancer places nothing.
+TEST(VZStageState, FamilySeatsTakeTheirSidesAndHeadings)
+{
+    CVZPlayFixture fx(9, {0, 1, 3, 4}, 0);
+    CRoomSession& room = *fx.m_fx.room;
+    room.teamLayout = 2; // places nobody in the family mode: the family places decide
+    const uint8_t teamA[3] = {1, 0, 2}, teamB[3] = {4, 3, 255};
+    std::copy(teamA, teamA + 3, room.vzTeamBytesA);
+    std::copy(teamB, teamB + 3, room.vzTeamBytesB);
+    for (auto& p : fx.players)
+        p->m_roomTeam = 2;
+    auto* st = fx.EnterReady<CStageProbe>();
+    ASSERT_EQ(st->GetDancerCount(), 4u);
+    const struct {
+        int seat;
+        float x, z, heading;
+    } cases[] = {{1, -70, -25, 65451}, {0, -60, 25, 65456}, {4, 70, -25, 65261}, {3, 60, 25, 65256}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seat);
+        CDancerVZ* d = st->GetDancer(st->SeatMap(c.seat));
+        ASSERT_NE(d, nullptr);
+        ExpectStageAt(d->m_vBasePos, c.x, 0, c.z);
+        EXPECT_FLOAT_EQ(d->m_fHeading, c.heading);
+    }
+    EXPECT_EQ(room.vzTeamBytesA[2], 2) << "seat 2 has no dancer: nothing placed, nothing changed";
+    for (auto& s : room.vzTeamBytesA)
+        s = 255;
+    for (auto& s : room.vzTeamBytesB)
+        s = 255;
 }

@@ -1,6 +1,9 @@
 #include "support/net/Pump.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "net/NetHandler.h"
@@ -30,4 +33,14 @@ std::string StartPeerAndConnect(CTestPeer& peer, INetHandler& client, const std:
     if (!PumpUntil(client, [&] { return client.IsReady(); }))
         return "the session never became ready: " + peer.GetFailure();
     return {};
+}
+
+uint64_t ResidentBytes() {
+    unsigned long long size = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    const int got = std::fscanf(f, "%llu %llu", &size, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
 }

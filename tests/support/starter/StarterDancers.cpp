@@ -170,8 +170,9 @@ const std::vector<uint32_t>& StarterIdleCategories()
 {
     // Playing seats (0), onlookers (3, 21, 33, 82) and the preset outfits' idles (17); the PK
     // match's opening (7), win (8) and lose (9) motions, played once: a duellist counts as back
-    // in its idle, and the round's result is reported, only once such a motion has ended.
-    static const std::vector<uint32_t> categories = {0, 3, 7, 8, 9, 17, 21, 33, 82};
+    // in its idle, and the round's result is reported, only once such a motion has ended. The
+    // room's emotes (36) are played once too: the dancer walks again when one has ended.
+    static const std::vector<uint32_t> categories = {0, 3, 7, 8, 9, 17, 21, 33, 36, 82};
     return categories;
 }
 

@@ -36,7 +36,8 @@ uint32_t StarterPresetCoatColour(int preset, uint8_t sex);
 
 // Item id and file name of each dancer row of "Datas\dress.txt".
 const std::vector<std::pair<int32_t, std::string>>& StarterDancerDressRows();
-// The idle categories the fixture fills (both sexes, every clip of each list).
+// The categories the fixture fills with its idle clip (both sexes, every clip of each list):
+// the idles, and the duel moments and room emotes that play once.
 const std::vector<uint32_t>& StarterIdleCategories();
 
 // A one-second pose (30 frames at 30 a second) of the body skeleton: the upper body leans
