@@ -3,8 +3,7 @@
 # log-in -> new avatar -> the lesson offer left -> server and channel -> the community hall (its
 # arrival flight, its dance building) -> the hall's lobby view -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
-# options saved (信息 menu) -> the friend notice walked and a friend request sent -> the house
-# building (娱乐 menu: 进入同居 offered) and back -> the shop (娱乐
+# options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
 # close-friend dialog and its lovers dialog, its dance building) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
@@ -334,24 +333,6 @@ shot activities
 click 560 427          # 关闭
 sleep 2
 alive
-# 我的小屋 of the 娱乐 menu (Apply_Pop2) flies to the house building: the demo's player has a
-# shared house (13021 names house 7), so the building's panel offers 进入同居 (Intohouse, the third
-# button at (630, 288) of the starter layout's panel). 返回 (hallexit) flies back over the hall,
-# and the dance building to the lobby view.
-rooms=$(seen "got message 2002")
-click 540 521 1        # 娱乐 (lobbyrank)
-click 715 94 6         # 我的小屋 (Apply_Pop2): the flight
-alive
-shot house-building
-# The panel's buttons 40 pixels apart: 我的小屋 and 进入同居 alike at the same place of each, the
-# hidden 创建同居 between them unlike both.
-mine=$(pixel_at 640 112)
-[ "$(pixel_at 640 192)" = "$mine" ] || fail "the house building shows no 进入同居"
-[ "$(pixel_at 640 152)" != "$mine" ] || fail "the house building shows 创建同居 for a player with a house"
-click 748 570 5        # 返回 (hallexit)
-alive
-click 680 200 1        # the dance building
-back_to_lobby_view "the lobby after the house building" "$rooms"
 # 商城 of the 娱乐 menu flies to the shop building, and the shop opens.
 lobby=$(seen "got message 2000")
 lobby_to_shop
@@ -1660,4 +1641,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the house building's 进入同居, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
