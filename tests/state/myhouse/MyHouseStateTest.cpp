@@ -24,6 +24,7 @@
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneNode.h"
+#include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 
 namespace my_house_state_test {
