@@ -197,7 +197,7 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebui
 TEST_F(StateMachineTest, UnbuiltStateClassGivesNoStateButTheNumber)
 {
     CStateFactory::ClearRegistered();
-    EXPECT_EQ(CStateFactory::Create(15), nullptr);
+    EXPECT_EQ(CStateFactory::Create(26), nullptr);
     // A number whose creator makes nothing leaves the machine without a state.
     CStateFactory::Register(1, [] { return static_cast<IState*>(nullptr); });
     m_mgr->Start();
