@@ -208,6 +208,9 @@ void CStateMyHouse::Initialize()
     titles.WriteString(own ? std::string_view(own->m_name, strnlen(own->m_name, sizeof own->m_name)) : std::string_view());
     StateNetSend(titles, 1);
     BuildAvatars();
+    // 9. The screen's set-up is over (the UI manager's hook after a state's screen).
+    if (ui)
+        ui->OnStateStep();
     // 10. The interface slides in.
     if (m_interfaceHidden) {
         for (Ctl2D::CEftBase* in : m_slideIn)
