@@ -19,6 +19,7 @@
 #include "state/matchplay/stage/StateGameplayMatchStage.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "state/matchroom/StateMatchRoomStage.h"
+#include "state/myhouse/StateMyHouse.h"
 #include "state/room/StateRoom.h"
 #include "state/replay/StateReplay.h"
 #include "state/replay/vz/StateReplayVZ.h"
@@ -41,7 +42,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {12, "CStateGameplayMatch_Stage", &CreateState<CStateGameplayMatch_Stage>},
     {13, "CStateGamePlay_VZ", &CreateState<CStateGamePlay_VZ>},
     {14, "CStateShop", &CreateState<CStateShop>},
-    {15, "CStateMyHouse", nullptr},
+    {15, "CStateMyHouse", &CreateState<CStateMyHouse>},
     {16, "CStateCommunityHall", &CreateState<CStateCommunityHall>},
     {17, "CStateWeb", nullptr},
     {18, "CStateReplay", &CreateState<CStateReplay>},

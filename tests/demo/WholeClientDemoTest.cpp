@@ -31,6 +31,8 @@
 #include "data/room/RoomSession.h"
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
+#include "2DControl/CtlStatic.h"
+#include "2DControl/effects/EftBase.h"
 #include "dialog/DlgBase.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "net/Msg.h"
@@ -44,6 +46,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobbysel/StateLobbySel.h"
+#include "state/myhouse/StateMyHouse.h"
 #include "state/room/StateRoom.h"
 #include "avatar/RoomAvatar.h"
 #include "system/QelGameMgr.h"
@@ -52,6 +55,8 @@
 #include "support/StarterRootTest.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/StarterSong.h"
+#include "system/scene/CameraMgr.h"
+#include "system/scene/ModelNode.h"
 #include "system/stage/StageScene.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -119,6 +124,22 @@ bool AtShopBuilding()
 {
     CStateCommunityHall* hall = RunningHall();
     return hall && hall->hallPlace == 3 && hall->flightState != 1 && CStateCommunityHall::Destination() == 0;
+}
+
+// The hall at the house building, its flight over and its panel's slide-in done.
+bool AtHouseBuilding()
+{
+    CStateCommunityHall* hall = RunningHall();
+    const Ctl2D::CEftBase* in = hall ? CStateCommunityHall::Effect("tranhouse1") : nullptr;
+    return hall && hall->hallPlace == 6 && hall->flightState != 1 && CStateCommunityHall::Destination() == 0 &&
+           (!in || in->IsFinished()) && Usable("MyHouse");
+}
+
+// The own house when it is the running state.
+CStateMyHouse* RunningHouse()
+{
+    CStateMgr* mgr = CStateMgr::Get();
+    return StateId() == 15 ? dynamic_cast<CStateMyHouse*>(mgr->GetCurrentState()) : nullptr;
 }
 
 std::string NoticeText()
@@ -522,6 +543,12 @@ protected:
     // lessons left, the server page's second channel and the hall.
     void StepToLobbyView(const char* name)
     {
+        StepToHall(name);
+        StepHallToLobbyView();
+    }
+    // The same way up to the channel entry, which leads into the hall.
+    void StepToHall(const char* name)
+    {
         StepLogIn(name);
         Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
              [this] { m_walk.person.Click("OK"); });
@@ -533,7 +560,6 @@ protected:
                  m_walk.person.Click("Channel2");
                  m_walk.person.Click("EnterRoom");
              });
-        StepHallToLobbyView();
     }
     // Once `ready` holds the window is closed; in a connected state that asks on the exit
     // screen, whose `ExitGame` ends the client.
@@ -833,6 +859,111 @@ TEST_F(WholeClientDemo, EmoteByTheChatWordThenWalkInTheRoom)
     EXPECT_EQ(walks[1][0], 3);
     EXPECT_EQ(walks[1][1], 0);
     EXPECT_EQ(walks.back()[1], 1);
+}
+
+// The own house (state 15) as a person reaches it: from the hall's overview a click on the house
+// building flies there, and its 我的小屋 leads into the house, which stands in scene 50 under its
+// camera with the own avatar and the name plate over its head, names the house after the player
+// and asks for the player's titles (17008 {name}), the mail headers (6000 {1}), the own record
+// (2000), the bag (7017) and the pots (13041 {1}). Escape leads back to the hall, which arrives
+// at the house building (code 12) and flies on to its overview; the house building's 我的小屋
+// again, and 返回 leads back the same way.
+TEST_F(WholeClientDemo, TheHouseBuildingLeadsIntoTheOwnHouseAndBack)
+{
+    CPerson& person = m_walk.person;
+    struct SHouseSeen {
+        int previous = -1;
+        bool avatar = false, plate = false, camera = false, scene = false;
+        std::string plateName, houseName;
+        // The peer's message count as 我的小屋 was clicked and as the house was left; the pot
+        // queries it had then (the hall asks once as the channel is entered).
+        size_t entered = 0, left = 0, pots = 0;
+    };
+    SHouseSeen seen[2];
+    int hallPage[2] = {-1, -1}, hallPrevious[2] = {-1, -1};
+    auto enter = [&](SHouseSeen& house) {
+        person.Pause(300);
+        house.entered = m_peer.ReceivedCount();
+        house.pots = m_peer.ReceivedCountOf(CStateMyHouse::kMsgPotStates);
+        person.Click("MyHouse");
+    };
+    // The house once its last entry request has reached the peer and its menu takes clicks.
+    auto inHouse = [&](SHouseSeen& house) {
+        CStateMyHouse* state = RunningHouse();
+        if (!state || m_peer.ReceivedCountOf(CStateMyHouse::kMsgPotStates) <= house.pots || NoticeOpen() || !Usable("houseexit"))
+            return false;
+        house.previous = CStateMgr::Get()->GetPreviousStateId();
+        house.avatar = state->GetOwnAvatar() != nullptr;
+        house.plate = state->GetPlate().panel && state->GetPlate().panel->IsVisible();
+        house.plateName = state->GetPlate().name ? state->GetPlate().name->GetText() : "";
+        house.houseName = LabelText("housename");
+        house.camera = CCameraMgr::Get() && state->GetCamera() && CCameraMgr::Get()->GetActiveCamera() == state->GetCamera();
+        house.scene = state->GetStage() && state->GetStage()->GetSceneRoot() && state->GetStage()->GetSceneRoot()->GetParent();
+        house.left = m_peer.ReceivedCount();
+        return true;
+    };
+    // Back in the hall, which arrives at the house building and flies on to its overview; while
+    // the house fades out, the hall's destination it set is noted.
+    auto backInHall = [&](int visit) {
+        if (CStateMyHouse* house = RunningHouse(); house && house->IsLeaving())
+            hallPage[visit] = CStateMgr::Get()->GetHallPage();
+        if (!HallOverview())
+            return false;
+        hallPrevious[visit] = CStateMgr::Get()->GetPreviousStateId();
+        return true;
+    };
+    // A click on the house building of the hall's overview.
+    auto toHouseBuilding = [&] {
+        const testsupport::SHallBox house = testsupport::HallBuildingBox(6);
+        person.Pause(300);
+        person.ClickAt(house.x + house.w / 2, house.y + house.h / 2);
+    };
+    StepToHall("homebody");
+    Step("the hall after the channel entry", [] { return HallOverview(); }, toHouseBuilding);
+    Step("the house building", [] { return AtHouseBuilding(); }, [&] { enter(seen[0]); });
+    Step("the own house", [&] { return inHouse(seen[0]); },
+         [&] {
+             person.Pause(500);
+             person.Press(SDLK_ESCAPE);
+         });
+    Step("the hall after the house's Escape", [&] { return backInHall(0); }, toHouseBuilding);
+    Step("the house building again", [] { return AtHouseBuilding(); }, [&] { enter(seen[1]); });
+    Step("the own house again", [&] { return inHouse(seen[1]); },
+         [&] {
+             person.Pause(500);
+             person.Click("houseexit");
+         });
+    StepQuitFrom("the hall after the house's 返回", [&] { return backInHall(1); });
+
+    RunWalk();
+    ASSERT_TRUE(m_peer.WaitDone(5000));
+    // The house's entry requests, byte by byte, in their order: the own name (its length, then
+    // 新舞者 in GBK), the mail headers' byte, the record and the bag without body, the pots' byte.
+    const std::vector<std::pair<uint16_t, std::vector<uint8_t>>> expected = {
+        {17008, {0x06, 0x00, 0xD0, 0xC2, 0xCE, 0xE8, 0xD5, 0xDF}}, {6000, {1}}, {2000, {}}, {7017, {}}, {13041, {1}}};
+    const std::vector<CMsg>& received = m_peer.GetReceived();
+    for (int visit = 0; visit < 2; ++visit) {
+        const SHouseSeen& house = seen[visit];
+        EXPECT_EQ(house.previous, 16) << visit;
+        EXPECT_TRUE(house.avatar) << visit;
+        EXPECT_TRUE(house.plate) << visit;
+        EXPECT_EQ(house.plateName, "新舞者") << visit;
+        EXPECT_EQ(house.houseName, "新舞者的小屋") << visit;
+        EXPECT_TRUE(house.camera) << visit;
+        EXPECT_TRUE(house.scene) << visit;
+        EXPECT_EQ(hallPage[visit], CStateMyHouse::kHallArrivalFromHouse) << visit;
+        EXPECT_EQ(hallPrevious[visit], 15) << visit;
+        ASSERT_LE(house.entered, house.left);
+        ASSERT_LE(house.left, received.size());
+        std::vector<std::pair<uint16_t, std::vector<uint8_t>>> asked;
+        for (size_t i = house.entered; i < house.left; ++i)
+            for (const auto& [id, body] : expected)
+                if (received[i].GetID() == id)
+                    asked.emplace_back(id, std::vector<uint8_t>(received[i].GetBody(),
+                                                                received[i].GetBody() + received[i].GetBodySize()));
+        EXPECT_EQ(asked, expected) << visit;
+    }
+    EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
 }
 
 } // namespace whole_client_demo_test

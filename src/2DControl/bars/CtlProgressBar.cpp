@@ -73,7 +73,13 @@ void CCtlProgressBar::RebuildFrameEdges() {
 }
 
 void CCtlProgressBar::SetPos(int32_t value) {
-    m_position = value < m_minimum ? m_minimum : (value > m_maximum ? m_maximum : value);
+    // The minimum is tested last: with a minimum above the maximum the minimum wins.
+    int32_t position = value;
+    if (position > m_maximum)
+        position = m_maximum;
+    if (position < m_minimum)
+        position = m_minimum;
+    m_position = position;
     m_animated = 0;
     m_customText = 0;
 }

@@ -177,6 +177,21 @@ TEST_F(ProgressBar, StepsAndAnimatedMovesEndOnTheirTargets) {
     EXPECT_FALSE(flat->PlaceEffect(3, 0));
 }
 
+// The value is clamped to the maximum first and to the minimum last, so that a minimum above
+// the maximum wins; a set value also stops an animated move.
+TEST_F(ProgressBar, SetPosClampsToTheMaximumThenTheMinimum) {
+    const struct {
+        int32_t minimum, maximum, value, shown;
+    } cases[] = {{0, 100, 150, 100}, {0, 100, -5, 0}, {0, 100, 40, 40}, {10, 5, 7, 10}, {10, 5, 12, 10}, {10, 5, 3, 10}};
+    for (const auto& c : cases) {
+        auto bar = MakeBar(c.minimum, c.maximum, 0);
+        bar->MoveTo(c.maximum);
+        bar->SetPos(c.value);
+        EXPECT_EQ(bar->GetPos(), c.shown) << c.minimum << ".." << c.maximum << " " << c.value;
+        EXPECT_EQ(bar->m_animated, 0);
+    }
+}
+
 TEST_F(ProgressBar, TheFrontEffectFollowsThePosition) {
     auto bar = MakeBar(0, 200, 0);
     const struct {

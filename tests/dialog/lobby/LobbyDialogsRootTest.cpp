@@ -205,17 +205,17 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             return;
         Click("Dialog-OK");
         return Next();
-    case 7: // the create-room button: the house answer enables the normal room
+    case 7: // the create-room button: the house answer (the demo's open house 7) chooses the shared house
         if (++g_wait < 60)
             return;
         Click("createroom");
         return Next();
     case 8: {
-        Ctl2D::CCtlBase* normal = UiCtl("NorHouse");
-        auto* box = dynamic_cast<Ctl2D::CCtl3StateButton*>(normal);
-        if (!box || box->IsDisabled() || !box->GetCheck() || ++g_wait < 30)
+        auto* shared = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("CohHouse"));
+        if (!shared || shared->IsDisabled() || !shared->GetCheck() || ++g_wait < 30)
             return;
-        g_seen.houseBoxes = UiCtl("CohHouse") && UiCtl("CohHouse")->IsDisabled();
+        auto* normal = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("NorHouse"));
+        g_seen.houseBoxes = normal && !normal->IsDisabled() && !normal->GetCheck();
         Click("Dialog-OK");
         return Next();
     }
@@ -352,7 +352,8 @@ TEST_F(LobbyDialogsRoot, RoomInformationPasswordAndCreationReachTheServer)
     EXPECT_TRUE(house[0].empty());
     const auto create = Received(peer, 2004);
     ASSERT_EQ(create.size(), 1u);
-    EXPECT_EQ(create[0], Cat(Cat(Str("新舞者的舞蹈室"), Str("")), {0, 0}));
+    // The name, no password, the first room kind and the shared house.
+    EXPECT_EQ(create[0], Cat(Cat(Str("新舞者的舞蹈室"), Str("")), {0, 1}));
 }
 
 TEST_F(LobbyDialogsRoot, QuickEnterJoinsTheFirstOpenRoom)

@@ -173,13 +173,25 @@ TEST_F(HallFixture, AForcedLeaveWithoutANextStateAsksForNone)
     EXPECT_EQ(hall->lobbyLeaveRequested, 0);
 }
 
-// 我的小屋 names a state this client does not make: after the fade the hall asks once, keeps its
-// background and stays, its leave flags cleared, so that its frames go on being drawn.
-TEST_F(HallFixture, TheHouseButtonTowardsAStateNotMadeLeavesTheHallAsItWas)
+// 我的小屋 leaves for the own house once the fade has ended.
+TEST_F(HallFixture, TheHouseButtonLeavesForTheOwnHouse)
 {
     Enter(3);
     fx->Click("MyHouse");
     EXPECT_EQ(hall->nextStateId, 15);
+    EndFade();
+    Frame();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 15);
+}
+
+// A way towards a state this client does not make (the shared house): after the fade the hall
+// asks once, keeps its background and stays, its leave flags cleared, so that its frames go on
+// being drawn.
+TEST_F(HallFixture, ALeaveTowardsAStateNotMadeLeavesTheHallAsItWas)
+{
+    Enter(3);
+    hall->LeaveFor(26, true);
+    EXPECT_EQ(hall->nextStateId, 26);
     EndFade();
     Frame();
     EXPECT_EQ(fx->states->GetRequestedStateId(), 0);

@@ -183,14 +183,14 @@ TEST_F(ShopState, TheWaysOut)
         const char* menu;  // the button opening the pop menu first, or null
         int hallChoice;    // -1: left as it was
         int hallFirst;
-        int withoutStates; // next state when only the lobby, the hall and the family centre exist (-1: the shop stays)
+        int withoutStates; // next state when only the lobby, the hall, the family centre and the own house exist (-1: the shop stays)
         int withStates;    // next state when every place exists
         bool itemList;
     } rows[] = {
         {"shopexit", nullptr, 9, 0, 16, 16, false},
         {"m_fill", nullptr, -1, 0, -1, 17, false},
         {"Formal_Pop0", "shopwedding", 18, 1, 23, 23, false}, // the family centre has its class
-        {"Apply_Pop2", "shophouse", 16, 1, -1, 15, false},
+        {"Apply_Pop2", "shophouse", 16, 1, 15, 15, false}, // the own house has its class
         {"Formal_Pop3", "shopwedding", 19, 0, 16, 16, false},
         {"Formal_Pop2", "shopwedding", 20, 0, 16, 16, true},
         {"Apply_Pop0", "shophouse", 17, 0, 16, 16, false},

@@ -410,6 +410,11 @@ size_t CTestPeer::ReceivedCount() const {
     return m_received.size();
 }
 
+size_t CTestPeer::ReceivedCountOf(uint16_t id) const {
+    std::lock_guard<std::mutex> lock(m_receivedLock);
+    return size_t(std::count_if(m_received.begin(), m_received.end(), [id](const CMsg& m) { return m.GetID() == id; }));
+}
+
 bool CTestPeer::WaitReceived(uint16_t id, int timeoutMs) const {
     const auto deadline = Deadline(timeoutMs);
     for (;;) {

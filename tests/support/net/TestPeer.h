@@ -173,6 +173,8 @@ public:
     const std::vector<CMsg>& GetReceived() const { return m_received; }
     // How many messages the peer has received so far; safe while the peer runs.
     size_t ReceivedCount() const;
+    // How many of them had this id; safe while the peer runs.
+    size_t ReceivedCountOf(uint16_t id) const;
     // Waits (at most `timeoutMs`) until a message with this id has been received, by a step or
     // a rule, while the peer runs; true when one was.
     bool WaitReceived(uint16_t id, int timeoutMs) const;

@@ -24,6 +24,7 @@
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
+#include "support/starter/MyHouseStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -376,6 +377,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The community hall.
     layouts.emplace_back(kHallLayoutMember, HallLayout());
     layouts.emplace_back(kHallSpreadMenuMember, HallSpreadMenuLayout());
+    // The own house.
+    layouts.emplace_back(kMyHouseLayoutMember, MyHouseLayout());
     // The hall's lovers dialog and its pop menus.
     for (auto& layout : MerryDlgLayouts())
         layouts.push_back(std::move(layout));

@@ -48,6 +48,7 @@
 #include "support/starter/HallStarter.h"
 #include "support/starter/PlayZoneStarter.h"
 #include "support/starter/HouseStarter.h"
+#include "support/starter/MyHouseStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -195,7 +196,7 @@ void BuildStarterData(ArchiveWriter& archive)
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
-                              &FamilyShopFolders(), &FamilyRoomFolders()})
+                              &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -233,6 +234,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
+        // The own house's screen.
+        extras.insert(extras.end(), MyHousePictures().begin(), MyHousePictures().end());
         // The hall's play zone (carnival and wish dialogs).
         extras.insert(extras.end(), PlayZonePictureList().begin(), PlayZonePictureList().end());
         // The exit screen with reminders.
@@ -337,6 +340,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPlayZoneData(archive);
     // The house room's scenes, pots and plant pictures.
     AddHouseStarterFiles(archive);
+    // The own house's scene.
+    AddMyHouseStarterFiles(archive);
     // The couple game's photo tracks (the replay's photo moment flies them too).
     AddCoupleStarterFiles(archive);
     // The replay's screens and picture folders.

@@ -1,0 +1,26 @@
+#pragma once
+// What the own avatar plays and shows in the house: the idle motion category by the record's
+// special flags and the action effect kind by its worn items, each a table of rows tried in
+// order (the first that matches wins).
+#include <cstdint>
+
+class CPlayerInfo;
+
+namespace myhouse {
+
+struct SIdleRow {
+    int flag;          // special flag of the record
+    uint32_t category; // motion category of the idle
+};
+struct SEffectRow {
+    int slot;          // worn slot, or -1 for the record's effect item value
+    int32_t items[2];  // one or two ids (the second 0 when there is one)
+    int32_t kind;      // the action effect kind
+};
+
+// The idle category of the record's flags (0 when no row matches).
+uint32_t IdleCategory(const CPlayerInfo& record);
+// The action effect kind of the record (0, no effect, when no row matches).
+int32_t ActionEffectKind(const CPlayerInfo& record);
+
+} // namespace myhouse

@@ -1,0 +1,205 @@
+#pragma once
+// Game state 15, the player's own house: the own avatar standing in house scene 50 with its name
+// plate over the head, the house menu sliding in, and the ways back to the community hall.
+// Split by concern: StateMyHouse.cpp (life, picture folders, frame step, leaving, release),
+// MyHouseScreen.cpp (the screen, its controls and the entry), MyHousePlate.cpp (the own avatar
+// and its plate).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/StateBase.h"
+#include "system/render/TextureMgr.h"
+
+class CAvatarModel;
+class CCamera;
+class CLightNode;
+class CPlayerInfo;
+class CRoomAvatar;
+class CStageScene;
+class IUIDialog;
+namespace Ctl2D {
+class CCtlAvtShow;
+class CCtlBase;
+class CCtlLabel;
+class CCtlStatic;
+class CEftBase;
+class ICtlInput;
+} // namespace Ctl2D
+
+class CStateMyHouse : public IState {
+public:
+    static constexpr int kStateId = 15;
+    static constexpr int kStateShop = 14;
+    static constexpr int kStateCommunityHall = 16;
+    static constexpr int kStateReplay = 18;
+    static constexpr int kHallArrivalFromHouse = 12;
+    static constexpr int32_t kScene = 50;
+    static constexpr uint32_t kFadeMs = 1000;
+    static constexpr int kEntrySound = 231;
+    static constexpr int kVisitors = 12;
+    static constexpr int kBadges = 6;
+    static constexpr int kGardenIcons = 4;
+    static constexpr int kItemLines = 16;
+    static constexpr int kItemLineViews = 7;
+    static constexpr int kLevelPictureLists = 5;
+    static constexpr const char* kLayout = "My3dHouse\\MyHouseEx.xml";
+    static constexpr const char* kSource = ".\\state\\myhouse\\StateMyHouse";
+
+    enum : uint16_t {
+        kMsgOwnInfo = 2000,
+        kMsgMailHeaders = 6000,
+        kMsgBagLists = 7017,
+        kMsgPotStates = 13041,
+        kMsgPlayerTitles = 17008,
+    };
+
+    // One owned slot per dialog the house opens (by the menu and furniture, the frame's chains,
+    // the message handlers and the garden); none is opened by this part of the house yet.
+    enum EDialog {
+        DLG_MAIL, DLG_CABINET, DLG_ITEM, DLG_RECORD_PLAYER, DLG_TV, DLG_PET, DLG_WINGS, DLG_BANGLE,
+        DLG_EVENT_INQUIRIES, DLG_EXCHANGE_AWARD, DLG_CARNIE,
+        DLG_ITEM_SPLIT, DLG_CERTIFICATE, DLG_BANGLE_SHOW, DLG_REFINE_EX, DLG_TREASURE_HOUSE, DLG_RIGHTS_GAME,
+        DLG_LOVE_TREE, DLG_PIECES, DLG_ANGEL_GIFT, DLG_WISH, DLG_ANGEL, DLG_WISH_LIST, DLG_WISH_GIFT_LIST,
+        DLG_RISK_RESULT,
+        DLG_REFINE, DLG_RAINBOW,
+        DLG_PLANT, DLG_PLANT_DO, DLG_GET_PLANT, DLG_LINGQU, DLG_WORM_GAME, DLG_PLANT_GAME, DLG_CHECKOUT,
+        DLG_COUNT
+    };
+
+    // The head name plate: every control made in code on the first overlay layer, placed
+    // relative to the panel.
+    struct SPlate {
+        Ctl2D::CCtlStatic* panel = nullptr;
+        Ctl2D::CCtlLabel* name = nullptr;
+        Ctl2D::CCtlLabel* badges[kBadges] = {};
+        Ctl2D::CCtlLabel* title = nullptr;
+        Ctl2D::CCtlLabel* level = nullptr;
+        Ctl2D::CCtlLabel* levelEmblem = nullptr;
+        Ctl2D::CCtlLabel* familyEmblem = nullptr;
+        Ctl2D::CCtlLabel* familyName = nullptr;
+        Ctl2D::CCtlLabel* gardenIcons[kGardenIcons] = {};
+        Ctl2D::CCtlLabel* itemPack = nullptr;
+        Ctl2D::CCtlAvtShow* vip = nullptr;
+        Ctl2D::CCtlAvtShow* specialItem = nullptr;
+        Ctl2D::CCtlLabel* arrow = nullptr;
+    };
+    // Where the plate's movable controls are made; each build places them from here, so that a
+    // second build puts them where the first did.
+    struct SPlatePlaces {
+        static constexpr int kNameX = -60, kNameY = -35;
+        static constexpr int kLevelX = -70, kLevelY = -35;
+        static constexpr int kVipX = -76, kVipY = -47;
+        static constexpr int kTitleX = -40, kTitleY = -70;
+        static constexpr int kBadgeX = -35, kBadgeY = -70;
+        static constexpr int kEmblemX = -20, kEmblemY = -42;
+        static constexpr int kFamilyNameX = 8, kFamilyNameY = -37;
+        static constexpr int kSpecialX = -76, kSpecialY = -47;
+        static constexpr int kArrowX = -10, kArrowY = -65;
+    };
+    static constexpr int kPlateLeft = -70, kPlateTop = -35;
+
+    CStateMyHouse();
+    ~CStateMyHouse() override;
+
+    void LoadPicFolders() override { LoadPictureFolders(); }
+    void Load2DInterface() override {}
+    void Initialize() override;
+    void UnloadPicFolders() override { ReleaseResources(); }
+    void MainStep() override;
+    void OnBack() override;
+    void OnNetMsg(CMsg* msg) override;
+    void Render() override {}
+    void RenderOverlay() override {}
+
+    void LoadPictureFolders();
+    void ReleaseResources();
+    void OnExitClick(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The own avatar and its plate.
+    void BuildAvatars();
+    void ShowBadges(const CPlayerInfo& record);
+    void ShowOwnLevel(const CPlayerInfo& record);
+    void ShowOwnItemAvatar(const CPlayerInfo& record);
+    void OnTitleChangedAck(CMsg& msg); // 4093
+
+    // What the tests read.
+    int GetNextState() const { return m_nextState; }
+    bool IsLeaving() const { return m_leaving != 0; }
+    bool IsInterfaceHidden() const { return m_interfaceHidden != 0; }
+    int GetWalkDirection() const { return m_walkDirection; }
+    int GetShownTrack() const { return m_shownTrack; }
+    int GetChosenPot() const { return m_chosenPot; }
+    int GetQuietRefresh() const { return m_quietRefresh; }
+    uint8_t GetInviteRoom() const { return m_inviteRoom; }
+    uint8_t GetInviterValue() const { return m_inviterValue; }
+    CRoomAvatar* GetOwnAvatar() const { return m_ownAvatar.get(); }
+    CStageScene* GetStage() const { return m_stage.get(); }
+    CCamera* GetCamera() const { return m_camera.get(); }
+    const SPlate& GetPlate() const { return m_plate; }
+    IUIDialog* GetDialog(EDialog slot) const { return slot < DLG_COUNT ? m_dialogs[slot].get() : nullptr; }
+    // The badge row's shown count after the last ShowBadges.
+    int GetShownBadges() const { return m_shownBadges; }
+
+private:
+    Ctl2D::CCtlBase* Need(const char* name);
+    void BindControls();
+    void FillLabels();
+    void CreateScene();
+    void CreatePlate();
+    void SendEntryRequests();
+    void StartEffect(Ctl2D::CEftBase* effect);
+    void Leave(int nextState, int hallArrival);
+    void StepLeaving();
+    void StepOwnAvatar();
+    void RunDialogs();
+    void PlacePlate();
+    void ShowTitle(uint8_t title);
+
+    int m_nextState = -1;
+    uint8_t m_leaving = 0;
+    uint8_t m_changeBackground = 0;
+    std::unique_ptr<CStageScene> m_stage;
+    std::unique_ptr<CCamera> m_camera;
+    CLightNode* m_light = nullptr;
+    std::unique_ptr<CRoomAvatar> m_ownAvatar;
+    CAvatarModel* m_ownModel = nullptr;
+    std::array<std::unique_ptr<CRoomAvatar>, kVisitors> m_visitors;
+    int m_walkDirection = -1;
+    // Interface.
+    Ctl2D::CEftBase* m_slideIn[2] = {};
+    Ctl2D::CEftBase* m_slideOut[2] = {};
+    Ctl2D::CEftBase* m_musicIn = nullptr;
+    Ctl2D::CEftBase* m_musicFade = nullptr;
+    uint8_t m_interfaceHidden = 1;
+    int m_shownTrack = -1;
+    // The plate.
+    SPlate m_plate;
+    std::map<int, std::array<Ctl2D::CCtlAvtShow*, kItemLineViews>> m_itemLines;
+    std::vector<STexRect> m_levelPictures[kLevelPictureLists];
+    std::vector<STexRect> m_emblems;
+    std::vector<STexRect> m_plantTips;
+    int m_shownBadges = 0;
+    // Item-pack blink.
+    std::vector<STexRect> m_itemPackFrames;
+    int32_t m_itemPackOn = 0;
+    int32_t m_itemPackPhase = 1;
+    uint32_t m_itemPackStart = 0;
+    uint32_t m_itemPackStep = 0;
+    // Garden.
+    int32_t m_chosenPot = 1;
+    int32_t m_quietRefresh = 1;
+    // Replies.
+    int32_t m_outingCount = 0;
+    int32_t m_outingItems[5] = {};
+    uint8_t m_outingPending = 0;
+    uint8_t m_inviteRoom = 255;
+    uint8_t m_inviteSecond = 0;
+    char m_inviterName[17] = {};
+    uint8_t m_inviterValue = 255;
+    std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;
+    std::vector<std::string> m_logged;
+};

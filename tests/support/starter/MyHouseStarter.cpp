@@ -1,0 +1,177 @@
+#include "support/starter/MyHouseStarter.h"
+
+#include <cstdio>
+
+#include "support/files/ArchiveWriter.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/files/StageSceneWriter.h"
+#include "support/starter/ScreenEffects.h"
+
+namespace testsupport {
+
+namespace myhousestarter {
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+constexpr const char* kFolder = "My3dHouse\\";
+
+// One control of the screen: its kind, name, place and caption.
+struct SControl {
+    const char* kind; // Button, Label, ProgressBar
+    const char* name;
+    int x, y, w, h;
+    const char* text;
+};
+
+// The menu bar along the top right (its tips are the house's own), the house menu on the left
+// (folded at the start: only 打开 shows), the place labels.
+constexpr SControl kBar[] = {
+    {"Button", "housefamily", 380, 6, 80, 28, "消息"},  {"Button", "houseangel", 464, 6, 80, 28, "咨询"},
+    {"Button", "houserank", 548, 6, 80, 28, "赛事"},    {"Button", "housewedding", 632, 6, 76, 28, "娱乐"},
+    {"Button", "houseexit", 712, 6, 80, 28, "返回"},    {"Button", "uihide", 380, 40, 80, 24, "隐藏界面"},
+    {"Button", "uidisplay", 464, 40, 80, 24, "显示界面"}, {"Button", "Visit", 548, 40, 80, 24, "参观"},
+    {"Label", "servername", 10, 6, 120, 20, ""},       {"Label", "channelnum", 130, 6, 120, 20, ""},
+    {"Label", "housename", 10, 28, 240, 20, ""},        {"Label", "MusicName", 300, 570, 200, 20, ""},
+};
+constexpr SControl kMenu[] = {
+    {"Button", "OnOpen", 10, 520, 80, 28, "打开"},      {"Button", "OnClose", 10, 520, 80, 28, "收起"},
+    {"Button", "mail", 10, 160, 80, 28, "邮件"},        {"Button", "yigui", 10, 192, 80, 28, "衣柜"},
+    {"Button", "daoju", 10, 224, 80, 28, "道具"},       {"Button", "changpianji", 10, 256, 80, 28, "唱片机"},
+    {"Button", "dianshi", 10, 288, 80, 28, "电视"},     {"Button", "chongwu", 10, 320, 80, 28, "宠物"},
+    {"Button", "wing", 10, 352, 80, 28, "翅膀"},        {"Button", "Bangle", 10, 384, 80, 28, "手镯"},
+    {"Button", "plant", 10, 416, 80, 28, "花园"},
+};
+
+std::string N(const char* format, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+struct SWriter {
+    LayoutWriter w{"Screen", {{"name", "MyHouseEx"}}};
+    std::vector<std::string> names;
+
+    void Put(const char* kind, const std::string& name, int x, int y, int width, int height, const std::string& text)
+    {
+        names.push_back(name);
+        const std::string k = kind;
+        if (k == "Button")
+            w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), "mh_button"));
+        else if (k == "ProgressBar")
+            w.Leaf("ProgressBar", With(Box(name, x, y, width, height),
+                                       {{"forename", "mh_bar"}, {"backname", "mh_bar_back"}, {"maxrange", "100"}}));
+        else
+            w.Leaf("Label", With(Text(Box(name, x, y, width, height), text), {{"color", "ffffffff"}}));
+    }
+    void Put(const SControl& c) { Put(c.kind, c.name, c.x, c.y, c.w, c.h, c.text); }
+    void Open(const std::string& name, int x, int y, int width, int height, const char* picture)
+    {
+        names.push_back(name);
+        w.Open("Window", picture ? Bg(Box(name, x, y, width, height), picture) : Box(name, x, y, width, height));
+    }
+};
+
+std::string MakeScreen(std::vector<std::string>* names)
+{
+    SWriter s;
+    s.Open("MyHouseWin", 0, 0, 800, 600, nullptr);
+    // The scene area under everything: the walk keys and the picks.
+    s.Put("Label", "shortcut", 0, 0, 800, 600, "");
+    for (const SControl& c : kBar)
+        s.Put(c);
+    for (const SControl& c : kMenu)
+        s.Put(c);
+    // The help window, shown as the house opens.
+    s.Open("Win_help", 250, 200, 300, 140, "mh_panel");
+    s.Put("Label", "helpText", 20, 20, 260, 60, "欢迎来到我的小屋");
+    s.Put("Button", "helpOk", 60, 100, 80, 28, "确定");
+    s.Put("Button", "helpColse", 160, 100, 80, 28, "关闭");
+    s.w.Close();
+    // The garden's button panel and its window with the log and the friends.
+    s.Open("pop_GrowBtnPanel", 100, 400, 100, 100, "mh_panel");
+    s.Put("Button", "Btn_GrowLog", 10, 6, 80, 26, "花园日志");
+    s.Put("Button", "Btn_GrowFriend", 10, 36, 80, 26, "花园好友");
+    s.Put("Button", "Btn_GrowClose", 10, 66, 80, 26, "关闭");
+    s.w.Close();
+    s.Open("Win_GrowSys", 220, 120, 360, 330, "mh_panel");
+    s.Open("Win_GrowSysLogPanel", 10, 10, 340, 280, nullptr);
+    for (int i = 1; i <= 7; ++i) {
+        s.Put("Label", N("Lab_GrowSysLogPicture_%d", i), 0, 36 * (i - 1), 30, 30, "");
+        s.Put("Label", N("Lab_GrowSysLog_%d", i), 36, 36 * (i - 1), 300, 30, "");
+    }
+    s.Put("Button", "Btn_GrowSysLogUp", 260, 254, 36, 24, "上");
+    s.Put("Button", "Btn_GrowSysLogDown", 300, 254, 36, 24, "下");
+    s.w.Close();
+    s.Open("Win_GrowSysFriendPanel", 10, 10, 340, 280, nullptr);
+    for (int i = 1; i <= 5; ++i) {
+        const int y = 44 * (i - 1);
+        s.Put("Label", N("Lab_GrowSysFriendName_%d", i), 0, y, 100, 24, "");
+        s.Put("ProgressBar", N("Pro_GrowSysFriend_%d", i), 104, y, 100, 16, "");
+        s.Put("Button", N("Btn_GrowSysFriendIrrigate_%d", i), 210, y, 60, 24, "浇水");
+        s.Put("Button", N("Btn_GrowSysFriendGain_%d", i), 274, y, 60, 24, "采摘");
+    }
+    for (int i = 0; i < 3; ++i)
+        s.Put("ProgressBar", N("Pro_Growing_bak%d", i), 104, 224 + 18 * i, 100, 16, "");
+    s.Put("Button", "Btn_GrowSysFriendUp", 260, 254, 36, 24, "上");
+    s.Put("Button", "Btn_GrowSysFriendDown", 300, 254, 36, 24, "下");
+    s.w.Close();
+    s.w.Close();
+    // The interface's slides, the music name's two effects.
+    for (const std::string& window : WriteScreenEffects(s.w, Box("EffectWin", 0, 598, 2, 2),
+                                                        {"tranwin11", "tranwin21", "tranwin12", "tranwin22", "tranwin52", "AlphaTran"}))
+        s.names.push_back(window);
+    s.w.Close();
+    if (names)
+        *names = s.names;
+    return s.w.Str();
+}
+
+} // namespace myhousestarter
+
+const std::vector<std::string>& MyHouseControls()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        myhousestarter::MakeScreen(&out);
+        return out;
+    }();
+    return names;
+}
+
+std::string MyHouseLayout()
+{
+    return myhousestarter::MakeScreen(nullptr);
+}
+
+const std::vector<std::string>& MyHouseFolders()
+{
+    static const std::vector<std::string> folders = {"My3dHouse\\", "MyHousePlant\\", "myhousedlg\\"};
+    return folders;
+}
+
+const std::vector<SFrontDoorPicture>& MyHousePictures()
+{
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {myhousestarter::kFolder, "mh_button", 80, 28, 0xFFD08858u, 0xFFA05830u},
+        {myhousestarter::kFolder, "mh_panel", 300, 140, 0xE0403028u, 0xE0302018u},
+        {myhousestarter::kFolder, "mh_bar", 100, 16, 0xFF60C060u, 0xFF309030u},
+        {myhousestarter::kFolder, "mh_bar_back", 100, 16, 0xFF203020u, 0xFF102010u},
+        {myhousestarter::kFolder, "empty.an", 16, 16, 0x00000000u, 0x00000000u},
+    };
+    return pictures;
+}
+
+void AddMyHouseStarterFiles(ArchiveWriter& archive)
+{
+    fixture::StageSceneWriter scene(archive);
+    scene.AddScene(50);
+}
+
+} // namespace testsupport
