@@ -40,7 +40,6 @@
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
-#include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/BadgeExchangeStarter.h"
 #include "support/starter/BangleSystemStarter.h"
@@ -247,8 +246,6 @@ void BuildStarterData(ArchiveWriter& archive)
         // now: with them there the room draws a panel over the own dancer, whose arrows then
         // start no walk.)
         extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
-        // The garden's plant panel (the room's Plant\).
-        extras.insert(extras.end(), PlantDlgPictures().begin(), PlantDlgPictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The family room's badge exchange.
