@@ -46,14 +46,19 @@ void PushWindowFocus()
 
 bool PushClickOn(const char* name)
 {
-    static int lastX = 0, lastY = 0;
     Ctl2D::CCtlBase* c = UiCtl(name);
     if (!c)
         return false;
     Ctl2D::SPointF p{float(c->m_localRect.right - c->m_localRect.left) / 2,
                      float(c->m_localRect.bottom - c->m_localRect.top) / 2};
     c->LocalToScreenPoint(&p);
-    const int x = int(p.x), y = int(p.y);
+    PushClickAt(int(p.x), int(p.y));
+    return true;
+}
+
+void PushClickAt(int x, int y)
+{
+    static int lastX = 0, lastY = 0;
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.windowID = ClientWindowId();
@@ -66,7 +71,6 @@ bool PushClickOn(const char* name)
     lastY = y;
     PushButtonEvent(SDL_MOUSEBUTTONDOWN, x, y);
     PushButtonEvent(SDL_MOUSEBUTTONUP, x, y);
-    return true;
 }
 
 } // namespace testsupport
