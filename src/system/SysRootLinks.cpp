@@ -8,6 +8,7 @@
 #include "data/player/FamilyData.h"
 #include "dialog/family/FamilyRoomDialogLinks.h"
 #include "dialog/baby/CoupleLinks.h"
+#include "dialog/garden/GardenLinks.h"
 #include "dialog/lovers/LoversLinks.h"
 #include "dialog/partner/PartnerGameDlg.h"
 #include "dialog/results/StatisticOwner.h"
@@ -213,6 +214,13 @@ void LinkBabyInfo(bool on)
         InstallCoupleDialogs();
     else
         RemoveCoupleDialogs();
+}
+void LinkGardenData(bool on)
+{
+    if (on)
+        InstallGardenDialogs();
+    else
+        RemoveGardenDialogs();
 }
 void LinkCohabitSession(bool on) { LinkOwner<CCohabitRoomSession>(GetStateServices().consumers.cohabitRoomSession, on); }
 void LinkFamilyData(bool on)

@@ -28,6 +28,8 @@ void LinkFriendNotices(bool on);
 void LinkBanner(bool on);
 void LinkSuperCall(bool on);
 void LinkBabyInfo(bool on);
+// With the garden data (manager 30): the house room's maker of the garden's dialogs.
+void LinkGardenData(bool on);
 // The shared-house session reads the house messages the router offers it after the room session.
 void LinkCohabitSession(bool on);
 // With the item catalogue (manager 18): the flash sale's look-up of a goods record. The log-in

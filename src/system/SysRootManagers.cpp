@@ -256,7 +256,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CFriendNoticeQueue", &MakeLinked<CFriendNoticeQueue, &LinkFriendNotices>, &DropLinked<CFriendNoticeQueue, &LinkFriendNotices>}, // 27 friend notice queue
     {"CMailBox", &MakeMailBox, &DropMailBox}, // 28 mail box
     {"CRoommatePostList", &Make<CRoommatePostList>, &Drop<CRoommatePostList>}, // 29 roommate post list
-    {"CGardenData", &Make<CGardenData>, &Drop<CGardenData>}, // 30 garden data
+    {"CGardenData", &MakeLinked<CGardenData, &LinkGardenData>, &DropLinked<CGardenData, &LinkGardenData>}, // 30 garden data
     {"CTopNoticeBar", &MakeLinked<CTopNoticeBar, &LinkTopNoticeBar>, &DropLinked<CTopNoticeBar, &LinkTopNoticeBar>}, // 31 top notice bar
     {"CSysNotice", &MakeLinked<CSysNotice, &LinkSysNotice>, &DropLinked<CSysNotice, &LinkSysNotice>}, // 32 system notice
     {"CBannerMgr", &MakeLinked<CBannerMgr, &LinkBanner>, &DropLinked<CBannerMgr, &LinkBanner>}, // 33 banner manager

@@ -32,17 +32,10 @@ void PushButtonEvent(uint32_t type, int x, int y, uint8_t button)
     SDL_PushEvent(&e);
 }
 
-// The move to the control's middle, then the button down and up there.
-bool PushButtonClickOn(const char* name, uint8_t button)
+// The move to a point of the window, then the button down and up there.
+void PushButtonClickAt(int x, int y, uint8_t button)
 {
     static int lastX = 0, lastY = 0;
-    Ctl2D::CCtlBase* c = UiCtl(name);
-    if (!c)
-        return false;
-    Ctl2D::SPointF p{float(c->m_localRect.right - c->m_localRect.left) / 2,
-                     float(c->m_localRect.bottom - c->m_localRect.top) / 2};
-    c->LocalToScreenPoint(&p);
-    const int x = int(p.x), y = int(p.y);
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.windowID = ClientWindowId();
@@ -55,6 +48,18 @@ bool PushButtonClickOn(const char* name, uint8_t button)
     lastY = y;
     PushButtonEvent(SDL_MOUSEBUTTONDOWN, x, y, button);
     PushButtonEvent(SDL_MOUSEBUTTONUP, x, y, button);
+}
+
+// The click at the control's middle.
+bool PushButtonClickOn(const char* name, uint8_t button)
+{
+    Ctl2D::CCtlBase* c = UiCtl(name);
+    if (!c)
+        return false;
+    Ctl2D::SPointF p{float(c->m_localRect.right - c->m_localRect.left) / 2,
+                     float(c->m_localRect.bottom - c->m_localRect.top) / 2};
+    c->LocalToScreenPoint(&p);
+    PushButtonClickAt(int(p.x), int(p.y), button);
     return true;
 }
 
@@ -72,5 +77,7 @@ void PushWindowFocus()
 bool PushClickOn(const char* name) { return root_mouse::PushButtonClickOn(name, SDL_BUTTON_LEFT); }
 
 bool PushRightClickOn(const char* name) { return root_mouse::PushButtonClickOn(name, SDL_BUTTON_RIGHT); }
+
+void PushClickAt(int x, int y) { root_mouse::PushButtonClickAt(x, y, SDL_BUTTON_LEFT); }
 
 } // namespace testsupport

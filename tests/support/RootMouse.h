@@ -9,5 +9,7 @@ void PushWindowFocus();
 // False when no control has the name.
 bool PushClickOn(const char* name);
 bool PushRightClickOn(const char* name);
+// A click at a point of the window (the move there, the left button down and up).
+void PushClickAt(int x, int y);
 
 } // namespace testsupport

@@ -17,6 +17,7 @@ public:
     CohabitPotState* pot = nullptr; // the own house's one pot (pot number 1), owned
     uint8_t potStyle = 0;           // 0 plain, 1 and 2 the better pot models
     uint32_t inMyHouse = 0;
+    uint32_t flowerSeeds[4] = {};   // seeds of 一品梅, 三色堇, 五色菊, 七色花 (the plant panel's 13..16)
     uint8_t flowerWetness = 0;      // the own flower's care progress, as the plant answers report it
     uint8_t careBytes[2] = {};      // the two care bytes the house room sends with its watering (13043)
     int32_t m_lotteryFruitId = 0; // the fruit last used in the item bag; the lottery draws with it

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/garden/PlantKinds.h"
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/SceneFiles.h"
@@ -48,6 +49,14 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
                 const char* texture = kind ? "house_plant.dds" : "house_pot.dds";
                 scene.AddFile(fixture::PackageMember(plant, mesh), fixture::WriteMsh({fixture::BoxPart(centre, kHousePotHalf, texture)}));
             }
+    // The plant panel's previews that no pot shows (the mystery tree's, the flowers').
+    for (size_t index = 0; index < garden::kPanelPlants; ++index)
+        for (const char* stem : garden::kPlantPreviewMeshes[index]) {
+            const std::string mesh = std::string(stem) + ".msh";
+            if (written.insert(mesh).second)
+                scene.AddFile(fixture::PackageMember(plant, mesh.c_str()),
+                              fixture::WriteMsh({fixture::BoxPart(centre, kHousePotHalf, "house_plant.dds")}));
+        }
     scene.AddTextures(plant, {"house_pot.dds"}, kHousePotColour);
     scene.AddTextures(plant, {"house_plant.dds"}, kHousePlantColour);
     // The sofa before its scene, whose stand-in the writer then leaves alone.

@@ -21,6 +21,7 @@
 #include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
@@ -389,6 +390,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The couple's baby dialog and love tree.
     layouts.emplace_back(kBabyDlgLayoutMember, BabyInfoDlgLayout());
     layouts.emplace_back(kLoveTreeLayoutMember, LoveTreeLayout());
+    // The garden's plant panel, in the shared house and in the own house.
+    layouts.emplace_back(kPlantDlgLayoutMember, PlantDlgLayout(false));
+    layouts.emplace_back(kMyHousePlantDlgLayoutMember, PlantDlgLayout(true));
     return layouts;
 }
 
