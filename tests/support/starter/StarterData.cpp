@@ -15,6 +15,7 @@
 #include "support/starter/VZGameplayLayouts.h"
 #include "support/vz/VZHudPictures.h"
 #include "support/starter/LobbyLayout.h"
+#include "support/starter/BabyDlgStarter.h"
 #include "support/starter/BackgroundScenes.h"
 #include "support/starter/ChatPopMenu.h"
 #include "support/starter/LoginLayouts.h"
@@ -246,10 +247,9 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
         // The hall's close-friend dialog.
         extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
-        // The couple's love tree. (The baby dialog's pictures stay out of the room's Baby\ for
-        // now: with them there the room draws a panel over the own dancer, whose arrows then
-        // start no walk.)
+        // The couple's love tree and baby dialog.
         extras.insert(extras.end(), LoveTreePictures().begin(), LoveTreePictures().end());
+        extras.insert(extras.end(), BabyDlgPictures().begin(), BabyDlgPictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The family room's badge exchange.
