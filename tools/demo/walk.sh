@@ -1325,6 +1325,36 @@ alive
 click 424 342          # 关闭 of the notice
 click 698 62 1         # X of the bracelet dialog
 alive
+# Another player's bracelets: 阿杰's menu again (a right press on his seat), its first row 查看信息
+# opens his card (2037 {阿杰}); the card's 情缘 (BtnBangleDlg of the starter layout
+# PlayerInformationDlg\PlayerInformationDlg_man.xml: the card at (100, 40)) closes the card and
+# opens his bracelet show dialog (BangleSystem\BangleSystemShow.xml at (80, 40)), which asks for
+# his counts (15032 {阿杰}); their answer (15033) brings the requests of his worn box (15036), his
+# first bracelet (15034) and the give list (15004), answered with box 102101, bracelet 102005
+# engraved "永结同心" and the three gifts. Its X closes it.
+cards=$(seen "got message 2037")
+xdotool mousemove 601 7
+sleep 0.3
+xdotool click 3
+sleep 1
+alive
+click 649 19           # 查看信息
+wait_more "阿杰's card" "got message 2037" "$cards"
+sleep 2
+alive
+shot room-card-other
+others=$(seen "got message 15032")
+otherbangles=$(seen "got message 15034")
+shown=$(seen "got message 15004")
+click 494 57           # 情缘 (BtnBangleDlg) of the card
+wait_more "阿杰's bracelet counts" "got message 15032" "$others"
+wait_more "阿杰's bracelet" "got message 15034" "$otherbangles"
+wait_more "the show dialog's give list" "got message 15004" "$shown"
+sleep 1.5
+alive
+shot room-bracelet-other
+click 698 62 1         # X of the show dialog
+alive
 # The carnival hub and the wish pool (docs/wish-pool.md): the room's 游乐场 (roomangel, cell 397 of
 # the grid) opens the hub (the starter layout angel\carnie.xml: the panel at (220, 150)); the
 # strip's third entry (the pool) shows the angel gifts first in the run (57019), whose 确定 opens
@@ -1654,4 +1684,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
