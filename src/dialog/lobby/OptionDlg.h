@@ -26,6 +26,8 @@ public:
     void Create() override;
     void OnNetMsg(CMsg* msg) override;
     void Close() override;
+    // Escape closes as the close button does: the volumes as they were, unsaved edits dropped.
+    void OnEscape() override { Close(); }
 
     // Loads the key's picture as the current key picture; false (and the current one kept) for a
     // key that has none.

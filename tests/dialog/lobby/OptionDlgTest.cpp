@@ -18,6 +18,7 @@
 #include "state/room/RoomDialogs.h"
 #include "system/input/InputEvent.h"
 #include "system/render/TextureMgr.h"
+#include "support/KeyInput.h"
 #include "LobbyDlgFixture.h"
 
 namespace option_dlg_test {
@@ -231,6 +232,23 @@ TEST_F(OptionDlg, VolumesAreHeardAtOnceAndCloseTakesThemBack)
     Click("save");
     m_roomDlg->Close();
     EXPECT_EQ(m_options->GetBgVolume(), 180) << "Save keeps the new volume";
+}
+
+// Escape over the state's screen closes the options as their close button does: the volume heard
+// while they were open is taken back and nothing is sent.
+TEST_F(OptionDlg, EscapeClosesAndTakesTheVolumeBack)
+{
+    testsupport::AddStateScreenEscapeCatcher(*m_ui);
+    m_options->SetBgVolume(100);
+    COptionDlg* dlg = OpenOptions();
+    Slide("BGVolume", 200);
+    m_net->m_sent.clear();
+    Press(testsupport::kScanEscape);
+    EXPECT_EQ(m_options->GetBgVolume(), 100) << "at once";
+    Frames(1000);
+    EXPECT_TRUE(dlg->IsClosed());
+    EXPECT_EQ(m_options->GetBgVolume(), 100);
+    EXPECT_TRUE(m_net->m_sent.empty());
 }
 
 // 2039 as the server reads it: six keys, the four-key layout, the volumes, the switches, six
