@@ -9,6 +9,7 @@
 #include "dialog/angel/WishDlg.h"
 #include "system/scene/SceneNode.h"
 #include "system/services/DlgNav.h"
+#include "support/KeyInput.h"
 
 namespace halltest {
 namespace {
@@ -147,6 +148,38 @@ TEST_F(HallFixture, EscInTheLobbyViewClosesOneDialogAPressThenReturns)
     hall->GoBack();
     EXPECT_EQ(Destination(), 10);
     EXPECT_EQ(hall->nextStateId, 0);
+}
+
+// Escape pressed in the lobby view with no dialog open is its return: the view closes and the hall
+// flies back to the overview, without a notice and without asking for a state; there a second
+// Escape is the overview's, the flight back to server selection.
+TEST_F(HallFixture, EscapeInTheLobbyViewReturnsToTheOverviewWithoutANotice)
+{
+    FakeDialogs();
+    Enter(3);
+    Frame();
+    hall->EnterLobbyView();
+    Frame(5);
+    EndFade();
+    Frame();
+    ASSERT_EQ(hall->hallPlace, 4);
+    testsupport::PressKey(*fx->ui, testsupport::kScanEscape);
+    EXPECT_EQ(Destination(), 10);
+    std::string notices;
+    for (int i = 0; i < 200 && hall->hallPlace == 4; ++i) {
+        Frame();
+        if (!fx->NoticeText().empty())
+            notices += fx->NoticeText() + ";";
+        if (fx->ui->IsFading())
+            EndFade();
+    }
+    Frame(5);
+    EXPECT_EQ(notices, "");
+    EXPECT_NE(hall->hallPlace, 4);
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+    testsupport::PressKey(*fx->ui, testsupport::kScanEscape);
+    EXPECT_EQ(Destination(), 47);
+    EXPECT_EQ(hall->nextStateId, 2);
 }
 
 TEST_F(HallFixture, ALeaveFromTheLobbyViewWaitsForItsOwnFlag)
