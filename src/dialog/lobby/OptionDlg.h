@@ -98,4 +98,5 @@ private:
     uint8_t m_drumKeys[4] = {};
     uint8_t m_fullScreen = 0;
     uint8_t m_displayChanged = 0;
+    uint8_t m_closing = 0; // set by Close: the sliders' late reports are not heard
 };
