@@ -195,6 +195,29 @@ void CQelUIMgr::DeleteLayerChildren(int layer)
     }
 }
 
+bool CQelUIMgr::DeleteSubLayerChild(int index, Ctl2D::CCtlBase* control)
+{
+    Ctl2D::CCtlBase* layer = GetSubLayer(index);
+    if (!layer || !control)
+        return false;
+    // Only pointers are compared until the control is found among the layer's children.
+    Ctl2D::CCtlBase* child = layer->m_firstChild;
+    while (child && child != control)
+        child = child->m_nextSibling;
+    if (!child)
+        return false;
+    control->RemoveFromParent();
+    control->m_parent = nullptr;
+    // Deleting a control deletes the siblings after it: it leaves its list alone.
+    control->m_nextSibling = nullptr;
+    ForgetNames(control);
+    if (m_walkDepth == 0)
+        delete control;
+    else
+        m_unlinked.push_back(control);
+    return true;
+}
+
 void CQelUIMgr::ForgetNames(Ctl2D::CCtlBase* first)
 {
     if (!first)
@@ -265,7 +288,9 @@ void CQelUIMgr::CreateScreenFromXml(int layer, const char* path)
     Ctl2D::SetCurPicFolder(Ctl2D::PicFolderOf(path));
     if (!m_loader || !m_loader->LoadScreen(root, path))
         RaiseLayoutError(784, "CQelUIMgr::CreateScreenFromXml", path);
-    if (layer >= 1 && layer <= 3)
+    // The dialog layer has one too: a dialog that disables the state's screen disables that
+    // screen's catcher with it, and Escape would never reach the dialog.
+    if ((layer >= 1 && layer <= 3) || layer == 6)
         uictl::NewEscCatcher(root, Ctl2D::MakeDelegate(this, &CQelUIMgr::OnEscapeKey));
 }
 
@@ -576,6 +601,11 @@ void CQelUIMgr::OnEscapeKey(uint32_t key, uint32_t, Ctl2D::ICtlInput*)
 {
     if (key != kKeyEscape)
         return;
+    if (m_walkDepth > 0) {
+        if (m_escapeAnswered)
+            return;
+        m_escapeAnswered = true;
+    }
     switch (GetTopModalLayer()) {
     case 6:
         if (!m_dialogs.empty() && m_dialogs.back())

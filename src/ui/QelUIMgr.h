@@ -205,6 +205,11 @@ public:
     // Layer 1's child list becomes exactly the sixteen sub-layers in the given order (the first
     // drawn first); indexes outside 0..15 are skipped.
     virtual void SetSubLayerOrder(const int order[16]);
+    // Takes a control a state made in code on sub-layer `index` (an overhead plate, a bubble) out
+    // of it and deletes it with its children; its names are forgotten. While the layers are walked
+    // it is deleted when the walk ends. A control that is no longer a child of that sub-layer (it
+    // went with the sub-layer) is not touched. True when it was deleted.
+    bool DeleteSubLayerChild(int index, Ctl2D::CCtlBase* control);
     virtual Ctl2D::CCtlBase* GetSpareEdit() const { return m_spareEdit; }
     // The default edit box: the spare one.
     Ctl2D::CCtlBase* GetDefaultEdit() const { return m_spareEdit; }
@@ -281,7 +286,11 @@ private:
     // their children): a layer's controls go, and a name that one of them took over from
     // another layer must not lead to a deleted control or effect.
     void ForgetNames(Ctl2D::CCtlBase* first);
-    void BeginWalk() { ++m_walkDepth; }
+    void BeginWalk()
+    {
+        if (m_walkDepth++ == 0)
+            m_escapeAnswered = false;
+    }
     void EndWalk();
     // Deletes an owned dialog, or, while that dialog is running its frame, after its frame.
     void DropDialog(IUIDialog* dialog);
@@ -324,6 +333,9 @@ private:
     IUIDialog* m_runningDialog = nullptr;    // the owned dialog inside its frame step
     std::vector<IUIDialog*> m_deferredDrops; // owned dialogs dropped during their own frame
     int m_walkDepth = 0;
+    // Set once an Escape catcher has answered the event being walked: the catchers of several
+    // layers (the state's screen, the dialog layer, a dialog's own window) answer it once.
+    bool m_escapeAnswered = false;
     int m_inputMode = 1;
     std::vector<Ctl2D::CCtlBase*> m_unlinked; // layer contents waiting for the walk to end
 };

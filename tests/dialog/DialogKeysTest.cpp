@@ -2,7 +2,8 @@
 // token and matrix cards send on Enter and close without sending on Escape; the quit question
 // closes on Escape; the new-player dialog sends its choice on Enter and stays on Escape (it has
 // no way back). A key released without having gone down while the dialog was open (the Enter that
-// sent the log-in) answers nothing.
+// sent the log-in) answers nothing. Enter answers a notice box with its first button, Escape with
+// its way back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "dialog/login/NewPlayerDlg.h"
 #include "dialog/login/QuitDlg.h"
 #include "dialog/login/SecurityCardDlg.h"
+#include "dialog/noticebox/NoticeDlg.h"
 #include "state/login/StateLogin.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
@@ -106,6 +108,58 @@ TEST_F(DialogKeys, EnterAnswersOkEscapeBacksOut)
         EXPECT_EQ(dlg->IsClosed(), c.closes) << c.what;
         dlg.reset();
         m_fx.ui->CloseNotice(); // the cards put the log-in's wait notice back
+    }
+}
+
+// Enter answers a notice with its first button (Close, OK, Yes, No), as a click on it would; Escape
+// with the button that backs out, where the notice has one. Keys go through the UI manager's walk.
+TEST_F(DialogKeys, EnterAnswersANoticeWithItsFirstButtonEscapeBacksOut)
+{
+    const char* const notOpen = "该功能尚未开放，敬请期待!";
+    const char* const hCoins = "本次交易有剩余H币可供支付,是否使用H币支付?(H币支付金额不足部分,由M币自动补足)";
+    const struct {
+        int kind;
+        const char* text;
+        uint32_t key;
+        bool downSeen;
+        std::vector<int> codes; // the answers the listener hears
+    } cases[] = {
+        {1, "帐号密码错误 请重新输入!", CDlgKeys::kKeyEnter, true, {0}},
+        {1, notOpen, CDlgKeys::kKeyEnter, true, {0}},
+        {1, notOpen, CDlgKeys::kKeyPadEnter, true, {0}},
+        {1, notOpen, CDlgKeys::kKeyEscape, true, {0}},
+        {1, notOpen, CDlgKeys::kKeyEnter, false, {}},
+        {3, hCoins, CDlgKeys::kKeyEnter, true, {1}},
+        {3, hCoins, CDlgKeys::kKeyEscape, true, {2}},
+        {2, "OK only", CDlgKeys::kKeyEnter, true, {1}},
+        {2, "OK only", CDlgKeys::kKeyEscape, true, {}},
+        {6, "yes or no", CDlgKeys::kKeyEnter, true, {3}},
+        {13, "no only", CDlgKeys::kKeyEnter, true, {4}},
+        {0, "waiting", CDlgKeys::kKeyEnter, true, {}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.kind) + " " + c.text + " key " + std::to_string(c.key);
+        m_fx.ui->ShowNotice(c.kind, 1, 0, 0);
+        m_fx.ui->SetNoticeText(c.text);
+        auto* notice = dynamic_cast<CNoticeDlg*>(m_fx.ui->GetNoticeDlg());
+        ASSERT_NE(notice, nullptr) << what;
+        std::vector<int> codes;
+        notice->AddListener([&codes](int code) { codes.push_back(code); });
+        for (int i = 0; i < 10; ++i) { // the opening effects end
+            m_fx.clock->now += 50;
+            m_fx.ui->Update();
+        }
+        ASSERT_EQ(m_fx.NoticeText(), c.text) << what;
+        if (c.downSeen)
+            Key(INPUT_KEY_DOWN, c.key);
+        Key(INPUT_KEY_UP, c.key);
+        EXPECT_EQ(codes, c.codes) << what;
+        for (int i = 0; i < 10; ++i) { // the closing effects end; the UI manager drops the box
+            m_fx.clock->now += 50;
+            m_fx.ui->Update();
+        }
+        EXPECT_EQ(m_fx.NoticeText(), c.codes.empty() ? c.text : "") << what;
+        m_fx.ui->CloseNotice();
     }
 }
 

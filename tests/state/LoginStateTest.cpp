@@ -20,6 +20,7 @@
 #include "state/login/LoginTexts.h"
 #include "state/login/StateLogin.h"
 #include "support/FakeNetHandler.h"
+#include "support/KeyInput.h"
 #include "support/LoginFixture.h"
 #include "support/net/PeerScript.h"
 #include "support/net/Pump.h"
@@ -149,6 +150,28 @@ TEST_F(LoginState, RefusalTexts)
         EXPECT_FALSE(m_net->IsConnected());
         EXPECT_FALSE(m_state->IsRequestSent());
     }
+}
+
+// The refusal's notice closes with Enter, pressed as a player does after reading it; the Enter
+// does not send the log-in again.
+TEST_F(LoginState, EnterClosesTheRefusalsNoticeAndSendsNothing)
+{
+    LogIn();
+    Deliver(1001, {0xFE, 0xFF, 0xFF, 0xFF});
+    ASSERT_EQ(m_fx.NoticeText(), "帐号密码错误 请重新输入!");
+    for (int i = 0; i < 10; ++i) { // the notice's opening effects end
+        m_fx.clock->now += 50;
+        m_fx.ui->Update();
+    }
+    m_net->m_sent.clear();
+    testsupport::PressKey(*m_fx.ui, testsupport::kScanEnter);
+    for (int i = 0; i < 10; ++i) {
+        m_fx.clock->now += 50;
+        m_fx.ui->Update();
+        m_state->MainStep();
+    }
+    EXPECT_EQ(m_fx.NoticeText(), "");
+    EXPECT_TRUE(m_net->m_sent.empty());
 }
 
 TEST_F(LoginState, ShortAnswersAreRefusals)

@@ -24,13 +24,16 @@ TEST_F(DialogsTest, DialogScreenHasADimBackgroundBehindItAndDisablesTheScreen)
     m_mgr->OpenDialogScreen("Dlg\\A.xml", true);
     EXPECT_TRUE(L(3)->IsDisabled());
     EXPECT_EQ(L(6)->m_depth, 6000);
-    ASSERT_EQ(ChildCount(L(6)), 2);
-    // The background is the newest child (drawn first) and covers the screen stretched.
+    ASSERT_EQ(ChildCount(L(6)), 3);
+    // The background is the newest child (drawn first) and covers the screen stretched; the
+    // dialog layer's Escape catcher (1 x 1) comes between it and the dialog's screen.
     Ctl2D::CCtlBase* bg = L(6)->m_firstChild;
     EXPECT_EQ(bg->m_localRect.right, 800);
     EXPECT_EQ(bg->m_localRect.bottom, 600);
     EXPECT_EQ(bg->m_stretch, 1);
-    EXPECT_EQ(bg->m_nextSibling->m_name, "dlgA");
+    EXPECT_EQ(bg->m_nextSibling->m_localRect.right, 1);
+    EXPECT_EQ(bg->m_nextSibling->m_localRect.bottom, 1);
+    EXPECT_EQ(bg->m_nextSibling->m_nextSibling->m_name, "dlgA");
     EXPECT_EQ(m_mgr->GetDialogLayer(), 6);
     EXPECT_TRUE(m_mgr->IsDialogOpen());
     // Building the background did not change the folder the layout set.
@@ -38,9 +41,9 @@ TEST_F(DialogsTest, DialogScreenHasADimBackgroundBehindItAndDisablesTheScreen)
 
     // A second dialog replaces the first one's controls and still has its background.
     m_mgr->OpenDialogScreen("Dlg\\B.xml", true);
-    ASSERT_EQ(ChildCount(L(6)), 2);
+    ASSERT_EQ(ChildCount(L(6)), 3);
     EXPECT_EQ(L(6)->m_firstChild->m_localRect.right, 800);
-    EXPECT_EQ(L(6)->m_firstChild->m_nextSibling->m_name, "dlgB");
+    EXPECT_EQ(L(6)->m_firstChild->m_nextSibling->m_nextSibling->m_name, "dlgB");
 
     m_mgr->ShowDialogBackground(false);
     EXPECT_FALSE(L(6)->m_firstChild->IsVisible());

@@ -257,6 +257,8 @@ void CItemDlg::BindEvents()
 {
     using Ctl2D::MakeDelegate;
     Bind(m_pClose, Ctl2D::kOnClick, MakeDelegate(this, &CItemDlg::OnClose));
+    // Escape presses the close button.
+    m_pDefaultCtl = m_pClose;
     Bind(m_pButtonCharBack, Ctl2D::kOnDoubleClick, MakeDelegate(this, &CItemDlg::OnCharBackDoubleClick));
     Bind(m_pButtonListBack, Ctl2D::kOnDoubleClick, MakeDelegate(this, &CItemDlg::OnListBackDoubleClick));
     for (Ctl2D::CCtlBase* button : m_pCabinetButton)

@@ -271,22 +271,27 @@ void COptionDlg::OnSceneEffectCheck(int, ICtlInput*, int)
         options->SetSceneEffect(Checked("effect_sence"));
 }
 
-// Volumes are heard while the slider moves; Close takes them back unless Save kept them.
+// Volumes are heard while the slider moves; Close takes them back unless Save kept them. A slider
+// reports a move on the frame after it (a click on the bar in the frame of the closing Escape):
+// once closing, such a report changes nothing.
 void COptionDlg::OnBgVolume(CCtlScrollBar*, int position)
 {
-    if (CGameOption* options = Options())
+    CGameOption* options = Options();
+    if (options && !m_closing)
         options->SetBgVolume(uint8_t(position));
 }
 
 void COptionDlg::OnSeVolume(CCtlScrollBar*, int position)
 {
-    if (CGameOption* options = Options())
+    CGameOption* options = Options();
+    if (options && !m_closing)
         options->SetSeVolume(uint8_t(position));
 }
 
 void COptionDlg::OnGameMusicVolume(CCtlScrollBar*, int position)
 {
-    if (CGameOption* options = Options())
+    CGameOption* options = Options();
+    if (options && !m_closing)
         options->SetGameMusicVolume(uint8_t(position));
 }
 
@@ -363,6 +368,7 @@ void COptionDlg::RestoreVolumes()
 
 void COptionDlg::Close()
 {
+    m_closing = 1;
     RestoreVolumes();
     CDlgBase::Close();
 }

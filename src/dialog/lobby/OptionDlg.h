@@ -26,6 +26,8 @@ public:
     void Create() override;
     void OnNetMsg(CMsg* msg) override;
     void Close() override;
+    // Escape closes as the close button does: the volumes as they were, unsaved edits dropped.
+    void OnEscape() override { Close(); }
 
     // Loads the key's picture as the current key picture; false (and the current one kept) for a
     // key that has none.
@@ -96,4 +98,5 @@ private:
     uint8_t m_drumKeys[4] = {};
     uint8_t m_fullScreen = 0;
     uint8_t m_displayChanged = 0;
+    uint8_t m_closing = 0; // set by Close: the sliders' late reports are not heard
 };

@@ -119,6 +119,20 @@ void CNoticeDlg::Create()
     }
     m_inactive = 0;
     ApplyKind();
+    // Enter answers with the box's first button (Close, OK, Yes, Open, Create, Accept or No), as
+    // a click on it would; Escape stays with the backing-out buttons above.
+    const notice::SKindSet* set = notice::GetKindSet(m_kind);
+    if (m_kind != 0 && set && set->frame && set->buttons[0]) {
+        const char* name = set->buttons[0];
+        m_keys.Bind(FindDlgCtl("NoticeDlg"), [this, name] { PressButton(name); }, nullptr);
+    }
+}
+
+void CNoticeDlg::PressButton(const char* name)
+{
+    CCtlBase* button = FindDlgCtl(name);
+    if (button && button->IsVisible() && !button->IsDisabled())
+        OnButton(0, button, 0);
 }
 
 void CNoticeDlg::ApplyKind()

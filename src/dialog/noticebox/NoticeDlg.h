@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog/DlgBase.h"
+#include "dialog/DlgKeys.h"
 
 namespace Ctl2D {
 class CCtlBase;
@@ -89,6 +90,8 @@ private:
     void ApplyKind();
     void ShowGamingAvatar(bool show);
     void SendExpand(uint32_t amount);
+    // A click on the named dialog button while it is shown and enabled.
+    void PressButton(const char* name);
     void SetLabel(const char* name, const std::string& text);
     Ctl2D::CCtlLabel* Label(const char* name) const;
 
@@ -101,4 +104,5 @@ private:
     uint8_t m_windowVisible = 0;
     int m_inHandler = 0;
     std::vector<Listener> m_resultListeners;
+    CDlgKeys m_keys;
 };

@@ -92,6 +92,8 @@ public:
     void OnNetMsg(CMsg* msg) override;
     // The closing effects run only while the card's controls are there.
     void Close() override;
+    // Escape closes the card.
+    void OnEscape() override { Close(); }
     void SetInfoWindowVisible(bool visible);
     void SetInfoWindowEnabled(bool enabled);
 

@@ -101,6 +101,8 @@ void CStatisticDlg_VZ::Create()
         ShowCtl(FindDlgCtl(name), false);
     m_ok = BindClick("ok", MakeDelegate(this, &CStatisticDlg_VZ::OnOk));
     EnableCtl(m_ok, false);
+    // Escape presses OK once it can be pressed.
+    m_pDefaultCtl = m_ok;
     CCtlBase* save = BindClick("saverecord", MakeDelegate(this, &CStatisticDlg_VZ::OnSaveRecord));
     if (m_onlooker)
         HideOff(save);
@@ -536,6 +538,13 @@ void CStatisticDlg_VZ::Leave()
         ui->EnableScreen(false);
     }
     m_bClosed = 1;
+}
+
+void CStatisticDlg_VZ::OnEscape()
+{
+    if (IsClosed() || ScreenGone() || !m_ok || !m_ok->IsVisible() || m_ok->IsDisabled())
+        return;
+    CDlgBase::OnEscape();
 }
 
 void CStatisticDlg_VZ::OnOk(int, ICtlInput*, int)

@@ -38,6 +38,8 @@ public:
     void Create() override;
     void Update() override;
     void OnNetMsg(CMsg* msg) override { DlgOnNetMsgNone(msg); }
+    // Escape presses OK while OK is shown and enabled (once a row has come), and only once.
+    void OnEscape() override;
 
     bool IsLeaving() const { return m_bClosed != 0; }
     int GetNextState() const { return m_nextState; }

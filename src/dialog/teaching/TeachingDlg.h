@@ -38,6 +38,8 @@ public:
     void Update() override;
     // The close operation: no lesson.
     void Close() override;
+    // Escape leaves the offer as Quit does: no lesson.
+    void OnEscape() override { Close(); }
 
     // Hover over a tutor: code 0 entering, 1 leaving.
     void OnHoverLesson(Ctl2D::ICtlInput* sender, int code);

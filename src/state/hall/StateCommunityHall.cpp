@@ -376,6 +376,14 @@ void CStateCommunityHall::UpdateLeaving()
     CQelUIMgr* ui = Ui();
     if (ui && !ui->IsFadeDone() && ui->IsFading())
         return;
+    // The lobby view's return asks for no state (0): its dialogs go, and the hall stays until the
+    // flight back to the overview has moved it out of the lobby view. No state is asked for, so
+    // no refusal's notice stands over the flight.
+    if (nextStateId == 0) {
+        if (hallPlace == 4)
+            CloseLobbyDialogs();
+        return;
+    }
     // A state this client does not make: the state manager refuses it once (its notice, the
     // screen back from the fade) and the hall stays as it is, its background and scene included.
     // Asked again every frame, the refusal kept the screen from being drawn.

@@ -182,6 +182,7 @@ CStateRoom::~CStateRoom()
         m_portraitModels[seat] = nullptr;
     }
     DeleteDialogs(kDestructorOrder, std::size(kDestructorOrder));
+    ReleaseSeatOverlays();
     m_taskMarkerData.reset();
     Retire(RDLG_ITEM_SPLIT);
     // Whatever UnloadPics did not reach (a room torn down without leaving) goes too.

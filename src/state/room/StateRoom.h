@@ -518,6 +518,10 @@ private:
     // StateRoomPlates.cpp: the speech bubbles, the overhead plates, the honour panel and arrows.
     void CreateSpeechBubbles();
     void CreateOverheadPlates();
+    // Deletes what the room made on the UI manager's seat overlays (the plates with everything on
+    // them, the speech bubbles): the overlays outlive the room, and what stayed on them showed
+    // over the hall and in the next room.
+    void ReleaseSeatOverlays();
     void CreateHonourPanel();
     // StateRoomStage.cpp: camera, stage, light and seats, portrait targets, task marker.
     void CreateRoomCamera();

@@ -126,6 +126,29 @@ void CStateRoom::CreateSpeechBubbles()
     }
 }
 
+void CStateRoom::ReleaseSeatOverlays()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (ui)
+            ui->DeleteSubLayerChild(seat, m_plates[seat].plate);
+        m_plates[seat] = SOverheadPlate{};
+        m_badgeLabels[seat] = nullptr;
+        m_seatControls.erase(seat);
+    }
+    for (int seat = 0; seat < kPlayingSeats; ++seat) {
+        for (Ctl2D::CCtlChatBubble*& bubble : m_bubbles[seat]) {
+            if (ui)
+                ui->DeleteSubLayerChild(seat, bubble);
+            bubble = nullptr;
+        }
+        if (m_chatSeats) {
+            m_chatSeats->maleInputs[seat] = nullptr;
+            m_chatSeats->femaleInputs[seat] = nullptr;
+        }
+    }
+}
+
 void CStateRoom::CreateOverheadPlates()
 {
     CQelUIMgr* ui = CQelUIMgr::Get();

@@ -5,6 +5,7 @@
 #include "ItemDlgFixture.h"
 
 #include "avatar/DressTable.h"
+#include "support/KeyInput.h"
 
 namespace item_dlg_test {
 
@@ -301,6 +302,20 @@ TEST_F(ItemDlg, CloseHidesThePreviewsAndClosesTheDialog)
     AddOwn(8);
     Open();
     m_fx.Click("Close");
+    EXPECT_TRUE(m_dlg->IsClosed());
+    EXPECT_FALSE(m_fx.Ctl("ItemSel")->IsVisible());
+}
+
+// Escape, pressed over the state's screen, reaches the bag on top and acts as its close button.
+TEST_F(ItemDlg, EscapeClosesTheBagAsItsCloseButtonDoes)
+{
+    AddOwn(8);
+    testsupport::AddStateScreenEscapeCatcher(*m_fx.ui);
+    Open();
+    Frame();
+    testsupport::PressKey(*m_fx.ui, testsupport::kScanEnter);
+    EXPECT_FALSE(m_dlg->IsClosed()) << "Enter is no way out of the bag";
+    testsupport::PressKey(*m_fx.ui, testsupport::kScanEscape);
     EXPECT_TRUE(m_dlg->IsClosed());
     EXPECT_FALSE(m_fx.Ctl("ItemSel")->IsVisible());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "2DControl/CtlScrollBar.h"
@@ -18,6 +19,7 @@
 #include "state/room/RoomDialogs.h"
 #include "system/input/InputEvent.h"
 #include "system/render/TextureMgr.h"
+#include "support/KeyInput.h"
 #include "LobbyDlgFixture.h"
 
 namespace option_dlg_test {
@@ -231,6 +233,31 @@ TEST_F(OptionDlg, VolumesAreHeardAtOnceAndCloseTakesThemBack)
     Click("save");
     m_roomDlg->Close();
     EXPECT_EQ(m_options->GetBgVolume(), 180) << "Save keeps the new volume";
+}
+
+// Escape over the state's screen closes the options as their close buttons do: the volume heard
+// while they were open is taken back and nothing is sent. The slider moved in the frame of the
+// closing key or click: its report of the move, raised by the next frame while the options close,
+// is not heard.
+TEST_F(OptionDlg, EscapeClosesAndTakesTheVolumeBack)
+{
+    testsupport::AddStateScreenEscapeCatcher(*m_ui);
+    for (const char* way : {"Escape", "close", "exit"}) {
+        m_options->SetBgVolume(100);
+        COptionDlg* dlg = OpenOptions();
+        Slide("BGVolume", 200);
+        m_net->m_sent.clear();
+        if (std::string(way) == "Escape")
+            Press(testsupport::kScanEscape);
+        else
+            Click(way);
+        EXPECT_EQ(m_options->GetBgVolume(), 100) << way << ": at once";
+        Frames(1000);
+        EXPECT_TRUE(dlg->IsClosed()) << way;
+        EXPECT_EQ(m_options->GetBgVolume(), 100) << way;
+        EXPECT_TRUE(m_net->m_sent.empty()) << way;
+        Close();
+    }
 }
 
 // 2039 as the server reads it: six keys, the four-key layout, the volumes, the switches, six

@@ -4,6 +4,7 @@
 
 #include "dialog/results/StatisticDlgVZ.h"
 #include "dialog/results/StatisticFixture.h"
+#include "support/KeyInput.h"
 
 namespace statisvz {
 
@@ -117,6 +118,27 @@ TEST_F(StatisticVZTest, ChocolatesByTheLocalPlayersSex)
     for (int i = 0; i < 12; ++i)
         Step(1001);
     EXPECT_EQ(Count(2115), 1u);
+}
+
+// Escape over the song's screen presses OK once OK can be pressed: not before the first row, and
+// the results leave once.
+TEST_F(StatisticVZTest, EscapePressesOkOnceARowHasCome)
+{
+    testsupport::AddStateScreenEscapeCatcher(*fx.ui);
+    MakeVz(std::make_unique<CStatisticDlg_VZ>(&owner, 0));
+    Step(300);
+    testsupport::PressKey(*fx.ui, testsupport::kScanEscape);
+    EXPECT_FALSE(vz->IsLeaving()) << "OK is not enabled yet";
+    vz->SetRevealCount(1);
+    CPlayerInfo me = Row({"Me", 0, 1, 1});
+    vz->FillPlayerInfo(me, 0);
+    Step(300);
+    testsupport::PressKey(*fx.ui, testsupport::kScanEscape);
+    EXPECT_TRUE(vz->IsLeaving());
+    EXPECT_EQ(vz->GetNextState(), 6);
+    EXPECT_TRUE(fx.ui->IsFading());
+    testsupport::PressKey(*fx.ui, testsupport::kScanEscape);
+    EXPECT_EQ(owner.cameraClears, 1) << "it leaves once";
 }
 
 // Another screen takes the dialog layer while the rows are revealed 300 ms apart (the window's

@@ -15,6 +15,7 @@
 #include "dialog/teaching/TeachingDlg.h"
 #include "dialog/teaching/TeachingOffer.h"
 #include "support/FakeNetHandler.h"
+#include "support/KeyInput.h"
 #include "support/LoginFixture.h"
 #include "support/files/AudioFixtures.h"
 #include "support/files/SceneFiles.h"
@@ -173,6 +174,36 @@ TEST_F(TeachingDlg, TheOfferReportsTheDialogsResult)
     offer->Run();
     Click("next");
     EXPECT_EQ(offer->GetOutcome(), 0);
+}
+
+// Escape over the server page leaves the offer as Quit does, on either page: no lesson.
+TEST_F(TeachingDlg, EscapeLeavesTheOfferWithoutALesson)
+{
+    testsupport::AddStateScreenEscapeCatcher(*m_fx.ui);
+    for (bool keyPage : {false, true}) {
+        m_fx.options->SetLessonsDone(1);
+        InstallTeachingOffer();
+        std::unique_ptr<ITeachingOffer> offer(FirstLoginMakers().teaching());
+        RemoveTeachingOffer();
+        for (int i = 0; i < 20; ++i) {
+            m_fx.clock->now += 50;
+            m_fx.ui->Update();
+            offer->Run();
+        }
+        if (keyPage) {
+            Click("Button0");
+            offer->Run();
+            ASSERT_TRUE(Ctl("WinKeySelect")->IsVisible());
+        }
+        testsupport::PressKey(*m_fx.ui, testsupport::kScanEscape);
+        for (int i = 0; i < 40 && !offer->IsClosed(); ++i) {
+            m_fx.clock->now += 50;
+            m_fx.ui->Update();
+            offer->Run();
+        }
+        EXPECT_TRUE(offer->IsClosed()) << keyPage;
+        EXPECT_EQ(offer->GetOutcome(), ITeachingOffer::kNoLesson) << keyPage;
+    }
 }
 
 } // namespace teachingdlgtest

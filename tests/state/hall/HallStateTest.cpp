@@ -149,6 +149,47 @@ TEST_F(HallFixture, EscInTheLobbyViewClosesOneDialogAPressThenReturns)
     EXPECT_EQ(hall->nextStateId, 0);
 }
 
+// Escape pressed in the lobby view with no dialog open is its return: the view closes and the hall
+// flies back to the overview, without a notice and without asking for a state; there a second
+// Escape is the overview's, the flight back to server selection. (With no dialog over the state's
+// screen the UI manager hands Escape to the current state's OnBack; the fixture's hall is not the
+// state manager's, so the test calls it.)
+TEST_F(HallFixture, EscapeInTheLobbyViewReturnsToTheOverviewWithoutANotice)
+{
+    FakeDialogs();
+    Enter(3);
+    Frame();
+    hall->EnterLobbyView();
+    // The entry's connecting notice closes with the own item list, and the screen takes input again.
+    fx->ui->CloseNotice();
+    fx->ui->EnableScreen(true);
+    Frame(5);
+    EndFade();
+    Frame();
+    ASSERT_EQ(hall->hallPlace, 4);
+    ASSERT_EQ(fx->NoticeText(), "");
+    hall->OnBack();
+    EXPECT_EQ(Destination(), 10);
+    // The view's closing effect ends while the hall is still in the view (the fixture's flights
+    // end at once, the effect would end after them): its end sets the view's leave flag.
+    hall->lobbyLeaveRequested = 1;
+    std::string notices;
+    for (int i = 0; i < 200 && hall->hallPlace == 4; ++i) {
+        Frame();
+        if (!fx->NoticeText().empty())
+            notices += fx->NoticeText() + ";";
+        if (fx->ui->IsFading())
+            EndFade();
+    }
+    Frame(5);
+    EXPECT_EQ(notices, "");
+    EXPECT_NE(hall->hallPlace, 4);
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 0);
+    hall->OnBack();
+    EXPECT_EQ(Destination(), 47);
+    EXPECT_EQ(hall->nextStateId, 2);
+}
+
 TEST_F(HallFixture, ALeaveFromTheLobbyViewWaitsForItsOwnFlag)
 {
     testsupport::CStandInStates standIns{14};

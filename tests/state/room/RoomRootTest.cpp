@@ -1,7 +1,8 @@
 // The room in the running client on the starter set: the state machine builds state 6 (a house
 // room, so the plant folders come too), Escape on its screen asks to leave (3005), the peer grants it (3006)
 // and the room leads back to the hall (its lobby view); from there the room is entered again and
-// left for the song state. Recording states stand in for 1, 16 and 10 and look at the picture
+// left for the song state. The room's overhead plates and bubbles go with it: none stays on the
+// seat overlays over the hall. Recording states stand in for 1, 16 and 10 and look at the picture
 // folders and the ring effects each way leaves behind.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlStatic.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
@@ -40,6 +43,9 @@ struct SSeen {
     bool foldersInRoom = false, arrowOnFirstEntry = false, plantsInRoom = false;
     bool lobbyClean = false, ringsClearedForLobby = false;
     bool arrowKeptForSong = false, ringsKeptForSong = false, roomGoneForSong = false;
+    // What stands on the UI manager's sixteen seat overlays: in each room, and in the hall between.
+    int overlaysFirstRoom = -1, overlaysInHall = -1;
+    bool ownPlateShown = false;
     int stage = 0;
 };
 SSeen g_seen;
@@ -65,6 +71,18 @@ bool Loaded(const char* picture)
     std::vector<STexRect> frames;
     CUIPicMgr* pics = CUIPicMgr::Get();
     return pics && (pics->GetPic(picture, &frames), !frames.empty());
+}
+
+// The controls on the sixteen seat overlays (the plates and bubbles of a room).
+int OverlayControls()
+{
+    int count = 0;
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        for (int seat = 0; seat < 16; ++seat)
+            for (Ctl2D::CCtlBase* c = ui->GetSubLayer(seat) ? ui->GetSubLayer(seat)->m_firstChild : nullptr; c;
+                 c = c->m_nextSibling)
+                ++count;
+    return count;
 }
 
 bool Guard()
@@ -97,6 +115,8 @@ public:
                                    Loaded("intermotion_whole") && Loaded("supercalldlg_whole");
             g_seen.arrowOnFirstEntry = Loaded("arrow\\arrow.an");
             g_seen.plantsInRoom = Loaded("plant_whole") && Loaded("planttip\\planttip.an");
+            g_seen.overlaysFirstRoom = OverlayControls();
+            g_seen.ownPlateShown = GetPlate(0).plate && GetPlate(0).plate->IsVisible();
             g_seen.stage = 3;
             // Escape on the room screen, no dialog open: the leave request.
             SInputEvent escape;
@@ -159,6 +179,7 @@ public:
             g_seen.lobbyClean = !Loaded("room_whole") && !Loaded("plant_whole") && !Loaded("arrow\\arrow.an") &&
                                 !Loaded("baby_whole") && room->houseId == -1;
             g_seen.ringsClearedForLobby = room->ringEffect1 == 0 && room->ringEffect2 == 0;
+            g_seen.overlaysInHall = OverlayControls();
             room->houseRoom = 0;
             room->ringEffect1 = room->ringEffect2 = 5;
             g_seen.stage = 5;
@@ -238,6 +259,10 @@ TEST_F(RoomRoot, EnteredLeftForTheLobbyAndForTheSong)
     EXPECT_TRUE(g_seen.arrowKeptForSong);
     EXPECT_TRUE(g_seen.roomGoneForSong);
     EXPECT_TRUE(g_seen.ringsKeptForSong) << "key style 0 into the song keeps the ring effects";
+    // The room's plates and bubbles stand on the overlays while it lives; none stays over the hall.
+    EXPECT_TRUE(g_seen.ownPlateShown);
+    EXPECT_GE(g_seen.overlaysFirstRoom, 16 + 12);
+    EXPECT_EQ(g_seen.overlaysInHall, 0) << "the room's plates stay behind over the hall";
 }
 
 } // namespace roomroottest
