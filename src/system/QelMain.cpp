@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "system/base/CrashFilter.h"
+#include "system/base/LogMgr.h"
 #include "system/GameMgr.h"
 #include "system/options/GameOption.h"
 #include "system/base/LaunchCommandLine.h"
@@ -112,7 +113,9 @@ int QelWinMain(const char* commandLine, const SEntryHooks& hooks)
             caught = e.GetMessage();
         }
         if (caught.empty()) {
-            std::remove(kLogFile);
+            // A clean end drops an empty log; one holding errors stays for whoever looks into the run.
+            if (!CLogMgr::DefaultLogHoldsEvents())
+                std::remove(kLogFile);
         } else {
             plat::ShowMessageBox("Exception", caught, plat::MessageBoxIcon::Error);
             // A client that ended on a fatal error says so to whoever started it (a launcher, a

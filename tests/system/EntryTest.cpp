@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "system/GameMgr.h"
 #include "system/ManagerPlaceholder.h"
+#include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
@@ -38,6 +39,7 @@ void CaptureBox(const std::string& caption, const std::string& text, plat::Messa
 class ScriptedGame : public IGameMgr {
 public:
     static bool s_failInInitialize;
+    static bool s_logErrorInFrame;
     void Initialize() override
     {
         if (s_failInInitialize)
@@ -47,11 +49,17 @@ public:
         SaveStartDirectory();
     }
     void Shutdown() override { CArcFile::StopArc(); }
-    void Frame() override { plat::EventPump::Get().PostQuitMessage(0); }
+    void Frame() override
+    {
+        if (s_logErrorInFrame && CLogMgr::Get())
+            CLogMgr::Get()->Write(LOG_ERROR, ".\\ScriptedGame", 1, "ScriptedGame::Frame", "a layout lacks a control");
+        plat::EventPump::Get().PostQuitMessage(0);
+    }
     void SaveScreenshot(const std::string&, const std::string&) override {}
     void SetRecording(bool) override {}
 };
 bool ScriptedGame::s_failInInitialize = false;
+bool ScriptedGame::s_logErrorInFrame = false;
 
 CSysRoot* MakeRoot()
 {
@@ -74,6 +82,7 @@ protected:
         g_rootsMade = 0;
         ASSERT_TRUE(testsupport::WriteStarterData(m_cwd.Path()));
         ScriptedGame::s_failInInitialize = false;
+        ScriptedGame::s_logErrorInFrame = false;
         m_hooks.createSysRoot = &MakeRoot;
         m_hooks.createGameMgr = &MakeGame;
         m_hooks.installCrashFilter = false;
@@ -108,13 +117,27 @@ TEST_F(Entry, CleanExitDeletesTheLog)
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     EXPECT_EQ(g_rootsMade, 1);
     EXPECT_TRUE(g_boxes.empty());
-    EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
+    EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml")) << (m_cwd.Exists("DefaultLog.xml") ? m_cwd.Read("DefaultLog.xml") : "");
     EXPECT_EQ(CSysRoot::Get(), nullptr);
     EXPECT_EQ(IGameMgr::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Count(), 0);
     // The program folder is kept where the client's other programs look for it.
     EXPECT_FALSE(plat::GetSettings().GetString(kProgramFolderKey).empty());
     EXPECT_EQ(plat::GetSettings().GetString(kProgramFolderKey).back(), '/');
+}
+
+TEST_F(Entry, CleanExitKeepsALogThatHoldsAnError)
+{
+    ScriptedGame::s_logErrorInFrame = true;
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_TRUE(g_boxes.empty());
+    ASSERT_TRUE(m_cwd.Exists("DefaultLog.xml"));
+    EXPECT_NE(m_cwd.Read("DefaultLog.xml").find("a layout lacks a control"), std::string::npos);
+
+    // The next clean run without errors starts its own log and drops it again.
+    ScriptedGame::s_logErrorInFrame = false;
+    EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
+    EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
 }
 
 TEST_F(Entry, ProgramExceptionKeepsTheLogAndShowsItsText)

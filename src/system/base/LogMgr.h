@@ -26,6 +26,10 @@ public:
 
     CLogTarget* GetDefaultTarget() const { return m_default; }
 
+    // Whether the newest default log has an event written into it. Kept after the manager is gone:
+    // the entry point deletes the log of a clean run only while it holds nothing worth reading.
+    static bool DefaultLogHoldsEvents();
+
 private:
     std::vector<std::unique_ptr<CLogTarget>> m_targets;
     CLogTarget* m_default = nullptr;

@@ -29,6 +29,7 @@
 #include "support/starter/ItemDlgLayout.h"
 #include "support/starter/SecurityPasswordLayout.h"
 #include "support/starter/MatchPlayStarter.h"
+#include "support/starter/StarterEffects.h"
 #include "support/starter/NoteImageStarter.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/RoomStarter.h"
@@ -336,6 +337,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddRoomStarterFiles(archive);
     AddMusicSelStarterFiles(archive);
     AddMatchPlayStarterFiles(archive);
+    // The effect package's lists and its (empty) effect files.
+    AddStarterEffectPackage(archive);
     // The note panel's boards, notes, keys and effect words.
     AddNoteImageStarterFiles(archive);
     AddStarterCatalogDress(archive);
