@@ -179,6 +179,17 @@ TEST_F(LobbySel, PagesShowLoadBusyAndPlaceholders)
     EXPECT_EQ(m_state->GetChannelPageCount(), 1);
 }
 
+// A first visit chooses the first server and its first open channel, so 进入 enters at once.
+TEST_F(LobbySel, TheFirstOpenChannelIsChosenWithoutAClick)
+{
+    Fill();
+    EXPECT_EQ(CStateLobbySel::RememberedChannel(), 0);
+    Choose("EnterRoom");
+    ASSERT_EQ(m_net->m_sent.size(), 5u);
+    EXPECT_EQ(m_net->m_sent[4].GetID(), 1004);
+    EXPECT_EQ(Bytes(m_net->m_sent[4].GetBody(), m_net->m_sent[4].GetBody() + 4), (Bytes{0, 0, 0, 0}));
+}
+
 TEST_F(LobbySel, ListFlagOneKeepsPagesAndIgnoresClicks)
 {
     Deliver(1019, ServerNames());

@@ -308,6 +308,16 @@ void CStateLobbySel::RefreshPages()
             SelectOnly(m_servers, kServersPerPage, k);
     }
     ShowChannelPage(g_rememberedChannelPage);
+    // The channels follow the servers' rule: with none chosen yet the first open one is, so that
+    // 进入 enters a channel at once.
+    if (g_rememberedChannel == -1) {
+        for (int k = 0; k < kChannelsPerPage; ++k) {
+            if (m_channels[k]->IsVisible() && !m_channels[k]->IsDisabled()) {
+                g_rememberedChannel = k + (m_channelPage - 1) * kChannelsPerPage;
+                break;
+            }
+        }
+    }
     if (g_rememberedChannel >= 0) {
         const int k = g_rememberedChannel % kChannelsPerPage;
         if (!m_channels[k]->IsDisabled())

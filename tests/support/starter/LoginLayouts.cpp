@@ -155,7 +155,9 @@ std::string LobbySelLayout()
     for (int i = 0; i < 6; ++i)
         w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"),
                                   "lobbysel_button_on"));
+    // "page / pages": the two numbers are the client's, the stroke between them the layout's.
     w.Leaf("Label", Light(Box("curServerpage", 10, 320, 40, 20)));
+    w.Leaf("Label", Light(Text(Box("ServerPageStroke", 45, 320, 10, 20), "/")));
     w.Leaf("Label", Light(Box("maxServerpage", 60, 320, 40, 20)));
     w.Leaf("Button", NoticeBtn(Text(Box("btServerleft", 110, 320, 40, 20), "<"), "lobbysel_page"));
     w.Leaf("Button", NoticeBtn(Text(Box("btServerright", 160, 320, 40, 20), ">"), "lobbysel_page"));
@@ -167,8 +169,9 @@ std::string LobbySelLayout()
                                   "lobbysel_channel_on"));
         w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
                                    {{"forename", "lobbysel_load"}, {"backname", "lobbysel_load_back"}, {"maxrange", "9"}}));
-        w.Leaf("Label", Box("ChannelState" + n, 400, 14 + i * 40, 30, 24));
-        w.Leaf("Label", Box("ExpDouble" + n, 440, 14 + i * 40, 30, 24));
+        // The busy and double-experience marks are captions the client only shows or hides.
+        w.Leaf("Label", With(Text(Box("ChannelState" + n, 400, 14 + i * 40, 36, 24), "繁忙"), {{"color", "ffff5050"}}));
+        w.Leaf("Label", With(Text(Box("ExpDouble" + n, 440, 14 + i * 40, 36, 24), "双倍"), {{"color", "ffffd040"}}));
     }
     w.Leaf("ScrollBarV", Box("ServerScroll", 455, 10, 16, 350));
     w.Close();
