@@ -970,15 +970,17 @@ TEST_F(WholeClientDemo, TheHouseBuildingLeadsIntoTheOwnHouseAndBack)
 
 namespace whole_client_demo_test {
 
-// The own house as the demo walks it: 展开 (OnOpen) unfolds the menu; 邮件 (mail) opens the mail
-// dialog, which asks for its list (6000 with an empty body), and its close button closes it; 娱乐场所
+// The own house as the demo walks it: 展开 (OnOpen) unfolds the menu; the left arrow held walks the
+// own avatar to the left; 邮件 (mail) opens the mail dialog, which asks for its list (6000 with an
+// empty body), and its close button closes it; 娱乐场所
 // (housewedding) and the menu's second item (Apply_Pop1) lead to the hall, which arrives at its
 // spot 21 (the shop building).
-TEST_F(WholeClientDemo, TheOwnHouseMenuOpensTheMailAndLeavesByThePlaceMenu)
+TEST_F(WholeClientDemo, TheOwnHouseMenuWalksOpensTheMailAndLeavesByThePlaceMenu)
 {
     CPerson& person = m_walk.person;
     bool mailSeen = false;
     int hallPage = -1;
+    plat::math::Vector3 before{}, after{};
     size_t pots = 0;
     const char* close = "";
     StepToHall("homebody");
@@ -1002,7 +1004,22 @@ TEST_F(WholeClientDemo, TheOwnHouseMenuOpensTheMailAndLeavesByThePlaceMenu)
              person.Pause(500);
              person.Click("OnOpen");
          });
+    // The left arrow held: the person's keys have run when the next step looks, so the avatar's
+    // place before and after tells the walk.
     Step("the unfolded menu", [] { return Usable("mail") && Usable("OnClose") && !Usable("OnOpen"); },
+         [&] {
+             if (CStateMyHouse* house = RunningHouse(); house && house->GetOwnAvatar())
+                 before = house->GetOwnAvatar()->m_vPos;
+             person.Pause(300);
+             person.Hold(SDLK_LEFT, 20);
+         });
+    Step("the walk to the left", [&] {
+             CStateMyHouse* house = RunningHouse();
+             if (!house || !house->GetOwnAvatar() || house->GetWalkDirection() != -1)
+                 return false;
+             after = house->GetOwnAvatar()->m_vPos;
+             return true;
+         },
          [&] {
              person.Pause(300);
              person.Click("mail");
@@ -1033,6 +1050,7 @@ TEST_F(WholeClientDemo, TheOwnHouseMenuOpensTheMailAndLeavesByThePlaceMenu)
 
     RunWalk();
     EXPECT_TRUE(mailSeen);
+    EXPECT_LT(after.x, before.x) << "the avatar walked to the left";
     EXPECT_EQ(hallPage, CStateMyHouse::kHallSpot21);
     EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
 }
