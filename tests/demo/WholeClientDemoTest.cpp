@@ -967,3 +967,92 @@ TEST_F(WholeClientDemo, TheHouseBuildingLeadsIntoTheOwnHouseAndBack)
 }
 
 } // namespace whole_client_demo_test
+
+namespace whole_client_demo_test {
+
+// The own house as the demo walks it: 展开 (OnOpen) unfolds the menu; the left arrow held walks the
+// own avatar to the left; 邮件 (mail) opens the mail dialog, which asks for its list (6000 with an
+// empty body), and its close button closes it; 娱乐场所
+// (housewedding) and the menu's second item (Apply_Pop1) lead to the hall, which arrives at its
+// spot 21 (the shop building).
+TEST_F(WholeClientDemo, TheOwnHouseMenuWalksOpensTheMailAndLeavesByThePlaceMenu)
+{
+    CPerson& person = m_walk.person;
+    bool mailSeen = false;
+    int hallPage = -1;
+    plat::math::Vector3 before{}, after{};
+    size_t pots = 0;
+    const char* close = "";
+    StepToHall("homebody");
+    Step("the hall after the channel entry", [] { return HallOverview(); },
+         [&] {
+             const testsupport::SHallBox house = testsupport::HallBuildingBox(6);
+             person.Pause(300);
+             person.ClickAt(house.x + house.w / 2, house.y + house.h / 2);
+         });
+    Step("the house building", [] { return AtHouseBuilding(); },
+         [&] {
+             pots = m_peer.ReceivedCountOf(CStateMyHouse::kMsgPotStates);
+             person.Pause(300);
+             person.Click("MyHouse");
+         });
+    Step("the own house", [&] {
+             return RunningHouse() && m_peer.ReceivedCountOf(CStateMyHouse::kMsgPotStates) > pots && !NoticeOpen() &&
+                    Usable("OnOpen");
+         },
+         [&] {
+             person.Pause(500);
+             person.Click("OnOpen");
+         });
+    // The left arrow held: the person's keys have run when the next step looks, so the avatar's
+    // place before and after tells the walk.
+    Step("the unfolded menu", [] { return Usable("mail") && Usable("OnClose") && !Usable("OnOpen"); },
+         [&] {
+             if (CStateMyHouse* house = RunningHouse(); house && house->GetOwnAvatar())
+                 before = house->GetOwnAvatar()->m_vPos;
+             person.Pause(300);
+             person.Hold(SDLK_LEFT, 20);
+         });
+    Step("the walk to the left", [&] {
+             CStateMyHouse* house = RunningHouse();
+             if (!house || !house->GetOwnAvatar() || house->GetWalkDirection() != -1)
+                 return false;
+             after = house->GetOwnAvatar()->m_vPos;
+             return true;
+         },
+         [&] {
+             person.Pause(300);
+             person.Click("mail");
+         });
+    Step("the mail dialog", [&] {
+             CStateMyHouse* house = RunningHouse();
+             for (const char* name : {"Close", "Close1", "Close2"})
+                 if (Usable(name))
+                     close = name;
+             mailSeen = PeerLog().find("got message 6000 with body [] (0 bytes)") != std::string::npos;
+             return house && house->GetDialog(CStateMyHouse::DLG_MAIL) && mailSeen && *close;
+         },
+         [&] {
+             person.Pause(300);
+             person.Click(close);
+         });
+    Step("the mail dialog closed", [] {
+             CStateMyHouse* house = RunningHouse();
+             return house && !house->GetDialog(CStateMyHouse::DLG_MAIL) && Usable("housewedding");
+         },
+         [&] { person.Click("housewedding"); });
+    Step("the places menu", [] { return Usable("Apply_Pop1"); }, [&] { person.Click("Apply_Pop1"); });
+    StepQuitFrom("the hall at its spot 21", [&] {
+        if (CStateMyHouse* house = RunningHouse(); house && house->IsLeaving())
+            hallPage = CStateMgr::Get()->GetHallPage();
+        return AtShopBuilding();
+    });
+
+    RunWalk();
+    EXPECT_TRUE(mailSeen);
+    EXPECT_LT(after.x, before.x) << "the avatar walked to the left";
+    EXPECT_EQ(hallPage, CStateMyHouse::kHallSpot21);
+    EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
+}
+
+} // namespace whole_client_demo_test

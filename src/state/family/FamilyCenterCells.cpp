@@ -89,25 +89,6 @@ bool NoticeOfResult(const SAnswerText* table, size_t count, int32_t result)
     return false;
 }
 
-void ShowHallMenu(bool places, const std::function<Ctl2D::CDelegate*()>& handler, std::initializer_list<int> disabled)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return;
-    SetCurrentPackage("Datas\\UI.bin");
-    ui->CreatePopMenu("StateCommunityHall\\PopMenu.xml");
-    const char* itemFormat = places ? "Apply_Pop%d" : "Formal_Pop%d";
-    const int items = places ? 4 : 5;
-    for (int i = 0; i < items; ++i)
-        if (Ctl2D::CCtlBase* item = lobbyui::Find(lobbyui::Format(itemFormat, i).c_str()))
-            item->AddHandler(Ctl2D::kOnClick, handler());
-    for (int i : disabled)
-        lobbyui::Enable(lobbyui::Find(lobbyui::Format(itemFormat, i).c_str()), false);
-    if (Ctl2D::CCtlBase* menu = lobbyui::Find(places ? "Apply_Pop_Menu" : "Formal_Pop_Menu"))
-        menu->MoveToDefaultPos();
-    lobbyui::Show(lobbyui::Find(places ? "Formal_Pop_Menu" : "Apply_Pop_Menu"), false);
-}
-
 std::string LevelText(int32_t level)
 {
     if (level == -1)

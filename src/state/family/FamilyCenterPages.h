@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "state/HallPlaceMenus.h"
+
 class CPlayerInfo;
 namespace Ctl2D {
 class CCtlBase;
@@ -75,10 +77,7 @@ bool NoticeOf(const SAnswerText (&table)[N], int32_t result)
 {
     return NoticeOfResult(table, N, result);
 }
-// The community hall's places menu (`Apply_Pop_Menu`, four items) or services menu
-// (`Formal_Pop_Menu`, five items) at its default place, the other hidden: each item's click
-// gets a handler from `handler`, the items named in `disabled` are disabled.
-void ShowHallMenu(bool places, const std::function<Ctl2D::CDelegate*()>& handler, std::initializer_list<int> disabled);
+using hallmenus::ShowHallMenu;
 // The notice box's answer of its OK button.
 constexpr int kNoticeOk = 1;
 constexpr uint32_t kStarNameColour = 0xFFFF7600u;

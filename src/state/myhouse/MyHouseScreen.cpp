@@ -101,6 +101,7 @@ void CStateMyHouse::BindControls()
             lobbyui::SetTip(name, tip);
     if (CCtlBase* exit = lobbyui::Find("houseexit"))
         exit->AddHandler(kOnClick, MakeDelegate(this, &CStateMyHouse::OnExitClick));
+    BindMenuHandlers();
 }
 
 void CStateMyHouse::FillLabels()
@@ -167,9 +168,8 @@ void CStateMyHouse::SendEntryRequests()
     mail.Write(uint8_t(1));
     StateNetSend(mail, 1);
     // 13. The television comes back after a replay.
-    if (previous == kStateReplay && CLogMgr::Get())
-        CLogMgr::Get()->Write(LOG_WARNING, kSource, __LINE__, "CStateMyHouse::Initialize",
-                              "CHouseTvDlg: no maker in this client, the television does not open again");
+    if (previous == kStateReplay)
+        OpenSlot(DLG_TV);
     // 14.
     StateNetSend(CMsg(kMsgOwnInfo), 1);
     StateNetSend(CMsg(kMsgBagLists), 1);

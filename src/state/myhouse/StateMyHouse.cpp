@@ -10,6 +10,8 @@
 #include "2DControl/effects/EftBase.h"
 #include "avatar/RoomAvatar.h"
 #include "data/room/GardenData.h"
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineExDlg.h"
 #include "net/Msg.h"
 #include "sound/SoundMgr.h"
 #include "state/MusicTitle.h"
@@ -67,6 +69,7 @@ CStateMyHouse::CStateMyHouse()
 CStateMyHouse::~CStateMyHouse()
 {
     // Whatever the release left: no dialog, avatar or scene outlives the state.
+    m_refine.CloseAll();
     for (auto& dialog : m_dialogs)
         dialog.reset();
     m_ownAvatar.reset();
@@ -104,6 +107,7 @@ void CStateMyHouse::ReleaseResources()
     delete m_light;
     m_light = nullptr;
     // 2. Every dialog, the state manager's overlay too.
+    m_refine.CloseAll();
     for (auto& dialog : m_dialogs)
         dialog.reset();
     CStateMgr* mgr = CStateMgr::Get();
@@ -165,9 +169,11 @@ void CStateMyHouse::OnExitClick(int, Ctl2D::ICtlInput*, int)
 
 void CStateMyHouse::OnBack()
 {
-    for (EDialog slot : {DLG_REFINE, DLG_REFINE_EX})
-        if (m_dialogs[slot])
-            m_dialogs[slot]->Close();
+    // Escape closes refine and compose first, then leaves as 返回 does.
+    if (CDlgBase* refine = m_refine.GetDialog())
+        refine->Close();
+    if (CDlgBase* compose = m_refine.GetCompose())
+        compose->Close();
     OnExitClick(0, nullptr, 0);
 }
 
@@ -178,8 +184,8 @@ void CStateMyHouse::StepLeaving()
     CQelUIMgr* ui = CQelUIMgr::Get();
     if (ui && ui->IsFading() && !ui->IsFadeDone())
         return;
-    for (EDialog slot : {DLG_REFINE, DLG_REFINE_EX, DLG_TREASURE_HOUSE})
-        m_dialogs[slot].reset();
+    m_refine.CloseAll();
+    m_dialogs[DLG_TREASURE_HOUSE].reset();
     if (m_changeBackground && GetStateServices().changeScene)
         GetStateServices().changeScene(m_nextState);
     if (CStateMgr* mgr = CStateMgr::Get())
@@ -198,16 +204,6 @@ void CStateMyHouse::StepOwnAvatar()
     m_ownAvatar->UpdateEffects();
 }
 
-void CStateMyHouse::RunDialogs()
-{
-    for (auto& dialog : m_dialogs)
-        if (dialog) {
-            dialog->Run();
-            if (dialog && dialog->IsClosed())
-                dialog.reset();
-        }
-}
-
 void CStateMyHouse::MainStep()
 {
     // 1. Music; 3. the scene; 4. leaving; 5. the own avatar.
@@ -217,24 +213,12 @@ void CStateMyHouse::MainStep()
         m_stage->Update();
     StepLeaving();
     StepOwnAvatar();
-    // 7. The dialogs.
+    // 6. to 9. The exit screen's requests, the dialogs and their chains, the replay, the pet
+    // outing result.
     RunDialogs();
     // 10. The plate over the head; 11. the music name.
     PlacePlate();
     UpdateMusicTitle(m_shownTrack, HouseLocalNow());
-}
-
-void CStateMyHouse::OnNetMsg(CMsg* msg)
-{
-    if (!msg)
-        return;
-    if (msg->GetID() == 4093) {
-        msg->Clear();
-        OnTitleChangedAck(*msg);
-    }
-    for (auto& dialog : m_dialogs)
-        if (dialog) {
-            msg->Clear();
-            dialog->OnNetMsg(msg);
-        }
+    // 12. The carnival hub and the wish pool.
+    RunEventDialogs();
 }

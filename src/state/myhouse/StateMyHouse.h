@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/refine/RefineDlgHost.h"
 #include "state/StateBase.h"
 #include "system/render/TextureMgr.h"
 
@@ -36,7 +37,18 @@ public:
     static constexpr int kStateShop = 14;
     static constexpr int kStateCommunityHall = 16;
     static constexpr int kStateReplay = 18;
+    static constexpr int kStateReplayStyle2 = 19;
+    static constexpr int kStateFamilyCenter = 23;
     static constexpr int kHallArrivalFromHouse = 12;
+    // The hall's places the place menus lead to, and the family centre's code.
+    static constexpr int kHallSpot21 = 21, kHallSpot22 = 22, kHallSpot24 = 24, kHallSpot25 = 25;
+    static constexpr int kHallFamilyCenter = 23;
+    static constexpr int kSoundUiHide = 230, kSoundUiShow = 231;
+    // Arrow keys as the UI passes them.
+    static constexpr uint32_t kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205, kKeyDown = 208;
+    // The replay file: its tag, the room block after it and the play-style byte there.
+    static constexpr int kReplayFirstTag = 5, kReplayLastTag = 13;
+    static constexpr uint32_t kReplayStyleOffset = 144;
     static constexpr int32_t kScene = 50;
     static constexpr uint32_t kFadeMs = 1000;
     static constexpr int kEntrySound = 231;
@@ -58,14 +70,14 @@ public:
     };
 
     // One owned slot per dialog the house opens (by the menu and furniture, the frame's chains,
-    // the message handlers and the garden); none is opened by this part of the house yet.
+    // the message handlers and the garden); refine and compose live in the refine host. The
+    // dialogs whose class is not in this client come from MyHouseLinks().
     enum EDialog {
         DLG_MAIL, DLG_CABINET, DLG_ITEM, DLG_RECORD_PLAYER, DLG_TV, DLG_PET, DLG_WINGS, DLG_BANGLE,
         DLG_EVENT_INQUIRIES, DLG_EXCHANGE_AWARD, DLG_CARNIE,
-        DLG_ITEM_SPLIT, DLG_CERTIFICATE, DLG_BANGLE_SHOW, DLG_REFINE_EX, DLG_TREASURE_HOUSE, DLG_RIGHTS_GAME,
+        DLG_ITEM_SPLIT, DLG_CERTIFICATE, DLG_BANGLE_SHOW, DLG_TREASURE_HOUSE, DLG_RIGHTS_GAME,
         DLG_LOVE_TREE, DLG_PIECES, DLG_ANGEL_GIFT, DLG_WISH, DLG_ANGEL, DLG_WISH_LIST, DLG_WISH_GIFT_LIST,
-        DLG_RISK_RESULT,
-        DLG_REFINE, DLG_RAINBOW,
+        DLG_RISK_RESULT, DLG_RAINBOW,
         DLG_PLANT, DLG_PLANT_DO, DLG_GET_PLANT, DLG_LINGQU, DLG_WORM_GAME, DLG_PLANT_GAME, DLG_CHECKOUT,
         DLG_COUNT
     };
@@ -126,10 +138,55 @@ public:
     void ShowOwnItemAvatar(const CPlayerInfo& record);
     void OnTitleChangedAck(CMsg& msg); // 4093
 
+    // The menu bar and the dialog launchers.
+    void OnOpenMenuClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCloseMenuClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnMailClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnWardrobeClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnItemBagClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRecordPlayerClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnTvClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPetClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnWingClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnBangleClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRankClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnActivityClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OpenExchangeAwardDlg();
+    void OpenCarnieDlg();
+    void OnHelpCloseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnVisitClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnUiHideToggle(int code, Ctl2D::ICtlInput* sender, int value);
+
+    // The place menus and the ways out.
+    void ShowApplyMenu(int code, Ctl2D::ICtlInput* sender, int value);
+    void ShowFormalMenu(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnApplyMenuClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFormalMenuClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void GoToHallSpot21();
+    void GoToHallSpot22();
+    void GoToHallSpot24();
+    void GoToHallSpot25();
+    void GoToFamilyCenter();
+
+    // Walking and the scene pointer.
+    void OnWalkKeyDown(uint32_t key, uint32_t, Ctl2D::ICtlInput* sender);
+    void OnWalkKeyUp(uint32_t key, uint32_t, Ctl2D::ICtlInput* sender);
+    void OnSceneHover(Ctl2D::ICtlInput* sender, int x, int y);
+    void OnScenePick(Ctl2D::ICtlInput* sender, int x, int y);
+    void SelectPot(int32_t pot);
+
+    // The pet outing result that waits until the main dialogs have closed.
+    void SetPendingOutingResult(int32_t count, const int32_t (&items)[5]);
+    // Puts a dialog into a slot (an open one there is deleted first); tests and the fuzz target
+    // fill every slot this way.
+    void SetDialog(EDialog slot, IUIDialog* dialog);
+    CRefineDlgHost& GetRefineHost() { return m_refine; }
     // What the tests read.
     int GetNextState() const { return m_nextState; }
     bool IsLeaving() const { return m_leaving != 0; }
     bool IsInterfaceHidden() const { return m_interfaceHidden != 0; }
+    bool IsChangingBackground() const { return m_changeBackground != 0; }
+    bool IsOutingResultPending() const { return m_outingPending != 0; }
     int GetWalkDirection() const { return m_walkDirection; }
     int GetShownTrack() const { return m_shownTrack; }
     int GetChosenPot() const { return m_chosenPot; }
@@ -147,6 +204,7 @@ public:
 private:
     Ctl2D::CCtlBase* Need(const char* name);
     void BindControls();
+    void BindMenuHandlers();
     void FillLabels();
     void CreateScene();
     void CreatePlate();
@@ -156,6 +214,24 @@ private:
     void StepLeaving();
     void StepOwnAvatar();
     void RunDialogs();
+    void ServeActivityRequests();
+    void RunChainedDialogs();
+    void RunTelevision();
+    void OpenPendingOutingResult();
+    void RunEventDialogs();
+    bool RunSlot(EDialog slot);
+    IUIDialog* OpenSlot(EDialog slot);
+    bool OpenChained(int32_t code);
+    void OpenOwnCertificate();
+    void StartReplay(const std::string& fileName);
+    void LaunchKeepingOpen(EDialog slot);
+    void LaunchReplacing(EDialog slot);
+    bool AnyFirstGroupOpen() const;
+    void Deliver(IUIDialog* dialog, CMsg* msg);
+    void LeaveForHall(int hallArrival);
+    void UpdateWalk();
+    void StartWalk();
+    void ShowPlantMenu();
     void PlacePlate();
     void ShowTitle(uint8_t title);
 
@@ -201,5 +277,6 @@ private:
     char m_inviterName[17] = {};
     uint8_t m_inviterValue = 255;
     std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;
+    CRefineDlgHost m_refine;
     std::vector<std::string> m_logged;
 };

@@ -1,12 +1,14 @@
 #include "support/starter/MyHouseStarter.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/files/StageSceneWriter.h"
 #include "support/starter/ScreenEffects.h"
+#include "system/stage/StageScene.h"
 
 namespace testsupport {
 
@@ -171,6 +173,12 @@ const std::vector<SFrontDoorPicture>& MyHousePictures()
 void AddMyHouseStarterFiles(ArchiveWriter& archive)
 {
     fixture::StageSceneWriter scene(archive);
+    // The house's walk mask before its scene, whose stand-in the writer then leaves alone: every
+    // cell of the 1535 x 1200 walkable, so that the own avatar walks by the arrow keys.
+    constexpr uint32_t kCells = 1535u * 1200u;
+    constexpr uint32_t kWords = (kCells + 31) / 32;
+    scene.AddMask(CStageScene::GetPackageName(50), "mask.msk",
+                  fixture::MaskBytes(kCells, kWords, 0, std::vector<uint32_t>(kWords, 0xFFFFFFFFu)));
     scene.AddScene(50);
 }
 

@@ -1,0 +1,67 @@
+// The house's message switch: the state's own handlers by id, then the open dialogs in their
+// order of delivery. Every consumer reads the message from its first field.
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineExDlg.h"
+#include "net/Msg.h"
+#include "state/StateMgr.h"
+#include "state/myhouse/StateMyHouse.h"
+#include "ui/UIDialog.h"
+
+namespace myhousedispatch {
+
+using H = CStateMyHouse;
+
+// The first group after refine and compose, in their order of delivery.
+constexpr H::EDialog kFirstGroup[] = {H::DLG_TREASURE_HOUSE, H::DLG_RIGHTS_GAME, H::DLG_LOVE_TREE,   H::DLG_RAINBOW,
+                                      H::DLG_WINGS,          H::DLG_BANGLE,      H::DLG_MAIL,        H::DLG_EVENT_INQUIRIES,
+                                      H::DLG_CABINET,        H::DLG_CERTIFICATE, H::DLG_BANGLE_SHOW, H::DLG_ITEM,
+                                      H::DLG_RECORD_PLAYER,  H::DLG_TV,          H::DLG_PET};
+// The second group, which gets every message.
+constexpr H::EDialog kSecondGroup[] = {H::DLG_EXCHANGE_AWARD, H::DLG_CARNIE,    H::DLG_ANGEL_GIFT,
+                                       H::DLG_WISH,           H::DLG_ANGEL,     H::DLG_WISH_LIST,
+                                       H::DLG_WISH_GIFT_LIST, H::DLG_PIECES,    H::DLG_ITEM_SPLIT};
+
+} // namespace myhousedispatch
+
+bool CStateMyHouse::AnyFirstGroupOpen() const
+{
+    if (m_refine.IsAnyOpen())
+        return true;
+    for (EDialog slot : myhousedispatch::kFirstGroup)
+        if (m_dialogs[slot])
+            return true;
+    CStateMgr* mgr = CStateMgr::Get();
+    return mgr && mgr->GetDialog(CStateMgr::DLG_OVERLAY);
+}
+
+void CStateMyHouse::Deliver(IUIDialog* dialog, CMsg* msg)
+{
+    if (!dialog)
+        return;
+    msg->Clear();
+    dialog->OnNetMsg(msg);
+}
+
+void CStateMyHouse::OnNetMsg(CMsg* msg)
+{
+    if (!msg)
+        return;
+    msg->Clear();
+    switch (msg->GetID()) {
+    case 4093: OnTitleChangedAck(*msg); break;
+    // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
+    // compose dialog closes.
+    case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;
+    default: break;
+    }
+    // The first group only while one of it is open (the overlay counts; the state manager
+    // serves it).
+    if (AnyFirstGroupOpen()) {
+        Deliver(m_refine.GetDialog(), msg);
+        Deliver(m_refine.GetCompose(), msg);
+        for (EDialog slot : myhousedispatch::kFirstGroup)
+            Deliver(m_dialogs[slot].get(), msg);
+    }
+    for (EDialog slot : myhousedispatch::kSecondGroup)
+        Deliver(m_dialogs[slot].get(), msg);
+}

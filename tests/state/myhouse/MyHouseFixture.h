@@ -1,0 +1,179 @@
+#pragma once
+// The own house on fakes, as its dialog, menu and walking tests share it: the log-in fixture with
+// a fake network, the scene and camera managers, the chained dialogs' request holder, and a
+// recording dialog that every maker of the house can make.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "net/Msg.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/StateServices.h"
+#include "state/myhouse/MyHouseLinks.h"
+#include "state/myhouse/StateMyHouse.h"
+#include "state/room/RoomDialogs.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "system/scene/CameraMgr.h"
+#include "system/scene/SceneMgr.h"
+#include "system/services/DlgNav.h"
+#include "ui/QelUIMgr.h"
+#include "ui/UIDialog.h"
+
+namespace myhousetest {
+
+// A dialog that notes what the house does with it: "<name>@<read position>" for each message it
+// is given (it then reads the whole body), "delete <name>" as it goes.
+class CRecordingDlg : public IUIDialog, public IRoomDialogRequests, public IHouseDialogRequests {
+public:
+    CRecordingDlg(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    ~CRecordingDlg() override { log->push_back("delete " + name); }
+    void Run() override { ++runs; }
+    bool IsClosed() const override { return closed; }
+    void OnNetMsg(CMsg* msg) override
+    {
+        log->push_back(name + "@" + std::to_string(msg->GetReadPos()));
+        std::vector<uint8_t> rest(msg->GetRemaining());
+        if (!rest.empty())
+            msg->ReadData(rest.data(), int(rest.size()));
+    }
+    void Close() override { closed = true; }
+    bool TakeSplitRequest(SRoomSplitRequest* request) override
+    {
+        if (!split)
+            return false;
+        *request = *split;
+        split.reset();
+        return true;
+    }
+    bool TakeReplayName(std::string* fileName) override
+    {
+        if (!replay)
+            return false;
+        *fileName = *replay;
+        replay.reset();
+        return true;
+    }
+
+    std::string name;
+    std::vector<std::string>* log;
+    bool closed = false;
+    int runs = 0;
+    std::optional<SRoomSplitRequest> split;
+    std::optional<std::string> replay;
+};
+
+class MyHouseFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        net = new CFakeNetHandler;
+        net->SetConnected(true);
+        fx = std::make_unique<testsupport::CLoginFixture>(net);
+        scene = std::make_unique<CSceneMgr>();
+        cameras = std::make_unique<CCameraMgr>();
+        nav = std::make_unique<CDlgNav>();
+        GetStateServices().changeScene = [this](int n) { scenes.push_back(n); };
+        ResetMyHouseDialogLog();
+    }
+    void TearDown() override
+    {
+        fx.reset();
+        nav.reset();
+        cameras.reset();
+        scene.reset();
+        MyHouseLinks() = SMyHouseLinks{};
+        GetStateServices() = CStateServices{};
+        CStateFactory::ClearRegistered();
+    }
+    CPlayerInfo& Own(const char* name = "新舞者")
+    {
+        CPlayerInfo own;
+        std::strcpy(own.m_name, name);
+        own.m_level = 12;
+        own.m_gender = 0;
+        own.m_familyEmblem = -1;
+        for (int32_t& badge : own.m_kindValues)
+            badge = -1;
+        fx->players->AddOrUpdatePlayer(own, true, true);
+        return *fx->players->GetOwnInfo();
+    }
+    CStateMyHouse* Enter()
+    {
+        house = new CStateMyHouse;
+        fx->Enter(house);
+        net->m_sent.clear();
+        return house;
+    }
+    // The house released and gone, as the state manager leaves it (the next case enters anew).
+    void DropHouse()
+    {
+        house->ReleaseResources();
+        delete house;
+        house = nullptr;
+        fx->current = nullptr;
+    }
+    void Frame(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            fx->clock->now += 20;
+            house->MainStep();
+            fx->ui->Update();
+        }
+    }
+    // Every slot's maker makes a recording dialog named after its class.
+    void RecordEveryMaker()
+    {
+        for (int slot = 0; slot < CStateMyHouse::DLG_COUNT; ++slot)
+            MyHouseLinks().dialogs[slot] = [this, slot] { return Made(MyHouseDialogClass(slot)); };
+        MyHouseLinks().itemSplit = [this](const SRoomSplitRequest& r) {
+            splitItems.push_back(r.item);
+            return Made("CAvtDepartDlg");
+        };
+        MyHouseLinks().outingResult = [this](int32_t count, const int32_t (&items)[5]) {
+            outings.push_back({count, items[0], items[4]});
+            return Made("CRiskResultDlg");
+        };
+    }
+    IUIDialog* Made(const std::string& name)
+    {
+        log.push_back("make " + name);
+        return new CRecordingDlg(name, &log);
+    }
+    CRecordingDlg* Slot(CStateMyHouse::EDialog slot) const { return dynamic_cast<CRecordingDlg*>(house->GetDialog(slot)); }
+    std::vector<std::string> Made() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : log)
+            if (line.rfind("make ", 0) == 0)
+                out.push_back(line.substr(5));
+        return out;
+    }
+    std::vector<uint16_t> SentIds() const
+    {
+        std::vector<uint16_t> ids;
+        for (const CMsg& m : net->m_sent)
+            ids.push_back(m.GetID());
+        return ids;
+    }
+
+    CFakeNetHandler* net = nullptr;
+    std::unique_ptr<testsupport::CLoginFixture> fx;
+    std::unique_ptr<CSceneMgr> scene;
+    std::unique_ptr<CCameraMgr> cameras;
+    std::unique_ptr<CDlgNav> nav;
+    std::vector<int> scenes;
+    std::vector<std::string> log;
+    std::vector<int32_t> splitItems;
+    std::vector<std::vector<int32_t>> outings;
+    CStateMyHouse* house = nullptr;
+};
+
+} // namespace myhousetest

@@ -1,0 +1,178 @@
+// The own house in the running client on the starter set, against a scripted peer over TLS: the
+// log-in's stand-in connects and enters the real house, which asks for its entry data; the
+// place menus under 娱乐场所 and 信息咨询 are clicked as a player does. Apply_Pop1 fades the house
+// out and the state manager goes to the hall with the arrival code 21; Formal_Pop0 goes to the
+// hall first with code 23 and the hall-first flag, and the hall hands on to the family centre.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/myhouse/StateMyHouse.h"
+#include "support/RootRoomRun.h"
+#include "support/RootTestUi.h"
+#include "support/StarterRootTest.h"
+#include "support/net/TestPeer.h"
+#include "system/StateMgrAccess.h"
+#include "ui/QelUIMgr.h"
+
+namespace myhouseroottest {
+
+struct SSeen {
+    bool menuShown = false, fadingOut = false;
+    int hallPage = -1, hallFirst = -1, deferred = -1, previousAtHall = -1;
+    bool inCentre = false;
+    int previousAtCentre = -1;
+};
+SSeen g_seen;
+const char* g_button = "";
+const char* g_item = "";
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_boxes.push_back(text);
+}
+
+// Stands in for the log-in: connects, keeps the own record and enters the house.
+class CLogInStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard() || !Connected())
+            return;
+        CPlayerInfo own;
+        std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
+        own.m_familyEmblem = -1;
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            players->AddOrUpdatePlayer(own, true, true);
+        testsupport::RootRoomRun().stage = 2;
+        ChangeStateTo(CStateMyHouse::kStateId);
+    }
+};
+
+// The real house: once its screen takes clicks, the place menu's button and the item.
+class CWatchedHouse : public CStateMyHouse {
+public:
+    void MainStep() override
+    {
+        CStateMyHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || m_clicked || ++m_frames < 5 || !testsupport::UiUsable(g_button))
+            return;
+        m_clicked = true;
+        testsupport::UiClick(g_button);
+        g_seen.menuShown = testsupport::UiUsable(g_item);
+        testsupport::UiClick(g_item);
+        CQelUIMgr* ui = CQelUIMgr::Get();
+        g_seen.fadingOut = ui && ui->IsFadingOut();
+        testsupport::RootRoomRun().stage = 3;
+    }
+
+private:
+    bool m_clicked = false;
+    int m_frames = 0;
+};
+
+// Stands in for the hall: notes how it was reached; a way through the hall hands on to the
+// state set aside, as the hall does on its arrival, else the run ends here.
+class CHallStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard() || m_done)
+            return;
+        m_done = true;
+        CStateMgr* mgr = CStateMgr::Get();
+        g_seen.hallPage = mgr->GetHallPage();
+        g_seen.hallFirst = mgr->GetHallFirst();
+        g_seen.deferred = mgr->GetDeferredState();
+        g_seen.previousAtHall = mgr->GetPreviousStateId();
+        if (!mgr->GetHallFirst()) {
+            testsupport::RootRoomDone(4);
+            return;
+        }
+        mgr->SetHallFirst(0);
+        const int next = mgr->GetDeferredState();
+        mgr->SetDeferredState(0);
+        ChangeStateTo(next);
+    }
+
+private:
+    bool m_done = false;
+};
+
+class CCentreStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard())
+            return;
+        g_seen.inCentre = true;
+        g_seen.previousAtCentre = CStateMgr::Get()->GetPreviousStateId();
+        testsupport::RootRoomDone(4);
+    }
+};
+
+class MyHouseRoot : public testsupport::CStarterRootTest {
+protected:
+    MyHouseRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        g_boxes.clear();
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new CLogInStandIn); });
+        CStateFactory::Register(15, [] { return static_cast<IState*>(new CWatchedHouse); });
+        CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallStandIn); });
+        CStateFactory::Register(23, [] { return static_cast<IState*>(new CCentreStandIn); });
+    }
+    void Run(const char* button, const char* item)
+    {
+        g_button = button;
+        g_item = item;
+        CTestPeer peer;
+        peer.SetDefaultTimeout(30000);
+        peer.Accept();
+        // The house's entry requests.
+        for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
+            peer.ExpectId(id);
+        SPeerRule quiet;
+        quiet.id = 2100;
+        quiet.ignore = true;
+        peer.AddRule(quiet);
+        EXPECT_TRUE(testsupport::RunRootRoom(peer, 60000, m_hooks));
+        EXPECT_EQ(peer.GetFailure(), "");
+        EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+        EXPECT_EQ(g_boxes, std::vector<std::string>{});
+        EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+        EXPECT_TRUE(g_seen.menuShown);
+        EXPECT_TRUE(g_seen.fadingOut);
+        EXPECT_EQ(g_seen.previousAtHall, 15);
+    }
+};
+
+TEST_F(MyHouseRoot, ThePlacesMenusSecondItemFadesIntoTheHallsSpot21)
+{
+    Run("housewedding", "Apply_Pop1");
+    EXPECT_EQ(g_seen.hallPage, 21);
+    EXPECT_EQ(g_seen.hallFirst, 0);
+    EXPECT_FALSE(g_seen.inCentre);
+}
+
+TEST_F(MyHouseRoot, TheServicesMenusFirstItemPassesTheHallIntoTheFamilyCentre)
+{
+    Run("houseangel", "Formal_Pop0");
+    EXPECT_EQ(g_seen.hallPage, 23);
+    EXPECT_EQ(g_seen.hallFirst, 1);
+    EXPECT_EQ(g_seen.deferred, 23);
+    EXPECT_TRUE(g_seen.inCentre);
+    EXPECT_EQ(g_seen.previousAtCentre, 16);
+}
+
+} // namespace myhouseroottest
