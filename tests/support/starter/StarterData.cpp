@@ -42,6 +42,7 @@
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/BadgeExchangeStarter.h"
@@ -253,6 +254,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), BabyDlgPictures().begin(), BabyDlgPictures().end());
         // The garden's plant panel (the room's Plant\).
         extras.insert(extras.end(), PlantDlgPictures().begin(), PlantDlgPictures().end());
+        extras.insert(extras.end(), PlantCarePictures().begin(), PlantCarePictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The family room's badge exchange.
