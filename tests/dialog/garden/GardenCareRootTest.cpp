@@ -1,9 +1,9 @@
 // The care panel, its result, the harvest and the reward draw in the running client on the
-// starter set, against the demo server's rules over TLS with this test's garden answers before
-// them, reached by a person's mouse only (SDL events), in the house room 7: a press on the
-// growing pot 2 (13041, 13042 with tend flag 1) opens the care panel from the room's maker;
-// `SoloPlant` waters it (13043), the owner's answer (13044) opens the own result, closed by its
-// OK; a press on the ripe pot 1 asks whether to harvest, 是 sends 13050, the answer (13051) opens
+// starter set, against the demo server's rules over TLS (tools/demo/frontdoor.peer), reached by
+// a person's mouse only (SDL events), in the house room 7: a press on the growing pot 2 (13041,
+// 13042 with tend flag 1; pot 1 ripe, pot style 1 from the house block) opens the care panel
+// from the room's maker; `SoloPlant` waters it (13043), the owner's answer (13044) opens the own
+// result, closed by its OK; a press on the ripe pot 1 asks whether to harvest, 是 sends 13050, the answer (13051) opens
 // the harvest with the apple badge, `lingqu` asks for the reward (13082), the answer (13083, 88)
 // replaces it with the draw, which rolls to 88, and its `lingqu` takes it (13084) and closes.
 #include <gtest/gtest.h>
@@ -181,18 +181,6 @@ private:
 
 void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
 
-// The pot query finds the garden to tend (flag 1): pot 1 a ripe apple tree (kind 3, stage 3),
-// pot 2 a growing peach tree (kind 8, stage 2, growth 10) that needs water. The
-// watering is granted as the owner's (the demo's 13044: growth 1, 11 after); the harvest of pot 1
-// gives its fruit badge (13051 mode 1), the reward 88 (13083). The house itself (the room's house
-// block) has pot style 1.
-constexpr const char* kGardenRules =
-    "on 13041 send 13042 i32:0 i32:2 u8:1 u8:3 u8:3 i32:800 u8:0 u8:0 u8:0 u8:0 u8:2 u8:8 u8:2 i32:10 u8:0 u8:0 u8:0 u8:1"
-    " u8:1 u8:0 u8:1 u8:0 u8:0\n"
-    "on 13050 send 13051 i32:0 u8:1 u8:3 u8:1 u8:0\n"
-    "on 13082 send 13083 i32:0 i32:88\n"
-    "ignore 13084\n";
-
 class GardenCareRoot : public testsupport::CStarterRootTest {
 protected:
     GardenCareRoot() : CStarterRootTest(&KeepBox) {}
@@ -209,7 +197,6 @@ TEST_F(GardenCareRoot, CareResultHarvestAndDrawByMouse)
 {
     CTestPeer peer;
     std::string error;
-    ASSERT_TRUE(LoadPeerScript(kGardenRules, peer, error)) << error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     EXPECT_TRUE(testsupport::RunRootRoom(peer, 240000, m_hooks, 7)); // the house room 7
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
