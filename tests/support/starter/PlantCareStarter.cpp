@@ -179,8 +179,8 @@ const std::vector<SFrontDoorPicture>& PlantCarePictures()
         std::vector<SFrontDoorPicture> list;
         for (const char* folder : {"Plant\\", "MyHousePlant\\"}) {
             list.push_back({folder, kPanel, uint32_t(kPlantDoW), uint32_t(kPlantDoH), kPlantCarePanelColour, kPlantCarePanelColour});
-            list.push_back({folder, kBarFore, 200, 16, 0xFF40C040u, 0xFF40C040u});
-            list.push_back({folder, kBarBack, 200, 16, 0xFF203020u, 0xFF203020u});
+            list.push_back({folder, kBarFore, 200, 16, 0xFFE08030u, 0xFFE08030u});
+            list.push_back({folder, kBarBack, 200, 16, 0xFF302020u, 0xFF302020u});
             list.push_back({folder, kDigits, uint32_t(kLingquDigitW), uint32_t(kLingquDigitH), 0xFFFFE060u, 0xFFFFE060u});
         }
         return list;
