@@ -40,6 +40,10 @@ protected:
             testsupport::WriteLooseUIMember(m_cwd.Path(), member, text.data(), text.size());
         std::vector<testsupport::SFrontDoorPicture> pictures = testsupport::PlantDlgPictures();
         pictures.insert(pictures.end(), testsupport::PlantCarePictures().begin(), testsupport::PlantCarePictures().end());
+        // The draw's digits as one plain picture (the starter set's strip has a frame a digit).
+        for (const char* folder : {"Plant\\", "MyHousePlant\\"})
+            pictures.push_back({folder, testsupport::kPlantCareDigits, uint32_t(testsupport::kLingquDigitW),
+                                uint32_t(testsupport::kLingquDigitH), 0xFFFFE060u, 0xFFFFE060u});
         ASSERT_TRUE(testsupport::WritePictureList(m_cwd.Path(), pictures));
         SetCurrentPackage("Datas\\UI.bin");
         ASSERT_TRUE(m_pics.LoadPics("Plant\\", 0));

@@ -1,6 +1,7 @@
-// The care panel of a shared house from the starter set, drawn by the UI manager on OpenGL and
-// read back: the plants of all six pots are built into their views, and only the dialog's pot's
-// plant (the starter plant package's green box) is drawn, inside its view.
+// The garden's dialogs from the starter set, drawn by the UI manager on OpenGL and read back: the
+// care panel of a shared house builds the plants of all six pots into their views and draws only
+// the dialog's pot's plant (the starter plant package's green box), inside its view; the reward
+// draw, rolled to its end on the fake clock, shows the granted amount in `bai`'s digit pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/DlgBase.h"
 #include "dialog/StarterDialogPixels.h"
+#include "dialog/garden/LingquDlg.h"
 #include "dialog/garden/PlantDoDlg.h"
+#include "platform/clock/LocalTime.h"
+#include "system/InstanceMgr.h"
 #include "support/RootTestUi.h"
 #include "support/starter/PlantCareStarter.h"
 #include "system/files/ResourceMgr.h"
@@ -76,6 +80,41 @@ TEST(GardenDlgPixels, SixPlantsBuiltOneDrawnInItsView)
         return;
     EXPECT_GT(inside, 200) << "pot 4's plant is drawn";
     EXPECT_EQ(outside, 0) << "only inside its view";
+}
+
+TEST(GardenDlgPixels, TheDrawShowsTheAmountInItsDigits)
+{
+    Ctl2D::SRectI digits{};
+    bool done = false;
+    uint32_t colours[3] = {};
+    testsupport::DrawStarterDialog(
+        "Plant\\", [](CPlayerInfoMgr&) {}, [] { return new CLingquDlg(408); },
+        [&](CDlgBase& base) {
+            auto& draw = static_cast<CLingquDlg&>(base);
+            ILocalTime* clock = CInstanceMgr::Get()->GetLocalTime();
+            for (int frame = 0; frame < 500 && !draw.Done(); ++frame) {
+                clock->SetTime(clock->GetTime() + 10);
+                draw.Run();
+            }
+            done = draw.Done();
+            Ctl2D::CCtlBase* bai = testsupport::UiCtl("bai");
+            ASSERT_NE(bai, nullptr);
+            digits = bai->m_localRect;
+            bai->LocalToScreen(&digits);
+        },
+        [&](const Pixels& px) {
+            // The middle of each of the three digits.
+            for (int i = 0; i < 3; ++i)
+                colours[i] = testsupport::PixelAt(px, digits.left + i * testsupport::kLingquDigitW + testsupport::kLingquDigitW / 2,
+                                                  digits.top + testsupport::kLingquDigitH / 2);
+        },
+        "/tmp/plant_draw.png");
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_TRUE(done);
+    const int expected[3] = {4, 0, 8};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(colours[i] & 0xFFFFFF, testsupport::PlantCareDigitColour(expected[i]) & 0xFFFFFF) << "digit " << i;
 }
 
 } // namespace GardenDlgPixelTest

@@ -5,6 +5,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/RoomLayout.h"
 
 namespace testsupport {
 
@@ -18,12 +19,13 @@ using layout::With;
 
 // The plant panel's pictures of the same folders (PlantDlgStarter) and our own.
 constexpr const char* kPanel = "pc_panel";
+constexpr const char* kResultPanel = "pc_result";
 constexpr const char* kButton = "pl_button";
 constexpr const char* kCheck = "pl_check";
 constexpr const char* kMark = "pl_mark";
 constexpr const char* kBarFore = "pc_bar";
 constexpr const char* kBarBack = "pc_bar_back";
-constexpr const char* kDigits = "pc_digits";
+constexpr const char* kDigits = kPlantCareDigits;
 
 std::string Num(const char* format, int n)
 {
@@ -58,9 +60,9 @@ struct SWriter {
         w.Leaf("ProgressBar", a);
     }
     // The background comes last: earlier children are drawn over later ones.
-    std::string Done(int width, int height)
+    std::string Done(int width, int height, const char* picture = kResultPanel)
     {
-        w.Leaf("Window", Bg(Box("background", 0, 0, width, height), kPanel));
+        w.Leaf("Window", Bg(Box("background", 0, 0, width, height), picture));
         w.Close();
         w.Close();
         return w.Str();
@@ -96,7 +98,7 @@ std::string PlantDo(bool myHouse)
     s.Button("DoublePlant", 150, 360, 100, "一起培养");
     s.Button("CancelPlant", 270, 360, 100, "销毁");
     s.Button("close", 360, 8, 30, "X");
-    return s.Done(kPlantDoW, kPlantDoH);
+    return s.Done(kPlantDoW, kPlantDoH, kPanel);
 }
 
 void OpenResult(SWriter& s, const char* window)
@@ -179,12 +181,29 @@ const std::vector<SFrontDoorPicture>& PlantCarePictures()
         std::vector<SFrontDoorPicture> list;
         for (const char* folder : {"Plant\\", "MyHousePlant\\"}) {
             list.push_back({folder, kPanel, uint32_t(kPlantDoW), uint32_t(kPlantDoH), kPlantCarePanelColour, kPlantCarePanelColour});
+            list.push_back({folder, kResultPanel, uint32_t(kGardenResultW), uint32_t(kGardenResultH), kPlantCarePanelColour,
+                            kPlantCarePanelColour});
             list.push_back({folder, kBarFore, 200, 16, 0xFFE08030u, 0xFFE08030u});
             list.push_back({folder, kBarBack, 200, 16, 0xFF302020u, 0xFF302020u});
-            list.push_back({folder, kDigits, uint32_t(kLingquDigitW), uint32_t(kLingquDigitH), 0xFFFFE060u, 0xFFFFE060u});
         }
         return list;
     }();
+    return pictures;
+}
+
+uint32_t PlantCareDigitColour(int frame)
+{
+    // Reds that step by 20 over a fixed green and blue: each digit its own.
+    return 0xFF000000u | uint32_t(0x20 + 20 * frame) << 16 | 0x1000u | 0xF0u;
+}
+
+const std::vector<SRoomFramePicture>& PlantCareFramePictures()
+{
+    constexpr int kFrames = 11;
+    static const std::vector<SRoomFramePicture> pictures = {
+        {"Plant\\", kPlantCareDigits, "pc_digits", kFrames, uint32_t(kLingquDigitW), uint32_t(kLingquDigitH), &PlantCareDigitColour},
+        {"MyHousePlant\\", kPlantCareDigits, "pc_digits", kFrames, uint32_t(kLingquDigitW), uint32_t(kLingquDigitH), &PlantCareDigitColour},
+    };
     return pictures;
 }
 

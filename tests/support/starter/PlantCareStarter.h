@@ -12,6 +12,7 @@
 namespace testsupport {
 
 struct SFrontDoorPicture;
+struct SRoomFramePicture;
 
 constexpr int kPlantDoX = 200, kPlantDoY = 80, kPlantDoW = 400, kPlantDoH = 420;
 constexpr int kGardenResultX = 250, kGardenResultY = 150, kGardenResultW = 300, kGardenResultH = 240;
@@ -23,5 +24,10 @@ constexpr uint32_t kPlantCarePanelColour = 0xFF406A50u;
 std::vector<std::pair<std::string, std::string>> PlantCareLayouts();
 // The pictures of both folders that the layouts use beside the plant panel's.
 const std::vector<SFrontDoorPicture>& PlantCarePictures();
+// The draw's digit strip `pc_digits` of both folders: frames 0-9 the digits, 10 the minus sign,
+// each of its own colour.
+constexpr const char* kPlantCareDigits = "pc_digits";
+const std::vector<SRoomFramePicture>& PlantCareFramePictures();
+uint32_t PlantCareDigitColour(int frame);
 
 } // namespace testsupport

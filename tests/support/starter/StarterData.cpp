@@ -274,7 +274,9 @@ void BuildStarterData(ArchiveWriter& archive)
             archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
         }
         // Pictures of several frames, one texture a frame.
-        for (const SRoomFramePicture& list : RoomFramePictureList()) {
+        std::vector<SRoomFramePicture> frameLists = RoomFramePictureList();
+        frameLists.insert(frameLists.end(), PlantCareFramePictures().begin(), PlantCareFramePictures().end());
+        for (const SRoomFramePicture& list : frameLists) {
             if (LowerCase(list.folder) != LowerCase(folder))
                 continue;
             UIPicEntry entry{LowerCase(folder) + list.name, {}};
