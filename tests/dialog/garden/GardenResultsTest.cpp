@@ -18,7 +18,7 @@
 
 namespace GardenDlgTest {
 
-using Results = GardenDlg;
+using GardenResults = GardenDlg;
 
 void ExpectResultLook(Ctl2D::CCtlBase* control, const char* name)
 {
@@ -29,7 +29,7 @@ void ExpectResultLook(Ctl2D::CCtlBase* control, const char* name)
     EXPECT_EQ(label->m_weight, 700) << name;
 }
 
-TEST_F(Results, OwnCareDoubledAgainstSingle)
+TEST_F(GardenResults, OwnCareDoubledAgainstSingle)
 {
     m_house.potStyle = 0;
     HousePot(3, 1, 2, 0); // 红玫瑰: 1500
@@ -56,7 +56,7 @@ TEST_F(Results, OwnCareDoubledAgainstSingle)
     }
 }
 
-TEST_F(Results, OwnCareMissingGrowthOfBadPots)
+TEST_F(GardenResults, OwnCareMissingGrowthOfBadPots)
 {
     // A pot index past the six pots and a kind in no table both miss nothing.
     HousePot(1, 77, 2, 0);
@@ -72,7 +72,7 @@ TEST_F(Results, OwnCareMissingGrowthOfBadPots)
     EXPECT_EQ(Text("GrownUpTime"), "500点");
 }
 
-TEST_F(Results, OtherPlayersPlantWatered)
+TEST_F(GardenResults, OtherPlayersPlantWatered)
 {
     Open(new COtherCheckoutDlg(25));
     EXPECT_EQ(Text("PlantGrow"), "25点");
@@ -84,7 +84,7 @@ TEST_F(Results, OtherPlayersPlantWatered)
     EXPECT_TRUE(m_net->m_sent.empty());
 }
 
-TEST_F(Results, HarvestTextsAndBadges)
+TEST_F(GardenResults, HarvestTextsAndBadges)
 {
     struct SCase {
         uint32_t product;
@@ -112,7 +112,7 @@ TEST_F(Results, HarvestTextsAndBadges)
     }
 }
 
-TEST_F(Results, FlowerFruitIsANotice)
+TEST_F(GardenResults, FlowerFruitIsANotice)
 {
     Open(new CGetPlantDlg(202095, 21, 0));
     EXPECT_EQ(NoticeText(), "恭喜您收获了五色菊果实");
@@ -120,7 +120,7 @@ TEST_F(Results, FlowerFruitIsANotice)
     EXPECT_TRUE(Visible("GetPlant"));
 }
 
-TEST_F(Results, HarvestReceiveAsksForTheReward)
+TEST_F(GardenResults, HarvestReceiveAsksForTheReward)
 {
     Open(new CGetPlantDlg(2, 8, 1));
     Press("lingqu");
@@ -132,7 +132,7 @@ TEST_F(Results, HarvestReceiveAsksForTheReward)
 
 // The draw with a sound module on a mixer without a device; the two sounds are WAVE files of
 // different lengths.
-class Draw : public GardenDlg {
+class RewardDraw : public GardenDlg {
 protected:
     void SetUp() override
     {
@@ -180,7 +180,7 @@ protected:
     std::unique_ptr<CSoundMgr> m_sound;
 };
 
-TEST_F(Draw, FiftyNumbersThenTheAmount)
+TEST_F(RewardDraw, FiftyNumbersThenTheAmount)
 {
     auto* draw = new CLingquDlg(88);
     m_open.reset(draw);
@@ -241,7 +241,7 @@ TEST_F(Draw, FiftyNumbersThenTheAmount)
     EXPECT_TRUE(draw->IsClosed());
 }
 
-TEST_F(Draw, DeclineSendsZeroWithTheHomeFlag)
+TEST_F(RewardDraw, DeclineSendsZeroWithTheHomeFlag)
 {
     m_garden.inMyHouse = 1;
     auto* draw = Open(new CLingquDlg(5));

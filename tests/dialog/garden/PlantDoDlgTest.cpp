@@ -8,7 +8,7 @@
 
 namespace GardenDlgTest {
 
-class PlantDo : public GardenDlg {
+class PlantCare : public GardenDlg {
 protected:
     CPlantDoDlg* OpenPanel(uint8_t pot) { return Open(new CPlantDoDlg(pot)); }
     Bytes Solo(uint8_t pot, uint8_t action, uint8_t home)
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(PlantDo, EachPlanSendsItsActionAlone)
+TEST_F(PlantCare, EachPlanSendsItsActionAlone)
 {
     HousePot(2, 1, 2, 100);
     m_garden.together = 1;
@@ -49,7 +49,7 @@ TEST_F(PlantDo, EachPlanSendsItsActionAlone)
     EXPECT_FALSE(panel->IsClosed());
 }
 
-TEST_F(PlantDo, GrowthBarAndNamesOfTheSharedHousePot)
+TEST_F(PlantCare, GrowthBarAndNamesOfTheSharedHousePot)
 {
     m_house.potStyle = 1;
     // Bugs and water needed; not unhappy nor short of fertiliser.
@@ -83,7 +83,7 @@ TEST_F(PlantDo, GrowthBarAndNamesOfTheSharedHousePot)
     EXPECT_EQ(Ctl("Btn_GrowJiaoShuiQi"), nullptr);
 }
 
-TEST_F(PlantDo, GrowthAboveTheTotalShowsItsValueOnAFullBar)
+TEST_F(PlantCare, GrowthAboveTheTotalShowsItsValueOnAFullBar)
 {
     HousePot(1, 2, 2, 4000); // 蓝色妖姬: 3000 at style 0
     m_house.potStyle = 0;
@@ -96,7 +96,7 @@ TEST_F(PlantDo, GrowthAboveTheTotalShowsItsValueOnAFullBar)
 }
 
 // Bad pot records: a kind in no table has no name and a total of 0, a stage outside 1..3 no name.
-TEST_F(PlantDo, KindsAndStagesOutsideTheTables)
+TEST_F(PlantCare, KindsAndStagesOutsideTheTables)
 {
     struct SCase {
         uint8_t kind, stage;
@@ -114,7 +114,7 @@ TEST_F(PlantDo, KindsAndStagesOutsideTheTables)
     }
 }
 
-TEST_F(PlantDo, OwnFlowerWetness)
+TEST_F(PlantCare, OwnFlowerWetness)
 {
     struct SCase {
         uint8_t wetness;
@@ -144,7 +144,7 @@ TEST_F(PlantDo, OwnFlowerWetness)
         EXPECT_FALSE(Enabled(name)) << name;
 }
 
-TEST_F(PlantDo, OwnHouseTogetherNeedsThePetOut)
+TEST_F(PlantCare, OwnHouseTogetherNeedsThePetOut)
 {
     OwnPot(3, 2, 40);
     m_garden.together = 0;
@@ -171,7 +171,7 @@ TEST_F(PlantDo, OwnHouseTogetherNeedsThePetOut)
     EXPECT_EQ(m_garden.together, 1u);
 }
 
-TEST_F(PlantDo, OwnHouseMachinesAndHarvester)
+TEST_F(PlantCare, OwnHouseMachinesAndHarvester)
 {
     OwnPot(21, 2, 40);
     m_garden.flowerWetness = 1; // the watering machine is on
@@ -208,7 +208,7 @@ TEST_F(PlantDo, OwnHouseMachinesAndHarvester)
     EXPECT_EQ(Sent(CPlantDoDlg::kMsgCare)[0], water);
 }
 
-TEST_F(PlantDo, SharedHouseTogetherInvitesTheRoommate)
+TEST_F(PlantCare, SharedHouseTogetherInvitesTheRoommate)
 {
     HousePot(5, 4, 1, 10);
     OpenPanel(5);
@@ -219,7 +219,7 @@ TEST_F(PlantDo, SharedHouseTogetherInvitesTheRoommate)
     EXPECT_TRUE(Sent(CPlantDoDlg::kMsgCare).empty());
 }
 
-TEST_F(PlantDo, DestroyAsksFirst)
+TEST_F(PlantCare, DestroyAsksFirst)
 {
     HousePot(2, 5, 2, 300, 1, 1, 1, 1);
     CPlantDoDlg* panel = OpenPanel(2);
@@ -245,7 +245,7 @@ TEST_F(PlantDo, DestroyAsksFirst)
         EXPECT_EQ(flag, 255);
 }
 
-TEST_F(PlantDo, OnlyTheDialogsPotIsShown)
+TEST_F(PlantCare, OnlyTheDialogsPotIsShown)
 {
     for (int n = 1; n <= 6; ++n)
         HousePot(n, uint8_t(n), 2, 10);
@@ -254,7 +254,7 @@ TEST_F(PlantDo, OnlyTheDialogsPotIsShown)
         EXPECT_EQ(Visible(("plantshow" + std::to_string(n)).c_str()), n == 4) << n;
 }
 
-TEST_F(PlantDo, TheRoomMakerBuildsTheCareAndResultDialogs)
+TEST_F(PlantCare, TheRoomMakerBuildsTheCareAndResultDialogs)
 {
     InstallGardenDialogs();
     const auto& maker = RoomLinks().dialogs.garden;
