@@ -948,10 +948,15 @@ alive
 shot house-room-harvest
 click 400 352          # 领取 of the harvest (as the result's 确定)
 wait_peer "the reward's request" "got message 13082 with body \[03 01\]"
-sleep 4                # the draw rolls for about three seconds
+sleep 6                # the draw rolls for about three seconds (longer on a loaded machine)
 alive
 shot house-room-draw
-click 400 352          # 领取 of the draw
+# 领取 of the draw, enabled once the roll has ended: pressed again until the peer has the request.
+for ((i = 0; i < 10; i++)); do
+  [ "$(seen "got message 13084")" -gt 0 ] && break
+  click 400 352
+  sleep 1
+done
 wait_peer "the reward taken" "got message 13084 with body \[01 00\]"
 sleep 1
 alive
