@@ -913,23 +913,53 @@ back_to_lobby_view "the lobby after the free room" "$lobby"
 
 # The house room ("爱的小屋", room 7, the list's sixth slot; docs/room.md "The garden"): house
 # scene 40 with its four pots, pot 1's apple tree and pot 2's peach sprout as green boxes over
-# the lower stage. A click on pot 2 asks about it (13041); the peer's answer has tend flag 0, so
-# the room asks whether to water it; 是 sends the watering (13043, pot 2, care kind 4) and the
-# owner's answer plays the pot's water picture. Escape leaves.
+# the lower stage. A click on pot 2 asks about it (13041); the peer's answer has tend flag 1, so
+# the care panel opens; 独自培养 sends the watering (13043, pot 2, care kind 4) and the owner's
+# answer plays the pot's water picture and opens the own result, closed by 确定. A click on the
+# ripe pot 1 asks whether to harvest; 是 sends 13050, the harvest shows the apple badge, 领取
+# asks for the reward (13082), the draw rolls to 88 and its 领取 takes it (13084). Escape leaves.
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
+queries=$(seen "got message 13041")
 enter_room house-room 393 292
 wait_peer "the house room" "got message 3002 with body \[07 00 00 00\]"
 click 185 397          # pot 2's box, in the gap between two rows of the grid's cells (a label takes a press)
-wait_peer "the pot's query" "got message 13041"
+wait_more "the pot's query" "got message 13041" "$queries"
 sleep 1
 alive
-shot house-room-water-question
+shot house-room-care-panel
+click 280 452          # 独自培养 (the starter care panel at (200, 80), the button at (30, 360), 100 x 24)
+wait_peer "the care" "got message 13043 with body \[02 04 00 00"
+sleep 1
+alive
+shot house-room-care-result
+click 400 352          # 确定 of the result (the dialog at (250, 150), the button at (110, 190), 80 x 24)
+sleep 1
+queries=$(seen "got message 13041")
+click 102 385          # pot 1's box
+wait_more "the ripe pot's query" "got message 13041" "$queries"
+sleep 1
+alive
+shot house-room-harvest-question
 click 428 342          # 是 of the question (the starter notice layout puts Dialog-Yes at (398, 330), 60 x 24)
-wait_peer "the watering" "got message 13043 with body \[02 04 00 00"
+wait_peer "the harvest" "got message 13050"
 sleep 1
 alive
-shot house-room-watered
+shot house-room-harvest
+click 400 352          # 领取 of the harvest (as the result's 确定)
+wait_peer "the reward's request" "got message 13082 with body \[03 01\]"
+sleep 6                # the draw rolls for about three seconds (longer on a loaded machine)
+alive
+shot house-room-draw
+# 领取 of the draw, enabled once the roll has ended: pressed again until the peer has the request.
+for ((i = 0; i < 10; i++)); do
+  [ "$(seen "got message 13084")" -gt 0 ] && break
+  click 400 352
+  sleep 1
+done
+wait_peer "the reward taken" "got message 13084 with body \[01 00\]"
+sleep 1
+alive
 # The sofa (scene 40's object 7, a blue box right of the third pot): a press asks to sit (4123 {1}),
 # the peer's 4124 seats the player at place 1.
 click 467 397          # the sofa's box, in a gap between two rows of the grid's cells
@@ -1684,4 +1714,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot watered and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

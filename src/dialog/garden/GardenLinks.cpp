@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "dialog/baby/CoupleDlgUi.h"
+#include "dialog/garden/CheckoutDlgs.h"
+#include "dialog/garden/GetPlantDlg.h"
+#include "dialog/garden/LingquDlg.h"
 #include "dialog/garden/PlantDlg.h"
+#include "dialog/garden/PlantDoDlg.h"
 #include "state/room/RoomDialogs.h"
 
 namespace gardenlinks {
@@ -25,19 +29,40 @@ IUIDialog* MakePlant(const std::vector<int32_t>& args)
     return new CPlantDlg(Byte(args, 0), Balance(args, 1), Balance(args, 2), Balance(args, 3), Byte(args, 4), Byte(args, 5));
 }
 
+// The arguments a kind needs, logged when the room gave fewer.
+bool Enough(const std::vector<int32_t>& args, size_t needed, const char* className)
+{
+    if (args.size() >= needed)
+        return true;
+    coupledlg::Log(kSource, "MakeGardenDialog", std::string(className) + " needs " + std::to_string(needed) +
+                                                    " arguments, got " + std::to_string(args.size()));
+    return false;
+}
+
 } // namespace gardenlinks
 
-void InstallGardenDialogs()
+IUIDialog* MakeGardenDialog(ERoomDialog kind, const std::vector<int32_t>& args)
 {
-    RoomLinks().dialogs.garden = [](ERoomDialog kind, const std::vector<int32_t>& args) -> IUIDialog* {
-        switch (kind) {
-        case RDLG_PLANT: return gardenlinks::MakePlant(args);
-        default:
-            coupledlg::Log(gardenlinks::kSource, "InstallGardenDialogs",
-                           "no garden dialog of kind " + std::to_string(int(kind)));
-            return nullptr;
-        }
-    };
+    using namespace gardenlinks;
+    switch (kind) {
+    case RDLG_PLANT: return MakePlant(args);
+    case RDLG_PLANT_DO: return Enough(args, 1, "CPlantDoDlg") ? new CPlantDoDlg(Byte(args, 0)) : nullptr;
+    case RDLG_MY_CHECKOUT:
+        // Growth gained, charm flag, pot index, growth value after the care, double flag.
+        return Enough(args, 5, "CMyCheckoutDlg")
+                   ? new CMyCheckoutDlg(Balance(args, 0), Byte(args, 1), Byte(args, 2), Balance(args, 3), Byte(args, 4))
+                   : nullptr;
+    case RDLG_OTHER_CHECKOUT: return Enough(args, 1, "COtherCheckoutDlg") ? new COtherCheckoutDlg(Balance(args, 0)) : nullptr;
+    case RDLG_GET_PLANT:
+        // Product, kind code, badge flag.
+        return Enough(args, 3, "CGetPlantDlg") ? new CGetPlantDlg(Balance(args, 0), Byte(args, 1), Byte(args, 2)) : nullptr;
+    case RDLG_PLANT_REWARD: return Enough(args, 1, "CLingquDlg") ? new CLingquDlg(Balance(args, 0)) : nullptr;
+    default:
+        coupledlg::Log(kSource, "MakeGardenDialog", "no garden dialog of kind " + std::to_string(int(kind)));
+        return nullptr;
+    }
 }
+
+void InstallGardenDialogs() { RoomLinks().dialogs.garden = &MakeGardenDialog; }
 
 void RemoveGardenDialogs() { RoomLinks().dialogs.garden = nullptr; }

@@ -1,6 +1,16 @@
 #pragma once
 // Where the running client reaches the garden's dialogs: the house room's maker of the garden
-// kinds (the plant panel of an empty pot; the care, game and harvest dialogs join it here). The
-// system root installs it with the garden data.
+// kinds (the plant panel of an empty pot, the care panel, the care results, the harvest and the
+// reward draw; the mini-games join it here). The system root installs it with the garden data.
+#include <cstdint>
+#include <vector>
+
+#include "state/room/RoomDialogs.h"
+
+class IUIDialog;
+
+// The dialog of a garden kind from the room's arguments (RoomDialogs.h); null, logged, for a kind
+// without a class here or too few arguments.
+IUIDialog* MakeGardenDialog(ERoomDialog kind, const std::vector<int32_t>& args);
 void InstallGardenDialogs();
 void RemoveGardenDialogs();

@@ -14,6 +14,7 @@
 #include "data/room/GardenData.h"
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
+#include "dialog/garden/GardenDlgUi.h"
 #include "dialog/garden/PlantModelShow.h"
 #include "dialog/itembag/ItemDlgUi.h"
 #include "net/Msg.h"
@@ -64,22 +65,6 @@ bool Visible(Ctl2D::CCtlBase* control) { return control && control->IsVisible();
 
 Ctl2D::CCtlAvtShow* Show3D(const char* name) { return dynamic_cast<Ctl2D::CCtlAvtShow*>(FindDlgCtl(name)); }
 
-uint8_t PotStyle(bool myHouse)
-{
-    if (myHouse) {
-        const CGardenData* garden = CGardenData::Get();
-        return garden ? garden->potStyle : 0;
-    }
-    const CCohabitRoomSession* house = CCohabitRoomSession::Get();
-    return house ? house->potStyle : 0;
-}
-
-bool InMyHouse()
-{
-    const CGardenData* garden = CGardenData::Get();
-    return garden && garden->inMyHouse == 1;
-}
-
 } // namespace plantdlg
 
 namespace pd = plantdlg;
@@ -87,13 +72,13 @@ namespace pd = plantdlg;
 CPlantDlg::CPlantDlg(uint8_t pot, uint32_t mCoins, uint32_t gCoins, uint32_t goldLeaves, uint8_t pricePercent,
                      uint8_t richTree)
     : m_pot(pot), m_mCoins(mCoins), m_gCoins(gCoins), m_goldLeaves(goldLeaves), m_pricePercent(pricePercent),
-      m_richTree(richTree), m_myHouse(pd::InMyHouse())
+      m_richTree(richTree), m_myHouse(gardenui::InMyHouse())
 {
     m_plantCount = m_myHouse ? kMyHousePlants : kHousePlants;
     m_selected = m_myHouse ? kMyHouseFirst : kHouseFirst;
     m_payType = kPaySeed;
     // The pot is empty: its style alone sets the growth percentage.
-    m_scaled = ScalePlantTables(m_pricePercent, GrowthPercentOfStyle(pd::PotStyle(m_myHouse)));
+    m_scaled = ScalePlantTables(m_pricePercent, GrowthPercentOfStyle(gardenui::PotStyle(m_myHouse)));
 }
 
 CPlantDlg::~CPlantDlg()
@@ -176,7 +161,7 @@ void CPlantDlg::Create()
         ShowCtl(m_pPreviews[p], false);
     ShowCtl(m_pPreviews[i], true);
     ResetCurrentPackage();
-    const uint8_t style = pd::PotStyle(m_myHouse);
+    const uint8_t style = gardenui::PotStyle(m_myHouse);
     for (int p = 0; p < m_plantCount; ++p)
         plantshow::ShowPlant(m_pPreviews[p], PreviewMesh(p, style), "CPlantDlg::Create");
     FramePreviews();

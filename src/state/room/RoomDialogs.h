@@ -105,7 +105,7 @@ struct SRoomDialogMakers {
     // The garden's dialogs with their arguments, by kind:
     //   RDLG_PLANT (pot number, M coins, G coins, gold leaves, growth percent, planting value),
     //   RDLG_PLANT_DO (pot number), RDLG_WORM_GAME and RDLG_PLANT_GAME (pot number, double flag),
-    //   RDLG_MY_CHECKOUT (growth gained, double flag, pot index, growth total, result byte),
+    //   RDLG_MY_CHECKOUT (growth gained, charm flag, pot index, growth after the care, double flag),
     //   RDLG_OTHER_CHECKOUT (growth gained), RDLG_GET_PLANT (reward item or fruit, kind, mode),
     //   RDLG_PLANT_REWARD (value).
     std::function<IUIDialog*(ERoomDialog kind, const std::vector<int32_t>& args)> garden;

@@ -265,8 +265,14 @@ void CStateRoom::OnPickUpAck(CMsg* msg)
 {
     int32_t result = 0, value = 0;
     msg->Read(result);
-    if (msg->HasError() || result != 0)
+    if (msg->HasError())
         return;
+    if (result != 0) {
+        // The harvest dialog cannot be closed by the player: a refusal must not leave it open.
+        roomgardenanswers::LogAnswer("CStateRoom::OnPickUpAck", "13083 refused (" + std::to_string(result) + "): the harvest closes");
+        Retire(RDLG_GET_PLANT);
+        return;
+    }
     msg->Read(value);
     if (msg->HasError()) {
         roomgardenanswers::LogAnswer("CStateRoom::OnPickUpAck", "13083 ends early");

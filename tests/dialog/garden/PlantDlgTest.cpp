@@ -13,7 +13,7 @@
 #include "data/room/GardenData.h"
 #include "dialog/garden/GardenLinks.h"
 #include "dialog/garden/PlantDlg.h"
-#include "../pet/PetInfoFixture.h"
+#include "GardenDlgFixture.h"
 #include "state/room/RoomDialogs.h"
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/PlantDlgStarter.h"
@@ -22,64 +22,17 @@ namespace PlantDlgTest {
 
 using Bytes = std::vector<uint8_t>;
 
-class PlantPanel : public PetInfoTest::PetInfo {
+class PlantPanel : public GardenDlgTest::GardenDlg {
 protected:
-    void SetUp() override
-    {
-        PetInfo::SetUp();
-        m_net->SetConnected(true);
-        for (bool myHouse : {false, true}) {
-            const std::string text = testsupport::PlantDlgLayout(myHouse);
-            testsupport::WriteLooseUIMember(m_cwd.Path(),
-                                            myHouse ? testsupport::kMyHousePlantDlgLayoutMember
-                                                    : testsupport::kPlantDlgLayoutMember,
-                                            text.data(), text.size());
-        }
-        ASSERT_TRUE(testsupport::WritePictureList(m_cwd.Path(), testsupport::PlantDlgPictures()));
-        SetCurrentPackage("Datas\\UI.bin");
-        ASSERT_TRUE(m_pics.LoadPics("Plant\\", 0));
-        ASSERT_TRUE(m_pics.LoadPics("MyHousePlant\\", 0));
-        ResetCurrentPackage();
-    }
-    void TearDown() override
-    {
-        m_panel.reset();
-        PetInfo::TearDown();
-    }
     CPlantDlg* Open(uint8_t pot, uint32_t m, uint32_t g, uint32_t leaves, uint8_t percent = 100, uint8_t richTree = 1)
     {
-        m_panel = std::make_unique<CPlantDlg>(pot, m, g, leaves, percent, richTree);
-        m_panel->Run();
-        Steps(100);
-        return m_panel.get();
+        m_panel = GardenDlg::Open(new CPlantDlg(pot, m, g, leaves, percent, richTree));
+        return m_panel;
     }
-    void Steps(uint32_t ms)
+    void Reset()
     {
-        for (uint32_t t = 0; t < ms; t += 10) {
-            m_clock.Advance(10);
-            m_instance->GetLocalTime()->Tick();
-            m_ui->Update();
-            if (m_panel && !m_panel->IsClosed())
-                m_panel->Run();
-        }
-    }
-    // A person's click on the control's centre, through the UI manager.
-    void Press(const char* name)
-    {
-        Ctl2D::CCtlBase* control = Ctl(name);
-        ASSERT_NE(control, nullptr) << name;
-        Ctl2D::SRectI r = control->m_localRect;
-        control->LocalToScreen(&r);
-        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        for (uint32_t type : {INPUT_MOUSE_MOVE, INPUT_LBUTTON_DOWN, INPUT_LBUTTON_UP}) {
-            m_ui->OnInput(testctl::Mouse(type, x, y));
-            Steps(20);
-        }
-    }
-    bool Checked(const char* name)
-    {
-        auto* box = dynamic_cast<Ctl2D::CCtl3StateButton*>(Ctl(name));
-        return box && box->GetCheck() && box->m_pushed;
+        m_open.reset();
+        m_panel = nullptr;
     }
     uint32_t Colour(const char* name)
     {
@@ -95,8 +48,7 @@ protected:
                 shown = shown ? -1 : i;
         return shown;
     }
-    CGardenData m_garden;
-    std::unique_ptr<CPlantDlg> m_panel;
+    CPlantDlg* m_panel = nullptr; // owned by m_open
 };
 
 TEST_F(PlantPanel, SharedHouseArrowsSkipTheBeginnersPeachAndWrap)
@@ -249,7 +201,7 @@ TEST_F(PlantPanel, PlantingRequests)
         ASSERT_EQ(sent.size(), 1u) << c.what;
         EXPECT_EQ(sent[0], c.body) << c.what;
         EXPECT_EQ(FlagOf(CPlantDlg::kMsgPlant), 1) << c.what;
-        m_panel.reset();
+        Reset();
     }
 }
 
@@ -266,7 +218,7 @@ TEST_F(PlantPanel, RichTreeFlag)
         EXPECT_EQ(Visible("none1"), flag == 0) << int(flag);
         Press("J");
         EXPECT_EQ(Text("CostMoney"), flag == 0 ? "0金叶子" : "300金叶子") << int(flag);
-        m_panel.reset();
+        Reset();
     }
 }
 
@@ -289,7 +241,7 @@ TEST_F(PlantPanel, GrowthFollowsThePotStyle)
             Press("rightarrow"); // 13 -> 14 -> 15 -> 16 -> 0
         ASSERT_EQ(m_panel->Selected(), 0);
         EXPECT_EQ(Text("GrowUpExp"), points) << style;
-        m_panel.reset();
+        Reset();
     }
 }
 
@@ -303,7 +255,7 @@ TEST_F(PlantPanel, TheRoomMakerBuildsThePanelFromItsArguments)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Scaled().prices[12], 8000u);
     EXPECT_EQ(maker(RDLG_PLANT, {3, 300}), nullptr);
-    EXPECT_EQ(maker(RDLG_PLANT_DO, {3}), nullptr);
+    EXPECT_EQ(maker(RDLG_WORM_GAME, {3, 0}), nullptr); // no class here yet
     RemoveGardenDialogs();
     EXPECT_FALSE(RoomLinks().dialogs.garden);
 }

@@ -16,6 +16,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/room/CohabitRoomSession.h"
+#include "HousePotPoints.h"
 #include "dialog/garden/PlantDlg.h"
 #include "dialog/lobby/LobbyDlgSupport.h"
 #include "net/Msg.h"
@@ -66,85 +67,15 @@ bool Usable(const char* name) { return ShownChain(testsupport::UiCtl(name)); }
 
 bool Checked(const char* name) { return lobbydlg::IsChecked(testsupport::UiCtl(name)); }
 
-// Whether a control of the tree from `c` (its siblings after it included) takes input at the point.
-bool Takes(const Ctl2D::CCtlBase* c, const Ctl2D::SPointF& p)
-{
-    for (; c; c = c->m_nextSibling)
-        if (c->IsVisible() && ((c->m_level != 0 && c->HitTest(p)) || Takes(c->m_firstChild, p)))
-            return true;
-    return false;
-}
-
-// Whether a control drawn over the scene's mouse area in its own layer takes the press there: a
-// control's later siblings are offered the event first and drawn over it, at every level up.
-bool TakenOver(const Ctl2D::CCtlBase* scene, const Ctl2D::SPointF& p)
-{
-    for (const Ctl2D::CCtlBase* c = scene; c; c = c->m_parent)
-        if (Takes(c->m_nextSibling, p))
-            return true;
-    return false;
-}
-
-const Ctl2D::CCtlBase* Top(const Ctl2D::CCtlBase* c)
-{
-    while (c && c->m_parent)
-        c = c->m_parent;
-    return c;
-}
-
-// No control over the scene's mouse area takes a press at the point: those of the layers above
-// its layer, and those of its own layer drawn over it.
-bool ClearOfControls(const Ctl2D::CCtlBase* scene, int x, int y)
-{
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return false;
-    const Ctl2D::SPointF p{float(x), float(y)};
-    bool above = false;
-    for (int n = 1; n < CQelUIMgr::kLayerCount; ++n) {
-        const Ctl2D::CCtlBase* layer = ui->GetLayer(n);
-        if (!layer || n == 9)
-            continue;
-        if (layer == Top(scene)) {
-            above = true;
-            if (TakenOver(scene, p))
-                return false;
-        } else if (above && Takes(layer, p)) {
-            return false;
-        }
-    }
-    return above;
-}
-
-// The screen points inside the scene's mouse area where the stage picks pot 3 (object 2) and no
-// other control takes a press, nearest the middle of the pot first.
+// The points where a press reaches pot 3 (object 2).
 std::vector<SPoint> Pot3Points(CStageScene& stage, const Ctl2D::CCtlBase* scene)
 {
-    Ctl2D::SRectI r = scene->m_localRect;
-    scene->LocalToScreen(&r);
-    std::vector<SPoint> hits;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; x += 2) {
-            int32_t index = -1;
-            if (stage.PickMapObject(x, y, &index, false) && index == 2)
-                hits.push_back({x, y});
-        }
-    g_seen.potPoints = hits.size();
-    if (hits.empty())
-        return hits;
-    double cx = 0, cy = 0;
-    for (const SPoint& h : hits)
-        cx += h.x, cy += h.y;
-    cx /= double(hits.size());
-    cy /= double(hits.size());
+    const testsupport::SPotPoints points = testsupport::HousePotPoints(stage, scene, 2);
+    g_seen.potPoints = points.picked;
+    g_seen.clearPoints = points.clear.size();
     std::vector<SPoint> clear;
-    for (const SPoint& h : hits)
-        if (ClearOfControls(scene, h.x, h.y))
-            clear.push_back(h);
-    g_seen.clearPoints = clear.size();
-    std::sort(clear.begin(), clear.end(), [cx, cy](const SPoint& a, const SPoint& b) {
-        return std::hypot(a.x - cx, a.y - cy) < std::hypot(b.x - cx, b.y - cy);
-    });
+    for (const testsupport::SPotPoint& p : points.clear)
+        clear.push_back({p.x, p.y});
     return clear;
 }
 

@@ -477,6 +477,18 @@ TEST_F(RoomGarden, HarvestAndPickUp)
     EXPECT_EQ(live.size(), 1u) << "the second pick-up replaced the first (mended)";
 }
 
+// The harvest cannot be closed by the player: a refused pick-up closes it (mended), logged.
+TEST_F(RoomGarden, RefusedPickUpClosesTheHarvest)
+{
+    Enter();
+    Answer(13051, HarvestAck(1, 11, 1));
+    ASSERT_TRUE(IsOpen(RDLG_GET_PLANT));
+    Answer(13083, Result(-1));
+    EXPECT_FALSE(IsOpen(RDLG_GET_PLANT));
+    EXPECT_FALSE(IsOpen(RDLG_PLANT_REWARD));
+    EXPECT_TRUE(live.empty());
+}
+
 // The broadcasts: growth into the record, removal, the watering line, the pot style, stages.
 TEST_F(RoomGarden, BroadcastsChangeTheRecords)
 {

@@ -21,6 +21,7 @@
 #include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
@@ -396,6 +397,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The garden's plant panel, in the shared house and in the own house.
     layouts.emplace_back(kPlantDlgLayoutMember, PlantDlgLayout(false));
     layouts.emplace_back(kMyHousePlantDlgLayoutMember, PlantDlgLayout(true));
+    // Its care panel, care results, harvest and reward draw, in both houses.
+    for (auto& layout : PlantCareLayouts())
+        layouts.push_back(std::move(layout));
     return layouts;
 }
 

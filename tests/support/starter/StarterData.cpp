@@ -43,6 +43,7 @@
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/BadgeExchangeStarter.h"
@@ -254,6 +255,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), BabyDlgPictures().begin(), BabyDlgPictures().end());
         // The garden's plant panel (the room's Plant\).
         extras.insert(extras.end(), PlantDlgPictures().begin(), PlantDlgPictures().end());
+        extras.insert(extras.end(), PlantCarePictures().begin(), PlantCarePictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The family room's badge exchange.
@@ -273,7 +275,9 @@ void BuildStarterData(ArchiveWriter& archive)
             archive.Add("UI\\" + texture, PngBytes(extra.width, extra.height, FrontDoorPixels(extra)));
         }
         // Pictures of several frames, one texture a frame.
-        for (const SRoomFramePicture& list : RoomFramePictureList()) {
+        std::vector<SRoomFramePicture> frameLists = RoomFramePictureList();
+        frameLists.insert(frameLists.end(), PlantCareFramePictures().begin(), PlantCareFramePictures().end());
+        for (const SRoomFramePicture& list : frameLists) {
             if (LowerCase(list.folder) != LowerCase(folder))
                 continue;
             UIPicEntry entry{LowerCase(folder) + list.name, {}};
