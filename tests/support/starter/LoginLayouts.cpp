@@ -22,6 +22,7 @@
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
 #include "support/starter/PlantDlgStarter.h"
+#include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
@@ -393,6 +394,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The garden's plant panel, in the shared house and in the own house.
     layouts.emplace_back(kPlantDlgLayoutMember, PlantDlgLayout(false));
     layouts.emplace_back(kMyHousePlantDlgLayoutMember, PlantDlgLayout(true));
+    // The house wardrobe and its slot pop menu.
+    layouts.emplace_back(kHouseCabinetLayoutMember, HouseCabinetLayout());
+    layouts.emplace_back(kHouseCabinetPopMenuMember, HouseCabinetPopMenuLayout());
     return layouts;
 }
 
