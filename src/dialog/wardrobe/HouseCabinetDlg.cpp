@@ -286,7 +286,8 @@ void CHouseCabinetDlg::OnClassDown(int, Ctl2D::ICtlInput*, int)
     ShowClassPage(m_classPage);
 }
 
-void CHouseCabinetDlg::OnWearTab(int, Ctl2D::ICtlInput*, int)
+// What both tabs do first: no slot, tab or panel on, the views empty.
+void CHouseCabinetDlg::LeaveTabs()
 {
     UntickSlots();
     itembag::Tick(m_pCoat, false);
@@ -296,6 +297,11 @@ void CHouseCabinetDlg::OnWearTab(int, Ctl2D::ICtlInput*, int)
         ShowCtl(win, false);
     }
     ClearItemViews();
+}
+
+void CHouseCabinetDlg::OnWearTab(int, Ctl2D::ICtlInput*, int)
+{
+    LeaveTabs();
     EnableCtl(m_pBuySpace, true);
     ShowCtl(m_pBuySpace, true);
     itembag::Tick(m_pCoat, true);
@@ -310,14 +316,7 @@ void CHouseCabinetDlg::OnWearTab(int, Ctl2D::ICtlInput*, int)
 
 void CHouseCabinetDlg::OnGiftTab(int, Ctl2D::ICtlInput*, int)
 {
-    UntickSlots();
-    itembag::Tick(m_pCoat, false);
-    itembag::Tick(m_pGift, false);
-    for (Ctl2D::CCtlBase* win : {m_pWearWin, m_pOtherWin}) {
-        EnableCtl(win, false);
-        ShowCtl(win, false);
-    }
-    ClearItemViews();
+    LeaveTabs();
     EnableCtl(m_pDeleteCostume, false);
     ShowCtl(m_pBuySpace, true);
     EnableCtl(m_pBuySpace, false);

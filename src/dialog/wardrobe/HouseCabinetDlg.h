@@ -95,6 +95,7 @@ private:
     void UntickSlots();
     void ShowPlayerAvatar();
     void ShowBalances();
+    void LeaveTabs();
     void TurnPage(int direction);
     void DrawActivePage();
     // The views cleared and the page of the active tab drawn (the list read whole, the record new).
