@@ -33,7 +33,12 @@ void PutNumber(Ctl2D::CCtlBase* control, const char* format, int32_t value)
 
 namespace hc = housecabinet;
 
-CHouseCabinetDlg::CHouseCabinetDlg() = default;
+CHouseCabinetDlg::CHouseCabinetDlg()
+{
+    // The views appear once the opening effects have ended (the show hook): without effects
+    // they would never be shown.
+    SetEffects(1, 1, 1);
+}
 
 CHouseCabinetDlg::~CHouseCabinetDlg()
 {
