@@ -438,4 +438,21 @@ TEST_F(Cabinet, ACountBeyondTheBodyKeepsTheRecordsRead)
     EXPECT_FALSE(Enabled("DeleteCostume"));
 }
 
+// The demo walk clicks these points of the starter layout.
+TEST_F(Cabinet, TheWalksPointsLieOnTheirControls)
+{
+    Open();
+    struct SPoint {
+        const char* name;
+        int x, y;
+    };
+    for (const SPoint& p : {SPoint{"coat", 335, 66}, {"gift", 415, 66}, {"CabinetButton1", 365, 200}, {"close", 670, 538}}) {
+        Ctl2D::CCtlBase* control = Ctl(p.name);
+        ASSERT_NE(control, nullptr) << p.name;
+        Ctl2D::SRectI r = control->m_localRect;
+        control->LocalToScreen(&r);
+        EXPECT_TRUE(p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom) << p.name;
+    }
+}
+
 } // namespace CabinetTest

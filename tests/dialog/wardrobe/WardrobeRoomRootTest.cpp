@@ -32,6 +32,7 @@ struct SSeen {
     bool otherEntriesHidden = false;
     int32_t selected = 0;
     bool deleted = false;
+    bool closetAtWalkPoint = false;
 };
 SSeen g_seen;
 
@@ -78,7 +79,15 @@ public:
             m_clicked = m_frames;
             stage = 3;
             break;
-        case 3: click("ClosetButton", 4); break;
+        case 3:
+            // The demo walk presses the button at (441, 475).
+            if (Ctl2D::CCtlBase* closet = testsupport::UiCtl("ClosetButton")) {
+                Ctl2D::SRectI r = closet->m_localRect;
+                closet->LocalToScreen(&r);
+                g_seen.closetAtWalkPoint = 441 > r.left && 441 < r.right && 475 > r.top && 475 < r.bottom;
+            }
+            click("ClosetButton", 4);
+            break;
         case 4: // the list whole: the tabs are on again
             if (!wardrobe || !Usable("coat") || !Usable("CabinetButton1"))
                 break;
@@ -151,6 +160,7 @@ TEST_F(WardrobeRoomRoot, TheClosetButtonOpensTheWardrobeWhichReadsTheWholeList)
     EXPECT_EQ(g_seen.entry, "拆分道具");
     EXPECT_TRUE(g_seen.otherEntriesHidden);
     EXPECT_TRUE(g_seen.deleted);
+    EXPECT_TRUE(g_seen.closetAtWalkPoint);
     // The worn coat comes first.
     EXPECT_EQ(g_seen.selected, 20001);
     // The room's own request after the mail list, then the wardrobe's.
