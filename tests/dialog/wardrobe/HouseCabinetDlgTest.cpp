@@ -438,6 +438,38 @@ TEST_F(Cabinet, ACountBeyondTheBodyKeepsTheRecordsRead)
     EXPECT_FALSE(Enabled("DeleteCostume"));
 }
 
+TEST_F(Cabinet, LongNamesAreCutOnACharacterBoundary)
+{
+    Dress(20001, 2);
+    Open();
+    // "a" and 25 two-byte characters: 51 bytes for a field of 50 and its end.
+    std::string name = "a";
+    for (int i = 0; i < 25; ++i)
+        name += "\xB0\xA1";
+    SRecord r{-1, 20001};
+    r.name = name;
+    List({r});
+    ASSERT_EQ(m_cabinet->CategoryItems().size(), 1u);
+    EXPECT_EQ(std::string(m_cabinet->CategoryItems()[0].name), name.substr(0, 49));
+}
+
+TEST_F(Cabinet, TheRecordRefreshKeepsTheWornItemsAndRedraws)
+{
+    Dress(20001, 2);
+    Open();
+    List({{-1, 20001, -1, 0, "永久", 1, "coat", 1, 1}});
+    ASSERT_EQ(Own().m_wornItems[2], 20001);
+    Own().m_wornItems[0] = INT_MAX;
+    Deliver(CHouseCabinetDlg::kMsgUserInfo, I32Body(0));
+    EXPECT_EQ(Own().m_wornItems[2], 20001);
+    EXPECT_EQ(Own().m_wornItems[0], 900001); // the default part again
+    EXPECT_EQ(EnabledSlots(), 1);
+    // A refused record changes nothing.
+    Own().m_wornItems[0] = INT_MAX;
+    Deliver(CHouseCabinetDlg::kMsgUserInfo, I32Body(-1));
+    EXPECT_EQ(Own().m_wornItems[0], INT_MAX);
+}
+
 // The demo walk clicks these points of the starter layout.
 TEST_F(Cabinet, TheWalksPointsLieOnTheirControls)
 {
