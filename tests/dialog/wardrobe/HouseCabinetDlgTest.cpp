@@ -470,6 +470,30 @@ TEST_F(Cabinet, TheRecordRefreshKeepsTheWornItemsAndRedraws)
     EXPECT_EQ(Own().m_wornItems[0], INT_MAX);
 }
 
+// The starter layout holds every control the wardrobe looks up.
+TEST_F(Cabinet, TheStarterLayoutHasEveryControl)
+{
+    Open();
+    std::vector<std::string> names = {"HouseCabinetWin", "cLose", "close", "AvatarShow", "coat", "gift", "WearWin",
+                                      "OtherWin", "OtherAllSlot", "classup", "classdown", "leftarrow", "rightarrow",
+                                      "lblPage", "WearCurrentPage", "WearTotalPage", "Money_G", "Money_M", "Money_J",
+                                      "Money_P", "other_all_coat", "DeleteCostume", "RenewWin", "price", "price_list",
+                                      "CurPrice", "ItemName", "AvatarItem", "G_count", "M_count", "back1", "back2",
+                                      "renew", "notrenew", "OpenWin", "open", "notopen"};
+    for (const SCategoryLabel& label : kCategoryLabelTable)
+        names.push_back(label.name);
+    for (int i = 1; i <= 9; ++i)
+        for (const char* stem : {"CabinetButton", "CabinetWear", "EquipFlagBack", "EquipFlag", "ExpireFlag", "ExpireText", "Time"})
+            names.push_back(stem + std::to_string(i));
+    for (int i = 1; i <= 6; ++i) {
+        names.push_back("AvatarItem" + std::to_string(i));
+        names.push_back("num_" + std::to_string(i));
+    }
+    for (const std::string& name : names)
+        EXPECT_NE(Ctl(name.c_str()), nullptr) << name;
+    EXPECT_EQ(names.size(), 37u + 18u + 63u + 12u);
+}
+
 // The demo walk clicks these points of the starter layout.
 TEST_F(Cabinet, TheWalksPointsLieOnTheirControls)
 {
