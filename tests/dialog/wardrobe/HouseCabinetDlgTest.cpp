@@ -353,6 +353,19 @@ TEST_F(Cabinet, ThePopMenuSelectsAndOffersOnlyTheSplit)
     EXPECT_FALSE(m_cabinet->TakeSplitRequest(&request));
 }
 
+TEST_F(Cabinet, TheMenuLeftBehindReachesNoDeletedWardrobe)
+{
+    Dress(20001, 2);
+    Open();
+    List({{-1, 20001}});
+    Press("CabinetButton1", true);
+    ASSERT_TRUE(Visible("Formal_Pop0"));
+    m_cabinet.reset();
+    EXPECT_EQ(Ctl("Formal_Pop0")->Handlers(Ctl2D::kOnClick).Size(), 0u);
+    EXPECT_FALSE(Visible("Formal_Pop_Menu"));
+    Click("Formal_Pop0"); // nothing left to run
+}
+
 TEST_F(Cabinet, OnlyTheExactPermanentTermSplits)
 {
     std::vector<SRecord> list;
