@@ -19,6 +19,7 @@
 #include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/badge/BadgeLinks.h"
 #include "dialog/bracelet/BangleLinks.h"
+#include "dialog/wardrobe/WardrobeLinks.h"
 #include "dialog/pet/PetInfoLinks.h"
 #include "dialog/playerinfo/PlayerInfoLinks.h"
 #include "data/room/RoomSession.h"
@@ -185,7 +186,8 @@ void DropWindow(CSysRoot& root)
     root.m_pWindow = nullptr;
 }
 // The player information manager comes with the card that shows its players, the pet dialog
-// that shows its own pets, the bracelet dialogs and the family room's badge exchange.
+// that shows its own pets, the bracelet dialogs, the family room's badge exchange and the house
+// wardrobe.
 void LinkPlayerInfoDlg(bool on)
 {
     if (on)
@@ -195,6 +197,7 @@ void LinkPlayerInfoDlg(bool on)
     LinkPetInfoDialog(on);
     LinkBangleDialog(on);
     LinkBadgeExchangeDialog(on);
+    LinkWardrobeDialog(on);
 }
 
 // The room dialogs of the lobby come with the house session the room creation reads; the hall's

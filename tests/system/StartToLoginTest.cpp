@@ -2,6 +2,8 @@
 // with the state of number 1 replaced by a recording state.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -22,6 +24,7 @@
 #include "system/SysRoot.h"
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "support/starter/HouseCabinetStarter.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
 #include "support/files/ArchiveWriter.h"
@@ -160,6 +163,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
+                  + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */);
 }
 

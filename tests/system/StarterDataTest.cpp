@@ -1,6 +1,8 @@
 // The starter data set: everything the client reads while it starts is in it and loads.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
+#include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/PlayZoneStarter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/LoginLayouts.h"
@@ -102,6 +105,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                                    testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
+                  + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
@@ -123,7 +127,8 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     // The room dialogs' level emblems go with their folder; the room creation's pictures stay.
     EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
-                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */);
+                  + 1u /* the match lobby's name plate in Item2D_PackUse\ */
+                  + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

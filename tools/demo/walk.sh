@@ -15,7 +15,8 @@
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
-# panel, level choice and the interface switch -> the house room: a pot watered, the sofa -> the room information, room creation and quick-enter
+# panel, level choice and the interface switch -> the house room: a pot watered, the sofa, the
+# wardrobe's tabs and pop menu -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
 # -> the own card's honour window and
@@ -967,6 +968,31 @@ wait_peer "the sofa" "got message 4123 with body \[01 00 00 00\]"
 sleep 1
 alive
 shot house-room-sofa
+# The wardrobe (docs/wardrobe.md): the room's ClosetButton (cell 395 of the grid) opens it; it asks
+# for the item list (7000) and, the list whole, tells the server (7017). In the starter layout
+# MyHouseDlg\HouseCabinetDlg.xml (the window at (60, 40)) the wear page shows the worn coat and the
+# trousers, 礼物 the gift box of seven; a right press on the first slot of 衣服 opens the pop menu
+# with its one entry at (665, 30); 关闭 closes.
+asked=$(seen "got message 7000")
+told=$(seen "got message 7017")
+click 441 475          # ClosetButton
+wait_more "the wardrobe's list request" "got message 7000" "$asked"
+wait_more "the wardrobe's whole list" "got message 7017" "$told"
+sleep 2
+alive
+shot house-room-wardrobe
+click 415 66           # 礼物
+sleep 1
+alive
+shot house-room-wardrobe-gifts
+click 335 66           # 衣服
+sleep 1
+xdotool mousemove 365 200 sleep 0.3 click 3   # a right press on the first slot
+sleep 1
+alive
+shot house-room-wardrobe-menu
+click 670 538 2        # 关闭
+alive
 xdotool key Escape
 wait_more "the house room's leave request" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the house room" "$lobby"
@@ -1714,4 +1740,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw and its sofa taken, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, its sofa taken and its wardrobe's tabs and pop menu, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

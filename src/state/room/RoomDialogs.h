@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/items/BagItem.h"
+
 class IUIDialog;
 
 enum ERoomDialog : int {
@@ -74,11 +76,12 @@ struct SRoomDialogRow {
 // The table in kind order (RDLG_COUNT rows).
 const SRoomDialogRow& RoomDialogRow(ERoomDialog kind);
 
-// The item split that a closing wardrobe asks for.
+// The item split that a closing wardrobe asks for: the selected item's id, a copy of the
+// wardrobe's category list and the selected index in it.
 struct SRoomSplitRequest {
     int32_t item = 0;
-    std::vector<int32_t> records;
-    int32_t count = 0;
+    std::vector<CBagItem> records;
+    int32_t index = -1;
 };
 
 // What the room asks of the dialog kinds that carry requests for the room (a dialog implements

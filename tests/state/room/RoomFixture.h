@@ -78,7 +78,7 @@ public:
             return false;
         split = false;
         request->item = 7;
-        request->count = 2;
+        request->index = 2;
         return true;
     }
     bool TakeDisplayChanged() override { return std::exchange(displayChanged, false); }
@@ -150,7 +150,7 @@ protected:
         };
         RoomLinks().dialogs.itemSplit = [this](const SRoomSplitRequest& r) {
             auto* d = Make("CAvtDepartDlg");
-            d->args = std::to_string(r.item) + "/" + std::to_string(r.count);
+            d->args = std::to_string(r.item) + "/" + std::to_string(r.index);
             return d;
         };
         for (int e : {16, 17, 85, 86, 87, 88, 89, 90, 230, 231, 336, 337, 338})

@@ -23,6 +23,7 @@
 #include "support/starter/LoveTreeStarter.h"
 #include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
+#include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
@@ -400,6 +401,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // Its care panel, care results, harvest and reward draw, in both houses.
     for (auto& layout : PlantCareLayouts())
         layouts.push_back(std::move(layout));
+    // The house wardrobe and its slot pop menu.
+    layouts.emplace_back(kHouseCabinetLayoutMember, HouseCabinetLayout());
+    layouts.emplace_back(kHouseCabinetPopMenuMember, HouseCabinetPopMenuLayout());
     return layouts;
 }
 

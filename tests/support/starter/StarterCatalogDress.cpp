@@ -1,6 +1,7 @@
 #include "support/starter/StarterCatalogDress.h"
 
 #include "support/files/ArchiveWriter.h"
+#include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/StarterDancers.h"
 #include "support/starter/PetInfoDlgLayout.h"
@@ -35,6 +36,9 @@ void AddStarterCatalogDress(ArchiveWriter& archive)
     // The demo pet bag's items: the pet dialog's item page shows their pictures.
     for (int32_t id : {kPetDemoRenameCard, kPetDemoCake})
         text += std::to_string(id) + " " + PetItemPictureName(id) + "\r\n";
+    // The wardrobe's picture-only items.
+    for (int32_t id : kCabinetPictureItems)
+        text += std::to_string(id) + " " + CabinetPictureName(id) + "\r\n";
     archive.Add("Datas\\dress.txt", text);
 }
 

@@ -19,6 +19,7 @@
 #include "support/starter/BackgroundScenes.h"
 #include "support/starter/ChatPopMenu.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/HouseCabinetStarter.h"
 #include "support/LowerCase.h"
 #include "support/starter/MailDlgLayout.h"
 #include "support/starter/LobbyDialogsLayout.h"
@@ -258,6 +259,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), PlantCarePictures().begin(), PlantCarePictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
+        // The house wardrobe (and two of its item pictures in Item2D_Pack\).
+        extras.insert(extras.end(), HouseCabinetPictures().begin(), HouseCabinetPictures().end());
         // The family room's badge exchange.
         extras.insert(extras.end(), BadgeExchangePictures().begin(), BadgeExchangePictures().end());
         // The room's song selection.

@@ -1,0 +1,172 @@
+// The wardrobe in the running client on the starter set, against the demo server's rules over
+// TLS, reached by a person's mouse only (SDL events): in the house room 7 the room's
+// `ClosetButton` opens the wardrobe through the room's maker; it asks for the item list (7000)
+// and, the list whole, tells the server (7017); the wear page shows the two cabinet clothes, the
+// gift tab the gift box of seven, a right press on the first slot the pop menu with its one
+// entry, and `close` closes the wardrobe, which the room then deletes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "dialog/lobby/LobbyDlgSupport.h"
+#include "dialog/wardrobe/HouseCabinetDlg.h"
+#include "state/StateFactory.h"
+#include "state/room/StateRoom.h"
+#include "support/RootMouse.h"
+#include "support/RootRoomRun.h"
+#include "support/RootTestUi.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+
+namespace wardrobe_room_root_test {
+
+struct SSeen {
+    size_t wearItems = 0;
+    int wearSlots = 0;
+    int giftSlots = 0;
+    std::string giftCount;
+    std::string entry;
+    bool otherEntriesHidden = false;
+    int32_t selected = 0;
+    bool deleted = false;
+    bool closetAtWalkPoint = false;
+};
+SSeen g_seen;
+
+bool ShownChain(const Ctl2D::CCtlBase* c)
+{
+    for (; c; c = c->m_parent)
+        if (!c->IsVisible() || c->IsDisabled())
+            return false;
+    return true;
+}
+
+bool Usable(const char* name) { return ShownChain(testsupport::UiCtl(name)); }
+
+bool Checked(const char* name) { return lobbydlg::IsChecked(testsupport::UiCtl(name)); }
+
+int UsableSlots()
+{
+    int n = 0;
+    for (int i = 1; i <= 9; ++i)
+        n += Usable(("CabinetButton" + std::to_string(i)).c_str()) ? 1 : 0;
+    return n;
+}
+
+class CWatchedRoom : public CStateRoom {
+public:
+    void MainStep() override
+    {
+        CStateRoom::Update();
+        if (!testsupport::RootRoomGuard() || ++m_frames < 2)
+            return;
+        int& stage = testsupport::RootRoomRun().stage;
+        auto click = [this, &stage](const char* name, int next, bool right = false) {
+            if (m_frames - m_clicked < kGapFrames || !Usable(name))
+                return;
+            if (!(right ? testsupport::PushRightClickOn(name) : testsupport::PushClickOn(name)))
+                return testsupport::RootRoomFail(std::string("no control ") + name);
+            m_clicked = m_frames;
+            stage = next;
+        };
+        auto* wardrobe = dynamic_cast<CHouseCabinetDlg*>(GetDialog(RDLG_WARDROBE));
+        switch (stage) {
+        case 2: // the room's entry over, the window active
+            testsupport::PushWindowFocus();
+            m_clicked = m_frames;
+            stage = 3;
+            break;
+        case 3:
+            // The demo walk presses the button at (441, 475).
+            if (Ctl2D::CCtlBase* closet = testsupport::UiCtl("ClosetButton")) {
+                Ctl2D::SRectI r = closet->m_localRect;
+                closet->LocalToScreen(&r);
+                g_seen.closetAtWalkPoint = 441 > r.left && 441 < r.right && 475 > r.top && 475 < r.bottom;
+            }
+            click("ClosetButton", 4);
+            break;
+        case 4: // the list whole: the tabs are on again
+            if (!wardrobe || !Usable("coat") || !Usable("CabinetButton1"))
+                break;
+            g_seen.wearItems = wardrobe->CategoryItems().size();
+            g_seen.wearSlots = UsableSlots();
+            click("gift", 5);
+            break;
+        case 5:
+            if (!Checked("gift"))
+                break;
+            g_seen.giftSlots = UsableSlots();
+            g_seen.giftCount = testsupport::UiLabel("Time1");
+            click("coat", 6);
+            break;
+        case 6:
+            if (Checked("coat"))
+                click("CabinetButton1", 7, true);
+            break;
+        case 7:
+            if (!Usable("Formal_Pop_Menu") || !wardrobe)
+                break;
+            g_seen.entry = testsupport::UiLabel("Formal_Pop0");
+            g_seen.otherEntriesHidden = !Usable("Formal_Pop1") && !Usable("Formal_Pop4") && !Usable("Apply_Pop_Menu");
+            g_seen.selected = wardrobe->SelectedItemId();
+            // The menu stands over the corner's `cLose`: the bottom button closes.
+            click("close", 8);
+            break;
+        case 8:
+            if (!wardrobe) {
+                g_seen.deleted = true;
+                testsupport::RootRoomDone(9);
+            }
+            break;
+        default: break;
+        }
+    }
+
+private:
+    static constexpr int kGapFrames = 40;
+    int m_frames = 0;
+    int m_clicked = 0;
+};
+
+void KeepBox(const std::string&, const std::string&, plat::MessageBoxIcon) {}
+
+class WardrobeRoomRoot : public testsupport::CStarterRootTest {
+protected:
+    WardrobeRoomRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
+        CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
+    }
+};
+
+TEST_F(WardrobeRoomRoot, TheClosetButtonOpensTheWardrobeWhichReadsTheWholeList)
+{
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks, 7, true)); // the house room 7, the own record kept
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 9);
+    EXPECT_EQ(g_seen.wearItems, 2u);
+    EXPECT_EQ(g_seen.wearSlots, 2);
+    EXPECT_EQ(g_seen.giftSlots, 1);
+    EXPECT_EQ(g_seen.giftCount, "X 7");
+    EXPECT_EQ(g_seen.entry, "拆分道具");
+    EXPECT_TRUE(g_seen.otherEntriesHidden);
+    EXPECT_TRUE(g_seen.deleted);
+    EXPECT_TRUE(g_seen.closetAtWalkPoint);
+    // The worn coat comes first.
+    EXPECT_EQ(g_seen.selected, 20001);
+    // The room's own request after the mail list, then the wardrobe's.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListRequest),
+              (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_FALSE(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListComplete).empty());
+}
+
+} // namespace wardrobe_room_root_test

@@ -1,0 +1,190 @@
+#include "support/starter/HouseCabinetStarter.h"
+
+#include <cstdio>
+
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/starter/LoginLayouts.h"
+
+namespace testsupport {
+
+namespace cabinet_starter {
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+constexpr const char* kPanel = "hc_panel";
+constexpr const char* kButton = "hc_button";
+constexpr const char* kCheck = "hc_check";
+constexpr const char* kEquipBack = "hc_equipback";
+constexpr const char* kEquip = "hc_equip";
+constexpr const char* kExpire = "hc_expire";
+constexpr const char* kSubPanel = "hc_subpanel";
+// The slot buttons' face is clear, so that the views under them show.
+constexpr const char* kSlotFace = "hc_slot";
+
+// The category labels by class page, in the order the row shows them.
+const char* const kClassRows[3][8] = {
+    {"label_all", "label_head", "label_upcoat", "label_downcoat", "label_hand", "label_shoes", "label_face",
+     "label_glasses"},
+    {"label_necklace", "label_wing", "label_tail", "label_pate", "label_shoulder", "label_waist", "label_knee",
+     "label_ring"},
+    {"label_arm", "label_uparm", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+std::string Named(const char* format, int n)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+void Label(LayoutWriter& w, const std::string& name, int x, int y, int width)
+{
+    w.Leaf("Label", With(Box(name, x, y, width, 18), {{"color", "ffffffff"}}));
+}
+
+void Button(LayoutWriter& w, const char* name, int x, int y, int width, const char* text)
+{
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), kButton));
+}
+
+void Check(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text)
+{
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 20), text), kCheck));
+}
+
+void Mark(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const char* picture)
+{
+    w.Leaf("Window", Bg(Box(name, x, y, width, height), picture));
+}
+
+void Slots(LayoutWriter& w)
+{
+    // Earlier children are drawn over later ones: marks, then buttons, then the views.
+    for (int i = 0; i < 9; ++i) {
+        const int x = kCabinetSlotX + (i % 3) * kCabinetSlotStepX, y = kCabinetSlotY + (i / 3) * kCabinetSlotStepY;
+        Mark(w, Named("EquipFlag%d", i + 1), x + 4, y + 4, 24, 10, kEquip);
+        Mark(w, Named("EquipFlagBack%d", i + 1), x + 2, y + 2, 28, 14, kEquipBack);
+        Mark(w, Named("ExpireFlag%d", i + 1), x + kCabinetSlotW - 30, y + 2, 28, 14, kExpire);
+        Label(w, Named("ExpireText%d", i + 1), x + 4, y + kCabinetSlotH - 40, 60);
+        Label(w, Named("Time%d", i + 1), x + kCabinetSlotW - 44, y + kCabinetSlotH - 20, 40);
+        w.Leaf("CheckBox", Btn(Box(Named("CabinetButton%d", i + 1), x, y, kCabinetSlotW, kCabinetSlotH), kSlotFace));
+        w.Leaf("AvtShow", Box(Named("CabinetWear%d", i + 1), x, y, kCabinetSlotW, kCabinetSlotH));
+    }
+}
+
+void RenewWindow(LayoutWriter& w)
+{
+    w.Open("Window", Bg(Box("RenewWin", 200, 120, 280, 260), kSubPanel));
+    Label(w, "ItemName", 10, 10, 160);
+    Label(w, "CurPrice", 10, 34, 160);
+    Label(w, "price", 10, 58, 160);
+    Mark(w, "price_list", 10, 82, 160, 80, kSubPanel);
+    w.Leaf("AvtShow", Box("AvatarItem", 180, 10, 90, 120));
+    Mark(w, "back1", 10, 170, 120, 20, kCheck);
+    Mark(w, "back2", 140, 170, 120, 20, kCheck);
+    Button(w, "renew", 40, 220, 80, "续费");
+    Button(w, "notrenew", 160, 220, 80, "取消");
+    w.Close();
+}
+
+void OpenWindow(LayoutWriter& w)
+{
+    w.Open("Window", Bg(Box("OpenWin", 200, 120, 300, 240), kSubPanel));
+    for (int i = 1; i <= 6; ++i) {
+        const int x = 10 + ((i - 1) % 3) * 95, y = 10 + ((i - 1) / 3) * 95;
+        Label(w, Named("num_%d", i), x, y + 70, 60);
+        w.Leaf("AvtShow", Box(Named("AvatarItem%d", i), x, y, 80, 70));
+    }
+    Button(w, "open", 50, 200, 80, "打开");
+    Button(w, "notopen", 170, 200, 80, "取消");
+    w.Close();
+}
+
+std::string Layout()
+{
+    LayoutWriter w("Screen", {{"name", "HouseCabinetDlg"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Box("HouseCabinetWin", kCabinetX, kCabinetY, kCabinetW, kCabinetH));
+    RenewWindow(w);
+    OpenWindow(w);
+    Button(w, "cLose", kCabinetW - 30, 6, 24, "X");
+    Button(w, "close", kCabinetW - 110, kCabinetH - 34, 80, "关闭");
+    Check(w, "coat", 240, 16, 70, "衣服");
+    Check(w, "gift", 320, 16, 70, "礼物");
+    for (int page = 0; page < 3; ++page)
+        for (int k = 0; k < 8; ++k)
+            if (kClassRows[page][k])
+                Check(w, kClassRows[page][k], 240 + k * 52, 48, 50, kClassRows[page][k] + 6);
+    Check(w, "OtherAllSlot", 240, 48, 80, "全部");
+    Button(w, "classup", 240, 76, 50, "<<");
+    Button(w, "classdown", 300, 76, 50, ">>");
+    Slots(w);
+    Button(w, "leftarrow", 300, 450, 40, "<");
+    Label(w, "lblPage", 400, 452, 80);
+    Button(w, "rightarrow", 520, 450, 40, ">");
+    Label(w, "WearCurrentPage", 360, 476, 30);
+    Label(w, "WearTotalPage", 400, 476, 30);
+    Label(w, "Money_G", 20, 400, 90);
+    Label(w, "Money_M", 120, 400, 90);
+    Label(w, "Money_J", 20, 424, 90);
+    Label(w, "Money_P", 120, 424, 90);
+    Label(w, "G_count", 20, 448, 90);
+    Label(w, "M_count", 120, 448, 90);
+    Button(w, "other_all_coat", 20, 480, 90, "扩充");
+    Button(w, "DeleteCostume", 120, 480, 90, "拆分");
+    w.Leaf("AvtShow", Box("AvatarShow", 20, 60, 200, 320));
+    // The tab panels and the background come last.
+    Mark(w, "WearWin", 232, 40, 440, 400, kSubPanel);
+    Mark(w, "OtherWin", 232, 40, 440, 400, kSubPanel);
+    w.Leaf("Window", Bg(Box("background", 0, 0, kCabinetW, kCabinetH), kPanel));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+std::string PopMenu()
+{
+    LayoutWriter w("Screen", {{"name", "HousePopMenu"}});
+    w.Open("Window", Bg(Box("Formal_Pop_Menu", 300, 300, 100, 134), kSubPanel));
+    for (int i = 0; i < 5; ++i)
+        Button(w, Named("Formal_Pop%d", i).c_str(), 2, 2 + i * 26, 96, "");
+    w.Close();
+    w.Open("Window", Bg(Box("Apply_Pop_Menu", 300, 440, 100, 30), kSubPanel));
+    w.Close();
+    return w.Str();
+}
+
+} // namespace cabinet_starter
+
+std::string HouseCabinetLayout() { return cabinet_starter::Layout(); }
+
+std::string HouseCabinetPopMenuLayout() { return cabinet_starter::PopMenu(); }
+
+const char* CabinetPictureName(int32_t itemId) { return itemId == 1421 ? "cabinet_pic1421.an" : "cabinet_pic1432.an"; }
+
+uint32_t CabinetPictureColour(int32_t itemId) { return itemId == 1421 ? 0xFF20C0A0u : 0xFFE04080u; }
+
+const std::vector<SFrontDoorPicture>& HouseCabinetPictures()
+{
+    using namespace cabinet_starter;
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"MyHouseDlg\\", kPanel, uint32_t(kCabinetW), uint32_t(kCabinetH), kCabinetPanelColour, kCabinetPanelColour},
+        {"MyHouseDlg\\", kSubPanel, 440, 400, 0xFF3C4A70u, 0xFF3C4A70u},
+        {"MyHouseDlg\\", kButton, 80, 24, 0xFFE0E8F8u, 0xFFA0B0D0u},
+        {"MyHouseDlg\\", kCheck, 60, 20, 0xFFF0F0F0u, 0xFFC0C0C0u},
+        {"MyHouseDlg\\", kSlotFace, uint32_t(kCabinetSlotW), uint32_t(kCabinetSlotH), 0, 0},
+        {"MyHouseDlg\\", kEquipBack, 28, 14, 0xFF202020u, 0xFF202020u},
+        {"MyHouseDlg\\", kEquip, 24, 10, kCabinetEquipColour, kCabinetEquipColour},
+        {"MyHouseDlg\\", kExpire, 28, 14, 0xFFD03030u, 0xFFD03030u},
+        {"Item2D_Pack\\", CabinetPictureName(1421), 60, 60, CabinetPictureColour(1421), CabinetPictureColour(1421)},
+        {"Item2D_Pack\\", CabinetPictureName(1432), 60, 60, CabinetPictureColour(1432), CabinetPictureColour(1432)},
+    };
+    return pictures;
+}
+
+} // namespace testsupport
