@@ -972,13 +972,15 @@ namespace whole_client_demo_test {
 
 // The own house as the demo walks it: 展开 (OnOpen) unfolds the menu; the left arrow held walks the
 // own avatar to the left; 邮件 (mail) opens the mail dialog, which asks for its list (6000 with an
-// empty body), and its close button closes it; 娱乐场所
+// empty body), and its close button closes it; 衣柜 (yigui) opens the wardrobe, which asks for the
+// item list (7000), and 关闭 closes it; 娱乐场所
 // (housewedding) and the menu's second item (Apply_Pop1) lead to the hall, which arrives at its
 // spot 21 (the shop building).
 TEST_F(WholeClientDemo, TheOwnHouseMenuWalksOpensTheMailAndLeavesByThePlaceMenu)
 {
     CPerson& person = m_walk.person;
-    bool mailSeen = false;
+    bool mailSeen = false, wardrobeSeen = false;
+    size_t lists = 0;
     int hallPage = -1;
     plat::math::Vector3 before{}, after{};
     size_t pots = 0;
@@ -1038,7 +1040,26 @@ TEST_F(WholeClientDemo, TheOwnHouseMenuWalksOpensTheMailAndLeavesByThePlaceMenu)
          });
     Step("the mail dialog closed", [] {
              CStateMyHouse* house = RunningHouse();
-             return house && !house->GetDialog(CStateMyHouse::DLG_MAIL) && Usable("housewedding");
+             return house && !house->GetDialog(CStateMyHouse::DLG_MAIL) && Usable("yigui");
+         },
+         [&] {
+             lists = m_peer.ReceivedCountOf(7000);
+             person.Pause(300);
+             person.Click("yigui");
+         });
+    // 衣柜 (yigui) opens the same wardrobe as the house room, which asks for the item list.
+    Step("the wardrobe", [&] {
+             CStateMyHouse* house = RunningHouse();
+             wardrobeSeen = house && house->GetDialog(CStateMyHouse::DLG_CABINET) && m_peer.ReceivedCountOf(7000) > lists;
+             return wardrobeSeen && Usable("close");
+         },
+         [&] {
+             person.Pause(300);
+             person.Click("close");
+         });
+    Step("the wardrobe closed", [] {
+             CStateMyHouse* house = RunningHouse();
+             return house && !house->GetDialog(CStateMyHouse::DLG_CABINET) && Usable("housewedding");
          },
          [&] { person.Click("housewedding"); });
     Step("the places menu", [] { return Usable("Apply_Pop1"); }, [&] { person.Click("Apply_Pop1"); });
@@ -1050,6 +1071,7 @@ TEST_F(WholeClientDemo, TheOwnHouseMenuWalksOpensTheMailAndLeavesByThePlaceMenu)
 
     RunWalk();
     EXPECT_TRUE(mailSeen);
+    EXPECT_TRUE(wardrobeSeen);
     EXPECT_LT(after.x, before.x) << "the avatar walked to the left";
     EXPECT_EQ(hallPage, CStateMyHouse::kHallSpot21);
     EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
