@@ -209,8 +209,12 @@ void CStateMyHouse::Initialize()
     StateNetSend(titles, 1);
     BuildAvatars();
     // 9. The screen's set-up is over (the UI manager's hook after a state's screen).
-    if (ui)
+    // The state that led here faded the screen to black, and a finished fade-out stays black: the
+    // house fades back in, as the shared house does, or the player would see nothing of it.
+    if (ui) {
         ui->OnStateStep();
+        ui->ReverseFade();
+    }
     // 10. The interface slides in.
     if (m_interfaceHidden) {
         for (Ctl2D::CEftBase* in : m_slideIn)

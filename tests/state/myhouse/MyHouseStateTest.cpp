@@ -271,6 +271,22 @@ TEST_F(MyHouseState, TheTitleAnswerStoresTheNumberAndShowsItWithoutBadges)
     EXPECT_EQ(Text(Plate().title), RoomTitleOf(20).text);
 }
 
+// The hall fades the screen out before the change; the house fades it back in, so the player
+// sees the house a second later rather than a black screen for the whole visit.
+TEST_F(MyHouseState, TheScreenFadesBackInOnEntry)
+{
+    Own();
+    fx->ui->StartFadeOut(1000);
+    fx->clock->now += 1100;
+    fx->ui->RenderFade();
+    ASSERT_TRUE(fx->ui->IsFadeDone()) << "the hall's fade-out has ended: the screen is black";
+    Enter();
+    EXPECT_FALSE(fx->ui->IsFadeDone());
+    fx->clock->now += 1100;
+    fx->ui->RenderFade();
+    EXPECT_FALSE(fx->ui->IsFading()) << "the fade-in has ended: the house shows";
+}
+
 // 返回 and Escape both leave for the hall, arriving from the house (code 12), once the fade ends.
 TEST_F(MyHouseState, ReturnAndEscapeLeaveForTheHallAfterTheFade)
 {
