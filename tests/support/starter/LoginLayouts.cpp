@@ -21,6 +21,7 @@
 #include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/MiniGameStarter.h"
 #include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
@@ -396,6 +397,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kMyHousePlantDlgLayoutMember, PlantDlgLayout(true));
     // Its care panel, care results, harvest and reward draw, in both houses.
     for (auto& layout : PlantCareLayouts())
+        layouts.push_back(std::move(layout));
+    // The garden's plant and worm mini-games.
+    for (auto& layout : MiniGameLayouts())
         layouts.push_back(std::move(layout));
     return layouts;
 }
