@@ -31,13 +31,19 @@ const SDifficulty& ForDifficulty(uint8_t difficulty)
 SField Build(const SDifficulty& d, uint32_t seed)
 {
     RuntimeSrand(seed);
+    SField f = Place(d);
+    ShuffleHalves(f);
+    return f;
+}
+
+SField Place(const SDifficulty& d)
+{
     SField f;
     f.columns = d.columns > 0 ? d.columns : 0;
     f.cells.assign(size_t(kRows) * size_t(f.columns), 0);
     for (int r = 0; r < kRows; ++r) {
         const int own = r < 3 ? 0 : 3, other = r < 3 ? 3 : 0;
         for (int c = kFirstColumn; c < f.columns;) {
-            // Both draws are made on every pass, whether a worm is placed or not.
             const int m = RuntimeRand() % (d.spread + 1) + d.base;
             const int step = RuntimeRand() % d.stepRange + 1;
             const bool lastColumn = c == f.columns - 1;
@@ -50,7 +56,6 @@ SField Build(const SDifficulty& d, uint32_t seed)
             c += step;
         }
     }
-    ShuffleHalves(f);
     return f;
 }
 

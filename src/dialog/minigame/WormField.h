@@ -29,9 +29,13 @@ struct SField {
     uint8_t At(int row, int column) const { return cells[size_t(row) * size_t(columns) + size_t(column)]; }
 };
 
-// Seeds the runtime generator with `seed` and builds the field of the difficulty; the halves are
-// shuffled at the end (ShuffleHalves), drawing from the same generator.
+// Seeds the runtime generator with `seed`, places the worms (Place) and shuffles the halves
+// (ShuffleHalves), all from that generator.
 SField Build(const SDifficulty& d, uint32_t seed);
+// The worms of each row in turn, from column 6 on by steps of 1 to C, where the column plus the
+// row is a multiple of B + 0..A and the column (and the next one in the other half) is empty;
+// both draws are made on every pass.
+SField Place(const SDifficulty& d);
 // For each column of each row pair (i, i + 3): a draw of 1-100 above 50 swaps the two cells.
 void ShuffleHalves(SField& field);
 

@@ -131,11 +131,11 @@ std::string WormGameLayout()
     SWriter s("WormGameDlg");
     s.Button("BNclose", 720, 20, 60, "关闭");
     s.Button("BNplayAgain", 640, 20, 70, "再玩一次");
-    // The two logos, one after the other, on a picture that stays put.
+    // The two logos, one after the other: a short move of the logo picture each.
     s.w.Open("Window", Bg(Box("logo", 300, 60, 200, 40), kMark));
     s.w.Open("Effects");
     for (const char* logo : {"TransformLogo0", "TransformLogo1"})
-        s.w.Leaf("TransForm", {{"name", logo}, {"targetx", "300"}, {"targety", "60"}, {"elapse", "20"},
+        s.w.Leaf("TransForm", {{"name", logo}, {"targetx", "320"}, {"targety", "60"}, {"elapse", "20"},
                                {"period", std::to_string(kWormLogoMs)}, {"repeat_times", "1"}});
     s.w.Close();
     s.w.Close();
