@@ -47,16 +47,6 @@ struct SScenePresses {
 };
 SScenePresses g_presses;
 
-bool ShownChain(const Ctl2D::CCtlBase* c)
-{
-    for (; c; c = c->m_parent)
-        if (!c->IsVisible() || c->IsDisabled())
-            return false;
-    return true;
-}
-
-bool Usable(const char* name) { return ShownChain(testsupport::UiCtl(name)); }
-
 class CWatchedRoom : public CStateRoom {
 public:
     void MainStep() override
@@ -66,7 +56,7 @@ public:
             return;
         int& stage = testsupport::RootRoomRun().stage;
         auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !Usable(name))
+            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
                 return;
             if (!testsupport::PushClickOn(name))
                 return testsupport::RootRoomFail(std::string("no control ") + name);
@@ -93,14 +83,14 @@ public:
             break;
         case 4: PressPot(5); break;
         case 5:
-            if (GetDialog(RDLG_PLANT_DO) && Usable("CheckPlan3"))
+            if (GetDialog(RDLG_PLANT_DO) && testsupport::UiUsable("CheckPlan3"))
                 click("CheckPlan3", 6);
             else if (g_seen.pressesOnScene == 0 && m_frames - m_clicked > kPressFrames)
                 stage = 4;
             break;
         case 6: click("SoloPlant", 7); break;
         case 7: // 13043 -> 13044 kind 2 -> the plant game
-            if (game && Usable("hard")) {
+            if (game && testsupport::UiUsable("hard")) {
                 g_seen.gameFromMaker = true;
                 g_seen.miniGameFlag = CStateMgr::Get() && CStateMgr::Get()->GetMiniGameFlag();
                 click("hard", 8);
