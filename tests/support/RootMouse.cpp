@@ -80,4 +80,15 @@ bool PushRightClickOn(const char* name) { return root_mouse::PushButtonClickOn(n
 
 void PushClickAt(int x, int y) { root_mouse::PushButtonClickAt(x, y, SDL_BUTTON_LEFT); }
 
+void PushKey(bool down, int sdlKey)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = root_mouse::ClientWindowId();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDL_Keycode(sdlKey);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(SDL_Keycode(sdlKey));
+    SDL_PushEvent(&e);
+}
+
 } // namespace testsupport

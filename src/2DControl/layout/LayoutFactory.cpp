@@ -66,10 +66,11 @@ void ApplyText(CCtlLabel& label, const STextAttrs& text) {
         label.m_tag = *text.value;
 }
 
-// The frames of a mini-game picture ("MiniGame\\" + style) of the current picture folder.
+// The frames of a mini-game picture: always "MiniGame\\" + style, whatever folder the layout
+// stands in (the mini-games' layouts are in MiniGame\\ themselves).
 void LoadMiniGameFrames(const std::string& style, std::vector<STexRect>* frames) {
     if (CUIPicMgr* pics = CUIPicMgr::Get())
-        pics->GetPic((GetCurPicFolder() + "MiniGame\\" + style).c_str(), frames);
+        pics->GetPic(("MiniGame\\" + style).c_str(), frames);
 }
 
 } // namespace

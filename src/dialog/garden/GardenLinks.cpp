@@ -9,6 +9,8 @@
 #include "dialog/garden/LingquDlg.h"
 #include "dialog/garden/PlantDlg.h"
 #include "dialog/garden/PlantDoDlg.h"
+#include "dialog/minigame/PlantGameDlg.h"
+#include "dialog/minigame/WormGameDlg.h"
 #include "state/room/RoomDialogs.h"
 
 namespace gardenlinks {
@@ -56,6 +58,9 @@ IUIDialog* MakeGardenDialog(ERoomDialog kind, const std::vector<int32_t>& args)
     case RDLG_GET_PLANT:
         // Product, kind code, badge flag.
         return Enough(args, 3, "CGetPlantDlg") ? new CGetPlantDlg(Balance(args, 0), Byte(args, 1), Byte(args, 2)) : nullptr;
+    // Pot number, together flag.
+    case RDLG_WORM_GAME: return Enough(args, 2, "CWormGameDlg") ? new CWormGameDlg(Byte(args, 0), Byte(args, 1)) : nullptr;
+    case RDLG_PLANT_GAME: return Enough(args, 2, "CPlantGameDlg") ? new CPlantGameDlg(Byte(args, 0), Byte(args, 1)) : nullptr;
     case RDLG_PLANT_REWARD: return Enough(args, 1, "CLingquDlg") ? new CLingquDlg(Balance(args, 0)) : nullptr;
     default:
         coupledlg::Log(kSource, "MakeGardenDialog", "no garden dialog of kind " + std::to_string(int(kind)));

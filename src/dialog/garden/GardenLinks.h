@@ -1,7 +1,7 @@
 #pragma once
 // Where the running client reaches the garden's dialogs: the house room's maker of the garden
 // kinds (the plant panel of an empty pot, the care panel, the care results, the harvest and the
-// reward draw; the mini-games join it here). The system root installs it with the garden data.
+// reward draw, the plant and worm mini-games). The system root installs it with the garden data.
 #include <cstdint>
 #include <vector>
 

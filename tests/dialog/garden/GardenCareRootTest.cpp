@@ -51,16 +51,6 @@ struct SScenePresses {
 };
 SScenePresses g_presses;
 
-bool ShownChain(const Ctl2D::CCtlBase* c)
-{
-    for (; c; c = c->m_parent)
-        if (!c->IsVisible() || c->IsDisabled())
-            return false;
-    return true;
-}
-
-bool Usable(const char* name) { return ShownChain(testsupport::UiCtl(name)); }
-
 class CWatchedRoom : public CStateRoom {
 public:
     void MainStep() override
@@ -70,7 +60,7 @@ public:
             return;
         int& stage = testsupport::RootRoomRun().stage;
         auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !Usable(name))
+            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
                 return;
             if (!testsupport::PushClickOn(name))
                 return testsupport::RootRoomFail(std::string("no control ") + name);
@@ -97,7 +87,7 @@ public:
             break;
         case 4: PressPot(m_pot2, 5); break;
         case 5: // 13041 -> 13042 -> the care panel
-            if (GetDialog(RDLG_PLANT_DO) && Usable("SoloPlant")) {
+            if (GetDialog(RDLG_PLANT_DO) && testsupport::UiUsable("SoloPlant")) {
                 g_seen.careName = testsupport::UiLabel("plantname");
                 stage = 6;
             } else if (Retry()) {
@@ -106,7 +96,7 @@ public:
             break;
         case 6: click("SoloPlant", 7); break;
         case 7: // 13043 -> 13044 -> the own result from the room's maker
-            if (auto* result = dynamic_cast<CMyCheckoutDlg*>(GetDialog(RDLG_MY_CHECKOUT)); result && Usable("btn_OK")) {
+            if (auto* result = dynamic_cast<CMyCheckoutDlg*>(GetDialog(RDLG_MY_CHECKOUT)); result && testsupport::UiUsable("btn_OK")) {
                 g_seen.resultFromMaker = true;
                 g_seen.grown = testsupport::UiLabel("PlantGrow");
                 g_seen.missing = testsupport::UiLabel("GrownUpTime");
@@ -123,14 +113,14 @@ public:
             break;
         case 9: PressPot(m_pot1, 10); break;
         case 10: // the harvest question
-            if (Usable("Dialog-Yes"))
+            if (testsupport::UiUsable("Dialog-Yes"))
                 click("Dialog-Yes", 11);
             else if (Retry())
                 stage = 9;
             break;
         case 11: // 13050 -> 13051 -> the harvest
-            if (GetDialog(RDLG_GET_PLANT) && Usable("lingqu")) {
-                g_seen.appleBadge = Usable("apple");
+            if (GetDialog(RDLG_GET_PLANT) && testsupport::UiUsable("lingqu")) {
+                g_seen.appleBadge = testsupport::UiUsable("apple");
                 g_seen.harvestText = testsupport::UiLabel("GetPlantLabel");
                 click("lingqu", 12);
             }
@@ -138,7 +128,7 @@ public:
         case 12: // 13082 -> 13083 -> the draw in place of the harvest
             if (auto* draw = dynamic_cast<CLingquDlg*>(GetDialog(RDLG_PLANT_REWARD))) {
                 g_seen.harvestReplaced = !GetDialog(RDLG_GET_PLANT);
-                if (draw->Done() && Usable("lingqu")) {
+                if (draw->Done() && testsupport::UiUsable("lingqu")) {
                     if (auto* bai = dynamic_cast<Ctl2D::CCtlNumLabel*>(testsupport::UiCtl("bai")))
                         g_seen.drawShown = bai->GetShownValue();
                     click("lingqu", 13);

@@ -55,16 +55,6 @@ struct SScenePresses {
 };
 SScenePresses g_presses;
 
-bool ShownChain(const Ctl2D::CCtlBase* c)
-{
-    for (; c; c = c->m_parent)
-        if (!c->IsVisible() || c->IsDisabled())
-            return false;
-    return true;
-}
-
-bool Usable(const char* name) { return ShownChain(testsupport::UiCtl(name)); }
-
 bool Checked(const char* name) { return lobbydlg::IsChecked(testsupport::UiCtl(name)); }
 
 // The points where a press reaches pot 3 (object 2).
@@ -88,7 +78,7 @@ public:
             return;
         int& stage = testsupport::RootRoomRun().stage;
         auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !Usable(name))
+            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
                 return;
             if (!testsupport::PushClickOn(name))
                 return testsupport::RootRoomFail(std::string("no control ") + name);
@@ -131,7 +121,7 @@ public:
             }
             break;
         case 6: // the panel opened on the shared house's last plant, its preview built
-            if (!panel || !Usable("rightarrow") || testsupport::UiLabel("name").empty())
+            if (!panel || !testsupport::UiUsable("rightarrow") || testsupport::UiLabel("name").empty())
                 break;
             g_seen.openedOn = testsupport::UiLabel("name");
             if (auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("PetShow13")))

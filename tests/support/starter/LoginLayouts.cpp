@@ -21,6 +21,7 @@
 #include "support/starter/BabyDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/MiniGameStarter.h"
 #include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
@@ -404,6 +405,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The house wardrobe and its slot pop menu.
     layouts.emplace_back(kHouseCabinetLayoutMember, HouseCabinetLayout());
     layouts.emplace_back(kHouseCabinetPopMenuMember, HouseCabinetPopMenuLayout());
+    // The garden's plant and worm mini-games.
+    for (auto& layout : MiniGameLayouts())
+        layouts.push_back(std::move(layout));
     return layouts;
 }
 

@@ -44,6 +44,7 @@
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
 #include "support/starter/LoveTreeStarter.h"
+#include "support/starter/MiniGameStarter.h"
 #include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
@@ -257,6 +258,8 @@ void BuildStarterData(ArchiveWriter& archive)
         // The garden's plant panel (the room's Plant\).
         extras.insert(extras.end(), PlantDlgPictures().begin(), PlantDlgPictures().end());
         extras.insert(extras.end(), PlantCarePictures().begin(), PlantCarePictures().end());
+        // The garden's mini-games, in the MiniGame folder.
+        extras.insert(extras.end(), MiniGamePictures().begin(), MiniGamePictures().end());
         // The room's bracelet dialog.
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The house wardrobe (and two of its item pictures in Item2D_Pack\).
