@@ -175,6 +175,17 @@ public:
     void OnScenePick(Ctl2D::ICtlInput* sender, int x, int y);
     void SelectPot(int32_t pot);
 
+    // The pot's answers (MyHouseGarden.cpp).
+    void OnGardenDataAck(CMsg& msg);       // 13042
+    void OnHarvestConfirm(int code);       // the harvest question's answer
+    void OnPlantAck(CMsg& msg);            // 13040
+    void OnCultivateAck(CMsg& msg);        // 13044
+    void OnCultivateResultAck(CMsg& msg);  // 13049
+    void OnHarvestAck(CMsg& msg);          // 13051
+    void OnPlantUpdateAck(CMsg& msg);      // 13062
+    void OnDeletePlantAck(CMsg& msg);      // 13063
+    void OnPlantRewardAck(CMsg& msg);      // 13083
+
     // The pet outing result that waits until the main dialogs have closed.
     void SetPendingOutingResult(int32_t count, const int32_t (&items)[5]);
     // Puts a dialog into a slot (an open one there is deleted first); tests and the fuzz target
@@ -232,6 +243,9 @@ private:
     void UpdateWalk();
     void StartWalk();
     void ShowPlantMenu();
+    void OpenGardenDialog(EDialog slot, const std::vector<int32_t>& args);
+    void CloseGardenDialog(EDialog slot);
+    void OpenCareCheckout(int32_t value1, int32_t value2, uint8_t second, int32_t potIndex, int32_t indicator);
     void PlacePlate();
     void ShowTitle(uint8_t title);
 
@@ -279,4 +293,6 @@ private:
     std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;
     CRefineDlgHost m_refine;
     std::vector<std::string> m_logged;
+    // Answers to questions shown by the house reach it only while it lives.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
