@@ -60,6 +60,8 @@ void CStateMyHouse::OnNetMsg(CMsg* msg)
     case 13062: OnPlantUpdateAck(*msg); break;
     case 13063: OnDeletePlantAck(*msg); break;
     case 13083: OnPlantRewardAck(*msg); break;
+    case 13093: OnGrowLogAck(*msg); break;
+    case 13095: OnGardenFriendsAck(*msg); break;
     default: break;
     }
     // The first group only while one of it is open (the overlay counts; the state manager

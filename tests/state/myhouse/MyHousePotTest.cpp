@@ -11,20 +11,7 @@ namespace myhousepottest {
 namespace {
 
 using H = CStateMyHouse;
-using Bytes = std::vector<uint8_t>;
-
-void U8(Bytes& b, uint8_t v) { b.push_back(v); }
-void I32(Bytes& b, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-}
-void Text(Bytes& b, const std::string& s)
-{
-    b.push_back(uint8_t(s.size()));
-    b.push_back(uint8_t(s.size() >> 8));
-    b.insert(b.end(), s.begin(), s.end());
-}
+using namespace myhousetest;
 
 struct SPot {
     uint8_t pot, kind, stage;
@@ -51,14 +38,6 @@ protected:
         Enter();
     }
     CPlayerInfo& OwnRecord() { return *fx->players->GetOwnInfo(); }
-    void Answer(uint16_t id, const Bytes& body)
-    {
-        CMsg m(id);
-        if (!body.empty())
-            m.WriteData(body.data(), int(body.size()));
-        m.Clear();
-        house->OnNetMsg(&m);
-    }
     // 13042 with result 0: the entries, the own house's tail (garden value, wetness) when there
     // are entries, then a, price step, b, c, pot style and the four seed counts.
     static Bytes GardenData(const std::vector<SPot>& pots, uint8_t priceStep = 0, uint8_t b = 1, uint8_t style = 2,
@@ -90,13 +69,6 @@ protected:
         Bytes b;
         I32(b, result);
         return b;
-    }
-    std::vector<std::pair<uint16_t, Bytes>> Sent() const
-    {
-        std::vector<std::pair<uint16_t, Bytes>> out;
-        for (const CMsg& m : net->m_sent)
-            out.emplace_back(m.GetID(), Bytes(m.GetBody(), m.GetBody() + m.GetBodySize()));
-        return out;
     }
     CohabitPotState& Pot() { return *garden.pot; }
 
