@@ -234,7 +234,7 @@ void CStateMyHouse::OnPlantAck(CMsg& msg)
         int32_t* balance = currency == 0 ? &own->m_gCoins : currency == 1 ? &own->m_mCoins
                                                            : currency == 6 ? &own->m_goldLeaves : nullptr;
         if (balance)
-            *balance = lobbyui::WrapAdd(*balance, -cost);
+            *balance = int32_t(uint32_t(*balance) - uint32_t(cost)); // wraps as the 32-bit field it is
     }
 }
 
@@ -289,7 +289,7 @@ void CStateMyHouse::OnCultivateAck(CMsg& msg)
     case 3:
         OpenCareCheckout(value1, value2, second, index, 3);
         if (CPlayerInfo* own = OwnRecord())
-            own->m_gCoins = lobbyui::WrapAdd(own->m_gCoins, -myhousegarden::kCareCharge);
+            own->m_gCoins = int32_t(uint32_t(own->m_gCoins) - uint32_t(myhousegarden::kCareCharge));
         break;
     case 4: {
         const CPlayerInfo* own = OwnRecord();
