@@ -204,6 +204,8 @@ public:
     void OnGrowLogAck(CMsg& msg);          // 13093
     void OnGardenFriendsAck(CMsg& msg);    // 13095
     void UpdateGrowPageButtons(bool friends);
+    // The own item list's pages (MyHouseItems.cpp).
+    void OnItemListAck(CMsg& msg);         // 7001
 
     // The pet outing result that waits until the main dialogs have closed.
     void SetPendingOutingResult(int32_t count, const int32_t (&items)[5]);
