@@ -206,6 +206,9 @@ public:
     void UpdateGrowPageButtons(bool friends);
     // The own item list's pages (MyHouseItems.cpp).
     void OnItemListAck(CMsg& msg);         // 7001
+    void OnItemPackAck(CMsg& msg);         // 14006
+    void UpdateItemPackBlink();
+    bool IsItemPackOn() const { return m_itemPackOn != 0; }
 
     // The pet outing result that waits until the main dialogs have closed.
     void SetPendingOutingResult(int32_t count, const int32_t (&items)[5]);
@@ -275,6 +278,7 @@ private:
     void CloseGardenDialog(EDialog slot);
     void OpenCareCheckout(int32_t value1, int32_t value2, uint8_t second, int32_t potIndex, int32_t indicator);
     void PlacePlate();
+    void ShowPlateElements(bool visible, int line);
     void ShowTitle(uint8_t title);
 
     int m_nextState = -1;

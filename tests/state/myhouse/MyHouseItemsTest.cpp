@@ -75,3 +75,53 @@ TEST_F(MyHouseItems, PagesClearAddAndAskForMore)
 
 } // namespace
 } // namespace myhouseitemstest
+
+namespace myhouseitemstest {
+namespace {
+
+Bytes ItemPack(uint8_t line, uint8_t on, int32_t pack)
+{
+    Bytes b = {line, on};
+    I32(b, pack);
+    return b;
+}
+
+// 14006 on: the pack shows and the plate hides, blinking 10 s / 40 s on the local clock; off
+// brings the plate back with the given item-view line, and a line outside 0-15 only the plate.
+TEST_F(MyHouseItems, TheItemPackBlinksWithThePlate)
+{
+    Own("me");
+    Enter();
+    const CStateMyHouse::SPlate& plate = house->GetPlate();
+    ASSERT_TRUE(plate.itemPack && plate.name);
+    Answer(14006, ItemPack(0, 1, 4001));
+    EXPECT_TRUE(house->IsItemPackOn());
+    EXPECT_EQ(fx->players->GetOwnInfo()->m_room.heldItemFlag, 1);
+    EXPECT_EQ(fx->players->GetOwnInfo()->m_room.heldItem, 4001);
+    EXPECT_TRUE(plate.itemPack->IsVisible());
+    EXPECT_FALSE(plate.name->IsVisible());
+    fx->clock->now += 10000;
+    house->UpdateItemPackBlink();
+    EXPECT_TRUE(plate.itemPack->IsVisible()) << "10 s is not past";
+    fx->clock->now += 1;
+    house->UpdateItemPackBlink();
+    EXPECT_FALSE(plate.itemPack->IsVisible());
+    EXPECT_TRUE(plate.name->IsVisible());
+    fx->clock->now += 40001;
+    house->UpdateItemPackBlink();
+    EXPECT_TRUE(plate.itemPack->IsVisible());
+
+    for (uint8_t line : {uint8_t(20), uint8_t(3)}) {
+        Answer(14006, ItemPack(0, 1, 4001));
+        Answer(14006, ItemPack(line, 0, 0));
+        EXPECT_FALSE(house->IsItemPackOn());
+        EXPECT_FALSE(plate.itemPack->IsVisible());
+        EXPECT_TRUE(plate.name->IsVisible()) << int(line);
+        EXPECT_EQ(fx->players->GetOwnInfo()->m_room.heldItem, 4001) << "off keeps the pack id";
+    }
+    Answer(14006, Bytes{1, 1});
+    EXPECT_FALSE(house->IsItemPackOn()) << "a cut message changes nothing";
+}
+
+} // namespace
+} // namespace myhouseitemstest
