@@ -50,6 +50,9 @@ struct SWorld {
             MyHouseLinks().dialogs[slot] = [] { return static_cast<IUIDialog*>(new CSinkDlg); };
         MyHouseLinks().itemSplit = [](const SRoomSplitRequest&) { return static_cast<IUIDialog*>(new CSinkDlg); };
         MyHouseLinks().outingResult = [](int32_t, const int32_t (&)[5]) { return static_cast<IUIDialog*>(new CSinkDlg); };
+        MyHouseLinks().garden = [](CStateMyHouse::EDialog, const std::vector<int32_t>&) {
+            return static_cast<IUIDialog*>(new CSinkDlg);
+        };
         CPlayerInfo own;
         std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
         players.AddOrUpdatePlayer(own, true, true);
@@ -75,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     CStateMyHouse* house = world->house;
     const uint8_t setup = data[0];
+    // The garden data's house mode decides whether 13042 has the own house's tail.
+    world->garden.inMyHouse = (setup >> 4) & 1;
     for (int slot = 0; slot < CStateMyHouse::DLG_COUNT; ++slot)
         if (!(setup & 0x80) || (slot % 7) != (setup & 7))
             if (!house->GetDialog(CStateMyHouse::EDialog(slot)))

@@ -33,6 +33,21 @@ struct CohabitPotState {
     uint8_t stage = 0;       // 1 sprout, 2 growing, 3 blooming
 };
 
+// healthy = 1 when the four condition bytes are all 0, else 0.
+inline void RecomputePotHealth(CohabitPotState& pot)
+{
+    pot.healthy = pot.bugs == 0 && pot.unhappy == 0 && pot.needsFertiliser == 0 && pot.needsWater == 0 ? 1 : 0;
+}
+
+// An empty pot: kind, value and stage 0, the condition bytes not reported (255).
+inline void ClearPotRecord(CohabitPotState& pot)
+{
+    pot.kind = 0;
+    pot.value = 0;
+    pot.stage = 0;
+    pot.bugs = pot.unhappy = pot.needsFertiliser = pot.needsWater = 255;
+}
+
 // Reads a house photo block into `photo` (present 1) when its presence byte is 1; `photo`
 // is left alone otherwise. False when the body ends inside the block.
 bool ReadHousePhoto(CMsg& msg, SHousePhoto& photo);

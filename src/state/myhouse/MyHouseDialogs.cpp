@@ -175,13 +175,6 @@ void CStateMyHouse::ServeActivityRequests()
         mgr->SetDialog(CStateMgr::DLG_OVERLAY, nullptr);
 }
 
-void CStateMyHouse::ShowPlantMenu()
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kSource, __LINE__, "CStateMyHouse::ShowPlantMenu",
-                   "the house's plant menu is not in this client yet: nothing opens");
-}
-
 // ---- 7. The slots and their chains ------------------------------------------------------------
 
 void CStateMyHouse::RunChainedDialogs()

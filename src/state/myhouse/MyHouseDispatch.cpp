@@ -49,9 +49,21 @@ void CStateMyHouse::OnNetMsg(CMsg* msg)
     msg->Clear();
     switch (msg->GetID()) {
     case 4093: OnTitleChangedAck(*msg); break;
+    case 7001: OnItemListAck(*msg); break;
+    case 14006: OnItemPackAck(*msg); break;
     // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
     // compose dialog closes.
     case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;
+    case 13040: OnPlantAck(*msg); break;
+    case 13042: OnGardenDataAck(*msg); break;
+    case 13044: OnCultivateAck(*msg); break;
+    case 13049: OnCultivateResultAck(*msg); break;
+    case 13051: OnHarvestAck(*msg); break;
+    case 13062: OnPlantUpdateAck(*msg); break;
+    case 13063: OnDeletePlantAck(*msg); break;
+    case 13083: OnPlantRewardAck(*msg); break;
+    case 13093: OnGrowLogAck(*msg); break;
+    case 13095: OnGardenFriendsAck(*msg); break;
     default: break;
     }
     // The first group only while one of it is open (the overlay counts; the state manager

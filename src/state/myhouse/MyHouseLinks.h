@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state/myhouse/StateMyHouse.h"
 
@@ -29,6 +30,12 @@ struct SMyHouseLinks {
     std::function<IUIDialog*(const SRoomSplitRequest& request)> itemSplit;
     // The pet outing result (CRiskResultDlg) with its count and five items.
     std::function<IUIDialog*(int32_t count, const int32_t (&items)[5])> outingResult;
+    // The garden's dialogs with their arguments, by slot:
+    //   DLG_PLANT (pot number, M coins, G coins, gold leaves, price percent, planting value),
+    //   DLG_PLANT_DO (pot number), DLG_WORM_GAME and DLG_PLANT_GAME (pot number, 0),
+    //   DLG_CHECKOUT (growth gained, own flag, pot index, growth total, result byte),
+    //   DLG_GET_PLANT (item or fruit picture, kind, form), DLG_LINGQU (reward value).
+    std::function<IUIDialog*(CStateMyHouse::EDialog slot, const std::vector<int32_t>& args)> garden;
 };
 
 // The process-wide entries (main thread only).

@@ -62,6 +62,7 @@ void CStateMyHouse::BindMenuHandlers()
     BindClick("dianshi", MakeDelegate(this, &CStateMyHouse::OnTvClick));
     BindClick("chongwu", MakeDelegate(this, &CStateMyHouse::OnPetClick));
     BindClick("Visit", MakeDelegate(this, &CStateMyHouse::OnVisitClick));
+    BindGrowHandlers();
 }
 
 // ---- The menu bar ---------------------------------------------------------------------------

@@ -209,6 +209,8 @@ void CStateMyHouse::MainStep()
     // 1. Music; 3. the scene; 4. leaving; 5. the own avatar.
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(0);
+    // 2. The item pack's blink.
+    UpdateItemPackBlink();
     if (m_stage)
         m_stage->Update();
     StepLeaving();

@@ -175,6 +175,41 @@ public:
     void OnScenePick(Ctl2D::ICtlInput* sender, int x, int y);
     void SelectPot(int32_t pot);
 
+    // The pot's answers (MyHouseGarden.cpp).
+    void OnGardenDataAck(CMsg& msg);       // 13042
+    void OnHarvestConfirm(int code);       // the harvest question's answer
+    void OnPlantAck(CMsg& msg);            // 13040
+    void OnCultivateAck(CMsg& msg);        // 13044
+    void OnCultivateResultAck(CMsg& msg);  // 13049
+    void OnHarvestAck(CMsg& msg);          // 13051
+    void OnPlantUpdateAck(CMsg& msg);      // 13062
+    void OnDeletePlantAck(CMsg& msg);      // 13063
+    void OnPlantRewardAck(CMsg& msg);      // 13083
+
+    // The plant menu and the garden panel (MyHouseGrowSys.cpp).
+    static constexpr int kGrowLogLines = 7;
+    static constexpr int kGardenFriendRows = 5;
+    void OnPlantMenuClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGrowLogClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPlantPlantClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGrowCloseClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnIrrigateFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGainFriendClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGrowLogTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGardenFriendsTabClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGrowLogUpClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGrowLogDownClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGardenFriendsUpClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGardenFriendsDownClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnGrowLogAck(CMsg& msg);          // 13093
+    void OnGardenFriendsAck(CMsg& msg);    // 13095
+    void UpdateGrowPageButtons(bool friends);
+    // The own item list's pages (MyHouseItems.cpp).
+    void OnItemListAck(CMsg& msg);         // 7001
+    void OnItemPackAck(CMsg& msg);         // 14006
+    void UpdateItemPackBlink();
+    bool IsItemPackOn() const { return m_itemPackOn != 0; }
+
     // The pet outing result that waits until the main dialogs have closed.
     void SetPendingOutingResult(int32_t count, const int32_t (&items)[5]);
     // Puts a dialog into a slot (an open one there is deleted first); tests and the fuzz target
@@ -232,7 +267,18 @@ private:
     void UpdateWalk();
     void StartWalk();
     void ShowPlantMenu();
+    void BindGrowHandlers();
+    void ClearGrowLogLines();
+    void ShowGrowLogPage();
+    void ClearGardenFriendRows();
+    void ShowGardenFriendsPage();
+    void StepGrowPage(bool friends, int step);
+    std::string FriendOfButton(Ctl2D::ICtlInput* sender, const char* format) const;
+    void OpenGardenDialog(EDialog slot, const std::vector<int32_t>& args);
+    void CloseGardenDialog(EDialog slot);
+    void OpenCareCheckout(int32_t value1, int32_t value2, uint8_t second, int32_t potIndex, int32_t indicator);
     void PlacePlate();
+    void ShowPlateElements(bool visible, int line);
     void ShowTitle(uint8_t title);
 
     int m_nextState = -1;
@@ -279,4 +325,8 @@ private:
     std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;
     CRefineDlgHost m_refine;
     std::vector<std::string> m_logged;
+    // The friend names of the garden panel's rows (the names the row's buttons act on).
+    std::string m_friendRowNames[kGardenFriendRows];
+    // Answers to questions shown by the house reach it only while it lives.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -8,20 +8,6 @@ namespace roomgarden {
 
 namespace {
 
-struct SResultText {
-    int32_t result;
-    const char* text;
-};
-
-template <size_t N>
-const char* Find(const SResultText (&table)[N], int32_t result)
-{
-    for (const SResultText& row : table)
-        if (row.result == result)
-            return row.text;
-    return nullptr;
-}
-
 const SResultText kPotInfoErrors[] = {
     {-1, "植物信息错误"},
     {-2, "准备状态不可操作植物"},
@@ -80,13 +66,13 @@ const int32_t kRewardItems[] = {12, 12839, 12837, 101000, 101001, 100140, 15320,
 
 } // namespace
 
-const char* PotInfoError(int32_t result) { return Find(kPotInfoErrors, result); }
-const char* PlantError(int32_t result) { return Find(kPlantErrors, result); }
-const char* CareError(int32_t result) { return Find(kCareErrors, result); }
-const char* DoubleCareError(int32_t result) { return Find(kDoubleCareErrors, result); }
-const char* CareGameError(int32_t result) { return Find(kCareGameErrors, result); }
-const char* HarvestError(int32_t result) { return Find(kHarvestErrors, result); }
-const char* RemoveError(int32_t result) { return Find(kRemoveErrors, result); }
+const char* PotInfoError(int32_t result) { return FindResultText(kPotInfoErrors, result); }
+const char* PlantError(int32_t result) { return FindResultText(kPlantErrors, result); }
+const char* CareError(int32_t result) { return FindResultText(kCareErrors, result); }
+const char* DoubleCareError(int32_t result) { return FindResultText(kDoubleCareErrors, result); }
+const char* CareGameError(int32_t result) { return FindResultText(kCareGameErrors, result); }
+const char* HarvestError(int32_t result) { return FindResultText(kHarvestErrors, result); }
+const char* RemoveError(int32_t result) { return FindResultText(kRemoveErrors, result); }
 
 const char* PlantNameOf(int32_t kind)
 {

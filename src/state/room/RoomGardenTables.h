@@ -7,6 +7,22 @@
 
 namespace roomgarden {
 
+// One row of a result table: a server result and its text.
+struct SResultText {
+    int32_t result;
+    const char* text;
+};
+
+// The text of a result in a table; null for a result the table does not list.
+template <size_t N>
+const char* FindResultText(const SResultText (&table)[N], int32_t result)
+{
+    for (const SResultText& row : table)
+        if (row.result == result)
+            return row.text;
+    return nullptr;
+}
+
 constexpr uint16_t kMsgPlantAck = 13040;
 constexpr uint16_t kMsgPotQuery = 13041;
 constexpr uint16_t kMsgPotInfo = 13042;

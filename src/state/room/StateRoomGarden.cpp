@@ -40,19 +40,6 @@ CohabitPotState* PotRecord(int32_t pot)
     return house && pot >= 1 && pot <= roomgarden::kPots ? house->pots[pot - 1] : nullptr;
 }
 
-void RecomputeHealthy(CohabitPotState& pot)
-{
-    pot.healthy = pot.bugs == 0 && pot.unhappy == 0 && pot.needsFertiliser == 0 && pot.needsWater == 0 ? 1 : 0;
-}
-
-void ClearRecord(CohabitPotState& pot)
-{
-    pot.kind = 0;
-    pot.value = 0;
-    pot.stage = 0;
-    pot.bugs = pot.unhappy = pot.needsFertiliser = pot.needsWater = 255;
-}
-
 // The garden home flag's low byte (1 only in the own-house state, so 0 in a room).
 uint8_t HomeFlag()
 {
@@ -252,7 +239,7 @@ void CStateRoom::OnPotInfoAck(CMsg* msg)
     if (CCohabitRoomSession* house = CCohabitRoomSession::Get())
         for (CohabitPotState* pot : house->pots)
             if (pot)
-                roomgardenstep::ClearRecord(*pot);
+                ClearPotRecord(*pot);
     for (const roomgardenstep::SPotEntry& e : entries) {
         CohabitPotState* pot = roomgardenstep::PotRecord(e.pot);
         if (!pot) {
@@ -266,7 +253,7 @@ void CStateRoom::OnPotInfoAck(CMsg* msg)
         pot->unhappy = e.flags[1];
         pot->needsFertiliser = e.flags[2];
         pot->needsWater = e.flags[3];
-        roomgardenstep::RecomputeHealthy(*pot);
+        RecomputePotHealth(*pot);
     }
     if (CGardenData* garden = CGardenData::Get())
         garden->potStyle = style;
@@ -311,7 +298,7 @@ void CStateRoom::OnPlantGrown(CMsg* msg)
     record->kind = kind;
     record->stage = stage;
     record->value = uint32_t(growth);
-    roomgardenstep::RecomputeHealthy(*record);
+    RecomputePotHealth(*record);
     if (!m_stage || pot > ScenePotCount())
         return;
     if (stage != 1 && stage > previous)
@@ -341,7 +328,7 @@ void CStateRoom::OnPlantRemoved(CMsg* msg)
     }
     if (m_stage && pot <= ScenePotCount())
         m_stage->SetPotModel(pot - 1);
-    roomgardenstep::ClearRecord(*record);
+    ClearPotRecord(*record);
     record->healthy = 255;
 }
 

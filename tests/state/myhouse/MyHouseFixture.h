@@ -29,6 +29,22 @@
 
 namespace myhousetest {
 
+// The server's bytes as the tests write them out: little-endian integers, texts with their
+// 16-bit length.
+using Bytes = std::vector<uint8_t>;
+inline void U8(Bytes& b, uint8_t v) { b.push_back(v); }
+inline void I32(Bytes& b, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+}
+inline void Text(Bytes& b, const std::string& s)
+{
+    b.push_back(uint8_t(s.size()));
+    b.push_back(uint8_t(s.size() >> 8));
+    b.insert(b.end(), s.begin(), s.end());
+}
+
 // A dialog that notes what the house does with it: "<name>@<read position>" for each message it
 // is given (it then reads the whole body), "delete <name>" as it goes.
 class CRecordingDlg : public IUIDialog, public IRoomDialogRequests, public IHouseDialogRequests {
@@ -154,6 +170,22 @@ protected:
         for (const std::string& line : log)
             if (line.rfind("make ", 0) == 0)
                 out.push_back(line.substr(5));
+        return out;
+    }
+    // A server message with the body, through the house's own switch.
+    void Answer(uint16_t id, const Bytes& body)
+    {
+        CMsg m(id);
+        if (!body.empty())
+            m.WriteData(body.data(), int(body.size()));
+        m.Clear();
+        house->OnNetMsg(&m);
+    }
+    std::vector<std::pair<uint16_t, Bytes>> Sent() const
+    {
+        std::vector<std::pair<uint16_t, Bytes>> out;
+        for (const CMsg& m : net->m_sent)
+            out.emplace_back(m.GetID(), Bytes(m.GetBody(), m.GetBody() + m.GetBodySize()));
         return out;
     }
     std::vector<uint16_t> SentIds() const

@@ -15,6 +15,7 @@
 #include "avatar/Dancer.h"
 #include "state/replay/StateReplay.h"
 #include "support/files/VideoProbe.h"
+#include "support/render/GfxTestDevice.h"
 #include "support/render/PixelDisplay.h"
 #include "system/options/GameOption.h"
 #include "system/render/RenderSysD3D.h"

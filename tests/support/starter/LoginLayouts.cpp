@@ -386,6 +386,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kHallSpreadMenuMember, HallSpreadMenuLayout());
     // The own house.
     layouts.emplace_back(kMyHouseLayoutMember, MyHouseLayout());
+    layouts.emplace_back(kMyHousePlantMenuMember, MyHousePlantMenuLayout());
     // The hall's lovers dialog and its pop menus.
     for (auto& layout : MerryDlgLayouts())
         layouts.push_back(std::move(layout));

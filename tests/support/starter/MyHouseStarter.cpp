@@ -135,7 +135,23 @@ std::string MakeScreen(std::vector<std::string>* names)
     return s.w.Str();
 }
 
+// The plant menu the 花园 button pops up: the garden log and planting in the own pot.
+std::string PlantMenu()
+{
+    LayoutWriter w("Screen", {{"name", "PlantPopMenu"}});
+    w.Open("PopMenu", Bg(Box("Plant_Pop_Menu", 92, 390, 100, 54), "mh_panel"));
+    w.Leaf("Button", Btn(Text(Box("plantLog", 2, 2, 96, 24), "花园日志"), "mh_button"));
+    w.Leaf("Button", Btn(Text(Box("plantPlant", 2, 28, 96, 24), "种植"), "mh_button"));
+    w.Close();
+    return w.Str();
+}
+
 } // namespace myhousestarter
+
+std::string MyHousePlantMenuLayout()
+{
+    return myhousestarter::PlantMenu();
+}
 
 const std::vector<std::string>& MyHouseControls()
 {
@@ -166,6 +182,9 @@ const std::vector<SFrontDoorPicture>& MyHousePictures()
         {myhousestarter::kFolder, "mh_bar", 100, 16, 0xFF60C060u, 0xFF309030u},
         {myhousestarter::kFolder, "mh_bar_back", 100, 16, 0xFF203020u, 0xFF102010u},
         {myhousestarter::kFolder, "empty.an", 16, 16, 0x00000000u, 0x00000000u},
+        // The garden log's pictures: a watered tree (green) and a raided one (red).
+        {myhousestarter::kFolder, "GrowSysLogHappy.an", 30, 30, 0xFF40D040u, 0xFF209020u},
+        {myhousestarter::kFolder, "GrowSysLogUnHappy.an", 30, 30, 0xFFE04040u, 0xFFA02020u},
     };
     return pictures;
 }

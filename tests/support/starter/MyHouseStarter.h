@@ -16,11 +16,14 @@ class ArchiveWriter;
 namespace testsupport {
 
 constexpr const char* kMyHouseLayoutMember = "My3dHouse\\MyHouseEx.xml";
+constexpr const char* kMyHousePlantMenuMember = "My3dHouse\\Plant_PopMenu.xml";
 // 返回 (houseexit) at the top right, 80 x 28.
 constexpr int kMyHouseExitX = 712, kMyHouseExitY = 6;
 
 const std::vector<std::string>& MyHouseControls();
 std::string MyHouseLayout();
+// The plant menu (plantLog, plantPlant).
+std::string MyHousePlantMenuLayout();
 const std::vector<std::string>& MyHouseFolders();
 const std::vector<SFrontDoorPicture>& MyHousePictures();
 // House scene 50 and its package.
