@@ -1,5 +1,7 @@
 #include "dialog/garden/GardenLinks.h"
 
+#include "state/myhouse/MyHouseLinks.h"
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,31 @@ IUIDialog* MakeGardenDialog(ERoomDialog kind, const std::vector<int32_t>& args)
     }
 }
 
-void InstallGardenDialogs() { RoomLinks().dialogs.garden = &MakeGardenDialog; }
+IUIDialog* MakeMyHouseGardenDialog(CStateMyHouse::EDialog slot, const std::vector<int32_t>& args)
+{
+    // The own house passes the room's arguments for the same dialogs; only its slots are its own.
+    switch (slot) {
+    case CStateMyHouse::DLG_PLANT: return MakeGardenDialog(RDLG_PLANT, args);
+    case CStateMyHouse::DLG_PLANT_DO: return MakeGardenDialog(RDLG_PLANT_DO, args);
+    case CStateMyHouse::DLG_CHECKOUT: return MakeGardenDialog(RDLG_MY_CHECKOUT, args);
+    case CStateMyHouse::DLG_GET_PLANT: return MakeGardenDialog(RDLG_GET_PLANT, args);
+    case CStateMyHouse::DLG_LINGQU: return MakeGardenDialog(RDLG_PLANT_REWARD, args);
+    case CStateMyHouse::DLG_WORM_GAME: return MakeGardenDialog(RDLG_WORM_GAME, args);
+    case CStateMyHouse::DLG_PLANT_GAME: return MakeGardenDialog(RDLG_PLANT_GAME, args);
+    default:
+        coupledlg::Log(gardenlinks::kSource, "MakeMyHouseGardenDialog", "no garden dialog in house slot " + std::to_string(int(slot)));
+        return nullptr;
+    }
+}
 
-void RemoveGardenDialogs() { RoomLinks().dialogs.garden = nullptr; }
+void InstallGardenDialogs()
+{
+    RoomLinks().dialogs.garden = &MakeGardenDialog;
+    MyHouseLinks().garden = &MakeMyHouseGardenDialog;
+}
+
+void RemoveGardenDialogs()
+{
+    RoomLinks().dialogs.garden = nullptr;
+    MyHouseLinks().garden = nullptr;
+}
