@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../pet/PetInfoFixture.h"
+#include "2DControl/TestCtl.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "avatar/DressTable.h"

@@ -397,6 +397,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The house wardrobe and its slot pop menu.
     layouts.emplace_back(kHouseCabinetLayoutMember, HouseCabinetLayout());
     layouts.emplace_back(kHouseCabinetPopMenuMember, HouseCabinetPopMenuLayout());
+    layouts.emplace_back(kAvtDepartLayoutMember, AvtDepartLayout());
     return layouts;
 }
 
