@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/catalog/ItemInfo.h"
 #include "data/items/BagItem.h"
 #include "dialog/DlgBase.h"
 #include "dialog/wardrobe/WardrobeRules.h"
@@ -33,6 +34,13 @@ public:
     static constexpr uint16_t kMsgListComplete = 7017;
     static constexpr const char* kSplitEntryText = "拆分道具";
     static constexpr const char* kNotPermanentText = "对不起，只可拆分永久商品";
+    static constexpr uint16_t kMsgUse = 7002;
+    static constexpr uint16_t kMsgUseAck = 7003;
+    static constexpr uint16_t kMsgDeleteAck = 7020;
+    static constexpr int kUseSound = 232;
+    static constexpr const char* kCatalogLoadingText = "商品列表尚未下载完毕,请稍候再续费";
+    static constexpr const char* kOutOfStockText = "对不起，该商品暂时缺货，无法续买";
+    static constexpr const char* kWeddingItemText = "该道具为结婚道具不可删除";
 
     CHouseCabinetDlg();
     ~CHouseCabinetDlg() override;
@@ -59,11 +67,18 @@ public:
     // Right press of a slot button (the buttons raise it with the sender first).
     void ShowPopMenu(Ctl2D::ICtlInput* sender, int value);
     void OnSplitEntry(int code, Ctl2D::ICtlInput* sender, int value);
+    // Item use (HouseCabinetUse.cpp): the slots' double click, the gift pack window.
+    // The slot buttons raise it with the sender first.
+    void OnSlotDoubleClick(Ctl2D::ICtlInput* sender, int value);
+    void OnOpenPack(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNotOpenPack(int code, Ctl2D::ICtlInput* sender, int value);
 
     // The messages.
     void OnItemListAck(CMsg* msg);
     void OnUserInfo(CMsg* msg);
     void OnMoneyInfo(CMsg* msg);
+    void OnUseAck(CMsg* msg);
+    void OnDeleteAck(CMsg* msg);
 
     // The item views.
     void ClearItemViews();
@@ -84,6 +99,9 @@ public:
     int GiftPage() const { return m_giftPage; }
     int GiftSelected() const { return m_giftSelected; }
     int32_t SelectedItemId() const { return m_selectedItemId; }
+    int32_t OpenItemId() const { return m_openItemId; }
+    bool RenewPending() const { return m_renewPending; }
+    int RenewIndex() const { return m_renewIndex; }
 
 private:
     void FindControls();
@@ -107,6 +125,12 @@ private:
     int SlotOf(Ctl2D::ICtlInput* sender) const;
     void FillPopMenu();
     void ReleasePopMenu();
+    void UseWearItem(int index);
+    void UseGiftItem(int index);
+    void OpenPackWindow(const CSetItemInfo& pack);
+    void LeavePackWindow();
+    // The renewal window for a goods record of the catalogue (its index among all goods).
+    void OpenRenewWindow(size_t goodsIndex, bool goldLeaf);
 
     Ctl2D::CCtlBase* m_pWindow = nullptr;
     Ctl2D::CCtlBase* m_pCloseA = nullptr;
@@ -168,4 +192,10 @@ private:
     int m_giftSelected = -1;
     int32_t m_selectedItemId = INT_MAX;
     bool m_splitRequested = false;
+    int32_t m_openItemId = -1;
+    bool m_renewPending = false;
+    int m_renewIndex = -1;
+    // The goods record the renewal window shows and its pricing.
+    size_t m_renewGoods = 0;
+    bool m_renewGoldLeaf = false;
 };
