@@ -111,6 +111,7 @@ void CHouseCabinetDlg::BindControls()
         coupledlg::Bind(slot, Ctl2D::kOnRightPress, MakeDelegate(this, &CHouseCabinetDlg::ShowPopMenu));
         coupledlg::Bind(slot, Ctl2D::kOnDoubleClick, MakeDelegate(this, &CHouseCabinetDlg::OnSlotDoubleClick));
     }
+    coupledlg::Bind(m_pBuySpace, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnBuySpace));
     coupledlg::Bind(FindDlgCtl("open"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnOpenPack));
     coupledlg::Bind(FindDlgCtl("notopen"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnNotOpenPack));
     coupledlg::Bind(m_pLeft, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnPageLeft));
@@ -201,6 +202,10 @@ void CHouseCabinetDlg::OnNetMsg(CMsg* msg)
     case kMsgUserInfo: OnUserInfo(msg); break;
     case kMsgUseAck: OnUseAck(msg); break;
     case kMsgDeleteAck: OnDeleteAck(msg); break;
+    case kMsgPriceNotice: OnPriceNotice(msg); break;
+    case kMsgSaleAck: OnSaleAck(msg); break;
+    case kMsgRenewAck: OnRenewAck(msg); break;
+    case kMsgSpaceAck: OnSpaceAck(msg); break;
     case kMsgMoneyInfo: OnMoneyInfo(msg); break;
     case kMsgItemList: OnItemListAck(msg); break;
     default: break;

@@ -10,6 +10,7 @@
 // (the nine item views and tips), HouseCabinetPopMenu.cpp (slot selection, pop menu, split).
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/catalog/ItemInfo.h"
@@ -41,6 +42,18 @@ public:
     static constexpr const char* kCatalogLoadingText = "商品列表尚未下载完毕,请稍候再续费";
     static constexpr const char* kOutOfStockText = "对不起，该商品暂时缺货，无法续买";
     static constexpr const char* kWeddingItemText = "该道具为结婚道具不可删除";
+    static constexpr uint16_t kMsgSell = 5004;
+    static constexpr uint16_t kMsgSaleAck = 5005;
+    static constexpr uint16_t kMsgPriceNotice = 5007;
+    static constexpr uint16_t kMsgBuySpace = 7008;
+    static constexpr uint16_t kMsgSpaceAck = 7009;
+    static constexpr uint16_t kMsgRenew = 7010;
+    static constexpr uint16_t kMsgRenewAck = 7011;
+    static constexpr uint16_t kMsgBalanceRequest = 2086;
+    static constexpr const char* kCannotRenewText = "该物品不能续费";
+    static constexpr const char* kRenewedText = "续费成功";
+    static constexpr const char* kBuySpaceText = "是否花费1000G币扩充空间？";
+    static constexpr const char* kSpaceRefusedText = "G币不足或空间已达到最大数量，购买空间失败";
 
     CHouseCabinetDlg();
     ~CHouseCabinetDlg() override;
@@ -79,6 +92,14 @@ public:
     void OnMoneyInfo(CMsg* msg);
     void OnUseAck(CMsg* msg);
     void OnDeleteAck(CMsg* msg);
+    // Money (HouseCabinetMoney.cpp).
+    void OnPriceNotice(CMsg* msg);
+    void OnRenewConfirm(int answer);
+    void OnSaleConfirm(int answer);
+    void OnSaleAck(CMsg* msg);
+    void OnRenewAck(CMsg* msg);
+    void OnBuySpace(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSpaceAck(CMsg* msg);
 
     // The item views.
     void ClearItemViews();
@@ -198,4 +219,10 @@ private:
     // The goods record the renewal window shows and its pricing.
     size_t m_renewGoods = 0;
     bool m_renewGoldLeaf = false;
+    int32_t m_renewPrice = 0;
+    uint8_t m_renewCurrency = 0;
+    int32_t m_pendingSalePrice = 0;
+    int m_spaceAsked = -1;
+    // The notices' answers reach the wardrobe only while it lives.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
