@@ -1,6 +1,8 @@
 // The wardrobe's money operations: the server's price notices for a renewal or a sale (5007)
 // with their confirmations (7010, 5004), the sale answer (5005), the renewal answer (7011) and
 // the purchase of cabinet space (7008, 7009).
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -52,6 +54,14 @@ void Ask(const std::string& text, const std::weak_ptr<bool>& alive, std::functio
         if (!alive.expired())
             answer(value);
     });
+}
+
+// A balance moved by an amount from the server, kept inside its field's range rather than
+// wrapping over it.
+int32_t Moved(int32_t balance, int64_t amount)
+{
+    const int64_t moved = static_cast<int64_t>(balance) + amount;
+    return static_cast<int32_t>(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
 }
 
 void SendPlace(uint16_t id, uint16_t place)
@@ -143,7 +153,7 @@ void CHouseCabinetDlg::OnSaleAck(CMsg* msg)
         return;
     CPlayerInfo* own = itembag::OwnRecord();
     if (own) {
-        own->m_gCoins += m_pendingSalePrice;
+        own->m_gCoins = hcmo::Moved(own->m_gCoins, m_pendingSalePrice);
         itembag::LabelNumber(m_pMoneyG, own->m_gCoins);
     }
     m_pendingSalePrice = 0;
@@ -227,7 +237,7 @@ void CHouseCabinetDlg::OnSpaceAck(CMsg* msg)
     }
     itembag::Notice(hcmo::kNoticeClose, text);
     if (own) {
-        own->m_gCoins -= cost;
+        own->m_gCoins = hcmo::Moved(own->m_gCoins, -static_cast<int64_t>(cost));
         itembag::LabelNumber(m_pMoneyG, own->m_gCoins);
     }
 }

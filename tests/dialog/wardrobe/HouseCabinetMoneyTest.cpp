@@ -125,6 +125,14 @@ TEST_F(CabinetMoney, SalesCreditOnlyWhenConfirmed)
     Deliver(CHouseCabinetDlg::kMsgSaleAck, done);
     EXPECT_EQ(Own().m_gCoins, 140);
     EXPECT_EQ(Text("Money_G"), "140");
+    // A price past the balance's range leaves the balance at its top instead of wrapping.
+    List({coat});
+    Steps(100);
+    Press("CabinetButton1");
+    Deliver(CHouseCabinetDlg::kMsgPriceNotice, SaleForm("外套", INT32_MAX));
+    AnswerNotice(1);
+    Deliver(CHouseCabinetDlg::kMsgSaleAck, done);
+    EXPECT_EQ(Own().m_gCoins, INT32_MAX);
 }
 
 TEST_F(CabinetMoney, AnUnaskedNoticeWithoutASelectionSendsNothing)
