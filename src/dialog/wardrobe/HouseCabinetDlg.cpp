@@ -111,6 +111,10 @@ void CHouseCabinetDlg::BindControls()
         coupledlg::Bind(slot, Ctl2D::kOnRightPress, MakeDelegate(this, &CHouseCabinetDlg::ShowPopMenu));
         coupledlg::Bind(slot, Ctl2D::kOnDoubleClick, MakeDelegate(this, &CHouseCabinetDlg::OnSlotDoubleClick));
     }
+    coupledlg::Bind(FindDlgCtl("price"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnPriceToggle));
+    coupledlg::Bind(m_pPriceList, Ctl2D::kOnChildClick, MakeDelegate(this, &CHouseCabinetDlg::OnPriceChoice));
+    coupledlg::Bind(FindDlgCtl("renew"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnRenew));
+    coupledlg::Bind(FindDlgCtl("notrenew"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnNotRenew));
     coupledlg::Bind(m_pBuySpace, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnBuySpace));
     coupledlg::Bind(FindDlgCtl("open"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnOpenPack));
     coupledlg::Bind(FindDlgCtl("notopen"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnNotOpenPack));

@@ -100,6 +100,13 @@ public:
     void OnRenewAck(CMsg* msg);
     void OnBuySpace(int code, Ctl2D::ICtlInput* sender, int value);
     void OnSpaceAck(CMsg* msg);
+    // The renewal window (HouseCabinetRenew.cpp).
+    void OnPriceToggle(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPriceChoice(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenew(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNotRenew(int code, Ctl2D::ICtlInput* sender, int value);
+    int32_t RenewPriceId() const { return m_renewPriceId; }
+    int PriceCount() const { return m_priceCount; }
 
     // The item views.
     void ClearItemViews();
@@ -216,9 +223,11 @@ private:
     int32_t m_openItemId = -1;
     bool m_renewPending = false;
     int m_renewIndex = -1;
-    // The goods record the renewal window shows and its pricing.
-    size_t m_renewGoods = 0;
-    bool m_renewGoldLeaf = false;
+    // The goods record the renewal window shows (the catalogue keeps its records readable),
+    // how many price options it lists and the price id `renew` sends.
+    const CItemInfo* m_renewGoods = nullptr;
+    int m_priceCount = 0;
+    int32_t m_renewPriceId = 0;
     int32_t m_renewPrice = 0;
     uint8_t m_renewCurrency = 0;
     int32_t m_pendingSalePrice = 0;

@@ -245,10 +245,3 @@ void CHouseCabinetDlg::OnDeleteAck(CMsg* msg)
     m_wearSelected = -1;
 }
 
-void CHouseCabinetDlg::OpenRenewWindow(size_t goodsIndex, bool goldLeaf)
-{
-    // The renewal window itself is not built yet: the request stays pending.
-    m_renewGoods = goodsIndex;
-    m_renewGoldLeaf = goldLeaf;
-    itembag::Log(LOG_INFORMATION, __LINE__, "CHouseCabinetDlg::OpenRenewWindow", "the renewal window is not built");
-}

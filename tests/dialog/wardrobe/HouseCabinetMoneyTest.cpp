@@ -9,17 +9,6 @@ namespace CabinetTest {
 
 class CabinetMoney : public Cabinet {
 protected:
-    void DoubleClick(const char* name)
-    {
-        Ctl2D::CCtlBase* control = Ctl(name);
-        ASSERT_NE(control, nullptr) << name;
-        control->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(control)), 0);
-    }
-    void ClearSent()
-    {
-        m_net->m_sent.clear();
-        m_net->m_flags.clear();
-    }
     // The open question answered by its buttons (1 OK, anything else cancel).
     void AnswerNotice(int answer)
     {
@@ -217,6 +206,86 @@ TEST_F(CabinetMoney, SpacePurchase)
     Deliver(CHouseCabinetDlg::kMsgSpaceAck, refused);
     EXPECT_EQ(NoticeText(), "G币不足或空间已达到最大数量，购买空间失败");
     EXPECT_EQ(Own().m_gCoins, coins);
+}
+
+} // namespace CabinetTest
+
+namespace CabinetTest {
+
+class CabinetRenew : public CabinetMoney {
+protected:
+    // The expired trousers (currency 0 or 6) and their goods record in the catalogue.
+    void OpenRenewal(uint8_t itemCurrency, uint8_t priceMode, int options)
+    {
+        auto goods = std::make_unique<CItemInfo>();
+        goods->goodsId = 900;
+        goods->itemId = 30001;
+        std::snprintf(goods->name, sizeof goods->name, "%s", "牛仔长裤");
+        goods->currency = priceMode;
+        for (int k = 0; k < options; ++k) {
+            CItemOffer offer;
+            offer.goodsId = uint32_t(901 + k);
+            offer.price = 100 * (k + 1);
+            offer.currency = priceMode;
+            (priceMode == 1 ? goods->mOffers : goods->gOffers).push_back(offer);
+        }
+        m_catalog.AddGoods(std::move(goods));
+        SRecord coat;
+        coat.id = 20001;
+        SRecord old;
+        old.id = 30001;
+        old.expired = 1;
+        old.currency = itemCurrency;
+        Dress(20001, 2);
+        Dress(30001, 3);
+        Open();
+        List({coat, old});
+        Steps(100);
+        m_catalog.m_ready = 1;
+        DoubleClick("CabinetButton2");
+        ClearSent();
+    }
+};
+
+TEST_F(CabinetRenew, ASinglePriceSendsTheGoodsId)
+{
+    OpenRenewal(0, 2, 0);
+    EXPECT_TRUE(Visible("RenewWin"));
+    EXPECT_FALSE(Visible("HouseCabinetWin"));
+    EXPECT_FALSE(Visible("price"));
+    EXPECT_EQ(Text("ItemName"), "牛仔长裤");
+    EXPECT_EQ(m_cabinet->PriceCount(), 0);
+    Click("renew");
+    EXPECT_EQ(Sent(CHouseCabinetDlg::kMsgRenew), std::vector<Bytes>{I32Body(900)});
+    Click("notrenew");
+    EXPECT_FALSE(Visible("RenewWin"));
+    EXPECT_TRUE(Visible("HouseCabinetWin"));
+}
+
+TEST_F(CabinetRenew, ThreeOptionsAndTheGoldLeafBalance)
+{
+    Own().m_goldLeaves = 77;
+    Own().m_mCoins = 5;
+    OpenRenewal(6, 0, 3);
+    EXPECT_EQ(m_cabinet->PriceCount(), 3);
+    EXPECT_EQ(m_cabinet->RenewPriceId(), 901);
+    EXPECT_TRUE(Visible("back2"));
+    EXPECT_FALSE(Visible("back1"));
+    EXPECT_EQ(Text("G_count"), "77 金叶子");
+    EXPECT_EQ(Text("M_count"), "5 M");
+    auto* list = dynamic_cast<Ctl2D::CCtlComboButton*>(Ctl("price_list"));
+    ASSERT_NE(list, nullptr);
+    Click("price");
+    EXPECT_TRUE(Visible("price_list"));
+    Ctl2D::CCtlButton* third = list->GetChild(2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->IsVisible());
+    EXPECT_FALSE(list->GetChild(3)->IsVisible());
+    list->Raise(Ctl2D::kOnChildClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(third)), 0);
+    EXPECT_FALSE(Visible("price_list"));
+    EXPECT_EQ(m_cabinet->RenewPriceId(), 903);
+    Click("renew");
+    EXPECT_EQ(Sent(CHouseCabinetDlg::kMsgRenew), std::vector<Bytes>{I32Body(903)});
 }
 
 } // namespace CabinetTest

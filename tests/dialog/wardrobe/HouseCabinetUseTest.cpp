@@ -11,19 +11,6 @@ namespace CabinetTest {
 
 class CabinetUse : public Cabinet {
 protected:
-    void DoubleClick(const char* name)
-    {
-        Ctl2D::CCtlBase* control = Ctl(name);
-        ASSERT_NE(control, nullptr) << name;
-        // As the button raises it: the sender, then the position.
-        control->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(control)), 0);
-    }
-    void ClearSent()
-    {
-        m_net->m_sent.clear();
-        m_net->m_flags.clear();
-        m_effects.clear();
-    }
     std::vector<int> Flags(uint16_t id)
     {
         std::vector<int> flags;

@@ -82,8 +82,8 @@ void RenewWindow(LayoutWriter& w)
     w.Open("Window", Bg(Box("RenewWin", 200, 120, 280, 260), kSubPanel));
     Label(w, "ItemName", 10, 10, 160);
     Label(w, "CurPrice", 10, 34, 160);
-    Label(w, "price", 10, 58, 160);
-    Mark(w, "price_list", 10, 82, 160, 80, kSubPanel);
+    Button(w, "price", 10, 58, 24, "v");
+    w.Leaf("ComboButton", With(Box("price_list", 40, 58, 130, 20), {{"combonum", "4"}, {"bgnormal", kButton}}));
     w.Leaf("AvtShow", Box("AvatarItem", 180, 10, 90, 120));
     Mark(w, "back1", 10, 170, 120, 20, kCheck);
     Mark(w, "back2", 140, 170, 120, 20, kCheck);
