@@ -1,5 +1,7 @@
 // The house wardrobe's messages on arbitrary bodies, without a layout and with an own player: the
-// first byte picks the message (the item list 7001, the record 2001, the balances 2087) and how
+// first byte picks the message (the item list 7001, the record 2001, the balances 2087, the use
+// and deletion answers 7003 and 7020, the sale, price notice, space and renewal answers 5005,
+// 5007, 7009 and 7011) and how
 // many times the rest is delivered. Every listed record must lie where its list says, with its
 // texts ended inside their fields.
 #include <cstddef>
@@ -12,7 +14,7 @@
 #include "net/Msg.h"
 
 namespace fuzz_wardrobe_target {
-const uint16_t kIds[] = {7001, 2001, 2087};
+const uint16_t kIds[] = {7001, 2001, 2087, 7003, 7020, 5005, 5007, 7009, 7011};
 
 CPlayerInfoMgr& Players()
 {
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ++data;
     --size;
     CHouseCabinetDlg dlg;
-    const uint16_t id = kIds[pick % 3];
+    const uint16_t id = kIds[pick % 9];
     for (int round = 0; round <= (pick >> 6); ++round) {
         CMsg msg(id, data, size);
         dlg.OnNetMsg(&msg);

@@ -27,6 +27,18 @@ void ReadBagItemEntry(CBodyReader& reader, CBagItem& item)
     reader >> item.levelLimit >> item.inUse;
 }
 
+bool ReadBagItemShortRecord(CBodyReader& reader, CBagItem& item)
+{
+    static const char* const kFile = ".\\data\\BagItem";
+    int32_t id = 0;
+    reader >> item.slot >> id >> item.count;
+    item.itemId = static_cast<uint32_t>(id);
+    CopyGbkFieldLogged(item.timeText, sizeof item.timeText, reader.Text(), kFile, "ReadBagItemShortRecord");
+    CopyGbkFieldLogged(item.name, sizeof item.name, reader.Text(), kFile, "ReadBagItemShortRecord");
+    reader >> item.levelLimit >> item.inUse;
+    return reader.Ok();
+}
+
 bool CBagItem::IsPermanent() const
 {
     const size_t length = strnlen(timeText, sizeof timeText);

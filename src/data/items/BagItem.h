@@ -31,3 +31,7 @@ bool ReadBagItemRecord(CBodyReader& reader, CBagItem& item);
 // One entry without its slot, as the baby item list (11513) carries it: item id, count, expired,
 // term text, currency, name, level limit, in use. Texts are cut to their fields (logged).
 void ReadBagItemEntry(CBodyReader& reader, CBagItem& item);
+
+// The short record of an item use's answer (7003): slot, item id, count, term text, name, level
+// limit, in use (no expired byte, no currency). False when the body ended inside the record.
+bool ReadBagItemShortRecord(CBodyReader& reader, CBagItem& item);

@@ -109,7 +109,15 @@ void CHouseCabinetDlg::BindControls()
     for (Ctl2D::CCtlBase* slot : m_pSlots) {
         coupledlg::Bind(slot, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::SelectSlot));
         coupledlg::Bind(slot, Ctl2D::kOnRightPress, MakeDelegate(this, &CHouseCabinetDlg::ShowPopMenu));
+        coupledlg::Bind(slot, Ctl2D::kOnDoubleClick, MakeDelegate(this, &CHouseCabinetDlg::OnSlotDoubleClick));
     }
+    coupledlg::Bind(FindDlgCtl("price"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnPriceToggle));
+    coupledlg::Bind(m_pPriceList, Ctl2D::kOnChildClick, MakeDelegate(this, &CHouseCabinetDlg::OnPriceChoice));
+    coupledlg::Bind(FindDlgCtl("renew"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnRenew));
+    coupledlg::Bind(FindDlgCtl("notrenew"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnNotRenew));
+    coupledlg::Bind(m_pBuySpace, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnBuySpace));
+    coupledlg::Bind(FindDlgCtl("open"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnOpenPack));
+    coupledlg::Bind(FindDlgCtl("notopen"), kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnNotOpenPack));
     coupledlg::Bind(m_pLeft, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnPageLeft));
     coupledlg::Bind(m_pRight, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnPageRight));
     coupledlg::Bind(m_pOtherAllSlot, kOnClick, MakeDelegate(this, &CHouseCabinetDlg::OnOtherAllSlot));
@@ -194,10 +202,14 @@ void CHouseCabinetDlg::OnNetMsg(CMsg* msg)
 {
     if (!msg)
         return;
-    // The renewal, sale, space, gift-pack and use answers (5005, 5007, 7003, 7009, 7011, 7020)
-    // come with the wardrobe's item use.
     switch (msg->GetID()) {
     case kMsgUserInfo: OnUserInfo(msg); break;
+    case kMsgUseAck: OnUseAck(msg); break;
+    case kMsgDeleteAck: OnDeleteAck(msg); break;
+    case kMsgPriceNotice: OnPriceNotice(msg); break;
+    case kMsgSaleAck: OnSaleAck(msg); break;
+    case kMsgRenewAck: OnRenewAck(msg); break;
+    case kMsgSpaceAck: OnSpaceAck(msg); break;
     case kMsgMoneyInfo: OnMoneyInfo(msg); break;
     case kMsgItemList: OnItemListAck(msg); break;
     default: break;

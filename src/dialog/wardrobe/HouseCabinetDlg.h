@@ -10,8 +10,10 @@
 // (the nine item views and tips), HouseCabinetPopMenu.cpp (slot selection, pop menu, split).
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "data/catalog/ItemInfo.h"
 #include "data/items/BagItem.h"
 #include "dialog/DlgBase.h"
 #include "dialog/wardrobe/WardrobeRules.h"
@@ -33,6 +35,25 @@ public:
     static constexpr uint16_t kMsgListComplete = 7017;
     static constexpr const char* kSplitEntryText = "拆分道具";
     static constexpr const char* kNotPermanentText = "对不起，只可拆分永久商品";
+    static constexpr uint16_t kMsgUse = 7002;
+    static constexpr uint16_t kMsgUseAck = 7003;
+    static constexpr uint16_t kMsgDeleteAck = 7020;
+    static constexpr int kUseSound = 232;
+    static constexpr const char* kCatalogLoadingText = "商品列表尚未下载完毕,请稍候再续费";
+    static constexpr const char* kOutOfStockText = "对不起，该商品暂时缺货，无法续买";
+    static constexpr const char* kWeddingItemText = "该道具为结婚道具不可删除";
+    static constexpr uint16_t kMsgSell = 5004;
+    static constexpr uint16_t kMsgSaleAck = 5005;
+    static constexpr uint16_t kMsgPriceNotice = 5007;
+    static constexpr uint16_t kMsgBuySpace = 7008;
+    static constexpr uint16_t kMsgSpaceAck = 7009;
+    static constexpr uint16_t kMsgRenew = 7010;
+    static constexpr uint16_t kMsgRenewAck = 7011;
+    static constexpr uint16_t kMsgBalanceRequest = 2086;
+    static constexpr const char* kCannotRenewText = "该物品不能续费";
+    static constexpr const char* kRenewedText = "续费成功";
+    static constexpr const char* kBuySpaceText = "是否花费1000G币扩充空间？";
+    static constexpr const char* kSpaceRefusedText = "G币不足或空间已达到最大数量，购买空间失败";
 
     CHouseCabinetDlg();
     ~CHouseCabinetDlg() override;
@@ -59,11 +80,33 @@ public:
     // Right press of a slot button (the buttons raise it with the sender first).
     void ShowPopMenu(Ctl2D::ICtlInput* sender, int value);
     void OnSplitEntry(int code, Ctl2D::ICtlInput* sender, int value);
+    // Item use (HouseCabinetUse.cpp): the slots' double click, the gift pack window.
+    // The slot buttons raise it with the sender first.
+    void OnSlotDoubleClick(Ctl2D::ICtlInput* sender, int value);
+    void OnOpenPack(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNotOpenPack(int code, Ctl2D::ICtlInput* sender, int value);
 
     // The messages.
     void OnItemListAck(CMsg* msg);
     void OnUserInfo(CMsg* msg);
     void OnMoneyInfo(CMsg* msg);
+    void OnUseAck(CMsg* msg);
+    void OnDeleteAck(CMsg* msg);
+    // Money (HouseCabinetMoney.cpp).
+    void OnPriceNotice(CMsg* msg);
+    void OnRenewConfirm(int answer);
+    void OnSaleConfirm(int answer);
+    void OnSaleAck(CMsg* msg);
+    void OnRenewAck(CMsg* msg);
+    void OnBuySpace(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnSpaceAck(CMsg* msg);
+    // The renewal window (HouseCabinetRenew.cpp).
+    void OnPriceToggle(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPriceChoice(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnRenew(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNotRenew(int code, Ctl2D::ICtlInput* sender, int value);
+    int32_t RenewPriceId() const { return m_renewPriceId; }
+    int PriceCount() const { return m_priceCount; }
 
     // The item views.
     void ClearItemViews();
@@ -84,6 +127,9 @@ public:
     int GiftPage() const { return m_giftPage; }
     int GiftSelected() const { return m_giftSelected; }
     int32_t SelectedItemId() const { return m_selectedItemId; }
+    int32_t OpenItemId() const { return m_openItemId; }
+    bool RenewPending() const { return m_renewPending; }
+    int RenewIndex() const { return m_renewIndex; }
 
 private:
     void FindControls();
@@ -107,6 +153,12 @@ private:
     int SlotOf(Ctl2D::ICtlInput* sender) const;
     void FillPopMenu();
     void ReleasePopMenu();
+    void UseWearItem(int index);
+    void UseGiftItem(int index);
+    void OpenPackWindow(const CSetItemInfo& pack);
+    void LeavePackWindow();
+    // The renewal window for a goods record of the catalogue (its index among all goods).
+    void OpenRenewWindow(size_t goodsIndex, bool goldLeaf);
 
     Ctl2D::CCtlBase* m_pWindow = nullptr;
     Ctl2D::CCtlBase* m_pCloseA = nullptr;
@@ -168,4 +220,18 @@ private:
     int m_giftSelected = -1;
     int32_t m_selectedItemId = INT_MAX;
     bool m_splitRequested = false;
+    int32_t m_openItemId = -1;
+    bool m_renewPending = false;
+    int m_renewIndex = -1;
+    // The goods record the renewal window shows (the catalogue keeps its records readable),
+    // how many price options it lists and the price id `renew` sends.
+    const CItemInfo* m_renewGoods = nullptr;
+    int m_priceCount = 0;
+    int32_t m_renewPriceId = 0;
+    int32_t m_renewPrice = 0;
+    uint8_t m_renewCurrency = 0;
+    int32_t m_pendingSalePrice = 0;
+    int m_spaceAsked = -1;
+    // The notices' answers reach the wardrobe only while it lives.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../pet/PetInfoFixture.h"
+#include "2DControl/TestCtl.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "avatar/DressTable.h"
@@ -140,6 +141,20 @@ protected:
             m_ui->OnInput(testctl::Mouse(type, x, y));
             Steps(20);
         }
+    }
+    void DoubleClick(const char* name)
+    {
+        Ctl2D::CCtlBase* control = Ctl(name);
+        ASSERT_NE(control, nullptr) << name;
+        // As the button raises it: the sender, then the position.
+        control->Raise(Ctl2D::kOnDoubleClick, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(control)), 0);
+    }
+    // Forgets the requests sent and the sounds played so far.
+    void ClearSent()
+    {
+        m_net->m_sent.clear();
+        m_net->m_flags.clear();
+        m_effects.clear();
     }
     bool Ticked(const char* name)
     {

@@ -11,6 +11,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "dialog/lobby/LobbyDlgSupport.h"
+#include "dialog/wardrobe/AvtDepartDlg.h"
 #include "dialog/wardrobe/HouseCabinetDlg.h"
 #include "state/StateFactory.h"
 #include "state/room/StateRoom.h"
@@ -33,6 +34,12 @@ struct SSeen {
     int32_t selected = 0;
     bool deleted = false;
     bool closetAtWalkPoint = false;
+    // The split run: the pop menu's entry instead of closing.
+    bool split = false;
+    std::string splitName;
+    std::string splitTerm;
+    std::string notice;
+    bool reopened = false;
 };
 SSeen g_seen;
 
@@ -112,6 +119,10 @@ public:
             g_seen.entry = testsupport::UiLabel("Formal_Pop0");
             g_seen.otherEntriesHidden = !Usable("Formal_Pop1") && !Usable("Formal_Pop4") && !Usable("Apply_Pop_Menu");
             g_seen.selected = wardrobe->SelectedItemId();
+            if (g_seen.split) {
+                click("Formal_Pop0", 20);
+                break;
+            }
             // The menu stands over the corner's `cLose`: the bottom button closes.
             click("close", 8);
             break;
@@ -120,6 +131,25 @@ public:
                 g_seen.deleted = true;
                 testsupport::RootRoomDone(9);
             }
+            break;
+        case 20: // the wardrobe gone, the split dialog open on the coat
+            if (wardrobe || !GetDialog(RDLG_ITEM_SPLIT) || !Usable("Depart"))
+                break;
+            g_seen.splitName = testsupport::UiLabel("AvtName");
+            g_seen.splitTerm = testsupport::UiLabel("TimeLimit");
+            click("Depart", 21);
+            break;
+        case 21: // the answer's notice over the new wardrobe, the split dialog gone
+            if (GetDialog(RDLG_ITEM_SPLIT) || !wardrobe || testsupport::UiNoticeText().empty())
+                break;
+            g_seen.notice = testsupport::UiNoticeText();
+            click("Dialog-Close", 22);
+            break;
+        case 22: // the new wardrobe's list whole
+            if (!wardrobe || !Usable("coat"))
+                break;
+            g_seen.reopened = true;
+            testsupport::RootRoomDone(23);
             break;
         default: break;
         }
@@ -167,6 +197,29 @@ TEST_F(WardrobeRoomRoot, TheClosetButtonOpensTheWardrobeWhichReadsTheWholeList)
     EXPECT_EQ(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListRequest),
               (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0}, {0, 0, 0, 0}}));
     EXPECT_FALSE(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListComplete).empty());
+}
+
+// The pop menu's split entry on the worn permanent coat: the wardrobe closes, the room opens the
+// split dialog, `Depart` asks the server, its answer shows the materials and the room opens a
+// new wardrobe, which asks for the list again.
+TEST_F(WardrobeRoomRoot, TheSplitEntryOpensTheSplitDialogAndANewWardrobeAfterIt)
+{
+    g_seen.split = true;
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks, 7, true));
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 23);
+    EXPECT_EQ(g_seen.selected, 20001);
+    EXPECT_EQ(g_seen.splitName, "星光上衣");
+    EXPECT_EQ(g_seen.splitTerm, "永久");
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, CAvtDepartDlg::kMsgDepart),
+              (std::vector<std::vector<uint8_t>>{{0x21, 0x4E, 0, 0}}));
+    EXPECT_EQ(g_seen.notice, "恭喜获得\n 小麦\tX 3 \n精灵之翼\tX 3 \n");
+    EXPECT_TRUE(g_seen.reopened);
+    // The room's own request, the first wardrobe's and the new one's.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListRequest).size(), 3u);
 }
 
 } // namespace wardrobe_room_root_test

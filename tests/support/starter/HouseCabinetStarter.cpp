@@ -82,8 +82,8 @@ void RenewWindow(LayoutWriter& w)
     w.Open("Window", Bg(Box("RenewWin", 200, 120, 280, 260), kSubPanel));
     Label(w, "ItemName", 10, 10, 160);
     Label(w, "CurPrice", 10, 34, 160);
-    Label(w, "price", 10, 58, 160);
-    Mark(w, "price_list", 10, 82, 160, 80, kSubPanel);
+    Button(w, "price", 10, 58, 24, "v");
+    w.Leaf("ComboButton", With(Box("price_list", 40, 58, 130, 20), {{"combonum", "4"}, {"bgnormal", kButton}}));
     w.Leaf("AvtShow", Box("AvatarItem", 180, 10, 90, 120));
     Mark(w, "back1", 10, 170, 120, 20, kCheck);
     Mark(w, "back2", 140, 170, 120, 20, kCheck);
@@ -159,11 +159,46 @@ std::string PopMenu()
     return w.Str();
 }
 
+// The split dialog: the item's preview, name and term on the left, the part's four texts on the
+// right, `Depart` and `Back` below.
+std::string DepartLayout()
+{
+    LayoutWriter w("Screen", {{"name", "AvtDepartDlg"}});
+    w.Open("Window", Bg(Box("AvtDepartWin", kDepartX, kDepartY, kDepartW, kDepartH), kPanel));
+    w.Leaf("AvtShow", Box("AvtDepartShow", 10, 10, 140, 180));
+    Label(w, "AvtName", 10, 196, 140);
+    Label(w, "TimeLimit", 10, 218, 140);
+    w.Open("ReportList", With(Box("AvtItemList", 160, 10, 230, 96), {{"height", "24"}}));
+    w.Open("Columns", {{"count", "1"}});
+    w.Leaf("Column", {{"width", "230"}, {"color", "ffffffff"}});
+    w.Close();
+    w.Close();
+    Button(w, "Depart", 180, 250, 80, "拆分");
+    Button(w, "Back", 290, 250, 80, "返回");
+    w.Close();
+    return w.Str();
+}
+
 } // namespace cabinet_starter
 
 std::string HouseCabinetLayout() { return cabinet_starter::Layout(); }
 
 std::string HouseCabinetPopMenuLayout() { return cabinet_starter::PopMenu(); }
+
+std::string AvtDepartLayout() { return cabinet_starter::DepartLayout(); }
+
+std::string AvatarDepartText()
+{
+    // One line per wearing part 0..7 (the coat's part 2 and the shoes' and socks' 7 read here).
+    return "0,头部,可拆分出基础材料,永久商品才能拆分,拆分后物品消失\r\n"
+           "1,发型,可拆分出基础材料,永久商品才能拆分,拆分后物品消失\r\n"
+           "2,上衣,可拆分出布料与染料,永久商品才能拆分,拆分后物品消失\r\n"
+           "3,下装,可拆分出基础材料,永久商品才能拆分,拆分后物品消失\r\n"
+           "4,手套,可拆分出基础材料,永久商品才能拆分,拆分后物品消失\r\n"
+           "5,脸部,可拆分出基础材料,永久商品才能拆分,拆分后物品消失\r\n"
+           "6,眼镜,可拆分出基础材料,永久商品才能拆分,拆分后物品消失\r\n"
+           "7,鞋子,可拆分出皮革与金属,永久商品才能拆分,拆分后物品消失\r\n";
+}
 
 const char* CabinetPictureName(int32_t itemId) { return itemId == 1421 ? "cabinet_pic1421.an" : "cabinet_pic1432.an"; }
 

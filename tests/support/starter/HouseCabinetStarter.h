@@ -16,6 +16,10 @@ struct SFrontDoorPicture;
 
 constexpr const char* kHouseCabinetLayoutMember = "MyHouseDlg\\HouseCabinetDlg.xml";
 constexpr const char* kHouseCabinetPopMenuMember = "MyHouseDlg\\PopMenu.xml";
+// The split dialog's layout and the per-part texts it reads from `Datas.bin`.
+constexpr const char* kAvtDepartLayoutMember = "MyHouseDlg\\AvtDepartDlg.xml";
+constexpr const char* kAvatarDepartMember = "AvatarDepart.txt";
+constexpr int kDepartX = 200, kDepartY = 150, kDepartW = 400, kDepartH = 290;
 constexpr int kCabinetX = 60, kCabinetY = 40, kCabinetW = 680, kCabinetH = 520;
 // Slot i (0..8) inside the window: row i / 3, column i % 3.
 constexpr int kCabinetSlotX = 240, kCabinetSlotY = 110, kCabinetSlotW = 130, kCabinetSlotH = 100;
@@ -29,6 +33,8 @@ uint32_t CabinetPictureColour(int32_t itemId);
 
 std::string HouseCabinetLayout();
 std::string HouseCabinetPopMenuLayout();
+std::string AvtDepartLayout();
+std::string AvatarDepartText();
 const std::vector<SFrontDoorPicture>& HouseCabinetPictures();
 
 } // namespace testsupport

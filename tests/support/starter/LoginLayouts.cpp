@@ -409,6 +409,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The garden's plant and worm mini-games.
     for (auto& layout : MiniGameLayouts())
         layouts.push_back(std::move(layout));
+    layouts.emplace_back(kAvtDepartLayoutMember, AvtDepartLayout());
     return layouts;
 }
 

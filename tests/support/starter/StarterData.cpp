@@ -199,6 +199,8 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("partner_prize.txt", std::string("100986,5,2,\r\n0,0,30\r\n1,1,10\r\n"
                                                  "100987,8,1,\r\n2,100988,0\r\n"
                                                  "100988,12,1,\r\n0,0,100\r\n"));
+    // The split dialog's texts per wearing part.
+    archive.Add(kAvatarDepartMember, AvatarDepartText());
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
