@@ -43,7 +43,6 @@ public:
     uint8_t careBytes[2] = {};      // the two care bytes the house room sends with its watering (13043)
     uint32_t together = 0;          // 1 while a care is done together with the partner or pet
     int32_t m_lotteryFruitId = 0; // the fruit last used in the item bag; the lottery draws with it
-    uint32_t together = 0;          // 1 while a care action is done with the partner
 
     // The garden log (7 records a page) and the garden friends (5 a page), each with its current
     // page and last page index; the own house fills and pages them.
