@@ -5,7 +5,8 @@
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
-# close-friend dialog and its lovers dialog, its dance building) -> the family centre through
+# close-friend dialog and its lovers dialog, the own house: its menu, a walk by the left arrow,
+# its mail and wardrobe, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
@@ -132,8 +133,12 @@ hall_to_lobby() {
   xdotool mousemove 400 200
   sleep 1.5
   shot "hall-$1-glow"
-  [ "$1" = after-shop ] && hall_wedding
-  click 680 200 1
+  if [ "$1" = after-shop ]; then
+    hall_wedding
+    own_house            # ends in the lobby view by the house's places menu
+  else
+    click 680 200 1
+  fi
   back_to_lobby_view "the lobby ($1)" "$rooms"
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
@@ -170,6 +175,55 @@ hall_wedding() {
   sleep 5
   alive
   shot hall-after-wedding
+}
+
+# own_house: the hall's house building (its panel's 我的小屋 at (700, 124)) opens the own house
+# (state 15), which asks for its pots (13041). In the starter layout MyHouseEx the menu on the
+# left opens with 打开 (OnOpen); the left arrow held walks the own avatar; 邮件 (mail) opens the mail
+# dialog (6000 with an empty body), closed by its 关闭; 衣柜 (yigui) opens the wardrobe (7000), closed
+# by its 关闭; 娱乐 (housewedding) opens the places menu, whose first item (Apply_Pop0 at (715, 44))
+# leads back to the hall and into its lobby view.
+own_house() {
+  local pots mails lists
+  pots=$(seen "got message 13041")
+  click 220 360 5        # the house building: the flight and its panel
+  alive
+  shot hall-house-panel
+  click 700 124          # 我的小屋 (MyHouse)
+  wait_more "the own house" "got message 13041" "$pots"
+  sleep 4
+  alive
+  shot my-house
+  click 50 534 1         # 打开 (OnOpen)
+  alive
+  shot my-house-menu
+  xdotool keydown Left
+  sleep 0.6
+  xdotool keyup Left
+  sleep 1
+  alive
+  shot my-house-walked
+  mails=$(seen "got message 6000 with body \[\] (0 bytes)")
+  click 50 174           # 邮件 (mail)
+  wait_more "the own house's mail dialog" "got message 6000 with body \[\] (0 bytes)" "$mails"
+  sleep 2
+  alive
+  shot my-house-mail
+  click 710 523 1        # 关闭 of the mail dialog
+  alive
+  lists=$(seen "got message 7000")
+  click 50 206           # 衣柜 (yigui)
+  wait_more "the own house's wardrobe" "got message 7000" "$lists"
+  sleep 2
+  alive
+  shot my-house-wardrobe
+  click 670 538 2        # 关闭 of the wardrobe
+  alive
+  click 670 20 1         # 娱乐 (housewedding): the places menu
+  alive
+  shot my-house-places
+  click 715 44 5         # Apply_Pop0: back to the hall and its lobby view
+  alive
 }
 
 # lobby_to_shop: 商城 of the lobby view's 娱乐 menu (lobbyrank, then Apply_Pop1 of the starter
@@ -1740,4 +1794,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, its sofa taken and its wardrobe's tabs and pop menu, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, its sofa taken and its wardrobe's tabs and pop menu, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
