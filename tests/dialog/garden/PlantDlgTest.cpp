@@ -12,6 +12,7 @@
 #include "2DControl/buttons/CtlButton.h"
 #include "data/room/GardenData.h"
 #include "dialog/garden/GardenLinks.h"
+#include "state/myhouse/MyHouseLinks.h"
 #include "dialog/garden/PlantDlg.h"
 #include "GardenDlgFixture.h"
 #include "state/room/RoomDialogs.h"
@@ -255,9 +256,16 @@ TEST_F(PlantPanel, TheRoomMakerBuildsThePanelFromItsArguments)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Scaled().prices[12], 8000u);
     EXPECT_EQ(maker(RDLG_PLANT, {3, 300}), nullptr);
-    EXPECT_EQ(maker(RDLG_WORM_GAME, {3, 0}), nullptr); // no class here yet
+    EXPECT_EQ(maker(RDLG_EVENT_INQUIRIES, {3, 0}), nullptr); // not a garden kind
+    // The own house's garden slots make the same dialogs from the same arguments.
+    const auto& house = MyHouseLinks().garden;
+    ASSERT_TRUE(house);
+    std::unique_ptr<IUIDialog> housePanel(house(CStateMyHouse::DLG_PLANT, {3, 300, 10000, 40, 80, 1}));
+    EXPECT_NE(dynamic_cast<CPlantDlg*>(housePanel.get()), nullptr);
+    EXPECT_EQ(house(CStateMyHouse::DLG_MAIL, {3}), nullptr);
     RemoveGardenDialogs();
     EXPECT_FALSE(RoomLinks().dialogs.garden);
+    EXPECT_FALSE(MyHouseLinks().garden);
 }
 
 } // namespace PlantDlgTest
