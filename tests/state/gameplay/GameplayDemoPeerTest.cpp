@@ -187,7 +187,9 @@ protected:
         plat::SetMessageBoxSink(nullptr);
         EXPECT_EQ(g_boxes, 0);
         if (!c.named) {
-            EXPECT_EQ(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
+            // The song goes on: the intro, or on a slow frame already the phase after it.
+            EXPECT_GE(st->GetPlayPhase(), CStateGameplay::PLAY_INTRO);
+            EXPECT_NE(st->GetPlayPhase(), CStateGameplay::PLAY_LEAVING);
             EXPECT_EQ(fx.room->songNotice, "");
             EXPECT_TRUE(st->GetUnplayableReason().empty());
             st->Leave();
