@@ -250,18 +250,27 @@ void CStateMyHouse::OpenCareCheckout(int32_t value1, int32_t value2, uint8_t sec
     }
 }
 
+// The result that opens a care or harvest answer: a refusal closes the care panel and shows the
+// answer's text; false when the answer ends there.
+bool CStateMyHouse::TakeCareResult(CBodyReader& r, const char* (*refusalText)(int32_t))
+{
+    const int32_t result = r.Get<int32_t>();
+    if (!r.Ok())
+        return false;
+    if (result != 0) {
+        CloseGardenDialog(DLG_PLANT_DO);
+        myhousepot::Notice(refusalText(result));
+        return false;
+    }
+    return true;
+}
+
 void CStateMyHouse::OnCultivateAck(CMsg& msg)
 {
     using namespace myhousepot;
     CBodyReader r(msg);
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok())
+    if (!TakeCareResult(r, &myhousegarden::CareError))
         return;
-    if (result != 0) {
-        CloseGardenDialog(DLG_PLANT_DO);
-        Notice(myhousegarden::CareError(result));
-        return;
-    }
     uint8_t pot = 0, action = 0, bytes[4] = {}, second = 0;
     int32_t value1 = 0, value2 = 0;
     r >> pot >> action >> value1 >> value2;
@@ -355,14 +364,8 @@ void CStateMyHouse::OnHarvestAck(CMsg& msg)
 {
     using namespace myhousepot;
     CBodyReader r(msg);
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok())
+    if (!TakeCareResult(r, &myhousegarden::HarvestError))
         return;
-    if (result != 0) {
-        CloseGardenDialog(DLG_PLANT_DO);
-        Notice(myhousegarden::HarvestError(result));
-        return;
-    }
     uint8_t first = 0, kind = 0, form = 0, fourth = 0;
     r >> first >> kind >> form >> fourth;
     r.Text();

@@ -16,6 +16,7 @@
 #include "system/render/TextureMgr.h"
 
 class CAvatarModel;
+class CBodyReader;
 class CCamera;
 class CLightNode;
 class CPlayerInfo;
@@ -276,6 +277,7 @@ private:
     std::string FriendOfButton(Ctl2D::ICtlInput* sender, const char* format) const;
     void OpenGardenDialog(EDialog slot, const std::vector<int32_t>& args);
     void CloseGardenDialog(EDialog slot);
+    bool TakeCareResult(CBodyReader& r, const char* (*refusalText)(int32_t));
     void OpenCareCheckout(int32_t value1, int32_t value2, uint8_t second, int32_t potIndex, int32_t indicator);
     void PlacePlate();
     void ShowPlateElements(bool visible, int line);
