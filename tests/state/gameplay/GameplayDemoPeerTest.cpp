@@ -21,6 +21,7 @@
 #include "net/Msg.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteTrack.h"
+#include "note/script/JudgeScript.h"
 #include "note/script/ScriptSlotMgr.h"
 #include "net/NetHandler.h"
 #include "platform/MessageBox.h"
@@ -304,6 +305,65 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
 
     EXPECT_EQ(presses, int(testsupport::kStarterSongNotes));
     EXPECT_EQ(JudgedInReports(peer), (SJudged{int(testsupport::kStarterSongNotes), 0, 0}));
+}
+
+// The second play style asks the same rules script for its grades and its arrow comparisons:
+// the demo's script, received as the client receives it, answers every one of them (a missing
+// function would be a logged error on each beat of that mode).
+TEST_F(GameplayDemoPeer, TheRulesScriptGradesTheSecondStyle)
+{
+    judgescript::Reset();
+    CScriptSlotMgr slots;
+    CSongListMgr songs;
+    ASSERT_TRUE(Connect());
+    client->AddListener(new CNetFunctionListener(this, [](CMsg* m) {
+        if (m->GetID() == 2103)
+            judgescript::OnChunk(*m);
+    }));
+    ASSERT_TRUE(client->Send(CMsg(2102), 0, 0));
+    ASSERT_TRUE(PumpUntil(*client, [] { return judgescript::IsComplete(); }, 10000));
+    peer.RequestStop();
+    ASSERT_TRUE(peer.WaitDone(5000));
+    judgescript::Reset();
+
+    CJudgeScript judge;
+    judge.Load();
+    ASSERT_TRUE(judge.IsLoaded());
+    for (const char* name : {"initPanjung", "updatePanjung", "perfect", "great", "cool", "bad", "miss",
+                             "setmiss", "isInvalidIndex", "CompareAll", "CompareHead"})
+        EXPECT_TRUE(judge.HasFunction(name)) << name;
+    judge.InitPanjung();
+    EXPECT_EQ(judge.GetCurrPanjung(), 4);
+    struct SGrade {
+        float phase;
+        int grade;
+    };
+    for (const SGrade& g : {SGrade{0.01f, 0}, SGrade{0.98f, 0}, SGrade{0.05f, 1}, SGrade{0.92f, 2},
+                            SGrade{0.15f, 3}, SGrade{0.5f, 4}}) {
+        judge.UpdatePanjung(g.phase);
+        EXPECT_EQ(judge.GetCurrPanjung(), g.grade) << g.phase;
+        const bool asked[5] = {judge.IsPerfect(), judge.IsGreat(), judge.IsCool(), judge.IsBad(), judge.IsMiss()};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(asked[k], k == g.grade) << g.phase << " grade question " << k;
+    }
+    EXPECT_EQ(judge.SetMiss(), 4);
+    EXPECT_TRUE(judge.IsInvalidIndex(-1));
+    EXPECT_FALSE(judge.IsInvalidIndex(3));
+
+    // Records: word 0 is the count, then the 22 arrow words (0 ends a typed record).
+    int32_t typed[CJudgeScript::kSequenceWords] = {};
+    int32_t asked[CJudgeScript::kSequenceWords] = {};
+    asked[0] = 3;
+    asked[1] = 2, asked[2] = 4, asked[3] = 6;
+    typed[0] = 2;
+    typed[1] = 2, typed[2] = 4;
+    EXPECT_TRUE(judge.CompareHead(typed, asked));
+    EXPECT_FALSE(judge.CompareAll(typed, asked));
+    typed[0] = 3, typed[3] = 6;
+    EXPECT_TRUE(judge.CompareAll(typed, asked));
+    typed[2] = 8;
+    EXPECT_FALSE(judge.CompareHead(typed, asked));
+    EXPECT_FALSE(judge.CompareAll(typed, asked));
 }
 
 } // namespace gameplaydemopeer
