@@ -190,6 +190,23 @@ TEST_F(LobbySel, TheFirstOpenChannelIsChosenWithoutAClick)
     EXPECT_EQ(Bytes(m_net->m_sent[4].GetBody(), m_net->m_sent[4].GetBody() + 4), (Bytes{0, 0, 0, 0}));
 }
 
+// The running client takes the list while the screen's windows are still disabled (its opening
+// or the connecting notice): a channel counts as open by its own flag, not by its window's.
+TEST_F(LobbySel, TheFirstOpenChannelIsChosenWhileItsWindowIsDisabled)
+{
+    auto* window = m_fx.Ctl("win2");
+    ASSERT_NE(window, nullptr);
+    Deliver(1019, ServerNames());
+    Deliver(1003, ServerList(0, {{0, 0, "free", 100, 0, 1}, {0, 1, "full", 100, 90, 2}}, "华东一区"));
+    window->SetEnable(false);
+    m_state->MainStep();
+    window->SetEnable(true);
+    EXPECT_EQ(CStateLobbySel::RememberedChannel(), 0);
+    Choose("EnterRoom");
+    ASSERT_EQ(m_net->m_sent.size(), 5u);
+    EXPECT_EQ(m_net->m_sent[4].GetID(), 1004);
+}
+
 TEST_F(LobbySel, ListFlagOneKeepsPagesAndIgnoresClicks)
 {
     Deliver(1019, ServerNames());

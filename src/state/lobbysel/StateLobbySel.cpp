@@ -309,10 +309,11 @@ void CStateLobbySel::RefreshPages()
     }
     ShowChannelPage(g_rememberedChannelPage);
     // The channels follow the servers' rule: with none chosen yet the first open one is, so that
-    // 进入 enters a channel at once.
+    // 进入 enters a channel at once. The list may arrive while the screen's windows are still
+    // disabled (the opening), so a channel's own flag tells whether it is open.
     if (g_rememberedChannel == -1) {
         for (int k = 0; k < kChannelsPerPage; ++k) {
-            if (m_channels[k]->IsVisible() && !m_channels[k]->IsDisabled()) {
+            if (m_channels[k]->IsVisible() && !m_channels[k]->m_disabled) {
                 g_rememberedChannel = k + (m_channelPage - 1) * kChannelsPerPage;
                 break;
             }
@@ -320,7 +321,7 @@ void CStateLobbySel::RefreshPages()
     }
     if (g_rememberedChannel >= 0) {
         const int k = g_rememberedChannel % kChannelsPerPage;
-        if (!m_channels[k]->IsDisabled())
+        if (!m_channels[k]->m_disabled)
             SelectOnly(m_channels, kChannelsPerPage, k);
     }
     m_refreshPending = false;
@@ -444,7 +445,7 @@ void CStateLobbySel::ShowChannelPage(int page)
     }
     if (g_rememberedChannel >= 0) {
         const int k = g_rememberedChannel % kChannelsPerPage;
-        if (!m_channels[k]->IsDisabled())
+        if (!m_channels[k]->m_disabled)
             Select(m_channels[k], true);
     }
 }
