@@ -176,6 +176,9 @@ void CStateCommunityHall::Initialize()
     if (hallScene && ((code >= 9 && code <= 15) || code == 46))
         hallScene->hallPhase = 9;
     if (code >= 16 && code <= 45) {
+        // The bar goes as it does when the hall itself starts a flight.
+        ResetEffect("tranhallwin0_1");
+        RestartEffect("tranhallwin0_1");
         flightState = 1;
         flightStarted = 0;
         if (hallScene) {

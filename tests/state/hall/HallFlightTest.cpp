@@ -115,6 +115,20 @@ TEST_F(HallFixture, WhereEachFlightArrives)
     }
 }
 
+// A flight begun in the state before (the own house's places menu) hides the hall-button bar as
+// a flight begun in the hall does; an entry without one keeps the bar.
+TEST_F(HallFixture, AFlightContinuedFromTheStateBeforeHidesTheButtonBar)
+{
+    for (const int code : {17, 22, 34}) {
+        Enter(CStateCommunityHall::kStateMyHouse, code);
+        ASSERT_NE(CStateCommunityHall::Effect("tranhallwin0_1"), nullptr);
+        EXPECT_TRUE(CStateCommunityHall::Effect("tranhallwin0_1")->IsRunning()) << code;
+        hall->LeaveTo(15);
+    }
+    Enter(CStateCommunityHall::kStateMyHouse, 0);
+    EXPECT_FALSE(CStateCommunityHall::Effect("tranhallwin0_1")->IsRunning());
+}
+
 TEST_F(HallFixture, AStateChangeRoutedThroughTheHallGoesOnAfterTheArrival)
 {
     Enter(3);
