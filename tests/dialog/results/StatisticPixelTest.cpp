@@ -13,6 +13,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/results/StatisticDlg.h"
+#include "dialog/results/StatisticDlgVZ.h"
 #include "dialog/results/StatisticOwner.h"
 #include "dialog/results/StatisticStageDlg.h"
 #include "platform/gfx/Device.h"
@@ -202,6 +203,32 @@ TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
     }
     EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
               testsupport::kStatisWinColour & 0xFFFFFF);
+}
+
+// The second play style's results take their pictures from their own folder, loaded as that
+// play state loads it: the panel and the OK a player leaves by are drawn.
+TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
+{
+    ASSERT_TRUE(pics->LoadPics("Statis\\Statistic_VZ\\", 0));
+    auto vz = std::make_unique<CStatisticDlg_VZ>(&owner, 0);
+    vz->SetOwnerSeat(0);
+    vz->Run();
+    vz->SetRevealCount(1);
+    CPlayerInfo me;
+    std::strcpy(me.m_name, "Me");
+    me.m_onlineTimeHidden = 1;
+    vz->FillPlayerInfo(me, 0);
+    for (int i = 0; i < 10; ++i) {
+        clock->now += 100;
+        vz->Run();
+        ui->Update();
+    }
+    const std::vector<uint32_t> px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
+    EXPECT_EQ(at(780, 300), 0x101828u) << "the panel";
+    EXPECT_EQ(at(690, 560), 0x3080C0u) << "the OK button";
+    vz.reset();
 }
 
 } // namespace statispixels

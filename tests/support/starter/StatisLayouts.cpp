@@ -1,5 +1,7 @@
 #include "support/starter/StatisLayouts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -239,9 +241,19 @@ static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
                               "Statis\\Statistic_VZ\\QelStatistic_VZ.xml",
                               "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml"})
         files.push_back({other, StatisticLayout(EStatisLayout::kPlain)});
-    // The stage results' folder has the same pictures under its own names.
-    for (const auto& [pictureFolder, prefix] : {std::pair<std::string, std::string>{folder, "statis\\statistic\\"},
-                                                {"MatchStatisStage\\", "matchstatisstage\\"}}) {
+    // A results dialog takes its pictures from its own layout's folder: every folder has the same
+    // pictures under its own names (without them a mode's results would be numbers on black, with
+    // no OK to be seen).
+    std::vector<std::string> pictureFolders = {folder, "MatchStatis\\", "MatchStatisStage\\"};
+    for (const auto& file : files) {
+        const std::string layoutFolder = file.first.substr(0, file.first.rfind('\\') + 1);
+        if (std::find(pictureFolders.begin(), pictureFolders.end(), layoutFolder) == pictureFolders.end())
+            pictureFolders.push_back(layoutFolder);
+    }
+    for (const std::string& pictureFolder : pictureFolders) {
+        std::string prefix = pictureFolder;
+        for (char& c : prefix)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
         std::vector<std::string> textures;
         std::vector<UIPicEntry> pictures;
         for (const SPicture& p : kPictures) {
