@@ -231,6 +231,9 @@ void CStateCommunityHall::Initialize()
         StorePlace();
         if (hallScene)
             hallScene->hallPhase = 6;
+        // The lobby view covers the hall: its button bar goes as at the end of a flight there.
+        ResetEffect("tranhallwin0_1");
+        RestartEffect("tranhallwin0_1");
         EnterLobbyView();
     }
     // 15.

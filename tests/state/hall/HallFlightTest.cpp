@@ -116,7 +116,8 @@ TEST_F(HallFixture, WhereEachFlightArrives)
 }
 
 // A flight begun in the state before (the own house's places menu) hides the hall-button bar as
-// a flight begun in the hall does; an entry without one keeps the bar.
+// a flight begun in the hall does, and so does the way back from a room into the lobby view; an
+// entry into the overview keeps the bar.
 TEST_F(HallFixture, AFlightContinuedFromTheStateBeforeHidesTheButtonBar)
 {
     for (const int code : {17, 22, 34}) {
@@ -127,6 +128,11 @@ TEST_F(HallFixture, AFlightContinuedFromTheStateBeforeHidesTheButtonBar)
     }
     Enter(CStateCommunityHall::kStateMyHouse, 0);
     EXPECT_FALSE(CStateCommunityHall::Effect("tranhallwin0_1")->IsRunning());
+    hall->LeaveTo(15);
+    // Back from a room the player lands in the lobby view, without the bar.
+    Enter(CStateCommunityHall::kStateRoom, 0);
+    EXPECT_EQ(hall->hallPlace, 4);
+    EXPECT_TRUE(CStateCommunityHall::Effect("tranhallwin0_1")->IsRunning());
 }
 
 TEST_F(HallFixture, AStateChangeRoutedThroughTheHallGoesOnAfterTheArrival)
