@@ -312,7 +312,7 @@ private:
     void WhisperTo(const std::string& name);
     void Ask(const char* text, void (CStateMatchRoom::*answer)(int));
     void SendToTarget(uint16_t id);
-    void OnFriendAck(CMsg* msg, int32_t countChange);
+    void OnFriendAck(CMsg* msg);
 
     // StateMatchRoomWalk.cpp
     void OnOwnEmoteAck(CMsg* msg);

@@ -356,7 +356,7 @@ void CStateMatchRoom::OnChatListChoice(ICtlInput*, int)
 
 // ---- the answers ------------------------------------------------------------------------
 
-void CStateMatchRoom::OnFriendAck(CMsg* msg, int32_t countChange)
+void CStateMatchRoom::OnFriendAck(CMsg* msg)
 {
     SFriendAck ack;
     ack.id = msg->GetID();
@@ -378,9 +378,6 @@ void CStateMatchRoom::OnFriendAck(CMsg* msg, int32_t countChange)
         ui->ShowNotice(1, 0, 0, 0);
         ui->SetNoticeText(FriendAckText(ack).c_str());
     }
-    if (ack.result == 0 && countChange != 0)
-        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-            players->m_friendCount = WrapAdd(players->m_friendCount, countChange);
 }
 
 void CStateMatchRoom::OnItemListAck(CMsg* msg)

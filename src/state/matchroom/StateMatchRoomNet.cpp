@@ -59,10 +59,11 @@ void CStateMatchRoom::OnNetMsg(CMsg* msg)
         return;
     switch (msg->GetID()) {
     case 2030: HandleTimeSampleAck(msg); break;
-    case 2034: OnFriendAck(msg, 1); break;
-    case 2036: OnFriendAck(msg, -1); break;
+    // The player information manager moves the friend count; the room only tells.
+    case 2034:
+    case 2036:
     case 2062:
-    case 2064: OnFriendAck(msg, 0); break;
+    case 2064: OnFriendAck(msg); break;
     case 2501: OnCountdownAck(msg); break;
     case 3035: OnOwnEmoteAck(msg); break;
     case 3036: OnSeatEmote(msg); break;

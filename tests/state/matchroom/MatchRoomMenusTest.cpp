@@ -183,7 +183,11 @@ TEST_F(MatchRoomMenus, FriendAndBlacklistAnswers)
         {Named(2064, "阿杰", 0), "已将阿杰从黑名单中删除", 4},
         {Named(2064, "阿杰", 2), "删除黑名单失败", 4},
     };
-    for (const SCase& c : cases) {
+    // As the state manager routes them: the player information manager first, then the room;
+    // the count moves once per accepted answer.
+    for (SCase& c : cases) {
+        fx.players->OnNetMsg(&c.msg);
+        c.msg.Clear();
         Deliver(c.msg);
         EXPECT_EQ(fx.NoticeText(), c.text);
         EXPECT_EQ(fx.players->m_friendCount, c.friends) << c.text;
