@@ -234,10 +234,11 @@ bool CSuperStarData::AnyStarCanLevelUp()
 bool CSuperStarData::GetStarNextLevel(int position, int32_t& exp, int32_t& needed)
 {
     SuperStarInfo* star = MyStarAt(position);
-    if (!star || star->level < -1 || static_cast<size_t>(star->level + 1) >= m_levelExp.size())
+    const int64_t level = star ? int64_t(star->level) + 1 : 0;
+    if (!star || level >= static_cast<int64_t>(m_levelExp.size()))
         return false;
     exp = star->experience;
-    auto next = m_levelExp.find(star->level + 1);
+    auto next = m_levelExp.find(static_cast<int32_t>(level));
     needed = next == m_levelExp.end() ? 0 : next->second;
     return true;
 }
