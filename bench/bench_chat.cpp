@@ -9,7 +9,7 @@
 #include "data/ChatFilter.h"
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "support/files/ByteWriter.h"

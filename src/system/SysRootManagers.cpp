@@ -25,7 +25,8 @@
 #include "data/room/RoomSession.h"
 #include "data/room/RoommatePostList.h"
 #include "data/ServerList.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarCompany.h"
+#include "data/superstar/SuperStarData.h"
 #include "dialog/noticebox/NoticeMakers.h"
 #include "dialog/mail/MailLinks.h"
 #include "dialog/password/SecurityPasswordLinks.h"
@@ -277,7 +278,7 @@ const SManagerEntry kManagerCreation[] = {
     {"CAngelBadgeChallenge", &MakeLinked<CAngelBadgeChallenge, &LinkAngelBadgeChallenge>, &DropLinked<CAngelBadgeChallenge, &LinkAngelBadgeChallenge>}, // 45 angel-badge challenge client
     {"CDlgNav", &Make<CDlgNav>, &Drop<CDlgNav>}, // 46 the pending-window request holder
     {"CTimerTable", &Make<CTimerTable>, &Drop<CTimerTable>}, // 47 timer table
-    {"CSuperStarStateData", nullptr, nullptr}, // 48 super-star state data
+    {"CSuperStarStateData", &Make<CSuperStarCompany>, &Drop<CSuperStarCompany>}, // 48 the shown star-agency company
 };
 const size_t kManagerCreationCount = sizeof(kManagerCreation) / sizeof(kManagerCreation[0]);
 

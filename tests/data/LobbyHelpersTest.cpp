@@ -9,7 +9,7 @@
 #include "data/items/CompanionSkillText.h"
 #include "data/catalog/ItemInfo.h"
 #include "data/player/PlayerInfo.h"
-#include "data/player/StarAgencyOrder.h"
+#include "data/superstar/StarAgencyOrder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/player/FamilyData.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/NormalTimer.h"

@@ -7,7 +7,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "data/PlayerDataFixture.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"

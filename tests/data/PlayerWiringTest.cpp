@@ -7,7 +7,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "platform/EventPump.h"
 #include "platform/gfx/Direct3D.h"
 #include "state/StateMgr.h"

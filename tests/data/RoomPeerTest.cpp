@@ -11,7 +11,7 @@
 #include "data/PlayerDataFixture.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "net/NetHandler.h"
 #include "note/chart/SongListMgr.h"
 #include "platform/Settings.h"

@@ -19,7 +19,7 @@
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"

@@ -20,6 +20,7 @@
 #include "system/ManagerPlaceholder.h"
 #include "data/room/RoommatePostList.h"
 #include "data/player/AngelBadgeChallenge.h"
+#include "data/superstar/SuperStarCompany.h"
 #include "system/services/MonsterHuntMgr.h"
 #include "system/services/DlgNav.h"
 #include "system/base/QelException.h"
@@ -222,8 +223,8 @@ TEST_F(SysRoot, CreatesAndDestroysManagersInOrder)
     EXPECT_EQ(CDlgNav::Get()->m_nextCode, 0);
     EXPECT_EQ(CDlgNav::Get()->m_listAngel, 2);
     EXPECT_EQ(CDlgNav::Get()->m_wishAngel, 2);
-    ASSERT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
-    EXPECT_EQ(CManagerPlaceholder::Get("CSuperStarStateData")->GetName(), "CSuperStarStateData");
+    EXPECT_EQ(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
+    EXPECT_NE(CSuperStarCompany::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CRoommatePostList"), nullptr);
     EXPECT_NE(CRoommatePostList::Get(), nullptr);
     EXPECT_EQ(CManagerPlaceholder::Get("CBagItemList"), nullptr);
@@ -425,7 +426,7 @@ TEST_F(SysRoot, ProgramExceptionLeavesAtOnce)
               std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 14), "</RuntimeLog>\n");
     // The managers the root does not keep are still in their slots after a fatal error.
-    EXPECT_NE(CManagerPlaceholder::Get("CSuperStarStateData"), nullptr);
+    EXPECT_NE(CSuperStarCompany::Get(), nullptr);
     EXPECT_NE(CDlgNav::Get(), nullptr);
     CSysRoot cleanup;
     cleanup.DestroyManagers();

@@ -9,7 +9,7 @@
 #include "data/player/PlayerNames.h"
 #include "data/room/CohabitRoomSession.h"
 #include "data/room/RoomSession.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "net/Msg.h"
 #include "platform/clock/TimeSource.h"
 #include "state/StateServices.h"
@@ -355,7 +355,7 @@ void CPlayerInfoMgr::OnNetMsg(CMsg* msg)
     case 63004: OnStarList(msg); break;
     case 63006:
         if (CSuperStarData* stars = CSuperStarData::Get())
-            stars->OnAgency(msg);
+            stars->OnStarItemsAck(msg);
         break;
     default: break;
     }
@@ -364,7 +364,7 @@ void CPlayerInfoMgr::OnNetMsg(CMsg* msg)
 void CPlayerInfoMgr::OnStarList(CMsg* msg)
 {
     if (CSuperStarData* stars = CSuperStarData::Get()) {
-        stars->OnStarList(msg);
-        stars->RequestAgency();
+        stars->OnMyStarsAck(msg);
+        stars->RequestStarItems();
     }
 }

@@ -8,19 +8,16 @@
 
 #include "data/BodyReader.h"
 #include "data/player/PlayerNames.h"
-#include "system/files/MemReader.h"
-#include "system/files/Package.h"
-#include "system/files/ReadDataFile.h"
+#include "data/TableLines.h"
 
 namespace {
 // Reads a file of "Datas.bin" whole and terminated; false when it is missing.
 bool ReadTable(const char* name, std::vector<char>& text)
 {
-    SetCurrentPackage("Datas.bin");
-    std::vector<uint8_t> bytes;
-    if (!ReadDataFile(name, bytes))
+    std::string whole;
+    if (!ReadPackageTable(name, whole))
         return false;
-    text.assign(bytes.begin(), bytes.end());
+    text.assign(whole.begin(), whole.end());
     return true;
 }
 
@@ -28,13 +25,8 @@ bool ReadTable(const char* name, std::vector<char>& text)
 template <class F>
 void ForEachLine(const char* data, size_t size, F each)
 {
-    std::vector<char> copy(data, data + size);
-    copy.push_back('\0');
-    CMemReader reader;
-    reader.Attach(copy.data(), static_cast<uint32_t>(copy.size()));
-    char line[CMemReader::kLineMax];
-    for (int32_t index = 0; reader.ReadLine(line); ++index)
-        each(index, line);
+    int32_t index = 0;
+    ForEachTableLine(data, size, [&](const char* line) { each(index++, line); });
 }
 
 template <class Parse>

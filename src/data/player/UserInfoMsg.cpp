@@ -13,7 +13,7 @@
 #include "data/player/FamilyData.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/player/SuperStarData.h"
+#include "data/superstar/SuperStarData.h"
 #include "data/items/WornSlots.h"
 #include "system/services/RecommendClient.h"
 
@@ -177,7 +177,7 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
         p = FindPlayer(b.name);
         RequestPlayerExtra(b.name);
         if (CSuperStarData* stars = CSuperStarData::Get())
-            stars->RequestStars();
+            stars->RequestMyStars();
         if (!p)
             return;
     } else if (!m_pOwnInfo) {
@@ -189,7 +189,7 @@ void CPlayerInfoMgr::ApplyUserInfo(const SUserInfoBody& b)
         AddOrUpdatePlayer(known, true, true);
         p = FindPlayer(b.name);
         if (CSuperStarData* stars = CSuperStarData::Get())
-            stars->RequestStars();
+            stars->RequestMyStars();
         if (!p)
             return;
     }

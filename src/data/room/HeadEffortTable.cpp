@@ -1,23 +1,15 @@
 #include "data/room/HeadEffortTable.h"
 
+#include <string>
 #include <vector>
 
 #include "data/LineScan.h"
-#include "system/files/MemReader.h"
-#include "system/files/Package.h"
-#include "system/files/ReadDataFile.h"
+#include "data/TableLines.h"
 
 void CHeadEffortTable::Parse(const char* data, size_t size)
 {
-    if (!data)
-        return;
-    std::vector<char> text(data, data + size);
-    text.push_back('\0');
-    CMemReader reader;
-    reader.Attach(text.data(), static_cast<uint32_t>(text.size()));
-    char line[CMemReader::kLineMax];
     std::vector<SScanField> fields;
-    while (reader.ReadLine(line)) {
+    ForEachTableLine(data, size, [&](const char* line) {
         SHeadEffortEntry entry;
         int32_t badgeId = 0;
         const int matched = ScanLine(line, "%d %d %d %d %d", fields);
@@ -31,7 +23,7 @@ void CHeadEffortTable::Parse(const char* data, size_t size)
         value(3, entry.fourth);
         value(4, entry.fifth);
         m_entries[badgeId] = entry;
-    }
+    });
 }
 
 const SHeadEffortEntry* CHeadEffortTable::Find(int32_t badgeId) const
@@ -48,9 +40,7 @@ CHeadEffortTable& HeadEffortTable()
 
 void LoadHeadEffortTable()
 {
-    SetCurrentPackage("Datas.bin");
-    std::vector<uint8_t> bytes;
-    if (!ReadDataFile("HeadEffort.txt", bytes))
-        return;
-    HeadEffortTable().Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string text;
+    if (ReadPackageTable("HeadEffort.txt", text))
+        HeadEffortTable().Parse(text.data(), text.size());
 }

@@ -12,6 +12,7 @@
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/superstar/SuperStarData.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "net/Msg.h"
@@ -116,8 +117,10 @@ void CStateShop::OnNetMsg(CMsg* msg)
     case 11013: OnPetAdventureResult(msg); break;
     case 11019: OnPetStatus(msg); break;
     case 63020:
-        // The super-star purchase answer belongs to the star-agency data.
-        LogLaterOnce("the super-star purchase answer 63020");
+        if (CSuperStarData* stars = CSuperStarData::Get()) {
+            msg->Clear();
+            stars->OnBuyAck(msg);
+        }
         break;
     case 63443: OnPayOptionAck(msg); break;
     default:

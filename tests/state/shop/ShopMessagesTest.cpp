@@ -6,11 +6,15 @@
 
 #include <array>
 #include <climits>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "avatar/DressTable.h"
+#include "avatar/StarItemPairs.h"
+#include "data/superstar/SuperStarData.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "platform/clock/TimeSource.h"
 #include "state/lobby/LobbyUi.h"
@@ -481,6 +485,29 @@ TEST_F(ShopCompanion, PetDiscountRefusalNotice)
     fx->ui->CloseNotice();
     At(20000);
     EXPECT_EQ(NoticeText(), "(none)") << "told once";
+}
+
+// The star purchase answer reaches the star data's reader from its start, whatever an earlier
+// consumer read: the bought item goes to the own star and the success text shows.
+TEST_F(ShopMessages, TheStarPurchaseAnswerGoesToTheStarData)
+{
+    CSuperStarData stars;
+    Open();
+    auto star = std::make_unique<SuperStarInfo>();
+    std::snprintf(star->name, sizeof star->name, "%s", "Ann");
+    stars.AddStar("me", std::move(star));
+    CStarItemPair pair;
+    pair.m_nItemId = 8100;
+    pair.m_nGoodsId = 7;
+    GetStarItemPairsA().push_back(pair);
+    // result 0, "Ann", kind 5, good 7, worn 0, 30 days
+    const uint8_t body[] = {0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 'A', 'n', 'n', 0x05, 0x00, 0x00, 0x00,
+                            0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1E, 0x00, 0x00, 0x00};
+    Send(CMsg(63020, body, sizeof body));
+    GetStarItemPairsA().clear();
+    ASSERT_EQ(stars.FindStar("me", "Ann")->items.size(), 1u);
+    EXPECT_EQ(stars.FindStar("me", "Ann")->items[0].itemId, 8100);
+    EXPECT_EQ(NoticeText(), "购买或续费成功,请去背包查看");
 }
 
 } // namespace shopmessagestest

@@ -1,4 +1,4 @@
-#include "data/player/StarAgencyOrder.h"
+#include "data/superstar/StarAgencyOrder.h"
 
 #include <cstdio>
 #include <cstdlib>
