@@ -10,13 +10,13 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
-#include "data/BodyReader.h"
 #include "data/DataNet.h"
 #include "data/player/MailBox.h"
 #include "data/player/MailMsgReader.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
+#include "state/RainbowAnswer.h"
 #include "state/StageEntry.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
@@ -254,21 +254,8 @@ void CStateMyHouse::OnStageEnterAck(CMsg& msg)
 
 void CStateMyHouse::OnCarnivalInfoAck(CMsg& msg)
 {
-    CBodyReader r(msg);
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok())
+    if (!rainbowanswer::Read(msg, mhr::LocalMs(), kSource, "CStateMyHouse::OnCarnivalInfoAck"))
         return;
-    if (result == -1) {
-        lobbyui::Notice(1, "数据库错误");
-        return;
-    }
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    if (result != 0 || !players)
-        return;
-    if (!players->StoreRainbowState(r, mhr::LocalMs())) {
-        mhr::Warn("CStateMyHouse::OnCarnivalInfoAck", "the rainbow values end early: nothing is kept");
-        return;
-    }
     m_dialogs[DLG_RAINBOW].reset();
     OpenSlot(DLG_RAINBOW);
 }
