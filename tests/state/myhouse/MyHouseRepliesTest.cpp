@@ -355,8 +355,8 @@ TEST_F(MyHouseReplies, ThePetsStateAndTheOwnRecordsChange)
     own.m_fameLevel = 0;
     Answer(11015, {});
     EXPECT_EQ(own.m_fameLevel, FameLevelOfPoints(1000000));
-    if (CRoomAvatar* avatar = house->GetOwnAvatar())
-        EXPECT_EQ(avatar->GetPetModel(), nullptr);
+    ASSERT_NE(house->GetOwnAvatar(), nullptr);
+    EXPECT_EQ(house->GetOwnAvatar()->GetPetModel(), nullptr);
 }
 
 } // namespace
