@@ -1,5 +1,5 @@
 #pragma once
-// The rainbow task's answer (63301) as the hall, the room and the house take it: {i32 result;
+// The rainbow task's answer (63301) as the hall and the own house take it: {i32 result;
 // 0: u8 x4, i32 x3}. Result -1 shows "数据库错误"; result 0 stores the values and their arrival
 // time in the player information manager. The caller opens its rainbow dialog anew when this
 // says so.
