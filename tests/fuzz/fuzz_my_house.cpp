@@ -1,7 +1,9 @@
 // Server messages of any id and body into the own house's message switch (state 15), with every
 // dialog slot open: recording dialogs that read a little of every message they are given and
 // may close on it, the exit screen's slot counted. The first byte chooses which slots are open
-// and whether a frame runs after the message, the next two the id. Nothing may read outside the
+// and whether a frame runs after the message, the next two the id (with bit 0x20 of the first
+// byte, the second byte picks one of the house's own answers instead, so that short runs reach
+// them). Nothing may read outside the
 // message, leak or crash, and every dialog must read the message from its first field.
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +44,11 @@ public:
 private:
     bool m_closed = false;
 };
+
+// The answers the house reads itself.
+constexpr uint16_t kOwnIds[] = {4093,  7001,  14006, 13040, 13042, 13044, 13049, 13051, 13062, 13063, 13083,
+                                13093, 13095, 6501,  6505,  6507,  6511,  2001,  11015, 11013, 11025, 6001,
+                                17009, 2058,  3003,  63301};
 
 struct SWorld {
     SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
@@ -86,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 house->SetDialog(CStateMyHouse::EDialog(slot), new CSinkDlg);
     if (setup & 0x40)
         world->states.SetDialog(CStateMgr::DLG_OVERLAY, new CSinkDlg);
-    const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
+    const uint16_t id = (setup & 0x20) ? kOwnIds[data[1] % (sizeof kOwnIds / sizeof kOwnIds[0])]
+                                       : static_cast<uint16_t>(data[1] | (data[2] << 8));
     CMsg msg(id, data + 3, size - 3);
     house->OnNetMsg(&msg);
     world->states.SetDialog(CStateMgr::DLG_OVERLAY, nullptr);

@@ -1,11 +1,12 @@
 // The other side of the couple bonds while the player is in the hall: an application addressed
 // to the player (6501, answered by 6504), the result of the player's own application (6505), the
 // partner's wish to change the ring (6507, answered by 6510) and the result of a ring change
-// (6511), with the hall's two ring name tables.
+// (6511). The ring names and the texts the houses share are in state/CoupleTexts.
 #include <string>
 
 #include "data/player/PlayerInfo.h"
 #include "net/Msg.h"
+#include "state/CoupleTexts.h"
 #include "state/StateNet.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/LobbyUi.h"
@@ -18,37 +19,7 @@ namespace hall_couples {
 
 constexpr int kAccept = 3;
 constexpr int kRefuse = 4;
-constexpr int kRings = 11;
-constexpr const char* kUnknown = "未知错误。";
-
-const char* const kLoverRings[kRings] = {"草戒",           "925纯银戒",      "K-GOLD纯金戒", "卡迪奥 红宝石戒",
-                                         "挚爱一生 钻戒",  "永恒 海洋之心",  "恋爱之心",     "恶魔之泪",
-                                         "HelloKitty戒指", "缤纷糖果戒指",   "蓝星密语戒指"};
-const char* const kFriendRings[kRings] = {"草戒",           "925纯银戒",     "K-GOLD纯金戒",   "卡迪奥 红宝石戒",
-                                          "挚爱一生 钻戒",  "HelloKitty戒指", "永恒 海洋之心", "恋爱之心",
-                                          "蓝星密语戒指",   "缤纷糖果戒指",  "恶魔之泪"};
-
-struct SCodeText {
-    int32_t code;
-    const char* text;
-};
-
-const SCodeText kFriendApplyTexts[] = {
-    {-3, "等级不够 要大于10级"},
-    {-4, "一方没有女女结婚卡"},
-    {-7, "已结婚或有女女"},
-    {-8, "对方在房间里 可能是防止游戏的时候发吧"},
-    {-15, "对方不在线"},
-};
-
-template <size_t N>
-const char* TextOf(const SCodeText (&table)[N], int32_t code, const char* otherwise)
-{
-    for (const SCodeText& entry : table)
-        if (entry.code == code)
-            return entry.text;
-    return otherwise;
-}
+constexpr const char* kUnknown = coupletexts::kUnknownError;
 
 // A text from the server cut to its field on a character (logged when it was longer).
 template <size_t N>
@@ -70,6 +41,11 @@ std::string ReadName(CMsg* msg)
     return name;
 }
 
+const char* NoNull(const char* text)
+{
+    return text ? text : "";
+}
+
 void Notice(const std::string& text)
 {
     if (!text.empty())
@@ -86,9 +62,7 @@ void SendOwnRecordRequest(int flag)
 
 const char* CStateCommunityHall::RingName(uint8_t kind, int ring)
 {
-    if (ring < 1 || ring > hall_couples::kRings)
-        return "";
-    return kind == 0 ? hall_couples::kLoverRings[ring - 1] : hall_couples::kFriendRings[ring - 1];
+    return kind == 0 ? coupletexts::LoverRingName(ring) : coupletexts::FriendRingName(ring);
 }
 
 void CStateCommunityHall::OnCoupleApplication(CMsg* msg)
@@ -109,8 +83,7 @@ void CStateCommunityHall::OnCoupleApplication(CMsg* msg)
         return;
     couple = read;
     // The name and the vow are arguments of the text, never its format.
-    lobbyui::Notice(6, lobbyui::Format(kind == 0 ? "玩家%s向你申请情侣:\n%s\n你愿意吗？" : "玩家%s向你申请密友:\n%s\n你愿意吗？",
-                                       couple.name, couple.vow));
+    lobbyui::Notice(6, lobbyui::Format(coupletexts::ApplyQuestion(kind == 0), couple.name, couple.vow));
     lobbyui::OnNoticeResult([this](int answer) { OnCoupleApplicationAnswer(answer); });
 }
 
@@ -135,14 +108,10 @@ void CStateCommunityHall::OnCoupleApplyAck(CMsg* msg)
         if (code == 1) {
             const std::string name = hall_couples::ReadName(msg);
             if (!msg->HasError() && accepted <= 1) {
-                const char* format = lovers ? (accepted == 1 ? "恭喜您与玩家%s正式结为情侣。请到邮件箱领取情侣礼品。"
-                                                             : "玩家%s已经谢绝了您的情侣申请~")
-                                            : (accepted == 1 ? "恭喜您与玩家%s正式成为密友。请到邮件箱领取密友礼品。"
-                                                             : "玩家%s已经谢绝了您的密友请求~");
-                hall_couples::Notice(lobbyui::Format(format, name.c_str()));
+                hall_couples::Notice(lobbyui::Format(coupletexts::ApplyAnsweredText(lovers, accepted == 1), name.c_str()));
             }
         } else if (code != 0) {
-            hall_couples::Notice(lovers ? relationtexts::LoverApplyText(code) : hall_couples::TextOf(hall_couples::kFriendApplyTexts, code, ""));
+            hall_couples::Notice(lovers ? relationtexts::LoverApplyText(code) : hall_couples::NoNull(coupletexts::FriendApplyRefusal(code)));
         }
     }
     hall_couples::SendOwnRecordRequest(1);
@@ -160,7 +129,7 @@ void CStateCommunityHall::OnRingChangeRequest(CMsg* msg)
         return;
     couple.kind = kind;
     couple.changeRing = ring;
-    lobbyui::Notice(6, lobbyui::Format("您的另一半希望把戒指换为%s", RingName(kind, ring)));
+    lobbyui::Notice(6, lobbyui::Format(coupletexts::kRingChangeQuestion, RingName(kind, ring)));
     lobbyui::OnNoticeResult([this](int answer) { OnRingChangeAnswer(answer); });
 }
 
@@ -182,17 +151,17 @@ void CStateCommunityHall::OnRingChangeAck(CMsg* msg)
         couple.kind = kind;
         const bool lovers = kind == 0;
         if (code == -1) {
-            hall_couples::Notice(lovers ? "情侣双方需同时在线且处于同一频道中" : "密友双方需同时在线且处于同一频道中");
+            hall_couples::Notice(coupletexts::RingChangeApartText(lovers));
         } else if (code == 1) {
             uint8_t ring = 0;
             msg->Read(ring);
             const bool whole = !msg->HasError();
             if (whole && accepted == 1) {
-                hall_couples::Notice(lobbyui::Format(lovers ? "情侣戒指已成功更换成%s。" : "密友戒指已成功更换成%s。", RingName(kind, ring)));
+                hall_couples::Notice(lobbyui::Format(coupletexts::RingChangedText(lovers), RingName(kind, ring)));
                 if (CPlayerInfo* own = OwnRecord(); own && !lovers)
                     own->m_closeFriendRing = ring;
             } else if (whole && accepted == 0) {
-                hall_couples::Notice("您的另一半拒绝了更换戒指");
+                hall_couples::Notice(coupletexts::kRingChangeRefused);
             }
         } else if (code != 0) {
             hall_couples::Notice(hall_couples::kUnknown);

@@ -9,6 +9,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "net/Msg.h"
+#include "state/RainbowAnswer.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/hall/StateCommunityHall.h"
@@ -286,25 +287,8 @@ void CStateCommunityHall::OnForcedLeave(CMsg*)
 
 void CStateCommunityHall::OnRainbowOpened(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok())
+    if (!rainbowanswer::Read(*msg, LocalMs(), kSource, "CStateCommunityHall::OnRainbowOpened"))
         return;
-    if (result == -1) {
-        lobbyui::Notice(1, "数据库错误");
-        return;
-    }
-    if (result != 0)
-        return;
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    if (!players)
-        return;
-    if (!players->StoreRainbowState(r, LocalMs())) {
-        if (CLogMgr* log = CLogMgr::Get())
-            log->Write(LOG_WARNING, kSource, __LINE__, "CStateCommunityHall::OnRainbowOpened",
-                       "the rainbow values end early: nothing is kept");
-        return;
-    }
     m_dialogs[HALL_RAINBOW].reset();
     OpenDialog(HALL_RAINBOW);
 }

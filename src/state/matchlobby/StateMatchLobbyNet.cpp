@@ -4,6 +4,7 @@
 #include "2DControl/CtlBase.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "net/Msg.h"
+#include "state/StageEntry.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/lobby/OwnItemMsgs.h"
@@ -15,20 +16,6 @@
 using namespace lobbyui;
 
 namespace {
-// The texts of a refused room entry (3003) by reason; other reasons (-5 among them) show
-// nothing.
-const char* EntryRefusalText(int32_t reason)
-{
-    switch (reason) {
-    case -1: return "该舞台不存在";
-    case -2: return "该舞台已满";
-    case -3: return "密码输入错误";
-    case -4: return "该舞台正在游戏中";
-    case -6: return "至少需要10级才可进入该房间，请继续加油吧";
-    default: return nullptr;
-    }
-}
-
 void WarnNet(const char* function, const char* text)
 {
     if (CLogMgr* log = CLogMgr::Get())
@@ -130,7 +117,7 @@ void CStateMatchLobby::OnPlacementAck(CMsg* msg, bool entryAnswer)
     }
     int32_t reason = 0;
     msg->Read(reason);
-    if (const char* text = msg->HasError() ? nullptr : EntryRefusalText(reason))
+    if (const char* text = msg->HasError() ? nullptr : stageentry::RefusalText(reason))
         Notice(1, text);
 }
 

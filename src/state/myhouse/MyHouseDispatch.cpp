@@ -64,6 +64,20 @@ void CStateMyHouse::OnNetMsg(CMsg* msg)
     case 13083: OnPlantRewardAck(*msg); break;
     case 13093: OnGrowLogAck(*msg); break;
     case 13095: OnGardenFriendsAck(*msg); break;
+    case 6501: OnCoupleApplyAck(*msg); break;
+    case 6505: OnCoupleApplyResultAck(*msg); break;
+    case 6507: OnRingChangeRequestAck(*msg); break;
+    case 6511: OnRingChangeResultAck(*msg); break;
+    // The own record is read by the player information manager before the house sees it.
+    case 2001:
+    case 11015: OnPlayerInfoChanged(); break;
+    case 11013: OnPetOutingAck(*msg); break;
+    case 11025: OnPetStateAck(*msg); break;
+    case 6001: OnMailListAck(*msg); break;
+    case 17009: OnVipLevelAck(*msg); break;
+    case 2058: OnStageInviteAck(*msg); break;
+    case 3003: OnStageEnterAck(*msg); break;
+    case 63301: OnCarnivalInfoAck(*msg); break;
     default: break;
     }
     // The first group only while one of it is open (the overlay counts; the state manager

@@ -211,6 +211,41 @@ public:
     void UpdateItemPackBlink();
     bool IsItemPackOn() const { return m_itemPackOn != 0; }
 
+    // Couple applications and ring changes (MyHouseCouples.cpp). The application record and the
+    // ring change share the kind byte, as the server's exchanges do.
+    struct SCouple {
+        static constexpr size_t kText = 100;
+        uint8_t kind = 0;
+        uint8_t ring = 0;
+        char name[kText] = {};
+        char vow[kText] = {};
+        uint8_t changeRing = 0;
+    };
+    void OnCoupleApplyAck(CMsg& msg);        // 6501
+    void OnCoupleApplyAnswer(int code);      // 6504
+    void OnCoupleApplyResultAck(CMsg& msg);  // 6505
+    void OnRingChangeRequestAck(CMsg& msg);  // 6507
+    void OnRingChangeAnswer(int code);       // 6510
+    void OnRingChangeResultAck(CMsg& msg);   // 6511
+    const SCouple& GetCouple() const { return m_couple; }
+
+    // The other replies (MyHouseReplies.cpp): the own record, the pet, the mail list, the VIP
+    // badge, stage invitations and the rainbow task.
+    void OnPlayerInfoChanged();              // 2001, 11015
+    void OnPetStateAck(CMsg& msg);           // 11025
+    void OnPetOutingAck(CMsg& msg);          // 11013
+    void OnMailListAck(CMsg& msg);           // 6001
+    void OnVipLevelAck(CMsg& msg);           // 17009
+    void OnStageInviteAck(CMsg& msg);        // 2058
+    void OnStageInviteAnswer(int code);      // its question's answer: 3002
+    void OnStageEnterAck(CMsg& msg);         // 3003
+    void OnCarnivalInfoAck(CMsg& msg);       // 63301
+    uint8_t GetInviteSecond() const { return m_inviteSecond; }
+    // What the plate's VIP badge shows: its picture or "item <id>" ("" before any 17009).
+    const std::string& GetVipBadge() const { return m_vipBadge; }
+    const int32_t (&GetOutingItems() const)[5] { return m_outingItems; }
+    int32_t GetOutingCount() const { return m_outingCount; }
+
     // The pet outing result that waits until the main dialogs have closed.
     void SetPendingOutingResult(int32_t count, const int32_t (&items)[5]);
     // Puts a dialog into a slot (an open one there is deleted first); tests and the fuzz target
@@ -322,6 +357,8 @@ private:
     uint8_t m_outingPending = 0;
     uint8_t m_inviteRoom = 255;
     uint8_t m_inviteSecond = 0;
+    SCouple m_couple;
+    std::string m_vipBadge;
     char m_inviterName[17] = {};
     uint8_t m_inviterValue = 255;
     std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;

@@ -3,6 +3,9 @@
 // place menus under 娱乐场所 and 信息咨询 are clicked as a player does. Apply_Pop1 fades the house
 // out and the state manager goes to the hall with the arrival code 21; Formal_Pop0 goes to the
 // hall first with code 23 and the hall-first flag, and the hall hands on to the family centre.
+// At home the peer's lover application is accepted with Yes (6504), a pet outing asks for the own
+// record (2000), and a stage invitation accepted with OK joins the room (3002), whose entry
+// answer takes the house into the room state.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +14,7 @@
 
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "net/Msg.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
@@ -119,6 +123,32 @@ public:
     }
 };
 
+// The real house answering its questions as a player does: Yes to a question, OK to a notice.
+class CAnsweringHouse : public CStateMyHouse {
+public:
+    void MainStep() override
+    {
+        CStateMyHouse::MainStep();
+        if (!testsupport::RootRoomGuard())
+            return;
+        for (const char* button : {"Dialog-Yes", "Dialog-OK"})
+            if (testsupport::UiUsable(button))
+                testsupport::UiClick(button);
+    }
+};
+
+// Stands in for the room: reached from the house, the run ends.
+class CRoomStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard())
+            return;
+        g_seen.previousAtCentre = CStateMgr::Get()->GetPreviousStateId();
+        testsupport::RootRoomDone(4);
+    }
+};
+
 class MyHouseRoot : public testsupport::CStarterRootTest {
 protected:
     MyHouseRoot() : CStarterRootTest(&KeepBox) {}
@@ -173,6 +203,49 @@ TEST_F(MyHouseRoot, TheServicesMenusFirstItemPassesTheHallIntoTheFamilyCentre)
     EXPECT_EQ(g_seen.deferred, 23);
     EXPECT_TRUE(g_seen.inCentre);
     EXPECT_EQ(g_seen.previousAtCentre, 16);
+}
+
+TEST_F(MyHouseRoot, AnApplicationAnOutingAndAStageInvitationAreAnsweredAtHome)
+{
+    CStateFactory::Register(15, [] { return static_cast<IState*>(new CAnsweringHouse); });
+    CStateFactory::Register(6, [] { return static_cast<IState*>(new CRoomStandIn); });
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    peer.Accept();
+    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
+        peer.ExpectId(id);
+    SPeerRule quiet;
+    quiet.id = 2100;
+    quiet.ignore = true;
+    peer.AddRule(quiet);
+    // A lover application from Ann with ring 3 and the vow "v": Yes sends 6504 {1, "Ann", 3, 0, "v"}.
+    CMsg application(6501);
+    application.Write(uint8_t(0)).Write(int32_t(1)).WriteString("Ann").Write(uint8_t(3)).WriteString("v");
+    peer.Send(application);
+    CMsg accepted(6504);
+    accepted.Write(uint8_t(1)).WriteString("Ann").Write(uint8_t(3)).Write(uint8_t(0)).WriteString("v");
+    peer.Expect(accepted);
+    // The pet comes back with nothing: the regret notice and 2000.
+    CMsg outing(11013);
+    outing.Write(int32_t(0)).Write(int32_t(1)).Write(int32_t(0)).Write(int32_t(0));
+    peer.Send(outing);
+    peer.Expect(CMsg(2000));
+    // Kai invites into room 7: OK sends 3002 {7, "", 1}; the entry is granted.
+    CMsg invitation(2058);
+    invitation.WriteString("Kai").Write(uint8_t(7)).Write(uint8_t(0));
+    peer.Send(invitation);
+    CMsg join(3002);
+    join.Write(uint8_t(7)).WriteString("").Write(uint8_t(1));
+    peer.Expect(join);
+    CMsg granted(3003);
+    granted.Write(int32_t(0));
+    peer.Send(granted);
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 60000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    EXPECT_EQ(g_seen.previousAtCentre, 15) << "the room is reached from the house";
 }
 
 } // namespace myhouseroottest
