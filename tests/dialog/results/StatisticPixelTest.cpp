@@ -206,7 +206,8 @@ TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
 }
 
 // The second play style's results take their pictures from their own folder, loaded as that
-// play state loads it: the panel and the OK a player leaves by are drawn.
+// play state loads it: the panel and the OK a player leaves by are drawn, and no gift window
+// their dialog has no use for.
 TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
 {
     ASSERT_TRUE(pics->LoadPics("Statis\\Statistic_VZ\\", 0));
@@ -228,6 +229,7 @@ TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
     auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
     EXPECT_EQ(at(780, 300), 0x101828u) << "the panel";
     EXPECT_EQ(at(690, 560), 0x3080C0u) << "the OK button";
+    EXPECT_EQ(at(300, 312), 0x101828u) << "no gift window of the plain results";
     vz.reset();
 }
 

@@ -182,12 +182,14 @@ std::string StatisticLayout(EStatisLayout kind)
     w.Leaf("Label", Box("hqian", 10, 70, 100, 24));
     w.Leaf("Button", With(Box("close", 110, 110, 80, 28), {{"bgnormal", "statis_button"}}));
     w.Close();
-    w.Open("Window", Box("WinSendDlg", 250, 200, 300, 150));
-    w.Leaf("Label", With(Box("WinSendDlg:Number", 10, 10, 60, 24), {{"labeltext", "1"}}));
-    w.Leaf("Label", Box("WinSendDlg:Gift", 80, 10, 40, 40));
-    for (const char* n : {"WinSendDlg:Up", "WinSendDlg:Down", "WinSendDlg:Enter", "WinSendDlg:Cancel", "WinSendDlg:Close"})
-        w.Leaf("Button", With(Box(n, 10, 100, 40, 20), {{"bgnormal", "statis_button"}}));
-    w.Close();
+    if (kind != EStatisLayout::kSecondStyle) {
+        w.Open("Window", Box("WinSendDlg", 250, 200, 300, 150));
+        w.Leaf("Label", With(Box("WinSendDlg:Number", 10, 10, 60, 24), {{"labeltext", "1"}}));
+        w.Leaf("Label", Box("WinSendDlg:Gift", 80, 10, 40, 40));
+        for (const char* n : {"WinSendDlg:Up", "WinSendDlg:Down", "WinSendDlg:Enter", "WinSendDlg:Cancel", "WinSendDlg:Close"})
+            w.Leaf("Button", With(Box(n, 10, 100, 40, 20), {{"bgnormal", "statis_button"}}));
+        w.Close();
+    }
     if (kind == EStatisLayout::kMatch) {
         const char* panels[][2] = {{"GetItem", "matchitem"}, {"GetItemPiece", "itempiece"}, {"GetLibao", "libao"}};
         for (const auto& p : panels) {
@@ -237,10 +239,10 @@ static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
                               "Statis\\PetStatistic\\QelPetStatistic.xml",
                               "Statis\\plimoStatistic\\QelplimoStatistic.xml",
                               "Statis\\StatisticDegree\\QelStatisticDegree.xml",
-                              "Statis\\StatisticHunter\\QelStatisticMonster.xml",
-                              "Statis\\Statistic_VZ\\QelStatistic_VZ.xml",
-                              "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml"})
+                              "Statis\\StatisticHunter\\QelStatisticMonster.xml"})
         files.push_back({other, StatisticLayout(EStatisLayout::kPlain)});
+    for (const char* secondStyle : {"Statis\\Statistic_VZ\\QelStatistic_VZ.xml", "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml"})
+        files.push_back({secondStyle, StatisticLayout(EStatisLayout::kSecondStyle)});
     // A results dialog takes its pictures from its own layout's folder: every folder has the same
     // pictures under its own names (without them a mode's results would be numbers on black, with
     // no OK to be seen).

@@ -15,7 +15,8 @@ constexpr const char* kStatisFolder = "Statis\\Statistic\\";
 std::vector<std::pair<std::string, std::string>> StatisFiles();
 // The plain layout; the match layout adds the three prize panels, the stage layout the decision,
 // the award panel, the final table and the rows' stage marks.
-enum class EStatisLayout { kPlain, kMatch, kStage };
+// The second play style's results have no gift window: their dialog never shows or hides one.
+enum class EStatisLayout { kPlain, kMatch, kStage, kSecondStyle };
 std::string StatisticLayout(EStatisLayout kind);
 // Colour of frame `frame` of the stage marks (`pass`: 0-5 passed, 6-11 not) or of the award
 // strip (two frames a stage).
