@@ -121,6 +121,9 @@ constexpr int kFullRoomStage = 30;
 // The lobby view's walk opens the baby dialog from the own row's menu instead.
 bool g_baby = false;
 constexpr int kBabyStage = 40;
+// Ahead of the demo's rules in the lobby view's walks (the first matching rule wins): the
+// currencies come with 2099.
+constexpr const char* kCurrenciesRule = "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n";
 // The lobby view's walk looks at the worn coat's effect instead.
 bool g_effects = false;
 constexpr int kEffectStage = 50;
@@ -543,8 +546,7 @@ TEST_F(HallRoot, TheDanceBuildingOpensTheLobbyViewWithTheOwnPanel)
 {
     g_toLobbyView = true;
     CTestPeer peer;
-    // Ahead of the demo's rules (the first matching rule wins): the currencies come with 2099.
-    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
+    RunDemo(peer, kCurrenciesRule);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
@@ -601,7 +603,7 @@ TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
     g_toLobbyView = true;
     g_fullRoom = true;
     CTestPeer peer;
-    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
+    RunDemo(peer, kCurrenciesRule);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
@@ -658,7 +660,7 @@ TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
     g_toLobbyView = true;
     g_effects = true;
     CTestPeer peer;
-    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
+    RunDemo(peer, kCurrenciesRule);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     ASSERT_TRUE(g_seen.done) << g_seen.note;
