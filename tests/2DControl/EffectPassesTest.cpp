@@ -32,14 +32,11 @@ public:
     }
 };
 
-TEST(EffectPasses, ObjectDrawsItsKeyedEffectsThenEveryKeyedInterfaceEffect)
+// No package: slots and clock only, and effect 20 one quad of 100 ticks.
+void PrepareQuadEffect(CEffectMgr& effects)
 {
-    testsupport::CUi2DHarness h;
-    ASSERT_TRUE(h.Start(gfx::BackendKind::Null));
-    h.rs->BeginScene();
-    CEffectMgr effects;
     effects.SetClock([] { return 0u; });
-    effects.Initialize(); // no package: slots and clock only
+    effects.Initialize();
     effects.BuildFreeList();
     EftTemplate* t = effects.GetTemplate(20);
     t->elements[0].flags = EFT_LINEAR_CURVES;
@@ -47,6 +44,15 @@ TEST(EffectPasses, ObjectDrawsItsKeyedEffectsThenEveryKeyedInterfaceEffect)
     t->elements[0].life = 100;
     t->elements[0].size = {1, 1, 1};
     t->header.rootCount = 1;
+}
+
+TEST(EffectPasses, ObjectDrawsItsKeyedEffectsThenEveryKeyedInterfaceEffect)
+{
+    testsupport::CUi2DHarness h;
+    ASSERT_TRUE(h.Start(gfx::BackendKind::Null));
+    h.rs->BeginScene();
+    CEffectMgr effects;
+    PrepareQuadEffect(effects);
 
     CMarker a, b;
     const Vector3 zero, one(1, 1, 1);
@@ -86,15 +92,7 @@ TEST(EffectPasses, AShownAvatarDrawsTheEffectsKeyedByItsModel)
     ASSERT_TRUE(h.Start(gfx::BackendKind::Null));
     h.rs->BeginScene();
     CEffectMgr effects;
-    effects.SetClock([] { return 0u; });
-    effects.Initialize();
-    effects.BuildFreeList();
-    EftTemplate* t = effects.GetTemplate(20);
-    t->elements[0].flags = EFT_LINEAR_CURVES;
-    t->elements[0].spawnCount = 1;
-    t->elements[0].life = 100;
-    t->elements[0].size = {1, 1, 1};
-    t->header.rootCount = 1;
+    PrepareQuadEffect(effects);
 
     std::unique_ptr<CAvatarModel> model(CAvatarModel::Create(nullptr));
     Ctl2D::CAvtShowModelItem item;
