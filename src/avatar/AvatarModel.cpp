@@ -47,6 +47,8 @@ CAvatarModel* CAvatarModel::Create(CHierarchy* skeleton)
 
 CAvatarModel::CAvatarModel(CHierarchy* skeleton) : CModelNode(nullptr, skeleton), m_effects(new SEffects)
 {
+    // The trail rings start out as stopped handles, as after their last use.
+    m_effects->StopRings();
 }
 
 CAvatarModel::~CAvatarModel()

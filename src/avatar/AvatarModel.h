@@ -12,6 +12,9 @@
 #include "system/scene/Renderable.h"
 
 class CEffectInstance;
+namespace itemeffects {
+struct SEffectRow;
+}
 class CHierarchy;
 class CMesh;
 class CMotion;
@@ -89,8 +92,11 @@ public:
     // Item effects.
     void ResetItemEffects();
     void StopItemEffects();
+    // Records the item in the slot when the slot's list accepts it (true); else changes nothing.
     bool RegisterItemEffect(int32_t itemId, int slot);
-    void ApplyItemEffect(int mode, int slot, int extra);
+    // Starts the effect of the item held in the slot, for a 2D control's view (view flag 1: pass 3
+    // keyed by this model) or the scene (0: pass 4), then the partner-team effect of slot 25.
+    void ApplyItemEffect(uint8_t viewFlag, int slot, uint8_t propFlag);
     void UpdateItemEffects();
     CEffectInstance& GetItemEffect(int slot);
 
@@ -138,14 +144,14 @@ public:
     int32_t m_nHeadAttachKind = 0;
     int32_t m_nSpineAttachKind = 0;
     int32_t m_nPelvisAttachKind = 0;
-    int32_t m_nRingCounter = 0;
-    int32_t m_nRingIndex = 0;
-    uint8_t m_bRingVariant = 0;
+    int32_t RingEffectCounter = 0;
+    int32_t RingEffectIndex = 0;
+    uint8_t RingEffectViewFlag = 0;
     int32_t m_nItemEffectIds[kItemEffectCount] = {};
-    uint8_t m_bItemEffectFlag = 0;
+    uint8_t ItemEffectViewFlag = 0;
     uint8_t m_bMotionTrail[2] = {};
-    int32_t m_nItemEffectPlaceValue = 0;
-    Vector3 m_vItemEffectPlace{-25.0f, -26.0f, 7.0f};
+    float ItemEffectKeyAngle = 0.0f;
+    Vector3 ItemEffectKeyOffset{-25.0f, -26.0f, 7.0f};
 
     // Child links (also scene children) and the offset a follower keeps from the root bone.
     CAvatarModel* m_pWingsChild = nullptr;
@@ -167,6 +173,7 @@ private:
     CMeshInstance* PutDressPart(int slot, CMesh* mesh, bool scroll);
     void DeletePart(int slot);
     void StopSecondEffect(int slot);
+    void StartEffectRow(const itemeffects::SEffectRow& row, uint8_t viewFlag, uint8_t pass, int32_t key);
     void PlaceChild(CAvatarModel* child);
     SHierarchyFrame* Frame(const char* name) const;
     void PlayLoadedPetMotion(const std::string& name, uint32_t loopMode, bool blend);

@@ -21,6 +21,11 @@ public:
         if (model)
             model->Render();
     }
+    // A model's item effects started for a view are keyed by the model's renderable interface.
+    const void* EffectKeyObject() const override
+    {
+        return model ? static_cast<const void*>(static_cast<const IRenderable*>(model)) : this;
+    }
     CAvatarModel* model = nullptr;
 };
 

@@ -54,6 +54,9 @@ class I2DObject3D {
 public:
     virtual ~I2DObject3D() = default;
     virtual void Render() = 0;
+    // The object whose key (CEffectMgr::KeyOf) the effects drawn with this one carry: itself,
+    // unless it stands in for an object that effects are played for (an avatar model).
+    virtual const void* EffectKeyObject() const { return this; }
     uint8_t cameraMode = 0;
 };
 

@@ -113,7 +113,7 @@ void C2DBatch::Draw3DItem(const SRectI& rect, uint32_t depth, I2DObject3D* objec
     rs->SetAlphaTest(1, 0);
     // The object's own effects (keyed by the object), then every keyed interface effect.
     if (CEffectMgr* effects = CEffectMgr::Get()) {
-        effects->Render(3, CEffectMgr::KeyOf(object));
+        effects->Render(3, CEffectMgr::KeyOf(object->EffectKeyObject()));
         effects->Render(5, 0);
     }
     rs->SetTextureAddress(0, 0);

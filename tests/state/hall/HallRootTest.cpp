@@ -20,6 +20,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "net/NetHandler.h"
@@ -40,15 +41,41 @@
 #include "system/InstanceMgr.h"
 #include "system/QelGameMgr.h"
 #include "system/QelMain.h"
+#include "system/effect/EffectInstance.h"
+#include "system/effect/EffectMgr.h"
+#include "system/files/Package.h"
 #include "system/input/InputEvent.h"
 #include "system/scene/CameraMgr.h"
 #include "system/stage/StageScene.h"
+#include "system/scene/Mesh.h"
+#include "system/scene/MeshInstance.h"
 #include "system/scene/ModelNode.h"
 #include "ui/QelUIMgr.h"
 
 namespace hall_root_test {
 
 namespace {
+
+struct SEffectSeen {
+    int effect = -1, pass = -1;
+    bool live = false, keyed = false, zeroKey = false;
+};
+
+// What the effect manager holds for an item-effect instance of `model`.
+SEffectSeen EffectOf(CAvatarModel* model, int instance)
+{
+    SEffectSeen seen;
+    const CEffectInstance& effect = model->GetItemEffect(instance);
+    const EftInstanceRecord* record = CEffectMgr::Get() ? CEffectMgr::Get()->GetRecord(effect.GetSlot()) : nullptr;
+    seen.effect = effect.GetEffectId();
+    seen.live = !effect.IsFinished();
+    if (record && record->owner == &effect) {
+        seen.pass = record->pass;
+        seen.keyed = record->key == CEffectMgr::KeyOf(static_cast<const IRenderable*>(model));
+        seen.zeroKey = record->key == 0;
+    }
+    return seen;
+}
 
 struct SSeen {
     std::string failure;
@@ -76,6 +103,11 @@ struct SSeen {
     std::string babyName;
     // The messages the peer had received when the entry was clicked.
     size_t receivedBeforeBaby = 0;
+    // The worn coat's effect (instance 2) in the lobby view's AvatarShow: effect, live, pass and
+    // whether it is keyed by the shown model; the same in a model built for the scene; instances 2
+    // and 20 after a plain coat replaced a coat with two effects.
+    SEffectSeen inView, inScene;
+    bool twoEffectsStarted = false, plainCoatStopped = false;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -89,6 +121,12 @@ constexpr int kFullRoomStage = 30;
 // The lobby view's walk opens the baby dialog from the own row's menu instead.
 bool g_baby = false;
 constexpr int kBabyStage = 40;
+// Ahead of the demo's rules in the lobby view's walks (the first matching rule wins): the
+// currencies come with 2099.
+constexpr const char* kCurrenciesRule = "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n";
+// The lobby view's walk looks at the worn coat's effect instead.
+bool g_effects = false;
+constexpr int kEffectStage = 50;
 const CTestPeer* g_peer = nullptr;
 SSeen g_seen;
 int g_stage = 0;
@@ -264,6 +302,8 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
             g_stage = kFullRoomStage - 1;
         if (g_baby)
             g_stage = kBabyStage - 1;
+        if (g_effects)
+            g_stage = kEffectStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -392,6 +432,33 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         testsupport::CloseClientWindow();
         return;
     }
+    case kEffectStage: { // the coat's effect in the view; a model built for the scene; re-dressing
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("AvatarShow"));
+        CPlayerInfo* own = CStateCommunityHall::OwnRecord();
+        if (!show || !show->m_pMain || !own)
+            return Fail("no AvatarShow model or own record");
+        g_seen.inView = EffectOf(show->m_pMain, 2);
+        SetCurrentPackage("Datas\\Avatar.bin");
+        CAvatarModel* dancer = CreatePlayerAvatar(*own, false, true, false);
+        if (!dancer)
+            return Fail("no model built");
+        g_seen.inScene = EffectOf(dancer, 2);
+        // A coat with two effects (21053: instances 2 and 20), then the starter's plain coat.
+        // The coat mesh is held by the test while SetPart deletes the part that shows it.
+        CMesh* coat = dancer->GetPart(2) ? static_cast<CMesh*>(dancer->GetPart(2)->GetMesh()->Share()) : nullptr;
+        dancer->SetPart(2, coat, false, 21053);
+        g_seen.twoEffectsStarted = dancer->GetItemEffect(2).GetEffectId() == 230 && dancer->GetItemEffect(20).GetEffectId() == 230;
+        dancer->SetPart(2, coat, false, 900003);
+        g_seen.plainCoatStopped = dancer->GetItemEffect(2).IsStopped() && dancer->GetItemEffect(20).IsStopped() &&
+                                  dancer->GetItemEffect(2).GetEffectId() == -1 && dancer->GetItemEffect(20).GetEffectId() == -1;
+        if (coat)
+            coat->Release();
+        delete dancer;
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
+    }
     default: return;
     }
 }
@@ -413,6 +480,7 @@ protected:
         g_couple = false;
         g_fullRoom = false;
         g_baby = false;
+        g_effects = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -478,8 +546,7 @@ TEST_F(HallRoot, TheDanceBuildingOpensTheLobbyViewWithTheOwnPanel)
 {
     g_toLobbyView = true;
     CTestPeer peer;
-    // Ahead of the demo's rules (the first matching rule wins): the currencies come with 2099.
-    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
+    RunDemo(peer, kCurrenciesRule);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
@@ -536,7 +603,7 @@ TEST_F(HallRoot, ADoubleClickOnAFullRoomOfTheLobbyViewIsRefused)
     g_toLobbyView = true;
     g_fullRoom = true;
     CTestPeer peer;
-    RunDemo(peer, "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60\n");
+    RunDemo(peer, kCurrenciesRule);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
@@ -584,4 +651,30 @@ TEST_F(HallRoot, TheOwnRowsMenuOpensTheBabyDialog)
     EXPECT_EQ(asked, (std::vector<std::pair<uint16_t, size_t>>{{11500, 0}, {11512, 0}}));
 }
 
+// The demo player wears coat 18231, an item with an effect (204, a quad in the starter set): the
+// lobby view's AvatarShow shows it live in its own pass (3) under the shown model's key; a model
+// built for the scene with its effects started has it in the scene's pass (4) with no key; a
+// plain coat put on after a coat with two effects stops both of its instances (2 and 20).
+TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
+{
+    g_toLobbyView = true;
+    g_effects = true;
+    CTestPeer peer;
+    RunDemo(peer, kCurrenciesRule);
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    ASSERT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.inView.effect, 204);
+    EXPECT_TRUE(g_seen.inView.live);
+    EXPECT_EQ(g_seen.inView.pass, 3);
+    EXPECT_TRUE(g_seen.inView.keyed);
+    EXPECT_EQ(g_seen.inScene.effect, 204);
+    EXPECT_TRUE(g_seen.inScene.live);
+    EXPECT_EQ(g_seen.inScene.pass, 4);
+    EXPECT_TRUE(g_seen.inScene.zeroKey);
+    EXPECT_TRUE(g_seen.twoEffectsStarted);
+    EXPECT_TRUE(g_seen.plainCoatStopped);
+}
+
 } // namespace hall_root_test
+

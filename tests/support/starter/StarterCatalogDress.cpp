@@ -4,6 +4,7 @@
 #include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/StarterDancers.h"
+#include "support/starter/StarterEffects.h"
 #include "support/starter/PetInfoDlgLayout.h"
 #include "support/starter/TeachingStarter.h"
 
@@ -30,6 +31,8 @@ void AddStarterCatalogDress(ArchiveWriter& archive)
         text += std::to_string(id) + " " + name + "\r\n";
     // The match lobby's name plate.
     text += std::to_string(kMatchLobbyPlateItem) + " " + kMatchLobbyPlateFile + "\r\n";
+    // The demo player's coat with an effect, on the man's starter coat.
+    text += std::to_string(kStarterEffectCoatItem) + " starter_man_coat.msh\r\n";
     // The dancers' default parts and preset outfits.
     for (const auto& [id, name] : StarterDancerDressRows())
         text += std::to_string(id) + " " + name + "\r\n";

@@ -1,0 +1,95 @@
+// Re-dressing a model with a worn item that carries an effect in each of the 16 item-effect
+// slots: the part put on, the item registered, its instances stopped and its effect started
+// (every effect id a one-quad effect, so stopping gives the nodes and slots back).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "avatar/AvatarModel.h"
+#include "platform/gfx/Direct3D.h"
+#include "support/TempFolder.h"
+#include "support/files/EftElements.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
+#include "support/render/TestRenderSystem.h"
+#include "system/effect/EffectMgr.h"
+#include "system/files/Package.h"
+#include "system/files/ResourceMgr.h"
+#include "system/motion/Hierarchy.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/scene/Mesh.h"
+#include "system/scene/SceneResources.h"
+
+namespace bench_item_effects {
+
+namespace {
+// One item with an effect per slot that has a list (slots 1-5, 8, 9, 11-19).
+constexpr struct {
+    int slot;
+    int32_t item;
+} kEffectItems[] = {{1, 20251}, {2, 18231}, {3, 20249},  {4, 23215},  {5, 20768},  {8, 15100},
+                    {9, 20750}, {11, 7002}, {12, 7067},  {13, 7113},  {14, 7089},  {15, 7083},
+                    {16, 1424}, {17, 7238}, {18, 7302},  {19, 102005}};
+
+// `withEffects` false puts plain items (no effect) on the same slots: the cost of the parts alone.
+void Redress(benchmark::State& state, bool withEffects)
+{
+    testsupport::CDisplayDriverChoice driver;
+    std::unique_ptr<CRenderSysD3D> rs = testsupport::StartTestRenderSystem(plat::gfx::BackendKind::Null, driver);
+    if (!rs) {
+        state.SkipWithError("no render system");
+        return;
+    }
+    {
+        TempFolder folder("bench_item_effects");
+        std::filesystem::create_directories(folder.Path() / "Avatar");
+        SetCurrentPackage((folder.String() + "/Avatar.bin").c_str());
+        SetResourceFolder("");
+        testsupport::WriteBytes((folder.Path() / "Avatar" / "part.dds").string(), testsupport::DdsArgb(2, 2, {1, 2, 3, 4}));
+        CResourceMgr resources;
+        RegisterSceneResources(resources);
+
+        CEffectMgr effects;
+        effects.BuildFreeList();
+        effects.ResetAll();
+        const CEftEmitter quad = testsupport::QuadElement(-1);
+        for (int id = 0; id < CEffectMgr::kEffectCount; ++id) {
+            EftTemplate* effect = effects.GetTemplate(id);
+            effect->elements[0] = quad;
+            effect->header.rootCount = 1;
+            effect->header.rootElement[0] = 0;
+        }
+
+        auto* skeleton = new CHierarchy;
+        const std::vector<uint8_t> hrc = fixture::WriteHrc(fixture::ThreeBoneFrames());
+        skeleton->Load(hrc.data(), hrc.size());
+        std::unique_ptr<CAvatarModel> model(CAvatarModel::Create(skeleton));
+        skeleton->Release();
+        auto* mesh = new CMesh;
+        const std::vector<uint8_t> msh = fixture::WriteMsh({fixture::RigidQuadPart(0x00, "part.dds")});
+        mesh->Load(msh.data(), msh.size(), 0, 0);
+        mesh->OnLoaded();
+
+        for (auto _ : state)
+            for (const auto& e : kEffectItems)
+                model->SetPart(e.slot, mesh, false, withEffects ? e.item : 900001);
+        benchmark::DoNotOptimize(effects.GetLiveCount());
+        state.SetLabel(withEffects ? "16 parts and effects, target <= 50 us" : "16 plain parts, for comparison");
+        model.reset();
+        mesh->Release();
+        ResetCurrentPackage();
+    }
+    testsupport::StopTestRenderSystem(rs);
+    driver.Restore();
+}
+
+void BM_RedressEffectItemsInSixteenSlots(benchmark::State& state) { Redress(state, true); }
+BENCHMARK(BM_RedressEffectItemsInSixteenSlots)->Unit(benchmark::kMicrosecond);
+void BM_RedressPlainItemsInSixteenSlots(benchmark::State& state) { Redress(state, false); }
+BENCHMARK(BM_RedressPlainItemsInSixteenSlots)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+} // namespace bench_item_effects
