@@ -64,6 +64,12 @@ void CStateMyHouse::OnNetMsg(CMsg* msg)
     case 13083: OnPlantRewardAck(*msg); break;
     case 13093: OnGrowLogAck(*msg); break;
     case 13095: OnGardenFriendsAck(*msg); break;
+    // The shared house: invitations, the inviter's word and the move into it.
+    case 2141:
+    case 13001:
+    case 13002:
+    case 13006:
+    case 13056: m_cohabitInvite.OnNetMsg(msg); break;
     default: break;
     }
     // The first group only while one of it is open (the overlay counts; the state manager
