@@ -23,6 +23,7 @@
 #include "state/StateNet.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/myhouse/HouseInterface.h"
 #include "state/room/SpeechBubbles.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
@@ -57,22 +58,9 @@ const std::pair<const char*, const char*> kTips[] = {
 constexpr uint8_t kMarkerScan[3] = {CStateCohabitHouse::kMarkerDone, CStateCohabitHouse::kMarkerFailed,
                                     CStateCohabitHouse::kMarkerOpen};
 
-uint32_t LocalNow()
-{
-    CInstanceMgr* instance = CInstanceMgr::Get();
-    ILocalTime* clock = instance ? instance->GetLocalTime() : nullptr;
-    return clock ? clock->GetTime() : 0;
-}
-
-CSceneNode* SceneRoot()
-{
-    CSceneMgr* scene = CSceneMgr::Get();
-    return scene ? scene->GetRoot() : nullptr;
-}
-
 void LinkToRoot(CSceneNode* node)
 {
-    CSceneNode* root = SceneRoot();
+    CSceneNode* root = houseui::SceneRoot();
     if (node && root && !root->HasChild(node))
         root->AddChild(node);
 }
@@ -176,12 +164,7 @@ void CStateCohabitHouse::FillLabels()
     cohabitscreen::Shadowed(musicName, 1, cohabitscreen::kMusicShadow);
     m_musicFade = effect("AlphaTran");
     m_musicIn = effect("tranwin52");
-    if (CSysMusic* music = CSysMusic::Get()) {
-        CSysMusic::SBackgroundTrack& track = music->GetBackgroundTrack();
-        track.nStartTime = cohabitscreen::LocalNow();
-        track.bStarted = 1;
-        track.bAnnounce = 1;
-    }
+    houseui::AnnounceTrack();
     // 10. The place and the house's name.
     if (const CRoomSession* room = CRoomSession::Get()) {
         lobbyui::SetText("servername", std::string(room->lineName, strnlen(room->lineName, sizeof room->lineName)));
@@ -249,16 +232,8 @@ void CStateCohabitHouse::CreateScene()
                             "house style " + std::to_string(house ? house->houseStyle : -1) +
                                 " has no scene; the house is shown without one");
     }
-    // 14. The light.
-    m_light = new CLightNode;
-    m_light->SetDirection(-1, -1, 1);
-    m_light->diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    if (CSceneNode* root = cohabitscreen::SceneRoot())
-        root->AddChild(m_light);
-    // 15. The camera.
-    m_camera.reset(CCamera::CreateLookAt({0, 65, -240}, {0, 20, 200}));
-    if (CCameraMgr* cameras = CCameraMgr::Get())
-        cameras->ChangeCamera(m_camera.get());
+    // 14. and 15. The light and the camera.
+    houseui::AddLightAndCamera(m_light, m_camera);
 }
 
 void CStateCohabitHouse::CreatePlates()
@@ -323,18 +298,9 @@ void CStateCohabitHouse::Initialize()
     const CCohabitRoomSession* house = CCohabitRoomSession::Get();
     if (room && house)
         room->houseId = house->houseId;
-    // 2.
+    // 2. and 3.
+    houseui::OpenHouseScreen(kLayout);
     CQelUIMgr* ui = CQelUIMgr::Get();
-    if (ui) {
-        ui->CloseNotice();
-        ui->HidePopMenu();
-    }
-    if (CSceneMgr* scene = CSceneMgr::Get())
-        scene->ClearScene();
-    // 3.
-    SetCurrentPackage("Datas\\UI.bin");
-    if (ui)
-        ui->LoadScreen(kLayout);
     // 4. and 5.
     CreateMarker();
     // 6. to 11.
@@ -367,7 +333,7 @@ void CStateCohabitHouse::Initialize()
     // 28. The marker by the open tasks.
     ScanTasks();
     // 29. The marker's animation starts now; the sounds are loaded.
-    m_markerStart = cohabitscreen::LocalNow();
+    m_markerStart = houseui::LocalNow();
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PreloadSoundFiles();
 }

@@ -1,8 +1,12 @@
 #pragma once
-// What the own house and the shared house do alike with their interface: the slide effects and
-// the 隐藏界面 / 显示界面 toggle.
+// What the own house and the shared house do alike: the screen's opening, the track's name
+// announced, the light and the camera, the slide effects and the 隐藏界面 / 显示界面 toggle.
 #include <cstdint>
+#include <memory>
 
+class CCamera;
+class CLightNode;
+class CSceneNode;
 namespace Ctl2D {
 class CEftBase;
 } // namespace Ctl2D
@@ -10,6 +14,19 @@ class CEftBase;
 namespace houseui {
 
 constexpr int kSoundUiHide = 230, kSoundUiShow = 231;
+
+// The local clock's time (0 without a clock).
+uint32_t LocalNow();
+// The scene manager's root (null without one).
+CSceneNode* SceneRoot();
+// The notice and the pop menu closed, the previous scene cleared, the layout loaded as the
+// state's screen from the UI package.
+void OpenHouseScreen(const char* layout);
+// The background track's name shows from now on.
+void AnnounceTrack();
+// The house's light (direction (−1, −1, 1), white) under the scene root, and its camera looking
+// from (0, 65, −240) at (0, 20, 200), made active.
+void AddLightAndCamera(CLightNode*& light, std::unique_ptr<CCamera>& camera);
 
 // Restarts an effect from its first frame (null: nothing).
 void RestartEffect(Ctl2D::CEftBase* effect);
