@@ -73,6 +73,7 @@ protected:
     {
         if (m_state)
             m_state->ReleaseResources();
+        m_state = nullptr; // the fixture deletes the state it entered
         m_fx.reset();
         m_house.reset();
         m_chat.reset();
@@ -135,6 +136,32 @@ TEST_F(CohabitHousePixels, TheHouseNameTheDistrictAndTheChatLineShow)
     EXPECT_GT(TextPixels(px, "housename"), 20) << "no house name";
     EXPECT_GT(TextPixels(px, "LabMoonCity"), 20) << "no district";
     EXPECT_GT(TextPixels(px, "ChatEdit"), 20) << "no chat line";
+}
+
+// Leaving releases the house's folders but `arrow\` and `PlantExpr\`, which stay for the next
+// state.
+TEST_F(CohabitHousePixels, LeavingKeepsTheArrowAndPlantFacesFolders)
+{
+    std::vector<STexRect> frames;
+    for (const char* picture : {"my3dhouse\\task.an", "bubble2\\mark", "baby\\mark", "arrow\\mark", "plantexpr\\mark"}) {
+        m_pics->GetPic(picture, &frames);
+        EXPECT_FALSE(frames.empty()) << picture << " is loaded in the house";
+    }
+    m_state->ReleaseResources();
+    delete m_state;
+    m_state = nullptr;
+    m_fx->current = nullptr;
+    const struct {
+        const char* picture;
+        bool kept;
+    } cases[] = {{"my3dhouse\\task.an", false}, {"room\\mark", false},   {"bubble2\\mark", false},
+                 {"cohabithousesetdlg\\mark", false}, {"baby\\mark", false}, {"arrow\\mark", true},
+                 {"plantexpr\\mark", true}};
+    for (const auto& c : cases) {
+        frames.clear();
+        m_pics->GetPic(c.picture, &frames);
+        EXPECT_EQ(!frames.empty(), c.kept) << c.picture;
+    }
 }
 
 } // namespace cohabithousepixel_test
