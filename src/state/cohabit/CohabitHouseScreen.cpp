@@ -276,16 +276,8 @@ void CStateCohabitHouse::ScanTasks()
 
 void CStateCohabitHouse::SendEntryRequests()
 {
-    CStateMgr* mgr = CStateMgr::Get();
-    const int previous = mgr ? mgr->GetPreviousStateId() : 0;
-    // 23. Back from a replay or the shop the music plays again.
-    if (previous == kStateReplay || previous == kStateShop)
-        if (CSoundMgr* sound = CSoundMgr::Get())
-            sound->SetMusicOff(false);
-    // 24.
-    CMsg mail(kMsgMailHeaders);
-    mail.Write(uint8_t(1));
-    StateNetSend(mail, 1);
+    // 23. Back from a replay or the shop the music plays again; 24.
+    houseui::SendMusicAndMailRequests();
     // 26.
     StateNetSend(CMsg(kMsgOwnInfo), 1);
     StateNetSend(CMsg(kMsgBagLists), 1);

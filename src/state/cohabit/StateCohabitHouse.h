@@ -45,9 +45,7 @@ struct CohabitTaskRecord {
 class CStateCohabitHouse : public IState {
 public:
     static constexpr int kStateId = 26;
-    static constexpr int kStateShop = 14;
     static constexpr int kStateCommunityHall = 16;
-    static constexpr int kStateReplay = 18;
     static constexpr int kStateFamilyCenter = 23;
     static constexpr int kResidents = 2;
     static constexpr int kStatusShows = SHousePlate::kItemLineViews;
@@ -68,7 +66,6 @@ public:
 
     enum : uint16_t {
         kMsgOwnInfo = 2000,
-        kMsgMailHeaders = 6000,
         kMsgBagLists = 7017,
         kMsgLeave = 13022,
         kMsgLeaveAck = 13023,

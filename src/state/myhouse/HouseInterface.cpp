@@ -2,7 +2,11 @@
 
 #include "2DControl/effects/EftBase.h"
 #include "platform/clock/LocalTime.h"
+#include "net/Msg.h"
 #include "sound/MusicPlayer.h"
+#include "sound/SoundMgr.h"
+#include "state/StateMgr.h"
+#include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Package.h"
@@ -49,6 +53,21 @@ void AnnounceTrack()
         track.bStarted = 1;
         track.bAnnounce = 1;
     }
+}
+
+int SendMusicAndMailRequests()
+{
+    constexpr int kStateShop = 14, kStateReplay = 18;
+    constexpr uint16_t kMsgMailHeaders = 6000;
+    CStateMgr* mgr = CStateMgr::Get();
+    const int previous = mgr ? mgr->GetPreviousStateId() : 0;
+    if (previous == kStateReplay || previous == kStateShop)
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->SetMusicOff(false);
+    CMsg mail(kMsgMailHeaders);
+    mail.Write(uint8_t(1));
+    StateNetSend(mail, 1);
+    return previous;
 }
 
 void AddLightAndCamera(CLightNode*& light, std::unique_ptr<CCamera>& camera)

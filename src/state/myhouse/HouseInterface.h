@@ -28,6 +28,10 @@ void AnnounceTrack();
 // from (0, 65, −240) at (0, 20, 200), made active.
 void AddLightAndCamera(CLightNode*& light, std::unique_ptr<CCamera>& camera);
 
+// The first of a house's entry requests: the music on again when the house comes back from a
+// replay (18) or the shop (14), then the mail headers (6000 {1}). Returns the previous state.
+int SendMusicAndMailRequests();
+
 // Restarts an effect from its first frame (null: nothing).
 void RestartEffect(Ctl2D::CEftBase* effect);
 // Shown (hidden 0): the interface slides out (`slideOut`), sound 230, only `uidisplay` on.

@@ -133,16 +133,8 @@ void CStateMyHouse::CreateScene()
 
 void CStateMyHouse::SendEntryRequests()
 {
-    CStateMgr* mgr = CStateMgr::Get();
-    const int previous = mgr ? mgr->GetPreviousStateId() : 0;
-    // 11. Back from a replay or the shop the music plays again.
-    if (previous == kStateReplay || previous == kStateShop)
-        if (CSoundMgr* sound = CSoundMgr::Get())
-            sound->SetMusicOff(false);
-    // 12.
-    CMsg mail(kMsgMailHeaders);
-    mail.Write(uint8_t(1));
-    StateNetSend(mail, 1);
+    // 11. Back from a replay or the shop the music plays again; 12.
+    const int previous = houseui::SendMusicAndMailRequests();
     // 13. The television comes back after a replay.
     if (previous == kStateReplay)
         OpenSlot(DLG_TV);
