@@ -46,21 +46,12 @@ CStateCohabitHouse::CStateCohabitHouse() : m_task(std::make_unique<CohabitTaskRe
 
 CStateCohabitHouse::~CStateCohabitHouse()
 {
-    // 1. Each resident's avatar, then the control tree its overlay layer holds first (the plate
-    // and the bubbles of that resident).
-    CQelUIMgr* ui = CQelUIMgr::Get();
+    // 1. Each resident's avatar, then what the release left on the residents' overlay layers.
     for (int i = 0; i < kResidents; ++i) {
         m_residents[size_t(i)].reset();
         m_residentModels[i] = nullptr;
-        if (ui && m_plates[i].panel)
-            ui->DeleteSubLayerChild(i, m_plates[i].panel);
-        for (Ctl2D::CCtlChatBubble*& bubble : m_bubbles[i]) {
-            if (ui && bubble)
-                ui->DeleteSubLayerChild(i, bubble);
-            bubble = nullptr;
-        }
-        m_plates[i] = SHousePlate{};
     }
+    DeleteOverlays();
     // 2. and 4. The dialogs the release did not reach.
     for (auto& dialog : m_escDialogs)
         dialog.reset();
@@ -70,6 +61,26 @@ CStateCohabitHouse::~CStateCohabitHouse()
     m_stage.reset();
     delete m_light;
     m_light = nullptr;
+}
+
+void CStateCohabitHouse::DeleteOverlays()
+{
+    // The plate and the bubbles of each resident, on the resident's overlay layer; a control the
+    // layer no longer holds is only forgotten.
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    for (int i = 0; i < kResidents; ++i) {
+        if (ui && m_plates[i].panel)
+            ui->DeleteSubLayerChild(i, m_plates[i].panel);
+        m_plates[i] = SHousePlate{};
+        m_statusShows[i] = {};
+        for (Ctl2D::CCtlChatBubble*& bubble : m_bubbles[i]) {
+            if (ui && bubble)
+                ui->DeleteSubLayerChild(i, bubble);
+            bubble = nullptr;
+        }
+        m_chatSeats->maleInputs[i] = m_chatSeats->femaleInputs[i] = nullptr;
+        m_chatSeats->avatars[i] = nullptr;
+    }
 }
 
 void CStateCohabitHouse::RemoveMarker()
@@ -122,6 +133,9 @@ void CStateCohabitHouse::ReleaseResources()
         chat->DetachControls();
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->ClearEffectOverrides();
+    // The plates and bubbles go with the house, once the chat no longer holds the bubbles, so
+    // that nothing of the house stays on the overlay layers the next state uses.
+    DeleteOverlays();
     if (pics)
         for (const char* folder : kReleasedLast)
             pics->UnloadPics(folder);

@@ -146,6 +146,7 @@ private:
     void LeaveFor(int nextState, bool fadeFirst);
     void RestartSlideOut();
     void RemoveMarker();
+    void DeleteOverlays();
 
     int m_nextState = -1;
     uint8_t m_leaving = 0;

@@ -275,9 +275,18 @@ TEST_F(CohabitHouseState, EachResidentHasAPlateAndTwoBubblesHandedToTheChat)
         EXPECT_EQ(state->GetChatSeats().femaleInputs[i], state->GetBubble(i, 1));
     }
     EXPECT_EQ(chat->GetSeatTables(), &state->GetChatSeats());
-    // Leaving takes the chat's controls back.
+    // Leaving takes the chat's controls back, then the plates and bubbles leave the overlay
+    // layers, which the next state uses.
+    Ctl2D::CCtlBase* panel = state->GetPlate(1).panel;
     state->ReleaseResources();
     EXPECT_EQ(chat->GetSeatTables(), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(state->GetPlate(i).panel, nullptr);
+        EXPECT_EQ(state->GetBubble(i, 0), nullptr);
+        EXPECT_EQ(state->GetChatSeats().maleInputs[i], nullptr);
+    }
+    for (Ctl2D::CCtlBase* c = fx->ui->GetSubLayer(1)->m_firstChild; c; c = c->m_nextSibling)
+        EXPECT_NE(c, panel);
 }
 
 TEST_F(CohabitHouseState, TheHelpWindowFollowsTheOptionAndOkTurnsItOff)
