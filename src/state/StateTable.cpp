@@ -5,6 +5,7 @@
 #include "state/StateFactory.h"
 #include "state/StateNote.h"
 #include "state/StateSceneView.h"
+#include "state/cohabit/StateCohabitHouse.h"
 #include "state/family/StateFamilyCenter.h"
 #include "state/family/StateFamilyShop.h"
 #include "state/family/StateFamilyRoom.h"
@@ -53,7 +54,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {23, "CStateFamilyCenter", &CreateState<CStateFamilyCenter>},
     {24, "CStateFamilyRoom", &CreateState<CStateFamilyRoom>},
     {25, "CStateFamilyShop", &CreateState<CStateFamilyShop>},
-    {26, "CStateCohabitHouse", nullptr},
+    {26, "CStateCohabitHouse", &CreateState<CStateCohabitHouse>},
     {27, "CStateSuperStar", nullptr},
     {28, nullptr, nullptr},
     {29, "CStateDebugMenu", &CreateDeveloperState<CStateDebugMenu>},

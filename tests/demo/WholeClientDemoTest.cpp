@@ -43,6 +43,7 @@
 #include "platform/Window.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
+#include "state/cohabit/StateCohabitHouse.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobbysel/StateLobbySel.h"
@@ -1075,6 +1076,75 @@ TEST_F(WholeClientDemo, TheOwnHouseMenuWalksOpensTheMailAndLeavesByThePlaceMenu)
     EXPECT_LT(after.x, before.x) << "the avatar walked to the left";
     EXPECT_EQ(hallPage, CStateMyHouse::kHallSpot21);
     EXPECT_EQ(PeerLog().find("(no rule)"), std::string::npos) << PeerLog();
+}
+
+} // namespace whole_client_demo_test
+
+namespace whole_client_demo_test {
+
+// The shared house as the demo walks it: the house building's 进入同居 (Intohouse) asks to move in
+// (13005); the demo server's house (13006) opens the shared house (state 26), which asks for the
+// house (13020 through the hall) and its residents (17012) and shows the house's name, its
+// district and the chat line; 返回 asks to leave (13022), the server grants it (13023 {0}) and
+// the hall comes back at the house building with the house's arrival code.
+TEST_F(WholeClientDemo, TheHouseBuildingLeadsIntoTheSharedHouseAndBack)
+{
+    CPerson& person = m_walk.person;
+    std::string houseName;
+    bool district = false, chatLine = false;
+    int previousAtHall = -1, hallPage = -1;
+    size_t residents = 0;
+    auto toHouseBuilding = [&] {
+        const testsupport::SHallBox house = testsupport::HallBuildingBox(6);
+        person.Pause(300);
+        person.ClickAt(house.x + house.w / 2, house.y + house.h / 2);
+    };
+    auto sharedHouse = [] {
+        CStateMgr* mgr = CStateMgr::Get();
+        return StateId() == 26 ? dynamic_cast<CStateCohabitHouse*>(mgr->GetCurrentState()) : nullptr;
+    };
+    StepToHall("homebody");
+    Step("the hall after the channel entry", [] { return HallOverview(); }, toHouseBuilding);
+    Step("the house building", [] { return AtHouseBuilding() && Usable("Intohouse"); },
+         [&] {
+             residents = m_peer.ReceivedCountOf(CStateCohabitHouse::kMsgHouseResidents);
+             person.Pause(300);
+             person.Click("Intohouse");
+         });
+    Step("the shared house",
+         [&] {
+             CStateCohabitHouse* house = sharedHouse();
+             if (!house || m_peer.ReceivedCountOf(CStateCohabitHouse::kMsgHouseResidents) <= residents || NoticeOpen() ||
+                 !Usable("houseexit"))
+                 return false;
+             houseName = LabelText("housename");
+             district = testsupport::UiVisible("LabMoonCity");
+             chatLine = Usable("ChatEdit");
+             return true;
+         },
+         [&] {
+             person.Pause(500);
+             person.Click("houseexit");
+         });
+    StepQuitFrom("the hall after the shared house's 返回", [&] {
+        if (CStateCohabitHouse* house = sharedHouse(); house && house->IsLeaving())
+            hallPage = CStateMgr::Get()->GetHallPage();
+        if (!HallOverview())
+            return false;
+        previousAtHall = CStateMgr::Get()->GetPreviousStateId();
+        return true;
+    });
+
+    RunWalk();
+    ASSERT_TRUE(m_peer.WaitDone(5000));
+    EXPECT_EQ(houseName, "爱的小屋");
+    EXPECT_TRUE(district);
+    EXPECT_TRUE(chatLine);
+    EXPECT_EQ(previousAtHall, 26);
+    EXPECT_EQ(hallPage, CStateCohabitHouse::kLeaveHouse);
+    EXPECT_GE(m_peer.ReceivedCountOf(13005), 1u);
+    EXPECT_GE(m_peer.ReceivedCountOf(13020), 1u);
+    EXPECT_EQ(m_peer.ReceivedCountOf(13022), 1u);
 }
 
 } // namespace whole_client_demo_test

@@ -156,9 +156,9 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebui
     RunUntilRunning();
     IState* login = m_mgr->GetCurrentState();
     // No row creator and no registered one: 5, 21, 22, 28 create nothing, and neither does a
-    // named row whose class is not built (26, the shared house).
-    CStateFactory::Register(26, nullptr);
-    for (int number : {5, 21, 22, 28, 26}) {
+    // named row whose class is not built (17, the web pages).
+    CStateFactory::Register(17, nullptr);
+    for (int number : {5, 21, 22, 28, 17}) {
         CallLog uiLog;
         CRecordingUi ui(&uiLog);
         GetStateServices().ui = &ui;
@@ -197,7 +197,7 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebui
 TEST_F(StateMachineTest, UnbuiltStateClassGivesNoStateButTheNumber)
 {
     CStateFactory::ClearRegistered();
-    EXPECT_EQ(CStateFactory::Create(26), nullptr);
+    EXPECT_EQ(CStateFactory::Create(17), nullptr);
     // A number whose creator makes nothing leaves the machine without a state.
     CStateFactory::Register(1, [] { return static_cast<IState*>(nullptr); });
     m_mgr->Start();

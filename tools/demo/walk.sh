@@ -135,7 +135,8 @@ hall_to_lobby() {
   shot "hall-$1-glow"
   if [ "$1" = after-shop ]; then
     hall_wedding
-    own_house            # ends in the lobby view by the house's places menu
+    shared_house         # ends at the house building, its panel shown
+    own_house at-panel   # ends in the lobby view by the house's places menu
   else
     click 680 200 1
   fi
@@ -177,16 +178,43 @@ hall_wedding() {
   shot hall-after-wedding
 }
 
+# shared_house: the house building's 进入同居 (Intohouse, the panel's third row at (700, 204))
+# asks to move in (13005); the peer's house (13006, mode house) opens the shared house (state 26),
+# which asks for its residents (17012) after the hall's 13020; its screen shows the house name,
+# the district and the chat line. 返回 (houseexit at (752, 20)) asks to leave (13022), which the
+# peer grants (13023 {0}): the hall comes back at the house building with its panel.
+shared_house() {
+  local entries halls_before
+  entries=$(seen "got message 17012")
+  click 220 360 5        # the house building: the flight and its panel
+  alive
+  click 700 204          # 进入同居 (Intohouse)
+  wait_more "the shared house" "got message 17012" "$entries"
+  wait_peer "the shared house's entry" "got message 13020"
+  sleep 4
+  alive
+  shot shared-house
+  halls_before=$(seen "got message 7589")
+  click 752 20 1         # 返回 (houseexit)
+  wait_peer "the shared house's leave" "got message 13022"
+  wait_more "the hall after the shared house" "got message 7589" "$halls_before"
+  sleep 4
+  alive
+  shot hall-after-shared-house
+}
+
 # own_house: the hall's house building (its panel's 我的小屋 at (700, 124)) opens the own house
 # (state 15), which asks for its pots (13041). In the starter layout MyHouseEx the menu on the
 # left opens with 打开 (OnOpen); the left arrow held walks the own avatar; 邮件 (mail) opens the mail
 # dialog (6000 with an empty body), closed by its 关闭; 衣柜 (yigui) opens the wardrobe (7000), closed
 # by its 关闭; 娱乐 (housewedding) opens the places menu, whose first item (Apply_Pop0 at (715, 44))
 # leads back to the hall and into its lobby view.
-own_house() {
+own_house() { # own_house [at-panel: the hall already shows the house building's panel]
   local pots mails lists
   pots=$(seen "got message 13041")
-  click 220 360 5        # the house building: the flight and its panel
+  if [ "${1:-}" != at-panel ]; then
+    click 220 360 5      # the house building: the flight and its panel
+  fi
   alive
   shot hall-house-panel
   click 700 124          # 我的小屋 (MyHouse)

@@ -77,6 +77,15 @@ CCtlChatBubble::~CCtlChatBubble() {
     // The bubbles are the control's children: the control base deletes them.
 }
 
+void CCtlChatBubble::SetTextColor(uint32_t argb) {
+    m_bubbleTextColour = static_cast<int32_t>(argb);
+    if (!m_input)
+        return;
+    m_input->SetTextColor(argb);
+    if (CEditText* engine = m_input->GetEngine())
+        engine->m_textColour = argb;
+}
+
 bool CCtlChatBubble::Create(const SRectI* area, CCtlBase* parent, bool inputEnabled) {
     if (!area || !m_input)
         return false;

@@ -34,8 +34,11 @@ public:
 
     // The picture folder every picture name is taken under (for example "Bubble2\").
     void SetSkin(const std::string& folder) { m_folder = folder; }
-    // The text colour given to new bubbles.
-    void SetTextColor(uint32_t argb) { m_bubbleTextColour = static_cast<int32_t>(argb); }
+    // The text colour of new bubbles and of the inline input (its box and its text engine);
+    // bubbles already shown keep theirs.
+    void SetTextColor(uint32_t argb);
+    // Whether the inline input counts as open.
+    void SetFlag(uint8_t open) { m_editing = open; }
     void SetMouseEnabled(bool on) { m_mouseEnabled = on ? 1 : 0; }
 
     bool Create(const SRectI* area, CCtlBase* parent, bool inputEnabled);

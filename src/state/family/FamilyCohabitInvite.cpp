@@ -19,6 +19,8 @@ enum : uint16_t {
     kMsgCohabitInvitationAnswer = 13003,
     kMsgCohabitGoHome = 13005,
     kMsgCohabitEnterAck = 13006,
+    kMsgHouseInfo = 13020,
+    kMsgCohabitAcceptedOwnHouse = 2141,
     kMsgCohabitAccepted = 13056,
 };
 constexpr int kCohabitNoticeClose = 1;
@@ -38,7 +40,10 @@ void CohabitNotice(int kind, const std::string& text)
 
 } // namespace
 
-CFamilyCohabitInvite::CFamilyCohabitInvite(std::function<void(int nextState)> leave) : m_leave(std::move(leave)) {}
+CFamilyCohabitInvite::CFamilyCohabitInvite(std::function<void(int nextState)> leave, EHost host)
+    : m_leave(std::move(leave)), m_host(host)
+{
+}
 
 bool CFamilyCohabitInvite::OnNetMsg(CMsg* msg)
 {
@@ -49,6 +54,11 @@ bool CFamilyCohabitInvite::OnNetMsg(CMsg* msg)
     case kMsgCohabitReply: OnCohabitReply(*msg); return true;
     case kMsgCohabitAccepted: OnCohabitAccepted(*msg); return true;
     case kMsgCohabitEnterAck: OnCohabitEnterAck(*msg); return true;
+    case kMsgCohabitAcceptedOwnHouse:
+        if (m_host != EHost::kOwnHouse)
+            return false;
+        OnCohabitAccepted(*msg);
+        return true;
     default: return false;
     }
 }
@@ -97,6 +107,10 @@ void CFamilyCohabitInvite::OnCohabitInvitationAnswer(int answer)
     msg << m_inviterName;
     msg.Write(m_inviteHouseKind);
     StateNetSend(msg, 1);
+    // The own house waits for the move with its input locked.
+    if (answer == kCohabitYes && m_host == EHost::kOwnHouse)
+        if (CQelUIMgr* ui = CQelUIMgr::Get())
+            ui->SetInputFlag(0);
 }
 
 void CFamilyCohabitInvite::OnCohabitReply(CMsg& msg)
@@ -106,8 +120,9 @@ void CFamilyCohabitInvite::OnCohabitReply(CMsg& msg)
     if (!r.Ok())
         return;
     if (result == 0 || result == 1) {
-        char name[17] = {};
-        CopyGbkFieldLogged(name, sizeof(name), r.Text(), kCohabitInviteLog, "OnCohabitReply");
+        char name[kOwnHouseReplyNameBytes] = {};
+        const size_t kept = m_host == EHost::kOwnHouse ? kOwnHouseReplyNameBytes : kFamilyReplyNameBytes;
+        CopyGbkFieldLogged(name, kept, r.Text(), kCohabitInviteLog, "OnCohabitReply");
         CQelUIMgr* ui = CQelUIMgr::Get();
         if (!ui)
             return;
@@ -156,6 +171,13 @@ void CFamilyCohabitInvite::OnCohabitEnterAck(CMsg& msg)
     if (!r.Ok())
         return;
     if (result == 0) {
+        if (m_host == EHost::kOwnHouse) {
+            // Straight into the house; the server sends the house's information on the way.
+            if (m_leave)
+                m_leave(kStateCohabitHouse);
+            StateNetSend(CMsg(kMsgHouseInfo), 1);
+            return;
+        }
         if (CStateMgr* mgr = CStateMgr::Get()) {
             mgr->SetHallPage(kHallPageCohabit);
             mgr->SetHallFirst(1);

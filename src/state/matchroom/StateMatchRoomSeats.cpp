@@ -28,6 +28,7 @@
 #include "state/room/OverlayControls.h"
 #include "state/room/RoomSeatTables.h"
 #include "state/room/SeatModels.h"
+#include "state/room/SpeechBubbles.h"
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/motion/AnimController.h"
@@ -51,7 +52,6 @@ namespace {
 constexpr int32_t kStageScene = 52;
 constexpr uint8_t kActorScene = 52;
 constexpr uint16_t kMsgRequestSeat = 3008;
-constexpr uint32_t kMaleBubbleColour = 0xff3958a7u, kFemaleBubbleColour = 0xff7c0037u;
 constexpr uint32_t kTitleColour = 0xff2b2b2bu;
 constexpr float kHiddenDepth = 35.0f;
 constexpr float kRaise = 1.0f;
@@ -157,22 +157,11 @@ void CStateMatchRoom::CreateOverheadSets()
 {
     CQelUIMgr* ui = CQelUIMgr::Get();
     SetCurrentPackage("Datas\\UI.bin");
-    const SRectI bubbleArea{-20, -220, 151, -109};
     for (int seat = 0; seat < kSeats; ++seat) {
         CCtlBase* window = ui ? ui->GetSubLayer(seat) : nullptr;
         if (seat < kPlayingSeats && window)
-            for (int sex = 0; sex < 2; ++sex) {
-                auto* bubble = new CCtlChatBubble;
-                bubble->SetSkin("Bubble2\\");
-                bubble->m_maxBubbles = 4;
-                bubble->SetTextColor(sex == 0 ? kMaleBubbleColour : kFemaleBubbleColour);
-                if (!bubble->Create(&bubbleArea, window, false)) {
-                    bubble->RemoveFromParent();
-                    delete bubble;
-                    continue;
-                }
-                m_bubbles[seat][sex] = bubble;
-            }
+            for (int sex = 0; sex < 2; ++sex)
+                m_bubbles[seat][sex] = roomseats::MakeSpeechBubble(window, sex);
         // The container follows the head; the elements lie on it where the sets place them
         // round the point over the head.
         SMatchOverhead& o = m_overheads[seat];

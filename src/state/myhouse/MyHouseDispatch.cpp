@@ -78,6 +78,12 @@ void CStateMyHouse::OnNetMsg(CMsg* msg)
     case 2058: OnStageInviteAck(*msg); break;
     case 3003: OnStageEnterAck(*msg); break;
     case 63301: OnCarnivalInfoAck(*msg); break;
+    // The shared house: invitations, the inviter's word and the move into it.
+    case 2141:
+    case 13001:
+    case 13002:
+    case 13006:
+    case 13056: m_cohabitInvite.OnNetMsg(msg); break;
     default: break;
     }
     // The first group only while one of it is open (the overlay counts; the state manager

@@ -9,6 +9,7 @@
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/myhouse/MyHouseLinks.h"
+#include "state/myhouse/HouseInterface.h"
 #include "state/myhouse/StateMyHouse.h"
 
 using namespace Ctl2D;
@@ -145,25 +146,5 @@ void CStateMyHouse::OnVisitClick(int, ICtlInput*, int)
 
 void CStateMyHouse::OnUiHideToggle(int, ICtlInput*, int)
 {
-    if (!m_interfaceHidden) {
-        for (CEftBase* out : m_slideOut)
-            StartEffect(out);
-        lobbyui::PlaySound(kSoundUiHide);
-        lobbyui::Show("uidisplay", true);
-        lobbyui::Enable("uidisplay", true);
-        lobbyui::Show("uihide", false);
-        lobbyui::Enable("uihide", false);
-    } else {
-        for (CEftBase* out : m_slideOut)
-            if (out)
-                out->Reset();
-        for (CEftBase* in : m_slideIn)
-            StartEffect(in);
-        lobbyui::PlaySound(kSoundUiShow);
-        lobbyui::Show("uidisplay", false);
-        lobbyui::Enable("uidisplay", false);
-        lobbyui::Show("uihide", true);
-        lobbyui::Enable("uihide", true);
-    }
-    m_interfaceHidden = m_interfaceHidden ? 0 : 1;
+    houseui::ToggleInterface(m_interfaceHidden, m_slideIn, m_slideOut);
 }

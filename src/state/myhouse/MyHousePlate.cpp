@@ -36,44 +36,16 @@ using namespace Ctl2D;
 
 namespace myhouseplate {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kPlateShadow = 0xFF2B2B2Bu;
 constexpr uint32_t kHighLevelName = 0xFFFF7600u;
 constexpr uint16_t kLevelUnknown = 0xFFFF;
 constexpr int kLevelPictureFirst = 191, kLevelPictureLast = 195;
 constexpr int kBadgeStep = 25;
 constexpr float kAvatarScale = 1.1f;
 const CRoomAvatar::Vector3 kStartPlace{125.0f, 1.0f, -168.0f};
-constexpr int32_t kItemLineX[CStateMyHouse::kItemLineViews] = {-16, -52, 20, -88, 56, -124, 92};
+// The item lines' row over the plate.
+constexpr int kItemLineY = -95;
 // The garden icons show these frames of the plant tips.
 constexpr int kGardenTipFrame[CStateMyHouse::kGardenIcons] = {1, 0, 3, 2};
-
-template <class T>
-T* Make(const char* picture, const SRectI& rect, CCtlBase* parent)
-{
-    return roomseats::MakeOverlayControl<T>(picture, rect, parent);
-}
-
-CCtlLabel* Label(const SRectI& rect, CCtlBase* parent)
-{
-    CCtlLabel* label = Make<CCtlLabel>("empty.an", rect, parent);
-    if (label)
-        label->SetFontHeight(14);
-    return label;
-}
-
-// White bold text with a dark outline: the name, level and family labels.
-CCtlLabel* BoldLabel(const SRectI& rect, CCtlBase* parent)
-{
-    CCtlLabel* label = Label(rect, parent);
-    if (label) {
-        label->SetFontWeight(700);
-        label->SetTextColor(kWhite);
-        label->SetShadowMode(3);
-        label->SetShadowColor(kPlateShadow);
-    }
-    return label;
-}
 
 void PlaceAt(CCtlBase* c, int x, int y)
 {
@@ -134,47 +106,10 @@ void Link(CSceneNode* node)
 
 void CStateMyHouse::CreatePlate()
 {
-    using myhouseplate::BoldLabel;
-    using myhouseplate::Label;
-    using myhouseplate::Make;
     CQelUIMgr* ui = CQelUIMgr::Get();
-    SPlate& p = m_plate;
-    p.panel = Make<CCtlStatic>("empty.an", SRectI{-70, -35, 30, 15}, ui ? ui->GetSubLayer(0) : nullptr);
-    if (p.panel)
-        p.panel->SetVisible(false);
-    p.name = BoldLabel(SRectI{-60, -35, 40, 15}, p.panel);
-    for (int k = 0; k < kBadges; ++k)
-        p.badges[k] = Make<CCtlLabel>("empty.an", SRectI{-35 + 25 * k, -70, -10 + 25 * k, -45}, p.panel);
-    p.title = Label(SRectI{-40, -70, 80, -45}, p.panel);
-    if (p.title) {
-        p.title->SetTextColor(myhouseplate::kWhite);
-        p.title->SetShadowMode(1);
-        p.title->SetShadowColor(myhouseplate::kPlateShadow);
-    }
-    p.level = BoldLabel(SRectI{-70, -35, 100, 15}, p.panel);
-    p.levelEmblem = Make<CCtlLabel>("empty.an", SRectI{-70, -35, -45, -10}, p.panel);
-    p.familyEmblem = Make<CCtlLabel>("empty.an", SRectI{-20, -42, 0, -22}, p.panel);
-    p.familyName = BoldLabel(SRectI{8, -37, 28, -17}, p.panel);
-    for (int j = 0; j < kGardenIcons; ++j)
-        p.gardenIcons[j] = Make<CCtlLabel>("empty.an", SRectI{-50 + 26 * j, -57, -24 + 26 * j, -31}, p.panel);
-    p.itemPack = Make<CCtlLabel>("empty.an", SRectI{-107, -101, 107, 10}, p.panel);
-    p.vip = Make<CCtlAvtShow>("empty.an", SRectI{-76, -47, -44, -15}, p.panel);
-    p.specialItem = Make<CCtlAvtShow>("empty.an", SRectI{-76, -47, -20, -17}, p.panel);
-    for (int line = 0; line < kItemLines; ++line) {
-        std::array<CCtlAvtShow*, kItemLineViews>& views = m_itemLines[line];
-        for (int k = 0; k < kItemLineViews; ++k) {
-            views[k] = Make<CCtlAvtShow>("empty.an", SRectI{-100, -82, -68, -48}, p.panel);
-            myhouseplate::PlaceAt(views[k], myhouseplate::kItemLineX[k], -95);
-            if (views[k])
-                views[k]->SetVisible(false);
-        }
-    }
-    {
-        CPicFolderScope folder("Arrow\\");
-        p.arrow = Make<CCtlLabel>("arrow.an", SRectI{-10, -65, 10, -45}, p.panel);
-    }
-    if (p.arrow)
-        p.arrow->SetVisible(false);
+    m_plate = BuildHousePlate(ui ? ui->GetSubLayer(0) : nullptr);
+    for (int line = 0; line < kItemLines; ++line)
+        m_itemLines[line] = BuildHousePlateItemLine(m_plate.panel, myhouseplate::kItemLineY);
 }
 
 void CStateMyHouse::ShowTitle(uint8_t title)

@@ -18,6 +18,7 @@
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/myhouse/HouseInterface.h"
 #include "state/myhouse/StateMyHouse.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
@@ -58,19 +59,6 @@ void Shadowed(const char* name, int mode, uint32_t colour)
         label->SetShadowMode(mode);
         label->SetShadowColor(colour);
     }
-}
-
-uint32_t LocalNow()
-{
-    CInstanceMgr* instance = CInstanceMgr::Get();
-    ILocalTime* clock = instance ? instance->GetLocalTime() : nullptr;
-    return clock ? clock->GetTime() : 0;
-}
-
-CSceneNode* SceneRoot()
-{
-    CSceneMgr* scene = CSceneMgr::Get();
-    return scene ? scene->GetRoot() : nullptr;
 }
 
 } // namespace myhousescreen
@@ -131,42 +119,22 @@ void CStateMyHouse::FillLabels()
     m_musicFade = effect("AlphaTran");
     m_musicIn = effect("tranwin52");
     // 6. The music name shows as the house opens.
-    if (CSysMusic* music = CSysMusic::Get()) {
-        CSysMusic::SBackgroundTrack& track = music->GetBackgroundTrack();
-        track.nStartTime = myhousescreen::LocalNow();
-        track.bStarted = 1;
-        track.bAnnounce = 1;
-    }
+    houseui::AnnounceTrack();
 }
 
 void CStateMyHouse::CreateScene()
 {
     m_stage = std::make_unique<CStageScene>(kScene);
-    CSceneNode* root = myhousescreen::SceneRoot();
+    CSceneNode* root = houseui::SceneRoot();
     if (root && m_stage->GetSceneRoot())
         root->AddChild(m_stage->GetSceneRoot());
-    m_light = new CLightNode;
-    m_light->SetDirection(-1, -1, 1);
-    m_light->diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    if (root)
-        root->AddChild(m_light);
-    m_camera.reset(CCamera::CreateLookAt({0, 65, -240}, {0, 20, 200}));
-    if (CCameraMgr* cameras = CCameraMgr::Get())
-        cameras->ChangeCamera(m_camera.get());
+    houseui::AddLightAndCamera(m_light, m_camera);
 }
 
 void CStateMyHouse::SendEntryRequests()
 {
-    CStateMgr* mgr = CStateMgr::Get();
-    const int previous = mgr ? mgr->GetPreviousStateId() : 0;
-    // 11. Back from a replay or the shop the music plays again.
-    if (previous == kStateReplay || previous == kStateShop)
-        if (CSoundMgr* sound = CSoundMgr::Get())
-            sound->SetMusicOff(false);
-    // 12.
-    CMsg mail(kMsgMailHeaders);
-    mail.Write(uint8_t(1));
-    StateNetSend(mail, 1);
+    // 11. Back from a replay or the shop the music plays again; 12.
+    const int previous = houseui::SendMusicAndMailRequests();
     // 13. The television comes back after a replay.
     if (previous == kStateReplay)
         OpenSlot(DLG_TV);
@@ -184,17 +152,9 @@ void CStateMyHouse::Initialize()
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     if (players)
         players->m_loginFlag = 0;
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (ui) {
-        ui->CloseNotice();
-        ui->HidePopMenu();
-    }
-    if (CSceneMgr* scene = CSceneMgr::Get())
-        scene->ClearScene();
     // 2. and 3.
-    SetCurrentPackage("Datas\\UI.bin");
-    if (ui)
-        ui->LoadScreen(kLayout);
+    houseui::OpenHouseScreen(kLayout);
+    CQelUIMgr* ui = CQelUIMgr::Get();
     BindControls();
     // 4. to 6.
     FillLabels();

@@ -19,6 +19,7 @@
 #include "state/StateMgr.h"
 #include "state/StateServices.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/myhouse/HouseInterface.h"
 #include "system/InstanceMgr.h"
 #include "platform/clock/LocalTime.h"
 #include "system/base/LogMgr.h"
@@ -57,6 +58,7 @@ void SetGardenHouseMode(int mode)
 } // namespace
 
 CStateMyHouse::CStateMyHouse()
+    : m_cohabitInvite([this](int next) { Leave(next, -1); }, CFamilyCohabitInvite::EHost::kOwnHouse)
 {
     SetCurrentPackage("Datas\\Loading.bin");
     char name[32];
@@ -134,10 +136,7 @@ void CStateMyHouse::ReleaseResources()
 
 void CStateMyHouse::StartEffect(Ctl2D::CEftBase* effect)
 {
-    if (effect) {
-        effect->Reset();
-        effect->Start();
-    }
+    houseui::RestartEffect(effect);
 }
 
 void CStateMyHouse::Leave(int nextState, int hallArrival)
@@ -155,7 +154,7 @@ void CStateMyHouse::Leave(int nextState, int hallArrival)
     lobbyui::Notice(0, "");
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->StartFadeOut(kFadeMs);
-    if (CStateMgr* mgr = CStateMgr::Get())
+    if (CStateMgr* mgr = CStateMgr::Get(); mgr && hallArrival >= 0)
         mgr->SetHallPage(hallArrival);
     m_nextState = nextState;
     m_leaving = 1;

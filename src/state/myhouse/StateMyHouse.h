@@ -13,6 +13,8 @@
 
 #include "dialog/refine/RefineDlgHost.h"
 #include "state/StateBase.h"
+#include "state/family/FamilyCohabitInvite.h"
+#include "state/myhouse/HousePlate.h"
 #include "system/render/TextureMgr.h"
 
 class CAvatarModel;
@@ -40,6 +42,7 @@ public:
     static constexpr int kStateReplay = 18;
     static constexpr int kStateReplayStyle2 = 19;
     static constexpr int kStateFamilyCenter = 23;
+    static constexpr int kStateCohabitHouse = 26;
     static constexpr int kHallArrivalFromHouse = 12;
     // The hall's places the place menus lead to, and the family centre's code.
     static constexpr int kHallSpot21 = 21, kHallSpot22 = 22, kHallSpot24 = 24, kHallSpot25 = 25;
@@ -54,10 +57,10 @@ public:
     static constexpr uint32_t kFadeMs = 1000;
     static constexpr int kEntrySound = 231;
     static constexpr int kVisitors = 12;
-    static constexpr int kBadges = 6;
-    static constexpr int kGardenIcons = 4;
+    static constexpr int kBadges = SHousePlate::kBadges;
+    static constexpr int kGardenIcons = SHousePlate::kGardenIcons;
     static constexpr int kItemLines = 16;
-    static constexpr int kItemLineViews = 7;
+    static constexpr int kItemLineViews = SHousePlate::kItemLineViews;
     static constexpr int kLevelPictureLists = 5;
     static constexpr const char* kLayout = "My3dHouse\\MyHouseEx.xml";
     static constexpr const char* kSource = ".\\state\\myhouse\\StateMyHouse";
@@ -83,23 +86,8 @@ public:
         DLG_COUNT
     };
 
-    // The head name plate: every control made in code on the first overlay layer, placed
-    // relative to the panel.
-    struct SPlate {
-        Ctl2D::CCtlStatic* panel = nullptr;
-        Ctl2D::CCtlLabel* name = nullptr;
-        Ctl2D::CCtlLabel* badges[kBadges] = {};
-        Ctl2D::CCtlLabel* title = nullptr;
-        Ctl2D::CCtlLabel* level = nullptr;
-        Ctl2D::CCtlLabel* levelEmblem = nullptr;
-        Ctl2D::CCtlLabel* familyEmblem = nullptr;
-        Ctl2D::CCtlLabel* familyName = nullptr;
-        Ctl2D::CCtlLabel* gardenIcons[kGardenIcons] = {};
-        Ctl2D::CCtlLabel* itemPack = nullptr;
-        Ctl2D::CCtlAvtShow* vip = nullptr;
-        Ctl2D::CCtlAvtShow* specialItem = nullptr;
-        Ctl2D::CCtlLabel* arrow = nullptr;
-    };
+    // The head name plate (the shared house makes the same).
+    using SPlate = SHousePlate;
     // Where the plate's movable controls are made; each build places them from here, so that a
     // second build puts them where the first did.
     struct SPlatePlaces {
@@ -263,7 +251,8 @@ public:
     int GetChosenPot() const { return m_chosenPot; }
     int GetQuietRefresh() const { return m_quietRefresh; }
     uint8_t GetInviteRoom() const { return m_inviteRoom; }
-    uint8_t GetInviterValue() const { return m_inviterValue; }
+    uint8_t GetInviterValue() const { return m_cohabitInvite.m_inviteHouseKind; }
+    const CFamilyCohabitInvite& GetCohabitInvite() const { return m_cohabitInvite; }
     CRoomAvatar* GetOwnAvatar() const { return m_ownAvatar.get(); }
     CStageScene* GetStage() const { return m_stage.get(); }
     CCamera* GetCamera() const { return m_camera.get(); }
@@ -281,6 +270,7 @@ private:
     void CreatePlate();
     void SendEntryRequests();
     void StartEffect(Ctl2D::CEftBase* effect);
+    // A negative `hallArrival` leaves the hall's arrival code as it is.
     void Leave(int nextState, int hallArrival);
     void StepLeaving();
     void StepOwnAvatar();
@@ -359,8 +349,8 @@ private:
     uint8_t m_inviteSecond = 0;
     SCouple m_couple;
     std::string m_vipBadge;
-    char m_inviterName[17] = {};
-    uint8_t m_inviterValue = 255;
+    // The shared-house invitations and the move into the shared house.
+    CFamilyCohabitInvite m_cohabitInvite;
     std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;
     CRefineDlgHost m_refine;
     std::vector<std::string> m_logged;

@@ -16,6 +16,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/OverlayControls.h"
+#include "state/room/SpeechBubbles.h"
 #include "state/room/StateRoom.h"
 #include "system/render/UIPicMgr.h"
 #include "ui/PicFolder.h"
@@ -28,9 +29,6 @@ namespace {
 using lobbyui::Find;
 using lobbyui::Show;
 
-constexpr uint32_t kMaleBubbleColour = 0xff3958a7u;
-constexpr uint32_t kFemaleBubbleColour = 0xff7c0037u;
-constexpr int32_t kBubbleLines = 4;
 constexpr uint32_t kPlateTextColour = 0xffffffffu;
 constexpr uint32_t kPlateShadowColour = 0xff2b2b2bu;
 constexpr uint32_t kSeatAnimationPeriodMs = 200;
@@ -103,23 +101,10 @@ void MoveTo(CCtlBase* c, int32_t x, int32_t y)
 void CStateRoom::CreateSpeechBubbles()
 {
     CQelUIMgr* ui = CQelUIMgr::Get();
-    const SRectI area{-20, -220, 151, -109};
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
         CCtlBase* overlay = ui ? ui->GetSubLayer(seat) : nullptr;
-        for (int sex = 0; sex < 2; ++sex) {
-            if (!overlay)
-                break;
-            auto* bubble = new CCtlChatBubble;
-            bubble->SetSkin("Bubble2\\");
-            bubble->m_maxBubbles = kBubbleLines;
-            bubble->SetTextColor(sex == 0 ? kMaleBubbleColour : kFemaleBubbleColour);
-            if (!bubble->Create(&area, overlay, false)) {
-                bubble->RemoveFromParent();
-                delete bubble;
-                continue;
-            }
-            m_bubbles[seat][sex] = bubble;
-        }
+        for (int sex = 0; sex < 2; ++sex)
+            m_bubbles[seat][sex] = roomseats::MakeSpeechBubble(overlay, sex);
         // The chat shows a seat's lines in the bubble of the player's sex.
         m_chatSeats->maleInputs[seat] = m_bubbles[seat][0];
         m_chatSeats->femaleInputs[seat] = m_bubbles[seat][1];

@@ -275,6 +275,26 @@ TEST_F(ChatBubbles, TheDriftAfterADragEnds) {
     EXPECT_FLOAT_EQ(b->m_rest[1], b->m_y);
 }
 
+// A new text colour reaches the bubbles added after it and the inline input (its box and its
+// text engine); the bubbles already shown keep theirs. SetFlag opens the input's flag.
+TEST_F(ChatBubbles, ANewTextColourReachesLaterBubblesAndTheInput) {
+    ctl->SetTextColor(0xFF3958A7u);
+    ASSERT_TRUE(ctl->AddBubbleText("first"));
+    ctl->SetTextColor(0xFF7C0037u);
+    ASSERT_TRUE(ctl->AddBubbleText("second"));
+    ASSERT_NE(ctl->GetBubble(1), nullptr);
+    EXPECT_EQ(ctl->GetBubble(1)->GetLabel()->GetTextColor(), 0xFF3958A7u);
+    EXPECT_EQ(ctl->GetBubble(0)->GetLabel()->GetTextColor(), 0xFF7C0037u);
+    EXPECT_EQ(ctl->GetInput()->m_textColour, 0xFF7C0037u);
+    ASSERT_NE(ctl->GetInput()->GetEngine(), nullptr);
+    EXPECT_EQ(ctl->GetInput()->GetEngine()->m_textColour, 0xFF7C0037u);
+    EXPECT_FALSE(ctl->IsEditing());
+    ctl->SetFlag(1);
+    EXPECT_TRUE(ctl->IsEditing());
+    ctl->SetFlag(0);
+    EXPECT_FALSE(ctl->IsEditing());
+}
+
 TEST_F(ChatBubbles, ClearRemovesEveryBubble) {
     for (int i = 0; i < 4; ++i)
         ctl->AddBubbleText("x");

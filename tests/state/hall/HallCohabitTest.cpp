@@ -201,14 +201,17 @@ TEST_F(HallCohabit, EnterAckFromEveryPlace)
     }
 }
 
-TEST_F(HallCohabit, EnterAckWithoutTheHouseStateStays)
+TEST_F(HallCohabit, EnterAckAtTheHouseBuildingLeavesForTheSharedHouse)
 {
+    // The client's own row 26: no stand-in.
+    ASSERT_TRUE(CStateFactory::CanCreate(CStateCommunityHall::kStateCohabitHouse));
     hall->hallPlace = 6;
     house.entry = 1;
     Deliver(13006, Code(0));
-    EXPECT_EQ(fx->NoticeText(), CStateMgr::kNotOpenText);
-    EXPECT_EQ(hall->nextStateId, -1);
-    EXPECT_EQ(hall->leaveRequested, 0);
+    EXPECT_EQ(fx->NoticeText(), "");
+    EXPECT_EQ(hall->nextStateId, CStateCommunityHall::kStateCohabitHouse);
+    EXPECT_EQ(hall->leaveRequested, 1);
+    EXPECT_EQ(house.entry, 0);
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{13020}));
 }
 

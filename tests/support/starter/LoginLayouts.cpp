@@ -29,6 +29,7 @@
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
 #include "support/starter/MyHouseStarter.h"
+#include "support/starter/CohabitHouseStarter.h"
 #include "support/MadeOnce.h"
 
 namespace testsupport {
@@ -387,6 +388,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The own house.
     layouts.emplace_back(kMyHouseLayoutMember, MyHouseLayout());
     layouts.emplace_back(kMyHousePlantMenuMember, MyHousePlantMenuLayout());
+    // The shared house; its chat's menu is the same as on the song screen.
+    layouts.emplace_back(kCohabitHouseLayoutMember, CohabitHouseLayout());
+    layouts.emplace_back(kCohabitHouseChatMenuMember, GameplayChatPopMenu().second);
     // The hall's lovers dialog and its pop menus.
     for (auto& layout : MerryDlgLayouts())
         layouts.push_back(std::move(layout));

@@ -55,6 +55,7 @@
 #include "support/starter/PlayZoneStarter.h"
 #include "support/starter/HouseStarter.h"
 #include "support/starter/MyHouseStarter.h"
+#include "support/starter/CohabitHouseStarter.h"
 #include "support/starter/RefineLayout.h"
 #include "support/starter/RefineExLayout.h"
 #include "support/starter/StarterAvatarPackage.h"
@@ -204,7 +205,7 @@ void BuildStarterData(ArchiveWriter& archive)
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
-                              &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders()})
+                              &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders(), &CohabitHouseFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -244,6 +245,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.
         extras.insert(extras.end(), MyHousePictures().begin(), MyHousePictures().end());
+        // The shared house's task marker.
+        extras.insert(extras.end(), CohabitHousePictures().begin(), CohabitHousePictures().end());
         // The hall's play zone (carnival and wish dialogs).
         extras.insert(extras.end(), PlayZonePictureList().begin(), PlayZonePictureList().end());
         // The exit screen with reminders.

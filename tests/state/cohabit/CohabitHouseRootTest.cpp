@@ -1,0 +1,203 @@
+// The way from the own house into the shared house and out, in the running client on the starter
+// set against a scripted peer over TLS: the log-in's stand-in enters the real own house; the
+// server refuses an own invitation (13001 −7), reports a refusal (13001 1) and an inviter taken
+// (13056 −1), while the house stays; then an invitation comes (13002), whose 是 the player
+// clicks: 13003 answers it, the inviter's word (13056 0) asks to move in (13005), the server's
+// house (13006, the demo's) opens the real shared house, which asks for the house (13020) and its
+// residents (17012). Its 返回 clicked asks to leave (13022); the server's yes (13023 {0}) leads
+// to the hall's stand-in with the house's arrival code.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "state/StateBase.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/cohabit/StateCohabitHouse.h"
+#include "state/myhouse/StateMyHouse.h"
+#include "support/RootMouse.h"
+#include "support/RootRoomRun.h"
+#include "support/RootTestUi.h"
+#include "support/StarterRootTest.h"
+#include "support/net/PeerScript.h"
+#include "support/net/TestPeer.h"
+#include "ui/QelUIMgr.h"
+
+namespace cohabithouseroottest {
+
+constexpr int kGapFrames = 8;
+
+struct SSeen {
+    std::vector<std::string> notices; // the notice texts the own house showed, in order
+    bool leftHomeEarly = false;       // the own house left before the invitation was answered
+    std::string houseName;
+    bool districtShown = false;
+    bool chatLineShown = false;
+    int previousAtHall = -1, hallPage = -1;
+};
+SSeen g_seen;
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_boxes.push_back(text);
+}
+
+class CLogInStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard() || !Connected())
+            return;
+        CPlayerInfo own;
+        std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
+        own.m_familyEmblem = -1;
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            players->AddOrUpdatePlayer(own, true, true);
+        testsupport::RootRoomRun().stage = 2;
+        ChangeStateTo(CStateMyHouse::kStateId);
+    }
+};
+
+// The own house: notes each notice it shows; clicks 是 once the invitation asks.
+class CWatchedHome : public CStateMyHouse {
+public:
+    void MainStep() override
+    {
+        CStateMyHouse::MainStep();
+        if (!testsupport::RootRoomGuard())
+            return;
+        ++m_frames;
+        const std::string text = testsupport::UiNoticeText();
+        if (!text.empty() && (g_seen.notices.empty() || g_seen.notices.back() != text))
+            g_seen.notices.push_back(text);
+        int& stage = testsupport::RootRoomRun().stage;
+        if (stage == 2 && m_frames > kGapFrames) {
+            testsupport::PushWindowFocus();
+            stage = 3;
+            m_clicked = m_frames;
+        }
+        if (IsLeaving() && stage < 4)
+            g_seen.leftHomeEarly = true;
+        if (stage == 3 && m_frames - m_clicked > kGapFrames && text.rfind("小舞邀请您", 0) == 0 &&
+            testsupport::UiUsable("Dialog-Yes")) {
+            if (!testsupport::PushClickOn("Dialog-Yes"))
+                return testsupport::RootRoomFail("no control Dialog-Yes");
+            stage = 4;
+        }
+    }
+
+private:
+    int m_frames = 0;
+    int m_clicked = 0;
+};
+
+// The shared house: what its screen shows, then a click on 返回.
+class CWatchedHouse : public CStateCohabitHouse {
+public:
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || m_clicked || ++m_frames < kGapFrames || !testsupport::UiUsable("houseexit"))
+            return;
+        g_seen.houseName = testsupport::UiLabel("housename");
+        g_seen.districtShown = testsupport::UiVisible("LabMoonCity");
+        g_seen.chatLineShown = testsupport::UiUsable("ChatEdit");
+        m_clicked = true;
+        if (!testsupport::PushClickOn("houseexit"))
+            return testsupport::RootRoomFail("no control houseexit");
+        testsupport::RootRoomRun().stage = 5;
+    }
+
+private:
+    bool m_clicked = false;
+    int m_frames = 0;
+};
+
+class CHallStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard())
+            return;
+        CStateMgr* mgr = CStateMgr::Get();
+        g_seen.previousAtHall = mgr->GetPreviousStateId();
+        g_seen.hallPage = mgr->GetHallPage();
+        testsupport::RootRoomDone(6);
+    }
+};
+
+// The demo server's answer to 13005: the shared house it opens.
+std::string DemoHouseRule()
+{
+    std::ifstream in(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("on 13005 send 13006 ", 0) == 0)
+            return line;
+    return "";
+}
+
+class CohabitHouseRoot : public testsupport::CStarterRootTest {
+protected:
+    CohabitHouseRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        g_boxes.clear();
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new CLogInStandIn); });
+        CStateFactory::Register(15, [] { return static_cast<IState*>(new CWatchedHome); });
+        CStateFactory::Register(26, [] { return static_cast<IState*>(new CWatchedHouse); });
+        CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallStandIn); });
+    }
+};
+
+TEST_F(CohabitHouseRoot, AnInvitationAtHomeLeadsIntoTheSharedHouseAndReturnLeavesForTheHall)
+{
+    const std::string house = DemoHouseRule();
+    ASSERT_FALSE(house.empty());
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    // The script's texts are UTF-8, as in the demo server's file.
+    const char8_t* rules =
+        // The own house's last entry request: the refusals, then the invitation.
+        u8"on 13041 send 13001 i32:-7 send 13001 i32:1 str:\"阿杰\" send 13056 i32:-1 "
+        u8"send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        u8"in house on 13022 send 13023 i32:0 mode -\n"
+        u8"ignore 2100\nignore 17012\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6);
+    // The house stayed through the refusals; the last of them and the invitation were shown.
+    EXPECT_FALSE(g_seen.leftHomeEarly);
+    ASSERT_FALSE(g_seen.notices.empty());
+    EXPECT_EQ(g_seen.notices.back().rfind("小舞邀请您", 0), 0u);
+    // 是 answered with the inviter's name and value; the inviter's word asked to move in.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13003),
+              (std::vector<std::vector<uint8_t>>{{1, 4, 0, 0xD0, 0xA1, 0xCE, 0xE8, 2}}));
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13005).size(), 1u);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13020).size(), 1u);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 17012).size(), 1u);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13022).size(), 1u);
+    // The shared house's screen: the house's name, its district, the chat line.
+    EXPECT_EQ(g_seen.houseName, "爱的小屋");
+    EXPECT_TRUE(g_seen.districtShown);
+    EXPECT_TRUE(g_seen.chatLineShown);
+    // The hall comes after the shared house, with the house's arrival code.
+    EXPECT_EQ(g_seen.previousAtHall, 26);
+    EXPECT_EQ(g_seen.hallPage, 12);
+}
+
+} // namespace cohabithouseroottest
