@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/TestCtl.h"
 #include "2DControl/effects/EftCircumgyrate.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/events/CheerbandDlg.h"
 #include "dialog/events/TheBossDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
-#include "dialog/lobby/LobbyDlgFixture.h"
-#include "support/starter/EventDialogsLayout.h"
+#include "EventDlgFixture.h"
 #include "ui/QelUIMgr.h"
 
 namespace event_dialogs_test {
@@ -24,12 +22,11 @@ using LobbyDlgTest::Str;
 using LobbyDlgTest::U8;
 using Bytes = std::vector<uint8_t>;
 
-class EventDialogs : public LobbyDlgTest::LobbyDlg {
+class EventDialogs : public EventDlgTest::EventDlg {
 protected:
     void SetUp() override
     {
-        LobbyDlg::SetUp();
-        testsupport::WriteEventDialogFiles(m_cwd.Path());
+        EventDlg::SetUp();
         SetCurrentPackage("Datas\\UI.bin");
         ASSERT_TRUE(m_pics.LoadPics("CheerbandDlg\\", 0));
         ASSERT_TRUE(m_pics.LoadPics("TheBossDlg\\", 0));
@@ -68,30 +65,7 @@ protected:
         }
         return rows;
     }
-    // A person's click at a screen point, through the UI manager.
-    void ClickAt(int x, int y)
-    {
-        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
-            m_ui->OnInput(testctl::Mouse(type, x, y));
-            Frames(20);
-        }
-    }
-    void Press(const char* name)
-    {
-        Ctl2D::CCtlBase* control = Ctl(name);
-        ASSERT_NE(control, nullptr) << name;
-        Ctl2D::SRectI r = control->m_localRect;
-        control->LocalToScreen(&r);
-        ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-    void PressRow(int row)
-    {
-        Ctl2D::CCtlBase* list = List();
-        ASSERT_NE(list, nullptr);
-        Ctl2D::SRectI r = list->m_localRect;
-        list->LocalToScreen(&r);
-        ClickAt(r.left + 20, r.top + row * testsupport::kCheerbandRowH + testsupport::kCheerbandRowH / 2);
-    }
+    void PressRow(int row) { EventDlg::PressRow("CheckList", row, testsupport::kCheerbandRowH); }
     Bytes UseRequest(const std::string& name, int32_t item)
     {
         Bytes body;

@@ -50,11 +50,43 @@ std::string TurnPlateLayout()
     return w.Str();
 }
 
+std::string InviteLayout()
+{
+    LayoutWriter w("Screen", {{"name", "Invite"}});
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("InviteWin", kInviteX, kInviteY, kInviteW, kInviteH), "iv_panel"));
+    w.Open("Tab", Box("ListTab", 10, 10, kInviteW - 20, 330));
+    const char* titles[] = {"全部", "好友", "家族"};
+    for (int i = 0; i < 3; ++i)
+        w.Leaf("CheckBox", Btn(Text(Box("ListTabCheck" + std::to_string(i), i * 64, 0, 60, 22), titles[i]), "iv_button"));
+    const char* lists[] = {"AllUserList", "FriendList", "FamilyList"};
+    for (int i = 0; i < 3; ++i) {
+        w.Open("Window", Box("ListTabWindow" + std::to_string(i), 0, 0, kInviteW - 20, 330));
+        w.Open("ReportList", With(Bg(Box(lists[i], kInviteListX, kInviteListY, kInviteListW, kInviteRows * kInviteRowH), "iv_list"),
+                                  {{"height", std::to_string(kInviteRowH)}}));
+        w.Open("Columns", {{"count", "6"}});
+        for (int width : kInviteColumnWidths)
+            w.Leaf("Column", {{"width", std::to_string(width)}, {"color", "ffffffff"}});
+        w.Close();
+        w.Close();
+        w.Close();
+    }
+    w.Close();
+    w.Leaf("Button", Btn(Text(Box("Invite", 40, 350, 80, 24), "邀请"), "iv_button"));
+    w.Leaf("Button", Btn(Text(Box("Close1", 160, 350, 80, 24), "取消"), "iv_button"));
+    w.Leaf("Button", Btn(Text(Box("Close", kInviteW - 30, 6, 24, 24), "X"), "iv_button"));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> EventDialogLayouts()
 {
-    return {{kCheerbandLayoutMember, CheerbandLayout()}, {kTurnPlateLayoutMember, TurnPlateLayout()}};
+    return {{kCheerbandLayoutMember, CheerbandLayout()},
+            {kTurnPlateLayoutMember, TurnPlateLayout()},
+            {kInviteLayoutMember, InviteLayout()}};
 }
 
 const std::vector<std::string>& EventDialogFolders()
@@ -71,6 +103,12 @@ const std::vector<SFrontDoorPicture>& EventDialogPictureList()
         {"CheerbandDlg\\", "cb_button", 80, 24, 0xFFE0A0C0u, 0xFFA06080u},
         {"GamePlayDlg\\", "tp_plate", uint32_t(kTurnPlateSide), uint32_t(kTurnPlateSide), 0xFFF0C020u, 0xFF2040F0u},
         {"GamePlayDlg\\", "tp_pointer", 10, 30, 0xFFFF2020u, 0xFFFF2020u},
+        {"invitedlg\\", "iv_panel", uint32_t(kInviteW), uint32_t(kInviteH), 0xFF305060u, 0xFF203040u},
+        {"invitedlg\\", "iv_list", uint32_t(kInviteListW), uint32_t(kInviteRows * kInviteRowH), 0xFF102028u, 0xFF102028u},
+        {"invitedlg\\", "iv_button", 80, 24, 0xFFB0D0E0u, 0xFF7090A0u},
+        {"invitedlg\\", "labman.an", uint32_t(kInviteManSide), uint32_t(kInviteManSide), kInviteManColour, kInviteManColour},
+        {"invitedlg\\", "labwoman.an", uint32_t(kInviteWomanSide), uint32_t(kInviteWomanSide), kInviteWomanColour,
+         kInviteWomanColour},
     };
     return pictures;
 }
