@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "dialog/events/InviteDlg.h"
 #include "EventDlgFixture.h"
 #include "support/starter/LobbyDialogsLayout.h"
+#include "data/player/FamilyData.h"
+#include "data/player/PlayerInfo.h"
 #include "system/services/RecentNameList.h"
 
 namespace invite_dlg_test {
@@ -189,6 +192,48 @@ TEST_F(InviteDlgTest, RefusalsShowTheirTextsAndBadListsAreStopped)
     cut.resize(cut.size() - 3);
     Answer(CInviteDlg::kMsgUsers, cut);
     EXPECT_EQ(Column("AllUserList", 0), std::vector<std::string>{"a"});
+}
+
+} // namespace invite_dlg_test
+
+namespace invite_dlg_test {
+
+// The family tab lists the members the player information manager shows online in the lobby,
+// with the manager's level and sex; a member the dialog's list misses takes the manager's name.
+TEST_F(InviteDlgTest, TheFamilyTabListsTheMembersOnlineInTheLobby)
+{
+    CFamilyData family;
+    m_players.GetOwnInfo()->m_familyByte = 1;
+    auto record = [&](const char* name, uint16_t level, uint8_t sex, uint8_t room, bool online) {
+        CPlayerInfo p;
+        std::snprintf(p.m_name, sizeof p.m_name, "%s", name);
+        p.m_level = level;
+        p.m_gender = sex;
+        p.m_statusByte = room;
+        p.m_inUserList = online ? 1 : 0;
+        m_players.AddOrUpdatePlayer(p, false, true);
+    };
+    record("Sister", 197, 0, 255, true); // in the dialog's list as "sister"
+    record("Cousin", 12, 1, 255, true);  // missing from the dialog's list
+    record("Uncle", 12, 1, 7, true);     // in a room
+    record("Aunt", 12, 0, 255, false);   // gone
+    for (const char* name : {"Sister", "Cousin", "Uncle", "Aunt", "Nobody"}) {
+        CFamilyMember member;
+        std::snprintf(member.m_name, sizeof member.m_name, "%s", name);
+        family.m_myFamily.m_members.push_back(member);
+    }
+    Open<CInviteDlg>();
+    Answer(CInviteDlg::kMsgUsers, UserList({{"sister", 10, 1, 255, 1}}));
+    EXPECT_EQ(Column("FamilyList", 0), (std::vector<std::string>{"sister", "Cousin"}));
+    EXPECT_EQ(Column("FamilyList", 4), (std::vector<std::string>{"S2", "12"}));
+    Ctl2D::CCtlReportList* list = List("FamilyList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetRow(0)->cells[5].colour, CInviteDlg::kHighLevelColour);
+    EXPECT_EQ(list->GetRow(0)->cells[2].picRect.right, testsupport::kInviteWomanSide);
+    // Without a family status nothing is listed there.
+    m_players.GetOwnInfo()->m_familyByte = 0;
+    Answer(CInviteDlg::kMsgFriends, FriendList({}));
+    EXPECT_TRUE(Column("FamilyList", 0).empty());
 }
 
 } // namespace invite_dlg_test
