@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/events/CheerbandDlg.h"
+#include "dialog/events/EventDialogLinks.h"
+#include "dialog/events/InviteDlg.h"
 #include "dialog/events/TheBossDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
 #include "EventDlgFixture.h"
+#include "state/gameplay/GameplayLinks.h"
+#include "state/room/RoomDialogs.h"
 #include "ui/QelUIMgr.h"
 
 namespace event_dialogs_test {
@@ -245,6 +250,28 @@ TEST_F(EventDialogs, TheBossNoticeClosesOnOKAndIgnoresMessages)
     Press("TheBossDlg_Btn_OK");
     Frames(600);
     EXPECT_TRUE(dlg->IsClosed());
+}
+
+} // namespace event_dialogs_test
+
+namespace event_dialogs_test {
+
+// The makers the room and the song state call: each makes its dialog, the plate with its prize.
+TEST_F(EventDialogs, TheLinksMakeTheDialogsAndTheirRemovalClearsThem)
+{
+    LinkEventDialogs(true);
+    auto& room = RoomLinks().dialogs.plain;
+    ASSERT_TRUE(room[RDLG_CHEER] && room[RDLG_INVITE] && room[RDLG_BOSS] && GameplayLinks().turnPlate);
+    std::unique_ptr<IUIDialog> cheer(room[RDLG_CHEER]());
+    std::unique_ptr<IUIDialog> invite(room[RDLG_INVITE]());
+    std::unique_ptr<IUIDialog> boss(room[RDLG_BOSS]());
+    EXPECT_NE(dynamic_cast<CCheerbandDlg*>(cheer.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CInviteDlg*>(invite.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CTheBossDlg*>(boss.get()), nullptr);
+    std::unique_ptr<IStateDialog> plate = GameplayLinks().turnPlate(-1);
+    ASSERT_NE(dynamic_cast<CTurnPlateDlg*>(plate.get()), nullptr);
+    LinkEventDialogs(false);
+    EXPECT_FALSE(room[RDLG_CHEER] || room[RDLG_INVITE] || room[RDLG_BOSS] || GameplayLinks().turnPlate);
 }
 
 } // namespace event_dialogs_test
