@@ -15,6 +15,7 @@
 #include "data/player/FriendNoticeQueue.h"
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/events/EventDialogLinks.h"
 #include "dialog/lobby/HallDialogLinks.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/badge/BadgeLinks.h"
@@ -136,6 +137,7 @@ void MakeUIMgr(CSysRoot&)
         InstallSecurityPassword(*ui);
         InstallTeachingOffer();
         LinkPhotoFrame(true);
+        LinkEventDialogs(true);
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -149,6 +151,7 @@ void DropUIMgr(CSysRoot&)
     RemoveSecurityPassword(ui);
     RemoveTeachingOffer();
     LinkPhotoFrame(false);
+    LinkEventDialogs(false);
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
     delete ui;

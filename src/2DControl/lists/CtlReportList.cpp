@@ -119,6 +119,12 @@ int32_t CCtlReportList::InsertItemWithColors(int32_t row, const char* text) {
     return at;
 }
 
+bool CCtlReportList::DeleteRow(int32_t row) {
+    const bool deleted = DeleteItem(row);
+    UpdateScrollRange();
+    return deleted;
+}
+
 void CCtlReportList::UpdateScrollRange() {
     if (m_scrollBar)
         m_scrollBar->SetRange(0, std::max(0, GetRowCount() - m_visibleRows));

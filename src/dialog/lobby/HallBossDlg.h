@@ -1,18 +1,6 @@
 #pragma once
-// The community hall's boss event notice: a picture window with one OK button that closes it.
-#include "dialog/DlgBase.h"
+// The community hall's boss event notice: the room's notice under the hall's own name, built by
+// the same create.
+#include "dialog/events/TheBossDlg.h"
 
-namespace Ctl2D {
-class CCtlBase;
-}
-
-class CHallBossDlg : public CDlgBase {
-public:
-    static constexpr const char* kLayout = "TheBossDlg\\TheBossDlg.xml";
-
-    ~CHallBossDlg() override;
-    void Create() override;
-
-private:
-    Ctl2D::CCtlBase* m_ok = nullptr;
-};
+class CHallBossDlg : public CTheBossDlg {};

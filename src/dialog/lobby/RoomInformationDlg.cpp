@@ -6,6 +6,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "dialog/DlgControls.h"
+#include "dialog/LevelEmblemCell.h"
 #include "dialog/lobby/LobbyDlgSupport.h"
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "dialog/popups/PopupSupport.h"
@@ -30,11 +31,6 @@ STexRect FirstFrame(const char* name)
 {
     CUIPicMgr* pics = CUIPicMgr::Get();
     return pics ? pics->GetPic(name) : STexRect{};
-}
-
-void SetCellPicture(CCtlReportList* list, int row, int column, const STexRect& pic)
-{
-    list->SetItemPics(row, column, pic.handle, pic.left, pic.top, pic.right, pic.bottom, pic.rectFlag != 0);
 }
 
 } // namespace
@@ -220,26 +216,7 @@ void CRoomInformationDlg::FillPlayerList()
 
 void CRoomInformationDlg::SetPlayerLevelIcon(uint16_t level, int row, int column, CCtlReportList* list)
 {
-    if (!list)
-        return;
-    char text[16] = {};
-    if (level == SRoomInfoRecord::kNoLevel) {
-        std::snprintf(text, sizeof text, "???");
-    } else if (level >= 191 && level <= 195) {
-        char name[48];
-        std::snprintf(name, sizeof name, "levelEmblem\\level_pic%d.an", int(level));
-        SetCellPicture(list, row, column, FirstFrame(name));
-        return;
-    } else if (level >= 196) {
-        std::snprintf(text, sizeof text, "S%d", level - 195);
-    } else {
-        std::snprintf(text, sizeof text, "%d", int(level));
-    }
-    const auto& columns = list->GetColumns();
-    if (column >= 0 && size_t(column) < columns.size())
-        list->SetItemText(row, column, text, &columns[size_t(column)].font, columns[size_t(column)].colour);
-    else
-        list->SetItemText(row, column, text);
+    ShowLevelEmblem(level, row, column, list);
 }
 
 void CRoomInformationDlg::OnPlayerRowMenu(ICtlInput*, int row)

@@ -68,6 +68,7 @@
 #include "support/starter/StarterPet.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/EventDialogsLayout.h"
 #include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
 
@@ -205,7 +206,8 @@ void BuildStarterData(ArchiveWriter& archive)
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
-                              &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders(), &CohabitHouseFolders()})
+                              &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders(), &CohabitHouseFolders(),
+                              &EventDialogFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -275,6 +277,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
         extras.insert(extras.end(), InterMotionPictureList().begin(), InterMotionPictureList().end());
+        // The room's event dialogs and the prize wheel.
+        extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;

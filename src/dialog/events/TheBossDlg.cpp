@@ -1,16 +1,16 @@
-#include "dialog/lobby/HallBossDlg.h"
+#include "dialog/events/TheBossDlg.h"
 
 #include "2DControl/Delegate.h"
 #include "dialog/DlgControls.h"
 #include "system/files/Package.h"
 
-CHallBossDlg::~CHallBossDlg()
+CTheBossDlg::~CTheBossDlg()
 {
     if (m_bCreated)
         ReleaseDialogLayer();
 }
 
-void CHallBossDlg::Create()
+void CTheBossDlg::Create()
 {
     SetCurrentPackage("Datas\\UI.bin");
     LoadDialogLayout(kLayout);

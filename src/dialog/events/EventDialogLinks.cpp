@@ -1,0 +1,29 @@
+#include "dialog/events/EventDialogLinks.h"
+
+#include <memory>
+
+#include "dialog/events/CheerbandDlg.h"
+#include "dialog/events/InviteDlg.h"
+#include "dialog/events/TheBossDlg.h"
+#include "dialog/events/TurnPlateDlg.h"
+#include "state/gameplay/GameplayLinks.h"
+#include "state/room/RoomDialogs.h"
+
+void LinkEventDialogs(bool on)
+{
+    auto& room = RoomLinks().dialogs.plain;
+    room[RDLG_CHEER] = nullptr;
+    room[RDLG_BOSS] = nullptr;
+    room[RDLG_INVITE] = nullptr;
+    GameplayLinks().turnPlate = nullptr;
+    if (!on)
+        return;
+    room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
+    room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
+    room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };
+    GameplayLinks().turnPlate = [](int32_t result) -> std::unique_ptr<IStateDialog> {
+        auto plate = std::make_unique<CTurnPlateDlg>();
+        plate->SetResult(result);
+        return plate;
+    };
+}
