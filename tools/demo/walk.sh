@@ -1073,6 +1073,34 @@ xdotool mousemove 365 200 sleep 0.3 click 3   # a right press on the first slot
 sleep 1
 alive
 shot house-room-wardrobe-menu
+# The pop menu's one entry, 拆分道具 (at (665, 32) in the starter pop menu), opens the split dialog
+# (MyHouseDlg\AvtDepartDlg.xml, its window at (200, 150)) for the permanent coat; its 拆分 (at
+# (180, 250) in the window, at (380, 400) on the screen) asks to split it (2143 with the coat's id 20001), the peer's answer
+# (wheat and two lots of wings) is told in a notice, closed by its 关闭, and a new wardrobe opens
+# (7000 again). A double click on the coat in the new wardrobe uses it (7002); the answer (7003)
+# has the wardrobe ask for its lists again (7000).
+click 705 44           # 拆分道具
+sleep 1.5
+alive
+shot house-room-split
+asked=$(seen "got message 7000")
+click 420 412          # 拆分 of the split dialog
+wait_peer "the coat's split" "got message 2143 with body \[21 4e 00 00\]"
+sleep 1.5
+alive
+shot house-room-split-notice
+click 424 342          # 关闭 of the notice
+wait_more "the new wardrobe after the split" "got message 7000" "$asked"
+sleep 2
+alive
+asked=$(seen "got message 7000")
+uses=$(seen "got message 7002")
+xdotool mousemove 365 200 click --repeat 2 --delay 120 1
+wait_more "the coat used by a double click" "got message 7002" "$uses"
+wait_more "the wardrobe's lists after the use" "got message 7000" "$asked"
+sleep 1.5
+alive
+shot house-room-wardrobe-used
 click 670 538 2        # 关闭
 alive
 xdotool key Escape
@@ -1822,4 +1850,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, its sofa taken and its wardrobe's tabs and pop menu, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
