@@ -22,6 +22,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "system/scene/CameraMgr.h"
+#include "system/scene/ModelNode.h"
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneNode.h"
 #include "system/stage/StageScene.h"
