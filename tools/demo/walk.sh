@@ -180,20 +180,23 @@ hall_wedding() {
 
 # shared_house: the house building's 进入同居 (Intohouse, the panel's third row at (700, 204))
 # asks to move in (13005); the peer's house (13006, mode house) opens the shared house (state 26),
-# which asks for its residents (17012) after the hall's 13020; its screen shows the house name,
-# the district and the chat line. 返回 (houseexit at (752, 20)) asks to leave (13022), which the
+# which asks for its residents (17012, ignored by the peer and so not in its log) and for the mail
+# list (6000 {1}); its screen shows the house name, the district and the chat line under the
+# welcome notice, closed by its 关闭. 返回 (houseexit at (752, 20)) asks to leave (13022), which the
 # peer grants (13023 {0}): the hall comes back at the house building with its panel.
 shared_house() {
-  local entries halls_before
-  entries=$(seen "got message 17012")
+  local entries asks halls_before
+  entries=$(seen "got message 13005")
+  asks=$(seen "got message 6000 with body \[01\]")
   click 220 360 5        # the house building: the flight and its panel
   alive
   click 700 204          # 进入同居 (Intohouse)
-  wait_more "the shared house" "got message 17012" "$entries"
-  wait_peer "the shared house's entry" "got message 13020"
+  wait_more "the way into the shared house" "got message 13005" "$entries"
+  wait_more "the shared house's entry requests" "got message 6000 with body \[01\]" "$asks"
   sleep 4
   alive
   shot shared-house
+  click 450 314 1        # 关闭 of the welcome notice
   halls_before=$(seen "got message 7589")
   click 752 20 1         # 返回 (houseexit)
   wait_peer "the shared house's leave" "got message 13022"
