@@ -135,8 +135,8 @@ hall_to_lobby() {
   shot "hall-$1-glow"
   if [ "$1" = after-shop ]; then
     hall_wedding
-    shared_house         # ends at the house building, its panel shown
-    own_house at-panel   # ends in the lobby view by the house's places menu
+    shared_house         # ends in the hall's overview (its code 12)
+    own_house            # ends in the lobby view by the house's places menu
   else
     click 680 200 1
   fi
@@ -183,7 +183,7 @@ hall_wedding() {
 # which asks for its residents (17012, ignored by the peer and so not in its log) and for the mail
 # list (6000 {1}); its screen shows the house name, the district and the chat line under the
 # welcome notice, closed by its 关闭. 返回 (houseexit at (752, 20)) asks to leave (13022), which the
-# peer grants (13023 {0}): the hall comes back at the house building with its panel.
+# peer grants (13023 {0}): the hall comes back in its overview (code 12).
 shared_house() {
   local entries asks halls_before
   entries=$(seen "got message 13005")

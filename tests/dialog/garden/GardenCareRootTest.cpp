@@ -136,9 +136,13 @@ public:
             }
             break;
         case 13:
+            // The take leaves in the frame that closes the draw: the run ends once the server has
+            // it (ending at once would stop the server before the message is read).
             if (!GetDialog(RDLG_PLANT_REWARD)) {
                 g_seen.drawDeleted = true;
-                testsupport::RootRoomDone(14);
+                const CTestPeer* peer = testsupport::RootRoomRun().peer;
+                if (peer && peer->WaitReceived(CLingquDlg::kMsgTake, 0))
+                    testsupport::RootRoomDone(14);
             }
             break;
         default: break;
