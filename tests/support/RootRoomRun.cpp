@@ -8,6 +8,7 @@
 #include "net/NetHandler.h"
 #include "state/StateNet.h"
 #include "support/CloseQuestion.h"
+#include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
@@ -59,6 +60,16 @@ void RootRoomDone(int stage)
     if (RootRoomRun().peer)
         RootRoomRun().peer->RequestStop();
     CloseClientWindow();
+}
+
+void RootRoomClick(int frame, int& lastClick, int gap, const char* name, int next)
+{
+    if (frame - lastClick < gap || !UiUsable(name))
+        return;
+    if (!PushClickOn(name))
+        return RootRoomFail(std::string("no control ") + name);
+    lastClick = frame;
+    RootRoomRun().stage = next;
 }
 
 bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom, bool ownRecord)

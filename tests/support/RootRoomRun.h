@@ -39,6 +39,10 @@ void RootRoomFail(const std::string& what);
 bool RootRoomGuard();
 // Ends a run that reached its last stage: the peer stops and the client's window closes.
 void RootRoomDone(int stage);
+// A person's click on the named control once it takes input and `gap` frames have passed since
+// the last click (a dialog's opening effects end before it takes clicks): the run moves on to
+// `next`. A control that is not there fails the run.
+void RootRoomClick(int frame, int& lastClick, int gap, const char* name, int next);
 // Runs the whole client against the peer (its rules loaded) for one run of `ms` at most: the
 // client trusts the peer's certificate, and the peer is stopped once the client ends. True when
 // the client ended with status 0 and the peer stopped in time.

@@ -56,13 +56,8 @@ public:
         int& stage = testsupport::RootRoomRun().stage;
         // A control's click once it takes input, some frames after the last one (the opening
         // effects of a dialog end before it takes clicks).
-        auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
-                return;
-            if (!testsupport::PushClickOn(name))
-                return testsupport::RootRoomFail(std::string("no control ") + name);
-            m_clicked = m_frames;
-            stage = next;
+        auto click = [this](const char* name, int next) {
+            testsupport::RootRoomClick(m_frames, m_clicked, kGapFrames, name, next);
         };
         switch (stage) {
         case 2: // the room's entry over, the window active

@@ -55,13 +55,8 @@ public:
         if (!testsupport::RootRoomGuard() || ++m_frames < 2)
             return;
         int& stage = testsupport::RootRoomRun().stage;
-        auto click = [this, &stage](const char* name, int next) {
-            if (m_frames - m_clicked < kGapFrames || !testsupport::UiUsable(name))
-                return;
-            if (!testsupport::PushClickOn(name))
-                return testsupport::RootRoomFail(std::string("no control ") + name);
-            m_clicked = m_frames;
-            stage = next;
+        auto click = [this](const char* name, int next) {
+            testsupport::RootRoomClick(m_frames, m_clicked, kGapFrames, name, next);
         };
         auto* game = dynamic_cast<CPlantGameDlg*>(GetDialog(RDLG_PLANT_GAME));
         switch (stage) {
