@@ -78,6 +78,11 @@ bool PushClickOn(const char* name) { return root_mouse::PushButtonClickOn(name, 
 
 bool PushRightClickOn(const char* name) { return root_mouse::PushButtonClickOn(name, SDL_BUTTON_RIGHT); }
 
+bool PushDoubleClickOn(const char* name)
+{
+    return root_mouse::PushButtonClickOn(name, SDL_BUTTON_LEFT) && root_mouse::PushButtonClickOn(name, SDL_BUTTON_LEFT);
+}
+
 void PushClickAt(int x, int y) { root_mouse::PushButtonClickAt(x, y, SDL_BUTTON_LEFT); }
 
 void PushKey(bool down, int sdlKey)

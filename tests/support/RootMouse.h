@@ -9,6 +9,8 @@ void PushWindowFocus();
 // False when no control has the name.
 bool PushClickOn(const char* name);
 bool PushRightClickOn(const char* name);
+// Two left clicks on the control between two frames: a double click.
+bool PushDoubleClickOn(const char* name);
 // A click at a point of the window (the move there, the left button down and up).
 void PushClickAt(int x, int y);
 // A key of the keyboard going down (or up), by its SDL key code.

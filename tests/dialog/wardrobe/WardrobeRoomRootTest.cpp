@@ -40,6 +40,9 @@ struct SSeen {
     std::string splitTerm;
     std::string notice;
     bool reopened = false;
+    // The use run: a double click on the worn coat instead of the pop menu.
+    bool use = false;
+    bool usedAndAskedAgain = false;
 };
 SSeen g_seen;
 
@@ -110,9 +113,28 @@ public:
             click("coat", 6);
             break;
         case 6:
-            if (Checked("coat"))
-                click("CabinetButton1", 7, true);
+            if (!Checked("coat"))
+                break;
+            if (g_seen.use) {
+                if (m_frames - m_clicked < kGapFrames || !Usable("CabinetButton1"))
+                    break;
+                if (!testsupport::PushDoubleClickOn("CabinetButton1"))
+                    return testsupport::RootRoomFail("no control CabinetButton1");
+                m_clicked = m_frames;
+                stage = 30;
+                break;
+            }
+            click("CabinetButton1", 7, true);
             break;
+        case 30: { // the use's answer has the wardrobe ask for the whole list again
+            const CTestPeer* peer = testsupport::RootRoomRun().peer;
+            if (!peer || peer->ReceivedCountOf(CHouseCabinetDlg::kMsgListRequest) < 3 ||
+                !peer->WaitReceived(CHouseCabinetDlg::kMsgUse, 0))
+                break;
+            g_seen.usedAndAskedAgain = wardrobe != nullptr;
+            testsupport::RootRoomDone(31);
+            break;
+        }
         case 7:
             if (!Usable("Formal_Pop_Menu") || !wardrobe)
                 break;
@@ -220,6 +242,25 @@ TEST_F(WardrobeRoomRoot, TheSplitEntryOpensTheSplitDialogAndANewWardrobeAfterIt)
     EXPECT_TRUE(g_seen.reopened);
     // The room's own request, the first wardrobe's and the new one's.
     EXPECT_EQ(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListRequest).size(), 3u);
+}
+
+// A double click on the worn permanent coat uses it (7002 with its id); the server's answer has
+// the wardrobe, still open, ask for its whole list again.
+TEST_F(WardrobeRoomRoot, ADoubleClickOnTheCoatUsesItAndTheListIsAskedAgain)
+{
+    g_seen.use = true;
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks, 7, true));
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 31);
+    EXPECT_TRUE(g_seen.usedAndAskedAgain);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgUse),
+              (std::vector<std::vector<uint8_t>>{{0x21, 0x4E, 0, 0}}));
+    // The room's own request, the wardrobe's, and the one after the use.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, CHouseCabinetDlg::kMsgListRequest),
+              (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
 
 } // namespace wardrobe_room_root_test
