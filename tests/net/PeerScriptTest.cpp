@@ -186,10 +186,11 @@ TEST(PeerScript, RulesAnswerIgnoreAndOutliveReconnects) {
     ASSERT_TRUE(LoadPeerScript("on 1000 str:\"no\" send 1001 i32:-2\n"
                                "on 1000 send 1001 i32:0 send 2067 u8:1\n"
                                "on 1018 send 1019 txt:\"ab\" u8:0\n"
-                               "ignore 2100\n",
+                               "ignore 2100\n"
+                               "log 2101\n",
                                peer, error))
         << error;
-    EXPECT_EQ(peer.GetRuleCount(), 4u);
+    EXPECT_EQ(peer.GetRuleCount(), 5u);
     EXPECT_EQ(peer.GetStepCount(), 0u);
     std::vector<std::string> log;
     std::mutex logLock;
@@ -205,9 +206,11 @@ TEST(PeerScript, RulesAnswerIgnoreAndOutliveReconnects) {
         client->AddListener(MakeNetDelegate(&got, &Collect::OnNetMsg));
         ASSERT_TRUE(client->Connect("localhost", peer.GetPort()));
         ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); })) << client->GetLastErrorText();
-        CMsg keepAlive(2100), login(1000), names(1018);
+        CMsg keepAlive(2100), login(1000), names(1018), report(2101);
         login << account << "secret";
+        report.Write(uint8_t(7));
         client->Send(keepAlive, 0, 0);
+        client->Send(report, 0, 0);
         client->Send(login, 1, 0);
         client->Send(names, 1, 0);
         const size_t want = std::string(account) == "no" ? 2u : 3u;
@@ -228,6 +231,8 @@ TEST(PeerScript, RulesAnswerIgnoreAndOutliveReconnects) {
     for (const std::string& line : log)
         all += line + "\n";
     EXPECT_EQ(all.find("2100"), std::string::npos) << all;       // ignored silently
+    // Logged, not answered: the answers above were exactly the rules' ones.
+    EXPECT_NE(all.find("got message 2101 with body [07] (1 bytes)"), std::string::npos) << all;
     EXPECT_EQ(all.find("73 65 63"), std::string::npos) << all;   // "sec": no password bytes
     EXPECT_NE(all.find("message 1000 with a protected body"), std::string::npos) << all;
     EXPECT_GE(std::count(all.begin(), all.end(), '\n'), 6) << all;
@@ -389,6 +394,7 @@ TEST(PeerScript, BadRulesAreReported) {
     const struct { const char* text; const char* error; } cases[] = {
         {"on 1000\n", "line 1: on needs at least one send"},
         {"ignore 5 send 6\n", "line 1: ignore sends nothing"},
+        {"log 5 send 6\n", "line 1: log sends nothing"},
         {"on x send 1\n", "line 1: on needs a message id (0 to 65535)"},
         {"on 1,x send 2\n", "line 1: on needs a message id (0 to 65535)"},
         {"on 1, send 2\n", "line 1: on needs a message id (0 to 65535)"},

@@ -1046,6 +1046,49 @@ done
 wait_peer "the reward taken" "got message 13084 with body \[01 00\]"
 sleep 1
 alive
+# The two garden games (docs/room.md "The garden"): pot 2's care panel again, its third plan box
+# (CheckPlan3, at (420, 360) on the screen) and 独自培养 ask for the plant game (13043 with action
+# 2); the peer's answer opens it over the room: 开始 (start, at (400, 332)) starts its pots and
+# 关闭 (BNclose, at (750, 32)) closes it without a result. The fourth plan box (at (510, 360))
+# asks for the worm game (action 1), whose logo gives way to the difficulty choice: 普通 (at
+# (390, 250)) and 开始 (BNStartGame, at (400, 382)) start it, 关闭 closes it.
+queries=$(seen "got message 13041")
+click 185 397          # pot 2's box
+wait_more "the pot's query before the plant game" "got message 13041" "$queries"
+sleep 1
+click 420 360          # the third plan
+sleep 0.5
+click 280 452          # 独自培养
+wait_peer "the plant game's care" "got message 13043 with body \[02 02 00 00"
+sleep 2
+alive
+click 400 332          # 开始
+sleep 2
+alive
+shot house-room-plant-game
+click 750 32           # 关闭
+sleep 1.5
+alive
+queries=$(seen "got message 13041")
+click 185 397          # pot 2's box
+wait_more "the pot's query before the worm game" "got message 13041" "$queries"
+sleep 1
+click 510 360          # the fourth plan
+sleep 0.5
+click 280 452          # 独自培养
+wait_peer "the worm game's care" "got message 13043 with body \[02 01 00 00"
+sleep 4                # the first logo's move
+alive
+click 390 250          # 普通
+sleep 0.5
+click 400 382          # 开始
+sleep 3
+alive
+shot house-room-worm-game
+click 750 32           # 关闭
+sleep 1.5
+alive
+shot house-room-after-games
 # The sofa (scene 40's object 7, a blue box right of the third pot): a press asks to sit (4123 {1}),
 # the peer's 4124 seats the player at place 1.
 click 467 397          # the sofa's box, in a gap between two rows of the grid's cells

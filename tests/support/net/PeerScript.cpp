@@ -234,8 +234,8 @@ bool ParseRuleIds(const std::string& word, std::vector<uint16_t>& ids) {
 }
 
 // "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME] [sums-anew]", "on-first ..."
-// (the same, for the first message of each name only) and "ignore ID [FIELDS...] [mode NAME]
-// [sums-anew]"; `inMode` comes from a leading "in NAME". A list of ids ("on 3011,2012 ...")
+// (the same, for the first message of each name only), "ignore ID [FIELDS...] [mode NAME]
+// [sums-anew]" and "log ..." (as ignore, but the message is logged); `inMode` comes from a leading "in NAME". A list of ids ("on 3011,2012 ...")
 // makes one rule for each, in order.
 bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::string& error,
                const std::string& inMode = std::string()) {
@@ -251,7 +251,8 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
     SPeerRule rule;
     rule.line = line;
     rule.id = ids[0];
-    rule.ignore = w[0] == "ignore";
+    rule.ignore = w[0] == "ignore" || w[0] == "log";
+    rule.logged = w[0] == "log";
     rule.firstPerName = w[0] == "on-first";
     rule.inMode = inMode;
     rule.gathersAnew = gathersAnew;
@@ -259,7 +260,7 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;
     if (rule.ignore && at != w.size() && w[at] != "mode") {
-        error = "ignore sends nothing";
+        error = w[0] + " sends nothing";
         return false;
     }
     while (at < w.size()) { // w[at] == "send" or "mode"
@@ -397,11 +398,11 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
                     return false;
             step.bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
         }
-    } else if (cmd == "on" || cmd == "on-first" || cmd == "ignore") {
+    } else if (cmd == "on" || cmd == "on-first" || cmd == "ignore" || cmd == "log") {
         return ParseRule(w, line, peer, error);
     } else if (cmd == "in-room") {
         // "in-room N on ...": a rule of room N only.
-        if (w.size() < 3 || !ParseNumber(w[1], 0, 255, n) || (w[2] != "on" && w[2] != "on-first" && w[2] != "ignore")) {
+        if (w.size() < 3 || !ParseNumber(w[1], 0, 255, n) || (w[2] != "on" && w[2] != "on-first" && w[2] != "ignore" && w[2] != "log")) {
             error = "in-room needs a room number (0 to 255) and a rule";
             return false;
         }
@@ -413,7 +414,7 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
             peer.SetLastRuleRoom(static_cast<int>(n));
         return true;
     } else if (cmd == "in") {
-        if (w.size() < 3 || w[1] == "-" || (w[2] != "on" && w[2] != "on-first" && w[2] != "ignore")) {
+        if (w.size() < 3 || w[1] == "-" || (w[2] != "on" && w[2] != "on-first" && w[2] != "ignore" && w[2] != "log")) {
             error = "in needs a mode name and a rule";
             return false;
         }

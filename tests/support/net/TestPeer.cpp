@@ -545,7 +545,7 @@ bool CTestPeer::Serve() {
             std::lock_guard<std::mutex> lock(m_receivedLock);
             m_gatherFrom = m_received.size();
         }
-        if (rule && rule->ignore)
+        if (rule && rule->ignore && !rule->logged)
             continue;
         Log("got " + Describe(got.GetID(), got.GetBody(), got.GetBodySize()) +
             (rule ? " (rule of line " + std::to_string(rule->line) + ")" : " (no rule)"));

@@ -65,6 +65,7 @@ struct SPeerRule {
     uint16_t id = 0;
     std::vector<uint8_t> prefix;
     bool ignore = false;
+    bool logged = false; // an ignored message that still goes to the log
     // Matches only the first message of each name in a run: the name is the body's leading
     // string (its u16 length and bytes), such as the account of a log-in request.
     bool firstPerName = false;
