@@ -11,7 +11,7 @@
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room as a guest of its host 阿杰 (by the lobby view's chat line)
-# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it a third time to play the song and back, where
+# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it a third time to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
@@ -762,39 +762,63 @@ shot lobby-after-room-button
 # room has entered; 开始 (the starter layout's start at (322, 146), 78 x 11) sends the scroll
 # speed and the start (4010), the peer's 4011 shows "游戏开始……" and the song loads (4027); its
 # results (after 4016) close with OK (the results layout's ok at (680, 540), 80 x 28) towards
-# the room (3013), which the peer sends again; Escape leaves it for the lobby.
+# the room (3013), which the peer sends again. The song is played twice: once with the lane keys
+# (tools/demo/lane_keys.py watches the note panel and presses A S W D as each lane's note reaches
+# its key), once letting it pass. The first play's segment reports (4014) carry judged notes and
+# judgement words show in the panel; the second's carry only misses; the results row of each
+# shows its own counts and score. Escape later leaves the room for the lobby.
+play_song() { # play_song <name> <keys|no-keys>: from the room to the results, then back
+  local starts readies ends backs player hits misses reports
+  starts=$(seen "got message 4010")
+  readies=$(seen "got message 4027")
+  ends=$(seen "got message 4016")
+  click 361 151          # 开始
+  wait_more "the room's start ($1)" "got message 4010" "$starts"
+  wait_more "the song's ready report ($1)" "got message 4027" "$readies"
+  rm -f "$out/$1-over"
+  if [ "$2" = keys ]; then
+    python3 "$here/lane_keys.py" 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+  else
+    python3 "$here/lane_keys.py" 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+  fi
+  player=$!
+  sleep 4
+  alive
+  shot "$1"
+  wait_more "the song's end report ($1)" "got message 4016" "$ends"
+  touch "$out/$1-over"
+  wait "$player" || fail "the lane player of $1 failed: $(cat "$out/$1-lanes.txt")"
+  echo "walk: $1: $(cat "$out/$1-lanes.txt")"
+  read -r hits misses reports < <(python3 "$here/song_reports.py" "$out/peer.log")
+  echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports)"
+  [ "$reports" -gt 0 ] || fail "no segment report (4014) of $1"
+  grep -q "^notes 16 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 16 notes: $(cat "$out/$1-lanes.txt")"
+  if [ "$2" = keys ]; then
+    [ "$hits" -gt 0 ] || fail "the keys of $1 judged no note"
+    grep -q " words" "$out/$1-lanes.txt" || fail "no judgement word showed in the panel of $1"
+  else
+    [ "$hits" -eq 0 ] && [ "$misses" -gt 0 ] || fail "$1 without keys judged $hits notes and missed $misses"
+  fi
+  sleep 4
+  alive
+  cp "$(shot_file)" "$out/$1-results.xwd"
+  shot "$1-results"
+  backs=$(seen "got message 3013")
+  click 720 554          # OK of the results
+  wait_more "the way back to the room ($1)" "got message 3013" "$backs"
+  sleep 5
+  alive
+  shot "room-after-$1"
+}
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
-starts=$(seen "got message 4010")
 enter_room room-before-song
-click 361 151          # 开始
-wait_more "the room's start" "got message 4010" "$starts"
-wait_peer "the song's ready report" "got message 4027"
-sleep 4
-alive
-shot song
-# The note panel of the starter set (tests/support/starter/NoteImageStarter), once the intro has
-# given way to play: the keys and notes of each of the four lanes in the lane's own colour.
-lanes_seen=0
-for ((try = 0; try < 40 && lanes_seen < 4; try++)); do
-  panelshot=$(shot_file)
-  lanes_seen=0
-  for colour in e04890 3c8cff 40d060 f0b020; do
-    [ -n "$(python3 "$here/colour_spot.py" "$panelshot" "$colour" 0 0 800 600 2>/dev/null)" ] && lanes_seen=$((lanes_seen + 1))
-  done
-  rm -f "$panelshot"
-  [ "$lanes_seen" -lt 4 ] && sleep 0.5
-done
-[ "$lanes_seen" -eq 4 ] || fail "the song's note panel does not show its four lanes"
-wait_peer "the song's end report" "got message 4016"
-sleep 4
-alive
-shot song-results
-click 720 554          # OK of the results
-wait_peer "the way back to the room" "got message 3013"
-sleep 5
-alive
-shot room-after-song
+play_song song keys
+play_song song-unplayed no-keys
+# The player's results row (the first, at (60, 90) to (740, 134)): counts, combo and score.
+python3 "$here/region_differs.py" "$out/song-results.xwd" "$out/song-unplayed-results.xwd" 240 95 600 130 ||
+  fail "the results of the played and the unplayed song show the same row"
+rm -f "$out/song-results.xwd" "$out/song-unplayed-results.xwd"
 # The song selection (docs/song-selection.md): the host's 选歌 (the starter layout's songselect
 # at (722, 146)) opens the dialog, which asks for the favourites (3019; the peer's list holds
 # song 101, which the favourites tab shows: the dialog's window stands at (100, 50), the tab at
@@ -1896,4 +1920,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

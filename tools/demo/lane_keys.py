@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Plays the song screen of the starter set as a person does: it watches the note panel and
+presses a lane's key (A S W D) when that lane's note reaches its key at the top of the panel.
+
+    lane_keys.py SECONDS [--no-keys] [--stop-file FILE]
+
+For SECONDS at most (or until FILE exists) it reads two bands of the panel from the X screen
+($DISPLAY) every few milliseconds. A note rises through the lower band, then the upper one: the
+rise between them gives the notes' speed, and each note entering the upper band is pressed when
+it reaches its key. With --no-keys nothing
+is pressed (a song let pass). It prints what it saw and did, and "words" when a judgement word
+(the starter set's word colours) showed in the panel. The keys go in through the XTest
+extension, as the window system's own input; libX11 and libXtst come with xdotool.
+
+The places and colours are the starter set's (tests/support/starter/NoteImageStarter.cpp and
+the normal song layout): the panel's four lanes 69 px apart from x = 1, the keys' middle at
+y = 89, notes a bar of the lane's colour 24 px high."""
+import ctypes
+import os
+import sys
+import time
+
+LANE_X = (34, 118, 172, 240)            # a column inside each lane clear of the layout's boxes
+LANE_COLOURS = (0xE04890, 0x3C8CFF, 0x40D060, 0xF0B020)
+LANE_KEYS = (b"a", b"s", b"w", b"d")
+# Two bands of each column between the layout's stand-in boxes; a note rises through the lower,
+# then the upper. A band is taller than the note, so that a slow frame cannot skip it.
+BAND_LOW = (240, 281)
+BAND_HIGH = (190, 231)
+KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
+NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
+WORD_COLOURS = (0xFFE040, 0x40E8FF, 0xFF8030)   # PERFECT, COOL, BAD
+PANEL = (0, 0, 316, 600)
+KEY_HOLD = 0.06
+# What is read is the last frame drawn, and the client takes a key at its next frame: a press
+# this much ahead of the reckoned time lands on the note.
+LEAD = 0.06
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class Screen:
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        x = self.x11
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XStringToKeysym.restype = ctypes.c_ulong
+        x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.dpy = x.XOpenDisplay(None)
+        if not self.dpy:
+            sys.exit("lane_keys.py: no X display")
+        self.root = x.XDefaultRootWindow(self.dpy)
+        self.codes = [x.XKeysymToKeycode(self.dpy, x.XStringToKeysym(k)) for k in LANE_KEYS]
+
+    def grab(self, x0, y0, w, h):
+        """The rectangle's pixels as rows of 4-byte B G R X values."""
+        img = self.x11.XGetImage(self.dpy, self.root, x0, y0, w, h, 0xFFFFFFFF, 2)  # ZPixmap
+        if not img:
+            return None, 0
+        im = img.contents
+        if im.bits_per_pixel != 32:
+            sys.exit("lane_keys.py: the screen is not 32 bits a pixel")
+        data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+        stride = im.bytes_per_line
+        self.x11.XFree(im.data)
+        self.x11.XFree(img)
+        return data, stride
+
+    def key(self, lane, down):
+        self.xtst.XTestFakeKeyEvent(self.dpy, self.codes[lane], 1 if down else 0, 0)
+        self.x11.XFlush(self.dpy)
+
+
+def near(data, at, colour):
+    b, g, r = data[at], data[at + 1], data[at + 2]
+    return (abs(r - (colour >> 16 & 0xFF)) <= 24 and abs(g - (colour >> 8 & 0xFF)) <= 24
+            and abs(b - (colour & 0xFF)) <= 24)
+
+
+def has_colour(data, colour):
+    want = bytes((colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF))
+    at = data.find(want)
+    while at >= 0:
+        if at % 4 == 0:
+            return True
+        at = data.find(want, at + 1)
+    return False
+
+
+def main():
+    args = sys.argv[1:]
+    press = "--no-keys" not in args
+    args = [a for a in args if a != "--no-keys"]
+    stop_file = None
+    if "--stop-file" in args:
+        at = args.index("--stop-file")
+        if at + 1 >= len(args):
+            sys.exit(__doc__)
+        stop_file = args[at + 1]
+        del args[at:at + 2]
+    if len(args) != 1:
+        sys.exit(__doc__)
+    seconds = float(args[0])
+    screen = Screen()
+    left = min(LANE_X)
+    width = max(LANE_X) - left + 1
+    top = BAND_HIGH[0]
+    height = BAND_LOW[1] - top
+    was = {}                     # (lane, band) -> a note was in the band at the last look
+    rose_low = [None] * len(LANE_X)   # (time, top edge) of the note that entered the lower band
+    speeds = []                  # pixels a second, upwards, one a note
+    speed = None                 # their median
+    due = []                     # (time, lane, down)
+    notes = presses = 0
+    words = False
+    next_word_look = 0.0
+    next_stop_look = 0.0
+    end = time.monotonic() + seconds
+    while True:
+        now = time.monotonic()
+        if now >= end or (stop_file and now >= next_stop_look and os.path.exists(stop_file)):
+            break
+        if now >= next_stop_look:
+            next_stop_look = now + 0.2
+        for item in sorted(due):
+            if item[0] > now:
+                break
+            due.remove(item)
+            screen.key(item[1], item[2])
+        data, stride = screen.grab(left, top, width, height)
+        if data is None:
+            time.sleep(0.01)
+            continue
+        for lane, x in enumerate(LANE_X):
+            for band in (BAND_LOW, BAND_HIGH):
+                # The note's upper edge: the first row of the band in the lane's colour.
+                edge = None
+                for y in range(band[0], band[1]):
+                    if near(data, (y - top) * stride + (x - left) * 4, LANE_COLOURS[lane]):
+                        edge = y
+                        break
+                rising = edge is not None and not was.get((lane, band), False)
+                was[(lane, band)] = edge is not None
+                if not rising:
+                    continue
+                if band == BAND_LOW:
+                    rose_low[lane] = (now, edge)
+                    continue
+                notes += 1
+                if rose_low[lane] and now - rose_low[lane][0] > 0.02:
+                    # Each note's rise between the bands, so that one late frame does not set
+                    # the speed of the song.
+                    speeds.append((rose_low[lane][1] - edge) / (now - rose_low[lane][0]))
+                    speed = sorted(speeds)[len(speeds) // 2]
+                rose_low[lane] = None
+                if press and speed and speed > 0:
+                    # The note's middle reaches the key's after rising the rest of the way.
+                    at_key = now + (edge + NOTE_HALF - KEY_MIDDLE) / speed - LEAD
+                    due.append((at_key, lane, True))
+                    due.append((at_key + KEY_HOLD, lane, False))
+                    presses += 1
+        if press and not words and now >= next_word_look:
+            next_word_look = now + 0.1
+            panel, _ = screen.grab(*PANEL)
+            words = panel is not None and any(has_colour(panel, c) for c in WORD_COLOURS)
+        time.sleep(0.002)
+    for _, lane, down in sorted(due):
+        if not down:
+            screen.key(lane, False)
+    print("notes %d presses %d speed %s%s" % (notes, presses, "%.0f" % speed if speed else "-",
+                                              " words" if words else ""))
+
+
+if __name__ == "__main__":
+    main()
