@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> the lesson offer left -> server and channel -> the community hall (its
+# log-in -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
 # arrival flight, its dance building) -> the hall's lobby view -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -327,6 +327,41 @@ done
 wait_peer "the first avatar" "got message 1015"
 sleep 1
 shot lessons
+# The first lesson (docs/teaching.md): 第1课 shows the key page, whose 开始 plays lesson 0 in
+# state 9 with the starter set's note panel. The lane player presses its notes as they reach
+# their keys; a pass (80 % of the notes judged class 3 or 4) is reported (1013 {1}) and
+# confirmed, and the lesson returns to the server page (its list asked again, 2041), which
+# offers the lessons again: 退出 leaves the offer. A failed lesson also returns there; a loaded
+# machine that drew the notes too late is given the lesson again, three times at most.
+passed=0
+for ((try = 1; try <= 3 && passed == 0; try++)); do
+  pages=$(seen "got message 2041")
+  click 140 416          # 第1课
+  sleep 1.5
+  alive
+  click 510 456          # 开始 of the key page
+  rm -f "$out/lesson-over"
+  python3 "$here/lane_keys.py" 90 --stop-file "$out/lesson-over" >"$out/lesson-lanes.txt" 2>&1 &
+  player=$!
+  sleep 8
+  alive
+  [ "$try" -eq 1 ] && shot lesson
+  for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+    [ "$(seen "got message 1013 with body \[01\]")" -gt 0 ] && break
+    [ "$(seen "got message 2041")" -gt "$pages" ] && break
+    alive
+    sleep 0.1
+  done
+  touch "$out/lesson-over"
+  wait "$player" || fail "the lane player of the lesson failed: $(cat "$out/lesson-lanes.txt")"
+  [ "$(seen "got message 1013 with body \[01\]")" -gt 0 ] && passed=1
+  echo "walk: lesson, try $try: $(cat "$out/lesson-lanes.txt")$([ "$passed" -eq 1 ] && echo ", passed")"
+  wait_more "the server page after the lesson" "got message 2041" "$pages"
+  sleep 2
+  alive
+done
+[ "$passed" -eq 1 ] || fail "the first lesson was not passed in three tries with the lane keys"
+shot lessons-after-lesson
 click 635 465          # 退出 of the lesson dialog that a new player is offered
 sleep 1
 shot server-page
@@ -1113,6 +1148,32 @@ click 750 32           # 关闭
 sleep 1.5
 alive
 shot house-room-after-games
+# Pot 3 is empty: a click on it (the brown pot right of pot 2's green sprout) asks about the
+# pots (13041) and the plant panel opens (the starter panel at (200, 80)); > (at (540, 222))
+# chooses the next plant, 金叶 (the J box at (350, 440)) pays in gold leaves and 种植 (at
+# (350, 477)) plants (13039 for pot 3); the peer's 13040 plants 红玫瑰 there. The room's grid of
+# cells lies partly over the pot, and a cell takes a press: other points of the pot are tried.
+queries=$(seen "got message 13041")
+for spot in "290 385" "286 385" "294 385" "281 408"; do
+  read -r px py <<<"$spot"
+  click "$px" "$py"    # pot 3
+  sleep 2
+  [ "$(seen "got message 13041")" -gt "$queries" ] && break
+  alive
+done
+wait_more "the empty pot's query" "got message 13041" "$queries"
+sleep 1.5
+alive
+shot house-room-plant-panel
+click 540 222          # >
+sleep 1
+click 350 440          # 金叶
+sleep 1
+click 350 477          # 种植
+wait_peer "the planting" "got message 13039"
+sleep 1.5
+alive
+shot house-room-planted
 # The sofa (scene 40's object 7, a blue box right of the third pot): a press asks to sit (4123 {1}),
 # the peer's 4124 seats the player at place 1.
 click 467 397          # the sofa's box, in a gap between two rows of the grid's cells
@@ -1920,4 +1981,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, lessons, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
