@@ -3,8 +3,10 @@
 // the angel dialog (hearts, wishing, the result notices) and the two paged lists.
 #include "dialog/playerinfo/PlayerInfoFixture.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "2DControl/CtlTipWindow.h"
@@ -580,15 +582,29 @@ protected:
     void PageStrip(bool forward)
     {
         ASSERT_NE(m_bar, nullptr);
+        const Ctl2D::SRectI r = BarRect();
+        ClickAt(forward ? r.right - 2 : r.left + 2, (r.top + r.bottom) / 2);
+    }
+    // The bar's place on the screen.
+    Ctl2D::SRectI BarRect() const
+    {
         Ctl2D::SRectI r{0, 0, m_bar->m_localRect.right - m_bar->m_localRect.left,
                         m_bar->m_localRect.bottom - m_bar->m_localRect.top};
         m_bar->LocalToScreen(&r);
-        const int x = forward ? r.right - 2 : r.left + 2, y = (r.top + r.bottom) / 2;
-        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
+        return r;
+    }
+    // Mouse events at points, a short gap after each.
+    void Mouse(std::initializer_list<std::tuple<uint32_t, int, int>> events)
+    {
+        for (const auto& [type, x, y] : events) {
             m_ui->OnInput(testctl::Mouse(type, x, y));
             Steps(20);
         }
         Steps(100);
+    }
+    void ClickAt(int x, int y)
+    {
+        Mouse({{INPUT_MOUSE_MOVE, x, y}, {INPUT_LBUTTON_DOWN, x, y}, {INPUT_LBUTTON_UP, x, y}});
     }
     Ctl2D::CCtlScrollBar* m_bar = nullptr;
 };
@@ -643,6 +659,39 @@ TEST_F(CarnivalHub, TheLastPageHidesTheFourthButton)
     ASSERT_EQ(Sent(63300).size(), 1u);
     EXPECT_TRUE(Sent(63300)[0].empty());
     EXPECT_EQ(FlagOf(63300), 0);
+}
+
+// The arrows step two entries, so they move between the first and the last page only; the
+// middle page is reached by dragging the thumb.
+TEST_F(CarnivalHub, TheArrowsStepTwoAndTheThumbReachesTheMiddlePage)
+{
+    auto* hub = OpenHub();
+    ASSERT_NE(m_bar, nullptr);
+    const Ctl2D::SRectI r = BarRect();
+    const int y = (r.top + r.bottom) / 2, left = r.left - 8, right = r.right + 8;
+    ClickAt(right, y);
+    EXPECT_EQ(hub->GetPage(), 2);
+    EXPECT_FALSE(Visible("carnieCheck3"));
+    ClickAt(right, y);
+    EXPECT_EQ(hub->GetPage(), 2);
+    ClickAt(left, y);
+    EXPECT_EQ(hub->GetPage(), 0);
+    EXPECT_TRUE(Visible("carnieCheck3"));
+    ClickAt(left, y);
+    EXPECT_EQ(hub->GetPage(), 0);
+    // The thumb (40 wide) on a 300 track: half its run is the middle page.
+    const int grip = r.left + 20, middle = grip + (r.right - r.left - 40) / 2;
+    Mouse({{INPUT_MOUSE_MOVE, grip, y}, {INPUT_LBUTTON_DOWN, grip, y}, {INPUT_MOUSE_MOVE, (grip + middle) / 2, y},
+           {INPUT_MOUSE_MOVE, middle, y}, {INPUT_LBUTTON_UP, middle, y}});
+    EXPECT_EQ(hub->GetPage(), 1);
+    EXPECT_TRUE(Visible("carnieCheck3"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck0", "angel\\carnieCheck2_1.an"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck3", "angel\\carnieCheck5_1.an"));
+    // Entry 3 on this page is the treasure house.
+    m_nav.m_nextCode = 0;
+    Press("carnieCheck1");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(m_nav.m_nextCode, NAV_TREASURE_HOUSE);
 }
 
 // The star agency has no state yet: nothing is sent (no leave request the server would act on)
