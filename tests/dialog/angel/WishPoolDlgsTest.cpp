@@ -546,6 +546,36 @@ TEST_F(WishPool, NextMovesTheWindowToTheLastPages)
     EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(Ctl("WishNum0"))->GetText(), "1");
 }
 
+// The page labels' colours: Next greys the buttons whose page lies past the last one, the
+// selected button is orange, and Previous writes them all in the normal colour again.
+TEST_F(WishPool, NextGreysThePagesPastTheLast)
+{
+    constexpr uint32_t kNormal = 0xFFFFFCA5u, kSelected = 0xFFFF7E00u, kGrey = 0xFFC4C4C4u; // (a, r, g, b)
+    auto* list = OpenPool<CWishListDlg>();
+    Deliver(57012, WishPage(56, 7, "a")); // eight pages
+    Press("WishNum1");
+    Press("WishListNext");
+    EXPECT_EQ(list->GetFirstPage(), 5);
+    EXPECT_EQ(list->GetCurrentPage(), 6);
+    const struct {
+        const char* text;
+        uint32_t colour;
+    } afterNext[] = {{"6", kNormal}, {"7", kSelected}, {"8", kNormal}, {"9", kGrey}, {"10", kGrey}};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(("WishNum" + std::to_string(i)).c_str()));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), afterNext[i].text) << i;
+        EXPECT_EQ(label->GetTextColor(), afterNext[i].colour) << i;
+    }
+    Press("WishListPre");
+    EXPECT_EQ(list->GetFirstPage(), 0);
+    EXPECT_EQ(list->GetCurrentPage(), 1);
+    for (int i = 0; i < 5; ++i) {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(("WishNum" + std::to_string(i)).c_str()));
+        EXPECT_EQ(label->GetTextColor(), i == 1 ? kSelected : kNormal) << i;
+    }
+}
+
 TEST_F(WishPool, TheGiftListAsksByPage)
 {
     OpenPool<CWishGiftListDlg>();
