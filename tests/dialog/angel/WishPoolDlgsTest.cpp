@@ -244,6 +244,38 @@ TEST_F(WishPool, ChoosingAnAngelBeforeEnteringThePool)
     EXPECT_EQ(m_nav.m_wishAngel, 1);
 }
 
+// Each angel's check button enters the pool at once by its second event (a double click):
+// that angel is the wish angel, no list angel, and the angel dialog follows.
+TEST_F(WishPool, ADoubleClickOnAnAngelEntersAtOnce)
+{
+    const struct {
+        const char* check;
+        uint8_t angel;
+    } rows[] = {{"poolbcheck", 1}, {"poolwcheck", 0}};
+    for (const auto& row : rows) {
+        OpenPool<CWishDlg>();
+        Press("EnterPool");
+        m_nav.m_nextCode = 0;
+        m_nav.m_listAngel = 1;
+        Ctl2D::CCtlBase* c = Ctl(row.check);
+        ASSERT_NE(c, nullptr);
+        Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+        c->LocalToScreen(&r);
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP),
+                              uint32_t(INPUT_LBUTTON_DBLCLK), uint32_t(INPUT_LBUTTON_UP)}) {
+            m_ui->OnInput(testctl::Mouse(type, x, y));
+            Steps(20);
+        }
+        Steps(100);
+        EXPECT_TRUE(Closed()) << row.check;
+        EXPECT_EQ(m_nav.m_nextCode, NAV_ANGEL) << row.check;
+        EXPECT_EQ(m_nav.m_wishAngel, row.angel) << row.check;
+        EXPECT_EQ(m_nav.m_listAngel, 2) << row.check;
+        m_pool.reset();
+    }
+}
+
 TEST_F(WishPool, TheEntrancesWaysOn)
 {
     const struct {
