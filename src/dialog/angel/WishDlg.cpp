@@ -101,10 +101,11 @@ void CWishDlg::Create()
     BindClick("wishpoolcancel", MakeDelegate(this, &CWishDlg::OnPoolCancel));
     // Escape answers as the close button does; the code stays as it is.
     m_pDefaultCtl = BindClick("Wishclose", MakeDelegate(static_cast<CDlgBase*>(this), &CDlgBase::OnBtnClose));
+    // A double click on an angel enters the pool at once.
     if (Ctl2D::CCtlBase* dark = BindClick("poolbcheck", MakeDelegate(this, &CWishDlg::OnPickDark)))
-        dark->AddHandler(Ctl2D::kOnWheel, MakeDelegate(this, &CWishDlg::OnEnterDark));
+        dark->AddHandler(Ctl2D::kOnDoubleClick, MakeDelegate(this, &CWishDlg::OnEnterDark));
     if (Ctl2D::CCtlBase* light = BindClick("poolwcheck", MakeDelegate(this, &CWishDlg::OnPickLight)))
-        light->AddHandler(Ctl2D::kOnWheel, MakeDelegate(this, &CWishDlg::OnEnterLight));
+        light->AddHandler(Ctl2D::kOnDoubleClick, MakeDelegate(this, &CWishDlg::OnEnterLight));
     wishdlg::SetCheck("poolbcheck", false);
     wishdlg::SetCheck("poolwcheck", false);
     for (const char* picture : {"wishlvb", "wishlvw"})

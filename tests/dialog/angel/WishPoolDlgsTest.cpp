@@ -3,8 +3,10 @@
 // the angel dialog (hearts, wishing, the result notices) and the two paged lists.
 #include "dialog/playerinfo/PlayerInfoFixture.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "2DControl/CtlTipWindow.h"
@@ -240,6 +242,38 @@ TEST_F(WishPool, ChoosingAnAngelBeforeEnteringThePool)
     EXPECT_TRUE(Closed());
     EXPECT_EQ(m_nav.m_nextCode, NAV_ANGEL);
     EXPECT_EQ(m_nav.m_wishAngel, 1);
+}
+
+// Each angel's check button enters the pool at once by its second event (a double click):
+// that angel is the wish angel, no list angel, and the angel dialog follows.
+TEST_F(WishPool, ADoubleClickOnAnAngelEntersAtOnce)
+{
+    const struct {
+        const char* check;
+        uint8_t angel;
+    } rows[] = {{"poolbcheck", 1}, {"poolwcheck", 0}};
+    for (const auto& row : rows) {
+        OpenPool<CWishDlg>();
+        Press("EnterPool");
+        m_nav.m_nextCode = 0;
+        m_nav.m_listAngel = 1;
+        Ctl2D::CCtlBase* c = Ctl(row.check);
+        ASSERT_NE(c, nullptr);
+        Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+        c->LocalToScreen(&r);
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP),
+                              uint32_t(INPUT_LBUTTON_DBLCLK), uint32_t(INPUT_LBUTTON_UP)}) {
+            m_ui->OnInput(testctl::Mouse(type, x, y));
+            Steps(20);
+        }
+        Steps(100);
+        EXPECT_TRUE(Closed()) << row.check;
+        EXPECT_EQ(m_nav.m_nextCode, NAV_ANGEL) << row.check;
+        EXPECT_EQ(m_nav.m_wishAngel, row.angel) << row.check;
+        EXPECT_EQ(m_nav.m_listAngel, 2) << row.check;
+        m_pool.reset();
+    }
 }
 
 TEST_F(WishPool, TheEntrancesWaysOn)
@@ -544,6 +578,36 @@ TEST_F(WishPool, NextMovesTheWindowToTheLastPages)
     EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(Ctl("WishNum0"))->GetText(), "1");
 }
 
+// The page labels' colours: Next greys the buttons whose page lies past the last one, the
+// selected button is orange, and Previous writes them all in the normal colour again.
+TEST_F(WishPool, NextGreysThePagesPastTheLast)
+{
+    constexpr uint32_t kNormal = 0xFFFFFCA5u, kSelected = 0xFFFF7E00u, kGrey = 0xFFC4C4C4u; // (a, r, g, b)
+    auto* list = OpenPool<CWishListDlg>();
+    Deliver(57012, WishPage(56, 7, "a")); // eight pages
+    Press("WishNum1");
+    Press("WishListNext");
+    EXPECT_EQ(list->GetFirstPage(), 5);
+    EXPECT_EQ(list->GetCurrentPage(), 6);
+    const struct {
+        const char* text;
+        uint32_t colour;
+    } afterNext[] = {{"6", kNormal}, {"7", kSelected}, {"8", kNormal}, {"9", kGrey}, {"10", kGrey}};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(("WishNum" + std::to_string(i)).c_str()));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), afterNext[i].text) << i;
+        EXPECT_EQ(label->GetTextColor(), afterNext[i].colour) << i;
+    }
+    Press("WishListPre");
+    EXPECT_EQ(list->GetFirstPage(), 0);
+    EXPECT_EQ(list->GetCurrentPage(), 1);
+    for (int i = 0; i < 5; ++i) {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(("WishNum" + std::to_string(i)).c_str()));
+        EXPECT_EQ(label->GetTextColor(), i == 1 ? kSelected : kNormal) << i;
+    }
+}
+
 TEST_F(WishPool, TheGiftListAsksByPage)
 {
     OpenPool<CWishGiftListDlg>();
@@ -580,15 +644,29 @@ protected:
     void PageStrip(bool forward)
     {
         ASSERT_NE(m_bar, nullptr);
+        const Ctl2D::SRectI r = BarRect();
+        ClickAt(forward ? r.right - 2 : r.left + 2, (r.top + r.bottom) / 2);
+    }
+    // The bar's place on the screen.
+    Ctl2D::SRectI BarRect() const
+    {
         Ctl2D::SRectI r{0, 0, m_bar->m_localRect.right - m_bar->m_localRect.left,
                         m_bar->m_localRect.bottom - m_bar->m_localRect.top};
         m_bar->LocalToScreen(&r);
-        const int x = forward ? r.right - 2 : r.left + 2, y = (r.top + r.bottom) / 2;
-        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
+        return r;
+    }
+    // Mouse events at points, a short gap after each.
+    void Mouse(std::initializer_list<std::tuple<uint32_t, int, int>> events)
+    {
+        for (const auto& [type, x, y] : events) {
             m_ui->OnInput(testctl::Mouse(type, x, y));
             Steps(20);
         }
         Steps(100);
+    }
+    void ClickAt(int x, int y)
+    {
+        Mouse({{INPUT_MOUSE_MOVE, x, y}, {INPUT_LBUTTON_DOWN, x, y}, {INPUT_LBUTTON_UP, x, y}});
     }
     Ctl2D::CCtlScrollBar* m_bar = nullptr;
 };
@@ -643,6 +721,39 @@ TEST_F(CarnivalHub, TheLastPageHidesTheFourthButton)
     ASSERT_EQ(Sent(63300).size(), 1u);
     EXPECT_TRUE(Sent(63300)[0].empty());
     EXPECT_EQ(FlagOf(63300), 0);
+}
+
+// The arrows step two entries, so they move between the first and the last page only; the
+// middle page is reached by dragging the thumb.
+TEST_F(CarnivalHub, TheArrowsStepTwoAndTheThumbReachesTheMiddlePage)
+{
+    auto* hub = OpenHub();
+    ASSERT_NE(m_bar, nullptr);
+    const Ctl2D::SRectI r = BarRect();
+    const int y = (r.top + r.bottom) / 2, left = r.left - 8, right = r.right + 8;
+    ClickAt(right, y);
+    EXPECT_EQ(hub->GetPage(), 2);
+    EXPECT_FALSE(Visible("carnieCheck3"));
+    ClickAt(right, y);
+    EXPECT_EQ(hub->GetPage(), 2);
+    ClickAt(left, y);
+    EXPECT_EQ(hub->GetPage(), 0);
+    EXPECT_TRUE(Visible("carnieCheck3"));
+    ClickAt(left, y);
+    EXPECT_EQ(hub->GetPage(), 0);
+    // The thumb (40 wide) on a 300 track: half its run is the middle page.
+    const int grip = r.left + 20, middle = grip + (r.right - r.left - 40) / 2;
+    Mouse({{INPUT_MOUSE_MOVE, grip, y}, {INPUT_LBUTTON_DOWN, grip, y}, {INPUT_MOUSE_MOVE, (grip + middle) / 2, y},
+           {INPUT_MOUSE_MOVE, middle, y}, {INPUT_LBUTTON_UP, middle, y}});
+    EXPECT_EQ(hub->GetPage(), 1);
+    EXPECT_TRUE(Visible("carnieCheck3"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck0", "angel\\carnieCheck2_1.an"));
+    EXPECT_TRUE(ShowsPicture("carnieCheck3", "angel\\carnieCheck5_1.an"));
+    // Entry 3 on this page is the treasure house.
+    m_nav.m_nextCode = 0;
+    Press("carnieCheck1");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(m_nav.m_nextCode, NAV_TREASURE_HOUSE);
 }
 
 // The star agency has no state yet: nothing is sent (no leave request the server would act on)

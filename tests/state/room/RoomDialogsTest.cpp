@@ -7,6 +7,7 @@
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "dialog/popups/EventInquiresDlg.h"
 #include "state/room/RoomFixture.h"
+#include "support/starter/PlayZoneStarter.h"
 
 namespace roomdialogstest {
 using namespace roomtest;
@@ -235,6 +236,46 @@ TEST_F(RoomDialogs, AngelChain)
                 << "closing " << row.closing << " number " << row.number << " kind " << kind;
         EXPECT_EQ(followUp.m_nextCode, row.numberAfter) << row.closing << " " << row.number;
         EXPECT_EQ(followUp.m_firstEntry, row.flagAfter);
+    }
+}
+
+// The hub's star agency entry in the room: nothing while the room cannot be left (a server-7
+// room), the ready notice for a ready player who is not the owner; otherwise the state it leads to
+// is missing, so the room is not left (no 3005) and the player is told so.
+TEST_F(RoomDialogs, TheHubsStarAgencyEntryAsksTheRoomFirst)
+{
+    struct Row {
+        uint16_t lineKind;
+        uint8_t ready, localSeat, hostSeat;
+        const char* notice;
+    } rows[] = {
+        {7, 1, 1, 0, ""},
+        {0, 1, 1, 0, CCarnieDlg::kReadyText},
+        {0, 1, 0, 0, CStateMgr::kNotOpenText},
+        {0, 0, 1, 0, CStateMgr::kNotOpenText},
+    };
+    RoomLinks().dialogs.plain[RDLG_ANGEL_ENTRY] = nullptr; // the hub itself, not a recorder
+    testsupport::WritePlayZoneFiles(fx->cwd.Path());
+    CPlayerInfo* own = MakeOwn();
+    for (const Row& row : rows) {
+        fx->room->lineKind = row.lineKind;
+        fx->room->localSeat = row.localSeat;
+        fx->room->hostSeat = row.hostSeat;
+        Enter();
+        own = fx->players->GetOwnInfo();
+        ASSERT_NE(own, nullptr);
+        own->m_roomReady = row.ready;
+        ASSERT_TRUE(room->Create(RDLG_ANGEL_ENTRY));
+        Frame(); // the hub builds its screen in its first run
+        ASSERT_NE(fx->Ctl("SuperStarCheck"), nullptr);
+        fx->ui->CloseNotice();
+        const size_t before = net->m_sent.size();
+        const int nextState = room->GetNextState();
+        fx->Click("SuperStarCheck");
+        EXPECT_EQ(fx->NoticeText(), row.notice) << row.lineKind << " " << int(row.localSeat);
+        EXPECT_EQ(net->m_sent.size(), before) << "nothing is sent: the room is not left";
+        EXPECT_NE(room->GetDialog(RDLG_ANGEL_ENTRY), nullptr) << "the hub stays";
+        EXPECT_EQ(room->GetNextState(), nextState) << "no way out to the star agency";
     }
 }
 

@@ -24,6 +24,10 @@ std::string StripFace(int entry, int look)
 constexpr int kStripEntries = 7;
 constexpr int kCarnieX = 220, kCarnieY = 150, kStripX = 10, kStripY = 136;
 constexpr int kStripButtonX = 20, kStripButtonY = 4, kStripButtonStep = 76, kStripButtonW = 70, kStripButtonH = 26;
+// The strip's scroll bar: its arrows (16 x 14) and thumb (40 x 14).
+constexpr const char* kStripArrow = "angel_scroll_arrow";
+constexpr const char* kStripThumb = "angel_scroll_thumb";
+constexpr int kStripArrowW = 16, kStripThumbW = 40, kStripBarH = 14;
 // Each entry a colour of its own, lighter for hover and darker for pushed.
 uint32_t StripColour(int entry, int look)
 {
@@ -66,7 +70,12 @@ std::string CarnieLayout()
         w.Leaf("Button", layout::Btn(layout::Box("carnieCheck" + std::to_string(i), kStripButtonX + i * kStripButtonStep,
                                                  kStripButtonY, kStripButtonW, kStripButtonH),
                                      StripFace(i, 1).c_str()));
-    w.Leaf("ScrollBarH", layout::Box("emblem_scroll", 20, 40, 300, 14));
+    // Its arrows stand left and right of the track, the thumb runs on it.
+    w.Open("ScrollBarH", layout::Box("emblem_scroll", 20, 40, 300, 14));
+    w.Leaf("ButtonUL", {{"bgnormal", kStripArrow}});
+    w.Leaf("ButtonDR", {{"bgnormal", kStripArrow}});
+    w.Leaf("Handle", {{"background", kStripThumb}});
+    w.Close();
     w.Close();
     Button(w, "carnieCancel", 130, 220, 100, "取消");
     w.Close();
@@ -282,6 +291,8 @@ const std::vector<SFrontDoorPicture>& PlayZonePictureList()
             const uint32_t bottom = sizes[i].button ? kButtonColour : kPanelBottom;
             out.push_back({kFolder, names[i].c_str(), uint32_t(sizes[i].w), uint32_t(sizes[i].h), top, bottom});
         }
+        out.push_back({kFolder, kStripArrow, uint32_t(kStripArrowW), uint32_t(kStripBarH), kButtonColour, kButtonColour});
+        out.push_back({kFolder, kStripThumb, uint32_t(kStripThumbW), uint32_t(kStripBarH), kPanelTop, kPanelTop});
         for (size_t i = 0; i < stripNames.size(); ++i) {
             const int entry = int(i / 3), look = int(i % 3) + 1;
             out.push_back({kFolder, stripNames[i].c_str(), uint32_t(kStripButtonW), uint32_t(kStripButtonH),

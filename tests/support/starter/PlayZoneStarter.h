@@ -8,7 +8,8 @@
 // wish buttons and the wish text window) and the two paged lists (`angel\WishList.xml`,
 // `angel\WishGiftList.xml`: the list, five page check boxes, four paging buttons). Their pictures live in
 // the common folder `angel\`: a panel per window size (`angel_panel_<w>x<h>`) and a button face
-// per width (`angel_button_<w>`).
+// per width (`angel_button_<w>`), the strip scroll bar's arrow and thumb (`angel_scroll_arrow`,
+// `angel_scroll_thumb`).
 #include <cstdint>
 #include <string>
 #include <utility>
