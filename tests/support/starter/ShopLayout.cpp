@@ -95,8 +95,11 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Open("Shoppet", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
     CategoryRow(s, {"Petavt", "Petclo", "Pethead", "Petface", "Petpro"});
     s.Close();
-    // The super-star panel and its windows.
-    s.Open("Star", p.listX, p.listY, p.listW, p.listH, "shop_panel");
+    // The super-star panel: its tiles, arrows and scroll bar live in win_SuperStar, which the
+    // panel shows ("Star" is the tab's frame the panels' reset hides).
+    s.Open("Star", p.listX, p.listY, 10, 10);
+    s.Close();
+    s.Open("win_SuperStar", p.listX, p.listY, p.listW, p.listH, "shop_panel");
     s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
     s.Button("BtnStarRight", 40, 4, 30, 20, ">");
     int sx = 80;
@@ -116,8 +119,6 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
         for (const char* marker : {"StarNew_%d", "StarJinhua_%d", "StarHot_%d", "StarOnsale_%d"})
             s.Leaf("Window", N(marker, i), x, y, 20, 14);
     }
-    s.Close();
-    s.Open("win_SuperStar", p.listX, p.listY, 10, 10);
     s.Close();
     s.Open("WinStar", p.listX, p.listY, 10, 10);
     s.Close();
