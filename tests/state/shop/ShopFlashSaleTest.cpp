@@ -7,6 +7,7 @@
 #include <string>
 
 #include "2DControl/CtlLabel.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "platform/clock/TimeSource.h"
 #include "state/shop/ShopFixture.h"
@@ -224,6 +225,34 @@ TEST_F(ShopFlashSale, BuyingAndGivingTheGoods)
     Status(7, 60, 503, 3);
     fx->Click("SpecialSend");
     EXPECT_NE(shop->GetDialog(CStateShop::SLOT_PET_GIFT), nullptr);
+}
+
+// The pointer over the goods on sale zooms its picture and turns a model (item below 100000);
+// off it, the picture shrinks back and stops.
+TEST_F(ShopFlashSale, HoverZoomsAndTurnsTheModel)
+{
+    Open();
+    Sale(501, 20001, 1, 1000);
+    Sale(502, 150000, 2, 1000);
+    fx->Click("Shop_29");
+    GoodsAnswer(7, {501, 30, 2, 100, 800, 502, 50, 60, 300});
+    auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl("avtSpecialProduct"));
+    auto* next = dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl("avtNextSpecialProduct"));
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(next, nullptr);
+    PointAt("SpecialProduct");
+    EXPECT_NEAR(show->m_scaleX, 1.07f, 1e-4);
+    EXPECT_NEAR(show->m_scaleY, 1.07f, 1e-4);
+    EXPECT_NE(show->m_dwTurnStamp, Ctl2D::CCtlAvtShow::kTurnOff);
+    show->m_fTurn = 30.0f;
+    PointAway();
+    EXPECT_NEAR(show->m_scaleX, 1.0f, 1e-4);
+    EXPECT_EQ(show->m_fTurn, 0.0f);
+    EXPECT_EQ(show->m_dwTurnStamp, Ctl2D::CCtlAvtShow::kTurnOff);
+    // A flat item zooms without turning.
+    PointAt("NextSpecialProduct");
+    EXPECT_NEAR(next->m_scaleX, 1.07f, 1e-4);
+    EXPECT_EQ(next->m_dwTurnStamp, Ctl2D::CCtlAvtShow::kTurnOff);
 }
 
 } // namespace shopflashsaletest

@@ -254,4 +254,63 @@ TEST_F(ShopPrompts, TheJoinAnswerMarksTheHouseEntry)
     EXPECT_EQ(house->entry, 1);
 }
 
+// The stage's OK (3003 with 0) leaves for the room once the fade has run; the love house's way
+// in (13006 with 0) goes to the shared house with its hall choice and asks for the house (13020).
+TEST_F(ShopPrompts, TheWaysIntoTheRoomAndTheLoveHouse)
+{
+    Open();
+    Deliver(3003, {0, 0, 0, 0});
+    EXPECT_EQ(shop->GetNextState(), 6);
+    shop->MainStep();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 0) << "not before the fade";
+    PassFade();
+    shop->MainStep();
+    EXPECT_EQ(fx->states->GetRequestedStateId(), 6);
+
+    fx.reset();
+    fx = std::make_unique<testsupport::CLoginFixture>(net = new CFakeNetHandler);
+    net->SetConnected(true);
+    Open();
+    Deliver(13006, {0, 0, 0, 0});
+    EXPECT_EQ(shop->GetNextState(), 26);
+    EXPECT_EQ(fx->states->GetHallChoice(), 16);
+    EXPECT_EQ(fx->states->GetHallFirst(), 1);
+    EXPECT_EQ(fx->NoticeKind(), 0);
+    EXPECT_EQ(Last(), (std::pair<uint16_t, Bytes>{13020, {}}));
+    EXPECT_EQ(net->m_flags.back(), 1);
+}
+
+TEST_F(ShopPrompts, PupilRepliesAndALongApplicantName)
+{
+    Open();
+    const struct {
+        Bytes tail;
+        const char* text;
+    } rows[] = {
+        {{1}, "玩家kid已经拒绝您的请求"},
+        {{0, 0}, "玩家kid已经接受您的请求，已经成为您的学员"},
+        {{0, 3}, "被申请玩家需处于同一频道中"},
+        {{0, 9}, ""},
+        {{2}, ""},
+    };
+    for (const auto& row : rows) {
+        fx->ui->CloseNotice();
+        Bytes body;
+        Put(body, "kid");
+        body.insert(body.end(), row.tail.begin(), row.tail.end());
+        Deliver(4507, body);
+        EXPECT_EQ(Notice(), row.text) << int(row.tail[0]);
+        EXPECT_EQ(fx->NoticeKind(), 1);
+    }
+    // An applicant's name past its 100 bytes is cut on a whole character, and sent back so.
+    Bytes apply{0};
+    PutI32(apply, 1);
+    Put(apply, std::string(98, 'a') + "\xC4\xE3" + "b");
+    apply.push_back(0);
+    Put(apply, "vow");
+    Deliver(6501, apply);
+    EXPECT_EQ(std::string(shop->GetApplicantName()), std::string(98, 'a'));
+    EXPECT_EQ(Notice(), "玩家" + std::string(98, 'a') + "向你申请情侣:\nvow\n你愿意吗？");
+}
+
 } // namespace shopprompttest

@@ -10,6 +10,7 @@
 #include "2DControl/CtlScrollBar.h"
 #include "avatar/StarItemPairs.h"
 #include "data/superstar/SuperStarData.h"
+#include "state/lobby/LobbyUi.h"
 #include "state/shop/ShopFixture.h"
 
 namespace shopstarpaneltest {
@@ -124,6 +125,17 @@ TEST_F(ShopStarPanel, AnotherStarForgetsTheTryOnsAndPagesAreThreeGoods)
     EXPECT_EQ(Text("StarNamenormal_1"), "s0");
     EXPECT_TRUE(Enabled("BtnStarLeft"));
     EXPECT_FALSE(Enabled("BtnStarRight"));
+}
+
+TEST_F(ShopStarPanel, ACategoryButtonOnlyUnselectsTheOthers)
+{
+    Star("Ann", 1);
+    Open();
+    auto checked = [this](const char* name) { return lobbyui::IsChecked(Ctl(name)); };
+    EXPECT_TRUE(checked("Star_upper"));
+    fx->Click("Star_hair");
+    EXPECT_FALSE(checked("Star_upper"));
+    EXPECT_EQ(shop->GetStarIndex(), 0);
 }
 
 TEST_F(ShopStarPanel, NoStarShowsAnEmptyPanel)

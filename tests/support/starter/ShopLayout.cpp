@@ -246,8 +246,9 @@ void FlashSale(SShopWriter& s, const SShopPlaces& p)
         s.Label(label, x, 6, 26, 16);
         x += 30;
     }
-    s.Leaf("Window", "SpecialProduct", 8, 30, 100, 100);
+    // The goods' picture under the button that takes the pointer, as on the goods tiles.
     s.Leaf("AvtShow", "avtSpecialProduct", 8, 30, 100, 100);
+    s.Button("SpecialProduct", 8, 30, 100, 100);
     s.Label("PriceNum", 8, 134, 100, 16);
     int y = 30;
     for (const char* label : {"ProductName", "ProductLv", "Price", "SpecialPrice", "Percent", "CashSave", "ProductCashSave",
@@ -263,8 +264,8 @@ void FlashSale(SShopWriter& s, const SShopPlaces& p)
     s.Close();
     s.Open("SpecialWaitingWin", 8, 300, 220, 30);
     s.Close();
-    s.Leaf("Window", "NextSpecialProduct", 240, 30, 100, 100);
     s.Leaf("AvtShow", "avtNextSpecialProduct", 240, 30, 100, 100);
+    s.Button("NextSpecialProduct", 240, 30, 100, 100);
     y = 30;
     for (const char* label : {"NextProductName", "NextProductLv", "NextProductTime", "NextProductBuyCount", "NextPrice",
                               "NextSpecialPrice", "NextPercent", "NextCashSave", "NextProductLeave"}) {
