@@ -1,7 +1,9 @@
 // Server messages of any id and body through the state manager's router into the shop (state
 // 14): the shop's switch, its handlers and the dialogs open in its slots (the first of them gets
 // what the shop does not handle, the award exchange everything). The first byte chooses the
-// set-up (an own player with or without a pet; open dialogs), the next two the id. Nothing may
+// set-up (an own player with or without a pet; open dialogs), the next two the id (with the
+// set-up's top bit, the second byte picks one of the flash sale's answers and the prompts the
+// shop answers itself, so that any body reaches them often). Nothing may
 // read outside the message, leak or crash; a frame of the shop runs after each message.
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +39,10 @@ public:
 private:
     bool m_closed = false;
 };
+
+// The flash sale's answers and the prompts' messages.
+constexpr uint16_t kShopOwnIds[] = {59003, 59005, 2058, 3003, 4504, 4506, 4507, 4514, 4516, 4517,
+                                    6501,  6505,  6507, 6511, 13001, 13002, 13006, 13056};
 
 struct SWorld {
     SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
@@ -98,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < sizeof slots / sizeof slots[0]; ++i)
         if (setup & (4u << i) && !shop->GetDialog(slots[i]))
             shop->OpenDialog(slots[i], std::make_unique<CSinkDlg>());
-    const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
+    const uint16_t id = (setup & 0x80) ? kShopOwnIds[data[1] % (sizeof kShopOwnIds / sizeof kShopOwnIds[0])]
+                                       : static_cast<uint16_t>(data[1] | (data[2] << 8));
     CMsg msg(id, data + 3, size - 3);
     world->states.OnNetMsg(&msg);
     shop->Update();

@@ -1,4 +1,5 @@
 #include "state/shop/StateShop.h"
+#include "state/shop/ShopClocks.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,6 +51,13 @@ constexpr const char* kSuperCallFolder = "SuperCallDlg\\";
 // The overlay's byte asking for the event inquiries.
 constexpr int kOverlayEventsRequest = 2;
 
+CPlayerInfo* OwnRecord()
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    return players ? players->GetOwnInfo() : nullptr;
+}
+} // namespace
+
 uint32_t ShopLocalNow()
 {
     CInstanceMgr* instance = CInstanceMgr::Get();
@@ -62,13 +70,6 @@ uint32_t ShopRealNow()
     plat::clock::ITimeSource* source = GetStateServices().realTime;
     return source ? source->NowMs() : plat::clock::GetSteadyTimeSource().NowMs();
 }
-
-CPlayerInfo* OwnRecord()
-{
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
-} // namespace
 
 CStateShop::CStateShop()
     : m_catalog(CItemCatalog::Get()), m_previewPet(std::make_unique<CPetInfo>())
@@ -240,12 +241,6 @@ void CStateShop::LogLaterOnce(const char* step)
     m_laterLogged.emplace_back(step);
     if (CLogMgr* log = CLogMgr::Get())
         log->Write(LOG_INFORMATION, kSource, __LINE__, step, "not built yet; the step does nothing");
-}
-
-// The flash sale's clock belongs to the flash-sale panel, which is not built yet.
-void CStateShop::StepFlashSaleClock()
-{
-    LogLaterOnce("CStateShop::StepFlashSaleClock");
 }
 
 void CStateShop::StepPendingRiskResult()

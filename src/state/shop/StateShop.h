@@ -10,10 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "avatar/StarItemPairs.h"
 #include "dialog/shop/ShopDlgOwner.h"
 #include "state/StateBase.h"
 #include "state/shop/ShopTileZoom.h"
@@ -61,6 +63,9 @@ public:
     // The requests of the entry.
     static constexpr uint16_t kMsgHCoin = 5028;
     static constexpr uint16_t kMsgFlashSaleStatus = 59004;
+    static constexpr uint16_t kMsgFlashSaleGoods = 59002;
+    static constexpr uint32_t kFlashSalePollMs = 15000;
+    static constexpr uint32_t kFlashSaleZeroAskMs = 1000;
     static constexpr uint16_t kMsgBagInfo = 5023;
     static constexpr uint16_t kMsgPayOption = 63442;
     static constexpr uint16_t kMsgItemList = 7000;
@@ -194,6 +199,68 @@ public:
     void OnPetAdventureResult(CMsg* msg);
     void OnPetStatus(CMsg* msg);
     void OnPayOptionAck(CMsg* msg);
+    // The flash sale (StateShopFlashSale.cpp): its status and goods answers, the panel, the
+    // buy and gift buttons and the pictures' hover.
+    void OnFlashSaleStatus(CMsg* msg);
+    void OnFlashSaleGoods(CMsg* msg);
+    void ShowFlashSaleGoods();
+    void OnFlashSaleBuy(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFlashSaleGift(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFlashSaleProductHover(Ctl2D::ICtlInput* sender, int leave);
+    // The super-star panel (StateShopStars.cpp).
+    void OnStarTab(int code, Ctl2D::ICtlInput* sender, int value);
+    void OpenStarPanel();
+    void ShowStarAvatar();
+    void ShowStarGoodsPage();
+    void HideStarTiles();
+    void OnPrevStar(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNextStar(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarScroll(Ctl2D::CCtlScrollBar* bar, int32_t position);
+    void OnStarCategory(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarBagCancel(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarBuy(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnStarBuyAnswer(int answer);
+    int32_t GetStarIndex() const { return m_starIndex; }
+    int32_t GetStarCountShown() const { return m_starCount; }
+    int32_t GetStarPage() const { return m_starPage; }
+    const std::map<int32_t, int32_t>& GetStarTriedOn() const { return m_starTriedOn; }
+    const CPlayerInfo* GetStarRecord() const { return m_starRecord.get(); }
+    static constexpr int kStarTiles = 8;
+
+    // The prompts of other players and the server answered in the shop (StateShopPrompts.cpp).
+    // True when the id is one of them (handled).
+    bool OnPromptMsg(CMsg* msg);
+    void OnStageInvitation(CMsg* msg);
+    void OnEnterRoomAck(CMsg* msg);
+    void OnPromoterInvitation(CMsg* msg);
+    void OnPupilReply(CMsg* msg);
+    void OnPupilApplication(CMsg* msg);
+    void OnPromoterReply(CMsg* msg);
+    void OnRelationApplyRequest(CMsg* msg);
+    void OnRelationApplyResult(CMsg* msg);
+    void OnRingChangeRequest(CMsg* msg);
+    void OnRingChangeResult(CMsg* msg);
+    void OnCohabitInviteResult(CMsg* msg);
+    void OnCohabitInvitation(CMsg* msg);
+    void OnLoveHouseEnterAck(CMsg* msg);
+    void OnLoveHouseJoinAck(CMsg* msg);
+    void OnRelationApplyAnswer(int answer);
+    void OnRingChangeAnswer(int answer);
+    void OnStageInviteAnswer(int answer);
+    void OnPupilApplyAnswer(int answer);
+    void OnPromoterInviteAnswer(int answer);
+    void OnCohabitAcceptedOk(int answer);
+    void OnCohabitInviteAnswer(int answer);
+    static constexpr int kRingEntries = 27;
+    // A ring's name by its table entry ("" outside the table or while not filled).
+    const std::string& RingNameAt(int entry) const;
+    uint8_t GetStageRoom() const { return m_stageRoom; }
+    uint8_t GetPromoterAnswer() const { return m_promoterAnswer; }
+    const char* GetApplicantName() const { return m_applicant; }
+    const char* GetCohabitInviter() const { return m_cohabitInviter; }
+    uint8_t GetFlashSaleStage() const { return m_flashStage; }
+    int32_t GetFlashSaleSeconds() const { return m_flashSeconds; }
+    bool IsFlashSaleFirstOpen() const { return m_flashFirstOpen != 0; }
     // The rate from the own discount card, else the pet discount (2001, 2087, 5022).
     void UpdateDiscountRate();
     // The goods scroll bar's range for the list on show; false when the list is not filed yet.
@@ -365,8 +432,17 @@ private:
     void LogBadSlot(int32_t itemId, int32_t partCode);
     void DressSuitTile(Ctl2D::CCtlAvtShow* show, const CSetItemInfo& set);
     void ShowRecommendTiles();
-    // Frame steps of later parts (flash sale clock, pet discount notice, pet companion).
+    // Frame steps (flash sale clock, pet discount notice, pet companion).
     void StepFlashSaleClock();
+    // The goods record of a goods id among all goods (null: not listed).
+    const CItemInfo* FlashSaleRecord(uint32_t goodsId) const;
+    void ShowFlashSaleHalf(bool next);
+    // The goods on sale now; before the sale runs the refusal shows and there is none.
+    const CItemInfo* FlashSaleOnOffer() const;
+    // Another star on the panel: its try-ons forgotten, the goods from the first page.
+    void ShowOtherStar(int32_t index);
+    // Fills the ring-name table's lover entries, close-friend entries or both.
+    void FillRingNames(bool lovers, bool friends);
     void StepPetDiscountNotice();
     void StepPetCompanion();
     void LoadPetExpressions();
@@ -437,6 +513,44 @@ private:
     int32_t m_elaboratePage = -1;
     // The current and next flash-sale goods ids (kept by the flash sale's messages).
     uint32_t m_flashSaleGoods = 0, m_flashSaleNextGoods = 0;
+    // The flash sale: stage (0..6 before, 7 running, 8 none), the countdown's seconds (never
+    // negative) at its base time, the last status request, the goods' counts and prices, and the
+    // flag the tab sets until the first goods answer.
+    uint8_t m_flashStage = 0;
+    int32_t m_flashSeconds = 0;
+    uint32_t m_flashBase = 0, m_flashLastPoll = 0;
+    int32_t m_flashRemaining = 0, m_flashTotal = 0, m_flashPrice = 0;
+    int32_t m_flashNextRemaining = 0, m_flashNextCount = 0, m_flashNextPrice = 0;
+    uint8_t m_flashFirstOpen = 0;
+    // A countdown past zero asks again at most once a second (local clock) until answered.
+    uint8_t m_flashZeroAsked = 0;
+    uint32_t m_flashZeroAskTime = 0;
+    // The super-star panel: the star shown, the number of own stars, the page (three goods a
+    // step), the goods of the star's sex, the try-ons by part kind, the star's avatar record,
+    // what each tile's buttons keep, and the purchase asked about.
+    int32_t m_starIndex = 0, m_starCount = 0, m_starPage = 0;
+    std::vector<CStarItemPair> m_starGoods;
+    std::map<int32_t, int32_t> m_starTriedOn;
+    std::unique_ptr<CPlayerInfo> m_starRecord;
+    std::array<CStarItemPair, kStarTiles> m_starTileGoods{};
+    int32_t m_starPurchaseItem = 0;
+    std::string m_starPurchaseName;
+    // The star bought for, by its own name: the avatar record's name field is shorter than a
+    // star's name, and a cut name would buy for no star.
+    std::string m_starPurchaseStar;
+    // The prompts: the relation application (name, text, kind, extra byte), the ring change
+    // (ring number and the names table), the stage invitation (255: none), the promoter
+    // records and the cohabit invitation.
+    char m_applicant[100] = {};
+    char m_applicationText[100] = {};
+    uint8_t m_relationKind = 0, m_relationExtra = 0, m_ringNumber = 0;
+    std::array<std::string, kRingEntries> m_ringNames{};
+    uint8_t m_stageRoom = 255, m_stageExtra = 0;
+    std::string m_pupilName, m_promoterName;
+    uint32_t m_promoterId = 0;
+    uint8_t m_promoterAnswer = 255;
+    char m_cohabitInviter[17] = {};
+    uint8_t m_cohabitHouse = 0;
     uint8_t m_riskPending = 0;
     std::array<int32_t, 6> m_riskValues{};
     std::vector<std::string> m_laterLogged;

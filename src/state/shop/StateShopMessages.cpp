@@ -98,7 +98,9 @@ void CStateShop::OnNetMsg(CMsg* msg)
     if (!msg)
         return;
     msg->Clear();
-    switch (msg->GetID()) {
+    // The prompts are the shop's own; the award exchange still sees them below.
+    if (OnPromptMsg(msg)) {
+    } else switch (msg->GetID()) {
     case 2001: OnPlayerInfo(msg); break;
     case 2087: OnMoneyAck(msg); break;
     case 4528:
@@ -123,6 +125,8 @@ void CStateShop::OnNetMsg(CMsg* msg)
         }
         break;
     case 63443: OnPayOptionAck(msg); break;
+    case 59003: OnFlashSaleGoods(msg); break;
+    case 59005: OnFlashSaleStatus(msg); break;
     default:
         // The first open dialog of the list gets it, no other.
         for (EDialogSlot slot : {SLOT_BUY, SLOT_GIFT, SLOT_PET_GIFT, SLOT_PACK, SLOT_PACK_GIFT, SLOT_ON_SALE, SLOT_BUY_ALL,

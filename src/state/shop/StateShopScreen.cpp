@@ -2,6 +2,7 @@
 // balances, the entry requests, the wait notice and the own pet and baby.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlEdit.h"
@@ -9,6 +10,7 @@
 #include "2DControl/CtlScrollBar.h"
 #include "2DControl/Delegate.h"
 #include "state/shop/ShopCategories.h"
+#include "state/shop/ShopClocks.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/StarItemPairs.h"
@@ -56,7 +58,6 @@ const char* const kStarButtons[] = {"BtnStarLeft", "BtnStarRight", "Star_hair", 
 const char* const kStarTileParts[] = {"StarBuynormal_%d", "StarNamenormal_%d", "StarPricenormal_%d", "StarBagcancel_%d",
                                       "StarLvnormal_%d"};
 const char* const kStarTileMarkers[] = {"StarNew_%d", "StarJinhua_%d", "StarHot_%d", "StarOnsale_%d"};
-constexpr int kStarTiles = 8;
 const char* const kAccessoryHidden[] = {"waist", "knee", "ring", "ram", "uparm", "Petface"};
 constexpr uint32_t kSubCategoryColour = 0xff93093c;
 constexpr uint32_t kTitleColour = 0xff5cb1b9;
@@ -172,6 +173,11 @@ void CStateShop::Load2DInterface()
             lobbyui::Show(baby, true);
         }
     StateNetSend(CMsg(kMsgFlashSaleStatus), 0);
+    // That request counts as the clock's: the first frames wait for its answer instead of
+    // asking again before it can come.
+    m_flashLastPoll = ShopRealNow();
+    m_flashZeroAsked = 1;
+    m_flashZeroAskTime = ShopLocalNow();
 }
 
 void CStateShop::SetTipOf(CCtlBase* c, const std::string& tip)
@@ -229,7 +235,7 @@ void CStateShop::BindControls()
     lobbyui::Check(Find("Shop_6"), true);
     lobbyui::Show(Find("Shop_7"), false);
     lobbyui::Show(Find("Shop_8"), false);
-    Need("Shop_9");
+    click("Shop_9", &CStateShop::OnStarTab);
     click("Shop_29", &CStateShop::OnFlashSaleTab);
     SetUpFlashSalePanel();
     for (const char* hidden : {"Star", "win_SuperStar", "WinStar", "AvtWoman", "AvtPet", "AvtBaby", "expre", "Bubble"})
@@ -250,11 +256,15 @@ void CStateShop::BindControls()
             bar->m_scrollHandlers.Add(MakeDelegate(this, &CStateShop::OnScroll));
         }
     m_currentScroll = dynamic_cast<CCtlScrollBar*>(Find("shop_scroll"));
+    click("BtnStarLeft", &CStateShop::OnPrevStar);
+    click("BtnStarRight", &CStateShop::OnNextStar);
     for (const char* name : kStarButtons)
-        Need(name);
+        if (std::strncmp(name, "Star_", 5) == 0)
+            click(name, &CStateShop::OnStarCategory);
     if (auto* bar = dynamic_cast<CCtlScrollBar*>(Need("star_scroll"))) {
         bar->SetPageSize(3);
         bar->SetStep(8);
+        bar->m_scrollHandlers.Add(MakeDelegate(this, &CStateShop::OnStarScroll));
     }
     for (int i = 0; i < 8; ++i) {
         for (const char* format : {"SubItemType%d", "SubSetItemType%d"}) {
@@ -276,10 +286,15 @@ void CStateShop::SetUpFlashSalePanel()
         Need(name);
     lobbyui::Show(Need("SpecialBuyWin"), false);
     StyleLabel(Need("SpecialWaitLabel"), 2, kFlashSaleWaitColour, false);
-    for (const char* name : {"SpecialBuy", "SpecialSend", "avtSpecialProduct", "avtNextSpecialProduct"})
+    for (const char* name : {"avtSpecialProduct", "avtNextSpecialProduct"})
         Need(name);
-    for (const char* name : {"SpecialProduct", "NextSpecialProduct"})
-        Bind(Need(name), kOnClick, MakeDelegate(this, &CStateShop::OnTryOnFlashSaleGoods));
+    Bind(Need("SpecialBuy"), kOnClick, MakeDelegate(this, &CStateShop::OnFlashSaleBuy));
+    Bind(Need("SpecialSend"), kOnClick, MakeDelegate(this, &CStateShop::OnFlashSaleGift));
+    for (const char* name : {"SpecialProduct", "NextSpecialProduct"}) {
+        CCtlBase* c = Need(name);
+        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnFlashSaleGoods));
+        Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnFlashSaleProductHover));
+    }
     for (const char* name : kFlashSaleNames)
         StyleLabel(Need(name), 2, 0xff000000, true);
     for (const char* name : kFlashSalePrices)
@@ -353,6 +368,8 @@ void CStateShop::BindStarTiles()
             show->SetViewMode(0);
         for (const char* format : kStarTileParts)
             NeedF(format, n);
+        Bind(NeedF("StarBuynormal_%d", n), kOnClick, MakeDelegate(this, &CStateShop::OnStarBuy));
+        Bind(NeedF("StarBagcancel_%d", n), kOnClick, MakeDelegate(this, &CStateShop::OnStarBagCancel));
         for (const char* format : kStarTileMarkers)
             lobbyui::Show(NeedF(format, n), false);
     }

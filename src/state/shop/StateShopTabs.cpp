@@ -5,6 +5,8 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
+#include "net/Msg.h"
+#include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/shop/ShopCategories.h"
 #include "state/shop/StateShop.h"
@@ -99,6 +101,9 @@ void CStateShop::OnFlashSaleTab(int, ICtlInput*, int)
         Enable(Find(name), true);
     SelectCurrencyButton();
     OnCategoryButton(0, Find("package"), 0);
+    // The panel comes up with the goods answer; the tab asks for the goods so that it comes.
+    m_flashFirstOpen = 1;
+    StateNetSend(CMsg(kMsgFlashSaleGoods), 0);
 }
 
 void CStateShop::ResetPanels()

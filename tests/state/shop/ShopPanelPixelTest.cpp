@@ -11,7 +11,10 @@
 #include "2DControl/batch/2DBatch.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "platform/clock/TimeSource.h"
 #include "platform/gfx/Device.h"
+#include "net/Msg.h"
+#include "state/StateServices.h"
 #include "state/shop/StateShop.h"
 #include "support/FakeLocalTime.h"
 #include "support/FakeNetHandler.h"
@@ -167,6 +170,61 @@ TEST_F(ShopPanelPixels, AFilledGoodsPage)
         for (int x = 2; x < 110; ++x)
             glyph += testsupport::NearColour(tileAt(0, x, y), 0xFF000000u, 0x30);
     EXPECT_GT(glyph, 20) << "the goods' name is drawn";
+}
+
+// The flash-sale tab with a running sale: the panel stands over the goods list with the goods'
+// name drawn, and its countdown's pixels change as the seconds go by.
+TEST_F(ShopPanelPixels, TheFlashSalePanelAndItsRunningCountdown)
+{
+    plat::clock::FakeTimeSource realTime;
+    realTime.Set(50000);
+    GetStateServices().realTime = &realTime;
+    auto r = std::make_unique<CItemInfo>();
+    r->goodsId = 501;
+    r->itemId = 20001;
+    r->kind = 2;
+    r->price = 1000;
+    r->genderSlot = 1;
+    r->SetName("WWWWWWWW");
+    m_catalog->AddGoods(std::move(r));
+    CStateShop* shop = EnterAsMale();
+    CMsg status(59005);
+    status.Write(int32_t(0)).Write(uint8_t(7)).Write(int32_t(600)).Write(int32_t(501)).Write(int32_t(40));
+    shop->OnNetMsg(&status);
+    m_fx->Click("Shop_29");
+    CMsg goods(59003);
+    goods.Write(int32_t(0)).Write(uint8_t(7));
+    for (int32_t v : {501, 40, 2, 100, 800, 0, 0, 0, 0})
+        goods.Write(v);
+    shop->OnNetMsg(&goods);
+    realTime.Set(51000);
+    shop->MainStep();
+    const std::vector<uint32_t> before = Frame();
+    ASSERT_EQ(before.size(), 800u * 600u);
+    if (std::getenv("QEL_DUMP"))
+        testsupport::WritePng("/tmp/shop_flash_sale.png", 800, 600, before);
+    const testsupport::SShopPlaces p;
+    // The panel's own colour beside the goods, dark glyphs in the goods' name.
+    EXPECT_TRUE(testsupport::NearColour(At(before, p.listX + 300, p.listY + 250), testsupport::kShopFlashSaleColour, 6))
+        << std::hex << At(before, p.listX + 300, p.listY + 250);
+    int glyph = 0;
+    for (int y = p.listY + 30; y < p.listY + 46; ++y)
+        for (int x = p.listX + 112; x < p.listX + 232; ++x)
+            glyph += testsupport::NearColour(At(before, x, y), 0xFF000000u, 0x30);
+    EXPECT_GT(glyph, 20) << "the goods' name is drawn";
+    // Three seconds later the countdown label shows other digits.
+    realTime.Set(54000);
+    shop->MainStep();
+    const std::vector<uint32_t> after = Frame();
+    int changed = 0, drawn = 0;
+    for (int y = p.listY + 6; y < p.listY + 22; ++y)
+        for (int x = p.listX + 72; x < p.listX + 172; ++x) {
+            changed += At(before, x, y) != At(after, x, y);
+            drawn += !testsupport::NearColour(At(after, x, y), testsupport::kShopFlashSaleColour, 6);
+        }
+    EXPECT_GT(drawn, 20) << "the countdown is drawn";
+    EXPECT_GT(changed, 5) << "the countdown runs";
+    GetStateServices().realTime = nullptr;
 }
 
 } // namespace shoppanelpixeltest

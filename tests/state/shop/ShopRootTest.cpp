@@ -52,6 +52,10 @@ struct SSeen {
     std::vector<int> shopsBuilt; // the state number of each shop built
     int foldersInShop = 0, lobbyClean = 0, screens = 0;
     int stage = 0;
+    // The flash-sale tab over the demo server: the goods' names, the countdown when the goods
+    // came and again more than a second later.
+    bool flashSale = false;
+    std::string saleName, nextName, salePrice, percent, countdownFirst, countdownLater;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -99,7 +103,10 @@ public:
             return;
         ++m_frames;
         CQelUIMgr* ui = CQelUIMgr::Get();
-        if (g_seen.coats) {
+        if (g_seen.flashSale) {
+            if (!FlashSale(ui))
+                return;
+        } else if (g_seen.coats) {
             if (!CoatPage(ui))
                 return;
             if (g_seen.purchase && !Purchase(ui))
@@ -144,6 +151,35 @@ private:
         g_seen.coatFrames = m_frames - 2;
         g_seen.coatName = text("namenormal_1");
         g_seen.coatPrice = text("pricenormal_1");
+        return true;
+    }
+
+    // Frame 2 opens the flash-sale tab; once its goods have come the countdown is read, and
+    // read again more than a second later. True when the shop may be left.
+    bool FlashSale(CQelUIMgr* ui)
+    {
+        auto text = [ui](const char* name) {
+            auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(ui ? ui->FindRegisteredCtl(name) : nullptr);
+            return label ? label->GetText() : std::string();
+        };
+        if (m_frames == 2) {
+            Press(ui, "Shop_29");
+            return false;
+        }
+        if (g_seen.saleName.empty()) {
+            if (text("ProductName").empty())
+                return false;
+            g_seen.saleName = text("ProductName");
+            g_seen.nextName = text("NextProductName");
+            g_seen.salePrice = text("SpecialPrice");
+            g_seen.percent = text("Percent");
+            g_seen.countdownFirst = text("SpecialWaitLabel");
+            m_saleSeenAt = SDL_GetTicks64();
+            return false;
+        }
+        if (SDL_GetTicks64() - m_saleSeenAt < 2100)
+            return false;
+        g_seen.countdownLater = text("SpecialWaitLabel");
         return true;
     }
 
@@ -211,6 +247,7 @@ private:
     }
 
     int m_frames = 0;
+    uint64_t m_saleSeenAt = 0;
 };
 
 class CDriver : public IState {
@@ -410,6 +447,29 @@ TEST_F(ShopRoot, TheBoughtCoatIsWornAtOnce)
     EXPECT_LT(at(5002), at(7002));
     EXPECT_LT(at(7002), at(5025));
     EXPECT_LT(size_t(at(5025)), received.size());
+}
+
+} // namespace shoproottest
+
+namespace shoproottest {
+
+// The flash-sale tab over the demo server: the tab asks for the goods, the demo's coat and
+// trousers fill the panel with their flash prices, and the countdown of the running sale goes
+// down while the shop is open.
+TEST_F(ShopRoot, TheFlashSaleTabShowsTheDemoGoodsAndARunningCountdown)
+{
+    g_seen.flashSale = true;
+    std::vector<uint16_t> received;
+    RunOverDemoServer(m_hooks, &received);
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_EQ(g_seen.saleName, "男士外套(男)");
+    EXPECT_EQ(g_seen.nextName, "男士长裤(男)");
+    EXPECT_EQ(g_seen.salePrice, "640M");
+    EXPECT_EQ(g_seen.percent, "8.0折");
+    EXPECT_FALSE(g_seen.countdownFirst.empty());
+    EXPECT_NE(g_seen.countdownLater, g_seen.countdownFirst) << "the countdown runs";
+    EXPECT_EQ(g_seen.countdownFirst.substr(0, 3), "00:") << g_seen.countdownFirst;
+    EXPECT_NE(std::find(received.begin(), received.end(), 59002), received.end());
 }
 
 } // namespace shoproottest

@@ -95,8 +95,11 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Open("Shoppet", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
     CategoryRow(s, {"Petavt", "Petclo", "Pethead", "Petface", "Petpro"});
     s.Close();
-    // The super-star panel and its windows.
-    s.Open("Star", p.listX, p.listY, p.listW, p.listH, "shop_panel");
+    // The super-star panel: its tiles, arrows and scroll bar live in win_SuperStar, which the
+    // panel shows ("Star" is the tab's frame the panels' reset hides).
+    s.Open("Star", p.listX, p.listY, 10, 10);
+    s.Close();
+    s.Open("win_SuperStar", p.listX, p.listY, p.listW, p.listH, "shop_panel");
     s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
     s.Button("BtnStarRight", 40, 4, 30, 20, ">");
     int sx = 80;
@@ -116,8 +119,6 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
         for (const char* marker : {"StarNew_%d", "StarJinhua_%d", "StarHot_%d", "StarOnsale_%d"})
             s.Leaf("Window", N(marker, i), x, y, 20, 14);
     }
-    s.Close();
-    s.Open("win_SuperStar", p.listX, p.listY, 10, 10);
     s.Close();
     s.Open("WinStar", p.listX, p.listY, 10, 10);
     s.Close();
@@ -231,26 +232,48 @@ void RightColumn(SShopWriter& s)
     }
 }
 
-void FlashSale(SShopWriter& s)
+// The flash-sale panel over the goods list: the countdown along its top, the goods on sale on
+// the left (its buy and present buttons in the window the running sale shows), the next goods on
+// the right. The sale's windows live in the panel, so that the shop shows them only with it.
+void FlashSale(SShopWriter& s, const SShopPlaces& p)
 {
-    s.Open("SpecialBuyingWin", 500, 506, 290, 70);
-    s.Leaf("Window", "SpecialProduct", 2, 2, 40, 40);
-    s.Leaf("AvtShow", "avtSpecialProduct", 2, 2, 40, 40);
-    for (const char* label : {"ProductName", "Price", "SpecialPrice", "Percent", "CanBuyCount", "CashSave", "ProductCashSave",
-                              "ProductLv", "ProductSaled", "ProductLeave", "PriceX", "begintime", "leavetime", "PriceNum"})
-        s.Label(label, 46, 2, 60, 12);
-    s.Button("SpecialBuy", 200, 46, 40, 20, "抢购");
-    s.Button("SpecialSend", 244, 46, 40, 20, "赠送");
+    s.Open("SpecialBuyWin", p.listX, p.listY, p.listW, p.listH, "shop_flashsale");
+    s.Label("begintime", 8, 6, 60, 16, "距开始");
+    s.Label("leavetime", 8, 6, 60, 16, "剩余");
+    s.Label("SpecialWaitLabel", 72, 6, 100, 16);
+    int x = 180;
+    for (const char* label : {"startTimeH", "startTimeM", "startTimeS"}) {
+        s.Label(label, x, 6, 26, 16);
+        x += 30;
+    }
+    // The goods' picture under the button that takes the pointer, as on the goods tiles.
+    s.Leaf("AvtShow", "avtSpecialProduct", 8, 30, 100, 100);
+    s.Button("SpecialProduct", 8, 30, 100, 100);
+    s.Label("PriceNum", 8, 134, 100, 16);
+    int y = 30;
+    for (const char* label : {"ProductName", "ProductLv", "Price", "SpecialPrice", "Percent", "CashSave", "ProductCashSave",
+                              "CanBuyCount", "ProductSaled", "ProductLeave"}) {
+        s.Label(label, 112, y, 120, 16);
+        if (std::string(label) == "Price")
+            s.Label("PriceX", 112, y + 7, 60, 2);
+        y += 18;
+    }
+    s.Open("SpecialBuyingWin", 8, 300, 220, 30);
+    s.Button("SpecialBuy", 0, 0, 60, 24, "抢购");
+    s.Button("SpecialSend", 70, 0, 60, 24, "赠送");
     s.Close();
-    s.Open("SpecialWaitingWin", 500, 506, 290, 70);
-    s.Leaf("Window", "NextSpecialProduct", 2, 2, 40, 40);
-    s.Leaf("AvtShow", "avtNextSpecialProduct", 2, 2, 40, 40);
+    s.Open("SpecialWaitingWin", 8, 300, 220, 30);
+    s.Close();
+    s.Leaf("AvtShow", "avtNextSpecialProduct", 240, 30, 100, 100);
+    s.Button("NextSpecialProduct", 240, 30, 100, 100);
+    y = 30;
     for (const char* label : {"NextProductName", "NextProductLv", "NextProductTime", "NextProductBuyCount", "NextPrice",
-                              "NextSpecialPrice", "NextPercent", "NextCashSave", "NextProductLeave", "NextPriceX",
-                              "SpecialWaitLabel", "startTimeH", "startTimeM", "startTimeS"})
-        s.Label(label, 46, 2, 60, 12);
-    s.Close();
-    s.Open("SpecialBuyWin", 500, 506, 290, 70);
+                              "NextSpecialPrice", "NextPercent", "NextCashSave", "NextProductLeave"}) {
+        s.Label(label, 344, y, 120, 16);
+        if (std::string(label) == "NextPrice")
+            s.Label("NextPriceX", 344, y + 7, 60, 2);
+        y += 18;
+    }
     s.Close();
 }
 
@@ -271,7 +294,7 @@ std::string MakeScreen(std::vector<std::string>* names)
     Panels(s, p);
     GoodsTiles(s, p);
     RightColumn(s);
-    FlashSale(s);
+    FlashSale(s, p);
     s.Close();
     if (names)
         *names = s.names;
@@ -337,6 +360,7 @@ const std::vector<SFrontDoorPicture>& ShopPictureList()
         {"shop\\", "shop_back", 800, 600, kShopBackColour, kShopBackColour},
         {"shop\\", "shop_panel", 470, 52, kShopPanelColour, kShopPanelColour},
         {"shop\\", "shop_elaborate", 470, 340, kShopElaborateColour, kShopElaborateColour},
+        {"shop\\", "shop_flashsale", 470, 340, kShopFlashSaleColour, kShopFlashSaleColour},
         {"shop\\", "shop_tile", 112, 164, 0xFFE0D0A0u, 0xFFC0A060u},
         {"shop\\", "shop_tab", 52, 22, 0xFF60A0E0u, 0xFF3070B0u},
         {"shop\\", "shop_button", 36, 22, 0xFFF0C060u, 0xFFC08020u},

@@ -23,6 +23,7 @@ struct SShopPlaces {
 constexpr uint32_t kShopBackColour = 0xFF1C2A44u;
 constexpr uint32_t kShopPanelColour = 0xFF6A3C8Cu;
 constexpr uint32_t kShopElaborateColour = 0xFF2C8C5Au;
+constexpr uint32_t kShopFlashSaleColour = 0xFF8CB4D8u; // the flash-sale panel, light so its labels show
 constexpr uint32_t kShopMoneyFaceColour = 0xFFE8C030u; // PetExpr\money.an
 constexpr uint32_t kShopDlgFrameColour = 0xFF3A5A78u;  // shopdlg\shopdlg_frame
 constexpr uint32_t kShopDlgButtonColour = 0xFFD8A850u; // shopdlg\shopdlg_button
