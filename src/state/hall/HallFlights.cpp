@@ -311,10 +311,7 @@ void CStateCommunityHall::OnArrival()
 void CStateCommunityHall::StartPlaceFlight(int code)
 {
     SetDestination(code);
-    ResetEffect("tranhallwin0_1");
-    RestartEffect("tranhallwin0_1");
-    HideTaskMarkers();
-    lobbyui::Show("BnBubble", false);
+    HideOverviewControls();
     flightState = 1;
     flightStarted = 0;
     if (hallScene) {

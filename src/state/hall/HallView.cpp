@@ -195,9 +195,7 @@ void CStateCommunityHall::ClickBuilding(int k)
         return;
     flightStarted = 0;
     ResetEffect("tranhallwin0_0");
-    RestartEffect("tranhallwin0_1");
-    HideTaskMarkers();
-    lobbyui::Show("BnBubble", false);
+    HideOverviewControls();
     if (CCtlBase* list = lobbyui::Find("ListShow")) {
         list->SetVisible(true);
         list->SetEnable(true);

@@ -177,8 +177,7 @@ void CStateCommunityHall::Initialize()
         hallScene->hallPhase = 9;
     if (code >= 16 && code <= 45) {
         // The bar goes as it does when the hall itself starts a flight.
-        ResetEffect("tranhallwin0_1");
-        RestartEffect("tranhallwin0_1");
+        FadeOutButtonBar();
         flightState = 1;
         flightStarted = 0;
         if (hallScene) {
@@ -232,8 +231,7 @@ void CStateCommunityHall::Initialize()
         if (hallScene)
             hallScene->hallPhase = 6;
         // The lobby view covers the hall: its button bar goes as at the end of a flight there.
-        ResetEffect("tranhallwin0_1");
-        RestartEffect("tranhallwin0_1");
+        FadeOutButtonBar();
         EnterLobbyView();
     }
     // 15.
@@ -437,9 +435,7 @@ void CStateCommunityHall::GoBack()
     }
     auto flyBack = [this](const char* labelOut, int code) {
         RestartEffect(labelOut);
-        RestartEffect("tranhallwin0_1");
-        HideTaskMarkers();
-        lobbyui::Show("BnBubble", false);
+        HideOverviewControls();
         lobbyui::PlaySound(kSoundBack);
         SetDestination(code);
         flightState = 1;
@@ -470,9 +466,7 @@ void CStateCommunityHall::GoBack()
             CloseDialog(HALL_OPTIONS);
             break;
         }
-        RestartEffect("tranhallwin0_1");
-        HideTaskMarkers();
-        lobbyui::Show("BnBubble", false);
+        HideOverviewControls();
         lobbyui::PlaySound(kSoundBack);
         nextStateId = kStateLobbySel;
         SetDestination(47);
@@ -552,6 +546,15 @@ void CStateCommunityHall::ResetEffect(const char* name)
 {
     if (Ctl2D::CEftBase* effect = Effect(name))
         effect->Reset();
+}
+
+void CStateCommunityHall::FadeOutButtonBar() { RestartEffect("tranhallwin0_1"); }
+
+void CStateCommunityHall::HideOverviewControls()
+{
+    FadeOutButtonBar();
+    HideTaskMarkers();
+    lobbyui::Show("BnBubble", false);
 }
 
 bool CStateCommunityHall::EffectFinished(const char* name)

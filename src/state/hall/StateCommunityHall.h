@@ -399,6 +399,11 @@ public:
     static Ctl2D::CEftBase* Effect(const char* name);
     static void RestartEffect(const char* name);
     static void ResetEffect(const char* name);
+    // The hall's button bar slides out (its effect played from the start).
+    static void FadeOutButtonBar();
+    // What a flight away from the overview takes off the screen: the bar, the task markers and
+    // the family item bubble.
+    void HideOverviewControls();
     static bool EffectFinished(const char* name);
 
     // State fields (public for the hall's parts and its tests).

@@ -87,16 +87,17 @@ std::string MakeScreen(std::vector<std::string>* names)
     // The chat at the bottom left: the lines, the input, its buttons.
     s.Open("win3", 10, 440, 420, 150, "mh_panel");
     s.names.push_back("AllChatList");
-    s.w.Open("TextList", Box("AllChatList", 6, 4, 408, 110));
+    s.w.Open("TextList", Box("AllChatList", 6, 4, 300, 110));
     s.w.Open("ScrollBar", {{"need2bt", "false"}}).Close();
-    s.w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "390"}}).Close();
+    s.w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "290"}}).Close();
     s.w.Close();
     s.names.push_back("ChatEdit");
     s.w.Leaf("EditBox", With(Box("ChatEdit", kCohabitHouseChatX - 10, kCohabitHouseChatY - 440, 300, 22),
                              {{"limittext", "60"}, {"color", "ffffffff"}}));
-    s.Put({"Button", "expression1", 310, 126, 40, 22, "表情"});
-    s.Put({"Button", "ChatSendButton", 354, 126, 60, 22, "发送"});
-    s.Put({"Button", "LoudSpeaker", 354, 100, 60, 22, "喇叭"});
+    // The buttons in a column right of the lines, each the size of its picture.
+    s.Put({"Button", "LoudSpeaker", 316, 58, 80, 28, "喇叭"});
+    s.Put({"Button", "expression1", 316, 88, 80, 28, "表情"});
+    s.Put({"Button", "ChatSendButton", 316, 118, 80, 28, "发送"});
     s.w.Close();
     // The help window of the first visit.
     s.Open("Win_help", 250, 200, 300, 140, "mh_panel");

@@ -34,6 +34,12 @@ const char* const kClassRows[3][8] = {
      "label_ring"},
     {"label_arm", "label_uparm", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
+// What each category tab says, in the same places.
+const char* const kClassCaptions[3][8] = {
+    {"全部", "头饰", "上衣", "下装", "手套", "鞋子", "脸饰", "眼镜"},
+    {"项链", "翅膀", "尾巴", "头顶", "肩饰", "腰饰", "护膝", "戒指"},
+    {"臂饰", "上臂", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
 
 std::string Named(const char* format, int n)
 {
@@ -119,7 +125,7 @@ std::string Layout()
     for (int page = 0; page < 3; ++page)
         for (int k = 0; k < 8; ++k)
             if (kClassRows[page][k])
-                Check(w, kClassRows[page][k], 240 + k * 52, 48, 50, kClassRows[page][k] + 6);
+                Check(w, kClassRows[page][k], 240 + k * 52, 48, 50, kClassCaptions[page][k]);
     Check(w, "OtherAllSlot", 240, 48, 80, "全部");
     Button(w, "classup", 240, 76, 50, "<<");
     Button(w, "classdown", 300, 76, 50, ">>");
