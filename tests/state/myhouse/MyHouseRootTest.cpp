@@ -18,6 +18,7 @@
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
+#include "state/myhouse/MyHouseLogInStandIn.h"
 #include "state/myhouse/StateMyHouse.h"
 #include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
@@ -43,23 +44,6 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
 {
     g_boxes.push_back(text);
 }
-
-// Stands in for the log-in: connects, keeps the own record and enters the house.
-class CLogInStandIn : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || !Connected())
-            return;
-        CPlayerInfo own;
-        std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
-        own.m_familyEmblem = -1;
-        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-            players->AddOrUpdatePlayer(own, true, true);
-        testsupport::RootRoomRun().stage = 2;
-        ChangeStateTo(CStateMyHouse::kStateId);
-    }
-};
 
 // The real house: once its screen takes clicks, the place menu's button and the item.
 class CWatchedHouse : public CStateMyHouse {
@@ -157,7 +141,7 @@ protected:
         CStarterRootTest::SetUp();
         g_seen = SSeen();
         g_boxes.clear();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new CLogInStandIn); });
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new myhousetest::CMyHouseLogInStandIn); });
         CStateFactory::Register(15, [] { return static_cast<IState*>(new CWatchedHouse); });
         CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallStandIn); });
         CStateFactory::Register(23, [] { return static_cast<IState*>(new CCentreStandIn); });
