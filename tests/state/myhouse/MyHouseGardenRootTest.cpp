@@ -203,14 +203,7 @@ protected:
 TEST_F(MyHouseGardenRoot, PotHarvestLogAndAFriendsWateringByMouse)
 {
     CTestPeer peer;
-    peer.SetDefaultTimeout(30000);
-    peer.Accept();
-    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
-        peer.ExpectId(id);
-    SPeerRule quiet;
-    quiet.id = 2100;
-    quiet.ignore = true;
-    peer.AddRule(quiet);
+    myhousetest::ExpectHouseEntry(peer);
     // The entry's answer is only kept; the bag: partner-team item 8 in use, hunting mark 1.
     peer.Send(GardenData(1, 9, 2));
     CMsg bag(7018);

@@ -1,12 +1,13 @@
 #pragma once
-// Stands in for the log-in in the own house's root tests: connects, keeps the own record
-// ("walker") and enters the real house (stage 2).
+// What the own house's root tests share: the stand-in for the log-in (it connects, keeps the own
+// record "walker" and enters the real house, stage 2) and the peer's first steps.
 #include <cstdio>
 
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "state/myhouse/StateMyHouse.h"
 #include "support/RootRoomRun.h"
+#include "support/net/TestPeer.h"
 #include "system/StateMgrAccess.h"
 
 namespace myhousetest {
@@ -28,5 +29,18 @@ public:
         ChangeStateTo(CStateMyHouse::kStateId);
     }
 };
+
+// The peer takes the connection and the house's entry requests, and drops the client's 2100s.
+inline void ExpectHouseEntry(CTestPeer& peer)
+{
+    peer.SetDefaultTimeout(30000);
+    peer.Accept();
+    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
+        peer.ExpectId(id);
+    SPeerRule quiet;
+    quiet.id = 2100;
+    quiet.ignore = true;
+    peer.AddRule(quiet);
+}
 
 } // namespace myhousetest

@@ -151,15 +151,7 @@ protected:
         g_button = button;
         g_item = item;
         CTestPeer peer;
-        peer.SetDefaultTimeout(30000);
-        peer.Accept();
-        // The house's entry requests.
-        for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
-            peer.ExpectId(id);
-        SPeerRule quiet;
-        quiet.id = 2100;
-        quiet.ignore = true;
-        peer.AddRule(quiet);
+        myhousetest::ExpectHouseEntry(peer);
         EXPECT_TRUE(testsupport::RunRootRoom(peer, 60000, m_hooks));
         EXPECT_EQ(peer.GetFailure(), "");
         EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
@@ -194,14 +186,7 @@ TEST_F(MyHouseRoot, AnApplicationAnOutingAndAStageInvitationAreAnsweredAtHome)
     CStateFactory::Register(15, [] { return static_cast<IState*>(new CAnsweringHouse); });
     CStateFactory::Register(6, [] { return static_cast<IState*>(new CRoomStandIn); });
     CTestPeer peer;
-    peer.SetDefaultTimeout(30000);
-    peer.Accept();
-    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
-        peer.ExpectId(id);
-    SPeerRule quiet;
-    quiet.id = 2100;
-    quiet.ignore = true;
-    peer.AddRule(quiet);
+    myhousetest::ExpectHouseEntry(peer);
     // A lover application from Ann with ring 3 and the vow "v": Yes sends 6504 {1, "Ann", 3, 0, "v"}.
     CMsg application(6501);
     application.Write(uint8_t(0)).Write(int32_t(1)).WriteString("Ann").Write(uint8_t(3)).WriteString("v");
