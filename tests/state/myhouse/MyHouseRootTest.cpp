@@ -5,7 +5,8 @@
 // hall first with code 23 and the hall-first flag, and the hall hands on to the family centre.
 // At home the peer's lover application is accepted with Yes (6504), a pet outing asks for the own
 // record (2000), and a stage invitation accepted with OK joins the room (3002), whose entry
-// answer takes the house into the room state.
+// answer takes the house into the room state. Back from a replay (state 18) the house asks for
+// its entry data again and the music, off during the replay, plays again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "state/StateMgr.h"
 #include "state/myhouse/MyHouseLogInStandIn.h"
 #include "state/myhouse/StateMyHouse.h"
+#include "sound/SoundMgr.h"
 #include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -33,6 +35,8 @@ struct SSeen {
     bool menuShown = false, fadingOut = false;
     int hallPage = -1, hallFirst = -1, deferred = -1, previousAtHall = -1;
     bool inCentre = false;
+    bool musicOn = false;
+    int previousAtReturn = -1;
     int previousAtCentre = -1;
 };
 SSeen g_seen;
@@ -215,6 +219,60 @@ TEST_F(MyHouseRoot, AnApplicationAnOutingAndAStageInvitationAreAnsweredAtHome)
     EXPECT_EQ(g_boxes, std::vector<std::string>{});
     EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
     EXPECT_EQ(g_seen.previousAtCentre, 15) << "the room is reached from the house";
+}
+
+// Stands in for a replay: the music is off while it plays; then the house again.
+class CReplayStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard())
+            return;
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->SetMusicOff(true);
+        testsupport::RootRoomRun().stage = 3;
+        ChangeStateTo(CStateMyHouse::kStateId);
+    }
+};
+
+// The house after the log-in leaves for the replay once; back from it, the music is on.
+class CHouseAroundAReplay : public CStateMyHouse {
+public:
+    void MainStep() override
+    {
+        CStateMyHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames < 5)
+            return;
+        if (testsupport::RootRoomRun().stage == 2) {
+            testsupport::RootRoomRun().stage = 21;
+            ChangeStateTo(18);
+        } else if (testsupport::RootRoomRun().stage == 3) {
+            CSoundMgr* sound = CSoundMgr::Get();
+            g_seen.previousAtReturn = CStateMgr::Get()->GetPreviousStateId();
+            g_seen.musicOn = sound && !sound->IsMusicOff();
+            testsupport::RootRoomDone(4);
+        }
+    }
+
+private:
+    int m_frames = 0;
+};
+
+TEST_F(MyHouseRoot, BackFromAReplayTheMusicPlaysAgain)
+{
+    CStateFactory::Register(15, [] { return static_cast<IState*>(new CHouseAroundAReplay); });
+    CStateFactory::Register(18, [] { return static_cast<IState*>(new CReplayStandIn); });
+    CTestPeer peer;
+    myhousetest::ExpectHouseEntry(peer);
+    // The second entry's requests, after the replay.
+    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
+        peer.ExpectId(id);
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 60000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    EXPECT_EQ(g_seen.previousAtReturn, 18);
+    EXPECT_TRUE(g_seen.musicOn) << "the music is on again";
 }
 
 } // namespace myhouseroottest
