@@ -11,6 +11,7 @@
 
 #include "FuzzQuietNet.h"
 #include "data/player/PlayerInfo.h"
+#include "data/player/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/GardenData.h"
 #include "net/Msg.h"
@@ -20,6 +21,7 @@
 #include "state/myhouse/StateMyHouse.h"
 #include "system/InstanceMgr.h"
 #include "system/services/DlgNav.h"
+#include "system/services/MonsterHuntMgr.h"
 #include "ui/UIDialog.h"
 
 namespace fuzz_my_house_target {
@@ -46,7 +48,7 @@ private:
 };
 
 // The answers the house reads itself.
-constexpr uint16_t kOwnIds[] = {4093,  7001,  14006, 13040, 13042, 13044, 13049, 13051, 13062, 13063, 13083,
+constexpr uint16_t kOwnIds[] = {4093,  7001,  7018,  14006, 13040, 13042, 13044, 13049, 13051, 13062, 13063, 13083,
                                 13093, 13095, 6501,  6505,  6507,  6511,  2001,  11015, 11013, 11025, 6001,
                                 17009, 2058,  3003,  63301};
 
@@ -69,6 +71,8 @@ struct SWorld {
     CPlayerInfoMgr players;
     CStateMgr states;
     CGardenData garden;
+    CPartnerTeamMgr team;
+    CMonsterHuntMgr hunt;
     CDlgNav nav;
     CStateMyHouse* house = nullptr;
 };

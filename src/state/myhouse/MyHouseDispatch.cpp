@@ -50,6 +50,7 @@ void CStateMyHouse::OnNetMsg(CMsg* msg)
     switch (msg->GetID()) {
     case 4093: OnTitleChangedAck(*msg); break;
     case 7001: OnItemListAck(*msg); break;
+    case 7018: OnItemBagAck(*msg); break;
     case 14006: OnItemPackAck(*msg); break;
     // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
     // compose dialog closes.

@@ -65,4 +65,5 @@ void CStateMyHouse::OnItemListAck(CMsg& msg)
         StateNetSend(next, 1);
     }
     own->FillDefaultDress();
+    RedressOwnAvatar();
 }

@@ -94,6 +94,8 @@ std::vector<STexRect> Frames(const char* name)
     return frames;
 }
 
+constexpr uint32_t kRedressIdle = 21;
+
 void Link(CSceneNode* node)
 {
     CSceneMgr* scene = CSceneMgr::Get();
@@ -102,7 +104,51 @@ void Link(CSceneNode* node)
         root->AddChild(node);
 }
 
+// Takes a node out of its parent; the parent it had (null for none).
+CSceneNode* Unlink(CSceneNode* node)
+{
+    CSceneNode* parent = node ? node->GetParent() : nullptr;
+    if (parent)
+        parent->RemoveChild(node);
+    return parent;
+}
+
 } // namespace myhouseplate
+
+void CStateMyHouse::RedressOwnAvatar()
+{
+    CPlayerInfo* own = myhouseplate::OwnRecord();
+    if (!m_ownAvatar || !m_ownModel || !own)
+        return;
+    CRoomAvatar& avatar = *m_ownAvatar;
+    CSceneNode* companions[] = {avatar.GetPetModel(), avatar.GetBabyModel(), avatar.GetSpiritModel(), avatar.GetCustomerModel()};
+    CSceneNode* parents[4] = {};
+    for (int i = 0; i < 4; ++i)
+        parents[i] = myhouseplate::Unlink(companions[i]);
+    m_ownModel->ClearParts();
+    SetCurrentPackage("Datas\\Avatar.bin");
+    RedressPlayerAvatar(*own, m_ownModel, true, true, false);
+    ResetCurrentPackage();
+    // The companions come back where they were, so that a re-dress keeps the pet and the
+    // baby on screen.
+    for (int i = 0; i < 4; ++i)
+        if (parents[i])
+            parents[i]->AddChild(companions[i]);
+    for (int flag = 0; flag <= 22; ++flag)
+        if (flag != 6)
+            avatar.m_byCostume[flag] = own->m_itemFlags[flag];
+    avatar.StopEffects();
+    if (const int32_t effect = myhouse::ActionEffectKind(*own))
+        avatar.ShowActionEffect(effect, 0);
+    avatar.ShowAura(own->m_room.aura);
+    // Without a matching flag the re-dressed avatar idles in category 21.
+    uint32_t category = myhouse::IdleCategory(*own);
+    if (category == 0)
+        category = myhouseplate::kRedressIdle;
+    CMotionLib* motions = CMotionLib::Get();
+    if (const CMotion* clip = motions ? motions->GetRandomMotion(category, own->m_gender) : nullptr)
+        m_ownModel->PlayMotion(clip, 1, true, 0.0f, 0.0f, -1, -1);
+}
 
 void CStateMyHouse::CreatePlate()
 {

@@ -196,6 +196,16 @@ public:
     // The own item list's pages (MyHouseItems.cpp).
     void OnItemListAck(CMsg& msg);         // 7001
     void OnItemPackAck(CMsg& msg);         // 14006
+    // The own item bag (MyHouseBag.cpp): counters, the items in use by position kind, the
+    // partner-team and monster-hunting flags.
+    void OnItemBagAck(CMsg& msg);          // 7018
+    // The own avatar dressed again from the own record (after 7001 and 7018).
+    void RedressOwnAvatar();
+    static constexpr int kBagKinds = 78;
+    // The bag's counter of an item (the shared counter of 100963, 100964 and 101227 under each).
+    int32_t GetBagCounter(int32_t item) const;
+    // The item in use at a position kind (INT_MAX none; kinds 58 and 60 start at 0).
+    int32_t GetActiveItem(int kind) const { return kind >= 0 && kind < kBagKinds ? m_activeItems[size_t(kind)] : INT32_MAX; }
     void UpdateItemPackBlink();
     bool IsItemPackOn() const { return m_itemPackOn != 0; }
 
@@ -315,6 +325,9 @@ private:
     std::unique_ptr<CCamera> m_camera;
     CLightNode* m_light = nullptr;
     std::unique_ptr<CRoomAvatar> m_ownAvatar;
+    // What the last 7018 said of the bag (the record keeps those that have a field there too).
+    std::map<int32_t, int32_t> m_bagCounts;
+    std::array<int32_t, kBagKinds> m_activeItems{};
     CAvatarModel* m_ownModel = nullptr;
     std::array<std::unique_ptr<CRoomAvatar>, kVisitors> m_visitors;
     int m_walkDirection = -1;

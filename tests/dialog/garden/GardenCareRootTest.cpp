@@ -14,7 +14,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/labels/CtlNumLabel.h"
-#include "HousePotPoints.h"
+#include "support/HousePotPoints.h"
 #include "dialog/garden/CheckoutDlgs.h"
 #include "dialog/garden/GetPlantDlg.h"
 #include "dialog/garden/LingquDlg.h"

@@ -16,7 +16,7 @@
 #include "2DControl/Delegate.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/room/CohabitRoomSession.h"
-#include "HousePotPoints.h"
+#include "support/HousePotPoints.h"
 #include "dialog/garden/PlantDlg.h"
 #include "dialog/lobby/LobbyDlgSupport.h"
 #include "net/Msg.h"

@@ -14,7 +14,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/bars/CtlProgressBar.h"
-#include "../garden/HousePotPoints.h"
+#include "support/HousePotPoints.h"
 #include "dialog/minigame/MiniGameResult.h"
 #include "dialog/minigame/PlantGameDlg.h"
 #include "sound/SoundMgr.h"

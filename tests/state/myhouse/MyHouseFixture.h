@@ -44,6 +44,25 @@ inline void Text(Bytes& b, const std::string& s)
     b.push_back(uint8_t(s.size() >> 8));
     b.insert(b.end(), s.begin(), s.end());
 }
+inline void I16(Bytes& b, int16_t v)
+{
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(uint16_t(v) >> 8));
+}
+// One entry of the item lists 7001 and 7018: position, id, count, a byte, the term text, a byte,
+// a text, a 16-bit value and the worn (in-use) byte.
+inline void ItemEntry(Bytes& b, int16_t position, int32_t item, int16_t count, uint8_t inUse)
+{
+    I16(b, position);
+    I32(b, item);
+    I16(b, count);
+    U8(b, 0);
+    Text(b, "2026-01-01");
+    U8(b, 0);
+    Text(b, "");
+    I16(b, 0);
+    U8(b, inUse);
+}
 
 // A dialog that notes what the house does with it: "<name>@<read position>" for each message it
 // is given (it then reads the whole body), "delete <name>" as it goes.

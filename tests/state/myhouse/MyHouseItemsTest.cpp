@@ -19,20 +19,8 @@ Bytes ItemPage(uint8_t mode, const std::vector<SEntry>& entries, uint8_t more)
     Bytes b;
     I32(b, int32_t(entries.size()));
     U8(b, mode);
-    for (const SEntry& e : entries) {
-        b.push_back(uint8_t(e.position));
-        b.push_back(uint8_t(uint16_t(e.position) >> 8));
-        I32(b, e.item);
-        b.push_back(1); // count
-        b.push_back(0);
-        U8(b, 0);
-        Text(b, "2026-01-01");
-        U8(b, 0);
-        Text(b, "");
-        b.push_back(0);
-        b.push_back(0);
-        U8(b, e.worn);
-    }
+    for (const SEntry& e : entries)
+        ItemEntry(b, e.position, e.item, 1, e.worn);
     U8(b, more);
     return b;
 }

@@ -5,7 +5,8 @@
 // hall first with code 23 and the hall-first flag, and the hall hands on to the family centre.
 // At home the peer's lover application is accepted with Yes (6504), a pet outing asks for the own
 // record (2000), and a stage invitation accepted with OK joins the room (3002), whose entry
-// answer takes the house into the room state.
+// answer takes the house into the room state. Back from a replay (state 18) the house asks for
+// its entry data again and the music, off during the replay, plays again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,7 +19,9 @@
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
+#include "state/myhouse/MyHouseLogInStandIn.h"
 #include "state/myhouse/StateMyHouse.h"
+#include "sound/SoundMgr.h"
 #include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -32,6 +35,8 @@ struct SSeen {
     bool menuShown = false, fadingOut = false;
     int hallPage = -1, hallFirst = -1, deferred = -1, previousAtHall = -1;
     bool inCentre = false;
+    bool musicOn = false;
+    int previousAtReturn = -1;
     int previousAtCentre = -1;
 };
 SSeen g_seen;
@@ -43,23 +48,6 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
 {
     g_boxes.push_back(text);
 }
-
-// Stands in for the log-in: connects, keeps the own record and enters the house.
-class CLogInStandIn : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || !Connected())
-            return;
-        CPlayerInfo own;
-        std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
-        own.m_familyEmblem = -1;
-        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-            players->AddOrUpdatePlayer(own, true, true);
-        testsupport::RootRoomRun().stage = 2;
-        ChangeStateTo(CStateMyHouse::kStateId);
-    }
-};
 
 // The real house: once its screen takes clicks, the place menu's button and the item.
 class CWatchedHouse : public CStateMyHouse {
@@ -157,7 +145,7 @@ protected:
         CStarterRootTest::SetUp();
         g_seen = SSeen();
         g_boxes.clear();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new CLogInStandIn); });
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new myhousetest::CMyHouseLogInStandIn); });
         CStateFactory::Register(15, [] { return static_cast<IState*>(new CWatchedHouse); });
         CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallStandIn); });
         CStateFactory::Register(23, [] { return static_cast<IState*>(new CCentreStandIn); });
@@ -167,15 +155,7 @@ protected:
         g_button = button;
         g_item = item;
         CTestPeer peer;
-        peer.SetDefaultTimeout(30000);
-        peer.Accept();
-        // The house's entry requests.
-        for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
-            peer.ExpectId(id);
-        SPeerRule quiet;
-        quiet.id = 2100;
-        quiet.ignore = true;
-        peer.AddRule(quiet);
+        myhousetest::ExpectHouseEntry(peer);
         EXPECT_TRUE(testsupport::RunRootRoom(peer, 60000, m_hooks));
         EXPECT_EQ(peer.GetFailure(), "");
         EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
@@ -210,14 +190,7 @@ TEST_F(MyHouseRoot, AnApplicationAnOutingAndAStageInvitationAreAnsweredAtHome)
     CStateFactory::Register(15, [] { return static_cast<IState*>(new CAnsweringHouse); });
     CStateFactory::Register(6, [] { return static_cast<IState*>(new CRoomStandIn); });
     CTestPeer peer;
-    peer.SetDefaultTimeout(30000);
-    peer.Accept();
-    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
-        peer.ExpectId(id);
-    SPeerRule quiet;
-    quiet.id = 2100;
-    quiet.ignore = true;
-    peer.AddRule(quiet);
+    myhousetest::ExpectHouseEntry(peer);
     // A lover application from Ann with ring 3 and the vow "v": Yes sends 6504 {1, "Ann", 3, 0, "v"}.
     CMsg application(6501);
     application.Write(uint8_t(0)).Write(int32_t(1)).WriteString("Ann").Write(uint8_t(3)).WriteString("v");
@@ -246,6 +219,60 @@ TEST_F(MyHouseRoot, AnApplicationAnOutingAndAStageInvitationAreAnsweredAtHome)
     EXPECT_EQ(g_boxes, std::vector<std::string>{});
     EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
     EXPECT_EQ(g_seen.previousAtCentre, 15) << "the room is reached from the house";
+}
+
+// Stands in for a replay: the music is off while it plays; then the house again.
+class CReplayStandIn : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard())
+            return;
+        if (CSoundMgr* sound = CSoundMgr::Get())
+            sound->SetMusicOff(true);
+        testsupport::RootRoomRun().stage = 3;
+        ChangeStateTo(CStateMyHouse::kStateId);
+    }
+};
+
+// The house after the log-in leaves for the replay once; back from it, the music is on.
+class CHouseAroundAReplay : public CStateMyHouse {
+public:
+    void MainStep() override
+    {
+        CStateMyHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames < 5)
+            return;
+        if (testsupport::RootRoomRun().stage == 2) {
+            testsupport::RootRoomRun().stage = 21;
+            ChangeStateTo(18);
+        } else if (testsupport::RootRoomRun().stage == 3) {
+            CSoundMgr* sound = CSoundMgr::Get();
+            g_seen.previousAtReturn = CStateMgr::Get()->GetPreviousStateId();
+            g_seen.musicOn = sound && !sound->IsMusicOff();
+            testsupport::RootRoomDone(4);
+        }
+    }
+
+private:
+    int m_frames = 0;
+};
+
+TEST_F(MyHouseRoot, BackFromAReplayTheMusicPlaysAgain)
+{
+    CStateFactory::Register(15, [] { return static_cast<IState*>(new CHouseAroundAReplay); });
+    CStateFactory::Register(18, [] { return static_cast<IState*>(new CReplayStandIn); });
+    CTestPeer peer;
+    myhousetest::ExpectHouseEntry(peer);
+    // The second entry's requests, after the replay.
+    for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
+        peer.ExpectId(id);
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 60000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    EXPECT_EQ(g_seen.previousAtReturn, 18);
+    EXPECT_TRUE(g_seen.musicOn) << "the music is on again";
 }
 
 } // namespace myhouseroottest

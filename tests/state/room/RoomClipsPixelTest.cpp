@@ -13,6 +13,7 @@
 #include "state/DancerPixels.h"
 #include "state/room/StateRoom.h"
 #include "support/LoginFixture.h"
+#include "support/render/ClientFrame.h"
 #include "support/render/ScenePixels.h"
 #include "support/starter/StarterDancers.h"
 #include "system/motion/AnimController.h"

@@ -19,6 +19,7 @@
 #include "state/DancerPixels.h"
 #include "system/base/QelException.h"
 #include "state/room/StateRoom.h"
+#include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/render/NearColour.h"
 #include "support/render/ScenePixels.h"

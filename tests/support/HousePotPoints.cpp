@@ -1,4 +1,4 @@
-#include "HousePotPoints.h"
+#include "support/HousePotPoints.h"
 
 #include <algorithm>
 #include <cmath>
