@@ -172,6 +172,11 @@ public:
     bool IsInterfaceHidden() const { return m_interfaceHidden != 0; }
     uint8_t GetMarkerState() const { return m_markerState; }
     CBillboardSet* GetMarker() const { return m_marker; }
+    // The frames of a marker state's picture (as the entry loads them; tests give their own).
+    void SetMarkerFrames(uint8_t state, std::vector<STexRect> frames)
+    {
+        (state == kMarkerFailed ? m_taskFrames : state == kMarkerOpen ? m_taskingFrames : m_taskedFrames) = std::move(frames);
+    }
     const CohabitTaskRecord& GetTask() const { return *m_task; }
     CStageScene* GetStage() const { return m_stage.get(); }
     CCamera* GetCamera() const { return m_camera.get(); }
