@@ -6,6 +6,7 @@
 #include <string>
 
 #include "2DControl/CtlEdit.h"
+#include "2DControl/Delegate.h"
 #include "2DControl/edit/EditText.h"
 #include "avatar/RoomAvatar.h"
 #include "data/player/MailBox.h"
@@ -214,6 +215,31 @@ void CStateCohabitHouse::OnRainbowData(CMsg& msg)
         return;
     m_dialogs[DLG_RAINBOW].reset();
     OpenSlot(DLG_RAINBOW);
+}
+
+namespace cohabitdialogs {
+// The bar's buttons and what each opens.
+const std::pair<const char*, void (H::*)()> kOpenerButtons[] = {
+    {"mail", &H::OpenMail},           {"yigui", &H::OpenWardrobe},   {"daoju", &H::OpenItemBag},
+    {"chongwu", &H::OpenPetInfo},     {"changpianji", &H::OpenHousePlayer}, {"dianshi", &H::OpenHouseTv},
+    {"Visit", &H::OpenHouseInfo},     {"xiaowu", &H::OpenHouseStyle}, {"houserank", &H::OpenEventInquiries},
+    {"housefamily", &H::OpenActiveDegree}};
+} // namespace cohabitdialogs
+
+void CStateCohabitHouse::BindOpeners()
+{
+    for (const auto& [name, open] : chd::kOpenerButtons)
+        if (Ctl2D::CCtlBase* c = lobbyui::Find(name))
+            c->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CStateCohabitHouse::OnOpenerClick));
+}
+
+void CStateCohabitHouse::OnOpenerClick(int, Ctl2D::ICtlInput* sender, int)
+{
+    if (!sender)
+        return;
+    for (const auto& [name, open] : chd::kOpenerButtons)
+        if (Ctl2D::CCtlBase* c = lobbyui::Find(name); c && sender->GetCtl() == c)
+            return (this->*open)();
 }
 
 // ---- The frame's slots ------------------------------------------------------------------------

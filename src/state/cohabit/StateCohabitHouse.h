@@ -158,6 +158,10 @@ public:
     void OpenMailTo(const std::string& name);
     void OpenCertificate();
     void OnRainbowData(CMsg& msg);    // 63301
+    // The bar's buttons that open a dialog (`mail`, `yigui`, `daoju`, `chongwu`, `changpianji`,
+    // `dianshi`, `Visit`, `xiaowu`, `houserank`, `housefamily`), told apart by the sender.
+    void OnOpenerClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void BindOpeners();
     // The seated flag of a resident (sitting, lying or in a two-person action).
     void SetResidentSeated(int resident, bool seated) { m_seated[resident & 1] = seated ? 1 : 0; }
     // The pet outing result waits (with its six values) until the listed slots are empty.

@@ -16,6 +16,8 @@
 #include "platform/clock/TimeSource.h"
 #include "state/cohabit/CohabitHouseLinks.h"
 #include "state/cohabit/StateCohabitHouse.h"
+#include "2DControl/CtlBase.h"
+#include "2DControl/TestCtl.h"
 #include "state/myhouse/MyHouseFixture.h"
 #include "system/scene/BillboardSet.h"
 
@@ -552,6 +554,48 @@ TEST_F(CohabitHouseDialogs, LeavingDeletesTheElevenSlotsAndKeepsTheOthers)
         EXPECT_EQ(house->GetDialog(slot), nullptr) << CohabitHouseDialogClass(slot);
     EXPECT_FALSE(house->GetRefineHost().IsAnyOpen());
     EXPECT_NE(house->GetDialog(H::DLG_PIECES), nullptr) << "the others wait for the release";
+}
+
+} // namespace
+} // namespace cohabit_house_dialogs_test
+
+namespace cohabit_house_dialogs_test {
+namespace {
+
+// A player's press on the control: the mouse moves to its middle, the left button goes down and
+// up, through the UI manager.
+void Press(testsupport::CLoginFixture& fx, const char* name)
+{
+    Ctl2D::CCtlBase* c = fx.Ctl(name);
+    ASSERT_NE(c, nullptr) << name;
+    c->SetShow(true);
+    c->SetEnable(true);
+    Ctl2D::SRectI r = c->m_localRect;
+    c->LocalToScreen(&r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
+        fx.ui->OnInput(testctl::Mouse(type, x, y));
+}
+
+TEST_F(CohabitHouseDialogs, TheBarsButtonsOpenTheirDialogsAndTheWardrobeWaitsForTheSofa)
+{
+    Own();
+    Enter();
+    RecordEveryMaker();
+    house->SetResidentSeated(0, true);
+    Press(*fx, "yigui");
+    EXPECT_EQ(house->GetDialog(H::DLG_CABINET), nullptr) << "seated: nothing opens";
+    house->SetResidentSeated(0, false);
+    const std::pair<const char*, H::EDialog> buttons[] = {
+        {"mail", H::DLG_MAIL},          {"yigui", H::DLG_CABINET},    {"daoju", H::DLG_ITEM},
+        {"chongwu", H::DLG_PET},        {"changpianji", H::DLG_RECORD_PLAYER}, {"dianshi", H::DLG_TV},
+        {"Visit", H::DLG_HOUSE_INFO},   {"xiaowu", H::DLG_HOUSE_STYLE}, {"houserank", H::DLG_EVENT_INQUIRIES}};
+    for (const auto& [name, slot] : buttons) {
+        Press(*fx, name);
+        EXPECT_NE(house->GetDialog(slot), nullptr) << name;
+    }
+    Press(*fx, "housefamily");
+    EXPECT_NE(dynamic_cast<CActiveDegreeDlg*>(fx->states->GetDialog(CStateMgr::DLG_OVERLAY)), nullptr);
 }
 
 } // namespace
