@@ -335,10 +335,9 @@ void CStateCohabitHouse::RunSecondMail()
     // Kept as the house has it: while unread mail remains, the mail button is hidden.
     const CMailBox* box = CMailBox::Get();
     const bool unread = box && box->AnyUnread();
-    if (Ctl2D::CCtlBase* mail = lobbyui::Find("mail")) {
-        mail->SetShow(!unread);
-        mail->SetEnable(!unread);
-    }
+    Ctl2D::CCtlBase* mail = lobbyui::Find("mail");
+    lobbyui::Show(mail, !unread);
+    lobbyui::Enable(mail, !unread);
 }
 
 bool CStateCohabitHouse::OpenChained(int32_t code)

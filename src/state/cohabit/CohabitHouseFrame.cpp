@@ -209,8 +209,9 @@ void CStateCohabitHouse::MainStep()
     StepMarker();
     RunSlot(DLG_EVENT_INQUIRIES);
     ServeActivityRequests();
-    // The photo booth (its surfaces and the photo are the photo's own steps).
-    RunSlot(DLG_PHOTO_BOOTH);
+    // The photo booth took the chat line for itself: closed, the house's own controls come back.
+    if (RunSlot(DLG_PHOTO_BOOTH))
+        AttachChat();
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     RunSlot(DLG_INTER_MOTION, false);

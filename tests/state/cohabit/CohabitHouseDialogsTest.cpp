@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/player/MailBox.h"
+#include "data/player/MailHeader.h"
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
@@ -596,6 +598,60 @@ TEST_F(CohabitHouseDialogs, TheBarsButtonsOpenTheirDialogsAndTheWardrobeWaitsFor
     }
     Press(*fx, "housefamily");
     EXPECT_NE(dynamic_cast<CActiveDegreeDlg*>(fx->states->GetDialog(CStateMgr::DLG_OVERLAY)), nullptr);
+}
+
+} // namespace
+} // namespace cohabit_house_dialogs_test
+
+namespace cohabit_house_dialogs_test {
+namespace {
+
+TEST_F(CohabitHouseDialogs, UnreadMailHidesTheMailButtonAsTheSecondMailCloses)
+{
+    Own();
+    Enter();
+    RecordEveryMaker();
+    std::unique_ptr<CMailBox> box = CMailBox::Get() ? nullptr : std::make_unique<CMailBox>();
+    CMailBox::Get()->Clear();
+    CMailHeader header;
+    header.id = 9;
+    header.read = 0;
+    CMailBox::Get()->Add(header);
+    Ctl2D::CCtlBase* mail = fx->Ctl("mail");
+    ASSERT_NE(mail, nullptr);
+    for (bool unread : {true, false}) {
+        CMailBox::Get()->Find(9)->read = unread ? 0 : 1;
+        house->OpenMailTo("甲");
+        Frame();
+        EXPECT_NE(house->GetDialog(H::DLG_SECOND_MAIL), nullptr) << "open: the button stays as it was";
+        Slot(H::DLG_SECOND_MAIL)->Close();
+        Frame();
+        EXPECT_EQ(house->GetDialog(H::DLG_SECOND_MAIL), nullptr);
+        EXPECT_EQ(mail->IsVisible(), !unread);
+        EXPECT_EQ(mail->IsDisabled(), unread);
+    }
+    CMailBox::Get()->Clear();
+}
+
+} // namespace
+} // namespace cohabit_house_dialogs_test
+
+namespace cohabit_house_dialogs_test {
+namespace {
+
+TEST_F(CohabitHouseDialogs, ThePhotoBoothClosingGivesTheChatLineBackToTheHouse)
+{
+    Own();
+    Enter();
+    house->SetDialog(H::DLG_PHOTO_BOOTH, Made("CPhotoStickerDlg"));
+    chat->DetachControls();
+    ASSERT_EQ(chat->GetEdit(), nullptr);
+    Frame();
+    EXPECT_EQ(chat->GetEdit(), nullptr) << "open: the booth keeps it";
+    Slot(H::DLG_PHOTO_BOOTH)->Close();
+    Frame();
+    EXPECT_EQ(house->GetDialog(H::DLG_PHOTO_BOOTH), nullptr);
+    EXPECT_EQ(static_cast<Ctl2D::CCtlBase*>(chat->GetEdit()), fx->Ctl("ChatEdit"));
 }
 
 } // namespace
