@@ -4,6 +4,7 @@
 // dialog closes, the waiting outing result, the marker's frames, the minute reports, the replay
 // files the television chooses and the slots a leave deletes.
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -652,6 +653,51 @@ TEST_F(CohabitHouseDialogs, ThePhotoBoothClosingGivesTheChatLineBackToTheHouse)
     Frame();
     EXPECT_EQ(house->GetDialog(H::DLG_PHOTO_BOOTH), nullptr);
     EXPECT_EQ(static_cast<Ctl2D::CCtlBase*>(chat->GetEdit()), fx->Ctl("ChatEdit"));
+}
+
+} // namespace
+} // namespace cohabit_house_dialogs_test
+
+namespace cohabit_house_dialogs_test {
+namespace {
+
+// The house information dialog with its disband buttons.
+class CHouseInfoDlg : public CRecordingDlg, public ICohabitHouseInfoRequests {
+public:
+    using CRecordingDlg::CRecordingDlg;
+    bool TakeDisbandRequest() override { return std::exchange(disband, false); }
+    bool TakeCancelDisbandRequest() override { return std::exchange(cancel, false); }
+    bool disband = false, cancel = false;
+};
+
+TEST_F(CohabitHouseDialogs, TheHouseInformationAsksBeforeDisbandingOrCancelling)
+{
+    Own();
+    Enter();
+    struct Case {
+        bool disband, cancel;
+        const char* question;
+    } cases[] = {
+        {true, false,
+         "解除爱的小屋需要花费1000M币，而且爱的小屋中的物品将全部消失，不过您可以在1天之内恢复爱的小屋，是否真的解散"},
+        {false, true, "确定取消解散"},
+        {false, false, ""}};
+    for (const Case& c : cases) {
+        fx->ui->CloseNotice();
+        auto* info = new CHouseInfoDlg("info", &log);
+        info->disband = c.disband;
+        info->cancel = c.cancel;
+        house->SetDialog(H::DLG_HOUSE_INFO, info);
+        Frame();
+        EXPECT_NE(house->GetDialog(H::DLG_HOUSE_INFO), nullptr);
+        EXPECT_EQ(fx->NoticeText(), "") << "open: nothing asked";
+        info->Close();
+        Frame();
+        EXPECT_EQ(house->GetDialog(H::DLG_HOUSE_INFO), nullptr);
+        EXPECT_EQ(fx->NoticeText(), c.question);
+        if (*c.question)
+            EXPECT_EQ(fx->NoticeKind(), 3);
+    }
 }
 
 } // namespace
