@@ -20,6 +20,9 @@
 #include "state/cohabit/CohabitHouseLinks.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "2DControl/CtlBase.h"
+#include "2DControl/effects/EftBase.h"
+#include "platform/audio/Mixer.h"
+#include "sound/MusicPlayer.h"
 #include "2DControl/TestCtl.h"
 #include "state/myhouse/MyHouseFixture.h"
 #include "system/scene/BillboardSet.h"
@@ -698,6 +701,39 @@ TEST_F(CohabitHouseDialogs, TheHouseInformationAsksBeforeDisbandingOrCancelling)
         if (*c.question)
             EXPECT_EQ(fx->NoticeKind(), 3);
     }
+}
+
+} // namespace
+} // namespace cohabit_house_dialogs_test
+
+namespace cohabit_house_dialogs_test {
+namespace {
+
+TEST_F(CohabitHouseDialogs, TheTrackIsNamedForTenSecondsThenFaded)
+{
+    auto mixer = std::make_shared<plat::audio::Mixer>();
+    mixer->SetManualOutput(true);
+    CSysMusic music(mixer);
+    ASSERT_TRUE(music.Init());
+    music.SetTrackTitles({"zero", "one"});
+    Own();
+    Enter();
+    CSysMusic::SBackgroundTrack& track = music.GetBackgroundTrack();
+    track.nKind = 1;
+    track.nStartTime = fx->clock->now;
+    track.bStarted = 1;
+    track.bAnnounce = 1;
+    Ctl2D::CEftBase* fade = fx->ui->FindEffect("AlphaTran");
+    ASSERT_NE(fade, nullptr);
+    fade->Reset();
+    Frame(1, 0);
+    EXPECT_EQ(track.bAnnounce, 0) << "the name is shown";
+    EXPECT_TRUE(fade->IsRunning()) << "the fade plays as the name shows";
+    EXPECT_EQ(track.bStarted, 1) << "the name stays its ten seconds";
+    Frame(1, 10000);
+    EXPECT_EQ(track.bStarted, 1);
+    Frame(1, 1); // 10,001 ms
+    EXPECT_EQ(track.bStarted, 0) << "faded";
 }
 
 } // namespace
