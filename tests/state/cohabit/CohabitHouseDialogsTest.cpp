@@ -738,3 +738,44 @@ TEST_F(CohabitHouseDialogs, TheTrackIsNamedForTenSecondsThenFaded)
 
 } // namespace
 } // namespace cohabit_house_dialogs_test
+
+namespace cohabit_house_dialogs_test {
+namespace {
+
+// A dialog that notes each run.
+class CRunNotedDlg : public CRecordingDlg {
+public:
+    using CRecordingDlg::CRecordingDlg;
+    void Run() override { log->push_back("run " + name); }
+};
+
+TEST_F(CohabitHouseDialogs, TheFrameRunsEverySlotInItsOrder)
+{
+    Own();
+    Enter();
+    for (int slot = 0; slot < H::DLG_COUNT; ++slot)
+        house->SetDialog(H::EDialog(slot), new CRunNotedDlg(std::to_string(slot) + CohabitHouseDialogClass(slot), &log));
+    log.clear();
+    Frame();
+    std::vector<std::string> runs;
+    for (const std::string& line : log)
+        if (line.rfind("run ", 0) == 0)
+            runs.push_back(line.substr(4));
+    auto at = [](H::EDialog slot) { return std::to_string(slot) + CohabitHouseDialogClass(slot); };
+    const H::EDialog order[] = {
+        H::DLG_EVENT_INQUIRIES, H::DLG_PHOTO_BOOTH, H::DLG_INTER_MOTION, H::DLG_GARDEN_GAME, H::DLG_GARDEN_CHECKOUT,
+        H::DLG_PLANT, H::DLG_LINGQU, H::DLG_PLANT_DO, H::DLG_HARVEST, H::DLG_MAIL, H::DLG_CABINET,
+        H::DLG_ITEM_SPLIT, H::DLG_BABY, H::DLG_ITEM, H::DLG_RECORD_PLAYER, H::DLG_EXCHANGE_AWARD, H::DLG_TASK,
+        H::DLG_TV, H::DLG_PET, H::DLG_RISK_RESULT, H::DLG_HOUSE_INFO, H::DLG_HOUSE_STYLE, H::DLG_PLAYER_INFO,
+        H::DLG_TREASURE_HOUSE, H::DLG_RIGHTS_GAME, H::DLG_LOVE_TREE, H::DLG_RAINBOW, H::DLG_SECOND_MAIL,
+        H::DLG_CARNIE, H::DLG_ANGEL_GIFT, H::DLG_WISH, H::DLG_ANGEL, H::DLG_CERTIFICATE, H::DLG_BANGLE_SHOW,
+        H::DLG_VIP, H::DLG_WISH_LIST, H::DLG_WISH_GIFT_LIST, H::DLG_PIECES};
+    std::vector<std::string> expected;
+    for (H::EDialog slot : order)
+        expected.push_back(at(slot));
+    EXPECT_EQ(runs, expected);
+    EXPECT_EQ(expected.size(), size_t(H::DLG_COUNT)) << "every slot runs once";
+}
+
+} // namespace
+} // namespace cohabit_house_dialogs_test
