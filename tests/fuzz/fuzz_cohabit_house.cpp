@@ -1,5 +1,5 @@
 // Server messages of any id and body into the shared house's message switch (state 26), with
-// Esc's dialog slots open (dialogs that read a little of every message and may close on it) and
+// its dialog slots open (every slot, refine and compose too, when bit 3 of the first byte is set) (dialogs that read a little of every message and may close on it) and
 // a stored hall code from the first byte, a frame after each message. Nothing may read outside
 // the message, leak or crash, every dialog reads the message from its first field, and a leave
 // answer leads only where a code names a way out.
@@ -58,9 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const int kCodes[8] = {0, 12, 21, 22, 23, 24, 25, -1};
     world->states.SetHallPage(kCodes[setup & 7]);
     CStateCohabitHouse house;
-    for (int slot = 0; slot < CStateCohabitHouse::ESC_COUNT; ++slot)
+    for (int slot = 0; slot < CStateCohabitHouse::DLG_COUNT; ++slot)
         if ((setup >> 3) & (1 << (slot % 5)))
-            house.SetEscDialog(CStateCohabitHouse::EEscDialog(slot), new CSinkDlg);
+            house.SetDialog(CStateCohabitHouse::EDialog(slot), new CSinkDlg);
+    if (setup & 8) {
+        CMsg refine(CRefineDlgHost::kMsgOpen);
+        house.OnNetMsg(&refine);
+        house.GetRefineHost().OpenCompose();
+    }
     const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
     CMsg msg(id, data + 3, size - 3);
     house.OnNetMsg(&msg);

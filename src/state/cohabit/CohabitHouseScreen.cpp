@@ -132,6 +132,7 @@ void CStateCohabitHouse::BindControls()
     bind("uidisplay", &CStateCohabitHouse::OnToggleInterface);
     bind("helpOk", &CStateCohabitHouse::OnHelpOk);
     bind("helpColse", &CStateCohabitHouse::OnHelpClose);
+    BindOpeners();
     // 7. The help window while the option asks for it.
     const CGameOption* options = CGameOption::Get();
     lobbyui::Show(lobbyui::Find("Win_help"), options && options->GetHelpFlag(CGameOption::HELP_COHABIT));

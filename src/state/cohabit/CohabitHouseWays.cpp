@@ -36,8 +36,8 @@ void Warn(const char* function, const std::string& text)
 void CStateCohabitHouse::OnBack()
 {
     // Esc hides the first open of its dialogs, and leaves in any case.
-    for (auto& dialog : m_escDialogs)
-        if (dialog) {
+    for (int slot = 0; slot < ESC_COUNT; ++slot)
+        if (IUIDialog* dialog = GetEscDialog(EEscDialog(slot))) {
             dialog->Close();
             break;
         }
@@ -176,22 +176,5 @@ void CStateCohabitHouse::ClearResidentShows()
             show->SetPicture("");
             show->SetStyleIndex(255);
             show->SetViewMode(0);
-        }
-}
-
-void CStateCohabitHouse::OnNetMsg(CMsg* msg)
-{
-    if (!msg)
-        return;
-    msg->Clear();
-    switch (msg->GetID()) {
-    case kMsgLeaveAck: OnLeaveHouseAck(*msg); break;
-    case kMsgResidentLeft: OnResidentLeft(*msg); break;
-    default: break;
-    }
-    for (auto& dialog : m_escDialogs)
-        if (dialog) {
-            msg->Clear();
-            dialog->OnNetMsg(msg);
         }
 }

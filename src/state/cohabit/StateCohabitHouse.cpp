@@ -20,6 +20,8 @@
 #include "system/scene/LightNode.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/refine/RefineExDlg.h"
 #include "ui/UIDialog.h"
 
 namespace {
@@ -53,7 +55,8 @@ CStateCohabitHouse::~CStateCohabitHouse()
     }
     DeleteOverlays();
     // 2. and 4. The dialogs the release did not reach.
-    for (auto& dialog : m_escDialogs)
+    m_refine.CloseAll();
+    for (auto& dialog : m_dialogs)
         dialog.reset();
     // 3. The marker, then the task record.
     RemoveMarker();
@@ -114,7 +117,8 @@ void CStateCohabitHouse::ReleaseResources()
     delete m_light;
     m_light = nullptr;
     // 3. Every dialog, the state manager's overlay too.
-    for (auto& dialog : m_escDialogs)
+    m_refine.CloseAll();
+    for (auto& dialog : m_dialogs)
         dialog.reset();
     CStateMgr* mgr = CStateMgr::Get();
     if (mgr)
@@ -146,42 +150,28 @@ void CStateCohabitHouse::SetResident(int resident, std::unique_ptr<CRoomAvatar> 
     m_residents[size_t(resident & 1)] = std::move(avatar);
 }
 
+namespace {
+// Esc's slots in its order, as feature slots (refine and compose are the refine host's).
+constexpr CStateCohabitHouse::EDialog kEscSlots[CStateCohabitHouse::ESC_COUNT] = {
+    CStateCohabitHouse::DLG_PLAYER_INFO,    CStateCohabitHouse::DLG_SECOND_MAIL, CStateCohabitHouse::DLG_COUNT,
+    CStateCohabitHouse::DLG_COUNT,          CStateCohabitHouse::DLG_TREASURE_HOUSE,
+    CStateCohabitHouse::DLG_RIGHTS_GAME,    CStateCohabitHouse::DLG_LOVE_TREE,   CStateCohabitHouse::DLG_RAINBOW};
+} // namespace
+
 void CStateCohabitHouse::SetEscDialog(EEscDialog slot, IUIDialog* dialog)
 {
-    if (slot < ESC_COUNT)
-        m_escDialogs[slot].reset(dialog);
-    else
+    if (slot >= ESC_COUNT || kEscSlots[slot] == DLG_COUNT) {
         delete dialog;
-}
-
-void CStateCohabitHouse::StepLeaving()
-{
-    if (!m_leaving)
         return;
-    CQelUIMgr* ui = CQelUIMgr::Get();
-    if (ui && ui->IsFading() && !ui->IsFadeDone())
-        return;
-    for (auto& dialog : m_escDialogs)
-        dialog.reset();
-    if (m_changeBackground && GetStateServices().changeScene)
-        GetStateServices().changeScene(m_nextState);
-    if (CStateMgr* mgr = CStateMgr::Get())
-        mgr->ChangeState(m_nextState);
-}
-
-void CStateCohabitHouse::MainStep()
-{
-    if (CSoundMgr* sound = CSoundMgr::Get())
-        sound->PlayMusicIfIdle(0);
-    if (m_stage)
-        m_stage->Update();
-    StepLeaving();
-    // The open dialogs run; a closed one goes.
-    for (auto& dialog : m_escDialogs) {
-        if (!dialog)
-            continue;
-        dialog->Run();
-        if (dialog && dialog->IsClosed())
-            dialog.reset();
     }
+    SetDialog(kEscSlots[slot], dialog);
+}
+
+IUIDialog* CStateCohabitHouse::GetEscDialog(EEscDialog slot) const
+{
+    if (slot == ESC_REFINE)
+        return m_refine.GetDialog();
+    if (slot == ESC_COMPOSE)
+        return m_refine.GetCompose();
+    return slot < ESC_COUNT ? GetDialog(kEscSlots[slot]) : nullptr;
 }

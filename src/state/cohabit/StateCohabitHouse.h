@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialog/chat/ChatSysMgr.h"
+#include "dialog/refine/RefineDlgHost.h"
 #include "state/StateBase.h"
 #include "state/myhouse/HousePlate.h"
 #include "system/render/TextureMgr.h"
@@ -82,6 +83,26 @@ public:
         ESC_LOVE_TREE, ESC_RAINBOW, ESC_COUNT
     };
 
+    // The feature dialogs' slots (refine and compose live in the refine host, the activity
+    // dialog in the state manager's overlay).
+    enum EDialog {
+        DLG_EVENT_INQUIRIES, DLG_PHOTO_BOOTH, DLG_INTER_MOTION,
+        DLG_GARDEN_GAME, DLG_GARDEN_CHECKOUT, DLG_PLANT, DLG_LINGQU, DLG_PLANT_DO, DLG_HARVEST,
+        DLG_MAIL, DLG_CABINET, DLG_ITEM_SPLIT, DLG_BABY, DLG_ITEM, DLG_RECORD_PLAYER, DLG_EXCHANGE_AWARD,
+        DLG_TASK, DLG_TV, DLG_PET, DLG_HOUSE_INFO, DLG_HOUSE_STYLE, DLG_RISK_RESULT,
+        DLG_PLAYER_INFO, DLG_TREASURE_HOUSE, DLG_RIGHTS_GAME, DLG_LOVE_TREE, DLG_RAINBOW, DLG_SECOND_MAIL,
+        DLG_CARNIE, DLG_ANGEL_GIFT, DLG_WISH, DLG_ANGEL, DLG_CERTIFICATE, DLG_BANGLE_SHOW, DLG_VIP,
+        DLG_WISH_LIST, DLG_WISH_GIFT_LIST, DLG_PIECES,
+        DLG_COUNT
+    };
+    static constexpr uint16_t kMsgItemPackRequest = 14007, kMsgItemPack = 14006, kMsgTaskDone = 13061,
+                              kMsgPetReport = 11018, kMsgBabyReport = 11506, kMsgRainbow = 63301;
+    static constexpr int kPlateLeft = -70, kPlateTop = -35;
+    static constexpr int kStateReplay = 18, kStateReplayStyle2 = 19, kReplayFirstTag = 5, kReplayLastTag = 10;
+    static constexpr uint32_t kReplayStyleOffset = 144, kMusicNameMs = 10001;
+    static constexpr const char* kReplayFolder = "record\\";
+    static constexpr uint32_t kItemPackRetryMs = 1000, kReportMs = 60000, kMarkerFrameMs = 150;
+
     CStateCohabitHouse();
     ~CStateCohabitHouse() override;
 
@@ -110,15 +131,56 @@ public:
     void ClampPopupToScreen(int left, int top, int width, int height, int x, int y);
     void ClearResidentShows();
 
-    // Puts a dialog into one of Esc's slots (an open one there is deleted first).
+    // Puts a dialog into one of Esc's slots (an open one there is deleted first; refine and
+    // compose belong to the refine host and take no dialog from outside).
     void SetEscDialog(EEscDialog slot, IUIDialog* dialog);
-    IUIDialog* GetEscDialog(EEscDialog slot) const { return slot < ESC_COUNT ? m_escDialogs[slot].get() : nullptr; }
+    IUIDialog* GetEscDialog(EEscDialog slot) const;
+
+    // The feature dialogs (CohabitHouseDialogs.cpp): a slot's dialog put in (an open one deleted
+    // first), the frame's slots and chains, the openers of the buttons and menus.
+    void SetDialog(EDialog slot, IUIDialog* dialog);
+    IUIDialog* GetDialog(EDialog slot) const { return slot >= 0 && slot < DLG_COUNT ? m_dialogs[slot].get() : nullptr; }
+    CRefineDlgHost& GetRefineHost() { return m_refine; }
+    void OpenMail();
+    void OpenBabyInfo();
+    void OpenHousePlayer();
+    void OpenHouseTv();
+    void OpenHouseInfo();
+    void OpenHouseStyle();
+    void OpenExchangeAward();
+    void OpenEventInquiries();
+    void OpenCarnie();
+    void OpenWardrobe();
+    void OpenItemBag();
+    void OpenPetInfo();
+    void OpenActiveDegree();
+    void OpenPlayerInfo(const std::string& name);
+    void OpenMailTo(const std::string& name);
+    void OpenCertificate();
+    void OnRainbowData(CMsg& msg);    // 63301
+    // The bar's buttons that open a dialog (`mail`, `yigui`, `daoju`, `chongwu`, `changpianji`,
+    // `dianshi`, `Visit`, `xiaowu`, `houserank`, `housefamily`), told apart by the sender.
+    void OnOpenerClick(int code, Ctl2D::ICtlInput* sender, int value);
+    void BindOpeners();
+    // The seated flag of a resident (sitting, lying or in a two-person action).
+    void SetResidentSeated(int resident, bool seated) { m_seated[resident & 1] = seated ? 1 : 0; }
+    // The pet outing result waits (with its six values) until the listed slots are empty.
+    void SetPendingOutingResult(const int32_t (&values)[6]);
+    bool IsItemPackRequested() const { return m_packRequest != 0; }
+    int GetItemPackCount() const { return m_packCount; }
+    // The replay state of a file from the television (18, or 19 by its play-style byte).
+    static int ReplayStateOfFile(const std::string& path);
     // What the tests read.
     int GetNextState() const { return m_nextState; }
     bool IsLeaving() const { return m_leaving != 0; }
     bool IsInterfaceHidden() const { return m_interfaceHidden != 0; }
     uint8_t GetMarkerState() const { return m_markerState; }
     CBillboardSet* GetMarker() const { return m_marker; }
+    // The frames of a marker state's picture (as the entry loads them; tests give their own).
+    void SetMarkerFrames(uint8_t state, std::vector<STexRect> frames)
+    {
+        (state == kMarkerFailed ? m_taskFrames : state == kMarkerOpen ? m_taskingFrames : m_taskedFrames) = std::move(frames);
+    }
     const CohabitTaskRecord& GetTask() const { return *m_task; }
     CStageScene* GetStage() const { return m_stage.get(); }
     CCamera* GetCamera() const { return m_camera.get(); }
@@ -147,6 +209,31 @@ private:
     void RestartSlideOut();
     void RemoveMarker();
     void DeleteOverlays();
+    // The frame's steps (CohabitHouseFrame.cpp).
+    void StepItemPackRequest();
+    void StartReplay(const std::string& fileName);
+    void StepReports();
+    void StepMusicName();
+    void ServeActivityRequests();
+    // The slots (CohabitHouseDialogs.cpp).
+    IUIDialog* OpenSlot(EDialog slot);
+    bool OpenIfClosed(EDialog slot);
+    bool RunSlot(EDialog slot, bool clearIcons = true);
+    void RunSlots();
+    void RunPlayerInfo();
+    void RunWardrobe();
+    void RunTelevision();
+    void RunSecondMail();
+    void RunEventDialogs();
+    bool OpenChained(int32_t code);
+    void OpenPendingOutingResult();
+    void ClearExpressionIcons();
+    void PlacePlates();
+    void DeleteLeavingSlots();
+    bool OwnSeated() const;
+    // The message switch (CohabitHouseDispatch.cpp).
+    bool AnyFirstGroupOpen() const;
+    void OnItemPackInfo(CMsg& msg);   // 14006
 
     int m_nextState = -1;
     uint8_t m_leaving = 0;
@@ -179,5 +266,17 @@ private:
     uint8_t m_entryEffect = 1;
     Ctl2D::CCtlBase* m_popMenu = nullptr;
     int m_shownTrack = -1;
-    std::array<std::unique_ptr<IUIDialog>, ESC_COUNT> m_escDialogs;
+    std::array<std::unique_ptr<IUIDialog>, DLG_COUNT> m_dialogs;
+    CRefineDlgHost m_refine;
+    uint8_t m_seated[kResidents] = {};
+    std::string m_popMenuName;
+    // The residents' item packs: asked for until the first answer.
+    uint8_t m_packRequest = 1;
+    uint8_t m_packRequestSent = 0;
+    uint32_t m_packRequestTime = 0;
+    int m_packCount = 0;
+    uint32_t m_babyReportTime = 0;
+    // The pet outing result waiting for its slot.
+    uint8_t m_outingPending = 0;
+    int32_t m_outingValues[6] = {};
 };

@@ -4,6 +4,7 @@
 // security password, and the request bytes written out by hand.
 #include "FamilyCenterFixture.h"
 
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlScrollBar.h"
 #include "data/ChatFilter.h"

@@ -1,0 +1,44 @@
+#pragma once
+// The shared house's dialog makers. A filled entry here wins (tests record with it); else the
+// classes this client has are made directly; else the kinds the own house shows too (wardrobe,
+// record player, television, award exchange, treasure house, rights game, pieces, item split)
+// come from the own house's entries, which their owners fill once for both houses. A kind with
+// none of these logs once and opens nothing.
+#include <cstdint>
+#include <functional>
+
+#include "state/cohabit/StateCohabitHouse.h"
+
+class IUIDialog;
+struct SRoomSplitRequest;
+
+struct SCohabitHouseLinks {
+    std::function<IUIDialog*()> dialogs[CStateCohabitHouse::DLG_COUNT];
+    // The player information for a name and sex byte.
+    std::function<IUIDialog*(const std::string& name, int32_t sex)> playerInfo;
+    // The house information of another house (a visit by name).
+    std::function<IUIDialog*(const std::string& name)> houseVisit;
+    // The pet outing result with its six values.
+    std::function<IUIDialog*(const int32_t (&values)[6])> outingResult;
+};
+
+// The process-wide entries (main thread only).
+SCohabitHouseLinks& CohabitHouseLinks();
+
+const char* CohabitHouseDialogClass(int slot);
+IUIDialog* MakeCohabitHouseDialog(int slot);
+IUIDialog* MakeCohabitPlayerInfo(const std::string& name, int32_t sex);
+IUIDialog* MakeCohabitHouseVisit(const std::string& name);
+IUIDialog* MakeCohabitItemSplit(const SRoomSplitRequest& request);
+IUIDialog* MakeCohabitOutingResult(const int32_t (&values)[6]);
+void ResetCohabitHouseDialogLog();
+
+// What the shared house asks of its house information dialog beside its dialog base.
+class ICohabitHouseInfoRequests {
+public:
+    virtual ~ICohabitHouseInfoRequests() = default;
+    // The disband button was pressed (taken once).
+    virtual bool TakeDisbandRequest() { return false; }
+    // The cancel-disband button was pressed (taken once).
+    virtual bool TakeCancelDisbandRequest() { return false; }
+};
