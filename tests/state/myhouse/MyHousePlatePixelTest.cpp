@@ -19,6 +19,7 @@
 #include "support/LoginFixture.h"
 #include "support/render/ClientFrame.h"
 #include "support/starter/RoomLayout.h"
+#include "system/render/UIPicMgr.h"
 
 namespace myhouseplatepixeltest {
 
