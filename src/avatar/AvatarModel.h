@@ -14,6 +14,7 @@
 class CEffectInstance;
 namespace itemeffects {
 struct SEffectRow;
+struct ItemEffectPlacement;
 }
 class CHierarchy;
 class CMesh;
@@ -97,7 +98,9 @@ public:
     // Starts the effect of the item held in the slot, for a 2D control's view (view flag 1: pass 3
     // keyed by this model) or the scene (0: pass 4), then the partner-team effect of slot 25.
     void ApplyItemEffect(uint8_t viewFlag, int slot, uint8_t propFlag);
-    void UpdateItemEffects();
+    // Moves every worn item's effect to its bone, then the partner-team effect of slot 25 (raised
+    // for a view when the flag, the model's ItemEffectViewFlag, is set). Called last by Update.
+    void UpdateItemEffects(uint8_t& viewFlag);
     CEffectInstance& GetItemEffect(int slot);
 
     // Textures: skin colour, expressions, blink.
@@ -174,6 +177,7 @@ private:
     void DeletePart(int slot);
     void StopSecondEffect(int slot);
     void StartEffectRow(const itemeffects::SEffectRow& row, uint8_t viewFlag, uint8_t pass, int32_t key);
+    void PlaceItemEffect(CHierarchy* skeleton, const itemeffects::ItemEffectPlacement& row);
     void PlaceChild(CAvatarModel* child);
     SHierarchyFrame* Frame(const char* name) const;
     void PlayLoadedPetMotion(const std::string& name, uint32_t loopMode, bool blend);
