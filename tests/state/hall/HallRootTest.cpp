@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,7 @@
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 #include "system/input/InputEvent.h"
+#include "system/motion/Hierarchy.h"
 #include "system/scene/CameraMgr.h"
 #include "system/stage/StageScene.h"
 #include "system/scene/Mesh.h"
@@ -59,6 +61,11 @@ namespace {
 struct SEffectSeen {
     int effect = -1, pass = -1;
     bool live = false, keyed = false, zeroKey = false;
+    // How far the instance stands from the coat's point on the back, (5, 5, 0) of Bip01_Spine1
+    // carried through the bone's world matrix (-1 without the bone), and whether it has the
+    // coat row's rotation (90, 0, 90) and scale 15.
+    float offBack = -1;
+    bool rowTransform = false;
 };
 
 // What the effect manager holds for an item-effect instance of `model`.
@@ -74,6 +81,15 @@ SEffectSeen EffectOf(CAvatarModel* model, int instance)
         seen.keyed = record->key == CEffectMgr::KeyOf(static_cast<const IRenderable*>(model));
         seen.zeroKey = record->key == 0;
     }
+    if (const SHierarchyFrame* spine = model->FindBone("Bip01_Spine1")) {
+        const plat::math::Matrix& w = spine->world;
+        const plat::math::Vector3 back(5 * w._11 + 5 * w._21 + w._41, 5 * w._12 + 5 * w._22 + w._42,
+                                       5 * w._13 + 5 * w._23 + w._43);
+        const plat::math::Vector3& at = effect.GetPosition();
+        seen.offBack = std::max({std::fabs(at.x - back.x), std::fabs(at.y - back.y), std::fabs(at.z - back.z)});
+    }
+    seen.rowTransform = effect.GetRotation() == plat::math::Vector3(90, 0, 90) &&
+                        effect.GetScale() == plat::math::Vector3(15, 15, 15);
     return seen;
 }
 
@@ -652,7 +668,8 @@ TEST_F(HallRoot, TheOwnRowsMenuOpensTheBabyDialog)
 }
 
 // The demo player wears coat 18231, an item with an effect (204, a quad in the starter set): the
-// lobby view's AvatarShow shows it live in its own pass (3) under the shown model's key; a model
+// lobby view's AvatarShow shows it live in its own pass (3) under the shown model's key, placed
+// each frame at the coat's point on the model's back (5, 5, 0 of its upper spine); a model
 // built for the scene with its effects started has it in the scene's pass (4) with no key; a
 // plain coat put on after a coat with two effects stops both of its instances (2 and 20).
 TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
@@ -668,6 +685,9 @@ TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
     EXPECT_TRUE(g_seen.inView.live);
     EXPECT_EQ(g_seen.inView.pass, 3);
     EXPECT_TRUE(g_seen.inView.keyed);
+    EXPECT_GE(g_seen.inView.offBack, 0.0f) << "the starter body has an upper spine";
+    EXPECT_LT(g_seen.inView.offBack, 0.5f);
+    EXPECT_TRUE(g_seen.inView.rowTransform);
     EXPECT_EQ(g_seen.inScene.effect, 204);
     EXPECT_TRUE(g_seen.inScene.live);
     EXPECT_EQ(g_seen.inScene.pass, 4);
