@@ -177,7 +177,10 @@ private:
     void DeletePart(int slot);
     void StopSecondEffect(int slot);
     void StartEffectRow(const itemeffects::SEffectRow& row, uint8_t viewFlag, uint8_t pass, int32_t key);
-    void PlaceItemEffect(CHierarchy* skeleton, const itemeffects::ItemEffectPlacement& row);
+    void PlaceItemEffect(CHierarchy* skeleton, const itemeffects::ItemEffectPlacement& row, uint8_t viewFlag);
+    Vector3 ShiftedOffset();
+    // The hand trail of the four trail bangles (false for any other id).
+    bool StepHandTrail(CHierarchy* skeleton, int32_t itemId);
     void PlaceChild(CAvatarModel* child);
     SHierarchyFrame* Frame(const char* name) const;
     void PlayLoadedPetMotion(const std::string& name, uint32_t loopMode, bool blend);

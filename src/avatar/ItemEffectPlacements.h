@@ -15,6 +15,17 @@ enum EPlacementNote : uint8_t {
     kGroundHeight,     // x and z follow the bone, the height is fixed at kGroundY
 };
 
+// What besides the row's own numbers decides a placement.
+enum EPlacementRule : uint8_t {
+    kFixed,       // the row as it stands
+    kKeyMoved,    // the arrow keys pick a preset K; the point is (x - K.x, y - K.y, z + K.z)
+    kKeyTurned,   // the arrow keys pick the model's angle A, the rotation about y
+    kTurnTable,   // placed twice: rotation 0, then (x of the row's rotation, the turn of A, 0)
+    kShifting,    // the point steps back by the key of this frame and by the angle A
+    kViewScaled,  // `viewScale` in a 2D control's view, the row's scale in the scene
+    kWingsChild,  // the bone is the wings child's; no wings child, no placement
+};
+
 constexpr float kGroundY = 2.0f;
 constexpr int8_t kNoSlot = -1;
 
@@ -26,6 +37,8 @@ struct ItemEffectPlacement {
     float rotation[3]; // degrees, handed on as they stand
     float scale[3];    // handed on as they stand (negative factors mirror the effect)
     EPlacementNote note;
+    EPlacementRule rule = kFixed;
+    float viewScale = 0.0f; // kViewScaled: the three factors in a view
 };
 
 struct SPlacementListIndex {

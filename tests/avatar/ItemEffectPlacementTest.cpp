@@ -42,13 +42,29 @@ std::string TableOf(int instance)
     }
 }
 
+// The 52 ids whose rows the arrow keys, the view or the wings child change, with their plain
+// neighbours in the same table.
+bool IsKeyViewOrWingsId(int32_t id)
+{
+    const std::pair<int32_t, int32_t> runs[] = {
+        {7002, 7005},   {7224, 7225},   {12826, 12826}, {12844, 12844}, {16424, 16427}, {17279, 17284},
+        {20239, 20242}, {20750, 20751}, {21023, 21024}, {23215, 23216}, {23686, 23686}, {23689, 23689},
+        {23849, 23850}, {23952, 23953}, {23978, 23979}, {24027, 24029}, {24040, 24040}, {24137, 24138},
+        {25537, 25537}, {25541, 25541}, {27030, 27031}, {27386, 27387}, {28355, 28358}};
+    for (auto [a, b] : runs)
+        if (id >= a && id <= b)
+            return true;
+    return false;
+}
+
 using RowKey = std::tuple<int, int, std::string, std::vector<float>, int>;
 RowKey KeyOf(const ItemEffectPlacement& r)
 {
     std::vector<float> values(std::begin(r.offset), std::end(r.offset));
     values.insert(values.end(), std::begin(r.rotation), std::end(r.rotation));
     values.insert(values.end(), std::begin(r.scale), std::end(r.scale));
-    return {r.slot, r.instance, r.bone, values, int(r.note)};
+    values.push_back(r.viewScale);
+    return {r.slot, r.instance, r.bone, values, int(r.note) * 16 + int(r.rule)};
 }
 
 TEST(ItemEffectPlacementTable, RowsAndIdsOfEveryTable)
@@ -62,7 +78,7 @@ TEST(ItemEffectPlacementTable, RowsAndIdsOfEveryTable)
         previous = e->itemId;
         const itemeffects::SPlacementList list = FindPlacementList(e->itemId);
         ASSERT_GE(list.count, 1u) << e->itemId;
-        const std::string table = TableOf(list.rows[0].instance);
+        const std::string table = IsKeyViewOrWingsId(e->itemId) ? "keys, views and wings" : TableOf(list.rows[0].instance);
         ++ids[table];
         ++total;
         for (size_t r = 0; r < list.count; ++r) {
@@ -73,22 +89,30 @@ TEST(ItemEffectPlacementTable, RowsAndIdsOfEveryTable)
             EXPECT_LT(row.slot, CAvatarModel::kItemEffectCount);
             EXPECT_GE(row.instance, 0);
             EXPECT_LT(row.instance, CAvatarModel::kItemEffectCount);
-            EXPECT_EQ(row.slot == -1, row.note == itemeffects::kNoSlotCheck) << e->itemId;
+            // A second placement runs under its first row's check.
+            EXPECT_EQ(row.slot, list.rows[0].slot) << e->itemId;
+            EXPECT_EQ(list.rows[0].slot == -1, list.rows[0].note == itemeffects::kNoSlotCheck) << e->itemId;
+            EXPECT_EQ(row.viewScale != 0, row.rule == itemeffects::kViewScaled) << e->itemId;
             rows[table].insert(KeyOf(row));
         }
     }
     const std::map<std::string, int> expectedRows = {
-        {"back", 84}, {"wings", 117}, {"hand", 66}, {"head and neck", 72}, {"other slots", 74}};
-    const std::map<std::string, int> expectedIds = {
-        {"back", 319}, {"wings", 336}, {"hand", 156}, {"head and neck", 177}, {"other slots", 160}};
+        {"back", 84}, {"wings", 117}, {"hand", 66}, {"head and neck", 72}, {"other slots", 74},
+        // 40 lines, of which the one serving 23215 and 23216 with two depths is a list each.
+        {"keys, views and wings", 42}};
+    const std::map<std::string, int> expectedIds = {{"back", 319},         {"wings", 336},        {"hand", 156},
+                                                    {"head and neck", 177}, {"other slots", 160},
+                                                    {"keys, views and wings", 52}};
     std::map<std::string, int> rowCounts;
     for (const auto& [table, set] : rows)
         rowCounts[table] = int(set.size());
     EXPECT_EQ(rowCounts, expectedRows);
     EXPECT_EQ(ids, expectedIds);
-    // With the 56 ids of the key-driven, view-scaled, wings-child and trail placements the whole
-    // table holds 1,204 ids.
-    EXPECT_EQ(total, 1148);
+    // With the four trail bangles, whose drops the pass makes itself, the whole table holds
+    // 1,204 ids.
+    EXPECT_EQ(total, 1200);
+    for (int32_t bangle : {102027, 102035, 102046, 102050})
+        EXPECT_EQ(FindPlacementList(bangle).count, 0u);
     EXPECT_EQ(itemeffects::PlacementIndexBegin()->itemId, 1424);
 }
 
