@@ -102,6 +102,8 @@ public:
     // for a view when the flag, the model's ItemEffectViewFlag, is set). Called last by Update.
     void UpdateItemEffects(uint8_t& viewFlag);
     CEffectInstance& GetItemEffect(int slot);
+    // Place 0..8 of the right-hand (false) or left-hand (true) trail ring; others give place 0.
+    CEffectInstance& GetRingEffect(bool leftHand, int place);
 
     // Textures: skin colour, expressions, blink.
     void LoadSkinTextures(int skin, int male);

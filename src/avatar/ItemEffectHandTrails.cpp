@@ -73,3 +73,9 @@ bool CAvatarModel::StepHandTrail(CHierarchy* skeleton, int32_t itemId)
     RingEffectIndex = k + 1 < kRingEffectCount ? k + 1 : 0;
     return true;
 }
+
+CEffectInstance& CAvatarModel::GetRingEffect(bool leftHand, int place)
+{
+    CEffectInstance* ring = leftHand ? m_effects->ringB : m_effects->ringA;
+    return ring[place >= 0 && place < kRingEffectCount ? place : 0];
+}
