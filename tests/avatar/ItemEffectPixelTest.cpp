@@ -187,4 +187,54 @@ TEST(ItemEffectShow, TheShowControlPlacesTheCoatsEffectOnTheFramedModel)
     ResetCurrentPackage();
 }
 
+
+// Bangle 102046 drops effect 736 (here the same quad, sized so the drop's scale of 5 makes it 3
+// units wide) at both hands every eleventh frame; moved across the screen, the avatar leaves the
+// earlier pair behind where its hands were. The biped gets a left hand opposite its right.
+TEST_F(ItemEffectPixel, TheTrailBangleLeavesDropsAtTheHandsItPassed)
+{
+    if (!rs || rs->GetDevice()->GetBackendKind() != gfx::BackendKind::OpenGL)
+        QEL_NO_DISPLAY();
+    cam.reset(CCamera::CreateLookAt(Vector3(10, 20, -80), Vector3(10, 20, 0)));
+    cameras.ChangeCamera(cam.get());
+    cameras.Update();
+    EftTemplate* drop = effects.GetTemplate(736);
+    drop->elements[0] = GreenQuad();
+    drop->elements[0].size = Vector3(0.6f, 0.6f, 0.6f);
+    drop->header.rootCount = 1;
+    drop->header.rootElement[0] = 0;
+
+    std::vector<fixture::HrcFrame> frames = avatar_test::BipedFrames();
+    frames.push_back(frames[7]);
+    frames[8].name = "Bip01_L_Hand";
+    frames[8].local = fixture::Translation(-5, 0, 0);
+    frames[7].sibling = 8;
+    auto* h = new CHierarchy;
+    const std::vector<uint8_t> bytes = fixture::WriteHrc(frames);
+    h->Load(bytes.data(), bytes.size());
+    CAvatarModel* m = CAvatarModel::Create(h);
+    h->Release();
+    scene.GetRoot()->AddChild(m);
+    ASSERT_TRUE(m->RegisterItemEffect(102046, 19));
+    m->ApplyItemEffect(0, 19, 0); // for the scene
+
+    auto frames11 = [&] {
+        for (int i = 0; i < 10; ++i)
+            scene.Update();
+        return Frame();
+    };
+    const std::vector<uint32_t> first = frames11();
+    EXPECT_EQ(Pixel(first, 5, 15), 0x00FF00u); // the right hand, 15 above the root
+    EXPECT_EQ(Pixel(first, -5, 15), 0x00FF00u);
+    EXPECT_EQ(Pixel(first, 25, 15), 0u);
+
+    m->localPosition = Vector3(20, 0, 0);
+    m->dirty = 1;
+    const std::vector<uint32_t> second = frames11();
+    for (float x : {-5.0f, 5.0f, 15.0f, 25.0f})
+        EXPECT_EQ(Pixel(second, x, 15), 0x00FF00u) << x;
+    EXPECT_EQ(Pixel(second, 10, 15), 0u); // between the drops
+    EXPECT_EQ(Pixel(second, 20, 25), 0u);
+}
+
 } // namespace item_effect_pixel_test
