@@ -1,6 +1,7 @@
 // Re-dressing a model with a worn item that carries an effect in each of the 16 item-effect
 // slots: the part put on, the item registered, its instances stopped and its effect started
-// (every effect id a one-quad effect, so stopping gives the nodes and slots back).
+// (every effect id a one-quad effect, so stopping gives the nodes and slots back). And the
+// per-frame placement pass of 30 models wearing ten effect items each.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -85,6 +86,63 @@ void Redress(benchmark::State& state, bool withEffects)
     testsupport::StopTestRenderSystem(rs);
     driver.Restore();
 }
+
+// Ten worn effect items on ten slots, three of them with a second placement.
+constexpr struct {
+    int slot;
+    int32_t item;
+} kPlacedItems[] = {{1, 20251}, {2, 21053}, {3, 20249}, {4, 17375},  {5, 25868},
+                    {8, 15100}, {9, 20254}, {12, 7067}, {13, 7122}, {15, 7081}};
+
+// Every bone the ten items name, each a child of the root.
+std::vector<fixture::HrcFrame> PlacementBones()
+{
+    std::vector<fixture::HrcFrame> frames;
+    for (const char* name : {"Bip01", "Bip01_Pelvis", "Bip01_Spine", "Bip01_Spine1", "Bip01_Neck", "Bip01_Head",
+                             "Bip01_R_Hand", "Bip01_L_Hand", "Bip01_R_Foot", "Bip01_L_Foot", "Bip01_R_Thigh"}) {
+        fixture::HrcFrame f;
+        f.name = name;
+        f.local = fixture::Translation(1, float(frames.size()), 2);
+        frames.push_back(f);
+    }
+    frames[0].child = 1;
+    for (size_t i = 1; i + 1 < frames.size(); ++i)
+        frames[i].sibling = uint32_t(i + 1);
+    return frames;
+}
+
+void BM_PlaceEffectsOfThirtyModels(benchmark::State& state)
+{
+    testsupport::CDisplayDriverChoice driver;
+    std::unique_ptr<CRenderSysD3D> rs = testsupport::StartTestRenderSystem(plat::gfx::BackendKind::Null, driver);
+    if (!rs) {
+        state.SkipWithError("no render system");
+        return;
+    }
+    {
+        CEffectMgr effects;
+        effects.BuildFreeList();
+        effects.ResetAll();
+        auto* skeleton = new CHierarchy;
+        const std::vector<uint8_t> hrc = fixture::WriteHrc(PlacementBones());
+        skeleton->Load(hrc.data(), hrc.size());
+        std::vector<std::unique_ptr<CAvatarModel>> models;
+        for (int m = 0; m < 30; ++m) {
+            models.emplace_back(CAvatarModel::Create(skeleton));
+            for (const auto& e : kPlacedItems)
+                models.back()->m_nItemEffectIds[e.slot] = e.item;
+        }
+        skeleton->Release();
+        for (auto _ : state)
+            for (auto& model : models)
+                model->UpdateItemEffects(model->ItemEffectViewFlag);
+        benchmark::DoNotOptimize(models.front()->GetItemEffect(2).GetPosition());
+        state.SetLabel("30 models x 10 items, target <= 250 us");
+    }
+    testsupport::StopTestRenderSystem(rs);
+    driver.Restore();
+}
+BENCHMARK(BM_PlaceEffectsOfThirtyModels)->Unit(benchmark::kMicrosecond);
 
 void BM_RedressEffectItemsInSixteenSlots(benchmark::State& state) { Redress(state, true); }
 BENCHMARK(BM_RedressEffectItemsInSixteenSlots)->Unit(benchmark::kMicrosecond);

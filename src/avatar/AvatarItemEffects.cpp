@@ -1,6 +1,6 @@
 // The item-effect slots of an avatar model: which worn item may occupy a slot (the registry) and
 // which effect it starts on which of the model's instances (the assignment). Placing the started
-// effects at their bones every frame is the placement pass.
+// effects at their bones every frame is the placement pass (ItemEffectPlacementPass.cpp).
 #include <string>
 
 #include "avatar/AvatarEffects.h"
@@ -94,8 +94,6 @@ void CAvatarModel::StartEffectRow(const itemeffects::SEffectRow& row, uint8_t vi
     second->Play(row.secondEffect == kSameEffect ? effect : row.secondEffect, kItemEffectCategory, pass, 0, nullptr,
                  nullptr, key);
 }
-
-void CAvatarModel::UpdateItemEffects() {}
 
 CEffectInstance& CAvatarModel::GetItemEffect(int slot)
 {

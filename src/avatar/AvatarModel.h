@@ -14,6 +14,7 @@
 class CEffectInstance;
 namespace itemeffects {
 struct SEffectRow;
+struct ItemEffectPlacement;
 }
 class CHierarchy;
 class CMesh;
@@ -97,8 +98,12 @@ public:
     // Starts the effect of the item held in the slot, for a 2D control's view (view flag 1: pass 3
     // keyed by this model) or the scene (0: pass 4), then the partner-team effect of slot 25.
     void ApplyItemEffect(uint8_t viewFlag, int slot, uint8_t propFlag);
-    void UpdateItemEffects();
+    // Moves every worn item's effect to its bone, then the partner-team effect of slot 25 (raised
+    // for a view when the flag, the model's ItemEffectViewFlag, is set). Called last by Update.
+    void UpdateItemEffects(uint8_t& viewFlag);
     CEffectInstance& GetItemEffect(int slot);
+    // Place 0..8 of the right-hand (false) or left-hand (true) trail ring; others give place 0.
+    CEffectInstance& GetRingEffect(bool leftHand, int place);
 
     // Textures: skin colour, expressions, blink.
     void LoadSkinTextures(int skin, int male);
@@ -174,6 +179,10 @@ private:
     void DeletePart(int slot);
     void StopSecondEffect(int slot);
     void StartEffectRow(const itemeffects::SEffectRow& row, uint8_t viewFlag, uint8_t pass, int32_t key);
+    void PlaceItemEffect(CHierarchy* skeleton, const itemeffects::ItemEffectPlacement& row, uint8_t viewFlag);
+    Vector3 ShiftedOffset();
+    // The hand trail of the four trail bangles (false for any other id).
+    bool StepHandTrail(CHierarchy* skeleton, int32_t itemId);
     void PlaceChild(CAvatarModel* child);
     SHierarchyFrame* Frame(const char* name) const;
     void PlayLoadedPetMotion(const std::string& name, uint32_t loopMode, bool blend);

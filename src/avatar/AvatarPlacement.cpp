@@ -64,7 +64,7 @@ void CAvatarModel::Update()
     if (m_bBlinkEnabled && m_bBlinkActive)
         StepBlink();
     UpdateChildAttachments();
-    UpdateItemEffects();
+    UpdateItemEffects(ItemEffectViewFlag);
 }
 
 void CAvatarModel::SetBlinkSources(ILocalTime* clock, CRandomMT* random)

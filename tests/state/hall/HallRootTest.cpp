@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,7 @@
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 #include "system/input/InputEvent.h"
+#include "system/motion/Hierarchy.h"
 #include "system/scene/CameraMgr.h"
 #include "system/stage/StageScene.h"
 #include "system/scene/Mesh.h"
@@ -59,7 +61,27 @@ namespace {
 struct SEffectSeen {
     int effect = -1, pass = -1;
     bool live = false, keyed = false, zeroKey = false;
+    // How far the instance stands from the coat's point on the back, (5, 5, 0) of Bip01_Spine1
+    // carried through the bone's world matrix (-1 without the bone), and whether it has the
+    // coat row's rotation (90, 0, 90) and scale 15.
+    float offBack = -1;
+    bool rowTransform = false;
 };
+
+// How far an instance stands from `offset` of the model's pelvis carried through the bone's
+// world matrix (-1 without the bone).
+float OffPelvisPoint(CAvatarModel* model, int instance, const plat::math::Vector3& o)
+{
+    const SHierarchyFrame* pelvis = model->FindBone("Bip01_Pelvis");
+    if (!pelvis)
+        return -1;
+    const plat::math::Matrix& w = pelvis->world;
+    const plat::math::Vector3 point(o.x * w._11 + o.y * w._21 + o.z * w._31 + w._41,
+                                    o.x * w._12 + o.y * w._22 + o.z * w._32 + w._42,
+                                    o.x * w._13 + o.y * w._23 + o.z * w._33 + w._43);
+    const plat::math::Vector3& at = model->GetItemEffect(instance).GetPosition();
+    return std::max({std::fabs(at.x - point.x), std::fabs(at.y - point.y), std::fabs(at.z - point.z)});
+}
 
 // What the effect manager holds for an item-effect instance of `model`.
 SEffectSeen EffectOf(CAvatarModel* model, int instance)
@@ -74,6 +96,15 @@ SEffectSeen EffectOf(CAvatarModel* model, int instance)
         seen.keyed = record->key == CEffectMgr::KeyOf(static_cast<const IRenderable*>(model));
         seen.zeroKey = record->key == 0;
     }
+    if (const SHierarchyFrame* spine = model->FindBone("Bip01_Spine1")) {
+        const plat::math::Matrix& w = spine->world;
+        const plat::math::Vector3 back(5 * w._11 + 5 * w._21 + w._41, 5 * w._12 + 5 * w._22 + w._42,
+                                       5 * w._13 + 5 * w._23 + w._43);
+        const plat::math::Vector3& at = effect.GetPosition();
+        seen.offBack = std::max({std::fabs(at.x - back.x), std::fabs(at.y - back.y), std::fabs(at.z - back.z)});
+    }
+    seen.rowTransform = effect.GetRotation() == plat::math::Vector3(90, 0, 90) &&
+                        effect.GetScale() == plat::math::Vector3(15, 15, 15);
     return seen;
 }
 
@@ -108,6 +139,9 @@ struct SSeen {
     // and 20 after a plain coat replaced a coat with two effects.
     SEffectSeen inView, inScene;
     bool twoEffectsStarted = false, plainCoatStopped = false;
+    // The view's avatar wearing the key-moved item 7002: how far its effect stands from the
+    // down-arrow point (0, 24.5, 7) of the pelvis.
+    float offDownPoint = -1;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -454,6 +488,19 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (coat)
             coat->Release();
         delete dancer;
+        // The view's avatar puts on the key-moved item, which no arrow key has moved yet.
+        if (!show->m_pMain->RegisterItemEffect(7002, 11))
+            return Fail("slot 11 refuses 7002");
+        return Next();
+    }
+    case kEffectStage + 1: { // placed at the down-arrow point of the pelvis
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("AvatarShow"));
+        if (!show || !show->m_pMain)
+            return Fail("no AvatarShow model");
+        // The headless root draws no 2D frames (null back end), so the hook runs the model's own
+        // per-frame update where the control's draw would.
+        show->m_pMain->Update();
+        g_seen.offDownPoint = OffPelvisPoint(show->m_pMain, 11, {0, 24.5f, 7});
         g_seen.done = true;
         Net()->Close();
         testsupport::CloseClientWindow();
@@ -652,9 +699,11 @@ TEST_F(HallRoot, TheOwnRowsMenuOpensTheBabyDialog)
 }
 
 // The demo player wears coat 18231, an item with an effect (204, a quad in the starter set): the
-// lobby view's AvatarShow shows it live in its own pass (3) under the shown model's key; a model
+// lobby view's AvatarShow shows it live in its own pass (3) under the shown model's key, placed
+// each frame at the coat's point on the model's back (5, 5, 0 of its upper spine); a model
 // built for the scene with its effects started has it in the scene's pass (4) with no key; a
-// plain coat put on after a coat with two effects stops both of its instances (2 and 20).
+// plain coat put on after a coat with two effects stops both of its instances (2 and 20); the
+// view's avatar given the key-moved item 7002 places its effect at the pelvis's down-arrow point.
 TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
 {
     g_toLobbyView = true;
@@ -668,12 +717,17 @@ TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
     EXPECT_TRUE(g_seen.inView.live);
     EXPECT_EQ(g_seen.inView.pass, 3);
     EXPECT_TRUE(g_seen.inView.keyed);
+    EXPECT_GE(g_seen.inView.offBack, 0.0f) << "the starter body has an upper spine";
+    EXPECT_LT(g_seen.inView.offBack, 0.5f);
+    EXPECT_TRUE(g_seen.inView.rowTransform);
     EXPECT_EQ(g_seen.inScene.effect, 204);
     EXPECT_TRUE(g_seen.inScene.live);
     EXPECT_EQ(g_seen.inScene.pass, 4);
     EXPECT_TRUE(g_seen.inScene.zeroKey);
     EXPECT_TRUE(g_seen.twoEffectsStarted);
     EXPECT_TRUE(g_seen.plainCoatStopped);
+    EXPECT_GE(g_seen.offDownPoint, 0.0f) << "the starter body has a pelvis";
+    EXPECT_LT(g_seen.offDownPoint, 0.5f);
 }
 
 } // namespace hall_root_test
