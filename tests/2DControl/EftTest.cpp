@@ -568,3 +568,46 @@ TEST(EftOnElement, ElementRunsUnpausedEffectsAndDeletesRemovedOnes) {
     EXPECT_EQ(s.GetEffectCount(), 0u);
     delete b;
 }
+
+TEST(EftCircumgyrate, EaseToRestsExactlyOnTheAngleAtItsTimeAndStaysThere) {
+    struct SCase {
+        float from, to, rest; // radians; `rest` is `to` within one turn
+    };
+    const SCase cases[] = {{0.5f, 2.0943952f, 2.0943952f}, {3.0f, 2.0943952f, 2.0943952f},
+                           {1.0f, -1.0471976f, 5.2359877f}, {0.0f, 0.0f, 0.0f}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.to);
+        CRotationClock clock;
+        C2DSprite s;
+        SEftCircumgyrateParam p;
+        p.target = &s;
+        p.repeatTimes = -1;
+        auto* e = new CEftCircumgyrate(p);
+        clock.Set(100);
+        e->Play();
+        e->m_angle = c.from;
+        e->EaseTo(3000, c.to);
+        float last = c.from, turned = 0.0f;
+        for (uint32_t t = 120; t <= 3100; t += 20) {
+            clock.Set(t);
+            e->Update();
+            float d = e->m_angle - last;
+            if (d < 0.0f)
+                d += 6.2831855f;
+            EXPECT_GE(d, 0.0f); // always forward
+            turned += d;
+            last = e->m_angle;
+            if (t < 3100)
+                EXPECT_FALSE(e->IsAtRest()) << t;
+            if (t == 3100)
+                EXPECT_TRUE(e->IsAtRest());
+        }
+        EXPECT_NEAR(e->m_angle, c.rest, 1e-4);
+        EXPECT_GT(turned, 6.28f); // at least one whole turn before the rest
+        clock.Set(9000);
+        e->Update();
+        EXPECT_NEAR(e->m_angle, c.rest, 1e-4);
+        EXPECT_NEAR(std::cos(AngleOf(s)), std::cos(c.rest), 1e-4);
+        EXPECT_NEAR(std::sin(AngleOf(s)), std::sin(c.rest), 1e-4);
+    }
+}

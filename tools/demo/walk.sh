@@ -11,7 +11,7 @@
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room as a guest of its host 阿杰 (by the lobby view's chat line)
-# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it a third time to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
+# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it again for the invitation (阿杰 listed first, invited and refused), the boss notice and a cheer on 阿杰 by their chat words -> into it once more to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room: its song (state 13) and results, and back -> the
@@ -804,6 +804,53 @@ click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 
 wait_more "the room's leave request by its button" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the room" "$lobby"
 shot lobby-after-room-button
+
+# The room's event dialogs. The room's invite (the starter layout's grid puts it at (2, 470),
+# 78 x 11) opens the invitation, which asks for the channel's users (2010) and lists the demo's
+# lobby players, 阿杰 (the higher intimacy) first; a click on his row and 邀请 send the invitation
+# (2057 {"阿杰"}), which the peer refuses as for a player under level 10 (2119: its notice is
+# closed with 关闭); 取消 closes the invitation. The chat line "boss" brings the boss notice
+# (2168), closed by its 确定; "cheer" brings a cheer band used on 阿杰 (3046). The leave button
+# leads back to the lobby view.
+lobby=$(seen "got message 2002")
+leaves=$(seen "got message 3005")
+enter_room room-events
+asks=$(seen "got message 2010")
+click 41 475           # invite
+wait_more "the invitation's user request" "got message 2010" "$asks"
+sleep 2
+alive
+shot room-invite
+click 420 152          # 阿杰's row, the first of AllUserList (at (220, 140), rows of 24)
+click 280 462          # 邀请 (Invite at (240, 450), 80 x 24)
+wait_peer "the invitation of 阿杰" "got message 2057 with body \[04 00 b0 a2 bd dc\]"
+sleep 1
+alive
+shot room-invite-refused
+click 424 342          # 关闭 of the refusal's notice
+click 400 462          # 取消 (Close1 at (360, 450), 80 x 24)
+alive
+click 200 367          # the room's chat line
+xdotool type --delay 60 boss
+sleep 0.5
+xdotool key Return
+wait_peer "the boss notice" "got message 3011 with body \[04 00 62 6f 73 73\]"
+sleep 2
+alive
+shot room-boss
+click 400 412          # 确定 of the boss notice (TheBossDlg_Btn_OK at (360, 400), 80 x 24)
+alive
+click 200 367          # the room's chat line
+xdotool type --delay 60 cheer
+sleep 0.5
+xdotool key Return
+wait_peer "the cheer on 阿杰" "got message 3011 with body \[05 00 63 68 65 65 72\]"
+sleep 2
+alive
+shot room-cheer
+click 121 163          # leaveroom
+wait_more "the event room's leave request" "got message 3005" "$leaves"
+back_to_lobby_view "the lobby after the event room" "$lobby"
 
 # A song from the room: room 1 holds the player as its host and 阿杰, who gets ready once the
 # room has entered; 开始 (the starter layout's start at (322, 146), 78 x 11) sends the scroll

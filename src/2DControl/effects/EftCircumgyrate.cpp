@@ -51,6 +51,7 @@ void CEftCircumgyrate::ApplyRotation() {
 
 void CEftCircumgyrate::Begin() {
     m_running = 1;
+    m_ease = kEaseOff;
     m_lastStep = EftNow();
     m_angle = m_startAngle;
     m_paused = 0;
@@ -88,9 +89,51 @@ void CEftCircumgyrate::StopAt(uint32_t steps, float angle) {
     m_stopPending = 1;
 }
 
+void CEftCircumgyrate::EaseTo(uint32_t ms, float angle) {
+    float to = std::fmod(angle, kTwoPi);
+    if (to < 0.0f)
+        to += kTwoPi;
+    float way = to - m_angle;
+    if (way < 0.0f)
+        way += kTwoPi;
+    m_stopAngle = angle;
+    m_stopPending = 0;
+    m_easeFrom = m_angle;
+    m_easeWay = way + kTwoPi;
+    m_easeMs = std::max<uint32_t>(ms, 1);
+    m_easeStart = EftNow();
+    m_ease = kEaseRunning;
+}
+
+void CEftCircumgyrate::UpdateEase() {
+    if (m_ease != kEaseRunning)
+        return;
+    const uint32_t now = EftNow();
+    const float u = std::min(1.0f, static_cast<float>(now - m_easeStart) / static_cast<float>(m_easeMs));
+    // Quadratic ease-out: the speed falls evenly to nothing at the end.
+    const float done = 1.0f - (1.0f - u) * (1.0f - u);
+    m_angle = std::fmod(m_easeFrom + m_easeWay * done, kTwoPi);
+    if (u >= 1.0f) {
+        m_angle = std::fmod(m_easeFrom + m_easeWay, kTwoPi);
+        m_step = 0.0f;
+        m_accel = 0.0f;
+        m_ease = kEaseRested;
+    }
+    m_lastStep = now;
+    if (m_target) {
+        m_target->m_rotCentreX = m_centreX;
+        m_target->m_rotCentreY = m_centreY;
+    }
+    ApplyRotation();
+}
+
 void CEftCircumgyrate::Update() {
     if (!m_running)
         return;
+    if (m_ease != kEaseOff) {
+        UpdateEase();
+        return;
+    }
     // A zero step count would make the distances infinite; one step is the shortest spin-down.
     const float n = static_cast<float>(std::max<uint32_t>(m_spinDownSteps, 1));
     if (m_stopPending) {

@@ -40,6 +40,11 @@ public:
     void SetStart(uint32_t steps, float firstStep);
     // Spin-down to a stop near `angle` (radians) over `steps` steps.
     void StopAt(uint32_t steps, float angle);
+    // Comes to rest exactly on `angle` (radians) `ms` milliseconds from now, slowing down all the
+    // way over one more turn than the way to it: for a wheel that must show a chosen sector.
+    // It then stays there until played again.
+    void EaseTo(uint32_t ms, float angle);
+    bool IsAtRest() const { return m_ease == kEaseRested; }
 
     float m_startAngle;
     float m_endAngle;
@@ -59,11 +64,18 @@ public:
     float m_stopAngle = 0.0f;
     uint8_t m_stopPending = 0;
     uint8_t m_stopAtLimit = 0;
+    static constexpr uint8_t kEaseOff = 0, kEaseRunning = 1, kEaseRested = 2;
+    uint8_t m_ease = kEaseOff;
+    uint32_t m_easeStart = 0;
+    uint32_t m_easeMs = 0;
+    float m_easeFrom = 0.0f;
+    float m_easeWay = 0.0f;
 
 private:
     // Running from the start angle now; raises the start list.
     void Begin();
     void ApplyRotation();
+    void UpdateEase();
 };
 
 } // namespace Ctl2D

@@ -62,7 +62,7 @@ void CTurnPlateDlg::Update()
             return;
         m_stopping = 1;
         if (m_cirwin)
-            m_cirwin->StopAt(kStopSteps, RestAngle(m_result));
+            m_cirwin->EaseTo(kRestEaseMs, RestAngle(m_result));
     } else if (m_spinning) {
         if (!Elapsed(&m_phaseTime, kStopMs))
             return;

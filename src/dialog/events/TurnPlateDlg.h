@@ -19,7 +19,7 @@ public:
     static constexpr uint32_t kStopMs = 3500;
     static constexpr uint32_t kRestMs = 2000;
     static constexpr uint32_t kSpinPeriod = 1000;
-    static constexpr uint32_t kStopSteps = 3000;
+    static constexpr uint32_t kRestEaseMs = 3000; // the slow-down onto the prize's sector
     static constexpr float kSectorAngle = 1.0471976f;
     static constexpr int kSoundSpin = 35;
     static constexpr int kSoundWin = 59;

@@ -191,8 +191,6 @@ void CStateMatchLobby::Initialize()
     m_picPlayerFemale = Frames("MatchLobby\\player_female.an");
     m_picMat = Frames("MatchLobby\\twt.an");
     m_picEmpty = Frames("MatchLobby\\empty.an");
-    for (int i = 0; i < 5; ++i)
-        m_picEmblem[i] = Frames(Format("MatchLobby\\emblem%d.an", 191 + i).c_str());
 
     SendEmpty(2000);
     if (partner) {

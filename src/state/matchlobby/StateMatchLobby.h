@@ -193,7 +193,6 @@ private:
     void OnDeleteBlacklistAck(CMsg* msg);
     bool RefillList(CMsg* msg, const char* listName, bool friendEntries, uint32_t absentColour, int32_t* count);
     void FillUserRow(Ctl2D::CCtlReportList* list, int row, const CPlayerInfo& p, bool plate, uint8_t lobby);
-    void ShowLevelEmblem(Ctl2D::CCtlReportList* list, int row, uint16_t level);
     void SetLocation(Ctl2D::CCtlReportList* list, int row, uint8_t location, uint8_t lobby);
     void SetNameColumn(Ctl2D::CCtlReportList* list, int row, const CPlayerInfo& p, bool plate);
     void AddListedRow(Ctl2D::CCtlReportList* list, const std::string& name, uint32_t absentColour);
@@ -252,6 +251,4 @@ private:
     int32_t m_adventureMoney = 0;
 
     std::vector<STexRect> m_picMale, m_picFemale, m_picPlayerMale, m_picPlayerFemale, m_picMat, m_picEmpty;
-    // The level emblems of levels 191 to 195.
-    std::vector<STexRect> m_picEmblem[5];
 };

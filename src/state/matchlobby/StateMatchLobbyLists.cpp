@@ -9,6 +9,7 @@
 #include "data/player/FamilyData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
+#include "dialog/LevelEmblemCell.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
@@ -96,24 +97,6 @@ void CStateMatchLobby::BindLists()
 
 // ---- rows ---------------------------------------------------------------------------------
 
-void CStateMatchLobby::ShowLevelEmblem(CCtlReportList* list, int row, uint16_t level)
-{
-    if (level == kUnknownLevel) {
-        SetCellText(list, row, 2, "???");
-        return;
-    }
-    if (level >= 191 && level <= 195) {
-        const auto& emblem = m_picEmblem[level - 191];
-        if (!emblem.empty()) {
-            SetCellText(list, row, 2, "");
-            SetCellPic(list, row, 2, emblem);
-            return;
-        }
-    }
-    SetCellPic(list, row, 2, {});
-    SetCellText(list, row, 2, level > 195 ? Format("S%d", int(level) - 195) : Format("%d", int(level)));
-}
-
 void CStateMatchLobby::SetLocation(CCtlReportList* list, int row, uint8_t location, uint8_t lobby)
 {
     if (location == lobby)
@@ -144,7 +127,8 @@ void CStateMatchLobby::FillUserRow(CCtlReportList* list, int row, const CPlayerI
     if (!list || row < 0)
         return;
     SetCellPic(list, row, 1, p.m_gender == 1 ? m_picMale : m_picFemale);
-    ShowLevelEmblem(list, row, p.m_level);
+    // The level cell as every player list shows it.
+    ShowLevelEmblem(p.m_level, row, 2, list);
     SetLocation(list, row, p.m_statusByte, lobby);
     SetNameColumn(list, row, p, plate);
 }

@@ -29,13 +29,15 @@ protected:
         ASSERT_TRUE(testsupport::WriteMatchLobbyPictures(fx.cwd.Path()));
         static const std::vector<testsupport::SFrontDoorPicture> common = {
             {"AngelBadge\\", "angelbadge_mark", 8, 8, 0xFF808080u, 0xFF808080u},
-            {"SuperCallDlg\\", "supercall_mark", 8, 8, 0xFF808080u, 0xFF808080u}};
+            {"SuperCallDlg\\", "supercall_mark", 8, 8, 0xFF808080u, 0xFF808080u},
+            {"levelEmblem\\", "level_pic193.an", 8, 8, 0xFF40C0E0u, 0xFF2080A0u}};
         ASSERT_TRUE(testsupport::WritePictureList(fx.cwd.Path(), common));
         // Pictures need textures: the null graphics back end gives them handles.
         ASSERT_TRUE(graphics.Start(plat::gfx::BackendKind::Null));
         pics = std::make_unique<CUIPicMgr>();
         // The name plate's folder is one of the common ones the client loads at start.
         pics->LoadPics("Item2D_PackUse\\", 0);
+        pics->LoadPics("levelEmblem\\", 0);
         CDressTable& dress = GetDressTable();
         dress.Clear();
         FillDressEntry(testsupport::kMatchLobbyPlateItem, testsupport::kMatchLobbyPlateFile,
@@ -167,6 +169,28 @@ TEST_F(MatchLobbyLists, EnteringRowsByDeviceLevelAndPlate)
     // The dance-mat player stands right below the own row; each entry asks for the extras.
     EXPECT_EQ(Names("AllUserList"), (std::vector<std::string>{"me", "跳舞毯", "键盘", "高手", "星星", "神秘", "奖牌外"}));
     EXPECT_EQ(CountSent(14000), 6u);
+}
+
+TEST_F(MatchLobbyLists, AFriendsLevelCellTakesTheEmblemAndLosesItAgain)
+{
+    ListOpen();
+    CMsg friends(2032);
+    friends.Write(int32_t(0)).Write(int32_t(1));
+    friends.WriteString("阿杰").Write(uint8_t(0)).Write(uint8_t(0)).Write(int32_t(0));
+    Deliver(friends);
+    const uint32_t emblem = Pic("levelEmblem\\level_pic193.an");
+    ASSERT_NE(emblem, 0u);
+    // The friend's row is filled again on each entry: the level's form replaces the other.
+    Deliver(Entered("阿杰", 193, 1, 1));
+    EXPECT_EQ(Cell("FriendList", 0, 2).picture, emblem);
+    EXPECT_EQ(Cell("FriendList", 0, 2).text, "");
+    EXPECT_EQ(Cell("AllUserList", 1, 2).picture, emblem);
+    Deliver(Entered("阿杰", 40, 1, 1));
+    EXPECT_EQ(Cell("FriendList", 0, 2).picture, 0u);
+    EXPECT_EQ(Cell("FriendList", 0, 2).text, "40");
+    Deliver(Entered("阿杰", 193, 1, 1));
+    EXPECT_EQ(Cell("FriendList", 0, 2).picture, emblem);
+    EXPECT_EQ(Cell("FriendList", 0, 2).text, "");
 }
 
 TEST_F(MatchLobbyLists, LeavingAndMovingPlayers)
