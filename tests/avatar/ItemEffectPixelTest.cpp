@@ -44,10 +44,10 @@ CEftEmitter GreenQuad()
     return e;
 }
 
-std::vector<uint8_t> CoatEffectImage()
+std::vector<uint8_t> CoatEffectImage(const CEftEmitter& quad = GreenQuad())
 {
     auto effect = std::make_unique<EftTemplate>();
-    effect->elements[0] = GreenQuad();
+    effect->elements[0] = quad;
     effect->header.rootCount = 1;
     effect->header.rootElement[0] = 0;
     return EftWriter::Image(*effect, EftFileSpec{});
@@ -136,7 +136,9 @@ TEST_F(ItemEffectPixel, TheCoatsEffectStandsAtTheUpperSpineAndFollowsTheModel)
 }
 
 // In an avatar show control the coat's effect plays for the view (pass 3 under the model's key)
-// and the control's own update of its model places it at the coat's point of the framed model.
+// and the control's own update of its model places it at the coat's point of the framed model;
+// once the effect manager has ticked (nodes draw only after their first tick, as the client's
+// frame update gives them) its pixels show inside the control's rectangle.
 TEST(ItemEffectShow, TheShowControlPlacesTheCoatsEffectOnTheFramedModel)
 {
     testsupport::CUi2DHarness h;
@@ -144,7 +146,11 @@ TEST(ItemEffectShow, TheShowControlPlacesTheCoatsEffectOnTheFramedModel)
         QEL_NO_DISPLAY();
     CTempCwd cwd;
     SaveStartDirectory();
-    WriteFile("Datas/3DEft/coat.eft", CoatEffectImage());
+    // The coat's row turns the effect (90, 0, 90): the quad turned a quarter about y first faces
+    // the show's level camera instead of lying flat along its line of sight.
+    CEftEmitter facing = GreenQuad();
+    facing.rotation = Vector3(0, plat::math::kPi / 2, 0);
+    WriteFile("Datas/3DEft/coat.eft", CoatEffectImage(facing));
     CEffectMgr effects;
     effects.BuildFreeList();
     effects.ResetAll();
@@ -172,7 +178,23 @@ TEST(ItemEffectShow, TheShowControlPlacesTheCoatsEffectOnTheFramedModel)
         show.SetCamera(0, 120, 0);
         show.m_fFrameScale = 10;
         show.Update();
+        h.DrawFrame(&show); // the draw places the instance; the next tick carries its nodes there
+        effects.TickAll(nullptr);
         h.DrawFrame(&show);
+        {
+            // 128 units span the control's 200 pixels: the point (50, 0) lands near (278, 200).
+            const std::vector<uint32_t> img = testsupport::ReadTarget(h.device);
+            ASSERT_EQ(img.size(), 800u * 600u);
+            int inside = 0, outside = 0;
+            for (int y = 0; y < 600; ++y)
+                for (int x = 0; x < 800; ++x)
+                    if ((img[size_t(y) * 800 + size_t(x)] & 0x00FFFFFF) == 0x00FF00u)
+                        ++(x >= 100 && x < 300 && y >= 100 && y < 300 ? inside : outside);
+            EXPECT_GT(inside, 0);
+            EXPECT_EQ(outside, 0);
+            EXPECT_EQ(img[size_t(200) * 800 + 278] & 0x00FFFFFF, 0x00FF00u);
+            EXPECT_EQ(img[size_t(200) * 800 + 200] & 0x00FFFFFF, 0u); // not at the model's middle
+        }
         const Vector3& placed = model->GetItemEffect(2).GetPosition();
         EXPECT_NEAR(placed.x, 50, 1e-3f);
         EXPECT_NEAR(placed.y, 0, 1e-3f);
