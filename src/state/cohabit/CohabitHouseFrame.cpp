@@ -9,7 +9,7 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "net/Msg.h"
-#include "note/replay/ReplayFileLayout.h"
+#include "state/HouseReplayFile.h"
 #include "platform/clock/LocalTime.h"
 #include "platform/clock/TimeSource.h"
 #include "sound/MusicPlayer.h"
@@ -23,7 +23,6 @@
 #include "state/myhouse/HouseInterface.h"
 #include "system/InstanceMgr.h"
 #include "system/base/LogMgr.h"
-#include "system/files/FileWin32.h"
 #include "system/scene/BillboardSet.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
@@ -164,23 +163,11 @@ int CStateCohabitHouse::ReplayStateOfFile(const std::string& path)
 {
     // Each house knows its own tags: the shared house plays REPLAY000005 to REPLAY000010 in their
     // style, every other file in the first replay state.
-    CFileWin32 file;
-    if (!file.OpenRead(path.c_str())) {
-        chf::LogReplay("the replay file cannot be opened: the first replay state");
-        return kStateReplay;
-    }
-    char tag[replayfile::kTagSize] = {};
-    if (file.Read(tag, sizeof tag) != sizeof tag)
-        return kStateReplay;
-    const int number = replayfile::TagNumber(tag);
-    if (number < kReplayFirstTag || number > kReplayLastTag)
-        return kStateReplay;
-    uint8_t block[replayfile::kRoomBlockSize] = {};
-    if (file.Read(block, sizeof block) != sizeof block) {
-        chf::LogReplay("the replay file is shorter than its header: the first replay state");
-        return kStateReplay;
-    }
-    return block[kReplayStyleOffset] == 1 ? kStateReplayStyle2 : kStateReplay;
+    std::string problem;
+    const int state = housereplay::StateOfFile(path, kReplayLastTag, &problem);
+    if (!problem.empty())
+        chf::LogReplay(problem);
+    return state;
 }
 
 void CStateCohabitHouse::StartReplay(const std::string& fileName)
