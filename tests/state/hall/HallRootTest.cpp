@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -46,6 +48,7 @@
 #include "system/effect/EffectMgr.h"
 #include "system/files/Package.h"
 #include "system/input/InputEvent.h"
+#include "system/input/InputMgr.h"
 #include "system/motion/Hierarchy.h"
 #include "system/scene/CameraMgr.h"
 #include "system/stage/StageScene.h"
@@ -142,6 +145,11 @@ struct SSeen {
     // The view's avatar wearing the key-moved item 7002: how far its effect stands from the
     // down-arrow point (0, 24.5, 7) of the pelvis.
     float offDownPoint = -1;
+    // The same after a person's up arrow: whether the input manager's next poll had it, and how
+    // far the effect then stands from the up-arrow point (1, -18.5, 7).
+    bool upPressed = false, stillWorn = false;
+    plat::math::Vector3 keyOffsetBefore, keyOffsetAfter;
+    float offUpPoint = -1;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -161,6 +169,8 @@ constexpr const char* kCurrenciesRule = "on 2098 send 2099 i32:1 send 2087 i32:0
 // The lobby view's walk looks at the worn coat's effect instead.
 bool g_effects = false;
 constexpr int kEffectStage = 50;
+// The up arrow's code in the input manager (the keyboard's scan code).
+constexpr uint32_t kUpArrow = 0xC8;
 const CTestPeer* g_peer = nullptr;
 SSeen g_seen;
 int g_stage = 0;
@@ -199,10 +209,13 @@ void Mouse(int type, int x, int y)
         ui->OnInput(e);
 }
 
-void Drive(CQelGameMgr::EEvent event, const char*, bool)
+void Drive(CQelGameMgr::EEvent event, const char* step, bool)
 {
     if (event != CQelGameMgr::EEvent::Render)
         return;
+    // The hook runs at every render step; stages that count frames or wait for the next frame's
+    // input poll act at one step of each frame, where the 2D controls draw.
+    const bool oncePerFrame = std::string_view(step) == "CQelUIMgr::RenderScreens";
     // The lobby view opens the activity degree dialog in the overlay slot, where the exit screen
     // also stands: on that walk the close question is answered only once the walk is over.
     if (g_stage < 0 || g_seen.done) {
@@ -501,6 +514,37 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         // per-frame update where the control's draw would.
         show->m_pMain->Update();
         g_seen.offDownPoint = OffPelvisPoint(show->m_pMain, 11, {0, 24.5f, 7});
+        testsupport::PushWindowFocus();
+        return Next();
+    }
+    case kEffectStage + 2: { // a person's up arrow, frames after the window was activated
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("AvatarShow"));
+        if (!show || !show->m_pMain)
+            return Fail("no AvatarShow model");
+        // Some frames on, the view's avatar no longer wears the item (the view dresses it anew
+        // from the own record, which has no 7002): it goes on again just before the key.
+        if (!show->m_pMain->RegisterItemEffect(7002, 11))
+            return Fail("slot 11 refuses 7002");
+        show->m_pMain->Update();
+        g_seen.keyOffsetBefore = show->m_pMain->ItemEffectKeyOffset;
+        testsupport::PushKey(true, SDLK_UP);
+        return Next();
+    }
+    case kEffectStage + 3: { // the next frame: the arrow went down in its poll; the effect moved
+        if (!oncePerFrame)
+            return;
+        auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("AvatarShow"));
+        IInputMgr* input = IInputMgr::Get();
+        if (!show || !show->m_pMain || !input)
+            return Fail("no AvatarShow model or input manager");
+        g_seen.upPressed = input->IsKeyPressed(kUpArrow) != 0;
+        show->m_pMain->Update();
+        g_seen.stillWorn = show->m_pMain->m_nItemEffectIds[11] == 7002;
+        g_seen.keyOffsetAfter = show->m_pMain->ItemEffectKeyOffset;
+        g_seen.offUpPoint = OffPelvisPoint(show->m_pMain, 11, {1, -18.5f, 7});
+        testsupport::PushKey(false, SDLK_UP);
         g_seen.done = true;
         Net()->Close();
         testsupport::CloseClientWindow();
@@ -703,7 +747,9 @@ TEST_F(HallRoot, TheOwnRowsMenuOpensTheBabyDialog)
 // each frame at the coat's point on the model's back (5, 5, 0 of its upper spine); a model
 // built for the scene with its effects started has it in the scene's pass (4) with no key; a
 // plain coat put on after a coat with two effects stops both of its instances (2 and 20); the
-// view's avatar given the key-moved item 7002 places its effect at the pelvis's down-arrow point.
+// view's avatar given the key-moved item 7002 places its effect at the pelvis's down-arrow point,
+// and a person's up arrow (an SDL key event through the client's own input path) moves it to the
+// up-arrow point in the next frame.
 TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
 {
     g_toLobbyView = true;
@@ -728,6 +774,12 @@ TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
     EXPECT_TRUE(g_seen.plainCoatStopped);
     EXPECT_GE(g_seen.offDownPoint, 0.0f) << "the starter body has a pelvis";
     EXPECT_LT(g_seen.offDownPoint, 0.5f);
+    EXPECT_TRUE(g_seen.upPressed) << "the up arrow reached the input manager's poll";
+    EXPECT_TRUE(g_seen.stillWorn);
+    EXPECT_EQ(g_seen.keyOffsetBefore, plat::math::Vector3(-25, -26, 7)) << "the down-arrow preset";
+    EXPECT_EQ(g_seen.keyOffsetAfter, plat::math::Vector3(-26, 17, 7)) << "the up-arrow preset";
+    EXPECT_GE(g_seen.offUpPoint, 0.0f);
+    EXPECT_LT(g_seen.offUpPoint, 0.5f);
 }
 
 } // namespace hall_root_test
