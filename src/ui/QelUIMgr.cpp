@@ -37,6 +37,16 @@ bool HasChild(const Ctl2D::CCtlBase* layer)
 {
     return layer && layer->m_firstChild;
 }
+
+bool HasVisibleChild(const Ctl2D::CCtlBase* layer)
+{
+    for (const Ctl2D::CCtlBase* child = layer ? layer->m_firstChild : nullptr; child; child = child->m_nextSibling)
+        if (child->IsVisible())
+            return true;
+    return false;
+}
+
+constexpr int kPopMenuLayer = 8;
 } // namespace
 
 CQelUIMgr::CQelUIMgr()
@@ -591,8 +601,14 @@ int CQelUIMgr::GetTopModalLayer() const
 {
     for (int n = kLayerCount - 1; n >= 3; --n) {
         const Ctl2D::CCtlBase* layer = m_layers[n];
-        if (HasChild(layer) && layer->IsVisible() && !layer->IsDisabled())
-            return n;
+        if (!HasChild(layer) || !layer->IsVisible() || layer->IsDisabled())
+            continue;
+        // The chat keeps its pop menus loaded (and the layer shown) while every menu is hidden:
+        // that layer is up only while one of its menus shows, else Escape with a dialog open
+        // would leave the screen instead of closing the dialog.
+        if (n == kPopMenuLayer && !HasVisibleChild(layer))
+            continue;
+        return n;
     }
     return 0;
 }

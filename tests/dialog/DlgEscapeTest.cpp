@@ -41,6 +41,31 @@ TEST_F(DlgEscapeTest, EscapeReachesTheTopDialog)
     EXPECT_TRUE(m_mgr->GetDialogStack().empty());
 }
 
+// The chat loads its pop menus with every menu hidden and leaves the pop menu layer shown: a
+// dialog open under them still takes Escape, and the screen is left only while a menu shows.
+TEST_F(DlgEscapeTest, HiddenPopMenusLeaveEscapeToTheDialog)
+{
+    Layout("Dlg\\Dlg.xml", "dlgWin");
+    m_mgr->OpenDialogScreen("Dlg\\Dlg.xml", true);
+    m_loader->layouts["Chat\\PopMenu.xml"] = [](Ctl2D::CCtlBase* root) {
+        auto* menu = new CPlainCtl("chatmodemenu");
+        root->AddChild(menu);
+        menu->SetVisible(false);
+        return true;
+    };
+    m_mgr->CreatePopMenu("Chat\\PopMenu.xml");
+    std::string log;
+    auto* dlg = new CLogDlg(&log);
+    m_mgr->OnEscapeKey(CQelUIMgr::kKeyEscape, 0, nullptr);
+    EXPECT_EQ(log, "Escape;");
+
+    // A menu that shows is the top of the screen: Escape is the screen's back, not the dialog's.
+    m_mgr->GetLayer(8)->m_firstChild->SetVisible(true);
+    m_mgr->OnEscapeKey(CQelUIMgr::kKeyEscape, 0, nullptr);
+    EXPECT_EQ(log, "Escape;");
+    delete dlg;
+}
+
 } // namespace
 
 namespace {
