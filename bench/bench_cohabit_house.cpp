@@ -4,6 +4,7 @@
 // dialog slot open (target at most 5 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -13,6 +14,8 @@
 #include "ui/UIDialog.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "support/LoginFixture.h"
+#include "support/starter/StarterData.h"
+#include "system/files/ArcFile.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 
@@ -58,6 +61,11 @@ public:
 struct SEnteredHouse {
     SEnteredHouse() : fx(nullptr)
     {
+        // The starter set's scene, pots and clips: without them every frame would time the
+        // look-ups of missing files instead of the house.
+        if (!testsupport::WriteStarterData(fx.cwd.Path()))
+            std::abort();
+        CArcFile::StartArc("Datas");
         std::strcpy(session.houseName, "bench");
         session.houseStyle = 2;
         session.district = 1;
@@ -69,6 +77,7 @@ struct SEnteredHouse {
     {
         house->ReleaseResources();
         delete house;
+        CArcFile::StopArc();
     }
     testsupport::CLoginFixture fx;
     CSceneMgr scene;

@@ -10,6 +10,7 @@
 #include "support/files/SceneFiles.h"
 #include "support/files/StageSceneWriter.h"
 #include "support/starter/GameplayPictures.h"
+#include "system/stage/HousePots.h"
 #include "system/stage/PlantModel.h"
 #include "system/stage/StageCatalogue.h"
 
@@ -57,6 +58,11 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
                 scene.AddFile(fixture::PackageMember(plant, mesh.c_str()),
                               fixture::WriteMsh({fixture::BoxPart(centre, kHousePotHalf, "house_plant.dds")}));
         }
+    // The pots' idle clips: the house scenes fetch them every frame, and a missing clip is looked
+    // for on disk again each time.
+    for (const char* clip : housepots::kPlantMotions)
+        if (written.insert(clip).second)
+            scene.AddFile(fixture::PackageMember(plant, clip), fixture::WriteMot({fixture::MotTrack{}}, 30.0f));
     scene.AddTextures(plant, {"house_pot.dds"}, kHousePotColour);
     scene.AddTextures(plant, {"house_plant.dds"}, kHousePlantColour);
     // The sofa before its scene, whose stand-in the writer then leaves alone.
