@@ -182,10 +182,14 @@ hall_wedding() {
 # asks to move in (13005); the peer's house (13006, mode house) opens the shared house (state 26),
 # which asks for its residents (17012, ignored by the peer and so not in its log) and for the mail
 # list (6000 {1}); its screen shows the house name, the district and the chat line under the
-# welcome notice, closed by its 关闭. 返回 (houseexit at (752, 20)) asks to leave (13022), which the
-# peer grants (13023 {0}): the hall comes back in its overview (code 12).
+# welcome notice, closed by its 关闭. 邮件 (mail at (50, 174)) opens the mail dialog (its list
+# request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
+# the dialog's 关闭 closes it. 消息 (housefamily at (420, 20)) opens the reminders, whose fourth
+# 前往 (the item bag's, at (425, 172)) opens the item bag (its list 7017), closed by its X (740, 58).
+# 返回 (houseexit at (752, 20)) asks to leave (13022), which the peer grants (13023 {0}): the hall
+# comes back in its overview (code 12).
 shared_house() {
-  local entries asks halls_before
+  local entries asks halls_before mails bags leaves
   entries=$(seen "got message 13005")
   asks=$(seen "got message 6000 with body \[01\]")
   click 220 360 5        # the house building: the flight and its panel
@@ -197,6 +201,26 @@ shared_house() {
   alive
   shot shared-house
   click 450 314 1        # 关闭 of the welcome notice
+  mails=$(seen "got message 6000 with body \[\] (0 bytes)")
+  click 50 174 2         # 邮件 (mail)
+  wait_more "the shared house's mail dialog" "got message 6000 with body \[\] (0 bytes)" "$mails"
+  sleep 1
+  shot shared-house-mail
+  leaves=$(seen "got message 13022")
+  xdotool key Escape
+  sleep 2
+  alive
+  [ "$(seen "got message 13022")" -eq "$leaves" ] || fail "Escape over the shared house's mail dialog left the house"
+  click 710 523 1        # 关闭 of the mail dialog
+  bags=$(seen "got message 7017")
+  click 420 20 2         # 消息 (housefamily): the reminders
+  shot shared-house-reminders
+  click 425 172          # the item bag's 前往
+  wait_more "the shared house's item bag" "got message 7017" "$bags"
+  sleep 2
+  alive
+  shot shared-house-item-bag
+  click 740 58 2         # X of the item bag
   halls_before=$(seen "got message 7589")
   click 752 20 1         # 返回 (houseexit)
   wait_peer "the shared house's leave" "got message 13022"
@@ -2040,4 +2064,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
