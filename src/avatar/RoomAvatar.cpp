@@ -95,6 +95,15 @@ void CRoomAvatar::SetPosition(const Vector3& position) {
     }
     m_vPos = position;
     m_vStop = position;
+    // The companions jump with their owner, 20 behind, without the walkable test a new pet gets:
+    // the next update places them there.
+    const Vector3 behind(position.x, position.y, position.z - 20.0f);
+    m_pet.pos = behind;
+    m_pet.placementArmed = 1;
+    m_baby.pos = behind;
+    m_baby.placementArmed = 1;
+    m_baby.placementAllowed = 1;
+    UpdateSpirit();
 }
 
 void CRoomAvatar::SetScale(float x, float y, float z) {

@@ -133,3 +133,10 @@ CMsg* MsgReadShort(CMsg* msg, T& value) { MsgReadShort(*msg, value); return msg;
 template <class T>
 CMsg* MsgReadInt(CMsg* msg, T& value) { MsgReadInt(*msg, value); return msg; }
 inline CMsg* MsgWriteShort(CMsg* msg, uint16_t value) { MsgWriteShort(*msg, value); return msg; }
+
+// The reader of answers the client takes no notice of: one 4-byte field read and dropped.
+inline void ReadIgnoredResult(CMsg* msg) {
+    int32_t ignored = 0;
+    if (msg)
+        msg->Read(ignored);
+}

@@ -33,6 +33,27 @@ TEST_F(RoomAvatarTest, NewPetStandsBehindItsOwnerWhenThatIsWalkable) {
     record.m_pCurrentPet = nullptr;
 }
 
+TEST_F(RoomAvatarTest, APlacedOwnerTakesPetAndBabyTwentyBehindEvenOffTheFloor) {
+    CPetInfo pet;
+    pet.m_kind = 1000120;
+    CRoomAvatar* a = Actor();
+    a->SetPosition(Vector3(0, 0, 0));
+    a->SetPet(&pet);
+    a->m_pet.placementArmed = 0; // placed by an update
+    a->m_baby.placementAllowed = 0;
+    // z - 20 lies beyond the map: a new pet would stay on its owner, a moved one does not.
+    a->SetPosition(Vector3(10, 1, -280));
+    for (const CRoomAvatar::SCompanion* c : {&a->m_pet, &a->m_baby}) {
+        EXPECT_FLOAT_EQ(c->pos.x, 10.0f);
+        EXPECT_FLOAT_EQ(c->pos.y, 1.0f);
+        EXPECT_FLOAT_EQ(c->pos.z, -300.0f);
+        EXPECT_EQ(c->placementArmed, 1);
+        EXPECT_EQ(c->placementAllowed, 1);
+    }
+    EXPECT_FLOAT_EQ(a->m_vPos.z, -280.0f);
+    record.m_pCurrentPet = nullptr;
+}
+
 TEST_F(RoomAvatarTest, AFollowingCompanionClosesOnePercentOfTheGap) {
     CRoomAvatar* a = Actor();
     a->m_pet.following = 1;

@@ -85,6 +85,20 @@ struct ShortCase {
     int readSize;
 };
 
+TEST(Msg, AnIgnoredResultTakesItsFourBytesOnly) {
+    const uint8_t body[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x2A};
+    CMsg m(4126, body, sizeof body);
+    ReadIgnoredResult(&m);
+    EXPECT_EQ(m.GetReadPos(), 4u);
+    uint8_t next = 0;
+    m.Read(next);
+    EXPECT_EQ(next, 0x2A);
+    CMsg shortMsg(4126, body, 2);
+    ReadIgnoredResult(&shortMsg);
+    EXPECT_EQ(shortMsg.GetRemaining(), 0u);
+    ReadIgnoredResult(nullptr);
+}
+
 TEST(Msg, ReadPastEndGivesZerosAndError) {
     const ShortCase cases[] = {
         {"empty body, 1 byte", {}, 1},

@@ -130,6 +130,22 @@ void CCtlReportList::UpdateScrollRange() {
         m_scrollBar->SetRange(0, std::max(0, GetRowCount() - m_visibleRows));
 }
 
+void CCtlReportList::Clear() {
+    DeleteAllItems();
+    UpdateScrollRange();
+}
+
+int32_t CCtlReportList::FindItem(const char* text) const {
+    if (!text)
+        return -1;
+    for (int32_t row = 0; row < GetRowCount(); ++row) {
+        const SListRow* r = GetRow(row);
+        if (r && !r->cells.empty() && r->cells[0].text == text)
+            return row;
+    }
+    return -1;
+}
+
 void CCtlReportList::SetItemText(int32_t row, int32_t column, const char* text, const uint32_t* font, uint32_t colour) {
     if (m_columns.empty())
         ThrowQelException("2DControl/CtlListCtrl", 504, "Ctl2D::CCtlReportList::SetItemText", "m_pcolumn==Null");

@@ -37,6 +37,10 @@ public:
     // or -1 when no row was inserted.
     int32_t InsertItemWithColors(int32_t row, const char* text);
     void UpdateScrollRange();
+    // Deletes every row, then fits the scroll range (to 0).
+    void Clear();
+    // The first row (in display order) whose first cell's text equals `text` exactly; -1 when none.
+    int32_t FindItem(const char* text) const;
     // Deletes the row at `row` and fits the scroll range to the rows left; false for no such row.
     bool DeleteRow(int32_t row);
     void SetItemText(int32_t row, int32_t column, const char* text, const uint32_t* font = nullptr, uint32_t colour = 0);

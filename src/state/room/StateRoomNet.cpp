@@ -184,9 +184,7 @@ void CStateRoom::StartCountdown(uint32_t deadline)
 
 void CStateRoom::ReadIgnoredResult(CMsg* msg)
 {
-    int32_t ignored = 0;
-    if (msg)
-        msg->Read(ignored);
+    ::ReadIgnoredResult(msg);
 }
 
 void CStateRoom::HandleTimeSampleAck(CMsg* msg)

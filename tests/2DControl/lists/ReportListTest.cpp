@@ -236,6 +236,11 @@ TEST_F(ReportList, ColumnsAndScrollBarFromTheLayoutNode) {
     list.GetScrollBar()->SetPos(2);
     list.GetScrollBar()->UpdateInput();
     EXPECT_EQ(list.GetFirstVisibleRow(), 2) << "the bar scrolls the list";
+    list.Clear();
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(list.GetScrollBar()->GetMax(), 0) << "the range follows the emptied list";
+    list.Clear();
+    EXPECT_EQ(list.GetScrollBar()->GetMax(), 0);
 
     const struct {
         const char* xml;
@@ -259,6 +264,20 @@ TEST_F(ReportList, ColumnsAndScrollBarFromTheLayoutNode) {
             EXPECT_STREQ(ex.GetMessage(), e.message);
         }
     }
+}
+
+TEST_F(ReportList, FindItemIsTheFirstExactMatchOfTheFirstCell) {
+    auto list = MakeList(0);
+    EXPECT_EQ(list->FindItem("小舞"), -1) << "empty list";
+    for (const char* name : {"Alice", "小舞", "bob", "小舞"})
+        list->AppendRow(name, false);
+    list->SetItemTextRaw(0, 1, "bob", nullptr, 0); // a second column never matches
+    const struct {
+        const char* text;
+        int32_t row;
+    } cases[] = {{"小舞", 1}, {"alice", -1}, {"Alice", 0}, {"bob", 2}, {"Bob", -1}, {"", -1}, {nullptr, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(list->FindItem(c.text), c.row) << (c.text ? c.text : "null");
 }
 
 TEST_F(ReportList, InsertItemWithColorsTakesTheFirstColumnsLook) {
