@@ -115,15 +115,11 @@ public:
         case 9: click("OnOpen", 10); break;
         case 10: click("plant", 11); break;
         case 11: click("plantLog", 12); break;
-        case 12: // 13092 -> 13093: the log's two lines; then the friends' tab
-            // The tabs' panel (pop_GrowBtnPanel) stays hidden in the house: its friends tab is
-            // raised as its click would.
+        case 12: // 13092 -> 13093: the log's two lines; then the friends' tab at the window's foot
             if (testsupport::UiLabel("Lab_GrowSysLog_1") != "" && m_frames - m_clicked > kGapFrames) {
                 g_seen.logLine = testsupport::UiLabel("Lab_GrowSysLog_1");
                 g_seen.logLine2 = testsupport::UiLabel("Lab_GrowSysLog_2");
-                testsupport::UiClick("Btn_GrowFriend");
-                m_clicked = m_frames;
-                stage = 121;
+                click("Btn_GrowFriend", 121);
             }
             break;
         case 121: // 13094 -> 13095: the friends' rows

@@ -96,13 +96,14 @@ std::string MakeScreen(std::vector<std::string>* names)
     s.Put("Button", "helpOk", 60, 100, 80, 28, "确定");
     s.Put("Button", "helpColse", 160, 100, 80, 28, "关闭");
     s.w.Close();
-    // The garden's button panel and its window with the log and the friends.
+    // The garden's button panel stays hidden in the house, so its tabs and close stand at the
+    // foot of the garden window, which 日志 shows.
     s.Open("pop_GrowBtnPanel", 100, 400, 100, 100, "mh_panel");
-    s.Put("Button", "Btn_GrowLog", 10, 6, 80, 26, "花园日志");
-    s.Put("Button", "Btn_GrowFriend", 10, 36, 80, 26, "花园好友");
-    s.Put("Button", "Btn_GrowClose", 10, 66, 80, 26, "关闭");
     s.w.Close();
     s.Open("Win_GrowSys", 220, 120, 360, 330, "mh_panel");
+    s.Put("Button", "Btn_GrowLog", 10, 298, 80, 26, "花园日志");
+    s.Put("Button", "Btn_GrowFriend", 96, 298, 80, 26, "花园好友");
+    s.Put("Button", "Btn_GrowClose", 270, 298, 80, 26, "关闭");
     s.Open("Win_GrowSysLogPanel", 10, 10, 340, 280, nullptr);
     for (int i = 1; i <= 7; ++i) {
         s.Put("Label", N("Lab_GrowSysLogPicture_%d", i), 0, 36 * (i - 1), 30, 30, "");
