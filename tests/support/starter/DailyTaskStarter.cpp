@@ -38,7 +38,7 @@ void Notice(LayoutWriter& w, int x, int y)
     Picture(w, "NoticeWyxstar", 20, 40, 32, "dt_star");
     Picture(w, "NoticeCupidstar", 20, 40, 32, "dt_heart");
     w.Leaf("Label", With(Box("NoticeInfo", 60, 20, 220, 70), {{"color", "ffffffff"}}));
-    Button(w, "NoticeOK", 110, 104, 80, "确定", "dt_button");
+    Button(w, "NoticeOK", 110, 104, 80, "确定", "dt_button80");
     w.Close();
 }
 
@@ -48,7 +48,7 @@ std::string DailyTaskLayout()
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     // The notice lies over the task window.
     Notice(w, kDailyTaskX + (kDailyTaskW - 300) / 2, kDailyTaskY + 60);
-    w.Open("Window", Bg(Box("WinDailyTask", kDailyTaskX, kDailyTaskY, kDailyTaskW, kDailyTaskH), "dt_panel"));
+    w.Open("Window", Bg(Box("WinDailyTask", kDailyTaskX, kDailyTaskY, kDailyTaskW, kDailyTaskH), "dt_task_panel"));
     Label(w, "TaskTitle", 20, 10, 200, "每日任务");
     w.Leaf("Label", With(Box("TaskContent", 20, 40, 320, 60), {{"color", "ffffffff"}}));
     Label(w, "TaskWinExp", 20, 110, 120);
@@ -70,17 +70,17 @@ void AwardSlot(LayoutWriter& w, int i)
                         "dt_slot"));
     // The open term list lies over the costs (earlier children are drawn over later ones).
     w.Leaf("ComboButton", Btn(With(Box(N("AwardStyleList_", i), 6, 156, 118, 22), {{"combonum", "1"}, {"color", "ffffffff"}}),
-                              "dt_button"));
+                              "dt_list"));
     w.Leaf("AvtShow", Box(N("AvtAward_", i), 6, 6, 120, 100));
     Label(w, N("AwardName_", i), 6, 110, 120);
     // The term's choice: the shown term, the check that opens its list, the list below.
     Label(w, N("AwardCurStyle_", i), 6, 134, 90);
-    w.Leaf("CheckBox", Btn(With(Text(Box(N("AwardStyle_", i), 100, 132, 24, 22), "▼"), {{"color", "ffffffff"}}), "dt_button"));
-    Picture(w, N("ExchangeAIcon_", i), 6, 160, 20, "dt_star");
+    w.Leaf("CheckBox", Btn(With(Text(Box(N("AwardStyle_", i), 100, 132, 24, 22), "▼"), {{"color", "ffffffff"}}), "dt_check"));
+    Picture(w, N("ExchangeAIcon_", i), 6, 160, 20, "dt_star20");
     Label(w, N("ExchangeANum_", i), 30, 160, 90);
-    Picture(w, N("ExchangeBIcon_", i), 6, 184, 20, "dt_heart");
+    Picture(w, N("ExchangeBIcon_", i), 6, 184, 20, "dt_heart20");
     Label(w, N("ExchangeBNum_", i), 30, 184, 90);
-    Button(w, N("Exchange_", i), 26, 216, 80, "兑换", "dt_button");
+    Button(w, N("Exchange_", i), 26, 216, 80, "兑换", "dt_button80");
     w.Close();
 }
 
@@ -92,10 +92,10 @@ std::string ExchangeAwardLayout()
     Notice(w, kExchangeX + (kExchangeW - 300) / 2, kExchangeY + 120);
     w.Open("Window", Bg(Box("WinExchangeAward", kExchangeX, kExchangeY, kExchangeW, kExchangeH), "dt_panel"));
     Label(w, "ExchangeTitle", 20, 10, 200, "奖励兑换");
-    Button(w, "CloseDlg", kExchangeW - 34, 8, 24, "X", "dt_button");
-    Picture(w, "CurExchangeAIcon", 300, 10, 20, "dt_star");
+    Button(w, "CloseDlg", kExchangeW - 34, 8, 24, "X", "dt_close");
+    Picture(w, "CurExchangeAIcon", 300, 10, 20, "dt_star20");
     Label(w, "CurExchangeANum", 324, 10, 120);
-    Picture(w, "CurExchangeBIcon", 450, 10, 20, "dt_heart");
+    Picture(w, "CurExchangeBIcon", 450, 10, 20, "dt_heart20");
     Label(w, "CurExchangeBNum", 474, 10, 110);
     for (int row = 0; row < 3; ++row) {
         const int y = 44 + row * 40;
@@ -122,7 +122,7 @@ std::string RankRewardLayout()
     const char* packs[] = {"鼓励礼包", "优胜礼包", "明星礼包"};
     for (int i = 0; i < 3; ++i)
         Button(w, N("GetRewardBtn", i), 40 + i * 110, 140, 100, packs[i], "rr_button");
-    Button(w, "GetRewardClose", kRankRewardW - 34, 8, 24, "X", "rr_button");
+    Button(w, "GetRewardClose", kRankRewardW - 34, 8, 24, "X", "rr_close");
     w.Close();
     // The pack's six prizes.
     w.Open("Window", Box("ChooseReward", 0, 0, kRankRewardW, kRankRewardH));
@@ -134,7 +134,7 @@ std::string RankRewardLayout()
     w.Leaf("ScrollBarV", Box("RewardScroll", kRankRewardW - 24, 40, 14, 220));
     Button(w, "Draw", 60, 290, 100, "领取", "rr_button");
     Button(w, "ComeBack", 180, 290, 100, "返回", "rr_button");
-    Button(w, "Close", kRankRewardW - 34, 8, 24, "X", "rr_button");
+    Button(w, "Close", kRankRewardW - 34, 8, 24, "X", "rr_close");
     w.Close();
     w.Close();
     return w.Str();
@@ -159,15 +159,23 @@ const std::vector<SFrontDoorPicture>& DailyTaskPictureList()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
         {"DailyTaskDlg\\", "dt_panel", uint32_t(kExchangeW), uint32_t(kExchangeH), kDailyTaskPanelColour, 0xFF1E2640u},
+        {"DailyTaskDlg\\", "dt_task_panel", uint32_t(kDailyTaskW), uint32_t(kDailyTaskH), kDailyTaskPanelColour, 0xFF1E2640u},
         {"DailyTaskDlg\\", "dt_notice", 300, 140, 0xFF405070u, 0xFF304060u},
         {"DailyTaskDlg\\", "dt_slot", uint32_t(kAwardSlotW), uint32_t(kAwardSlotH), 0xFF24304Au, 0xFF24304Au},
         {"DailyTaskDlg\\", "dt_button", 100, 24, 0xFF70A0D0u, 0xFF406890u},
+        {"DailyTaskDlg\\", "dt_button80", 80, 24, 0xFF70A0D0u, 0xFF406890u},
+        {"DailyTaskDlg\\", "dt_close", 24, 24, 0xFF70A0D0u, 0xFF406890u},
+        {"DailyTaskDlg\\", "dt_check", 24, 22, 0xFF70A0D0u, 0xFF406890u},
+        {"DailyTaskDlg\\", "dt_list", 118, 22, 0xFF506880u, 0xFF304860u},
         {"DailyTaskDlg\\", "dt_star", 32, 32, 0xFFF0D040u, 0xFFF0D040u},
         {"DailyTaskDlg\\", "dt_heart", 32, 32, 0xFFF05080u, 0xFFF05080u},
+        {"DailyTaskDlg\\", "dt_star20", 20, 20, 0xFFF0D040u, 0xFFF0D040u},
+        {"DailyTaskDlg\\", "dt_heart20", 20, 20, 0xFFF05080u, 0xFFF05080u},
         {"DailyTaskDlg\\", "dt_smile", 20, 20, 0xFF60E060u, 0xFF60E060u},
         {"DailyTaskDlg\\", "dt_cry", 20, 20, 0xFF6060E0u, 0xFF6060E0u},
         {"StateWeb\\", "rr_panel", uint32_t(kRankRewardW), uint32_t(kRankRewardH), kRankRewardPanelColour, 0xFF3A1E26u},
         {"StateWeb\\", "rr_button", 100, 24, 0xFFD08070u, 0xFF905040u},
+        {"StateWeb\\", "rr_close", 24, 24, 0xFFD08070u, 0xFF905040u},
     };
     return pictures;
 }
