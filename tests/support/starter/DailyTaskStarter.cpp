@@ -180,6 +180,14 @@ const std::vector<SFrontDoorPicture>& DailyTaskPictureList()
     return pictures;
 }
 
+size_t DailyTaskCommonPictureCount()
+{
+    size_t count = 0;
+    for (const SFrontDoorPicture& picture : DailyTaskPictureList())
+        count += std::string(picture.folder) == "DailyTaskDlg\\" ? 1 : 0;
+    return count;
+}
+
 void WriteDailyTaskFiles(const std::string& folder)
 {
     for (const auto& [member, text] : DailyTaskLayouts())

@@ -3,6 +3,7 @@
 // `DailyTaskDlg\DailyTaskDlg.xml`, `DailyTaskDlg\ExchangeAward.xml` (pictures in `DailyTaskDlg\`)
 // and `StateWeb\RankReward.xml` (pictures in `StateWeb\`; its prize tips are the match lobby's
 // tip window), with every control the dialogs look up.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@ std::vector<std::pair<std::string, std::string>> DailyTaskLayouts();
 // The folders of the dialogs' pictures, which no screen loads before them.
 const std::vector<std::string>& DailyTaskFolders();
 const std::vector<SFrontDoorPicture>& DailyTaskPictureList();
+// The pictures of `DailyTaskDlg\`, a common folder that the client loads at start and unloads.
+size_t DailyTaskCommonPictureCount();
 // Writes the layouts, the tip window and the pictures below `folder`/Datas/UI as loose files.
 void WriteDailyTaskFiles(const std::string& folder);
 
