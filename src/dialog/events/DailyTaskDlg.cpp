@@ -86,8 +86,9 @@ void CDailyTaskDlg::Create()
 
 void CDailyTaskDlg::Update()
 {
+    // Another screen that took the dialog layer took the buttons with it.
     const SDailyTask* slot = Slot();
-    if (!slot || !slot->received)
+    if (!slot || !slot->received || ScreenGone())
         return;
     ShowCtl(m_accept, false);
     ShowCtl(m_submit, true);
@@ -100,7 +101,7 @@ void CDailyTaskDlg::OnSubmit(int, Ctl2D::ICtlInput*, int) { dailytask::SendTaskI
 
 void CDailyTaskDlg::OnNetMsg(CMsg* msg)
 {
-    if (!msg)
+    if (!msg || ScreenGone())
         return;
     msg->Clear();
     if (msg->GetID() == kMsgAcceptAck)

@@ -261,7 +261,8 @@ void CExchangeAwardDlg::OnNoticeOK(int, Ctl2D::ICtlInput*, int)
 
 void CExchangeAwardDlg::OnNetMsg(CMsg* msg)
 {
-    if (!msg)
+    // Another screen that took the dialog layer took the controls with it.
+    if (!msg || ScreenGone())
         return;
     msg->Clear();
     switch (msg->GetID()) {
