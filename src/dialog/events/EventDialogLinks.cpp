@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialog/events/CheerbandDlg.h"
+#include "dialog/events/DailyTaskLinks.h"
 #include "dialog/events/InviteDlg.h"
 #include "dialog/events/TheBossDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
@@ -16,6 +17,7 @@ void LinkEventDialogs(bool on)
     room[RDLG_BOSS] = nullptr;
     room[RDLG_INVITE] = nullptr;
     GameplayLinks().turnPlate = nullptr;
+    LinkDailyTaskDialogs(on);
     if (!on)
         return;
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };

@@ -25,6 +25,7 @@
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "dialog/baby/BabyInfoDlg.h"
+#include "dialog/events/DailyTaskDlg.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateBase.h"
@@ -113,6 +114,8 @@ SEffectSeen EffectOf(CAvatarModel* model, int instance)
 
 struct SSeen {
     std::string failure;
+    std::string taskText, accepted, taskDone;
+    bool submitOffered = false;
     bool screen = false, sceneAttached = false, bubble = false, flightList = false, shopButtons = false;
     int placeAtEntry = -99, picked = -99, destination = -1, placeAfter = -99;
     // The hall as the channel entry made it: the state before it and the arrival flight's code.
@@ -169,6 +172,10 @@ constexpr const char* kCurrenciesRule = "on 2098 send 2099 i32:1 send 2087 i32:0
 // The lobby view's walk looks at the worn coat's effect instead.
 bool g_effects = false;
 constexpr int kEffectStage = 50;
+// The overview's walk opens the daily task of slot 0 (task 5) from its task giver instead,
+// accepts it and submits it once the demo has reported it done.
+bool g_dailyTask = false;
+constexpr int kDailyTaskStage = 60;
 // The up arrow's code in the input manager (the keyboard's scan code).
 constexpr uint32_t kUpArrow = 0xC8;
 const CTestPeer* g_peer = nullptr;
@@ -290,6 +297,14 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         for (int i = 0; i < 15; ++i)
             if (Ctl2D::CCtlBase* marker = testsupport::UiCtl(("task" + std::to_string(i)).c_str()); marker && marker->IsVisible())
                 g_seen.markers.push_back(i);
+        if (g_dailyTask) {
+            // The task givers of slot 0 are scene objects 32 to 34, which the starter hall has
+            // not: their click's handling with the giver's number.
+            hall->ClickBuilding(32);
+            g_stage = kDailyTaskStage;
+            g_wait = 0;
+            return;
+        }
         if (g_toLobbyView) {
             // A press on the dance building, with the lobby view of the hall's own.
             const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
@@ -479,6 +494,37 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         testsupport::CloseClientWindow();
         return;
     }
+    case kDailyTaskStage: { // the task's dialog stands still: accept it
+        auto* task = hall ? dynamic_cast<CDailyTaskDlg*>(hall->GetDialog(HALL_DAILY_TASK)) : nullptr;
+        if (!task || !task->IsOpened() || !testsupport::UiUsable("AcceptTask"))
+            return;
+        g_seen.taskText = testsupport::UiLabel("TaskContent");
+        testsupport::UiClick("AcceptTask");
+        return Next();
+    }
+    case kDailyTaskStage + 1: // accepted: the box, the dialog closed; the giver again
+        g_seen.accepted = testsupport::UiNoticeText();
+        if (!hall || g_seen.accepted != "任务已接受" || hall->GetDialog(HALL_DAILY_TASK))
+            return;
+        testsupport::UiClick("Dialog-OK");
+        hall->ClickBuilding(32);
+        return Next();
+    case kDailyTaskStage + 2: { // the done task offers its submit
+        auto* task = hall ? dynamic_cast<CDailyTaskDlg*>(hall->GetDialog(HALL_DAILY_TASK)) : nullptr;
+        if (!task || !task->IsOpened() || !testsupport::UiUsable("SubmitTask"))
+            return;
+        g_seen.submitOffered = !testsupport::UiVisible("AcceptTask");
+        testsupport::UiClick("SubmitTask");
+        return Next();
+    }
+    case kDailyTaskStage + 3: // the reward's notice
+        g_seen.taskDone = testsupport::UiLabel("NoticeInfo");
+        if (g_seen.taskDone.empty())
+            return;
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
     case kEffectStage: { // the coat's effect in the view; a model built for the scene; re-dressing
         auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("AvatarShow"));
         CPlayerInfo* own = CStateCommunityHall::OwnRecord();
@@ -572,6 +618,7 @@ protected:
         g_fullRoom = false;
         g_baby = false;
         g_effects = false;
+        g_dailyTask = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -784,3 +831,34 @@ TEST_F(HallRoot, TheLobbyViewShowsTheWornCoatsEffect)
 
 } // namespace hall_root_test
 
+
+namespace hall_root_test {
+
+// The hall's task giver of slot 0 opens the day's task 5; 接受任务 is granted (12105 {0}) and the
+// demo reports the task accepted and done (12103, 12110); the giver again offers 提交任务, whose
+// answer (12107 {0, 1}) shows the heart won.
+TEST_F(HallRoot, TheTaskGiverOpensTheDailyTaskWhichIsAcceptedAndSubmitted)
+{
+    g_dailyTask = true;
+    CTestPeer peer;
+    RunDemo(peer);
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_FALSE(g_seen.taskText.empty());
+    EXPECT_EQ(g_seen.accepted, "任务已接受");
+    EXPECT_TRUE(g_seen.submitOffered);
+    EXPECT_EQ(g_seen.taskDone, "任务完成,获得物品【丘比之心】,请到兑换界面查看.");
+    std::vector<std::vector<uint8_t>> accepts, submits;
+    for (const CMsg& m : peer.GetReceived()) {
+        if (m.GetID() == CDailyTaskDlg::kMsgAccept)
+            accepts.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+        if (m.GetID() == CDailyTaskDlg::kMsgSubmit)
+            submits.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    }
+    const std::vector<uint8_t> task5 = {5, 0, 0, 0};
+    EXPECT_EQ(accepts, std::vector<std::vector<uint8_t>>{task5});
+    EXPECT_EQ(submits, std::vector<std::vector<uint8_t>>{task5});
+}
+
+} // namespace hall_root_test

@@ -9,6 +9,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/RoomLayout.h"
+#include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/starter/ShopDlgLayouts.h"
@@ -364,6 +365,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     for (auto& layout : RoomLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : EventDialogLayouts())
+        layouts.push_back(std::move(layout));
+    for (auto& layout : DailyTaskLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : TeachingLayouts())
         layouts.push_back(std::move(layout));

@@ -68,6 +68,7 @@
 #include "support/starter/StarterPet.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
 #include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
@@ -207,7 +208,7 @@ void BuildStarterData(ArchiveWriter& archive)
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
                               &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders(), &CohabitHouseFolders(),
-                              &EventDialogFolders()})
+                              &EventDialogFolders(), &DailyTaskFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
@@ -279,6 +280,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), InterMotionPictureList().begin(), InterMotionPictureList().end());
         // The room's event dialogs and the prize wheel.
         extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
+        // The daily task, award exchange and rank reward dialogs.
+        extras.insert(extras.end(), DailyTaskPictureList().begin(), DailyTaskPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
