@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "data/ActPrizeFile.h"
 #include "net/Msg.h"
@@ -67,11 +66,18 @@ void CActivityPrizeTable::LoadDefault()
 
 void CActivityPrizeTable::LoadActAddPrizeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return; // no catalogue yet: the next 2088 asks for it
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    // The server's download is refused above this size, so a larger file is none of its.
+    const std::streamoff size = in.tellg();
+    if (size > kActPrizeFileLimit) {
+        TableLog(LOG_WARNING, "LoadActAddPrizeFile", "the activity catalogue is too large to be the server's: " + path);
+        return;
+    }
+    std::vector<uint8_t> bytes(size > 0 ? size_t(size) : 0);
+    in.seekg(0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
         TableLog(LOG_WARNING, "LoadActAddPrizeFile", "the activity catalogue could not be read: " + path);
         return;
     }
