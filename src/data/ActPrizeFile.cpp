@@ -1,7 +1,6 @@
 #include "data/ActPrizeFile.h"
 
-#include <cstdio>
-
+#include "data/ActivityPrizeTable.h"
 #include "net/Msg.h"
 #include "system/base/LogMgr.h"
 
@@ -58,17 +57,8 @@ void OnActPrizeFileChunk(CMsg* msg)
         msg->ReadData(buffer.data.data() + at, length);
     if (phase != 1)
         return;
-    // The last chunk: the file is written and loaded, and the next file starts anew.
-    const std::vector<uint8_t> file = std::move(buffer.data);
-    buffer = SActPrizeBuffer{};
-    if (FILE* out = std::fopen(kActPrizeFileName, "wb")) {
-        const bool whole = file.empty() || std::fwrite(file.data(), 1, file.size(), out) == file.size();
-        std::fclose(out);
-        if (!whole)
-            return PrizeWarn("the prize file could not be written whole");
-    } else {
-        return PrizeWarn("the prize file could not be written");
-    }
-    if (ActPrizeFileLoader())
+    // The last chunk: the file is written and loaded, and the next file starts anew. A file that
+    // could not be written leaves the loaded catalogue as it is.
+    if (CActivityPrizeTable::SaveFile() && ActPrizeFileLoader())
         ActPrizeFileLoader()(kActPrizeFileName);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The activity prize file the server sends in chunks (2089) after the lobby asks for it (2088):
 // a first chunk announces the total size, every chunk appends its bytes, and the chunk of phase 1
-// completes the file, which is written to `ActAddPrizeFile.dat` in the working folder and handed
+// completes the file, which the activity prize table writes to `ActAddPrizeFile.dat` in the
+// working folder (CActivityPrizeTable::SaveFile) before it is handed
 // to the activity prize table's loader. A chunk that would run past the announced size drops the
 // buffer; a file after a completed one starts a buffer of its own.
 #include <cstdint>

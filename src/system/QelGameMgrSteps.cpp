@@ -285,12 +285,14 @@ void CreateMotionLib(CQelGameMgr&)
     lib->Load();
 }
 
-// The activity prize table keeps the activity notices of a song (its prize file is read by
-// the activities dialog's own loader).
+// The activity prize table loads the activity catalogue at once (an absent file leaves it empty,
+// and the lobby's 2088 then asks the server for it) and keeps the activity notices of a song.
 void CreateActivityPrizeTable(CQelGameMgr&)
 {
-    if (!CActivityPrizeTable::Get())
-        new CActivityPrizeTable();
+    CActivityPrizeTable* table = CActivityPrizeTable::Get();
+    if (!table)
+        table = new CActivityPrizeTable();
+    table->LoadDefault();
     LinkActivityPrizeTable(true);
 }
 

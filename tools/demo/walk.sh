@@ -487,14 +487,23 @@ click 490 332          # 确定
 sleep 2
 alive
 # 活动 opens the activities dialog (the demo reports a running event, 2099 {1}): the lobby view
-# asks for the progress (2090, answered with 2091); the activity table lists no event yet, so
+# asks for the progress (2090, answered with 2091). The lobby view's entry asked for the activity
+# catalogue (2088 with no version: the run folder had none), whose two chunks (2089) the client
+# wrote to ActAddPrizeFile.dat (765 bytes) and loaded: the choice window lists the demo's
+# activity, its dates in white on the first line (LabelActSelTime1 at (320, 210), 260 x 18).
 # 关闭 of the choice window leaves.
+[ "$(stat -c %s "$out/run/ActAddPrizeFile.dat" 2>/dev/null || echo 0)" -eq 765 ] ||
+  fail "the activity catalogue was not written whole: $(ls -l "$out/run/ActAddPrizeFile.dat" 2>&1)"
 progress=$(seen "got message 2090")
 click 260 521          # 活动 (actandprize)
 wait_more "the activities dialog" "got message 2090" "$progress"
 sleep 2
 alive
 shot activities
+spot=$(shot_file)
+dates=$(python3 "$here/white_pixels.py" "$spot" 320 210 580 228 2>/dev/null || echo 0)
+rm -f "$spot"
+[ "$dates" -gt 20 ] || fail "the activities dialog lists no activity (white pixels of its dates line: $dates)"
 click 560 427          # 关闭
 sleep 2
 alive

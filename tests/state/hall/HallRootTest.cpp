@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,8 +26,12 @@
 #include "2DControl/lists/CtlReportList.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
+#include "data/ActivityPrizeTable.h"
+#include "data/room/RoomSession.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/events/DailyTaskDlg.h"
+#include "dialog/lobby/ActDlgLinks.h"
+#include "dialog/results/StatisticOwner.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
 #include "state/StateBase.h"
@@ -153,6 +159,15 @@ struct SSeen {
     bool upPressed = false, stillWorn = false;
     plat::math::Vector3 keyOffsetBefore, keyOffsetAfter;
     float offUpPoint = -1;
+    // The activities: the catalogue's version once the download landed, the activities dialog's
+    // choice window (its first dates line) and event labels, the table's activities with their
+    // prize points as the dialog reads them, the prize flags of 2121, and the results' deferred
+    // event answered from the table's status list after the download.
+    std::string catalogueVersion, choiceDates, eventDates, eventHours, eventLevel;
+    std::vector<std::string> activities;
+    std::vector<int32_t> prizePoints, prizeItems;
+    std::vector<int> prizeFlags;
+    int32_t deferredValue = -1;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -176,6 +191,9 @@ constexpr int kEffectStage = 50;
 // accepts it and submits it once the demo has reported it done.
 bool g_dailyTask = false;
 constexpr int kDailyTaskStage = 60;
+// The lobby view's walk opens the activities dialog once the catalogue's download landed instead.
+bool g_activities = false;
+constexpr int kActivitiesStage = 70;
 // The up arrow's code in the input manager (the keyboard's scan code).
 constexpr uint32_t kUpArrow = 0xC8;
 const CTestPeer* g_peer = nullptr;
@@ -366,6 +384,8 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             g_stage = kBabyStage - 1;
         if (g_effects)
             g_stage = kEffectStage - 1;
+        if (g_activities)
+            g_stage = kActivitiesStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -596,6 +616,70 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         testsupport::CloseClientWindow();
         return;
     }
+    case kActivitiesStage: { // the demo's catalogue replaced the old file; the reminders closed
+        CActivityPrizeTable* table = CActivityPrizeTable::Get();
+        g_seen.note = "catalogue " + (table ? table->GetVersion() : std::string("none"));
+        if (!table || table->GetVersion() != "2026121701" || ++g_wait < 5)
+            return;
+        g_seen.catalogueVersion = table->GetVersion();
+        // A person's mouse, as SDL events of the window, once the window is active.
+        testsupport::PushWindowFocus();
+        return Next();
+    }
+    case kActivitiesStage + 1: // 关闭 of the entry's reminders (the activity degree dialog)
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        if (!testsupport::PushClickOn("Close"))
+            return Fail("no Close of the reminders");
+        return Next();
+    case kActivitiesStage + 2: // 活动, clicked with the mouse once the reminders are gone
+        g_seen.note = std::string("reminders ") + (mgr->GetDialog(CStateMgr::DLG_OVERLAY) ? "open" : "closed");
+        if (!oncePerFrame || mgr->GetDialog(CStateMgr::DLG_OVERLAY) || ++g_wait < 10)
+            return;
+        if (!testsupport::PushClickOn("actandprize"))
+            return Fail("no actandprize");
+        return Next();
+    case kActivitiesStage + 3: { // the choice window lists the activity; the flags came with 2121
+        CActivityPrizeTable* table = CActivityPrizeTable::Get();
+        Ctl2D::CCtlBase* choice = testsupport::UiCtl("ActDlg_Sel");
+        g_seen.note = "2120 x" + std::to_string(g_peer ? g_peer->ReceivedCountOf(2120) : 0) + ", 2090 x" +
+                      std::to_string(g_peer ? g_peer->ReceivedCountOf(2090) : 0) + ", hall place " +
+                      std::to_string(hall ? hall->hallPlace : -1) + ", overlay " + (mgr->GetDialog(CStateMgr::DLG_OVERLAY) ? "open" : "none") + ", dialog " +
+                      (hall && hall->GetDialog(HALL_ACTIVITY) ? "open" : "none") + ", choice " +
+                      (choice && choice->IsVisible() ? "shown" : "hidden") + ", dates \"" +
+                      testsupport::UiLabel("LabelActSelTime1") + "\"";
+        if (!table || !choice || !choice->IsVisible() || testsupport::UiLabel("LabelActSelTime1").empty() ||
+            table->GetPrizeFlags()[0] == 0)
+            return;
+        g_seen.choiceDates = testsupport::UiLabel("LabelActSelTime1");
+        g_seen.eventDates = testsupport::UiLabel("LabelTimeStart");
+        g_seen.eventHours = testsupport::UiLabel("LabelTimeSect");
+        g_seen.eventLevel = testsupport::UiLabel("LabelLevel");
+        for (const SActivityEntry& a : CurrentActivities()) {
+            g_seen.activities.push_back(a.name + " kind " + std::to_string(a.kind));
+            for (const SActPrizeEntry& p : a.prizes) {
+                g_seen.prizePoints.push_back(p.points);
+                g_seen.prizeItems.push_back(p.ItemFor(true));
+                g_seen.prizeItems.push_back(p.ItemFor(false));
+            }
+        }
+        for (uint8_t f : table->GetPrizeFlags())
+            g_seen.prizeFlags.push_back(f);
+        // A song's activity notice (2097) of the room's kind reaches the results through the
+        // deferred event, with the downloaded catalogue in place.
+        const CRoomSession* room = CRoomSession::Get();
+        if (!room)
+            return Fail("no room session");
+        table->Append(SActivityStatus{room->GetRoomKind(), 77, 0, 0});
+        int32_t value = -1;
+        if (StatisticLinks().deferredEvent && StatisticLinks().deferredEvent(&value))
+            g_seen.deferredValue = value;
+        table->Clear();
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
+    }
     default: return;
     }
 }
@@ -619,6 +703,7 @@ protected:
         g_baby = false;
         g_effects = false;
         g_dailyTask = false;
+        g_activities = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -859,6 +944,46 @@ TEST_F(HallRoot, TheTaskGiverOpensTheDailyTaskWhichIsAcceptedAndSubmitted)
     const std::vector<uint8_t> task5 = {5, 0, 0, 0};
     EXPECT_EQ(accepts, std::vector<std::vector<uint8_t>>{task5});
     EXPECT_EQ(submits, std::vector<std::vector<uint8_t>>{task5});
+}
+
+// The hall's lobby view asks for the activity catalogue with the version of the file it loaded at
+// start-up (2088 {"2026120101"}, an old one); the demo server's two chunks (2089) replace the file
+// and the table, and 活动 then lists the demo's activity of kind 21 with its two prize tiers; the
+// prize flags are 2121's (1, 0, 1, 0), and the results still read the songs' activity notices.
+TEST_F(HallRoot, TheLobbyViewDownloadsTheActivityCatalogueAndTheDialogListsIt)
+{
+    g_toLobbyView = true;
+    g_activities = true;
+    std::vector<uint8_t> old = {'2', '0', '2', '6', '1', '2', '0', '1', '0', '1', 0, 0, 0, 0}; // no activities
+    {
+        std::ofstream out(m_cwd.Path() + "/ActAddPrizeFile.dat", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(old.data()), std::streamsize(old.size()));
+    }
+    CTestPeer peer;
+    RunDemo(peer, kCurrenciesRule);
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    std::vector<std::vector<uint8_t>> asked;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 2088)
+            asked.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0], (std::vector<uint8_t>{10, 0, '2', '0', '2', '6', '1', '2', '0', '1', '0', '1'}));
+    EXPECT_EQ(g_seen.catalogueVersion, "2026121701");
+    std::ifstream in(m_cwd.Path() + "/ActAddPrizeFile.dat", std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(file.size(), 765u);
+    EXPECT_EQ(file.substr(0, 10), "2026121701");
+    EXPECT_EQ(g_seen.choiceDates, "2026.12.01~2026.12.31");
+    EXPECT_EQ(g_seen.eventDates, "活动时间:2026.12.01~2026.12.31");
+    EXPECT_EQ(g_seen.eventHours, "开始时段:10:00 ~ 22:00");
+    EXPECT_EQ(g_seen.eventLevel, "等级限制:5级以上玩家");
+    EXPECT_EQ(g_seen.activities, std::vector<std::string>{"狩猎模式挑战 kind 21"});
+    EXPECT_EQ(g_seen.prizePoints, (std::vector<int32_t>{10, 30}));
+    EXPECT_EQ(g_seen.prizeItems, (std::vector<int32_t>{18231, 900007, 900002, 900008}));
+    EXPECT_EQ(g_seen.prizeFlags, (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(g_seen.deferredValue, 77);
 }
 
 } // namespace hall_root_test
