@@ -22,6 +22,7 @@
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/BangleSystemStarter.h"
+#include "support/starter/PlutocratStarter.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/CertificateDlgStarter.h"
@@ -106,7 +107,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                                    testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
-                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */); // the item bag's five and the mail dialog's four in their common folders
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);

@@ -69,6 +69,7 @@
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
 #include "support/starter/EventDialogsLayout.h"
+#include "support/starter/PlutocratStarter.h"
 #include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
 
@@ -279,6 +280,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), InterMotionPictureList().begin(), InterMotionPictureList().end());
         // The room's event dialogs and the prize wheel.
         extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
+        // The rich list and the VIP dialog, in their common folders.
+        extras.insert(extras.end(), PlutocratPictures().begin(), PlutocratPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -343,6 +346,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPetInfoData(archive);
     AddPetDialogsData(archive);
     AddBangleSystemData(archive);
+    AddPlutocratData(archive);
     AddBadgeExchangeData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
