@@ -1,5 +1,8 @@
 // The rich list's player page: the viewed player's bracelets and sticking a tag on the player.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlScrollBar.h"

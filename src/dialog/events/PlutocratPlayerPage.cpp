@@ -2,6 +2,8 @@
 // lines. Bracelets and the tag catalogue are in PlutocratPageParts.cpp.
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "2DControl/CtlInput.h"
 #include "2DControl/CtlLabel.h"

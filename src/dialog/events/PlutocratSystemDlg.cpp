@@ -1,5 +1,6 @@
 #include "dialog/events/PlutocratSystemDlg.h"
 
+#include <cstdio>
 #include <string>
 
 #include "2DControl/CtlScrollBar.h"

@@ -1,5 +1,7 @@
 #include "dialog/events/PlutocratUi.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "2DControl/CtlScrollBar.h"

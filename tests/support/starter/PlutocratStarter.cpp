@@ -83,10 +83,11 @@ void CurrentList(CWriter& c)
         const int y = kPlutocratRowY + row * kPlutocratRowH;
         if (row < 3)
             c.Picture(Name("No%d", row), 10, y, 24, 24);
+        // The name's button under its label, so that the name shows over it.
+        c.Button(Name("PlutocratBtnName%d", row), 88, y, 154, "");
         c.Label(Name("PlutocratNum%d", row), 40, y + 2, 40);
         c.Label(Name("PlutocratName%d", row), 90, y + 2, 150);
         c.Label(Name("PlutocratMPoint%d", row), 250, y + 2, 90);
-        c.Button(Name("PlutocratBtnName%d", row), 88, y, 154, "");
     }
     c.Scroll("PlutocratScrollBar", 350, kPlutocratRowY, 7 * kPlutocratRowH);
     c.Label("PlutocratNowNumTitle", 20, 350, 80, "我的排名");
