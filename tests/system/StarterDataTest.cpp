@@ -23,6 +23,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/DailyTaskStarter.h"
+#include "support/starter/PlutocratStarter.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/CertificateDlgStarter.h"
@@ -108,7 +109,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */
-                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */); // the item bag's five and the mail dialog's four in their common folders
+                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);

@@ -21,7 +21,7 @@
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
 # -> the own card's honour window and
-# a star lit on its constellation page -> a room's chat line opens the rainbow task dialog, whose
+# a star lit on its constellation page -> the card's VIP button's VIP dialog -> a room's chat line opens the rainbow task dialog, whose
 # task is accepted -> the room's player pop menu drops a friend, and a promoter's invitation is
 # answered -> the pop menu's lover certificate and the room's wings dialog -> the room's carnival hub
 # and its wish pool: the gifts, a quick wish to the dark angel, its prize and the wish list -> the own seat's menu's
@@ -1590,6 +1590,21 @@ click 658 74 1         # X of the star window
 click 682 57 1.5       # X of the card
 alive
 shot card-closed
+# The own card's VIP button (the card's top bar, beside 徽章) hands the hall the VIP dialog, which
+# asks for the own state (17000) and shows the demo's level 2; its X (at (628, 102) of the starter
+# layout VipSystem\VipSystem.xml) closes it.
+sleep 2
+vips=$(seen "got message 17000")
+click 564 467 2        # 详细
+sleep 2
+alive
+click 558 57 2         # VIP
+wait_more "the VIP dialog" "got message 17000" "$vips"
+sleep 2
+alive
+shot vip-dialog
+click 628 102 1.5      # X of the VIP dialog
+shot vip-closed
 # The match lobby: in a room the chat line "match" (the demo's word for "比赛", which xdotool
 # cannot type reliably) brings the server's call to a match channel (12024); the server page enters match channel 5 and the match lobby opens (57009). Its
 # question about the unread mail is answered 否; a right click on 小舞's row (the first of the
@@ -2093,4 +2108,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, an award exchanged, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, an award exchanged, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -5,9 +5,12 @@
 #include "dialog/events/CheerbandDlg.h"
 #include "dialog/events/DailyTaskLinks.h"
 #include "dialog/events/InviteDlg.h"
+#include "dialog/events/PlutocratSystemDlg.h"
 #include "dialog/events/TheBossDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
+#include "dialog/events/VipSystemDlg.h"
 #include "state/gameplay/GameplayLinks.h"
+#include "state/hall/HallLinks.h"
 #include "state/room/RoomDialogs.h"
 
 void LinkEventDialogs(bool on)
@@ -16,10 +19,17 @@ void LinkEventDialogs(bool on)
     room[RDLG_CHEER] = nullptr;
     room[RDLG_BOSS] = nullptr;
     room[RDLG_INVITE] = nullptr;
+    room[RDLG_VIP] = nullptr;
+    auto& hall = HallLinks().dialogs;
+    hall[HALL_RICH_LIST] = nullptr;
+    hall[HALL_VIP] = nullptr;
     GameplayLinks().turnPlate = nullptr;
     LinkDailyTaskDialogs(on);
     if (!on)
         return;
+    room[RDLG_VIP] = []() -> IUIDialog* { return new CVipSystemDlg(); };
+    hall[HALL_RICH_LIST] = [](const SHallDialogArgs&) -> IUIDialog* { return new CPlutocratSystemDlg(); };
+    hall[HALL_VIP] = [](const SHallDialogArgs&) -> IUIDialog* { return new CVipSystemDlg(); };
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };

@@ -70,6 +70,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
+#include "support/starter/PlutocratStarter.h"
 #include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
 
@@ -282,6 +283,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
         // The daily task, award exchange and rank reward dialogs.
         extras.insert(extras.end(), DailyTaskPictureList().begin(), DailyTaskPictureList().end());
+        // The rich list and the VIP dialog, in their common folders.
+        extras.insert(extras.end(), PlutocratPictures().begin(), PlutocratPictures().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
@@ -346,6 +349,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPetInfoData(archive);
     AddPetDialogsData(archive);
     AddBangleSystemData(archive);
+    AddPlutocratData(archive);
     AddBadgeExchangeData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
