@@ -4,6 +4,7 @@
 
 #include "dialog/events/CheerbandDlg.h"
 #include "dialog/events/InviteDlg.h"
+#include "dialog/events/MoveUpHelpDlg.h"
 #include "dialog/events/TheBossDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
 #include "state/gameplay/GameplayLinks.h"
@@ -15,12 +16,14 @@ void LinkEventDialogs(bool on)
     room[RDLG_CHEER] = nullptr;
     room[RDLG_BOSS] = nullptr;
     room[RDLG_INVITE] = nullptr;
+    room[RDLG_MOVEUP_HELP] = nullptr;
     GameplayLinks().turnPlate = nullptr;
     if (!on)
         return;
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };
+    room[RDLG_MOVEUP_HELP] = []() -> IUIDialog* { return new CMoveUpHelpDlg(); };
     GameplayLinks().turnPlate = [](int32_t result) -> std::unique_ptr<IStateDialog> {
         auto plate = std::make_unique<CTurnPlateDlg>();
         plate->SetResult(result);

@@ -69,6 +69,7 @@
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
 #include "support/starter/EventDialogsLayout.h"
+#include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
 
@@ -279,6 +280,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), InterMotionPictureList().begin(), InterMotionPictureList().end());
         // The room's event dialogs and the prize wheel.
         extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
+        // The help pages and the trojan scan.
+        extras.insert(extras.end(), HelpDialogPictureList().begin(), HelpDialogPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
