@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
+# log-in -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
 # arrival flight, its dance building) -> the hall's lobby view -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -315,11 +315,15 @@ shot login-typed
 click 340 345
 wait_peer "the server page" "got message 2041"
 sleep 1
-shot new-avatar
-# 确定 of the new player's avatar. The dialog takes no click while the server page's "connecting"
-# notice stands over it (until the server list arrives, later on a loaded machine): a person
-# clicks again.
+shot server-help
+# The run's first server page shows its help page (OK, ButtonOK, at (540, 415) of the starter
+# layout); the new player's avatar comes once it is closed, and the same spot then lies on the
+# avatar dialog's bare panel. Neither takes a click while the server page's "connecting" notice
+# stands over them (until the server list arrives, later on a loaded machine): a person clicks
+# again. 确定 of the avatar dialog lies below the help page, where the help takes no click.
 for ((i = 0; i < 5; i++)); do
+  click 540 415 2
+  [ $i -eq 0 ] && shot new-avatar
   click 400 492 2
   [ "$(seen "got message 1015")" -gt 0 ] && break
   alive

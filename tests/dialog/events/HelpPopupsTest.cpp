@@ -8,6 +8,7 @@
 
 #include "2DControl/buttons/CtlButton.h"
 #include "data/room/RoomTypes.h"
+#include "dialog/events/LobbyselHelpDlg.h"
 #include "dialog/events/MoveUpHelpDlg.h"
 #include "dialog/events/MoveUpHelpRule.h"
 #include "EventDlgFixture.h"
@@ -65,6 +66,7 @@ protected:
         testsupport::WriteHelpDialogFiles(m_cwd.Path());
         SetCurrentPackage("Datas\\UI.bin");
         ASSERT_TRUE(m_pics.LoadPics("MoveUpHelp\\", 0));
+        ASSERT_TRUE(m_pics.LoadPics("LobbyselHelp\\", 0));
         ResetCurrentPackage();
         for (int i = 0; i < CGameOption::HELP_COUNT; ++i)
             m_options->SetHelpFlag(CGameOption::EHelpFlag(i), true);
@@ -173,6 +175,30 @@ TEST_F(MoveUpHelp, OKCloses)
     Press("ButtonOK");
     Frames(1000);
     EXPECT_TRUE(m_roomDlg->IsClosed());
+}
+
+using LobbyselHelp = MoveUpHelp;
+
+TEST_F(LobbyselHelp, ShowsItsFirstPageAndOKClosesIt)
+{
+    Open<CLobbyselHelpDlg>();
+    for (const char* hidden : {"Pic2", "CheckMoveUpHelp", "Pic1Btn", "Pic2Btn"})
+        EXPECT_FALSE(Ctl(hidden)->IsVisible()) << hidden;
+    EXPECT_TRUE(Ctl("Pic1")->IsVisible());
+    Press("ButtonOK");
+    Frames(1000);
+    EXPECT_TRUE(m_roomDlg->IsClosed());
+}
+
+TEST_F(LobbyselHelp, ThePageButtonsTurnThePages)
+{
+    auto* help = Open<CLobbyselHelpDlg>();
+    help->OnPic2Btn(0, nullptr, 0);
+    EXPECT_FALSE(Ctl("Pic1")->IsVisible());
+    EXPECT_TRUE(Ctl("Pic2")->IsVisible());
+    help->OnPic1Btn(0, nullptr, 0);
+    EXPECT_TRUE(Ctl("Pic1")->IsVisible());
+    EXPECT_FALSE(Ctl("Pic2")->IsVisible());
 }
 
 } // namespace help_popups_test

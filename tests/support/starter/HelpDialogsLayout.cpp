@@ -147,6 +147,14 @@ const std::vector<SFrontDoorPicture>& HelpDialogPictureList()
     return pictures;
 }
 
+size_t VirusPictureCount()
+{
+    size_t count = 0;
+    for (const SFrontDoorPicture& picture : HelpDialogPictureList())
+        count += std::string(picture.folder) == "virus\\" ? 1 : 0;
+    return count;
+}
+
 void WriteHelpDialogFiles(const std::string& folder)
 {
     for (const auto& [member, text] : HelpDialogLayouts())

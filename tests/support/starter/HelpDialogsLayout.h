@@ -32,6 +32,8 @@ const std::vector<SHelpPage>& MoveUpHelpPages();
 
 std::vector<std::pair<std::string, std::string>> HelpDialogLayouts();
 const std::vector<SFrontDoorPicture>& HelpDialogPictureList();
+// The scan dialog's pictures, in the common folder virus\ that the start loads and keeps.
+size_t VirusPictureCount();
 // Writes the layouts and pictures below `folder`/Datas/UI as the client reads loose files.
 void WriteHelpDialogFiles(const std::string& folder);
 
