@@ -169,6 +169,20 @@ TEST_F(RoomRequests, TickingTheMoveUpHelpStopsTheSlideFromOpeningIt)
     real->OnHelpCloseEffectEnd(nullptr);
     real->OnHelpOpenEffectEnd(nullptr);
     EXPECT_EQ(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
+    // A second-play-style room asks the switch its own page's tick governs.
+    fx->room->keyStyle = KEYS_NORMAL;
+    fx->room->specialMode = 1;
+    fx->room->playStyle = CRoomSession::kPlayStyleVZ;
+    real->OnHelpOpenEffectEnd(nullptr);
+    ASSERT_NE(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
+    real->GetDialog(RDLG_MOVEUP_HELP)->Run();
+    tick = Input("CheckMoveUpHelp");
+    ASSERT_NE(tick, nullptr);
+    tick->GetCtl()->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(tick), 0);
+    EXPECT_FALSE(fx->options->GetHelpFlag(CGameOption::HELP_VZ));
+    real->OnHelpCloseEffectEnd(nullptr);
+    real->OnHelpOpenEffectEnd(nullptr);
+    EXPECT_EQ(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
     RoomLinks().dialogs.plain[RDLG_MOVEUP_HELP] = nullptr;
 }
 
