@@ -1,6 +1,7 @@
 #include "dialog/events/TrovikScanHost.h"
 
 #include "platform/OptionalLibrary.h"
+#include "platform/ProgramFolder.h"
 
 CTrovikScanHost::CTrovikScanHost() : m_library(std::make_unique<plat::OptionalLibrary>()) {}
 
@@ -18,9 +19,14 @@ CTrovikScanHost::~CTrovikScanHost()
 
 bool CTrovikScanHost::LoadScanner()
 {
+    return m_scanner || LoadScannerFrom(plat::GetProgramFolder());
+}
+
+bool CTrovikScanHost::LoadScannerFrom(const std::string& folder)
+{
     if (m_scanner)
         return true;
-    if (!m_library->Load(kTrovikLibrary))
+    if (!m_library->LoadFrom(folder, kTrovikLibrary))
         return false;
     auto make = reinterpret_cast<GetDllTrovikObjectFn>(m_library->GetSymbol(kTrovikExport));
     if (!make)

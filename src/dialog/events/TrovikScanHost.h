@@ -26,6 +26,8 @@ public:
     // The library from the program's folder, its export, its object, then Init (0). False
     // (no scanner) when any of them is missing.
     bool LoadScanner();
+    // The same from the given folder.
+    bool LoadScannerFrom(const std::string& folder);
     // A scanner of the caller's instead of the library's (tests, tools); released as the
     // library's would be.
     void UseScanner(ITrovikScanner* scanner);

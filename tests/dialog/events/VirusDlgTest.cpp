@@ -343,4 +343,15 @@ TEST_F(VirusDlg, TheDialogGoingStopsARunningScanAndReleasesTheScanner)
     EXPECT_EQ(m_scanner.scanAllCalls, 1);
 }
 
+TEST(TrovikScanHost, LoadsTheLibrarysScannerAndInitialisesItWithZero)
+{
+    CTrovikScanHost host;
+    EXPECT_FALSE(host.LoadScannerFrom("/nonexistent"));
+    EXPECT_EQ(host.GetScanner(), nullptr);
+    ASSERT_TRUE(host.LoadScannerFrom(QEL_FAKE_TROVIK_DIR));
+    ASSERT_NE(host.GetScanner(), nullptr);
+    // The stand-in counts one result once Init had 0.
+    EXPECT_EQ(host.GetScanner()->GetResultCount(), 1);
+}
+
 } // namespace virus_dlg_test
