@@ -524,6 +524,13 @@ protected:
                  person.Click("OK");
              });
     }
+    // The run's first server page shows its help page over everything else: its OK lets the
+    // first-login dialogs come.
+    void StepServerHelp()
+    {
+        Step("the server page's help", [] { return Received(2041) && Usable("Pic1") && Usable("ButtonOK"); },
+             [this] { m_walk.person.Click("ButtonOK"); });
+    }
     // The hall in its overview (after the channel entry's arrival flight or a way back; `atHall`
     // runs then): a click on the dance building opens the lobby view.
     void StepHallToLobbyView(std::function<void()> atHall = {})
@@ -551,6 +558,7 @@ protected:
     void StepToHall(const char* name)
     {
         StepLogIn(name);
+        StepServerHelp();
         Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
              [this] { m_walk.person.Click("OK"); });
         Step("the lesson offer", [] { return Received(1015) && Usable("Hover0") && Usable("Quit"); },
@@ -605,6 +613,7 @@ TEST_F(WholeClientDemo, LogInToTheHallsLobbyViewChatVisitTheShopAndQuitWithTheKe
 {
     CPerson& person = m_walk.person;
     StepLogIn("walker");
+    StepServerHelp();
     Step("the new player's avatar", [] { return Received(2041) && Usable("right0") && Usable("OK"); },
          [&] { person.Click("right3"); }); // another top
     // As a person does, OK once the dialog shows the new top.

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "2DControl/CtlEdit.h"
+#include "2DControl/CtlLabel.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "data/room/RoomSession.h"
+#include "dialog/events/VirusDlg.h"
 #include "dialog/login/SecurityCardDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -172,6 +174,22 @@ TEST_F(LoginState, EnterClosesTheRefusalsNoticeAndSendsNothing)
     }
     EXPECT_EQ(m_fx.NoticeText(), "");
     EXPECT_TRUE(m_net->m_sent.empty());
+}
+
+TEST_F(LoginState, TheScanButtonOpensTheScanWhichSaysNoScannerIsInstalled)
+{
+    m_fx.Click("virus");
+    ASSERT_NE(m_state->GetVirusDlg(), nullptr);
+    m_state->MainStep();
+    auto* line = dynamic_cast<Ctl2D::CCtlLabel*>(m_fx.Ctl("ScanningFilename"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetText(), CVirusDlg::kTextNotInstalled);
+    m_fx.Click("Scan");
+    m_state->MainStep();
+    EXPECT_EQ(line->GetText(), CVirusDlg::kTextNotInstalled);
+    m_fx.Click("Close");
+    m_state->MainStep();
+    EXPECT_EQ(m_state->GetVirusDlg(), nullptr);
 }
 
 TEST_F(LoginState, ShortAnswersAreRefusals)

@@ -16,6 +16,7 @@
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
 #include "support/starter/HouseCabinetStarter.h"
+#include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/PlayZoneStarter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/LoginLayouts.h"
@@ -109,7 +110,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */
-                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */); // the item bag's five and the mail dialog's four in their common folders
+                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -131,7 +132,8 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     EXPECT_EQ(pics.PicCount(), 75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
-                  + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */);
+                  + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
+                  + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
-# log-in -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
+# log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
 # arrival flight, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -14,7 +14,7 @@
 # and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it again for the invitation (阿杰 listed first, invited and refused), the boss notice and a cheer on 阿杰 by their chat words -> into it once more to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
-# play style's room: its song (state 13) and results, and back -> the
+# play style's room (its help page ticked off): its song (state 13) and results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered, the sofa, the
 # wardrobe's tabs and pop menu -> the room information, room creation and quick-enter
@@ -116,6 +116,10 @@ pixel_at() { # pixel_at <x> <y>: the screen's colour there as RRGGBB (000000 whe
   xwd -root -silent >"$out/pixel.xwd" 2>/dev/null
   python3 "$here/pixel_colour.py" "$out/pixel.xwd" "$1" "$2" 2>/dev/null || echo 000000
   rm -f "$out/pixel.xwd"
+}
+near_colour() { # near_colour <x> <y> <RRGGBB> <tolerance>: yes when each channel there is that close
+  python3 -c 'import sys; a, b, t = int(sys.argv[1], 16), int(sys.argv[2], 16), int(sys.argv[3]); print("yes" if all(abs(((a >> s) & 255) - ((b >> s) & 255)) <= t for s in (0, 8, 16)) else "no")' \
+    "$(pixel_at "$1" "$2")" "$3" "$4"
 }
 click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
   xdotool mousemove "$1" "$2" click 1
@@ -336,14 +340,30 @@ click 400 272
 xdotool type --delay 60 secret
 caret_shown "the password box" 350 250 520 274
 shot login-typed
+# 查毒 (virus, at (460, 387) of the starter layout) opens the trojan scan (docs/event-dialogs.md).
+# No scanner library is shipped: its line says that no scan can run, and 全盘扫描 (Scan, at
+# (223, 483)) reports none. 关闭 (Close, at (583, 483)) closes it. The top of its panel (at
+# (610, 110)) shows the panel's dark green only while it is open.
+click 460 387 2
+alive
+[ "$(near_colour 610 110 273e2f 24)" = yes ] || fail "the trojan scan did not open"
+click 223 483 1
+alive
+shot virus-scan
+click 583 483 1
+[ "$(near_colour 610 110 273e2f 24)" = no ] || fail "the trojan scan did not close"
 click 340 345
 wait_peer "the server page" "got message 2041"
 sleep 1
-shot new-avatar
-# 确定 of the new player's avatar. The dialog takes no click while the server page's "connecting"
-# notice stands over it (until the server list arrives, later on a loaded machine): a person
-# clicks again.
+shot server-help
+# The run's first server page shows its help page (OK, ButtonOK, at (540, 415) of the starter
+# layout); the new player's avatar comes once it is closed, and the same spot then lies on the
+# avatar dialog's bare panel. Neither takes a click while the server page's "connecting" notice
+# stands over them (until the server list arrives, later on a loaded machine): a person clicks
+# again. 确定 of the avatar dialog lies below the help page, where the help takes no click.
 for ((i = 0; i < 5; i++)); do
+  click 540 415 2
+  [ $i -eq 0 ] && shot new-avatar
   click 400 492 2
   [ "$(seen "got message 1015")" -gt 0 ] && break
   alive
@@ -1090,6 +1110,16 @@ ends=$(seen "got message 4016")
 backs=$(seen "got message 3013")
 enter_room vz-room 393 192
 wait_peer "the second-style room" "got message 3002 with body \[05"
+# Once the room's help slide is in, the help page of the second play style opens by itself (its
+# switch is on in a fresh run): its tick 以后不再显示 (at (290, 420) of the starter layout) keeps it
+# shut from now on, also when the room comes back after the song, and 确定 (ButtonOK, at (540, 421))
+# closes it.
+sleep 1
+alive
+shot vz-room-help
+click 290 420 1
+click 540 421 2
+alive
 click 361 151          # 开始
 wait_more "the second-style room's start" "got message 4010" "$starts"
 wait_more "the second-style song's ready report" "got message 4027" "$readies"
@@ -2108,4 +2138,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, an award exchanged, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, an award exchanged, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

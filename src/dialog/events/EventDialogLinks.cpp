@@ -6,11 +6,14 @@
 #include "dialog/events/DailyTaskLinks.h"
 #include "dialog/events/InviteDlg.h"
 #include "dialog/events/PlutocratSystemDlg.h"
+#include "dialog/events/LobbyselHelpDlg.h"
+#include "dialog/events/MoveUpHelpDlg.h"
 #include "dialog/events/TheBossDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
 #include "dialog/events/VipSystemDlg.h"
 #include "state/gameplay/GameplayLinks.h"
 #include "state/hall/HallLinks.h"
+#include "state/lobbysel/FirstLoginDialogs.h"
 #include "state/room/RoomDialogs.h"
 
 void LinkEventDialogs(bool on)
@@ -23,6 +26,8 @@ void LinkEventDialogs(bool on)
     auto& hall = HallLinks().dialogs;
     hall[HALL_RICH_LIST] = nullptr;
     hall[HALL_VIP] = nullptr;
+    room[RDLG_MOVEUP_HELP] = nullptr;
+    FirstLoginMakers().help = nullptr;
     GameplayLinks().turnPlate = nullptr;
     LinkDailyTaskDialogs(on);
     if (!on)
@@ -33,6 +38,8 @@ void LinkEventDialogs(bool on)
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };
+    room[RDLG_MOVEUP_HELP] = []() -> IUIDialog* { return new CMoveUpHelpDlg(); };
+    FirstLoginMakers().help = []() -> IStateDialog* { return new CLobbyselHelpDlg(); };
     GameplayLinks().turnPlate = [](int32_t result) -> std::unique_ptr<IStateDialog> {
         auto plate = std::make_unique<CTurnPlateDlg>();
         plate->SetResult(result);

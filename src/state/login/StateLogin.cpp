@@ -16,6 +16,7 @@
 #include "data/room/RoommatePostList.h"
 #include "dialog/DlgControls.h"
 #include "dialog/chat/ChatSysMgr.h"
+#include "dialog/events/VirusDlg.h"
 #include "dialog/login/QuitDlg.h"
 #include "dialog/login/SecurityCardDlg.h"
 #include "dialog/password/SecurityPassword.h"
@@ -88,6 +89,7 @@ CStateLogin::~CStateLogin()
     m_quitDlg.reset();
     m_tokenDlg.reset();
     m_matrixDlg.reset();
+    m_virusDlg.reset();
     if (CQelUIMgr* ui = Ui())
         ui->CloseDialogScreen();
 }
@@ -196,10 +198,8 @@ void CStateLogin::BindControls()
     clickSound(BindClick("OK", MakeDelegate(this, &CStateLogin::OnLoginButton)));
     clickSound(BindClick("Quit", MakeDelegate(this, &CStateLogin::OnQuitButton)));
     clickSound(BindClick("register", MakeDelegate(this, &CStateLogin::OnRegisterButton)));
-    // The virus scanner is not part of this client: its button stays hidden.
-    CCtlBase* virus = FindDlgCtl("virus");
-    clickSound(virus);
-    ShowCtl(virus, false);
+    // The trojan scan; without the scanner library its dialog says that no scan can run.
+    clickSound(BindClick("virus", MakeDelegate(this, &CStateLogin::OnVirusButton)));
     for (CCtlEdit* edit : {m_userName, m_password}) {
         if (!edit)
             continue;
@@ -347,7 +347,7 @@ void CStateLogin::StepAnswerWait()
 
 void CStateLogin::RunDialogs()
 {
-    std::unique_ptr<CDlgBase>* slots[] = {&m_quitDlg, &m_tokenDlg, &m_matrixDlg};
+    std::unique_ptr<CDlgBase>* slots[] = {&m_quitDlg, &m_tokenDlg, &m_matrixDlg, &m_virusDlg};
     for (std::unique_ptr<CDlgBase>* slot : slots) {
         if (!*slot)
             continue;
@@ -376,6 +376,12 @@ void CStateLogin::MainStep()
         ui->EnableScreen(true);
         m_reEnableInput = false;
     }
+}
+
+void CStateLogin::OnVirusButton(int, ICtlInput*, int)
+{
+    if (!m_virusDlg)
+        m_virusDlg = std::make_unique<CVirusDlg>();
 }
 
 void CStateLogin::OnQuitButton(int, ICtlInput*, int)

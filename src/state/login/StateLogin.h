@@ -53,6 +53,7 @@ public:
     void OnPasswordEnter(Ctl2D::ICtlInput* sender, int value);
     void OnQuitButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnRegisterButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnVirusButton(int code, Ctl2D::ICtlInput* sender, int value);
 
     // For tests and the fuzz target. Puts the state where a request waits for its answer.
     void AwaitAnswer() { m_requestSent = true; m_accepted = false; }
@@ -64,6 +65,7 @@ public:
     CDlgBase* GetTokenDlg() const { return m_tokenDlg.get(); }
     CDlgBase* GetMatrixDlg() const { return m_matrixDlg.get(); }
     CDlgBase* GetQuitDlg() const { return m_quitDlg.get(); }
+    CDlgBase* GetVirusDlg() const { return m_virusDlg.get(); }
 
 private:
     void BindControls();
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<CDlgBase> m_quitDlg;
     std::unique_ptr<CDlgBase> m_tokenDlg;
     std::unique_ptr<CDlgBase> m_matrixDlg;
+    std::unique_ptr<CDlgBase> m_virusDlg;
     CEffectInstance m_decoration;
 
 public:

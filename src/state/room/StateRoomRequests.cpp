@@ -13,6 +13,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/lists/CtlListCtrl.h"
 #include "avatar/RoomAvatar.h"
+#include "dialog/events/MoveUpHelpRule.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
@@ -289,19 +290,13 @@ void CStateRoom::OnHelpOpenEffectEnd(Ctl2D::CEftBase*)
     const CGameOption* options = CGameOption::Get();
     if (!room || !options)
         return;
-    // The first matching row decides which of the options' help switches is asked.
-    int help = -1;
-    if (room->keyStyle == KEYS_DRUM)
-        help = CGameOption::HELP_DRUM;
-    else if (room->gameMode == GAME_GEM_BATTLE)
-        help = CGameOption::HELP_BUBBLE;
-    else if (room->keyStyle == KEYS_MOVE_UP || room->specialMode == 1)
-        help = CGameOption::HELP_MOVEUP;
-    else if (room->specialMode == 2)
-        help = CGameOption::HELP_MONSTER;
-    else if (room->specialMode == 4)
-        help = CGameOption::HELP_NEWLEAN;
-    if (help >= 0 && options->GetHelpFlag(CGameOption::EHelpFlag(help)))
+    // Only the modes with a page of their own open it by themselves, each while the switch its
+    // page's tick governs is on (ticked off, it stays shut).
+    const bool hasPage = room->playStyle == CRoomSession::kPlayStyleVZ || room->keyStyle == KEYS_DRUM ||
+                         room->gameMode == GAME_GEM_BATTLE || room->keyStyle == KEYS_MOVE_UP ||
+                         room->specialMode == 1 || room->specialMode == 2 || room->specialMode == 4;
+    const int help = moveuphelp::HelpFlagFor(*room, false);
+    if (hasPage && help != moveuphelp::kNoHelpFlag && options->GetHelpFlag(CGameOption::EHelpFlag(help)))
         OnMoveUpHelpClick(0, nullptr, 0);
 }
 

@@ -1,5 +1,5 @@
 // The whole client over the starter set with the demo server's rules over TLS: the account
-// "secure" logs in, the server selection asks whether to keep the security password's check on
+// "secure" logs in, the server selection shows its help page and, only once its OK is pressed, asks whether to keep the security password's check on
 // (kept), a guarded purchase (5002) is held and the password dialog opens; a wrong entry is
 // refused and the fresh dialog takes the right one; the client sends 2155 exactly as written
 // here, the server accepts, the held purchase goes out once and, this being the server
@@ -38,6 +38,8 @@ constexpr const char* kQuestionStart = "亲爱的玩家，您已经设置了安�
 
 struct SSeen {
     std::vector<std::string> failures;
+    bool helpShown = false;
+    bool questionHeld = false; // not asked while the help stood, for a good many frames
     bool questionAsked = false;
     bool checkKept = false;
     bool dialogOnHold = false;
@@ -101,6 +103,19 @@ bool NoticeUp(int kind, const std::string& start)
     return up && ++g_wait > 2;
 }
 
+// The server selection's help page of the first entry, built a frame ago.
+bool HelpUp()
+{
+    Ctl2D::CCtlBase* page = Ctl("Pic1");
+    return Ctl("ButtonOK") && page && page->IsVisible() && ++g_wait > 1;
+}
+
+bool QuestionShown()
+{
+    CNoticeDlg* n = Notice();
+    return n && n->GetKind() == 4 && n->GetText().rfind(kQuestionStart, 0) == 0;
+}
+
 bool DialogUp()
 {
     CQelUIMgr* ui = CQelUIMgr::Get();
@@ -116,7 +131,19 @@ void DriveLobbySel()
         return Fail("no progress");
     CSecurityPassword& password = *CSecurityPassword::Instance();
     switch (g_stage) {
-    case 0: // the question, once the server list is there
+    case 0: // the help page comes first; the question waits for its OK
+        if (QuestionShown())
+            return Fail("the question came while the help page stood");
+        if (!HelpUp())
+            return;
+        g_seen.helpShown = true;
+        if (g_wait < 60)
+            return;
+        g_seen.questionHeld = !password.IsBusy() && password.m_askOnLogin == 0;
+        Click("ButtonOK");
+        Next();
+        return;
+    case 1: // the question, once the server list is there
         if (!NoticeUp(4, kQuestionStart))
             return;
         g_seen.questionAsked = password.m_askOpen == 1 && password.m_hasPassword == 1 && password.IsBusy();
@@ -124,14 +151,14 @@ void DriveLobbySel()
         g_seen.checkKept = password.m_askOpen == 0 && password.m_askOnLogin == 0 && password.m_required == 1;
         Next();
         return;
-    case 1: { // a purchase goes through the guard
+    case 2: { // a purchase goes through the guard
         CMsg purchase(5002);
         purchase.Write(int32_t(4321)).Write(uint8_t(1));
         password.SendGuarded(&purchase, 1);
         Next();
         return;
     }
-    case 2:
+    case 3:
         if (!DialogUp())
             return;
         g_seen.dialogOnHold = password.m_resendHeld == 1 && password.m_dlgClosed == 0;
@@ -139,21 +166,21 @@ void DriveLobbySel()
         Click("OK");
         Next();
         return;
-    case 3:
+    case 4:
         if (!NoticeUp(1, "密码错误，请重新输入"))
             return;
         g_seen.wrongNotice = true;
         Click("Dialog-Close");
         Next();
         return;
-    case 4:
+    case 5:
         if (!DialogUp())
             return;
         Type("SecPassword", "1234");
         Click("OK");
         Next();
         return;
-    case 5:
+    case 6:
         // The server selection reads every accepted password as the switch-off of its
         // question: its notice replaces "密码正确,操作成功", and the check is off.
         if (!NoticeUp(1, "安全密码已关闭"))
@@ -161,7 +188,7 @@ void DriveLobbySel()
         g_seen.rightNotice = password.m_required == 0;
         Next();
         return;
-    case 6: // time for the held purchase to arrive, and for a second one that must not come
+    case 7: // time for the held purchase to arrive, and for a second one that must not come
         if (++g_wait < 40 || !g_peer->WaitReceived(5002, 0))
             return;
         g_seen.dialogGone = CQelUIMgr::Get()->GetPasswordDlg() == nullptr && !password.IsBusy();
@@ -263,13 +290,15 @@ TEST_F(SecurityPasswordClient, SecureAccountQuestionDialogAndTheHeldPurchaseSent
     EXPECT_TRUE(peer.WaitDone(10000));
 
     EXPECT_EQ(g_seen.failures, std::vector<std::string>{});
-    EXPECT_EQ(g_stage, 7) << [&] {
+    EXPECT_EQ(g_stage, 8) << [&] {
         std::lock_guard<std::mutex> lock(logLock);
         std::string all;
         for (const std::string& line : log)
             all += line + "\n";
         return all;
     }();
+    EXPECT_TRUE(g_seen.helpShown);
+    EXPECT_TRUE(g_seen.questionHeld);
     EXPECT_TRUE(g_seen.questionAsked);
     EXPECT_TRUE(g_seen.checkKept);
     EXPECT_TRUE(g_seen.dialogOnHold);

@@ -11,6 +11,8 @@
 #include "2DControl/lists/CtlTextList.h"
 #include "avatar/RoomAvatar.h"
 #include "dialog/chat/ChatSysMgr.h"
+#include "dialog/events/MoveUpHelpDlg.h"
+#include "state/room/RoomDialogs.h"
 #include "state/room/RoomRealFixture.h"
 #include "system/options/GameOption.h"
 
@@ -146,6 +148,42 @@ TEST_F(RoomRequests, TheHelpWaitsForOpenDialogsAndFollowsTheHelpSwitches)
     EXPECT_NE(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
     real->OnHelpCloseEffectEnd(nullptr);
     EXPECT_EQ(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
+}
+
+TEST_F(RoomRequests, TickingTheMoveUpHelpStopsTheSlideFromOpeningIt)
+{
+    RoomLinks().dialogs.plain[RDLG_MOVEUP_HELP] = []() -> IUIDialog* { return new CMoveUpHelpDlg(); };
+    EnterRoom();
+    fx->room->keyStyle = KEYS_MOVE_UP;
+    fx->options->SetHelpFlag(CGameOption::HELP_MOVEUP, true);
+    real->OnHelpOpenEffectEnd(nullptr);
+    IUIDialog* help = real->GetDialog(RDLG_MOVEUP_HELP);
+    ASSERT_NE(help, nullptr);
+    help->Run();
+    ASSERT_TRUE(fx->Ctl("WinMoveUp") && fx->Ctl("WinMoveUp")->IsVisible());
+    // The tick as its click raises it (code 1 toggles the box first).
+    Ctl2D::ICtlInput* tick = Input("CheckMoveUpHelp");
+    ASSERT_NE(tick, nullptr);
+    tick->GetCtl()->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(tick), 0);
+    EXPECT_FALSE(fx->options->GetHelpFlag(CGameOption::HELP_MOVEUP));
+    real->OnHelpCloseEffectEnd(nullptr);
+    real->OnHelpOpenEffectEnd(nullptr);
+    EXPECT_EQ(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
+    // A second-play-style room asks the switch its own page's tick governs.
+    fx->room->keyStyle = KEYS_NORMAL;
+    fx->room->specialMode = 1;
+    fx->room->playStyle = CRoomSession::kPlayStyleVZ;
+    real->OnHelpOpenEffectEnd(nullptr);
+    ASSERT_NE(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
+    real->GetDialog(RDLG_MOVEUP_HELP)->Run();
+    tick = Input("CheckMoveUpHelp");
+    ASSERT_NE(tick, nullptr);
+    tick->GetCtl()->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(tick), 0);
+    EXPECT_FALSE(fx->options->GetHelpFlag(CGameOption::HELP_VZ));
+    real->OnHelpCloseEffectEnd(nullptr);
+    real->OnHelpOpenEffectEnd(nullptr);
+    EXPECT_EQ(real->GetDialog(RDLG_MOVEUP_HELP), nullptr);
+    RoomLinks().dialogs.plain[RDLG_MOVEUP_HELP] = nullptr;
 }
 
 TEST_F(RoomRequests, TheWheelFollowsTheHoveredList)

@@ -11,6 +11,7 @@
 #include "support/starter/RoomLayout.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
+#include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/starter/ShopDlgLayouts.h"
 #include "support/starter/ShopLayout.h"
@@ -367,6 +368,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     for (auto& layout : EventDialogLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : DailyTaskLayouts())
+        layouts.push_back(std::move(layout));
+    for (auto& layout : HelpDialogLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : TeachingLayouts())
         layouts.push_back(std::move(layout));

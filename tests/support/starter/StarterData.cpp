@@ -71,6 +71,7 @@
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
 #include "support/starter/PlutocratStarter.h"
+#include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/InterMotionLayout.h"
 #include "system/render/UIPicMgr.h"
 
@@ -285,6 +286,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), DailyTaskPictureList().begin(), DailyTaskPictureList().end());
         // The rich list and the VIP dialog, in their common folders.
         extras.insert(extras.end(), PlutocratPictures().begin(), PlutocratPictures().end());
+        // The help pages and the trojan scan.
+        extras.insert(extras.end(), HelpDialogPictureList().begin(), HelpDialogPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
             if (LowerCase(extra.folder) != LowerCase(folder))
                 continue;
