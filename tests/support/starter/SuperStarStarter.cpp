@@ -173,12 +173,13 @@ std::string MakeScreen(std::vector<std::string>* names)
 {
     SWriter s;
     s.Open("WinMain", 0, 0, 800, 600);
+    // The scene area under everything: the street's clicks.
+    s.Plain("shortcut", 0, 0, 800, 600);
     TopBar(s);
     DialogButtons(s);
     FriendList(s);
     Shelves(s);
     Street(s);
-    s.Plain("shortcut", 0, 0, 800, 600);
     s.Close();
     s.w.Leaf("Window", Bg(Box("SuperStarBack", 0, 0, 800, 600), "ss_back"));
     if (names)
