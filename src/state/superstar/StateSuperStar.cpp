@@ -127,6 +127,10 @@ void CStateSuperStar::Initialize()
     // 8.
     if (CItemCatalog* catalog = CItemCatalog::Get())
         BuildStarItemPairs(catalog->StarLookup());
+    // The state that led here faded the screen to black, and a finished fade-out stays black:
+    // the screen fades back in, or the player would see nothing of it.
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->ReverseFade();
 }
 
 void CStateSuperStar::FindControls()
