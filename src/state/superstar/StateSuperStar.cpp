@@ -104,6 +104,9 @@ void CStateSuperStar::Initialize()
         sound->PlayMusic(kMusic, true);
     if (CQelUIMgr* ui = CQelUIMgr::Get()) {
         ui->ClearScreen();
+        // The way here left its wait notice open (the hub's, the shop's): it would stand over
+        // the screen and take its clicks.
+        ui->CloseNotice();
         SetCurrentPackage(kPackage);
         ui->LoadScreen(kLayout);
     }

@@ -26,8 +26,8 @@ const char* Keep(const std::string& name)
     return kept.back().c_str();
 }
 
-// Buttons show their picture at its own size: one picture per size ("ss_b<w>x<h>", grey
-// disabled "ss_g<w>x<h>").
+// Pictures show at their own size: one picture per size (buttons "ss_b<w>x<h>", grey disabled
+// "ss_g<w>x<h>", panels "ss_p<w>x<h>").
 std::map<std::string, std::pair<int, int>>& Sizes()
 {
     static std::map<std::string, std::pair<int, int>> sizes;
@@ -79,10 +79,12 @@ struct SWriter {
         bar.insert(bar.end(), {{"forename", "ss_barfore"}, {"backname", "ss_barback"}, {"maxrange", "100"}});
         w.Leaf("ProgressBar", bar);
     }
-    void Open(const std::string& name, int x, int y, int width, int height, const char* picture = nullptr)
+    // A window with a picture shows a panel of its own size ("ss_p<w>x<h>").
+    void Open(const std::string& name, int x, int y, int width, int height, bool panel = false)
     {
         names.push_back(name);
-        w.Open("Window", picture ? Bg(Box(name, x, y, width, height), picture) : Box(name, x, y, width, height));
+        const std::string picture = panel ? Sized('p', width, height) : std::string();
+        w.Open("Window", panel ? Bg(Box(name, x, y, width, height), picture.c_str()) : Box(name, x, y, width, height));
     }
     void Close() { w.Close(); }
 };
@@ -90,7 +92,7 @@ struct SWriter {
 void TopBar(SWriter& s)
 {
     const SSuperStarBox box = SuperStarFigureBox();
-    s.Open("Win_Figures", box.x, box.y, box.w, box.h, "ss_panel");
+    s.Open("Win_Figures", box.x, box.y, box.w, box.h, true);
     s.Label("CompanyName_Caption", 8, 4, 60, 20, "星币");
     s.Label("CompanySell", 70, 4, 80, 20);
     s.Label("CompanyLevel_Caption", 160, 4, 40, 20, "等级");
@@ -114,7 +116,7 @@ void TopBar(SWriter& s)
 
 void DialogButtons(SWriter& s)
 {
-    s.Open("Win_SuperStarBtnLst1", 10, 80, 100, 300, "ss_panel");
+    s.Open("Win_SuperStarBtnLst1", 10, 80, 100, 300, true);
     const char* buttons[][2] = {{"School_btn", "学院"},   {"Detective_btn", "星探"}, {"Client_btn", "顾客"},
                                 {"Score_btn", "评分"},    {"Record_btn", "档案"},    {"RecordUp_btn", "升级"},
                                 {"REC_btn", "制作"},      {"Rank_btn", "排行"},      {"Develop_btn", "研发"},
@@ -126,7 +128,7 @@ void DialogButtons(SWriter& s)
 
 void FriendList(SWriter& s)
 {
-    s.Open("Win_SuperStarBtnLst2", 680, 80, 110, 320, "ss_panel");
+    s.Open("Win_SuperStarBtnLst2", 680, 80, 110, 320, true);
     for (int j = 0; j < 7; ++j) {
         s.Plain(N("FriendAvt_%d", j), 4, 6 + j * 40, 30, 30);
         s.Label(N("FriendName_%d", j), 38, 6 + j * 40, 50, 20);
@@ -140,7 +142,7 @@ void FriendList(SWriter& s)
 
 void Shelves(SWriter& s)
 {
-    s.Open("Win_Shelves", 120, 400, 560, 190, "ss_panel");
+    s.Open("Win_Shelves", 120, 400, 560, 190, true);
     for (int i = 0; i < 10; ++i) {
         const int x = 4 + (i % 5) * 111, y = 4 + (i / 5) * 93;
         s.Button(N("Produce_%d", i), x, y + 64, 60, 22, "生产");
@@ -159,9 +161,9 @@ void Street(SWriter& s)
     s.Button("Left_btn", 120, 360, 30, 24, "<");
     s.Button("Right_btn", 156, 360, 30, 24, ">");
     s.Button("HelpStudy_btn", 192, 360, 60, 24, "帮学");
-    s.Open("Win_HelpStudy", 260, 200, 200, 100, "ss_panel");
+    s.Open("Win_HelpStudy", 260, 200, 200, 100, true);
     s.Close();
-    s.Open("UpgradeEffect", 300, 120, 200, 60, "ss_panel");
+    s.Open("UpgradeEffect", 300, 120, 200, 60, true);
     s.Close();
     s.Plain("ProduceTipImage", 300, 190, 100, 40);
     for (const char* effect : {"tranwin11", "tranwin12", "AlphaTran", "ProduceTip", "tranwin21", "tranwin22", "AlphaTran2",
@@ -227,13 +229,12 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out = {
             {"StateSuperStar\\", "ss_back", 800, 600, kSuperStarBackColour, kSuperStarBackColour},
-            {"StateSuperStar\\", "ss_panel", 560, 320, kSuperStarPanelColour, kSuperStarPanelColour},
             {"StateSuperStar\\", "ss_barfore", 120, 12, 0xFF40D060u, 0xFF30A040u},
             {"StateSuperStar\\", "ss_barback", 120, 12, 0xFF202020u, 0xFF202020u},
         };
         superstarstarter::MakeScreen(nullptr);
         for (const auto& [name, size] : superstarstarter::Sizes()) {
-            const uint32_t top = name[3] == 'b' ? kSuperStarButtonColour : 0xFF808080u;
+            const uint32_t top = name[3] == 'b' ? kSuperStarButtonColour : name[3] == 'p' ? kSuperStarPanelColour : 0xFF808080u;
             out.push_back({"StateSuperStar\\", Keep(name), uint32_t(size.first), uint32_t(size.second), top, top});
         }
         return out;
