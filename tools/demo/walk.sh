@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, its dance building) -> the hall's lobby view -> the mail
+# arrival flight, its dance building) -> the hall's lobby view -> its carnival hub into the star
+# agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
@@ -378,6 +379,32 @@ grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "th
 sleep 3
 alive
 shot lobby
+# The star agency (docs/star-agency.md): the lobby view's 娱乐 (lobbyrank) menu's fourth item
+# (Apply_Pop3) opens the carnival hub (angel\carnie.xml, the panel at (220, 150)), whose 经纪公司
+# (SuperStarCheck) leaves the hall for the agency screen (state 27, the starter layout
+# StateSuperStar\StateSuperStar.xml). It asks for the company (63001) and its status; the answers
+# chain the building countdowns, the research room, the academy and the shelves (63035), and the
+# figures show the demo's company. 返回 (Close_btn at (730, 6)) says goodbye (63091) and leads
+# back to the hall, whose dance building opens the lobby view again.
+agencies=$(seen "got message 63001")
+for ((try = 0; try < 4; try++)); do
+  click 540 521 1        # 娱乐 (lobbyrank)
+  click 715 119 2        # Apply_Pop3: the carnival hub
+  alive
+  [ "$try" = 0 ] && shot lobby-carnival-hub
+  click 480 263 3        # 经纪公司 (SuperStarCheck)
+  [ "$(seen "got message 63001")" -gt "$agencies" ] && break
+done
+wait_more "the star agency's company" "got message 63001" "$agencies"
+wait_peer "the star agency's shelves" "got message 63035"
+sleep 3
+alive
+shot star-agency
+halls=$(seen "got message 7589")
+rooms=$(seen "got message 2002")
+click 760 20 1           # 返回 (Close_btn)
+wait_peer "the star agency's goodbye" "got message 63091"
+hall_to_lobby after-agency
 # 邮件 of the lower bar opens the mail dialog (its own list request), the bill (the fourth row) is
 # read with 6002, and the dialog is closed. The places of the lobby view come from the starter
 # layout (tests/support/starter/HallLobbyLayout).
