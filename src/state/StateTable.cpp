@@ -26,6 +26,7 @@
 #include "state/replay/vz/StateReplayVZ.h"
 #include "state/teaching/StateTeaching.h"
 #include "state/shop/StateShop.h"
+#include "state/superstar/StateSuperStar.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -55,7 +56,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {24, "CStateFamilyRoom", &CreateState<CStateFamilyRoom>},
     {25, "CStateFamilyShop", &CreateState<CStateFamilyShop>},
     {26, "CStateCohabitHouse", &CreateState<CStateCohabitHouse>},
-    {27, "CStateSuperStar", nullptr},
+    {27, "CStateSuperStar", &CreateState<CStateSuperStar>},
     {28, nullptr, nullptr},
     {29, "CStateDebugMenu", &CreateDeveloperState<CStateDebugMenu>},
     {30, "CStateAvatarView", &CreateDeveloperState<CStateAvatarView>},

@@ -157,13 +157,12 @@ void CCarnieDlg::OnSuperStar(int, Ctl2D::ICtlInput*, int)
         lobbydlg::Notice(1, kReadyText);
         return;
     }
-    // Without the star agency's state the host would leave (the room's 3005, the house's 13022)
-    // for a state that is then refused: nothing is sent and the hub stays.
-    if (!CStateFactory::CanCreate(kStarAgencyState)) {
+    // Without the star agency's state, or a host with no way out to it yet, the host would
+    // leave (the room's 3005, the house's 13022) for nothing: nothing is sent and the hub stays.
+    if (!CStateFactory::CanCreate(kStarAgencyState) || !m_leave) {
         lobbydlg::Notice(1, CStateMgr::kNotOpenText);
         return;
     }
-    if (m_leave)
-        m_leave();
+    m_leave();
     lobbydlg::Notice(0, "");
 }

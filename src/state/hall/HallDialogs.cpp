@@ -4,6 +4,7 @@
 
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/DlgChain.h"
 #include "dialog/popups/ActiveDegreeDlg.h"
 #include "net/Msg.h"
@@ -100,6 +101,13 @@ IUIDialog* CStateCommunityHall::OpenDialog(int slot, const SHallDialogArgs& args
         return nullptr;
     m_dialogs[slot].reset();
     m_dialogs[slot].reset(MakeHallDialog(slot, args));
+    // The hub's star-agency entry leaves the hall for the agency screen, from the overview or
+    // the lobby view alike (all three leave flags).
+    if (auto* hub = dynamic_cast<CCarnieDlg*>(m_dialogs[slot].get()))
+        hub->SetStarAgencyLeave([this] {
+            LeaveFor(CCarnieDlg::kStarAgencyState, false);
+            lobbyLeaveRequested = 1;
+        });
     return m_dialogs[slot].get();
 }
 

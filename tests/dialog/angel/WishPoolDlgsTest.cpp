@@ -756,25 +756,30 @@ TEST_F(CarnivalHub, TheArrowsStepTwoAndTheThumbReachesTheMiddlePage)
     EXPECT_EQ(m_nav.m_nextCode, NAV_TREASURE_HOUSE);
 }
 
-// The star agency has no state yet: nothing is sent (no leave request the server would act on)
-// and the hub says the feature is not open; the room's own checks come first.
-TEST_F(CarnivalHub, TheStarAgencyWhileItsStateIsMissing)
+// The star agency: the room's own checks come first; a host with a way out leaves through it
+// (and the hub clears the message line); a host without one yet sends nothing (no leave request
+// the server would act on) and the hub says the feature is not open.
+TEST_F(CarnivalHub, TheStarAgencyLeavesThroughTheHost)
 {
-    ASSERT_FALSE(CStateFactory::CanCreate(27));
+    ASSERT_TRUE(CStateFactory::CanCreate(27));
     const struct {
         CCarnieDlg::EStarAgencyGate gate;
+        bool hostLeaves;
         const char* notice;
-    } rows[] = {{CCarnieDlg::EStarAgencyGate::kGo, CStateMgr::kNotOpenText},
-                {CCarnieDlg::EStarAgencyGate::kReadyNotice, CCarnieDlg::kReadyText},
-                {CCarnieDlg::EStarAgencyGate::kSilent, nullptr}};
+        bool left;
+    } rows[] = {{CCarnieDlg::EStarAgencyGate::kGo, true, "", true},
+                {CCarnieDlg::EStarAgencyGate::kGo, false, CStateMgr::kNotOpenText, false},
+                {CCarnieDlg::EStarAgencyGate::kReadyNotice, true, CCarnieDlg::kReadyText, false},
+                {CCarnieDlg::EStarAgencyGate::kSilent, true, nullptr, false}};
     for (const auto& row : rows) {
         auto* hub = OpenHub();
         bool left = false;
         hub->SetStarAgencyGate([&row] { return row.gate; });
-        hub->SetStarAgencyLeave([&left] { left = true; });
+        if (row.hostLeaves)
+            hub->SetStarAgencyLeave([&left] { left = true; });
         Press("SuperStarCheck");
         EXPECT_FALSE(Closed());
-        EXPECT_FALSE(left);
+        EXPECT_EQ(left, row.left);
         EXPECT_EQ(NoticeKind() >= 0 ? NoticeText() : std::string("<none>"), row.notice ? row.notice : "<none>");
         EXPECT_TRUE(m_net->m_sent.empty());
         DropNotice();

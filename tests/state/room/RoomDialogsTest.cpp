@@ -240,8 +240,8 @@ TEST_F(RoomDialogs, AngelChain)
 }
 
 // The hub's star agency entry in the room: nothing while the room cannot be left (a server-7
-// room), the ready notice for a ready player who is not the owner; otherwise the state it leads to
-// is missing, so the room is not left (no 3005) and the player is told so.
+// room), the ready notice for a ready player who is not the owner; otherwise the room has no way
+// out to the agency yet, so it is not left (no 3005) and the player is told so.
 TEST_F(RoomDialogs, TheHubsStarAgencyEntryAsksTheRoomFirst)
 {
     struct Row {

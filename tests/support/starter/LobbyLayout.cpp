@@ -403,9 +403,13 @@ bool WritePictureList(const std::string& root, const std::vector<SFrontDoorPictu
         if (!WritePng(file, p.width, p.height, FrontDoorPixels(p)))
             return false;
     }
-    for (const auto& [folder, tables] : folders)
-        if (!WriteUIPicFolder(root + "/Datas/UI/" + folder.substr(0, folder.size() - 1), tables.first, tables.second))
+    for (const auto& [folder, tables] : folders) {
+        // A folder may lie below another ("SuperStarDialog\\HelpDlg\\").
+        std::string path = root + "/Datas/UI/" + folder.substr(0, folder.size() - 1);
+        std::replace(path.begin(), path.end(), '\\', '/');
+        if (!WriteUIPicFolder(path, tables.first, tables.second))
             return false;
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
+#include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/BabyDlgStarter.h"
@@ -387,6 +388,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kFamilyCenterLayoutMember, FamilyCenterLayout());
     layouts.emplace_back(kFamilyCenterPopMenuMember, FamilyCenterPopMenuLayout());
     layouts.emplace_back(kFamilyShopLayoutMember, FamilyShopLayout());
+    // The star agency.
+    layouts.emplace_back(kSuperStarLayoutMember, SuperStarLayout());
     layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
     // The family room.
     for (auto& layout : FamilyRoomLayouts())

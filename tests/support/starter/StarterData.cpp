@@ -40,6 +40,7 @@
 #include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
+#include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
 #include "support/starter/CertificateDlgStarter.h"
@@ -204,12 +205,27 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("partner_prize.txt", std::string("100986,5,2,\r\n0,0,30\r\n1,1,10\r\n"
                                                  "100987,8,1,\r\n2,100988,0\r\n"
                                                  "100988,12,1,\r\n0,0,100\r\n"));
+    // The star agency's tables: company levels (star coins, satisfaction maximum, star places,
+    // the next level's experience), two technologies of three levels, star levels, shop rows and
+    // customer names.
+    {
+        std::string company;
+        for (int level = 1; level <= 40; ++level)
+            company += std::to_string(level) + " " + std::to_string(level * 100) + " " + std::to_string(100 + level * 10) + " 0 " +
+                       std::to_string(2 + level / 5) + " " + std::to_string(level * 200) + "\r\n";
+        archive.Add("CompanyInfo.txt", company);
+    }
+    archive.Add("TechnologyEffect.txt", std::string("1 唱片成本 5 10\r\n2 唱片成本 10 20\r\n3 唱片成本 15 30\r\n"
+                                                    "1 电影成本 5 10\r\n2 电影成本 10 20\r\n3 电影成本 15 30\r\n"));
+    archive.Add("MingXingExpLst.txt", std::string("1 0\r\n2 150\r\n3 400\r\n4 800\r\n5 1500\r\n"));
+    archive.Add("DianPuExpLst.txt", std::string("1 100 10 5 2\r\n2 200 20 6 3\r\n3 300 30 7 4\r\n"));
+    archive.Add("CustomerName.txt", std::string("0 学生\r\n1 白领\r\n2 老板\r\n"));
     // The split dialog's texts per wearing part.
     archive.Add(kAvatarDepartMember, AvatarDepartText());
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
-                              &FamilyShopFolders(), &FamilyRoomFolders(), &MyHouseFolders(), &CohabitHouseFolders(),
+                              &FamilyShopFolders(), &SuperStarFolders(), &FamilyRoomFolders(), &MyHouseFolders(), &CohabitHouseFolders(),
                               &EventDialogFolders(), &DailyTaskFolders()})
         for (const std::string& folder : *extra)
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
@@ -246,6 +262,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MatchPlayPictureList().begin(), MatchPlayPictureList().end());
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
+        extras.insert(extras.end(), SuperStarPictures().begin(), SuperStarPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.

@@ -1,0 +1,29 @@
+#pragma once
+// The agency screen's ten dialogs by kind, made through a table that each dialog's own code
+// fills when it exists. A kind without a maker opens nothing (logged once per kind).
+#include <functional>
+
+class IUIDialog;
+class CStateSuperStar;
+
+enum class EAgencyDlg {
+    kResearchRoom,
+    kAcademy,
+    kDetector,
+    kCustomer,
+    kDailyGrade,
+    kRecord,
+    kManufacture,
+    kRank,
+    kHelp,
+    kApprove,
+    kCount,
+};
+
+using AgencyDlgMaker = std::function<IUIDialog*(CStateSuperStar& state)>;
+
+// An empty maker clears the entry.
+void SetAgencyDlgMaker(EAgencyDlg kind, AgencyDlgMaker maker);
+const AgencyDlgMaker& GetAgencyDlgMaker(EAgencyDlg kind);
+// The dialog's class name (for the log).
+const char* AgencyDlgName(EAgencyDlg kind);

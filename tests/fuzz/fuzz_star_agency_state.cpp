@@ -1,0 +1,113 @@
+// The agency screen's message switch on arbitrary bytes: bytes 0-1 the message id (mostly one
+// of the screen's own answers), byte 2 whether a dialog is open, the rest the body. The screen
+// has no layout (every control look-up finds nothing) and holds a company, two own stars and a
+// technology table. Nothing sent is broken, the open dialog reads every message from its start.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "FuzzQuietNet.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/superstar/SuperStarCompany.h"
+#include "data/superstar/SuperStarData.h"
+#include "net/Msg.h"
+#include "platform/clock/LocalTime.h"
+#include "platform/clock/NormalTimer.h"
+#include "platform/clock/TimeSource.h"
+#include "state/superstar/StarAgencyTimers.h"
+#include "state/superstar/StateSuperStar.h"
+#include "system/InstanceMgr.h"
+#include "system/services/TimerTable.h"
+#include "ui/UIDialog.h"
+
+namespace fuzz_star_agency_state_target {
+
+namespace {
+
+class CCheckingNet final : public CFuzzQuietNet {
+public:
+    bool Send(const CMsg& msg, int, int) override
+    {
+        if (msg.HasError())
+            __builtin_trap();
+        return true;
+    }
+};
+
+class CReadingDlg final : public IUIDialog {
+public:
+    void Run() override {}
+    bool IsClosed() const override { return false; }
+    void Close() override {}
+    void OnNetMsg(CMsg* msg) override
+    {
+        if (msg->GetReadPos() != 0)
+            __builtin_trap();
+        int32_t v = 0;
+        while (msg->GetRemaining() >= 4)
+            msg->Read(v);
+    }
+};
+
+struct SWorld {
+    SWorld()
+    {
+        instance = std::make_unique<CInstanceMgr>(CreateNormalTimer(&clock), CreateLocalTime(&clock), new CCheckingNet);
+        players.AddOrUpdatePlayer(CPlayerInfo(), true, false);
+        std::strcpy(players.GetOwnInfo()->m_name, "Me");
+        const char techs[] = "1 a 5\n2 a 10\n1 b 3\n2 b 6\n3 b 9\n";
+        state.GetTechnologyTable().Parse(techs, sizeof techs - 1);
+        staragency::CreateTimerGroups(timers);
+    }
+    plat::clock::FakeTimeSource clock{1000};
+    std::unique_ptr<CInstanceMgr> instance;
+    CTimerTable timers{&clock};
+    CSuperStarData stars;
+    CSuperStarCompany company;
+    CPlayerInfoMgr players;
+    CStateSuperStar state;
+};
+
+void Refill(SWorld& w)
+{
+    if (!w.company.GetCompany()) {
+        auto record = std::make_unique<CompanyRecord>();
+        std::strcpy(record->name, "Me");
+        record->researching = 1;
+        w.company.SetCompany(std::move(record));
+    }
+    if (w.stars.GetStarCount("Me") < 2 || w.stars.GetStarCount("Me") > 64) {
+        w.stars.ClearStars();
+        for (int32_t id : {7, 8}) {
+            auto star = std::make_unique<SuperStarInfo>();
+            std::snprintf(star->name, sizeof star->name, "s%d", id);
+            star->id = id;
+            w.stars.AddStar("Me", std::move(star));
+        }
+    }
+}
+
+} // namespace
+
+} // namespace fuzz_star_agency_state_target
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace fuzz_star_agency_state_target;
+    static SWorld* w = new SWorld;
+    if (size < 3)
+        return 0;
+    static const uint16_t kIds[] = {63002, 63022, 63028, 63030, 63034, 63036, 63044, 63055, 63057,
+                                    63059, 63061, 63063, 63065, 63071, 63077, 63090, 63093};
+    const uint16_t raw = uint16_t(data[0] | data[1] << 8);
+    const uint16_t id = raw < 0xF000 ? kIds[raw % (sizeof kIds / sizeof kIds[0])] : raw;
+    Refill(*w);
+    w->state.SetOpenDialog(data[2] & 1 ? new CReadingDlg : nullptr);
+    CMsg msg(id, data + 3, size - 3);
+    w->state.OnNetMsg(&msg);
+    w->clock.Advance(data[2] * 1000u);
+    w->timers.TickAll();
+    return 0;
+}

@@ -1,0 +1,151 @@
+// The agency screen in the running client on the starter set, against the demo server's rules
+// over TLS (tools/demo/frontdoor.peer): the screen (state 27) asks for the company (63001) and
+// its status (63058); the answers chain the building countdowns, the research room, the academy,
+// the productions, the shelves and the customer kinds; the figures show the demo's company. A
+// person's click on Close_btn leads to the hall (16) with hall choice 15, and the leaving screen
+// says goodbye (63091).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
+#include "state/StateFactory.h"
+#include "state/StateMgr.h"
+#include "state/lobby/LobbyUi.h"
+#include "state/superstar/StateSuperStar.h"
+#include "support/DemoRulesPeer.h"
+#include "support/RootMouse.h"
+#include "support/RootRoomRun.h"
+#include "support/StarterRootTest.h"
+#include "support/net/TestPeer.h"
+
+namespace staragencyroottest_state {
+
+struct SSeen {
+    std::string coins, level, evaluation, approve, stars;
+    bool schoolEnabled = false, developEnabled = false;
+    int hallChoice = -1;
+    int previous = -1;
+    int nextState = -2;
+};
+SSeen g_seen;
+std::vector<std::string> g_boxes;
+
+void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
+{
+    g_boxes.push_back(text);
+}
+
+std::string LabelText(const char* name)
+{
+    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(lobbyui::Find(name));
+    return label ? label->GetText() : std::string("(none)");
+}
+
+// Stands in for the way there: once connected, the agency screen.
+class CToAgency : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard() || m_asked)
+            return;
+        m_asked = true;
+        if (CStateMgr* mgr = CStateMgr::Get())
+            mgr->ChangeState(CStateSuperStar::kStateId);
+    }
+
+private:
+    bool m_asked = false;
+};
+
+// The real screen; once the research room's answer has enabled its buttons, a person clicks
+// Close_btn.
+class CWatchedAgency : public CStateSuperStar {
+public:
+    void MainStep() override
+    {
+        CStateSuperStar::MainStep();
+        if (!testsupport::RootRoomGuard())
+            return;
+        ++m_frame;
+        if (testsupport::RootRoomRun().stage == 3) {
+            g_seen.nextState = GetNextState();
+        }
+        if (testsupport::RootRoomRun().stage == 2 && lobbyui::Find("School_btn") && !lobbyui::Find("School_btn")->IsDisabled() &&
+            LabelText("HaveStarNum") != "") {
+            g_seen.coins = LabelText("CompanySell");
+            g_seen.level = LabelText("CompanyLevel");
+            g_seen.evaluation = LabelText("CompanyEvaluate");
+            g_seen.approve = LabelText("CompanyApprove");
+            g_seen.stars = LabelText("HaveStarNum");
+            g_seen.schoolEnabled = true;
+            g_seen.developEnabled = !lobbyui::Find("Develop_btn")->IsDisabled();
+            // The screen's fade-in ends before it takes clicks.
+            if (m_lastClick < 0) {
+                m_lastClick = m_frame;
+                testsupport::PushWindowFocus();
+            }
+            testsupport::RootRoomClick(m_frame, m_lastClick, 60, "Close_btn", 3);
+        }
+    }
+
+private:
+    int m_frame = 0;
+    int m_lastClick = -100;
+};
+
+// Stands in for the hall: notes how it was reached and ends the run.
+class CHallWatch : public testsupport::CRootRoomDriver {
+public:
+    void MainStep() override
+    {
+        if (!testsupport::RootRoomGuard())
+            return;
+        if (CStateMgr* mgr = CStateMgr::Get()) {
+            g_seen.hallChoice = mgr->GetHallChoice();
+            g_seen.previous = mgr->GetPreviousStateId();
+        }
+        testsupport::RootRoomDone(4);
+    }
+};
+
+class StarAgencyStateRoot : public testsupport::CStarterRootTest {
+protected:
+    StarAgencyStateRoot() : CStarterRootTest(&KeepBox) {}
+    void SetUp() override
+    {
+        CStarterRootTest::SetUp();
+        g_seen = SSeen();
+        g_boxes.clear();
+        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
+        CStateFactory::Register(6, [] { return static_cast<IState*>(new CToAgency); });
+        CStateFactory::Register(27, [] { return static_cast<IState*>(new CWatchedAgency); });
+        CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallWatch); });
+    }
+};
+
+TEST_F(StarAgencyStateRoot, TheScreenShowsTheCompanyAndCloseLeadsToTheHall)
+{
+    CTestPeer peer;
+    testsupport::CPeerLog log;
+    ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks, 0, true));
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    for (uint16_t id : {63001, 63058, 63060, 63054, 63029, 63021, 63037, 63035, 63091})
+        EXPECT_EQ(testsupport::ReceivedBodies(peer, id).size(), 1u) << id;
+    EXPECT_EQ(g_seen.coins, "1500");
+    EXPECT_EQ(g_seen.level, "4");
+    EXPECT_EQ(g_seen.evaluation, "85%");
+    EXPECT_EQ(g_seen.approve, "60 / 140"); // level 4's maximum, no satisfaction technology
+    EXPECT_EQ(g_seen.stars, "2/2");
+    EXPECT_TRUE(g_seen.developEnabled);
+    EXPECT_EQ(g_seen.hallChoice, 15);
+    EXPECT_EQ(g_seen.previous, 27);
+    EXPECT_EQ(g_seen.nextState, 16);
+}
+
+} // namespace staragencyroottest_state

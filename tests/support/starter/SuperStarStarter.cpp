@@ -1,0 +1,245 @@
+#include "support/starter/SuperStarStarter.h"
+
+#include <cstdio>
+#include <deque>
+#include <iterator>
+#include <map>
+
+#include "state/superstar/StateSuperStar.h"
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+
+namespace testsupport {
+
+// File-local names in a namespace of their own: the starter files compile together.
+namespace superstarstarter {
+
+using layout::Bg;
+using layout::Box;
+using layout::Text;
+using layout::With;
+
+const char* Keep(const std::string& name)
+{
+    static std::deque<std::string> kept;
+    kept.push_back(name);
+    return kept.back().c_str();
+}
+
+// Pictures show at their own size: one picture per size (buttons "ss_b<w>x<h>", grey disabled
+// "ss_g<w>x<h>", panels "ss_p<w>x<h>").
+std::map<std::string, std::pair<int, int>>& Sizes()
+{
+    static std::map<std::string, std::pair<int, int>> sizes;
+    return sizes;
+}
+std::string Sized(char kind, int w, int h)
+{
+    const std::string name = std::string("ss_") + kind + std::to_string(w) + "x" + std::to_string(h);
+    Sizes()[name] = {w, h};
+    return name;
+}
+
+std::string N(const char* format, int n)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+struct SWriter {
+    LayoutWriter w{"Screen", {{"name", "StateSuperStar"}}};
+    std::vector<std::string> names;
+
+    void Button(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    {
+        names.push_back(name);
+        w.Leaf("Button", With(Text(Box(name, x, y, width, height), text),
+                              {{"bgnormal", Sized('b', width, height)}, {"bggray", Sized('g', width, height)}}));
+    }
+    void Check(const std::string& name, int x, int y, int width, int height)
+    {
+        names.push_back(name);
+        w.Leaf("CheckBox", With(Box(name, x, y, width, height), {{"bgnormal", Sized('b', width, height)}}));
+    }
+    void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    {
+        names.push_back(name);
+        w.Leaf("Label", With(Text(Box(name, x, y, width, height), text), {{"color", "ffffffff"}}));
+    }
+    void Plain(const std::string& name, int x, int y, int width, int height)
+    {
+        names.push_back(name);
+        w.Leaf("Label", Box(name, x, y, width, height));
+    }
+    void Bar(const std::string& name, int x, int y, int width, int height)
+    {
+        names.push_back(name);
+        LayoutAttrs bar = Box(name, x, y, width, height);
+        bar.insert(bar.end(), {{"forename", "ss_barfore"}, {"backname", "ss_barback"}, {"maxrange", "100"}});
+        w.Leaf("ProgressBar", bar);
+    }
+    // A window with a picture shows a panel of its own size ("ss_p<w>x<h>").
+    void Open(const std::string& name, int x, int y, int width, int height, bool panel = false)
+    {
+        names.push_back(name);
+        const std::string picture = panel ? Sized('p', width, height) : std::string();
+        w.Open("Window", panel ? Bg(Box(name, x, y, width, height), picture.c_str()) : Box(name, x, y, width, height));
+    }
+    void Close() { w.Close(); }
+};
+
+void TopBar(SWriter& s)
+{
+    const SSuperStarBox box = SuperStarFigureBox();
+    s.Open("Win_Figures", box.x, box.y, box.w, box.h, true);
+    s.Label("CompanyName_Caption", 8, 4, 60, 20, "星币");
+    s.Label("CompanySell", 70, 4, 80, 20);
+    s.Label("CompanyLevel_Caption", 160, 4, 40, 20, "等级");
+    s.Label("CompanyLevel", 200, 4, 40, 20);
+    s.Label("CompanyApprove", 250, 4, 90, 20);
+    s.Label("CompanyEvaluate", 350, 4, 60, 20);
+    s.Label("My_M_Money", 420, 4, 80, 20);
+    s.Label("HaveStarNum", 510, 4, 60, 20);
+    s.Bar("StarLvProgress", 580, 8, 120, 12);
+    s.Close();
+    const SSuperStarBox close = SuperStarCloseBox();
+    s.Button("Close_btn", close.x, close.y, close.w, close.h, "返回");
+    s.Button("Up_btn", 660, 40, 60, 24, "突破");
+    s.Button("Back_btn", 600, 40, 56, 24, "回去");
+    s.Button("Shop_btn", 540, 40, 56, 24, "商城");
+    s.Button("Help_btn", 480, 40, 56, 24, "帮助");
+    s.Button("Music_On", 420, 40, 28, 24, "开");
+    s.Button("Music_Off", 450, 40, 28, 24, "关");
+    s.Button("BuyApprove", 360, 40, 56, 24, "满意");
+}
+
+void DialogButtons(SWriter& s)
+{
+    s.Open("Win_SuperStarBtnLst1", 10, 80, 100, 300, true);
+    const char* buttons[][2] = {{"School_btn", "学院"},   {"Detective_btn", "星探"}, {"Client_btn", "顾客"},
+                                {"Score_btn", "评分"},    {"Record_btn", "档案"},    {"RecordUp_btn", "升级"},
+                                {"REC_btn", "制作"},      {"Rank_btn", "排行"},      {"Develop_btn", "研发"},
+                                {"Friend_btn", "好友"}};
+    for (int i = 0; i < 10; ++i)
+        s.Button(buttons[i][0], 10, 6 + i * 29, 80, 26, buttons[i][1]);
+    s.Close();
+}
+
+void FriendList(SWriter& s)
+{
+    s.Open("Win_SuperStarBtnLst2", 680, 80, 110, 320, true);
+    for (int j = 0; j < 7; ++j) {
+        s.Plain(N("FriendAvt_%d", j), 4, 6 + j * 40, 30, 30);
+        s.Label(N("FriendName_%d", j), 38, 6 + j * 40, 50, 20);
+        s.Check(N("FriendCheck_%d", j), 90, 6 + j * 40, 16, 16);
+    }
+    s.Button("Pre_btn", 4, 290, 30, 22, "<");
+    s.Label("Page_Label", 38, 290, 34, 22);
+    s.Button("Next_btn", 76, 290, 30, 22, ">");
+    s.Close();
+}
+
+void Shelves(SWriter& s)
+{
+    s.Open("Win_Shelves", 120, 400, 560, 190, true);
+    for (int i = 0; i < 10; ++i) {
+        const int x = 4 + (i % 5) * 111, y = 4 + (i / 5) * 93;
+        s.Button(N("Produce_%d", i), x, y + 64, 60, 22, "生产");
+        s.Label(N("StarName_%d", i), x, y, 100, 18);
+        s.Plain(N("product_%d", i), x, y + 20, 30, 30);
+        s.Label(N("Lock_Label_%d", i), x, y + 20, 100, 18);
+        s.Label(N("Empty_Label_%d", i), x, y + 40, 100, 18, "空");
+        s.Bar(N("Progress_%d", i), x + 34, y + 28, 66, 8);
+        s.Plain(N("bg_progress_%d", i), x + 34, y + 26, 66, 12);
+    }
+    s.Close();
+}
+
+void Street(SWriter& s)
+{
+    s.Button("Left_btn", 120, 360, 30, 24, "<");
+    s.Button("Right_btn", 156, 360, 30, 24, ">");
+    s.Button("HelpStudy_btn", 192, 360, 60, 24, "帮学");
+    s.Open("Win_HelpStudy", 260, 200, 200, 100, true);
+    s.Close();
+    s.Open("UpgradeEffect", 300, 120, 200, 60, true);
+    s.Close();
+    s.Plain("ProduceTipImage", 300, 190, 100, 40);
+    for (const char* effect : {"tranwin11", "tranwin12", "AlphaTran", "ProduceTip", "tranwin21", "tranwin22", "AlphaTran2",
+                               "ProduceTip2", "tranwin31", "tranwin32", "tranwin41", "tranwin42", "AlphaTran3", "AlphaTran4"})
+        s.Plain(effect, 0, 598, 2, 2);
+}
+
+std::string MakeScreen(std::vector<std::string>* names)
+{
+    SWriter s;
+    s.Open("WinMain", 0, 0, 800, 600);
+    // The scene area under everything: the street's clicks.
+    s.Plain("shortcut", 0, 0, 800, 600);
+    TopBar(s);
+    DialogButtons(s);
+    FriendList(s);
+    Shelves(s);
+    Street(s);
+    s.Close();
+    s.w.Leaf("Window", Bg(Box("SuperStarBack", 0, 0, 800, 600), "ss_back"));
+    if (names)
+        *names = s.names;
+    return s.w.Str();
+}
+
+} // namespace superstarstarter
+
+SSuperStarBox SuperStarFigureBox()
+{
+    return {10, 6, 710, 28};
+}
+
+SSuperStarBox SuperStarCloseBox()
+{
+    return {730, 6, 60, 28};
+}
+
+const std::vector<std::string>& SuperStarControls()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        superstarstarter::MakeScreen(&out);
+        return out;
+    }();
+    return names;
+}
+
+std::string SuperStarLayout()
+{
+    return superstarstarter::MakeScreen(nullptr);
+}
+
+const std::vector<std::string>& SuperStarFolders()
+{
+    // The folders the screen loads, as the state names them.
+    static const std::vector<std::string> folders(std::begin(CStateSuperStar::kFolders), std::end(CStateSuperStar::kFolders));
+    return folders;
+}
+
+const std::vector<SFrontDoorPicture>& SuperStarPictures()
+{
+    using superstarstarter::Keep;
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out = {
+            {"StateSuperStar\\", "ss_back", 800, 600, kSuperStarBackColour, kSuperStarBackColour},
+            {"StateSuperStar\\", "ss_barfore", 120, 12, 0xFF40D060u, 0xFF30A040u},
+            {"StateSuperStar\\", "ss_barback", 120, 12, 0xFF202020u, 0xFF202020u},
+        };
+        superstarstarter::MakeScreen(nullptr);
+        for (const auto& [name, size] : superstarstarter::Sizes()) {
+            const uint32_t top = name[3] == 'b' ? kSuperStarButtonColour : name[3] == 'p' ? kSuperStarPanelColour : 0xFF808080u;
+            out.push_back({"StateSuperStar\\", Keep(name), uint32_t(size.first), uint32_t(size.second), top, top});
+        }
+        return out;
+    }();
+    return pictures;
+}
+
+} // namespace testsupport

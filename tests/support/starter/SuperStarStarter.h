@@ -1,0 +1,32 @@
+#pragma once
+// Our own layout of the star agency's screen (state 27): `StateSuperStar\StateSuperStar.xml`
+// with every control the screen looks up (the company figures along the top, the dialog buttons
+// on the left, ten shelves in two rows, the friend list on the right with its page buttons, the
+// effect windows, the scene area `shortcut` under them all), the thirteen picture folders the
+// screen loads and their pictures.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/starter/LoginLayouts.h"
+
+namespace testsupport {
+
+constexpr const char* kSuperStarLayoutMember = "StateSuperStar\\StateSuperStar.xml";
+
+const std::vector<std::string>& SuperStarControls();
+std::string SuperStarLayout();
+const std::vector<std::string>& SuperStarFolders();
+const std::vector<SFrontDoorPicture>& SuperStarPictures();
+
+// Where the company figures stand (the pixel test looks there) and the screen's colours.
+struct SSuperStarBox {
+    int x, y, w, h;
+};
+SSuperStarBox SuperStarFigureBox();
+SSuperStarBox SuperStarCloseBox();
+constexpr uint32_t kSuperStarBackColour = 0xFF402858u;
+constexpr uint32_t kSuperStarPanelColour = 0xFF6048A0u;
+constexpr uint32_t kSuperStarButtonColour = 0xFFE0A030u;
+
+} // namespace testsupport
