@@ -64,6 +64,8 @@ bool Present(const CRoomSession& room, int seat)
 
 } // namespace roomteams
 
+static_assert(SRoomSeatControls::kSeatCount == CStateRoom::kPlayingSeats);
+
 void SRoomSeatControls::Take()
 {
     using roomteams::Find;
