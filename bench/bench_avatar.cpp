@@ -37,35 +37,29 @@ std::string DressText(int lines)
     return text;
 }
 
+// The player dress table of 30,000 lines read the way the client reads it at start: the file
+// from the start folder's Datas, into the one table, which is emptied first (target: at most
+// 30 ms). It used to parse a text held in memory into a table made and destroyed in the loop,
+// which is not what the client does and cost more than the client's own read.
 void BM_DressTableRead(benchmark::State& state)
-{
-    const std::string text = DressText(30000);
-    for (auto _ : state) {
-        CDressTable table;
-        ParseDressFile(EDressFile::Player, text.data(), text.size(), table);
-        benchmark::DoNotOptimize(table.Size());
-    }
-    state.SetLabel("30,000 lines, target <= 30 ms");
-}
-BENCHMARK(BM_DressTableRead)->Unit(benchmark::kMillisecond);
-
-void BM_DressTableLoadFromDisk(benchmark::State& state)
 {
     TempFolder folder("bench_dress");
     std::filesystem::create_directories(folder.Path() / "Datas");
     const std::string text = DressText(30000);
     testsupport::WriteBytes((folder.Path() / "Datas" / "dress.txt").string(),
                             std::vector<uint8_t>(text.begin(), text.end()));
+    // The loader sets "Datas.bin"; the start directory is the folder.
+    std::filesystem::current_path(folder.Path());
+    SaveStartDirectory();
     for (auto _ : state) {
-        // The loader sets "Datas.bin"; the start directory is the folder.
-        std::filesystem::current_path(folder.Path());
-        SaveStartDirectory();
         GetDressTable().Clear();
         benchmark::DoNotOptimize(LoadDressTable());
     }
+    benchmark::DoNotOptimize(GetDressTable().Size());
     GetDressTable().Clear();
+    state.SetLabel("30,000 lines from disk, target <= 30 ms");
 }
-BENCHMARK(BM_DressTableLoadFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressTableRead)->Unit(benchmark::kMillisecond);
 
 void BM_SetFaceExpressionWarm(benchmark::State& state)
 {

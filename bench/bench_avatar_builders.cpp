@@ -118,7 +118,8 @@ void BM_CreatePlayerAvatarWarm(benchmark::State& state)
 BENCHMARK(BM_CreatePlayerAvatarWarm)->Unit(benchmark::kMicrosecond);
 
 // Argument 0: null back end (target <= 3 ms a frame); 1: OpenGL (llvmpipe under Xvfb, target
-// >= 30 frames a second).
+// >= 30 frames a second), each after a few untimed warm-up frames.
+constexpr int kWarmUpFrames = 5;
 void BM_RoomOfThirtyAvatars(benchmark::State& state)
 {
     SAvatarWorld world;
@@ -140,7 +141,7 @@ void BM_RoomOfThirtyAvatars(benchmark::State& state)
         m->SetPosition(float(i % 6) * 20 - 50, 0, float(i / 6) * 10);
         scene.GetRoot()->AddChild(m);
     }
-    for (auto _ : state) {
+    auto frame = [&] {
         scene.Update();
         world.rs->BeginScene();
         world.rs->Clear(3, 0xFF000000, 1.0f, 0);
@@ -148,7 +149,14 @@ void BM_RoomOfThirtyAvatars(benchmark::State& state)
         world.rs->SetProjectionTransform(&cameras.GetProjectionMatrix());
         scene.Render();
         world.rs->EndScene();
-    }
+    };
+    // The first frames upload the meshes and textures and build the driver's shaders: a few are
+    // drawn before the timing, so that it measures the room as it is drawn frame after frame
+    // (the OpenGL run otherwise timed that one cold frame).
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
     scene.ClearScene();
     state.SetLabel(gl ? "30 avatars, OpenGL, target >= 30 fps" : "30 avatars, null back end, target <= 3 ms");
 }

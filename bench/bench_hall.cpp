@@ -3,7 +3,8 @@
 // the scene's hall program and the UI manager's update (target: at most 200 us); and 10,000
 // messages through the dispatcher with five dialogs open (target: at most 5 ms); and the own
 // item list (7018) of 500 items and a room list (2003) of 200 rooms in the lobby view (targets:
-// at most 1 ms each); and 2,000 arrivals placed in the all-players list (target: at most 100 ms).
+// at most 1 ms each); and 500 to 4,000 arrivals placed in the all-players list (target: at most
+// 100 ms for 2,000, growing in step with the count).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -152,16 +153,18 @@ void BM_HallRoomListOf200(benchmark::State& state)
 }
 BENCHMARK(BM_HallRoomListOf200)->Unit(benchmark::kMicrosecond);
 
-// 2,000 players arriving (2026) into the all-players list while it is on: each record added and
-// the list sorted, the row placed by device and filled with its cells, the arrival greeting
-// tested (target: at most 100 ms for all).
-void BM_HallArrivalsOf2000(benchmark::State& state)
+// Players arriving (2026) into the all-players list while it is on: each record added in its
+// sorted place, the row placed by device and filled with its cells, the arrival greeting tested
+// (target: at most 100 ms for 2,000). The argument is the number of arrivals: each should cost
+// the same however long the list already is, so the time grows in step with it.
+void BM_HallArrivals(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     testsupport::CLoginFixture fx(nullptr);
     CStateCommunityHall* hall = EnterLobbyView(fx);
     std::vector<CMsg> arrivals;
-    arrivals.reserve(2000);
-    for (int i = 0; i < 2000; ++i) {
+    arrivals.reserve(count);
+    for (int i = 0; i < count; ++i) {
         CMsg m(2026);
         m.WriteString("player" + std::to_string(i));
         m.Write(uint16_t(1 + i % 200)).Write(uint8_t(i % 2)).Write(uint8_t(i % 3 == 0 ? 0 : 1)).Write(uint32_t(0));
@@ -183,10 +186,13 @@ void BM_HallArrivalsOf2000(benchmark::State& state)
             m.Clear();
             hall->OnNetMsg(&m);
         }
+        // The hall sorts the records once in the frame after the arrivals.
+        fx.players->SortPlayers();
         benchmark::DoNotOptimize(fx.players->GetPlayerCount());
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_HallArrivalsOf2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HallArrivals)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

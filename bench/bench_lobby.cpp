@@ -1,6 +1,7 @@
 // The channel lobby: a room list of 200 rooms (2003) read, sorted, both views made and the page
-// drawn on our layout (target: at most 1 ms), and 2,000 players entering the channel (2026),
-// each placed in the user list (target: at most 100 ms in all).
+// drawn on our layout (target: at most 1 ms), and 500 to 4,000 players entering the channel
+// (2026), each placed in the user list (target: at most 100 ms for 2,000; the argument is the
+// count, and each entrant should cost the same however long the list already is).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,12 +45,13 @@ void BM_RoomListRebuildAndPage(benchmark::State& state)
 }
 BENCHMARK(BM_RoomListRebuildAndPage)->Unit(benchmark::kMicrosecond);
 
-void BM_TwoThousandEntrants(benchmark::State& state)
+void BM_Entrants(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     testsupport::CLoginFixture fx(nullptr);
     LobbyLinks() = SLobbyLinks{};
     std::vector<CMsg> entrants;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < count; ++i) {
         CMsg m(2026);
         m << ("p" + std::to_string(i));
         m.Write(uint16_t(i % 100)).Write(uint8_t(i % 2)).Write(uint8_t(i % 50 == 0)).Write(int32_t(0)).Write(int32_t(i));
@@ -67,8 +69,9 @@ void BM_TwoThousandEntrants(benchmark::State& state)
             lobby->OnNetMsg(&m);
         benchmark::DoNotOptimize(fx.players->GetPlayerCount());
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_TwoThousandEntrants)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Entrants)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -384,6 +384,11 @@ void CQelUIMgr::EnableScreen(bool enable)
         m_layers[3]->SetEnable(enable);
 }
 
+bool CQelUIMgr::ScreenAlready(bool enabled) const
+{
+    return m_layers[3] && m_layers[3]->IsDisabled() != enabled;
+}
+
 void CQelUIMgr::EnableActiveWindow(bool enable)
 {
     if (Ctl2D::CCtlBase* window = m_layers[GetDialogLayer()])

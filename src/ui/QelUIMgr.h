@@ -148,6 +148,9 @@ public:
     void SetNoticeText(const char* text) override;
     void CloseNoticeNow() override { CloseNotice(); }
     virtual IUINoticeDlg* GetNoticeDlg() const { return m_noticeDlg; }
+    // Counts every notice opened, replaced or closed: a caller that opened one can tell that the
+    // notice up now is still the one it opened (a dialog's address may be reused by the next).
+    uint32_t NoticeSerial() const { return m_noticeSerial; }
     // A text for the player to read and close: the notice box with its close button (a new call
     // replaces the text).
     void ShowTextDialog(const char* text);
@@ -180,6 +183,9 @@ public:
     virtual void CreateWindowFromXml(Ctl2D::CCtlBase* parent, const char* path);
     void CreateScreenFromXml(int layer, const char* path);
     virtual void EnableScreen(bool enable);
+    // True when the screen layer is there and already enabled (or disabled) as asked: enabling
+    // the screen walks every control on it, which a caller refreshing often can skip.
+    bool ScreenAlready(bool enabled) const;
     // Enables or disables the input of the window in use: the dialog layer's when a dialog is
     // open, else the screen's.
     virtual void EnableActiveWindow(bool enable);
@@ -302,6 +308,7 @@ private:
     Ctl2D::CCtlBase* m_subLayers[kLayerCount] = {};
     Ctl2D::CCtlBase* m_spareEdit = nullptr;
     IUINoticeDlg* m_noticeDlg = nullptr;
+    uint32_t m_noticeSerial = 0;
     IUIDialog* m_playTimeDlg = nullptr;
     IUIDialog* m_speakerDlg = nullptr;
     IUIDialog* m_rankRewardDlg = nullptr;

@@ -49,6 +49,7 @@ void CQelUIMgr::CloseDialogScreen()
 
 void CQelUIMgr::OpenNoticeScreen(const char* path, bool disableScreens)
 {
+    ++m_noticeSerial;
     HideTips();
     CreateScreenFromXml(7, path);
     if (disableScreens) {
@@ -73,6 +74,7 @@ void CQelUIMgr::CloseNotice()
             m_layers[3]->SetEnable(true);
     }
     m_noticeBg = nullptr;
+    ++m_noticeSerial;
     IUIDialog* notice = m_noticeDlg;
     m_noticeDlg = nullptr;
     DropDialog(notice);
@@ -197,6 +199,7 @@ void CQelUIMgr::ShowNotice(int kind, int flag1, int flag2, int flag3)
 {
     IUIDialog* old = m_noticeDlg;
     m_noticeDlg = nullptr;
+    ++m_noticeSerial;
     DropDialog(old);
     if (m_makers.notice)
         m_noticeDlg = m_makers.notice(kind, flag1, flag2, flag3);
@@ -206,6 +209,7 @@ void CQelUIMgr::ShowNoticeEx(int kind, int value, uint8_t flag1, uint8_t flag2, 
 {
     IUIDialog* old = m_noticeDlg;
     m_noticeDlg = nullptr;
+    ++m_noticeSerial;
     DropDialog(old);
     if (m_makers.noticeEx)
         m_noticeDlg = m_makers.noticeEx(kind, value, flag1, flag2, flag3);

@@ -186,7 +186,9 @@ void CStateCommunityHall::OnUserEnterChannel(CMsg* msg)
     // Only a player already present can have a row (a departure removes it).
     const bool mayHaveRow = Online(name) != nullptr;
     players->AddOrUpdatePlayer(fresh, false, false);
-    players->SortPlayers();
+    // The row's place below follows the arrival's kind, not the records' order: the records are
+    // sorted once in the next frame.
+    m_playersUnsorted = true;
     const CPlayerInfo* stored = players->FindPlayer(name.c_str());
     const CPlayerInfo& p = stored ? *stored : fresh;
 

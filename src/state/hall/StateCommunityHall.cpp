@@ -292,6 +292,12 @@ void CStateCommunityHall::LeaveFor(int next, bool notice)
 
 void CStateCommunityHall::Update()
 {
+    // The records' order after this frame's arrivals.
+    if (m_playersUnsorted) {
+        m_playersUnsorted = false;
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            players->SortPlayers();
+    }
     // 1.
     RunDialog(HALL_BABY);
     RunDialog(HALL_RICH_LIST);

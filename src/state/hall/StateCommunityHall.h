@@ -488,6 +488,9 @@ private:
     std::vector<std::string> m_boundEffects;
     int m_previousState = 0;
     bool m_initialized = false;
+    // Arrivals leave the player records' order to the next frame: sorting (or checking the order
+    // of) every record on each arrival made a busy channel's arrivals cost the square of its size.
+    bool m_playersUnsorted = false;
     // Lives while the state does: effect delegates outlive it on the screen.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -160,6 +160,9 @@ void CStateLobby::OnUserEnterChannel(CMsg* msg)
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     if (!players)
         return;
+    // Only a player already in the channel can have a row (a departure removes it): a newcomer's
+    // arrival costs no walk over every row, which in a full channel cost the square of its size.
+    const bool mayHaveRow = Online(name.c_str()) != nullptr;
     players->AddOrUpdatePlayer(record, false, false);
     const CPlayerInfo* p = players->FindPlayer(name.c_str());
     if (!p)
@@ -175,7 +178,7 @@ void CStateLobby::OnUserEnterChannel(CMsg* msg)
             position = -1;
         else
             position = hasLover && Online(own->m_loverName) ? 2 : 1;
-        const int existing = FindRow(list, name.c_str());
+        const int existing = mayHaveRow ? FindRow(list, name.c_str()) : -1;
         if (existing >= 0)
             list->DeleteItem(existing);
         const int row = list->InsertItemWithColors(position, name.c_str());

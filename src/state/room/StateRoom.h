@@ -19,6 +19,7 @@
 #include "state/room/RoomCohabitPhoto.h"
 #include "state/room/RoomDialogs.h"
 #include "state/room/RoomOverheadPlate.h"
+#include "state/room/RoomSeatControls.h"
 #include "system/effect/EffectInstance.h"
 #include "system/render/TextureMgr.h"
 
@@ -386,6 +387,8 @@ public:
     // the refused move 3023; the seat buttons, slots, names and head stickers that follow the
     // session's seats.
     void ClearTeamButtons();
+    // The seat controls, looked up on first use when no screen was bound before.
+    const SRoomSeatControls& SeatCtls();
     void OnTeamButton(int code, Ctl2D::ICtlInput* sender, int value);
     void OnTeamChanged(CMsg* msg);
     void OnReadyChanged(CMsg* msg);
@@ -769,6 +772,9 @@ private:
     uint8_t m_clickedSeat = 0;
     int m_nextState = -1;
     uint8_t m_leavePending = 0;
+    // The UI manager's notice serial right after the room opened its "game starting" notice.
+    uint32_t m_startNoticeSerial = 0;
+    bool m_startNoticeOpened = false;
     // Set while the leave's fade runs, so the fade's end can finish a leave whose animation
     // never ended.
     uint8_t m_leaveFading = 0;
@@ -802,6 +808,7 @@ private:
     bool m_angelBadgesLoaded = false;
     // The screen.
     Ctl2D::CCtlBase* m_seatNameLabels[kPlayingSeats] = {};
+    SRoomSeatControls m_seatCtls;
     uint8_t m_furniturePlace = 255;
     uint8_t m_antiIdle = 0;
     uint8_t m_giftShown = 0;

@@ -3,10 +3,13 @@
 // players pick up to three interference items for free (the session's item bytes 2..4, which
 // the song reads). The room item slot shows the local player's one usable room item (cheer
 // bands, the letter, the magic mirror) and what happens when anybody uses one.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,14 +36,50 @@ using lobbyui::Show;
 // The room screen's item controls, taken when the screen is bound: a dialog with a control of
 // the same name (the player card's bag has prices too) takes the UI manager's name while it is
 // open, and that name leads nowhere once the dialog has gone.
-std::unordered_map<std::string, CCtlBase*> g_controls;
+// Looked up by the name as it is, with no string made for each look-up.
+struct SNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+std::unordered_map<std::string, CCtlBase*, SNameHash, std::equal_to<>> g_controls;
 
 CCtlBase* ItemCtl(const char* name)
 {
     if (g_controls.empty())
         return lobbyui::Find(name);
-    const auto it = g_controls.find(name ? name : "");
+    const auto it = g_controls.find(std::string_view(name ? name : ""));
     return it != g_controls.end() ? it->second : nullptr;
+}
+
+// The numbered controls, taken with the controls above: the panel and the room item slot are
+// refreshed on every seat or ready change, and formatting each name to look it up again cost
+// more than the rest of the refresh. What the fifteen icons and the three slots last showed is
+// kept too, so that a refresh sets only what changed.
+constexpr int kCheerbands = 12;
+CCtlBase* g_cheerbands[kCheerbands] = {};
+CCtlBase* g_prices[kPanelItems] = {};
+CCtlBase* g_types[kPanelItems] = {};
+CCtlBase* g_attackers[CStateRoom::kPlayingSeats] = {};
+CCtlBase* g_defenders[CStateRoom::kPlayingSeats] = {};
+int g_iconsFilledFor = -1; // the free mode (1) or the item mode (0) the icons were filled for
+int g_slotShown[3] = {-2, -2, -2}; // the icon position each slot picture shows (-1 empty)
+
+CCtlBase* ItemCtlF(const char* format, int n);
+
+CCtlBase* Numbered(CCtlBase* const* taken, const char* format, int n)
+{
+    return g_controls.empty() ? ItemCtlF(format, n) : taken[n];
+}
+
+CCtlBase* Cheerband(int n)
+{
+    return Numbered(g_cheerbands, "Cheerband%d", n);
+}
+
+void ForgetShown()
+{
+    g_iconsFilledFor = -1;
+    std::fill(std::begin(g_slotShown), std::end(g_slotShown), -2);
 }
 
 CCtlBase* ItemCtlF(const char* format, int n)
@@ -85,6 +124,10 @@ void Tip(CCtlBase* c, const char* text)
 // A slot's picture: the item picture of an icon position, or the empty picture (-1).
 void ShowSlot(int slot, int position)
 {
+    if (!g_controls.empty() && g_slotShown[slot] == position)
+        return;
+    if (!g_controls.empty())
+        g_slotShown[slot] = position;
     char name[48];
     if (position >= 0)
         std::snprintf(name, sizeof name, "Room\\ItemType%d_a.an", position);
@@ -103,7 +146,7 @@ CPlayerInfo* OwnRecord()
 int IconOf(ICtlInput* sender)
 {
     for (int position = 0; position < kPanelItems; ++position) {
-        CCtlBase* icon = ItemCtlF("type%d", position);
+        CCtlBase* icon = Numbered(g_types, "type%d", position);
         if (icon && sender == static_cast<ICtlInput*>(icon))
             return position;
     }
@@ -151,10 +194,15 @@ void CStateRoom::RefreshItemPanel()
     const bool free = room->gameMode == kModeFree;
     const CPlayerInfo* own = OwnRecord();
     // 1: the fifteen icons, their prices (mode 5 only) and descriptions.
-    for (int position = 0; position < kPanelItems; ++position) {
-        const SPanelItem& item = PanelItem(position);
-        lobbyui::SetText(ItemCtlF("price%d", position), free ? std::string() : lobbyui::Format("%dG", item.price));
-        Tip(ItemCtlF("type%d", position), free && position <= 2 ? kNotSelectable : item.description);
+    //    They follow the mode only: filled again when it changes or the controls were taken anew.
+    if (g_iconsFilledFor != int(free)) {
+        for (int position = 0; position < kPanelItems; ++position) {
+            const SPanelItem& item = PanelItem(position);
+            lobbyui::SetText(Numbered(g_prices, "price%d", position), free ? std::string() : lobbyui::Format("%dG", item.price));
+            Tip(Numbered(g_types, "type%d", position), free && position <= 2 ? kNotSelectable : item.description);
+        }
+        if (!g_controls.empty())
+            g_iconsFilledFor = int(free);
     }
     // 2: the slots.
     if (free) {
@@ -191,8 +239,8 @@ void CStateRoom::RefreshItemPanel()
     // 4: the roles of the playing seats (mode 5 only while the interface is shown).
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
         const CPlayerInfo* player = room->seatPlayers[seat];
-        CCtlBase* attacker = ItemCtlF("attacker%d", seat);
-        CCtlBase* defender = ItemCtlF("defender%d", seat);
+        CCtlBase* attacker = Numbered(g_attackers, "attacker%d", seat);
+        CCtlBase* defender = Numbered(g_defenders, "defender%d", seat);
         if (!player || (!free && m_interfaceMode != 2)) {
             Show(attacker, false);
             Show(defender, false);
@@ -310,8 +358,8 @@ void CStateRoom::RefreshRoomItemSlot()
 {
     using namespace roomitems;
     // 1: every picture hidden.
-    for (int n = 0; n < 12; ++n)
-        Show(ItemCtlF("Cheerband%d", n), false);
+    for (int n = 0; n < kCheerbands; ++n)
+        Show(Cheerband(n), false);
     Show(ItemCtl("colorletter1"), false);
     Show(ItemCtl("colorletter2"), false);
     // 2: no room item.
@@ -337,7 +385,9 @@ void CStateRoom::RefreshRoomItemSlot()
         ItemLog("CStateRoom::RefreshRoomItemSlot", "room item " + std::to_string(item) + " has no picture");
         return;
     }
-    Show(ItemCtlF("Cheerband%d", 2 * pair + (usable ? 0 : 1)), true);
+    const int picture = 2 * pair + (usable ? 0 : 1);
+    if (picture < kCheerbands)
+        Show(Cheerband(picture), true);
 }
 
 void CStateRoom::OnUseRoomItemAck(CMsg* msg)
@@ -456,13 +506,24 @@ void CStateRoom::TakeItemControls()
     numbered("type", kPanelItems);
     numbered("attacker", kPlayingSeats);
     numbered("defender", kPlayingSeats);
-    numbered("Cheerband", 12);
+    numbered("Cheerband", kCheerbands);
     for (const std::string& name : names)
         if (CCtlBase* c = lobbyui::Find(name.c_str()))
             g_controls.emplace(name, c);
+    auto take = [](CCtlBase** taken, const char* stem, int count) {
+        for (int n = 0; n < count; ++n)
+            taken[n] = ItemCtl((stem + std::to_string(n)).c_str());
+    };
+    take(g_cheerbands, "Cheerband", kCheerbands);
+    take(g_prices, "price", kPanelItems);
+    take(g_types, "type", kPanelItems);
+    take(g_attackers, "attacker", kPlayingSeats);
+    take(g_defenders, "defender", kPlayingSeats);
+    ForgetShown();
 }
 
 void CStateRoom::ForgetItemControls()
 {
     roomitems::g_controls.clear();
+    roomitems::ForgetShown();
 }

@@ -214,6 +214,7 @@ void CStateRoom::BindScreen()
         Show(NeedF("defender%d", n), false);
     }
     TakeItemControls();
+    m_seatCtls.Take();
     RefreshItemPanel();
     // Row 20: the angel flower panel (optional), not on line kind 8.
     if (CCtlBase* flower = Find("AngleFlowerPanel"))

@@ -205,10 +205,18 @@ void CStateRoom::BeginHandOver(int nextState)
     if (ui)
         ui->StartFadeOut(kFadeMs);
     lobbyui::Enable(lobbyui::Find("start"), false);
-    if (ui) {
+    if (!ui)
+        return;
+    // A start answer while the room's own starting notice is still up keeps that notice: the box
+    // is built from its layout, which costs far more than reading and applying the answer.
+    const IUINoticeDlg* open = ui->GetNoticeDlg();
+    const bool ownNoticeUp = m_startNoticeOpened && open && !open->IsClosed() && ui->NoticeSerial() == m_startNoticeSerial;
+    if (!ownNoticeUp) {
         ui->ShowNotice(0, 0, 0, 0);
-        ui->SetNoticeText(roomstart::kGameStarting);
+        m_startNoticeOpened = true;
+        m_startNoticeSerial = ui->NoticeSerial();
     }
+    ui->SetNoticeText(roomstart::kGameStarting);
 }
 
 void CStateRoom::FinishHandOver()

@@ -2,6 +2,7 @@
 // 4009, and the rule by which the room's buttons, seat marks, names, team frames and head
 // stickers follow the seats the room session holds (`RefreshSeatButtons`).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "2DControl/CtlBase.h"
@@ -63,13 +64,55 @@ bool Present(const CRoomSession& room, int seat)
 
 } // namespace roomteams
 
+static_assert(SRoomSeatControls::kSeatCount == CStateRoom::kPlayingSeats);
+
+void SRoomSeatControls::Take()
+{
+    using roomteams::Find;
+    using roomteams::FindF;
+    winItem = Find("winItem");
+    itemBG = Find("ItemBG");
+    ziyouBG = Find("ziyouBG");
+    look = Find("look");
+    play = Find("play");
+    ready = Find("ready");
+    cancelReady = Find("cancel_ready");
+    start = Find("start");
+    songSelect = Find("songselect");
+    changeRoomName = Find("changeroomname");
+    songPre = Find("songpre");
+    songNext = Find("songnext");
+    for (int team = 0; team < 4; ++team)
+        teams[team] = Find(roomteams::kTeamButton[team]);
+    for (int n = 0; n < kSeatCount; ++n) {
+        SSeat& seat = seats[n];
+        seat.close = FindF("close%d", n);
+        seat.name = FindF("AvatarName%d", n);
+        seat.angelValue = FindF("AvatarAngelValue%d", n);
+        seat.angelXin = FindF("AvatarAngelXin%d", n);
+        seat.angel = FindF("AvatarAngel%d", n);
+        seat.pad = FindF("paduser%d", n);
+        seat.pet = FindF("havepet%d", n);
+        seat.charReady = FindF("charready%d", n);
+        seat.master = FindF("master%d", n);
+        seat.sticker = FindF("AvatarDatoutie%d", n + 1);
+    }
+    taken = true;
+}
+
+const SRoomSeatControls& CStateRoom::SeatCtls()
+{
+    if (!m_seatCtls.taken)
+        m_seatCtls.Take();
+    return m_seatCtls;
+}
+
 void CStateRoom::ClearTeamButtons()
 {
-    CCtlBase* buttons[4];
-    for (int team = 0; team < 4; ++team)
-        if (!(buttons[team] = roomteams::Find(roomteams::kTeamButton[team])))
+    for (CCtlBase* button : SeatCtls().teams)
+        if (!button)
             return;
-    for (CCtlBase* button : buttons)
+    for (CCtlBase* button : SeatCtls().teams)
         lobbyui::Check(button, false);
 }
 
@@ -78,7 +121,7 @@ void CStateRoom::OnTeamButton(int code, ICtlInput* sender, int value)
     ClearTeamButtons();
     int32_t team = -1;
     for (int t = 0; t < 4; ++t) {
-        CCtlBase* button = roomteams::Find(roomteams::kTeamButton[t]);
+        CCtlBase* button = SeatCtls().teams[t];
         if (button && sender == static_cast<ICtlInput*>(button))
             team = t;
     }
@@ -106,8 +149,8 @@ void CStateRoom::OnTeamChanged(CMsg* msg)
     }
     if (seat >= kPlayingSeats)
         return;
-    roomteams::ShowTeamFrame(roomteams::FindF("AvatarName%d", seat), m_teamPics, team);
-    roomteams::ShowTeamFrame(roomteams::FindF("AvatarAngel%d", seat), m_teamPics, team);
+    roomteams::ShowTeamFrame(SeatCtls().seats[seat].name, m_teamPics, team);
+    roomteams::ShowTeamFrame(SeatCtls().seats[seat].angel, m_teamPics, team);
     const uint32_t colour = roomseats::TeamColour(team);
     for (CCtlLabel* label : {m_plates[seat].name, m_plates[seat].level}) {
         if (!label)
@@ -133,10 +176,9 @@ void CStateRoom::ShowSeatLabelPage(int seat)
     const bool player = room && room->seatPlayers[seat];
     // The page flag holds the page the next turn shows, so the angel page shows while it is 0.
     const bool angelPage = m_labelPage == 0;
-    CCtlBase* name = roomteams::FindF("AvatarName%d", seat);
-    CCtlBase* angel[3] = {roomteams::FindF("AvatarAngelValue%d", seat), roomteams::FindF("AvatarAngelXin%d", seat),
-                          roomteams::FindF("AvatarAngel%d", seat)};
-    roomteams::Show(name, player && !angelPage);
+    const SRoomSeatControls::SSeat& c = SeatCtls().seats[seat];
+    CCtlBase* angel[3] = {c.angelValue, c.angelXin, c.angel};
+    roomteams::Show(c.name, player && !angelPage);
     for (CCtlBase* c : angel)
         roomteams::Show(c, player && angelPage);
 }
@@ -146,9 +188,9 @@ void CStateRoom::RefreshSeatSlot(int seat, bool closed)
     if (seat < 0 || seat >= kPlayingSeats)
         return;
     const CRoomSession* room = CRoomSession::Get();
-    roomteams::Show(roomteams::FindF("close%d", seat), closed);
+    roomteams::Show(SeatCtls().seats[seat].close, closed);
     if (room && room->seatPlayers[seat])
-        roomteams::Show(roomteams::FindF("AvatarName%d", seat), true);
+        roomteams::Show(SeatCtls().seats[seat].name, true);
     ShowSeatLabelPage(seat);
 }
 
@@ -159,20 +201,19 @@ void CStateRoom::RefreshSeatNames()
         return;
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
         const CPlayerInfo* p = room->seatPlayers[seat];
-        if (auto* name = dynamic_cast<CCtlLabel*>(roomteams::FindF("AvatarName%d", seat))) {
-            char text[sizeof p->m_name + 1] = "";
-            if (p)
-                std::snprintf(text, sizeof text, "%.*s", int(sizeof p->m_name), p->m_name);
-            name->SetText(text);
+        const SRoomSeatControls::SSeat& c = SeatCtls().seats[seat];
+        if (auto* name = dynamic_cast<CCtlLabel*>(c.name)) {
+            // The record's name may fill its field with no end mark.
+            name->SetText(p ? std::string(p->m_name, strnlen(p->m_name, sizeof p->m_name)) : std::string());
         }
-        roomteams::Show(roomteams::FindF("master%d", seat), false);
+        roomteams::Show(c.master, false);
     }
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
         const CPlayerInfo* p = room->seatPlayers[seat];
         if (!p)
             continue;
-        roomteams::ShowTeamFrame(roomteams::FindF("AvatarName%d", seat), m_teamPics, p->m_roomTeam);
-        roomteams::ShowTeamFrame(roomteams::FindF("AvatarAngel%d", seat), m_teamPics, p->m_roomTeam);
+        roomteams::ShowTeamFrame(SeatCtls().seats[seat].name, m_teamPics, p->m_roomTeam);
+        roomteams::ShowTeamFrame(SeatCtls().seats[seat].angel, m_teamPics, p->m_roomTeam);
     }
 }
 
@@ -180,7 +221,7 @@ void CStateRoom::RefreshHeadStickers()
 {
     const CRoomSession* room = CRoomSession::Get();
     for (int seat = 0; room && seat < kPlayingSeats; ++seat) {
-        auto* sticker = dynamic_cast<CCtlStatic*>(roomteams::FindF("AvatarDatoutie%d", seat + 1));
+        auto* sticker = dynamic_cast<CCtlStatic*>(SeatCtls().seats[seat].sticker);
         if (!sticker)
             continue;
         const CPlayerInfo* p = room->seatPlayers[seat];
@@ -202,8 +243,8 @@ void CStateRoom::RefreshHeadStickers()
 void CStateRoom::RefreshSeatButtons()
 {
     using roomteams::Enable;
-    using roomteams::Find;
     using roomteams::Show;
+    const SRoomSeatControls& c = SeatCtls();
     CRoomSession* room = CRoomSession::Get();
     if (!room)
         return;
@@ -214,16 +255,16 @@ void CStateRoom::RefreshSeatButtons()
     const bool ownReady = own && own->m_roomReady != 0;
     const bool host = hasLocal && local == room->hostSeat;
     // 1: the item panel of the item and free-mode rooms, shown to a playing seat.
-    Show(Find("winItem"), false);
-    Enable(Find("winItem"), false);
+    Show(c.winItem, false);
+    Enable(c.winItem, false);
     const bool itemRoom = (room->keyStyle == 0 && room->gameMode == 5) ||
                           (room->gameMode == 11 && !room->showTime && !room->specialMode && !room->familyFlag);
     if (itemRoom) {
         if (hasLocal && localPlays) {
-            Show(Find("winItem"), true);
-            Enable(Find("winItem"), true);
-            Show(Find("ItemBG"), room->gameMode == 5);
-            Show(Find("ziyouBG"), room->gameMode != 5);
+            Show(c.winItem, true);
+            Enable(c.winItem, true);
+            Show(c.itemBG, room->gameMode == 5);
+            Show(c.ziyouBG, room->gameMode != 5);
         }
         RefreshItemPanel();
     }
@@ -232,27 +273,27 @@ void CStateRoom::RefreshSeatButtons()
     if (room->specialMode == 3)
         return;
     // 4, 5: look or play; the playing seats' slots.
-    Show(Find("look"), localPlays);
-    Show(Find("play"), hasLocal && !localPlays);
+    Show(c.look, localPlays);
+    Show(c.play, hasLocal && !localPlays);
     for (int seat = 0; seat < kPlayingSeats; ++seat)
         RefreshSeatSlot(seat, room->seatStates[seat] == 2);
     // 6: the own ready buttons; the marks of the present playing seats.
     bool anyPlaying = false;
     for (int seat = 0; seat < kPlayingSeats; ++seat) {
-        CCtlBase* pad = lobbyui::FindF("paduser%d", seat);
-        CCtlBase* pet = lobbyui::FindF("havepet%d", seat);
+        CCtlBase* pad = c.seats[seat].pad;
+        CCtlBase* pet = c.seats[seat].pet;
         Show(pad, false);
         Show(pet, false);
         if (seat == local && own && own->m_seat == room->roomNumber && room->lineKind != 7) {
-            Show(Find("ready"), !ownReady);
-            Enable(Find("ready"), !ownReady);
-            Show(Find("cancel_ready"), ownReady);
+            Show(c.ready, !ownReady);
+            Enable(c.ready, !ownReady);
+            Show(c.cancelReady, ownReady);
             if (ownReady)
-                Enable(Find("cancel_ready"), true);
+                Enable(c.cancelReady, true);
         }
         if (roomteams::Present(*room, seat)) {
             const CPlayerInfo* p = room->seatPlayers[seat];
-            Show(lobbyui::FindF("charready%d", seat), p->m_roomReady != 0);
+            Show(c.seats[seat].charReady, p->m_roomReady != 0);
             Show(pet, p->m_pCurrentPet != nullptr);
             Show(pad, p->m_playSide == 0); // the keyboard byte: 0 the dance mat
             anyPlaying = true;
@@ -262,54 +303,53 @@ void CStateRoom::RefreshSeatButtons()
     int onlookers = 0;
     for (int seat = kPlayingSeats; seat < kSeats; ++seat)
         onlookers += room->seatPlayers[seat] ? 1 : 0;
+    // The screen is enabled only when it changes: each enable walks every control of the screen.
     CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!anyPlaying && onlookers == 0) {
-        if (ui)
-            ui->EnableScreen(false);
-    } else {
-        if (ui)
-            ui->EnableScreen(true);
+    const bool screenOn = anyPlaying || onlookers != 0;
+    if (ui && !ui->ScreenAlready(screenOn))
+        ui->EnableScreen(screenOn);
+    if (screenOn) {
         // 8: the host's buttons.
         if (host) {
-            Show(Find("start"), true);
-            Enable(Find("start"), true);
-            for (const char* n : {"ready", "cancel_ready"}) {
-                Show(Find(n), false);
-                Enable(Find(n), false);
+            Show(c.start, true);
+            Enable(c.start, true);
+            for (CCtlBase* b : {c.ready, c.cancelReady}) {
+                Show(b, false);
+                Enable(b, false);
             }
-            Enable(Find("songselect"), true);
-            Enable(Find("changeroomname"), room->lineKind != 8);
+            Enable(c.songSelect, true);
+            Enable(c.changeRoomName, room->lineKind != 8);
         } else {
-            Show(Find("start"), false);
-            Enable(Find("songselect"), false);
-            Enable(Find("changeroomname"), false);
+            Show(c.start, false);
+            Enable(c.songSelect, false);
+            Enable(c.changeRoomName, false);
         }
-        Enable(Find("songpre"), room->keyStyle != 3);
-        Enable(Find("songnext"), room->keyStyle != 3);
+        Enable(c.songPre, room->keyStyle != 3);
+        Enable(c.songNext, room->keyStyle != 3);
     }
     // 9: an onlooker's buttons.
     if (hasLocal && !localPlays) {
         int playing = 0;
         for (int seat = 0; seat < kPlayingSeats; ++seat)
             playing += roomteams::Present(*room, seat) ? 1 : 0;
-        Enable(Find("play"), playing < kPlayingSeats);
-        for (const char* n : {"songpre", "songnext", "songselect", "changeroomname"})
-            Enable(Find(n), false);
-        if (Find("ready")) {
-            Show(Find("ready"), false);
-            Show(Find("cancel_ready"), true);
-            Enable(Find("cancel_ready"), false);
+        Enable(c.play, playing < kPlayingSeats);
+        for (CCtlBase* b : {c.songPre, c.songNext, c.songSelect, c.changeRoomName})
+            Enable(b, false);
+        if (c.ready) {
+            Show(c.ready, false);
+            Show(c.cancelReady, true);
+            Enable(c.cancelReady, false);
         }
     } else if (localPlays) {
-        Enable(Find("look"), true);
+        Enable(c.look, true);
     }
     // 10: the team buttons.
-    for (const char* n : roomteams::kTeamButton)
-        Enable(Find(n), !(room->showTime == 1 || room->gameMode == 11) && localPlays);
+    for (CCtlBase* b : c.teams)
+        Enable(b, !(room->showTime == 1 || room->gameMode == 11) && localPlays);
     if (room->lineKind == 5) {
-        Enable(Find("songselect"), false);
-        for (const char* n : roomteams::kTeamButton)
-            Enable(Find(n), false);
+        Enable(c.songSelect, false);
+        for (CCtlBase* b : c.teams)
+            Enable(b, false);
     }
     // 11: names, team frames, stickers, the room item slot.
     RefreshSeatNames();
@@ -317,11 +357,11 @@ void CStateRoom::RefreshSeatButtons()
     RefreshRoomItemSlot();
     // 12: a server-7 room.
     if (m_server7) {
-        Enable(Find("songselect"), false);
-        Enable(Find("changeroomname"), false);
-        for (const char* n : {"ready", "start", "look", "play"})
-            Show(Find(n), false);
-        for (const char* n : roomteams::kTeamButton)
-            Enable(Find(n), false);
+        Enable(c.songSelect, false);
+        Enable(c.changeRoomName, false);
+        for (CCtlBase* b : {c.ready, c.start, c.look, c.play})
+            Show(b, false);
+        for (CCtlBase* b : c.teams)
+            Enable(b, false);
     }
 }

@@ -288,6 +288,28 @@ TEST_F(HallPlayerLists, LevelIntimacyAndLocationCells)
     }
 }
 
+// The records' order after arrivals is put right once, in the next frame: a mat player's record
+// stands behind the own one when it arrives and behind the close friend after the frame.
+TEST_F(HallPlayerLists, ArrivalsAreSortedOnceInTheNextFrame)
+{
+    std::strcpy(fx->players->GetOwnInfo()->m_closeFriendName, "Pal");
+    AddPlayer("Pal", true);
+    UserListOn();
+    fx->players->SortPlayers();
+    auto records = [this] {
+        std::vector<std::string> names;
+        CPlayerInfoMgr::Iterator it;
+        for (CPlayerInfo* p = fx->players->FirstPlayer(it); p; p = fx->players->NextPlayer(it))
+            names.push_back(p->m_name);
+        return names;
+    };
+    ASSERT_EQ(records(), (std::vector<std::string>{"me", "Pal"}));
+    Deliver(2026, Arrival("Mat", 20, 1, 0, 0));
+    EXPECT_EQ(records(), (std::vector<std::string>{"me", "Mat", "Pal"}));
+    hall->Update();
+    EXPECT_EQ(records(), (std::vector<std::string>{"me", "Pal", "Mat"}));
+}
+
 TEST_F(HallPlayerLists, ArrivalRowsByLoverAndDevice)
 {
     std::strcpy(fx->players->GetOwnInfo()->m_loverName, "Love");

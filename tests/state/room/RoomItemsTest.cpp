@@ -110,6 +110,26 @@ TEST_F(RoomItems, FreeChoicesFillInOrder)
     EXPECT_EQ(Tip("sellattack"), "");
 }
 
+// The icons' prices and tips follow the mode: a refresh after the mode changed fills them again
+// (the panel sets them only when the mode differs from the one they were filled for).
+TEST_F(RoomItems, TheIconsFollowAModeChange)
+{
+    fx->room->gameMode = 11;
+    Enter();
+    EXPECT_EQ(Text("price2"), "");
+    EXPECT_EQ(Tip("type0"), "此类道具不可选");
+    fx->room->gameMode = 5;
+    room->RefreshItemPanel();
+    EXPECT_EQ(Text("price2"), "1000G");
+    EXPECT_NE(Tip("type0"), "此类道具不可选");
+    room->RefreshItemPanel();
+    EXPECT_EQ(Text("price2"), "1000G");
+    fx->room->gameMode = 11;
+    room->RefreshItemPanel();
+    EXPECT_EQ(Text("price2"), "");
+    EXPECT_EQ(Tip("type0"), "此类道具不可选");
+}
+
 // A free choice past the twelve items (a session byte gone bad) is logged and leaves its slot.
 TEST_F(RoomItems, FreeChoicePastTheItemsLeavesItsSlot)
 {

@@ -382,6 +382,36 @@ TEST_F(RoomStart, TheStartHandsTheRoomToGameplay)
     EXPECT_EQ(own->m_room.presetOutfit, 255);
 }
 
+// The starting notice is built once: another answer while it stands sets its text again, while
+// a refusal's notice or a closed box has the next answer open it anew.
+TEST_F(RoomStart, AnotherAnswerKeepsTheStartingNoticeAndARefusalReplacesIt)
+{
+    EnterRoom();
+    Bytes body;
+    PutI32(body, 0);
+    body.push_back(1);
+    Put(body, Record(0xA1));
+    Put(body, Record(0xB2));
+    Answer(4011, body);
+    const IUINoticeDlg* first = fx->ui->GetNoticeDlg();
+    ASSERT_NE(first, nullptr);
+    const uint32_t serial = fx->ui->NoticeSerial();
+    Answer(4011, body);
+    EXPECT_EQ(fx->ui->NoticeSerial(), serial);
+    EXPECT_EQ(fx->ui->GetNoticeDlg(), first);
+    EXPECT_EQ(fx->NoticeText(), "游戏开始……");
+    Answer(4011, {1, 0, 0, 0});
+    EXPECT_EQ(fx->NoticeKind(), 1);
+    Answer(4011, body);
+    EXPECT_EQ(fx->NoticeKind(), 0);
+    EXPECT_EQ(fx->NoticeText(), "游戏开始……");
+    fx->ui->CloseNoticeNow();
+    ASSERT_EQ(fx->ui->GetNoticeDlg(), nullptr);
+    Answer(4011, body);
+    EXPECT_EQ(fx->NoticeKind(), 0);
+    EXPECT_EQ(fx->NoticeText(), "游戏开始……");
+}
+
 TEST_F(RoomStart, TheRecordKeptByDeviceKeyStyleAndMode)
 {
     struct SCase {
