@@ -426,7 +426,7 @@ shot lobby
 # 奖励兑换 of the 信息 menu opens the award exchange (docs/event-dialogs.md): the demo's player
 # (12 stars and 12 hearts) can afford the first award, 酒红长发 (10 of each); its 兑换 asks for
 # it by mail (12108 {1}), which the demo grants (12109 {0}): the box says so and the own record
-# is asked again (2000). 确定 closes the box, X the dialog.
+# is asked again (2000). 关闭 closes the box, X the dialog.
 records=$(seen "got message 2000 ")
 click 484 521 1        # 信息 (lobbyhouse)
 click 715 69           # 奖励兑换 (Formal_Pop1)
@@ -438,7 +438,7 @@ wait_peer "the award exchange" "got message 12108 with body \[01\]"
 wait_more "the own record after the exchange" "got message 2000 " "$records"
 sleep 1
 shot award-exchanged
-click 300 342          # 确定
+click 424 342          # 关闭 of the box
 sleep 1
 click 678 80           # X (CloseDlg)
 sleep 1
