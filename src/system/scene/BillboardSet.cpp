@@ -15,15 +15,22 @@
 using namespace plat::math;
 
 namespace {
-std::vector<SBillboard*> g_pool;
+// The free billboards. The list is never destroyed: a set kept for the whole process (a state
+// held until exit) may still give its billboards back, and they must stay reachable after the
+// static destructors have run.
+std::vector<SBillboard*>& Pool()
+{
+    static auto* pool = new std::vector<SBillboard*>;
+    return *pool;
+}
 uint32_t g_setCount = 0;
 } // namespace
 
 void CBillboardSet::FillPool()
 {
-    g_pool.reserve(kPoolSize);
+    Pool().reserve(kPoolSize);
     for (uint32_t i = 0; i < kPoolSize; ++i)
-        g_pool.push_back(new SBillboard);
+        Pool().push_back(new SBillboard);
 }
 
 CBillboardSet* CBillboardSet::Create()
@@ -42,16 +49,16 @@ CBillboardSet::~CBillboardSet()
 {
     ClearBillboards();
     if (g_setCount && --g_setCount == 0) {
-        for (SBillboard* b : g_pool)
+        for (SBillboard* b : Pool())
             delete b;
-        g_pool.clear();
-        g_pool.shrink_to_fit();
+        Pool().clear();
+        Pool().shrink_to_fit();
     }
 }
 
 uint32_t CBillboardSet::GetPoolFree()
 {
-    return uint32_t(g_pool.size());
+    return uint32_t(Pool().size());
 }
 
 uint32_t CBillboardSet::GetSetCount()
@@ -61,14 +68,14 @@ uint32_t CBillboardSet::GetSetCount()
 
 SBillboard* CBillboardSet::CreateBillboard(const Vector3& position, float width, float height)
 {
-    if (g_pool.empty()) {
+    if (Pool().empty()) {
         if (CLogMgr* log = CLogMgr::Get())
             log->Write(LOG_ERROR, "system\\BillboardSet", 227, "CBillboardSet::CreateBillboard",
                        "Billboard pool exhausted!");
         return nullptr;
     }
-    SBillboard* b = g_pool.back();
-    g_pool.pop_back();
+    SBillboard* b = Pool().back();
+    Pool().pop_back();
     b->position = position;
     b->width = width;
     b->height = height;
@@ -91,7 +98,7 @@ void CBillboardSet::ShowFrame(const STexRect& frame)
 void CBillboardSet::ClearBillboards()
 {
     for (SBillboard* b : m_billboards)
-        g_pool.push_back(b);
+        Pool().push_back(b);
     m_billboards.clear();
 }
 
