@@ -234,6 +234,13 @@ void Mouse(int type, int x, int y)
         ui->OnInput(e);
 }
 
+// A person's click on a task giver standing in the hall's scene, through the window's events.
+void ClickTaskGiver(int slot)
+{
+    const testsupport::SHallBox giver = testsupport::HallTaskGiverBox(slot);
+    testsupport::PushClickAt(giver.x + giver.w / 2, giver.y + giver.h / 2);
+}
+
 void Drive(CQelGameMgr::EEvent event, const char* step, bool)
 {
     if (event != CQelGameMgr::EEvent::Render)
@@ -316,9 +323,8 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             if (Ctl2D::CCtlBase* marker = testsupport::UiCtl(("task" + std::to_string(i)).c_str()); marker && marker->IsVisible())
                 g_seen.markers.push_back(i);
         if (g_dailyTask) {
-            // The task givers of slot 0 are scene objects 32 to 34, which the starter hall has
-            // not: their click's handling with the giver's number.
-            hall->ClickBuilding(32);
+            // A person's mouse, as SDL events of the window, once the window is active.
+            testsupport::PushWindowFocus();
             g_stage = kDailyTaskStage;
             g_wait = 0;
             return;
@@ -514,7 +520,12 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         testsupport::CloseClientWindow();
         return;
     }
-    case kDailyTaskStage: { // the task's dialog stands still: accept it
+    case kDailyTaskStage: // slot 0's task giver in the scene (object 32)
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        ClickTaskGiver(0);
+        return Next();
+    case kDailyTaskStage + 1: { // the task's dialog stands still: accept it
         auto* task = hall ? dynamic_cast<CDailyTaskDlg*>(hall->GetDialog(HALL_DAILY_TASK)) : nullptr;
         if (!task || !task->IsOpened() || !testsupport::UiUsable("AcceptTask"))
             return;
@@ -522,14 +533,18 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         testsupport::UiClick("AcceptTask");
         return Next();
     }
-    case kDailyTaskStage + 1: // accepted: the box, the dialog closed; the giver again
+    case kDailyTaskStage + 2: // accepted: the box, the dialog closed
         g_seen.accepted = testsupport::UiNoticeText();
         if (!hall || g_seen.accepted != "任务已接受" || hall->GetDialog(HALL_DAILY_TASK))
             return;
         testsupport::UiClick("Dialog-OK");
-        hall->ClickBuilding(32);
         return Next();
-    case kDailyTaskStage + 2: { // the done task offers its submit
+    case kDailyTaskStage + 3: // the box gone: the giver again
+        if (!oncePerFrame || !testsupport::UiNoticeText().empty() || ++g_wait < 10)
+            return;
+        ClickTaskGiver(0);
+        return Next();
+    case kDailyTaskStage + 4: { // the done task offers its submit
         auto* task = hall ? dynamic_cast<CDailyTaskDlg*>(hall->GetDialog(HALL_DAILY_TASK)) : nullptr;
         if (!task || !task->IsOpened() || !testsupport::UiUsable("SubmitTask"))
             return;
@@ -537,7 +552,7 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         testsupport::UiClick("SubmitTask");
         return Next();
     }
-    case kDailyTaskStage + 3: // the reward's notice
+    case kDailyTaskStage + 5: // the reward's notice
         g_seen.taskDone = testsupport::UiLabel("NoticeInfo");
         if (g_seen.taskDone.empty())
             return;

@@ -130,7 +130,8 @@ std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>
     BuildingPanel(s, "hallhousepanel", 100, "tranhouse1", "tranhouse2",
                   {{"MyHouse", "我的小屋"}, {"Createhouse", "创建同居"}, {"Intohouse", "进入同居"}});
     s.Button("BnBubble", 700, 10, 90, 28, "家族道具", "hall_bubble");
-    // Task markers: three per task slot, one shown at a time.
+    // Task markers: three per task slot, one shown at a time, beside the slot's task giver.
+    s.Label("hallgiverstitle", 716, 40, 80, 16, "每日任务");
     for (int slot = 0; slot < 5; ++slot)
         for (int m = 0; m < 3; ++m) {
             const int i = 3 * slot + m;
@@ -191,6 +192,22 @@ const SView kOverview{{-180, 254, -604}, {-98, 194, -237}};
 constexpr float kFov = 0.733038f;
 constexpr float kDepth = 380.0f;
 constexpr float kHalfSide = 22.0f;
+constexpr float kGiverHalfSide = 5.0f; // about 23 pixels from the overview
+constexpr uint32_t kGiverColour = 0xFFE0A040u;
+
+// The task slot whose first giver object `i` is, or -1 (the slots' givers are 32-34, 35-36,
+// 37-38, 41 and 42).
+int TaskGiverSlot(int i)
+{
+    switch (i) {
+    case 32: return 0;
+    case 35: return 1;
+    case 37: return 2;
+    case 41: return 3;
+    case 42: return 4;
+    default: return -1;
+    }
+}
 
 std::array<float, 3> WorldAt(int sx, int sy)
 {
@@ -289,6 +306,23 @@ void AddScene(ArchiveWriter& archive)
                            {fixture::BoxPart(WorldAt(box.x + box.w / 2, box.y + box.h / 2), kHalfSide, texture)});
         scene.AddTextures(stagecat::MapObjPackage(kMapObjects[i][0]), {texture}, kBuildingColours[i]);
     }
+    // Objects 8 to 31 are the hall's lights, screens and boards, which are never picked: here
+    // small boxes out of the overview's sight. Objects 32 to 42 are the task givers: the first
+    // giver of each task slot stands beside the slot's markers; the others, like 39 and 40 that
+    // give no task, stand out of sight.
+    const SStageSceneDef* hall = stagecat::FindScene(49);
+    for (uint32_t i = 8; hall && i < hall->rowCount; ++i) {
+        const SMapObjRow& row = hall->rows[i];
+        const int slot = TaskGiverSlot(int(i));
+        const SHallBox box = slot >= 0 ? HallTaskGiverBox(slot) : SHallBox{-4000, -4000, 0, 0};
+        const std::string texture = N("hall_object%d.dds", int(i));
+        // The catalogue places a few objects off the origin; the box stays where it shows.
+        std::array<float, 3> at = WorldAt(box.x + box.w / 2, box.y + box.h / 2);
+        for (int axis = 0; axis < 3; ++axis)
+            at[size_t(axis)] -= row.position[axis];
+        scene.AddMapObject(row.package, row.mesh, row.motion, {fixture::BoxPart(at, kGiverHalfSide, texture)});
+        scene.AddTextures(stagecat::MapObjPackage(row.package), {texture}, slot >= 0 ? kGiverColour : 0xFF404040u);
+    }
 }
 
 void AddCameras(ArchiveWriter& archive)
@@ -307,6 +341,12 @@ void AddCameras(ArchiveWriter& archive)
 }
 
 } // namespace hall_starter
+
+SHallBox HallTaskGiverBox(int slot)
+{
+    const int k = slot < 0 || slot > 4 ? 0 : slot;
+    return {kHallTaskGiverX - 12, 72 + 40 * k - 12, 24, 24};
+}
 
 SHallBox HallBuildingBox(int i)
 {

@@ -4,7 +4,8 @@
 // the glows, tips and name labels of the seven buildings and the exit gate, the task markers,
 // the buttons inside the shop, wedding and house buildings, and a plain lobby-view window), its
 // pictures in `StateCommunityHall\`, the hall scene 49 as eight pickable boxes (the seven
-// buildings and the exit gate, seen from the overview camera where the glows sit), and the
+// buildings and the exit gate, seen from the overview camera where the glows sit) and the task
+// givers (objects 32 to 42, one small box per task slot beside its markers), and the
 // camera lists of the flights (scene numbers 79 to 124), each ending at its destination's view.
 #include <array>
 #include <cstdint>
@@ -32,6 +33,10 @@ struct SHallBox {
     int x, y, w, h;
 };
 SHallBox HallBuildingBox(int i);
+// Where the first task giver of task slot 0..4 (map objects 32, 35, 37, 41, 42) shows from the
+// overview camera: just left of the slot's markers.
+SHallBox HallTaskGiverBox(int slot);
+constexpr int kHallTaskGiverX = 746;
 constexpr int kHallGlowSide = 100;
 constexpr uint32_t kHallGlowColour = 0xFF806020u;
 // The milliseconds every flight takes.
