@@ -62,7 +62,9 @@ struct CNetConnection::Impl {
     ENetClose reason = ENetClose::None;
     std::string errorText;
     std::vector<uint8_t> pending;       // frames waiting for the writer
+    size_t writingBytes = 0;            // the size of `writing` while a write runs
     bool writeScheduled = false;
+    bool sendRefused = false;           // the send limit was reached: nothing more is queued
     std::deque<CMsg> received;
     uint64_t receivedBytes = 0;
     SNetQueueStats stats;
@@ -204,7 +206,10 @@ void CNetConnection::Impl::Fail(ENetClose why, const std::string& text) {
             return;
         reason = why;
         errorText = text;
+        // Nothing queued goes out any more; the write under way ends with the socket.
         pending.clear();
+        pending.shrink_to_fit();
+        writingBytes = 0;
     }
     state = kClosed;
     secured = false;
@@ -321,8 +326,13 @@ void CNetConnection::Impl::Write() {
             writeScheduled = false;
             return;
         }
+        writingBytes = writing.size();
     }
     asio::async_write(*stream, asio::buffer(writing), [this](const asio::error_code& ec, size_t) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            writingBytes = 0;
+        }
         if (ec) {
             if (ec != asio::error::operation_aborted)
                 Fail(ENetClose::NetworkError, "sending failed: " + ec.message());
@@ -372,6 +382,7 @@ SNetQueueStats CNetConnection::GetQueueStats() const {
     SNetQueueStats out = m_impl->stats;
     out.messages = m_impl->received.size();
     out.bytes = m_impl->receivedBytes;
+    out.sendBytes = m_impl->pending.size() + m_impl->writingBytes;
     return out;
 }
 
@@ -383,9 +394,24 @@ std::string CNetConnection::GetErrorText() const {
 bool CNetConnection::QueueFrame(const CMsg& msg) {
     Impl* impl = m_impl.get();
     std::lock_guard<std::mutex> guard(impl->lock);
-    if (impl->state != kConnected)
+    if (impl->state != kConnected || impl->sendRefused)
         return false;
+    // What the server has not taken yet: the frames waiting and the write under way (the kernel's
+    // socket buffers hold more, and are bounded by the kernel).
+    const uint64_t unsent = impl->pending.size() + impl->writingBytes;
+    const uint64_t frame = kFrameHeaderSize + msg.GetBodySize();
+    if (unsent + frame > impl->options.sendLimit) {
+        // A server that takes nothing while this much waits is not slow but broken; the game
+        // cannot wait for it, and holding on would grow the client without end.
+        impl->sendRefused = true;
+        const std::string text = "the server read nothing while " + std::to_string(unsent) +
+                                 " bytes waited to be sent (limit " + std::to_string(impl->options.sendLimit) +
+                                 "); message " + std::to_string(msg.GetID()) + " and those waiting were not sent";
+        asio::post(impl->io, [impl, text] { impl->Fail(ENetClose::SendBlocked, text); });
+        return false;
+    }
     AppendFrame(msg, impl->pending);
+    impl->stats.peakSendBytes = std::max<uint64_t>(impl->stats.peakSendBytes, unsent + frame);
     if (!IsUnansweredMsgId(msg.GetID())) {
         const uint16_t id = msg.GetID();
         asio::post(impl->io, [impl, id] { impl->AwaitAnswer(id); });

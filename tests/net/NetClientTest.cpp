@@ -482,6 +482,46 @@ TEST_F(NetClient, AServerThatStopsAnsweringEndsTheConnection) {
     plat::GetSettings().Erase("net.answerTimeoutMs");
 }
 
+// A server that takes the connection and then reads nothing: the kernel's socket buffers fill,
+// then what the client queues for it. Once the bytes waiting would pass "net.sendLimit" the send
+// is refused and the connection ends as `SendBlocked`, logged once; without the limit the loop
+// below would hold 200 MB of frames for a server that never takes them.
+TEST_F(NetClient, AServerThatReadsNothingEndsTheConnectionAtTheSendLimit) {
+    constexpr int kSends = 200000;
+    constexpr size_t kBody = 1000;
+    constexpr int64_t kSendLimit = 64 * 1024;
+    g_logged.clear();
+    SetNetLogSink(&RecordNetLog);
+    plat::GetSettings().SetInt("net.frameLimit", 2048);
+    plat::GetSettings().SetInt("net.sendLimit", kSendLimit);
+    CTestPeer peer;
+    peer.Accept().Wait(120000);
+    ConnectTo(peer);
+    CMsg big(4000);
+    const std::vector<uint8_t> body(kBody, 0x5A);
+    big.WriteData(body.data(), static_cast<int>(body.size()));
+    int sent = 0;
+    while (sent < kSends && client->Send(big, 0, 0))
+        ++sent;
+    ASSERT_LT(sent, kSends) << "every send was taken";
+    EXPECT_GT(sent, 0);
+    EXPECT_FALSE(client->Send(CMsg(1), 0, 0)) << "nothing more is queued once the limit was reached";
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 20000));
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::SendBlocked) << client->GetLastErrorText();
+    const SNetQueueStats stats = client->GetQueueStats();
+    EXPECT_GT(stats.peakSendBytes, uint64_t(kSendLimit) - (kFrameHeaderSize + kBody));
+    EXPECT_LE(stats.peakSendBytes, uint64_t(kSendLimit));
+    EXPECT_EQ(stats.sendBytes, 0u) << "the refused frames are let go";
+    EXPECT_EQ(ErrorsWith("server not reading: the server read nothing while"), 1u);
+    EXPECT_EQ(ErrorsWith("message 4000 and those waiting were not sent"), 1u);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    client->Close();
+    EXPECT_EQ(ErrorsWith("closed by client"), 0u) << "a connection ends once";
+    SetNetLogSink(nullptr);
+    plat::GetSettings().Erase("net.sendLimit");
+}
+
 // A hostile server's flood at full size through the real network side over TLS: 5,000,000 empty
 // frames, then 100,000 chat lines (sender and text), then one last message. With the default
 // queue, no call delivers more than 1,024 messages, what waits for the main thread stays within
