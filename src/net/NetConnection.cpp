@@ -404,8 +404,8 @@ bool CNetConnection::QueueFrame(const CMsg& msg) {
         // A server that takes nothing while this much waits is not slow but broken; the game
         // cannot wait for it, and holding on would grow the client without end.
         impl->sendRefused = true;
-        const std::string text = "the server read nothing while " + std::to_string(unsent) +
-                                 " bytes waited to be sent (limit " + std::to_string(impl->options.sendLimit) +
+        const std::string text = std::to_string(unsent) + " bytes the server had not taken waited to be sent (limit " +
+                                 std::to_string(impl->options.sendLimit) +
                                  "); message " + std::to_string(msg.GetID()) + " and those waiting were not sent";
         asio::post(impl->io, [impl, text] { impl->Fail(ENetClose::SendBlocked, text); });
         return false;

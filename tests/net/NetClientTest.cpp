@@ -512,7 +512,8 @@ TEST_F(NetClient, AServerThatReadsNothingEndsTheConnectionAtTheSendLimit) {
     EXPECT_GT(stats.peakSendBytes, uint64_t(kSendLimit) - (kFrameHeaderSize + kBody));
     EXPECT_LE(stats.peakSendBytes, uint64_t(kSendLimit));
     EXPECT_EQ(stats.sendBytes, 0u) << "the refused frames are let go";
-    EXPECT_EQ(ErrorsWith("server not reading: the server read nothing while"), 1u);
+    EXPECT_EQ(ErrorsWith("server not reading: "), 1u);
+    EXPECT_EQ(ErrorsWith("bytes the server had not taken waited to be sent (limit 65536)"), 1u);
     EXPECT_EQ(ErrorsWith("message 4000 and those waiting were not sent"), 1u);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
