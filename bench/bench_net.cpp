@@ -10,15 +10,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "net/Msg.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
+#include "support/net/Pump.h"
 #include "support/net/TestPeer.h"
 
 namespace bench_net {
@@ -162,17 +161,6 @@ void BM_NetFloodPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NetFloodPerFrame)->Arg(1)->Arg(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Resident memory of the process (0 where it cannot be read).
-uint64_t ResidentBytes() {
-    long long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<uint64_t>(resident) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
-}
-
 double Percentile(std::vector<double>& values, int percent) {
     if (values.empty())
         return 0.0;
@@ -263,7 +251,7 @@ void BM_NetFloodBacklog(benchmark::State& state) {
 BENCHMARK(BM_NetFloodBacklog)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A server that takes the connection and reads nothing: the client sends 1,000-byte messages
-// until the default send limit refuses one and the connection ends. Reports how much was taken
+// until the default send limit (16 MiB) refuses one and the connection ends. Reports how much was taken
 // (the kernel's socket buffers and the client's queue) and what the process grew by.
 void BM_NetUnreadSends(benchmark::State& state) {
     constexpr int kMostSends = 1000000; // 1 GB, were nothing bounded
@@ -286,9 +274,19 @@ void BM_NetUnreadSends(benchmark::State& state) {
         const std::vector<uint8_t> body(1000, 0x5A);
         msg.WriteData(body.data(), static_cast<int>(body.size()));
         const uint64_t rssAtStart = ResidentBytes();
+        // Rounds of 256 KiB, each given up to 20 ms to leave the client's queue, as a game's
+        // frames would send: only a server that takes nothing lets the queue grow to the limit.
         int sent = 0;
-        while (sent < kMostSends && client->Send(msg, 0, 0))
-            ++sent;
+        for (bool refused = false; sent < kMostSends && !refused;) {
+            for (int i = 0; i < 256 && sent < kMostSends; ++i, ++sent)
+                if (!client->Send(msg, 0, 0)) {
+                    refused = true;
+                    break;
+                }
+            const auto roundEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+            while (client->GetQueueStats().sendBytes > 0 && std::chrono::steady_clock::now() < roundEnd)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         const uint64_t rssAtEnd = ResidentBytes();
         const auto closeBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (client->IsConnected() && std::chrono::steady_clock::now() < closeBy)

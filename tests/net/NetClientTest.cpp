@@ -482,36 +482,63 @@ TEST_F(NetClient, AServerThatStopsAnsweringEndsTheConnection) {
     plat::GetSettings().Erase("net.answerTimeoutMs");
 }
 
+// Sends 1,000-byte messages (id 4000) in rounds of 16 KiB, each round given up to 100 ms to be
+// taken off the client's queue, as a game's frames would: a server that reads keeps the queue
+// near empty however much goes through. Gives how many were sent before one was refused.
+int SendPaced(INetHandler& client, int most) {
+    CMsg big(4000);
+    const std::vector<uint8_t> body(1000, 0x5A);
+    big.WriteData(body.data(), static_cast<int>(body.size()));
+    int sent = 0;
+    while (sent < most) {
+        for (int i = 0; i < 16 && sent < most; ++i, ++sent)
+            if (!client.Send(big, 0, 0))
+                return sent;
+        PumpUntil(client, [&] { return client.GetQueueStats().sendBytes == 0; }, 100);
+    }
+    return sent;
+}
+
 // A server that takes the connection and then reads nothing: the kernel's socket buffers fill,
 // then what the client queues for it. Once the bytes waiting would pass "net.sendLimit" the send
 // is refused and the connection ends as `SendBlocked`, logged once; without the limit the loop
-// below would hold 200 MB of frames for a server that never takes them.
+// below would hold 200 MB of frames for a server that never takes them. A server that reads
+// takes 60 times the limit through the same loop and is never cut off.
 TEST_F(NetClient, AServerThatReadsNothingEndsTheConnectionAtTheSendLimit) {
-    constexpr int kSends = 200000;
-    constexpr size_t kBody = 1000;
+    constexpr int kUnreadSends = 200000;
+    constexpr int kReadSends = 4000;
     constexpr int64_t kSendLimit = 64 * 1024;
+    constexpr uint64_t kFrame = kFrameHeaderSize + 1000;
     g_logged.clear();
     SetNetLogSink(&RecordNetLog);
     plat::GetSettings().SetInt("net.frameLimit", 2048);
     plat::GetSettings().SetInt("net.sendLimit", kSendLimit);
+    {
+        CTestPeer reader;
+        reader.SetDefaultTimeout(60000).Until(9);
+        ConnectTo(reader);
+        EXPECT_EQ(SendPaced(*client, kReadSends), kReadSends) << client->GetLastErrorText();
+        ASSERT_TRUE(client->Send(CMsg(9), 0, 0));
+        Finish(reader);
+        EXPECT_EQ(reader.ReceivedCountOf(4000), size_t(kReadSends));
+        EXPECT_LE(client->GetQueueStats().peakSendBytes, uint64_t(kSendLimit));
+        client->Close();
+    }
+    g_logged.clear();
     CTestPeer peer;
     peer.Accept().Wait(120000);
     ConnectTo(peer);
-    CMsg big(4000);
-    const std::vector<uint8_t> body(kBody, 0x5A);
-    big.WriteData(body.data(), static_cast<int>(body.size()));
-    int sent = 0;
-    while (sent < kSends && client->Send(big, 0, 0))
-        ++sent;
-    ASSERT_LT(sent, kSends) << "every send was taken";
-    EXPECT_GT(sent, 0);
+    const int sent = SendPaced(*client, kUnreadSends);
+    ASSERT_LT(sent, kUnreadSends) << "every send was taken";
     EXPECT_FALSE(client->Send(CMsg(1), 0, 0)) << "nothing more is queued once the limit was reached";
     ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 20000));
     EXPECT_EQ(client->GetCloseReason(), ENetClose::SendBlocked) << client->GetLastErrorText();
     const SNetQueueStats stats = client->GetQueueStats();
-    EXPECT_GT(stats.peakSendBytes, uint64_t(kSendLimit) - (kFrameHeaderSize + kBody));
+    EXPECT_GT(stats.peakSendBytes, uint64_t(kSendLimit) - kFrame);
     EXPECT_LE(stats.peakSendBytes, uint64_t(kSendLimit));
     EXPECT_EQ(stats.sendBytes, 0u) << "the refused frames are let go";
+    std::printf("unread sends: %d of %d taken, send queue peak %llu bytes\n", sent, kUnreadSends,
+                static_cast<unsigned long long>(stats.peakSendBytes));
     EXPECT_EQ(ErrorsWith("server not reading: "), 1u);
     EXPECT_EQ(ErrorsWith("bytes the server had not taken waited to be sent (limit 65536)"), 1u);
     EXPECT_EQ(ErrorsWith("message 4000 and those waiting were not sent"), 1u);
