@@ -170,11 +170,14 @@ double Percentile(std::vector<double>& values, int percent) {
 
 // Rounds of a flood of empty frames, each followed by a message stamped with the peer's clock as
 // it is sent (the peer's send waits while the client's reading is paused, so its age counts the
-// whole way through the client's queue). The client delivers once per frame of `range(0)` ms.
-// Before the queue was bounded, a message behind 5,000,000 frames waited 5.6 s.
+// whole way through the client's queue). The client delivers once per frame of `range(0)` ms;
+// each round floods `range(1)` frames. On loopback the kernel's socket buffers take a whole round,
+// so the age is the time the round takes to deliver; of the frames ahead of the stamp, the
+// client's own queue holds at most one queue and one read (pass_us says what a frame pays for
+// them). Before the queue was bounded, a message behind 5,000,000 frames waited 5.6 s.
 void BM_NetFloodBacklog(benchmark::State& state) {
     constexpr int kRounds = 10;
-    constexpr int kPerRound = 20000;
+    const int perRound = static_cast<int>(state.range(1));
     constexpr uint16_t kStampId = 65001;
     const auto frame = std::chrono::milliseconds(state.range(0));
     std::vector<double> ageMs, passUs;
@@ -183,7 +186,7 @@ void BM_NetFloodBacklog(benchmark::State& state) {
         CTestPeer peer;
         peer.ExpectId(1);
         for (int r = 0; r < kRounds; ++r) {
-            peer.Flood(CMsg(65000), kPerRound, 60000);
+            peer.Flood(CMsg(65000), perRound, 60000);
             SPeerStep stamp;
             stamp.kind = SPeerStep::kSend;
             stamp.id = kStampId;
@@ -248,7 +251,7 @@ void BM_NetFloodBacklog(benchmark::State& state) {
     state.counters["queue_peak_KiB"] = static_cast<double>(peakBytes) / 1024.0;
     state.counters["rss_growth_MiB"] = static_cast<double>(rssGrowth) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_NetFloodBacklog)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetFloodBacklog)->Args({1, 10000})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A server that takes the connection and reads nothing: the client sends 1,000-byte messages
 // until the default send limit (16 MiB) refuses one and the connection ends. Reports how much was taken
