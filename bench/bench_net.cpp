@@ -64,6 +64,29 @@ struct Session {
     }
 };
 
+// Starts `peer`, trusts its certificate and connects a new client to it (with `listener`, when
+// given); null when the connection did not come up. `EndPeerSession` closes both again.
+std::unique_ptr<INetHandler> ConnectToPeer(CTestPeer& peer, INetListener* listener = nullptr) {
+    peer.TrustInSettings();
+    peer.Start();
+    std::unique_ptr<INetHandler> client(CreateQN());
+    if (listener)
+        client->AddListener(listener);
+    if (!client->Connect("127.0.0.1", peer.GetPort()))
+        return nullptr;
+    const auto connectBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!client->IsConnected() && client->IsConnecting() && std::chrono::steady_clock::now() < connectBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return client->IsConnected() ? std::move(client) : nullptr;
+}
+
+void EndPeerSession(std::unique_ptr<INetHandler>& client, CTestPeer& peer) {
+    client.reset();
+    peer.RequestStop();
+    peer.WaitDone(10000);
+    plat::GetSettings().Erase("net.caFile");
+}
+
 CMsg Message64() {
     CMsg m(4000);
     std::vector<uint8_t> body(64, 0x5A);
@@ -127,12 +150,9 @@ void BM_NetFloodPerFrame(benchmark::State& state) {
     for (auto _ : state) {
         CTestPeer peer;
         peer.Flood(CMsg(65000), kFloodMessages, 60000);
-        peer.TrustInSettings();
-        peer.Start();
-        std::unique_ptr<INetHandler> client(CreateQN());
         Counter counter;
-        client->AddListener(MakeNetDelegate(&counter, &Counter::OnNetMsg));
-        if (!client->Connect("127.0.0.1", peer.GetPort())) {
+        std::unique_ptr<INetHandler> client = ConnectToPeer(peer, MakeNetDelegate(&counter, &Counter::OnNetMsg));
+        if (!client) {
             state.SkipWithError("no connection to the test peer");
             return;
         }
@@ -146,10 +166,7 @@ void BM_NetFloodPerFrame(benchmark::State& state) {
             std::this_thread::sleep_for(frame);
         }
         delivered += counter.count;
-        client.reset();
-        peer.RequestStop();
-        peer.WaitDone(10000);
-        plat::GetSettings().Erase("net.caFile");
+        EndPeerSession(client, peer);
         if (counter.count < kFloodMessages) {
             state.SkipWithError("the flood did not arrive in time");
             return;
@@ -194,8 +211,6 @@ void BM_NetFloodBacklog(benchmark::State& state) {
             stamp.gameTimes.push_back({0, 0});
             peer.AddStep(std::move(stamp));
         }
-        peer.TrustInSettings();
-        peer.Start();
         struct Listener {
             CTestPeer* peer = nullptr;
             std::vector<double>* ages = nullptr;
@@ -209,15 +224,11 @@ void BM_NetFloodBacklog(benchmark::State& state) {
                 ++stamps;
             }
         } listener{&peer, &ageMs};
-        std::unique_ptr<INetHandler> client(CreateQN());
-        client->AddListener(MakeNetDelegate(&listener, &Listener::OnNetMsg));
-        if (!client->Connect("127.0.0.1", peer.GetPort())) {
+        std::unique_ptr<INetHandler> client = ConnectToPeer(peer, MakeNetDelegate(&listener, &Listener::OnNetMsg));
+        if (!client) {
             state.SkipWithError("no connection to the test peer");
             return;
         }
-        const auto connectBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!client->IsConnected() && client->IsConnecting() && std::chrono::steady_clock::now() < connectBy)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const uint64_t rssAtStart = ResidentBytes();
         uint64_t rssPeak = rssAtStart;
         client->Send(CMsg(1), 0, 0);
@@ -234,10 +245,7 @@ void BM_NetFloodBacklog(benchmark::State& state) {
         peakBytes = std::max(peakBytes, stats.peakBytes);
         rssGrowth = std::max(rssGrowth, rssPeak - rssAtStart);
         const bool complete = listener.stamps == kRounds;
-        client.reset();
-        peer.RequestStop();
-        peer.WaitDone(10000);
-        plat::GetSettings().Erase("net.caFile");
+        EndPeerSession(client, peer);
         if (!complete) {
             state.SkipWithError("the flood did not arrive in time");
             return;
@@ -263,16 +271,11 @@ void BM_NetUnreadSends(benchmark::State& state) {
     for (auto _ : state) {
         CTestPeer peer;
         peer.Accept().Wait(120000);
-        peer.TrustInSettings();
-        peer.Start();
-        std::unique_ptr<INetHandler> client(CreateQN());
-        if (!client->Connect("127.0.0.1", peer.GetPort())) {
+        std::unique_ptr<INetHandler> client = ConnectToPeer(peer);
+        if (!client) {
             state.SkipWithError("no connection to the test peer");
             return;
         }
-        const auto connectBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!client->IsConnected() && client->IsConnecting() && std::chrono::steady_clock::now() < connectBy)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         CMsg msg(4000);
         const std::vector<uint8_t> body(1000, 0x5A);
         msg.WriteData(body.data(), static_cast<int>(body.size()));
@@ -298,10 +301,7 @@ void BM_NetUnreadSends(benchmark::State& state) {
         peakSend = std::max(peakSend, client->GetQueueStats().peakSendBytes);
         taken += sent;
         rssGrowth = std::max(rssGrowth, rssAtEnd > rssAtStart ? rssAtEnd - rssAtStart : 0);
-        client.reset();
-        peer.RequestStop();
-        peer.WaitDone(10000);
-        plat::GetSettings().Erase("net.caFile");
+        EndPeerSession(client, peer);
         if (!ended) {
             state.SkipWithError("the connection did not end at the send limit");
             return;
