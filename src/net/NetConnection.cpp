@@ -50,6 +50,8 @@ struct CNetConnection::Impl {
     // altogether is gone, however healthy its socket looks.
     asio::steady_timer answerTimer;
     bool awaitingAnswer = false; // network thread only
+    bool cutFrameWatched = false;      // network thread only: frameTimer runs for the cut frame
+    bool frameEndedSinceWatch = false; // network thread only: a frame was completed since it started
     std::unique_ptr<TlsStream> stream;
     std::thread thread;
 
@@ -246,17 +248,23 @@ void CNetConnection::Impl::AwaitAnswer(uint16_t id) {
 }
 
 void CNetConnection::Impl::WatchCutFrame() {
-    const size_t buffered = reader.GetBufferedSize();
-    if (buffered == 0) {
+    if (reader.GetBufferedSize() == 0) {
         frameTimer.cancel();
+        cutFrameWatched = false;
         return;
     }
+    // The time runs from the read that left this frame cut; more bytes of the same frame do not
+    // move it, so that a server that trickles a frame byte by byte is bounded as well.
+    if (cutFrameWatched && !frameEndedSinceWatch)
+        return;
+    cutFrameWatched = true;
+    frameEndedSinceWatch = false;
     frameTimer.expires_after(std::chrono::milliseconds(options.frameTimeoutMs));
-    frameTimer.async_wait([this, buffered](const asio::error_code& ec) {
+    frameTimer.async_wait([this](const asio::error_code& ec) {
         if (ec || state != kConnected)
             return;
-        Fail(ENetClose::BadFrame, "frame cut at byte " + std::to_string(buffered) + ": nothing more came for " +
-             std::to_string(options.frameTimeoutMs) + " ms");
+        Fail(ENetClose::BadFrame, "frame not finished within " + std::to_string(options.frameTimeoutMs) + " ms (" +
+             std::to_string(reader.GetBufferedSize()) + " bytes of it came)");
     });
 }
 
@@ -277,6 +285,7 @@ void CNetConnection::Impl::Read() {
         const CFrameReader::EResult result = reader.Feed(readBuffer.data(), n, parsed);
         bool pause = false;
         if (!parsed.empty()) {
+            frameEndedSinceWatch = true;
             std::lock_guard<std::mutex> guard(lock);
             for (CMsg& m : parsed) {
                 receivedBytes += QueueCost(m);
@@ -298,10 +307,12 @@ void CNetConnection::Impl::Read() {
                  " bytes cannot hold a message id");
             return;
         }
-        if (!pause)
+        if (!pause) {
             Read();
-        else
+        } else {
             frameTimer.cancel(); // a paused reader waits for us, not for the server
+            cutFrameWatched = false;
+        }
     });
 }
 

@@ -18,7 +18,7 @@ struct SNetConnectionOptions {
     uint32_t retryMs = 1000;       // pause before a failed attempt is tried again
     uint64_t queueLimit = 0;       // memory of the messages waiting for the main thread before reading pauses
     uint32_t queueCount = 1024;    // messages waiting for the main thread before reading pauses
-    uint32_t frameTimeoutMs = 30000; // a frame begun and not finished within this time closes the connection
+    uint32_t frameTimeoutMs = 30000; // a frame cut at a read and not finished within this time closes the connection
     uint32_t answerTimeoutMs = 180000; // after a request, this long without a byte from the server closes it
     uint64_t sendLimit = 16u << 20; // frame bytes the server has not taken yet; one more closes the connection
 };

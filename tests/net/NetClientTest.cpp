@@ -339,30 +339,47 @@ TEST_F(NetClient, AFloodOfTinyFramesStaysWithinTheQueueBounds) {
     plat::GetSettings().Erase("net.queueCount");
 }
 
-// A server that dies in the middle of a frame (a reset after half of it), or one that starts a
-// frame and never finishes it, ends the connection; the half frame is never delivered.
+// A server that dies in the middle of a frame (a reset after half of it), one that starts a frame
+// and never finishes it, or one that trickles a frame a byte every 60 ms (each byte well inside
+// the time limit, the frame never within it) ends the connection; the cut frame is never
+// delivered.
 TEST_F(NetClient, AFrameCutByAResetOrBySilenceEndsTheConnection) {
-    // Frame of 10 bytes announced (message 2013), 4 of them sent.
+    // Frame of 10 bytes announced (message 2013), 4 of them sent; the trickle's frame announces 32.
     const std::vector<uint8_t> half = {0x0A, 0x00, 0x00, 0x00, 0xDD, 0x07, 0x01, 0x00};
+    const std::vector<uint8_t> longHalf = {0x20, 0x00, 0x00, 0x00, 0xDD, 0x07, 0x01, 0x00};
+    enum EEnd { kReset, kSilence, kTrickle };
     struct Case {
         const char* name;
-        bool reset;
+        EEnd end;
         ENetClose reason;
-    } cases[] = {{"reset", true, ENetClose::NetworkError}, {"silence", false, ENetClose::BadFrame}};
+    } cases[] = {{"reset", kReset, ENetClose::NetworkError},
+                 {"silence", kSilence, ENetClose::BadFrame},
+                 {"trickle", kTrickle, ENetClose::BadFrame}};
     plat::GetSettings().SetInt("net.frameTimeoutMs", 200);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         received.msgs.clear();
         CTestPeer peer;
-        peer.ExpectId(1).SendRaw(half);
-        if (c.reset)
+        peer.ExpectId(1).SendRaw(c.end == kTrickle ? longHalf : half);
+        if (c.end == kReset)
             peer.Reset();
-        else
+        else if (c.end == kSilence)
             peer.ExpectClosed(20000);
+        else
+            for (int i = 0; i < 100; ++i)
+                peer.Wait(60).SendRaw({0x01});
         ConnectTo(peer);
         ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
         ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 30000));
-        Finish(peer);
+        if (c.end == kTrickle) {
+            // Its writes after the close may fail or not: the peer's report says nothing here.
+            peer.RequestStop();
+            peer.WaitDone(10000);
+            EXPECT_NE(client->GetLastErrorText().find("frame not finished within 200 ms"), std::string::npos)
+                << client->GetLastErrorText();
+        } else {
+            Finish(peer);
+        }
         EXPECT_EQ(client->GetCloseReason(), c.reason) << client->GetLastErrorText();
         EXPECT_TRUE(received.msgs.empty());
         client->Close();
