@@ -19,6 +19,9 @@ void LogClient(int type, int line, const char* function, const std::string& text
 // thread stops reading; the count is also the most one ProcessMessages delivers.
 constexpr int64_t kDefaultQueueLimit = 64ll * 1024 * 1024;
 constexpr int64_t kDefaultQueueCount = 1024;
+// Frame bytes the server has not taken off the socket yet: a server that reads nothing while this
+// much waits ends the connection (a real one takes what a player sends in a blink).
+constexpr int64_t kDefaultSendLimit = 16ll * 1024 * 1024;
 constexpr int64_t kDefaultRetryMs = 1000;
 constexpr int64_t kDefaultFrameTimeoutMs = 30000;
 // Three keep-alive periods: a server that answers a request with nothing at all for this long is
@@ -60,6 +63,8 @@ bool CNetClient::Connect(const char* host, int port) {
         std::clamp<int64_t>(settings.GetInt("net.frameTimeoutMs", kDefaultFrameTimeoutMs), 10, 600000));
     options.answerTimeoutMs = static_cast<uint32_t>(
         std::clamp<int64_t>(settings.GetInt("net.answerTimeoutMs", kDefaultAnswerTimeoutMs), 100, 3600000));
+    options.sendLimit = static_cast<uint64_t>(std::clamp<int64_t>(
+        settings.GetInt("net.sendLimit", kDefaultSendLimit), int64_t(options.frameLimit) + int64_t(kFrameHeaderSize), 1ll << 32));
     m_deliverLimit = options.queueCount;
     m_refusedLogged = 0;
     m_closeReason = ENetClose::None;

@@ -50,6 +50,8 @@ struct CNetConnection::Impl {
     // altogether is gone, however healthy its socket looks.
     asio::steady_timer answerTimer;
     bool awaitingAnswer = false; // network thread only
+    bool cutFrameWatched = false;      // network thread only: frameTimer runs for the cut frame
+    bool frameEndedSinceWatch = false; // network thread only: a frame was completed since it started
     std::unique_ptr<TlsStream> stream;
     std::thread thread;
 
@@ -62,7 +64,9 @@ struct CNetConnection::Impl {
     ENetClose reason = ENetClose::None;
     std::string errorText;
     std::vector<uint8_t> pending;       // frames waiting for the writer
+    size_t writingBytes = 0;            // the size of `writing` while a write runs
     bool writeScheduled = false;
+    bool sendRefused = false;           // the send limit was reached: nothing more is queued
     std::deque<CMsg> received;
     uint64_t receivedBytes = 0;
     SNetQueueStats stats;
@@ -204,7 +208,10 @@ void CNetConnection::Impl::Fail(ENetClose why, const std::string& text) {
             return;
         reason = why;
         errorText = text;
+        // Nothing queued goes out any more; the write under way ends with the socket.
         pending.clear();
+        pending.shrink_to_fit();
+        writingBytes = 0;
     }
     state = kClosed;
     secured = false;
@@ -241,17 +248,23 @@ void CNetConnection::Impl::AwaitAnswer(uint16_t id) {
 }
 
 void CNetConnection::Impl::WatchCutFrame() {
-    const size_t buffered = reader.GetBufferedSize();
-    if (buffered == 0) {
+    if (reader.GetBufferedSize() == 0) {
         frameTimer.cancel();
+        cutFrameWatched = false;
         return;
     }
+    // The time runs from the read that left this frame cut; more bytes of the same frame do not
+    // move it, so that a server that trickles a frame byte by byte is bounded as well.
+    if (cutFrameWatched && !frameEndedSinceWatch)
+        return;
+    cutFrameWatched = true;
+    frameEndedSinceWatch = false;
     frameTimer.expires_after(std::chrono::milliseconds(options.frameTimeoutMs));
-    frameTimer.async_wait([this, buffered](const asio::error_code& ec) {
+    frameTimer.async_wait([this](const asio::error_code& ec) {
         if (ec || state != kConnected)
             return;
-        Fail(ENetClose::BadFrame, "frame cut at byte " + std::to_string(buffered) + ": nothing more came for " +
-             std::to_string(options.frameTimeoutMs) + " ms");
+        Fail(ENetClose::BadFrame, "frame not finished within " + std::to_string(options.frameTimeoutMs) + " ms (" +
+             std::to_string(reader.GetBufferedSize()) + " bytes of it came)");
     });
 }
 
@@ -272,6 +285,7 @@ void CNetConnection::Impl::Read() {
         const CFrameReader::EResult result = reader.Feed(readBuffer.data(), n, parsed);
         bool pause = false;
         if (!parsed.empty()) {
+            frameEndedSinceWatch = true;
             std::lock_guard<std::mutex> guard(lock);
             for (CMsg& m : parsed) {
                 receivedBytes += QueueCost(m);
@@ -293,10 +307,12 @@ void CNetConnection::Impl::Read() {
                  " bytes cannot hold a message id");
             return;
         }
-        if (!pause)
+        if (!pause) {
             Read();
-        else
+        } else {
             frameTimer.cancel(); // a paused reader waits for us, not for the server
+            cutFrameWatched = false;
+        }
     });
 }
 
@@ -321,8 +337,13 @@ void CNetConnection::Impl::Write() {
             writeScheduled = false;
             return;
         }
+        writingBytes = writing.size();
     }
     asio::async_write(*stream, asio::buffer(writing), [this](const asio::error_code& ec, size_t) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            writingBytes = 0;
+        }
         if (ec) {
             if (ec != asio::error::operation_aborted)
                 Fail(ENetClose::NetworkError, "sending failed: " + ec.message());
@@ -372,6 +393,7 @@ SNetQueueStats CNetConnection::GetQueueStats() const {
     SNetQueueStats out = m_impl->stats;
     out.messages = m_impl->received.size();
     out.bytes = m_impl->receivedBytes;
+    out.sendBytes = m_impl->pending.size() + m_impl->writingBytes;
     return out;
 }
 
@@ -383,9 +405,24 @@ std::string CNetConnection::GetErrorText() const {
 bool CNetConnection::QueueFrame(const CMsg& msg) {
     Impl* impl = m_impl.get();
     std::lock_guard<std::mutex> guard(impl->lock);
-    if (impl->state != kConnected)
+    if (impl->state != kConnected || impl->sendRefused)
         return false;
+    // What the server has not taken yet: the frames waiting and the write under way (the kernel's
+    // socket buffers hold more, and are bounded by the kernel).
+    const uint64_t unsent = impl->pending.size() + impl->writingBytes;
+    const uint64_t frame = kFrameHeaderSize + msg.GetBodySize();
+    if (unsent + frame > impl->options.sendLimit) {
+        // A server that takes nothing while this much waits is not slow but broken; the game
+        // cannot wait for it, and holding on would grow the client without end.
+        impl->sendRefused = true;
+        const std::string text = std::to_string(unsent) + " bytes the server had not taken waited to be sent (limit " +
+                                 std::to_string(impl->options.sendLimit) +
+                                 "); message " + std::to_string(msg.GetID()) + " and those waiting were not sent";
+        asio::post(impl->io, [impl, text] { impl->Fail(ENetClose::SendBlocked, text); });
+        return false;
+    }
     AppendFrame(msg, impl->pending);
+    impl->stats.peakSendBytes = std::max<uint64_t>(impl->stats.peakSendBytes, unsent + frame);
     if (!IsUnansweredMsgId(msg.GetID())) {
         const uint16_t id = msg.GetID();
         asio::post(impl->io, [impl, id] { impl->AwaitAnswer(id); });

@@ -18,8 +18,9 @@ struct SNetConnectionOptions {
     uint32_t retryMs = 1000;       // pause before a failed attempt is tried again
     uint64_t queueLimit = 0;       // memory of the messages waiting for the main thread before reading pauses
     uint32_t queueCount = 1024;    // messages waiting for the main thread before reading pauses
-    uint32_t frameTimeoutMs = 30000; // a frame begun and not finished within this time closes the connection
+    uint32_t frameTimeoutMs = 30000; // a frame cut at a read and not finished within this time closes the connection
     uint32_t answerTimeoutMs = 180000; // after a request, this long without a byte from the server closes it
+    uint64_t sendLimit = 16u << 20; // frame bytes the server has not taken yet; one more closes the connection
 };
 
 
@@ -45,7 +46,8 @@ public:
     ENetClose GetCloseReason() const;
     std::string GetErrorText() const;
 
-    // Queues a whole frame (header included) for writing. False when the connection is not up.
+    // Queues a whole frame (header included) for writing. False when the connection is not up,
+    // and when the frame would pass the send limit: the connection then ends as `SendBlocked`.
     bool QueueFrame(const CMsg& msg);
     // Moves at most `maxCount` received messages to `out`, in arrival order; reading resumes
     // once what is left is under the limits.

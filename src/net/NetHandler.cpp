@@ -55,6 +55,7 @@ const char* NetCloseName(ENetClose reason) {
     case ENetClose::FrameTooLarge: return "frame over the size limit";
     case ENetClose::BadFrame: return "malformed frame";
     case ENetClose::NoAnswer: return "no answer";
+    case ENetClose::SendBlocked: return "server not reading";
     }
     return "unknown";
 }

@@ -75,6 +75,7 @@ enum class ENetClose {
     FrameTooLarge,     // the server announced a frame over the size limit
     BadFrame,          // a frame too short to hold a message id
     NoAnswer,          // after a request the server sent nothing at all for "net.answerTimeoutMs"
+    SendBlocked,       // the server read nothing while "net.sendLimit" bytes waited to be sent
 };
 const char* NetCloseName(ENetClose reason);
 
@@ -85,6 +86,10 @@ struct SNetQueueStats {
     uint64_t bytes = 0;        // memory they take: each message's record and its body
     uint64_t peakMessages = 0;
     uint64_t peakBytes = 0;
+    // The other way: frame bytes the client queued that the server has not yet taken off the
+    // socket (those the network thread is writing included), and the most that ever waited.
+    uint64_t sendBytes = 0;
+    uint64_t peakSendBytes = 0;
 };
 
 class INetHandler {
@@ -116,7 +121,9 @@ public:
 
     // Queues one message for the network thread. `flag` and `reserved` are accepted for the
     // callers' convention; every message is protected the same way. False when there is no
-    // connection, the message is too large for a frame, or it may not leave unprotected.
+    // connection, the message is too large for a frame, or it may not leave unprotected. A
+    // server that reads nothing while "net.sendLimit" bytes wait to be sent is broken: the send
+    // that would pass the limit is refused and the connection ends as `SendBlocked`.
     virtual bool Send(const CMsg& msg, int flag, int reserved) = 0;
     bool Send(const CMsg* msg, int flag, int reserved) { return msg && Send(*msg, flag, reserved); }
 
@@ -130,7 +137,7 @@ public:
     // Why the last connection ended, and a readable detail for the log or a tool.
     virtual ENetClose GetCloseReason() const = 0;
     virtual std::string GetLastErrorText() const = 0;
-    // The receive queue's size and high-water mark (zeros for a handler without one).
+    // The receive and send queues' sizes and high-water marks (zeros for a handler without them).
     virtual SNetQueueStats GetQueueStats() const { return {}; }
 
     // The listener vector. The handler owns the listeners in it.

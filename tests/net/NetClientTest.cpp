@@ -339,30 +339,47 @@ TEST_F(NetClient, AFloodOfTinyFramesStaysWithinTheQueueBounds) {
     plat::GetSettings().Erase("net.queueCount");
 }
 
-// A server that dies in the middle of a frame (a reset after half of it), or one that starts a
-// frame and never finishes it, ends the connection; the half frame is never delivered.
+// A server that dies in the middle of a frame (a reset after half of it), one that starts a frame
+// and never finishes it, or one that trickles a frame a byte every 60 ms (each byte well inside
+// the time limit, the frame never within it) ends the connection; the cut frame is never
+// delivered.
 TEST_F(NetClient, AFrameCutByAResetOrBySilenceEndsTheConnection) {
-    // Frame of 10 bytes announced (message 2013), 4 of them sent.
+    // Frame of 10 bytes announced (message 2013), 4 of them sent; the trickle's frame announces 32.
     const std::vector<uint8_t> half = {0x0A, 0x00, 0x00, 0x00, 0xDD, 0x07, 0x01, 0x00};
+    const std::vector<uint8_t> longHalf = {0x20, 0x00, 0x00, 0x00, 0xDD, 0x07, 0x01, 0x00};
+    enum EEnd { kReset, kSilence, kTrickle };
     struct Case {
         const char* name;
-        bool reset;
+        EEnd end;
         ENetClose reason;
-    } cases[] = {{"reset", true, ENetClose::NetworkError}, {"silence", false, ENetClose::BadFrame}};
+    } cases[] = {{"reset", kReset, ENetClose::NetworkError},
+                 {"silence", kSilence, ENetClose::BadFrame},
+                 {"trickle", kTrickle, ENetClose::BadFrame}};
     plat::GetSettings().SetInt("net.frameTimeoutMs", 200);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         received.msgs.clear();
         CTestPeer peer;
-        peer.ExpectId(1).SendRaw(half);
-        if (c.reset)
+        peer.ExpectId(1).SendRaw(c.end == kTrickle ? longHalf : half);
+        if (c.end == kReset)
             peer.Reset();
-        else
+        else if (c.end == kSilence)
             peer.ExpectClosed(20000);
+        else
+            for (int i = 0; i < 100; ++i)
+                peer.Wait(60).SendRaw({0x01});
         ConnectTo(peer);
         ASSERT_TRUE(client->Send(CMsg(1), 0, 0));
         ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 30000));
-        Finish(peer);
+        if (c.end == kTrickle) {
+            // Its writes after the close may fail or not: the peer's report says nothing here.
+            peer.RequestStop();
+            peer.WaitDone(10000);
+            EXPECT_NE(client->GetLastErrorText().find("frame not finished within 200 ms"), std::string::npos)
+                << client->GetLastErrorText();
+        } else {
+            Finish(peer);
+        }
         EXPECT_EQ(client->GetCloseReason(), c.reason) << client->GetLastErrorText();
         EXPECT_TRUE(received.msgs.empty());
         client->Close();
@@ -480,6 +497,74 @@ TEST_F(NetClient, AServerThatStopsAnsweringEndsTheConnection) {
     SetNetLogSink(nullptr);
     SetUnansweredMsgIds({});
     plat::GetSettings().Erase("net.answerTimeoutMs");
+}
+
+// Sends 1,000-byte messages (id 4000) in rounds of 16 KiB, each round given up to 100 ms to be
+// taken off the client's queue, as a game's frames would: a server that reads keeps the queue
+// near empty however much goes through. Gives how many were sent before one was refused.
+int SendPaced(INetHandler& client, int most) {
+    CMsg big(4000);
+    const std::vector<uint8_t> body(1000, 0x5A);
+    big.WriteData(body.data(), static_cast<int>(body.size()));
+    int sent = 0;
+    while (sent < most) {
+        for (int i = 0; i < 16 && sent < most; ++i, ++sent)
+            if (!client.Send(big, 0, 0))
+                return sent;
+        PumpUntil(client, [&] { return client.GetQueueStats().sendBytes == 0; }, 100);
+    }
+    return sent;
+}
+
+// A server that takes the connection and then reads nothing: the kernel's socket buffers fill,
+// then what the client queues for it. Once the bytes waiting would pass "net.sendLimit" the send
+// is refused and the connection ends as `SendBlocked`, logged once; without the limit the loop
+// below would hold 200 MB of frames for a server that never takes them. A server that reads
+// takes 60 times the limit through the same loop and is never cut off.
+TEST_F(NetClient, AServerThatReadsNothingEndsTheConnectionAtTheSendLimit) {
+    constexpr int kUnreadSends = 200000;
+    constexpr int kReadSends = 4000;
+    constexpr int64_t kSendLimit = 64 * 1024;
+    constexpr uint64_t kFrame = kFrameHeaderSize + 1000;
+    g_logged.clear();
+    SetNetLogSink(&RecordNetLog);
+    plat::GetSettings().SetInt("net.frameLimit", 2048);
+    plat::GetSettings().SetInt("net.sendLimit", kSendLimit);
+    {
+        CTestPeer reader;
+        reader.SetDefaultTimeout(60000).Until(9);
+        ConnectTo(reader);
+        EXPECT_EQ(SendPaced(*client, kReadSends), kReadSends) << client->GetLastErrorText();
+        ASSERT_TRUE(client->Send(CMsg(9), 0, 0));
+        Finish(reader);
+        EXPECT_EQ(reader.ReceivedCountOf(4000), size_t(kReadSends));
+        EXPECT_LE(client->GetQueueStats().peakSendBytes, uint64_t(kSendLimit));
+        client->Close();
+    }
+    g_logged.clear();
+    CTestPeer peer;
+    peer.Accept().Wait(120000);
+    ConnectTo(peer);
+    const int sent = SendPaced(*client, kUnreadSends);
+    ASSERT_LT(sent, kUnreadSends) << "every send was taken";
+    EXPECT_FALSE(client->Send(CMsg(1), 0, 0)) << "nothing more is queued once the limit was reached";
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->IsConnected(); }, 20000));
+    EXPECT_EQ(client->GetCloseReason(), ENetClose::SendBlocked) << client->GetLastErrorText();
+    const SNetQueueStats stats = client->GetQueueStats();
+    EXPECT_GT(stats.peakSendBytes, uint64_t(kSendLimit) - kFrame);
+    EXPECT_LE(stats.peakSendBytes, uint64_t(kSendLimit));
+    EXPECT_EQ(stats.sendBytes, 0u) << "the refused frames are let go";
+    std::printf("unread sends: %d of %d taken, send queue peak %llu bytes\n", sent, kUnreadSends,
+                static_cast<unsigned long long>(stats.peakSendBytes));
+    EXPECT_EQ(ErrorsWith("server not reading: "), 1u);
+    EXPECT_EQ(ErrorsWith("bytes the server had not taken waited to be sent (limit 65536)"), 1u);
+    EXPECT_EQ(ErrorsWith("message 4000 and those waiting were not sent"), 1u);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(10000));
+    client->Close();
+    EXPECT_EQ(ErrorsWith("closed by client"), 0u) << "a connection ends once";
+    SetNetLogSink(nullptr);
+    plat::GetSettings().Erase("net.sendLimit");
 }
 
 // A hostile server's flood at full size through the real network side over TLS: 5,000,000 empty
