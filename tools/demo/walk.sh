@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub into the star
+# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub into the star
 # agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -138,6 +138,10 @@ hall_to_lobby() {
   xdotool mousemove 400 200
   sleep 1.5
   shot "hall-$1-glow"
+  if [ "$1" = after-channel ]; then
+    hall_task_giver
+    hall_rich_list
+  fi
   if [ "$1" = after-shop ]; then
     hall_wedding
     shared_house         # ends in the hall's overview (its code 12)
@@ -146,6 +150,53 @@ hall_to_lobby() {
     click 680 200 1
   fi
   back_to_lobby_view "the lobby ($1)" "$rooms"
+}
+# hall_task_giver: the first task slot's giver (the small box beside its markers, at (746, 72) of
+# the starter hall) opens the daily task (docs/event-dialogs.md); 接受任务 asks for task 5 (12104),
+# which the demo accepts ("任务已接受", closed with its 关闭) and at once reports done; the giver
+# again offers 提交任务 (12106), whose reward box is closed by its 确定.
+hall_task_giver() {
+  click 746 72 2
+  alive
+  shot hall-daily-task
+  click 330 372          # 接受任务 (AcceptTask)
+  wait_peer "the daily task" "got message 12104 with body \[05 00 00 00\]"
+  sleep 1
+  shot hall-daily-task-accepted
+  click 424 342          # 关闭 of the box
+  sleep 1
+  click 746 72 2         # the giver again: the task is done, 提交任务 offered
+  alive
+  shot hall-daily-task-done
+  click 330 372          # 提交任务 (SubmitTask)
+  wait_peer "the daily task's submit" "got message 12106 with body \[05 00 00 00\]"
+  sleep 1
+  shot hall-daily-task-reward
+  click 400 326          # 确定 of the reward's box
+  sleep 1
+  alive
+}
+# hall_rich_list: the rank building (排行大厅, at (120, 200)) flies there and opens the rich list
+# (18000), which the peer fills with three players; 阿杰's row (his name at (265, 192)) opens his
+# page (18004); the page's X (678, 82) leads back to the list, whose X there closes it (18012),
+# and 返回 (hallexit, at (748, 570)) flies
+# back to the overview.
+hall_rich_list() {
+  click 120 200 1
+  wait_peer "the rich list" "got message 18000"
+  sleep 2
+  alive
+  shot hall-rich-list
+  click 265 192          # 阿杰's name
+  wait_peer "a rich list row's page" "got message 18004"
+  sleep 1
+  shot hall-rich-list-page
+  click 678 82 1         # the page's X (PlayPlutocratBtnClose): back to the list
+  click 678 82           # the list's X (PlutocratBtnClose)
+  wait_peer "the rich list's close" "got message 18012"
+  click 748 570 4        # 返回: the flight back to the overview
+  alive
+  shot hall-after-rich-list
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
@@ -2165,4 +2216,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall and its lobby view, an award exchanged, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page) and its lobby view, an award exchanged, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
