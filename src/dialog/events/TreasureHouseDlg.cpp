@@ -266,7 +266,7 @@ void CTreasureHouseDlg::Close()
 
 void CTreasureHouseDlg::OnNetMsg(CMsg* msg)
 {
-    if (!msg || !m_bCreated || ScreenGone())
+    if (!msg || ScreenGone())
         return;
     msg->Clear();
     switch (msg->GetID()) {
@@ -415,6 +415,17 @@ void CTreasureHouseDlg::OnJarHover(Ctl2D::ICtlInput*, int value)
 
 void CTreasureHouseDlg::OnJarClick(int, Ctl2D::ICtlInput* sender, int)
 {
+    int index = -1;
+    for (int k = 0; k < kJars && index < 0; ++k) {
+        Ctl2D::CCtlButton* jar = th::Jar(k);
+        if (jar && sender == static_cast<Ctl2D::ICtlInput*>(jar))
+            index = k;
+    }
+    SmashJar(index);
+}
+
+void CTreasureHouseDlg::SmashJar(int jar)
+{
     if (m_devil) {
         m_hoverMode = kHoverNormal;
         th::Visible("WinMainDevil1", true);
@@ -423,17 +434,10 @@ void CTreasureHouseDlg::OnJarClick(int, Ctl2D::ICtlInput* sender, int)
     }
     if (!m_armed)
         return;
-    for (int k = 0; k < kJars; ++k) {
-        Ctl2D::CCtlButton* jar = th::Jar(k);
-        if (jar && sender == static_cast<Ctl2D::ICtlInput*>(jar)) {
-            SendSmash(k);
-            return;
-        }
+    if (jar < 0 || jar >= kJars) {
+        th::Warn("CTreasureHouseDlg::SmashJar", "jar " + std::to_string(jar) + " is not on the board");
+        return;
     }
-}
-
-void CTreasureHouseDlg::SendSmash(int jar)
-{
     m_smashedJar = jar;
     CMsg msg(kMsgSmash);
     msg.Write<int32_t>(jar);

@@ -97,6 +97,9 @@ public:
     void OnPlay(int code, Ctl2D::ICtlInput* sender, int value);
     void OnJarHover(Ctl2D::ICtlInput* sender, int value);
     void OnJarClick(int code, Ctl2D::ICtlInput* sender, int value);
+    // A click on jar `jar` (0..8): the devil window while a devil is on the board, else with
+    // the hammer up the smash request; other indexes are logged and change nothing.
+    void SmashJar(int jar);
     void OnFlipAsk(int code, Ctl2D::ICtlInput* sender, int value);
     void OnFlipOk(int code, Ctl2D::ICtlInput* sender, int value);
     void OnRefreshAsk(int code, Ctl2D::ICtlInput* sender, int value);
@@ -159,7 +162,6 @@ private:
     void SetGoldLook(int jar);
     void ShowContent(int jar, int32_t content);
     void SetObtainedPicture(int slot, int32_t content);
-    void SendSmash(int jar);
     bool OwnIsMale() const;
 
     int32_t m_selectedPrize = 0;
