@@ -4,6 +4,7 @@
 #include "dialog/events/TreasureHouseDlg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -95,6 +96,12 @@ void WheelOver(const char* name, Ctl2D::ICtlInput* source)
 {
     if (auto* window = dynamic_cast<Ctl2D::CCtlStatic*>(Ctl(name)))
         window->EnableScrollWheel(source && Ctl2D::CtlFromInput(source) == window);
+}
+
+// The counters come from the server: any value it sends moves by the steps without wrapping.
+int32_t Add(int32_t value, int64_t step)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(value) + step, INT32_MIN, INT32_MAX));
 }
 
 // Reads `count` i32 into `out`; false (nothing kept past the end) when the body ends first.
@@ -226,7 +233,8 @@ void CTreasureHouseDlg::SetStartStates()
         th::Text(coupledlg::Named("BuyHammer%d", n).c_str(), th::kBuyLabels[n - 1]);
     }
     coupledlg::Shadow(Ctl("numday"), kDayShadowColour, 2);
-    for (const char* hidden : {"WinMainBuyHammer", "rulelistback", "rulelist", "winForscrollInActRule", "WinMainNotice1",
+    // The day badges show first; the rule view waits behind its button.
+    for (const char* hidden : {"WinMainBuyHammer", "game_badges", "rules", "rulelistback", "rulelist", "winForscrollInActRule", "WinMainNotice1",
                                "WinMainNotice2", "WinMainDevil1", "WinMainDevil2", "WinMainNoticeOK1", "WinMainNoticeOK2",
                                "WinMainNoticeOK3"})
         th::Visible(hidden, false);
@@ -465,13 +473,13 @@ void CTreasureHouseDlg::OnSmashAck(CMsg& msg)
     case 0: {
         m_armed = 1;
         m_smashedContent = content;
-        ++ObtainedCount();
+        ObtainedCount() = th::Add(ObtainedCount(), 1);
         Ctl2D::CCtlButton* jar = th::Jar(m_smashedJar);
         EnableCtl(jar, false);
         th::JarState(m_smashedJar, "price.an", Ctl2D::CCtlButton::kDisabledLook);
         th::Visible("Lantern", true);
-        --m_hammers;
-        ++m_used;
+        m_hammers = th::Add(m_hammers, -1);
+        m_used = th::Add(m_used, 1);
         const SJarPlace& at = kJarPlaces[m_smashedJar];
         m_effect->SetTransform({at.x, at.y, at.z}, {0, 0, 0}, {kSmashScale, kSmashScale, kSmashScale});
         m_effect->Play(kSmashEffect, 2, 2, 0, nullptr, nullptr, 0);
@@ -517,9 +525,9 @@ void CTreasureHouseDlg::OnSmashTimer()
         th::Board(false);
         Notice1("恭喜您砸到金罐子，获得翅膀", "奖励请到邮箱查收");
         break;
-    case JAR_COUPON: ++m_coupons; break;
+    case JAR_COUPON: m_coupons = th::Add(m_coupons, 1); break;
     case JAR_CHANCE:
-        ++m_available;
+        m_available = th::Add(m_available, 1);
         ShowAvailable();
         break;
     case JAR_DEVIL:
@@ -588,7 +596,7 @@ void CTreasureHouseDlg::OnRefreshAck(CMsg& msg)
     case 0:
         th::Board(true);
         th::Visible("WinMainNoticeOK2", false);
-        ++m_refreshCount;
+        m_refreshCount = th::Add(m_refreshCount, 1);
         for (int k = 0; k < kJars; ++k) {
             const std::string picture = th::Format("jar%d.an", k + 1);
             th::Animation(th::Jar(k), picture);
@@ -657,7 +665,7 @@ void CTreasureHouseDlg::OnBuyChancesAck(CMsg& msg)
     th::Visible("WinMainNoticeOK3", false);
     switch (result) {
     case 0:
-        m_available += bought;
+        m_available = th::Add(m_available, bought);
         m_bought = 1;
         ShowAvailable();
         th::Board(false);
@@ -811,7 +819,7 @@ void CTreasureHouseDlg::OnExchangeAck(CMsg& msg)
     if (msg.HasError())
         return;
     if (result == 0) {
-        m_coupons -= PrizeFor(OwnIsMale(), m_selectedPrize).price;
+        m_coupons = th::Add(m_coupons, -PrizeFor(OwnIsMale(), m_selectedPrize).price);
         if (auto* number = dynamic_cast<Ctl2D::CCtlNumLabel*>(Ctl("volumesNum")))
             number->SetSignedNumber(m_coupons);
         th::Board(false);

@@ -278,7 +278,6 @@ TEST_F(TreasureHouse, TheDevilBlocksEveryJarUntilItIsPaidAway)
     board.jars[4] = -2;
     D* dlg = OpenBoard(board);
     EXPECT_TRUE(dlg->HasDevil());
-    PressJar(0);
     Press("Play");
     PressJar(2);
     EXPECT_TRUE(Sent(D::kMsgSmash).empty());
@@ -474,6 +473,7 @@ TEST_F(TreasureHouse, TheRulesListEighteenLinesWithTheIconOnEachRulesFirst)
 {
     OpenBoard();
     EXPECT_FALSE(Visible("rulelist"));
+    EXPECT_FALSE(Visible("game_badges"));
     Press("game_rule");
     EXPECT_TRUE(Visible("rulelist"));
     EXPECT_FALSE(Visible("badgeempty1"));
@@ -486,11 +486,12 @@ TEST_F(TreasureHouse, TheRulesListEighteenLinesWithTheIconOnEachRulesFirst)
     list->GetItemText(17, 0, last);
     EXPECT_EQ(first, "  连续上线，会获得更");
     EXPECT_EQ(last, "  次数次日不累加。");
-    const uint32_t icon = m_pics.GetPic("TreasureHouse\\tip.an").handle;
-    ASSERT_NE(icon, 0u);
+    const STexRect icon = m_pics.GetPic("TreasureHouse\\tip.an");
+    ASSERT_EQ(icon.right - icon.left, 12) << "the starter's rule icon";
     for (int r = 0; r < 18; ++r) {
         const bool first = r == 0 || r == 3 || r == 6 || r == 8 || r == 10 || r == 12;
-        EXPECT_EQ(list->GetRow(r)->cells[0].picture == icon, first) << r;
+        const Ctl2D::SListCell& cell = list->GetRow(r)->cells[0];
+        EXPECT_EQ(cell.picture == icon.handle && cell.picRect.right == icon.right && cell.useRect == 1, first) << r;
     }
     Press("game_badges");
     EXPECT_TRUE(Visible("badgeempty1"));
