@@ -466,9 +466,9 @@ wait_peer "the treasure house's smash" "got message 63211 with body \[00 00 00 0
 sleep 4
 alive
 shot treasure-house-smashed
-balances=$(seen "got message 2086")
+records=$(seen "got message 2000 ")
 click 740 38 1.5       # X of the treasure house
-wait_more "the balances after the treasure house" "got message 2086" "$balances"
+wait_more "the own record after the treasure house" "got message 2000 " "$records"
 sleep 1
 alive
 # The star agency (docs/star-agency.md): the lobby view's 娱乐 (lobbyrank) menu's fourth item
