@@ -25,6 +25,7 @@
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/PlutocratStarter.h"
+#include "support/starter/TreasureHouseStarter.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/CertificateDlgStarter.h"
@@ -110,7 +111,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */
-                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */); // the item bag's five and the mail dialog's four in their common folders
+                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -133,7 +134,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                                    testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
-                  + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */);
+                  + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
     EXPECT_EQ(pics.GetPic("emblem_whole").handle, 0u);
     EXPECT_NE(pics.GetPic("logindlg_whole").handle, 0u);
 }

@@ -45,6 +45,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/PlutocratStarter.h"
+#include "support/starter/TreasureHouseStarter.h"
 #include "support/starter/LobbyDialogsLayout.h"
 #include "support/starter/PlayerInfoLayout.h"
 #include "support/starter/CertificateDlgStarter.h"
@@ -379,14 +380,14 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
-                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */);
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
                   testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
-                  + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */);
+                  + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
     // Every kind in its place: creation, stage 1, stage 2, frames, shutdown, destruction.
     std::vector<CSysRoot::EEvent> kinds;
     for (auto& r : g_events)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub into the star
+# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the hub into the star
 # agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -492,6 +492,34 @@ shot award-exchanged
 click 424 342          # 关闭 of the box
 sleep 1
 click 678 80           # X (CloseDlg)
+sleep 1
+alive
+# The treasure house (docs/event-dialogs.md): the 娱乐 menu's carnival hub; its strip's fourth
+# button (entry 8) opens the treasure house (the starter layout TreasureHouse\TreasureHouse.xml at
+# (40, 20)), which asks for the board (63201): five hammers, jar 2 gold, jar 9 opened. 拿起锤子
+# takes the hammer up and jar 1 is smashed (63211 {0}); three seconds later it shows the demo's
+# prize. Its X asks for the balances (2086) and the own record, and closes it.
+boards=$(seen "got message 63201")
+for ((try = 0; try < 4; try++)); do
+  click 540 521 1        # 娱乐 (lobbyrank)
+  click 715 119 2        # Apply_Pop3: the carnival hub
+  alive
+  click 513 303 3        # the strip's fourth button: the treasure house
+  [ "$(seen "got message 63201")" -gt "$boards" ] && break
+done
+wait_more "the treasure house" "got message 63201" "$boards"
+sleep 2
+alive
+shot treasure-house
+click 145 432 1        # 拿起锤子 (Play)
+click 145 125          # jar 1
+wait_peer "the treasure house's smash" "got message 63211 with body \[00 00 00 00\]"
+sleep 4
+alive
+shot treasure-house-smashed
+records=$(seen "got message 2000 ")
+click 740 38 1.5       # X of the treasure house
+wait_more "the own record after the treasure house" "got message 2000 " "$records"
 sleep 1
 alive
 # The star agency (docs/star-agency.md): the lobby view's 娱乐 (lobbyrank) menu's fourth item
@@ -2216,4 +2244,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page) and its lobby view, an award exchanged, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page) and its lobby view, an award exchanged, the carnival hub's treasure house and a jar smashed, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

@@ -9,6 +9,7 @@
 #include "dialog/events/LobbyselHelpDlg.h"
 #include "dialog/events/MoveUpHelpDlg.h"
 #include "dialog/events/TheBossDlg.h"
+#include "dialog/events/TreasureHouseDlg.h"
 #include "dialog/events/TurnPlateDlg.h"
 #include "dialog/events/VipSystemDlg.h"
 #include "state/gameplay/GameplayLinks.h"
@@ -23,9 +24,11 @@ void LinkEventDialogs(bool on)
     room[RDLG_BOSS] = nullptr;
     room[RDLG_INVITE] = nullptr;
     room[RDLG_VIP] = nullptr;
+    room[RDLG_TREASURE_HOUSE] = nullptr;
     auto& hall = HallLinks().dialogs;
     hall[HALL_RICH_LIST] = nullptr;
     hall[HALL_VIP] = nullptr;
+    hall[HALL_TREASURE_HOUSE] = nullptr;
     room[RDLG_MOVEUP_HELP] = nullptr;
     FirstLoginMakers().help = nullptr;
     GameplayLinks().turnPlate = nullptr;
@@ -35,6 +38,8 @@ void LinkEventDialogs(bool on)
     room[RDLG_VIP] = []() -> IUIDialog* { return new CVipSystemDlg(); };
     hall[HALL_RICH_LIST] = [](const SHallDialogArgs&) -> IUIDialog* { return new CPlutocratSystemDlg(); };
     hall[HALL_VIP] = [](const SHallDialogArgs&) -> IUIDialog* { return new CVipSystemDlg(); };
+    room[RDLG_TREASURE_HOUSE] = []() -> IUIDialog* { return new CTreasureHouseDlg(); };
+    hall[HALL_TREASURE_HOUSE] = [](const SHallDialogArgs&) -> IUIDialog* { return new CTreasureHouseDlg(); };
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };

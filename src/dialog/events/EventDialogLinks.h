@@ -1,5 +1,5 @@
 #pragma once
 // The room's event dialogs come with the UI manager: the room's cheer target, invitation,
 // boss notice and help page, the song state's prize wheel and the server selection's help; the
-// rich list and the VIP dialog; and the daily task dialogs (DailyTaskLinks).
+// rich list, the VIP dialog and the treasure house; and the daily task dialogs (DailyTaskLinks).
 void LinkEventDialogs(bool on);

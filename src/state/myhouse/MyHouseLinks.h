@@ -1,7 +1,7 @@
 #pragma once
 // The own house's dialog makers. The dialogs whose class exists in this client are made
 // directly; the others (wardrobe, item split, record player, television, award exchange,
-// treasure house, rights game, pieces) have an entry here that their owner fills when the class
+// rights game, pieces) have an entry here that their owner fills when the class
 // exists. An entry that is filled overrides the built-in class too (tests record with it). An
 // empty entry of a class the client lacks logs once per class and opens nothing.
 #include <cstdint>
