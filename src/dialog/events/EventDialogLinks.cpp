@@ -6,6 +6,7 @@
 #include "dialog/events/DailyTaskLinks.h"
 #include "dialog/events/InviteDlg.h"
 #include "dialog/events/PlutocratSystemDlg.h"
+#include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/LobbyselHelpDlg.h"
 #include "dialog/events/MoveUpHelpDlg.h"
 #include "dialog/events/TheBossDlg.h"
@@ -26,6 +27,8 @@ void LinkEventDialogs(bool on)
     auto& hall = HallLinks().dialogs;
     hall[HALL_RICH_LIST] = nullptr;
     hall[HALL_VIP] = nullptr;
+    hall[HALL_RIGHTS_GAME] = nullptr;
+    room[RDLG_RIGHTS_GAME] = nullptr;
     room[RDLG_MOVEUP_HELP] = nullptr;
     FirstLoginMakers().help = nullptr;
     GameplayLinks().turnPlate = nullptr;
@@ -35,6 +38,8 @@ void LinkEventDialogs(bool on)
     room[RDLG_VIP] = []() -> IUIDialog* { return new CVipSystemDlg(); };
     hall[HALL_RICH_LIST] = [](const SHallDialogArgs&) -> IUIDialog* { return new CPlutocratSystemDlg(); };
     hall[HALL_VIP] = [](const SHallDialogArgs&) -> IUIDialog* { return new CVipSystemDlg(); };
+    hall[HALL_RIGHTS_GAME] = [](const SHallDialogArgs&) -> IUIDialog* { return new CRightsGameDlg(); };
+    room[RDLG_RIGHTS_GAME] = []() -> IUIDialog* { return new CRightsGameDlg(); };
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };

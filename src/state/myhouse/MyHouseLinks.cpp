@@ -9,6 +9,7 @@
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
 #include "dialog/bracelet/BangleSystemDlg.h"
+#include "dialog/events/RightsGameDlg.h"
 #include "dialog/bracelet/BangleSystemShowDlg.h"
 #include "dialog/itembag/ItemDlg.h"
 #include "dialog/lobby/RainbowDlg.h"
@@ -63,6 +64,7 @@ IUIDialog* BuiltIn(int slot)
     case H::DLG_WISH_LIST: return new CWishListDlg;
     case H::DLG_WISH_GIFT_LIST: return new CWishGiftListDlg;
     case H::DLG_RAINBOW: return new CRainbowDlg;
+    case H::DLG_RIGHTS_GAME: return new CRightsGameDlg;
     default: return nullptr;
     }
 }
