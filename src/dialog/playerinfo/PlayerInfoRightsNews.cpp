@@ -47,6 +47,9 @@ std::string RightsNewsLine(const SRightsNews& entry)
     // The pranks done to the player name the master twice.
     if (type >= 31)
         return Fill(kOwnNews[type], entry.first, entry.first);
+    // A rescue of an attendant names the rescuer (the second name) first.
+    if (type == 4)
+        return Fill(kOwnNews[type], entry.second, entry.first);
     return Fill(kOwnNews[type], entry.first, entry.second);
 }
 

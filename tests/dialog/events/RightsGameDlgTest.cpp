@@ -331,6 +331,7 @@ TEST_F(RightsGame, ATormentSendsItsKindAndItsAnswerWritesTheLine)
     EXPECT_EQ(Lines("MyInteractive").back(), RightsNewsLine(line));
     Answer(rights_msg::kTormentAck, Result(-2));
     EXPECT_EQ(NoticeText(), "侍从也是人啊，您稍微消停会儿吧。");
+    m_ui->CloseNoticeNow();
     // A release, then an answer that empties the list: the late release changes nothing.
     Press("Release0");
     ASSERT_EQ(Sent(rights_msg::kRelease).size(), 1u);
@@ -386,6 +387,7 @@ TEST_F(RightsGame, TheFifthCharmAsksFiftyThousandAndTheYesSends)
 TEST_F(RightsGame, TenFriendsGiveTwoPagesAndNineOne)
 {
     Open<D>();
+    Answer(rights_msg::kState, Status(2));
     Press("RescueBT");
     Press("CaptureBT");
     Press("RescueBT");
@@ -420,6 +422,8 @@ TEST_F(RightsGame, TenFriendsGiveTwoPagesAndNineOne)
     EXPECT_FALSE(Enabled("LCBT"));
     EXPECT_EQ(Lines("MyInteractive").back(), "【解救】你大发慈悲解救了奄奄一息的f9。");
     EXPECT_EQ(Text("RescueNum"), "1");
+    EXPECT_EQ(Text("buynum2"), "拥有此道具4个");
+    m_ui->CloseNoticeNow();
     // A later list shortened under the chosen row: the late answer changes nothing.
     Press("UseProps8");
     Answer(rights_msg::kRescueListAck, Friends(2));

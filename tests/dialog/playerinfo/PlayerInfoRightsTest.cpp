@@ -112,7 +112,7 @@ TEST_F(Rights, AMastersDataFillsRowsNewsAndCountsAndReportsATimeRunOut)
     Open("me");
     Answer(63402, State({2, 3, 0, 2, 0, 4, 5}));
     Answer(63404, Data(1, 3, {{"amy", 100}, {"cat", 0}}, "", 0, 800, 2,
-                       {{2, "amy", ""}, {4, "dan", "cat"}, {36, "boss", ""}, {99, "x", ""}}));
+                       {{2, "amy", ""}, {4, "cat", "dan"}, {36, "boss", ""}, {99, "x", ""}}));
     EXPECT_TRUE(Enabled("Torment0"));
     EXPECT_TRUE(Enabled("Release1"));
     EXPECT_FALSE(Enabled("Torment2"));
