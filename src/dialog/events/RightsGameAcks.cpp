@@ -405,10 +405,11 @@ void CRightsGameDlg::OnRescueAck(CMsg& msg)
         m_game.lastRescuePage = last;
         SetLabel("RCLB", std::to_string(last + 1));
     }
-    if (m_game.rescuePage > last + 1) {
-        EnableCtl(Ctl("RCBT"), false);
+    if (m_game.rescuePage > last + 1)
         m_game.rescuePage = last + 1;
-    }
+    // The next page's button follows the pages left (it stayed on when the rescue only took the
+    // second page's last friend away while the first page was shown).
+    EnableCtl(Ctl("RCBT"), m_game.rescuePage <= last);
     ShowRescueRows();
     SRightsNews line;
     line.type = 3;

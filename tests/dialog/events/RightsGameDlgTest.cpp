@@ -424,6 +424,15 @@ TEST_F(RightsGame, TenFriendsGiveTwoPagesAndNineOne)
     EXPECT_EQ(Text("RescueNum"), "1");
     EXPECT_EQ(Text("buynum2"), "拥有此道具4个");
     m_ui->CloseNoticeNow();
+    // Ten again, a rescue on the first page: one page is left, and no next page.
+    Answer(rights_msg::kRescueListAck, Friends(10));
+    EXPECT_TRUE(Enabled("RCBT"));
+    Press("UseProps3");
+    Answer(rights_msg::kRescueAck, Result(0));
+    m_ui->CloseNoticeNow();
+    EXPECT_FALSE(Enabled("RCBT"));
+    EXPECT_EQ(Text("RCLB"), "1");
+    EXPECT_EQ(Text("friend3"), "f4");
     // A later list shortened under the chosen row: the late answer changes nothing.
     Press("UseProps8");
     Answer(rights_msg::kRescueListAck, Friends(2));
