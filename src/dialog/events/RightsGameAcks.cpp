@@ -129,31 +129,7 @@ void CRightsGameDlg::ShowItemCounts()
 
 void CRightsGameDlg::CountdownCheck()
 {
-    switch (Status()) {
-    case SRightsGame::kMaster:
-        // An attendant whose time ran out is reported once.
-        for (size_t i = 0; i < m_game.attendants.size(); ++i)
-            if (m_game.attendantSeconds[i] == 0) {
-                m_game.attendantSeconds[i] = kNone;
-                CMsg gone(rights_msg::kAttendantGone);
-                gone << m_game.attendants[i];
-                Send(gone);
-            }
-        SetLabel("FledCountdown", "");
-        break;
-    case SRightsGame::kAttendant:
-        if (m_game.masterSeconds == 0) {
-            SetLabel("FledCountdown", "");
-            m_game.masterSeconds = kNone;
-            Send(CMsg(rights_msg::kMasterGone));
-        } else if (m_game.masterSeconds == kNone) {
-            SetLabel("FledCountdown", "");
-        } else {
-            SetLabel("FledCountdown", RightsCountdownText(m_game.masterSeconds));
-        }
-        break;
-    default: SetLabel("FledCountdown", ""); break;
-    }
+    SetLabel("FledCountdown", RightsCountdownCheck(m_game, [this](const CMsg& msg) { Send(msg); }));
 }
 
 void CRightsGameDlg::OnRightsStateAck(CMsg& msg)

@@ -364,10 +364,7 @@ void CRightsGameDlg::Update()
                     --left;
                     continue;
                 }
-                left = kNone;
-                CMsg gone(rights_msg::kAttendantGone);
-                gone << m_game.attendants[i];
-                Send(gone);
+                RightsReportAttendantGone(m_game, i, [this](const CMsg& msg) { Send(msg); });
             }
             SetLabel("FledCountdown", "");
         }

@@ -4,6 +4,7 @@
 // the news lines built from the server's entries.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ bool ReadRightsState(CMsg* msg, uint32_t (&values)[SRightsGame::kStateValues]);
 // What a data answer carries before the shields and the news, names cut to `nameMax` bytes;
 // false when the body ends first. An attendant count past the body stops at the body's end.
 bool ReadRightsData(CMsg* msg, int standing, SRightsData& data, bool withHeartScore = true, size_t nameMax = 64);
+// The countdown check after a data answer: a noble's attendants whose time reads 0 are marked
+// (1,000,000) and reported with 63435 {name}; an attendant's fled countdown of 0 is marked and
+// reported with 63433. Returns the fled countdown's text ("%02d:%02d:%02d", or empty).
+std::string RightsCountdownCheck(SRightsGame& game, const std::function<void(const CMsg&)>& send);
+// 63435 {name} of attendant `index`, who is marked reported.
+void RightsReportAttendantGone(SRightsGame& game, size_t index, const std::function<void(const CMsg&)>& send);
 // The voucher exchange's answer (63441): its notice.
 void OnVoucherExchangeAck(CMsg* msg);
 // A prank (base 11) or curse (base 21) kind: base + rand() mod 10 of the runtime generator seeded

@@ -169,33 +169,7 @@ void CPlayerInformationDlg::ShowRightsData()
     pinfo_ui::SetLabel(Ctl("MyAttendantsNum"), count);
     if (m_rights.Standing() == SRightsGame::kMaster)
         FillAttendantList();
-    switch (m_rights.Standing()) {
-    case SRightsGame::kMaster:
-        // An attendant whose time ran out is reported once.
-        for (size_t i = 0; i < m_rights.attendants.size(); ++i)
-            if (m_rights.attendantSeconds[i] == 0) {
-                m_rights.attendantSeconds[i] = SRightsGame::kMarkedGone;
-                CMsg gone(kMsgAttendantGone);
-                gone << m_rights.attendants[i];
-                Send(gone, 0);
-            }
-        pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-        break;
-    case SRightsGame::kAttendant:
-        if (m_rights.masterSeconds == 0) {
-            pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-            m_rights.masterSeconds = SRightsGame::kMarkedGone;
-            Send(CMsg(kMsgMasterGone), 0);
-        } else if (m_rights.masterSeconds == SRightsGame::kMarkedGone) {
-            pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-        } else {
-            pinfo_ui::SetLabel(Ctl("FledCountdown"), RightsCountdownText(m_rights.masterSeconds));
-        }
-        break;
-    default:
-        pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-        break;
-    }
+    pinfo_ui::SetLabel(Ctl("FledCountdown"), RightsCountdownCheck(m_rights, [](const CMsg& msg) { Send(msg, 0); }));
     ShowItemCounts();
 }
 

@@ -183,6 +183,34 @@ bool ReadRightsData(CMsg* msg, int standing, SRightsData& data, bool withHeartSc
     return !msg->HasError();
 }
 
+void RightsReportAttendantGone(SRightsGame& game, size_t index, const std::function<void(const CMsg&)>& send)
+{
+    game.attendantSeconds[index] = SRightsGame::kMarkedGone;
+    CMsg gone(rights_msg::kAttendantGone);
+    gone << game.attendants[index];
+    send(gone);
+}
+
+std::string RightsCountdownCheck(SRightsGame& game, const std::function<void(const CMsg&)>& send)
+{
+    switch (game.Standing()) {
+    case SRightsGame::kMaster:
+        // An attendant whose time ran out is reported once.
+        for (size_t i = 0; i < game.attendants.size() && i < game.attendantSeconds.size(); ++i)
+            if (game.attendantSeconds[i] == 0)
+                RightsReportAttendantGone(game, i, send);
+        return "";
+    case SRightsGame::kAttendant:
+        if (game.masterSeconds == 0) {
+            game.masterSeconds = SRightsGame::kMarkedGone;
+            send(CMsg(rights_msg::kMasterGone));
+            return "";
+        }
+        return game.masterSeconds == SRightsGame::kMarkedGone ? "" : RightsCountdownText(game.masterSeconds);
+    default: return "";
+    }
+}
+
 void OnVoucherExchangeAck(CMsg* msg)
 {
     int32_t result = 0;
