@@ -127,17 +127,7 @@ protected:
         m_seconds += n;
         Frames(20);
     }
-    std::vector<std::string> Lines(const char* list)
-    {
-        std::vector<std::string> lines;
-        auto* text = dynamic_cast<Ctl2D::CCtlListCtrl*>(Ctl(list));
-        for (int32_t row = 0; text && row < text->GetRowCount(); ++row) {
-            std::string line;
-            text->GetItemText(row, 0, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> Lines(const char* list) { return ListRows(list); }
     // The question's yes, clicked once the box is up.
     void AnswerYes()
     {

@@ -71,17 +71,7 @@ protected:
         Click(button);
         m_ui->CloseNoticeNow();
     }
-    std::vector<std::string> News(const char* list)
-    {
-        std::vector<std::string> lines;
-        auto* text = dynamic_cast<Ctl2D::CCtlListCtrl*>(Ctl(list));
-        for (int32_t row = 0; text && row < text->GetRowCount(); ++row) {
-            std::string line;
-            text->GetItemText(row, 0, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> News(const char* list) { return ListRows(list); }
     // A master with two attendants ("amy" 100 s, "cat" 50 s), three slots and a day's counts.
     void Master(uint32_t interactions = 1)
     {
