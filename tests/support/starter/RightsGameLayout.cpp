@@ -58,18 +58,18 @@ void RightsCapturePage(LayoutWriter& w)
     for (int i = 0; i < 3; ++i) {
         const int y = kRightsListY + i * kRightsRowH + 3;
         RightsLabel(w, RightsName("MyAttendants%d", i), kRightsListX + kRightsListW + 4, y, 4);
-        RightsButton(w, RightsName("Torment%d", i), 180, y, 60, "互动");
-        RightsButton(w, RightsName("Release%d", i), 250, y, 60, "释放");
+        RightsButton(w, RightsName("Torment%d", i), 180, y, 80, "互动");
+        RightsButton(w, RightsName("Release%d", i), 270, y, 80, "释放");
     }
     RightsLabel(w, "InteractiveCaption", 10, 130, 90, "今日互动:");
     RightsLabel(w, "InteractiveNum", 100, 130, 40);
     RightsLabel(w, "AttendantsCaption", 150, 130, 60, "侍从:");
     RightsLabel(w, "MyAttendantsNum", 210, 130, 50);
     RightsButton(w, "Attendantadd", 260, 128, 80, "扩充侍从");
-    RightsLabel(w, "NobleCaption", 330, 30, 60, "我的贵族:");
-    RightsLabel(w, "MyNobility", 400, 30, 170);
-    RightsLabel(w, "FledCountdown", 400, 54, 170);
-    RightsButton(w, "Curse", 400, 80, 80, "诅咒");
+    RightsLabel(w, "NobleCaption", 380, 30, 70, "我的贵族:");
+    RightsLabel(w, "MyNobility", 450, 30, 120);
+    RightsLabel(w, "FledCountdown", 450, 54, 120);
+    RightsButton(w, "Curse", 450, 80, 80, "诅咒");
     RightsLogList(w, "MyInteractive", 10, 160, 560, 90);
     w.Close();
 }
@@ -83,14 +83,14 @@ void RightsRescuePage(LayoutWriter& w)
         const int y = kRightsRescueY + k * kRightsRescueRowH;
         RightsLabel(w, RightsName("friend%d", k), 10, y, 110);
         RightsLabel(w, RightsName("Nobility%d", k), 120, y, 110);
-        w.Leaf("Button", Btn(With(Text(Box(RightsName("UseProps%d", k), 230, y, 60, 20), "解救"), {{"color", "ff202020"}}), kRightsButton));
+        w.Leaf("Button", Btn(With(Text(Box(RightsName("UseProps%d", k), 230, y, 80, 20), "解救"), {{"color", "ff202020"}}), kRightsButton));
     }
-    RightsButton(w, "LCBT", 20, 232, 40, "<");
-    RightsLabel(w, "LCLB", 70, 234, 20, "1");
-    RightsLabel(w, "LB", 90, 234, 10, "/");
-    RightsLabel(w, "RCLB", 100, 234, 20, "1");
-    RightsButton(w, "RCBT", 130, 232, 40, ">");
-    RightsLogList(w, "FriendInteractive", 300, 30, 270, 220);
+    RightsButton(w, "LCBT", 20, 232, 80, "<");
+    RightsLabel(w, "LCLB", 110, 234, 20, "1");
+    RightsLabel(w, "LB", 130, 234, 10, "/");
+    RightsLabel(w, "RCLB", 140, 234, 20, "1");
+    RightsButton(w, "RCBT", 170, 232, 80, ">");
+    RightsLogList(w, "FriendInteractive", 320, 30, 250, 220);
     w.Close();
 }
 
@@ -102,22 +102,22 @@ std::string RightsGameLayout()
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("RightsGameWin", kRightsGameX, kRightsGameY, kRightsGameW, kRightsGameH), "rg_panel"));
     RightsLabel(w, "RightsTitle", 20, 10, 200, "权利的游戏");
-    RightsButton(w, "CaptureBT", 20, 40, 90, "我的侍从");
-    RightsButton(w, "RescueBT", 120, 40, 90, "解救好友");
-    RightsButton(w, "xinzi", 380, 40, 60, "信息");
-    RightsButton(w, "Help", 450, 40, 60, "帮助");
-    RightsButton(w, "CloseBT", 560, 8, 30, "X");
-    w.Leaf("Window", Box("Crown", 230, 36, 40, 30));
-    RightsLabel(w, "JGZleft", 280, 12, 260);
+    RightsButton(w, "CaptureBT", 20, 40, 80, "我的侍从");
+    RightsButton(w, "RescueBT", 110, 40, 80, "解救好友");
+    RightsButton(w, "xinzi", 420, 40, 80, "信息");
+    RightsButton(w, "Help", 510, 40, 80, "帮助");
+    RightsButton(w, "CloseBT", 510, 8, 80, "X");
+    w.Leaf("Window", Box("Crown", 200, 36, 40, 30));
+    RightsLabel(w, "JGZleft", 250, 44, 160);
     RightsLabel(w, "ConfuseCaption", 20, 76, 70, "迷惑次数:");
     RightsLabel(w, "ConfuseNum", 90, 76, 30);
-    RightsButton(w, "Confuseadd", 120, 74, 30, "+");
-    RightsLabel(w, "RescueCaption", 170, 76, 70, "解救次数:");
-    RightsLabel(w, "RescueNum", 240, 76, 30);
-    RightsButton(w, "Rescueadd", 270, 74, 30, "+");
-    RightsLabel(w, "ScoreCaption", 330, 76, 50, "积分:");
-    RightsLabel(w, "score", 380, 76, 60);
-    RightsButton(w, "change", 450, 74, 100, "兑换代金券");
+    RightsButton(w, "Confuseadd", 120, 74, 80, "+");
+    RightsLabel(w, "RescueCaption", 215, 76, 70, "解救次数:");
+    RightsLabel(w, "RescueNum", 285, 76, 30);
+    RightsButton(w, "Rescueadd", 315, 74, 80, "+");
+    RightsLabel(w, "ScoreCaption", 405, 76, 45, "积分:");
+    RightsLabel(w, "score", 450, 76, 55);
+    RightsButton(w, "change", 510, 74, 80, "兑换代金券");
     RightsCapturePage(w);
     RightsRescuePage(w);
     const char* items[3] = {"金刚罩", "清醒药", "迷魂药"};
