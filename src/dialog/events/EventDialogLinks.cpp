@@ -6,6 +6,7 @@
 #include "dialog/events/DailyTaskLinks.h"
 #include "dialog/events/InviteDlg.h"
 #include "dialog/events/PlutocratSystemDlg.h"
+#include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/LobbyselHelpDlg.h"
 #include "dialog/events/MoveUpHelpDlg.h"
 #include "dialog/events/TheBossDlg.h"
@@ -29,6 +30,8 @@ void LinkEventDialogs(bool on)
     hall[HALL_RICH_LIST] = nullptr;
     hall[HALL_VIP] = nullptr;
     hall[HALL_TREASURE_HOUSE] = nullptr;
+    hall[HALL_RIGHTS_GAME] = nullptr;
+    room[RDLG_RIGHTS_GAME] = nullptr;
     room[RDLG_MOVEUP_HELP] = nullptr;
     FirstLoginMakers().help = nullptr;
     GameplayLinks().turnPlate = nullptr;
@@ -40,6 +43,8 @@ void LinkEventDialogs(bool on)
     hall[HALL_VIP] = [](const SHallDialogArgs&) -> IUIDialog* { return new CVipSystemDlg(); };
     room[RDLG_TREASURE_HOUSE] = []() -> IUIDialog* { return new CTreasureHouseDlg(); };
     hall[HALL_TREASURE_HOUSE] = [](const SHallDialogArgs&) -> IUIDialog* { return new CTreasureHouseDlg(); };
+    hall[HALL_RIGHTS_GAME] = [](const SHallDialogArgs&) -> IUIDialog* { return new CRightsGameDlg(); };
+    room[RDLG_RIGHTS_GAME] = []() -> IUIDialog* { return new CRightsGameDlg(); };
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };

@@ -21,9 +21,6 @@ using pinfo_ui::Numbered;
 namespace {
 
 constexpr uint32_t kNewsColour = 0xFF373737u;
-// The items of `buybutton1` to `buybutton3`: shield, sober potion, confusion potion.
-constexpr int32_t kRightsItems[3] = {101246, 101248, 101247};
-
 // The row of a numbered button among `count` of the format; -1 for none.
 int RowOf(const CPlayerInformationDlg& dlg, Ctl2D::ICtlInput* sender, const char* format, int first, int count)
 {
@@ -34,11 +31,10 @@ int RowOf(const CPlayerInformationDlg& dlg, Ctl2D::ICtlInput* sender, const char
     return -1;
 }
 
-// A prank or curse number: the runtime generator seeded with the time, as the server expects.
+// A prank or curse number drawn now.
 uint32_t RandomAction(uint32_t base)
 {
-    RuntimeSrand(uint32_t(std::time(nullptr)));
-    return base + uint32_t(RuntimeRand() % 10);
+    return RightsRandomKind(base, uint32_t(std::time(nullptr)));
 }
 
 } // namespace
@@ -156,10 +152,7 @@ void CPlayerInformationDlg::OnRightsChange(int, Ctl2D::ICtlInput*, int)
 void CPlayerInformationDlg::AskToBuyCount(bool rescue)
 {
     const uint32_t bought = m_rights.state[rescue ? SRightsGame::kRescuesBought : SRightsGame::kConfusionsBought];
-    char text[160];
-    std::snprintf(text, sizeof(text),
-                  rescue ? "这是你今天第%u次购买解救次数，是否花费%dG币购买一次" : "这是你今天第%u次购买迷惑次数，是否花费%dG币购买一次",
-                  bought + 1, RightsPrice(bought));
+    const std::string text = RightsBuyQuestion(rescue, bought);
     const uint16_t id = rescue ? kMsgBuyRescue : kMsgBuyConfuse;
     // A question of kind 6: its Yes answers 3.
     Ask(6, text, [id](int code) {

@@ -17,30 +17,15 @@ using pinfo_ui::ReadResult;
 
 namespace {
 
-constexpr uint32_t kExchangeScore = 750;
+constexpr uint32_t kExchangeScore = kRightsExchangeScore;
 
-std::string Owned(uint32_t count)
-{
-    char text[64];
-    std::snprintf(text, sizeof(text), "拥有此道具%u个", count);
-    return text;
-}
+std::string Owned(uint32_t count) { return RightsOwnedText(count); }
 
 } // namespace
 
 void CPlayerInformationDlg::ShowRightsNumber(const char* label, uint32_t value)
 {
     pinfo_ui::SetLabel(Ctl(label), std::to_string(value));
-}
-
-bool CPlayerInformationDlg::ReadRightsState(CMsg* msg, uint32_t (&values)[SRightsGame::kStateValues])
-{
-    for (uint32_t& v : values)
-        msg->Read(v);
-    if (!msg->HasError())
-        return true;
-    pinfo_ui::LogWarning("CPlayerInformationDlg::ReadRightsState", "servant game state ends early; dropped");
-    return false;
 }
 
 void CPlayerInformationDlg::ApplyRightsState(const uint32_t (&values)[SRightsGame::kStateValues])
@@ -62,41 +47,6 @@ void CPlayerInformationDlg::OnRightsPageInfoAck(CMsg* msg)
         return;
     ApplyRightsState(values);
     Send(CMsg(kMsgRightsData), 0);
-}
-
-bool CPlayerInformationDlg::ReadRightsData(CMsg* msg, int standing, SRightsData& data, bool withHeartScore) const
-{
-    uint32_t count = 0;
-    msg->Read(data.interactions).Read(data.capacity).Read(count);
-    if (msg->HasError())
-        return false;
-    if (standing == SRightsGame::kMaster) {
-        // An attendant takes at least a name length and his seconds.
-        const uint32_t fits = uint32_t(msg->GetRemaining() / 6);
-        if (count > fits) {
-            pinfo_ui::LogWarning("CPlayerInformationDlg::ReadRightsData",
-                                 "attendant count " + std::to_string(count) + " larger than the body; " + std::to_string(fits) + " read");
-            count = fits;
-        }
-        for (uint32_t i = 0; i < count; ++i) {
-            std::string name;
-            uint32_t left = 0;
-            msg->ReadString(name);
-            msg->Read(left);
-            data.attendants.push_back(RightsName(name));
-            data.attendantSeconds.push_back(left);
-        }
-    } else if (standing == SRightsGame::kAttendant) {
-        msg->ReadString(data.master);
-        data.master = RightsName(data.master);
-        msg->Read(data.masterSeconds);
-        if (data.masterSeconds > 152419)
-            data.masterSeconds -= 60;
-    }
-    msg->Read(data.counter);
-    if (withHeartScore)
-        msg->Read(data.heartScore);
-    return !msg->HasError();
 }
 
 void CPlayerInformationDlg::KeepRightsData(SRightsData&& data)
@@ -219,33 +169,7 @@ void CPlayerInformationDlg::ShowRightsData()
     pinfo_ui::SetLabel(Ctl("MyAttendantsNum"), count);
     if (m_rights.Standing() == SRightsGame::kMaster)
         FillAttendantList();
-    switch (m_rights.Standing()) {
-    case SRightsGame::kMaster:
-        // An attendant whose time ran out is reported once.
-        for (size_t i = 0; i < m_rights.attendants.size(); ++i)
-            if (m_rights.attendantSeconds[i] == 0) {
-                m_rights.attendantSeconds[i] = SRightsGame::kMarkedGone;
-                CMsg gone(kMsgAttendantGone);
-                gone << m_rights.attendants[i];
-                Send(gone, 0);
-            }
-        pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-        break;
-    case SRightsGame::kAttendant:
-        if (m_rights.masterSeconds == 0) {
-            pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-            m_rights.masterSeconds = SRightsGame::kMarkedGone;
-            Send(CMsg(kMsgMasterGone), 0);
-        } else if (m_rights.masterSeconds == SRightsGame::kMarkedGone) {
-            pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-        } else {
-            pinfo_ui::SetLabel(Ctl("FledCountdown"), RightsCountdownText(m_rights.masterSeconds));
-        }
-        break;
-    default:
-        pinfo_ui::SetLabel(Ctl("FledCountdown"), "");
-        break;
-    }
+    pinfo_ui::SetLabel(Ctl("FledCountdown"), RightsCountdownCheck(m_rights, [](const CMsg& msg) { Send(msg, 0); }));
     ShowItemCounts();
 }
 
@@ -354,19 +278,6 @@ void CPlayerInformationDlg::OnRightsCurseAck(CMsg* msg)
     AppendNews("MyInteractive", RightsNewsLine(entry));
 }
 
-void CPlayerInformationDlg::OnVoucherExchangeAck(CMsg* msg)
-{
-    int32_t result = 0;
-    if (!ReadResult(msg, result, "OnVoucherExchangeAck"))
-        return;
-    switch (result) {
-    case 0: pinfo_ui::NoticeBox(1, "代金券已发送到你的邮箱，请查收"); break;
-    case 1: pinfo_ui::NoticeBox(1, "你的兑换卷点数不够"); break;
-    case 2: pinfo_ui::NoticeBox(1, "请先使用道具包中的代金券"); break;
-    default: break;
-    }
-}
-
 void CPlayerInformationDlg::OnBuyItemAck(CMsg* msg)
 {
     int32_t result = 0;
@@ -399,22 +310,7 @@ void CPlayerInformationDlg::OnBuyItemAck(CMsg* msg)
         ShowItemCounts();
         return;
     }
-    struct SError {
-        int32_t result;
-        const char* text;
-    };
-    static const SError kErrors[] = {
-        {-39, "当前已经是VIP了,不能购买该卡"}, {-38, "该变身卡只能男生买"},       {-37, "该变身卡只能女生买"},
-        {-36, "任务卡对应的任务已接受或已完成"}, {-35, "魅力等级不足不能买任务卡"}, {-34, "数据库错误"},
-        {-33, "魅力等级不足"},                 {-32, "有低级别的徽章未领"},       {-31, "徽章已领过"},
-        {-30, "魅力任务未完成"},               {-14, "道具个数达到上限，不能再购买"}, {-13, "已经有这样的物品"},
-        {-8, "不能购买异性服装 请检查"},        {-5, "未知错误"},                 {-4, "空间不足 请检查"},
-        {-3, "G币/M币/积分不足 请检查"},        {-2, "密码错误 请检查"},           {-1, "商品信息错误,请检查"},
-    };
-    for (const SError& e : kErrors)
-        if (e.result == result) {
-            pinfo_ui::NoticeBox(1, e.text);
-            return;
-        }
+    if (const char* refusal = RightsBuyRefusal(result))
+        pinfo_ui::NoticeBox(1, refusal);
     // -20 and the results the game does not know show nothing.
 }

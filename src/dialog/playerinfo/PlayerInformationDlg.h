@@ -383,7 +383,6 @@ public:
     void OnRightsFriendEventAck(CMsg* msg);
     void OnEscapeNobleAck(CMsg* msg);
     void OnAttendantEscapedAck(CMsg* msg);
-    void OnVoucherExchangeAck(CMsg* msg);
     void OnBuyItemAck(CMsg* msg);
     const SRightsGame& GetRightsGame() const { return m_rights; }
 
@@ -475,14 +474,8 @@ private:
     void ShowMedalTab(const char* tab);
     void SetUpZodiacPage();
     void SetUpRightsPage();
-    // Reads the nine state values; false (logged) when cut short.
-    static bool ReadRightsState(CMsg* msg, uint32_t (&values)[SRightsGame::kStateValues]);
     // Keeps the state values and shows the crown, the curse, the list and the counts.
     void ApplyRightsState(const uint32_t (&values)[SRightsGame::kStateValues]);
-    // Reads items 1 to 6 of the page data (interactions to heart score) as the standing wants
-    // them; false when cut short.
-    // Items 1 to 7 of the game data; without the heart score, items 1 to 6 (the refresh).
-    bool ReadRightsData(CMsg* msg, int standing, SRightsData& data, bool withHeartScore = true) const;
     void KeepRightsData(SRightsData&& data);
     // What the data shows: score, rows, counts, attendants, countdown and the items' counts.
     void ShowRightsData();

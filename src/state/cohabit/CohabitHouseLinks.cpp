@@ -10,6 +10,7 @@
 #include "dialog/angel/WishListDlg.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/bracelet/BangleSystemShowDlg.h"
+#include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/TreasureHouseDlg.h"
 #include "dialog/events/VipSystemDlg.h"
 #include "dialog/itembag/ItemDlg.h"
@@ -70,6 +71,7 @@ IUIDialog* BuiltIn(int slot)
     case H::DLG_BANGLE_SHOW: return new CBangleSystemShowDlg;
     case H::DLG_VIP: return new CVipSystemDlg;
     case H::DLG_TREASURE_HOUSE: return new CTreasureHouseDlg;
+    case H::DLG_RIGHTS_GAME: return new CRightsGameDlg;
     case H::DLG_LOVE_TREE: return new CLoveTreeSystemDlg;
     case H::DLG_ANGEL_GIFT: return new CAngelGiftDlg;
     case H::DLG_WISH: return new CWishDlg;

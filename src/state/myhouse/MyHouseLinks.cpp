@@ -9,6 +9,7 @@
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
 #include "dialog/bracelet/BangleSystemDlg.h"
+#include "dialog/events/RightsGameDlg.h"
 #include "dialog/bracelet/BangleSystemShowDlg.h"
 #include "dialog/events/TreasureHouseDlg.h"
 #include "dialog/itembag/ItemDlg.h"
@@ -65,6 +66,7 @@ IUIDialog* BuiltIn(int slot)
     case H::DLG_WISH_LIST: return new CWishListDlg;
     case H::DLG_WISH_GIFT_LIST: return new CWishGiftListDlg;
     case H::DLG_RAINBOW: return new CRainbowDlg;
+    case H::DLG_RIGHTS_GAME: return new CRightsGameDlg;
     default: return nullptr;
     }
 }

@@ -2,7 +2,10 @@
 // server's rules over TLS, each made by the community hall's maker of its slot (which the system
 // root installs): the rich list asks for the list (18000), shows the demo's three players with
 // 阿杰 on top, and a click on his row asks for his page (18004), which opens with his record; the
-// VIP dialog asks for the own state (17000) and shows level 2's six privilege lines.
+// VIP dialog asks for the own state (17000) and shows level 2's six privilege lines; the rights
+// game asks for the status (63401), the noble's answer for the state (63403), whose two attendants
+// and two events fill the list and the log, and a click on the first row's 互动 sends 63417 for
+// 阿杰, whose granted answer writes its line.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,7 +18,9 @@
 #include "2DControl/CtlLabel.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "2DControl/lists/CtlListCtrl.h"
 #include "dialog/events/PlutocratSystemDlg.h"
+#include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/VipSystemDlg.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
@@ -37,6 +42,7 @@ struct SSeen {
     int stage = 0;
     bool real = false;
     std::vector<std::string> texts;
+    uint32_t torment = 0;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -60,6 +66,18 @@ std::string LabelText(const char* name)
 {
     auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Find(name));
     return label ? label->GetText() : std::string();
+}
+
+std::vector<std::string> Rows(const char* name)
+{
+    std::vector<std::string> rows;
+    auto* list = dynamic_cast<Ctl2D::CCtlListCtrl*>(Find(name));
+    for (int32_t row = 0; list && row < list->GetRowCount(); ++row) {
+        std::string text;
+        list->GetItemText(row, 0, text);
+        rows.push_back(text);
+    }
+    return rows;
 }
 
 // State 1 connects, names the own player, opens the slot's dialog, runs it and hands it its
@@ -98,12 +116,15 @@ public:
                 return Fail("the hall has no maker for the slot");
             m_dialog.reset(maker(SHallDialogArgs{}));
             g_seen.real = g_slot == HALL_RICH_LIST ? dynamic_cast<CPlutocratSystemDlg*>(m_dialog.get()) != nullptr
-                                                   : dynamic_cast<CVipSystemDlg*>(m_dialog.get()) != nullptr;
+                          : g_slot == HALL_VIP   ? dynamic_cast<CVipSystemDlg*>(m_dialog.get()) != nullptr
+                                                 : dynamic_cast<CRightsGameDlg*>(m_dialog.get()) != nullptr;
             g_seen.stage = 2;
         } else if (g_seen.stage >= 2) {
             m_dialog->Run();
             if (g_slot == HALL_VIP)
                 return VipStep();
+            if (g_slot == HALL_RIGHTS_GAME)
+                return RightsStep();
             if (g_seen.stage == 2 && !LabelText("PlutocratName2").empty()) {
                 for (const char* name : {"PlutocratName0", "PlutocratName1", "PlutocratName2", "PlutocratNowNum"})
                     g_seen.texts.push_back(LabelText(name));
@@ -128,6 +149,21 @@ private:
         for (const char* name : {"VipLevelNB", "VipFranchise0", "VipFranchise5", "VipFranchise6"})
             g_seen.texts.push_back(LabelText(name));
         Finish();
+    }
+    // 互动 on the first row once the state is in; then its line.
+    void RightsStep()
+    {
+        Ctl2D::CCtlBase* torment = Find("Torment0");
+        if (g_seen.stage == 2 && Rows("MyInteractive").size() == 2 && torment && !torment->IsDisabled()) {
+            g_seen.texts = Rows("AllUserList");
+            torment->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(torment)), 0);
+            g_seen.torment = static_cast<CRightsGameDlg*>(m_dialog.get())->Game().tormentAction;
+            g_seen.stage = 3;
+        } else if (g_seen.stage == 3 && Rows("MyInteractive").size() == 3) {
+            for (const std::string& line : Rows("MyInteractive"))
+                g_seen.texts.push_back(line);
+            Finish();
+        }
     }
     void Finish()
     {
@@ -187,6 +223,17 @@ TEST_F(PlutocratRoot, TheHallsVipDialogShowsTheOwnLevelsLines)
     g_slot = HALL_VIP;
     Run();
     EXPECT_EQ(g_seen.texts, (std::vector<std::string>{"VIP 特权: 2级", "VIP2特权0", "VIP2特权5", ""}));
+}
+
+TEST_F(PlutocratRoot, TheHallsRightsGameListsTheAttendantsAndATormentWritesItsLine)
+{
+    g_slot = HALL_RIGHTS_GAME;
+    Run();
+    ASSERT_GE(g_seen.torment, 11u);
+    ASSERT_LE(g_seen.torment, 20u);
+    EXPECT_EQ(g_seen.texts, (std::vector<std::string>{"阿杰", "小舞", "【迷惑】你成功迷惑阿杰成为你的侍从。",
+                                                      "【互动】你让小舞为你做足底按摩，他被熏得半死。你经验+1000",
+                                                      RightsNewsLine(SRightsNews{g_seen.torment, "阿杰", ""})}));
 }
 
 } // namespace plutocrat_root_test

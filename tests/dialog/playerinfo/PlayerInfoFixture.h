@@ -12,6 +12,7 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/buttons/CtlButton.h"
+#include "2DControl/lists/CtlListCtrl.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/noticebox/NoticeDlg.h"
@@ -146,6 +147,18 @@ protected:
             if (m_net->m_sent[i].GetID() == id)
                 return m_net->m_flags[i];
         return -1;
+    }
+    // The first column of a list's rows (a text list's lines).
+    std::vector<std::string> ListRows(const char* list)
+    {
+        std::vector<std::string> rows;
+        auto* control = dynamic_cast<Ctl2D::CCtlListCtrl*>(Ctl(list));
+        for (int32_t row = 0; control && row < control->GetRowCount(); ++row) {
+            std::string text;
+            control->GetItemText(row, 0, text);
+            rows.push_back(text);
+        }
+        return rows;
     }
     std::string NoticeText()
     {

@@ -71,17 +71,7 @@ protected:
         Click(button);
         m_ui->CloseNoticeNow();
     }
-    std::vector<std::string> News(const char* list)
-    {
-        std::vector<std::string> lines;
-        auto* text = dynamic_cast<Ctl2D::CCtlListCtrl*>(Ctl(list));
-        for (int32_t row = 0; text && row < text->GetRowCount(); ++row) {
-            std::string line;
-            text->GetItemText(row, 0, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> News(const char* list) { return ListRows(list); }
     // A master with two attendants ("amy" 100 s, "cat" 50 s), three slots and a day's counts.
     void Master(uint32_t interactions = 1)
     {
@@ -112,7 +102,7 @@ TEST_F(Rights, AMastersDataFillsRowsNewsAndCountsAndReportsATimeRunOut)
     Open("me");
     Answer(63402, State({2, 3, 0, 2, 0, 4, 5}));
     Answer(63404, Data(1, 3, {{"amy", 100}, {"cat", 0}}, "", 0, 800, 2,
-                       {{2, "amy", ""}, {4, "dan", "cat"}, {36, "boss", ""}, {99, "x", ""}}));
+                       {{2, "amy", ""}, {4, "cat", "dan"}, {36, "boss", ""}, {99, "x", ""}}));
     EXPECT_TRUE(Enabled("Torment0"));
     EXPECT_TRUE(Enabled("Release1"));
     EXPECT_FALSE(Enabled("Torment2"));

@@ -3,6 +3,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/RightsGameLayout.h"
 
 namespace testsupport {
 
@@ -86,7 +87,8 @@ std::vector<std::pair<std::string, std::string>> EventDialogLayouts()
 {
     return {{kCheerbandLayoutMember, CheerbandLayout()},
             {kTurnPlateLayoutMember, TurnPlateLayout()},
-            {kInviteLayoutMember, InviteLayout()}};
+            {kInviteLayoutMember, InviteLayout()},
+            {kRightsGameLayoutMember, RightsGameLayout()}};
 }
 
 const std::vector<std::string>& EventDialogFolders()

@@ -555,6 +555,10 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             // The servant game's crowns (an attendant's bright one).
             {"RightsGame\\", "crownbright.an", 40, 30, 0xFFFFD040u, 0xFFFFD040u},
             {"RightsGame\\", "crowngray.an", 40, 30, 0xFF808080u, 0xFF808080u},
+            // The rights game dialog's panel, page windows and buttons.
+            {"RightsGame\\", "rg_panel", 600, 480, 0xFF3A2850u, 0xFF3A2850u},
+            {"RightsGame\\", "rg_window", 580, 260, 0xFF4A3868u, 0xFF4A3868u},
+            {"RightsGame\\", "rg_button", 80, 24, 0xFFD0A040u, 0xFF906820u},
             // The constellation page's star and a lit star's glow.
             {"PlayerInformationDlg\\", "pinfo_star", 20, 20, kPlayerInfoStarColour, kPlayerInfoStarColour},
             {"PlayerInformationDlg\\", "pinfo_starglow", 28, 28, kPlayerInfoStarGlowColour, kPlayerInfoStarGlowColour},
