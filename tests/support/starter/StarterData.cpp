@@ -71,6 +71,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
+#include "support/starter/PiecesStarter.h"
 #include "support/starter/PlutocratStarter.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/InterMotionLayout.h"
@@ -303,6 +304,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), DailyTaskPictureList().begin(), DailyTaskPictureList().end());
         // The rich list and the VIP dialog, in their common folders.
         extras.insert(extras.end(), PlutocratPictures().begin(), PlutocratPictures().end());
+        // The puzzle pieces dialog.
+        extras.insert(extras.end(), PiecesPictures().begin(), PiecesPictures().end());
         // The help pages and the trojan scan.
         extras.insert(extras.end(), HelpDialogPictureList().begin(), HelpDialogPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
@@ -370,6 +373,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPetDialogsData(archive);
     AddBangleSystemData(archive);
     AddPlutocratData(archive);
+    AddPiecesData(archive);
     AddBadgeExchangeData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.
