@@ -126,10 +126,29 @@ protected:
             ids.push_back(m.GetID());
         return ids;
     }
+    // The notice box's buttons as the other dialogs' tests answer them.
     void Yes()
     {
-        Press("Dialog-Yes");
+        Click("Dialog-Yes");
         Frames(300);
+    }
+    void CloseNotice()
+    {
+        Click("Dialog-Close");
+        Frames(300);
+    }
+    Ctl2D::CCtlButton* Title(int i)
+    {
+        auto* group = dynamic_cast<Ctl2D::CCtlComboButton*>(Ctl("RankListBody"));
+        return group ? group->GetChild(i) : nullptr;
+    }
+    void PressTitle(int i)
+    {
+        Ctl2D::CCtlButton* button = Title(i);
+        ASSERT_NE(button, nullptr) << i;
+        Ctl2D::SRectI r = button->m_localRect;
+        button->LocalToScreen(&r);
+        ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
 };
 
@@ -180,7 +199,7 @@ TEST(PiecesData, TaskTableKeepsTheIdsOfItsRows)
 
 TEST(PiecesData, PiecesStopAtThePieceOfAnotherPatchGroup)
 {
-    testsupport::CTempFolder folder;
+    TempFolder folder("pieces_patch");
     ArchiveWriter archive;
     const std::string m = "UI\\PiecesDlg\\male\\unchecked\\";
     archive.Add(m + "1\\1.png", "a");
@@ -190,8 +209,8 @@ TEST(PiecesData, PiecesStopAtThePieceOfAnotherPatchGroup)
     archive.Add(m + "2\\1.png", "e", 0, 2);
     archive.Add(m + "2\\2.png", "f", 0, 2);
     archive.Add(m + "3\\2.png", "g"); // no piece 1
-    ASSERT_TRUE(archive.Write(folder.Path()));
-    CArcFile::StartArc("Datas", (folder.Path() + "/").c_str());
+    ASSERT_TRUE(archive.Write(folder.String()));
+    CArcFile::StartArc("Datas", (folder.String() + "/").c_str());
     const auto puzzles = pieces::BuildPuzzles(1, [](const char* path) { return CArcFile::FindEntry(path); });
     CArcFile::StopArc();
     ASSERT_EQ(puzzles.size(), 8u);
@@ -401,6 +420,7 @@ TEST_F(PiecesDlgTest, TransformsGoToTheRandomTargetOrToAnIncompletePuzzle)
     Press("Transform");
     EXPECT_EQ(NoticeText(), "拼图已集齐，请转化为其他碎片吧");
     EXPECT_TRUE(Sent(D::kMsgTransform).empty());
+    CloseNotice();
     Press("TransformPre");
     Press("TransformPre");
     EXPECT_EQ(dlg->GetTransformTarget(), 7u);
@@ -411,8 +431,15 @@ TEST_F(PiecesDlgTest, TransformsGoToTheRandomTargetOrToAnIncompletePuzzle)
     const size_t pieceRequests = Sent(D::kMsgPieces).size();
     Answer(D::kMsgTransformAck, Fields({0, 200002}));
     EXPECT_FALSE(Visible("WinTransformPiece"));
-    EXPECT_TRUE(Enabled("WinPiecesSys"));
     EXPECT_EQ(Text("AwardText"), "恭喜你获得了新碎片1块");
+    // Locked again until the refreshed pieces are in.
+    EXPECT_FALSE(Enabled("WinPiecesSys"));
+    Answer(D::kMsgPiecesAck, PieceAnswer({{100001, 1}, {100002, 1}, {100003, 4}, {100004, 1}, {200002, 1}}));
+    Click("closebaoxiang"); // the award box
+    Frames(300);
+    EXPECT_TRUE(Enabled("WinPiecesSys"));
+    EXPECT_EQ(Text("PieceCount"), "4");
+    EXPECT_FALSE(Enabled("TransformPiece"));
     EXPECT_EQ(Sent(D::kMsgPieces).size(), pieceRequests + 1);
     // A new piece of no puzzle opens no box but still refreshes the pieces.
     Answer(D::kMsgTransformAck, Fields({0, 900001}));
@@ -453,18 +480,19 @@ TEST_F(PiecesDlgTest, PointsUnlockTitlesAndATitleIsWorn)
         own->m_puzzlesExchanged = c.points;
         Answer(D::kMsgOwnRecordAck, {});
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Visible(("RankListBody_" + std::to_string(i)).c_str()), i < c.listed) << c.points << " " << i;
+            EXPECT_EQ(Title(i) && Title(i)->IsVisible(), i < c.listed) << c.points << " " << i;
         EXPECT_EQ(Tip("Rank"), c.tip) << c.points;
         EXPECT_EQ(Text("Points"), std::to_string(c.points));
         EXPECT_EQ(Text("Rank"), "未装备");
     }
-    EXPECT_EQ(Text("RankListBody_3"), "拼图达人");
+    ASSERT_NE(Title(3), nullptr);
+    EXPECT_EQ(Title(3)->GetText(), "拼图达人");
     own->m_shownTitle = 182; // entry 2 of the title table
     Answer(D::kMsgOwnRecordAck, {});
     EXPECT_EQ(Text("Rank"), "拼拼更健康");
     Press("RankButton");
     EXPECT_TRUE(Visible("WinRankList"));
-    Press("RankListBody_0");
+    PressTitle(0);
     ASSERT_EQ(Sent(D::kMsgTitle).size(), 1u);
     EXPECT_EQ(Sent(D::kMsgTitle)[0], (Bytes{0xD6, 0x86, 0x01, 0x00, 0x01, 0, 0, 0}));
     EXPECT_EQ(Text("Rank"), "碎片收集者");
@@ -487,7 +515,7 @@ TEST_F(PiecesDlgTest, AnswersCutShortChangeNothing)
     Answer(D::kMsgAbandonAck, Fields({0, 2}));
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{"完成3首歌曲"}));
     Answer(D::kMsgCostsAck, Fields({0, 1, 2}));
-    EXPECT_EQ(dlg->GetPuzzles()[1].transformPrice, 0);
+    EXPECT_EQ(dlg->GetPuzzles()[1].transformPrice, 11);
 }
 
 } // namespace pieces_dlg_test

@@ -20,7 +20,8 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
-namespace {
+// File-local names in a namespace of the file's own: the starter files build as one batch.
+namespace pieces_starter {
 
 constexpr const char* kFolder = "PiecesDlg\\";
 constexpr int kTransformX = 200, kTransformY = 150, kTransformW = 400, kTransformH = 260;
@@ -116,7 +117,7 @@ void TaskPanel(LayoutWriter& w)
     TipButton(w, "Change", 420, y + 84, 80, "更换任务");
 }
 
-} // namespace
+} // namespace pieces_starter
 
 uint32_t StarterPieceColour(int sex, int puzzle, int piece)
 {
@@ -137,6 +138,7 @@ uint32_t StarterCheckedPieceColour(int sex, int puzzle, int piece)
 
 std::string PiecesLayout()
 {
+    using namespace pieces_starter;
     LayoutWriter w("Screen", {{"name", "PiecesDlg"}});
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     // The windows over the main one come first (earlier children are drawn over later ones).
@@ -179,6 +181,7 @@ std::string PiecesLayout()
 
 const std::vector<SFrontDoorPicture>& PiecesPictures()
 {
+    using namespace pieces_starter;
     static const std::vector<SFrontDoorPicture> pictures = {
         {kFolder, "pd_panel", uint32_t(kPiecesW), uint32_t(kPiecesH), kPanelTop, kPanelBottom},
         {kFolder, "pd_sub", uint32_t(kTransformW), uint32_t(kTransformH), 0xFF50407Au, 0xFF302450u},
@@ -203,6 +206,7 @@ const std::vector<SFrontDoorPicture>& PiecesPictures()
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> PiecesPictureFiles()
 {
+    using namespace pieces_starter;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     auto png = [&](const std::string& member, uint32_t w, uint32_t h, uint32_t top, uint32_t bottom) {
         const SFrontDoorPicture picture{kFolder, "", w, h, top, bottom};
