@@ -187,7 +187,7 @@ const std::vector<SFrontDoorPicture>& PiecesPictures()
         {kFolder, "pd_sub", uint32_t(kTransformW), uint32_t(kTransformH), 0xFF50407Au, 0xFF302450u},
         {kFolder, "pd_button", 80, 24, 0xFFB07AD8u, 0xFF7048A0u},
         {kFolder, "pd_small", 28, 24, 0xFFB07AD8u, 0xFF7048A0u},
-        {kFolder, "pd_strip", 18, 24, 0xFF5A4880u, 0xFF3A2C60u},
+        {kFolder, "pd_strip", 18, 24, 0xFFF0E8F8u, 0xFFD0C0E8u}, // light, so that the purple and gold numbers read
         {kFolder, "pd_title", 100, 20, 0xFF6A58A0u, 0xFF4A3C80u},
         {kFolder, "pd_check", uint32_t(kPieceSide), uint32_t(kPieceSide), 0, 0},
         {kFolder, "empty.an", 4, 4, 0, 0},
