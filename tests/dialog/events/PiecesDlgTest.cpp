@@ -518,4 +518,17 @@ TEST_F(PiecesDlgTest, AnswersCutShortChangeNothing)
     EXPECT_EQ(dlg->GetPuzzles()[1].transformPrice, 11);
 }
 
+// Another screen that took the dialog layer (here the cheer target's) keeps its controls when
+// the pieces dialog goes.
+TEST_F(PiecesDlgTest, ClosingLeavesTheLayerAnotherScreenTook)
+{
+    OpenWith(0, {});
+    SetCurrentPackage("Datas\\UI.bin");
+    m_ui->OpenDialogScreen("Cheerbanddlg\\Cheerbanddlg.xml", true);
+    ResetCurrentPackage();
+    ASSERT_NE(Ctl("CheckList"), nullptr);
+    Close();
+    EXPECT_NE(Ctl("CheckList"), nullptr);
+}
+
 } // namespace pieces_dlg_test
