@@ -109,6 +109,25 @@ void AddPicture(Ctl2D::CCtlBase* parent, const std::vector<STexRect>& frames, in
     label->m_scaleX = label->m_scaleY = scale;
 }
 
+// The result of an answer that costs M coins: true for success; 1 says the balance is short.
+bool PaidResultOk(CMsg* msg)
+{
+    uint32_t result = 2;
+    msg->Read(result);
+    if (msg->HasError())
+        return false;
+    if (result == 1)
+        coupledlg::Notice(1, CPiecesDlg::kNoMoney);
+    return result == 0;
+}
+
+// The tasks taken today, gold past the free ones.
+void ShowAccepted(int32_t count)
+{
+    coupledlg::SetText(Ctl("NumAccept"), std::to_string(count));
+    coupledlg::TextColour(Ctl("NumAccept"), count > CPiecesDlg::kFreeTasks ? CPiecesDlg::kAboveFreeColour : 0xFFFFFFFFu);
+}
+
 const CPlayerInfo* OwnRecord()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
@@ -297,19 +316,9 @@ void CPiecesDlg::ShowCount(int32_t count)
 
 void CPiecesDlg::OnAcceptTaskAck(CMsg* msg)
 {
-    uint32_t result = 2;
-    msg->Read(result);
-    if (msg->HasError())
+    if (!PaidResultOk(msg))
         return;
-    if (result == 1) {
-        coupledlg::Notice(1, kNoMoney);
-        return;
-    }
-    if (result != 0)
-        return;
-    const uint8_t count = uint8_t(AcceptedToday() + 1);
-    coupledlg::SetText(Ctl("NumAccept"), std::to_string(count));
-    coupledlg::TextColour(Ctl("NumAccept"), count > kFreeTasks ? kAboveFreeColour : 0xFFFFFFFFu);
+    ShowAccepted(uint8_t(AcceptedToday() + 1));
     ShowCtl(Ctl("Accept"), false);
     ShowCtl(Ctl("Submit"), true);
     EnableCtl(Ctl("Abandon"), true);
@@ -335,14 +344,8 @@ void CPiecesDlg::OnAbandonTaskAck(CMsg* msg)
 
 void CPiecesDlg::OnChangeTaskAck(CMsg* msg)
 {
-    uint32_t result = 2;
-    msg->Read(result);
-    if (msg->HasError())
-        return;
-    if (result == 0)
+    if (PaidResultOk(msg))
         FillTaskList(msg, false);
-    else if (result == 1)
-        coupledlg::Notice(1, kNoMoney);
 }
 
 void CPiecesDlg::OnTransformMaterialAck(CMsg* msg)
@@ -379,15 +382,7 @@ void CPiecesDlg::OnTransformPieceAck(CMsg* msg)
 {
     ShowCtl(Ctl("WinTransformPiece"), false);
     EnableCtl(Ctl("WinPiecesSys"), true);
-    uint32_t result = 2;
-    msg->Read(result);
-    if (msg->HasError())
-        return;
-    if (result == 1) {
-        coupledlg::Notice(1, kNoMoney);
-        return;
-    }
-    if (result != 0)
+    if (!PaidResultOk(msg))
         return;
     uint32_t id = 0;
     msg->Read(id);
@@ -492,8 +487,7 @@ void CPiecesDlg::FillTaskList(CMsg* msg, bool withCount)
         return;
     }
     if (withCount) {
-        coupledlg::SetText(Ctl("NumAccept"), std::to_string(count));
-        coupledlg::TextColour(Ctl("NumAccept"), count > kFreeTasks ? kAboveFreeColour : 0xFFFFFFFFu);
+        ShowAccepted(count);
     } else {
         count = AcceptedToday();
     }
