@@ -30,6 +30,9 @@ CNetDlgBase::CNetDlgBase() = default;
 
 CNetDlgBase::~CNetDlgBase()
 {
+    // A screen that took the dialog layer since is not the dialog's to close.
+    if (IsScreenReplaced())
+        return;
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->CloseDialogScreen();
 }

@@ -24,6 +24,7 @@
 #include "system/SysRoot.h"
 #include "system/render/UIPicMgr.h"
 #include "system/WindowWnd.h"
+#include "support/starter/PiecesStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/HelpDialogsLayout.h"
@@ -168,7 +169,7 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
-                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::PiecesPictures().size() /* the puzzle pieces', in their common folder, which the unload takes */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
 }
 
 // Without the common UI pictures the client cannot show its screens: the start ends with the

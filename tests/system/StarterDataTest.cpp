@@ -15,6 +15,7 @@
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneResources.h"
+#include "support/starter/PiecesStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/PlayZoneStarter.h"
@@ -111,7 +112,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */
-                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */); // the item bag's five and the mail dialog's four in their common folders
+                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::PiecesPictures().size() /* the puzzle pieces', in their common folder, which the unload takes */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */); // the item bag's five and the mail dialog's four in their common folders
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);

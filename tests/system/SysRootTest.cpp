@@ -37,6 +37,7 @@
 #include "data/items/BagItemList.h"
 #include "data/player/FamilyData.h"
 #include "data/player/MailBox.h"
+#include "support/starter/PiecesStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/HelpDialogsLayout.h"
@@ -380,7 +381,7 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
-                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
+                  + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::PiecesPictures().size() /* the puzzle pieces', in their common folder, which the unload takes */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
     EXPECT_EQ(g_picsAfterUnload,
               75u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -

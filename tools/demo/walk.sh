@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the hub into the star
+# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the hub into the star
 # agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -520,6 +520,38 @@ shot treasure-house-smashed
 records=$(seen "got message 2000 ")
 click 740 38 1.5       # X of the treasure house
 wait_more "the own record after the treasure house" "got message 2000 " "$records"
+sleep 1
+alive
+# The puzzle pieces (docs/event-dialogs.md): the lobby view's 娱乐 (lobbyrank) menu opens the
+# carnival hub, whose 拼图 (PiecesCheck, code 7) opens the pieces dialog (the starter layout
+# PiecesDlg\PiecesDlg.xml, its window at (100, 40)). It asks for the task (62003); the demo's
+# task 1 then asks for the pieces (62001): all four of puzzle 1, whose third piece has five
+# copies. The third piece is chosen (its count and the transform buttons), 兑换 exchanges puzzle 1
+# (62021 {1000}), the demo's mail answer is said in the box; 关闭 closes box and dialog.
+puzzles=$(seen "got message 62003")
+for ((try = 0; try < 4; try++)); do
+  click 540 521 1        # 娱乐 (lobbyrank)
+  click 715 119 2        # Apply_Pop3: the carnival hub
+  alive
+  click 480 223 3        # 拼图 (PiecesCheck)
+  [ "$(seen "got message 62003")" -gt "$puzzles" ] && break
+done
+wait_more "the pieces dialog's task" "got message 62003" "$puzzles"
+wait_peer "the pieces dialog's pieces" "got message 62001"
+sleep 2
+alive
+shot pieces
+click 180 300          # the third piece (Piece2), lower left of puzzle 1
+sleep 1
+shot pieces-third-chosen
+exchanges=$(seen "got message 62021 with body \[e8 03 00 00\]")
+click 160 382          # 兑换 (Exchange)
+wait_more "the exchange of puzzle 1" "got message 62021 with body \[e8 03 00 00\]" "$exchanges"
+sleep 1
+shot pieces-exchanged
+click 424 342          # 关闭 of the box
+sleep 1
+click 660 62           # 关闭 (Close)
 sleep 1
 alive
 # The star agency (docs/star-agency.md): the lobby view's 娱乐 (lobbyrank) menu's fourth item
@@ -2244,4 +2276,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page) and its lobby view, an award exchanged, the carnival hub's treasure house and a jar smashed, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page) and its lobby view, an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

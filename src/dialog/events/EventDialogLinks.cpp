@@ -5,6 +5,7 @@
 #include "dialog/events/CheerbandDlg.h"
 #include "dialog/events/DailyTaskLinks.h"
 #include "dialog/events/InviteDlg.h"
+#include "dialog/events/PiecesDlg.h"
 #include "dialog/events/PlutocratSystemDlg.h"
 #include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/LobbyselHelpDlg.h"
@@ -16,6 +17,7 @@
 #include "state/gameplay/GameplayLinks.h"
 #include "state/hall/HallLinks.h"
 #include "state/lobbysel/FirstLoginDialogs.h"
+#include "state/myhouse/MyHouseLinks.h"
 #include "state/room/RoomDialogs.h"
 
 void LinkEventDialogs(bool on)
@@ -33,6 +35,11 @@ void LinkEventDialogs(bool on)
     hall[HALL_RIGHTS_GAME] = nullptr;
     room[RDLG_RIGHTS_GAME] = nullptr;
     room[RDLG_MOVEUP_HELP] = nullptr;
+    // The puzzle pieces: the hall's play zone and its hidden way in, the room, both houses (the
+    // shared house takes the own house's maker).
+    hall[HALL_PIECES] = nullptr;
+    room[RDLG_PIECES] = nullptr;
+    MyHouseLinks().dialogs[CStateMyHouse::DLG_PIECES] = nullptr;
     FirstLoginMakers().help = nullptr;
     GameplayLinks().turnPlate = nullptr;
     LinkDailyTaskDialogs(on);
@@ -45,6 +52,10 @@ void LinkEventDialogs(bool on)
     hall[HALL_TREASURE_HOUSE] = [](const SHallDialogArgs&) -> IUIDialog* { return new CTreasureHouseDlg(); };
     hall[HALL_RIGHTS_GAME] = [](const SHallDialogArgs&) -> IUIDialog* { return new CRightsGameDlg(); };
     room[RDLG_RIGHTS_GAME] = []() -> IUIDialog* { return new CRightsGameDlg(); };
+    auto pieces = []() -> IUIDialog* { return new CPiecesDlg(); };
+    hall[HALL_PIECES] = [pieces](const SHallDialogArgs&) { return pieces(); };
+    room[RDLG_PIECES] = pieces;
+    MyHouseLinks().dialogs[CStateMyHouse::DLG_PIECES] = pieces;
     room[RDLG_CHEER] = []() -> IUIDialog* { return new CCheerbandDlg(); };
     room[RDLG_BOSS] = []() -> IUIDialog* { return new CTheBossDlg(); };
     room[RDLG_INVITE] = []() -> IUIDialog* { return new CInviteDlg(); };

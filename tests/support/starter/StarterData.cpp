@@ -71,6 +71,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/EventDialogsLayout.h"
+#include "support/starter/PiecesStarter.h"
 #include "support/starter/PlutocratStarter.h"
 #include "support/starter/TreasureHouseStarter.h"
 #include "support/starter/HelpDialogsLayout.h"
@@ -306,6 +307,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), PlutocratPictures().begin(), PlutocratPictures().end());
         // The treasure house, in its common folder.
         extras.insert(extras.end(), TreasureHousePictures().begin(), TreasureHousePictures().end());
+        // The puzzle pieces dialog.
+        extras.insert(extras.end(), PiecesPictures().begin(), PiecesPictures().end());
         // The help pages and the trojan scan.
         extras.insert(extras.end(), HelpDialogPictureList().begin(), HelpDialogPictureList().end());
         for (const SFrontDoorPicture& extra : extras) {
@@ -374,6 +377,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddBangleSystemData(archive);
     AddPlutocratData(archive);
     AddTreasureHouseData(archive);
+    AddPiecesData(archive);
     AddBadgeExchangeData(archive);
     AddStarterAvatarPackage(archive);
     // The lovers dialog's fox.

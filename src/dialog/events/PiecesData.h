@@ -1,0 +1,72 @@
+#pragma once
+// What the puzzle pieces dialog knows without the server: the piece keys, the seven puzzles'
+// picture paths found in the archive index, the task table `taskinfo.txt`, the task text cut
+// into panel rows and the alchemy elements a piece turns into.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct SArcEntry;
+
+namespace pieces {
+
+constexpr int kPuzzles = 7;           // puzzles 1..7; entry 0 of the puzzle array is the random target
+constexpr int kPieceButtons = 7;      // Piece0..Piece6
+constexpr uint32_t kPuzzleIdStep = 1000;
+// A server piece id carries the piece number in its last digit.
+constexpr int kMaxPieceNumber = 9;
+constexpr const char* kTaskFile = "taskinfo.txt";
+constexpr const char* kRandomPicture = "PiecesDlg\\Random.png";
+
+// Puzzle id x 100 + piece number (from 1).
+constexpr uint32_t PieceKey(uint32_t puzzleId, uint32_t piece) { return puzzleId * 100 + piece; }
+// The key of a server piece id: its tens digit is dropped.
+constexpr uint32_t PieceKeyOf(uint32_t serverId) { return serverId / 100 * 100 + serverId % 10; }
+
+struct PuzzleInfo {
+    uint32_t id = 0;
+    int32_t transformPrice = 0;
+    uint8_t complete = 0;
+    std::string normal;
+    std::string grey;
+    // Entry k - 1 for piece k.
+    std::vector<std::string> unchecked, checked, show, mask;
+    size_t PieceCount() const { return unchecked.size(); }
+};
+
+// Finds an archive index entry by path (CArcFile::FindEntry in the client).
+using EntryFinder = std::function<const SArcEntry*(const char* path)>;
+
+// The sex folder: "male" for a non-zero sex byte, else "female".
+const char* SexFolder(uint8_t sex);
+// Entry 0 (the random target) and puzzles 1..7. A puzzle's pieces run from 1 while the index holds
+// the piece's picture and it comes from the same patch archive as piece 1 (entries outside every
+// patch archive are one group), at most kMaxPieceNumber.
+std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
+
+struct PieceTaskInfo {
+    std::string text; // at most 259 bytes, no blanks
+    int32_t target = 0;
+    int32_t award = 0;
+};
+using TaskMap = std::map<int32_t, PieceTaskInfo>;
+
+// Task ids in file order, eight to a group of ten: 1..8, 11..18, 21..28 ...
+int32_t TaskIdOfRow(int row);
+// Reads the rows of the table text (lines "text target award"). Every line takes the next id;
+// one that does not scan is logged and holds no task.
+TaskMap ReadTaskInfo(const char* data, size_t size);
+// `taskinfo.txt` from the data package (empty when it is missing).
+TaskMap LoadTaskInfo();
+
+// The task text cut into panel rows of 16 bytes (15 where 16 would split a two-byte character);
+// (length / 16) + 1 rows, so a text of exactly 16 bytes leaves an empty second row.
+std::vector<std::string> TaskRows(const std::string& text);
+
+// The alchemy element of an item id, or null.
+const char* AlchemyElementName(uint32_t itemId);
+
+} // namespace pieces
