@@ -13,7 +13,7 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
-namespace {
+namespace daily_task_starter {
 
 std::string N(const char* stem, int n) { return stem + std::to_string(n); }
 
@@ -140,7 +140,11 @@ std::string RankRewardLayout()
     return w.Str();
 }
 
-} // namespace
+} // namespace daily_task_starter
+
+using daily_task_starter::DailyTaskLayout;
+using daily_task_starter::ExchangeAwardLayout;
+using daily_task_starter::RankRewardLayout;
 
 std::vector<std::pair<std::string, std::string>> DailyTaskLayouts()
 {
