@@ -26,8 +26,8 @@ using lobbyui::Show;
 namespace cohabitpopmenu {
 
 using H = CStateCohabitHouse;
-constexpr const char* kLayout = "My3dHouse\\PopMenu.xml";
-constexpr const char* kWindow = "Pop_SPMenu";
+constexpr const char* kMenuLayout = "My3dHouse\\PopMenu.xml";
+constexpr const char* kMenuWindow = "Pop_SPMenu";
 constexpr uint16_t kMsgAddFriend = 2033, kMsgDelFriend = 2035, kMsgAddBlacklist = 2061, kMsgDelBlacklist = 2063;
 constexpr int kAnswerOk = 1;
 // The whisper's name fits a 50-byte buffer.
@@ -99,9 +99,9 @@ void CStateCohabitHouse::UpdatePlayerPopMenu()
     m_popMenuName = chosen->m_szName;
     m_popMenu = nullptr;
     m_popItems.fill(nullptr);
-    if (!roompopmenus::BuildPopMenu(kLayout, "CStateCohabitHouse::UpdatePlayerPopMenu"))
+    if (!roompopmenus::BuildPopMenu(chp::kMenuLayout, "CStateCohabitHouse::UpdatePlayerPopMenu"))
         return;
-    m_popMenu = lobbyui::Find(kWindow);
+    m_popMenu = lobbyui::Find(chp::kMenuWindow);
     float maxX = 0, maxY = 0;
     bool placed = false;
     for (int k = 0; k < kPopItems; ++k) {

@@ -492,6 +492,6 @@ void CStateCohabitHouse::OnVipBadge(CMsg& msg)
         return;
     }
     SetCurrentPackage("Datas\\UI.bin");
-    if (ShowHousePlateVip(m_plates[index], result, level, nullptr))
+    if (ShowHousePlateVip(m_plates[index], result, level, &m_vipBadges[index]))
         StateNetSendEmpty(chr::kMsgVipAck);
 }

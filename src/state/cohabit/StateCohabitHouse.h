@@ -258,6 +258,10 @@ public:
     const std::string& GetPopMenuName() const { return m_popMenuName; }
     Ctl2D::CCtlBase* GetPopItem(int k) const { return k >= 0 && k < kPopItems ? m_popItems[size_t(k)] : nullptr; }
     const std::vector<int32_t>& GetResidentEvents() const { return m_residentEvents; }
+    // What the VIP badge of resident i shows ("" none yet, a picture's path or "item <id>").
+    const std::string& GetVipBadge(int i) const { return m_vipBadges[i & 1]; }
+    int32_t GetPendingOutingValue(int k) const { return k >= 0 && k < 6 ? m_outingValues[k] : 0; }
+    bool IsOutingPending() const { return m_outingPending != 0; }
     bool IsPackShown(int i) const { return m_packShown[i & 1] != 0; }
     uint8_t GetPlateMode(int i) const { return m_plateMode[i & 1]; }
     Ctl2D::CCtlChatBubble* GetCurrentBubble(int i) const { return m_currentBubble[i & 1]; }
@@ -361,6 +365,7 @@ private:
     uint32_t m_packLastUpdate = 0;
     std::vector<STexRect> m_packFrames[kResidents];
     uint8_t m_ownPetShown = 0;
+    std::string m_vipBadges[kResidents];
     // The player menu: the clicks queued this frame, the items of the last build.
     std::vector<int32_t> m_residentEvents;
     std::array<Ctl2D::CCtlBase*, kPopItems> m_popItems{};
