@@ -2,11 +2,17 @@
 // its dialog slots open (every slot, refine and compose too, when bit 3 of the first byte is set) (dialogs that read a little of every message and may close on it) and
 // a stored hall code from the first byte, a frame after each message. Nothing may read outside
 // the message, leak or crash, every dialog reads the message from its first field, and a leave
-// answer leads only where a code names a way out.
+// answer leads only where a code names a way out. With the first byte's top bit the message is one
+// of the residents' (its id picked by the second byte) and the session holds both residents.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "FuzzQuietNet.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/CohabitRoomSession.h"
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
@@ -38,11 +44,26 @@ private:
 };
 
 struct SWorld {
-    SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet) {}
+    SWorld() : instance(nullptr, CreateLocalTime(), new CFuzzQuietNet)
+    {
+        CPlayerInfo own;
+        std::strcpy(own.m_name, "新舞者");
+        own.m_gender = 1;
+        players.AddOrUpdatePlayer(own, true, true);
+        CPlayerInfo other;
+        std::strcpy(other.m_name, "小舞");
+        players.AddOrUpdatePlayer(other, false, false);
+    }
     CInstanceMgr instance;
     CRoomSession room;
     CStateMgr states;
+    CPlayerInfoMgr players;
+    CCohabitRoomSession house;
 };
+
+// The residents' messages: the first byte's top bit picks one of them by the id's low byte.
+constexpr uint16_t kResidentIds[] = {13007, 13057, 2141, 4093, 13081, 14006, 17013, 13058, 11019, 13059,
+                                     11025, 11029, 13068, 13088, 11507, 13087, 56017, 2001, 11015, 11013};
 
 } // namespace
 
@@ -66,7 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         house.OnNetMsg(&refine);
         house.GetRefineHost().OpenCompose();
     }
-    const uint16_t id = static_cast<uint16_t>(data[1] | (data[2] << 8));
+    // The residents are the session's: the own record at 0 and 小舞 at 1, or the other way round.
+    const bool swapped = (data[2] & 1) != 0;
+    world->house.ownResident = swapped ? 1 : 0;
+    world->house.partnerResident = data[2] & 3;
+    world->house.residents[swapped ? 1 : 0] = world->players.GetOwnInfo();
+    world->house.residents[swapped ? 0 : 1] = world->players.FindPlayer("小舞");
+    const uint16_t id = (setup & 0x80) ? kResidentIds[data[1] % std::size(kResidentIds)]
+                                       : static_cast<uint16_t>(data[1] | (data[2] << 8));
     CMsg msg(id, data + 3, size - 3);
     house.OnNetMsg(&msg);
     house.MainStep();
@@ -74,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (next != -1 && next != CStateCohabitHouse::kStateCommunityHall && next != CStateCohabitHouse::kStateFamilyCenter)
         __builtin_trap();
     house.ReleaseResources();
+    world->house.residents[0] = world->house.residents[1] = nullptr;
     return 0;
 }

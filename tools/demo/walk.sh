@@ -236,8 +236,9 @@ hall_wedding() {
 
 # shared_house: the house building's 进入同居 (Intohouse, the panel's third row at (700, 204))
 # asks to move in (13005); the peer's house (13006, mode house) opens the shared house (state 26),
-# which asks for its residents (17012, ignored by the peer and so not in its log) and for the mail
-# list (6000 {1}); its screen shows the house name, the district and the chat line under the
+# which asks for its residents' VIP badges (17012, answered with the player's level 2 and 小舞's
+# level 7, 17013) and for the mail list (6000 {1}); both residents stand in the house with their
+# pets; its screen shows the house name, the district and the chat line under the
 # welcome notice, closed by its 关闭. 邮件 (mail at (50, 174)) opens the mail dialog (its list
 # request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
 # the dialog's 关闭 closes it. 消息 (housefamily at (420, 20)) opens the reminders, whose fourth

@@ -88,18 +88,25 @@ void ApplyResidentHeader(CPlayerInfo& d, const CPlayerInfo& f)
     v.value8 = fv.value8;
 }
 
-// Whether the into-house messages count `id` in the set of item flag `entry`: the record's
-// sets, but the answer (13006) adds 21768 and 21770 to flag 0, both drop 15279 and 15283 from
-// flag 5, and the broadcast (13007) has 17358 and 17362 as flag 8.
-bool InHouseFlagSet(int entry, int32_t id, bool broadcast)
+// Whether a house dress message counts `id` in the set of item flag `entry`: the record's sets,
+// but the answer (13006) adds 21768 and 21770 to flag 0, all three drop 15279 and 15283 from
+// flag 5, the broadcast (13007) has 17358 and 17362 as flag 8, and the re-dress (13057) adds
+// 17592 and 17594 to flag 8, has 27738 alone as flag 17 and adds 27693 to flag 25.
+bool InHouseFlagSet(int entry, int32_t id, EHouseDress mode)
 {
     switch (entry) {
     case 0:
-        return IsItemOfFlag(0, id) || (!broadcast && (id == 21768 || id == 21770));
+        return IsItemOfFlag(0, id) || (mode == EHouseDress::kAnswer && (id == 21768 || id == 21770));
     case 5:
         return id != 15279 && id != 15283 && IsItemOfFlag(5, id);
     case 8:
-        return broadcast ? id == 17358 || id == 17362 : IsItemOfFlag(8, id);
+        if (mode == EHouseDress::kBroadcast)
+            return id == 17358 || id == 17362;
+        return IsItemOfFlag(8, id) || (mode == EHouseDress::kRedress && (id == 17592 || id == 17594));
+    case 17:
+        return mode == EHouseDress::kRedress ? id == 27738 : IsItemOfFlag(17, id);
+    case 25:
+        return IsItemOfFlag(25, id) || (mode == EHouseDress::kRedress && id == 27693);
     default:
         return IsItemOfFlag(entry, id);
     }
@@ -111,12 +118,15 @@ bool PlacesWornItem(int kind)
     return (kind >= 0 && kind <= 9) || kind == 50 || kind == 51 || (kind >= 57 && kind <= 66);
 }
 
-void ApplyResidentWorn(CPlayerInfo& d, const std::vector<int32_t>& ids, bool broadcast)
+} // namespace
+
+void ApplyResidentWorn(CPlayerInfo& d, const std::vector<int32_t>& ids, EHouseDress mode)
 {
+    const bool broadcast = mode == EHouseDress::kBroadcast;
     ClearWornItems(d);
     for (int32_t id : ids) {
         for (int entry = 0; entry < CPlayerInfo::kItemFlags; ++entry) {
-            if (entry == 6 || !InHouseFlagSet(entry, id, broadcast))
+            if (entry == 6 || !InHouseFlagSet(entry, id, mode))
                 continue;
             d.m_itemFlags[entry] = 1;
             // In the broadcast an item of flags 1-5 or 9-29 takes flag 0 away again.
@@ -124,6 +134,9 @@ void ApplyResidentWorn(CPlayerInfo& d, const std::vector<int32_t>& ids, bool bro
                 d.m_itemFlags[0] = 0;
         }
         ApplyCoatRule(d, id);
+        // In the re-dress the costume of flag 7 takes flag 0 away after each item.
+        if (mode == EHouseDress::kRedress && d.m_itemFlags[7])
+            d.m_itemFlags[0] = 0;
         if (id == kNoItem)
             continue;
         const int kind = PartKindOfItem(id);
@@ -133,12 +146,14 @@ void ApplyResidentWorn(CPlayerInfo& d, const std::vector<int32_t>& ids, bool bro
     }
 }
 
+namespace {
+
 // The block's four values and everything after them.
 void ApplyResidentRest(CPlayerInfo& d, const SRoomPlayerBlock& b, bool broadcast)
 {
     for (int i = 0; i < 4; ++i)
         d.m_room.values6to9[i] = b.fields.m_room.values6to9[i];
-    ApplyResidentWorn(d, b.worn, broadcast);
+    ApplyResidentWorn(d, b.worn, broadcast ? EHouseDress::kBroadcast : EHouseDress::kAnswer);
     CPlayerInfoMgr* mgr = CPlayerInfoMgr::Get();
     if (b.petId == -1) {
         // No pet out: the pets the record owns stay.

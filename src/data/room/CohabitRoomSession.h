@@ -5,6 +5,7 @@
 // fields; the room session's house-room readers also write the pots and the photo.
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 class CMsg;
 class CPlayerInfo;
@@ -51,6 +52,12 @@ inline void ClearPotRecord(CohabitPotState& pot)
 // Reads a house photo block into `photo` (present 1) when its presence byte is 1; `photo`
 // is left alone otherwise. False when the body ends inside the block.
 bool ReadHousePhoto(CMsg& msg, SHousePhoto& photo);
+
+// Which house message dresses a resident: each has its own item-flag sets.
+enum class EHouseDress { kAnswer, kBroadcast, kRedress };
+// A resident's worn items of a house message: the worn slots and item flags (but 6) cleared,
+// then each id sets its flags and takes its part's slot.
+void ApplyResidentWorn(CPlayerInfo& record, const std::vector<int32_t>& ids, EHouseDress mode);
 
 class CCohabitRoomSession {
 public:

@@ -54,14 +54,6 @@ bool CStateCohabitHouse::AnyFirstGroupOpen() const
     return mgr && mgr->GetDialog(CStateMgr::DLG_OVERLAY);
 }
 
-void CStateCohabitHouse::OnItemPackInfo(CMsg&)
-{
-    // The pack itself is shown over the resident's plate; the first answer ends the requests.
-    ++m_packCount;
-    if (m_packCount > 0)
-        m_packRequest = 0;
-}
-
 void CStateCohabitHouse::OnNetMsg(CMsg* msg)
 {
     if (!msg)
@@ -72,6 +64,25 @@ void CStateCohabitHouse::OnNetMsg(CMsg* msg)
     case kMsgResidentLeft: OnResidentLeft(*msg); break;
     case kMsgTaskDone: m_markerState = kMarkerDone; break;
     case kMsgItemPack: OnItemPackInfo(*msg); break;
+    case kMsgResidentEntered: OnResidentEntered(*msg); break;
+    case kMsgResidentRedress: OnResidentRedress(*msg); break;
+    case kMsgResidentRecord: OnResidentRecord(*msg); break;
+    case kMsgTitleChanged: OnTitleChanged(*msg); break;
+    case kMsgResidentBadges: OnResidentBadges(*msg); break;
+    case kMsgVipBadge: OnVipBadge(*msg); break;
+    case kMsgResidentPet: OnResidentPet(*msg); break;
+    case kMsgOwnPetStatus: OnOwnPetStatus(*msg); break;
+    case kMsgResidentPetStatus: OnResidentPetStatus(*msg); break;
+    case kMsgPetSlotValue: OnPetSlotValue(*msg); break;
+    case kMsgOwnPetCommand: OnOwnPetCommand(*msg); break;
+    case kMsgResidentPetCommand: OnResidentPetCommand(*msg); break;
+    case kMsgResidentBaby: OnResidentBaby(*msg); break;
+    case kMsgOwnBabyStatus: OnOwnBabyStatus(*msg); break;
+    case kMsgResidentBabyStatus: OnResidentBabyStatus(*msg); break;
+    case kMsgSpiritChanged: OnSpiritChanged(*msg); break;
+    case kMsgOwnInfo2001:
+    case kMsgPetSummoned: OnOwnPetShown(*msg); break;
+    case kMsgPetOuting: OnPetOutingResult(*msg); break;
     // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
     // compose dialog closes.
     case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;

@@ -210,4 +210,6 @@ void CStateCohabitHouse::MainStep()
         m_stage->Update();
     StepLeaving();
     RunSlots();
+    UpdateResidentPlates();
+    UpdatePlayerPopMenu();
 }

@@ -308,6 +308,9 @@ void CStateCohabitHouse::Initialize()
     SetCurrentPackage("Datas\\UI.bin");
     CreatePlates();
     StateNetSend(CMsg(kMsgHouseResidents), 1);
+    // 20. The residents the session knows.
+    for (int i = 0; i < kResidents; ++i)
+        BuildResident(i);
     // 21. The state that led here faded the screen out; the house fades back in.
     if (ui)
         ui->ReverseFade();

@@ -106,11 +106,20 @@ void CStateCohabitHouse::LoadPictureFolders()
 
 void CStateCohabitHouse::ReleaseResources()
 {
-    // 1. The residents' avatars.
+    // 1. The residents' avatars (the chat's seat table lets go of them first), what the player
+    // menu and the pack blink kept of them.
     for (int i = 0; i < kResidents; ++i) {
+        m_chatSeats->avatars[i] = nullptr;
         m_residents[size_t(i)].reset();
         m_residentModels[i] = nullptr;
+        m_currentBubble[i] = nullptr;
+        m_packShown[i] = 0;
+        m_packFrames[i].clear();
     }
+    m_residentEvents.clear();
+    m_popItems.fill(nullptr);
+    m_popMenu = nullptr;
+    m_platePictures = SHousePlatePictures{};
     // 2. The scene and its light (the marker belongs to the scene root too).
     RemoveMarker();
     m_stage.reset();

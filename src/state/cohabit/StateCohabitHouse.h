@@ -18,6 +18,8 @@
 #include "system/render/TextureMgr.h"
 
 class CAvatarModel;
+class CPlayerInfo;
+class CMsg;
 class CBillboardSet;
 class CCamera;
 class CLightNode;
@@ -72,6 +74,25 @@ public:
         kMsgLeaveAck = 13023,
         kMsgResidentLeft = 13024,
         kMsgHouseResidents = 17012,
+        kMsgResidentEntered = 13007,
+        kMsgResidentRedress = 13057,
+        kMsgResidentRecord = 2141,
+        kMsgTitleChanged = 4093,
+        kMsgResidentBadges = 13081,
+        kMsgVipBadge = 17013,
+        kMsgResidentPet = 13058,
+        kMsgResidentPetStatus = 13059,
+        kMsgResidentPetCommand = 13068,
+        kMsgResidentBaby = 13088,
+        kMsgResidentBabyStatus = 13087,
+        kMsgSpiritChanged = 56017,
+        kMsgOwnInfo2001 = 2001,
+        kMsgPetSummoned = 11015,
+        kMsgOwnPetStatus = 11019,
+        kMsgPetSlotValue = 11025,
+        kMsgOwnPetCommand = 11029,
+        kMsgOwnBabyStatus = 11507,
+        kMsgPetOuting = 11013,
     };
 
     // The marker's state: a task done (1), one failed (255), one open (0), or none (2: no marker).
@@ -189,6 +210,62 @@ public:
     const SChatSeatTables& GetChatSeats() const { return *m_chatSeats; }
     CRoomAvatar* GetResident(int resident) const { return m_residents[resident & 1].get(); }
     void SetResident(int resident, std::unique_ptr<CRoomAvatar> avatar);
+    // The residents (CohabitHouseResidents.cpp): an avatar built from the session's record of
+    // resident i (0 or 1) with its plate, the level label, the badges, the item panel, the pack
+    // blink of both plates (each frame).
+    void BuildResident(int i);
+    void SetLevelLabel(const CPlayerInfo& record, int i);
+    void ShowResidentBadges(const CPlayerInfo& record, int i);
+    void ShowResidentItems(const CPlayerInfo& record, int i);
+    void UpdateResidentPlates();
+    void OnResidentEntered(CMsg& msg);  // 13007
+    void OnResidentRedress(CMsg& msg);  // 13057
+    void OnResidentRecord(CMsg& msg);   // 2141
+    void OnTitleChanged(CMsg& msg);     // 4093
+    void OnResidentBadges(CMsg& msg);   // 13081
+    void OnVipBadge(CMsg& msg);         // 17013
+    // The player menu (CohabitHousePopMenu.cpp): a click on a resident queues its index, the
+    // frame opens the menu for the nearest queued resident.
+    void OnResidentAvatarEvent(CRoomAvatar* avatar);
+    void UpdatePlayerPopMenu();
+    void OnPrivateChatButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddFriend(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelFriend(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnAddBlacklist(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnDelBlacklist(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopBabyInfo(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopSendMail(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopInterMotion(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPopCertificate(int code, Ctl2D::ICtlInput* sender, int value);
+    // The companions (CohabitHousePets.cpp).
+    void ShowResidentPet(int i, int show);
+    void ShowResidentBaby(int i, int show);
+    void OnResidentPet(CMsg& msg);         // 13058
+    void OnOwnPetStatus(CMsg& msg);        // 11019
+    void OnResidentPetStatus(CMsg& msg);   // 13059
+    void OnPetSlotValue(CMsg& msg);        // 11025
+    void OnOwnPetCommand(CMsg& msg);       // 11029
+    void OnResidentPetCommand(CMsg& msg);  // 13068
+    void OnResidentBaby(CMsg& msg);        // 13088
+    void OnOwnBabyStatus(CMsg& msg);       // 11507
+    void OnResidentBabyStatus(CMsg& msg);  // 13087
+    void OnSpiritChanged(CMsg& msg);       // 56017
+    void OnOwnPetShown(CMsg& msg);         // 2001, 11015
+    void OnPetOutingResult(CMsg& msg);     // 11013
+    static constexpr int kPopItems = 10;
+    static constexpr int kPopItemStep = 27;
+    const std::string& GetPopMenuName() const { return m_popMenuName; }
+    Ctl2D::CCtlBase* GetPopItem(int k) const { return k >= 0 && k < kPopItems ? m_popItems[size_t(k)] : nullptr; }
+    const std::vector<int32_t>& GetResidentEvents() const { return m_residentEvents; }
+    // What the VIP badge of resident i shows ("" none yet, a picture's path or "item <id>").
+    const std::string& GetVipBadge(int i) const { return m_vipBadges[i & 1]; }
+    int32_t GetPendingOutingValue(int k) const { return k >= 0 && k < 6 ? m_outingValues[k] : 0; }
+    bool IsOutingPending() const { return m_outingPending != 0; }
+    bool IsPackShown(int i) const { return m_packShown[i & 1] != 0; }
+    uint8_t GetPlateMode(int i) const { return m_plateMode[i & 1]; }
+    Ctl2D::CCtlChatBubble* GetCurrentBubble(int i) const { return m_currentBubble[i & 1]; }
+    const std::array<Ctl2D::CCtlAvtShow*, kStatusShows>& GetStatusShows(int i) const { return m_statusShows[i & 1]; }
     Ctl2D::CCtlBase* GetPopMenu() const { return m_popMenu; }
     void SetPopMenu(Ctl2D::CCtlBase* menu) { m_popMenu = menu; }
 
@@ -279,4 +356,22 @@ private:
     // The pet outing result waiting for its slot.
     uint8_t m_outingPending = 0;
     int32_t m_outingValues[6] = {};
+    // The residents' plates: the picture lists, the current bubble, the pack blink.
+    SHousePlatePictures m_platePictures;
+    Ctl2D::CCtlChatBubble* m_currentBubble[kResidents] = {};
+    uint8_t m_packShown[kResidents] = {};
+    uint8_t m_plateMode[kResidents] = {};
+    uint32_t m_packStart[kResidents] = {};
+    uint32_t m_packLastUpdate = 0;
+    std::vector<STexRect> m_packFrames[kResidents];
+    uint8_t m_ownPetShown = 0;
+    std::string m_vipBadges[kResidents];
+    // The player menu: the clicks queued this frame, the items of the last build.
+    std::vector<int32_t> m_residentEvents;
+    std::array<Ctl2D::CCtlBase*, kPopItems> m_popItems{};
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    void AskPop(const char* text, uint16_t id);
+    void SendToPopName(uint16_t id) const;
+    void ShowPlateElements(int i, bool visible);
+    void PlaceResidentTitle(const CPlayerInfo& record, int i);
 };

@@ -38,42 +38,13 @@ namespace myhouseplate {
 
 constexpr uint32_t kHighLevelName = 0xFFFF7600u;
 constexpr uint16_t kLevelUnknown = 0xFFFF;
-constexpr int kLevelPictureFirst = 191, kLevelPictureLast = 195;
-constexpr int kBadgeStep = 25;
+constexpr int kLevelPictureLast = 195;
 constexpr float kAvatarScale = 1.1f;
 const CRoomAvatar::Vector3 kStartPlace{125.0f, 1.0f, -168.0f};
 // The item lines' row over the plate.
 constexpr int kItemLineY = -95;
 // The garden icons show these frames of the plant tips.
 constexpr int kGardenTipFrame[CStateMyHouse::kGardenIcons] = {1, 0, 3, 2};
-
-void PlaceAt(CCtlBase* c, int x, int y)
-{
-    if (c) {
-        c->m_x = float(x);
-        c->m_y = float(y);
-    }
-}
-
-void ShowFrames(CCtlStatic* c, const std::vector<STexRect>& frames)
-{
-    if (!c)
-        return;
-    if (!c->GetAnimation() && !frames.empty())
-        c->SetPicture(frames.front());
-    if (CEftAnimation* animation = c->GetAnimation())
-        animation->SetFrames(frames);
-}
-
-int NameLength(const char* text, size_t size)
-{
-    return int(strnlen(text, size));
-}
-
-bool HasEmblem(const CPlayerInfo& record)
-{
-    return record.m_familyByte != 0 && record.m_familyEmblem != -1;
-}
 
 bool HasBadges(const CPlayerInfo& record)
 {
@@ -84,14 +55,6 @@ CPlayerInfo* OwnRecord()
 {
     CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
     return players ? players->GetOwnInfo() : nullptr;
-}
-
-std::vector<STexRect> Frames(const char* name)
-{
-    std::vector<STexRect> frames;
-    if (CUIPicMgr* pics = CUIPicMgr::Get())
-        pics->GetPic(name, &frames);
-    return frames;
 }
 
 constexpr uint32_t kRedressIdle = 21;
@@ -160,26 +123,15 @@ void CStateMyHouse::CreatePlate()
 
 void CStateMyHouse::ShowTitle(uint8_t title)
 {
-    SPlate& p = m_plate;
-    if (!p.title)
-        return;
-    ApplyRoomTitle(p.title, RoomTitleOf(title));
-    p.title->SetShadowMode(1);
+    ShowHousePlateTitle(m_plate, title);
 }
 
 void CStateMyHouse::BuildAvatars()
 {
-    using myhouseplate::PlaceAt;
     SPlate& p = m_plate;
     // 1. The picture lists.
     SetCurrentPackage("Datas\\UI.bin");
-    m_emblems = myhouseplate::Frames("Emblem\\Emblem_Small.an");
-    char name[40];
-    for (int n = 0; n < kLevelPictureLists; ++n) {
-        std::snprintf(name, sizeof name, "Room\\level_pic%d.an", 191 + n);
-        m_levelPictures[n] = myhouseplate::Frames(name);
-    }
-    m_plantTips = myhouseplate::Frames("PlantTip\\planttip.an");
+    m_platePictures.Load();
     // 2. Where the avatar stands; the old one goes.
     const CRoomAvatar::Vector3 place = m_ownAvatar ? m_ownAvatar->m_vPos : myhouseplate::kStartPlace;
     m_ownAvatar.reset();
@@ -218,26 +170,9 @@ void CStateMyHouse::BuildAvatars()
     }
     SetCurrentPackage("Datas\\UI.bin");
     // 6. The plate, every movable control from where it was made.
-    if (p.panel)
-        p.panel->SetVisible(true);
-    const int nameLength = myhouseplate::NameLength(own->m_name, sizeof own->m_name);
-    if (p.name) {
-        p.name->SetText(std::string(own->m_name, size_t(nameLength)).c_str());
-        PlaceAt(p.name, SPlatePlaces::kNameX, SPlatePlaces::kNameY - 20);
-    }
-    PlaceAt(p.level, SPlatePlaces::kNameX + 4 * nameLength, SPlatePlaces::kNameY - 20);
-    PlaceAt(p.vip, SPlatePlaces::kNameX + 4 * nameLength + 110, SPlatePlaces::kNameY - 20);
-    PlaceAt(p.arrow, SPlatePlaces::kArrowX, SPlatePlaces::kArrowY);
-    PlaceAt(p.familyEmblem, SPlatePlaces::kEmblemX, SPlatePlaces::kEmblemY);
-    PlaceAt(p.familyName, SPlatePlaces::kFamilyNameX, SPlatePlaces::kFamilyNameY);
-    PlaceAt(p.specialItem, SPlatePlaces::kSpecialX, SPlatePlaces::kSpecialY);
-    for (int k = 0; k < kBadges; ++k)
-        PlaceAt(p.badges[k], SPlatePlaces::kBadgeX + myhouseplate::kBadgeStep * k, SPlatePlaces::kBadgeY);
-    if (!myhouseplate::HasBadges(*own) && p.title) {
-        ShowTitle(own->m_room.title);
-        const int length = int(RoomTitleOf(own->m_room.title).text.size());
-        PlaceAt(p.title, -2 * (length + 20), myhouseplate::HasEmblem(*own) ? SPlatePlaces::kTitleY : -44);
-    }
+    PlaceHousePlate(p, *own);
+    if (!myhouseplate::HasBadges(*own))
+        PlaceHousePlateTitle(p, *own);
     // 7.
     ShowOwnItemAvatar(*own);
     if (myhouseplate::HasBadges(*own))
@@ -250,41 +185,12 @@ void CStateMyHouse::BuildAvatars()
         if (label)
             label->SetShadowMode(3);
     // 9. The family's emblem and name, or the badges lower.
-    if (myhouseplate::HasEmblem(*own)) {
-        if (p.arrow)
-            p.arrow->m_y -= 45.0f;
-        const size_t frame = size_t(uint16_t(own->m_familyEmblem));
-        if (frame < m_emblems.size())
-            myhouseplate::ShowFrames(p.familyEmblem, {m_emblems[frame]});
-        else if (!m_emblems.empty())
-            myhouseplate::ShowFrames(p.familyEmblem, {m_emblems.back()});
-        const int familyLength = myhouseplate::NameLength(own->m_familyName, sizeof own->m_familyName);
-        if (p.familyName) {
-            p.familyName->SetText(std::string(own->m_familyName, size_t(familyLength)).c_str());
-            p.familyName->m_y -= 20.0f;
-        }
-        if (p.familyEmblem && p.familyName) {
-            p.familyEmblem->m_x = p.familyName->m_x - float(4 * familyLength + 20);
-            p.familyEmblem->m_y = p.familyName->m_y - 3.0f;
-        }
-        if (p.specialItem && p.familyEmblem)
-            p.specialItem->m_x = p.familyEmblem->m_x - 45.0f;
-    } else {
-        for (CCtlLabel* badge : p.badges)
-            if (badge)
-                badge->m_y = -45.0f;
-        if (!m_emblems.empty())
-            myhouseplate::ShowFrames(p.familyEmblem, {m_emblems.back()});
-        if (p.specialItem) {
-            p.specialItem->m_x = -15.0f;
-            p.specialItem->m_y -= 20.0f;
-        }
-    }
+    FillHousePlateFamily(p, *own, m_platePictures);
     // 10. The garden icons of the record's garden flags.
     for (int j = 0; j < kGardenIcons; ++j) {
         const size_t frame = size_t(myhouseplate::kGardenTipFrame[j]);
-        if (own->m_room.plantMarks[j] && frame < m_plantTips.size())
-            myhouseplate::ShowFrames(p.gardenIcons[j], {m_plantTips[frame]});
+        if (own->m_room.plantMarks[j] && frame < m_platePictures.plantTips.size())
+            ShowHousePlateFrames(p.gardenIcons[j], {m_platePictures.plantTips[frame]});
     }
     // 11.
     if (p.arrow)
@@ -293,79 +199,14 @@ void CStateMyHouse::BuildAvatars()
 
 void CStateMyHouse::ShowBadges(const CPlayerInfo& record)
 {
-    SPlate& p = m_plate;
-    // 1. Items over the head take the badges' place.
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    int32_t items = 0;
-    if (players && players->GetItemListSize(record.m_name, items) && items > 0)
-        return;
-    // 2. and 3.
-    CPicFolderScope folder("PlayerInformationDlg\\");
-    for (CCtlLabel* badge : p.badges)
-        if (badge)
-            badge->SetAnimationName("empty.an");
-    if (HeadEffortTable().IsEmpty())
-        LoadHeadEffortTable();
-    int n = 0;
-    for (int kind = 1; kind <= kBadges; ++kind) {
-        const int32_t id = record.m_kindValues[kind - 1];
-        if (id == -1)
-            continue;
-        n = kind;
-        const SHeadEffortEntry* entry = HeadEffortTable().Find(id);
-        const CDressEntry* dress = entry ? GetDressTable().Find(entry->pictureItem) : nullptr;
-        if (p.badges[kind - 1])
-            p.badges[kind - 1]->SetAnimationName(dress ? dress->m_strMeshFile.c_str() : "");
-    }
-    m_shownBadges = n;
-    // 4. The first n places centred on the plate, 25 apart, at the first picture's height.
-    const float rowY = p.badges[0] ? p.badges[0]->m_y : float(SPlatePlaces::kBadgeY);
-    for (int i = 0; i < n; ++i) {
-        const int x = n % 2 == 0 ? -myhouseplate::kBadgeStep * (n / 2) + myhouseplate::kBadgeStep * i
-                                 : -12 - myhouseplate::kBadgeStep * ((n - 1) / 2) + myhouseplate::kBadgeStep * i;
-        if (p.badges[i]) {
-            p.badges[i]->m_x = float(x);
-            p.badges[i]->m_y = rowY;
-        }
-    }
-    // 5.
-    if (n > 0) {
-        if (p.title)
-            p.title->SetText("");
-    } else {
-        ShowTitle(record.m_room.title);
-    }
+    const int shown = ShowHousePlateBadges(m_plate, record);
+    if (shown >= 0)
+        m_shownBadges = shown;
 }
 
 void CStateMyHouse::ShowOwnLevel(const CPlayerInfo& record)
 {
-    SPlate& p = m_plate;
-    CPicFolderScope folder("Room\\");
-    if (p.levelEmblem)
-        p.levelEmblem->SetAnimationName("empty.an");
-    if (p.level)
-        p.level->SetText("");
-    if (record.m_level == myhouseplate::kLevelUnknown) {
-        if (p.level)
-            p.level->SetText("LV: ???");
-        return;
-    }
-    if (p.levelEmblem && p.name) {
-        p.levelEmblem->m_x = p.name->m_x + float(4 * myhouseplate::NameLength(record.m_name, sizeof record.m_name) + 50);
-        p.levelEmblem->m_y = p.name->m_y + 20.0f;
-    }
-    const int level = record.m_level;
-    if (level >= myhouseplate::kLevelPictureFirst && level <= myhouseplate::kLevelPictureLast) {
-        myhouseplate::ShowFrames(p.levelEmblem, m_levelPictures[level - myhouseplate::kLevelPictureFirst]);
-        return;
-    }
-    char text[32];
-    if (level < myhouseplate::kLevelPictureFirst)
-        std::snprintf(text, sizeof text, "LV: %d", level);
-    else
-        std::snprintf(text, sizeof text, "LV: S%d", level - myhouseplate::kLevelPictureLast);
-    if (p.level)
-        p.level->SetText(text);
+    ShowHousePlateLevel(m_plate, record, m_platePictures, false);
 }
 
 void CStateMyHouse::ShowOwnItemAvatar(const CPlayerInfo& record)

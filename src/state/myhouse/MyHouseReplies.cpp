@@ -32,8 +32,6 @@
 namespace myhousereplies {
 
 constexpr int kPetSlots = 8;
-constexpr int32_t kFirstVipItem = 102033; // level n (5 to 9) shows item 102033 + n
-constexpr uint32_t kVipNameColour = 0xFFFFE400u;
 constexpr size_t kInviterField = 20;     // 19 bytes and the terminator
 constexpr int kAnswerOk = 1;
 
@@ -180,33 +178,8 @@ void CStateMyHouse::OnVipLevelAck(CMsg& msg)
         mhr::Warn("CStateMyHouse::OnVipLevelAck", "17009 is cut short: the badge stays");
         return;
     }
-    Ctl2D::CCtlAvtShow* badge = m_plate.vip;
     SetCurrentPackage("Datas\\UI.bin");
-    if (result == 1) {
-        Ctl2D::CPicFolderScope folder("Item2D_Pack\\");
-        m_vipBadge = "Item2D_Pack\\empty.an";
-        if (badge) {
-            badge->SetPicture("empty.an");
-            badge->SetEnable(false);
-        }
-    } else if (result == 0 && level >= 0 && level <= 4) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Vip%d.an", int(level));
-        Ctl2D::CPicFolderScope folder("Item2D_Pack\\");
-        m_vipBadge = std::string("Item2D_Pack\\") + name;
-        if (badge) {
-            badge->SetPicture(name);
-            badge->SetEnable(true);
-        }
-    } else if (result == 0 && level >= 5 && level <= 9) {
-        m_vipBadge = "item " + std::to_string(mhr::kFirstVipItem + level);
-        if (badge) {
-            badge->ShowItem(mhr::kFirstVipItem + level, 1);
-            badge->SetEnable(true);
-        }
-        if (m_plate.name)
-            m_plate.name->SetTextColor(mhr::kVipNameColour);
-    }
+    ShowHousePlateVip(m_plate, result, level, &m_vipBadge);
 }
 
 void CStateMyHouse::OnStageInviteAck(CMsg& msg)

@@ -23,4 +23,9 @@ uint32_t IdleCategory(const CPlayerInfo& record);
 // The action effect kind of the record (0, no effect, when no row matches).
 int32_t ActionEffectKind(const CPlayerInfo& record);
 
+// The shared house's residents: the idle category by the avatar's 30 special flags, the action
+// effect kind by the record's worn items (0 when no row matches).
+uint32_t CohabitIdleCategory(const uint8_t* flags);
+int32_t CohabitActionEffectKind(const CPlayerInfo& record);
+
 } // namespace myhouse

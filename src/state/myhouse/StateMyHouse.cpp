@@ -82,8 +82,7 @@ CStateMyHouse::~CStateMyHouse()
     m_light = nullptr;
     m_itemLines.clear();
     m_itemPackFrames.clear();
-    for (auto& pictures : m_levelPictures)
-        pictures.clear();
+    m_platePictures = SHousePlatePictures{};
 }
 
 void CStateMyHouse::LoadPictureFolders()

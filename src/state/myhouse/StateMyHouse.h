@@ -90,17 +90,7 @@ public:
     using SPlate = SHousePlate;
     // Where the plate's movable controls are made; each build places them from here, so that a
     // second build puts them where the first did.
-    struct SPlatePlaces {
-        static constexpr int kNameX = -60, kNameY = -35;
-        static constexpr int kLevelX = -70, kLevelY = -35;
-        static constexpr int kVipX = -76, kVipY = -47;
-        static constexpr int kTitleX = -40, kTitleY = -70;
-        static constexpr int kBadgeX = -35, kBadgeY = -70;
-        static constexpr int kEmblemX = -20, kEmblemY = -42;
-        static constexpr int kFamilyNameX = 8, kFamilyNameY = -37;
-        static constexpr int kSpecialX = -76, kSpecialY = -47;
-        static constexpr int kArrowX = -10, kArrowY = -65;
-    };
+    using SPlatePlaces = SHousePlatePlaces;
     static constexpr int kPlateLeft = -70, kPlateTop = -35;
 
     CStateMyHouse();
@@ -341,9 +331,7 @@ private:
     // The plate.
     SPlate m_plate;
     std::map<int, std::array<Ctl2D::CCtlAvtShow*, kItemLineViews>> m_itemLines;
-    std::vector<STexRect> m_levelPictures[kLevelPictureLists];
-    std::vector<STexRect> m_emblems;
-    std::vector<STexRect> m_plantTips;
+    SHousePlatePictures m_platePictures;
     int m_shownBadges = 0;
     // Item-pack blink.
     std::vector<STexRect> m_itemPackFrames;

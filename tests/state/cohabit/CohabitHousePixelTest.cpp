@@ -2,6 +2,7 @@
 // district and a line typed into the chat line show as text on the starter screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,7 +10,11 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/batch/2DBatch.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/CohabitRoomSession.h"
+#include "net/Msg.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "platform/gfx/Device.h"
 #include "state/cohabit/StateCohabitHouse.h"
@@ -136,6 +141,54 @@ TEST_F(CohabitHousePixels, TheHouseNameTheDistrictAndTheChatLineShow)
     EXPECT_GT(TextPixels(px, "housename"), 20) << "no house name";
     EXPECT_GT(TextPixels(px, "LabMoonCity"), 20) << "no district";
     EXPECT_GT(TextPixels(px, "ChatEdit"), 20) << "no chat line";
+}
+
+// Both residents' plates: each plate's name is drawn where the plate stands, and the host's VIP
+// badge of level 2 (17013) is given its picture.
+TEST_F(CohabitHousePixels, BothPlatesShowAndOneHasItsVipPicture)
+{
+    CPlayerInfo own;
+    std::strcpy(own.m_name, "ABCD");
+    own.m_gender = 1;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CPlayerInfo other;
+    std::strcpy(other.m_name, "WXYZ");
+    m_fx->players->AddOrUpdatePlayer(other, false, false);
+    m_house->ownResident = 0;
+    m_house->residents[0] = m_fx->players->GetOwnInfo();
+    m_house->residents[1] = m_fx->players->FindPlayer("WXYZ");
+    for (int i = 0; i < 2; ++i)
+        m_state->BuildResident(i);
+    CMsg vip(17013);
+    vip.Write(uint8_t(0)).Write(int32_t(0)).Write(int32_t(2));
+    vip.Clear();
+    m_state->OnNetMsg(&vip);
+    // Without a scene and its camera no head has a place on the screen: the avatars go, and the
+    // plates stay where the test puts them (the host's on the left, the partner's on the right).
+    const int at[2][2] = {{200, 300}, {560, 300}};
+    for (int i = 0; i < 2; ++i) {
+        m_state->SetResident(i, nullptr);
+        Ctl2D::CCtlBase* panel = m_state->GetPlate(i).panel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsVisible()) << i;
+        panel->m_x = float(at[i][0]);
+        panel->m_y = float(at[i][1]);
+    }
+    std::vector<uint32_t> px;
+    for (int i = 0; i < 8; ++i)
+        px = Frame();
+    ASSERT_EQ(px.size(), 800u * 600u);
+    for (int i = 0; i < 2; ++i) {
+        Ctl2D::CCtlBase* name = m_state->GetPlate(i).name;
+        Ctl2D::SRectI r = name->m_localRect;
+        name->LocalToScreen(&r);
+        int lit = 0;
+        for (int y = std::max(0, r.top); y < std::min(600, r.bottom); ++y)
+            for (int x = std::max(0, r.left); x < std::min(800, r.right); ++x)
+                lit += (At(px, x, y) & 0xFFFFFF) > 0x404040u;
+        EXPECT_GT(lit, 10) << "no name over plate " << i;
+    }
+    EXPECT_EQ(m_state->GetVipBadge(0), "Item2D_Pack\\Vip2.an");
 }
 
 // Leaving releases the house's folders but `arrow\` and `PlantExpr\`, which stay for the next

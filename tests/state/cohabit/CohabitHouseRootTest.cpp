@@ -4,7 +4,8 @@
 // (13056 −1), while the house stays; then an invitation comes (13002), whose 是 the player
 // clicks: 13003 answers it, the inviter's word (13056 0) asks to move in (13005), the server's
 // house (13006, the demo's) opens the real shared house, which asks for the house (13020) and its
-// residents (17012). Its 返回 clicked asks to leave (13022); the server's yes (13023 {0}) leads
+// residents' VIP badges (17012): both residents stand, with the badges of 17013 (levels 2 and 7,
+// each answered by 3077). Its 返回 clicked asks to leave (13022); the server's yes (13023 {0}) leads
 // to the hall's stand-in with the house's arrival code.
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ struct SSeen {
     std::string houseName;
     bool districtShown = false;
     bool chatLineShown = false;
+    bool residents[2] = {};          // each resident's avatar built
+    std::string vip[2];              // what each resident's VIP badge shows
     int previousAtHall = -1, hallPage = -1;
 };
 SSeen g_seen;
@@ -108,6 +111,10 @@ public:
         g_seen.houseName = testsupport::UiLabel("housename");
         g_seen.districtShown = testsupport::UiVisible("LabMoonCity");
         g_seen.chatLineShown = testsupport::UiUsable("ChatEdit");
+        for (int i = 0; i < 2; ++i) {
+            g_seen.residents[i] = GetResident(i) != nullptr;
+            g_seen.vip[i] = GetVipBadge(i);
+        }
         m_clicked = true;
         if (!testsupport::PushClickOn("houseexit"))
             return testsupport::RootRoomFail("no control houseexit");
@@ -172,7 +179,8 @@ TEST_F(CohabitHouseRoot, AnInvitationAtHomeLeadsIntoTheSharedHouseAndReturnLeave
         u8"send 13002 str:\"小舞\" u8:2\n"
         u8"on 13003 send 13056 i32:0\n"
         u8"in house on 13022 send 13023 i32:0 mode -\n"
-        u8"ignore 2100\nignore 17012\n";
+        u8"in house on 17012 send 17013 u8:0 i32:0 i32:2 send 17013 u8:1 i32:0 i32:7\n"
+        u8"ignore 2100\n";
     const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
     ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
     EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
@@ -195,6 +203,13 @@ TEST_F(CohabitHouseRoot, AnInvitationAtHomeLeadsIntoTheSharedHouseAndReturnLeave
     EXPECT_EQ(g_seen.houseName, "爱的小屋");
     EXPECT_TRUE(g_seen.districtShown);
     EXPECT_TRUE(g_seen.chatLineShown);
+    // Both residents stand in the house, the player's VIP badge of level 2, 小舞's badge item of
+    // level 7; each badge asked for the next (3077).
+    EXPECT_TRUE(g_seen.residents[0]);
+    EXPECT_TRUE(g_seen.residents[1]);
+    EXPECT_EQ(g_seen.vip[0], "Item2D_Pack\\Vip2.an");
+    EXPECT_EQ(g_seen.vip[1], "item 102040");
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 3077).size(), 2u);
     // The hall comes after the shared house, with the house's arrival code.
     EXPECT_EQ(g_seen.previousAtHall, 26);
     EXPECT_EQ(g_seen.hallPage, 12);

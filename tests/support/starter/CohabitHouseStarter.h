@@ -15,6 +15,9 @@ namespace testsupport {
 constexpr const char* kCohabitHouseLayoutMember = "My3dHouse\\MyCohabitHouseEx.xml";
 // The chat's menu of the shared house (the song screen's chat menu).
 constexpr const char* kCohabitHouseChatMenuMember = "My3dHouse\\CohabitHousePopMenu.xml";
+// The player menu over a resident: the room's player menu (`Pop_SPMenu`, its ten items 27 apart)
+// on the house's button picture.
+constexpr const char* kCohabitHousePlayerMenuMember = "My3dHouse\\PopMenu.xml";
 // 返回 (houseexit) at the top right, 80 x 28.
 constexpr int kCohabitHouseExitX = 712, kCohabitHouseExitY = 6;
 // 隐藏界面 (uihide) and 显示界面 (uidisplay), 80 x 24.

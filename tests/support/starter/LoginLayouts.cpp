@@ -403,6 +403,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The shared house; its chat's menu is the same as on the song screen.
     layouts.emplace_back(kCohabitHouseLayoutMember, CohabitHouseLayout());
     layouts.emplace_back(kCohabitHouseChatMenuMember, GameplayChatPopMenu().second);
+    layouts.emplace_back(kCohabitHousePlayerMenuMember, RoomPlayerMenuLayout("mh_button"));
     // The hall's lovers dialog and its pop menus.
     for (auto& layout : MerryDlgLayouts())
         layouts.push_back(std::move(layout));

@@ -659,7 +659,7 @@ const char* const kRoomPlayerMenuItems[10][2] = {
     {"PopBtn_Certificate", "爱情证书"},
 };
 
-std::string RoomPlayerMenuLayout()
+std::string RoomPlayerMenuLayout(const char* picture)
 {
     // The ten items in their order, one under the other; the room stacks the visible ones anew.
     LayoutWriter w("Screen", {{"name", "PopMenu"}});
@@ -667,7 +667,7 @@ std::string RoomPlayerMenuLayout()
     for (int n = 0; n < 10; ++n)
         w.Leaf(kButton, layout::Text(layout::Btn(Box(kRoomPlayerMenuItems[n][0], 0, n * int(kRoomPopItemStep), kRoomPopItemW,
                                                      kRoomPopItemH),
-                                                 "room_popitem"),
+                                                 picture),
                                      kRoomPlayerMenuItems[n][1]));
     w.Close();
     return w.Str();

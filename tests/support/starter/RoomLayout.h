@@ -104,7 +104,8 @@ constexpr uint32_t kRoomHonourColour = 0xFF7040A0u;
 
 std::string RoomScreenLayout();
 std::string RoomMotionPopLayout();
-std::string RoomPlayerMenuLayout();
+// The player menu's items show `picture` (of the folder of the layout's own place).
+std::string RoomPlayerMenuLayout(const char* picture = "room_popitem");
 // The player pop menu's items and their texts, in the room's order.
 extern const char* const kRoomPlayerMenuItems[10][2];
 

@@ -1,0 +1,462 @@
+// The shared house's residents on the starter set with a recording network client: the residents
+// built from the session's records with their plates, the server's changes by its bytes (13057,
+// 2141, 4093, 13081, 14006, 17013, the companions and the outing), and the player menu: a click
+// on a resident queued, the menu's items pressed with the mouse and the requests byte by byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
+#include "2DControl/CtlLabel.h"
+#include "2DControl/TestCtl.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "2DControl/bubbles/CtlChatBubble.h"
+#include "2DControl/edit/EditText.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/RoomAvatar.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/CohabitRoomSession.h"
+#include "data/room/RoomSession.h"
+#include "dialog/chat/ChatSysMgr.h"
+#include "net/Msg.h"
+#include "state/StateServices.h"
+#include "state/cohabit/StateCohabitHouse.h"
+#include "state/room/RoomTitleRule.h"
+#include "support/FakeNetHandler.h"
+#include "support/LoginFixture.h"
+#include "support/ScriptedInputMgr.h"
+#include "system/scene/CameraMgr.h"
+#include "system/scene/SceneMgr.h"
+#include "ui/QelUIMgr.h"
+
+namespace cohabit_residents_test {
+
+using Bytes = std::vector<uint8_t>;
+using H = CStateCohabitHouse;
+
+void Put(Bytes& b, const void* data, size_t n)
+{
+    const auto* p = static_cast<const uint8_t*>(data);
+    b.insert(b.end(), p, p + n);
+}
+Bytes& I32(Bytes& b, int32_t v)
+{
+    Put(b, &v, 4);
+    return b;
+}
+Bytes& I16(Bytes& b, int16_t v)
+{
+    Put(b, &v, 2);
+    return b;
+}
+Bytes& Str(Bytes& b, const std::string& s)
+{
+    const uint16_t n = uint16_t(s.size());
+    Put(b, &n, 2);
+    Put(b, s.data(), s.size());
+    return b;
+}
+
+class CohabitResidents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        net = new CFakeNetHandler;
+        net->SetConnected(true);
+        fx = std::make_unique<testsupport::CLoginFixture>(net);
+        scene = std::make_unique<CSceneMgr>();
+        cameras = std::make_unique<CCameraMgr>();
+        chat = std::make_unique<CChatSysMgr>();
+        std::strcpy(house.houseName, "甜蜜小窝");
+        house.houseStyle = 2;
+        house.district = 1;
+        CPlayerInfo self;
+        std::strcpy(self.m_name, "新舞者");
+        self.m_gender = 1;
+        self.m_level = 12;
+        fx->players->AddOrUpdatePlayer(self, true, true);
+        own = fx->players->GetOwnInfo();
+        ASSERT_NE(own, nullptr);
+        CPlayerInfo fresh;
+        std::strcpy(fresh.m_name, "小舞");
+        fresh.m_gender = 0;
+        fresh.m_level = 30;
+        fresh.m_room.seat.x = 40.0f;
+        fresh.m_room.seat.z = 10.0f;
+        fx->players->AddOrUpdatePlayer(fresh, false, false);
+        partner = fx->players->FindPlayer("小舞");
+        ASSERT_NE(partner, nullptr);
+        house.ownResident = 0;
+        house.residents[0] = own;
+        house.residents[1] = partner;
+        input.x = 300;
+        input.y = 200;
+    }
+    void TearDown() override
+    {
+        if (state) {
+            state->ReleaseResources();
+            delete state;
+            fx->current = nullptr;
+        }
+        fx.reset();
+        chat.reset();
+        cameras.reset();
+        scene.reset();
+        GetStateServices() = CStateServices{};
+    }
+    H* Enter()
+    {
+        state = new H;
+        fx->Enter(state);
+        net->m_sent.clear();
+        net->m_flags.clear();
+        return state;
+    }
+    void Answer(uint16_t id, const Bytes& body)
+    {
+        CMsg m(id);
+        if (!body.empty())
+            m.WriteData(body.data(), int(body.size()));
+        m.Clear();
+        state->OnNetMsg(&m);
+    }
+    std::vector<std::pair<uint16_t, Bytes>> Sent() const
+    {
+        std::vector<std::pair<uint16_t, Bytes>> out;
+        for (const CMsg& m : net->m_sent)
+            out.emplace_back(m.GetID(), Bytes(m.GetBody(), m.GetBody() + m.GetBodySize()));
+        return out;
+    }
+    // A press on a control through the UI manager: the mouse moves to its middle, the left
+    // button goes down and up.
+    void Press(Ctl2D::CCtlBase* c)
+    {
+        ASSERT_NE(c, nullptr);
+        Ctl2D::SRectI r = c->m_localRect;
+        c->LocalToScreen(&r);
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
+            fx->ui->OnInput(testctl::Mouse(type, x, y));
+    }
+    // A click on a resident as its avatar raises it, then the frame.
+    void ClickResident(int i)
+    {
+        CRoomAvatar* avatar = state->GetResident(i);
+        ASSERT_NE(avatar, nullptr) << i;
+        avatar->OnAvatarClick.Raise(reinterpret_cast<uintptr_t>(avatar));
+    }
+    std::vector<std::string> ShownItems() const
+    {
+        std::vector<std::string> out;
+        for (int k = 0; k < H::kPopItems; ++k)
+            if (Ctl2D::CCtlBase* item = state->GetPopItem(k); item && item->IsVisible())
+                out.push_back(item->m_name + "@" + std::to_string(int(item->m_y)));
+        return out;
+    }
+
+    CFakeNetHandler* net = nullptr;
+    std::unique_ptr<testsupport::CLoginFixture> fx;
+    std::unique_ptr<CSceneMgr> scene;
+    std::unique_ptr<CCameraMgr> cameras;
+    std::unique_ptr<CChatSysMgr> chat;
+    testsupport::CScriptedInputMgr input;
+    CCohabitRoomSession house;
+    CPlayerInfo* own = nullptr;
+    CPlayerInfo* partner = nullptr;
+    H* state = nullptr;
+};
+
+TEST_F(CohabitResidents, BothResidentsStandWithTheirPlatesAndBubbles)
+{
+    Enter();
+    for (int i = 0; i < 2; ++i) {
+        CRoomAvatar* avatar = state->GetResident(i);
+        ASSERT_NE(avatar, nullptr) << i;
+        const SHousePlate& p = state->GetPlate(i);
+        ASSERT_NE(p.panel, nullptr);
+        EXPECT_TRUE(p.panel->IsVisible()) << i;
+        EXPECT_EQ(p.name->GetText(), i == 0 ? "新舞者" : "小舞");
+        // The arrow marks the own resident only.
+        EXPECT_EQ(p.arrow->IsVisible(), i == 0);
+        EXPECT_EQ(state->GetChatSeats().avatars[i], avatar);
+        // The blue bubble for the man, the red one for the woman, bound to the avatar.
+        EXPECT_EQ(state->GetCurrentBubble(i), state->GetBubble(i, i == 0 ? 0 : 1));
+        EXPECT_EQ(avatar->GetChatInput(), state->GetCurrentBubble(i));
+    }
+    // The own resident at its start spot, the other where its record stands.
+    EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.x, -148.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.z, -33.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 40.0f);
+    EXPECT_EQ(state->GetResident(0)->m_bCameraFollow, 1);
+    EXPECT_EQ(state->GetResident(1)->m_bCameraFollow, 0);
+    EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(state->GetPlate(1).level)->GetText(), "LV: 30");
+}
+
+TEST_F(CohabitResidents, OneResidentOnlyLeavesTheOtherPlateHidden)
+{
+    house.residents[1] = nullptr;
+    Enter();
+    EXPECT_NE(state->GetResident(0), nullptr);
+    EXPECT_EQ(state->GetResident(1), nullptr);
+    EXPECT_FALSE(state->GetPlate(1).panel->IsVisible());
+    EXPECT_EQ(state->GetChatSeats().avatars[1], nullptr);
+}
+
+TEST_F(CohabitResidents, AResidentBuiltTwiceKeepsItsPlate)
+{
+    partner->m_familyByte = 1;
+    partner->m_familyEmblem = 3;
+    std::strcpy(partner->m_familyName, "星光");
+    Enter();
+    const SHousePlate& p = state->GetPlate(1);
+    const float at[] = {p.name->m_x, p.name->m_y, p.familyName->m_y, p.familyEmblem->m_x, p.arrow->m_y, p.level->m_x};
+    // 13007 builds the entered resident again (the session read its block first).
+    house.partnerResident = 1;
+    Answer(13007, {});
+    const float again[] = {p.name->m_x, p.name->m_y, p.familyName->m_y, p.familyEmblem->m_x, p.arrow->m_y, p.level->m_x};
+    for (size_t k = 0; k < std::size(at); ++k)
+        EXPECT_FLOAT_EQ(again[k], at[k]) << k;
+    EXPECT_NE(state->GetResident(1), nullptr);
+}
+
+TEST_F(CohabitResidents, TitlesShowTheirBandAtBuildAndAfter4093)
+{
+    // The partner is the local player: 4093 still changes the host (resident 0).
+    house.ownResident = 1;
+    house.residents[0] = partner;
+    house.residents[1] = own;
+    for (uint8_t title : {20, 40, 60, 100, 120}) {
+        partner->m_room.title = title;
+        Enter();
+        const std::string band = RoomTitleOf(title).text;
+        EXPECT_EQ(state->GetPlate(0).title->GetText(), band) << int(title);
+        Answer(4093, {0, uint8_t(title == 20 ? 40 : 20)});
+        EXPECT_EQ(state->GetPlate(0).title->GetText(), RoomTitleOf(title == 20 ? 40 : 20).text) << int(title);
+        EXPECT_EQ(partner->m_room.title, title == 20 ? 40 : 20);
+        state->ReleaseResources();
+        delete state;
+        state = nullptr;
+        fx->current = nullptr;
+    }
+}
+
+TEST_F(CohabitResidents, TheRecordValuesHideTheLevelOfAResidentOnly)
+{
+    Enter();
+    CPlayerInfo seat;
+    std::strcpy(seat.m_name, "小舞");
+    seat.m_level = 30;
+    fx->room->seatPlayers[1] = &seat;
+    auto level = [this] { return state->GetPlate(1).level->GetText(); };
+    Bytes stranger;
+    I32(I32(I32(Str(stranger, "路人"), 1), 0), 0);
+    Answer(2141, stranger);
+    EXPECT_EQ(level(), "LV: 30");
+    Bytes hidden;
+    I32(I32(I32(Str(hidden, "小舞"), 1), 0), 0);
+    Answer(2141, hidden);
+    EXPECT_EQ(level(), "LV: ???");
+    EXPECT_EQ(seat.m_room.levelHidden, 1);
+    fx->room->seatPlayers[1] = nullptr;
+}
+
+TEST_F(CohabitResidents, TheVipBadgeOfLevelSevenShowsItsItemAndAsksForMore)
+{
+    Enter();
+    Bytes level7{1};
+    I32(I32(level7, 0), 7);
+    Answer(17013, level7);
+    EXPECT_EQ(state->GetVipBadge(1), "item 102040");
+    EXPECT_EQ(state->GetPlate(1).name->GetTextColor(), 0xFFFFE400u);
+    EXPECT_FALSE(state->GetPlate(1).vip->IsDisabled());
+    EXPECT_EQ(Sent(), (std::vector<std::pair<uint16_t, Bytes>>{{3077, {}}}));
+    // Another level shows nothing and asks nothing; an index past the two is refused.
+    net->m_sent.clear();
+    Bytes level12{0};
+    I32(I32(level12, 0), 12);
+    Answer(17013, level12);
+    Bytes stranger{2};
+    I32(I32(stranger, 0), 3);
+    Answer(17013, stranger);
+    EXPECT_EQ(state->GetVipBadge(0), "");
+    EXPECT_TRUE(net->m_sent.empty());
+}
+
+TEST_F(CohabitResidents, TheItemPackOfThePartnerIsTheLocalPlayersToo)
+{
+    Enter();
+    Answer(14006, [] { Bytes b{1, 1}; return I32(b, 101314); }());
+    EXPECT_TRUE(state->IsPackShown(1));
+    EXPECT_EQ(state->GetPlateMode(1), 1);
+    EXPECT_EQ(own->m_room.heldItemFlag, 1);
+    EXPECT_EQ(own->m_room.heldItem, 101314);
+    EXPECT_FALSE(state->GetPlate(1).name->IsVisible());
+    Answer(14006, [] { Bytes b{1, 0}; return I32(b, 0); }());
+    EXPECT_FALSE(state->IsPackShown(1));
+    EXPECT_TRUE(state->GetPlate(1).name->IsVisible());
+    EXPECT_EQ(own->m_room.heldItemFlag, 0);
+}
+
+TEST_F(CohabitResidents, TheRedressSetsTheHouseFlagsAndKeepsThePets)
+{
+    Enter();
+    // Body: index 1, skin 2, size 1, four values, three items.
+    Bytes b{1, 2, 1};
+    for (int32_t v : {5, 6, 7, 8})
+        I32(b, v);
+    I32(b, 3);
+    for (int32_t id : {27738, 27693, 20003})
+        I32(b, id);
+    Answer(13057, b);
+    EXPECT_EQ(partner->m_itemFlags[17], 1);
+    EXPECT_EQ(partner->m_itemFlags[25], 1);
+    EXPECT_EQ(partner->m_room.values6to9[3], 8);
+    EXPECT_EQ(partner->m_bodyVariant, 2);
+    // A count past the body changes nothing.
+    Bytes cut{1, 0, 0};
+    for (int32_t v : {0, 0, 0, 0, 1000})
+        I32(cut, v);
+    Answer(13057, cut);
+    EXPECT_EQ(partner->m_itemFlags[17], 1);
+}
+
+TEST_F(CohabitResidents, ThePetCompanionsAndTheOuting)
+{
+    CPetInfo* owned = new CPetInfo;
+    owned->m_id = 41;
+    owned->m_kind = 1000120;
+    own->m_pets[0] = owned;
+    Enter();
+    // 13058 -1 for the partner: the own record keeps its owned pet.
+    Bytes none{1};
+    I32(none, -1);
+    Answer(13058, none);
+    EXPECT_EQ(own->m_pets[0], owned);
+    EXPECT_EQ(partner->m_pCurrentPet, nullptr);
+    // A spirit of kind 12 stands in the scene, kind 5 leaves it.
+    Answer(56017, {1, 12});
+    EXPECT_EQ(partner->m_angelKind, 12);
+    Answer(56017, {1, 5});
+    EXPECT_EQ(partner->m_angelKind, 5);
+    if (CAvatarModel* spirit = state->GetResident(1)->GetSpiritModel())
+        EXPECT_EQ(spirit->GetParent(), nullptr);
+    // Two items and 150 G: the third place is the bag of 101 to 200, the money counted.
+    const int32_t coins = own->m_gCoins;
+    Bytes outing;
+    for (int32_t v : {0, 1, 2, 3001, 3002, 150})
+        I32(outing, v);
+    Answer(11013, outing);
+    EXPECT_TRUE(state->IsOutingPending());
+    EXPECT_EQ(state->GetPendingOutingValue(0), 3);
+    EXPECT_EQ(state->GetPendingOutingValue(3), 1090901);
+    EXPECT_EQ(own->m_gCoins, coins + 150);
+    EXPECT_EQ(Sent().back().first, 2000);
+    // Commands past the twelve and names of neither resident are refused.
+    Bytes command;
+    I32(Str(command, "路人"), 0);
+    command.push_back(3);
+    Answer(13068, command);
+    Answer(11029, [] { Bytes b; I32(b, 0); b.push_back(12); return b; }());
+}
+
+TEST_F(CohabitResidents, TheNearerOfTwoQueuedResidentsGetsTheMenuOnce)
+{
+    Enter();
+    state->GetResident(0)->m_fHeadDepth = 0.6f;
+    state->GetResident(1)->m_fHeadDepth = 0.4f;
+    ClickResident(0);
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    EXPECT_EQ(state->GetPopMenuName(), "小舞");
+    EXPECT_TRUE(state->GetResidentEvents().empty());
+    ASSERT_NE(state->GetPopMenu(), nullptr);
+    EXPECT_TRUE(state->GetPopMenu()->IsVisible());
+    // Equal depths: the first queued.
+    state->GetResident(0)->m_fHeadDepth = 0.4f;
+    ClickResident(0);
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    EXPECT_EQ(state->GetPopMenuName(), "新舞者");
+}
+
+TEST_F(CohabitResidents, TheMenuShowsTheEntriesOfItsPlayer)
+{
+    Enter();
+    struct SCase {
+        int resident;
+        bool isFriend;
+        std::vector<std::string> shown;
+    };
+    const SCase cases[] = {
+        {0, false, {"PopBtn_Info@0", "Pop_BabyInfo@27", "PopBtn_InterMotion@54", "PopBtn_Certificate@81"}},
+        {1, true,
+         {"PopBtn_Info@0", "PopBtn_PrivateChat@27", "PopBtn_DelFriend@54", "PopBtn_SendMail@81", "PopBtn_AddBlacklist@108",
+          "PopBtn_InterMotion@135", "PopBtn_Certificate@162"}},
+        {1, false,
+         {"PopBtn_Info@0", "PopBtn_PrivateChat@27", "PopBtn_AddFriend@54", "PopBtn_SendMail@81", "PopBtn_AddBlacklist@108",
+          "PopBtn_InterMotion@135", "PopBtn_Certificate@162"}},
+    };
+    for (const SCase& c : cases) {
+        partner->m_isFriend = c.isFriend ? 1 : 0;
+        ClickResident(c.resident);
+        state->UpdatePlayerPopMenu();
+        EXPECT_EQ(ShownItems(), c.shown) << c.resident << c.isFriend;
+        EXPECT_EQ(fx->players->m_viewedName, c.resident == 0 ? "新舞者" : "小舞");
+    }
+    // A menu opened at the bottom right corner stays on the screen.
+    input.x = 790;
+    input.y = 590;
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    Ctl2D::CCtlBase* menu = state->GetPopMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LT(menu->m_x, 790.0f);
+    EXPECT_LT(menu->m_y, 590.0f);
+}
+
+TEST_F(CohabitResidents, TheMenuItemsAskTheServerForTheClickedPlayer)
+{
+    Enter();
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    Press(state->GetPopItem(3)); // PopBtn_AddFriend
+    Bytes name;
+    Str(name, "小舞");
+    EXPECT_EQ(Sent(), (std::vector<std::pair<uint16_t, Bytes>>{{2033, name}}));
+    EXPECT_EQ(net->m_flags, std::vector<int>{1});
+    // The blacklist asks first: cancelled, nothing goes; OK sends 2061. A friend is asked in the
+    // friend's words.
+    net->m_sent.clear();
+    partner->m_isFriend = 1;
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    Press(state->GetPopItem(6)); // PopBtn_AddBlacklist
+    EXPECT_EQ(fx->NoticeText(), "确定要将该好友放入黑名单吗？");
+    fx->Click("Dialog-Cancel");
+    EXPECT_TRUE(net->m_sent.empty());
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    Press(state->GetPopItem(6));
+    fx->Click("Dialog-OK");
+    EXPECT_EQ(Sent(), (std::vector<std::pair<uint16_t, Bytes>>{{2061, name}}));
+    // The whisper puts the name into the chat line; the own name leaves it alone.
+    ClickResident(1);
+    state->UpdatePlayerPopMenu();
+    Press(state->GetPopItem(2));
+    auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(fx->Ctl("ChatEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(std::string(edit->GetEngine()->GetText()), "[小舞] ");
+    edit->GetEngine()->SetTextNoNotify("");
+    ClickResident(0);
+    state->UpdatePlayerPopMenu();
+    state->OnPrivateChatButton(0, nullptr, 0);
+    EXPECT_EQ(std::string(edit->GetEngine()->GetText()), "");
+}
+
+} // namespace cohabit_residents_test
