@@ -231,6 +231,30 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
             {"StateSuperStar\\", "ss_back", 800, 600, kSuperStarBackColour, kSuperStarBackColour},
             {"StateSuperStar\\", "ss_barfore", 120, 12, 0xFF40D060u, 0xFF30A040u},
             {"StateSuperStar\\", "ss_barback", 120, 12, 0xFF202020u, 0xFF202020u},
+            // The shelves' products (a record, a film, a magazine; an empty shelf shows nothing).
+            {"StateSuperStar\\", "empty", 2, 2, 0x00000000u, 0x00000000u},
+            {"StateSuperStar\\", "bg_changpiantu", 30, 30, 0xFF3070E0u, 0xFF2050B0u},
+            {"StateSuperStar\\", "bg_dianyingtu", 30, 30, 0xFFE07030u, 0xFFB05020u},
+            {"StateSuperStar\\", "bg_zazhitu", 30, 30, 0xFF30C0A0u, 0xFF209070u},
+            // The harvest buttons over finished productions, by product.
+            {"StateSuperStar\\", "produce_cd_a", 60, 22, 0xFF4080FFu, 0xFF2050C0u},
+            {"StateSuperStar\\", "produce_cd_b", 60, 22, 0xFF60A0FFu, 0xFF4070E0u},
+            {"StateSuperStar\\", "produce_cd_c", 60, 22, 0xFF2040A0u, 0xFF203080u},
+            {"StateSuperStar\\", "produce_film_a", 60, 22, 0xFFFF8040u, 0xFFC05020u},
+            {"StateSuperStar\\", "produce_film_b", 60, 22, 0xFFFFA060u, 0xFFE07040u},
+            {"StateSuperStar\\", "produce_film_c", 60, 22, 0xFFA04020u, 0xFF803020u},
+            {"StateSuperStar\\", "produce_magazine_a", 60, 22, 0xFF40E0B0u, 0xFF20B080u},
+            {"StateSuperStar\\", "produce_magazine_b", 60, 22, 0xFF60FFD0u, 0xFF40E0B0u},
+            {"StateSuperStar\\", "produce_magazine_c", 60, 22, 0xFF20A070u, 0xFF208060u},
+            // The customers' labels: purchase levels, served or not, the signing stars' call and
+            // the satisfaction given.
+            {"StateSuperStar\\", "CustomerLv1", 48, 16, kSuperStarCustomerLabelColour, kSuperStarCustomerLabelColour},
+            {"StateSuperStar\\", "CustomerLv2", 48, 16, 0xFFFFD040u, 0xFFFFD040u},
+            {"StateSuperStar\\", "CustomerLv3", 48, 16, 0xFFFF60C0u, 0xFFFF60C0u},
+            {"StateSuperStar\\", "lab_happy", 48, 16, 0xFF40FF40u, 0xFF40FF40u},
+            {"StateSuperStar\\", "lab_unhappy", 48, 16, 0xFF808080u, 0xFF808080u},
+            {"StateSuperStar\\", "lab_sign", 48, 16, 0xFFFF4040u, 0xFFFF4040u},
+            {"StateSuperStar\\", "gif_jiamanyizhi_2", 20, 16, 0xFFFF2080u, 0xFFFF2080u},
         };
         superstarstarter::MakeScreen(nullptr);
         for (const auto& [name, size] : superstarstarter::Sizes()) {

@@ -28,5 +28,7 @@ SSuperStarBox SuperStarCloseBox();
 constexpr uint32_t kSuperStarBackColour = 0xFF402858u;
 constexpr uint32_t kSuperStarPanelColour = 0xFF6048A0u;
 constexpr uint32_t kSuperStarButtonColour = 0xFFE0A030u;
+// The first purchase level's label over a customer (what the pixel test looks for).
+constexpr uint32_t kSuperStarCustomerLabelColour = 0xFF20E0F0u;
 
 } // namespace testsupport
