@@ -6,6 +6,12 @@
 #include <map>
 
 #include "state/superstar/StateSuperStar.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
+#include "support/files/StageSceneWriter.h"
+#include "support/starter/StarterDancers.h"
+#include "system/stage/StageScene.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 
@@ -264,6 +270,21 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
         return out;
     }();
     return pictures;
+}
+
+void AddSuperStarStreet(ArchiveWriter& archive)
+{
+    fixture::StageSceneWriter scene(archive);
+    scene.AddStage(CStageScene::GetPackageName(CStateSuperStar::SceneForLevel(0)));
+    // Customer kind 0: a box of the body's height, lit by its own emission so that it shows its
+    // colour whatever the street's light.
+    archive.Add("customeravatar\\022670_star.hrc", StarterBodySkeleton());
+    SMeshFilePart body = fixture::BoxPart({0, 50, 0}, 20, "starter_customer.dds");
+    body.materials[0].d3d = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0};
+    archive.Add("customeravatar\\022670_star.msh", fixture::WriteMsh({body}));
+    archive.Add("customeravatar\\starter_customer.dds",
+                DdsArgb(2, 2, {kSuperStarCustomerColour, kSuperStarCustomerColour, kSuperStarCustomerColour, kSuperStarCustomerColour}));
+    archive.Add("CustomerMotion\\04000001_walk.mot", StarterPoseClip());
 }
 
 } // namespace testsupport
