@@ -130,6 +130,7 @@ void CStateSuperStar::ShowShelfStar(int shelf, const SuperStarInfo& star)
             LogBad("CStateSuperStar::ShowShelfStar", "shelf kind " + std::to_string(star.shelfKind) + " outside 1-3: shown empty");
         Show(lobbyui::FindF("Empty_Label_%d", shelf), false);
     }
+    SetCurrentPackage(kPackage);
     if (auto* product = dynamic_cast<Ctl2D::CCtlStatic*>(lobbyui::FindF("product_%d", shelf)))
         product->SetAnimationName(ShelfPicture(star.shelfKind));
     Show(lobbyui::FindF("product_%d", shelf), true);

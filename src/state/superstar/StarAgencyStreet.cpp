@@ -87,6 +87,7 @@ uint32_t Now()
 void SetPicture(Ctl2D::CCtlStatic* label, std::string& kept, const char* picture)
 {
     kept = picture;
+    SetCurrentPackage(CStateSuperStar::kPackage);
     if (label)
         label->SetAnimationName(picture);
 }
@@ -321,6 +322,7 @@ void CStateSuperStar::SpawnCustomer(int32_t kind, int index, int32_t level)
         auto* panel = new Ctl2D::CCtlStatic;
         auto* levelLabel = new Ctl2D::CCtlStatic;
         auto* satisfactionLabel = new Ctl2D::CCtlStatic;
+        SetCurrentPackage(kPackage);
         if (layer && panel->Create(nullptr, &window, layer, -1) && levelLabel->Create(nullptr, &window, panel, -1) &&
             satisfactionLabel->Create(kSatisfactionPicture, &satisfaction, panel, -1)) {
             satisfactionLabel->SetVisible(false);
