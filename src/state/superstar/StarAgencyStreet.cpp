@@ -607,32 +607,27 @@ void CStateSuperStar::OnCustomerClicked(int index)
         company->satisfaction -= 1;
         PlayBonusEffect(0);
     };
+    if (!c.pastStreet && company->satisfaction == 0) {
+        lobbyui::Notice(6, kAskSatisfaction);
+        std::weak_ptr<bool> alive = m_alive;
+        lobbyui::OnNoticeResult([this, alive](int code) {
+            if (!alive.expired())
+                OnBuyApproveAnswer(code);
+        });
+        return;
+    }
+    // 1 before the street point (satisfaction given), 2 after it (the signing stars' bonus).
+    CMsg msg(kMsgCustomerClicked);
+    msg.Write(c.kind);
+    msg.Write(int32_t(c.pastStreet ? 2 : 1));
+    StateNetSend(msg, 1);
+    if (c.levelLabel)
+        c.levelLabel->SetVisible(false);
     if (!c.pastStreet) {
-        if (company->satisfaction == 0) {
-            lobbyui::Notice(6, kAskSatisfaction);
-            std::weak_ptr<bool> alive = m_alive;
-            lobbyui::OnNoticeResult([this, alive](int code) {
-                if (!alive.expired())
-                    OnBuyApproveAnswer(code);
-            });
-            return;
-        }
-        CMsg msg(kMsgCustomerClicked);
-        msg.Write(c.kind);
-        msg.Write(int32_t(1));
-        StateNetSend(msg, 1);
-        if (c.levelLabel)
-            c.levelLabel->SetVisible(false);
         markSatisfied();
         lobbyui::PlayStateEffect(kSoundBonus);
         return;
     }
-    CMsg msg(kMsgCustomerClicked);
-    msg.Write(c.kind);
-    msg.Write(int32_t(2));
-    StateNetSend(msg, 1);
-    if (c.levelLabel)
-        c.levelLabel->SetVisible(false);
     CSuperStarCompany* holder = CSuperStarCompany::Get();
     const int32_t bonus = holder ? holder->GetTechNumber(6, 1) : 0;
     company->starCoins = lobbyui::WrapAdd(company->starCoins, bonus);
