@@ -154,7 +154,9 @@ void Shelves(SWriter& s)
         s.Button(N("Produce_%d", i), x, y + 64, 60, 22, "生产");
         s.Label(N("StarName_%d", i), x, y, 100, 18);
         s.Plain(N("product_%d", i), x, y + 20, 30, 30);
-        s.Label(N("Lock_Label_%d", i), x, y + 20, 100, 18);
+        // The lock text ("经济公司10级即可开启") in a smaller font, so that it fits its shelf.
+        s.names.push_back(N("Lock_Label_%d", i));
+        s.w.Leaf("Label", With(Box(N("Lock_Label_%d", i), x, y + 30, 107, 18), {{"color", "ffffffff"}, {"fontheight", "11"}}));
         s.Label(N("Empty_Label_%d", i), x, y + 40, 100, 18, "空");
         s.Bar(N("Progress_%d", i), x + 34, y + 28, 66, 8);
         s.Plain(N("bg_progress_%d", i), x + 34, y + 26, 66, 12);
