@@ -174,8 +174,10 @@ void Street(SWriter& s)
     s.Open("UpgradeEffect", 300, 120, 200, 60, true);
     s.Close();
     s.Plain("ProduceTipImage", 300, 190, 100, 40);
-    for (const char* effect : {"tranwin11", "tranwin12", "AlphaTran", "ProduceTip", "tranwin21", "tranwin22", "AlphaTran2",
-                               "ProduceTip2", "tranwin31", "tranwin32", "tranwin41", "tranwin42", "AlphaTran3", "AlphaTran4"})
+    // What a harvest took and what a customer paid, over the street.
+    s.Label("ProduceTip", 300, 340, 200, 20);
+    s.Label("ProduceTip2", 300, 200, 100, 20);
+    for (const char* effect : {"tranwin11", "tranwin12", "AlphaTran", "tranwin21", "tranwin22", "AlphaTran2", "tranwin31", "tranwin32", "tranwin41", "tranwin42", "AlphaTran3", "AlphaTran4"})
         s.Plain(effect, 0, 598, 2, 2);
 }
 
