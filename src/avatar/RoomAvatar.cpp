@@ -73,6 +73,7 @@ CRoomAvatar::~CRoomAvatar() {
     delete m_pBabyModel;
     DeleteCompanionIcons(m_babyIcons);
     delete m_pSpiritModel;
+    delete m_pCustomerModel;
     for (CEffectInstance& e : m_trailA)
         e.Stop();
     for (CEffectInstance& e : m_trailB)

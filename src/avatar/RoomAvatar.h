@@ -171,10 +171,13 @@ public:
     void PlaceSpirit();
     void UpdateSpirit();
     CAvatarModel* GetSpiritModel() const { return m_pSpiritModel; }
-    // The star-agency customer, scaled 1.3; the owning screen places and releases it (none when
-    // the type builds no model).
+    // The star-agency customer, scaled 1.3 (none when the type builds no model); the owning
+    // screen places it, the avatar deletes it.
     void CreateCustomerModel(int32_t type);
     CAvatarModel* GetCustomerModel() const { return m_pCustomerModel; }
+    // The customer's head, 15 units up, on the 800 x 600 screen and its pick rectangle; false
+    // without the customer model or its head bone.
+    bool GetCustomerHeadScreenPosition(int32_t* x, int32_t* y, SRect* rect);
     bool SpiritEffectRuns() const;
     void UpdatePetIdle();
     // The pet reacts to a command word of its owner's chat (nothing while it is busy).
@@ -225,7 +228,7 @@ public:
     CAvatarModel* m_pPetModel = nullptr;
     CAvatarModel* m_pBabyModel = nullptr;
     CAvatarModel* m_pSpiritModel = nullptr;
-    CAvatarModel* m_pCustomerModel = nullptr; // not owned
+    CAvatarModel* m_pCustomerModel = nullptr; // owned
     float m_fPetHeading = 0, m_fBabyHeading = 0, m_fSpiritHeading = 0; // radians
 
     // The local player's chat input (RoomAvatarChat.cpp): in the room (state 6) and the cohabit

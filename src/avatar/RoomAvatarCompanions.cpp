@@ -65,6 +65,7 @@ void CRoomAvatar::CreateBabyModel() {
 
 void CRoomAvatar::CreateCustomerModel(int32_t type) {
     SetCurrentPackage("Datas\\customeravatar.bin");
+    delete m_pCustomerModel;
     m_pCustomerModel = CreateCustomerAvatar(type);
     if (m_pCustomerModel)
         m_pCustomerModel->SetScale(1.3f, 1.3f, 1.3f);

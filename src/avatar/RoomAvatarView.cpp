@@ -121,6 +121,11 @@ bool CRoomAvatar::GetPetHeadScreenPosition(int32_t* x, int32_t* y) {
     return ProjectHead(m_pPetModel, kPetHead, 19.0f, &m_rcPet, &m_fPetHeadDepth, x, y);
 }
 
+bool CRoomAvatar::GetCustomerHeadScreenPosition(int32_t* x, int32_t* y, SRect* rect) {
+    float depth = 0.0f;
+    return ProjectHead(m_pCustomerModel, kAvatarHead, 15.0f, rect, &depth, x, y);
+}
+
 bool CRoomAvatar::GetBabyHeadScreenPosition(int32_t* x, int32_t* y) {
     return ProjectHead(m_pBabyModel, kBabyHead, 15.0f, &m_rcBaby, &m_fBabyHeadDepth, x, y);
 }

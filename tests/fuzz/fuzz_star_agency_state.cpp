@@ -2,6 +2,7 @@
 // of the screen's own answers), byte 2 whether a dialog is open, the rest the body. The screen
 // has no layout (every control look-up finds nothing) and holds a company, two own stars and a
 // technology table. Nothing sent is broken, the open dialog reads every message from its start.
+// After each message the customers take a step and every harvest button is clicked.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -99,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static SWorld* w = new SWorld;
     if (size < 3)
         return 0;
-    static const uint16_t kIds[] = {63002, 63022, 63028, 63030, 63034, 63036, 63044, 63055, 63057,
-                                    63059, 63061, 63063, 63065, 63071, 63077, 63090, 63093};
+    static const uint16_t kIds[] = {63002, 63022, 63028, 63030, 63034, 63036, 63038, 63044, 63046, 63048,
+                                    63050, 63053, 63055, 63057, 63059, 63061, 63063, 63065, 63071, 63077,
+                                    63089, 63090, 63093};
     const uint16_t raw = uint16_t(data[0] | data[1] << 8);
     const uint16_t id = raw < 0xF000 ? kIds[raw % (sizeof kIds / sizeof kIds[0])] : raw;
     Refill(*w);
@@ -109,5 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w->state.OnNetMsg(&msg);
     w->clock.Advance(data[2] * 1000u);
     w->timers.TickAll();
+    // The street and the shelves run on what the message left.
+    w->state.StepCustomers();
+    w->state.RefreshProduceButtons();
+    for (int i = 0; i < CStateSuperStar::kShelves; ++i)
+        w->state.OnProduceClicked(i);
     return 0;
 }

@@ -560,7 +560,7 @@ alive
 # (SuperStarCheck) leaves the hall for the agency screen (state 27, the starter layout
 # StateSuperStar\StateSuperStar.xml). It asks for the company (63001) and its status; the answers
 # chain the building countdowns, the research room, the academy and the shelves (63035), and the
-# figures show the demo's company. 返回 (Close_btn at (730, 6)) says goodbye (63091) and leads
+# figures show the demo's company and the street with its customer. 返回 (Close_btn at (730, 6)) says goodbye (63091) and leads
 # back to the hall, whose dance building opens the lobby view again.
 agencies=$(seen "got message 63001")
 for ((try = 0; try < 4; try++)); do
@@ -576,6 +576,16 @@ wait_peer "the star agency's shelves" "got message 63035"
 sleep 3
 alive
 shot star-agency
+# A customer walks on the street to the counter; 星星's finished records wait under the harvest
+# button of shelf 0 (Produce_0 at (124, 472)): the harvest sends the status request and 63047,
+# the answer shows what was taken and asks for the shelves again.
+shelves=$(seen "got message 63035")
+click 154 483 1          # Produce_0 (收获)
+wait_peer "the star agency's harvest" "got message 63047"
+wait_more "the shelves after the harvest" "got message 63035" "$shelves"
+sleep 1
+alive
+shot star-agency-harvested
 halls=$(seen "got message 7589")
 rooms=$(seen "got message 2002")
 click 760 20 1           # 返回 (Close_btn)

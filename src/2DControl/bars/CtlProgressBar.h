@@ -29,6 +29,7 @@ public:
     void SetPos(int32_t value);
     int32_t GetPos() const { return m_position; }
     void SetRange(int32_t minimum, int32_t maximum) { m_minimum = minimum; m_maximum = maximum; }
+    int32_t GetMaximum() const { return m_maximum; }
     void SetStep(int32_t step) { m_step = step; }
     void SetFillMode(int32_t mode) { m_fillMode = mode; }
     void SetStaticText(const std::string& text) { m_staticText = text; }

@@ -10,6 +10,7 @@
 #include "2DControl/CtlInput.h"
 #include "2DControl/Delegate.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "avatar/RoomAvatar.h"
 #include "avatar/StarItemPairs.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfo.h"
@@ -25,6 +26,7 @@
 #include "system/base/LogMgr.h"
 #include "system/files/Package.h"
 #include "system/render/UIPicMgr.h"
+#include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
 
@@ -73,11 +75,18 @@ void Bind(const char* name, CDelegate* d)
 }
 } // namespace
 
-CStateSuperStar::CStateSuperStar() = default;
+CStateSuperStar::CStateSuperStar()
+{
+    for (int i = 0; i < kCustomerPool; ++i) {
+        m_customers[i].route = uint8_t(i % kRoutes);
+        std::copy(kRoutePoints[i % kRoutes][0], kRoutePoints[i % kRoutes][0] + 3, m_customers[i].pos);
+    }
+}
 
 CStateSuperStar::~CStateSuperStar()
 {
     m_dialog.reset();
+    ReleaseStreet();
     if (m_timers && m_timers == CTimerTable::Get())
         staragency::RemoveTimerGroups(*m_timers);
 }
@@ -169,6 +178,8 @@ void CStateSuperStar::BindControls()
     Bind("Music_On", MakeDelegate(this, &CStateSuperStar::OnMusicOn));
     Bind("Music_Off", MakeDelegate(this, &CStateSuperStar::OnMusicOff));
     Bind("Up_btn", MakeDelegate(this, &CStateSuperStar::OnUpButton));
+    for (int i = 0; i < kShelves; ++i)
+        Bind(lobbyui::Format("Produce_%d", i).c_str(), MakeDelegate(this, &CStateSuperStar::OnProduceButton));
     if (CCtlBase* shortcut = Find("shortcut"))
         shortcut->AddHandler(kOnStaticPress, MakeDelegate(this, &CStateSuperStar::OnShortcut));
 }
@@ -182,6 +193,9 @@ void CStateSuperStar::SetStartStates()
     for (int i = 0; i < kShelves; ++i) {
         lobbyui::SetText(lobbyui::Format("Lock_Label_%d", i).c_str(), ShelfLockText(i + 1) ? ShelfLockText(i + 1) : "");
         Show(lobbyui::Format("Produce_%d", i).c_str(), false);
+        // Until a shelf list says what stands on it, a shelf shows only its lock text.
+        for (const char* part : {"StarName_%d", "product_%d", "Progress_%d", "bg_progress_%d", "Empty_Label_%d"})
+            Show(lobbyui::Format(part, i).c_str(), false);
     }
     for (const char* hidden : {"ProduceTipImage", "UpgradeEffect", "Win_HelpStudy"})
         Show(hidden, false);
@@ -200,7 +214,7 @@ void CStateSuperStar::StartCompany()
     CSuperStarCompany* holder = CSuperStarCompany::Get();
     CompanyRecord* company = holder ? holder->GetCompany() : nullptr;
     if (company) {
-        // The street scene is built by the scene's own code when it exists.
+        BuildScene();
         ShowCompanyInfo();
         m_kinds.clear();
         for (int32_t k = 0; k < company->customerKinds; ++k)
@@ -266,13 +280,16 @@ void CStateSuperStar::MainStep()
     const bool levelUp = data && data->AnyStarCanLevelUp();
     Show("Record_btn", !levelUp);
     Show("RecordUp_btn", levelUp);
-    // 2. Customer input is the street's.
+    // 2.
+    HandleCustomerInput();
     // 3.
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(kMusic);
     // 4.
     ShowFigures();
-    // 5. The stage scene is the street's.
+    // 5.
+    if (m_stage)
+        m_stage->Update();
     // 6.
     if (m_leave) {
         CQelUIMgr* ui = CQelUIMgr::Get();
@@ -286,7 +303,9 @@ void CStateSuperStar::MainStep()
             }
         }
     }
-    // 7.-9. Street stars, shelves and customers are the street's.
+    // 7.-9.
+    ShowEmptyStockShelves();
+    StepCustomers();
     // 10.
     if (m_dialog) {
         m_dialog->Run();
@@ -303,6 +322,7 @@ void CStateSuperStar::Leave()
             pics->UnloadPics(folder);
     // 2.
     m_dialog.reset();
+    ReleaseStreet();
     // 3.
     CSuperStarCompany* holder = CSuperStarCompany::Get();
     const CompanyRecord* company = holder ? holder->GetCompany() : nullptr;

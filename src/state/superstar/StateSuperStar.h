@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 
@@ -17,11 +18,18 @@
 
 class IUIDialog;
 class CMsg;
+class CCamera;
+class CLightNode;
+class CRoomAvatar;
+class CStageScene;
+struct SuperStarInfo;
 class CTimerTable;
+class CPlayerInfo;
 struct CompanyRecord;
 namespace Ctl2D {
 class ICtlInput;
-}
+class CCtlStatic;
+} // namespace Ctl2D
 
 // One kind of customer the company has opened.
 struct CustomerKind {
@@ -30,11 +38,30 @@ struct CustomerKind {
     int32_t purchaseLevel = 0; // 1, 2 records; 3 and films; 4 and magazines
 };
 
-// What the state keeps of one customer of the pool (the walking and serving are the street's).
+// One customer of the pool: where it walks (route = pool position), what it bought, its labels.
 struct AgencyCustomer {
+    float facing = 0.0f;
+    // Screen rectangle (input) and the label anchor, 800 x 600.
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t anchorX = 0, anchorY = 0;
+    uint8_t leg1Started = 0, leg2Pending = 0, atCounter = 0, pastStreet = 0, happy = 0, satisfied = 0;
+    uint8_t over = 0, pressed = 0, pressedRight = 0, hasModel = 0, labelHidden = 0;
+    uint8_t route = 0;
+    int32_t kind = -1;
     int32_t value = 0;
     int32_t purchaseLevel = 0;
     uint8_t newKind = 0;
+    uint8_t bought[3] = {}; // record, film, magazine
+    uint32_t legStart = 0;
+    float pos[3] = {};
+    float from[3] = {100.0f, 0.0f, -100.0f};
+    float to[3] = {100.0f, 0.0f, -100.0f};
+    // The model (owned through the avatar) and the labels (UI layer, created once per slot).
+    CRoomAvatar* avatar = nullptr;
+    Ctl2D::CCtlStatic* labelWindow = nullptr;
+    Ctl2D::CCtlStatic* levelLabel = nullptr;
+    Ctl2D::CCtlStatic* satisfactionLabel = nullptr;
+    std::string levelPicture; // what the level label shows
 };
 
 class CStateSuperStar : public IState {
@@ -96,6 +123,10 @@ public:
         kMsgSpeedUpAck = 63089,
         kMsgSatisfaction = 63090,
         kMsgLeaveAgency = 63091,
+        kMsgProductionDone = 63045,
+        kMsgHarvest = 63047,
+        kMsgHarvestDiscard = 63049,
+        kMsgCustomerClicked = 63056,
         kMsgSatisfactionBuyAck = 63093,
         // Built in memory for the open dialog only.
         kNoticeUpgradeDone = 63201,
@@ -171,6 +202,57 @@ public:
     void UpdateCustomerCount();
     void RequestUpgradeTimers();
 
+    // The street (StarAgencyStreet.cpp): the scene, the signing stars and the customers.
+    static constexpr int kRoutes = 8;
+    static constexpr int kKindDraws = 64;
+    static constexpr int kSoundBonus = 344;
+    static constexpr int kSoundSale = 345;
+    static constexpr const char* kAskSatisfaction = "满意值为零，是否需要购买满意值？";
+    static int32_t SceneForLevel(int32_t level); // -1 above 50
+    void BuildScene();
+    void BuildStreetStars();
+    void SpawnCustomer(int32_t kind, int index, int32_t level);
+    bool DrawCustomerKind(int index);
+    void HandleCustomerInput();
+    void StepCustomers();
+    void WalkCustomers();
+    void PlaceCustomerLabels();
+    bool ServeCustomer(int index);
+    static int32_t ComputeSalePrice(float attribute);
+    void OnCustomerClicked(int index);
+    void PlayBonusEffect(int k);
+    void ShowProduceTip(int32_t total);
+    int SigningStars() const;
+    void DeleteCustomers();
+    void ReleaseStreet();
+    void DeleteStreetStars();
+    // Start, counter and exit of a route.
+    static const float kRoutePoints[kRoutes][3][3];
+
+    // Shelves and productions (StarAgencyShelves.cpp).
+    static constexpr const char* kAskHarvest = "栏位剩余空间不足，存放不下的商品会被抛弃，是否仍要收获？";
+    static constexpr const char* kAskDiscard = "货架或栏位已满，明星无处销售新生产的商品，若要收获将被全部抛弃，是否仍要收获？";
+    void ShowShelfStar(int shelf, const SuperStarInfo& star);
+    // The picture of a shelf kind (the empty one outside 1-3).
+    static const char* ShelfPicture(int32_t kind);
+    void EmptyShelf(int shelf);
+    void ShowEmptyStockShelves();
+    uint32_t ShelfCapacity() const;
+    bool HasFreeShelf() const { return m_shelfCount > m_filledShelves; }
+    void RefreshProduceButtons();
+    void HideProduceButton(int position);
+    void OnProduceClicked(int i);
+    void OnProduceButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHarvestAnswer(int answer);
+    void OnDiscardAnswer(int answer);
+    void OnProductionListAck(CMsg& msg); // 63038
+    void OnProductionStarted(CMsg& msg); // 63053
+    void OnProductionDoneAck(CMsg& msg); // 63046
+    void OnSpeedUpAck(CMsg& msg);        // 63089
+    void OnHarvestAck(CMsg& msg);        // 63048
+    void OnHarvestDiscardAck(CMsg& msg); // 63050
+    int32_t GetPendingHarvest() const { return m_pendingHarvest; }
+
     // What the tests read.
     IUIDialog* GetOpenDialog() const { return m_dialog.get(); }
     // Hands the state a dialog as an opener would (tests).
@@ -182,6 +264,14 @@ public:
     void SetKeepFlag(bool keep) { m_keep = keep ? 1 : 0; }
     const std::map<int32_t, CustomerKind>& GetCustomerKinds() const { return m_kinds; }
     const AgencyCustomer& GetCustomer(int i) const { return m_customers[i]; }
+    AgencyCustomer& Customer(int i) { return m_customers[i]; }
+    void SetActiveCustomers(int count, float speed)
+    {
+        m_activeCustomers = count;
+        m_speed = speed;
+    }
+    CStageScene* GetStage() const { return m_stage; }
+    int GetStreetStarCount() const;
     int GetActiveCustomers() const { return m_activeCustomers; }
     float GetCustomerSpeed() const { return m_speed; }
     int32_t GetShelfCount() const { return m_shelfCount; }
@@ -211,6 +301,15 @@ private:
     int32_t m_shelfCount = 0;
     int32_t m_filledShelves = 0;
     int32_t m_pendingHarvest = 0;
+    int32_t m_pendingDiscard = 0;
+    CCamera* m_camera = nullptr;     // owned
+    CStageScene* m_stage = nullptr;  // owned
+    CLightNode* m_light = nullptr;   // owned
+    int32_t m_sceneNumber = -1;
+    CRoomAvatar* m_streetStars[kStreetStars] = {}; // owned
+    CPlayerInfo* m_streetRecords[kStreetStars] = {}; // owned
+    CPlayerInfo* m_customerRecord = nullptr;          // owned
+    std::minstd_rand m_random{std::random_device{}()};
     uint8_t m_keep = 0;
     uint8_t m_newCustomer = 0;
     int m_nextState = -1;

@@ -26,80 +26,9 @@ using lobbyui::Find;
 using lobbyui::Show;
 using namespace staragency;
 
-namespace {
-// Each shelf entry of 63036 and 63059: shelf index, star id, shelf kind, stock.
-constexpr size_t kShelfEntrySize = 16;
-constexpr size_t kCustomerKindSize = 12;
+#include "state/superstar/StarAgencyRead.h"
 
-void LogBad(const char* function, const std::string& text)
-{
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, CStateSuperStar::kSource, __LINE__, function, text.c_str());
-}
-
-int32_t ReadI32(CMsg& msg)
-{
-    int32_t v = 0;
-    msg.Read(v);
-    return v;
-}
-
-std::string ReadName(CMsg& msg)
-{
-    char name[20] = {};
-    msg.ReadString(name, sizeof name);
-    return name;
-}
-
-CompanyRecord* Company()
-{
-    CSuperStarCompany* holder = CSuperStarCompany::Get();
-    return holder ? holder->GetCompany() : nullptr;
-}
-
-CPlayerInfo* OwnPlayer()
-{
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
-
-std::string OwnName()
-{
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? std::string(own->m_name, strnlen(own->m_name, sizeof own->m_name)) : std::string();
-}
-
-SuperStarInfo* OwnStar(const std::string& name)
-{
-    CSuperStarData* data = CSuperStarData::Get();
-    return data ? data->FindStar(OwnName(), name) : nullptr;
-}
-
-// A count that the rest of the body cannot hold is cut to what it holds (logged).
-int32_t BoundCount(CMsg& msg, int32_t count, size_t entrySize, const char* function)
-{
-    const size_t fits = msg.GetRemaining() / entrySize;
-    if (count < 0 || size_t(count) > fits) {
-        LogBad(function, "count " + std::to_string(count) + " past the body: " + std::to_string(fits) + " read");
-        return int32_t(fits);
-    }
-    return count;
-}
-
-// A short body changes nothing.
-bool Short(CMsg& msg, const char* function)
-{
-    if (!msg.HasError())
-        return false;
-    LogBad(function, "message " + std::to_string(msg.GetID()) + " shorter than its fields: ignored");
-    return true;
-}
-
-CTimerTable* Timers()
-{
-    return CTimerTable::Get();
-}
-} // namespace
+using namespace staragency::read;
 
 void CStateSuperStar::OnNetMsg(CMsg* msg)
 {
@@ -124,7 +53,13 @@ void CStateSuperStar::OnNetMsg(CMsg* msg)
     case kMsgStreetAck: OnStreetAck(*msg); break;
     case kMsgSatisfaction: OnSatisfactionAck(*msg); break;
     case kMsgSatisfactionBuyAck: OnSatisfactionBuyAck(*msg); break;
-    default: break; // the friends', productions' and harvests' answers are read by their own code
+    case kMsgProductionListAck: OnProductionListAck(*msg); break;
+    case kMsgProductionStarted: OnProductionStarted(*msg); break;
+    case kMsgProductionDoneAck: OnProductionDoneAck(*msg); break;
+    case kMsgSpeedUpAck: OnSpeedUpAck(*msg); break;
+    case kMsgHarvestAck: OnHarvestAck(*msg); break;
+    case kMsgHarvestDiscardAck: OnHarvestDiscardAck(*msg); break;
+    default: break; // the friends' answers are read by their own code
     }
     // The open dialog reads every message from its start, after the state.
     if (m_dialog) {
@@ -154,6 +89,7 @@ void CStateSuperStar::OnCompanyInfoAck(CMsg& msg)
     std::snprintf(record->name, sizeof record->name, "%s", own.substr(0, GbkCutLength(own.c_str(), own.size(), sizeof record->name - 1)).c_str());
     CompanyRecord* company = record.get();
     holder->SetCompany(std::move(record));
+    BuildScene();
     ShowCompanyInfo();
     StateNetSend(CMsg(kMsgUpgradeTimers), 0);
     StateNetSend(CMsg(kMsgCustomerKinds), 0);
@@ -250,63 +186,6 @@ void CStateSuperStar::OnShelvesAck(CMsg& msg)
     ReadShelves(msg);
 }
 
-void CStateSuperStar::ReadShelves(CMsg& msg)
-{
-    const int32_t count = BoundCount(msg, ReadI32(msg), kShelfEntrySize, "CStateSuperStar::ReadShelves");
-    m_shelfCount = count;
-    m_filledShelves = 0;
-    CSuperStarData* data = CSuperStarData::Get();
-    const std::string own = OwnName();
-    for (int32_t p = 0; p < count; ++p) {
-        const int32_t shelf = ReadI32(msg);
-        const int32_t starId = ReadI32(msg);
-        const int32_t kind = ReadI32(msg);
-        const int32_t stock = ReadI32(msg);
-        if (starId == 0) {
-            // Entries come in shelf order: the entry's position is the shelf that stands empty.
-            if (p < kShelves) {
-                for (const char* hidden : {"Lock_Label_%d", "StarName_%d", "product_%d", "Progress_%d", "bg_progress_%d"})
-                    Show(lobbyui::Format(hidden, p).c_str(), false);
-                Show(lobbyui::Format("Empty_Label_%d", p).c_str(), true);
-            }
-            continue;
-        }
-        SuperStarInfo* star = data ? data->FindStarOfOwnerById(own, starId) : nullptr;
-        if (!star) {
-            LogBad("CStateSuperStar::ReadShelves", "shelf of star " + std::to_string(starId) + ", which the player lacks: skipped");
-            continue;
-        }
-        star->shelfKind = kind;
-        if (kind >= 0 && kind < int32_t(std::size(star->shelfStock)))
-            star->shelfStock[kind] = stock;
-        else
-            LogBad("CStateSuperStar::ReadShelves", "shelf kind " + std::to_string(kind) + " outside 0-3: stock not kept");
-        if (shelf >= 0 && shelf < kShelves) {
-            lobbyui::SetText(lobbyui::Format("StarName_%d", shelf).c_str(), star->name);
-            Show(lobbyui::Format("StarName_%d", shelf).c_str(), true);
-            Show(lobbyui::Format("Empty_Label_%d", shelf).c_str(), false);
-        }
-        ++m_filledShelves;
-    }
-}
-
-void CStateSuperStar::UpdateCustomerCount()
-{
-    const CompanyRecord* company = Company();
-    if (!company)
-        return;
-    const int32_t v = company->customerValue;
-    if (v < 0)
-        return;
-    if (v < 160) {
-        m_activeCustomers = v / 20 + 1;
-        m_speed = 1.0f;
-    } else if (v < 320) {
-        m_activeCustomers = v / 40 + 1;
-        m_speed = 2.0f;
-    }
-}
-
 void CStateSuperStar::OnCustomerKindsAck(CMsg& msg)
 {
     if (ReadI32(msg) != 0)
@@ -320,6 +199,11 @@ void CStateSuperStar::OnCustomerKindsAck(CMsg& msg)
         kind.purchaseLevel = ReadI32(msg);
         m_kinds[kind.number] = kind;
     }
+    // The walking customers take kinds of the new list.
+    for (int i = 0; i < m_activeCustomers && i < kCustomerPool; ++i)
+        if (DrawCustomerKind(i))
+            SpawnCustomer(m_customers[i].kind, i, m_customers[i].purchaseLevel);
+    BuildStreetStars();
 }
 
 void CStateSuperStar::OnCustomerServeAck(CMsg& msg)
@@ -595,6 +479,7 @@ void CStateSuperStar::OnStreetAck(CMsg& msg)
             return;
         if (CSuperStarData* data = CSuperStarData::Get())
             data->SetStarStateById(star->id, state);
+        BuildStreetStars();
         if (state == kStarIdle)
             lobbyui::Notice(1, lobbyui::Format("明星%s, 已收工,目前处于空闲状态", name.c_str()));
         else if (state == kStarSigning)

@@ -3,7 +3,8 @@
 // its status (63058); the answers chain the building countdowns, the research room, the academy,
 // the productions, the shelves and the customer kinds; the figures show the demo's company. A
 // person's click on Close_btn leads to the hall (16) with hall choice 15, and the leaving screen
-// says goodbye (63091).
+// says goodbye (63091). Before that the person harvests the finished records of shelf 0: the
+// client sends the status request and the harvest (bytes by hand), and shows what it took.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +25,7 @@
 namespace staragencyroottest_state {
 
 struct SSeen {
-    std::string coins, level, evaluation, approve, stars;
+    std::string coins, level, evaluation, approve, stars, harvestTip;
     bool schoolEnabled = false, developEnabled = false;
     int hallChoice = -1;
     int previous = -1;
@@ -87,6 +88,12 @@ public:
                 m_lastClick = m_frame;
                 testsupport::PushWindowFocus();
             }
+            // 星星's finished records wait under the harvest button of shelf 0.
+            if (lobbyui::IsVisible("Produce_0"))
+                testsupport::RootRoomClick(m_frame, m_lastClick, 60, "Produce_0", 5);
+        }
+        if (testsupport::RootRoomRun().stage == 5 && !lobbyui::IsVisible("Produce_0")) {
+            g_seen.harvestTip = LabelText("ProduceTip");
             testsupport::RootRoomClick(m_frame, m_lastClick, 60, "Close_btn", 3);
         }
     }
@@ -135,8 +142,16 @@ TEST_F(StarAgencyStateRoot, TheScreenShowsTheCompanyAndCloseLeadsToTheHall)
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
     EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
     EXPECT_EQ(g_boxes, std::vector<std::string>{});
-    for (uint16_t id : {63001, 63058, 63060, 63054, 63029, 63021, 63037, 63035, 63091})
+    for (uint16_t id : {63001, 63060, 63054, 63029, 63021, 63037, 63091})
         EXPECT_EQ(testsupport::ReceivedBodies(peer, id).size(), 1u) << id;
+    // The harvest: the status (63058, as at the start) then 63047 {own name, star 101}; the
+    // answer has the shelves asked for again (63035, as after the research room).
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63058).size(), 2u);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63035).size(), 2u);
+    const std::vector<uint8_t> harvest = {6, 0, 0xD0, 0xC2, 0xCE, 0xE8, 0xD5, 0xDF, 101, 0, 0, 0}; // "新舞者" in GBK
+    ASSERT_EQ(testsupport::ReceivedBodies(peer, 63047).size(), 1u);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63047)[0], harvest);
+    EXPECT_EQ(g_seen.harvestTip, "收取了唱片 20");
     EXPECT_EQ(g_seen.coins, "1500");
     EXPECT_EQ(g_seen.level, "4");
     EXPECT_EQ(g_seen.evaluation, "85%");

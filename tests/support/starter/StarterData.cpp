@@ -386,6 +386,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddIntimateFriendFox(archive);
     // The rooms' stand-in pet of the demo's pet kind.
     AddStarterPet(archive);
+    AddSuperStarStreet(archive);
     // The baby dialog's stand-in baby.
     AddStarterBaby(archive);
     AddRoomStarterFiles(archive);

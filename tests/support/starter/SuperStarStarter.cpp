@@ -6,6 +6,12 @@
 #include <map>
 
 #include "state/superstar/StateSuperStar.h"
+#include "support/files/ArchiveWriter.h"
+#include "support/files/ImageFixtures.h"
+#include "support/files/SceneFiles.h"
+#include "support/files/StageSceneWriter.h"
+#include "support/starter/StarterDancers.h"
+#include "system/stage/StageScene.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 
@@ -148,7 +154,9 @@ void Shelves(SWriter& s)
         s.Button(N("Produce_%d", i), x, y + 64, 60, 22, "生产");
         s.Label(N("StarName_%d", i), x, y, 100, 18);
         s.Plain(N("product_%d", i), x, y + 20, 30, 30);
-        s.Label(N("Lock_Label_%d", i), x, y + 20, 100, 18);
+        // The lock text ("经济公司10级即可开启") in a smaller font, so that it fits its shelf.
+        s.names.push_back(N("Lock_Label_%d", i));
+        s.w.Leaf("Label", With(Box(N("Lock_Label_%d", i), x, y + 30, 107, 18), {{"color", "ffffffff"}, {"fontheight", "11"}}));
         s.Label(N("Empty_Label_%d", i), x, y + 40, 100, 18, "空");
         s.Bar(N("Progress_%d", i), x + 34, y + 28, 66, 8);
         s.Plain(N("bg_progress_%d", i), x + 34, y + 26, 66, 12);
@@ -166,8 +174,10 @@ void Street(SWriter& s)
     s.Open("UpgradeEffect", 300, 120, 200, 60, true);
     s.Close();
     s.Plain("ProduceTipImage", 300, 190, 100, 40);
-    for (const char* effect : {"tranwin11", "tranwin12", "AlphaTran", "ProduceTip", "tranwin21", "tranwin22", "AlphaTran2",
-                               "ProduceTip2", "tranwin31", "tranwin32", "tranwin41", "tranwin42", "AlphaTran3", "AlphaTran4"})
+    // What a harvest took and what a customer paid, over the street.
+    s.Label("ProduceTip", 300, 340, 200, 20);
+    s.Label("ProduceTip2", 300, 200, 100, 20);
+    for (const char* effect : {"tranwin11", "tranwin12", "AlphaTran", "tranwin21", "tranwin22", "AlphaTran2", "tranwin31", "tranwin32", "tranwin41", "tranwin42", "AlphaTran3", "AlphaTran4"})
         s.Plain(effect, 0, 598, 2, 2);
 }
 
@@ -231,6 +241,30 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
             {"StateSuperStar\\", "ss_back", 800, 600, kSuperStarBackColour, kSuperStarBackColour},
             {"StateSuperStar\\", "ss_barfore", 120, 12, 0xFF40D060u, 0xFF30A040u},
             {"StateSuperStar\\", "ss_barback", 120, 12, 0xFF202020u, 0xFF202020u},
+            // The shelves' products (a record, a film, a magazine; an empty shelf shows nothing).
+            {"StateSuperStar\\", "empty", 2, 2, 0x00000000u, 0x00000000u},
+            {"StateSuperStar\\", "bg_changpiantu", 30, 30, 0xFF3070E0u, 0xFF2050B0u},
+            {"StateSuperStar\\", "bg_dianyingtu", 30, 30, 0xFFE07030u, 0xFFB05020u},
+            {"StateSuperStar\\", "bg_zazhitu", 30, 30, 0xFF30C0A0u, 0xFF209070u},
+            // The harvest buttons over finished productions, by product.
+            {"StateSuperStar\\", "produce_cd_a", 60, 22, 0xFF4080FFu, 0xFF2050C0u},
+            {"StateSuperStar\\", "produce_cd_b", 60, 22, 0xFF60A0FFu, 0xFF4070E0u},
+            {"StateSuperStar\\", "produce_cd_c", 60, 22, 0xFF2040A0u, 0xFF203080u},
+            {"StateSuperStar\\", "produce_film_a", 60, 22, 0xFFFF8040u, 0xFFC05020u},
+            {"StateSuperStar\\", "produce_film_b", 60, 22, 0xFFFFA060u, 0xFFE07040u},
+            {"StateSuperStar\\", "produce_film_c", 60, 22, 0xFFA04020u, 0xFF803020u},
+            {"StateSuperStar\\", "produce_magazine_a", 60, 22, 0xFF40E0B0u, 0xFF20B080u},
+            {"StateSuperStar\\", "produce_magazine_b", 60, 22, 0xFF60FFD0u, 0xFF40E0B0u},
+            {"StateSuperStar\\", "produce_magazine_c", 60, 22, 0xFF20A070u, 0xFF208060u},
+            // The customers' labels: purchase levels, served or not, the signing stars' call and
+            // the satisfaction given.
+            {"StateSuperStar\\", "CustomerLv1", 48, 16, kSuperStarCustomerLabelColour, kSuperStarCustomerLabelColour},
+            {"StateSuperStar\\", "CustomerLv2", 48, 16, 0xFFFFD040u, 0xFFFFD040u},
+            {"StateSuperStar\\", "CustomerLv3", 48, 16, 0xFFFF60C0u, 0xFFFF60C0u},
+            {"StateSuperStar\\", "lab_happy", 48, 16, 0xFF40FF40u, 0xFF40FF40u},
+            {"StateSuperStar\\", "lab_unhappy", 48, 16, 0xFF808080u, 0xFF808080u},
+            {"StateSuperStar\\", "lab_sign", 48, 16, 0xFFFF4040u, 0xFFFF4040u},
+            {"StateSuperStar\\", "gif_jiamanyizhi_2", 20, 16, 0xFFFF2080u, 0xFFFF2080u},
         };
         superstarstarter::MakeScreen(nullptr);
         for (const auto& [name, size] : superstarstarter::Sizes()) {
@@ -240,6 +274,21 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
         return out;
     }();
     return pictures;
+}
+
+void AddSuperStarStreet(ArchiveWriter& archive)
+{
+    fixture::StageSceneWriter scene(archive);
+    scene.AddStage(CStageScene::GetPackageName(CStateSuperStar::SceneForLevel(0)));
+    // Customer kind 0: a box of the body's height, lit by its own emission so that it shows its
+    // colour whatever the street's light.
+    archive.Add("customeravatar\\022670_star.hrc", StarterBodySkeleton());
+    SMeshFilePart body = fixture::BoxPart({0, 50, 0}, 20, "starter_customer.dds");
+    body.materials[0].d3d = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0};
+    archive.Add("customeravatar\\022670_star.msh", fixture::WriteMsh({body}));
+    archive.Add("customeravatar\\starter_customer.dds",
+                DdsArgb(2, 2, {kSuperStarCustomerColour, kSuperStarCustomerColour, kSuperStarCustomerColour, kSuperStarCustomerColour}));
+    archive.Add("CustomerMotion\\04000001_walk.mot", StarterPoseClip());
 }
 
 } // namespace testsupport

@@ -10,6 +10,8 @@
 
 #include "support/starter/LoginLayouts.h"
 
+class ArchiveWriter;
+
 namespace testsupport {
 
 constexpr const char* kSuperStarLayoutMember = "StateSuperStar\\StateSuperStar.xml";
@@ -18,6 +20,9 @@ const std::vector<std::string>& SuperStarControls();
 std::string SuperStarLayout();
 const std::vector<std::string>& SuperStarFolders();
 const std::vector<SFrontDoorPicture>& SuperStarPictures();
+// The street: scene 55 (the company levels 0 to 9) as one flat stage, the customer of kind 0 (the
+// body skeleton with a box of kCustomerColour standing on it) and the customers' walk clip.
+void AddSuperStarStreet(ArchiveWriter& archive);
 
 // Where the company figures stand (the pixel test looks there) and the screen's colours.
 struct SSuperStarBox {
@@ -28,5 +33,8 @@ SSuperStarBox SuperStarCloseBox();
 constexpr uint32_t kSuperStarBackColour = 0xFF402858u;
 constexpr uint32_t kSuperStarPanelColour = 0xFF6048A0u;
 constexpr uint32_t kSuperStarButtonColour = 0xFFE0A030u;
+// The first purchase level's label over a customer (what the pixel test looks for).
+constexpr uint32_t kSuperStarCustomerLabelColour = 0xFF20E0F0u;
+constexpr uint32_t kSuperStarCustomerColour = 0xFFF0F040u;
 
 } // namespace testsupport
