@@ -28,6 +28,7 @@
 #include "system/files/Package.h"
 #include "system/options/GameOption.h"
 #include "system/render/UIPicMgr.h"
+#include "system/scene/ModelNode.h"
 #include "system/scene/SceneMgr.h"
 #include "system/scene/SceneNode.h"
 #include "system/stage/StageScene.h"
@@ -102,13 +103,6 @@ void Bind(CCtlBase* c, CDelegate* d)
         c->AddHandler(kOnClick, d);
     else
         delete d;
-}
-
-uint32_t LocalNow()
-{
-    CInstanceMgr* instances = CInstanceMgr::Get();
-    ILocalTime* clock = instances ? instances->GetLocalTime() : nullptr;
-    return clock ? clock->GetTime() : 0;
 }
 
 bool NoticeOpen()
@@ -250,7 +244,7 @@ void CStateWeb::StartRankPage()
     }
     if (CSysMusic* music = CSysMusic::Get()) {
         CSysMusic::SBackgroundTrack& track = music->GetBackgroundTrack();
-        track.nStartTime = LocalNow();
+        track.nStartTime = Ctl2D::LocalNow();
         track.bStarted = 1;
         track.bAnnounce = 1;
     }
@@ -281,7 +275,7 @@ void CStateWeb::MainStep()
     RunDialog(m_mail);
     // 2.
     if (kind == kPageRanking || kind == kPageBlog)
-        UpdateMusicTitle(m_shownMusic, LocalNow());
+        UpdateMusicTitle(m_shownMusic, Ctl2D::LocalNow());
     // 3.
     RunDialog(m_inquiries);
     // 4.
