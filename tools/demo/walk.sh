@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub into the star
+# arrival flight, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> the help page and back -> its carnival hub into the star
 # agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -443,6 +443,15 @@ sleep 1
 click 678 80           # X (CloseDlg)
 sleep 1
 alive
+# 帮助 of the lobby view opens the help page (state 17, docs/web.md): the page goes to the desktop's
+# browser, which the demo leaves out (its page hosts are empty settings), and the screen says
+# where the page went; 关闭 leads back to the hall's lobby view (its room list 2002 again).
+rooms=$(seen "got message 2002")
+click 204 521 3        # 帮助 (help)
+alive
+shot web-help
+click 710 564 1        # 关闭 (close)
+back_to_lobby_view "the lobby after the help page" "$rooms"
 # The star agency (docs/star-agency.md): the lobby view's 娱乐 (lobbyrank) menu's fourth item
 # (Apply_Pop3) opens the carnival hub (angel\carnie.xml, the panel at (220, 150)), whose 经纪公司
 # (SuperStarCheck) leaves the hall for the agency screen (state 27, the starter layout
