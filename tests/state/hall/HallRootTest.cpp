@@ -24,6 +24,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "2DControl/media/CtlWebBrowse.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "data/ActivityPrizeTable.h"
@@ -700,9 +701,14 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             return;
         testsupport::PushWindowFocus();
         return Next();
-    case kWebStage + 1: // 帮助 of the lobby view
+    case kWebStage + 1: // 帮助 of the lobby view, once its reminders are closed (关闭)
         if (!oncePerFrame || ++g_wait < 10)
             return;
+        if (mgr->GetDialog(CStateMgr::DLG_OVERLAY)) {
+            if (g_wait % 30 == 10 && !testsupport::PushClickOn("Close"))
+                return Fail("no Close of the reminders");
+            return;
+        }
         if (!testsupport::PushClickOn("help"))
             return Fail("no help");
         return Next();
@@ -726,7 +732,7 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             return;
         g_seen.webRefusal = testsupport::UiNoticeText();
         g_seen.webHiddenUnderNotice = !web->GetBrowser()->IsVisible();
-        if (!testsupport::PushClickOn("Dialog-OK"))
+        if (!testsupport::UiClick("Dialog-OK"))
             return Fail("no Dialog-OK");
         return Next();
     }
