@@ -317,6 +317,11 @@ void CStateWeb::CreateBrowser()
         options->SetWebQuery("");
     if (!m_place || m_noBrowser)
         return;
+    if (m_url.empty())
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, kSource, __LINE__, "CStateWeb::MainStep",
+                       (std::string("no page is opened: ") + (WebPageHostKey(kind) ? WebPageHostKey(kind) : "the kind") +
+                        " names no host").c_str());
     // 6.2 The page opens in the desktop's browser at once: showing it is what the screen is for.
     const SRectI& local = m_place->m_localRect;
     SRectI rect{0, 0, local.right - local.left, local.bottom - local.top};

@@ -80,14 +80,7 @@ protected:
         CMsg msg(id, body.data(), body.size());
         state->OnNetMsg(&msg);
     }
-    std::vector<Bytes> Sent(uint16_t id) const
-    {
-        std::vector<Bytes> out;
-        for (const CMsg& m : net->m_sent)
-            if (m.GetID() == id)
-                out.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
-        return out;
-    }
+    std::vector<Bytes> Sent(uint16_t id) const { return net->SentBodies(id); }
     bool Visible(const char* name) const { return fx->Ctl(name) && fx->Ctl(name)->IsVisible(); }
 
     testsupport::CRecordingOpener opener;
