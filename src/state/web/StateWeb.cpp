@@ -136,7 +136,8 @@ CStateWeb::CStateWeb() = default;
 CStateWeb::~CStateWeb()
 {
     *m_alive = false;
-    lobbyui::Notice(0, "");
+    // No wait notice here: the next state is already built when this one goes, and a notice
+    // shown now would stand over its screen. The leave sequence showed the one of the fade.
     // The state owns its page and its dialogs: none outlives it.
     delete m_browser;
     m_browser = nullptr;

@@ -175,7 +175,7 @@ struct SSeen {
     int webReturn = -1, webLeftTo = -1, webPrevious = -1;
     size_t webReceivedBefore = 0;
     std::string webUrl, webRefusal;
-    bool webPlaceShown = false, webHiddenUnderNotice = false, webShownAgain = false;
+    bool webPlaceShown = false, webHiddenUnderNotice = false, webShownAgain = false, webNoticeLeft = true;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -747,8 +747,9 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
     }
     case kWebStage + 5: // back in the hall
         g_seen.note = "state " + std::to_string(mgr->GetCurrentStateId());
-        if (!hall)
+        if (!hall || !oncePerFrame || ++g_wait < 30)
             return;
+        g_seen.webNoticeLeft = CQelUIMgr::Get() && CQelUIMgr::Get()->GetNoticeDlg();
         g_seen.webLeftTo = mgr->GetCurrentStateId();
         g_seen.webPrevious = mgr->GetPreviousStateId();
         g_seen.done = true;
@@ -1090,6 +1091,7 @@ TEST_F(HallRoot, TheLobbyViewsHelpOpensTheWebPageAndCloseReturnsToTheHall)
     EXPECT_TRUE(g_seen.webHiddenUnderNotice);
     EXPECT_TRUE(g_seen.webShownAgain);
     EXPECT_EQ(g_seen.webLeftTo, 16);
+    EXPECT_FALSE(g_seen.webNoticeLeft) << "no wait notice stays over the hall";
     EXPECT_EQ(g_seen.webPrevious, 17);
     std::vector<std::vector<uint8_t>> enters;
     for (const CMsg& m : peer.GetReceived())
