@@ -27,6 +27,7 @@
 #include "state/teaching/StateTeaching.h"
 #include "state/shop/StateShop.h"
 #include "state/superstar/StateSuperStar.h"
+#include "state/web/StateWeb.h"
 
 extern const CStateTableRow g_stateTable[CStateFactory::kLastState];
 const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
@@ -46,7 +47,7 @@ const CStateTableRow g_stateTable[CStateFactory::kLastState] = {
     {14, "CStateShop", &CreateState<CStateShop>},
     {15, "CStateMyHouse", &CreateState<CStateMyHouse>},
     {16, "CStateCommunityHall", &CreateState<CStateCommunityHall>},
-    {17, "CStateWeb", nullptr},
+    {17, "CStateWeb", &CreateState<CStateWeb>},
     {18, "CStateReplay", &CreateState<CStateReplay>},
     {19, "CStateReplay_VZ", &CreateState<CStateReplay_VZ>},
     {20, "CStateShop", &CreateState<CStateShop>},

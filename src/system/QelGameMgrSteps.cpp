@@ -41,6 +41,7 @@
 #include "ui/QelUIMgr.h"
 #include "ui/UIDialog.h"
 #include "ui/BgSceneMgr.h"
+#include "ui/web/WebRadio.h"
 
 namespace {
 void StartArchives(CQelGameMgr&)
@@ -302,6 +303,24 @@ void DeleteActivityPrizeTable(CQelGameMgr&)
     delete CActivityPrizeTable::Get();
 }
 
+void CreateWebRadio(CQelGameMgr&)
+{
+    CWebRadio* radio = CWebRadio::Get();
+    if (!radio)
+        radio = new CWebRadio();
+    radio->Init();
+    LinkWebRadio(true);
+}
+
+void DeleteWebRadio(CQelGameMgr&)
+{
+    LinkWebRadio(false);
+    if (CWebRadio* radio = CWebRadio::Get()) {
+        radio->Stop();
+        delete radio;
+    }
+}
+
 void LoadPetMotionNames(CQelGameMgr&)
 {
     // Without the file the table stays empty; nothing depends on it at start-up.
@@ -551,7 +570,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"CSceneMgr::Initialize", &CreateScene},
     {"CMotionLib::Load", &CreateMotionLib},
     {"CActivityPrizeTable::LoadDefault", &CreateActivityPrizeTable},
-    {"CWebRadio::Init", nullptr},
+    {"CWebRadio::Init", &CreateWebRadio},
     {"LoadDressTable", &LoadPlayerDress},
     {"LoadPetDressTable", &LoadPetDress},
     {"LoadStarDressTable", &LoadStarDress},
@@ -619,7 +638,7 @@ const SGameStep kGameShutdownSteps[] = {
     {"CGaussianGlow", &DeleteGlow},
     {"CSceneMgr", &DeleteScene},
     {"CMotionLib", &DeleteMotionLib},
-    {"CWebRadio", nullptr},
+    {"CWebRadio", &DeleteWebRadio},
     {"CActivityPrizeTable", &DeleteActivityPrizeTable},
     {"CArcFile::StopArc", &StopArchives},
 };

@@ -19,3 +19,14 @@ public:
     ENetClose GetCloseReason() const override { return ENetClose::None; }
     std::string GetLastErrorText() const override { return {}; }
 };
+
+// The same, but a message sent with a broken body stops the run.
+class CFuzzCheckingNet : public CFuzzQuietNet {
+public:
+    bool Send(const CMsg& msg, int, int) override
+    {
+        if (msg.HasError())
+            __builtin_trap();
+        return true;
+    }
+};

@@ -25,15 +25,7 @@ namespace fuzz_star_agency_target {
 
 namespace {
 
-class CCheckingNet final : public CFuzzQuietNet {
-public:
-    bool Send(const CMsg& msg, int, int) override
-    {
-        if (msg.HasError())
-            __builtin_trap();
-        return true;
-    }
-};
+using CCheckingNet = CFuzzCheckingNet;
 
 struct SWorld {
     SWorld()

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FuzzQuietNet.h"
+#include "FuzzReadingDlg.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/superstar/SuperStarCompany.h"
 #include "data/superstar/SuperStarData.h"
@@ -27,30 +28,9 @@ namespace fuzz_star_agency_state_target {
 
 namespace {
 
-class CCheckingNet final : public CFuzzQuietNet {
-public:
-    bool Send(const CMsg& msg, int, int) override
-    {
-        if (msg.HasError())
-            __builtin_trap();
-        return true;
-    }
-};
+using CCheckingNet = CFuzzCheckingNet;
 
-class CReadingDlg final : public IUIDialog {
-public:
-    void Run() override {}
-    bool IsClosed() const override { return false; }
-    void Close() override {}
-    void OnNetMsg(CMsg* msg) override
-    {
-        if (msg->GetReadPos() != 0)
-            __builtin_trap();
-        int32_t v = 0;
-        while (msg->GetRemaining() >= 4)
-            msg->Read(v);
-    }
-};
+using CReadingDlg = CFuzzReadingDlg;
 
 struct SWorld {
     SWorld()

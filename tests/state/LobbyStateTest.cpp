@@ -18,7 +18,11 @@
 #include "support/ScrollBarMouse.h"
 #include "support/StandInStates.h"
 #include "system/base/QelException.h"
+#include "platform/Settings.h"
+#include "system/input/InputEvent.h"
+#include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
+#include "ui/web/WebRadio.h"
 #include "LobbyFixture.h"
 
 namespace lobbystate_test {
@@ -724,6 +728,55 @@ TEST_F(Lobby, TheFamilyListShowsTheOnlineMembersOnceTheListIsComplete)
     EXPECT_EQ(family.m_myFamily.m_members.size(), 3u);
     EXPECT_EQ(Rows("FamilyList"), (std::vector<std::string>{"a1", "a2"}));
     GetStateServices().consumers.familyData = nullptr;
+}
+
+namespace lobby_radio_test {
+
+// A person's press and release at the middle of a control, through the UI manager.
+void MouseClick(CQelUIMgr& ui, Ctl2D::CCtlBase* c)
+{
+    Ctl2D::SPointF p{float(c->m_localRect.right - c->m_localRect.left) / 2, float(c->m_localRect.bottom - c->m_localRect.top) / 2};
+    c->LocalToScreenPoint(&p);
+    for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)}) {
+        SInputEvent e;
+        e.nType = type;
+        e.nData = SInputEvent::PackPos(uint32_t(p.x), uint32_t(p.y));
+        ui.OnInput(e);
+    }
+}
+
+} // namespace lobby_radio_test
+
+// 电台 starts the web radio (its browser program on the radio page, the music at 40) and turns
+// into 关台, which ends the program and puts the player's volume back.
+TEST_F(Lobby, TheRadioButtonsStartAndStopTheWebRadio)
+{
+    CWebRadio radio;
+    std::vector<std::vector<std::string>> spawned;
+    std::vector<pid_t> ended;
+    radio.SetSpawner(
+        [&](const std::vector<std::string>& argv) {
+            spawned.push_back(argv);
+            return pid_t(777);
+        },
+        [&](pid_t pid) { ended.push_back(pid); });
+    plat::GetSettings().SetString(CWebRadio::kHostKey, "radio.example.org");
+    radio.Init();
+    plat::GetSettings().Erase(CWebRadio::kHostKey);
+    LinkWebRadio(true);
+    fx.options->SetBgVolume(80);
+    fx.ui->CloseNotice();
+    ASSERT_NE(fx.Ctl("BroadStation"), nullptr);
+    lobby_radio_test::MouseClick(*fx.ui, fx.Ctl("BroadStation"));
+    EXPECT_EQ(spawned, (std::vector<std::vector<std::string>>{{"x-www-browser", "https://radio.example.org/radio/"}}));
+    EXPECT_EQ(fx.options->GetBgVolume(), 40);
+    EXPECT_TRUE(fx.Ctl("BroadStationClose")->IsVisible());
+    EXPECT_FALSE(fx.Ctl("BroadStation")->IsVisible());
+    lobby_radio_test::MouseClick(*fx.ui, fx.Ctl("BroadStationClose"));
+    EXPECT_EQ(ended, std::vector<pid_t>{777});
+    EXPECT_EQ(fx.options->GetBgVolume(), 80);
+    EXPECT_TRUE(fx.Ctl("BroadStation")->IsVisible());
+    LinkWebRadio(false);
 }
 
 } // namespace lobbystate_test

@@ -155,10 +155,8 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebui
     m_mgr->Update();
     RunUntilRunning();
     IState* login = m_mgr->GetCurrentState();
-    // No row creator and no registered one: 5, 21, 22, 28 create nothing, and neither does a
-    // named row whose class is not built (17, the web pages).
-    CStateFactory::Register(17, nullptr);
-    for (int number : {5, 21, 22, 28, 17}) {
+    // No row creator and no registered one: 5, 21, 22, 28 create nothing.
+    for (int number : {5, 21, 22, 28}) {
         CallLog uiLog;
         CRecordingUi ui(&uiLog);
         GetStateServices().ui = &ui;
@@ -197,7 +195,7 @@ TEST_F(StateMachineTest, NumbersThatCreateNothingAreRefusedAndTheStarAgencyRebui
 TEST_F(StateMachineTest, UnbuiltStateClassGivesNoStateButTheNumber)
 {
     CStateFactory::ClearRegistered();
-    EXPECT_EQ(CStateFactory::Create(17), nullptr);
+    EXPECT_EQ(CStateFactory::Create(5), nullptr);
     // A number whose creator makes nothing leaves the machine without a state.
     CStateFactory::Register(1, [] { return static_cast<IState*>(nullptr); });
     m_mgr->Start();

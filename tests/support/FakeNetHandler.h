@@ -31,6 +31,16 @@ public:
     // Delivers one message now, as ProcessMessages would.
     void DeliverNow(CMsg& msg) { Deliver(msg); }
 
+    // The bodies of the sent messages of one id, in order.
+    std::vector<std::vector<uint8_t>> SentBodies(uint16_t id) const
+    {
+        std::vector<std::vector<uint8_t>> out;
+        for (const CMsg& m : m_sent)
+            if (m.GetID() == id)
+                out.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+        return out;
+    }
+
     std::vector<CMsg> m_sent;
     std::vector<int> m_flags;
 

@@ -1,7 +1,10 @@
 #include "2DControl/media/CtlWebBrowse.h"
 
+#include <cstring>
+
 #include "system/input/InputEvent.h"
 #include "ui/QelUIMgr.h"
+#include "ui/web/WebCtrl.h"
 #include "ui/web/WebHost.h"
 
 namespace Ctl2D {
@@ -16,20 +19,20 @@ web::CWebHost* CCtlWebBrowse::CurrentHost() { return g_currentHost; }
 
 CCtlWebBrowse::~CCtlWebBrowse() { DestroyBrowser(); }
 
-bool CCtlWebBrowse::Create(const char* url, const SRectI* rect, CCtlBase* parent) {
+bool CCtlWebBrowse::Create(const char* url, const SRectI* rect, CCtlBase* parent, bool openNow) {
     if (m_created)
         return true;
-    if (!CCtlStatic::Create(nullptr, rect, parent, -1))
+    if (!url || !CCtlStatic::Create(nullptr, rect, parent, -1))
         return false;
-    m_url = url ? url : "";
+    m_url = url;
     SRectI screen{0, 0, m_localRect.right, m_localRect.bottom};
     LocalToScreen(&screen);
-    m_host = new web::CWebHost(nullptr);
-    m_host->AddRef();
-    m_host->CreateBrowser();
-    m_host->SetRect(screen.left, screen.top, screen.right, screen.bottom);
-    // The page opens outside the client, so no screen waits for its navigation messages: the
-    // host gets no event sink.
+    // One page host per page, in the place of the control.
+    m_page = web::CWebCtrl::CreateWindow(screen.left, screen.top, screen.right, screen.bottom, url, nullptr,
+                                         new web::CWebCtrl, openNow);
+    if (!m_page)
+        return false;
+    m_host = m_page->GetHost();
     m_lastX = screen.left;
     m_lastY = screen.top;
     g_currentHost = m_host;
@@ -42,8 +45,8 @@ void CCtlWebBrowse::DestroyBrowser() {
         return;
     if (g_currentHost == m_host)
         g_currentHost = nullptr;
-    m_host->CloseBrowser();
-    m_host->Release();
+    web::CWebCtrl::DestroyWindow(m_page);
+    m_page = nullptr;
     m_host = nullptr;
 }
 
@@ -92,8 +95,13 @@ bool CCtlWebBrowse::OnInput(const SInputEvent& event) {
 }
 
 void CCtlWebBrowse::OpenPage() {
-    web::CWebBrowser2* browser = nullptr;
-    if (m_host && m_host->GetWebBrowser2(&browser) == web::S_OK_ && browser && browser->Navigate(m_url))
+    if (!m_page)
+        return;
+    const uint32_t before = m_page->GetNavigations();
+    web::SWebCreateBlock block;
+    std::strncpy(block.url, m_url.c_str(), sizeof block.url - 1);
+    m_page->WindowProc(web::kMsgWebNavigate, 0, reinterpret_cast<intptr_t>(&block));
+    if (m_page->GetNavigations() != before)
         ++m_openCount;
 }
 

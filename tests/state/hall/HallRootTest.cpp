@@ -24,6 +24,7 @@
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "2DControl/media/CtlWebBrowse.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "data/ActivityPrizeTable.h"
@@ -40,10 +41,12 @@
 #include "state/lobby/LobbyUi.h"
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
+#include "state/web/StateWeb.h"
 #include "support/CloseQuestion.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
+#include "support/render/RecordingOpener.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "support/starter/HallLobbyLayout.h"
@@ -168,6 +171,11 @@ struct SSeen {
     std::vector<int32_t> prizePoints, prizeItems;
     std::vector<int> prizeFlags;
     int32_t deferredValue = -1;
+    // The help page's walk.
+    int webReturn = -1, webLeftTo = -1, webPrevious = -1;
+    size_t webReceivedBefore = 0;
+    std::string webUrl, webRefusal;
+    bool webPlaceShown = false, webHiddenUnderNotice = false, webShownAgain = false, webNoticeLeft = true;
 };
 // The walk goes on from the hall into the lobby view of its own (not to the shop building).
 bool g_toLobbyView = false;
@@ -194,6 +202,12 @@ constexpr int kDailyTaskStage = 60;
 // The lobby view's walk opens the activities dialog once the catalogue's download landed instead.
 bool g_activities = false;
 constexpr int kActivitiesStage = 70;
+// The lobby view's walk opens the help page (state 17) instead, asks there for the channel (1004,
+// refused by this walk's rule) and comes back to the hall with 关闭.
+bool g_web = false;
+constexpr int kWebStage = 80;
+constexpr const char* kWebRules = "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60 mode web\n"
+                                  "in web on 1004 send 1005 i32:1 i32:-3\n";
 // The up arrow's code in the input manager (the keyboard's scan code).
 constexpr uint32_t kUpArrow = 0xC8;
 const CTestPeer* g_peer = nullptr;
@@ -392,6 +406,8 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             g_stage = kEffectStage - 1;
         if (g_activities)
             g_stage = kActivitiesStage - 1;
+        if (g_web)
+            g_stage = kWebStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -695,6 +711,66 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         testsupport::CloseClientWindow();
         return;
     }
+    case kWebStage: // a person's mouse, as SDL events of the window
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        testsupport::PushWindowFocus();
+        return Next();
+    case kWebStage + 1: // 帮助 of the lobby view, once its reminders are closed (关闭)
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        if (mgr->GetDialog(CStateMgr::DLG_OVERLAY)) {
+            if (g_wait % 30 == 10 && !testsupport::PushClickOn("Close"))
+                return Fail("no Close of the reminders");
+            return;
+        }
+        if (!testsupport::PushClickOn("help"))
+            return Fail("no help");
+        return Next();
+    case kWebStage + 2: { // the web screen with its page; 进入频道
+        auto* web = dynamic_cast<CStateWeb*>(state);
+        g_seen.note = "state " + std::to_string(mgr->GetCurrentStateId());
+        if (!web || !web->GetBrowser() || !oncePerFrame || ++g_wait < 20)
+            return;
+        g_seen.webReturn = web->GetReturnState();
+        g_seen.webUrl = web->GetUrl();
+        g_seen.webPlaceShown = testsupport::UiCtl("WebPos") && testsupport::UiCtl("WebPos")->IsVisible();
+        g_seen.webReceivedBefore = g_peer ? g_peer->ReceivedCountOf(1004) : 0;
+        if (!testsupport::PushClickOn("enter"))
+            return Fail("no enter");
+        return Next();
+    }
+    case kWebStage + 3: { // the refusal's text over the hidden page; its OK
+        auto* web = dynamic_cast<CStateWeb*>(state);
+        g_seen.note = "notice " + testsupport::UiNoticeText();
+        if (!web || testsupport::UiNoticeText() != "非开放时间" || !oncePerFrame || ++g_wait < 10)
+            return;
+        g_seen.webRefusal = testsupport::UiNoticeText();
+        g_seen.webHiddenUnderNotice = !web->GetBrowser()->IsVisible();
+        if (!testsupport::UiClick("Dialog-OK"))
+            return Fail("no Dialog-OK");
+        return Next();
+    }
+    case kWebStage + 4: { // the page back; 关闭
+        auto* web = dynamic_cast<CStateWeb*>(state);
+        if (!web || !oncePerFrame || testsupport::UiNoticeText() != "" || ++g_wait < 10)
+            return;
+        g_seen.webShownAgain = web->GetBrowser()->IsVisible();
+        if (!testsupport::PushClickOn("close"))
+            return Fail("no close");
+        return Next();
+    }
+    case kWebStage + 5: // back in the hall
+        g_seen.note = "state " + std::to_string(mgr->GetCurrentStateId());
+        if (!hall || !oncePerFrame || ++g_wait < 30)
+            return;
+        g_seen.webNoticeLeft = CQelUIMgr::Get() && CQelUIMgr::Get()->GetNoticeDlg();
+        g_seen.webLeftTo = mgr->GetCurrentStateId();
+        g_seen.webPrevious = mgr->GetPreviousStateId();
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
     default: return;
     }
 }
@@ -719,6 +795,7 @@ protected:
         g_effects = false;
         g_dailyTask = false;
         g_activities = false;
+        g_web = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -999,6 +1076,44 @@ TEST_F(HallRoot, TheLobbyViewDownloadsTheActivityCatalogueAndTheDialogListsIt)
     EXPECT_EQ(g_seen.prizeItems, (std::vector<int32_t>{18231, 900007, 900002, 900008}));
     EXPECT_EQ(g_seen.prizeFlags, (std::vector<int>{1, 0, 1, 0}));
     EXPECT_EQ(g_seen.deferredValue, 77);
+}
+
+} // namespace hall_root_test
+
+namespace hall_root_test {
+
+// The lobby view's 帮助 opens the help page (state 17, kind 5): its page goes to the desktop's
+// browser (the recording opener); 进入频道 sends 1004 {u16 line 0, u16 channel 0} with the
+// channel the player is in, whose refusal (1005 {1, -3}) shows "非开放时间" over the hidden page;
+// after OK the page shows again, and 关闭 leads back to the hall.
+TEST_F(HallRoot, TheLobbyViewsHelpOpensTheWebPageAndCloseReturnsToTheHall)
+{
+    testsupport::CRecordingOpener opener;
+    plat::GetSettings().SetString("web.mainHost", "main.example.org");
+    g_toLobbyView = true;
+    g_web = true;
+    CTestPeer peer;
+    RunDemo(peer, kWebRules);
+    plat::GetSettings().Erase("web.mainHost");
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.webReturn, 16);
+    EXPECT_EQ(g_seen.webUrl, "https://main.example.org/guides/guide_3_1.html");
+    EXPECT_EQ(opener.Arguments(), g_seen.webUrl + "\n");
+    EXPECT_TRUE(g_seen.webPlaceShown);
+    EXPECT_EQ(g_seen.webRefusal, "非开放时间");
+    EXPECT_TRUE(g_seen.webHiddenUnderNotice);
+    EXPECT_TRUE(g_seen.webShownAgain);
+    EXPECT_EQ(g_seen.webLeftTo, 16);
+    EXPECT_FALSE(g_seen.webNoticeLeft) << "no wait notice stays over the hall";
+    EXPECT_EQ(g_seen.webPrevious, 17);
+    std::vector<std::vector<uint8_t>> enters;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 1004)
+            enters.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    ASSERT_EQ(enters.size(), g_seen.webReceivedBefore + 1);
+    EXPECT_EQ(enters.back(), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00}));
 }
 
 } // namespace hall_root_test

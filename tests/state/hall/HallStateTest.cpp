@@ -225,14 +225,14 @@ TEST_F(HallFixture, TheHouseButtonLeavesForTheOwnHouse)
     EXPECT_EQ(fx->states->GetRequestedStateId(), 15);
 }
 
-// A way towards a state this client does not make (the web pages): after the fade the hall
+// A way towards a state this client does not make (28, a number without a class): after the fade the hall
 // asks once, keeps its background and stays, its leave flags cleared, so that its frames go on
 // being drawn.
 TEST_F(HallFixture, ALeaveTowardsAStateNotMadeLeavesTheHallAsItWas)
 {
     Enter(3);
-    hall->LeaveFor(17, true);
-    EXPECT_EQ(hall->nextStateId, 17);
+    hall->LeaveFor(28, true);
+    EXPECT_EQ(hall->nextStateId, 28);
     EndFade();
     Frame();
     EXPECT_EQ(fx->states->GetRequestedStateId(), 0);

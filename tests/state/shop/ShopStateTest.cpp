@@ -183,12 +183,12 @@ TEST_F(ShopState, TheWaysOut)
         const char* menu;  // the button opening the pop menu first, or null
         int hallChoice;    // -1: left as it was
         int hallFirst;
-        int withoutStates; // next state when only the lobby, the hall, the family centre and the own house exist (-1: the shop stays)
+        int withoutStates; // next state when only the lobby, the hall, the family centre, the own house and the web screen exist (-1: the shop stays)
         int withStates;    // next state when every place exists
         bool itemList;
     } rows[] = {
         {"shopexit", nullptr, 9, 0, 16, 16, false},
-        {"m_fill", nullptr, -1, 0, -1, 17, false},
+        {"m_fill", nullptr, -1, 0, 17, 17, false}, // the web screen has its class
         {"Formal_Pop0", "shopwedding", 18, 1, 23, 23, false}, // the family centre has its class
         {"Apply_Pop2", "shophouse", 16, 1, 15, 15, false}, // the own house has its class
         {"Formal_Pop3", "shopwedding", 19, 0, 16, 16, false},

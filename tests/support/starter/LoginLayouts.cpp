@@ -10,6 +10,7 @@
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/DailyTaskStarter.h"
+#include "support/starter/WebStarter.h"
 #include "support/starter/EventDialogsLayout.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/TeachingStarter.h"
@@ -370,6 +371,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     for (auto& layout : DailyTaskLayouts())
         layouts.push_back(std::move(layout));
+    layouts.emplace_back(kStateWebLayoutMember, StateWebLayout());
     for (auto& layout : HelpDialogLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : TeachingLayouts())

@@ -70,6 +70,7 @@
 #include "support/starter/TeachingStarter.h"
 #include "support/files/UIPicWriter.h"
 #include "support/starter/DailyTaskStarter.h"
+#include "support/starter/WebStarter.h"
 #include "support/starter/EventDialogsLayout.h"
 #include "support/starter/PiecesStarter.h"
 #include "support/starter/PlutocratStarter.h"
@@ -303,6 +304,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
         // The daily task, award exchange and rank reward dialogs.
         extras.insert(extras.end(), DailyTaskPictureList().begin(), DailyTaskPictureList().end());
+        // The web screen.
+        extras.insert(extras.end(), StateWebPictures().begin(), StateWebPictures().end());
         // The rich list and the VIP dialog, in their common folders.
         extras.insert(extras.end(), PlutocratPictures().begin(), PlutocratPictures().end());
         // The treasure house, in its common folder.

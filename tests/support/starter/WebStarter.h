@@ -1,0 +1,25 @@
+#pragma once
+// Our own layout of the web screen (state 17): `StateWeb\StateWeb.xml` with every control the
+// state looks up: the ordinary page's frame with its place (`WebPos`, where a caption says the
+// page opened in the player's browser) and `close`, the star page's `next`, the match page's
+// frame and place, `enter`, `back`, the rank page's window with its place, `GetReward`, the side
+// buttons and the music title; pictures in `StateWeb\` (`sw_*`).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/starter/LoginLayouts.h"
+
+namespace testsupport {
+
+constexpr const char* kStateWebLayoutMember = "StateWeb\\StateWeb.xml";
+constexpr uint32_t kStateWebBackColour = 0xFF203850u, kStateWebPlaceColour = 0xFFE8E8E0u;
+// Where the buttons stand (x, y, width, height; 24 high).
+struct SWebBox {
+    int x, y, w, h;
+};
+SWebBox StateWebButton(const char* name);
+std::string StateWebLayout();
+const std::vector<SFrontDoorPicture>& StateWebPictures();
+
+} // namespace testsupport
