@@ -37,14 +37,14 @@ struct PuzzleInfo {
     size_t PieceCount() const { return unchecked.size(); }
 };
 
-// Finds an archive index entry by path (CArcFile::FindEntry in the client).
+// Looks a path up in the archive index (the running client passes CArcFile::FindEntry).
 using EntryFinder = std::function<const SArcEntry*(const char* path)>;
 
 // The sex folder: "male" for a non-zero sex byte, else "female".
 const char* SexFolder(uint8_t sex);
-// Entry 0 (the random target) and puzzles 1..7. A puzzle's pieces run from 1 while the index holds
-// the piece's picture and it comes from the same patch archive as piece 1 (entries outside every
-// patch archive are one group), at most kMaxPieceNumber.
+// Entry 0 (the random target) and puzzles 1..7. A puzzle's fragments are numbered on from 1 as
+// long as the index has the fragment's picture from the patch archive the first fragment came from
+// (entries outside every patch archive count as one group), up to kMaxPieceNumber.
 std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
 
 struct PieceTaskInfo {
@@ -54,7 +54,7 @@ struct PieceTaskInfo {
 };
 using TaskMap = std::map<int32_t, PieceTaskInfo>;
 
-// Task ids in file order, eight to a group of ten: 1..8, 11..18, 21..28 ...
+// The id of each table row: ids come in tens and each ten uses its first eight (1..8, 11..18, 21..28 ...).
 int32_t TaskIdOfRow(int row);
 // Reads the rows of the table text (lines "text target award"). Every line takes the next id;
 // one that does not scan is logged and holds no task.

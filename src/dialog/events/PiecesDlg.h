@@ -1,9 +1,8 @@
 #pragma once
-// The puzzle pieces event: daily piece tasks pay pieces of seven picture puzzles; owned pieces
-// show in place on the puzzle's grey picture; a complete puzzle is exchanged for a mailed reward
-// and a point, points unlock titles; five copies of a piece turn into an alchemy element or into
-// a piece of a random or a chosen puzzle. The server keeps all of it: every opening starts again
-// from its answers.
+// The jigsaw event's window. The player earns fragments by doing the day's small tasks, sees the
+// fragments owned drawn over each greyed jigsaw picture, trades a finished jigsaw for a mailed
+// prize plus one point (points open titles), and melts five copies of one fragment into an element
+// or a new fragment. Nothing is kept here: the server holds it all, so each opening asks again.
 #include <cstdint>
 #include <initializer_list>
 #include <map>

@@ -208,7 +208,7 @@ TEST(PiecesData, PiecesStopAtThePieceOfAnotherPatchGroup)
     archive.Add(m + "1\\4.png", "d");
     archive.Add(m + "2\\1.png", "e", 0, 2);
     archive.Add(m + "2\\2.png", "f", 0, 2);
-    archive.Add(m + "3\\2.png", "g"); // no piece 1
+    archive.Add(m + "3\\2.png", "g"); // the first fragment missing
     ASSERT_TRUE(archive.Write(folder.String()));
     CArcFile::StartArc("Datas", (folder.String() + "/").c_str());
     const auto puzzles = pieces::BuildPuzzles(1, [](const char* path) { return CArcFile::FindEntry(path); });
