@@ -158,7 +158,7 @@ void CAvatarModel::ResetPart(int slot, int32_t dressCode, bool scroll)
     CResourceMgr* resources = CResourceMgr::Get();
     if (!GetSkeleton() || !resources)
         return;
-    const std::string& file = GetDressTable().Get(dressCode).m_strMeshFile;
+    const std::string& file = GetDressTable().FindOrEmpty(dressCode).m_strMeshFile;
     if (file.empty())
         return;
     IResource* mesh = resources->LoadMesh(file.c_str());

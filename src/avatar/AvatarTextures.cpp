@@ -119,7 +119,7 @@ void CAvatarModel::ShowExpression(int skin, uint8_t sex, int32_t expressionItemI
     AddTexture(avatar_tex::ExpressionFace(skin, expression, sex != 0).c_str());
     CMeshInstance* part = m_pParts[kExpressionSlot];
     part->ClearTextureOverrides();
-    if (GetDressTable().Get(expressionItemId).m_bSkinTextured)
+    if (GetDressTable().FindOrEmpty(expressionItemId).m_bSkinTextured)
         part->SetSubsetTexture(0, m_vecTextures.back());
 }
 

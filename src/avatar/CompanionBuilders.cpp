@@ -98,7 +98,7 @@ std::string PetMeshFile(int32_t n, uint8_t g)
 {
     if (n == kNoItem || !(In(n, 1010000, 1050000) || In(n, 1051000, 1054000)))
         return std::string();
-    const CPetDressEntry& e = GetPetDressTable().GetPetEntry(n);
+    const CPetDressEntry& e = GetPetDressTable().FindPetOrEmpty(n);
     if (g == 0) {
         if (In(n, 1010000, 1050000))
             return e.m_strMesh[0];
@@ -134,7 +134,7 @@ void AddHeadEarChild(CAvatarModel* pet, const CPetInfo& record, int32_t item)
     const CHeadEarEntry* headEar = FindHeadEar(item, record.m_kind);
     const CHeadEarEntry none;
     const CHeadEarEntry& e = headEar ? *headEar : none;
-    const std::string& file = GetPetDressTable().GetPetEntry(e.m_nDressItemId).m_strMesh[0];
+    const std::string& file = GetPetDressTable().FindPetOrEmpty(e.m_nDressItemId).m_strMesh[0];
     CResourceMgr* resources = CResourceMgr::Get();
     if (IResource* mesh = file.empty() || !resources ? nullptr : resources->LoadMesh(file.c_str())) {
         child->SetPart(0, static_cast<CMesh*>(mesh), false, 0);
@@ -150,16 +150,16 @@ void AddHeadEarChild(CAvatarModel* pet, const CPetInfo& record, int32_t item)
 // Old pets show some worn items as textures on their body parts.
 void SwapOldPetTextures(CAvatarModel* pet, const CPetInfo& record)
 {
-    CDressTable& table = GetPetDressTable();
+    const CDressTable& table = GetPetDressTable();
     const int32_t coat = record.m_dress[1];
     const int32_t face = record.m_dress[9];
     if (In(coat, 1010000, 1050000))
-        pet->SetPartTexture(1, table.GetPetEntry(coat).m_strMesh[0]);
+        pet->SetPartTexture(1, table.FindPetOrEmpty(coat).m_strMesh[0]);
     if (In(face, 1010000, 1050000))
-        pet->SetPartTexture(9, table.GetPetEntry(face).m_strMesh[0]);
+        pet->SetPartTexture(9, table.FindPetOrEmpty(face).m_strMesh[0]);
     const int stage = In(coat, 1051000, 1052000) ? 1 : In(coat, 1052000, 1053000) ? 2 : In(coat, 1053000, 1054000) ? 3 : 0;
     if (stage != 0 && face != kNoItem)
-        pet->SetPartTexture(9, table.GetPetEntry(face).m_strMesh[stage]);
+        pet->SetPartTexture(9, table.FindPetOrEmpty(face).m_strMesh[stage]);
 }
 
 float SpeciesScale(int32_t s, bool useSpeciesScale, float scale)
@@ -247,7 +247,7 @@ CAvatarModel* CreateBabyAvatar(CBabyInfo& baby)
     }
     for (int i = 0; i < kCompanionSlots; ++i)
         if (items[i] != kNoItem)
-            PutCompanionMesh(model, i, GetBabyDressTable().GetBabyEntry(items[i]).m_strMesh[0]);
+            PutCompanionMesh(model, i, GetBabyDressTable().FindPetOrEmpty(items[i]).m_strMesh[0]);
     model->SetScale(1, 1, 1);
     return model;
 }
@@ -261,7 +261,7 @@ CAvatarModel* CreateSpiritAvatar(uint8_t kind, int)
                                       "CreateSpiritAvatar");
     if (!model)
         return nullptr;
-    const std::string& file = GetAngelDressTable().GetAngelEntry(item).m_strMesh[1];
+    const std::string& file = GetAngelDressTable().FindPetOrEmpty(item).m_strMesh[1];
     CResourceMgr* resources = CResourceMgr::Get();
     IResource* mesh = file.empty() || !resources ? nullptr : resources->LoadMesh(file.c_str());
     model->SetPart(1, static_cast<CMesh*>(mesh), false, 0);

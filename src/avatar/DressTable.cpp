@@ -130,6 +130,20 @@ const CPetDressEntry* CDressTable::FindPetEntry(int32_t itemId) const
     return it == m_pet.end() ? nullptr : &it->second;
 }
 
+namespace {
+template <typename Map>
+const typename Map::mapped_type& FoundOrEmpty(const Map& map, int32_t itemId)
+{
+    static const typename Map::mapped_type kEmpty{};
+    auto it = map.find(itemId);
+    return it == map.end() ? kEmpty : it->second;
+}
+} // namespace
+
+const CPetDressEntry& CDressTable::FindPetOrEmpty(int32_t itemId) const { return FoundOrEmpty(m_pet, itemId); }
+const CStarDressEntry& CDressTable::FindStarOrEmpty(int32_t itemId) const { return FoundOrEmpty(m_star, itemId); }
+const CHeadEarEntry& CDressTable::FindHeadEarOrEmpty(int32_t itemId) const { return FoundOrEmpty(m_headEar, itemId); }
+
 size_t CDressTable::Size() const
 {
     return m_player.size() + m_pet.size() + m_star.size() + m_headEar.size();

@@ -2,7 +2,8 @@
 // The dress tables: item id -> what shows the item on a 3D model (mesh, show-control file, dress
 // part code, skin-colour textures). Six global tables are read once at start-up from "Datas.bin"
 // (dress.txt, petdress.txt, SuperStar.txt, Baby\babydress.txt, Baby\ZodiacAngel\angeldress.txt,
-// petheadear.txt). Every lookup finds or inserts: an id the table lacks gets a default entry.
+// petheadear.txt). The Get lookups find or insert (the loaders fill entries through them); ids
+// that come from the server or a record go through the Find lookups, which never insert.
 // One class serves all six tables; each global instance fills only the map of its own file.
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +74,11 @@ public:
     // server never grow the table.
     const CDressEntry& FindOrEmpty(int32_t itemId) const;
     const CPetDressEntry* FindPetEntry(int32_t itemId) const;
+    // The same for the pet, baby and angel entries, the super-star entries and the head-ear
+    // attachments: an empty entry for a missing id.
+    const CPetDressEntry& FindPetOrEmpty(int32_t itemId) const;
+    const CStarDressEntry& FindStarOrEmpty(int32_t itemId) const;
+    const CHeadEarEntry& FindHeadEarOrEmpty(int32_t itemId) const;
 
     // Super-star kind maps (filled by the SuperStar.txt reader).
     StarKindMap& MenStarKinds() { return m_menStarKinds; }

@@ -103,7 +103,7 @@ void CAvatarModel::DressPreset(int row, int sex)
         if (id == kNoItem)
             ResetPart(slot, 0, false);
         else
-            PutMesh(this, slot, GetDressTable().Get(id).m_strMeshFile, false);
+            PutMesh(this, slot, GetDressTable().FindOrEmpty(id).m_strMeshFile, false);
     }
 }
 
@@ -128,7 +128,7 @@ CAvatarModel* CreateStarPlayerAvatar(const CPlayerInfo& record)
         const int32_t id = record.m_wornItems[slot];
         if (id == kNoItem)
             continue;
-        PutMesh(model, slot, GetStarDressTable().GetStarEntry(id).m_strMeshFile, id >= 40000 && id <= 49999);
+        PutMesh(model, slot, GetStarDressTable().FindStarOrEmpty(id).m_strMeshFile, id >= 40000 && id <= 49999);
         model->RegisterItemEffect(id, slot);
     }
     model->SetBodyScale(record.m_bodyShape * (record.m_gender == 1 ? 0.009090909f : 0.011111111f));
@@ -148,9 +148,9 @@ CAvatarModel* CreateStarItemModel(int32_t itemId, int kind)
     ClearPoses(model);
     // The entry's mesh is loaded as the item's check; the base keeps no reference of it (the show
     // control loads and holds the mesh it puts on).
-    CDressTable& stars = GetStarDressTable();
+    const CDressTable& stars = GetStarDressTable();
     if (stars.StarEntries().count(itemId))
-        if (IResource* mesh = LoadMesh(stars.GetStarEntry(itemId).m_strMeshFile))
+        if (IResource* mesh = LoadMesh(stars.FindStarOrEmpty(itemId).m_strMeshFile))
             mesh->Release();
     static constexpr int kKindSlots[] = {0, 2, 3, 5};
     if (kind >= 0 && kind <= 3)

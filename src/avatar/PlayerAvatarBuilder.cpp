@@ -123,7 +123,7 @@ void AddChildModel(const SDressing& d, const ChildModelFiles& files, int slot, E
 
 void PutPartMesh(CAvatarModel* model, int slot, int32_t itemId)
 {
-    const std::string& file = GetDressTable().Get(itemId).m_strMeshFile;
+    const std::string& file = GetDressTable().FindOrEmpty(itemId).m_strMeshFile;
     CResourceMgr* resources = CResourceMgr::Get();
     IResource* mesh = file.empty() || !resources ? nullptr : resources->LoadMesh(file.c_str());
     model->SetPart(slot, static_cast<CMesh*>(mesh), itemId >= 40000 && itemId < 50000, 0);
@@ -216,7 +216,7 @@ void Dress(const SDressing& d)
         if (!DressAsChild(d, i, n))
             PutPartMesh(m, i, n);
         SetPoseFlags(d, i, n);
-        const int32_t code = GetDressTable().Get(n).m_nPartCode;
+        const int32_t code = GetDressTable().FindOrEmpty(n).m_nPartCode;
         if ((code == 150 && r.m_gender == 0) || (code == 50 && r.m_gender == 1))
             onePiece = true;
         if ((code == 51 && r.m_gender == 1) || (code == 151 && r.m_gender == 0))
@@ -234,7 +234,7 @@ void Dress(const SDressing& d)
         const int32_t n = r.m_wornItems[i];
         if (n == kNoItem)
             continue;
-        const CDressEntry& entry = GetDressTable().Get(n);
+        const CDressEntry& entry = GetDressTable().FindOrEmpty(n);
         if (!entry.m_bSkinTextured)
             continue;
         m->SetPartTexture(i, entry.SkinTex(r.m_bodyVariant));

@@ -76,6 +76,31 @@ TEST_F(PetFixture, OldPetBodyItemsAndTextureSwaps)
     EXPECT_FLOAT_EQ(m->localScale.y, 1.8f);
 }
 
+// A pet's and a baby's worn items come from the server: unknown ids are built as nothing and
+// never added to the pet and baby tables.
+TEST_F(PetFixture, UnknownPetAndBabyItemsLeaveTheirTablesAsTheyWere)
+{
+    const size_t pets = GetPetDressTable().Size();
+    const size_t babies = GetBabyDressTable().Size();
+    std::map<int, int32_t> worn;
+    for (int slot = 0; slot < 10; ++slot)
+        worn[slot] = 1019000 + slot;
+    worn[1] = 1010999; // an old pet's coat texture
+    for (const CPetInfo& p : {Pet(1000005, 0, worn), Pet(1000121, 3, worn)}) {
+        CPetInfo q = p;
+        Own(CreatePetAvatar(q, false, 1));
+    }
+    SetCurrentPackage("Datas\\Baby\\BabyAvatar.bin");
+    AddSkeleton(kBabyDir, "1100000_baobaoman.hrc");
+    CBabyInfo b;
+    b.m_value1 = 1100000;
+    for (int32_t& id : b.m_dress)
+        id = 1119000;
+    Own(CreateBabyAvatar(b));
+    EXPECT_EQ(GetPetDressTable().Size(), pets);
+    EXPECT_EQ(GetBabyDressTable().Size(), babies);
+}
+
 TEST_F(PetFixture, GrowthPetStageThreeAndRefusedStages)
 {
     CPetInfo p = Pet(1000121, 3);

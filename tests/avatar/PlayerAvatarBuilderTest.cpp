@@ -175,6 +175,26 @@ TEST_F(BuilderFixture, MissingFilesLeaveModelsWithoutParts)
     EXPECT_EQ(PartFile(m, 11), "7007.msh");
 }
 
+// Worn items come from other players' records: ids the dress table lacks are built as nothing
+// and never added to it.
+TEST_F(BuilderFixture, UnknownWornItemsLeaveTheDressTableAsItWas)
+{
+    AddItem(1449);
+    const size_t before = GetDressTable().Size();
+    std::map<int, int32_t> worn;
+    for (int slot = 0; slot < CAvatarModel::kPartCount; ++slot)
+        worn[slot] = 8000000 + slot;
+    worn[1] = 1449;
+    for (uint8_t sex : {0, 1}) {
+        CAvatarModel* m = Own(CreatePlayerAvatar(Record(sex, worn), true, true, false));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(PartFile(m, 1), "1449.msh");
+        EXPECT_EQ(PartFile(m, 2), "");
+        RedressPlayerAvatar(Record(sex, worn), m, true, true, false);
+    }
+    EXPECT_EQ(GetDressTable().Size(), before);
+}
+
 TEST_F(BuilderFixture, RedressRules)
 {
     AddChildFiles("007002_man_tail.hrc", "007002_man_tail_g.msh", "007002_man_tail.mot", 21);

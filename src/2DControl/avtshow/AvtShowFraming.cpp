@@ -182,7 +182,7 @@ void CCtlAvtShow::FramePetPart() {
         return;
     int table = 0;
     if (m_nItemId >= 1053000 && m_nItemId <= 1053999) {
-        const CPetDressEntry& e = GetPetDressTable().GetPetEntry(m_nItemId);
+        const CPetDressEntry& e = GetPetDressTable().FindPetOrEmpty(m_nItemId);
         if ((e.m_nPetKind == 21 || e.m_nPetKind == 22) && (e.m_nPartCode == 0 || e.m_nPartCode == 1 || e.m_nPartCode == 5))
             table = 3;
     }

@@ -96,13 +96,13 @@ void CCtlAvtShow::ShowItem(int32_t itemId, uint8_t male) {
         return;
     }
     if (In(itemId, 1120000, 1129999)) {
-        ShowItemPicture(kPicturePack, GetBabyDressTable().GetBabyEntry(itemId).m_strMesh[0]);
+        ShowItemPicture(kPicturePack, GetBabyDressTable().FindPetOrEmpty(itemId).m_strMesh[0]);
         if (m_pPicture)
             m_pPicture->SetVisible(true);
         return;
     }
     if (In(itemId, 1130000, 1139999)) {
-        const CStarDressEntry& star = GetStarDressTable().GetStarEntry(itemId);
+        const CStarDressEntry& star = GetStarDressTable().FindStarOrEmpty(itemId);
         SetCurPicFolder("Datas\\SuperStarAvatar\\");
         SetCurrentPackage("Datas\\SuperStarAvatar.bin");
         SetAvatarFromSkeleton(SharedSkeleton(male ? kMaleBase : kFemaleBase), male == 1 ? 1 : 0);
@@ -147,7 +147,7 @@ void CCtlAvtShow::ShowItem(int32_t itemId, uint8_t male) {
         ApplyViewMode();
         m_bFlatFraming = 1;
         ApplyViewMode();
-        SetAvatarPart(1, GetPetDressTable().GetPetEntry(itemId).m_strShowFile.c_str(), 0, 0);
+        SetAvatarPart(1, GetPetDressTable().FindPetOrEmpty(itemId).m_strShowFile.c_str(), 0, 0);
         return;
     } else if (In(itemId, 1040000, 1049999)) {
         SetCurrentPackage("Datas\\PetAvatar.bin");
@@ -157,7 +157,7 @@ void CCtlAvtShow::ShowItem(int32_t itemId, uint8_t male) {
         ShowPetPart(1, itemId, 0, 0);
         return;
     } else if (In(itemId, 1090000, 1099999)) {
-        ShowItemPicture(kPicturePack, GetPetDressTable().GetPetEntry(itemId).m_strShowFile);
+        ShowItemPicture(kPicturePack, GetPetDressTable().FindPetOrEmpty(itemId).m_strShowFile);
         return;
     } else if (In(itemId, 1051000, 1052000)) {
         PetRangePreview(itemId, false);
@@ -229,7 +229,7 @@ void CCtlAvtShow::PetRangePreview(int32_t itemId, bool stage3) {
     SetCurrentPackage("Datas\\PetAvatar.bin");
     m_nViewMode = 4;
     ApplyViewMode();
-    const CPetDressEntry entry = GetPetDressTable().GetPetEntry(itemId);
+    const CPetDressEntry entry = GetPetDressTable().FindPetOrEmpty(itemId);
     switch (entry.m_nPetKind) {
     case 21:
         SetAvatarFromFile(stage3 ? "maonv_bone_3.hrc" : "maonv_bone_1.hrc", 1);

@@ -62,8 +62,8 @@ void CCtlAvtShow::AttachHeadEar(int64_t key, int meshStage, int slot) {
     model->m_nHeadAttachKind = 1;
     // Keys outside 32 bits name no entry (and insert none).
     const CHeadEarEntry none;
-    const CHeadEarEntry& e = InPetRange(key, INT32_MIN, INT32_MAX) ? GetPetHeadEarTable().GetHeadEarEntry(int32_t(key)) : none;
-    const CPetDressEntry& dress = GetPetDressTable().GetPetEntry(e.m_nDressItemId);
+    const CHeadEarEntry& e = InPetRange(key, INT32_MIN, INT32_MAX) ? GetPetHeadEarTable().FindHeadEarOrEmpty(int32_t(key)) : none;
+    const CPetDressEntry& dress = GetPetDressTable().FindPetOrEmpty(e.m_nDressItemId);
     const std::string mesh = meshStage == kShowFile ? dress.m_strShowFile
                              : meshStage >= 0 && meshStage < CPetDressEntry::kStages ? dress.m_strMesh[meshStage]
                                                                                      : std::string();
@@ -89,7 +89,7 @@ void CCtlAvtShow::ShowPetItem(int32_t kind, int32_t itemId, int32_t, uint8_t scr
     const int s = pet->m_stage;
     if ((pet->m_kind == 1000122 || pet->m_kind == 1000123) && s >= 1 && s <= 3 && m_pMain) {
         if (kind == 0 || kind == 5 || kind == 1)
-            PutMesh(m_pMain, kind, GetPetDressTable().GetPetEntry(itemId).m_strMesh[s], scroll != 0);
+            PutMesh(m_pMain, kind, GetPetDressTable().FindPetOrEmpty(itemId).m_strMesh[s], scroll != 0);
     }
 }
 
@@ -97,8 +97,8 @@ void CCtlAvtShow::ShowPetPart(int32_t kind, int32_t itemId, uint8_t textureOnly,
     m_nItemId = itemId;
     if (!m_pMain)
         return;
-    const CPetDressEntry entry = GetPetDressTable().GetPetEntry(itemId);
-    const auto showOf = [](int32_t item) { return GetPetDressTable().GetPetEntry(item).m_strShowFile; };
+    const CPetDressEntry entry = GetPetDressTable().FindPetOrEmpty(itemId);
+    const auto showOf = [](int32_t item) { return GetPetDressTable().FindPetOrEmpty(item).m_strShowFile; };
     if (kind == 1 && InPetRange(itemId, 1040000, 1049999)) {
         if (textureOnly) {
             m_pMain->SetPartTexture(1, entry.m_strMesh[0]);

@@ -99,7 +99,7 @@ void SlotPicture(Ctl2D::CCtlBase* control, const char* folder, int32_t itemId)
     if (!show)
         return;
     const Ctl2D::CPicFolderScope scope(folder);
-    show->SetPicture(GetBabyDressTable().GetBabyEntry(itemId).m_strShowFile.c_str());
+    show->SetPicture(GetBabyDressTable().FindPetOrEmpty(itemId).m_strShowFile.c_str());
 }
 
 void EmptyEdit(const char* name)

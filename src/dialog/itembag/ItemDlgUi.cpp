@@ -90,11 +90,39 @@ void EmptyPreview(Ctl2D::CCtlBase* control, bool models)
     show->Clear();
 }
 
+std::function<void(Ctl2D::CCtlBase*, EPreviewOp, int32_t)>& PreviewListener()
+{
+    static std::function<void(Ctl2D::CCtlBase*, EPreviewOp, int32_t)> listener;
+    return listener;
+}
+
+namespace {
+void TellPreview(Ctl2D::CCtlBase* control, EPreviewOp op, int32_t itemId)
+{
+    if (PreviewListener())
+        PreviewListener()(control, op, itemId);
+}
+} // namespace
+
+void ShowItemOn(Ctl2D::CCtlBase* control, int32_t itemId, bool clearModels)
+{
+    Ctl2D::CCtlAvtShow* show = AvtShow(control);
+    if (!show)
+        return;
+    if (clearModels) {
+        TellPreview(control, EPreviewOp::ClearModels, itemId);
+        show->ClearModels();
+    }
+    TellPreview(control, EPreviewOp::ShowItem, itemId);
+    show->ShowItem(itemId, 1);
+}
+
 void ShowItemPicture(Ctl2D::CCtlBase* control, const char* folder, int32_t itemId)
 {
     Ctl2D::CCtlAvtShow* show = AvtShow(control);
     if (!show)
         return;
+    TellPreview(control, EPreviewOp::Picture, itemId);
     // The picture is looked up under the folder when it is made; the dialog's folder stays.
     const std::string previous = Ctl2D::GetCurPicFolder();
     Ctl2D::SetCurPicFolder(folder);
@@ -113,6 +141,7 @@ void ShowProp(Ctl2D::CCtlBase* control, int32_t itemId)
     Ctl2D::CCtlAvtShow* show = AvtShow(control);
     if (!show)
         return;
+    TellPreview(control, EPreviewOp::Prop, itemId);
     show->SetAvatarFromFile(kPropModel, 1);
     show->SetFlatFraming(1);
     show->SetAvatarPart(kPropPart, GetDressTable().FindOrEmpty(itemId).m_strMeshFile.c_str(), 0, 0);

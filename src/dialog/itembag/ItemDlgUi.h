@@ -39,6 +39,14 @@ void ShowBackPicture(Ctl2D::CCtlBase* control, const char* folder, int32_t itemI
 // The preview shows an item as a 3D prop on the bag's model: "daoju.hrc", flat framing, the
 // item's mesh from the dress table.
 void ShowProp(Ctl2D::CCtlBase* control, int32_t itemId);
+// The preview shows the item itself (`ShowItem` with 1), after emptying its models when
+// `clearModels` is set (the effect cards and the model categories).
+void ShowItemOn(Ctl2D::CCtlBase* control, int32_t itemId, bool clearModels = false);
+
+// What the previews above do to a control, told to a listener before it is done: empty in the
+// game, a test's recorder in tests (the clearing of EmptyPreview is not told).
+enum class EPreviewOp { ShowItem, ClearModels, Prop, Picture };
+std::function<void(Ctl2D::CCtlBase* control, EPreviewOp op, int32_t itemId)>& PreviewListener();
 
 CPlayerInfo* OwnRecord();
 // A notice of the kind with the text (never a format) and, when given, its answer handler.

@@ -51,12 +51,11 @@ void ShowCabinetItem(Ctl2D::CCtlBase* control, uint32_t id)
     if (picture)
         ShowItemPicture(control, kPackFolder, item);
     if (InRange(id, 100986, 100998)) {
-        show->ClearModels();
-        show->ShowItem(item, 1);
+        ShowItemOn(control, item, true);
     } else if (InRange(id, 100000, 999999) || InRange(id, 1120000, 1129999)) {
         // 300000..400000, the hunting cards, the lucky bag, the expression card and the rest of
         // the bag ranges all show the item.
-        show->ShowItem(item, 1);
+        ShowItemOn(control, item);
     } else {
         ShowProp(control, item);
     }
@@ -308,7 +307,7 @@ void ShowCardRow(Ctl2D::CCtlBase* control, int32_t id)
     if (Ctl2D::CCtlAvtShow* show = AvtShow(control)) {
         show->SetAvatarFromFile(kPropModel, 1);
         show->SetFlatFraming(1);
-        show->ShowItem(id, 1);
+        ShowItemOn(control, id);
     }
 }
 } // namespace item_dlg_views
@@ -344,7 +343,7 @@ void CItemDlg::RefreshPreCards()
             ShowProp(m_pItemEquipped[r], static_cast<int32_t>(id));
         else if (Ctl2D::CCtlAvtShow* show = AvtShow(m_pItemEquipped[r])) {
             show->SetFlatFraming(1);
-            show->ShowItem(static_cast<int32_t>(id), 1);
+            ShowItemOn(m_pItemEquipped[r], static_cast<int32_t>(id));
         }
         EnableCtl(m_pItemEquippedButton[r], true);
     }
@@ -368,15 +367,10 @@ void CItemDlg::RefreshEquipCategories()
         case EPreview::Flat:
             if (show) {
                 show->SetFlatFraming(1);
-                show->ShowItem(id, 1);
+                ShowItemOn(m_pItemEquipped[r], id);
             }
             break;
-        case EPreview::Model:
-            if (show) {
-                show->ClearModels();
-                show->ShowItem(id, 1);
-            }
-            break;
+        case EPreview::Model: ShowItemOn(m_pItemEquipped[r], id, true); break;
         case EPreview::Picture: ShowItemPicture(m_pItemEquipped[r], kPackFolder, id); break;
         }
         EnableCtl(m_pItemEquippedButton[r], true);

@@ -62,7 +62,7 @@ std::string PetClothesTip(const CBagItem& entry)
     if (id < 1051000) {
         tip += "可爱型";
     } else {
-        const int32_t kind = GetPetDressTable().GetPetEntry(id).m_nPetKind;
+        const int32_t kind = GetPetDressTable().FindPetOrEmpty(id).m_nPetKind;
         tip += kind == 21 ? "猫女" : kind == 22 ? "公主" : "";
     }
     tip += "\r\n等级限制：";

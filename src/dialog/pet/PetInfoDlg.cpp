@@ -343,7 +343,7 @@ void CPetInfoDlg::ShowPetModel()
             cells[0]->SetAvatarFromFile(kHeadEarSkeleton, 1);
             cells[0]->SetViewMode(6);
             cells[0]->SetFlatFraming(1);
-            cells[0]->SetPicture(GetPetDressTable().GetPetEntry(part).m_strShowFile.c_str());
+            cells[0]->SetPicture(GetPetDressTable().FindPetOrEmpty(part).m_strShowFile.c_str());
         }
         EnableCtl(Ctl("EquipButton%d", j), true);
     }

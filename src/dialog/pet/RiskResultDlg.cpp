@@ -98,7 +98,7 @@ void CRiskResultDlg::ShowItem(int index)
         const std::string previous = Ctl2D::GetCurPicFolder();
         Ctl2D::SetCurPicFolder(kPictureFolder);
         SetCurrentPackage("Datas\\daoju.bin");
-        show->SetPicture(GetPetDressTable().GetPetEntry(id).m_strShowFile.c_str());
+        show->SetPicture(GetPetDressTable().FindPetOrEmpty(id).m_strShowFile.c_str());
         ResetCurrentPackage();
         Ctl2D::SetCurPicFolder(previous);
     }

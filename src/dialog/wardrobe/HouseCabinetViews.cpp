@@ -102,7 +102,7 @@ void CHouseCabinetDlg::ShowGiftPage()
             show->SetAvatarFromFile(hcv::kPropModel, 1);
             show->SetFlatFraming(1);
             const int32_t display = GiftDisplayIdOf(static_cast<int32_t>(item.itemId));
-            show->SetAvatarPart(hcv::kGiftPropSlot, GetDressTable().Get(display).m_strMeshFile.c_str(), 0, 0);
+            show->SetAvatarPart(hcv::kGiftPropSlot, GetDressTable().FindOrEmpty(display).m_strMeshFile.c_str(), 0, 0);
         }
         coupledlg::SetTip(m_pSlots[i], GiftTip(item));
         if (item.count != kUncounted)

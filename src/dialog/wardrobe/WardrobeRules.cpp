@@ -62,7 +62,7 @@ bool IsSplitPermanent(const CBagItem& item)
     return strncmp(item.timeText, kPermanentTerm, sizeof item.timeText) == 0;
 }
 
-int PartCodeOfItem(int32_t itemId) { return GetDressTable().Get(itemId).m_nPartCode; }
+int PartCodeOfItem(int32_t itemId) { return GetDressTable().FindOrEmpty(itemId).m_nPartCode; }
 
 int PartOfItem(int32_t itemId)
 {
@@ -215,8 +215,8 @@ int ModelSlotOfPart(int part) { return part >= 58 && part <= 66 ? part - 47 : pa
 
 SWearView PlanWearView(int32_t itemId)
 {
-    CDressTable& dress = GetDressTable();
-    const CDressEntry& entry = dress.Get(itemId);
+    const CDressTable& dress = GetDressTable();
+    const CDressEntry& entry = dress.FindOrEmpty(itemId);
     const int code = entry.m_nPartCode;
     const int part = code < 0 ? -1 : code % 100;
     const bool women = code >= 100;
@@ -236,7 +236,7 @@ SWearView PlanWearView(int32_t itemId)
         return view;
     }
     if (part == kExpressionPart && entry.m_bSkinTextured == 0)
-        view.parts.push_back({kFaceSlot, dress.Get(women ? kFemaleFace : kMaleFace).m_strMeshFile, 0, 0});
+        view.parts.push_back({kFaceSlot, dress.FindOrEmpty(women ? kFemaleFace : kMaleFace).m_strMeshFile, 0, 0});
     int slot = CoupledSlotOf(code);
     if (slot >= 0) {
         view.parts.push_back({slot, entry.m_strMeshFile, flag, 0});

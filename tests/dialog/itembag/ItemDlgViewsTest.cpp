@@ -4,6 +4,11 @@
 
 #include "data/catalog/ItemCatalog.h"
 #include "dialog/itembag/ItemBagKinds.h"
+#include "dialog/itembag/ItemDlgUi.h"
+#include "2DControl/TestCtl.h"
+#include "system/input/InputEvent.h"
+
+#include <map>
 
 namespace item_dlg_views_test {
 using namespace item_dlg_test;
@@ -148,6 +153,91 @@ TEST_F(ItemDlgViews, InUseItemsFillTheEquippedPanelAndTheCabinetMarks)
     EXPECT_TRUE(Enabled("ButtonCharBack"));
     EXPECT_TRUE(Visible("EquipFlagBack1")); // the loudspeaker
     EXPECT_FALSE(Visible("EquipFlagBack4")); // 100001, not in use
+}
+
+// Which preview operations each id range gets, told by the previews' listener in the order they
+// are done: the cabinet's slots, the selected item's preview after a press on its slot, the
+// equipped panel's categories (flat, model, picture) and a pre card outside the item ranges.
+class ItemDlgPreviews : public ItemDlg {
+protected:
+    using Ops = std::vector<itembag::EPreviewOp>;
+    ItemDlgPreviews()
+    {
+        itembag::PreviewListener() = [this](Ctl2D::CCtlBase* control, itembag::EPreviewOp op, int32_t) {
+            m_ops[control].push_back(op);
+        };
+    }
+    ~ItemDlgPreviews() override { itembag::PreviewListener() = nullptr; }
+    // A person's press and release on the middle of a control, through the UI manager.
+    void Press(const std::string& name)
+    {
+        Ctl2D::CCtlBase* c = m_fx.Ctl(name.c_str());
+        ASSERT_NE(c, nullptr) << name;
+        Ctl2D::SRectI r = c->m_localRect;
+        c->LocalToScreen(&r);
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
+            m_fx.ui->OnInput(testctl::Mouse(type, x, y));
+        Frame();
+    }
+    Ops Take(const char* control)
+    {
+        Ops ops = m_ops[m_fx.Ctl(control)];
+        m_ops.clear();
+        return ops;
+    }
+    std::map<Ctl2D::CCtlBase*, Ops> m_ops;
+};
+
+TEST_F(ItemDlgPreviews, EachIdRangeGetsItsPreviewOperations)
+{
+    using itembag::EPreviewOp;
+    constexpr EPreviewOp kItem = EPreviewOp::ShowItem, kClear = EPreviewOp::ClearModels,
+                         kPicture = EPreviewOp::Picture, kProp = EPreviewOp::Prop;
+    AddOwn(8);
+    Open();
+    Frame();
+    const struct {
+        uint32_t id;
+        Ops cabinet, selected;
+    } cases[] = {
+        {200050, {kPicture}, {kPicture}},              // the picture range: only the picture
+        {101145, {kPicture, kItem}, {kPicture}},       // a listed picture item: the slot shows both
+        {100990, {kClear, kItem}, {kClear, kItem}},    // an effect card on a cleared model
+        {100060, {kItem}, {kItem}},                    // the bag range
+        {350000, {kItem}, {kItem}},                    // 300000..400000
+        {1120005, {kItem}, {kItem}},                   // the lucky bags
+    };
+    std::vector<SBagRec> records;
+    for (const auto& c : cases)
+        records.push_back({static_cast<uint16_t>(100 + records.size()), c.id});
+    m_ops.clear();
+    Deliver(BagList(records));
+    auto slotOps = m_ops;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string n = std::to_string(i + 1);
+        EXPECT_EQ(slotOps[m_fx.Ctl(("CabinetItem" + n).c_str())], cases[i].cabinet) << cases[i].id;
+        m_ops.clear();
+        Press("CabinetButton" + n);
+        EXPECT_EQ(Take("ItemSel"), cases[i].selected) << cases[i].id;
+    }
+
+    // In use: the loudspeaker (category 0, flat) at position 4, an effect (7, picture) at 8, an
+    // effect card (20, model) at 48, and a pre card outside the item ranges at 33.
+    Deliver(BagList({{4, 100000, 1, 1}, {8, 101150, 1, 1}, {48, 100987, 1, 1}, {33, 500001, 1, 1}}));
+    m_ops.clear();
+    Press("ItemEquippedPageDown"); // categories 8..15
+    Press("ItemEquippedPageUp");   // back to 0..7: the loudspeaker and the effect
+    auto page = m_ops;
+    EXPECT_EQ(page[m_fx.Ctl("ItemEquipped1")], Ops{kItem});
+    EXPECT_EQ(page[m_fx.Ctl("ItemEquipped8")], Ops{kPicture});
+    m_ops.clear();
+    Press("ItemEquippedPageDown");
+    Press("ItemEquippedPageDown");
+    Press("ItemEquippedPageDown"); // categories 16..23
+    EXPECT_EQ(Take("ItemEquipped5"), (Ops{kClear, kItem}));
+    Press("SelPCard");
+    EXPECT_EQ(Take("ItemEquipped1"), Ops{kProp});
 }
 
 TEST(ItemBagKinds, KindOfAnItemIdFollowsTheRulesInOrder)

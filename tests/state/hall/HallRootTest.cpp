@@ -28,6 +28,7 @@
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "data/ActivityPrizeTable.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/events/DailyTaskDlg.h"
@@ -139,6 +140,8 @@ struct SSeen {
     std::vector<std::string> users;
     bool menu = false;
     std::string friendNotice;
+    // The own friend count before the add-friend request and once its answer (2034) was read.
+    int32_t friendsBefore = -1, friendsAfter = -1;
     // The couple application the server sent into the lobby view: its question.
     std::string coupleQuestion;
     // The full room's row and the refusal of its entry.
@@ -426,6 +429,8 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
     case kLobbyViewStage + 2: // the menu: add as a friend
         g_seen.menu = testsupport::UiCtl("Pop_SPMenu") && testsupport::UiCtl("Pop_SPMenu")->IsVisible() &&
                       testsupport::UiCtl("PopBtn_AddFriend") && testsupport::UiCtl("PopBtn_AddFriend")->IsVisible();
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            g_seen.friendsBefore = players->m_friendCount;
         if (!testsupport::UiClick("PopBtn_AddFriend"))
             return Fail("no PopBtn_AddFriend");
         return Next();
@@ -434,6 +439,8 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         if (testsupport::UiNoticeText() != "已将小舞添加到好友列表")
             return;
         g_seen.friendNotice = testsupport::UiNoticeText();
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            g_seen.friendsAfter = players->m_friendCount;
         g_seen.done = true;
         Net()->Close();
         testsupport::CloseClientWindow();
@@ -881,6 +888,10 @@ TEST_F(HallRoot, TheDanceBuildingOpensTheLobbyViewWithTheOwnPanel)
         EXPECT_NE(std::find(g_seen.users.begin(), g_seen.users.end(), player), g_seen.users.end()) << player;
     EXPECT_TRUE(g_seen.menu);
     EXPECT_EQ(g_seen.friendNotice, "已将小舞添加到好友列表");
+    // The router hands 2034 to the player information manager, which counts the friend; the hall
+    // only tells.
+    EXPECT_GE(g_seen.friendsBefore, 0);
+    EXPECT_EQ(g_seen.friendsAfter, g_seen.friendsBefore + 1);
     bool addFriend = false;
     for (const CMsg& m : peer.GetReceived())
         addFriend = addFriend || (m.GetID() == 2033 && m.GetBodySize() == 6);
