@@ -17,6 +17,7 @@
 #include "state/superstar/StarAgencyRead.h"
 #include "state/superstar/StarAgencyTimers.h"
 #include "system/files/Package.h"
+#include "ui/PicFolder.h"
 
 using lobbyui::Find;
 using lobbyui::Format;
@@ -131,8 +132,11 @@ void CStateSuperStar::ShowShelfStar(int shelf, const SuperStarInfo& star)
         Show(lobbyui::FindF("Empty_Label_%d", shelf), false);
     }
     SetCurrentPackage(kPackage);
-    if (auto* product = dynamic_cast<Ctl2D::CCtlStatic*>(lobbyui::FindF("product_%d", shelf)))
+    if (auto* product = dynamic_cast<Ctl2D::CCtlStatic*>(lobbyui::FindF("product_%d", shelf))) {
+        // The picture names carry their folder: they are looked up from the pictures' root.
+        const Ctl2D::CPicFolderScope root("");
         product->SetAnimationName(ShelfPicture(star.shelfKind));
+    }
     Show(lobbyui::FindF("product_%d", shelf), true);
     const CSuperStarCompany* holder = CSuperStarCompany::Get();
     const uint32_t capacity = ShelfCapacity();
@@ -233,6 +237,7 @@ void CStateSuperStar::RefreshProduceButtons()
             continue;
         }
         const SProduceLook& look = kProduceLooks[star->productKind - 1];
+        const Ctl2D::CPicFolderScope root(""); // the names carry their folder
         button->SetAnimationName(look.animation);
         button->SetStateAniName(look.states[0], 0);
         button->SetStateAniName(look.states[1], 1);

@@ -31,6 +31,7 @@
 #include "system/scene/LightNode.h"
 #include "system/scene/SceneMgr.h"
 #include "system/stage/StageScene.h"
+#include "ui/PicFolder.h"
 #include "ui/QelUIMgr.h"
 
 using lobbyui::Find;
@@ -51,6 +52,7 @@ constexpr float kTarget[3] = {0.0f, 100.0f, -560.0f};
 constexpr float kStreetPoints[2][2] = {{80.0f, -30.0f}, {-80.0f, -30.0f}};
 constexpr float kStarPlaces[CStateSuperStar::kStreetStars][3] = {{80, 0, 20}, {-80, 0, 20}, {140, 0, 20}, {-140, 0, 20}};
 constexpr float kHideAboveZ = 60.0f;
+constexpr int kLabelLayer = 0;
 constexpr int kLabelWidth = 128;
 constexpr int kLabelHeight = 25;
 const char* const kSatisfactionPicture = "StateSuperStar\\gif_jiamanyizhi_2.an";
@@ -88,6 +90,8 @@ void SetPicture(Ctl2D::CCtlStatic* label, std::string& kept, const char* picture
 {
     kept = picture;
     SetCurrentPackage(CStateSuperStar::kPackage);
+    // The picture names carry their folder: they are looked up from the pictures' root.
+    const Ctl2D::CPicFolderScope root("");
     if (label)
         label->SetAnimationName(picture);
 }
@@ -134,10 +138,11 @@ void CStateSuperStar::ReleaseStreet()
 {
     DeleteCustomers();
     DeleteStreetStars();
-    // The labels live in the screen's layer, which the next screen clears.
+    // The labels go with their windows out of the sub-layer, which outlives the screen.
+    CQelUIMgr* ui = CQelUIMgr::Get();
     for (AgencyCustomer& c : m_customers) {
-        if (c.labelWindow)
-            c.labelWindow->SetVisible(false);
+        if (c.labelWindow && ui)
+            ui->DeleteSubLayerChild(kLabelLayer, c.labelWindow);
         c.labelWindow = nullptr;
         c.levelLabel = c.satisfactionLabel = nullptr;
     }
@@ -232,7 +237,9 @@ void CStateSuperStar::BuildStreetStars()
         IResource* clip = resources ? resources->LoadMotion("mingxing01_m_wait.mot") : nullptr;
         ResetCurrentPackage();
         model->PlayOwnedMotion(clip, 1, true);
+        // The avatar keeps its place; the model stands there from the start.
         avatar->SetPosition({kStarPlaces[place][0], kStarPlaces[place][1], kStarPlaces[place][2]});
+        model->SetPosition(kStarPlaces[place][0], kStarPlaces[place][1], kStarPlaces[place][2]);
         if (CSceneNode* root = SceneRoot())
             root->AddChild(model);
         m_streetRecords[place] = record.release();
@@ -316,16 +323,24 @@ void CStateSuperStar::SpawnCustomer(int32_t kind, int index, int32_t level)
         return;
     if (!c.labelWindow) {
         CQelUIMgr* ui = CQelUIMgr::Get();
-        Ctl2D::CCtlBase* layer = ui ? ui->GetLayer(0) : nullptr;
+        // Over the street (the sub-layers are drawn after the scene), under the screen's panels.
+        Ctl2D::CCtlBase* layer = ui ? ui->GetSubLayer(kLabelLayer) : nullptr;
         const Ctl2D::SRectI window{0, 0, kLabelWidth, kLabelHeight};
         const Ctl2D::SRectI satisfaction{15, 0, kLabelWidth - 15, kLabelHeight};
         auto* panel = new Ctl2D::CCtlStatic;
         auto* levelLabel = new Ctl2D::CCtlStatic;
         auto* satisfactionLabel = new Ctl2D::CCtlStatic;
         SetCurrentPackage(kPackage);
-        if (layer && panel->Create(nullptr, &window, layer, -1) && levelLabel->Create(nullptr, &window, panel, -1) &&
-            satisfactionLabel->Create(kSatisfactionPicture, &satisfaction, panel, -1)) {
+        // Linked only once all three are made: deleting a linked control would take its
+        // siblings with it.
+        if (layer && panel->Create(nullptr, &window, nullptr, -1) && levelLabel->Create(nullptr, &window, nullptr, -1) &&
+            satisfactionLabel->Create(nullptr, &satisfaction, nullptr, -1)) {
+            panel->AddChild(levelLabel);
+            panel->AddChild(satisfactionLabel);
+            std::string shown;
+            SetPicture(satisfactionLabel, shown, kSatisfactionPicture);
             satisfactionLabel->SetVisible(false);
+            layer->AddChild(panel);
             c.labelWindow = panel;
             c.levelLabel = levelLabel;
             c.satisfactionLabel = satisfactionLabel;
@@ -333,6 +348,7 @@ void CStateSuperStar::SpawnCustomer(int32_t kind, int index, int32_t level)
             delete satisfactionLabel;
             delete levelLabel;
             delete panel;
+            LogBad("CStateSuperStar::SpawnCustomer", "customer " + std::to_string(index) + "'s labels cannot be made");
         }
     }
     const int pictureIndex = level >= 4 ? 2 : level == 3 ? 1 : 0;
@@ -506,10 +522,12 @@ void CStateSuperStar::PlaceCustomerLabels()
         }
         c.anchorX = x;
         c.anchorY = y;
-        c.left = rect.left;
-        c.top = rect.top;
-        c.right = rect.right;
-        c.bottom = rect.bottom;
+        // The street's camera looks down the z axis from its far side: the point left of the
+        // head may project right of it. The input rectangle holds whichever is smaller first.
+        c.left = std::min(rect.left, rect.right);
+        c.right = std::max(rect.left, rect.right);
+        c.top = std::min(rect.top, rect.bottom);
+        c.bottom = std::max(rect.top, rect.bottom);
         if (c.labelWindow) {
             c.labelWindow->m_x = float(x - 60);
             c.labelWindow->m_y = float(y - 20);

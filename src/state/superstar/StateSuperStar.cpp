@@ -303,7 +303,14 @@ void CStateSuperStar::MainStep()
             }
         }
     }
-    // 7.-9.
+    // 7.
+    for (CRoomAvatar* star : m_streetStars) {
+        if (!star)
+            continue;
+        star->UpdateEffects();
+        star->PlayIdleMotion();
+    }
+    // 8., 9.
     ShowEmptyStockShelves();
     StepCustomers();
     // 10.

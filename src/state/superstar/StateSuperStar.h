@@ -272,6 +272,8 @@ public:
     }
     CStageScene* GetStage() const { return m_stage; }
     int GetStreetStarCount() const;
+    const CRoomAvatar* GetStreetStar(int place) const { return place >= 0 && place < kStreetStars ? m_streetStars[place] : nullptr; }
+    const CPlayerInfo* GetStreetRecord(int place) const { return place >= 0 && place < kStreetStars ? m_streetRecords[place] : nullptr; }
     int GetActiveCustomers() const { return m_activeCustomers; }
     float GetCustomerSpeed() const { return m_speed; }
     int32_t GetShelfCount() const { return m_shelfCount; }

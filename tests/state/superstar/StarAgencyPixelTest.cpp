@@ -1,13 +1,18 @@
 // The agency screen drawn by the UI manager on OpenGL and read back: the company figures' panel
-// with the demo company's figures written on it, the close button in its own colour.
+// with the demo company's figures written on it, the close button in its own colour, the open
+// street between the backdrop's bands; the street's customers with their labels over them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "2DControl/CtlStatic.h"
 #include "2DControl/batch/2DBatch.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/RoomAvatar.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/superstar/SuperStarCompany.h"
@@ -16,8 +21,11 @@
 #include "platform/gfx/Device.h"
 #include "state/superstar/StateSuperStar.h"
 #include "support/FakeNetHandler.h"
+#include "state/DancerPixels.h"
 #include "support/LoginFixture.h"
 #include "support/render/GfxTestDevice.h"
+#include "support/render/NearColour.h"
+#include "support/files/ImageFixtures.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/SuperStarStarter.h"
 #include "system/base/QelException.h"
@@ -117,7 +125,9 @@ TEST_F(StarAgencyPixels, TheFiguresAppearOnTheirPanel)
     EXPECT_TRUE(Near(At(px, panel.x + 4, panel.y + panel.h - 4), testsupport::kSuperStarPanelColour)) << std::hex << At(px, panel.x + 4, panel.y + panel.h - 4);
     const SSuperStarBox close = testsupport::SuperStarCloseBox();
     EXPECT_TRUE(Near(At(px, close.x + 3, close.y + 3), testsupport::kSuperStarButtonColour)) << std::hex << At(px, close.x + 3, close.y + 3);
-    EXPECT_TRUE(Near(At(px, 600, 250), testsupport::kSuperStarBackColour)) << std::hex << At(px, 600, 250);
+    EXPECT_TRUE(Near(At(px, 300, 50), testsupport::kSuperStarBackColour)) << std::hex << At(px, 300, 50);
+    // The street between the backdrop's bands is open: what is under the screen shows.
+    EXPECT_FALSE(Near(At(px, 600, 250), testsupport::kSuperStarBackColour)) << std::hex << At(px, 600, 250);
     const int coinsBefore = LightPixels(px, 70, 150);
     const uint8_t company[] = {0, 0, 0, 0, 0xDC, 0x05, 0, 0, 4, 0, 0, 0, 44, 1, 0, 0, 60, 0, 0, 0, 85, 0, 0, 0};
     CMsg msg(CStateSuperStar::kMsgCompanyInfoAck, company, sizeof company);
@@ -129,3 +139,108 @@ TEST_F(StarAgencyPixels, TheFiguresAppearOnTheirPanel)
 }
 
 } // namespace staragencypixel_test
+
+namespace staragencystreetpixel_test {
+
+// The street drawn as the client draws a frame, over the starter set (its street scene, the
+// customer of kind 0 and the label pictures): the own company's customers walk in from their
+// routes' starts, each with its purchase level's label over its head.
+class StarAgencyStreetPixels : public testsupport::DancerPixels {
+protected:
+    CStateSuperStar* EnterOwnCompany()
+    {
+        CPlayerInfo own = Player("me", 1);
+        m_fx->players->AddOrUpdatePlayer(own, true, true);
+        auto record = std::make_unique<CompanyRecord>();
+        std::snprintf(record->name, sizeof record->name, "%s", "me");
+        record->level = 1;
+        record->customerKinds = 1;
+        m_company.SetCompany(std::move(record));
+        auto* state = new CStateSuperStar;
+        m_fx->Enter(state);
+        return state;
+    }
+    // Pixels of the colour in a box of the screen.
+    static int CountNear(const std::vector<uint32_t>& px, int x0, int y0, int w, int h, uint32_t colour)
+    {
+        int n = 0;
+        for (int y = std::max(y0, 0); y < std::min(y0 + h, 600); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x0 + w, 800); ++x)
+                n += testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], colour, 6) ? 1 : 0;
+        return n;
+    }
+
+    CTimerTable m_timers;
+    CSuperStarData m_data;
+    CSuperStarCompany m_company;
+};
+
+TEST_F(StarAgencyStreetPixels, LabelsStandOverTwoCustomers)
+{
+    CStateSuperStar* state = EnterOwnCompany();
+    state->SetActiveCustomers(2, 1.0f);
+    // One customer kind (kind 0 of value 10, purchase level 1): both walking customers take it.
+    const uint8_t kinds[] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0};
+    CMsg msg(CStateSuperStar::kMsgCustomerKindsAck, kinds, sizeof kinds);
+    state->OnNetMsg(&msg);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(state->GetCustomer(i).hasModel) << i;
+    m_fx->clock->now += 2000;
+    Steps(*state, 3);
+    const std::vector<uint32_t> px = Frame(*state);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    if (const char* keep = std::getenv("QEL_KEEP_PIXELS"))
+        testsupport::WritePng(keep, 800, 600, px);
+    const AgencyCustomer& a = state->GetCustomer(0);
+    const AgencyCustomer& b = state->GetCustomer(1);
+    EXPECT_GT(std::abs(a.anchorX - b.anchorX), 48) << "routes 0 and 1 start apart";
+    for (const AgencyCustomer* c : {&a, &b}) {
+        ASSERT_TRUE(c->labelWindow && c->labelWindow->IsVisible());
+        // The level picture (48 x 16) at the label window's corner, 60 left of and 20 above the head.
+        EXPECT_GT(CountNear(px, c->anchorX - 60, c->anchorY - 20, 48, 16, testsupport::kSuperStarCustomerLabelColour), 300)
+            << c->anchorX << "," << c->anchorY;
+        // The customer's own colour below its label.
+        EXPECT_GT(CountNear(px, c->left, c->top, c->right - c->left, c->bottom - c->top, testsupport::kSuperStarCustomerColour), 20)
+            << c->left << "," << c->top << " " << c->right << "," << c->bottom;
+    }
+}
+
+// The signing stars (state 3) stand on the street's four places in name order, dressed in the
+// default dress of their sex with their worn items over it, scaled 1.1; a fifth waits.
+TEST_F(StarAgencyStreetPixels, SigningStarsStandInNameOrder)
+{
+    const std::pair<const char*, int32_t> stars[] = {{"e", kStarSigning}, {"a", kStarSigning}, {"b", kStarIdle},
+                                                     {"d", kStarSigning}, {"c", kStarSigning}, {"f", kStarSigning}};
+    int32_t id = 1;
+    for (const auto& [name, starState] : stars) {
+        auto star = std::make_unique<SuperStarInfo>();
+        std::snprintf(star->name, sizeof star->name, "%s", name);
+        star->id = id++;
+        star->state = starState;
+        star->sex = 1;
+        if (name[0] == 'c')
+            star->items.push_back({1, 1130011, 1, 30}); // a worn coat: kind 1 goes to slot 2
+        m_data.AddStar("me", std::move(star));
+    }
+    CStateSuperStar* state = EnterOwnCompany();
+    state->BuildStreetStars();
+    ASSERT_EQ(state->GetStreetStarCount(), 4);
+    const char* const order[4] = {"a", "c", "d", "e"};
+    const float places[4][3] = {{80, 0, 20}, {-80, 0, 20}, {140, 0, 20}, {-140, 0, 20}};
+    for (int p = 0; p < 4; ++p) {
+        const CRoomAvatar* avatar = state->GetStreetStar(p);
+        ASSERT_NE(avatar, nullptr) << p;
+        ASSERT_NE(avatar->GetModel(), nullptr) << p;
+        EXPECT_FLOAT_EQ(avatar->GetModel()->localPosition.x, places[p][0]) << order[p];
+        EXPECT_FLOAT_EQ(avatar->GetModel()->localPosition.z, places[p][2]) << order[p];
+        EXPECT_FLOAT_EQ(avatar->GetModel()->localScale.x, 1.1f) << order[p];
+        const CPlayerInfo* record = state->GetStreetRecord(p);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->m_wornItems[0], 900001);
+        EXPECT_EQ(record->m_wornItems[4], 900005);
+        EXPECT_EQ(record->m_wornItems[1], m_data.GetDefaultDress(1, 0));
+        EXPECT_EQ(record->m_wornItems[2], p == 1 ? 1130011 : m_data.GetDefaultDress(1, 1)) << order[p];
+    }
+}
+
+} // namespace staragencystreetpixel_test

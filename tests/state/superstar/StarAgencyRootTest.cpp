@@ -4,9 +4,11 @@
 // the productions, the shelves and the customer kinds; the figures show the demo's company. A
 // person's click on Close_btn leads to the hall (16) with hall choice 15, and the leaving screen
 // says goodbye (63091). Before that the person harvests the finished records of shelf 0: the
-// client sends the status request and the harvest (bytes by hand), and shows what it took.
+// client sends the status request and the harvest (bytes by hand), and shows what it took. Then
+// the person clicks a customer who was served at the counter: 63056 gives it satisfaction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ namespace staragencyroottest_state {
 
 struct SSeen {
     std::string coins, level, evaluation, approve, stars, harvestTip;
-    bool schoolEnabled = false, developEnabled = false;
+    bool schoolEnabled = false, developEnabled = false, customerHappy = false, customerSatisfied = false;
     int hallChoice = -1;
     int previous = -1;
     int nextState = -2;
@@ -94,6 +96,25 @@ public:
         }
         if (testsupport::RootRoomRun().stage == 5 && !lobbyui::IsVisible("Produce_0")) {
             g_seen.harvestTip = LabelText("ProduceTip");
+            // The first customer is brought to the counter rather than waited for (its walk
+            // there takes two minutes): it is served there, and its label shows again once it
+            // has walked back below z 60.
+            AgencyCustomer& c = Customer(0);
+            std::copy(kRoutePoints[0][1], kRoutePoints[0][1] + 3, c.pos);
+            testsupport::RootRoomRun().stage = 6;
+        }
+        if (testsupport::RootRoomRun().stage == 6 && m_frame - m_lastClick > 60) {
+            const AgencyCustomer& c = GetCustomer(0);
+            if (c.happy && !c.labelHidden && c.right > c.left && c.bottom > c.top) {
+                g_seen.customerHappy = true;
+                // A person's click on the customer, through the window system's mouse events.
+                testsupport::PushClickAt((c.left + c.right) / 2, (c.top + c.bottom) / 2);
+                m_lastClick = m_frame;
+                testsupport::RootRoomRun().stage = 7;
+            }
+        }
+        if (testsupport::RootRoomRun().stage == 7 && GetCustomer(0).satisfied) {
+            g_seen.customerSatisfied = true;
             testsupport::RootRoomClick(m_frame, m_lastClick, 60, "Close_btn", 3);
         }
     }
@@ -152,6 +173,11 @@ TEST_F(StarAgencyStateRoot, TheScreenShowsTheCompanyAndCloseLeadsToTheHall)
     ASSERT_EQ(testsupport::ReceivedBodies(peer, 63047).size(), 1u);
     EXPECT_EQ(testsupport::ReceivedBodies(peer, 63047)[0], harvest);
     EXPECT_EQ(g_seen.harvestTip, "收取了唱片 20");
+    // The click on the served customer before the street point: 63056 {kind 0, 1}.
+    EXPECT_TRUE(g_seen.customerHappy);
+    EXPECT_TRUE(g_seen.customerSatisfied);
+    const std::vector<std::vector<uint8_t>> clicked = {{0, 0, 0, 0, 1, 0, 0, 0}};
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63056), clicked);
     EXPECT_EQ(g_seen.coins, "1500");
     EXPECT_EQ(g_seen.level, "4");
     EXPECT_EQ(g_seen.evaluation, "85%");

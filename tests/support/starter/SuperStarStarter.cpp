@@ -193,7 +193,11 @@ std::string MakeScreen(std::vector<std::string>* names)
     Shelves(s);
     Street(s);
     s.Close();
-    s.w.Leaf("Window", Bg(Box("SuperStarBack", 0, 0, 800, 600), "ss_back"));
+    // The backdrop frames the street: a band behind the figures and one behind the shelves, the
+    // street between them open so that the customers walking it show.
+    const SSuperStarBox street = SuperStarStreetBox();
+    s.w.Leaf("Window", Bg(Box("SuperStarBack", 0, 0, 800, street.y), "ss_back"));
+    s.w.Leaf("Window", Bg(Box("SuperStarBackLow", 0, street.y + street.h, 800, 600 - street.y - street.h), "ss_backlow"));
     if (names)
         *names = s.names;
     return s.w.Str();
@@ -204,6 +208,11 @@ std::string MakeScreen(std::vector<std::string>* names)
 SSuperStarBox SuperStarFigureBox()
 {
     return {10, 6, 710, 28};
+}
+
+SSuperStarBox SuperStarStreetBox()
+{
+    return {0, 72, 800, 320};
 }
 
 SSuperStarBox SuperStarCloseBox()
@@ -238,33 +247,35 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
     using superstarstarter::Keep;
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out = {
-            {"StateSuperStar\\", "ss_back", 800, 600, kSuperStarBackColour, kSuperStarBackColour},
+            {"StateSuperStar\\", "ss_back", 800, uint32_t(SuperStarStreetBox().y), kSuperStarBackColour, kSuperStarBackColour},
+            {"StateSuperStar\\", "ss_backlow", 800, uint32_t(600 - SuperStarStreetBox().y - SuperStarStreetBox().h),
+             kSuperStarBackColour, kSuperStarBackColour},
             {"StateSuperStar\\", "ss_barfore", 120, 12, 0xFF40D060u, 0xFF30A040u},
             {"StateSuperStar\\", "ss_barback", 120, 12, 0xFF202020u, 0xFF202020u},
             // The shelves' products (a record, a film, a magazine; an empty shelf shows nothing).
-            {"StateSuperStar\\", "empty", 2, 2, 0x00000000u, 0x00000000u},
-            {"StateSuperStar\\", "bg_changpiantu", 30, 30, 0xFF3070E0u, 0xFF2050B0u},
-            {"StateSuperStar\\", "bg_dianyingtu", 30, 30, 0xFFE07030u, 0xFFB05020u},
-            {"StateSuperStar\\", "bg_zazhitu", 30, 30, 0xFF30C0A0u, 0xFF209070u},
+            {"StateSuperStar\\", "empty.an", 2, 2, 0x00000000u, 0x00000000u},
+            {"StateSuperStar\\", "bg_changpiantu.an", 30, 30, 0xFF3070E0u, 0xFF2050B0u},
+            {"StateSuperStar\\", "bg_dianyingtu.an", 30, 30, 0xFFE07030u, 0xFFB05020u},
+            {"StateSuperStar\\", "bg_zazhitu.an", 30, 30, 0xFF30C0A0u, 0xFF209070u},
             // The harvest buttons over finished productions, by product.
-            {"StateSuperStar\\", "produce_cd_a", 60, 22, 0xFF4080FFu, 0xFF2050C0u},
-            {"StateSuperStar\\", "produce_cd_b", 60, 22, 0xFF60A0FFu, 0xFF4070E0u},
-            {"StateSuperStar\\", "produce_cd_c", 60, 22, 0xFF2040A0u, 0xFF203080u},
-            {"StateSuperStar\\", "produce_film_a", 60, 22, 0xFFFF8040u, 0xFFC05020u},
-            {"StateSuperStar\\", "produce_film_b", 60, 22, 0xFFFFA060u, 0xFFE07040u},
-            {"StateSuperStar\\", "produce_film_c", 60, 22, 0xFFA04020u, 0xFF803020u},
-            {"StateSuperStar\\", "produce_magazine_a", 60, 22, 0xFF40E0B0u, 0xFF20B080u},
-            {"StateSuperStar\\", "produce_magazine_b", 60, 22, 0xFF60FFD0u, 0xFF40E0B0u},
-            {"StateSuperStar\\", "produce_magazine_c", 60, 22, 0xFF20A070u, 0xFF208060u},
+            {"StateSuperStar\\", "produce_cd_a.an", 60, 22, 0xFF4080FFu, 0xFF2050C0u},
+            {"StateSuperStar\\", "produce_cd_b.an", 60, 22, 0xFF60A0FFu, 0xFF4070E0u},
+            {"StateSuperStar\\", "produce_cd_c.an", 60, 22, 0xFF2040A0u, 0xFF203080u},
+            {"StateSuperStar\\", "produce_film_a.an", 60, 22, 0xFFFF8040u, 0xFFC05020u},
+            {"StateSuperStar\\", "produce_film_b.an", 60, 22, 0xFFFFA060u, 0xFFE07040u},
+            {"StateSuperStar\\", "produce_film_c.an", 60, 22, 0xFFA04020u, 0xFF803020u},
+            {"StateSuperStar\\", "produce_magazine_a.an", 60, 22, 0xFF40E0B0u, 0xFF20B080u},
+            {"StateSuperStar\\", "produce_magazine_b.an", 60, 22, 0xFF60FFD0u, 0xFF40E0B0u},
+            {"StateSuperStar\\", "produce_magazine_c.an", 60, 22, 0xFF20A070u, 0xFF208060u},
             // The customers' labels: purchase levels, served or not, the signing stars' call and
             // the satisfaction given.
-            {"StateSuperStar\\", "CustomerLv1", 48, 16, kSuperStarCustomerLabelColour, kSuperStarCustomerLabelColour},
-            {"StateSuperStar\\", "CustomerLv2", 48, 16, 0xFFFFD040u, 0xFFFFD040u},
-            {"StateSuperStar\\", "CustomerLv3", 48, 16, 0xFFFF60C0u, 0xFFFF60C0u},
-            {"StateSuperStar\\", "lab_happy", 48, 16, 0xFF40FF40u, 0xFF40FF40u},
-            {"StateSuperStar\\", "lab_unhappy", 48, 16, 0xFF808080u, 0xFF808080u},
-            {"StateSuperStar\\", "lab_sign", 48, 16, 0xFFFF4040u, 0xFFFF4040u},
-            {"StateSuperStar\\", "gif_jiamanyizhi_2", 20, 16, 0xFFFF2080u, 0xFFFF2080u},
+            {"StateSuperStar\\", "CustomerLv1.an", 48, 16, kSuperStarCustomerLabelColour, kSuperStarCustomerLabelColour},
+            {"StateSuperStar\\", "CustomerLv2.an", 48, 16, 0xFFFFD040u, 0xFFFFD040u},
+            {"StateSuperStar\\", "CustomerLv3.an", 48, 16, 0xFFFF60C0u, 0xFFFF60C0u},
+            {"StateSuperStar\\", "lab_happy.an", 48, 16, 0xFF40FF40u, 0xFF40FF40u},
+            {"StateSuperStar\\", "lab_unhappy.an", 48, 16, 0xFF808080u, 0xFF808080u},
+            {"StateSuperStar\\", "lab_sign.an", 48, 16, 0xFFFF4040u, 0xFFFF4040u},
+            {"StateSuperStar\\", "gif_jiamanyizhi_2.an", 20, 16, 0xFFFF2080u, 0xFFFF2080u},
         };
         superstarstarter::MakeScreen(nullptr);
         for (const auto& [name, size] : superstarstarter::Sizes()) {
@@ -280,12 +291,16 @@ void AddSuperStarStreet(ArchiveWriter& archive)
 {
     fixture::StageSceneWriter scene(archive);
     scene.AddStage(CStageScene::GetPackageName(CStateSuperStar::SceneForLevel(0)));
-    // Customer kind 0: a box of the body's height, lit by its own emission so that it shows its
-    // colour whatever the street's light.
+    // Customer kind 0: a body box up to the neck and a head box at the head bone (100 up), lit by
+    // their own emission so that they show their colour whatever the street's light.
     archive.Add("customeravatar\\022670_star.hrc", StarterBodySkeleton());
-    SMeshFilePart body = fixture::BoxPart({0, 50, 0}, 20, "starter_customer.dds");
+    SMeshFilePart body = fixture::BoxPart({0, 40, 0}, 20, "starter_customer.dds");
     body.materials[0].d3d = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0};
-    archive.Add("customeravatar\\022670_star.msh", fixture::WriteMsh({body}));
+    SMeshFilePart legs = fixture::BoxPart({0, 10, 0}, 10, "starter_customer.dds");
+    legs.materials[0].d3d = body.materials[0].d3d;
+    SMeshFilePart head = fixture::BoxPart({0, 85, 0}, 12, "starter_customer.dds");
+    head.materials[0].d3d = body.materials[0].d3d;
+    archive.Add("customeravatar\\022670_star.msh", fixture::WriteMsh({legs, body, head}));
     archive.Add("customeravatar\\starter_customer.dds",
                 DdsArgb(2, 2, {kSuperStarCustomerColour, kSuperStarCustomerColour, kSuperStarCustomerColour, kSuperStarCustomerColour}));
     archive.Add("CustomerMotion\\04000001_walk.mot", StarterPoseClip());

@@ -2,8 +2,8 @@
 // Our own layout of the star agency's screen (state 27): `StateSuperStar\StateSuperStar.xml`
 // with every control the screen looks up (the company figures along the top, the dialog buttons
 // on the left, ten shelves in two rows, the friend list on the right with its page buttons, the
-// effect windows, the scene area `shortcut` under them all), the thirteen picture folders the
-// screen loads and their pictures.
+// effect windows, the scene area `shortcut` under them all, the backdrop's two bands framing the
+// open street), the thirteen picture folders the screen loads and their pictures.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +30,8 @@ struct SSuperStarBox {
 };
 SSuperStarBox SuperStarFigureBox();
 SSuperStarBox SuperStarCloseBox();
+// The open street between the backdrop's two bands (the 3D street shows there).
+SSuperStarBox SuperStarStreetBox();
 constexpr uint32_t kSuperStarBackColour = 0xFF402858u;
 constexpr uint32_t kSuperStarPanelColour = 0xFF6048A0u;
 constexpr uint32_t kSuperStarButtonColour = 0xFFE0A030u;
