@@ -331,7 +331,7 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   shot my-house-wardrobe
   click 670 538 2        # 关闭 of the wardrobe
   alive
-  # The own garden: 花园 (plant) pops the plant menu (My3dHouse\Plant_PopMenu.xml); 种植
+  # The own garden (the welcome window closed first): 花园 (plant) pops the plant menu (My3dHouse\Plant_PopMenu.xml); 种植
   # (plantPlant) chooses pot 1 and asks for it (13041). The demo's pot holds a ripe peach, so the
   # house asks "您确定要收获该植物吗？"; 是 sends the own harvest (13050 {新舞者, pot 1, kind 9,
   # house mode 1, 新舞者}) and the peach is told in words, closed by 关闭. 花园 again and 花园日志
@@ -340,6 +340,7 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   # shows the friends; 阿杰's 浇水 waters his plant (13043 {1, 4, 1, 0, 阿杰, 0, 0}) and closes the
   # window at once, and "浇水成功。" is closed by its 关闭.
   local garden
+  click 450 314 1        # 关闭 of the welcome window, which stands over the garden window
   garden=$(seen "got message 13041")
   click 50 430 1         # 花园 (plant): the plant menu
   alive
