@@ -331,6 +331,48 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   shot my-house-wardrobe
   click 670 538 2        # 关闭 of the wardrobe
   alive
+  # The own garden (the welcome window closed first): 花园 (plant) pops the plant menu (My3dHouse\Plant_PopMenu.xml); 种植
+  # (plantPlant) chooses pot 1 and asks for it (13041). The demo's pot holds a ripe peach, so the
+  # house asks "您确定要收获该植物吗？"; 是 sends the own harvest (13050 {新舞者, pot 1, kind 9,
+  # house mode 1, 新舞者}) and the peach is told in words, closed by 关闭. 花园 again and 花园日志
+  # (plantLog) show the garden window (Win_GrowSys at (220, 120)) and ask for the log and the
+  # friends (13092, 13094): the log page with its two lines and their pictures. Its 花园好友 tab
+  # shows the friends; 阿杰's 浇水 waters his plant (13043 {1, 4, 1, 0, 阿杰, 0, 0}) and closes the
+  # window at once, and "浇水成功。" is closed by its 关闭.
+  local garden
+  click 450 314 1        # 关闭 of the welcome window, which stands over the garden window
+  garden=$(seen "got message 13041")
+  click 50 430 1         # 花园 (plant): the plant menu
+  alive
+  shot my-house-plant-menu
+  click 142 430          # 种植 (plantPlant): pot 1
+  wait_more "the own pot's query" "got message 13041 with body \[01\]" "$garden"
+  sleep 1
+  alive
+  shot my-house-harvest-question
+  click 428 342          # 是 of the question
+  wait_peer "the own harvest" "got message 13050 with body \[06 00 d0 c2 ce e8 d5 df 01 09 01 06 00 d0 c2 ce e8 d5 df\]"
+  sleep 1
+  alive
+  shot my-house-harvest-peach
+  click 424 342          # 关闭 of the notice
+  garden=$(seen "got message 13094")
+  click 50 430 1         # 花园 (plant)
+  click 142 404          # 花园日志 (plantLog)
+  wait_peer "the garden log's request" "got message 13092"
+  wait_more "the garden friends' request" "got message 13094" "$garden"
+  sleep 1
+  alive
+  shot my-house-garden-log
+  click 356 431 1        # 花园好友 (Btn_GrowFriend)
+  alive
+  shot my-house-garden-friends
+  click 470 142          # 浇水 of 阿杰's row (Btn_GrowSysFriendIrrigate_1)
+  wait_peer "the friend's watering" "got message 13043 with body \[01 04 01 00 04 00 b0 a2 bd dc 00 00\]"
+  sleep 1
+  alive
+  shot my-house-friend-watered
+  click 424 342          # 关闭 of the notice
   click 670 20 1         # 娱乐 (housewedding): the places menu
   alive
   shot my-house-places

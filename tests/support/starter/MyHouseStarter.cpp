@@ -66,6 +66,9 @@ struct SWriter {
         const std::string k = kind;
         if (k == "Button")
             w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), "mh_button"));
+        else if (k == "SmallButton") // the garden window's buttons, a grey look when disabled
+            w.Leaf("Button", With(Text(Box(name, x, y, width, height), text),
+                                  {{"bgnormal", N("mh_small%d", width)}, {"bggray", N("mh_small%d_gray", width)}}));
         else if (k == "ProgressBar")
             w.Leaf("ProgressBar", With(Box(name, x, y, width, height),
                                        {{"forename", "mh_bar"}, {"backname", "mh_bar_back"}, {"maxrange", "100"}}));
@@ -100,30 +103,30 @@ std::string MakeScreen(std::vector<std::string>* names)
     // foot of the garden window, which 日志 shows.
     s.Open("pop_GrowBtnPanel", 100, 400, 100, 100, "mh_panel");
     s.w.Close();
-    s.Open("Win_GrowSys", 220, 120, 360, 330, "mh_panel");
-    s.Put("Button", "Btn_GrowLog", 10, 298, 80, 26, "花园日志");
-    s.Put("Button", "Btn_GrowFriend", 96, 298, 80, 26, "花园好友");
-    s.Put("Button", "Btn_GrowClose", 270, 298, 80, 26, "关闭");
+    s.Open("Win_GrowSys", 220, 120, 360, 330, "mh_grow");
+    s.Put("SmallButton", "Btn_GrowLog", 10, 298, 80, 24, "花园日志");
+    s.Put("SmallButton", "Btn_GrowFriend", 96, 298, 80, 24, "花园好友");
+    s.Put("SmallButton", "Btn_GrowClose", 270, 298, 80, 24, "关闭");
     s.Open("Win_GrowSysLogPanel", 10, 10, 340, 280, nullptr);
     for (int i = 1; i <= 7; ++i) {
         s.Put("Label", N("Lab_GrowSysLogPicture_%d", i), 0, 36 * (i - 1), 30, 30, "");
         s.Put("Label", N("Lab_GrowSysLog_%d", i), 36, 36 * (i - 1), 300, 30, "");
     }
-    s.Put("Button", "Btn_GrowSysLogUp", 260, 254, 36, 24, "上");
-    s.Put("Button", "Btn_GrowSysLogDown", 300, 254, 36, 24, "下");
+    s.Put("SmallButton", "Btn_GrowSysLogUp", 260, 254, 36, 24, "上");
+    s.Put("SmallButton", "Btn_GrowSysLogDown", 300, 254, 36, 24, "下");
     s.w.Close();
     s.Open("Win_GrowSysFriendPanel", 10, 10, 340, 280, nullptr);
     for (int i = 1; i <= 5; ++i) {
         const int y = 44 * (i - 1);
         s.Put("Label", N("Lab_GrowSysFriendName_%d", i), 0, y, 100, 24, "");
         s.Put("ProgressBar", N("Pro_GrowSysFriend_%d", i), 104, y, 100, 16, "");
-        s.Put("Button", N("Btn_GrowSysFriendIrrigate_%d", i), 210, y, 60, 24, "浇水");
-        s.Put("Button", N("Btn_GrowSysFriendGain_%d", i), 274, y, 60, 24, "采摘");
+        s.Put("SmallButton", N("Btn_GrowSysFriendIrrigate_%d", i), 210, y, 60, 24, "浇水");
+        s.Put("SmallButton", N("Btn_GrowSysFriendGain_%d", i), 274, y, 60, 24, "采摘");
     }
-    for (int i = 0; i < 3; ++i)
-        s.Put("ProgressBar", N("Pro_Growing_bak%d", i), 104, 224 + 18 * i, 100, 16, "");
-    s.Put("Button", "Btn_GrowSysFriendUp", 260, 254, 36, 24, "上");
-    s.Put("Button", "Btn_GrowSysFriendDown", 300, 254, 36, 24, "下");
+    // The three spare growth bars (Pro_Growing_bak0..2) take no part in the house: the starter
+    // leaves them out rather than show three full bars under the rows.
+    s.Put("SmallButton", "Btn_GrowSysFriendUp", 260, 254, 36, 24, "上");
+    s.Put("SmallButton", "Btn_GrowSysFriendDown", 300, 254, 36, 24, "下");
     s.w.Close();
     s.w.Close();
     // The interface's slides, the music name's two effects.
@@ -140,7 +143,7 @@ std::string MakeScreen(std::vector<std::string>* names)
 std::string PlantMenu()
 {
     LayoutWriter w("Screen", {{"name", "PlantPopMenu"}});
-    w.Open("PopMenu", Bg(Box("Plant_Pop_Menu", 92, 390, 100, 54), "mh_panel"));
+    w.Open("PopMenu", Bg(Box("Plant_Pop_Menu", 92, 390, 100, 54), "mh_pop"));
     w.Leaf("Button", Btn(Text(Box("plantLog", 2, 2, 96, 24), "花园日志"), "mh_button"));
     w.Leaf("Button", Btn(Text(Box("plantPlant", 2, 28, 96, 24), "种植"), "mh_button"));
     w.Close();
@@ -183,6 +186,16 @@ const std::vector<SFrontDoorPicture>& MyHousePictures()
         {myhousestarter::kFolder, "mh_bar", 100, 16, 0xFF60C060u, 0xFF309030u},
         {myhousestarter::kFolder, "mh_bar_back", 100, 16, 0xFF203020u, 0xFF102010u},
         {myhousestarter::kFolder, "empty.an", 16, 16, 0x00000000u, 0x00000000u},
+        // The garden window, the plant menu and the garden window's buttons at their own sizes
+        // (a picture is drawn at its size), each button with a grey disabled look.
+        {myhousestarter::kFolder, "mh_grow", 360, 330, 0xE0403028u, 0xE0302018u},
+        {myhousestarter::kFolder, "mh_pop", 100, 54, 0xE0403028u, 0xE0302018u},
+        {myhousestarter::kFolder, "mh_small80", 80, 24, 0xFFD08858u, 0xFFA05830u},
+        {myhousestarter::kFolder, "mh_small80_gray", 80, 24, 0xFF808080u, 0xFF606060u},
+        {myhousestarter::kFolder, "mh_small60", 60, 24, 0xFFD08858u, 0xFFA05830u},
+        {myhousestarter::kFolder, "mh_small60_gray", 60, 24, 0xFF808080u, 0xFF606060u},
+        {myhousestarter::kFolder, "mh_small36", 36, 24, 0xFFD08858u, 0xFFA05830u},
+        {myhousestarter::kFolder, "mh_small36_gray", 36, 24, 0xFF808080u, 0xFF606060u},
         // The garden log's pictures: a watered tree (green) and a raided one (red).
         {myhousestarter::kFolder, "GrowSysLogHappy.an", 30, 30, 0xFF40D040u, 0xFF209020u},
         {myhousestarter::kFolder, "GrowSysLogUnHappy.an", 30, 30, 0xFFE04040u, 0xFFA02020u},
