@@ -7,7 +7,7 @@
 //                              offers the second play style's song (VZStarterSong) too
 //   music/Songlist.dat         the normal song list: one record, id kStarterSongId
 //   Music/demo01.ogn           the chart (three levels alike), enciphered; StarterSongKey() opens it
-//   music/demo01.ogg           22 s of a quiet tone, Ogg Vorbis
+//   music/demo01.ogg           22 s: a kick and a click on the beats, a tone on each note, Ogg Vorbis
 //   Datas/Dance/demo01.dps     eight dance segments of four beats (2 s each at 120 beats a minute)
 //   VZMusic/vzdemo01.ogg       the second play style's tune (WriteVZStarterTune)
 #include <cstdint>
@@ -19,7 +19,8 @@ namespace testsupport {
 
 constexpr int32_t kStarterSongId = 101;
 constexpr uint32_t kStarterSongSegments = 8;
-constexpr uint32_t kStarterSongNotes = 16; // each level: two notes in each of measures 1 to 8
+// Each level: two notes in each of measures 1 to 8, the first of every even measure a chord.
+constexpr uint32_t kStarterSongNotes = 20;
 
 // The key block the room's start hands the song state for the chart (the server sends it).
 SChartKeyBlock StarterSongKey();
