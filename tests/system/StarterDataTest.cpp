@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
+#include <fstream>
 #include <iterator>
 
 #include <cstring>
@@ -123,6 +125,29 @@ TEST(StarterSong, TheMusicBeatsWhereTheNotesFall)
         EXPECT_GT(peak(at, at + 0.06), 6000) << "beat " << beat;
         EXPECT_LT(peak(at + 0.32, at + 0.48), 600) << "the end of beat " << beat;
     }
+}
+
+// The demo server hands out the chart's key block with each start of the starter song (4011,
+// 4038, 2504, 4013): the key holds the chart's size and checksum, so it must be the one our chart
+// writer makes, or the song screen refuses the chart.
+TEST(StarterSong, TheDemoServerHandsOutTheChartsKey)
+{
+    const SChartKeyBlock key = testsupport::StarterSongKey();
+    std::string expected = "hex:";
+    for (uint8_t b : key.bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        expected += two;
+    }
+    std::ifstream file(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", std::ios::binary);
+    const std::string rules((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(rules.empty());
+    int keys = 0;
+    for (size_t at = rules.find("hex:71656c6d"); at != std::string::npos; at = rules.find("hex:71656c6d", at + 1)) {
+        ++keys;
+        EXPECT_EQ(rules.substr(at, expected.size()), expected) << "the key at byte " << at << " of frontdoor.peer";
+    }
+    EXPECT_EQ(keys, 9); // in the starts 4011, 4038, 2504 (keyboard and dance mat) and the PK start 4013
 }
 
 TEST_F(StarterData, CommonPicturesLoadAndUnload)

@@ -378,11 +378,15 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   fi
   alive
   shot hall-house-panel
+  cp "$(shot_file)" "$out/house-before.xwd"
   click 700 124          # 我的小屋 (MyHouse)
   wait_more "the own house" "got message 13041" "$pots"
   sleep 4
   alive
   shot my-house
+  # The house's scene is drawn where the hall stood, not only its panel and a plate.
+  region_changed "the own house after 我的小屋" "$out/house-before.xwd" 0 250 500 500
+  rm -f "$out/house-before.xwd"
   click 50 534 1         # 打开 (OnOpen)
   alive
   shot my-house-menu
@@ -398,8 +402,11 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   sleep 2
   alive
   shot my-house-mail
+  cp "$(shot_file)" "$out/house-mail.xwd"
   click 710 523 1        # 关闭 of the mail dialog
   alive
+  region_changed "the own house after its mail dialog" "$out/house-mail.xwd" 100 100 700 500
+  rm -f "$out/house-mail.xwd"
   lists=$(seen "got message 7000")
   click 50 206           # 衣柜 (yigui)
   wait_more "the own house's wardrobe" "got message 7000" "$lists"
