@@ -225,7 +225,8 @@ hall_play_zone() {
   rm -f "$out/zone-before.xwd" "$out/zone-open.xwd"
 }
 # hall_exit_gate: the exit gate (出口, at (400, 440) of the overview) says "退回服务器选择界面……"
-# and leads back to the server page (its server list, 1002); the same channel and 进入 lead into
+# and leads back to the server page (its server list, 1002), which offers the lessons again; the
+# offer left, the same channel and 进入 lead into
 # the hall again, whose arrival flight ends in the overview (the family items asked, 7589).
 hall_exit_gate() {
   local servers
@@ -238,6 +239,9 @@ hall_exit_gate() {
   sleep 2
   alive
   shot server-page-by-exit-gate
+  # A player with an avatar, fewer than four lessons and no lobby visited yet is offered the
+  # lessons at each visit of the server page; 退出 leaves the offer.
+  click 635 465 1        # 退出 of the lesson offer
   click 390 167          # the first server's third channel, 双倍三线
   click 670 530          # 进入
   wait_more "the hall after its exit gate" "got message 7589" "$halls"
