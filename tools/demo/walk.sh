@@ -279,6 +279,47 @@ lobby_bar() {
   shot lobby-bar-back-again
   rm -f "$out/bar-before.xwd" "$out/bar-open.xwd"
 }
+# lobby_menus: the flights of the lobby view's menus that no other step takes, each there and back
+# by the building's 返回 (hallexit, at (748, 570)) to the overview and the dance building into the
+# lobby view again: 信息's 排行大厅 (Formal_Pop3, at (715, 119)) opens the rich list (18000), closed
+# by its X (18012); 信息's 婚礼殿堂 (Formal_Pop2, at (715, 94)) slides the wedding building's panel
+# in; 娱乐's 小屋 (Apply_Pop2, at (715, 94)) the house building's.
+lobby_menus() {
+  local rooms lists closes
+  lists=$(seen "got message 18000")
+  closes=$(seen "got message 18012")
+  rooms=$(seen "got message 2002")
+  click 484 521 1        # 信息 (lobbyhouse)
+  click 715 119 1        # 排行大厅 (Formal_Pop3)
+  wait_more "the rich list from the 信息 menu" "got message 18000" "$lists"
+  sleep 2
+  alive
+  shot lobby-menu-rank
+  click 678 82           # the list's X (PlutocratBtnClose)
+  wait_more "the rich list's close" "got message 18012" "$closes"
+  click 748 570 4        # 返回: the flight back to the overview
+  alive
+  click 680 200 1        # the dance building
+  back_to_lobby_view "the lobby view after the rank building" "$rooms"
+  local item
+  for item in "484 wedding" "540 house"; do
+    set -- $item
+    rooms=$(seen "got message 2002")
+    sleep 1
+    cp "$(shot_file)" "$out/menu-before.xwd"
+    click "$1" 521 1     # 信息 (lobbyhouse) or 娱乐 (lobbyrank)
+    click 715 94 5       # 婚礼殿堂 (Formal_Pop2) or 小屋 (Apply_Pop2): the flight and the panel
+    alive
+    shot "lobby-menu-$2"
+    region_changed "the $2 building from the lobby view's menu" "$out/menu-before.xwd" 0 0 800 500
+    click 748 570 4      # 返回: the flight back to the overview
+    alive
+    shot "lobby-menu-$2-back"
+    click 680 200 1      # the dance building
+    back_to_lobby_view "the lobby view after the $2 building" "$rooms"
+  done
+  rm -f "$out/menu-before.xwd"
+}
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
 # starter layout), whose Close (at (302, 500), 90 x 24) closes them.
