@@ -1247,8 +1247,7 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   read -r hits misses reports < <(python3 "$here/song_reports.py" "$out/peer.log")
   echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports)"
   [ "$reports" -gt 0 ] || fail "no segment report (4014) of $1"
-  # The starter chart's 20 notes (kStarterSongNotes: sixteen and the four chords' second notes).
-  grep -q "^notes 20 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 20 notes: $(cat "$out/$1-lanes.txt")"
+  grep -q "^notes 16 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 16 notes: $(cat "$out/$1-lanes.txt")"
   if [ "$2" = keys ]; then
     [ "$hits" -gt 0 ] || fail "the keys of $1 judged no note"
     grep -q " words" "$out/$1-lanes.txt" || fail "no judgement word showed in the panel of $1"

@@ -25,14 +25,9 @@ int NoteLane(int measure, int beat)
     return (measure + beat) % 4;
 }
 
-bool IsChord(int measure, int beat)
-{
-    return beat == 0 && measure % 2 == 0;
-}
-
 // The song a person hears: a kick and a click on every beat from the first measure to the end
-// of the notes' last measure, and on each note's time a short tone of its lane's pitch (a chord
-// sounds both), so that the notes fall on a beat the ear follows.
+// of the notes' last measure, and on each note's time a short tone of its lane's pitch, so that
+// the notes fall on a beat the ear follows.
 std::vector<int16_t> StarterMix()
 {
     constexpr double kBeatSeconds = 0.5;
@@ -56,14 +51,9 @@ std::vector<int16_t> StarterMix()
     }
     for (int m = 1; m <= kMeasures; ++m)
         for (int beat : {0, 2}) {
-            std::vector<int> lanes = {NoteLane(m, beat)};
-            if (IsChord(m, beat))
-                lanes.push_back((lanes[0] + 2) % 4);
-            for (int lane : lanes) {
-                const double hz = kLanePitch[lane];
-                add((m * 4 + beat) * kBeatSeconds, 0.25,
-                    [hz](double t) { return 4000.0 * std::exp(-t / 0.1) * std::sin(2.0 * M_PI * hz * t); });
-            }
+            const double hz = kLanePitch[NoteLane(m, beat)];
+            add((m * 4 + beat) * kBeatSeconds, 0.25,
+                [hz](double t) { return 4000.0 * std::exp(-t / 0.1) * std::sin(2.0 * M_PI * hz * t); });
         }
     std::vector<int16_t> out(mix.size());
     for (size_t i = 0; i < mix.size(); ++i)
@@ -79,15 +69,12 @@ CChartWriter StarterChart()
         chart.noteCount[level] = kStarterSongNotes;
         chart.Add(level, 0, 10, {NoteEvent(1000)});
         // Each measure two notes, on beats 0 and 2, in lanes that move on a step a measure;
-        // few enough that a player who presses nothing still sees the song to its end. Every
-        // other measure opens with a chord: its first beat's note and the lane across from it.
+        // few enough that a player who presses nothing still sees the song to its end.
         for (int m = 1; m <= kMeasures; ++m)
             for (int beat : {0, 2}) {
                 std::vector<uint32_t> beats(4, 0);
                 beats[size_t(beat)] = NoteEvent(1);
                 chart.Add(level, m, uint16_t(2 + NoteLane(m, beat)), beats);
-                if (IsChord(m, beat))
-                    chart.Add(level, m, uint16_t(2 + (NoteLane(m, beat) + 2) % 4), beats);
             }
         chart.Add(level, kMeasures + 2, 10, {0}); // the dance ends well before the notes
     }

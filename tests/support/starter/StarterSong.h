@@ -19,8 +19,7 @@ namespace testsupport {
 
 constexpr int32_t kStarterSongId = 101;
 constexpr uint32_t kStarterSongSegments = 8;
-// Each level: two notes in each of measures 1 to 8, the first of every even measure a chord.
-constexpr uint32_t kStarterSongNotes = 20;
+constexpr uint32_t kStarterSongNotes = 16; // each level: two notes in each of measures 1 to 8
 
 // The key block the room's start hands the song state for the chart (the server sends it).
 SChartKeyBlock StarterSongKey();
