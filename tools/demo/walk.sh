@@ -255,7 +255,6 @@ hall_exit_gate() {
 # building opens the lobby view again. Each leads somewhere and back, and the screen is drawn
 # anew each time.
 lobby_bar() {
-  local rooms
   cp "$(shot_file)" "$out/bar-before.xwd"
   click 596 521 2        # 消息
   alive
@@ -266,18 +265,28 @@ lobby_bar() {
   alive
   shot lobby-bar-messages-closed
   region_changed "the reminders' Close" "$out/bar-open.xwd" 110 70 390 490
-  rooms=$(seen "got message 2002")
   cp "$(shot_file)" "$out/bar-before.xwd"
   click 708 521 4        # 返回
   alive
   shot lobby-bar-back
   region_changed "the lobby view's 返回" "$out/bar-before.xwd" 0 380 800 600
-  click 680 200 1        # the dance building
-  back_to_lobby_view "the lobby view after its 返回" "$rooms"
+  lobby_view_again "the lobby view after its 返回"
   sleep 1
   alive
   shot lobby-bar-back-again
   rm -f "$out/bar-before.xwd" "$out/bar-open.xwd"
+}
+# lobby_view_again <what>: the dance building (at (680, 200) of the overview) opens the lobby view
+# again within the same hall, which asks for the mail (6000 {0}) but not for the room list; its
+# reminders are closed by their Close.
+lobby_view_again() {
+  local mails
+  mails=$(seen "got message 6000 with body \[00\]")
+  click 680 200 1        # the dance building
+  wait_more "$1" "got message 6000 with body \[00\]" "$mails"
+  sleep 3
+  alive
+  click 347 512 1        # Close of the reminders
 }
 # lobby_menus: the flights of the lobby view's menus that no other step takes, each there and back
 # by the building's 返回 (hallexit, at (748, 570)) to the overview and the dance building into the
@@ -285,10 +294,9 @@ lobby_bar() {
 # by its X (18012); 信息's 婚礼殿堂 (Formal_Pop2, at (715, 94)) slides the wedding building's panel
 # in; 娱乐's 小屋 (Apply_Pop2, at (715, 94)) the house building's.
 lobby_menus() {
-  local rooms lists closes
+  local lists closes
   lists=$(seen "got message 18000")
   closes=$(seen "got message 18012")
-  rooms=$(seen "got message 2002")
   click 484 521 1        # 信息 (lobbyhouse)
   click 715 119 1        # 排行大厅 (Formal_Pop3)
   wait_more "the rich list from the 信息 menu" "got message 18000" "$lists"
@@ -299,12 +307,10 @@ lobby_menus() {
   wait_more "the rich list's close" "got message 18012" "$closes"
   click 748 570 4        # 返回: the flight back to the overview
   alive
-  click 680 200 1        # the dance building
-  back_to_lobby_view "the lobby view after the rank building" "$rooms"
+  lobby_view_again "the lobby view after the rank building"
   local item
   for item in "484 wedding" "540 house"; do
     set -- $item
-    rooms=$(seen "got message 2002")
     sleep 1
     cp "$(shot_file)" "$out/menu-before.xwd"
     click "$1" 521 1     # 信息 (lobbyhouse) or 娱乐 (lobbyrank)
@@ -315,8 +321,7 @@ lobby_menus() {
     click 748 570 4      # 返回: the flight back to the overview
     alive
     shot "lobby-menu-$2-back"
-    click 680 200 1      # the dance building
-    back_to_lobby_view "the lobby view after the $2 building" "$rooms"
+    lobby_view_again "the lobby view after the $2 building"
   done
   rm -f "$out/menu-before.xwd"
 }
@@ -605,6 +610,7 @@ sleep 3
 alive
 shot lobby
 lobby_bar
+lobby_menus
 # 奖励兑换 of the 信息 menu opens the award exchange (docs/event-dialogs.md): the demo's player
 # (12 stars and 12 hearts) can afford the first award, 酒红长发 (10 of each); its 兑换 asks for
 # it by mail (12108 {1}), which the demo grants (12109 {0}): the box says so and the own record
