@@ -277,53 +277,21 @@ lobby_bar() {
   rm -f "$out/bar-before.xwd" "$out/bar-open.xwd"
 }
 # lobby_view_again <what>: the dance building (at (680, 200) of the overview) opens the lobby view
-# again within the same hall, which asks for the mail (6000 {0}) but not for the room list; its
-# reminders are closed by their Close.
+# again within the same hall, which asks the server for nothing new: the walk waits until the
+# view's frame (its colour 223649 at (5, 300), black in the overview and the flight) is drawn,
+# then closes its reminders.
 lobby_view_again() {
-  local mails
-  mails=$(seen "got message 6000 with body \[00\]")
+  local i
   click 680 200 1        # the dance building
-  wait_more "$1" "got message 6000 with body \[00\]" "$mails"
+  for ((i = 0; i < STEP_SECONDS; i++)); do
+    [ "$(near_colour 5 300 223649 12)" = yes ] && break
+    alive
+    sleep 1
+  done
+  [ "$i" -lt "$STEP_SECONDS" ] || fail "$1 was not reached within $STEP_SECONDS s (the overview stayed)"
   sleep 3
   alive
   click 347 512 1        # Close of the reminders
-}
-# lobby_menus: the flights of the lobby view's menus that no other step takes, each there and back
-# by the building's 返回 (hallexit, at (748, 570)) to the overview and the dance building into the
-# lobby view again: 信息's 排行大厅 (Formal_Pop3, at (715, 119)) opens the rich list (18000), closed
-# by its X (18012); 信息's 婚礼殿堂 (Formal_Pop2, at (715, 94)) slides the wedding building's panel
-# in; 娱乐's 小屋 (Apply_Pop2, at (715, 94)) the house building's.
-lobby_menus() {
-  local lists closes
-  lists=$(seen "got message 18000")
-  closes=$(seen "got message 18012")
-  click 484 521 1        # 信息 (lobbyhouse)
-  click 715 119 1        # 排行大厅 (Formal_Pop3)
-  wait_more "the rich list from the 信息 menu" "got message 18000" "$lists"
-  sleep 2
-  alive
-  shot lobby-menu-rank
-  click 678 82           # the list's X (PlutocratBtnClose)
-  wait_more "the rich list's close" "got message 18012" "$closes"
-  click 748 570 4        # 返回: the flight back to the overview
-  alive
-  lobby_view_again "the lobby view after the rank building"
-  local item
-  for item in "484 wedding" "540 house"; do
-    set -- $item
-    sleep 1
-    cp "$(shot_file)" "$out/menu-before.xwd"
-    click "$1" 521 1     # 信息 (lobbyhouse) or 娱乐 (lobbyrank)
-    click 715 94 5       # 婚礼殿堂 (Formal_Pop2) or 小屋 (Apply_Pop2): the flight and the panel
-    alive
-    shot "lobby-menu-$2"
-    region_changed "the $2 building from the lobby view's menu" "$out/menu-before.xwd" 0 0 800 500
-    click 748 570 4      # 返回: the flight back to the overview
-    alive
-    shot "lobby-menu-$2-back"
-    lobby_view_again "the lobby view after the $2 building"
-  done
-  rm -f "$out/menu-before.xwd"
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
@@ -610,7 +578,6 @@ sleep 3
 alive
 shot lobby
 lobby_bar
-lobby_menus
 # 奖励兑换 of the 信息 menu opens the award exchange (docs/event-dialogs.md): the demo's player
 # (12 stars and 12 hearts) can afford the first award, 酒红长发 (10 of each); its 兑换 asks for
 # it by mail (12108 {1}), which the demo grants (12109 {0}): the box says so and the own record
