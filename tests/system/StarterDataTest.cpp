@@ -1,6 +1,10 @@
 // The starter data set: everything the client reads while it starts is in it and loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
 #include <iterator>
 
 #include <cstring>
@@ -39,6 +43,8 @@
 #include "support/starter/RefineLayout.h"
 #include "support/starter/StarterPet.h"
 #include "support/starter/VZStarterSong.h"
+#include "support/starter/StarterSong.h"
+#include "platform/audio/AudioDecoder.h"
 #include "note/chart/SongRecord.h"
 #include "system/files/DomTable.h"
 #include "system/files/ArcFile.h"
@@ -92,6 +98,57 @@ struct StarterData : RenderSysFixture {
     }
     CTempCwd cwd;
 };
+
+// The demo song is heard as a beat: each beat of measures 1 to 8 (every 500 ms from 2 s at 120
+// beats a minute, where the chart's notes fall) starts loud, the last part of each beat is
+// quiet, and the lead-in measure is silent, so the notes come on a beat the ear follows.
+TEST(StarterSong, TheMusicBeatsWhereTheNotesFall)
+{
+    CTempCwd cwd;
+    ASSERT_TRUE(testsupport::WriteStarterSong(cwd.Path()));
+    auto decoder = plat::audio::OpenDecoderFile(cwd.Path() + "/music/demo01.ogg");
+    ASSERT_NE(decoder, nullptr);
+    plat::audio::PcmBuffer pcm;
+    ASSERT_TRUE(plat::audio::DecodeAll(*decoder, pcm));
+    ASSERT_EQ(pcm.channels, 1);
+    ASSERT_GT(pcm.rate, 0);
+    EXPECT_NEAR(double(pcm.Frames()) / pcm.rate, 22.0, 0.1);
+    const auto peak = [&pcm](double from, double to) {
+        int loudest = 0;
+        for (int64_t i = int64_t(from * pcm.rate); i < int64_t(to * pcm.rate) && i < pcm.Frames(); ++i)
+            loudest = std::max(loudest, std::abs(int(pcm.samples[size_t(i)])));
+        return loudest;
+    };
+    EXPECT_LT(peak(0.0, 1.9), 300) << "the lead-in measure";
+    for (int beat = 4; beat < 36; ++beat) {
+        const double at = beat * 0.5;
+        EXPECT_GT(peak(at, at + 0.06), 6000) << "beat " << beat;
+        EXPECT_LT(peak(at + 0.32, at + 0.48), 600) << "the end of beat " << beat;
+    }
+}
+
+// The demo server hands out the chart's key block with each start of the starter song (4011,
+// 4038, 2504, 4013): the key holds the chart's size and checksum, so it must be the one our chart
+// writer makes, or the song screen refuses the chart.
+TEST(StarterSong, TheDemoServerHandsOutTheChartsKey)
+{
+    const SChartKeyBlock key = testsupport::StarterSongKey();
+    std::string expected = "hex:";
+    for (uint8_t b : key.bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        expected += two;
+    }
+    std::ifstream file(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", std::ios::binary);
+    const std::string rules((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(rules.empty());
+    int keys = 0;
+    for (size_t at = rules.find("hex:71656c6d"); at != std::string::npos; at = rules.find("hex:71656c6d", at + 1)) {
+        ++keys;
+        EXPECT_EQ(rules.substr(at, expected.size()), expected) << "the key at byte " << at << " of frontdoor.peer";
+    }
+    EXPECT_EQ(keys, 9); // in the starts 4011, 4038, 2504 (keyboard and dance mat) and the PK start 4013
+}
 
 TEST_F(StarterData, CommonPicturesLoadAndUnload)
 {

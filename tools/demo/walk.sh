@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, its dance building) -> the hall's lobby view -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
+# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
 # agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -141,6 +141,8 @@ hall_to_lobby() {
   if [ "$1" = after-channel ]; then
     hall_task_giver
     hall_rich_list
+    hall_play_zone
+    hall_exit_gate
   fi
   if [ "$1" = after-shop ]; then
     hall_wedding
@@ -197,6 +199,99 @@ hall_rich_list() {
   click 748 570 4        # 返回: the flight back to the overview
   alive
   shot hall-after-rich-list
+}
+# region_changed <what> <before.xwd> <x0> <y0> <x1> <y1>: the screen now differs from the dump
+# there, so the step led somewhere and the frame is drawn anew over that place (a screen that
+# stopped being drawn keeps its old pixels).
+region_changed() {
+  python3 "$here/region_differs.py" "$2" "$(shot_file)" "$3" "$4" "$5" "$6" ||
+    fail "$1: the screen did not change at ($3, $4)-($5, $6)"
+}
+# hall_play_zone: the play zone (娱乐场所, at (260, 150) of the overview) flies there and opens
+# its carnival hub (WinCarnie at (220, 150), 360 x 260); Escape closes it as its X does, and the
+# camera flies back to the overview, which is drawn again where the hub stood.
+hall_play_zone() {
+  cp "$(shot_file)" "$out/zone-before.xwd"
+  click 260 150 4
+  alive
+  shot hall-play-zone
+  region_changed "the play zone's carnival hub" "$out/zone-before.xwd" 230 160 570 400
+  cp "$(shot_file)" "$out/zone-open.xwd"
+  xdotool key Escape
+  sleep 4
+  alive
+  shot hall-after-play-zone
+  region_changed "the overview after the carnival hub" "$out/zone-open.xwd" 230 160 570 400
+  rm -f "$out/zone-before.xwd" "$out/zone-open.xwd"
+}
+# hall_exit_gate: the exit gate (出口, at (400, 440) of the overview) says "退回服务器选择界面……"
+# and leads back to the server page (its server list, 1002), which offers the lessons again; the
+# offer left, the same channel and 进入 lead into
+# the hall again, whose arrival flight ends in the overview (the family items asked, 7589).
+hall_exit_gate() {
+  local servers
+  servers=$(seen "got message 1002")
+  halls=$(seen "got message 7589")
+  click 400 440 1
+  alive
+  shot hall-exit-gate
+  wait_more "the server page by the hall's exit gate" "got message 1002" "$servers"
+  sleep 2
+  alive
+  shot server-page-by-exit-gate
+  # A player with an avatar, fewer than four lessons and no lobby visited yet is offered the
+  # lessons at each visit of the server page; 退出 leaves the offer.
+  click 635 465 1        # 退出 of the lesson offer
+  click 390 167          # the first server's third channel, 双倍三线
+  click 670 530          # 进入
+  wait_more "the hall after its exit gate" "got message 7589" "$halls"
+  sleep 4
+  alive
+  shot hall-after-exit-gate
+}
+# lobby_bar: the lobby view's lower bar entries that no other step takes. 消息 (lobbywedding, at
+# (596, 521)) opens the reminders (the activity degree dialog at (100, 60)), whose Close closes
+# them; 返回 (returnlubbysel, at (708, 521)) flies back to the hall's overview, whose dance
+# building opens the lobby view again. Each leads somewhere and back, and the screen is drawn
+# anew each time.
+lobby_bar() {
+  cp "$(shot_file)" "$out/bar-before.xwd"
+  click 596 521 2        # 消息
+  alive
+  shot lobby-bar-messages
+  region_changed "the lobby view's 消息" "$out/bar-before.xwd" 110 70 390 490
+  cp "$(shot_file)" "$out/bar-open.xwd"
+  click 347 512 1        # Close of the reminders
+  alive
+  shot lobby-bar-messages-closed
+  region_changed "the reminders' Close" "$out/bar-open.xwd" 110 70 390 490
+  cp "$(shot_file)" "$out/bar-before.xwd"
+  click 708 521 4        # 返回
+  alive
+  shot lobby-bar-back
+  region_changed "the lobby view's 返回" "$out/bar-before.xwd" 0 380 800 600
+  lobby_view_again "the lobby view after its 返回"
+  sleep 1
+  alive
+  shot lobby-bar-back-again
+  rm -f "$out/bar-before.xwd" "$out/bar-open.xwd"
+}
+# lobby_view_again <what>: the dance building (at (680, 200) of the overview) opens the lobby view
+# again within the same hall, which asks the server for nothing new: the walk waits until the
+# view's frame (its colour 223649 at (5, 300), black in the overview and the flight) is drawn,
+# then closes its reminders.
+lobby_view_again() {
+  local i
+  click 680 200 1        # the dance building
+  for ((i = 0; i < STEP_SECONDS; i++)); do
+    [ "$(near_colour 5 300 223649 12)" = yes ] && break
+    alive
+    sleep 1
+  done
+  [ "$i" -lt "$STEP_SECONDS" ] || fail "$1 was not reached within $STEP_SECONDS s (the overview stayed)"
+  sleep 3
+  alive
+  click 347 512 1        # Close of the reminders
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
@@ -301,11 +396,15 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   fi
   alive
   shot hall-house-panel
+  cp "$(shot_file)" "$out/house-before.xwd"
   click 700 124          # 我的小屋 (MyHouse)
   wait_more "the own house" "got message 13041" "$pots"
   sleep 4
   alive
   shot my-house
+  # The house's scene is drawn where the hall stood, not only its panel and a plate.
+  region_changed "the own house after 我的小屋" "$out/house-before.xwd" 0 250 500 500
+  rm -f "$out/house-before.xwd"
   click 50 534 1         # 打开 (OnOpen)
   alive
   shot my-house-menu
@@ -321,8 +420,11 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   sleep 2
   alive
   shot my-house-mail
+  cp "$(shot_file)" "$out/house-mail.xwd"
   click 710 523 1        # 关闭 of the mail dialog
   alive
+  region_changed "the own house after its mail dialog" "$out/house-mail.xwd" 100 100 700 500
+  rm -f "$out/house-mail.xwd"
   lists=$(seen "got message 7000")
   click 50 206           # 衣柜 (yigui)
   wait_more "the own house's wardrobe" "got message 7000" "$lists"
@@ -517,6 +619,7 @@ grep -q "got message 1004 with body \[00 00 02 00\]" "$out/peer.log" || fail "th
 sleep 3
 alive
 shot lobby
+lobby_bar
 # 奖励兑换 of the 信息 menu opens the award exchange (docs/event-dialogs.md): the demo's player
 # (12 stars and 12 hearts) can afford the first award, 酒红长发 (10 of each); its 兑换 asks for
 # it by mail (12108 {1}), which the demo grants (12109 {0}): the box says so and the own record

@@ -152,6 +152,11 @@ std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>
             s.w.Close();
             s.Label(N("hallnametext%d", i), 0, 0, box.w, 20, kBuildingNames[i]);
             s.Close();
+        } else {
+            // The exit gate has no name label the hall looks up; its caption is the picture's
+            // own, so that the grey gate reads as the way out.
+            s.w.Leaf("Label", With(Text(Box("hallexitcaption", box.x, box.y + box.h + 2, box.w, 20), kBuildingNames[i]),
+                                   {{"color", "ffffffff"}}));
         }
         s.Open("Window", N("guangyun%d", i), box.x, box.y, box.w, box.h, "hall_glow");
         s.w.Open("Effects");

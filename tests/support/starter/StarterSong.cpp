@@ -1,5 +1,7 @@
 #include "support/starter/StarterSong.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -18,6 +20,47 @@ constexpr int kMeasures = 8;         // of 2,000 ms at 120 beats a minute
 constexpr int kPlaySeconds = 22;     // a measure of lead-in, the notes and two measures to close
 constexpr int kMusicRate = 22050;
 
+int NoteLane(int measure, int beat)
+{
+    return (measure + beat) % 4;
+}
+
+// The song a person hears: a kick and a click on every beat from the first measure to the end
+// of the notes' last measure, and on each note's time a short tone of its lane's pitch, so that
+// the notes fall on a beat the ear follows.
+std::vector<int16_t> StarterMix()
+{
+    constexpr double kBeatSeconds = 0.5;
+    constexpr double kLanePitch[4] = {440.0, 554.37, 659.26, 880.0};
+    std::vector<double> mix(size_t(kMusicRate) * kPlaySeconds, 0.0);
+    const auto add = [&mix](double at, double seconds, const auto& wave) {
+        const size_t from = size_t(at * kMusicRate);
+        const size_t count = size_t(seconds * kMusicRate);
+        for (size_t i = 0; i < count && from + i < mix.size(); ++i)
+            mix[from + i] += wave(double(i) / kMusicRate);
+    };
+    const auto kick = [](double t) {
+        // A sine falling from 120 Hz to about 50 Hz, its loudness dying within a tenth of a second.
+        const double phase = 2.0 * M_PI * (50.0 * t + 70.0 * 0.03 * (1.0 - std::exp(-t / 0.03)));
+        return 9000.0 * std::exp(-t / 0.06) * std::sin(phase);
+    };
+    const auto click = [](double t) { return 2500.0 * std::exp(-t / 0.004) * std::sin(2.0 * M_PI * 3000.0 * t); };
+    for (int beat = 4; beat < (kMeasures + 1) * 4; ++beat) {
+        add(beat * kBeatSeconds, 0.15, kick);
+        add(beat * kBeatSeconds, 0.02, click);
+    }
+    for (int m = 1; m <= kMeasures; ++m)
+        for (int beat : {0, 2}) {
+            const double hz = kLanePitch[NoteLane(m, beat)];
+            add((m * 4 + beat) * kBeatSeconds, 0.25,
+                [hz](double t) { return 4000.0 * std::exp(-t / 0.1) * std::sin(2.0 * M_PI * hz * t); });
+        }
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+        out[i] = int16_t(std::lrint(std::clamp(mix[i], -32000.0, 32000.0)));
+    return out;
+}
+
 CChartWriter StarterChart()
 {
     CChartWriter chart;
@@ -31,7 +74,7 @@ CChartWriter StarterChart()
             for (int beat : {0, 2}) {
                 std::vector<uint32_t> beats(4, 0);
                 beats[size_t(beat)] = NoteEvent(1);
-                chart.Add(level, m, uint16_t(2 + (m + beat) % 4), beats);
+                chart.Add(level, m, uint16_t(2 + NoteLane(m, beat)), beats);
             }
         chart.Add(level, kMeasures + 2, 10, {0}); // the dance ends well before the notes
     }
@@ -82,7 +125,7 @@ bool WriteStarterSong(const std::string& folder)
     key.copy(key8, sizeof key8);
 
     const std::vector<fixture::DpsSegment> dance = fixture::EvenDance(kStarterSongSegments);
-    const std::vector<int16_t> tone = fixture::Sine16(startersong::kMusicRate * startersong::kPlaySeconds, startersong::kMusicRate, 1, 440.0, 1500.0);
+    const std::vector<int16_t> tone = startersong::StarterMix();
 
     bool ok = fixture::WriteFile(folder + "/serverconfig.dat", ServerConfigFile(config, key8));
     ok = fixture::WriteFile(folder + "/music/Songlist.dat", SongListFile({record})) && ok;

@@ -7,7 +7,7 @@
 //                              offers the second play style's song (VZStarterSong) too
 //   music/Songlist.dat         the normal song list: one record, id kStarterSongId
 //   Music/demo01.ogn           the chart (three levels alike), enciphered; StarterSongKey() opens it
-//   music/demo01.ogg           22 s of a quiet tone, Ogg Vorbis
+//   music/demo01.ogg           22 s: a kick and a click on the beats, a tone on each note, Ogg Vorbis
 //   Datas/Dance/demo01.dps     eight dance segments of four beats (2 s each at 120 beats a minute)
 //   VZMusic/vzdemo01.ogg       the second play style's tune (WriteVZStarterTune)
 #include <cstdint>
