@@ -141,6 +141,7 @@ hall_to_lobby() {
   if [ "$1" = after-channel ]; then
     hall_task_giver
     hall_rich_list
+    hall_ranking
   fi
   if [ "$1" = after-shop ]; then
     hall_wedding
@@ -197,6 +198,52 @@ hall_rich_list() {
   click 748 570 4        # 返回: the flight back to the overview
   alive
   shot hall-after-rich-list
+}
+# hall_ranking: the rank building's rich list again (18000); its 排行榜 (PlutocratBtnRank, at
+# (290, 492)) asks the hall for the ranking screen (18012 {1}, answered 18013 {1}: state 17,
+# docs/web.md), which shows the integrate list's first page (55000), the own row and the count
+# (23 rows); label 2 (at (379, 481)) asks for page 2 (55000 {1}); the tab 等级 (at (165, 76)) the
+# level list (55002); a right press on 小舞's row (the second, at (300, 166)) opens the row's menu
+# at the pointer, whose 加为好友 (at (350, 205)) adds her (2033, "已将小舞添加到好友列表", closed
+# with 关闭); 返回大厅 (rankexit, at (710, 564)) leads back to the hall at the rank building, whose
+# 返回 (748, 570) flies back to the overview.
+hall_ranking() {
+  local lists halls_before friends
+  lists=$(seen "got message 18000")
+  friends=$(seen "got message 2033")
+  halls_before=$(seen "got message 7589")
+  click 120 200 1
+  wait_more "the rich list again" "got message 18000" "$lists"
+  sleep 2
+  click 290 492          # 排行榜 (PlutocratBtnRank)
+  wait_peer "the ranking screen's way in" "got message 18012 with body \[01 00 00 00\]"
+  wait_peer "the ranking screen" "got message 55020"
+  sleep 3
+  alive
+  shot ranking-integrate
+  click 379 481 1        # page label 2
+  wait_peer "the integrate list's second page" "got message 55000 with body \[01 00 00 00\]"
+  sleep 1
+  shot ranking-integrate-page-2
+  click 165 76 1         # 等级 (LevelCheck)
+  wait_peer "the level list" "got message 55002"
+  sleep 1
+  shot ranking-level
+  xdotool mousemove 300 166 click 3
+  sleep 1
+  shot ranking-row-menu
+  click 350 205          # 加为好友 (Rank_Pop1)
+  wait_more "the friend from the ranking" "got message 2033" "$friends"
+  sleep 1
+  shot ranking-friend-added
+  click 424 342          # 关闭 of the notice
+  click 710 564          # 返回大厅 (rankexit)
+  wait_more "the hall after the ranking screen" "got message 7589" "$halls_before"
+  sleep 5
+  alive
+  shot hall-after-ranking
+  click 748 570 4        # 返回: the flight back to the overview
+  alive
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
