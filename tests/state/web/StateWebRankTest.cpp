@@ -202,6 +202,8 @@ TEST_F(StateWebRank, AnEmptyPageShowsTenBlankRowsAndIsNotAskedForAgain)
     Press("LevelCheck");
     Press("IntegrateCheck");
     EXPECT_TRUE(Sent(55000).empty()) << "page 0 comes from the cache";
+    EXPECT_TRUE(lobbyui::IsChecked(fx->Ctl("IntegrateCheck")));
+    EXPECT_FALSE(lobbyui::IsChecked(fx->Ctl("LevelCheck")));
     EXPECT_EQ(Sent(55014), (std::vector<Bytes>{{1, 0, 0, 0}, {0, 0, 0, 0}}));
     EXPECT_EQ(List("IntegrateRankList")->GetRowCount(), 10);
 }
@@ -363,6 +365,8 @@ TEST_F(StateWebRank, PagingFollowsTheIntegrateCount)
     Deliver(55001, Page({Row60(11, 11, "k")}));
     EXPECT_FALSE(Visible("FlashStar"));
     EXPECT_EQ(state->GetRankOffset(), 10);
+    EXPECT_TRUE(lobbyui::IsChecked(fx->Ctl("RankNum1")));
+    EXPECT_FALSE(lobbyui::IsChecked(fx->Ctl("RankNum0")));
     Press("LastPage");
     EXPECT_EQ(state->GetPageBase(), 8);
     EXPECT_EQ(Label(0), "9");
@@ -491,15 +495,15 @@ TEST_F(StateWebRank, ARowsMenuAddsAFriend)
 TEST_F(StateWebRank, TheShortcutsLeaveWithTheirHallActions)
 {
     Enter();
-    EXPECT_FALSE(fx->Ctl("rankfamily")->IsEnable());
+    EXPECT_TRUE(fx->Ctl("rankfamily")->IsDisabled());
     EXPECT_FALSE(Visible("rankrank"));
     Press("rankhouse");
     ASSERT_TRUE(Visible("Apply_Pop_Menu"));
-    EXPECT_FALSE(fx->Ctl("Apply_Pop3")->IsEnable());
+    EXPECT_TRUE(fx->Ctl("Apply_Pop3")->IsDisabled());
     Press("rankwedding");
     EXPECT_TRUE(Visible("Formal_Pop_Menu"));
     EXPECT_FALSE(Visible("Apply_Pop_Menu")) << "one menu hides the other";
-    EXPECT_FALSE(fx->Ctl("Formal_Pop3")->IsEnable());
+    EXPECT_TRUE(fx->Ctl("Formal_Pop3")->IsDisabled());
     Press("Formal_Pop0");
     EXPECT_EQ(fx->states->GetHallPage(), 28);
     EXPECT_EQ(fx->states->GetHallFirst(), 1);
