@@ -25,7 +25,7 @@ struct SNamedBox {
 // The buttons of the screen, in the rows a player reads them.
 const SNamedBox kButtons[] = {
     {"close", "关闭", {660, 552, 100, 24}},       {"next", "下一步", {540, 552, 100, 24}},
-    {"enter", "进入频道", {420, 552, 100, 24}},   {"back", "返回", {660, 552, 100, 24}},
+    {"enter", "进入频道", {420, 552, 100, 24}},   {"back", "离开", {550, 552, 100, 24}},
     {"GetReward", "领取礼包", {40, 552, 100, 24}}, {"rankfamily", "家族", {160, 552, 80, 24}},
 
     {"rankwedding", "婚礼", {430, 552, 80, 24}},   {"rankexit", "退出", {660, 552, 100, 24}},
@@ -112,8 +112,11 @@ void RankScreen(LayoutWriter& w)
         w.Leaf("CheckBox", Btn(With(Text(Box(std::string(kRankStems[k]) + "Check", 50 + k * 78, 64, 74, 24), kRankTabs[k].caption),
                                     {{"color", "ffffffff"}}),
                                "sw_tab"));
-    const int x = kRankListX - 0, y = kRankListTop - 24;
-    auto window = [&](const char* name) { w.Open("Window", Box(name, 0, 0, 800, 600)); };
+    // Each list's window covers the one under it (the angel window holds the others), so only
+    // the shown list's column heads are seen.
+    constexpr int kWinX = 45, kWinY = 96;
+    const int x = kRankListX - kWinX, y = kRankListTop - 24 - kWinY;
+    auto window = [&](const char* name) { w.Open("Window", Bg(Box(name, kWinX, kWinY, 710, 356), "sw_listwin")); };
     window("IntegrateRank");
     RankList(w, kRankTabs[0], "Integrate", x, y);
     w.Close();
@@ -125,7 +128,7 @@ void RankScreen(LayoutWriter& w)
     for (int k = 3; k < 9; ++k) {
         if (k == 7)
             continue;
-        window((std::string(kRankStems[k]) + "Rank").c_str());
+        w.Open("Window", Bg(Box(std::string(kRankStems[k]) + "Rank", 0, 0, 710, 356), "sw_listwin"));
         RankList(w, kRankTabs[k], kRankStems[k], x, y);
         w.Close();
     }
@@ -193,6 +196,7 @@ const std::vector<SFrontDoorPicture>& StateWebPictures()
         {"StateWeb\\", "sw_tab", 74, 24, 0xFF8060A0u, 0xFF503070u},
         {"StateWeb\\", "sw_page", 30, 22, 0xFF604070u, 0xFF402050u},
         {"StateWeb\\", "sw_list", 680, 280, 0xFF28445Eu, 0xFF1C3448u},
+        {"StateWeb\\", "sw_listwin", 710, 356, 0xFF30506Cu, 0xFF30506Cu},
         {"StateWeb\\", "sw_own", 680, 28, 0xFF5A4A20u, 0xFF3A3010u},
         {"StateWeb\\", "sw_menu", 100, 79, 0xFF405870u, 0xFF203040u},
         {"StateWeb\\", "sw_menuitem", 96, 24, 0xFF6090C0u, 0xFF406890u},
