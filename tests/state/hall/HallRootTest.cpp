@@ -350,6 +350,11 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             g_wait = 0;
             return;
         }
+        if (g_rank) {
+            g_stage = kRankStage;
+            g_wait = 0;
+            return;
+        }
         if (g_toLobbyView) {
             // A press on the dance building, with the lobby view of the hall's own.
             const testsupport::SHallBox dance = testsupport::HallBuildingBox(4);
@@ -415,8 +420,6 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             g_stage = kActivitiesStage - 1;
         if (g_web)
             g_stage = kWebStage - 1;
-        if (g_rank)
-            g_stage = kRankStage - 1;
         return Next();
     case kLobbyViewStage + 1: { // the demo's players in the list; a right press on 小舞's row
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("AllUserList"));
@@ -780,15 +783,10 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
-    case kRankStage: // the reminders closed, the rich list opened by the hall's slot
+    case kRankStage: // the overview: the rich list opened by the hall's slot (as the rank building does)
         if (!oncePerFrame || ++g_wait < 10)
             return;
         testsupport::PushWindowFocus();
-        if (mgr->GetDialog(CStateMgr::DLG_OVERLAY)) {
-            if (g_wait % 30 == 10 && !testsupport::PushClickOn("Close"))
-                return Fail("no Close of the reminders");
-            return;
-        }
         if (!hall)
             return Fail("the hall went away");
         hall->OpenDialog(HALL_RICH_LIST);
@@ -1181,10 +1179,9 @@ TEST_F(HallRoot, TheLobbyViewsHelpOpensTheWebPageAndCloseReturnsToTheHall)
 // (2033 {"小舞"}) adds her ("已将小舞添加到好友列表").
 TEST_F(HallRoot, TheRichListsRankingOpensTheRankingScreenWhereARowsMenuAddsAFriend)
 {
-    g_toLobbyView = true;
     g_rank = true;
     CTestPeer peer;
-    RunDemo(peer, "");
+    RunDemo(peer, kCurrenciesRule);
 
     EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
     EXPECT_TRUE(g_seen.done) << g_seen.note;
