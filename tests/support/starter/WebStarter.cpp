@@ -33,10 +33,12 @@ const SNamedBox kButtons[] = {
     {"RightPage", "下一组", {505, 470, 60, 22}},   {"LastPage", "末页", {570, 470, 60, 22}},
 };
 
-void Button(LayoutWriter& w, const SNamedBox& b)
+// A button of the table; (dx, dy): its parent's place on the screen.
+void Button(LayoutWriter& w, const SNamedBox& b, int dx = 0, int dy = 0)
 {
     const char* face = b.box.w == 80 ? "sw_button80" : b.box.w == 60 ? "sw_button60" : "sw_button";
-    w.Leaf("Button", Btn(With(Text(Box(b.name, b.box.x, b.box.y, b.box.w, b.box.h), b.text), {{"color", "ffffffff"}}), face));
+    w.Leaf("Button", Btn(With(Text(Box(b.name, b.box.x - dx, b.box.y - dy, b.box.w, b.box.h), b.text), {{"color", "ffffffff"}}),
+                         face));
 }
 
 const SNamedBox* Find(const char* name)
@@ -105,20 +107,25 @@ void RankList(LayoutWriter& w, const SRankColumns& c, const std::string& stem, i
 // that are shown with it), the page labels and their buttons.
 void RankScreen(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("RankWeb", 40, 30, 720, 470), "sw_frame"));
+    // Everything stands in the frame (a sibling over it would be drawn under it); screen places
+    // less the frame's.
+    constexpr int kFrameX = 40, kFrameY = 30;
+    w.Open("Window", Bg(Box("RankWeb", kFrameX, kFrameY, 720, 470), "sw_frame"));
     w.Leaf("Label", With(Text(Box("RankWebTitle", 20, 10, 200, 20), "排行榜"), {{"color", "ffffffff"}}));
     w.Leaf("Label", With(Text(Box("FlashStar", 600, 10, 100, 20), "★ 榜首风采"), {{"color", "ffffd040"}}));
     w.Leaf("Window", Box("RankWebPos", 0, 0, 2, 2));
-    w.Close();
     for (int k = 0; k < 9; ++k)
-        w.Leaf("CheckBox", Btn(With(Text(Box(std::string(kRankStems[k]) + "Check", 50 + k * 78, 64, 74, 24), kRankTabs[k].caption),
+        w.Leaf("CheckBox", Btn(With(Text(Box(std::string(kRankStems[k]) + "Check", 50 + k * 78 - kFrameX, 64 - kFrameY, 74, 24),
+                                         kRankTabs[k].caption),
                                     {{"color", "ffffffff"}}),
                                "sw_tab"));
     // Each list's window covers the one under it (the angel window holds the others), so only
     // the shown list's column heads are seen.
     constexpr int kWinX = 45, kWinY = 96;
     const int x = kRankListX - kWinX, y = kRankListTop - 24 - kWinY;
-    auto window = [&](const char* name) { w.Open("Window", Bg(Box(name, kWinX, kWinY, 710, 356), "sw_listwin")); };
+    auto window = [&](const char* name) {
+        w.Open("Window", Bg(Box(name, kWinX - kFrameX, kWinY - kFrameY, 710, 356), "sw_listwin"));
+    };
     window("IntegrateRank");
     RankList(w, kRankTabs[0], "Integrate", x, y);
     w.Close();
@@ -139,11 +146,13 @@ void RankScreen(LayoutWriter& w)
     RankList(w, kRankTabs[7], "Admire", x, y);
     w.Close();
     for (const char* name : {"FirstPage", "LeftPage", "RightPage", "LastPage"})
-        Button(w, *Find(name));
+        Button(w, *Find(name), kFrameX, kFrameY);
     for (int j = 0; j < 5; ++j)
-        w.Leaf("CheckBox", Btn(With(Text(Box("RankNum" + std::to_string(j), 330 + j * 34, 470, 30, 22), std::to_string(j + 1)),
+        w.Leaf("CheckBox", Btn(With(Text(Box("RankNum" + std::to_string(j), 330 + j * 34 - kFrameX, 470 - kFrameY, 30, 22),
+                                         std::to_string(j + 1)),
                                     {{"color", "fffffca5"}}),
                                "sw_page"));
+    w.Close();
 }
 
 } // namespace
