@@ -184,8 +184,21 @@ void CCtlReportList::SetItemAnim(int32_t row, int32_t column, const char* folder
     auto anim = std::make_unique<CCtlStatic>();
     if (!anim->Create(nullptr, &r, nullptr, -1))
         return;
-    anim->SetAnimationName((std::string(folder ? folder : "") + (file ? file : "")).c_str());
+    const std::string name = std::string(folder ? folder : "") + (file ? file : "");
+    anim->SetAnimationName(name.c_str());
+    anim->RestartAnimation();
     cell->ctl = std::move(anim);
+    // The first frame stands in the cell as its picture too, so that the cell shows it whether
+    // or not the animation has drawn yet.
+    std::vector<STexRect> frames;
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->GetPic(name.c_str(), &frames);
+    if (!frames.empty()) {
+        const STexRect& f = frames.front();
+        cell->picture = f.handle;
+        cell->picRect = {f.left, f.top, f.right, f.bottom};
+        cell->useRect = f.rectFlag != 0;
+    }
 }
 
 void CCtlReportList::SetItemLabelAt(int32_t row, int32_t column, const char* text, int32_t dx, int32_t dy) {

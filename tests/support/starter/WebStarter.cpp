@@ -92,8 +92,9 @@ void RankList(LayoutWriter& w, const SRankColumns& c, const std::string& stem, i
     }
     for (const std::string& name : {stem + "RankList", "My" + stem + "RankList"}) {
         const bool own = name[0] == 'M' && name[1] == 'y';
-        const int top = own ? y + 24 + 10 * kRankRowHeight + 8 : y + 24;
-        w.Open("ReportList", With(Bg(Box(name, x, top, 680, own ? kRankRowHeight : 10 * kRankRowHeight), own ? "sw_own" : "sw_list"),
+        const int top = own ? y + 24 + 10 * kRankRowHeight + 6 : y + 24;
+        // The own row's list is a little higher than its row: the rows stand inside the edges.
+        w.Open("ReportList", With(Bg(Box(name, x, top, 680, own ? kRankRowHeight + 6 : 10 * kRankRowHeight), own ? "sw_own" : "sw_list"),
                                   {{"height", std::to_string(kRankRowHeight)}}));
         w.Open("Columns", {{"count", std::to_string(c.columns.size())}});
         for (const auto& column : c.columns)
@@ -208,7 +209,7 @@ const std::vector<SFrontDoorPicture>& StateWebPictures()
         {"StateWeb\\", "sw_page", 30, 22, 0xFF604070u, 0xFF402050u},
         {"StateWeb\\", "sw_list", 680, 280, 0xFF28445Eu, 0xFF1C3448u},
         {"StateWeb\\", "sw_listwin", 710, 356, 0xFF30506Cu, 0xFF30506Cu},
-        {"StateWeb\\", "sw_own", 680, 28, 0xFF5A4A20u, 0xFF3A3010u},
+        {"StateWeb\\", "sw_own", 680, 34, 0xFF5A4A20u, 0xFF3A3010u},
         {"StateWeb\\", "sw_menu", 100, 79, 0xFF405870u, 0xFF203040u},
         {"StateWeb\\", "sw_menuitem", 96, 24, 0xFF6090C0u, 0xFF406890u},
         {"StateWeb\\", "HeadGreen.an", 20, 20, 0xFF40B060u, 0xFF40B060u},
