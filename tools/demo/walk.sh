@@ -205,8 +205,8 @@ hall_rich_list() {
 # (23 rows); label 2 (at (379, 481)) asks for page 2 (55000 {1}); the tab 等级 (at (165, 76)) the
 # level list (55002); a right press on 小舞's row (the second, at (300, 166)) opens the row's menu
 # at the pointer, whose 加为好友 (at (350, 205)) adds her (2033, "已将小舞添加到好友列表", closed
-# with 关闭); 返回大厅 (rankexit, at (710, 564)) leads back to the hall at the rank building, whose
-# 返回 (748, 570) flies back to the overview.
+# with 关闭); 返回大厅 (rankexit, at (710, 564)) leads back to the hall, which arrives at its
+# overview (hall code 14).
 hall_ranking() {
   local lists halls_before friends
   lists=$(seen "got message 18000")
@@ -242,8 +242,6 @@ hall_ranking() {
   sleep 5
   alive
   shot hall-after-ranking
-  click 748 570 4        # 返回: the flight back to the overview
-  alive
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
