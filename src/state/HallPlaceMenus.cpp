@@ -28,4 +28,15 @@ void ShowHallMenu(bool places, const std::function<Ctl2D::CDelegate*()>& handler
     lobbyui::Show(lobbyui::Find(places ? "Formal_Pop_Menu" : "Apply_Pop_Menu"), false);
 }
 
+int ClickedItem(Ctl2D::ICtlInput* sender, bool places)
+{
+    const char* itemFormat = places ? "Apply_Pop%d" : "Formal_Pop%d";
+    for (int i = 0; i < (places ? kPlacesItems : kServicesItems); ++i) {
+        Ctl2D::CCtlBase* item = lobbyui::Find(lobbyui::Format(itemFormat, i).c_str());
+        if (sender && item && sender->GetCtl() == item)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace hallmenus

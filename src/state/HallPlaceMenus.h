@@ -6,6 +6,7 @@
 
 namespace Ctl2D {
 class CDelegate;
+class ICtlInput;
 } // namespace Ctl2D
 
 namespace hallmenus {
@@ -17,5 +18,7 @@ constexpr int kServicesItems = 5;
 // (`Formal_Pop_Menu`, five items) at its default place, the other hidden: each item's click
 // gets a handler from `handler`, the items named in `disabled` are disabled.
 void ShowHallMenu(bool places, const std::function<Ctl2D::CDelegate*()>& handler, std::initializer_list<int> disabled);
+// The index of the places (or services) menu's item that raised a click; -1 for another control.
+int ClickedItem(Ctl2D::ICtlInput* sender, bool places);
 
 } // namespace hallmenus

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
+# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen (two lists, a page, a friend added from a row's menu), the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
 # agency and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -141,6 +141,7 @@ hall_to_lobby() {
   if [ "$1" = after-channel ]; then
     hall_task_giver
     hall_rich_list
+    hall_ranking
     hall_play_zone
     hall_exit_gate
   fi
@@ -292,6 +293,50 @@ lobby_view_again() {
   sleep 3
   alive
   click 347 512 1        # Close of the reminders
+}
+# hall_ranking: the rank building's rich list again (18000); its 排行榜 (PlutocratBtnRank, at
+# (290, 492)) asks the hall for the ranking screen (18012 {1}, answered 18013 {1}: state 17,
+# docs/web.md), which shows the integrate list's first page (55000), the own row and the count
+# (23 rows); label 2 (at (379, 481)) asks for page 2 (55000 {1}); the tab 等级 (at (165, 76)) the
+# level list (55002); a right press on 小舞's row (the second, at (300, 166)) opens the row's menu
+# at the pointer, whose 加为好友 (at (350, 205)) adds her (2033, "已将小舞添加到好友列表", closed
+# with 关闭); 返回大厅 (rankexit, at (710, 564)) leads back to the hall, which arrives at its
+# overview (hall code 14).
+hall_ranking() {
+  local lists halls_before friends
+  lists=$(seen "got message 18000")
+  friends=$(seen "got message 2033")
+  halls_before=$(seen "got message 7589")
+  click 120 200 1
+  wait_more "the rich list again" "got message 18000" "$lists"
+  sleep 2
+  click 290 492          # 排行榜 (PlutocratBtnRank)
+  wait_peer "the ranking screen's way in" "got message 18012 with body \[01 00 00 00\]"
+  wait_peer "the ranking screen" "got message 55020"
+  sleep 3
+  alive
+  shot ranking-integrate
+  click 379 481 1        # page label 2
+  wait_peer "the integrate list's second page" "got message 55000 with body \[01 00 00 00\]"
+  sleep 1
+  shot ranking-integrate-page-2
+  click 165 76 1         # 等级 (LevelCheck)
+  wait_peer "the level list" "got message 55002"
+  sleep 1
+  shot ranking-level
+  xdotool mousemove 300 166 click 3
+  sleep 1
+  shot ranking-row-menu
+  click 350 205          # 加为好友 (Rank_Pop1)
+  wait_more "the friend from the ranking" "got message 2033" "$friends"
+  sleep 1
+  shot ranking-friend-added
+  click 424 342          # 关闭 of the notice
+  click 710 564          # 返回大厅 (rankexit)
+  wait_more "the hall after the ranking screen" "got message 7589" "$halls_before"
+  sleep 5
+  alive
+  shot hall-after-ranking
 }
 # back_to_lobby_view <what> <count of 2002 before>: the hall's lobby view is built (its room list
 # 2002 once more); each entry opens its reminders (the activity degree dialog, at (100, 60) of the
@@ -2441,4 +2486,4 @@ client=""
 [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
 grep -q "client gone" "$out/peer.log" || sleep 1
 stop
-echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page) and its lobby view, an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"

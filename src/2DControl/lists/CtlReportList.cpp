@@ -165,17 +165,49 @@ void CCtlReportList::SetItemFont(int32_t row, int32_t column, bool bold) {
         SetItemFontHandle(row, column, fonts->GetFont("", 0, m_defaultFontHeight, 700, m_defaultItalic != 0));
 }
 
+SRectI CCtlReportList::CellRect(int32_t column, int32_t dx, int32_t dy) const {
+    int32_t x = m_listArea.left;
+    for (int32_t i = 0; i < column && static_cast<size_t>(i) < m_columns.size(); ++i)
+        x += m_columns[static_cast<size_t>(i)].width;
+    const int32_t w = static_cast<size_t>(column) < m_columns.size() ? m_columns[static_cast<size_t>(column)].width : 0;
+    return SRectI{x + dx, m_listArea.top + dy, x + w + dx, m_listArea.top + m_rowHeight + dy};
+}
+
+void CCtlReportList::SetItemAnim(int32_t row, int32_t column, const char* folder, const char* file) {
+    SListCell* cell = Cell(row, column);
+    if (!cell)
+        return;
+    cell->picture = 0;
+    cell->text.clear();
+    cell->ctl.reset();
+    const SRectI r = CellRect(column, 0, 0);
+    auto anim = std::make_unique<CCtlStatic>();
+    if (!anim->Create(nullptr, &r, nullptr, -1))
+        return;
+    const std::string name = std::string(folder ? folder : "") + (file ? file : "");
+    anim->SetAnimationName(name.c_str());
+    anim->RestartAnimation();
+    cell->ctl = std::move(anim);
+    // The first frame stands in the cell as its picture too, so that the cell shows it whether
+    // or not the animation has drawn yet.
+    std::vector<STexRect> frames;
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->GetPic(name.c_str(), &frames);
+    if (!frames.empty()) {
+        const STexRect& f = frames.front();
+        cell->picture = f.handle;
+        cell->picRect = {f.left, f.top, f.right, f.bottom};
+        cell->useRect = f.rectFlag != 0;
+    }
+}
+
 void CCtlReportList::SetItemLabelAt(int32_t row, int32_t column, const char* text, int32_t dx, int32_t dy) {
     SListCell* cell = Cell(row, column);
     if (!cell)
         return;
     cell->picture = 0;
     cell->ctl.reset();
-    int32_t x = m_listArea.left;
-    for (int32_t i = 0; i < column && static_cast<size_t>(i) < m_columns.size(); ++i)
-        x += m_columns[static_cast<size_t>(i)].width;
-    const int32_t w = static_cast<size_t>(column) < m_columns.size() ? m_columns[static_cast<size_t>(column)].width : 0;
-    const SRectI r{x + dx, m_listArea.top + dy, x + w + dx, m_listArea.top + m_rowHeight + dy};
+    const SRectI r = CellRect(column, dx, dy);
     auto label = std::make_unique<CCtlLabel>();
     if (!label->Create(nullptr, &r, nullptr, -1))
         return;

@@ -47,6 +47,8 @@ public:
     void SetItemFont(int32_t row, int32_t column, bool bold);
     void SetItemLabel(int32_t row, int32_t column, const char* text);
     void SetItemLabelAt(int32_t row, int32_t column, const char* text, int32_t dx, int32_t dy);
+    // The cell shows the animated picture `folder` + `file` (its frames in turn), no text.
+    void SetItemAnim(int32_t row, int32_t column, const char* folder, const char* file);
     void SelectItem(int32_t row);
     void SetPageRowsFlag(uint8_t value);
     void EnsureRowVisible(int32_t row) override;
@@ -68,6 +70,8 @@ public:
     uint8_t m_defaultItalic = 0;
 
 private:
+    // The cell's place in the list (the row area's top), moved by dx, dy.
+    SRectI CellRect(int32_t column, int32_t dx, int32_t dy) const;
     void DrawRow(SListRow& row, const SRectI& rect, bool pinned);
     void DrawAligned(uint32_t texture, const SRectI& source, const SRectI& box);
 

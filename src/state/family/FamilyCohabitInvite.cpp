@@ -111,6 +111,9 @@ void CFamilyCohabitInvite::OnCohabitInvitationAnswer(int answer)
     if (answer == kCohabitYes && m_host == EHost::kOwnHouse)
         if (CQelUIMgr* ui = CQelUIMgr::Get())
             ui->SetInputFlag(0);
+    if (answer == kCohabitYes && m_host == EHost::kWeb)
+        if (CQelUIMgr* ui = CQelUIMgr::Get())
+            ui->SetFlag(0);
 }
 
 void CFamilyCohabitInvite::OnCohabitReply(CMsg& msg)
@@ -176,6 +179,11 @@ void CFamilyCohabitInvite::OnCohabitEnterAck(CMsg& msg)
             if (m_leave)
                 m_leave(kStateCohabitHouse);
             StateNetSend(CMsg(kMsgHouseInfo), 1);
+            return;
+        }
+        if (m_host == EHost::kWeb) {
+            if (m_leave)
+                m_leave(kStateCohabitHouse);
             return;
         }
         if (CStateMgr* mgr = CStateMgr::Get()) {

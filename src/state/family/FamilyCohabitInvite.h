@@ -20,8 +20,10 @@ public:
 
     // Where the invitation is met. The own house keeps 20 bytes of the invitee's name, takes 2141
     // as 13056, locks the input after a yes to an invitation, and moves into the house without a
-    // hall code, asking for the house's information (13020) as it leaves.
-    enum class EHost { kFamily, kOwnHouse };
+    // hall code, asking for the house's information (13020) as it leaves. The web screen keeps
+    // the family's name fields, stores 0 in the UI manager's flag after a yes to an invitation,
+    // and leaves through its own hall action (its `leave` sets it).
+    enum class EHost { kFamily, kOwnHouse, kWeb };
 
     // `leave` runs the owner's leave procedure towards the state it is given.
     explicit CFamilyCohabitInvite(std::function<void(int nextState)> leave, EHost host = EHost::kFamily);

@@ -16,16 +16,6 @@ namespace myhouseways {
 constexpr int kApplyDisabled = 2;
 constexpr int kFormalDisabled = 4;
 
-int ItemOf(ICtlInput* sender, const char* format, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        CCtlBase* item = lobbyui::Find(lobbyui::Format(format, i).c_str());
-        if (sender && item && sender->GetCtl() == item)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace myhouseways
 
 void CStateMyHouse::ShowApplyMenu(int, ICtlInput*, int)
@@ -42,7 +32,7 @@ void CStateMyHouse::ShowFormalMenu(int, ICtlInput*, int)
 
 void CStateMyHouse::OnApplyMenuClick(int, ICtlInput* sender, int)
 {
-    switch (myhouseways::ItemOf(sender, "Apply_Pop%d", hallmenus::kPlacesItems)) {
+    switch (hallmenus::ClickedItem(sender, true)) {
     case 0: GoToHallSpot22(); break;
     case 1: GoToHallSpot21(); break;
     case 3: OpenCarnieDlg(); break;
@@ -52,7 +42,7 @@ void CStateMyHouse::OnApplyMenuClick(int, ICtlInput* sender, int)
 
 void CStateMyHouse::OnFormalMenuClick(int, ICtlInput* sender, int)
 {
-    switch (myhouseways::ItemOf(sender, "Formal_Pop%d", hallmenus::kServicesItems)) {
+    switch (hallmenus::ClickedItem(sender, false)) {
     case 0: GoToFamilyCenter(); break;
     case 1: OpenExchangeAwardDlg(); break;
     case 2: GoToHallSpot25(); break;

@@ -131,7 +131,10 @@ std::string WebPageAddress(int kind, uint8_t area, const std::string& query)
     return SitePageAddress(page.site, path.c_str());
 }
 
-CStateWeb::CStateWeb() = default;
+CStateWeb::CStateWeb()
+    : m_cohabit([this](int next) { LeaveWithHallAction(kHallActionMyHouse, 1, next); }, CFamilyCohabitInvite::EHost::kWeb)
+{
+}
 
 CStateWeb::~CStateWeb()
 {
@@ -202,6 +205,9 @@ void CStateWeb::Initialize()
                    : (kind == kPageRanking || kind == kPageBlog) ? "RankWebPos"
                                                                    : "WebPos");
     Bind(Find("GetReward"), MakeDelegate(this, &CStateWeb::OnGetRewardClick));
+    InitRankScreen();
+    BindRankScreen();
+    BindShortcuts();
     if (CUIPicMgr* pics = CUIPicMgr::Get())
         for (const char* picture : kListPictures)
             pics->GetPic(picture);
@@ -249,12 +255,11 @@ void CStateWeb::StartRankPage()
         track.bStarted = 1;
         track.bAnnounce = 1;
     }
-    CMsg page(kMsgIntegratePage);
-    page.Write(int32_t(0));
-    StateNetSend(page, 0);
+    SendPageQuery(ranklists::kIntegrate, 0);
     CMsg mine(kMsgMyRank);
-    mine.Write(int32_t(0));
+    mine.Write(int32_t(ranklists::kIntegrate));
     StateNetSend(mine, 0);
+    m_pendingMine.push_back(ranklists::kIntegrate);
     StateNetSend(CMsg(kMsgIntegrateCount), 0);
 }
 
@@ -485,9 +490,19 @@ void CStateWeb::OnNetMsg(CMsg* msg)
 {
     if (!msg)
         return;
-    if (msg->GetID() == kMsgEnterChannelAck)
+    const uint16_t id = msg->GetID();
+    if (id == kMsgEnterChannelAck)
         OnChannelEntryAck(*msg);
-    // The ranking lists' and the rank page's answers are read by their own parts.
+    else if (const int kind = ranklists::KindOfAnswer(id); kind >= 0)
+        OnRankPageAck(kind, *msg);
+    else if (id == kMsgMyRankAck)
+        OnMyRankAck(*msg);
+    else if (id == kMsgIntegrateCountAck)
+        OnIntegrateCountAck(*msg);
+    else if (id == kMsgAddFriendAck)
+        OnAddFriendAck(*msg);
+    else
+        m_cohabit.OnNetMsg(msg);
     for (std::unique_ptr<IUIDialog>* dialog : {&m_playerInfo, &m_rankReward, &m_mail, &m_exchange, &m_inquiries}) {
         if (!*dialog)
             continue;

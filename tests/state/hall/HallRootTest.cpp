@@ -38,6 +38,7 @@
 #include "platform/Settings.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
+#include "state/hall/HallLinks.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/lobbysel/StateLobbySel.h"
@@ -176,6 +177,10 @@ struct SSeen {
     int32_t deferredValue = -1;
     // The help page's walk.
     int webReturn = -1, webLeftTo = -1, webPrevious = -1;
+    // The ranking screen from the rich list's 排行榜.
+    std::vector<std::string> rankRows;
+    std::string rankFriendNotice;
+    int rankKind = -1;
     size_t webReceivedBefore = 0;
     std::string webUrl, webRefusal;
     bool webPlaceShown = false, webHiddenUnderNotice = false, webShownAgain = false, webNoticeLeft = true;
@@ -209,6 +214,8 @@ constexpr int kActivitiesStage = 70;
 // refused by this walk's rule) and comes back to the hall with 关闭.
 bool g_web = false;
 constexpr int kWebStage = 80;
+bool g_rank = false;
+constexpr int kRankStage = 90;
 constexpr const char* kWebRules = "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60 mode web\n"
                                   "in web on 1004 send 1005 i32:1 i32:-3\n";
 // The up arrow's code in the input manager (the keyboard's scan code).
@@ -343,6 +350,11 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             // A person's mouse, as SDL events of the window, once the window is active.
             testsupport::PushWindowFocus();
             g_stage = kDailyTaskStage;
+            g_wait = 0;
+            return;
+        }
+        if (g_rank) {
+            g_stage = kRankStage;
             g_wait = 0;
             return;
         }
@@ -778,6 +790,51 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
+    case kRankStage: // the overview: the rich list opened by the hall's slot (as the rank building does)
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        testsupport::PushWindowFocus();
+        if (!hall)
+            return Fail("the hall went away");
+        hall->OpenDialog(HALL_RICH_LIST);
+        return Next();
+    case kRankStage + 1: // the list in; its 排行榜, clicked by the mouse
+        g_seen.note = "rich list " + testsupport::UiLabel("PlutocratName0");
+        if (!oncePerFrame || testsupport::UiLabel("PlutocratName0").empty() || ++g_wait < 10)
+            return;
+        if (!testsupport::PushClickOn("PlutocratBtnRank"))
+            return Fail("no PlutocratBtnRank");
+        return Next();
+    case kRankStage + 2: { // the ranking screen with the integrate list's first page; a right press on 小舞's row
+        auto* web = dynamic_cast<CStateWeb*>(state);
+        auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("IntegrateRankList"));
+        g_seen.note = "state " + std::to_string(mgr->GetCurrentStateId());
+        if (!web || !list || list->GetRowCount() < 7 || !oncePerFrame || ++g_wait < 10)
+            return;
+        g_seen.rankKind = web->GetRankKind();
+        for (int32_t r = 0; r < list->GetRowCount(); ++r) {
+            std::string name;
+            list->GetItemText(r, 3, name);
+            g_seen.rankRows.push_back(name);
+        }
+        list->m_rightClickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(list)), 1);
+        return Next();
+    }
+    case kRankStage + 3: // the row's menu: 加为好友
+        if (!oncePerFrame || !testsupport::UiVisible("Rank_Pop_Menu"))
+            return;
+        if (!testsupport::UiClick("Rank_Pop1"))
+            return Fail("no Rank_Pop1");
+        return Next();
+    case kRankStage + 4: // 2034's notice
+        g_seen.note = "notice " + testsupport::UiNoticeText();
+        if (testsupport::UiNoticeText() != "已将小舞添加到好友列表")
+            return;
+        g_seen.rankFriendNotice = testsupport::UiNoticeText();
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
     default: return;
     }
 }
@@ -803,6 +860,7 @@ protected:
         g_dailyTask = false;
         g_activities = false;
         g_web = false;
+        g_rank = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -1125,6 +1183,31 @@ TEST_F(HallRoot, TheLobbyViewsHelpOpensTheWebPageAndCloseReturnsToTheHall)
             enters.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
     ASSERT_EQ(enters.size(), g_seen.webReceivedBefore + 1);
     EXPECT_EQ(enters.back(), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00}));
+}
+
+// The rich list's 排行榜 asks the hall for the ranking screen (18012 {1}, 18013 {1}): state 17
+// shows the demo's integrate list (55001) and a right press on 小舞's row, its menu's 加为好友
+// (2033 {"小舞"}) adds her ("已将小舞添加到好友列表").
+TEST_F(HallRoot, TheRichListsRankingOpensTheRankingScreenWhereARowsMenuAddsAFriend)
+{
+    g_rank = true;
+    CTestPeer peer;
+    RunDemo(peer, kCurrenciesRule);
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.rankKind, 0);
+    EXPECT_EQ(g_seen.rankRows, (std::vector<std::string>{"阿杰", "小舞", "小美", "晓晓", "月光客", "老王", "新歌迷"}));
+    EXPECT_EQ(g_seen.rankFriendNotice, "已将小舞添加到好友列表");
+    std::vector<std::vector<uint8_t>> ways, friends;
+    for (const CMsg& m : peer.GetReceived()) {
+        if (m.GetID() == 18012)
+            ways.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+        if (m.GetID() == 2033)
+            friends.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    }
+    EXPECT_EQ(ways, (std::vector<std::vector<uint8_t>>{{1, 0, 0, 0}}));
+    EXPECT_EQ(friends, (std::vector<std::vector<uint8_t>>{{4, 0, 0xd0, 0xa1, 0xce, 0xe8}}));
 }
 
 } // namespace hall_root_test

@@ -372,6 +372,7 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     for (auto& layout : DailyTaskLayouts())
         layouts.push_back(std::move(layout));
     layouts.emplace_back(kStateWebLayoutMember, StateWebLayout());
+    layouts.emplace_back(kStateWebPopMenuMember, StateWebPopMenuLayout());
     for (auto& layout : HelpDialogLayouts())
         layouts.push_back(std::move(layout));
     for (auto& layout : TeachingLayouts())
