@@ -7,7 +7,7 @@
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
 # close-friend dialog and its lovers dialog, the own house: its menu, a walk by the left arrow,
-# its mail and wardrobe, and its places menu into the lobby view) -> the family centre through
+# its mail and wardrobe, its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
