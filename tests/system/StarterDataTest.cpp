@@ -231,7 +231,7 @@ TEST_F(StarterData, ShopSkeletonsLoadFromTheAvatarPackage)
 
 // The trail bangle 阿杰 wears in the demo's room 1: its dress row puts it in the bangle slot, every
 // body skeleton has both hands for its drops (15 to each side, 50 up), and the drop it plays,
-// effect 736, is an opaque quad of its own colour.
+// effect 736, is a quad of its own colour.
 TEST_F(StarterData, TheTrailBangleItsHandsAndItsDrop)
 {
     ASSERT_TRUE(LoadDressTable());
@@ -264,7 +264,7 @@ TEST_F(StarterData, TheTrailBangleItsHandsAndItsDrop)
     ASSERT_NE(drop, nullptr);
     ASSERT_EQ(drop->header.rootCount, 1);
     const CEftEmitter& quad = drop->elements[drop->header.rootElement[0]];
-    EXPECT_EQ(quad.blendKind, 2) << "opaque";
+    EXPECT_EQ(quad.blendKind, 0) << "added";
     EXPECT_EQ(quad.life, -1) << "endless";
     EXPECT_EQ(quad.size.x, testsupport::kStarterTrailEffectSize);
     EXPECT_EQ(quad.curves[2].maximum, 0xD0);

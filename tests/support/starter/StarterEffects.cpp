@@ -14,11 +14,10 @@ std::vector<uint8_t> StarterEmptyEffectImage()
 }
 
 namespace {
-// An endless untextured quad of one colour (RGB) and size.
-std::vector<uint8_t> ColourQuadImage(uint32_t colour, float size, int32_t blendKind)
+// An endless untextured quad of one colour (RGB) and size, added to what is behind it.
+std::vector<uint8_t> ColourQuadImage(uint32_t colour, float size)
 {
     CEftEmitter quad = QuadElement(-1);
-    quad.blendKind = blendKind;
     quad.size = plat::math::Vector3(size, size, size);
     quad.curves[1] = FlatCurve(1.0f, 0.0f, 255.0f);
     quad.curves[2] = FlatCurve(1.0f, 0.0f, float((colour >> 16) & 0xFF));
@@ -30,18 +29,16 @@ std::vector<uint8_t> ColourQuadImage(uint32_t colour, float size, int32_t blendK
     effect->header.rootElement[0] = 0;
     return EftWriter::Image(*effect, EftFileSpec{});
 }
-constexpr int32_t kAddedBlend = 0;
-constexpr int32_t kOpaqueBlend = 2;
 } // namespace
 
 std::vector<uint8_t> StarterCoatEffectImage()
 {
-    return ColourQuadImage(kStarterCoatEffectColour, kStarterCoatEffectSize, kAddedBlend);
+    return ColourQuadImage(kStarterCoatEffectColour, kStarterCoatEffectSize);
 }
 
 std::vector<uint8_t> StarterTrailEffectImage()
 {
-    return ColourQuadImage(kStarterTrailEffectColour, kStarterTrailEffectSize, kOpaqueBlend);
+    return ColourQuadImage(kStarterTrailEffectColour, kStarterTrailEffectSize);
 }
 
 void AddStarterEffectPackage(ArchiveWriter& archive)
