@@ -27,6 +27,12 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/StarterDancers.h"
+#include "support/starter/StarterEffects.h"
+#include "avatar/DressTable.h"
+#include "data/items/WornSlots.h"
+#include "system/effect/EffectMgr.h"
+#include "system/motion/Hierarchy.h"
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/PlutocratStarter.h"
@@ -278,6 +284,49 @@ TEST_F(StarterData, ShopSkeletonsLoadFromTheAvatarPackage)
             skeleton->Release();
     }
     Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+}
+
+// The trail bangle 阿杰 wears in the demo's room 1: its dress row puts it in the bangle slot, every
+// body skeleton has both hands for its drops (15 to each side, 50 up), and the drop it plays,
+// effect 736, is a quad of its own colour.
+TEST_F(StarterData, TheTrailBangleItsHandsAndItsDrop)
+{
+    ASSERT_TRUE(LoadDressTable());
+    EXPECT_EQ(WornSlotOfItem(testsupport::kStarterTrailBangleItem), 19);
+    GetDressTable().Clear();
+
+    SetCurrentPackage("Datas\\Avatar.bin");
+    for (const std::string& body : testsupport::StarterBodySkeletons()) {
+        CDataFile file;
+        ASSERT_TRUE(file.Open(body.c_str())) << body;
+        std::vector<uint8_t> bytes(file.GetSize());
+        ASSERT_EQ(file.Read(bytes.data(), uint32_t(bytes.size())), bytes.size());
+        CHierarchy* skeleton = new CHierarchy;
+        skeleton->Load(bytes.data(), bytes.size());
+        skeleton->UpdateFrameMatrices(plat::math::Matrix::Identity());
+        for (const auto& [bone, x] : {std::pair{"Bip01_R_Hand", 15.0f}, std::pair{"Bip01_L_Hand", -15.0f}}) {
+            const SHierarchyFrame* hand = skeleton->FindFrame(bone);
+            ASSERT_NE(hand, nullptr) << body << " " << bone;
+            EXPECT_EQ(plat::math::Vector3(hand->world._41, hand->world._42, hand->world._43),
+                      plat::math::Vector3(x, 50, 0))
+                << body << " " << bone;
+        }
+        skeleton->Release();
+    }
+
+    CEffectMgr effects;
+    SetCurrentPackage("Datas\\3DEft.bin");
+    ASSERT_TRUE(effects.LoadEft("201502b1.eft", testsupport::kStarterTrailEffect));
+    const EftTemplate* drop = effects.GetTemplate(testsupport::kStarterTrailEffect);
+    ASSERT_NE(drop, nullptr);
+    ASSERT_EQ(drop->header.rootCount, 1);
+    const CEftEmitter& quad = drop->elements[drop->header.rootElement[0]];
+    EXPECT_EQ(quad.blendKind, 0) << "added";
+    EXPECT_EQ(quad.life, -1) << "endless";
+    EXPECT_EQ(quad.size.x, testsupport::kStarterTrailEffectSize);
+    EXPECT_EQ(quad.curves[2].maximum, 0xD0);
+    EXPECT_EQ(quad.curves[3].maximum, 0xFF);
+    EXPECT_EQ(quad.curves[4].maximum, 0x00);
 }
 
 // Every state that can be entered finds its pictures and its background in the starter set: the

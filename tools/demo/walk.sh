@@ -1215,6 +1215,15 @@ walks=$(seen "got message 4033")
 xdotool keydown Right
 wait_more "the room's walk by the arrow" "got message 4033" "$((walks + 1))"
 sleep 1
+# 阿杰 wears the trail bangle 102046 in room 1 (docs/avatar.md "Hand trails"): every eleventh
+# frame both his hands drop effect 736 (the starter set's yellow-green, d0ff00), and the drops
+# stay where they fell while he walks along with the player's dancer. The screen is taken at
+# once, before the slow screenshot: a dancer that has stopped (at the stage's edge) gathers the
+# ring of nine at his hands, where the overlapping drops add up to another colour.
+trailshot=$(shot_file)
+trail=$(python3 "$here/colour_spot.py" "$trailshot" d0ff00 0 300 800 460 2>/dev/null)
+rm -f "$trailshot"
+[ -n "$trail" ] || fail "阿杰's trail bangle left no drops behind his walk in the room"
 shot room-walking
 xdotool keyup Right
 wait_more "the room's stop after the walk" "got message 4033" "$((walks + 2))"

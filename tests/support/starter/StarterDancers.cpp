@@ -17,7 +17,7 @@ constexpr const char* kAvatarPackage = "Datas\\Avatar.bin";
 constexpr const char* kMotionPackage = "Datas\\Motion.bin";
 constexpr int32_t kNone = 0x7FFFFFFF;
 
-enum EBone { kBip01, kPelvis, kSpine, kSpine1, kNeck, kHead, kRightHand, kLeftThigh, kRightThigh, kBones };
+enum EBone { kBip01, kPelvis, kSpine, kSpine1, kNeck, kHead, kRightHand, kLeftThigh, kRightThigh, kLeftHand, kBones };
 
 // Where each part slot's box sits: its bone, its centre in the bone's frame and its half side.
 struct SPartBox {
@@ -82,6 +82,16 @@ std::vector<uint8_t> PartMesh(int slot, const std::string& texture)
     return fixture::WriteMsh({p});
 }
 
+constexpr const char* kBangleStem = "starter_man_Bangle";
+
+std::vector<uint8_t> BangleMesh()
+{
+    SMeshFilePart p = fixture::BoxPart({0, 0, 0}, 2, std::string(kBangleStem) + ".dds");
+    p.materials[0].d3d = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0};
+    p.subsets[0].frameIds = {int32_t(kLeftHand)};
+    return fixture::WriteMsh({p});
+}
+
 std::vector<uint8_t> Texture(uint32_t argb)
 {
     return DdsArgb(2, 2, {argb, argb, argb, argb});
@@ -110,9 +120,11 @@ std::vector<uint8_t> StarterPoseClip()
 std::vector<uint8_t> StarterBodySkeleton()
 {
     std::vector<fixture::HrcFrame> f(kBones);
-    const char* names[kBones] = {"Bip01",      "Bip01_Pelvis", "Bip01_Spine",   "Bip01_Spine1", "Bip01_Neck",
-                                 "Bip01_Head", "Bip01_R_Hand", "Bip01_L_Thigh", "Bip01_R_Thigh"};
-    const float at[kBones][2] = {{0, 0}, {0, 40}, {0, 10}, {0, 15}, {0, 20}, {0, 15}, {15, -15}, {-6, -5}, {6, -5}};
+    const char* names[kBones] = {"Bip01",         "Bip01_Pelvis",  "Bip01_Spine", "Bip01_Spine1",
+                                 "Bip01_Neck",    "Bip01_Head",    "Bip01_R_Hand", "Bip01_L_Thigh",
+                                 "Bip01_R_Thigh", "Bip01_L_Hand"};
+    const float at[kBones][2] = {{0, 0},   {0, 40},  {0, 10}, {0, 15}, {0, 20},
+                                 {0, 15},  {15, -15}, {-6, -5}, {6, -5}, {-15, -15}};
     for (int i = 0; i < kBones; ++i) {
         f[i].name = names[i];
         f[i].local = fixture::Translation(at[i][0], at[i][1], 0);
@@ -125,6 +137,7 @@ std::vector<uint8_t> StarterBodySkeleton()
     f[kSpine1].child = kNeck;
     f[kNeck].child = kHead;
     f[kNeck].sibling = kRightHand;
+    f[kRightHand].sibling = kLeftHand;
     return fixture::WriteHrc(f);
 }
 
@@ -161,6 +174,7 @@ const std::vector<std::pair<int32_t, std::string>>& StarterDancerDressRows()
                         continue; // no piece, or a default part listed above
                     r.emplace_back(id, (slot == 2 ? PresetCoatStem(preset, sex) : PartStem(sex, slot)) + ".msh");
                 }
+        r.emplace_back(kStarterTrailBangleItem, std::string(kBangleStem) + ".msh");
         return r;
     }();
     return rows;
@@ -194,6 +208,9 @@ void AddStarterDancers(ArchiveWriter& archive)
                         Texture(StarterPresetCoatColour(preset, sex)));
         }
     }
+    archive.Add(fixture::PackageMember(kAvatarPackage, std::string(kBangleStem) + ".msh"), BangleMesh());
+    archive.Add(fixture::PackageMember(kAvatarPackage, std::string(kBangleStem) + ".dds"),
+                Texture(kStarterBangleColour));
     const std::vector<uint8_t> clip = IdleClip();
     std::set<std::string> clips; // a clip may stand in more than one list
     for (uint32_t category : StarterIdleCategories())

@@ -8,7 +8,8 @@
 // shows its texture's colour whatever the scene's lights: pixel tests find a dancer by colour.
 //
 // The figure stands on its root: shoes 0..8 high, trousers 20..40, coat 50..75, hands at the
-// right (x 15, y 50), the face a box of half side 6 about 2 above the head bone (100 high).
+// right (x 15, y 50) and the left hand opposite it (x -15), the face a box of half side 6 about
+// 2 above the head bone (100 high).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,7 +25,7 @@ constexpr float kStarterFaceRise = 2.0f; // the face box's centre above the head
 constexpr int kStarterPartSlots = 6;     // face, hair, coat, trousers, hands, shoes
 
 // The body skeleton every body file holds: Bip01, Bip01_Pelvis, Bip01_Spine, Bip01_Spine1,
-// Bip01_Neck, Bip01_Head, Bip01_R_Hand, Bip01_L_Thigh, Bip01_R_Thigh.
+// Bip01_Neck, Bip01_Head, Bip01_R_Hand, Bip01_L_Thigh, Bip01_R_Thigh, Bip01_L_Hand.
 std::vector<uint8_t> StarterBodySkeleton();
 // The body skeleton files, female ones first.
 const std::vector<std::string>& StarterBodySkeletons();
@@ -33,6 +34,12 @@ const std::vector<std::string>& StarterBodySkeletons();
 uint32_t StarterPartColour(uint8_t sex, int slot);
 // The coat colour of preset outfit 0..4 by sex; its other pieces take the default parts' colours.
 uint32_t StarterPresetCoatColour(int preset, uint8_t sex);
+
+// The bangle 阿杰 wears in the demo's room 1: a small silver box at the left hand
+// ("starter_man_Bangle.msh", whose word puts it in the bangle slot). Its hand trail drops effect
+// 736 (StarterEffects) at both hands.
+constexpr int32_t kStarterTrailBangleItem = 102046;
+constexpr uint32_t kStarterBangleColour = 0xFFC0C0C0;
 
 // Item id and file name of each dancer row of "Datas\dress.txt".
 const std::vector<std::pair<int32_t, std::string>>& StarterDancerDressRows();

@@ -20,6 +20,13 @@ constexpr int kStarterCoatEffect = 204;
 constexpr uint32_t kStarterCoatEffectColour = 0xFF8C00; // RGB
 constexpr float kStarterCoatEffectSize = 6.0f;
 std::vector<uint8_t> StarterCoatEffectImage();
+// The hand-trail drop of the bangles 102046 and 102050 (worn by 阿杰 in the demo's room 1): an
+// endless, untextured quad of its own colour, 8 units wide at the drop's scale of 5, added to what
+// is behind it as the coat's effect is.
+constexpr int kStarterTrailEffect = 736;
+constexpr uint32_t kStarterTrailEffectColour = 0xD0FF00; // RGB
+constexpr float kStarterTrailEffectSize = 1.6f;
+std::vector<uint8_t> StarterTrailEffectImage();
 void AddStarterEffectPackage(ArchiveWriter& archive);
 
 } // namespace testsupport
