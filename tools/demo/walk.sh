@@ -242,8 +242,8 @@ hall_wedding() {
 # welcome notice, closed by its 关闭. Both residents stand with their name plates over their
 # heads (小舞's item pack over her plate gives way to the plate after 10 s); a right click on 小舞
 # (at the right of the view) opens the player menu at the pointer, moved inside the screen; its
-# third row 加为好友 (PopBtn_AddFriend) asks the server (2033 {小舞}), whose answer (2034) shows its
-# notice, closed with 关闭. 邮件 (mail at (50, 174)) opens the mail dialog (its list
+# third row 加为好友 (PopBtn_AddFriend) asks the server (2033 {小舞}; the answer 2034 goes to the
+# player records and shows nothing in the house). 邮件 (mail at (50, 174)) opens the mail dialog (its list
 # request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
 # the dialog's 关闭 closes it. 消息 (housefamily at (420, 20)) opens the reminders, whose fourth
 # 前往 (the item bag's, at (425, 172)) opens the item bag (its list 7017), closed by its X (740, 58).
@@ -275,7 +275,6 @@ shared_house() {
   sleep 1
   alive
   shot shared-house-friend-asked
-  click 424 342 1        # 关闭 of the notice
   mails=$(seen "got message 6000 with body \[\] (0 bytes)")
   click 50 174 2         # 邮件 (mail)
   wait_more "the shared house's mail dialog" "got message 6000 with body \[\] (0 bytes)" "$mails"

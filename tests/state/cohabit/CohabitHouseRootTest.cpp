@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/MailBox.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "state/StateBase.h"
@@ -140,11 +141,19 @@ private:
 // her menu's 加为好友, then her menu's 发送邮件 and the mail dialog's close; then 返回.
 class CMenuHouse : public CStateCohabitHouse {
 public:
+    static constexpr int32_t kUnreadMail = 9;
     void MainStep() override
     {
         CStateCohabitHouse::MainStep();
         if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
             return;
+        // The box the lobby's mail list left: one letter unread (the shared house reads no list).
+        if (CMailBox* box = CMailBox::Get(); box && !box->Find(kUnreadMail)) {
+            CMailHeader header;
+            header.id = kUnreadMail;
+            header.read = 0;
+            box->Add(header);
+        }
         switch (m_step) {
         case 0:
         case 2:
@@ -319,7 +328,6 @@ TEST_F(CohabitHouseRoot, SharedHousePlayerMenuBefriendsAndMailsThePartner)
         u8"on 13041 send 13002 str:\"小舞\" u8:2\n"
         u8"on 13003 send 13056 i32:0\n"
         u8"in house on 13022 send 13023 i32:0 mode -\n"
-        u8"in house on 6000 send 6001 i32:1 u8:0 i32:1 str:\"小舞\" str:\"你好\" str:\"问候\" i32:2147483647 u8:0\n"
         u8"ignore 2100\n";
     const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
     ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
