@@ -1,21 +1,19 @@
 // The shared house on the starter set: its entry (screen, marker, bubbles, scene 40, plates and
 // requests built by Initialize, then released; target at most 200 ms an entry), one frame of the
-// entered house (target at most 150 us) and 10,000 server messages through its switch with every
-// dialog slot open (target at most 5 ms).
+// entered house with both residents (target at most 150 us) and 10,000 server messages through
+// its switch with every dialog slot open (target at most 5 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "CohabitBenchHouse.h"
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
 #include "ui/UIDialog.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "support/LoginFixture.h"
-#include "support/starter/StarterData.h"
-#include "system/files/ArcFile.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 
@@ -58,38 +56,12 @@ public:
     }
 };
 
-struct SEnteredHouse {
-    SEnteredHouse() : fx(nullptr)
-    {
-        // The starter set's scene, pots and clips: without them every frame would time the
-        // look-ups of missing files instead of the house.
-        if (!testsupport::WriteStarterData(fx.cwd.Path()))
-            std::abort();
-        CArcFile::StartArc("Datas");
-        std::strcpy(session.houseName, "bench");
-        session.houseStyle = 2;
-        session.district = 1;
-        house = new CStateCohabitHouse;
-        house->LoadPicFolders();
-        house->Initialize();
-    }
-    ~SEnteredHouse()
-    {
-        house->ReleaseResources();
-        delete house;
-        CArcFile::StopArc();
-    }
-    testsupport::CLoginFixture fx;
-    CSceneMgr scene;
-    CCameraMgr cameras;
-    CChatSysMgr chat;
-    CCohabitRoomSession session;
-    CStateCohabitHouse* house = nullptr;
-};
-
+// A frame with both residents standing (their avatars, plates, companions and the menu's clicks).
 void BM_CohabitHouseFrame(benchmark::State& state)
 {
-    SEnteredHouse entered;
+    cohabitbench::SEnteredHouse entered(true);
+    if (!entered.house->GetResident(0) || !entered.house->GetResident(1))
+        state.SkipWithError("the residents were not built");
     for (auto _ : state)
         entered.house->MainStep();
 }
@@ -97,7 +69,7 @@ BENCHMARK(BM_CohabitHouseFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_CohabitHouseMessages(benchmark::State& state)
 {
-    SEnteredHouse entered;
+    cohabitbench::SEnteredHouse entered(false);
     for (int slot = 0; slot < CStateCohabitHouse::DLG_COUNT; ++slot)
         entered.house->SetDialog(CStateCohabitHouse::EDialog(slot), new CSinkDlg);
     const uint8_t body[8] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -85,6 +85,8 @@ bool PushDoubleClickOn(const char* name)
 
 void PushClickAt(int x, int y) { root_mouse::PushButtonClickAt(x, y, SDL_BUTTON_LEFT); }
 
+void PushRightClickAt(int x, int y) { root_mouse::PushButtonClickAt(x, y, SDL_BUTTON_RIGHT); }
+
 void PushKey(bool down, int sdlKey)
 {
     SDL_Event e{};

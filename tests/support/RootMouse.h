@@ -13,6 +13,7 @@ bool PushRightClickOn(const char* name);
 bool PushDoubleClickOn(const char* name);
 // A click at a point of the window (the move there, the left button down and up).
 void PushClickAt(int x, int y);
+void PushRightClickAt(int x, int y);
 // A key of the keyboard going down (or up), by its SDL key code.
 void PushKey(bool down, int sdlKey);
 

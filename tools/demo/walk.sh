@@ -379,7 +379,11 @@ hall_wedding() {
 # which asks for its residents' VIP badges (17012, answered with the player's level 2 and 小舞's
 # level 7, 17013) and for the mail list (6000 {1}); both residents stand in the house with their
 # pets; its screen shows the house name, the district and the chat line under the
-# welcome notice, closed by its 关闭. 邮件 (mail at (50, 174)) opens the mail dialog (its list
+# welcome notice, closed by its 关闭. Both residents stand with their name plates over their
+# heads (小舞's item pack over her plate gives way to the plate after 10 s); a right click on 小舞
+# (at the right of the view) opens the player menu at the pointer, moved inside the screen; its
+# third row 加为好友 (PopBtn_AddFriend) asks the server (2033 {小舞}; the answer 2034 goes to the
+# player records and shows nothing in the house). 邮件 (mail at (50, 174)) opens the mail dialog (its list
 # request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
 # the dialog's 关闭 closes it. 消息 (housefamily at (420, 20)) opens the reminders, whose fourth
 # 前往 (the item bag's, at (425, 172)) opens the item bag (its list 7017), closed by its X (740, 58).
@@ -398,6 +402,19 @@ shared_house() {
   alive
   shot shared-house
   click 450 314 1        # 关闭 of the welcome notice
+  sleep 10
+  alive
+  shot shared-house-residents
+  friends=$(seen "got message 2033 with body \[04 00 d0 a1 ce e8\]")
+  xdotool mousemove 770 200 sleep 0.3 click 3   # a right click on 小舞 (her face)
+  sleep 1
+  alive
+  shot shared-house-player-menu
+  click 752 266          # 加为好友 (PopBtn_AddFriend)
+  wait_more "小舞's friend request" "got message 2033 with body \[04 00 d0 a1 ce e8\]" "$friends"
+  sleep 1
+  alive
+  shot shared-house-friend-asked
   mails=$(seen "got message 6000 with body \[\] (0 bytes)")
   click 50 174 2         # 邮件 (mail)
   wait_more "the shared house's mail dialog" "got message 6000 with body \[\] (0 bytes)" "$mails"

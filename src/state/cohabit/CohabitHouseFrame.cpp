@@ -209,7 +209,8 @@ void CStateCohabitHouse::MainStep()
     if (m_stage)
         m_stage->Update();
     StepLeaving();
+    UpdateResidents();
+    UpdatePlayerPopMenu();
     RunSlots();
     UpdateResidentPlates();
-    UpdatePlayerPopMenu();
 }

@@ -21,40 +21,22 @@
 #include "system/input/InputMgr.h"
 #include "ui/QelUIMgr.h"
 
-using lobbyui::Show;
-
 namespace cohabitpopmenu {
 
 using H = CStateCohabitHouse;
 constexpr const char* kMenuLayout = "My3dHouse\\PopMenu.xml";
-constexpr const char* kMenuWindow = "Pop_SPMenu";
 constexpr uint16_t kMsgAddFriend = 2033, kMsgDelFriend = 2035, kMsgAddBlacklist = 2061, kMsgDelBlacklist = 2063;
 constexpr int kAnswerOk = 1;
 // The whisper's name fits a 50-byte buffer.
 constexpr size_t kWhisperNameBytes = 49;
 
-// The items in their order, which is the order they stack in.
-enum EItem {
-    ITEM_INFO, ITEM_BABY, ITEM_WHISPER, ITEM_ADD_FRIEND, ITEM_DEL_FRIEND,
-    ITEM_MAIL, ITEM_ADD_BLACKLIST, ITEM_DEL_BLACKLIST, ITEM_INTER_MOTION, ITEM_CERTIFICATE,
+// Each item's click, in the shared menu's order.
+using Click = void (H::*)(int, Ctl2D::ICtlInput*, int);
+const Click kClicks[roompopmenus::kPlayerItems] = {
+    &H::OnPopInfo,  &H::OnPopBabyInfo,  &H::OnPrivateChatButton, &H::OnAddFriend,      &H::OnDelFriend,
+    &H::OnPopSendMail, &H::OnAddBlacklist, &H::OnDelBlacklist,   &H::OnPopInterMotion, &H::OnPopCertificate,
 };
-struct SItem {
-    const char* name;
-    void (H::*click)(int, Ctl2D::ICtlInput*, int);
-    bool hidden; // hidden at first; the others keep the layout's visibility
-};
-const SItem kItems[H::kPopItems] = {
-    {"PopBtn_Info", &H::OnPopInfo, false},
-    {"Pop_BabyInfo", &H::OnPopBabyInfo, true},
-    {"PopBtn_PrivateChat", &H::OnPrivateChatButton, true},
-    {"PopBtn_AddFriend", &H::OnAddFriend, true},
-    {"PopBtn_DelFriend", &H::OnDelFriend, true},
-    {"PopBtn_SendMail", &H::OnPopSendMail, false},
-    {"PopBtn_AddBlacklist", &H::OnAddBlacklist, true},
-    {"PopBtn_DelBlacklist", &H::OnDelBlacklist, true},
-    {"PopBtn_InterMotion", &H::OnPopInterMotion, true},
-    {"PopBtn_Certificate", &H::OnPopCertificate, true},
-};
+static_assert(H::kPopItems == roompopmenus::kPlayerItems, "the house's menu is the shared player menu");
 
 const CPlayerInfo* Record(const std::string& name)
 {
@@ -99,61 +81,14 @@ void CStateCohabitHouse::UpdatePlayerPopMenu()
     m_popMenuName = chosen->m_szName;
     m_popMenu = nullptr;
     m_popItems.fill(nullptr);
-    if (!roompopmenus::BuildPopMenu(chp::kMenuLayout, "CStateCohabitHouse::UpdatePlayerPopMenu"))
+    roompopmenus::SPlayerMenu menu;
+    if (!roompopmenus::OpenPlayerMenu(
+            kMenuLayout, "CStateCohabitHouse::UpdatePlayerPopMenu", m_popMenuName,
+            [this](int k, Ctl2D::CCtlBase* item) { item->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, kClicks[k])); },
+            menu))
         return;
-    m_popMenu = lobbyui::Find(chp::kMenuWindow);
-    float maxX = 0, maxY = 0;
-    bool placed = false;
-    for (int k = 0; k < kPopItems; ++k) {
-        Ctl2D::CCtlBase* item = lobbyui::Find(kItems[k].name);
-        m_popItems[size_t(k)] = item;
-        if (!item)
-            continue;
-        item->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, kItems[k].click));
-        maxX = !placed || item->m_x > maxX ? item->m_x : maxX;
-        maxY = !placed || item->m_y > maxY ? item->m_y : maxY;
-        placed = true;
-        if (kItems[k].hidden)
-            item->SetVisible(false);
-    }
-    // Without a record the player is neither a friend nor blacklisted, and of sex 1.
-    const CPlayerInfo* record = Record(m_popMenuName);
-    if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
-        players->SetViewedPlayerName(m_popMenuName);
-        players->m_viewedSex = record ? record->m_gender : 1;
-    }
-    int cursorX = 0, cursorY = 0;
-    if (IInputMgr* input = IInputMgr::Get())
-        input->GetMousePos(cursorX, cursorY);
-    Show(m_popItems[ITEM_CERTIFICATE], true);
-    const bool blacklisted = record && record->m_blacklisted;
-    const bool isFriend = record && record->m_isFriend;
-    Show(m_popItems[blacklisted ? ITEM_DEL_BLACKLIST : ITEM_ADD_BLACKLIST], true);
-    Show(m_popItems[isFriend ? ITEM_DEL_FRIEND : ITEM_ADD_FRIEND], true);
-    Show(m_popItems[ITEM_INTER_MOTION], true);
-    if (m_popMenuName == OwnName()) {
-        Show(m_popItems[ITEM_INFO], true);
-        Show(m_popItems[ITEM_BABY], true);
-        for (EItem hidden : {ITEM_WHISPER, ITEM_ADD_FRIEND, ITEM_DEL_FRIEND, ITEM_MAIL, ITEM_ADD_BLACKLIST, ITEM_DEL_BLACKLIST})
-            Show(m_popItems[hidden], false);
-    } else {
-        Show(m_popItems[ITEM_WHISPER], true);
-        Show(m_popItems[ITEM_BABY], false);
-    }
-    if (m_popMenu) {
-        m_popMenu->MoveToCursor();
-        const Ctl2D::CCtlBase* size = m_popItems[ITEM_DEL_BLACKLIST];
-        const int w = size ? size->m_localRect.right - size->m_localRect.left : 0;
-        const int h = size ? size->m_localRect.bottom - size->m_localRect.top : 0;
-        ClampPopupToScreen(int(maxX), int(maxY), w, h, cursorX, cursorY);
-        m_popMenu->SetVisible(true);
-    }
-    float y = 0;
-    for (Ctl2D::CCtlBase* item : m_popItems)
-        if (item && item->IsVisible()) {
-            item->m_y = y;
-            y += float(kPopItemStep);
-        }
+    m_popMenu = menu.window;
+    m_popItems = menu.items;
 }
 
 void CStateCohabitHouse::OnPrivateChatButton(int, Ctl2D::ICtlInput*, int)

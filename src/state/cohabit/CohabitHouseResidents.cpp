@@ -216,39 +216,9 @@ void CStateCohabitHouse::ShowResidentBadges(const CPlayerInfo& record, int i)
 
 void CStateCohabitHouse::ShowResidentItems(const CPlayerInfo& record, int i)
 {
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    int32_t equipped = 0, total = 0;
-    if (!players || !players->GetItemListSizes(record.m_name, equipped, total))
-        return;
-    std::array<CCtlAvtShow*, kStatusShows>& views = m_statusShows[i & 1];
-    for (CCtlAvtShow* view : views)
-        if (view) {
-            view->ClearModels();
-            view->SetVisible(false);
-        }
-    const int32_t n = std::min<int32_t>(std::min(equipped, total), int32_t(views.size()));
-    SHousePlate& p = m_plates[i & 1];
-    lobbyui::Show(p.title, n == 0 && !record.m_room.titleHidden);
-    int32_t special = 0;
-    bool hasSpecial = false;
-    size_t next = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t id = 0, value = 0;
-        if (!players->GetItemListEntry(record.m_name, 0, k, id, value))
-            break;
-        if (CPlayerInfoMgr::IsSpecialItem(id)) {
-            special = id;
-            hasSpecial = true;
-        } else if (next < views.size() && views[next]) {
-            views[next]->ShowItem(id, 1);
-            views[next]->SetVisible(true);
-            ++next;
-        }
-    }
-    if (hasSpecial && p.specialItem) {
-        p.specialItem->ShowItem(special, 1);
-        p.specialItem->SetVisible(true);
-    }
+    // No more entries than the panel has views; the models in the first sex's clothes.
+    ShowHousePlateItems(m_plates[i & 1], m_statusShows[i & 1], record, int32_t(kStatusShows), 1,
+                        !record.m_room.titleHidden);
 }
 
 void CStateCohabitHouse::ShowPlateElements(int i, bool visible)
@@ -287,6 +257,23 @@ void CStateCohabitHouse::UpdateResidentPlates()
         }
     }
     m_packLastUpdate = now;
+}
+
+void CStateCohabitHouse::UpdateResidents()
+{
+    for (int i = 0; i < kResidents; ++i) {
+        CRoomAvatar* avatar = m_residents[size_t(i)].get();
+        if (!avatar || !avatar->m_pModel)
+            continue;
+        avatar->UpdateEffects();
+        avatar->UpdateTrailEffects2();
+        avatar->UpdateWalk();
+        avatar->Update();
+        avatar->UpdatePetMotion();
+        avatar->UpdateSpirit();
+        avatar->UpdatePetExpression();
+        avatar->UpdateBabyExpression();
+    }
 }
 
 void CStateCohabitHouse::OnResidentEntered(CMsg&)

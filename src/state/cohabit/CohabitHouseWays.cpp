@@ -16,6 +16,7 @@
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/myhouse/HouseInterface.h"
+#include "state/room/RoomPopMenuBuild.h"
 #include "system/base/LogMgr.h"
 #include "system/options/GameOption.h"
 #include "ui/QelUIMgr.h"
@@ -158,14 +159,7 @@ void CStateCohabitHouse::OnHelpClose(int, ICtlInput*, int)
 
 void CStateCohabitHouse::ClampPopupToScreen(int left, int top, int width, int height, int x, int y)
 {
-    if (left + width + x > 800)
-        x -= left + width + x - 800;
-    if (top + height + y > 600)
-        y -= top + height + y - 600;
-    if (m_popMenu) {
-        m_popMenu->m_x = float(x);
-        m_popMenu->m_y = float(y);
-    }
+    roompopmenus::PlacePlayerMenu(m_popMenu, float(left), float(top), float(width), float(height), float(x), float(y));
 }
 
 void CStateCohabitHouse::ClearResidentShows()

@@ -218,6 +218,9 @@ public:
     void ShowResidentBadges(const CPlayerInfo& record, int i);
     void ShowResidentItems(const CPlayerInfo& record, int i);
     void UpdateResidentPlates();
+    // Each frame: the residents' effects, walk, model place and labels, pet motion, spirit and
+    // expressions (the model placed is what the plates and the clicks find).
+    void UpdateResidents();
     void OnResidentEntered(CMsg& msg);  // 13007
     void OnResidentRedress(CMsg& msg);  // 13057
     void OnResidentRecord(CMsg& msg);   // 2141

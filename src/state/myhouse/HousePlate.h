@@ -83,6 +83,12 @@ void ShowHousePlateLevel(SHousePlate& p, const CPlayerInfo& record, const SHouse
 // The badge row of the record's badges, or the title without any; -1 when items over the head
 // take the badges' place (nothing changed), else the count shown.
 int ShowHousePlateBadges(SHousePlate& p, const CPlayerInfo& record);
+// The item views over the head from the player information manager's lists of the record's
+// name: views cleared, the entries read (at most `entries`) show their items in the next views
+// (`sex` for the models), the last special item in the special-item view; the title only without
+// entries (and when `titleAllowed`). False without lists (nothing changed).
+bool ShowHousePlateItems(SHousePlate& p, const std::array<Ctl2D::CCtlAvtShow*, SHousePlate::kItemLineViews>& views,
+                         const CPlayerInfo& record, int32_t entries, uint8_t sex, bool titleAllowed);
 // The VIP badge of a VIP answer: result 1 the empty picture (disabled), levels 0-4 the
 // pictures `Item2D_Pack\Vip<n>.an`, 5-9 the badge item 102033 + n and the name in gold. False for
 // result 0 with any other level (nothing shown). `shown` (may be null) names what shows.

@@ -1,6 +1,7 @@
 // Filling a house avatar's name plate from a player record: the same rules in the own house and in
 // the shared house (placement from where the controls were made, the level text or picture, the
 // badges or the title, the family's emblem and name).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -261,5 +262,43 @@ bool ShowHousePlateVip(SHousePlate& p, int32_t result, int32_t level, std::strin
     }
     if (shown && !what.empty())
         *shown = what;
+    return true;
+}
+
+bool ShowHousePlateItems(SHousePlate& p, const std::array<CCtlAvtShow*, SHousePlate::kItemLineViews>& views,
+                         const CPlayerInfo& record, int32_t entries, uint8_t sex, bool titleAllowed)
+{
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    int32_t equipped = 0, total = 0;
+    if (!players || !players->GetItemListSizes(record.m_name, equipped, total))
+        return false;
+    for (CCtlAvtShow* view : views)
+        if (view) {
+            view->ClearModels();
+            view->SetVisible(false);
+        }
+    const int32_t n = std::min(std::min(equipped, total), entries);
+    if (p.title)
+        p.title->SetVisible(n == 0 && titleAllowed);
+    int32_t special = 0;
+    bool hasSpecial = false;
+    size_t next = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t id = 0, value = 0;
+        if (!players->GetItemListEntry(record.m_name, 0, k, id, value))
+            break;
+        if (CPlayerInfoMgr::IsSpecialItem(id)) {
+            special = id;
+            hasSpecial = true;
+        } else if (next < views.size() && views[next]) {
+            views[next]->ShowItem(id, sex);
+            views[next]->SetVisible(true);
+            ++next;
+        }
+    }
+    if (hasSpecial && p.specialItem) {
+        p.specialItem->ShowItem(special, sex);
+        p.specialItem->SetVisible(true);
+    }
     return true;
 }

@@ -211,39 +211,8 @@ void CStateMyHouse::ShowOwnLevel(const CPlayerInfo& record)
 
 void CStateMyHouse::ShowOwnItemAvatar(const CPlayerInfo& record)
 {
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    int32_t equipped = 0, total = 0;
-    if (!players || !players->GetItemListSizes(record.m_name, equipped, total))
-        return;
-    std::array<CCtlAvtShow*, kItemLineViews>& views = m_itemLines[0];
-    for (CCtlAvtShow* view : views)
-        if (view) {
-            view->ClearModels();
-            view->SetVisible(false);
-        }
-    const int32_t n = equipped < total ? equipped : total;
-    if (m_plate.title)
-        m_plate.title->SetVisible(n == 0);
-    int32_t special = 0;
-    bool hasSpecial = false;
-    size_t next = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t id = 0, value = 0;
-        if (!players->GetItemListEntry(record.m_name, 0, k, id, value))
-            break;
-        if (CPlayerInfoMgr::IsSpecialItem(id)) {
-            special = id;
-            hasSpecial = true;
-        } else if (next < views.size() && views[next]) {
-            views[next]->ShowItem(id, record.m_gender);
-            views[next]->SetVisible(true);
-            ++next;
-        }
-    }
-    if (hasSpecial && m_plate.specialItem) {
-        m_plate.specialItem->ShowItem(special, record.m_gender);
-        m_plate.specialItem->SetVisible(true);
-    }
+    // Every entry is read (a special item past the seventh still shows).
+    ShowHousePlateItems(m_plate, m_itemLines[0], record, INT32_MAX, record.m_gender, true);
 }
 
 void CStateMyHouse::OnTitleChangedAck(CMsg& msg)

@@ -301,9 +301,6 @@ public:
     void OnSeatRightPress(Ctl2D::ICtlInput* sender, int value);
     void ProcessAvatarPicks();
     void OpenPlayerMenu(const char* name);
-    // Places `Pop_SPMenu` at the cursor, moved left and up so that its items (the largest item
-    // place and the item size) end inside the 800 x 600 screen.
-    void PlacePopMenu(float maxX, float maxY, float width, float height, float cursorX, float cursorY);
     // The queued seat whose dancer is nearest (smallest depth), the first queued on a tie; seats
     // outside 0..15 and seats whose dancer has gone are skipped (-1 none).
     int NearestPick(const std::vector<uint8_t>& seats) const;

@@ -20,44 +20,25 @@
 #include "system/base/LogMgr.h"
 #include "system/base/QelException.h"
 #include "system/files/Package.h"
-#include "system/input/InputMgr.h"
 #include "ui/QelUIMgr.h"
-
-using lobbyui::Show;
 
 namespace roompopmenu {
 
 constexpr const char* kLayout = "Room\\PopMenu.xml";
-constexpr const char* kWindow = "Pop_SPMenu";
 constexpr uint16_t kMsgAddBlacklist = 2061;
 constexpr uint16_t kMsgDelBlacklist = 2063;
 constexpr uint16_t kMsgPickSeat = 3008;
 constexpr int kAnswerOk = 1;
-constexpr float kScreenW = 800.0f, kScreenH = 600.0f;
 
-// The items in their order, which is the order they stack in.
-enum EItem {
-    ITEM_INFO, ITEM_BABY, ITEM_WHISPER, ITEM_ADD_FRIEND, ITEM_DEL_FRIEND,
-    ITEM_MAIL, ITEM_ADD_BLACKLIST, ITEM_DEL_BLACKLIST, ITEM_INTER_MOTION, ITEM_CERTIFICATE,
+// Each item's click, in the shared menu's order.
+using Click = void (CStateRoom::*)(int, Ctl2D::ICtlInput*, int);
+const Click kClicks[roompopmenus::kPlayerItems] = {
+    &CStateRoom::OnPopInfoClick,      &CStateRoom::OpenBabyInfoDlg,      &CStateRoom::OnPopWhisperClick,
+    &CStateRoom::OnPopAddFriendClick, &CStateRoom::OnPopDelFriendClick,  &CStateRoom::OnPopSendMailClick,
+    &CStateRoom::OnAddBlacklistButton, &CStateRoom::OnDelBlacklistButton, &CStateRoom::OnInterMotionButton,
+    &CStateRoom::OnPopCertificateClick,
 };
-struct SItem {
-    const char* name;
-    void (CStateRoom::*click)(int, Ctl2D::ICtlInput*, int);
-    // Hidden at first; the others keep the layout's visibility.
-    bool hidden;
-};
-const SItem kItems[CStateRoom::kPopItems] = {
-    {"PopBtn_Info", &CStateRoom::OnPopInfoClick, false},
-    {"Pop_BabyInfo", &CStateRoom::OpenBabyInfoDlg, true},
-    {"PopBtn_PrivateChat", &CStateRoom::OnPopWhisperClick, false},
-    {"PopBtn_AddFriend", &CStateRoom::OnPopAddFriendClick, true},
-    {"PopBtn_DelFriend", &CStateRoom::OnPopDelFriendClick, true},
-    {"PopBtn_SendMail", &CStateRoom::OnPopSendMailClick, false},
-    {"PopBtn_AddBlacklist", &CStateRoom::OnAddBlacklistButton, true},
-    {"PopBtn_DelBlacklist", &CStateRoom::OnDelBlacklistButton, true},
-    {"PopBtn_InterMotion", &CStateRoom::OnInterMotionButton, true},
-    {"PopBtn_Certificate", &CStateRoom::OnPopCertificateClick, true},
-};
+static_assert(CStateRoom::kPopItems == roompopmenus::kPlayerItems, "the room's menu is the shared player menu");
 
 const CPlayerInfo* Record(const std::string& name)
 {
@@ -127,79 +108,21 @@ void CStateRoom::OpenPlayerMenu(const char* name)
     m_popMenu = nullptr;
     for (Ctl2D::CCtlBase*& item : m_popItems)
         item = nullptr;
-    if (!roompopmenus::BuildPopMenu(kLayout, "CStateRoom::OpenPlayerMenu"))
+    roompopmenus::SPlayerMenu menu;
+    const bool built = roompopmenus::OpenPlayerMenu(
+        kLayout, "CStateRoom::OpenPlayerMenu", m_popTarget,
+        [this](int i, Ctl2D::CCtlBase* item) { item->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, kClicks[i])); },
+        menu);
+    if (!built)
         return;
-    m_popMenu = lobbyui::Find(kWindow);
-    float maxX = 0, maxY = 0;
-    bool placed = false;
-    for (int i = 0; i < kPopItems; ++i) {
-        Ctl2D::CCtlBase* item = lobbyui::Find(kItems[i].name);
-        m_popItems[i] = item;
-        if (!item)
-            continue;
-        if (kItems[i].click)
-            item->AddHandler(Ctl2D::kOnClick, Ctl2D::MakeDelegate(this, kItems[i].click));
-        maxX = !placed || item->m_x > maxX ? item->m_x : maxX;
-        maxY = !placed || item->m_y > maxY ? item->m_y : maxY;
-        placed = true;
-        if (kItems[i].hidden)
-            item->SetVisible(false);
-    }
-    // Without a record the target is neither friend nor blacklisted, and of sex 1.
-    const CPlayerInfo* record = Record(m_popTarget);
+    m_popMenu = menu.window;
+    for (int i = 0; i < kPopItems; ++i)
+        m_popItems[i] = menu.items[size_t(i)];
+    // The menu's certificate asks for the target's certificate in his sex.
     if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get()) {
-        players->SetViewedPlayerName(m_popTarget);
-        players->m_viewedSex = record ? record->m_gender : 1;
-        // The menu's certificate asks for the target's certificate in his sex.
+        const CPlayerInfo* record = Record(m_popTarget);
         players->m_certificateMode = record ? record->m_gender : 1;
     }
-    int cursorX = 0, cursorY = 0;
-    if (IInputMgr* input = IInputMgr::Get())
-        input->GetMousePos(cursorX, cursorY);
-    Show(m_popItems[ITEM_CERTIFICATE], true);
-    const bool blacklisted = record && record->m_blacklisted;
-    const bool isFriend = record && record->m_isFriend;
-    Show(m_popItems[blacklisted ? ITEM_DEL_BLACKLIST : ITEM_ADD_BLACKLIST], true);
-    Show(m_popItems[isFriend ? ITEM_DEL_FRIEND : ITEM_ADD_FRIEND], true);
-    Show(m_popItems[ITEM_INTER_MOTION], true);
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
-    if (own && m_popTarget == own->m_name) {
-        Show(m_popItems[ITEM_INFO], true);
-        Show(m_popItems[ITEM_BABY], true);
-        for (EItem hidden : {ITEM_WHISPER, ITEM_ADD_FRIEND, ITEM_DEL_FRIEND, ITEM_MAIL, ITEM_ADD_BLACKLIST, ITEM_DEL_BLACKLIST})
-            Show(m_popItems[hidden], false);
-    } else {
-        Show(m_popItems[ITEM_WHISPER], true);
-        Show(m_popItems[ITEM_BABY], false);
-    }
-    if (m_popMenu) {
-        m_popMenu->MoveToCursor();
-        const Ctl2D::CCtlBase* size = m_popItems[ITEM_DEL_BLACKLIST];
-        const float w = size ? float(size->m_localRect.right - size->m_localRect.left) : 0.0f;
-        const float h = size ? float(size->m_localRect.bottom - size->m_localRect.top) : 0.0f;
-        PlacePopMenu(maxX, maxY, w, h, float(cursorX), float(cursorY));
-        m_popMenu->SetVisible(true);
-    }
-    float y = 0;
-    for (Ctl2D::CCtlBase* item : m_popItems)
-        if (item && item->IsVisible()) {
-            item->m_y = y;
-            y += kPopItemStep;
-        }
-}
-
-void CStateRoom::PlacePopMenu(float maxX, float maxY, float width, float height, float cursorX, float cursorY)
-{
-    if (!m_popMenu)
-        return;
-    float x = cursorX, y = cursorY;
-    if (maxX + width + cursorX > roompopmenu::kScreenW)
-        x -= maxX + width + cursorX - roompopmenu::kScreenW;
-    if (maxY + height + cursorY > roompopmenu::kScreenH)
-        y -= maxY + height + cursorY - roompopmenu::kScreenH;
-    m_popMenu->m_x = x;
-    m_popMenu->m_y = y;
 }
 
 void CStateRoom::OnAddBlacklistButton(int, Ctl2D::ICtlInput*, int)

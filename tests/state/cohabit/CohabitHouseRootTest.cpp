@@ -7,18 +7,25 @@
 // residents' VIP badges (17012): both residents stand, with the badges of 17013 (levels 2 and 7,
 // each answered by 3077). Its 返回 clicked asks to leave (13022); the server's yes (13023 {0}) leads
 // to the hall's stand-in with the house's arrival code.
+// In the house a right click on 小舞 opens the player menu: 加为好友 asks the server (2033 {小舞});
+// her menu again, 发送邮件 opens the second mail dialog with a letter to her; the letter's close,
+// then the dialog's, and as it closes with unread mail in the box the house's own 邮件 button is
+// hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "data/player/MailBox.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
+#include "avatar/RoomAvatar.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/myhouse/StateMyHouse.h"
 #include "support/RootMouse.h"
@@ -42,6 +49,10 @@ struct SSeen {
     bool residents[2] = {};          // each resident's avatar built
     std::string vip[2];              // what each resident's VIP badge shows
     int previousAtHall = -1, hallPage = -1;
+    bool menuOpened = false;      // the player menu over 小舞 came up
+    bool secondMailOpened = false;
+    bool mailShownBefore = false; // the house's 邮件 before and after the second mail closed
+    bool mailShownAfter = true;
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
@@ -124,6 +135,96 @@ public:
 private:
     bool m_clicked = false;
     int m_frames = 0;
+};
+
+// The shared house of the menu test: right clicks on 小舞 (under her head, where her body stands),
+// her menu's 加为好友, then her menu's 发送邮件 and the mail dialog's close; then 返回.
+class CMenuHouse : public CStateCohabitHouse {
+public:
+    static constexpr int32_t kUnreadMail = 9;
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
+            return;
+        // The box the lobby's mail list left: one letter unread (the shared house reads no list).
+        if (CMailBox* box = CMailBox::Get(); box && !box->Find(kUnreadMail)) {
+            CMailHeader header;
+            header.id = kUnreadMail;
+            header.read = 0;
+            box->Add(header);
+        }
+        switch (m_step) {
+        case 0:
+        case 2:
+            if (testsupport::UiUsable("houseexit") && RightClickOnPartner())
+                ++m_step;
+            break;
+        case 1:
+        case 3: {
+            const char* item = m_step == 1 ? "PopBtn_AddFriend" : "PopBtn_SendMail";
+            if (testsupport::UiUsable(item)) {
+                g_seen.menuOpened = true;
+                testsupport::PushClickOn(item);
+                Next();
+            } else if (m_frames - m_last > 4 * kGapFrames) {
+                // The press missed her: the next point lower on her body.
+                m_step -= 1;
+            }
+            break;
+        }
+        case 4:
+            if (GetDialog(DLG_SECOND_MAIL)) {
+                g_seen.secondMailOpened = true;
+                g_seen.mailShownBefore = testsupport::UiVisible("mail");
+                // The letter to her is open over the list: its own close first.
+                for (const char* form : {"CloseSend", "CloseSend1"})
+                    if (testsupport::UiUsable(form) && testsupport::PushClickOn(form)) {
+                        m_last = m_frames;
+                        return;
+                    }
+                for (const char* close : {"Close", "Close1", "Close2"})
+                    if (testsupport::UiUsable(close) && testsupport::PushClickOn(close)) {
+                        Next();
+                        break;
+                    }
+            }
+            break;
+        case 5:
+            if (!GetDialog(DLG_SECOND_MAIL)) {
+                g_seen.mailShownAfter = testsupport::UiVisible("mail");
+                if (!testsupport::PushClickOn("houseexit"))
+                    return testsupport::RootRoomFail("no control houseexit");
+                testsupport::RootRoomRun().stage = 5;
+                Next();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void Next()
+    {
+        ++m_step;
+        m_last = m_frames;
+    }
+    bool RightClickOnPartner()
+    {
+        CRoomAvatar* partner = GetResident(1);
+        int32_t x = 0, y = 0;
+        if (!partner || !partner->GetHeadScreenPosition(&x, &y))
+            return false;
+        if (m_tries >= 6) {
+            testsupport::RootRoomFail("no right click reached 小舞");
+            return false;
+        }
+        testsupport::PushRightClickAt(std::clamp(x, 2, 797), std::clamp(y + 10 + 15 * m_tries++, 2, 597));
+        m_last = m_frames;
+        return true;
+    }
+    int m_step = 0, m_frames = 0, m_last = 0, m_tries = 0;
 };
 
 class CHallStandIn : public testsupport::CRootRoomDriver {
@@ -213,6 +314,35 @@ TEST_F(CohabitHouseRoot, AnInvitationAtHomeLeadsIntoTheSharedHouseAndReturnLeave
     // The hall comes after the shared house, with the house's arrival code.
     EXPECT_EQ(g_seen.previousAtHall, 26);
     EXPECT_EQ(g_seen.hallPage, 12);
+}
+
+TEST_F(CohabitHouseRoot, SharedHousePlayerMenuBefriendsAndMailsThePartner)
+{
+    const std::string house = DemoHouseRule();
+    ASSERT_FALSE(house.empty());
+    CStateFactory::Register(26, [] { return static_cast<IState*>(new CMenuHouse); });
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    const char8_t* rules =
+        u8"on 13041 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        u8"in house on 13022 send 13023 i32:0 mode -\n"
+        u8"ignore 2100\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 180000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6);
+    EXPECT_TRUE(g_seen.menuOpened);
+    // 加为好友 sends her name: {len 4, 小舞 in GBK}.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 2033),
+              (std::vector<std::vector<uint8_t>>{{4, 0, 0xD0, 0xA1, 0xCE, 0xE8}}));
+    // The second mail dialog came from her menu; closed with an unread mail, 邮件 is hidden.
+    EXPECT_TRUE(g_seen.secondMailOpened);
+    EXPECT_TRUE(g_seen.mailShownBefore);
+    EXPECT_FALSE(g_seen.mailShownAfter);
 }
 
 } // namespace cohabithouseroottest

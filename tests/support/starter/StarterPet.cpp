@@ -24,7 +24,11 @@ constexpr float kBabySide = 16;
 void AddStandInModel(ArchiveWriter& archive, const std::string& folder, const std::string& skeleton,
                      const std::string& mesh, const std::string& texture, float side, uint32_t colour)
 {
-    archive.Add(folder + skeleton, fixture::WriteHrc(fixture::ThreeBoneFrames()));
+    // The bone names the rooms look up to place the companion's name over its head.
+    std::vector<fixture::HrcFrame> frames = fixture::ThreeBoneFrames();
+    frames[1].name = "Bip01_Spine";
+    frames[2].name = "Bip01_Head";
+    archive.Add(folder + skeleton, fixture::WriteHrc(frames));
     SMeshFilePart body = fixture::BoxPart({0, side / 2, 0}, side / 2, texture);
     body.materials[0].d3d = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0};
     archive.Add(folder + mesh, fixture::WriteMsh({body}));
