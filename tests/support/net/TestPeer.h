@@ -170,8 +170,13 @@ public:
     bool Passed() const { return m_done.load() && m_failure.empty(); }
     // The first difference, e.g. "step 3 (line 7): expected message 1000 ..., got ...".
     const std::string& GetFailure() const { return m_failure; }
-    // Messages the peer received, in order (for tests that look at them afterwards).
-    const std::vector<CMsg>& GetReceived() const { return m_received; }
+    // A copy of the messages the peer received so far, in order. A copy, taken under the lock,
+    // because tests read it while the peer's thread may still be appending.
+    std::vector<CMsg> GetReceived() const
+    {
+        std::lock_guard<std::mutex> lock(m_receivedLock);
+        return m_received;
+    }
     // How many messages the peer has received so far; safe while the peer runs.
     size_t ReceivedCount() const;
     // How many of them had this id; safe while the peer runs.
