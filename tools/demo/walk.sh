@@ -423,12 +423,17 @@ start_client() {
 # 双倍三线, the hall's arrival and its dance building), ending as back_to_lobby_view does.
 from_lobby() {
   local i
+  # The carets show when the log-in screen takes keys (a loaded machine draws it late) and that
+  # the name and the password went in.
   sleep 3
   alive
+  caret_shown "the name box" 351 211 519 233
   click 400 232          # the name box
   xdotool type --delay 60 walker
+  caret_shown "the name box behind the typed name" 380 211 519 233
   click 400 272          # the password box
   xdotool type --delay 60 secret
+  caret_shown "the password box" 350 250 520 274
   click 340 345          # 登录
   wait_peer "the server page" "got message 2041"
   for ((i = 0; i < 5; i++)); do
