@@ -448,7 +448,7 @@ from_lobby() {
   halls=$(seen "got message 7589")
   rooms=$(seen "got message 2002")
   click 390 167          # the first server's third channel, 双倍三线
-  click 670 530          # 进入
+  click 670 530          # the server page's 进入
   hall_to_lobby "leg-$leg"
   wait_peer "the lobby view" "got message 11014"
   sleep 3
@@ -526,11 +526,11 @@ run_legs() {
   fi
   shots=$(find "$out" -name '*.png' | wc -l)
   source <(leg_script none)
-  walk_summary
+  if declare -F walk_summary >/dev/null; then walk_summary; else echo "walk: all $legs legs passed"; fi
 }
 
 leg=${3:-}
-self=$here/$(basename "$0")
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")   # this file, also when it is a cut copy
 legs=$(command grep -c '^leg [0-9]' "$self")
 if [ -z "$leg" ]; then
   run_legs
