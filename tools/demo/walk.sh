@@ -390,7 +390,7 @@ start_client() {
   "$bin/testpeer" "$here/frontdoor.peer" --port 0 --cert-out "$out/peer.pem" >"$out/peer.log" 2>&1 &
   peer=$!
   local i windows waits
-  for ((i = 0; i < 100; i++)); do grep -q "listening" "$out/peer.log" && break; sleep 0.1; done
+  for ((i = 0; i < 100; i++)); do grep -q "listening" "$out/peer.log" 2>/dev/null && break; sleep 0.1; done
   port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out/peer.log")
   [ -n "$port" ] || fail "the test peer did not start: $(cat "$out/peer.log")"
   # WALK_FRAME_RATE caps the client's frames a second (30 unless given; 0: no cap), so that an
