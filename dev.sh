@@ -154,7 +154,8 @@ run_bench_smoke() {
 # The real client binary under Xvfb with real X input, from the log-in to the channel lobby
 # (tools/demo/walk.sh); its screenshots stay in build/demo-walk.
 run_demo_walk() {
-  "$ROOT"/tools/with-xvfb.sh tools/demo/walk.sh build/test/bin build/demo-walk
+  # The walk's legs, JOBS at a time, each under an X server of its own (tools/demo/walk.sh).
+  WALK_JOBS=$JOBS tools/demo/walk.sh build/test/bin build/demo-walk
 }
 
 cmd=${1:-test}

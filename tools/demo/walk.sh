@@ -35,17 +35,26 @@
 # own, when the name box, the password box or the chat line shows no caret, or when SIGTERM does
 # not end it with status 0.
 #
-#   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
+# The steps are cut into legs by the lines `leg N [how it begins]` in the walk (see The legs,
+# before `leg 1`): each leg runs a client and a peer of its own from a log-in of its own, under
+# an X server of its own (tools/with-xvfb.sh), WALK_JOBS legs (2 unless given) side by side; the
+# walk fails when any leg fails. A new step goes into the leg whose steps it follows; a leg
+# begins in the hall's lobby view (from_lobby) unless its line says otherwise.
 #
-# Needs an X display of at least 800 x 600 (./dev.sh test runs it under tools/with-xvfb.sh) and xdotool,
-# xwd and python3. The clicks' places come from our layouts (tests/support/starter).
+#   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
+#       every leg; leg N's screenshots and logs in <output folder>/leg-N, its output in leg-N.log
+#   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder> <N>
+#       leg N alone, on the X display of DISPLAY, into <output folder>
+#
+# Needs xdotool, xwd, python3 and Xvfb (a leg run alone: an X display of at least 800 x 600).
+# The clicks' places come from our layouts (tests/support/starter).
 set -uo pipefail
 bin=$(cd "$1" && pwd)
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 rm -rf "$out"
-mkdir -p "$out/run" "$out/xdg/qelclient"
+mkdir -p "$out"
 out=$(cd "$out" && pwd)
 # Each step may take this long (the sanitised build starts in about ten seconds).
 STEP_SECONDS=${WALK_STEP_SECONDS:-60}
@@ -74,24 +83,47 @@ shot() { # shot <name>: the screen as it is now
   rm -f "$out/$name.xwd"
 }
 alive() {
-  grep -q "^\[Exception\]" "$out/client.log" 2>/dev/null && fail "the client shows a fatal error: $(grep -m1 '^\[Exception\]' "$out/client.log")"
+  command grep -q "^\[Exception\]" "$out/client.log" 2>/dev/null && fail "the client shows a fatal error: $(command grep -m1 '^\[Exception\]' "$out/client.log")"
   kill -0 "$client" 2>/dev/null || fail "the client ended on its own"
 }
+# A click's pause (see click) is not slept at once but kept as a time before which nothing more
+# is done: the screen is not looked at, no key or click is sent and no count of the peer's log is
+# read until it has passed. Only wait_peer and wait_more, which poll for the step's own sign,
+# run inside it, so a pause followed by such a wait costs the longer of the two, not their sum.
+# Every command that acts or looks goes through these wrappers (xdotool, xwd, sleep, grep).
+pause_until=0 # microseconds
+settle() {
+  local now=${EPOCHREALTIME/./}
+  if [ "$pause_until" -gt "$now" ]; then
+    command sleep "$(printf '%d.%06d' $(((pause_until - now) / 1000000)) $(((pause_until - now) % 1000000)))"
+  fi
+  pause_until=0
+}
+pause_for() { # pause_for <seconds>: nothing more before that time from now (see settle)
+  local whole=${1%%.*} part=0
+  [ "$whole" = "$1" ] || part=${1#*.}
+  part=${part}000000
+  pause_until=$((${EPOCHREALTIME/./} + 10#${whole:-0} * 1000000 + 10#${part:0:6}))
+}
+xdotool() { settle; command xdotool "$@"; }
+xwd() { settle; command xwd "$@"; }
+sleep() { settle; command sleep "$@"; }
+grep() { settle; command grep "$@"; }
 wait_peer() { # wait_peer <what> <pattern of the peer's log>: the client reached a step
   local i
   for ((i = 0; i < STEP_SECONDS * 10; i++)); do
-    grep -q -- "$2" "$out/peer.log" && return 0
+    command grep -q -- "$2" "$out/peer.log" && return 0
     alive
-    sleep 0.1
+    command sleep 0.1
   done
   fail "$1 was not reached within $STEP_SECONDS s (the peer saw no \"$2\")"
 }
 wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the pattern once more
   local i
   for ((i = 0; i < STEP_SECONDS * 10; i++)); do
-    [ "$(grep -c -- "$2" "$out/peer.log")" -gt "$3" ] && return 0
+    [ "$(command grep -c -- "$2" "$out/peer.log")" -gt "$3" ] && return 0
     alive
-    sleep 0.1
+    command sleep 0.1
   done
   fail "$1 was not reached within $STEP_SECONDS s (the peer saw no further \"$2\")"
 }
@@ -122,9 +154,10 @@ near_colour() { # near_colour <x> <y> <RRGGBB> <tolerance>: yes when each channe
   python3 -c 'import sys; a, b, t = int(sys.argv[1], 16), int(sys.argv[2], 16), int(sys.argv[3]); print("yes" if all(abs(((a >> s) & 255) - ((b >> s) & 255)) <= t for s in (0, 8, 16)) else "no")' \
     "$(pixel_at "$1" "$2")" "$3" "$4"
 }
-click() { # click <x> <y>: press and release at once, as a person's quick click or a tap
+click() { # click <x> <y> [pause]: press and release at once, as a person's quick click or a tap,
+  # then nothing else for the pause (0.5 s unless given; a wait on the peer runs inside it)
   xdotool mousemove "$1" "$2" click 1
-  sleep "${3:-0.5}"
+  pause_for "${3:-0.5}"
 }
 # hall_to_lobby <name>: the community hall (its family-item request 7589 once more than $halls)
 # ends its flight in the overview; the pointer over the wedding building lights its glow; a
@@ -554,37 +587,167 @@ lobby_to_shop() {
   click 700 124 1.5      # 进入商城
 }
 
-# A display that does not answer would leave the client running on no screen at all.
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X display ${DISPLAY:-(none)} does not answer"
-"$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
-"$bin/testpeer" "$here/frontdoor.peer" --port 0 --cert-out "$out/peer.pem" >"$out/peer.log" 2>&1 &
-peer=$!
-for ((i = 0; i < 100; i++)); do grep -q "listening" "$out/peer.log" && break; sleep 0.1; done
-port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out/peer.log")
-[ -n "$port" ] || fail "the test peer did not start: $(cat "$out/peer.log")"
-# WALK_FRAME_RATE caps the client's frames a second (0, the default: no cap), so that an idle
-# screen can leave the cores to the peer, the X server and the screenshots.
-printf 'net.caFile = %s\ndebug.maxFrameRate = %s\n' "$out/peer.pem" "${WALK_FRAME_RATE:-0}" \
-  >"$out/xdg/qelclient/settings.ini"
-# A sanitised build reports leaks at the end as the tests do, with the same suppressions of the
-# system libraries' own.
-(cd "$out/run" && exec env XDG_CONFIG_HOME="$out/xdg" QEL_MESSAGE_BOXES=log SDL_AUDIODRIVER=dummy \
-  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:use_tls=0" \
-  "$bin/qelclient" 127.0.0.1 "$port" 0 >"$out/client.log" 2>&1) &
-client=$!
+# start_client: the leg's own peer (on a free port) and client, up to the client's window.
+start_client() {
+  mkdir -p "$out/run" "$out/xdg/qelclient"
+  # A display that does not answer would leave the client running on no screen at all.
+  xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X display ${DISPLAY:-(none)} does not answer"
+  "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
+  "$bin/testpeer" "$here/frontdoor.peer" --port 0 --cert-out "$out/peer.pem" >"$out/peer.log" 2>&1 &
+  peer=$!
+  local i windows waits
+  for ((i = 0; i < 100; i++)); do grep -q "listening" "$out/peer.log" 2>/dev/null && break; sleep 0.1; done
+  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out/peer.log")
+  [ -n "$port" ] || fail "the test peer did not start: $(cat "$out/peer.log")"
+  # WALK_FRAME_RATE caps the client's frames a second (30 unless given; 0: no cap), so that an
+  # idle screen leaves the cores to the other legs, the peer, the X server and the screenshots.
+  printf 'net.caFile = %s\ndebug.maxFrameRate = %s\n' "$out/peer.pem" "${WALK_FRAME_RATE:-30}" \
+    >"$out/xdg/qelclient/settings.ini"
+  # A sanitised build reports leaks at the end as the tests do, with the same suppressions of the
+  # system libraries' own.
+  (cd "$out/run" && exec env XDG_CONFIG_HOME="$out/xdg" QEL_MESSAGE_BOXES=log SDL_AUDIODRIVER=dummy \
+    LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:use_tls=0" \
+    "$bin/qelclient" 127.0.0.1 "$port" 0 >"$out/client.log" 2>&1) &
+  client=$!
 
-# The log-in screen: its window, then a few frames drawn. The sanitised client's start-up has
-# once taken over a minute on a busy machine, so the window gets three steps' time.
-for ((i = 0; i < STEP_SECONDS * 30; i++)); do
-  xdotool search --name QELOnline >/dev/null 2>&1 && break
+  # The log-in screen: its window, then a few frames drawn. The sanitised client's start-up has
+  # once taken over a minute on a busy machine, so the window gets three steps' time.
+  for ((i = 0; i < STEP_SECONDS * 30; i++)); do
+    xdotool search --name QELOnline >/dev/null 2>&1 && break
+    alive
+    sleep 0.1
+  done
+  if ! xdotool search --name QELOnline >/dev/null 2>&1; then
+    windows=$(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ',')
+    waits=$(cat /proc/"$client"/task/*/wchan 2>/dev/null | tr '\0' ',')
+    fail "no window within $((STEP_SECONDS * 3)) s (windows: ${windows:-none}; the client's threads wait in: ${waits:-?})"
+  fi
+}
+
+# from_lobby: a leg's own way from the log-in screen into the hall's lobby view, as the first leg
+# goes (the server page's help and the new avatar, the lesson offer left unplayed, the channel
+# 双倍三线, the hall's arrival and its dance building), ending as back_to_lobby_view does.
+from_lobby() {
+  local i
+  # The carets show when the log-in screen takes keys (a loaded machine draws it late) and that
+  # the name and the password went in.
+  sleep 3
   alive
-  sleep 0.1
-done
-if ! xdotool search --name QELOnline >/dev/null 2>&1; then
-  windows=$(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ',')
-  waits=$(cat /proc/"$client"/task/*/wchan 2>/dev/null | tr '\0' ',')
-  fail "no window within $((STEP_SECONDS * 3)) s (windows: ${windows:-none}; the client's threads wait in: ${waits:-?})"
+  caret_shown "the name box" 351 211 519 233
+  click 400 232          # the name box
+  xdotool type --delay 60 walker
+  caret_shown "the name box behind the typed name" 380 211 519 233
+  click 400 272          # the password box
+  xdotool type --delay 60 secret
+  caret_shown "the password box" 350 250 520 274
+  click 340 345          # 登录
+  wait_peer "the server page" "got message 2041"
+  for ((i = 0; i < 5; i++)); do
+    click 540 415 2      # OK of the help page
+    click 400 492 2      # 确定 of the new avatar
+    [ "$(seen "got message 1015")" -gt 0 ] && break
+    alive
+  done
+  wait_peer "the first avatar" "got message 1015"
+  sleep 1
+  click 635 465 1        # 退出 of the lessons a new player is offered
+  halls=$(seen "got message 7589")
+  rooms=$(seen "got message 2002")
+  click 390 167          # the first server's third channel, 双倍三线
+  click 670 530          # the server page's 进入
+  hall_to_lobby "leg-$leg"
+  wait_peer "the lobby view" "got message 11014"
+  sleep 3
+  alive
+  shot "lobby-leg-$leg"
+}
+
+# from_room_with_pet: from_lobby, then the own pet carried in the pet dialog (伙伴, 携带 and its
+# X, as leg 5 leaves it: the peer answers the own record with the pet from then on) and the
+# first room entered as its host.
+from_room_with_pet() {
+  local lists
+  from_lobby
+  lists=$(seen "got message 11010")
+  click 652 467 2        # 伙伴
+  wait_more "the pet dialog's list" "got message 11010" "$lists"
+  sleep 1
+  lists=$(seen "got message 11010")
+  click 168 491          # takeon
+  wait_peer "the pet carried" "got message 11006"
+  wait_more "the pet list again" "got message 11010" "$lists"
+  sleep 1
+  click 662 77 1         # the dialog's X
+  alive
+  enter_room "room-leg-$leg"
+}
+
+# The legs. The lines `leg N [how it begins]` below cut the walk's steps into legs, each run on
+# a client, a peer, a run folder and an X server of its own, from a log-in of its own (leg 1 from
+# the log-in screen, the others by from_lobby), so that the legs run side by side: the walk is
+# mostly waiting on the client. Every leg ends with the lines after `leg end` (SIGTERM must end
+# its client with status 0). A leg's lines may use the functions defined anywhere in the walk.
+leg_script() { # leg_script <N>: the functions of the whole walk, then leg N's lines
+  awk -v want="$1" '
+    /^leg [0-9a-z]+( |$)/ { started = 1; part = $2; if (part == want) { $1 = ""; $2 = ""; lines = lines $0 "\n" }; next }
+    !started { next }
+    part == want { lines = lines $0 "\n"; next }
+    /^[A-Za-z_][A-Za-z_0-9]*\(\) *\{/ { body = !/; *\}[[:space:]]*$/; print; next }
+    body { print; if (/^\}/) body = 0 }
+    END { printf "%s", lines }
+  ' "$self"
+}
+# run_legs: every leg, WALK_JOBS at a time (default 2), each by this script under
+# tools/with-xvfb.sh into <output folder>/leg-N; fails when any leg fails.
+run_legs() {
+  local n running=0 failed=() started
+  local -A began
+  for ((n = 1; n <= legs; n++)); do
+    if [ "$running" -ge "${WALK_JOBS:-2}" ]; then
+      wait -n
+      running=$((running - 1))
+    fi
+    began[$n]=$SECONDS
+    (
+      start=$SECONDS
+      "$root/tools/with-xvfb.sh" "$self" "$bin" "$out/leg-$n" "$n" >"$out/leg-$n.log" 2>&1
+      status=$?
+      echo "$status $((SECONDS - start))" >"$out/leg-$n.status"
+      if [ "$status" -eq 0 ]; then
+        echo "walk: leg $n of $legs passed in $((SECONDS - start)) s"
+      else
+        echo "walk: leg $n of $legs FAILED after $((SECONDS - start)) s (its output is $out/leg-$n.log):"
+        tail -30 "$out/leg-$n.log"
+      fi
+    ) &
+    running=$((running + 1))
+  done
+  wait
+  for ((n = 1; n <= legs; n++)); do
+    [ "$(cut -d' ' -f1 "$out/leg-$n.status" 2>/dev/null)" = 0 ] || failed+=("$n")
+  done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "walk: FAILED: leg(s) ${failed[*]} of $legs (screenshots and logs in $out/leg-N)" >&2
+    return 1
+  fi
+  shots=$(find "$out" -name '*.png' | wc -l)
+  source <(leg_script none)
+  if declare -F walk_summary >/dev/null; then walk_summary; else echo "walk: all $legs legs passed"; fi
+}
+
+leg=${3:-}
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")   # this file, also when it is a cut copy
+legs=$(command grep -c '^leg [0-9]' "$self")
+if [ -z "$leg" ]; then
+  run_legs
+  exit
 fi
+start_client
+source <(leg_script "$leg")
+end_leg
+exit 0
+
+leg 1
 # The screen is ready once the account box takes text: wait for a frame after the loading.
 sleep 3
 alive
@@ -963,6 +1126,7 @@ hall_to_lobby after-shop
 sleep 2
 alive
 shot lobby-after-shop
+leg 2 from_lobby
 
 # The family centre (state 23): the shop's services menu leads there (家族中心) through the
 # community hall, whose camera flies from the shop building to the family building first. Its
@@ -1298,6 +1462,7 @@ shot room-cheer
 click 121 163          # leaveroom
 wait_more "the event room's leave request" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the event room" "$lobby"
+leg 3 from_lobby
 
 # A song from the room: room 1 holds the player as its host and 阿杰, who gets ready once the
 # room has entered; 开始 (the starter layout's start at (322, 146), 78 x 11) sends the scroll
@@ -1512,6 +1677,7 @@ shot vz-room-after-song
 xdotool key Escape
 wait_more "the second-style room's leave request" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the second-style room" "$lobby"
+leg 4 from_lobby
 # The item-battle room ("钻石舞台", room 2, the list's first slot; docs/room.md): its item panel
 # shows the fifteen items with their prices and the player's 5000 G. The smoke (type3) is bought
 # (3065 {01}) and the first-aid pill (type0, 3067 {01}); the slots show them and the balance
@@ -1899,6 +2065,7 @@ shot item-bag-closed-by-the-draw
 click 424 342          # 关闭 of the notice
 sleep 1
 
+leg 5 from_lobby
 # The pet dialog (伙伴 of the lobby view's own panel): the demo's one resting pet is listed
 # (11010), carried with 携带 (takeon, 11006) and the list asked again; then the dialog closes.
 # The places come from the starter layout PetInfoDlg\PetInfoDlg.xml: the window at (120, 60).
@@ -2183,6 +2350,7 @@ alive
 shot room-bracelet-other
 click 698 62 1         # X of the show dialog
 alive
+leg 6 from_room_with_pet
 # The carnival hub and the wish pool (docs/wish-pool.md): the room's 游乐场 (roomangel, cell 397 of
 # the grid) opens the hub (the starter layout angel\carnie.xml: the panel at (220, 150)); the
 # strip's third entry (the pool) shows the angel gifts first in the run (57019), whose 确定 opens
@@ -2497,19 +2665,26 @@ sleep 3
 alive
 shot stage-match
 
-# SIGTERM ends the client as the quit question's OK does, with status 0.
-kill -TERM "$client"
-status=0
-for ((i = 0; i < STEP_SECONDS * 10; i++)); do
-  kill -0 "$client" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$client" 2>/dev/null; then
-  fail "SIGTERM did not end the client within $STEP_SECONDS s"
-fi
-wait "$client" || status=$?
-client=""
-[ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
-grep -q "client gone" "$out/peer.log" || sleep 1
-stop
-echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+leg end
+# Every leg ends here: SIGTERM ends the client as the quit question's OK does, with status 0.
+end_leg() {
+  kill -TERM "$client"
+  status=0
+  for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+    kill -0 "$client" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$client" 2>/dev/null; then
+    fail "SIGTERM did not end the client within $STEP_SECONDS s"
+  fi
+  wait "$client" || status=$?
+  client=""
+  [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
+  grep -q "client gone" "$out/peer.log" || sleep 1
+  stop
+  echo "walk: leg $leg of $legs: SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+}
+# walk_summary: what the legs walked through, said once all of them have passed.
+walk_summary() {
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+}
