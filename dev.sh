@@ -154,8 +154,10 @@ run_bench_smoke() {
 # The real client binary under Xvfb with real X input, from the log-in to the channel lobby
 # (tools/demo/walk.sh); its screenshots stay in build/demo-walk.
 run_demo_walk() {
-  # The walk's legs, JOBS at a time, each under an X server of its own (tools/demo/walk.sh).
-  WALK_JOBS=$JOBS tools/demo/walk.sh build/test/bin build/demo-walk
+  # The walk's legs, JOBS at a time but at most four, each under an X server of its own
+  # (tools/demo/walk.sh): the song leg reads the note panel off the screen as the notes move,
+  # and six sanitised clients drawing at once starve its frames.
+  WALK_JOBS=$(( JOBS < 4 ? JOBS : 4 )) tools/demo/walk.sh build/test/bin build/demo-walk
 }
 
 cmd=${1:-test}

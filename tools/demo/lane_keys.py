@@ -125,6 +125,7 @@ def main():
     top = BAND_HIGH[0]
     height = BAND_LOW[1] - top
     was = {}                     # (lane, band) -> a note was in the band at the last look
+    last_edge = {}               # (lane, band) -> the upper edge where a note was last seen there
     rose_low = [None] * len(LANE_X)   # (time, top edge) of the note that entered the lower band
     speeds = []                  # pixels a second, upwards, one a note
     speed = None                 # their median
@@ -159,6 +160,13 @@ def main():
                         break
                 rising = edge is not None and not was.get((lane, band), False)
                 was[(lane, band)] = edge is not None
+                if edge is not None:
+                    # A note rises, so a new one enters a band below where the last one was last
+                    # seen there; a note seen again higher up is the same one, missed for a frame
+                    # or two (a loaded machine's screen read can catch a frame without it).
+                    if rising and edge <= last_edge.get((lane, band), -1) + 2:
+                        rising = False
+                    last_edge[(lane, band)] = edge
                 if not rising:
                     continue
                 if band == BAND_LOW:
