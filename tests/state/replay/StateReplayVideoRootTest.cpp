@@ -71,13 +71,15 @@ std::vector<uint8_t> RoundsReplay(bool withEnd)
     p.petIndex = p.babyIndex = -1;
     recorder.AddPlayer(p, 0, nullptr);
     recorder.StartRecording();
+    // Each round plays three seconds of the song: its first measure is a silent lead-in, so a
+    // round must reach the beats that follow it (from 2 s on) to be heard.
     for (uint32_t round = 0; round < 3; ++round) {
-        recorder.AddEvent(255, 4, round * 1200);
+        recorder.AddEvent(255, 4, round * 3200);
         if (round < 2)
-            recorder.AddEvent(255, 10, round * 1200 + 1000);
+            recorder.AddEvent(255, 10, round * 3200 + 3000);
     }
     if (withEnd)
-        recorder.AddEvent(255, 7, 3400, 0, 0, 0, -1);
+        recorder.AddEvent(255, 7, 9400, 0, 0, 0, -1);
     return recorder.BuildFile(nullptr, nullptr);
 }
 

@@ -50,6 +50,10 @@ protected:
     {
         CArcFile::StopArc();
         m_temp.reset();
+        // The settings are the whole process's: later tests of the program (the starter chart's
+        // key, which the demo server hands out) must see the default seeds again.
+        for (const char* key : {"data.arc_index_seed", "data.arc_member_seed", "data.descramble_multiplier"})
+            plat::GetSettings().Erase(key);
     }
     void Start(const ArchiveWriter& w)
     {
