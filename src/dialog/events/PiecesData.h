@@ -32,7 +32,7 @@ struct PuzzleInfo {
     uint8_t complete = 0;
     std::string normal;
     std::string grey;
-    // Entry k - 1 for piece k.
+    // Fragment numbers start at 1, so fragment n sits at index n - 1 of each list.
     std::vector<std::string> unchecked, checked, show, mask;
     size_t PieceCount() const { return unchecked.size(); }
 };
@@ -42,13 +42,13 @@ using EntryFinder = std::function<const SArcEntry*(const char* path)>;
 
 // The sex folder: "male" for a non-zero sex byte, else "female".
 const char* SexFolder(uint8_t sex);
-// Entry 0 (the random target) and puzzles 1..7. A puzzle's fragments are numbered on from 1 as
-// long as the index has the fragment's picture from the patch archive the first fragment came from
-// (entries outside every patch archive count as one group), up to kMaxPieceNumber.
+// Slot 0 is the random target, slots 1..7 the puzzles. A puzzle takes fragments 1, 2, ... while
+// the index holds each one's picture in the same patch archive as fragment 1's (pictures of the
+// base archives form a group of their own); a gap, another group or kMaxPieceNumber ends it.
 std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
 
 struct PieceTaskInfo {
-    std::string text; // at most 259 bytes, no blanks
+    std::string text; // one word (the table's columns are split on spaces), 259 bytes at most
     int32_t target = 0;
     int32_t award = 0;
 };

@@ -402,7 +402,7 @@ TEST_F(PiecesDlgTest, TheLastIdOfAKeyIsTheOneRequestsCarry)
     EXPECT_EQ(Sent(D::kMsgPieces).size(), pieceRequests + 1);
 }
 
-TEST_F(PiecesDlgTest, TransformsGoToTheRandomTargetOrToAnIncompletePuzzle)
+TEST_F(PiecesDlgTest, AFragmentMeltsForTheRandomTargetOrAnUnfinishedPuzzle)
 {
     D* dlg = OpenWith(0, {{100001, 1}, {100002, 1}, {100003, 5}, {100004, 1}});
     Answer(D::kMsgCostsAck, Fields({0, 11, 12, 13, 14, 15, 16, 17}));
