@@ -51,13 +51,6 @@ constexpr uint32_t kRankLabelColour = 0xFF865ADB;
 constexpr uint32_t kPageLabelColour = 0xFFFAFFF2;
 constexpr uint32_t kMusicColour = 0xFF335400;
 
-void Bind(CCtlBase* c, int list, CDelegate* d)
-{
-    if (c)
-        c->AddHandler(list, d);
-    else
-        delete d;
-}
 
 } // namespace
 
@@ -112,56 +105,56 @@ void CStateFamilyCenter::BindControls()
         if (CEftBase* effect = ui ? ui->FindEffect(name) : nullptr)
             effect->EndList().Add(MakeDelegate(this, &CStateFamilyCenter::OnEffectEnd));
     for (const char* tab : {"Button0", "Button1", "Button2"})
-        Bind(Find(tab), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageTab));
-    Bind(Find("ReturnToHall"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnReturnToHall));
-    Bind(Find("familyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::ShowServicesMenu));
-    Bind(Find("familywedding"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::ShowServicesMenu));
-    Bind(Find("familyhouse"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::ShowPlacesMenu));
-    Bind(Find("familyrank"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OpenEventInquiries));
-    Bind(Find("familyinfo"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMyFamilyTab));
-    Bind(Find("memberadmin"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMyFamilyTab));
+        lobbyui::Bind(Find(tab), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageTab));
+    lobbyui::Bind(Find("ReturnToHall"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnReturnToHall));
+    lobbyui::Bind(Find("familyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::ShowServicesMenu));
+    lobbyui::Bind(Find("familywedding"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::ShowServicesMenu));
+    lobbyui::Bind(Find("familyhouse"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::ShowPlacesMenu));
+    lobbyui::Bind(Find("familyrank"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OpenEventInquiries));
+    lobbyui::Bind(Find("familyinfo"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMyFamilyTab));
+    lobbyui::Bind(Find("memberadmin"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMyFamilyTab));
     // Membership (the list pages bind their own controls).
-    Bind(Find("CreatFamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCreateFamily));
-    Bind(Find("checkname"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCheckName));
-    Bind(Find("submitcreate"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSubmitCreate));
-    Bind(Find("cancelcreate"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCancelCreate));
+    lobbyui::Bind(Find("CreatFamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCreateFamily));
+    lobbyui::Bind(Find("checkname"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCheckName));
+    lobbyui::Bind(Find("submitcreate"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSubmitCreate));
+    lobbyui::Bind(Find("cancelcreate"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCancelCreate));
     for (int i = 0; i < kEmblemsOnView; ++i)
-        Bind(Need(lobbyui::Format("emblemcheck%d", i).c_str()), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEmblemCheck));
+        lobbyui::Bind(Need(lobbyui::Format("emblemcheck%d", i).c_str()), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEmblemCheck));
     if (auto* bar = dynamic_cast<CCtlScrollBar*>(Find("familycreat_scoll")))
         bar->m_scrollHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnEmblemScroll));
-    Bind(Find("ApplyJoin"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplyJoin));
-    Bind(Find("CancelApplyJoin"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCancelApplyJoin));
-    Bind(Find("seemyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSeeMyFamily));
-    Bind(Find("EnterFamilyRoom"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEnterFamilyRoom));
-    Bind(Find("enterfrommyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEnterFromMyFamily));
-    Bind(Find("dibandfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnDisbandFamily));
-    Bind(Find("exitfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnExitFamily));
+    lobbyui::Bind(Find("ApplyJoin"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplyJoin));
+    lobbyui::Bind(Find("CancelApplyJoin"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnCancelApplyJoin));
+    lobbyui::Bind(Find("seemyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSeeMyFamily));
+    lobbyui::Bind(Find("EnterFamilyRoom"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEnterFamilyRoom));
+    lobbyui::Bind(Find("enterfrommyfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnEnterFromMyFamily));
+    lobbyui::Bind(Find("dibandfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnDisbandFamily));
+    lobbyui::Bind(Find("exitfamily"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnExitFamily));
     // The family list page.
     if (CCtlReportList* list = lobbyui::List("RankList")) {
         list->m_clickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnRankListSelect));
         list->m_doubleClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnRankListDoubleClick));
     }
     for (const char* kind : {"renqi", "rongyu"})
-        Bind(Find(kind), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnRankKind));
+        lobbyui::Bind(Find(kind), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnRankKind));
     for (int i = 0; i < familycenter::kStripLabels; ++i)
-        Bind(Find(lobbyui::Format("RankNum%d", i).c_str()), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageLabel));
-    Bind(Find("PageupToHome"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageupToHome));
-    Bind(Find("Pageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageup));
-    Bind(Find("Pagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedown));
-    Bind(Find("PagedownToEnd"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedownToEnd));
-    Bind(Find("Search"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSearch));
+        lobbyui::Bind(Find(lobbyui::Format("RankNum%d", i).c_str()), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageLabel));
+    lobbyui::Bind(Find("PageupToHome"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageupToHome));
+    lobbyui::Bind(Find("Pageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPageup));
+    lobbyui::Bind(Find("Pagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedown));
+    lobbyui::Bind(Find("PagedownToEnd"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnPagedownToEnd));
+    lobbyui::Bind(Find("Search"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSearch));
     if (auto* search = dynamic_cast<CCtlEdit*>(Find("SearchFamily")))
         search->EnterHandlers().Add(MakeDelegate(this, &CStateFamilyCenter::OnSearchEnter));
     // The own family's page.
-    Bind(Find("SaveInfo"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSaveInfo));
+    lobbyui::Bind(Find("SaveInfo"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnSaveInfo));
     if (CCtlReportList* members = lobbyui::List("formalmember"))
         members->m_rightClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnMemberRightClick));
     if (CCtlReportList* applicants = lobbyui::List("applymember"))
         applicants->m_rightClickHandlers.Add(MakeDelegate(this, &CStateFamilyCenter::OnApplicantRightClick));
-    Bind(Find("memberpageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPageup));
-    Bind(Find("memberpagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPagedown));
-    Bind(Find("applypageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
-    Bind(Find("applypagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
+    lobbyui::Bind(Find("memberpageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPageup));
+    lobbyui::Bind(Find("memberpagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnMemberPagedown));
+    lobbyui::Bind(Find("applypageup"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
+    lobbyui::Bind(Find("applypagedown"), kOnClick, MakeDelegate(this, &CStateFamilyCenter::OnApplicantPageup));
 }
 
 void CStateFamilyCenter::SetStartStates()

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/Delegate.h"
 #include "2DControl/CtlEdit.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
@@ -90,6 +91,14 @@ CCtlReportList* List(const char* name)
 void Show(const char* name, bool visible)
 {
     ShowCtl(FindDlgCtl(name), visible);
+}
+
+void Bind(CCtlBase* c, int event, Ctl2D::CDelegate* handler)
+{
+    if (c)
+        c->AddHandler(event, handler);
+    else
+        delete handler;
 }
 
 void Show(CCtlBase* c, bool visible)

@@ -12,6 +12,7 @@
 namespace Ctl2D {
 class CCtlBase;
 class CCtlReportList;
+class CDelegate;
 } // namespace Ctl2D
 
 namespace lobbyui {
@@ -27,6 +28,10 @@ Ctl2D::CCtlBase* FindF(const char* format, int a, int b = 0);
 // Throws the load's exception after logging "Can't find control: Name=%s".
 Ctl2D::CCtlBase* MustFind(const char* name, int line);
 Ctl2D::CCtlReportList* List(const char* name);
+
+// Hands the handler to the control for `event`; a control the layout lacks gets none, and the
+// handler is deleted rather than leaked.
+void Bind(Ctl2D::CCtlBase* c, int event, Ctl2D::CDelegate* handler);
 
 void Show(const char* name, bool visible);
 void Show(Ctl2D::CCtlBase* c, bool visible);

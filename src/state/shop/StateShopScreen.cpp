@@ -77,13 +77,6 @@ void StyleLabel(CCtlBase* c, int align, uint32_t colour, bool bold)
         label->SetBold();
 }
 
-void Bind(CCtlBase* c, int list, CDelegate* d)
-{
-    if (c)
-        c->AddHandler(list, d);
-    else
-        delete d;
-}
 
 CPlayerInfo* OwnPlayer()
 {
@@ -194,7 +187,7 @@ void CStateShop::BindControls()
         Need(name);
     auto click = [this](const char* name, void (CStateShop::*handler)(int, ICtlInput*, int)) {
         CCtlBase* c = Need(name);
-        Bind(c, kOnClick, MakeDelegate(this, handler));
+        lobbyui::Bind(c, kOnClick, MakeDelegate(this, handler));
         return c;
     };
     click("shopexit", &CStateShop::OnShopExit);
@@ -227,11 +220,11 @@ void CStateShop::BindControls()
         click(name, &CStateShop::OnCategoryButton);
     for (int tab = 0; tab < kTabs; ++tab) {
         CCtlBase* c = NeedF("Shop_%d", tab);
-        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnShopTab));
+        lobbyui::Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnShopTab));
         lobbyui::Check(c, false);
     }
     // The home page's tab also switches the category.
-    Bind(Find("Shop_6"), kOnClick, MakeDelegate(this, &CStateShop::OnCategoryButton));
+    lobbyui::Bind(Find("Shop_6"), kOnClick, MakeDelegate(this, &CStateShop::OnCategoryButton));
     lobbyui::Check(Find("Shop_6"), true);
     lobbyui::Show(Find("Shop_7"), false);
     lobbyui::Show(Find("Shop_8"), false);
@@ -269,7 +262,7 @@ void CStateShop::BindControls()
     for (int i = 0; i < 8; ++i) {
         for (const char* format : {"SubItemType%d", "SubSetItemType%d"}) {
             CCtlBase* c = NeedF(format, i);
-            Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnSubCategoryButton));
+            lobbyui::Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnSubCategoryButton));
             lobbyui::Show(c, false);
             lobbyui::SetTextColour(c, kSubCategoryColour);
         }
@@ -288,12 +281,12 @@ void CStateShop::SetUpFlashSalePanel()
     StyleLabel(Need("SpecialWaitLabel"), 2, kFlashSaleWaitColour, false);
     for (const char* name : {"avtSpecialProduct", "avtNextSpecialProduct"})
         Need(name);
-    Bind(Need("SpecialBuy"), kOnClick, MakeDelegate(this, &CStateShop::OnFlashSaleBuy));
-    Bind(Need("SpecialSend"), kOnClick, MakeDelegate(this, &CStateShop::OnFlashSaleGift));
+    lobbyui::Bind(Need("SpecialBuy"), kOnClick, MakeDelegate(this, &CStateShop::OnFlashSaleBuy));
+    lobbyui::Bind(Need("SpecialSend"), kOnClick, MakeDelegate(this, &CStateShop::OnFlashSaleGift));
     for (const char* name : {"SpecialProduct", "NextSpecialProduct"}) {
         CCtlBase* c = Need(name);
-        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnFlashSaleGoods));
-        Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnFlashSaleProductHover));
+        lobbyui::Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnFlashSaleGoods));
+        lobbyui::Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnFlashSaleProductHover));
     }
     for (const char* name : kFlashSaleNames)
         StyleLabel(Need(name), 2, 0xff000000, true);
@@ -368,8 +361,8 @@ void CStateShop::BindStarTiles()
             show->SetViewMode(0);
         for (const char* format : kStarTileParts)
             NeedF(format, n);
-        Bind(NeedF("StarBuynormal_%d", n), kOnClick, MakeDelegate(this, &CStateShop::OnStarBuy));
-        Bind(NeedF("StarBagcancel_%d", n), kOnClick, MakeDelegate(this, &CStateShop::OnStarBagCancel));
+        lobbyui::Bind(NeedF("StarBuynormal_%d", n), kOnClick, MakeDelegate(this, &CStateShop::OnStarBuy));
+        lobbyui::Bind(NeedF("StarBagcancel_%d", n), kOnClick, MakeDelegate(this, &CStateShop::OnStarBagCancel));
         for (const char* format : kStarTileMarkers)
             lobbyui::Show(NeedF(format, n), false);
     }
@@ -387,8 +380,8 @@ void CStateShop::BindTiles()
         m_goodsShow[size_t(i)] = t.show;
         m_goodsFit[size_t(i)] = t.fit;
         m_goodsBag[size_t(i)] = t.bag;
-        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
-        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
+        lobbyui::Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        lobbyui::Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnGoodsTileHover));
     }
     BindGoodsTiles(1);
     m_listMode = 1;
@@ -399,11 +392,11 @@ void CStateShop::BindTiles()
         m_rmdShow[size_t(i)] = t.show;
         m_rmdFit[size_t(i)] = t.fit;
         m_rmdBag[size_t(i)] = t.bag;
-        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
+        lobbyui::Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnRecommendTileHover));
         // The recommended tiles' buttons work on the recommended list while they run.
-        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::EnterRecommendTiles)));
-        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
-        Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::LeaveRecommendTiles)));
+        lobbyui::Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::EnterRecommendTiles)));
+        lobbyui::Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnGoods));
+        lobbyui::Bind(t.fit, kOnClick, MakeDelegate(this, static_cast<CClick>(&CStateShop::LeaveRecommendTiles)));
         if (t.price)
             lobbyui::SetTextColour(t.price, 0xfff3ffe7);
     }
@@ -412,8 +405,8 @@ void CStateShop::BindTiles()
         const STile& t = m_tiles[CShopTileZoom::SET_SUIT][size_t(i)];
         m_suitShow[size_t(i)] = t.show;
         m_suitFit[size_t(i)] = t.fit;
-        Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnSuit));
-        Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
+        lobbyui::Bind(t.fit, kOnClick, MakeDelegate(this, &CStateShop::OnTryOnSuit));
+        lobbyui::Bind(t.fit, kOnHover, MakeDelegate(this, &CStateShop::OnSuitTileHover));
     }
 }
 
@@ -423,8 +416,8 @@ void CStateShop::BindElaborateLayers()
     for (int tab = 0; tab < 4; ++tab) {
         CCtlBase* c = NeedF("Elaborate%d", tab);
         lobbyui::Check(c, false);
-        Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnElaborateTabHover));
-        Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnElaborateCell));
+        lobbyui::Bind(c, kOnHover, MakeDelegate(this, &CStateShop::OnElaborateTabHover));
+        lobbyui::Bind(c, kOnClick, MakeDelegate(this, &CStateShop::OnElaborateCell));
         for (int layer = 0; layer < 4; ++layer) {
             auto& list = m_elaborateLayers[size_t(tab)][size_t(layer)];
             list.clear();

@@ -97,14 +97,6 @@ const char* RefusalText(int32_t reason)
     }
 }
 
-void Bind(CCtlBase* c, CDelegate* d)
-{
-    if (c)
-        c->AddHandler(kOnClick, d);
-    else
-        delete d;
-}
-
 bool NoticeOpen()
 {
     const CQelUIMgr* ui = CQelUIMgr::Get();
@@ -197,14 +189,14 @@ void CStateWeb::Initialize()
     // 3.
     SetVisibility(kind);
     // 4.
-    Bind(Find("close"), MakeDelegate(this, &CStateWeb::OnCloseClick));
-    Bind(Find("next"), MakeDelegate(this, &CStateWeb::OnCloseClick));
-    Bind(Find("enter"), MakeDelegate(this, &CStateWeb::OnEnterClick));
-    Bind(Find("back"), MakeDelegate(this, &CStateWeb::OnBackClick));
+    lobbyui::Bind(Find("close"), kOnClick, MakeDelegate(this, &CStateWeb::OnCloseClick));
+    lobbyui::Bind(Find("next"), kOnClick, MakeDelegate(this, &CStateWeb::OnCloseClick));
+    lobbyui::Bind(Find("enter"), kOnClick, MakeDelegate(this, &CStateWeb::OnEnterClick));
+    lobbyui::Bind(Find("back"), kOnClick, MakeDelegate(this, &CStateWeb::OnBackClick));
     m_place = Find(kind == kPageMatch ? "MatchWebPos"
                    : (kind == kPageRanking || kind == kPageBlog) ? "RankWebPos"
                                                                    : "WebPos");
-    Bind(Find("GetReward"), MakeDelegate(this, &CStateWeb::OnGetRewardClick));
+    lobbyui::Bind(Find("GetReward"), kOnClick, MakeDelegate(this, &CStateWeb::OnGetRewardClick));
     InitRankScreen();
     BindRankScreen();
     BindShortcuts();

@@ -49,14 +49,6 @@ CCtlLabel* PageLabel(int j)
     return dynamic_cast<CCtlLabel*>(lobbyui::Find(lobbyui::Format("RankNum%d", j).c_str()));
 }
 
-void Bind(CCtlBase* c, int event, CDelegate* d)
-{
-    if (c)
-        c->AddHandler(event, d);
-    else
-        delete d;
-}
-
 void Pic(CCtlReportList* list, int row, int column, const char* picture)
 {
     if (list && column < list->GetColumnCount())
@@ -219,16 +211,16 @@ void CStateWeb::InitRankScreen()
 void CStateWeb::BindRankScreen()
 {
     for (int k = 0; k < ranklists::kListCount; ++k) {
-        Bind(Find(kLists[k].tab), kOnClick, MakeDelegate(this, kTabHandlers[k]));
+        lobbyui::Bind(Find(kLists[k].tab), kOnClick, MakeDelegate(this, kTabHandlers[k]));
         if (CCtlReportList* list = lobbyui::List(kLists[k].list))
             list->m_rightClickHandlers.Add(MakeDelegate(this, &CStateWeb::OnRankListClick));
     }
     for (int j = 0; j < kPageLabels; ++j)
-        Bind(PageLabel(j), kOnClick, MakeDelegate(this, &CStateWeb::OnPageNumberClick));
-    Bind(Find("LeftPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnLeftPageClick));
-    Bind(Find("RightPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnRightPageClick));
-    Bind(Find("FirstPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnFirstPageClick));
-    Bind(Find("LastPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnLastPageClick));
+        lobbyui::Bind(PageLabel(j), kOnClick, MakeDelegate(this, &CStateWeb::OnPageNumberClick));
+    lobbyui::Bind(Find("LeftPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnLeftPageClick));
+    lobbyui::Bind(Find("RightPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnRightPageClick));
+    lobbyui::Bind(Find("FirstPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnFirstPageClick));
+    lobbyui::Bind(Find("LastPage"), kOnClick, MakeDelegate(this, &CStateWeb::OnLastPageClick));
 }
 
 void CStateWeb::OnIntegrateCheck(int, ICtlInput*, int) { OnRankTab(ranklists::kIntegrate); }
@@ -568,7 +560,7 @@ void CStateWeb::OnRankListClick(ICtlInput*, int row)
     for (int i = 0; i < 3; ++i) {
         Show(items[i], true);
         lobbyui::SetText(items[i], texts[i]);
-        Bind(items[i], kOnClick, MakeDelegate(this, handlers[i]));
+        lobbyui::Bind(items[i], kOnClick, MakeDelegate(this, handlers[i]));
     }
 }
 
