@@ -123,8 +123,10 @@ void SetLabelTextF(CCtlLabel* label, const char* format, ...) {
     va_end(args);
 }
 
+// Long texts (page counters, song and player names) keep at most 1023 characters. A scrolling
+// label's run of spaces is rebuilt for the new text by SetText itself.
 void SetLabelTextLongF(CCtlLabel* label, const char* format, ...) {
-    char buffer[2048];
+    char buffer[1024] = {};
     va_list args;
     va_start(args, format);
     FormatInto(label, buffer, sizeof(buffer), format, args);

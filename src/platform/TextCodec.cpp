@@ -89,4 +89,25 @@ std::string WideToGbk(const std::wstring& wide)
     return Utf8ToGbk(utf8);
 }
 
+std::wstring GbkToWide(const std::string& gbk)
+{
+    const std::string utf8 = GbkToUtf8(gbk);
+    std::wstring wide;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > utf8.size()) {
+            wide += L'?';
+            ++i;
+            continue;
+        }
+        uint32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        wide += static_cast<wchar_t>(c);
+        i += n;
+    }
+    return wide;
+}
+
 } // namespace plat

@@ -13,6 +13,8 @@
 #include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/TreasureHouseDlg.h"
 #include "dialog/events/VipSystemDlg.h"
+#include "dialog/house/HousePlayerDlg.h"
+#include "dialog/house/HouseTvDlg.h"
 #include "dialog/itembag/ItemDlg.h"
 #include "dialog/lobby/RainbowDlg.h"
 #include "dialog/lovers/CertificateDlg.h"
@@ -72,6 +74,8 @@ IUIDialog* BuiltIn(int slot)
     case H::DLG_VIP: return new CVipSystemDlg;
     case H::DLG_TREASURE_HOUSE: return new CTreasureHouseDlg;
     case H::DLG_RIGHTS_GAME: return new CRightsGameDlg;
+    case H::DLG_RECORD_PLAYER: return new CHousePlayerDlg;
+    case H::DLG_TV: return static_cast<CDlgBase*>(new CHouseTvDlg);
     case H::DLG_LOVE_TREE: return new CLoveTreeSystemDlg;
     case H::DLG_ANGEL_GIFT: return new CAngelGiftDlg;
     case H::DLG_WISH: return new CWishDlg;

@@ -12,6 +12,8 @@
 #include "dialog/events/RightsGameDlg.h"
 #include "dialog/bracelet/BangleSystemShowDlg.h"
 #include "dialog/events/TreasureHouseDlg.h"
+#include "dialog/house/HousePlayerDlg.h"
+#include "dialog/house/HouseTvDlg.h"
 #include "dialog/itembag/ItemDlg.h"
 #include "dialog/lobby/RainbowDlg.h"
 #include "dialog/lovers/CertificateDlg.h"
@@ -67,6 +69,8 @@ IUIDialog* BuiltIn(int slot)
     case H::DLG_WISH_GIFT_LIST: return new CWishGiftListDlg;
     case H::DLG_RAINBOW: return new CRainbowDlg;
     case H::DLG_RIGHTS_GAME: return new CRightsGameDlg;
+    case H::DLG_RECORD_PLAYER: return new CHousePlayerDlg;
+    case H::DLG_TV: return static_cast<CDlgBase*>(new CHouseTvDlg);
     default: return nullptr;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The own house's dialog makers. The dialogs whose class exists in this client are made
-// directly; the others (wardrobe, item split, record player, television, award exchange,
+// directly; the others (wardrobe, item split, award exchange,
 // rights game, pieces) have an entry here that their owner fills when the class
 // exists. An entry that is filled overrides the built-in class too (tests record with it). An
 // empty entry of a class the client lacks logs once per class and opens nothing.

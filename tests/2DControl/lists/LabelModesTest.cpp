@@ -151,6 +151,34 @@ TEST_F(LabelModes, IndentAndFormattedTexts) {
     EXPECT_EQ(label->GetText(), "-3");
 }
 
+TEST_F(LabelModes, LongFormattedTextsKeep1023CharactersAndRebuildTheMarquee) {
+    auto label = Make(60);
+    const std::string three(300, 'a'), eleven(1100, 'b');
+    SetLabelTextLongF(label.get(), "%s", three.c_str());
+    EXPECT_EQ(label->GetText(), three);
+    SetLabelTextLongF(label.get(), "%s", eleven.c_str());
+    EXPECT_EQ(label->GetText(), std::string(1023, 'b'));
+    SetLabelTextLongF(label.get(), "%s / %d", "100%", 3);
+    EXPECT_EQ(label->GetText(), "100% / 3");
+    // A scrolling label starts each new text from a run of spaces as wide as the label, the
+    // new text following it, not the previous one.
+    label->SetTextMode(CCtlLabel::kMarquee);
+    SetLabelTextLongF(label.get(), "%s", "first");
+    const std::string blanks = label->GetText();
+    ASSERT_FALSE(blanks.empty());
+    EXPECT_EQ(blanks.find_first_not_of(' '), std::string::npos);
+    SetLabelTextLongF(label.get(), "%s", "xy");
+    EXPECT_EQ(label->GetText(), blanks);
+    std::string shown;
+    for (int i = 0; i < 200 && shown.find("xy") == std::string::npos; ++i) {
+        Step(*label);
+        shown = label->GetText();
+    }
+    EXPECT_NE(shown.find("xy"), std::string::npos);
+    EXPECT_EQ(shown.find("first"), std::string::npos);
+    EXPECT_EQ(label->GetTextMode(), CCtlLabel::kMarquee);
+}
+
 TEST_F(LabelModes, TheSecondLabelDrawsNoText) {
     CCtlLabel2 label;
     const SRectI r{0, 0, 50, 20};

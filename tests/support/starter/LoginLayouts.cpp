@@ -30,6 +30,7 @@
 #include "support/starter/PlantCareStarter.h"
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
+#include "support/starter/HouseTvStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
@@ -430,6 +431,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     for (auto& layout : MiniGameLayouts())
         layouts.push_back(std::move(layout));
     layouts.emplace_back(kAvtDepartLayoutMember, AvtDepartLayout());
+    // The house TV and record player.
+    layouts.emplace_back(kHouseTvLayoutMember, HouseTvLayout());
+    layouts.emplace_back(kHousePlayerLayoutMember, HousePlayerLayout());
     return layouts;
 }
 

@@ -87,6 +87,9 @@ std::vector<uint8_t> StarterReplayBytes()
         block[180 + i] = 255;
     block[180] = 0;
     block[183] = 1;
+    // Recorded on 25 April 2013 at noon, as its name says (the house TV lists the date).
+    const int32_t date[6] = {13, 4, 25, 12, 0, 0};
+    std::memcpy(block + 112, date, sizeof date);
     CReplayRecorder recorder;
     recorder.SetRoomInfo(values);
     recorder.SetSlotValue(0, kStarterSongId);

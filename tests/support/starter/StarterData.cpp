@@ -20,6 +20,7 @@
 #include "support/starter/ChatPopMenu.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/HouseCabinetStarter.h"
+#include "support/starter/HouseTvStarter.h"
 #include "support/LowerCase.h"
 #include "support/starter/MailDlgLayout.h"
 #include "support/starter/LobbyDialogsLayout.h"
@@ -294,6 +295,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), BangleSystemPictures().begin(), BangleSystemPictures().end());
         // The house wardrobe (and two of its item pictures in Item2D_Pack\).
         extras.insert(extras.end(), HouseCabinetPictures().begin(), HouseCabinetPictures().end());
+        // The house TV and record player.
+        extras.insert(extras.end(), HouseTvPictures().begin(), HouseTvPictures().end());
         // The family room's badge exchange.
         extras.insert(extras.end(), BadgeExchangePictures().begin(), BadgeExchangePictures().end());
         // The room's song selection.

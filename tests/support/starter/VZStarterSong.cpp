@@ -173,6 +173,9 @@ std::vector<uint8_t> StarterVZReplayBytes()
     w.block[28] = kStarterVZReplayOwnSeat;
     w.block[42] = 0;   // the normal mode
     w.block[144] = 1;  // the second play style: the file keeps the sequence lists
+    // Recorded on 25 April 2013 at one o'clock, as its name says (the house TV lists the date).
+    const int32_t date[6] = {13, 4, 25, 13, 0, 0};
+    std::memcpy(w.block + 112, date, sizeof date);
     // The two dancers' places, as the live free placement of two stands them.
     const float places[2][3] = {{-25, 0, 0}, {25, 0, 0}};
     for (size_t s = 0; s < 2; ++s)

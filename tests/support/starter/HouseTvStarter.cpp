@@ -1,0 +1,143 @@
+#include "support/starter/HouseTvStarter.h"
+
+#include <cstdio>
+
+#include "support/files/LayoutAttrs.h"
+#include "support/files/LayoutWriter.h"
+#include "support/starter/LoginLayouts.h"
+
+namespace testsupport {
+
+namespace house_tv_starter {
+
+using layout::Bg;
+using layout::Box;
+using layout::Btn;
+using layout::Text;
+using layout::With;
+
+constexpr const char* kPanel = "tv_panel";
+constexpr const char* kScreen = "tv_screen";
+constexpr const char* kButton = "tv_button";
+constexpr const char* kCheck = "tv_check";
+constexpr const char* kRow = "tv_row";
+constexpr const char* kMark = "tv_mark";
+
+std::string Named(const char* format, int n)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text = "")
+{
+    w.Leaf("Label", With(Text(Box(name, x, y, width, 18), text), {{"color", "ffffffff"}}));
+}
+
+void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text)
+{
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 26), text), kButton));
+}
+
+void Check(LayoutWriter& w, const char* name, int x, int y, int width, const char* text)
+{
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 24), text), kCheck));
+}
+
+std::string Tv()
+{
+    LayoutWriter w("Screen", {{"name", "HouseTvDlg"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Box("HouseTvWin", kHouseTvX, kHouseTvY, kHouseTvW, kHouseTvH));
+    Label(w, "TvTitle", 20, 10, 200, "电视：录像与截图");
+    Button(w, "CloseDlg", kHouseTvW - 34, 8, 26, "X");
+    Check(w, "Movie", 20, 40, 90, "录像");
+    Check(w, "Photo", 120, 40, 90, "截图");
+    w.Open("ReportList", With(Bg(Box("TvList", kHouseTvListX, kHouseTvListY, kHouseTvListW, 10 * kHouseTvRowH), kRow),
+                              {{"height", std::to_string(kHouseTvRowH)}}));
+    w.Open("Columns", {{"count", "2"}});
+    w.Leaf("Column", {{"width", "20"}, {"color", "ffffffff"}});
+    w.Leaf("Column", {{"width", std::to_string(kHouseTvListW - 20)}, {"color", "ffffffff"}});
+    w.Close();
+    w.Close();
+    Button(w, "PageLeft", 20, 326, 40, "<");
+    Label(w, "lblPage", 70, 330, 100);
+    Button(w, "PageRight", 180, 326, 40, ">");
+    Button(w, "Play", 340, 74, 140, "播放录像");
+    Button(w, "Avi", 340, 108, 140, "录制视频");
+    Button(w, "Delete", 340, 142, 140, "删除");
+    w.Open("Window", Bg(Box("WinPhoto", 336, 184, 148, 112), kScreen));
+    w.Leaf("Label", Box("LabelPhoto", 4, 4, 140, 104));
+    w.Close();
+    w.Leaf("Window", Bg(Box("background", 0, 0, kHouseTvW, kHouseTvH), kPanel));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+void SongRow(LayoutWriter& w, int n)
+{
+    const int y = 76 + (n - 1) * 72;
+    // Earlier children are drawn over later ones: the row's frame comes last.
+    w.Leaf("Label", Box(Named("musicpic%d", n), 20, y + 4, 56, 56));
+    Label(w, Named("musicname%d", n), 84, y + 4, 200);
+    Label(w, Named("artist%d", n), 84, y + 24, 200);
+    Label(w, Named("speed%d", n), 84, y + 44, 100);
+    Label(w, Named("maker%d", n), 190, y + 44, 100);
+    Label(w, Named("musiclevel%d", n), 300, y + 4, 120);
+    Label(w, Named("notenum%d", n), 300, y + 24, 150);
+    const char* marks[3][2] = {{"new%d", "新歌"}, {"hot%d", "热门"}, {"recommend%d", "推荐"}};
+    for (const auto& mark : marks)
+        w.Leaf("Label", With(Bg(Text(Box(Named(mark[0], n), 440, y + 4, 40, 18), mark[1]), kMark), {{"color", "ffffffff"}}));
+    Button(w, Named("playmusic%d", n), 496, y + 18, 80, "播放");
+    Button(w, Named("stopmusic%d", n), 496, y + 18, 80, "停止");
+    w.Leaf("Window", Bg(Box(Named("music%d", n), 12, y, 576, 66), kRow));
+}
+
+std::string Player()
+{
+    LayoutWriter w("Screen", {{"name", "HousePlayerDlg"}});
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Box("HousePlayerWin", kHousePlayerX, kHousePlayerY, kHousePlayerW, kHousePlayerH));
+    Label(w, "PlayerTitle", 20, 10, 200, "唱片机");
+    Button(w, "Close", kHousePlayerW - 34, 8, 26, "X");
+    Check(w, "AllMusic", 20, 40, 80, "全部歌曲");
+    Check(w, "RecentMusic", 108, 40, 80, "新歌");
+    Check(w, "HotMusic", 196, 40, 80, "热门");
+    Check(w, "RecommendMusic", 284, 40, 80, "推荐");
+    Check(w, "FavoriteMusic", 372, 40, 80, "我的收藏");
+    for (int n = 1; n <= 4; ++n)
+        SongRow(w, n);
+    Button(w, "PageUp", 200, 376, 40, "<");
+    Label(w, "lblPage", 250, 380, 100);
+    Button(w, "PageDown", 360, 376, 40, ">");
+    Label(w, "CurrentPage", 420, 380, 30);
+    Label(w, "TotalPage", 460, 380, 30);
+    w.Leaf("Window", Bg(Box("background", 0, 0, kHousePlayerW, kHousePlayerH), kPanel));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+} // namespace house_tv_starter
+
+std::string HouseTvLayout() { return house_tv_starter::Tv(); }
+
+std::string HousePlayerLayout() { return house_tv_starter::Player(); }
+
+const std::vector<SFrontDoorPicture>& HouseTvPictures()
+{
+    using namespace house_tv_starter;
+    static const std::vector<SFrontDoorPicture> pictures = {
+        {"MyHouseDlg\\", kPanel, uint32_t(kHousePlayerW), uint32_t(kHousePlayerH), 0xFF34405Eu, 0xFF262F48u},
+        {"MyHouseDlg\\", kScreen, 148, 112, 0xFF101418u, 0xFF101418u},
+        {"MyHouseDlg\\", kButton, 80, 26, 0xFFE0E8F8u, 0xFFA0B0D0u},
+        {"MyHouseDlg\\", kCheck, 80, 24, 0xFFF0F0F0u, 0xFFC0C0C0u},
+        {"MyHouseDlg\\", kRow, 300, 66, 0xFF46557Au, 0xFF3C4A70u},
+        {"MyHouseDlg\\", kMark, 40, 18, 0xFFD04040u, 0xFFB03030u},
+    };
+    return pictures;
+}
+
+} // namespace testsupport
