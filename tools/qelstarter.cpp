@@ -15,6 +15,7 @@
 #include "support/files/FamilyGoodsWriter.h"
 #include "support/starter/StarterData.h"
 #include "support/starter/StarterSong.h"
+#include "support/starter/HouseTvStarter.h"
 #include "support/starter/ReplayLayouts.h"
 #include "support/starter/TeachingStarter.h"
 #include "support/starter/VZStarterSong.h"
@@ -60,6 +61,11 @@ int main(int argc, char** argv)
     // The saved replay of the second play style's song.
     if (!testsupport::WriteStarterVZReplay(args[0])) {
         std::fprintf(stderr, "qelstarter: cannot write the second play style's replay into %s\n", args[0].c_str());
+        return 1;
+    }
+    // The house TV's screenshot.
+    if (!testsupport::WriteStarterScreenshot(args[0])) {
+        std::fprintf(stderr, "qelstarter: cannot write the screenshot into %s\n", args[0].c_str());
         return 1;
     }
     // Lesson 0's chart, music and dance.

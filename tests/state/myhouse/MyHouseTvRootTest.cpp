@@ -20,6 +20,8 @@
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
 #include "support/starter/HouseTvStarter.h"
+#include "support/starter/ReplayLayouts.h"
+#include "support/starter/VZStarterSong.h"
 #include "system/options/GameOption.h"
 
 namespace myhousetvroottest {
@@ -141,6 +143,9 @@ protected:
     void SetUp() override
     {
         CStarterRootTest::SetUp();
+        // The saved replays as the starter set's writer leaves them.
+        ASSERT_TRUE(testsupport::WriteStarterReplay(m_cwd.Path()));
+        ASSERT_TRUE(testsupport::WriteStarterVZReplay(m_cwd.Path()));
         g_seen = SSeen();
         g_boxes.clear();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new myhousetest::CMyHouseLogInStandIn); });

@@ -1,6 +1,8 @@
 #include "support/starter/HouseTvStarter.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
@@ -138,6 +140,50 @@ const std::vector<SFrontDoorPicture>& HouseTvPictures()
         {"MyHouseDlg\\", kMark, 40, 18, 0xFFD04040u, 0xFFB03030u},
     };
     return pictures;
+}
+
+bool WriteStarterScreenshot(const std::string& folder)
+{
+    constexpr int kW = 160, kH = 120, kRowBytes = kW * 3;
+    std::vector<uint8_t> b = {'B', 'M'};
+    const auto u32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(uint8_t(v >> (8 * i)));
+    };
+    const auto u16 = [&b](uint16_t v) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    };
+    u32(54 + kRowBytes * kH);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(kW);
+    u32(kH);
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(kRowBytes * kH);
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
+    // Rows bottom up, pixels blue, green, red.
+    for (int y = kH - 1; y >= 0; --y)
+        for (int x = 0; x < kW; ++x) {
+            uint8_t r = uint8_t(40 + y), g = uint8_t(20 + y / 2), bl = uint8_t(120 - y / 2);
+            if (y > 90) // the stage
+                r = 110, g = 70, bl = 40;
+            const bool dancer = y > 50 && y <= 90 && ((x >= 50 && x < 62) || (x >= 98 && x < 110));
+            if (dancer)
+                r = 240, g = 220, bl = 250;
+            b.insert(b.end(), {bl, g, r});
+        }
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/screensave", error);
+    std::ofstream out(folder + "/screensave/" + kStarterScreenshotFile, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    return bool(out);
 }
 
 } // namespace testsupport

@@ -24,4 +24,10 @@ std::string HouseTvLayout();
 std::string HousePlayerLayout();
 const std::vector<SFrontDoorPicture>& HouseTvPictures();
 
+// The screenshot the house TV shows: `screensave/` + kStarterScreenshotFile, a 160 x 120 picture
+// (an evening sky over a stage with two dancers' shapes), 24-bit BMP as the screenshot key
+// writes it.
+constexpr const char* kStarterScreenshotFile = "20130425_120830.bmp";
+bool WriteStarterScreenshot(const std::string& folder);
+
 } // namespace testsupport
