@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "sound/MusicHandle.h"
 #include "sound/SoundChannel.h"
 #include "sound/SoundTestEnv.h"
+#include "support/TestSoundModule.h"
 #include "support/files/MusicContainer.h"
 #include "system/base/QelException.h"
 
@@ -26,15 +25,7 @@ protected:
         const std::string p = (m_folder / name).string();
         return std::wstring(p.begin(), p.end());
     }
-    int Peak(int frames)
-    {
-        std::vector<int16_t> out(size_t(frames) * 2);
-        m_mixer->Render(out.data(), frames);
-        int peak = 0;
-        for (int16_t v : out)
-            peak = std::max(peak, std::abs(int(v)));
-        return peak;
-    }
+    int Peak(int frames) { return testsupport::MixerPeak(*m_mixer, frames); }
 };
 
 TEST_F(MusicHandleFileTest, AnOggSongStreamsLoopedAtTheMusicVolume)

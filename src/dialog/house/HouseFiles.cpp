@@ -102,12 +102,16 @@ void ParseRoomBlock(const uint8_t* block, size_t size, SReplayHeader* header)
 }
 
 namespace {
-// The tag and the room block that may follow it, as far as the file holds them.
-size_t ReadHead(const std::string& path, uint8_t (&bytes)[replayfile::kTagSize + replayfile::kRoomBlockSize], bool* opened)
+// Reads the tag and the room block that may follow it, as far as the file holds them, and
+// parses them; false when the file cannot be opened (the header then stays empty).
+bool ReadHeader(const std::string& path, SReplayHeader* header,
+                void (*parse)(const uint8_t* bytes, size_t size, SReplayHeader* header))
 {
+    uint8_t bytes[replayfile::kTagSize + replayfile::kRoomBlockSize] = {};
     CFileWin32 file;
-    *opened = !path.empty() && file.OpenRead(path.c_str());
-    return *opened ? file.Read(bytes, uint32_t(sizeof bytes)) : 0;
+    const bool opened = !path.empty() && file.OpenRead(path.c_str());
+    parse(bytes, opened ? file.Read(bytes, uint32_t(sizeof bytes)) : 0, header);
+    return opened;
 }
 } // namespace
 
@@ -129,22 +133,11 @@ void ParseTaggedHeader(const uint8_t* bytes, size_t size, SReplayHeader* header)
     ParseRoomBlock(bytes + replayfile::kTagSize, std::min(size - replayfile::kTagSize, replayfile::kRoomBlockSize), header);
 }
 
-bool ReadListHeader(const std::string& path, SReplayHeader* header)
-{
-    uint8_t bytes[replayfile::kTagSize + replayfile::kRoomBlockSize] = {};
-    bool opened = false;
-    const size_t size = ReadHead(path, bytes, &opened);
-    ParseListHeader(bytes, size, header);
-    return opened;
-}
+bool ReadListHeader(const std::string& path, SReplayHeader* header) { return ReadHeader(path, header, ParseListHeader); }
 
 bool ReadTaggedHeader(const std::string& path, SReplayHeader* header)
 {
-    uint8_t bytes[replayfile::kTagSize + replayfile::kRoomBlockSize] = {};
-    bool opened = false;
-    const size_t size = ReadHead(path, bytes, &opened);
-    ParseTaggedHeader(bytes, size, header);
-    return opened;
+    return ReadHeader(path, header, ParseTaggedHeader);
 }
 
 void ParsePhotoName(const std::string& name, TvFileEntry* entry)

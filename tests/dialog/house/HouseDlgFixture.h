@@ -64,24 +64,9 @@ protected:
     // A 2 x 2 screenshot as the screenshot key names it.
     void WritePhoto(const std::string& name)
     {
-        std::vector<uint8_t> b = {'B', 'M'};
-        const auto u32 = [&b](uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b.push_back(uint8_t(v >> (8 * i)));
-        };
-        const auto u16 = [&b](uint16_t v) {
-            b.push_back(uint8_t(v));
-            b.push_back(uint8_t(v >> 8));
-        };
-        u32(54 + 16); u32(0); u32(54); u32(40); u32(2); u32(2); u16(1); u16(24); u32(0); u32(16);
-        u32(2835); u32(2835); u32(0); u32(0);
-        for (int row = 0; row < 2; ++row) {
-            for (int px = 0; px < 2; ++px)
-                b.insert(b.end(), {0x20, 0x80, 0xE0});
-            b.insert(b.end(), {0, 0});
-        }
         std::filesystem::create_directories(Folder("screensave"));
-        testsupport::WriteBytes(Folder("screensave") + "/" + name, b);
+        testsupport::WriteBytes(Folder("screensave") + "/" + name,
+                                testsupport::BmpBytes(2, 2, [](int, int) { return 0xE08020u; }));
     }
     bool Exists(const char* folder, const std::string& name) const
     {

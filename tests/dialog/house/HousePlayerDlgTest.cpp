@@ -4,17 +4,13 @@
 // given back, real Ogg songs decoded and mixed, and the enciphered song's 2070.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "HouseDlgFixture.h"
 #include "dialog/house/HousePlayerDlg.h"
 #include "platform/audio/Mixer.h"
-#include "sound/DirectSoundDevice.h"
 #include "sound/MusicHandle.h"
-#include "sound/MusicPlayer.h"
 #include "sound/SoundMgr.h"
 #include "support/files/AudioFixtures.h"
+#include "support/TestSoundModule.h"
 #include "support/files/MusicContainer.h"
 
 namespace house_player_test {
@@ -28,15 +24,8 @@ protected:
     void SetUp() override
     {
         HouseDlg::SetUp();
-        m_mixer = std::make_shared<plat::audio::Mixer>();
-        m_mixer->SetManualOutput(true);
-        m_music = std::make_unique<CSysMusic>(m_mixer);
-        ASSERT_TRUE(m_music->Init());
-        CDirectSoundDevice::UseMixer(m_mixer);
-        m_sound = std::make_unique<CSoundMgr>();
-        m_sound->SetBaseFolder(m_cwd.Path());
-        m_sound->CreateChannels();
-        ASSERT_TRUE(m_sound->InitDirectSound(nullptr));
+        ASSERT_TRUE(m_module.Start(m_cwd.Path()));
+        m_sound = m_module.sound.get();
         m_sound->SetMusicVolume(255);
         m_sound->PauseMusic(false);
     }
@@ -45,9 +34,6 @@ protected:
         m_roomDlg.reset();
         for (SSongRecord* song : m_owned)
             delete song;
-        m_sound.reset();
-        m_music.reset();
-        CDirectSoundDevice::UseMixer(nullptr);
         HouseDlg::TearDown();
     }
     // Songs 1..n of kind 1, "song<i>.zqm", titled "歌<i>"; `marks` gives each song's new, hot and
@@ -92,21 +78,12 @@ protected:
         return out;
     }
     void PressRowButton(const char* kind, int row) { Press((std::string(kind) + std::to_string(row)).c_str()); }
-    int Peak(int frames)
-    {
-        std::vector<int16_t> out(size_t(frames) * 2);
-        m_mixer->Render(out.data(), frames);
-        int peak = 0;
-        for (int16_t v : out)
-            peak = std::max(peak, std::abs(int(v)));
-        return peak;
-    }
+    int Peak(int frames) { return testsupport::MixerPeak(*m_module.mixer, frames); }
     std::vector<uint8_t> Tone() { return fixture::OggImage(fixture::Sine16(11025, 44100, 1, 440.0, 26000.0), 44100, 1); }
 
     std::vector<SSongRecord*> m_owned;
-    std::shared_ptr<plat::audio::Mixer> m_mixer;
-    std::unique_ptr<CSysMusic> m_music;
-    std::unique_ptr<CSoundMgr> m_sound;
+    testsupport::CTestSoundModule m_module;
+    CSoundMgr* m_sound = nullptr;
 };
 
 TEST_F(HousePlayerTest, NineSongsMakeThreePagesAndTheLastShowsOneRow)
@@ -212,7 +189,7 @@ TEST_F(HousePlayerTest, ASecondSongTakesTheStopButtonAndATabChangeKeepsTheMusicP
     PressRowButton("playmusic", 2);
     EXPECT_EQ(Buttons(), "pspp");
     EXPECT_EQ(player->GetPlayingIndex(), 1);
-    EXPECT_EQ(m_mixer->ActiveChannels(), 1);
+    EXPECT_EQ(m_module.mixer->ActiveChannels(), 1);
     // The playing row keeps its stop button over a page and back.
     Press("PageDown");
     EXPECT_EQ(Buttons(), "p---");

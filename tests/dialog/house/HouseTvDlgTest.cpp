@@ -222,7 +222,7 @@ TEST_F(HouseTvTest, AScreenshotIsShownAndDeleted)
     Press("Delete");
     EXPECT_FALSE(Exists("screensave", "20200102_010101.bmp"));
     EXPECT_FALSE(Visible("LabelPhoto"));
-    EXPECT_EQ(tv->GetPhotoTexture(), 0u) << "the last screenshot's picture goes with the dialog or the next one";
+    EXPECT_EQ(tv->GetPhotoTexture(), 0u) << "the deleted screenshot's picture goes with it";
 }
 
 TEST_F(HouseTvTest, OnlyTheFoldersOwnFilesAreListedAndTheCurrentFolderStays)

@@ -75,7 +75,13 @@ public:
             return;
         const bool second = !g_seen.replays.empty();
         switch (m_step) {
+        case -1:
+            testsupport::PushWindowFocus();
+            m_step = 0;
+            break;
         case 0:
+            if (m_frames % 10 != 0)
+                break;
             if (second) {
                 g_seen.reopened = testsupport::UiUsable("TvList");
                 m_step = 2;
@@ -108,7 +114,7 @@ public:
 
 private:
     int m_frames = 0;
-    int m_step = 0;
+    int m_step = -1;
 };
 
 // Stands in for the replay state: notes what it was asked to play; back to the house once, the
@@ -160,7 +166,6 @@ TEST_F(MyHouseTvRoot, TheTvPlaysAndRecordsTheChosenReplay)
     myhousetest::ExpectHouseEntry(peer);
     for (uint16_t id : {17008, 6000, 2000, 7017, 13041})
         peer.ExpectId(id);
-    testsupport::PushWindowFocus();
     EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks));
     EXPECT_EQ(peer.GetFailure(), "");
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});

@@ -1,6 +1,7 @@
 #include "support/starter/HouseTvStarter.h"
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -47,13 +48,20 @@ void Check(LayoutWriter& w, const char* name, int x, int y, int width, const cha
     w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 24), text), kCheck));
 }
 
+// The dialog's window with its title and its close button at the top right.
+void OpenDialog(LayoutWriter& w, const char* window, int x, int y, int width, int height, const char* title,
+                const char* close)
+{
+    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Box(window, x, y, width, height));
+    Label(w, std::string(window) + "Title", 20, 10, 200, title);
+    Button(w, close, width - 34, 8, 26, "X");
+}
+
 std::string Tv()
 {
     LayoutWriter w("Screen", {{"name", "HouseTvDlg"}});
-    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
-    w.Open("Window", Box("HouseTvWin", kHouseTvX, kHouseTvY, kHouseTvW, kHouseTvH));
-    Label(w, "TvTitle", 20, 10, 200, "电视：录像与截图");
-    Button(w, "CloseDlg", kHouseTvW - 34, 8, 26, "X");
+    OpenDialog(w, "HouseTvWin", kHouseTvX, kHouseTvY, kHouseTvW, kHouseTvH, "电视：录像与截图", "CloseDlg");
     Check(w, "Movie", 20, 40, 90, "录像");
     Check(w, "Photo", 120, 40, 90, "截图");
     w.Open("ReportList", With(Bg(Box("TvList", kHouseTvListX, kHouseTvListY, kHouseTvListW, 10 * kHouseTvRowH), kRow),
@@ -100,10 +108,7 @@ void SongRow(LayoutWriter& w, int n)
 std::string Player()
 {
     LayoutWriter w("Screen", {{"name", "HousePlayerDlg"}});
-    w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
-    w.Open("Window", Box("HousePlayerWin", kHousePlayerX, kHousePlayerY, kHousePlayerW, kHousePlayerH));
-    Label(w, "PlayerTitle", 20, 10, 200, "唱片机");
-    Button(w, "Close", kHousePlayerW - 34, 8, 26, "X");
+    OpenDialog(w, "HousePlayerWin", kHousePlayerX, kHousePlayerY, kHousePlayerW, kHousePlayerH, "唱片机", "Close");
     Check(w, "AllMusic", 20, 40, 80, "全部歌曲");
     Check(w, "RecentMusic", 108, 40, 80, "新歌");
     Check(w, "HotMusic", 196, 40, 80, "热门");
@@ -142,9 +147,9 @@ const std::vector<SFrontDoorPicture>& HouseTvPictures()
     return pictures;
 }
 
-bool WriteStarterScreenshot(const std::string& folder)
+std::vector<uint8_t> BmpBytes(int width, int height, const std::function<uint32_t(int x, int y)>& rgb)
 {
-    constexpr int kW = 160, kH = 120, kRowBytes = kW * 3;
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
     std::vector<uint8_t> b = {'B', 'M'};
     const auto u32 = [&b](uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -154,31 +159,32 @@ bool WriteStarterScreenshot(const std::string& folder)
         b.push_back(uint8_t(v));
         b.push_back(uint8_t(v >> 8));
     };
-    u32(54 + kRowBytes * kH);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(kW);
-    u32(kH);
+    for (uint32_t v : {uint32_t(54 + rowBytes * height), 0u, 54u, 40u, uint32_t(width), uint32_t(height)})
+        u32(v);
     u16(1);
     u16(24);
-    u32(0);
-    u32(kRowBytes * kH);
-    u32(2835);
-    u32(2835);
-    u32(0);
-    u32(0);
-    // Rows bottom up, pixels blue, green, red.
-    for (int y = kH - 1; y >= 0; --y)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t r = uint8_t(40 + y), g = uint8_t(20 + y / 2), bl = uint8_t(120 - y / 2);
-            if (y > 90) // the stage
-                r = 110, g = 70, bl = 40;
-            const bool dancer = y > 50 && y <= 90 && ((x >= 50 && x < 62) || (x >= 98 && x < 110));
-            if (dancer)
-                r = 240, g = 220, bl = 250;
-            b.insert(b.end(), {bl, g, r});
+    for (uint32_t v : {0u, uint32_t(rowBytes * height), 2835u, 2835u, 0u, 0u})
+        u32(v);
+    // Rows bottom up, pixels blue, green, red, each row padded to four bytes.
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = rgb(x, y);
+            b.insert(b.end(), {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16)});
         }
+        b.insert(b.end(), size_t(rowBytes - width * 3), 0);
+    }
+    return b;
+}
+
+bool WriteStarterScreenshot(const std::string& folder)
+{
+    const std::vector<uint8_t> b = BmpBytes(160, 120, [](int x, int y) {
+        if (y > 90) // the stage
+            return 0x6E4628u;
+        if (y > 50 && ((x >= 50 && x < 62) || (x >= 98 && x < 110))) // the dancers
+            return 0xF0DCFAu;
+        return uint32_t(40 + y) << 16 | uint32_t(20 + y / 2) << 8 | uint32_t(120 - y / 2);
+    });
     std::error_code error;
     std::filesystem::create_directories(folder + "/screensave", error);
     std::ofstream out(folder + "/screensave/" + kStarterScreenshotFile, std::ios::binary);

@@ -6,6 +6,7 @@
 // the right and the screenshot view under them. The record player: five tabs, four song rows
 // (icon, name, artist, levels, notes, length, one mark, 播放 / 停止) and the page arrows.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ const std::vector<SFrontDoorPicture>& HouseTvPictures();
 // The screenshot the house TV shows: `screensave/` + kStarterScreenshotFile, a 160 x 120 picture
 // (an evening sky over a stage with two dancers' shapes), 24-bit BMP as the screenshot key
 // writes it.
+// A 24-bit BMP of the given size, its pixels 0xRRGGBB from `rgb` (x, y from the top left).
+std::vector<uint8_t> BmpBytes(int width, int height, const std::function<uint32_t(int x, int y)>& rgb);
 constexpr const char* kStarterScreenshotFile = "20130425_120830.bmp";
 bool WriteStarterScreenshot(const std::string& folder);
 
