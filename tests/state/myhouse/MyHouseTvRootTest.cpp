@@ -10,6 +10,7 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "note/chart/SongListMgr.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/myhouse/MyHouseLogInStandIn.h"
@@ -21,6 +22,7 @@
 #include "support/net/TestPeer.h"
 #include "support/starter/HouseTvStarter.h"
 #include "support/starter/ReplayLayouts.h"
+#include "support/starter/StarterSong.h"
 #include "support/starter/VZStarterSong.h"
 #include "system/options/GameOption.h"
 
@@ -64,8 +66,8 @@ void ClickTvRow(int row)
     PushClickAt(kHouseTvX + kHouseTvListX + 60, kHouseTvY + kHouseTvListY + row * kHouseTvRowH + kHouseTvRowH / 2);
 }
 
-// The real house: at each visit the TV is opened (the first time by 电视, after a replay by the
-// house itself), the older replay's row is chosen and played, then recorded.
+// The real house: at each visit the TV is opened (the first time by 打开 and 电视, after a replay
+// by the house itself), the older replay's row is chosen and played, then recorded.
 class CTvHouse : public CStateMyHouse {
 public:
     void MainStep() override
@@ -76,6 +78,13 @@ public:
         const bool second = !g_seen.replays.empty();
         switch (m_step) {
         case -1:
+            // The demo's song and the saved replays as qelstarter writes them, and the song
+            // lists the log-in would load.
+            if (!testsupport::WriteStarterSong(".") || !testsupport::WriteStarterReplay(".") ||
+                !testsupport::WriteStarterVZReplay("."))
+                return testsupport::RootRoomFail("the starter's song and replays could not be written");
+            if (CSongListMgr* songs = CSongListMgr::Get())
+                songs->LoadServerConfig();
             testsupport::PushWindowFocus();
             m_step = 0;
             break;
@@ -88,6 +97,8 @@ public:
             } else if (testsupport::UiUsable("dianshi")) {
                 testsupport::PushClickOn("dianshi");
                 m_step = 1;
+            } else if (testsupport::UiUsable("OnOpen")) {
+                testsupport::PushClickOn("OnOpen"); // 打开: the folded menu
             }
             break;
         case 1:
@@ -149,9 +160,6 @@ protected:
     void SetUp() override
     {
         CStarterRootTest::SetUp();
-        // The saved replays as the starter set's writer leaves them.
-        ASSERT_TRUE(testsupport::WriteStarterReplay(m_cwd.Path()));
-        ASSERT_TRUE(testsupport::WriteStarterVZReplay(m_cwd.Path()));
         g_seen = SSeen();
         g_boxes.clear();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new myhousetest::CMyHouseLogInStandIn); });
