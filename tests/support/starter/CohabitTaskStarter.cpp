@@ -110,10 +110,11 @@ std::string SearchRoommateLayout()
     // The overlays first: a window's first child is drawn last, over the main page.
     w.Open("Window", Bg(Box("win_collectioncohabition", kSearchX + kComposeX, kSearchY + kComposeY, kComposeW, kComposeH),
                         "cohabitcollectdlg\\search_panel"));
-    Label(w, "CollectTitleLabel", 20, 14, 200, "征集标题（最多40字节）");
-    Edit(w, "CollectTitle", 20, 36, 340, 24, 40);
-    Label(w, "CollectInfoLabel", 20, 70, 200, "征集内容（最多150字节）");
-    Edit(w, "collectInfo", 20, 92, 340, 130, 150);
+    // The boxes take more than a post may hold: the board tells the player when it is too long.
+    Label(w, "CollectTitleLabel", 20, 14, 300, "征集标题（最多20个汉字）");
+    Edit(w, "CollectTitle", 20, 36, 340, 24, 60);
+    Label(w, "CollectInfoLabel", 20, 70, 300, "征集内容（最多75个汉字）");
+    Edit(w, "collectInfo", 20, 92, 340, 130, 200);
     Buttons(w, kSearchButton, kComposeButtons, 2);
     w.Close();
     w.Open("Window", Bg(Box("WinSendMail", kSearchX + kMailX, kSearchY + kMailY, kMailW, kMailH),
