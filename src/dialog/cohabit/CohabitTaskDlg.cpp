@@ -13,6 +13,7 @@
 #include "dialog/popups/PopupSupport.h"
 #include "net/Msg.h"
 #include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
 
@@ -38,11 +39,23 @@ CCohabitTaskDlg::CCohabitTaskDlg() : CLobbyRoomDlgBase(EEffects::Turning)
 {
 }
 
-CCohabitTaskDlg::~CCohabitTaskDlg() = default;
+CCohabitTaskDlg::~CCohabitTaskDlg()
+{
+    if (m_ownPics)
+        if (CUIPicMgr* pics = CUIPicMgr::Get())
+            pics->UnloadPics(kPicFolder);
+}
 
 void CCohabitTaskDlg::Create()
 {
     SetCurrentPackage("Datas\\UI.bin");
+    // The rooms and the shared house that open the board do not keep the folder of its pictures;
+    // the board loads it and gives back only what it loaded.
+    if (CUIPicMgr* pics = CUIPicMgr::Get()) {
+        const size_t before = pics->PicCount();
+        pics->LoadPics(kPicFolder, 0);
+        m_ownPics = pics->PicCount() > before;
+    }
     LoadDialogLayout(kLayout);
     m_pMainWnd = FindDlgCtl(kMainWindowName);
     m_taskPage = FindDlgCtl("WinCohabitTask");

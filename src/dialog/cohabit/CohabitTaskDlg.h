@@ -20,6 +20,7 @@ class ICtlInput;
 class CCohabitTaskDlg : public CLobbyRoomDlgBase {
 public:
     static constexpr const char* kLayout = "CohabitDlg\\CohabitCreateDlg\\CohabitTaskDlg.xml";
+    static constexpr const char* kPicFolder = "CohabitDlg\\";
     static constexpr uint16_t kMsgAcceptGuide = 13027, kMsgAcceptGuideAck = 13028, kMsgSubmitGuide = 13029,
                               kMsgSubmitGuideAck = 13030, kMsgTaskList = 13031, kMsgTaskStates = 13033,
                               kMsgAcceptTask = 13035, kMsgAcceptTaskAck = 13036, kMsgSubmitTask = 13037,
@@ -77,4 +78,5 @@ private:
     // Type_1, Type_0, Type_3: kinds 1, 2 and 3.
     Ctl2D::CCtlBase* m_types[kKindCount] = {};
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_ownPics = false; // the board loaded its picture folder
 };
