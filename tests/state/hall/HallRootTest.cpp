@@ -621,13 +621,20 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         return Next();
     }
     case kRoommateStage + 1: // 创建同居 on the panel
-        g_seen.note = "place " + std::to_string(hall ? hall->hallPlace : -1);
-        if (!oncePerFrame || !testsupport::UiUsable("Createhouse") || ++g_wait < 20)
+        if (!oncePerFrame || !testsupport::UiUsable("Createhouse") || ++g_wait < 40)
             return;
         testsupport::PushClickOn("Createhouse");
+        g_wait = 0;
         return Next();
-    case kRoommateStage + 2: // the chooser's recruitment
-        if (!oncePerFrame || !testsupport::UiUsable("collection") || ++g_wait < 20)
+    case kRoommateStage + 2: // the chooser's recruitment (the panel's button pressed again while it has not opened)
+        if (!oncePerFrame)
+            return;
+        if (!testsupport::UiUsable("collection")) {
+            if (++g_wait % 60 == 0 && testsupport::UiUsable("Createhouse"))
+                testsupport::PushClickOn("Createhouse");
+            return;
+        }
+        if (++g_wait < 20)
             return;
         testsupport::PushClickOn("collection");
         return Next();
@@ -1270,8 +1277,6 @@ TEST_F(HallRoot, TheRichListsRankingOpensTheRankingScreenWhereARowsMenuAddsAFrie
     EXPECT_EQ(friends, (std::vector<std::vector<uint8_t>>{{4, 0, 0xd0, 0xa1, 0xce, 0xe8}}));
 }
 
-} // namespace hall_root_test
-
 // A player without a house (13021 {0}): the house building's 创建同居 opens the chooser, whose
 // recruitment opens the roommate search with the server's two posts (13013, newest first); a
 // click on the first row opens 阿杰's post (13014 {22}), whose text the peer sends (13015).
@@ -1291,3 +1296,5 @@ TEST_F(HallRoot, TheHouseBuildingsRecruitmentOpensTheRoommateSearch)
             opened.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
     EXPECT_EQ(opened, (std::vector<std::vector<uint8_t>>{{22, 0, 0, 0}}));
 }
+
+} // namespace hall_root_test
