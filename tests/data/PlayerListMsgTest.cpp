@@ -136,13 +136,13 @@ TEST_F(PlayerListMsgTest, HouseTasks)
     EXPECT_EQ(LogCount(), logBefore + 2);
     EXPECT_EQ(m_mgr->m_houseTasksPending, 0);
     ASSERT_EQ(m_mgr->m_houseTasks.size(), 1u);
-    const SHouseTask& t = *m_mgr->m_houseTasks.at(603);
+    const CCohabitTask& t = *m_mgr->m_houseTasks.at(603);
     EXPECT_EQ(t.text, "前往月光之城等待房间，并获得1次任意模式游戏胜利");
-    EXPECT_EQ(t.group, 6);
-    EXPECT_EQ(t.value1, 100);
-    EXPECT_EQ(t.value2, 75);
-    EXPECT_EQ(t.value3, -1);
-    EXPECT_EQ(t.dayByte, 3);
+    EXPECT_EQ(t.kind, 6);
+    EXPECT_EQ(t.experience, 100);
+    EXPECT_EQ(t.money, 75);
+    EXPECT_EQ(t.item, -1);
+    EXPECT_EQ(t.star, 3);
     EXPECT_EQ(t.state, 255);
 
     Deliver(MakeHouseTasks(501, 706, 600));

@@ -18,7 +18,7 @@
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room (its help page ticked off): its song (state 13) and results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
-# panel, level choice and the interface switch -> the house room: a pot watered, the sofa, the
+# panel, level choice and the interface switch -> the house room: a pot watered, its task board's planting task accepted, the sofa, the
 # wardrobe's tabs and pop menu -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
@@ -522,6 +522,31 @@ own_house_tv() {
   click 636 177 1        # 停止 (stopmusic1)
   click 679 91 1.5       # X (Close)
   alive
+}
+
+# house_room_tasks: the house room is the player's own house (house 7), so its task board (scene
+# 40's object 4, the violet box above the sofa) opens the shared-house tasks on their list page
+# (the hall asked for them: 13032 {503, 601, 705}); 种植任务 (Type_1) and 查看任务 show task 503,
+# whose 接受任务 asks for it (13035 {503}); the peer grants it (13036 {0}): a notice, the board
+# closes, and the states are asked for again (13033). 关闭 closes the notice.
+house_room_tasks() {
+  local states
+  states=$(seen "got message 13033")
+  shot house-room-before-tasks
+  click 467 330 1        # the task board's box, above the sofa
+  alive
+  shot house-room-task-list
+  click 305 213          # 种植任务 (Type_1; the starter board at (230, 140))
+  click 310 402 1        # 查看任务 (TaskListOk)
+  alive
+  shot house-room-task
+  click 310 402          # 接受任务 (TaskAccept)
+  wait_peer "the task's acceptance" "got message 13035 with body \[f7 01 00 00\]"
+  wait_more "the task states after the acceptance" "got message 13033" "$states"
+  sleep 1
+  alive
+  shot house-room-task-accepted
+  click 424 342 1        # 关闭 of the notice
 }
 
 # own_house: the hall's house building (its panel's 我的小屋 at (700, 124)) opens the own house
@@ -1904,6 +1929,7 @@ wait_peer "the planting" "got message 13039"
 sleep 1.5
 alive
 shot house-room-planted
+house_room_tasks
 # The sofa (scene 40's object 7, a blue box right of the third pot): a press asks to sit (4123 {1}),
 # the peer's 4124 seats the player at place 1.
 click 467 397          # the sofa's box, in a gap between two rows of the grid's cells
@@ -2734,5 +2760,5 @@ end_leg() {
 }
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/player/PlayerInfo.h"
+#include "data/room/CohabitTask.h"
 
 class CMsg;
 struct SUserInfoBody;
@@ -22,15 +23,6 @@ struct SDailyTask {
     char text[260] = {};
     uint8_t received = 0;
     uint8_t state = 0;
-};
-
-struct SHouseTask {
-    int32_t taskId = 0;
-    uint8_t group = 0;
-    std::string text;
-    int32_t value1 = 0, value2 = 0, value3 = 0;
-    uint8_t dayByte = 255;
-    uint8_t state = 255; // 1: done
 };
 
 struct SHonourEntry {
@@ -196,9 +188,9 @@ public:
     void ParseRainbowRewardColor(const char* data, size_t size);
     void Parse3DEffectTable(const char* data, size_t size);
 
-    // Love-house task of a built-in table id; false for an id outside groups 5 to 7 or their
-    // rows.
-    bool BuildHouseTask(int32_t taskId, SHouseTask& task) const;
+    // Love-house task of a built-in table id with the star kind of the last 13032; false for an
+    // id outside kinds 5 to 7 or their rows.
+    bool BuildHouseTask(int32_t taskId, CCohabitTask& task) const;
 
     // What the song state reads and writes of the local player: the life-restore count (4071,
     // lowered by the life-restore key), the item flag that lets Space ask for an item, and the
@@ -233,7 +225,7 @@ public:
     uint8_t m_houseTaskDay = 255;
     uint8_t m_houseTasksPending = 1;
     uint8_t m_houseTasksBlocked = 0;
-    std::map<int32_t, std::unique_ptr<SHouseTask>> m_houseTasks;
+    std::map<int32_t, std::unique_ptr<CCohabitTask>> m_houseTasks;
     uint8_t m_honoursChanged = 0;
     std::map<std::string, SPlayerHonours> m_playerHonours;
     std::map<std::string, int32_t> m_honourSlotCounts;

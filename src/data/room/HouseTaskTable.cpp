@@ -1,5 +1,6 @@
-// The built-in love-house task table and the daily and love-house task messages.
+// The built-in shared-house task tables and the daily and love-house task messages.
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "data/BodyReader.h"
 #include "data/DataNet.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/CohabitTask.h"
 
 namespace {
 constexpr const char* kHouseTaskTableLog = ".\\data\\HouseTaskTable";
@@ -14,9 +16,18 @@ constexpr const char* kHouseTaskTableLog = ".\\data\\HouseTaskTable";
 struct SHouseTaskRow {
     int32_t id;
     const char* text;
+    int32_t experience = 100;
+    int32_t money = 75;
 };
 
-// Groups 5 to 7; an id selects group id / 100 and row id % 100, counted from 1.
+// The guide tasks, then kinds 5 to 7; an id selects table id / 100 and row id % 100, counted
+// from 1.
+const SHouseTaskRow kGuideTasks[] = {
+    {1, "在爱的小屋中种植一盆小桃树", 100, -1},
+    {2, "在爱的小屋中用浇水的方法培育1次任意植物", 150, -1},
+    {3, "在爱的小屋中收获任意植物", 200, -1},
+};
+static_assert(std::size(kGuideTasks) == kCohabitGuideTaskCount);
 const SHouseTaskRow kGroup5[] = {
     {501, "在爱的小屋中种植一盆苹果树"},
     {502, "在爱的小屋中种植一盆爱心树"},
@@ -67,27 +78,36 @@ SDailyTask* DailyEntry(SDailyTask (&tasks)[CPlayerInfoMgr::kDailyTaskGroups], in
 }
 } // namespace
 
-bool CPlayerInfoMgr::BuildHouseTask(int32_t taskId, SHouseTask& task) const
+std::optional<CCohabitTask> FindCohabitTask(int32_t id)
 {
     const SHouseTaskRow* rows = nullptr;
     size_t count = 0;
-    switch (taskId / 100) {
+    switch (id / 100) {
+    case 0: rows = kGuideTasks; count = std::size(kGuideTasks); break;
     case 5: rows = kGroup5; count = std::size(kGroup5); break;
     case 6: rows = kGroup6; count = std::size(kGroup6); break;
     case 7: rows = kGroup7; count = std::size(kGroup7); break;
-    default: return false;
+    default: return std::nullopt;
     }
-    const int32_t row = taskId % 100;
-    if (taskId < 0 || row < 1 || static_cast<size_t>(row) > count)
-        return false;
-    task.taskId = rows[row - 1].id;
-    task.group = static_cast<uint8_t>(taskId / 100);
+    const int32_t row = id % 100;
+    if (id < 0 || row < 1 || static_cast<size_t>(row) > count)
+        return std::nullopt;
+    CCohabitTask task;
+    task.id = rows[row - 1].id;
+    task.kind = static_cast<uint8_t>(id / 100);
     task.text = rows[row - 1].text;
-    task.value1 = 100;
-    task.value2 = 75;
-    task.value3 = -1;
-    task.dayByte = m_houseTaskDay;
-    task.state = 255;
+    task.experience = rows[row - 1].experience;
+    task.money = rows[row - 1].money;
+    return task;
+}
+
+bool CPlayerInfoMgr::BuildHouseTask(int32_t taskId, CCohabitTask& task) const
+{
+    std::optional<CCohabitTask> found = FindCohabitTask(taskId);
+    if (!found || found->kind == 0)
+        return false;
+    task = *found;
+    task.star = m_houseTaskDay;
     return true;
 }
 
@@ -130,7 +150,7 @@ void CPlayerInfoMgr::OnHouseTasks(CMsg* msg)
     }
     m_houseTasks.clear();
     for (int32_t id : ids) {
-        auto task = std::make_unique<SHouseTask>();
+        auto task = std::make_unique<CCohabitTask>();
         if (!BuildHouseTask(id, *task)) {
             DataLogWarning(kHouseTaskTableLog, "CPlayerInfoMgr::OnHouseTasks",
                            "love-house task " + std::to_string(id) + " is not in the task table; skipped");

@@ -257,13 +257,13 @@ void CStateCohabitHouse::ScanTasks()
             for (const auto& [id, task] : players->m_houseTasks) {
                 if (!task || task->state != wanted)
                     continue;
-                m_task->id = task->taskId;
-                m_task->kind = task->group;
+                m_task->id = task->id;
+                m_task->kind = task->kind;
                 m_task->name = task->text;
-                m_task->values[0] = task->value1;
-                m_task->values[1] = task->value2;
-                m_task->values[2] = task->value3;
-                m_task->flag = task->dayByte;
+                m_task->values[0] = task->experience;
+                m_task->values[1] = task->money;
+                m_task->values[2] = task->item;
+                m_task->flag = task->star;
                 m_task->status = task->state;
                 m_markerState = wanted;
                 break;

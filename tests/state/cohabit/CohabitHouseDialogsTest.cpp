@@ -453,9 +453,9 @@ TEST_F(CohabitHouseDialogs, TheMarkerShowsItsFramesEvery150Milliseconds)
         house = nullptr;
         fx->current = nullptr;
         fx->players->m_houseTasks.clear();
-        auto task = std::make_unique<SHouseTask>();
-        task->taskId = 5;
-        task->group = 3;
+        auto task = std::make_unique<CCohabitTask>();
+        task->id = 5;
+        task->kind = 3;
         task->state = c.state;
         fx->players->m_houseTasks[5] = std::move(task);
         Enter();

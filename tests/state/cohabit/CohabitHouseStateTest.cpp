@@ -141,11 +141,11 @@ protected:
     }
     void AddTask(int32_t id, uint8_t status)
     {
-        auto task = std::make_unique<SHouseTask>();
-        task->taskId = id;
-        task->group = 3;
+        auto task = std::make_unique<CCohabitTask>();
+        task->id = id;
+        task->kind = 3;
         task->text = "浇花" + std::to_string(id);
-        task->value1 = id * 10;
+        task->experience = id * 10;
         task->state = status;
         fx->players->m_houseTasks[id] = std::move(task);
     }

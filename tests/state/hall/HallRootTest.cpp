@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlEdit.h"
 #include "2DControl/CtlInput.h"
 #include "2DControl/effects/EftBase.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
@@ -31,6 +32,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
 #include "dialog/baby/BabyInfoDlg.h"
+#include "dialog/cohabit/SearchRoommateDlg.h"
 #include "dialog/events/DailyTaskDlg.h"
 #include "dialog/lobby/ActDlgLinks.h"
 #include "dialog/results/StatisticOwner.h"
@@ -49,6 +51,7 @@
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/render/RecordingOpener.h"
+#include "support/starter/CohabitTaskStarter.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
 #include "support/starter/HallLobbyLayout.h"
@@ -125,6 +128,9 @@ SEffectSeen EffectOf(CAvatarModel* model, int instance)
 
 struct SSeen {
     std::string failure;
+    // The roommate search: the posters listed (newest first) and the opened post's text.
+    std::vector<std::string> posters;
+    std::string postText;
     std::string taskText, accepted, taskDone;
     bool submitOffered = false;
     bool screen = false, sceneAttached = false, bubble = false, flightList = false, shopButtons = false;
@@ -216,6 +222,12 @@ bool g_web = false;
 constexpr int kWebStage = 80;
 bool g_rank = false;
 constexpr int kRankStage = 90;
+// The overview's walk flies to the house building instead, whose 创建同居 (shown to a player
+// without a house) opens the chooser; its recruitment opens the roommate search, where the
+// newest post is opened.
+bool g_roommate = false;
+constexpr int kRoommateStage = 100;
+constexpr const char* kNoHouseRules = "on 13020 send 13021 i32:0\n";
 constexpr const char* kWebRules = "on 2098 send 2099 i32:1 send 2087 i32:0 i32:800 i32:900 i32:70 i32:60 mode web\n"
                                   "in web on 1004 send 1005 i32:1 i32:-3\n";
 // The up arrow's code in the input manager (the keyboard's scan code).
@@ -355,6 +367,12 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         }
         if (g_rank) {
             g_stage = kRankStage;
+            g_wait = 0;
+            return;
+        }
+        if (g_roommate) {
+            testsupport::PushWindowFocus();
+            g_stage = kRoommateStage;
             g_wait = 0;
             return;
         }
@@ -590,6 +608,54 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
     case kDailyTaskStage + 5: // the reward's notice
         g_seen.taskDone = testsupport::UiLabel("NoticeInfo");
         if (g_seen.taskDone.empty())
+            return;
+        g_seen.done = true;
+        Net()->Close();
+        testsupport::CloseClientWindow();
+        return;
+    case kRoommateStage: { // the house building: the flight and its panel
+        if (!oncePerFrame || ++g_wait < 10)
+            return;
+        const testsupport::SHallBox house = testsupport::HallBuildingBox(6);
+        testsupport::PushClickAt(house.x + house.w / 2, house.y + house.h / 2);
+        return Next();
+    }
+    case kRoommateStage + 1: // 创建同居 on the panel
+        if (!oncePerFrame || !testsupport::UiUsable("Createhouse") || ++g_wait < 40)
+            return;
+        testsupport::PushClickOn("Createhouse");
+        g_wait = 0;
+        return Next();
+    case kRoommateStage + 2: // the chooser's recruitment (the panel's button pressed again while it has not opened)
+        if (!oncePerFrame)
+            return;
+        if (!testsupport::UiUsable("collection")) {
+            if (++g_wait % 60 == 0 && testsupport::UiUsable("Createhouse"))
+                testsupport::PushClickOn("Createhouse");
+            return;
+        }
+        if (++g_wait < 20)
+            return;
+        testsupport::PushClickOn("collection");
+        return Next();
+    case kRoommateStage + 3: { // the search with the posts: the first row opened
+        auto* search = hall ? dynamic_cast<CSearchRoommateDlg*>(hall->GetDialog(HALL_ROOMMATE_SEARCH)) : nullptr;
+        auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(testsupport::UiCtl("CollectList"));
+        if (!oncePerFrame || !search || !search->IsOpened() || !list || list->GetRowCount() < 2 || ++g_wait < 20)
+            return;
+        for (int32_t row = 0; row < list->GetRowCount(); ++row) {
+            std::string poster;
+            list->GetItemText(row, 2, poster);
+            g_seen.posters.push_back(poster);
+        }
+        testsupport::PushClickAt(testsupport::kSearchX + testsupport::kSearchListX + testsupport::kSearchListW / 2,
+                                 testsupport::kSearchY + testsupport::kSearchListY + testsupport::kSearchRowH / 2);
+        return Next();
+    }
+    case kRoommateStage + 4: // its text (13015)
+        if (auto* info = dynamic_cast<Ctl2D::CCtlEdit*>(testsupport::UiCtl("Info")))
+            g_seen.postText = info->GetText();
+        if (g_seen.postText.empty())
             return;
         g_seen.done = true;
         Net()->Close();
@@ -861,6 +927,7 @@ protected:
         g_activities = false;
         g_web = false;
         g_rank = false;
+        g_roommate = false;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -1208,6 +1275,26 @@ TEST_F(HallRoot, TheRichListsRankingOpensTheRankingScreenWhereARowsMenuAddsAFrie
     }
     EXPECT_EQ(ways, (std::vector<std::vector<uint8_t>>{{1, 0, 0, 0}}));
     EXPECT_EQ(friends, (std::vector<std::vector<uint8_t>>{{4, 0, 0xd0, 0xa1, 0xce, 0xe8}}));
+}
+
+// A player without a house (13021 {0}): the house building's 创建同居 opens the chooser, whose
+// recruitment opens the roommate search with the server's two posts (13013, newest first); a
+// click on the first row opens 阿杰's post (13014 {22}), whose text the peer sends (13015).
+TEST_F(HallRoot, TheHouseBuildingsRecruitmentOpensTheRoommateSearch)
+{
+    g_roommate = true;
+    CTestPeer peer;
+    RunDemo(peer, kNoHouseRules);
+
+    EXPECT_EQ(g_seen.failure, "") << g_seen.note << " stages" << g_timeline;
+    EXPECT_TRUE(g_seen.done) << g_seen.note;
+    EXPECT_EQ(g_seen.posters, (std::vector<std::string>{"阿杰", "小舞"}));
+    EXPECT_EQ(g_seen.postText, "喜欢音乐和种花，欢迎来信！");
+    std::vector<std::vector<uint8_t>> opened;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == CSearchRoommateDlg::kMsgOpenPost)
+            opened.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    EXPECT_EQ(opened, (std::vector<std::vector<uint8_t>>{{22, 0, 0, 0}}));
 }
 
 } // namespace hall_root_test

@@ -199,7 +199,7 @@ TEST_F(RoomFurniture, TaskMarkerStates)
         tasks.clear();
         int32_t id = 0;
         for (uint8_t state : states) {
-            auto task = std::make_unique<SHouseTask>();
+            auto task = std::make_unique<CCohabitTask>();
             task->state = state;
             tasks[++id] = std::move(task);
         }

@@ -70,6 +70,11 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
     scene.AddMapObject(sofa, "shafa", nullptr,
                        {fixture::BoxPart({kHouseSofaX, kHouseSofaHalf, kHouseSofaZ}, kHouseSofaHalf, "house_sofa.dds")});
     scene.AddTextures(stagecat::MapObjPackage(sofa.c_str()), {"house_sofa.dds"}, kHouseSofaColour);
+    // The task board (object 4, the scene's first furnishing) stands above the sofa.
+    const std::string board = "CohabitSecondary\\diannaozuo";
+    scene.AddMapObject(board, "diannaozuo", nullptr,
+                       {fixture::BoxPart({kHouseSofaX, kHouseTaskBoardY, kHouseSofaZ}, kHouseSofaHalf, "house_board.dds")});
+    scene.AddTextures(stagecat::MapObjPackage(board.c_str()), {"house_board.dds"}, kHouseTaskBoardColour);
     for (int32_t number : {39, 40, 41})
         scene.AddScene(number);
 }

@@ -24,6 +24,10 @@ const std::vector<SGameplayPicture>& HousePictures();
 // (its three places lie out of the view's left edge), so that a press on it asks to sit down.
 constexpr float kHouseSofaX = 40.0f, kHouseSofaZ = 150.0f, kHouseSofaHalf = 12.0f;
 constexpr uint32_t kHouseSofaColour = 0xFF4060A0u;
+// House scene 40's task board (object 4) as a violet box of the sofa's size standing above it,
+// so that a press on it opens the shared-house tasks in the own house.
+constexpr float kHouseTaskBoardY = 56.0f;
+constexpr uint32_t kHouseTaskBoardColour = 0xFF9050C0u;
 // The house photo's background `PhotoSticker\PS_BG_1.png`: 408 x 280 in one colour.
 constexpr uint32_t kHousePhotoBackgroundColour = 0xFFF0B0D0u;
 void AddHouseStarterFiles(ArchiveWriter& archive);

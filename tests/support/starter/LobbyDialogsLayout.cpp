@@ -11,6 +11,7 @@
 #include "support/starter/RainbowDlgLayout.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/CohabitTaskStarter.h"
 #include "support/starter/OptionDlgLayout.h"
 
 namespace testsupport {
@@ -190,6 +191,7 @@ const std::vector<SFrontDoorPicture>& LobbyDialogPictureList()
         list.push_back({"levelEmblem\\", "empty.an", uint32_t(kRoomInfoEmblemW), uint32_t(kRoomInfoEmblemH), 0x00000000u,
                         0x00000000u});
         list.insert(list.end(), SmallLobbyDialogPictureList().begin(), SmallLobbyDialogPictureList().end());
+        list.insert(list.end(), CohabitTaskPictureList().begin(), CohabitTaskPictureList().end());
         list.insert(list.end(), ActDlgPictureList().begin(), ActDlgPictureList().end());
         list.insert(list.end(), RainbowDlgPictureList().begin(), RainbowDlgPictureList().end());
         return list;
@@ -229,6 +231,8 @@ std::vector<std::pair<std::string, std::string>> AllLayouts()
 {
     std::vector<std::pair<std::string, std::string>> all = Layouts();
     for (auto& layout : SmallLobbyDialogLayouts())
+        all.push_back(std::move(layout));
+    for (auto& layout : CohabitTaskLayouts())
         all.push_back(std::move(layout));
     all.emplace_back(kActDlgLayoutMember, ActDlgLayout());
     all.emplace_back(kRainbowDlgLayoutMember, RainbowDlgLayout());

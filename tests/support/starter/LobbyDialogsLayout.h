@@ -6,7 +6,8 @@
 // with every control the dialogs look up; their panels and buttons, the sex pictures
 // `RoomInfoMale.an` and `RoomInfoFemale.an`, and the level emblems `levelEmblem\level_pic191.an`
 // .. `level_pic195.an`; and the small dialogs of OptionDlgLayout.h (options, friend notice, add
-// friend, boss notice). The starter set carries them; tests also write them as loose files.
+// friend, boss notice), and the shared house's task board and roommate search (CohabitTaskStarter.h).
+// The starter set carries them; tests also write them as loose files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
