@@ -16,6 +16,7 @@
 #include "data/room/GardenData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/events/EventDialogLinks.h"
+#include "dialog/superstar/StarAgencyDialogLinks.h"
 #include "dialog/lobby/HallDialogLinks.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/badge/BadgeLinks.h"
@@ -138,6 +139,7 @@ void MakeUIMgr(CSysRoot&)
         InstallTeachingOffer();
         LinkPhotoFrame(true);
         LinkEventDialogs(true);
+        LinkStarAgencyDialogs(true);
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -152,6 +154,7 @@ void DropUIMgr(CSysRoot&)
     RemoveTeachingOffer();
     LinkPhotoFrame(false);
     LinkEventDialogs(false);
+    LinkStarAgencyDialogs(false);
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
     delete ui;

@@ -243,4 +243,50 @@ TEST_F(StarAgencyStreetPixels, SigningStarsStandInNameOrder)
     }
 }
 
+// The friend page: two friends' companies on the right, each friend's avatar drawn in its entry
+// (the company's clothes on the friend), the third entry empty.
+TEST_F(StarAgencyStreetPixels, TheFriendPageShowsTwoAvatars)
+{
+    for (const char* name : {"f0", "f1"})
+        m_fx->players->AddOrUpdatePlayer(Player(name, 1), false, false);
+    CStateSuperStar* state = EnterOwnCompany();
+    const std::vector<uint8_t> friends = {0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 'f', '0', 0, 0, 0, 0, 0, 0,
+                                          2, 0, 'f', '1', 0, 0, 0, 0, 0, 0};
+    CMsg list(CStateSuperStar::kMsgFriendListAck, friends.data(), friends.size());
+    state->OnNetMsg(&list);
+    // Two companies of level 3 in the men's starter clothes (slots 1, 2, 3, 5, 0), no items.
+    std::vector<uint8_t> page = {0, 0, 0, 0, 2, 0, 0, 0};
+    for (const char* name : {"f0", "f1"}) {
+        const uint8_t entry[] = {2, 0, uint8_t(name[0]), uint8_t(name[1])};
+        page.insert(page.end(), std::begin(entry), std::end(entry));
+        for (int32_t v : {3, 1, 0, 0})
+            for (int k = 0; k < 4; ++k)
+                page.push_back(uint8_t(v >> (8 * k)));
+        page.push_back(1);
+        page.push_back(0);
+        for (int32_t v : {900002, 900003, 900004, 900006, 900001, 0})
+            for (int k = 0; k < 4; ++k)
+                page.push_back(uint8_t(v >> (8 * k)));
+    }
+    CMsg companies(CStateSuperStar::kMsgFriendPageAck, page.data(), page.size());
+    state->OnNetMsg(&companies);
+    Steps(*state, 3);
+    Frame(*state);
+    const std::vector<uint32_t> px = Frame(*state);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    if (const char* keep = std::getenv("QEL_KEEP_PIXELS"))
+        testsupport::WritePng(keep, 800, 600, px);
+    // The entries' avatar views (36 x 38 at (682, 82 + 40 j)): anything but the list's panel.
+    auto drawn = [&](int j) {
+        int n = 0;
+        for (int y = 82 + 40 * j; y < 82 + 40 * j + 38; ++y)
+            for (int x = 682; x < 718; ++x)
+                n += testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], testsupport::kSuperStarPanelColour, 6) ? 0 : 1;
+        return n;
+    };
+    EXPECT_GT(drawn(0), 60);
+    EXPECT_GT(drawn(1), 60);
+    EXPECT_LT(drawn(2), 10);
+}
+
 } // namespace staragencystreetpixel_test

@@ -3,12 +3,15 @@
 // and the production and harvest answers read from bytes written out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/effects/EftAlphaBlend.h"
 #include "2DControl/effects/EftAnimation.h"
+#include "2DControl/effects/EftTransform.h"
 #include "state/lobby/LobbyUi.h"
 #include "ui/QelUIMgr.h"
 #include "state/superstar/StarAgencyTimers.h"
@@ -184,6 +187,73 @@ TEST_F(StarAgencyStreet, ClickingAHappyCustomerGivesSatisfaction)
     EXPECT_EQ(state->GetCustomer(0).satisfied, 1);
     state->OnCustomerClicked(0); // once only
     EXPECT_EQ(Sent(63056).size(), 1u);
+}
+
+// The satisfaction label given by a click rises 32 pixels (1000 ms, in steps of 50 ms), drifts
+// 16 more (4000 ms) and fades from 1 to 0 (4000 ms), then hides; the frame step runs it (the
+// state's step, then the UI manager's update on the local clock). A one-way pass of an effect
+// takes half its duration. A replaced customer's label stands back at its place.
+TEST_F(StarAgencyStreet, SatisfactionLabelRisesDriftsAndFadesInTheFrame)
+{
+    HoldCompanyWithShelves(100);
+    GiveKind(0, 2, 1);
+    AgencyCustomer& c = state->Customer(0);
+    ASSERT_NE(c.satisfactionLabel, nullptr);
+    ASSERT_NE(c.riseEffect, nullptr);
+    EXPECT_EQ(c.riseEffect->m_duration, 1000u);
+    EXPECT_EQ(c.driftEffect->m_duration, 4000u);
+    EXPECT_EQ(c.fadeEffect->m_duration, 4000u);
+    EXPECT_EQ(c.riseEffect->GetInterval(), 50u);
+    Ctl2D::CCtlStatic* label = c.satisfactionLabel;
+    EXPECT_FALSE(label->IsVisible());
+    c.happy = 1;
+    company->GetCompany()->satisfaction = 3;
+    state->OnCustomerClicked(0);
+    ASSERT_TRUE(label->IsVisible());
+    EXPECT_FLOAT_EQ(label->m_x, 15.0f);
+    EXPECT_FLOAT_EQ(label->m_y, 0.0f);
+    EXPECT_FLOAT_EQ(label->m_alpha, 1.0f);
+
+    fx->clock->frameTime = 50;
+    auto frame = [&] {
+        fx->clock->now += 50;
+        state->MainStep();
+        fx->ui->Update();
+    };
+    // The first frame starts the effects; each later one makes one step.
+    frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_NEAR(label->m_y, -16.0f, 0.01f);
+    EXPECT_NEAR(label->m_alpha, 1.0f - 5 * 0.025f, 0.001f);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_NEAR(label->m_y, -32.0f, 0.01f);
+    EXPECT_FALSE(c.driftEffect->IsRunning());
+    frame(); // the rise has ended: the drift starts from where it left the label
+    EXPECT_TRUE(c.driftEffect->IsRunning());
+    float lowest = label->m_y;
+    int frames = 0;
+    for (; frames < 200 && label->IsVisible(); ++frames) {
+        frame();
+        lowest = std::min(lowest, label->m_y);
+        EXPECT_FLOAT_EQ(label->m_x, 15.0f);
+    }
+    ASSERT_LT(frames, 200);
+    EXPECT_NEAR(lowest, -48.0f, 0.01f);
+    EXPECT_FLOAT_EQ(label->m_alpha, 0.0f);
+    // 40 steps of the drift (2000 ms), then the frame that sees it ended.
+    EXPECT_EQ(frames, 42);
+
+    // At the exit the customer is replaced: its label is back at its place, opaque and hidden.
+    std::copy(CStateSuperStar::kRoutePoints[0][2], CStateSuperStar::kRoutePoints[0][2] + 3, c.pos);
+    c.atCounter = 1;
+    c.leg2Pending = 0;
+    state->StepCustomers();
+    EXPECT_EQ(c.satisfied, 0);
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_FLOAT_EQ(label->m_y, 0.0f);
+    EXPECT_FLOAT_EQ(label->m_alpha, 1.0f);
 }
 
 // Shelf kind 0 shows the empty picture and hides the empty label; kind 2 shows films with the
