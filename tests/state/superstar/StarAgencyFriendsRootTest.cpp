@@ -111,6 +111,11 @@ public:
             testsupport::RootRoomClick(g_frame, g_lastClick, 60, "HelpStudy_btn", 5);
         }
         // The thanks, closed by its 确定; then 回去.
+        if (stage == 5 && g_frame - g_lastClick == 600) {
+            CQelUIMgr* ui = CQelUIMgr::Get();
+            testsupport::RootRoomFail(std::string("no thanks: help button ") + (Enabled("HelpStudy_btn") ? "enabled" : "disabled") +
+                                      ", notice box " + (ui && ui->GetNoticeDlg() ? "open" : "none") + ", star " + LabelText("Star_Name"));
+        }
         if (stage == 5 && NoticeText() != "") {
             g_seen.thanks = NoticeText();
             testsupport::RootRoomClick(g_frame, g_lastClick, 30, "Dialog-OK", 6);
