@@ -111,16 +111,16 @@ public:
             testsupport::RootRoomClick(g_frame, g_lastClick, 60, "HelpStudy_btn", 5);
         }
         // The thanks, closed by its 确定; then 回去.
+        CQelUIMgr* ui = CQelUIMgr::Get();
         if (stage == 5 && g_frame - g_lastClick == 600) {
-            CQelUIMgr* ui = CQelUIMgr::Get();
             testsupport::RootRoomFail(std::string("no thanks: help button ") + (Enabled("HelpStudy_btn") ? "enabled" : "disabled") +
                                       ", notice box " + (ui && ui->GetNoticeDlg() ? "open" : "none") + ", star " + LabelText("Star_Name"));
         }
-        if (stage == 5 && NoticeText() != "") {
+        if (stage == 5 && ui && ui->GetNoticeDlg() && g_frame - g_lastClick > 30) {
             g_seen.thanks = NoticeText();
             testsupport::RootRoomClick(g_frame, g_lastClick, 30, "Dialog-OK", 6);
         }
-        if (stage == 6 && NoticeText() == "")
+        if (stage == 6 && ui && !ui->GetNoticeDlg())
             testsupport::RootRoomClick(g_frame, g_lastClick, 30, "Back_btn", 7);
         // The own company again.
         if (stage == 7 && g_seen.screens == 3 && Enabled("School_btn"))
