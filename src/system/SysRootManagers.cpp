@@ -17,6 +17,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/cohabit/CohabitDialogLinks.h"
 #include "dialog/events/EventDialogLinks.h"
+#include "dialog/superstar/StarAgencyDialogLinks.h"
 #include "dialog/lobby/HallDialogLinks.h"
 #include "dialog/lobby/LobbyDialogLinks.h"
 #include "dialog/badge/BadgeLinks.h"
@@ -140,6 +141,7 @@ void MakeUIMgr(CSysRoot&)
         LinkPhotoFrame(true);
         LinkEventDialogs(true);
         LinkCohabitDialogs(true);
+        LinkStarAgencyDialogs(true);
     }
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui)
         input->SetInputSink(ui);
@@ -155,6 +157,7 @@ void DropUIMgr(CSysRoot&)
     LinkPhotoFrame(false);
     LinkEventDialogs(false);
     LinkCohabitDialogs(false);
+    LinkStarAgencyDialogs(false);
     if (auto* input = dynamic_cast<CInputMgrDInput*>(IInputMgr::Get()); input && ui && input->GetInputSink() == ui)
         input->SetInputSink(nullptr);
     delete ui;

@@ -13,6 +13,8 @@
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftTransform.h"
 #include "avatar/AvatarBuilders.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
@@ -145,6 +147,8 @@ void CStateSuperStar::ReleaseStreet()
             ui->DeleteSubLayerChild(kLabelLayer, c.labelWindow);
         c.labelWindow = nullptr;
         c.levelLabel = c.satisfactionLabel = nullptr;
+        c.riseEffect = c.driftEffect = nullptr;
+        c.fadeEffect = nullptr;
     }
     delete m_stage;
     m_stage = nullptr;
@@ -269,7 +273,9 @@ void CStateSuperStar::UpdateCustomerCount()
 
 bool CStateSuperStar::DrawCustomerKind(int index)
 {
-    const int32_t modulus = int32_t(m_kinds.size());
+    // Once the company's stars have arrived, the company's own number of kinds.
+    const CompanyRecord* company = Company();
+    const int32_t modulus = m_kindsFromCompany && company ? company->customerKinds : int32_t(m_kinds.size());
     AgencyCustomer& c = m_customers[index];
     // The draw repeats while the number is not a held kind; a modulus of 0, or no held kind
     // below it, would divide by zero or never end.
@@ -326,7 +332,7 @@ void CStateSuperStar::SpawnCustomer(int32_t kind, int index, int32_t level)
         // Over the street (the sub-layers are drawn after the scene), under the screen's panels.
         Ctl2D::CCtlBase* layer = ui ? ui->GetSubLayer(kLabelLayer) : nullptr;
         const Ctl2D::SRectI window{0, 0, kLabelWidth, kLabelHeight};
-        const Ctl2D::SRectI satisfaction{15, 0, kLabelWidth - 15, kLabelHeight};
+        const Ctl2D::SRectI satisfaction{int(kSatisfactionX), 0, kLabelWidth - int(kSatisfactionX), kLabelHeight};
         auto* panel = new Ctl2D::CCtlStatic;
         auto* levelLabel = new Ctl2D::CCtlStatic;
         auto* satisfactionLabel = new Ctl2D::CCtlStatic;
@@ -344,6 +350,27 @@ void CStateSuperStar::SpawnCustomer(int32_t kind, int index, int32_t level)
             c.labelWindow = panel;
             c.levelLabel = levelLabel;
             c.satisfactionLabel = satisfactionLabel;
+            // The label owns its effects; they stand still until a click starts them.
+            Ctl2D::SEftTransformParam rise;
+            rise.target = satisfactionLabel;
+            rise.interval = kEffectStepMs;
+            rise.startX = rise.endX = kSatisfactionX;
+            rise.startY = 0.0f;
+            rise.endY = -kRisePixels;
+            rise.duration = kRiseMs;
+            c.riseEffect = new Ctl2D::CEftTransform(rise);
+            Ctl2D::SEftTransformParam drift = rise;
+            drift.startY = -kRisePixels;
+            drift.endY = -kRisePixels - kDriftPixels;
+            drift.duration = kDriftMs;
+            c.driftEffect = new Ctl2D::CEftTransform(drift);
+            Ctl2D::SEftAlphaBlendParam fade;
+            fade.target = satisfactionLabel;
+            fade.interval = kEffectStepMs;
+            fade.startAlpha = 1.0f;
+            fade.endAlpha = 0.0f;
+            fade.duration = kFadeLabelMs;
+            c.fadeEffect = new Ctl2D::CEftAlphaBlend(fade);
         } else {
             delete satisfactionLabel;
             delete levelLabel;
@@ -441,10 +468,12 @@ void CStateSuperStar::StepCustomers()
             fresh.labelWindow = c.labelWindow;
             fresh.levelLabel = c.levelLabel;
             fresh.satisfactionLabel = c.satisfactionLabel;
+            fresh.riseEffect = c.riseEffect;
+            fresh.driftEffect = c.driftEffect;
+            fresh.fadeEffect = c.fadeEffect;
             delete c.avatar;
             c = fresh;
-            if (c.satisfactionLabel)
-                c.satisfactionLabel->SetVisible(false);
+            ResetSatisfactionLabel(c);
             if (DrawCustomerKind(i))
                 SpawnCustomer(c.kind, i, c.purchaseLevel);
             std::copy(route[0], route[0] + 3, c.pos);
@@ -457,6 +486,7 @@ void CStateSuperStar::StepCustomers()
             if (own && c.labelWindow)
                 c.labelWindow->SetVisible(true);
         }
+        StepSatisfactionLabel(c);
         // 6.
         if (c.avatar)
             if (CAvatarModel* model = c.avatar->GetCustomerModel())
@@ -620,8 +650,7 @@ void CStateSuperStar::OnCustomerClicked(int index)
         return;
     auto markSatisfied = [&] {
         c.satisfied = 1;
-        if (c.satisfactionLabel)
-            c.satisfactionLabel->SetVisible(true);
+        ShowSatisfactionLabel(c);
         company->satisfaction -= 1;
         PlayBonusEffect(0);
     };
@@ -652,4 +681,42 @@ void CStateSuperStar::OnCustomerClicked(int index)
     ShowProduceTip(bonus);
     if (company->satisfaction > 0 && !c.satisfied)
         markSatisfied();
+}
+
+// The satisfaction label rises 32 pixels and fades out; once risen it drifts on slowly, and once
+// faded it hides.
+void CStateSuperStar::ShowSatisfactionLabel(AgencyCustomer& c)
+{
+    if (!c.satisfactionLabel)
+        return;
+    c.satisfactionLabel->SetVisible(true);
+    if (c.driftEffect)
+        c.driftEffect->Reset();
+    if (c.riseEffect)
+        c.riseEffect->Play();
+    if (c.fadeEffect)
+        c.fadeEffect->Play();
+}
+
+void CStateSuperStar::StepSatisfactionLabel(AgencyCustomer& c)
+{
+    if (!c.satisfied || !c.satisfactionLabel || !c.satisfactionLabel->IsVisible())
+        return;
+    const auto ended = [](const Ctl2D::CEftBase* e) { return e && e->IsRunning() && e->IsFinished(); };
+    if (ended(c.riseEffect) && c.driftEffect && !c.driftEffect->IsRunning())
+        c.driftEffect->Play();
+    // Faded out, it hides once its drift has ended too.
+    if (ended(c.fadeEffect) && ended(c.driftEffect))
+        c.satisfactionLabel->SetVisible(false);
+}
+
+void CStateSuperStar::ResetSatisfactionLabel(AgencyCustomer& c)
+{
+    // The drift first: each reset puts the label at its effect's start, the rise's last.
+    for (Ctl2D::CEftBase* e : {static_cast<Ctl2D::CEftBase*>(c.driftEffect), static_cast<Ctl2D::CEftBase*>(c.riseEffect),
+                               static_cast<Ctl2D::CEftBase*>(c.fadeEffect)})
+        if (e)
+            e->Reset();
+    if (c.satisfactionLabel)
+        c.satisfactionLabel->SetVisible(false);
 }

@@ -178,6 +178,7 @@ void CStateSuperStar::BindControls()
     Bind("Music_On", MakeDelegate(this, &CStateSuperStar::OnMusicOn));
     Bind("Music_Off", MakeDelegate(this, &CStateSuperStar::OnMusicOff));
     Bind("Up_btn", MakeDelegate(this, &CStateSuperStar::OnUpButton));
+    BindFriendControls();
     for (int i = 0; i < kShelves; ++i)
         Bind(lobbyui::Format("Produce_%d", i).c_str(), MakeDelegate(this, &CStateSuperStar::OnProduceButton));
     if (CCtlBase* shortcut = Find("shortcut"))

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/superstar/CompanyTables.h"
 #include "state/StateBase.h"
@@ -29,6 +30,8 @@ struct CompanyRecord;
 namespace Ctl2D {
 class ICtlInput;
 class CCtlStatic;
+class CEftTransform;
+class CEftAlphaBlend;
 } // namespace Ctl2D
 
 // One kind of customer the company has opened.
@@ -61,6 +64,11 @@ struct AgencyCustomer {
     Ctl2D::CCtlStatic* labelWindow = nullptr;
     Ctl2D::CCtlStatic* levelLabel = nullptr;
     Ctl2D::CCtlStatic* satisfactionLabel = nullptr;
+    // The satisfaction label's rise (1000 ms, 32 pixels up), its slower drift after it
+    // (4000 ms) and its fade (4000 ms); owned by the label.
+    Ctl2D::CEftTransform* riseEffect = nullptr;
+    Ctl2D::CEftTransform* driftEffect = nullptr;
+    Ctl2D::CEftAlphaBlend* fadeEffect = nullptr;
     std::string levelPicture; // what the level label shows
 };
 
@@ -86,7 +94,10 @@ public:
     static const char* const kFolders[13];
 
     enum : uint16_t {
+        kMsgFriendList = 2031,
         kMsgFriendListAck = 2032,
+        kMsgHelpStudy = 63025,
+        kMsgFriendPage = 63066,
         kMsgCompanyInfo = 63001,
         kMsgCompanyInfoAck = 63002,
         kMsgAcademyInfo = 63021,
@@ -222,6 +233,13 @@ public:
     void OnCustomerClicked(int index);
     void PlayBonusEffect(int k);
     void ShowProduceTip(int32_t total);
+    // The satisfaction label's effects: started at a click, chained and ended each frame, reset
+    // when the customer is replaced.
+    static constexpr uint32_t kRiseMs = 1000, kDriftMs = 4000, kFadeLabelMs = 4000, kEffectStepMs = 50;
+    static constexpr float kRisePixels = 32.0f, kDriftPixels = 16.0f, kSatisfactionX = 15.0f;
+    void ShowSatisfactionLabel(AgencyCustomer& c);
+    static void StepSatisfactionLabel(AgencyCustomer& c);
+    static void ResetSatisfactionLabel(AgencyCustomer& c);
     int SigningStars() const;
     void DeleteCustomers();
     void ReleaseStreet();
@@ -252,6 +270,34 @@ public:
     void OnHarvestAck(CMsg& msg);        // 63048
     void OnHarvestDiscardAck(CMsg& msg); // 63050
     int32_t GetPendingHarvest() const { return m_pendingHarvest; }
+
+    // Friends' companies, visits and help with study (StarAgencyFriends.cpp).
+    static constexpr const char* kNoFriends = "您目前没有好友";
+    static constexpr int32_t kMaxFriendName = 19;
+    static constexpr int32_t kMaxCustomerKinds = 1000;
+    static constexpr int kVisitCustomers = 4;
+    void OnFriendButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFriendListAck(CMsg& msg);  // 2032
+    void CopyFriendNames();
+    void RequestFriendPage();
+    void OnFriendPageAck(CMsg& msg);  // 63067
+    void ShowFriendPage();
+    void ShowFriendEntry(const CPlayerInfo& record, int j, int index, bool enabled);
+    void OnPrevPage(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnNextPage(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFriendCheck(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnFriendChecked(int j);
+    void OnBackButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnCompanyStarsAck(CMsg& msg); // 63073
+    void ShowHelpStar(const SuperStarInfo* star);
+    void OnHelpLeft(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHelpRight(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHelpStudy(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnHelpStudyAck(CMsg& msg);   // 63026
+    void BindFriendControls();
+    // The friend of an entry (-1: none) and its name.
+    int32_t GetEntryIndex(int j) const { return j >= 0 && j < kFriendEntries ? m_entryIndex[j] : -1; }
+    const std::vector<std::string>& GetFriendNames() const { return m_friendNames; }
 
     // What the tests read.
     IUIDialog* GetOpenDialog() const { return m_dialog.get(); }
@@ -318,6 +364,12 @@ private:
     uint8_t m_leave = 0;
     uint8_t m_background = 0;
     std::set<std::string> m_logged;
+    // The friend list as the last page request saw it, and each entry's friend.
+    std::vector<std::string> m_friendNames;
+    int32_t m_entryIndex[kFriendEntries] = {-1, -1, -1, -1, -1, -1, -1};
+    std::string m_entryNames[kFriendEntries];
+    // After the company's stars (63073) the kind draw takes the company's number of kinds.
+    uint8_t m_kindsFromCompany = 0;
     // Outlives the state for the notice listeners it leaves behind.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

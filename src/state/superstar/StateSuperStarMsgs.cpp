@@ -59,7 +59,11 @@ void CStateSuperStar::OnNetMsg(CMsg* msg)
     case kMsgSpeedUpAck: OnSpeedUpAck(*msg); break;
     case kMsgHarvestAck: OnHarvestAck(*msg); break;
     case kMsgHarvestDiscardAck: OnHarvestDiscardAck(*msg); break;
-    default: break; // the friends' answers are read by their own code
+    case kMsgFriendListAck: OnFriendListAck(*msg); break;
+    case kMsgFriendPageAck: OnFriendPageAck(*msg); break;
+    case kMsgCompanyStarsAck: OnCompanyStarsAck(*msg); break;
+    case kMsgHelpStudyAck: OnHelpStudyAck(*msg); break;
+    default: break;
     }
     // The open dialog reads every message from its start, after the state.
     if (m_dialog) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
+#include "2DControl/effects/EftAlphaBlend.h"
+#include "2DControl/effects/EftTransform.h"
 #include "2DControl/batch/2DBatch.h"
 #include "avatar/AvatarModel.h"
 #include "avatar/RoomAvatar.h"
@@ -24,6 +26,8 @@
 #include "state/DancerPixels.h"
 #include "support/LoginFixture.h"
 #include "support/render/GfxTestDevice.h"
+#include "support/render/PixelDisplay.h"
+#include "system/render/RenderSysD3D.h"
 #include "support/render/NearColour.h"
 #include "support/files/ImageFixtures.h"
 #include "support/starter/LobbyLayout.h"
@@ -241,6 +245,124 @@ TEST_F(StarAgencyStreetPixels, SigningStarsStandInNameOrder)
         EXPECT_EQ(record->m_wornItems[1], m_data.GetDefaultDress(1, 0));
         EXPECT_EQ(record->m_wornItems[2], p == 1 ? 1130011 : m_data.GetDefaultDress(1, 1)) << order[p];
     }
+}
+
+// The satisfaction label given by a click rises 32 pixels (1000 ms, in steps of 50 ms), drifts
+// 16 more (4000 ms) and fades from 1 to 0 (4000 ms), then hides; the frame step runs it (the
+// state's step, then the UI manager's update on the local clock). A one-way pass of an effect
+// takes half its duration. A replaced customer's label stands back at its place.
+TEST_F(StarAgencyStreetPixels, SatisfactionLabelRisesDriftsAndFadesInTheFrame)
+{
+    CStateSuperStar* state = EnterOwnCompany();
+    state->SetActiveCustomers(1, 1.0f);
+    // One customer kind (kind 0 of value 10, purchase level 1).
+    const uint8_t kinds[] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0};
+    CMsg msg(CStateSuperStar::kMsgCustomerKindsAck, kinds, sizeof kinds);
+    state->OnNetMsg(&msg);
+    m_fx->clock->frameTime = 50;
+    auto frame = [&] {
+        m_fx->clock->now += 50;
+        Steps(*state, 1);
+    };
+    frame();
+    AgencyCustomer& c = state->Customer(0);
+    ASSERT_NE(c.satisfactionLabel, nullptr);
+    ASSERT_NE(c.riseEffect, nullptr);
+    EXPECT_EQ(c.riseEffect->m_duration, 1000u);
+    EXPECT_EQ(c.driftEffect->m_duration, 4000u);
+    EXPECT_EQ(c.fadeEffect->m_duration, 4000u);
+    EXPECT_EQ(c.riseEffect->GetInterval(), 50u);
+    Ctl2D::CCtlStatic* label = c.satisfactionLabel;
+    EXPECT_FALSE(label->IsVisible());
+    ASSERT_TRUE(c.labelWindow && c.labelWindow->IsVisible());
+    c.happy = 1;
+    m_company.GetCompany()->satisfaction = 3;
+    state->OnCustomerClicked(0);
+    ASSERT_TRUE(label->IsVisible());
+    EXPECT_FLOAT_EQ(label->m_x, 15.0f);
+    EXPECT_FLOAT_EQ(label->m_y, 0.0f);
+    EXPECT_FLOAT_EQ(label->m_alpha, 1.0f);
+
+    // The first frame starts the effects; each later one makes one step.
+    frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_NEAR(label->m_y, -16.0f, 0.01f);
+    EXPECT_NEAR(label->m_alpha, 1.0f - 5 * 0.025f, 0.001f);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_NEAR(label->m_y, -32.0f, 0.01f);
+    EXPECT_FALSE(c.driftEffect->IsRunning());
+    frame(); // the rise has ended: the drift starts from where it left the label
+    EXPECT_TRUE(c.driftEffect->IsRunning());
+    float lowest = label->m_y;
+    int frames = 0;
+    for (; frames < 200 && label->IsVisible(); ++frames) {
+        frame();
+        lowest = std::min(lowest, label->m_y);
+        EXPECT_FLOAT_EQ(label->m_x, 15.0f);
+    }
+    ASSERT_LT(frames, 200);
+    EXPECT_NEAR(lowest, -48.0f, 0.01f);
+    EXPECT_FLOAT_EQ(label->m_alpha, 0.0f);
+    // The drift's first frame, then its 40 steps (2000 ms); the last step's frame hides it.
+    EXPECT_EQ(frames, 41);
+
+    // At the exit the customer is replaced: its label is back at its place, opaque and hidden.
+    std::copy(CStateSuperStar::kRoutePoints[0][2], CStateSuperStar::kRoutePoints[0][2] + 3, c.pos);
+    c.atCounter = 1;
+    c.leg2Pending = 0;
+    state->StepCustomers();
+    EXPECT_EQ(c.satisfied, 0);
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_FLOAT_EQ(label->m_y, 0.0f);
+    EXPECT_FLOAT_EQ(label->m_alpha, 1.0f);
+}
+
+// The friend page: two friends' companies on the right, each friend's avatar drawn in its entry
+// (the company's clothes on the friend), the third entry empty.
+TEST_F(StarAgencyStreetPixels, TheFriendPageShowsTwoAvatars)
+{
+    for (const char* name : {"f0", "f1"})
+        m_fx->players->AddOrUpdatePlayer(Player(name, 1), false, false);
+    CStateSuperStar* state = EnterOwnCompany();
+    const std::vector<uint8_t> friends = {0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 'f', '0', 0, 0, 0, 0, 0, 0,
+                                          2, 0, 'f', '1', 0, 0, 0, 0, 0, 0};
+    CMsg list(CStateSuperStar::kMsgFriendListAck, friends.data(), friends.size());
+    state->OnNetMsg(&list);
+    // Two companies of level 3 in the men's starter clothes (slots 1, 2, 3, 5, 0), no items.
+    std::vector<uint8_t> page = {0, 0, 0, 0, 2, 0, 0, 0};
+    for (const char* name : {"f0", "f1"}) {
+        const uint8_t entry[] = {2, 0, uint8_t(name[0]), uint8_t(name[1])};
+        page.insert(page.end(), std::begin(entry), std::end(entry));
+        for (int32_t v : {3, 1, 0, 0})
+            for (int k = 0; k < 4; ++k)
+                page.push_back(uint8_t(v >> (8 * k)));
+        page.push_back(1);
+        page.push_back(0);
+        for (int32_t v : {900002, 900003, 900004, 900006, 900001, 0})
+            for (int k = 0; k < 4; ++k)
+                page.push_back(uint8_t(v >> (8 * k)));
+    }
+    CMsg companies(CStateSuperStar::kMsgFriendPageAck, page.data(), page.size());
+    state->OnNetMsg(&companies);
+    Steps(*state, 3);
+    Frame(*state);
+    const std::vector<uint32_t> px = Frame(*state);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    if (const char* keep = std::getenv("QEL_KEEP_PIXELS"))
+        testsupport::WritePng(keep, 800, 600, px);
+    // The entries' avatar views (36 x 38 at (682, 82 + 40 j)): anything but the list's panel.
+    auto drawn = [&](int j) {
+        int n = 0;
+        for (int y = 82 + 40 * j; y < 82 + 40 * j + 38; ++y)
+            for (int x = 682; x < 718; ++x)
+                n += testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], testsupport::kSuperStarPanelColour, 6) ? 0 : 1;
+        return n;
+    };
+    EXPECT_GT(drawn(0), 60);
+    EXPECT_GT(drawn(1), 60);
+    EXPECT_LT(drawn(2), 10);
 }
 
 } // namespace staragencystreetpixel_test

@@ -3,12 +3,15 @@
 // and the production and harvest answers read from bytes written out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlStatic.h"
 #include "2DControl/bars/CtlProgressBar.h"
+#include "2DControl/effects/EftAlphaBlend.h"
 #include "2DControl/effects/EftAnimation.h"
+#include "2DControl/effects/EftTransform.h"
 #include "state/lobby/LobbyUi.h"
 #include "ui/QelUIMgr.h"
 #include "state/superstar/StarAgencyTimers.h"

@@ -394,6 +394,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kFamilyShopLayoutMember, FamilyShopLayout());
     // The star agency.
     layouts.emplace_back(kSuperStarLayoutMember, SuperStarLayout());
+    layouts.emplace_back(kSuperStarApproveMember, SuperStarApproveLayout());
+    layouts.emplace_back(kSuperStarHelpMember, SuperStarHelpLayout());
     layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
     // The family room.
     for (auto& layout : FamilyRoomLayouts())

@@ -73,6 +73,11 @@ struct SWriter {
         names.push_back(name);
         w.Leaf("Label", With(Text(Box(name, x, y, width, height), text), {{"color", "ffffffff"}}));
     }
+    void Avatar(const std::string& name, int x, int y, int width, int height)
+    {
+        names.push_back(name);
+        w.Leaf("AvtShow", Box(name, x, y, width, height));
+    }
     void Plain(const std::string& name, int x, int y, int width, int height)
     {
         names.push_back(name);
@@ -136,7 +141,7 @@ void FriendList(SWriter& s)
 {
     s.Open("Win_SuperStarBtnLst2", 680, 80, 110, 320, true);
     for (int j = 0; j < 7; ++j) {
-        s.Plain(N("FriendAvt_%d", j), 4, 6 + j * 40, 30, 30);
+        s.Avatar(N("FriendAvt_%d", j), 2, 2 + j * 40, 36, 38);
         s.Label(N("FriendName_%d", j), 38, 6 + j * 40, 50, 20);
         s.Check(N("FriendCheck_%d", j), 90, 6 + j * 40, 16, 16);
     }
@@ -166,10 +171,13 @@ void Shelves(SWriter& s)
 
 void Street(SWriter& s)
 {
-    s.Button("Left_btn", 120, 360, 30, 24, "<");
-    s.Button("Right_btn", 156, 360, 30, 24, ">");
-    s.Button("HelpStudy_btn", 192, 360, 60, 24, "帮学");
-    s.Open("Win_HelpStudy", 260, 200, 200, 100, true);
+    // A visited friend's studying star, to be helped.
+    s.Open("Win_HelpStudy", 120, 250, 220, 120, true);
+    s.Avatar("Friend_Head", 6, 6, 70, 80);
+    s.Label("Star_Name", 84, 10, 130, 20);
+    s.Button("Left_btn", 84, 40, 30, 24, "<");
+    s.Button("Right_btn", 120, 40, 30, 24, ">");
+    s.Button("HelpStudy_btn", 84, 80, 100, 26, "帮助学习");
     s.Close();
     s.Open("UpgradeEffect", 300, 120, 200, 60, true);
     s.Close();
@@ -203,7 +211,51 @@ std::string MakeScreen(std::vector<std::string>* names)
     return s.w.Str();
 }
 
+// The satisfaction purchase: three offers and accept / close.
+std::string ApproveLayout()
+{
+    LayoutWriter w{"Screen", {{"name", "ApproveDlg"}}};
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("ApproveWin", 250, 180, 300, 200), "sa_panel"));
+    w.Leaf("Label", With(Text(Box("ApproveTitle", 20, 10, 260, 20), "购买满意值"), {{"color", "ffffffff"}}));
+    const char* offers[3] = {"10点满意值 (10M币)", "50点满意值 (45M币)", "100点满意值 (80M币)"};
+    for (int i = 0; i < 3; ++i) {
+        w.Leaf("CheckBox", With(Box(N("Chk_Item_%d", i), 30, 44 + i * 34, 18, 18), {{"bgnormal", "sa_check"}, {"bgpushed", "sa_checked"}}));
+        w.Leaf("Label", With(Text(Box(N("Lab_Item_%d", i), 56, 44 + i * 34, 220, 20), offers[i]), {{"color", "ffffffff"}}));
+    }
+    w.Leaf("Button", With(Text(Box("Btn_ApproveAccept", 50, 155, 90, 28), "购买"), {{"bgnormal", "sa_button"}}));
+    w.Leaf("Button", With(Text(Box("Btn_ApproveClose", 160, 155, 90, 28), "关闭"), {{"bgnormal", "sa_button"}}));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
+// The help: one page picture and the three paging buttons.
+std::string HelpLayout()
+{
+    LayoutWriter w{"Screen", {{"name", "HelpDlg"}}};
+    w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    w.Open("Window", Bg(Box("HelpWin", 200, 120, 400, 340), "sh_panel"));
+    w.Leaf("Label", Bg(Box("Lab_Page_BG", 20, 20, 360, 260), "help_LabPage_0.an"));
+    w.Leaf("Button", With(Text(Box("Btn_HelpPre", 20, 295, 90, 28), "上一页"), {{"bgnormal", "sh_button"}}));
+    w.Leaf("Button", With(Text(Box("Btn_HelpNext", 155, 295, 90, 28), "下一页"), {{"bgnormal", "sh_button"}}));
+    w.Leaf("Button", With(Text(Box("Btn_HelpClose", 290, 295, 90, 28), "关闭"), {{"bgnormal", "sh_button"}}));
+    w.Close();
+    w.Close();
+    return w.Str();
+}
+
 } // namespace superstarstarter
+
+std::string SuperStarApproveLayout()
+{
+    return superstarstarter::ApproveLayout();
+}
+
+std::string SuperStarHelpLayout()
+{
+    return superstarstarter::HelpLayout();
+}
 
 SSuperStarBox SuperStarFigureBox()
 {
@@ -276,6 +328,18 @@ const std::vector<SFrontDoorPicture>& SuperStarPictures()
             {"StateSuperStar\\", "lab_unhappy.an", 48, 16, 0xFF808080u, 0xFF808080u},
             {"StateSuperStar\\", "lab_sign.an", 48, 16, 0xFFFF4040u, 0xFFFF4040u},
             {"StateSuperStar\\", "gif_jiamanyizhi_2.an", 20, 16, 0xFFFF2080u, 0xFFFF2080u},
+            // The satisfaction purchase and the help pages (one colour each, so that a page
+            // shows which it is).
+            {"SuperStarDialog\\ApproveDlg\\", "sa_panel", 300, 200, kSuperStarPanelColour, kSuperStarPanelColour},
+            {"SuperStarDialog\\ApproveDlg\\", "sa_check", 18, 18, 0xFF808080u, 0xFF808080u},
+            {"SuperStarDialog\\ApproveDlg\\", "sa_checked", 18, 18, 0xFF40FF40u, 0xFF40FF40u},
+            {"SuperStarDialog\\ApproveDlg\\", "sa_button", 90, 28, kSuperStarButtonColour, kSuperStarButtonColour},
+            {"SuperStarDialog\\HelpDlg\\", "sh_panel", 400, 340, kSuperStarPanelColour, kSuperStarPanelColour},
+            {"SuperStarDialog\\HelpDlg\\", "sh_button", 90, 28, kSuperStarButtonColour, kSuperStarButtonColour},
+            {"SuperStarDialog\\HelpDlg\\", "help_LabPage_0.an", 360, 260, kSuperStarHelpPageColours[0], kSuperStarHelpPageColours[0]},
+            {"SuperStarDialog\\HelpDlg\\", "help_LabPage_1.an", 360, 260, kSuperStarHelpPageColours[1], kSuperStarHelpPageColours[1]},
+            {"SuperStarDialog\\HelpDlg\\", "help_LabPage_2.an", 360, 260, kSuperStarHelpPageColours[2], kSuperStarHelpPageColours[2]},
+            {"SuperStarDialog\\HelpDlg\\", "help_LabPage_3.an", 360, 260, kSuperStarHelpPageColours[3], kSuperStarHelpPageColours[3]},
         };
         superstarstarter::MakeScreen(nullptr);
         for (const auto& [name, size] : superstarstarter::Sizes()) {

@@ -18,6 +18,12 @@ constexpr const char* kSuperStarLayoutMember = "StateSuperStar\\StateSuperStar.x
 
 const std::vector<std::string>& SuperStarControls();
 std::string SuperStarLayout();
+// The agency's satisfaction purchase and help dialogs.
+constexpr const char* kSuperStarApproveMember = "SuperStarDialog\\ApproveDlg\\ApproveDlg.xml";
+constexpr const char* kSuperStarHelpMember = "SuperStarDialog\\HelpDlg\\HelpDlg.xml";
+std::string SuperStarApproveLayout();
+std::string SuperStarHelpLayout();
+constexpr uint32_t kSuperStarHelpPageColours[4] = {0xFF3060C0u, 0xFF30A060u, 0xFFC06030u, 0xFFA030A0u};
 const std::vector<std::string>& SuperStarFolders();
 const std::vector<SFrontDoorPicture>& SuperStarPictures();
 // The street: scene 55 (the company levels 0 to 9) as one flat stage, the customer of kind 0 (the
