@@ -47,6 +47,7 @@ constexpr const char* kScreenSource = ".\\state\\StateCommunityHall";
 constexpr const char* kLoadFunction = "CStateCommunityHall::LoadLobbyInterface";
 constexpr int kSoundPanelIn = 230;
 constexpr int kSoundPanelOut = 231;
+constexpr int kSoundHouse = 3;
 constexpr int kNameBytes = 49;
 constexpr int kTopLevel = 198;
 
@@ -467,11 +468,16 @@ void CStateCommunityHall::OnItemsClick(int, ICtlInput*, int)
 
 void CStateCommunityHall::OnHouseButtonClick(int, ICtlInput*, int)
 {
-    // The house of this button is a state the manager does not build: like the channel lobby,
-    // the hall logs and stays instead of fading into nothing.
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kSource, __LINE__, "CStateCommunityHall::OnHouseButtonClick",
-                   "the house button names state 21, which does not exist; the hall stays");
+    // The bar's 小屋 names a state number of its own that no state answers; the house it means is
+    // the own house, which the house building's 我的小屋 also leads into.
+    nextStateId = kStateMyHouse;
+    changeBackground = 1;
+    lobbyui::Notice(0, "");
+    for (const char* name : kClosingEffects)
+        RestartEffect(name);
+    lobbyui::PlaySound(kSoundHouse);
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->StartFadeOut(kFadeMs);
 }
 
 void CStateCommunityHall::OnReturnClick(int, ICtlInput*, int)
