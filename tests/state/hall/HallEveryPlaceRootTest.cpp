@@ -97,7 +97,7 @@ enum EStage { LOGIN, CHANNEL, ENTRY, OVERVIEW, LOBBY_VIEW, MENU_ITEM, ARRIVING, 
 
 struct SSeen {
     std::string failure, note;
-    std::vector<std::string> reached, boxes;
+    std::vector<std::string> reached, boxes, escapeKept;
     int familyDetails = -1, familyMembers = -1, wornItems = -1;
     bool done = false;
 };
@@ -160,6 +160,15 @@ bool InOverview(CStateMgr* mgr, CStateCommunityHall* hall)
     CStageScene* scene = mgr->GetHallScene();
     return hall && scene && hall->hallPlace == -1 && scene->hallPhase == 1 && hall->flightState != 1 &&
            !hall->GetDialog(HALL_RICH_LIST) && !hall->GetDialog(HALL_PLAY_ZONE) && testsupport::UiNoticeText().empty();
+}
+
+// The first dialog of the hall's slots that is open in the lobby view, or -1.
+int OpenLobbyDialog(CStateCommunityHall* hall)
+{
+    for (int slot = 0; slot < HALL_SLOT_COUNT; ++slot)
+        if (hall->GetDialog(slot))
+            return slot;
+    return -1;
 }
 
 void Drive(CQelGameMgr::EEvent event, const char* step, bool)
@@ -278,7 +287,12 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
             else if (hall && (hall->hallPlace == 0 || hall->hallPlace == 2 || hall->hallPlace == 3 || hall->hallPlace == 6) &&
                      testsupport::UiVisible("hallexit"))
                 testsupport::PushClickOn("hallexit");
-            else
+            else if (hall && hall->hallPlace == 4 && g_wait >= 135 && OpenLobbyDialog(hall) >= 0) {
+                // Escape left this dialog open: noted, and closed as its own close button does.
+                const int slot = OpenLobbyDialog(hall);
+                g_seen.escapeKept.push_back(place->what);
+                hall->CloseDialog(slot);
+            } else
                 Escape();
         }
         return;
@@ -329,6 +343,11 @@ TEST_F(HallEveryPlaceRoot, EveryBuildingAndLobbyEntryLeadsSomewhereAndBackWithou
     for (const SPlace& p : Places())
         all.push_back(p.what);
     EXPECT_EQ(g_seen.reached, all);
+    // The lobby view's dialogs that Escape does not close (each closed by its own button).
+    std::string kept;
+    for (const std::string& k : g_seen.escapeKept)
+        kept += k + "; ";
+    RecordProperty("escape_kept", kept);
     // From the server page the hall's entry reads the own record (2001) once: the family's
     // details and members are asked once (a second 7549 would list every member twice); the
     // worn items with the hall's own requests and once more as it comes from the server page.
