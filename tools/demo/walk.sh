@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
-# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen (two lists, a page, a friend added from a row's menu), the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
+# arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen (two lists, a page, a friend added from a row's menu), the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back; its 信息 menu's 婚礼殿堂 and 娱乐 menu's 小屋 flights, each there and back; its bar's 小屋 into the own house and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
 # agency (a harvest, a friend's company visited and a star's study helped, back to the own
 # company, satisfaction bought, the help pages) and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
@@ -311,6 +311,50 @@ lobby_bar() {
   alive
   shot lobby-bar-back-again
   rm -f "$out/bar-before.xwd" "$out/bar-open.xwd"
+}
+# lobby_menus: the lobby view's menus over their bar buttons: 信息 (lobbyhouse) shows its menu over
+# itself, and its 婚礼殿堂 (Formal_Pop2, at (508, 441)) flies to the wedding building, whose panel
+# slides in; 娱乐 (lobbyrank) its menu, whose 小屋 (Apply_Pop2, at (564, 466)) flies to the house
+# building. 返回 (hallexit, at (748, 570)) flies back to the overview, and the dance building opens
+# the lobby view again. The bar's 小屋 (3dentermyhouse, at (148, 521)) opens the own house (its
+# pots asked, 13041), whose places menu (娱乐 at (670, 20), its first item at (715, 44)) leads
+# back into the lobby view.
+lobby_menus() {
+  local item pots rooms
+  for item in "484 508 441 wedding" "540 564 466 house"; do
+    set -- $item
+    sleep 1
+    cp "$(shot_file)" "$out/menu-before.xwd"
+    click "$1" 521 1     # 信息 (lobbyhouse) or 娱乐 (lobbyrank)
+    alive
+    shot "lobby-menu-$4-list"
+    region_changed "the menu over its bar button" "$out/menu-before.xwd" "$(($2 - 40))" "$(($3 - 10))" "$(($2 + 40))" "$(($3 + 10))"
+    click "$2" "$3" 6    # 婚礼殿堂 (Formal_Pop2) or 小屋 (Apply_Pop2): the flight and the panel
+    alive
+    shot "lobby-menu-$4"
+    region_changed "the $4 building from the lobby view's menu" "$out/menu-before.xwd" 0 0 800 500
+    cp "$(shot_file)" "$out/menu-there.xwd"
+    click 748 570 5      # 返回: the flight back to the overview
+    alive
+    shot "lobby-menu-$4-back"
+    region_changed "the overview after the $4 building" "$out/menu-there.xwd" 0 0 800 500
+    lobby_view_again "the lobby view after the $4 building"
+  done
+  rm -f "$out/menu-before.xwd" "$out/menu-there.xwd"
+  pots=$(seen "got message 13041")
+  rooms=$(seen "got message 2002")
+  click 148 521 1        # 小屋 (3dentermyhouse)
+  wait_more "the own house from the lobby bar" "got message 13041" "$pots"
+  sleep 4
+  alive
+  shot lobby-bar-house
+  click 450 314 1        # 关闭 of the welcome window
+  click 670 20 1         # 娱乐 (housewedding): the places menu
+  click 715 44 5         # Apply_Pop0: back to the hall and its lobby view
+  back_to_lobby_view "the lobby view after the own house" "$rooms"
+  sleep 1
+  alive
+  shot lobby-bar-house-back
 }
 # lobby_view_again <what>: the dance building (at (680, 200) of the overview) opens the lobby view
 # again within the same hall, which asks the server for nothing new: the walk waits until the
@@ -652,11 +696,12 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
 }
 
 # lobby_to_shop: 商城 of the lobby view's 娱乐 menu (lobbyrank, then Apply_Pop1 of the starter
-# layout's StateCommunityHall\PopMenu.xml, which the shop shares: both menus at the top right)
-# flies to the shop building, whose 进入商城 (shop1) opens the shop.
+# layout's StateCommunityHall\PopMenu.xml, which the shop shares: the hall shows each menu over
+# its bar button, the shop moves them to the top right) flies to the shop building, whose
+# 进入商城 (shop1) opens the shop.
 lobby_to_shop() {
   click 540 521 1        # 娱乐 (lobbyrank)
-  click 715 69 5         # 商城 (Apply_Pop1): the flight
+  click 564 441 5        # 商城 (Apply_Pop1): the flight
   alive
   click 700 124 1.5      # 进入商城
 }
@@ -969,13 +1014,14 @@ sleep 3
 alive
 shot lobby
 lobby_bar
+lobby_menus
 # 奖励兑换 of the 信息 menu opens the award exchange (docs/event-dialogs.md): the demo's player
 # (12 stars and 12 hearts) can afford the first award, 酒红长发 (10 of each); its 兑换 asks for
 # it by mail (12108 {1}), which the demo grants (12109 {0}): the box says so and the own record
 # is asked again (2000). 关闭 closes the box, X the dialog.
 records=$(seen "got message 2000 ")
 click 484 521 1        # 信息 (lobbyhouse)
-click 715 69           # 奖励兑换 (Formal_Pop1)
+click 508 416          # 奖励兑换 (Formal_Pop1)
 sleep 2
 alive
 shot award-exchange
@@ -997,7 +1043,7 @@ alive
 boards=$(seen "got message 63201")
 for ((try = 0; try < 4; try++)); do
   click 540 521 1        # 娱乐 (lobbyrank)
-  click 715 119 2        # Apply_Pop3: the carnival hub
+  click 564 491 2        # Apply_Pop3: the carnival hub
   alive
   click 513 303 3        # the strip's fourth button: the treasure house
   [ "$(seen "got message 63201")" -gt "$boards" ] && break
@@ -1026,7 +1072,7 @@ alive
 puzzles=$(seen "got message 62003")
 for ((try = 0; try < 4; try++)); do
   click 540 521 1        # 娱乐 (lobbyrank)
-  click 715 119 2        # Apply_Pop3: the carnival hub
+  click 564 491 2        # Apply_Pop3: the carnival hub
   alive
   click 480 223 3        # 拼图 (PiecesCheck)
   [ "$(seen "got message 62003")" -gt "$puzzles" ] && break
@@ -1068,7 +1114,7 @@ back_to_lobby_view "the lobby after the help page" "$rooms"
 agencies=$(seen "got message 63001")
 for ((try = 0; try < 4; try++)); do
   click 540 521 1        # 娱乐 (lobbyrank)
-  click 715 119 2        # Apply_Pop3: the carnival hub
+  click 564 491 2        # Apply_Pop3: the carnival hub
   alive
   [ "$try" = 0 ] && shot lobby-carnival-hub
   click 480 263 3        # 经纪公司 (SuperStarCheck)
@@ -1130,7 +1176,7 @@ shot lobby-avatar-view
 # 选项 of the 信息 menu opens the options on the volume page; the key tab shows the four keys,
 # 保存 sends the option record (2039, which the demo server keeps without a word) and 关闭 leaves.
 click 484 521 1        # 信息 (lobbyhouse)
-click 715 144          # 选项 (Formal_Pop4)
+click 508 491          # 选项 (Formal_Pop4)
 sleep 2
 alive
 shot options
@@ -2812,5 +2858,5 @@ end_leg() {
 }
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

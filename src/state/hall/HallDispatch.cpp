@@ -121,7 +121,7 @@ const SRoute kLobbyView[] = {
     {12103, ALWAYS, "ShowTaskMarkers", &CStateCommunityHall::OnTaskMarkers},
 };
 
-// Stage 3b, everywhere but the lobby view. 2001 goes to the player information manager.
+// Stage 3b, everywhere but the lobby view. 2001 is the player information manager's (the router's).
 const SRoute kElsewhere[] = {
     {2001, ALWAYS, "CPlayerInfoMgr::OnNetMsg", nullptr},
     {2005, ALWAYS, "OnCreateRoomAck", &CStateCommunityHall::OnCreateRoomAck},
@@ -192,8 +192,9 @@ void CStateCommunityHall::OnNetMsg(CMsg* msg)
             if (r.handler)
                 (this->*r.handler)(msg);
             else if (id == 2001 && table == kElsewhere) {
-                if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
-                    players->OnNetMsg(msg);
+                // The router has handed the own record to the player information manager
+                // already; a second reading would ask for the family's details and members
+                // again, and both member answers would be appended: every member twice.
             } else if (const auto& later = HallLinks().laterHandlers)
                 later(r.name, msg);
             return;

@@ -47,6 +47,7 @@ constexpr const char* kScreenSource = ".\\state\\StateCommunityHall";
 constexpr const char* kLoadFunction = "CStateCommunityHall::LoadLobbyInterface";
 constexpr int kSoundPanelIn = 230;
 constexpr int kSoundPanelOut = 231;
+constexpr int kSoundHouse = 3;
 constexpr int kNameBytes = 49;
 constexpr int kTopLevel = 198;
 
@@ -465,13 +466,29 @@ void CStateCommunityHall::OnItemsClick(int, ICtlInput*, int)
     OpenDialog(HALL_ITEM_BAG);
 }
 
+namespace {
+
+// The lobby view leaves the hall for another screen: the empty notice, the closing effects, the
+// sound and the fade (the hall leaves once the fade is over).
+void FadeOutOfLobby(int sound)
+{
+    lobbyui::Notice(0, "");
+    for (const char* name : kClosingEffects)
+        CStateCommunityHall::RestartEffect(name);
+    lobbyui::PlaySound(sound);
+    if (CQelUIMgr* ui = CQelUIMgr::Get())
+        ui->StartFadeOut(CStateCommunityHall::kFadeMs);
+}
+
+} // namespace
+
 void CStateCommunityHall::OnHouseButtonClick(int, ICtlInput*, int)
 {
-    // The house of this button is a state the manager does not build: like the channel lobby,
-    // the hall logs and stays instead of fading into nothing.
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kSource, __LINE__, "CStateCommunityHall::OnHouseButtonClick",
-                   "the house button names state 21, which does not exist; the hall stays");
+    // The bar's 小屋 names a state number of its own that no state answers; the house it means is
+    // the own house, which the house building's 我的小屋 also leads into.
+    nextStateId = kStateMyHouse;
+    changeBackground = 1;
+    FadeOutOfLobby(kSoundHouse);
 }
 
 void CStateCommunityHall::OnReturnClick(int, ICtlInput*, int)
@@ -491,12 +508,7 @@ void CStateCommunityHall::OnHelpClick(int, ICtlInput*, int)
     changeBackground = 1;
     if (CGameOption* options = CGameOption::Get())
         options->SetWebPage(5);
-    lobbyui::Notice(0, "");
-    for (const char* name : kClosingEffects)
-        RestartEffect(name);
-    lobbyui::PlaySound(kSoundBack);
-    if (CQelUIMgr* ui = CQelUIMgr::Get())
-        ui->StartFadeOut(kFadeMs);
+    FadeOutOfLobby(kSoundBack);
 }
 
 void CStateCommunityHall::OnDetailClick(int, ICtlInput*, int)

@@ -305,10 +305,8 @@ void CStateCommunityHall::ShowApplyMenu(int, ICtlInput*, int)
     CStateMgr* mgr = CStateMgr::Get();
     if (mgr && mgr->GetHallPlace() == 4)
         lobbyui::Enable("Apply_Pop0", false);
-    if (CCtlBase* menu = lobbyui::Find("Apply_Pop_Menu")) {
-        menu->MoveToDefaultPos();
-        menu->SetVisible(true);
-    }
+    // The hall's menus stand where the layout puts them, by the hall's own bar.
+    lobbyui::Show("Apply_Pop_Menu", true);
     lobbyui::Show("Formal_Pop_Menu", false);
 }
 
@@ -322,10 +320,7 @@ void CStateCommunityHall::ShowFormalMenu(int, ICtlInput*, int)
     for (int i = 0; i < kFormalItems; ++i)
         if (CCtlBase* item = lobbyui::FindF("Formal_Pop%d", i))
             item->AddHandler(kOnClick, MakeDelegate(this, &CStateCommunityHall::OnFormalMenu));
-    if (CCtlBase* menu = lobbyui::Find("Formal_Pop_Menu")) {
-        menu->MoveToDefaultPos();
-        menu->SetVisible(true);
-    }
+    lobbyui::Show("Formal_Pop_Menu", true);
     lobbyui::Show("Apply_Pop_Menu", false);
 }
 

@@ -1,6 +1,7 @@
 // The own item list's pages (7001) in the own house with the server's bytes written out here:
 // a first page clears what is worn, a later page adds to it, only items on the avatar and worn
 // count, the next page is asked for with the last id, and a count past the body changes nothing.
+#include "2DControl/CtlLabel.h"
 #include "state/myhouse/MyHouseFixture.h"
 
 namespace myhouseitemstest {

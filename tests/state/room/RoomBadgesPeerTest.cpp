@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include "2DControl/CtlBase.h"
+#include "2DControl/CtlInput.h"
 
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"

@@ -332,15 +332,17 @@ std::string ShopPopMenuLayout()
     using layout::Text;
     using shop_layout::N;
     LayoutWriter w("Screen", {{"name", "PopMenu"}});
-    // Both menus stand under the shop's buttons at the top right.
-    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 665, 30, 100, 104), "popmenu_panel"));
-    const char* apply[] = {"舞团大厅", "申请", "我的小屋", "其他"};
+    // Both menus stand over the community hall's lobby bar, each over its button (娱乐 at
+    // (514, 508), 信息 at (458, 508)), where the hall shows them as laid out; the shop, the houses
+    // and the other screens with the buttons at the top right move them to their default place.
+    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 514, 402, 100, 104), "popmenu_panel"));
+    const char* apply[] = {"舞蹈大厅", "商城", "小屋", "娱乐场所"};
     for (int i = 0; i < 4; ++i)
         w.Leaf("Button", Btn(Text(Box(N("Apply_Pop%d", i), 2, 2 + i * 25, 96, 24), apply[i]), "popmenu_button"));
     w.Leaf("Label", Text(Box("NewLabel", 70, 2, 28, 14), "新"));
     w.Close();
-    w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 665, 30, 100, 129), "popmenu_panel"));
-    const char* formal[] = {"家族中心", "奖励兑换", "物品大厅", "信息大厅", "其他"};
+    w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 458, 377, 100, 129), "popmenu_panel"));
+    const char* formal[] = {"家族中心", "奖励兑换", "婚礼殿堂", "排行大厅", "选项"};
     for (int i = 0; i < 5; ++i)
         w.Leaf("Button", Btn(Text(Box(N("Formal_Pop%d", i), 2, 2 + i * 25, 96, 24), formal[i]), "popmenu_button"));
     w.Close();
