@@ -346,7 +346,8 @@ TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
     std::string error;
     ASSERT_TRUE(LoadPeerScript("ignore 14\n"
                                "ignore 15 sums-anew\n"
-                               "on 16 send 18 sum:14@0:u16 sum:14@0:u16*100+14@2:i16*-1 last:14@4:u32 u8:7\n",
+                               "on 16 send 18 sum:14@0:u16 sum:14@0:u16*100+14@2:i16*-1 last:14@4:u32 "
+                               "sum:14@0:u16=3+14@2:i16=-2*10 u8:7\n",
                                peer, error))
         << error;
     peer.TrustInSettings();
@@ -373,14 +374,15 @@ TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
         return bodies;
     };
     // Two rounds over one connection: the second counts only its own reports.
-    const std::vector<uint8_t> played = {5, 0, 0, 0, 0xF2, 0x01, 0, 0, 9, 0, 0, 0, 7}; // 5; 200+2+300-4; 9
+    // 5; 200+2+300-4; 9; one report of a = 3 and ten for the one of b = -2.
+    const std::vector<uint8_t> played = {5, 0, 0, 0, 0xF2, 0x01, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 7};
     EXPECT_EQ(results({report(2, -2, 4), report(3, 4, 9)}), (std::vector<std::vector<uint8_t>>{played, played}));
     // Nothing reported: zeros, on a new connection too.
-    const std::vector<uint8_t> none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    const std::vector<uint8_t> none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     EXPECT_EQ(results({}), (std::vector<std::vector<uint8_t>>{none, none}));
     // A message whose rule gathers anew (a song's start) drops what came before it, even with no
     // answer between: each round counts only the report after its 15.
-    const std::vector<uint8_t> second = {3, 0, 0, 0, 0x28, 0x01, 0, 0, 9, 0, 0, 0, 7}; // 3; 300-4; 9
+    const std::vector<uint8_t> second = {3, 0, 0, 0, 0x28, 0x01, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 7}; // 3; 300-4; 9; 1
     EXPECT_EQ(results({report(2, -2, 4), CMsg(15), report(3, 4, 9)}),
               (std::vector<std::vector<uint8_t>>{second, second}));
     // Nothing after the fresh start: zeros, although reports came before it.
@@ -412,8 +414,10 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 mode a\n", "line 1: on needs at least one send"},
         {"on 1 sum:2@0:u16 send 3\n", "line 1: sum is a field of a rule's answer"},
         {"send 1 last:2@0:u16\n", "line 1: last is a field of a rule's answer"},
-        {"on 1 send 2 sum:2@0:u64\n", "line 1: bad sum term '2@0:u64' (ID@OFFSET:KIND[*FACTOR])"},
-        {"on 1 send 2 sum:2@0:u16+\n", "line 1: bad sum term '' (ID@OFFSET:KIND[*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u64\n", "line 1: bad sum term '2@0:u64' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16+\n", "line 1: bad sum term '' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16*3=1\n", "line 1: bad sum term '2@0:u16*3=1' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16=x\n", "line 1: bad sum term '2@0:u16=x' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
         {"on 1 send 2 last:2@0:u16+2@2:u16\n", "line 1: last takes one term"},
         {"on 1 send 2 sums-anew mode a\n", "line 1: unknown field 'sums-anew'"},
     };

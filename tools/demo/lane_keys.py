@@ -7,14 +7,16 @@ presses a lane's key (A S W D) when that lane's note reaches its key at the top 
 For SECONDS at most (or until FILE exists) it reads two bands of the panel from the X screen
 ($DISPLAY) every few milliseconds. A note rises through the lower band, then the upper one: the
 rise between them gives the notes' speed, and each note entering the upper band is pressed when
-it reaches its key. With --no-keys nothing
-is pressed (a song let pass). It prints what it saw and did, and "words" when a judgement word
+it reaches its key. A long note (a note with its body under it) is pressed when its head
+reaches the key and held until its end reaches it. With --no-keys nothing is pressed (a song
+let pass). It prints what it saw and did, and "words" when a judgement word
 (the starter set's word colours) showed in the panel. The keys go in through the XTest
 extension, as the window system's own input; libX11 and libXtst come with xdotool.
 
 The places and colours are the starter set's (tests/support/starter/NoteImageStarter.cpp and
 the normal song layout): the panel's four lanes 69 px apart from x = 1, the keys' middle at
-y = 89, notes a bar of the lane's colour 24 px high."""
+y = 89, notes a bar of the lane's colour 24 px high, a long note's body of the lane's colour half
+see-through between white edges 8 px in from the note's sides."""
 import ctypes
 import os
 import sys
@@ -29,6 +31,9 @@ BAND_LOW = (240, 281)
 BAND_HIGH = (190, 231)
 KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
 NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
+LANE_LEFT = (1, 70, 139, 208)           # each lane's first column
+BODY_EDGE = range(7, 12)                # a long note's white body edge, from the lane's first column
+BODY_BELOW = 32                         # a row of the body under a head whose top is at the edge
 WORD_COLOURS = (0xFFE040, 0x40E8FF, 0xFF8030)   # PERFECT, COOL, BAD
 PANEL = (0, 0, 316, 600)
 KEY_HOLD = 0.06
@@ -95,6 +100,19 @@ def near(data, at, colour):
             and abs(b - (colour & 0xFF)) <= 24)
 
 
+def body_below(data, stride, lane, row, left):
+    """Whether a long note's body (its white edge) is under the note whose top is at `row` of the
+    grabbed rectangle."""
+    y = row + BODY_BELOW
+    if (y + 1) * stride > len(data):
+        return False
+    for dx in BODY_EDGE:
+        at = y * stride + (LANE_LEFT[lane] + dx - left) * 4
+        if data[at] >= 0xE0 and data[at + 1] >= 0xE0 and data[at + 2] >= 0xE0:
+            return True
+    return False
+
+
 def has_colour(data, colour):
     want = bytes((colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF))
     at = data.find(want)
@@ -120,17 +138,18 @@ def main():
         sys.exit(__doc__)
     seconds = float(args[0])
     screen = Screen()
-    left = min(LANE_X)
+    left = min(LANE_LEFT)
     width = max(LANE_X) - left + 1
     top = BAND_HIGH[0]
-    height = BAND_LOW[1] - top
+    height = BAND_LOW[1] - top + BODY_BELOW
     was = {}                     # (lane, band) -> a note was in the band at the last look
     last_edge = {}               # (lane, band) -> the upper edge where a note was last seen there
     rose_low = [None] * len(LANE_X)   # (time, top edge) of the note that entered the lower band
     speeds = []                  # pixels a second, upwards, one a note
     speed = None                 # their median
     due = []                     # (time, lane, down)
-    notes = presses = 0
+    holding = [False] * len(LANE_X)   # a long note's head was pressed, its end is awaited
+    notes = presses = holds = 0
     words = False
     next_word_look = 0.0
     next_stop_look = 0.0
@@ -182,19 +201,29 @@ def main():
                 if press and speed and speed > 0:
                     # The note's middle reaches the key's after rising the rest of the way.
                     at_key = now + (edge + NOTE_HALF - KEY_MIDDLE) / speed - LEAD
-                    due.append((at_key, lane, True))
-                    due.append((at_key + KEY_HOLD, lane, False))
-                    presses += 1
+                    if holding[lane]:
+                        # The long note's end: the key held since its head goes up.
+                        due.append((at_key, lane, False))
+                        holding[lane] = False
+                    elif body_below(data, stride, lane, edge - top, left):
+                        due.append((at_key, lane, True))
+                        holding[lane] = True
+                        presses += 1
+                        holds += 1
+                    else:
+                        due.append((at_key, lane, True))
+                        due.append((at_key + KEY_HOLD, lane, False))
+                        presses += 1
         if press and not words and now >= next_word_look:
             next_word_look = now + 0.1
             panel, _ = screen.grab(*PANEL)
             words = panel is not None and any(has_colour(panel, c) for c in WORD_COLOURS)
         time.sleep(0.002)
-    for _, lane, down in sorted(due):
-        if not down:
+    for lane, held in enumerate(holding):
+        if held or any(not down and at_lane == lane for _, at_lane, down in due):
             screen.key(lane, False)
-    print("notes %d presses %d speed %s%s" % (notes, presses, "%.0f" % speed if speed else "-",
-                                              " words" if words else ""))
+    print("notes %d presses %d holds %d speed %s%s" % (notes, presses, holds, "%.0f" % speed if speed else "-",
+                                                        " words" if words else ""))
 
 
 if __name__ == "__main__":

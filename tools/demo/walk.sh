@@ -1491,18 +1491,24 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   sleep 4
   alive
   shot "$1"
-  wait_more "the song's end report ($1)" "got message 4016" "$ends"
+  # The starter song lasts 70 s: its end may come more than a step's time after its start.
+  STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the song's end report ($1)" "got message 4016" "$ends"
   touch "$out/$1-over"
   wait "$player" || fail "the lane player of $1 failed: $(cat "$out/$1-lanes.txt")"
   echo "walk: $1: $(cat "$out/$1-lanes.txt")"
   read -r hits misses reports < <(python3 "$here/song_reports.py" "$out/peer.log")
   echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports)"
   [ "$reports" -gt 0 ] || fail "no segment report (4014) of $1"
-  grep -q "^notes 16 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 16 notes: $(cat "$out/$1-lanes.txt")"
   if [ "$2" = keys ]; then
+    # The easy level's 80 notes (a long note's head and end each one, a chord's two notes two:
+    # tests/support/starter/StarterSong.cpp) all rise through the panel; its long notes are held.
+    grep -q "^notes 80 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 80 notes: $(cat "$out/$1-lanes.txt")"
+    grep -q " holds [1-9]" "$out/$1-lanes.txt" || fail "no long note of $1 was held: $(cat "$out/$1-lanes.txt")"
     [ "$hits" -gt 0 ] || fail "the keys of $1 judged no note"
     grep -q " words" "$out/$1-lanes.txt" || fail "no judgement word showed in the panel of $1"
   else
+    # Let pass, the song ends when the life runs out: the panel showed its notes until then.
+    grep -q "^notes [1-9]" "$out/$1-lanes.txt" || fail "the note panel of $1 showed no note: $(cat "$out/$1-lanes.txt")"
     [ "$hits" -eq 0 ] && [ "$misses" -gt 0 ] || fail "$1 without keys judged $hits notes and missed $misses"
   fi
   sleep 4

@@ -105,7 +105,7 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     // Loading on a clock kept with the peer's game time, as a synchronised client's is.
     ASSERT_TRUE(Frames(st, synced, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_READY; }));
     ASSERT_NE(st->GetNoteTrack(), nullptr);
-    EXPECT_EQ(st->GetNoteTrack()->GetNote()->GetNoteSerialCount(), int(testsupport::kStarterSongNotes));
+    EXPECT_EQ(st->GetNoteTrack()->GetNote()->GetNoteSerialCount(), int(testsupport::StarterSongNotes(0)));
     const uint32_t readyAt = fx.clock->now;
     // The clock stands while the start travels: the intro waits for it.
     ASSERT_TRUE(Frames(st, standing, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_INTRO; }));
@@ -124,7 +124,7 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     EXPECT_GT(st->GetMyDancer()->m_nLife, -150);
     ASSERT_TRUE(Frames(st, stepped, [&] { return Nick(1) == "P0"; }));
     // The server's results are what the client reported: every note missed, no points.
-    const std::string notes = std::to_string(testsupport::kStarterSongNotes);
+    const std::string notes = std::to_string(testsupport::StarterSongNotes(0));
     EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{"0", "0", "0", notes, "0", "0"}));
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
@@ -138,7 +138,7 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
             path.push_back(m.GetID());
         }
     // No key pressed: every note is a miss the engine gives itself.
-    EXPECT_EQ(JudgedInReports(peer), (SJudged{0, 0, int(testsupport::kStarterSongNotes)}));
+    EXPECT_EQ(JudgedInReports(peer), (SJudged{0, 0, int(testsupport::StarterSongNotes(0))}));
     std::vector<uint16_t> expected = {4027};
     expected.insert(expected.end(), testsupport::kStarterSongSegments, 4014);
     expected.insert(expected.end(), {4016, 3013});
@@ -294,17 +294,17 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
     // The server's results are what the client reported: every note a class-4 judgement worth
     // 1000 points, in one combo.
     ASSERT_TRUE(Frames(st, [&] { fx.clock->now += 20; }, [&] { return Nick(1) == "P0"; }));
-    const std::string notes = std::to_string(testsupport::kStarterSongNotes);
+    const std::string notes = std::to_string(testsupport::StarterSongNotes(0));
     EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{notes, "0", "0", "0", notes,
-                                                           std::to_string(testsupport::kStarterSongNotes * 1000)}));
+                                                           std::to_string(testsupport::StarterSongNotes(0) * 1000)}));
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
     peer.RequestStop();
     ASSERT_TRUE(peer.WaitDone(5000));
     judgescript::Reset();
 
-    EXPECT_EQ(presses, int(testsupport::kStarterSongNotes));
-    EXPECT_EQ(JudgedInReports(peer), (SJudged{int(testsupport::kStarterSongNotes), 0, 0}));
+    EXPECT_EQ(presses, int(testsupport::StarterSongNotes(0)));
+    EXPECT_EQ(JudgedInReports(peer), (SJudged{int(testsupport::StarterSongNotes(0)), 0, 0}));
 }
 
 // The second play style asks the same rules script for its grades and its arrow comparisons:

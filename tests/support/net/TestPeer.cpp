@@ -464,7 +464,7 @@ void CTestPeer::FillGathered(std::vector<uint8_t>& bytes, const std::vector<SPee
                 int64_t number = int64_t(raw);
                 if (t.isSigned && t.width < 8 && (raw >> (8 * t.width - 1)) & 1)
                     number -= int64_t(1) << (8 * t.width);
-                here += number * t.factor;
+                here += (t.counts ? int64_t(number == t.equals) : number) * t.factor;
                 matched = true;
                 if (!f.sum)
                     break;
