@@ -31,9 +31,13 @@ BAND_LOW = (240, 281)
 BAND_HIGH = (190, 231)
 KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
 NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
-LANE_LEFT = (1, 70, 139, 208)           # each lane's first column
-BODY_EDGE = range(7, 12)                # a long note's white body edge, from the lane's first column
-BODY_BELOW = 32                         # a row of the body under a head whose top is at the edge
+LANE_LEFT = (0, 69, 138, 207)           # each lane's first column
+# A long note's white body edges (8 px in from each side of the 66 px note), from the lane's first
+# column, and the rows of the body under a head whose top is at the edge.
+BODY_EDGES = (range(5, 13), range(53, 61))
+BODY_BELOW = (28, 34, 40)
+BODY_ALPHA = 0xB0 / 255                 # the body's lane colour over the lane's dark stripe
+STRIPE = 0x181830
 WORD_COLOURS = (0xFFE040, 0x40E8FF, 0xFF8030)   # PERFECT, COOL, BAD
 PANEL = (0, 0, 316, 600)
 KEY_HOLD = 0.06
@@ -94,21 +98,32 @@ class Screen:
         self.x11.XFlush(self.dpy)
 
 
-def near(data, at, colour):
+def near(data, at, colour, tolerance=24):
     b, g, r = data[at], data[at + 1], data[at + 2]
-    return (abs(r - (colour >> 16 & 0xFF)) <= 24 and abs(g - (colour >> 8 & 0xFF)) <= 24
-            and abs(b - (colour & 0xFF)) <= 24)
+    return (abs(r - (colour >> 16 & 0xFF)) <= tolerance and abs(g - (colour >> 8 & 0xFF)) <= tolerance
+            and abs(b - (colour & 0xFF)) <= tolerance)
 
 
 def body_below(data, stride, lane, row, left):
     """Whether a long note's body (its white edge) is under the note whose top is at `row` of the
     grabbed rectangle."""
-    y = row + BODY_BELOW
-    if (y + 1) * stride > len(data):
-        return False
-    for dx in BODY_EDGE:
-        at = y * stride + (LANE_LEFT[lane] + dx - left) * 4
-        if data[at] >= 0xE0 and data[at + 1] >= 0xE0 and data[at + 2] >= 0xE0:
+    def white(at):
+        return data[at] >= 0xE0 and data[at + 1] >= 0xE0 and data[at + 2] >= 0xE0
+
+    colour = LANE_COLOURS[lane]
+    body = 0
+    for shift in (16, 8, 0):
+        c, s = colour >> shift & 0xFF, STRIPE >> shift & 0xFF
+        body |= int(BODY_ALPHA * c + (1 - BODY_ALPHA) * s) << shift
+    for below in BODY_BELOW:
+        y = row + below
+        if (y + 1) * stride > len(data):
+            continue
+        base = y * stride + (LANE_LEFT[lane] - left) * 4
+        # Both white edges and the half see-through lane colour between them: a word or a
+        # digit drawn over the panel is not a body.
+        if (all(any(white(base + dx * 4) for dx in edge) for edge in BODY_EDGES)
+                and near(data, base + 33 * 4, body, 40)):
             return True
     return False
 
@@ -139,9 +154,9 @@ def main():
     seconds = float(args[0])
     screen = Screen()
     left = min(LANE_LEFT)
-    width = max(LANE_X) - left + 1
+    width = max(max(LANE_X), max(LANE_LEFT) + max(BODY_EDGES[1])) - left + 1
     top = BAND_HIGH[0]
-    height = BAND_LOW[1] - top + BODY_BELOW
+    height = BAND_LOW[1] - top + max(BODY_BELOW)
     was = {}                     # (lane, band) -> a note was in the band at the last look
     last_edge = {}               # (lane, band) -> the upper edge where a note was last seen there
     rose_low = [None] * len(LANE_X)   # (time, top edge) of the note that entered the lower band

@@ -1491,6 +1491,11 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   sleep 4
   alive
   shot "$1"
+  # Some measures in: notes, long notes and the score on the panel and beside it, the dancers
+  # in another step of their dance.
+  sleep 9
+  alive
+  shot "$1-playing"
   # The starter song lasts 70 s: its end may come more than a step's time after its start.
   STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the song's end report ($1)" "got message 4016" "$ends"
   touch "$out/$1-over"

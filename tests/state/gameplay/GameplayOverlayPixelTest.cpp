@@ -223,7 +223,8 @@ TEST_F(OverlayPixels, TheLifeBarAndTheScoreReadAsSuch)
         EXPECT_EQ(At(px, bx + filled - 3, by + 2), green) << c.life;
         if (filled < bw)
             EXPECT_EQ(At(px, bx + filled + 3, by + 2), ground) << c.life;
-        // The score's digits: one run of yellow columns a digit shown (zero shows one digit).
+        // The score's digits: one run of yellow columns a digit (no leading zeros; zero shows
+        // one digit).
         const int sx = int(score->m_x), sy = int(score->m_y);
         const int sw = int(score->m_localRect.right - score->m_localRect.left);
         int runs = 0;
@@ -235,7 +236,7 @@ TEST_F(OverlayPixels, TheLifeBarAndTheScoreReadAsSuch)
             runs += lit && !inRun;
             inRun = lit;
         }
-        EXPECT_GE(runs, int(std::to_string(c.score).size())) << c.score;
+        EXPECT_EQ(runs, int(std::to_string(c.score).size())) << c.score;
     }
 }
 

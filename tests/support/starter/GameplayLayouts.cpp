@@ -234,9 +234,11 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             w.Leaf("ProgressBar", [&] {
                 LayoutAttrs a = At(n, x, y, placed ? cw : 90, placed ? ch : 12);
                 const bool own = n == "myhp_progress";
-                // The life bar's end mark (HpEft_Progress) rides on its end in the seated
-                // players' colour.
-                const char* fore = !placed ? kGameplayPicture : own ? kNormalLifePicture : kNormalPlayerLifePicture;
+                // The life bar's end mark (HpEft_Progress) has no look of its own.
+                const char* fore = !placed                   ? kGameplayPicture
+                                   : own                     ? kNormalLifePicture
+                                   : n == "HpEft_Progress" ? "empty.an"
+                                                             : kNormalPlayerLifePicture;
                 a.insert(a.end(), {{"forename", fore}, {"backname", placed ? "empty.an" : kGameplayPicture},
                                    {"maxrange", "1000"}});
                 if (placed)
@@ -260,7 +262,8 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             w.Leaf("NumLabel", [&] {
                 LayoutAttrs a = At(n, x, y, placed ? cw : 90, 18);
                 if (placed && n == "myscore")
-                    a.insert(a.end(), {{"number", "0"}, {"labelnum", "8"}, {"diginame", kNormalScoreDigits}});
+                    a.insert(a.end(), {{"number", "0"}, {"labelnum", "8"}, {"diginame", kNormalScoreDigits},
+                                       {"hidezero", "true"}});
                 else
                     // No digit positions: our layouts carry no digit strip, and a position without
                     // a digit picture could not be made.
