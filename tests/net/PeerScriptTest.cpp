@@ -429,13 +429,41 @@ TEST(PeerScript, BadRulesAreReported) {
     }
 }
 
+// A running total answered to each report keeps the reports for the final answer.
+TEST(PeerScript, AnAnswerThatKeepsSumsLeavesTheReportsForTheNext) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 14 send 15 sum:14@0:u16*10 last:14@0:u16 keeps-sums\n"
+                               "on 16 send 18 sum:14@0:u16\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    Collect got;
+    std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+    for (uint16_t a : {2, 5}) {
+        CMsg m(14);
+        m.Write(a);
+        client->Send(CMsg(m), 0, 0);
+    }
+    client->Send(CMsg(16), 0, 0);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 3; }));
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const CMsg& m : got.msgs)
+        bodies.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    EXPECT_EQ(bodies, (std::vector<std::vector<uint8_t>>{{20, 0, 0, 0, 2, 0, 0, 0}, {70, 0, 0, 0, 5, 0, 0, 0}, {7, 0, 0, 0}}));
+    client->Close();
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+}
+
 TEST(PeerScript, TheDemoServerLoads) {
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 416u);
+    EXPECT_EQ(peer.GetRuleCount(), 419u);
 }
 
 // The demo's song results count the player's reports since the song's start (4027): the reports

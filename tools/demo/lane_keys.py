@@ -31,6 +31,7 @@ BAND_LOW = (240, 281)
 BAND_HIGH = (190, 231)
 KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
 NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
+NOTE_HEIGHT = 24
 LANE_LEFT = (0, 69, 138, 207)           # each lane's first column
 # A long note's white body edges (8 px in from each side of the 66 px note), from the lane's first
 # column, and the rows of the body under a head whose top is at the edge.
@@ -120,10 +121,10 @@ def body_below(data, stride, lane, row, left):
         if (y + 1) * stride > len(data):
             continue
         base = y * stride + (LANE_LEFT[lane] - left) * 4
-        # Both white edges and the half see-through lane colour between them: a word or a
-        # digit drawn over the panel is not a body.
+        # Both white edges and the lane's colour between them (half see-through, or whole where
+        # the drawing leaves it so): a word or a digit drawn over the panel is not a body.
         if (all(any(white(base + dx * 4) for dx in edge) for edge in BODY_EDGES)
-                and near(data, base + 33 * 4, body, 40)):
+                and (near(data, base + 33 * 4, body, 40) or near(data, base + 33 * 4, colour))):
             return True
     return False
 
@@ -136,6 +137,15 @@ def has_colour(data, colour):
             return True
         at = data.find(want, at + 1)
     return False
+
+
+LOG = open(os.environ["LANE_KEYS_LOG"], "w") if os.environ.get("LANE_KEYS_LOG") else None
+
+
+def log(text):
+    """What was seen and when, one line each, to the file named by $LANE_KEYS_LOG."""
+    if LOG:
+        LOG.write(text + "\n")
 
 
 def main():
@@ -164,6 +174,7 @@ def main():
     speed = None                 # their median
     due = []                     # (time, lane, down)
     holding = [False] * len(LANE_X)   # a long note's head was pressed, its end is awaited
+    held_since = [0.0] * len(LANE_X)
     notes = presses = holds = 0
     words = False
     next_word_look = 0.0
@@ -193,7 +204,17 @@ def main():
                         edge = y
                         break
                 rising = edge is not None and not was.get((lane, band), False)
+                falling = edge is None and was.get((lane, band), False)
                 was[(lane, band)] = edge is not None
+                if falling and band == BAND_HIGH and holding[lane] and speed:
+                    # A long note whose body reads as the lane's colour keeps the band filled
+                    # from its head to its end: the band clearing well after the head is its end
+                    # leaving the band's top, whose middle then reaches the key.
+                    if now - held_since[lane] > (NOTE_HEIGHT + BAND_HIGH[1] - BAND_HIGH[0] + 10) / speed:
+                        due.append((now + (BAND_HIGH[0] - NOTE_HEIGHT // 2 - KEY_MIDDLE) / speed - LEAD, lane, False))
+                        holding[lane] = False
+                        notes += 1
+                        log("%.3f lane %d end (band cleared)" % (now, lane))
                 if edge is not None:
                     # A note rises, so a new one enters a band below where the last one was last
                     # seen there; a note seen again higher up is the same one, missed for a frame
@@ -207,6 +228,17 @@ def main():
                     rose_low[lane] = (now, edge)
                     continue
                 notes += 1
+                if LOG:
+                    # The pixels under the note (its left edge's column and the middle), to tell
+                    # how a long note's body reads.
+                    under = []
+                    for below in BODY_BELOW:
+                        y = edge - top + below
+                        for dx in (9, 33, 56):
+                            at = y * stride + (LANE_LEFT[lane] + dx - left) * 4
+                            if at + 3 < len(data):
+                                under.append("%02x%02x%02x" % (data[at + 2], data[at + 1], data[at]))
+                    log("%.3f lane %d note at %d under %s" % (now, lane, edge, " ".join(under)))
                 if rose_low[lane] and now - rose_low[lane][0] > 0.02:
                     # Each note's rise between the bands, so that one late frame does not set
                     # the speed of the song.
@@ -223,6 +255,8 @@ def main():
                     elif body_below(data, stride, lane, edge - top, left):
                         due.append((at_key, lane, True))
                         holding[lane] = True
+                        held_since[lane] = now
+                        log("%.3f lane %d long note" % (now, lane))
                         presses += 1
                         holds += 1
                     else:

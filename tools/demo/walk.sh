@@ -1483,9 +1483,9 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   wait_more "the song's ready report ($1)" "got message 4027" "$readies"
   rm -f "$out/$1-over"
   if [ "$2" = keys ]; then
-    python3 "$here/lane_keys.py" 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+    LANE_KEYS_LOG="$out/$1-lanes.log" python3 "$here/lane_keys.py" 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
   else
-    python3 "$here/lane_keys.py" 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+    LANE_KEYS_LOG="$out/$1-lanes.log" python3 "$here/lane_keys.py" 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
   fi
   player=$!
   sleep 4

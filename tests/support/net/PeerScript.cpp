@@ -241,13 +241,16 @@ bool ParseRuleIds(const std::string& word, std::vector<uint16_t>& ids) {
     return !ids.empty();
 }
 
-// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME] [sums-anew]", "on-first ..."
+// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME] [sums-anew] [keeps-sums]", "on-first ..."
 // (the same, for the first message of each name only), "ignore ID [FIELDS...] [mode NAME]
 // [sums-anew]" and "log ..." (as ignore, but the message is logged); `inMode` comes from a leading "in NAME". A list of ids ("on 3011,2012 ...")
 // makes one rule for each, in order.
 bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::string& error,
                const std::string& inMode = std::string()) {
     long long n = 0;
+    const bool keepsSums = w.size() > 2 && w.back() == "keeps-sums";
+    if (keepsSums)
+        w.pop_back();
     const bool gathersAnew = w.size() > 2 && w.back() == "sums-anew";
     if (gathersAnew)
         w.pop_back();
@@ -264,6 +267,7 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
     rule.firstPerName = w[0] == "on-first";
     rule.inMode = inMode;
     rule.gathersAnew = gathersAnew;
+    rule.keepsSums = keepsSums;
     size_t at = 0;
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;

@@ -562,7 +562,7 @@ bool CTestPeer::Serve() {
             gathered = gathered || !reply.gathered.empty();
             AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
         }
-        if (gathered) {
+        if (gathered && !rule->keepsSums) {
             std::lock_guard<std::mutex> lock(m_receivedLock);
             m_gatherFrom = m_received.size();
         }

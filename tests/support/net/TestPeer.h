@@ -87,6 +87,9 @@ struct SPeerRule {
     // the client sends after this message (the start of a song, so that its results hold
     // nothing of an earlier song's reports).
     bool gathersAnew = false;
+    // The answer's `sum` and `last` fields leave the point they gather from where it was (a
+    // running total answered to each report while the song's results still count them all).
+    bool keepsSums = false;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
