@@ -1501,8 +1501,8 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   touch "$out/$1-over"
   wait "$player" || fail "the lane player of $1 failed: $(cat "$out/$1-lanes.txt")"
   echo "walk: $1: $(cat "$out/$1-lanes.txt")"
-  read -r hits misses reports < <(python3 "$here/song_reports.py" "$out/peer.log")
-  echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports)"
+  read -r hits misses reports combo < <(python3 "$here/song_reports.py" "$out/peer.log")
+  echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports, combo $combo)"
   [ "$reports" -gt 0 ] || fail "no segment report (4014) of $1"
   if [ "$2" = keys ]; then
     # The easy level's 80 notes (a long note's head and end each one, a chord's two notes two:
@@ -1510,6 +1510,14 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
     grep -q "^notes 80 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 80 notes: $(cat "$out/$1-lanes.txt")"
     grep -q " holds [1-9]" "$out/$1-lanes.txt" || fail "no long note of $1 was held: $(cat "$out/$1-lanes.txt")"
     [ "$hits" -gt 0 ] || fail "the keys of $1 judged no note"
+    # A combo of 50 sends its milestone (4044 {4}) as it is reached, one of 100 its combo word
+    # (4035 {0}); the peer logs both.
+    if [ "$combo" -ge 50 ]; then
+      grep -q "got message 4044 with body \[04 00\]" "$out/peer.log" || fail "the combo of $combo in $1 sent no milestone 4044"
+    fi
+    if [ "$combo" -ge 100 ]; then
+      grep -q "got message 4035 with body \[00 00\]" "$out/peer.log" || fail "the combo of $combo in $1 sent no 4035"
+    fi
     grep -q " words" "$out/$1-lanes.txt" || fail "no judgement word showed in the panel of $1"
   else
     # Let pass, the song ends when the life runs out: the panel showed its notes until then.
