@@ -467,7 +467,8 @@ TEST(PeerScript, TheDemoServerLoads) {
 }
 
 // The demo's song results count the player's reports since the song's start (4027): the reports
-// of an earlier song that got results of its own (a PK round's, a second-style song's) stay out.
+// of an earlier song that got results of its own (a PK round's, a second-style song's) stay out,
+// and so do none of the song's own for the progress answered to each.
 TEST(PeerScript, TheDemoServersResultsCountTheSongsOwnReports) {
     CTestPeer peer;
     std::string error;
@@ -490,13 +491,28 @@ TEST(PeerScript, TheDemoServersResultsCountTheSongsOwnReports) {
     CMsg end(4016);
     end.Write(uint8_t(0));
     client->Send(end, 1, 0);
-    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 3; }));
-    ASSERT_EQ(got.msgs[1].GetID(), 4018);
-    // Two rows; the player's seat 0, then 5 class-4, 0, 0, 1 miss, combo 5 and 5000 points.
+    // Each report gets the player's progress (4015), the start its time (4028), the end report
+    // the results (4018) and the gift list.
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 6; }));
+    std::vector<uint16_t> ids;
+    for (const CMsg& m : got.msgs)
+        ids.push_back(m.GetID());
+    ASSERT_EQ(ids, (std::vector<uint16_t>{4015, 4028, 4015, 4015, 4018, 2116}));
+    // The progress of seat 0 after each report of the song: segment 0, 2 s, the score so far
+    // (1000 a class-4), no life in these short reports, the report's own counts.
+    const auto body = [&](size_t i) {
+        return std::vector<uint8_t>(got.msgs[i].GetBody(), got.msgs[i].GetBody() + got.msgs[i].GetBodySize());
+    };
+    EXPECT_EQ(body(2), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xD0, 0x07, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0,
+                                             0, 0, 1, 0}));
+    EXPECT_EQ(body(3), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x88, 0x13, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
+                                             0, 0, 0, 0}));
+    // Two rows; the player's seat 0, then 5 class-4, 0, 0, 1 miss, combo 5 and 5000 points: the
+    // progress answers left the song's reports to the results.
     const std::vector<uint8_t> player = {2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                          1, 0, 0, 0, 5, 0, 0, 0, 0x88, 0x13, 0, 0};
-    ASSERT_GE(got.msgs[1].GetBodySize(), player.size());
-    EXPECT_EQ(std::vector<uint8_t>(got.msgs[1].GetBody(), got.msgs[1].GetBody() + player.size()), player);
+    ASSERT_GE(got.msgs[4].GetBodySize(), player.size());
+    EXPECT_EQ(std::vector<uint8_t>(got.msgs[4].GetBody(), got.msgs[4].GetBody() + player.size()), player);
     client->Close();
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(5000));

@@ -32,6 +32,8 @@ BAND_HIGH = (190, 231)
 KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
 NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
 NOTE_HEIGHT = 24
+RIM_DX = 20                             # a column of a note's white rim clear of a body's edges
+MAX_HOLD = 2.5                          # a long note whose end is not seen is let go after this
 LANE_LEFT = (0, 69, 138, 207)           # each lane's first column
 # A long note's white body edges (8 px in from each side of the 66 px note), from the lane's first
 # column, and the rows of the body under a head whose top is at the edge.
@@ -105,12 +107,13 @@ def near(data, at, colour, tolerance=24):
             and abs(b - (colour & 0xFF)) <= tolerance)
 
 
+def white(data, at):
+    return data[at] >= 0xE0 and data[at + 1] >= 0xE0 and data[at + 2] >= 0xE0
+
+
 def body_below(data, stride, lane, row, left):
     """Whether a long note's body (its white edge) is under the note whose top is at `row` of the
     grabbed rectangle."""
-    def white(at):
-        return data[at] >= 0xE0 and data[at + 1] >= 0xE0 and data[at + 2] >= 0xE0
-
     colour = LANE_COLOURS[lane]
     body = 0
     for shift in (16, 8, 0):
@@ -123,7 +126,7 @@ def body_below(data, stride, lane, row, left):
         base = y * stride + (LANE_LEFT[lane] - left) * 4
         # Both white edges and the lane's colour between them (half see-through, or whole where
         # the drawing leaves it so): a word or a digit drawn over the panel is not a body.
-        if (all(any(white(base + dx * 4) for dx in edge) for edge in BODY_EDGES)
+        if (all(any(white(data, base + dx * 4) for dx in edge) for edge in BODY_EDGES)
                 and (near(data, base + 33 * 4, body, 40) or near(data, base + 33 * 4, colour))):
             return True
     return False
@@ -204,17 +207,22 @@ def main():
                         edge = y
                         break
                 rising = edge is not None and not was.get((lane, band), False)
-                falling = edge is None and was.get((lane, band), False)
                 was[(lane, band)] = edge is not None
-                if falling and band == BAND_HIGH and holding[lane] and speed:
-                    # A long note whose body reads as the lane's colour keeps the band filled
-                    # from its head to its end: the band clearing well after the head is its end
-                    # leaving the band's top, whose middle then reaches the key.
-                    if now - held_since[lane] > (NOTE_HEIGHT + BAND_HIGH[1] - BAND_HIGH[0] + 10) / speed:
-                        due.append((now + (BAND_HIGH[0] - NOTE_HEIGHT // 2 - KEY_MIDDLE) / speed - LEAD, lane, False))
+                if band == BAND_HIGH and holding[lane] and speed and \
+                        now - held_since[lane] > (NOTE_HEIGHT + BAND_HIGH[1] - BAND_HIGH[0] + 10) / speed:
+                    # While the key is held the body fills the lane up to the key; the end is the
+                    # note whose white rim shows in the band, away from the body's edges.
+                    rim = next((y for y in range(band[0], band[1])
+                                if white(data, (y - top) * stride + (LANE_LEFT[lane] + RIM_DX - left) * 4)), None)
+                    if rim is not None or now - held_since[lane] > MAX_HOLD:
+                        y = rim if rim is not None else KEY_MIDDLE
+                        due.append((now + (y + NOTE_HEIGHT // 2 - KEY_MIDDLE) / speed - LEAD, lane, False))
                         holding[lane] = False
                         notes += 1
-                        log("%.3f lane %d end (band cleared)" % (now, lane))
+                        log("%.3f lane %d end at %s" % (now, lane, rim))
+                        if edge is not None:
+                            last_edge[(lane, band)] = edge
+                        continue
                 if edge is not None:
                     # A note rises, so a new one enters a band below where the last one was last
                     # seen there; a note seen again higher up is the same one, missed for a frame
