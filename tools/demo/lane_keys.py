@@ -212,7 +212,8 @@ def main():
                         now - held_since[lane] > (NOTE_HEIGHT + BAND_HIGH[1] - BAND_HIGH[0] + 10) / speed:
                     # While the key is held the body fills the lane up to the key; the end is the
                     # note whose white rim shows in the band, away from the body's edges.
-                    rim = next((y for y in range(band[0], band[1])
+                    # It rises into the band from below: a rim at the band's very top is not it.
+                    rim = next((y for y in range(band[0] + 6, band[1])
                                 if white(data, (y - top) * stride + (LANE_LEFT[lane] + RIM_DX - left) * 4)), None)
                     if rim is not None or now - held_since[lane] > MAX_HOLD:
                         y = rim if rim is not None else KEY_MIDDLE
