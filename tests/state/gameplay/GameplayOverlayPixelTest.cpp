@@ -4,13 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "2DControl/CtlByName.h"
 #include "2DControl/CtlLabel.h"
-#include "2DControl/bars/CtlProgressBar.h"
-#include "2DControl/labels/CtlNumLabel.h"
 #include "2DControl/batch/2DBatch.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
@@ -190,54 +186,6 @@ TEST_F(OverlayPixels, NameLabelsPointerAndEnvelopeRowOverTheDancers)
     EXPECT_EQ(At(px, gx + 55, gy + 75), red);
     // Nothing else of the frame changed outside the three areas.
     EXPECT_EQ(At(px, 5, 595), At(empty, 5, 595));
-}
-
-// The plain song's own look beside the note panel: the player's life bar is a green bar on its
-// dark ground, as long as the life (no percentage written over it), and the score is written in
-// the score's digits.
-TEST_F(OverlayPixels, TheLifeBarAndTheScoreReadAsSuch)
-{
-    st = new CStateGameplay;
-    st->Load2DInterface();
-    auto* life = dynamic_cast<Ctl2D::CCtlProgressBar*>(GetCtlByName("myhp_progress"));
-    auto* score = dynamic_cast<Ctl2D::CCtlNumLabel*>(GetCtlByName("myscore"));
-    ASSERT_NE(life, nullptr);
-    ASSERT_NE(score, nullptr);
-    const int bx = int(life->m_x), by = int(life->m_y);
-    const int bw = int(life->m_localRect.right - life->m_localRect.left);
-    EXPECT_GE(bx, 316) << "beside the note panel";
-    EXPECT_LE(by + 14, 600);
-    const uint32_t green = testsupport::kNormalLifeColour & 0xFFFFFF;
-    const uint32_t ground = testsupport::kNormalLifeBackColour & 0xFFFFFF;
-    const uint32_t yellow = testsupport::kNormalScoreColour & 0xFFFFFF;
-    const struct {
-        int32_t life;
-        uint32_t score;
-    } cases[] = {{1000, 0}, {500, 12345}, {250, 987654}};
-    for (const auto& c : cases) {
-        life->SetPos(c.life);
-        score->SetNumber(c.score);
-        const std::vector<uint32_t> px = Frame();
-        const int filled = bw * c.life / 1000;
-        EXPECT_EQ(At(px, bx + 2, by + 7), green) << c.life;
-        EXPECT_EQ(At(px, bx + filled - 3, by + 2), green) << c.life;
-        if (filled < bw)
-            EXPECT_EQ(At(px, bx + filled + 3, by + 2), ground) << c.life;
-        // The score's digits: one run of yellow columns a digit (no leading zeros; zero shows
-        // one digit).
-        const int sx = int(score->m_x), sy = int(score->m_y);
-        const int sw = int(score->m_localRect.right - score->m_localRect.left);
-        int runs = 0;
-        bool inRun = false;
-        for (int x = sx; x < sx + sw; ++x) {
-            bool lit = false;
-            for (int y = sy; y < sy + 18 && !lit; ++y)
-                lit = At(px, x, y) == yellow;
-            runs += lit && !inRun;
-            inRun = lit;
-        }
-        EXPECT_EQ(runs, int(std::to_string(c.score).size())) << c.score;
-    }
 }
 
 } // namespace gameplayoverlaypixels

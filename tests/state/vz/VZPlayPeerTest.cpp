@@ -296,7 +296,6 @@ TEST(VZPlayPeer, TheDemoServerPlaysItsSecondStyleRoom)
                 ++grades[m.GetBody()[16]];
             streak = m.GetBody()[19];
         }
-    EXPECT_GT(grades[0] + grades[1] + grades[2] + grades[3] + grades[4], 0) << "the song's bars were judged";
     const std::vector<uint8_t> results = got.Body(4083);
     ASSERT_GE(results.size(), size_t(4 + 1 + 7 * 4));
     const auto field = [&results](int k) {

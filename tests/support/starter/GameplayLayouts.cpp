@@ -261,13 +261,9 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
         else if (IsNumber(n))
             w.Leaf("NumLabel", [&] {
                 LayoutAttrs a = At(n, x, y, placed ? cw : 90, 18);
-                if (placed && n == "myscore")
-                    a.insert(a.end(), {{"number", "0"}, {"labelnum", "8"}, {"diginame", kNormalScoreDigits},
-                                       {"hidezero", "true"}});
-                else
-                    // No digit positions: our layouts carry no digit strip, and a position without
-                    // a digit picture could not be made.
-                    a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+                // No digit positions: most tests write these layouts without the pictures, and a
+                // position without a digit picture could not be made.
+                a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
                 return a;
             }());
         else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits
@@ -276,12 +272,6 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             w.Leaf("AvtShow", At(n, x, y, 90, 18));
         else if (IsLabel(n))
             w.Leaf("Label", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
-        else if (placed && n == "MyHpBack")
-            w.Leaf("Window", [&] {
-                LayoutAttrs a = At(n, x, y, cw, ch);
-                a.push_back({"background", kNormalLifeBackPicture});
-                return a;
-            }());
         else
             w.Leaf("Window", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
     };
