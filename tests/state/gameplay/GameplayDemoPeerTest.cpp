@@ -273,8 +273,10 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
                        [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_READY; }));
     ASSERT_TRUE(Frames(st, [] {}, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_INTRO; }));
     fx.clock->now = peer.GameTime();
-    // Each frame: a lane whose first waiting note is a tick or less from the position gets its key.
+    // Each frame: a lane whose first waiting note is a tick or less from the position gets its key;
+    // a long note's key is held until the position reaches its end.
     int32_t pressedTick[4] = {-1, -1, -1, -1};
+    int32_t heldUntil[4] = {-1, -1, -1, -1};
     int presses = 0;
     const auto play = [&] {
         fx.clock->now += 20;
@@ -282,6 +284,17 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
         if (!note)
             return;
         for (int lane = 0; lane < 4; ++lane) {
+            if (heldUntil[lane] >= 0) {
+                if (int32_t(note->GetPosition()) + 1 < heldUntil[lane])
+                    continue;
+                SInputEvent up;
+                up.nType = INPUT_KEY_UP;
+                up.nParam = laneKeys[lane];
+                up.nTime = fx.clock->now;
+                keys.OnInputEvent(up);
+                heldUntil[lane] = -1;
+                continue;
+            }
             const auto& queue = note->GetQueue(lane);
             if (queue.empty() || queue.front().Tick() - int32_t(note->GetPosition()) > 1 ||
                 queue.front().Tick() == pressedTick[lane])
@@ -293,6 +306,12 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
             e.nParam = laneKeys[lane];
             e.nTime = fx.clock->now;
             keys.OnInputEvent(e);
+            const PendingNote& front = queue.front();
+            for (const LongNoteEntry& l : note->LongNotes())
+                if (l.lane == lane && l.measure == front.measure && l.startTick == front.tick)
+                    heldUntil[lane] = l.endTick;
+            if (heldUntil[lane] >= 0)
+                continue;
             e.nType = INPUT_KEY_UP;
             e.nTime = fx.clock->now + 10;
             keys.OnInputEvent(e);
