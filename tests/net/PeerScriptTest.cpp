@@ -499,13 +499,13 @@ TEST(PeerScript, TheDemoServersResultsCountTheSongsOwnReports) {
         ids.push_back(m.GetID());
     ASSERT_EQ(ids, (std::vector<uint16_t>{4015, 4028, 4015, 4015, 4018, 2116}));
     // The progress of seat 0 after each report of the song: segment 0, 2 s, the score so far
-    // (1000 a class-4), no life in these short reports, the report's own counts.
+    // (1000 a class-4), no life in these short reports, no counts.
     const auto body = [&](size_t i) {
         return std::vector<uint8_t>(got.msgs[i].GetBody(), got.msgs[i].GetBody() + got.msgs[i].GetBodySize());
     };
-    EXPECT_EQ(body(2), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xD0, 0x07, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0,
-                                             0, 0, 1, 0}));
-    EXPECT_EQ(body(3), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x88, 0x13, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
+    EXPECT_EQ(body(2), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xD0, 0x07, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0, 0, 0}));
+    EXPECT_EQ(body(3), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x88, 0x13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                              0, 0, 0, 0}));
     // Two rows; the player's seat 0, then 5 class-4, 0, 0, 1 miss, combo 5 and 5000 points: the
     // progress answers left the song's reports to the results.
