@@ -16,13 +16,16 @@
 #include "net/Msg.h"
 #include "support/FakeShopOwner.h"
 
+namespace fuzz_shop_dialogs_target {
 namespace {
 
 const uint16_t kIds[] = {2032, 5003, 5017, 5009, 59001, 59007, 5021};
 } // namespace
+} // namespace fuzz_shop_dialogs_target
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace fuzz_shop_dialogs_target;
     if (size < 2)
         return 0;
     static testsupport::CFakeShopOwner shop = [] {
