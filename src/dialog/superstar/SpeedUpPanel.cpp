@@ -1,0 +1,124 @@
+#include "dialog/superstar/SpeedUpPanel.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "2DControl/CtlBase.h"
+#include "2DControl/Delegate.h"
+#include "2DControl/lists/CtlReportList.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/DlgControls.h"
+#include "dialog/baby/CoupleDlgUi.h"
+#include "2DControl/CtlStatic.h"
+#include "system/services/TimerTable.h"
+#include "ui/PicFolder.h"
+
+using Ctl2D::MakeDelegate;
+
+namespace speeduppanel {
+
+std::string PriceText(int32_t price)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%dM币", price);
+    return text;
+}
+
+} // namespace speeduppanel
+
+std::string SpeedUpPanelChildName(const Ctl2D::CCtlBase* panel, const char* child)
+{
+    return (panel ? panel->m_name : std::string()) + ":" + (child ? child : "");
+}
+
+CSpeedUpPanel::~CSpeedUpPanel() = default;
+
+Ctl2D::CCtlBase* CSpeedUpPanel::Child(const char* name) const
+{
+    return m_panel ? FindDlgCtl(SpeedUpPanelChildName(m_panel, name).c_str()) : nullptr;
+}
+
+void CSpeedUpPanel::CreateSpeedUpPanel()
+{
+    if (Ctl2D::CCtlBase* close = Child("Close"))
+        close->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CSpeedUpPanel::OnSpeedUpPanelClose));
+    if (Ctl2D::CCtlBase* confirm = Child("SpeedUp"))
+        confirm->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CSpeedUpPanel::OnSpeedUpPanelConfirm));
+    Ctl2D::SetCurPicFolder(kFolder);
+    auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList"));
+    if (!list)
+        return;
+    for (int i = 0; i < kRows && i < list->GetVisibleRows(); ++i) {
+        list->InsertItemAt(i, "");
+        // The option's picture stands in a label placed inside the cell.
+        list->SetItemLabelAt(i, 0, "", kPictureDx, kPictureDy);
+        Ctl2D::SListRow* row = list->GetRow(i);
+        if (row && !row->cells.empty())
+            if (auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(row->cells[0].ctl.get())) {
+                char name[64];
+                std::snprintf(name, sizeof name, "%sWord%d.an", kFolder, i);
+                picture->SetAnimationName(name);
+            }
+        list->SetItemText(i, 1, speeduppanel::PriceText(kPrices[i]).c_str());
+    }
+    list->SelectItem(0);
+}
+
+void CSpeedUpPanel::ShowSpeedUpPanel()
+{
+    ShowCtl(m_panel, true);
+    EnableCtl(m_owner, false);
+    if (auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList")))
+        list->SelectItem(0);
+}
+
+void CSpeedUpPanel::OnSpeedUpPanelClose(int, Ctl2D::ICtlInput*, int)
+{
+    ShowCtl(m_panel, false);
+    EnableCtl(m_owner, true);
+}
+
+void CSpeedUpPanel::OnSpeedUpPanelConfirm(int, Ctl2D::ICtlInput*, int)
+{
+    ShowCtl(m_panel, false);
+    EnableCtl(m_owner, true);
+    auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList"));
+    const int32_t row = list ? list->GetCurSel() : -1;
+    for (const auto& action : m_actions)
+        action->Invoke(uintptr_t(intptr_t(row)));
+}
+
+void CSpeedUpPanel::AddAction(Ctl2D::CDelegate* action)
+{
+    if (action)
+        m_actions.emplace_back(action);
+}
+
+int32_t CSpeedUpPanel::FinishPrice(uint32_t seconds)
+{
+    const double m = double(seconds / 60 + 1);
+    return int32_t(m / (m + 50000.0) * 500000.0) + 1;
+}
+
+bool CSpeedUpPanel::IsShown() const
+{
+    return m_panel && m_panel->IsVisible();
+}
+
+void CSpeedUpPanel::UpdateSpeedUpPanel(uint32_t seconds)
+{
+    coupledlg::SetText(Child("RemainingTime"), FormatDuration(seconds));
+    const int32_t price = FinishPrice(seconds);
+    if (auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList"))) {
+        list->SetItemText(0, 1, speeduppanel::PriceText(price).c_str());
+        for (int32_t i = 1; i < list->GetVisibleRows() && i < list->GetRowCount(); ++i) {
+            std::string text;
+            list->GetItemText(i, 1, text);
+            list->SetRowEnabled(i, price >= int32_t(std::strtol(text.c_str(), nullptr, 10)));
+        }
+    }
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    coupledlg::SetText(Child("Money"), std::to_string(own ? own->m_mCoins : 0));
+}
