@@ -10,7 +10,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
-#include "2DControl/CtlStatic.h"
+#include "system/render/UIPicMgr.h"
 #include "system/services/TimerTable.h"
 #include "ui/PicFolder.h"
 
@@ -45,21 +45,34 @@ void CSpeedUpPanel::CreateSpeedUpPanel()
         close->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CSpeedUpPanel::OnSpeedUpPanelClose));
     if (Ctl2D::CCtlBase* confirm = Child("SpeedUp"))
         confirm->AddHandler(Ctl2D::kOnClick, MakeDelegate(this, &CSpeedUpPanel::OnSpeedUpPanelConfirm));
-    Ctl2D::SetCurPicFolder(kFolder);
+    // The option pictures come from the panel's own folder (named in full); the folder the
+    // layout left current is put back afterwards for the dialog's other pictures.
+    const Ctl2D::CPicFolderScope folder(kFolder);
     auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList"));
     if (!list)
         return;
+    CUIPicMgr* pics = CUIPicMgr::Get();
     for (int i = 0; i < kRows && i < list->GetVisibleRows(); ++i) {
         list->InsertItemAt(i, "");
-        // The option's picture stands in a label placed inside the cell.
-        list->SetItemLabelAt(i, 0, "", kPictureDx, kPictureDy);
-        Ctl2D::SListRow* row = list->GetRow(i);
-        if (row && !row->cells.empty())
-            if (auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(row->cells[0].ctl.get())) {
-                char name[64];
-                std::snprintf(name, sizeof name, "%sWord%d.an", kFolder, i);
-                picture->SetAnimationName(name);
+        char name[32];
+        std::snprintf(name, sizeof name, "Word%d.an", i);
+        list->SetItemAnim(i, 0, kFolder, name);
+        // The picture stands 36 right of and 6 below the cell's corner, drawn by its own control
+        // only (not again as the cell's picture at the corner).
+        if (Ctl2D::SListRow* row = list->GetRow(i); row && !row->cells.empty()) {
+            Ctl2D::SListCell& cell = row->cells[0];
+            cell.picture = 0;
+            if (cell.ctl) {
+                cell.ctl->m_x += float(kPictureDx);
+                cell.ctl->m_y += float(kPictureDy);
+                // Shown from the start, before the animation's first step.
+                const std::string path = std::string(kFolder) + name;
+                const STexRect first = pics ? pics->GetPic(path.c_str()) : STexRect{};
+                const Ctl2D::SRectI rect{first.left, first.top, first.right, first.bottom};
+                if (first.handle)
+                    cell.ctl->SetPic(first.handle, first.rectFlag ? &rect : nullptr);
             }
+        }
         list->SetItemText(i, 1, speeduppanel::PriceText(kPrices[i]).c_str());
     }
     list->SelectItem(0);

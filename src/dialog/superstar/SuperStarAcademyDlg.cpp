@@ -444,7 +444,13 @@ void CSuperStarAcademyDlg::OnUpgradeAck(CMsg* msg)
         CTimerTable* timers = Timers();
         const uint32_t lag = timers ? ReplyLag(timers->GetElapsed(kGroupUpgrade)) : 0;
         const AcademyRow* row = Row(AcademyLevel());
-        const uint32_t length = uint32_t(row ? row->seconds : 0) * 100u / uint32_t(100 + Tech(3, 0)) - lag;
+        // A technology text of -100 would leave nothing to divide by: the length is then not
+        // shortened.
+        const uint32_t divisor = uint32_t(100 + Tech(3, 0));
+        if (divisor == 0)
+            Log("CSuperStarAcademyDlg::OnUpgradeAck", "technology 3 of -100: the upgrade is not shortened");
+        const uint32_t seconds = uint32_t(row ? row->seconds : 0);
+        const uint32_t length = (divisor ? seconds * 100u / divisor : seconds) - lag;
         if (timers)
             timers->SetCountdown(kGroupUpgrade, length);
         ShowCtl(Ctl("Upgrade"), false);

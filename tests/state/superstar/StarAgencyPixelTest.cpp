@@ -25,6 +25,8 @@
 #include "support/LoginFixture.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/render/NearColour.h"
+#include "support/render/PixelDisplay.h"
+#include "system/render/RenderSysD3D.h"
 #include "support/files/ImageFixtures.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/SuperStarStarter.h"

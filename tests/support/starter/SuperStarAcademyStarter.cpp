@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <map>
 
 #include "support/files/ArchiveWriter.h"
@@ -9,6 +10,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/MatchLobbyStarter.h"
 
 namespace testsupport {
 
@@ -22,7 +24,7 @@ using layout::With;
 
 constexpr const char* kAcademyFolder = "SuperStarDialog\\AcademyDlg\\";
 constexpr const char* kSpeedUpFolder = "SuperStarDialog\\SpeedUpDlg\\";
-constexpr uint32_t kButtonColour = 0xFFE0A030u, kGreyColour = 0xFF707070u, kListColour = 0xFF1E2A48u;
+constexpr uint32_t kButtonColour = 0xFFE0A030u, kGreyColour = 0xFF707070u;
 
 // Pictures show at their own size: one picture per size and kind ("sa_b<w>x<h>" buttons,
 // "sa_g<w>x<h>" their grey look, "sa_p<w>x<h>" panels), per folder.
@@ -67,7 +69,8 @@ struct SWriter {
         int width = 0;
         for (int c : widths)
             width += c;
-        w.Open("ReportList", With(Bg(Box(name, x, y, width, rowHeight * rows), "sa_list"), {{"height", std::to_string(rowHeight)}}));
+        // The rows are drawn 2 pixels inside the list's top and bottom.
+        w.Open("ReportList", With(Box(name, x, y, width, rowHeight * rows + 4), {{"height", std::to_string(rowHeight)}}));
         w.Open("Columns", {{"count", std::to_string(widths.size())}});
         for (int c : widths)
             w.Leaf("Column", {{"width", std::to_string(c)}, {"color", "ffffffff"}});
@@ -83,6 +86,29 @@ std::string AcademyLayout()
 {
     SWriter s("AcademyDlg");
     s.w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
+    // Earlier windows are drawn over later ones: the panel over the classroom over the academy.
+    // The speed-up panel, from its own layout.
+    s.w.Leaf("InterfaceWindow", With(Bg(Box("SP", kSpeedUpX, kSpeedUpY, kSpeedUpW, kSpeedUpH), Sized('p', kSpeedUpW, kSpeedUpH).c_str()),
+                                     {{"xmlpath", kSpeedUpLayoutMember}}));
+    // The classroom: the chosen stars, the hours and the price.
+    s.Open("WinClassroom", 180, 130, 440, 330);
+    s.Label("ClassroomTitle", 14, 10, 200, 22, "教室");
+    const int widths[4] = {110, 60, 100, 100};
+    const char* heads[4] = {"明星", "等级", "获得经验", "花费"};
+    for (int c = 0, x = 14; c < 4; x += widths[c], ++c)
+        s.Label(N("ClassHead%d", c), x, 40, widths[c], 22, heads[c]);
+    s.List("ClassroomStarList", 14, 66, 24, 6, std::vector<int>(std::begin(widths), std::end(widths)));
+    s.Label("StudyTimeCaption", 14, 226, 70, 22, "学习时间");
+    s.Button("TimeDown", 90, 222, 30, 28, "-");
+    s.Label("StudyTime", 126, 226, 30, 22);
+    s.Button("TimeUp", 160, 222, 30, 28, "+");
+    s.Label("HoursCaption", 196, 226, 40, 22, "小时");
+    s.Label("MoneyCaption", 250, 226, 60, 22, "星币");
+    s.Label("Money", 310, 226, 100, 22);
+    s.Button("Study", 100, 276, 100, 32, "开始学习");
+    s.Button("ClassroomClose", 240, 276, 100, 32, "取消");
+    s.Close();
+
     s.Open("WinAcademyDlg", kAcademyX, kAcademyY, kAcademyW, kAcademyH);
     s.Label("Title", 14, 10, 200, 22, "明星学院");
     s.Button("Close", kAcademyW - 70, 8, 60, 26, "关闭");
@@ -90,7 +116,7 @@ std::string AcademyLayout()
     s.Label("Level", 86, 44, 40, 22);
     s.Button("Upgrade", 140, 40, 90, 28, "升级学院");
     // Over the upgrade button's place: its tip says why upgrading is not possible.
-    s.Label("UpgradeTip", 236, 44, 90, 22, "升级条件");
+    s.w.Leaf("Label", With(Text(Box("UpgradeTip", 236, 44, 90, 22), "升级条件"), {{"color", "ffffffff"}, {"tip_xml", "MatchLobbyTip.xml"}}));
     s.Label("Timer", 336, 44, 80, 22, "升级剩余");
     s.Label("UpgradeTimer", 416, 44, 90, 22);
     s.Button("UpgradeSpeedUp", 512, 40, 70, 28, "加速");
@@ -116,28 +142,6 @@ std::string AcademyLayout()
     s.Label("Hint", 330, below + 48, 330, 22, "选择空闲的明星，再选教室");
     s.Close();
 
-    // The classroom: the chosen stars, the hours and the price.
-    s.Open("WinClassroom", 180, 130, 440, 330);
-    s.Label("ClassroomTitle", 14, 10, 200, 22, "教室");
-    const int widths[4] = {110, 60, 100, 100};
-    const char* heads[4] = {"明星", "等级", "获得经验", "花费"};
-    for (int c = 0, x = 14; c < 4; x += widths[c], ++c)
-        s.Label(N("ClassHead%d", c), x, 40, widths[c], 22, heads[c]);
-    s.List("ClassroomStarList", 14, 66, 24, 6, std::vector<int>(std::begin(widths), std::end(widths)));
-    s.Label("StudyTimeCaption", 14, 226, 70, 22, "学习时间");
-    s.Button("TimeDown", 90, 222, 30, 28, "-");
-    s.Label("StudyTime", 126, 226, 30, 22);
-    s.Button("TimeUp", 160, 222, 30, 28, "+");
-    s.Label("HoursCaption", 196, 226, 40, 22, "小时");
-    s.Label("MoneyCaption", 250, 226, 60, 22, "星币");
-    s.Label("Money", 310, 226, 100, 22);
-    s.Button("Study", 100, 276, 100, 32, "开始学习");
-    s.Button("ClassroomClose", 240, 276, 100, 32, "取消");
-    s.Close();
-
-    // The speed-up panel, from its own layout.
-    s.w.Leaf("InterfaceWindow", With(Bg(Box("SP", kSpeedUpX, kSpeedUpY, kSpeedUpW, kSpeedUpH), Sized('p', kSpeedUpW, kSpeedUpH).c_str()),
-                                     {{"xmlpath", kSpeedUpLayoutMember}}));
     s.w.Close();
     return s.w.Str();
 }
@@ -183,7 +187,6 @@ const std::vector<SFrontDoorPicture>& AcademyPictures()
         AcademyLayouts();
         std::vector<SFrontDoorPicture> out;
         for (const char* folder : {academystarter::kAcademyFolder, academystarter::kSpeedUpFolder}) {
-            out.push_back({folder, "sa_list", 8, 8, academystarter::kListColour, academystarter::kListColour});
             for (const auto& [name, size] : academystarter::Sizes()) {
                 const char kind = name[3];
                 const uint32_t colour = kind == 'b'   ? academystarter::kButtonColour
@@ -220,6 +223,9 @@ void WriteAcademyFiles(const std::string& folder)
     for (const auto& [member, text] : AcademyLayouts())
         WriteLooseUIMember(folder, member, text.data(), text.size());
     WriteLoosePictureFolders(folder, AcademyPictures());
+    // The upgrade tip's window.
+    const std::string tip = MatchLobbyTipLayout();
+    WriteLooseUIMember(folder, kMatchLobbyTipMember, tip.data(), tip.size());
 }
 
 } // namespace testsupport
