@@ -32,11 +32,26 @@ std::string SpeedUpPanelChildName(const Ctl2D::CCtlBase* panel, const char* chil
     return (panel ? panel->m_name : std::string()) + ":" + (child ? child : "");
 }
 
+CSpeedUpPanel::CSpeedUpPanel(Ctl2D::CCtlBase* panel, Ctl2D::CCtlBase* owner)
+    : m_panelName(panel ? panel->m_name : std::string()), m_ownerName(owner ? owner->m_name : std::string())
+{
+}
+
 CSpeedUpPanel::~CSpeedUpPanel() = default;
+
+Ctl2D::CCtlBase* CSpeedUpPanel::GetPanel() const
+{
+    return m_panelName.empty() ? nullptr : FindDlgCtl(m_panelName.c_str());
+}
+
+Ctl2D::CCtlBase* CSpeedUpPanel::Owner() const
+{
+    return m_ownerName.empty() ? nullptr : FindDlgCtl(m_ownerName.c_str());
+}
 
 Ctl2D::CCtlBase* CSpeedUpPanel::Child(const char* name) const
 {
-    return m_panel ? FindDlgCtl(SpeedUpPanelChildName(m_panel, name).c_str()) : nullptr;
+    return m_panelName.empty() ? nullptr : FindDlgCtl((m_panelName + ":" + (name ? name : "")).c_str());
 }
 
 void CSpeedUpPanel::CreateSpeedUpPanel()
@@ -80,22 +95,22 @@ void CSpeedUpPanel::CreateSpeedUpPanel()
 
 void CSpeedUpPanel::ShowSpeedUpPanel()
 {
-    ShowCtl(m_panel, true);
-    EnableCtl(m_owner, false);
+    ShowCtl(GetPanel(), true);
+    EnableCtl(Owner(), false);
     if (auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList")))
         list->SelectItem(0);
 }
 
 void CSpeedUpPanel::OnSpeedUpPanelClose(int, Ctl2D::ICtlInput*, int)
 {
-    ShowCtl(m_panel, false);
-    EnableCtl(m_owner, true);
+    ShowCtl(GetPanel(), false);
+    EnableCtl(Owner(), true);
 }
 
 void CSpeedUpPanel::OnSpeedUpPanelConfirm(int, Ctl2D::ICtlInput*, int)
 {
-    ShowCtl(m_panel, false);
-    EnableCtl(m_owner, true);
+    ShowCtl(GetPanel(), false);
+    EnableCtl(Owner(), true);
     auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(Child("CostList"));
     const int32_t row = list ? list->GetCurSel() : -1;
     for (const auto& action : m_actions)
@@ -116,7 +131,8 @@ int32_t CSpeedUpPanel::FinishPrice(uint32_t seconds)
 
 bool CSpeedUpPanel::IsShown() const
 {
-    return m_panel && m_panel->IsVisible();
+    Ctl2D::CCtlBase* panel = GetPanel();
+    return panel && panel->IsVisible();
 }
 
 void CSpeedUpPanel::UpdateSpeedUpPanel(uint32_t seconds)

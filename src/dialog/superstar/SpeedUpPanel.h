@@ -26,8 +26,9 @@ public:
     static constexpr int32_t kPrices[kRows] = {2147483647, 100, 600, 3575, 13997};
     static constexpr int kPictureDx = 36, kPictureDy = 6;
 
-    // `panel` is the dialog's `SP` control, `owner` its main window (neither owned).
-    CSpeedUpPanel(Ctl2D::CCtlBase* panel, Ctl2D::CCtlBase* owner) : m_panel(panel), m_owner(owner) {}
+    // `panel` is the dialog's `SP` control, `owner` its main window (neither owned). Both are
+    // found again by name at each use: a dialog layer taken by another screen deletes them.
+    CSpeedUpPanel(Ctl2D::CCtlBase* panel, Ctl2D::CCtlBase* owner);
     ~CSpeedUpPanel();
     CSpeedUpPanel(const CSpeedUpPanel&) = delete;
     CSpeedUpPanel& operator=(const CSpeedUpPanel&) = delete;
@@ -47,11 +48,13 @@ public:
     // M coins to finish a countdown with `seconds` left.
     static int32_t FinishPrice(uint32_t seconds);
     bool IsShown() const;
-    Ctl2D::CCtlBase* GetPanel() const { return m_panel; }
+    Ctl2D::CCtlBase* GetPanel() const;
     Ctl2D::CCtlBase* Child(const char* name) const;
 
 private:
-    Ctl2D::CCtlBase* m_panel;
-    Ctl2D::CCtlBase* m_owner;
+    Ctl2D::CCtlBase* Owner() const;
+
+    std::string m_panelName;
+    std::string m_ownerName;
     std::vector<std::unique_ptr<Ctl2D::CDelegate>> m_actions;
 };

@@ -189,9 +189,9 @@ void CSuperStarAcademyDlg::CreateControls()
         BindClick(name, MakeDelegate(this, handler));
     Ctl2D::CCtlReportList* list = StarList();
     const int32_t rows = list ? list->GetVisibleRows() : 0;
-    m_stopButtons.assign(size_t(std::max(rows, 0)), nullptr);
-    for (int32_t i = 0; i < rows; ++i)
-        m_stopButtons[size_t(i)] = BindClick(Format("Stop%lld", i).c_str(), MakeDelegate(this, &D::OnStop));
+    m_stopCount = std::max(rows, 0);
+    for (int32_t i = 0; i < m_stopCount; ++i)
+        BindClick(Format("Stop%lld", i).c_str(), MakeDelegate(this, &D::OnStop));
     if (list)
         list->m_clickHandlers.Add(MakeDelegate(this, &D::OnStarSelect));
 
@@ -208,8 +208,8 @@ void CSuperStarAcademyDlg::CreateControls()
         ShowCtl(Ctl("Upgrade"), false);
         ShowUpgradeTimer(true);
     }
-    for (Ctl2D::CCtlBase* stop : m_stopButtons)
-        ShowCtl(stop, false);
+    for (int32_t i = 0; i < m_stopCount; ++i)
+        ShowCtl(StopButton(i), false);
     EnableCtl(Ctl("Previous"), false);
     CSuperStarData* data = CSuperStarData::Get();
     EnableCtl(Ctl("Next"), data && rows < data->GetStarCount(OwnName()));
@@ -226,6 +226,11 @@ void CSuperStarAcademyDlg::CreateControls()
 // ---- look-ups ----
 
 Ctl2D::CCtlReportList* CSuperStarAcademyDlg::StarList() const { return dynamic_cast<Ctl2D::CCtlReportList*>(Ctl("StarList")); }
+
+Ctl2D::CCtlBase* CSuperStarAcademyDlg::StopButton(int32_t position) const
+{
+    return position >= 0 && position < m_stopCount ? Ctl(Format("Stop%lld", position).c_str()) : nullptr;
+}
 
 Ctl2D::CCtlReportList* CSuperStarAcademyDlg::ClassroomList() const
 {
@@ -344,6 +349,9 @@ void CSuperStarAcademyDlg::FillStarRows(int32_t& row, int32_t state)
 
 void CSuperStarAcademyDlg::Update()
 {
+    // Another screen took the dialog layer: the controls are gone.
+    if (ScreenGone())
+        return;
     Ctl2D::CCtlReportList* list = StarList();
     const int32_t visible = list ? list->GetVisibleRows() : 0;
     const int32_t first = list ? list->GetFirstVisibleRow() : 0;
@@ -364,11 +372,10 @@ void CSuperStarAcademyDlg::Update()
             list->SetItemText(first + i, 4, Format("%lld%%", StudyProgress(star->level, star->experience, gained)).c_str());
             list->SetItemText(first + i, 7, Format("%lld", int32_t(gained)).c_str());
         }
-        if (size_t(i) < m_stopButtons.size())
-            ShowCtl(m_stopButtons[size_t(i)], studying);
+        ShowCtl(StopButton(i), studying);
     }
-    for (; size_t(i) < m_stopButtons.size(); ++i)
-        ShowCtl(m_stopButtons[size_t(i)], false);
+    for (; i < m_stopCount; ++i)
+        ShowCtl(StopButton(i), false);
     CTimerTable* timers = Timers();
     Ctl2D::CCtlBase* upgradeTimer = Ctl("UpgradeTimer");
     if (upgradeTimer && upgradeTimer->IsVisible() && timers && timers->HasGroup(kGroupUpgrade))
@@ -769,7 +776,8 @@ void CSuperStarAcademyDlg::OnClassroomClose(int, Ctl2D::ICtlInput*, int)
 void CSuperStarAcademyDlg::OnStop(int, Ctl2D::ICtlInput* sender, int)
 {
     const int i = TrailingNumber(sender);
-    if (size_t(i) >= m_stopButtons.size() || !m_stopButtons[size_t(i)] || !m_stopButtons[size_t(i)]->IsVisible())
+    Ctl2D::CCtlBase* button = StopButton(i);
+    if (!button || !button->IsVisible())
         return;
     Ctl2D::CCtlReportList* list = StarList();
     m_stopRow = (list ? list->GetFirstVisibleRow() : 0) + i;

@@ -118,13 +118,15 @@ private:
     SuperStarInfo* StarOfRow(Ctl2D::CCtlReportList* list, int32_t row, int32_t column) const;
     Ctl2D::CCtlReportList* StarList() const;
     Ctl2D::CCtlReportList* ClassroomList() const;
+    Ctl2D::CCtlBase* StopButton(int32_t position) const;
     void Ask(const char* text, void (CSuperStarAcademyDlg::*answer)(int));
 
     uint32_t m_classroom = 0;
     std::unique_ptr<CSpeedUpPanel> m_panel;
     std::vector<AcademyRow> m_table;
     int32_t m_stopRow = 0;
-    std::vector<Ctl2D::CCtlBase*> m_stopButtons;
+    // The stop buttons of the list's visible rows ("Stop%d"), found by name at each use.
+    int32_t m_stopCount = 0;
     // Cleared by the destructor: answers to questions that come after the dialog has gone do
     // nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

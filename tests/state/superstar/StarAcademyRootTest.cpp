@@ -95,9 +95,12 @@ public:
                 if (m_lastClick < 0) {
                     m_lastClick = m_frame;
                     testsupport::PushWindowFocus();
-                    // 月月 has finished her study since the stars were sent: both are idle.
-                    if (data)
+                    // 星星's records and 月月's study have finished since the stars were sent:
+                    // both are idle (星星 first).
+                    if (data) {
+                        data->SetStarState(OwnName(), "星星", 0);
                         data->SetStarState(OwnName(), "月月", 0);
+                    }
                 }
                 testsupport::RootRoomClick(m_frame, m_lastClick, 60, "School_btn", 10);
             }
@@ -203,8 +206,7 @@ TEST_F(StarAcademyRoot, AStudyOfTwoStarsAndASpedUpUpgradeOverTheDemoRules)
     EXPECT_EQ(g_boxes, std::vector<std::string>{});
     EXPECT_TRUE(g_seen.opened);
     EXPECT_TRUE(g_seen.classroomShown);
-    // Normal classroom, two hours, the two idle stars in the list's order (星星, then 月月, who
-    // became idle later).
+    // Normal classroom, two hours, the two idle stars in the list's order (星星, then 月月).
     const std::vector<uint8_t> study = {0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0,
                                         4, 0, 0xD0, 0xC7, 0xD0, 0xC7, // "星星" in GBK
                                         4, 0, 0xD4, 0xC2, 0xD4, 0xC2}; // "月月"
