@@ -2,12 +2,25 @@
 
 #include <array>
 
+#include "dialog/superstar/SuperStarAcademyDlg.h"
+
 namespace {
 constexpr size_t kKinds = size_t(EAgencyDlg::kCount);
 
+// The dialogs whose code exists.
+void FillBuiltIn(std::array<AgencyDlgMaker, kKinds>& makers)
+{
+    makers = {};
+    makers[size_t(EAgencyDlg::kAcademy)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarAcademyDlg; };
+}
+
 std::array<AgencyDlgMaker, kKinds>& Makers()
 {
-    static std::array<AgencyDlgMaker, kKinds> makers;
+    static std::array<AgencyDlgMaker, kKinds> makers = [] {
+        std::array<AgencyDlgMaker, kKinds> built;
+        FillBuiltIn(built);
+        return built;
+    }();
     return makers;
 }
 
@@ -22,6 +35,11 @@ void SetAgencyDlgMaker(EAgencyDlg kind, AgencyDlgMaker maker)
 {
     if (size_t(kind) < kKinds)
         Makers()[size_t(kind)] = std::move(maker);
+}
+
+void ResetAgencyDlgMakers()
+{
+    FillBuiltIn(Makers());
 }
 
 const AgencyDlgMaker& GetAgencyDlgMaker(EAgencyDlg kind)

@@ -99,8 +99,7 @@ protected:
     void TearDown() override
     {
         fx.reset();
-        for (int k = 0; k < int(EAgencyDlg::kCount); ++k)
-            SetAgencyDlgMaker(EAgencyDlg(k), nullptr);
+        ResetAgencyDlgMakers();
         data.reset();
         company.reset();
         timers.reset();

@@ -30,6 +30,7 @@
 #include "system/render/RenderSysD3D.h"
 #include "support/render/NearColour.h"
 #include "support/render/PixelDisplay.h"
+#include "system/render/RenderSysD3D.h"
 #include "support/files/ImageFixtures.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/SuperStarStarter.h"

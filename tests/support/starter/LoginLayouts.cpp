@@ -20,6 +20,7 @@
 #include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
+#include "support/starter/SuperStarAcademyStarter.h"
 #include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
@@ -396,6 +397,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kSuperStarLayoutMember, SuperStarLayout());
     layouts.emplace_back(kSuperStarApproveMember, SuperStarApproveLayout());
     layouts.emplace_back(kSuperStarHelpMember, SuperStarHelpLayout());
+    for (auto& layout : AcademyLayouts())
+        layouts.push_back(std::move(layout));
     layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
     // The family room.
     for (auto& layout : FamilyRoomLayouts())

@@ -41,6 +41,7 @@
 #include "support/starter/MatchRoomStarter.h"
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
+#include "support/starter/SuperStarAcademyStarter.h"
 #include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
@@ -267,6 +268,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), FamilyCenterPictures().begin(), FamilyCenterPictures().end());
         extras.insert(extras.end(), FamilyShopPictures().begin(), FamilyShopPictures().end());
         extras.insert(extras.end(), SuperStarPictures().begin(), SuperStarPictures().end());
+        // The star academy and its speed-up panel.
+        extras.insert(extras.end(), AcademyPictures().begin(), AcademyPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.
@@ -393,6 +396,7 @@ void BuildStarterData(ArchiveWriter& archive)
     // The rooms' stand-in pet of the demo's pet kind.
     AddStarterPet(archive);
     AddSuperStarStreet(archive);
+    AddAcademyData(archive);
     // The baby dialog's stand-in baby.
     AddStarterBaby(archive);
     AddRoomStarterFiles(archive);
