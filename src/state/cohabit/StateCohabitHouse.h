@@ -221,6 +221,12 @@ public:
     // Each frame: the residents' effects, walk, model place and labels, pet motion, spirit and
     // expressions (the model placed is what the plates and the clicks find).
     void UpdateResidents();
+    // A resident whose clip has ended (and who is not paired) plays the idle of its record's
+    // flags once; the frame runs it for both residents until the house is left.
+    void PlayResidentIdle(int i);
+    // The own pet shown or taken away as the local record gains or loses its current pet.
+    void StepOwnPet();
+    bool IsOwnPetShown() const { return m_ownPetShown != 0; }
     void OnResidentEntered(CMsg& msg);  // 13007
     void OnResidentRedress(CMsg& msg);  // 13057
     void OnResidentRecord(CMsg& msg);   // 2141
@@ -368,6 +374,8 @@ private:
     uint32_t m_packLastUpdate = 0;
     std::vector<STexRect> m_packFrames[kResidents];
     uint8_t m_ownPetShown = 0;
+    // Set once the server has told where a resident walks in this house (its record's spot).
+    uint8_t m_walkKnown[kResidents] = {};
     std::string m_vipBadges[kResidents];
     // The player menu: the clicks queued this frame, the items of the last build.
     std::vector<int32_t> m_residentEvents;

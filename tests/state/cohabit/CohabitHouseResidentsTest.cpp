@@ -26,6 +26,7 @@
 #include "net/Msg.h"
 #include "state/StateServices.h"
 #include "state/cohabit/StateCohabitHouse.h"
+#include "state/myhouse/MyHouseTables.h"
 #include "state/room/RoomTitleRule.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
@@ -189,13 +190,33 @@ TEST_F(CohabitResidents, BothResidentsStandWithTheirPlatesAndBubbles)
         EXPECT_EQ(state->GetCurrentBubble(i), state->GetBubble(i, i == 0 ? 0 : 1));
         EXPECT_EQ(avatar->GetChatInput(), state->GetCurrentBubble(i));
     }
-    // The own resident at its start spot, the other where its record stands.
+    // The own resident at its start spot; the other too, on resident 1's, since the spot its
+    // record holds (40, 0, 10) was not said in this house.
     EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.x, -148.0f);
     EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.z, -33.0f);
-    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 40.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, -30.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.z, 1.0f);
     EXPECT_EQ(state->GetResident(0)->m_bCameraFollow, 1);
     EXPECT_EQ(state->GetResident(1)->m_bCameraFollow, 0);
     EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(state->GetPlate(1).level)->GetText(), "LV: 30");
+}
+
+// The idle a resident plays again: flag 0 only while flag 7 is clear, 17 before 18 (the build's
+// order puts 18 first), 3 before 2, none at all category 0.
+TEST(CohabitResidentIdle, TheCategoryOfTheFirstSetFlag)
+{
+    const struct {
+        std::vector<int> flags;
+        uint32_t category;
+    } cases[] = {{{}, 0},          {{0}, 45},         {{0, 7}, 0},       {{0, 7, 9}, 46}, {{10, 8}, 102},
+                 {{18, 17}, 134},  {{29, 21}, 110},   {{3, 2}, 105},     {{2}, 107},      {{28, 3}, 52},
+                 {{16, 15}, 144}};
+    for (const auto& c : cases) {
+        uint8_t flags[30] = {};
+        for (int f : c.flags)
+            flags[f] = 1;
+        EXPECT_EQ(myhouse::CohabitResidentIdleCategory(flags), c.category) << testing::PrintToString(c.flags);
+    }
 }
 
 TEST_F(CohabitResidents, OneResidentOnlyLeavesTheOtherPlateHidden)
