@@ -176,6 +176,8 @@ void CStateCohabitHouse::BuildResident(int i)
         m_residentModels[i] = model;
         m_residents[size_t(i)] = std::move(avatar);
         m_chatSeats->avatars[i] = m_residents[size_t(i)].get();
+        // 7. (continued) The walk the server last reported for the other resident.
+        ApplyResidentWalk(i);
     }
     SetCurrentPackage("Datas\\UI.bin");
     // 11. The plate, every movable control from where it was made.

@@ -93,6 +93,11 @@ public:
         kMsgOwnPetCommand = 11029,
         kMsgOwnBabyStatus = 11507,
         kMsgPetOuting = 11013,
+        kMsgWalkBC = 13026,
+        kMsgEmoteAck = 3035,
+        kMsgEmoteBC = 13072,
+        kMsgPropActionAck = 3041,
+        kMsgPropActionBC = 13069,
     };
 
     // The marker's state: a task done (1), one failed (255), one open (0), or none (2: no marker).
@@ -226,6 +231,15 @@ public:
     void PlayResidentIdle(int i);
     // The own pet shown or taken away as the local record gains or loses its current pet.
     void StepOwnPet();
+    // The residents' walks and motions (CohabitHouseWalk.cpp): the other resident's walk kept in
+    // its record and played (13026), the walk state of a resident applied to its avatar, a pair
+    // of a two-person motion dissolved, the emotes and prop actions (3035, 13072, 3041, 13069).
+    void OnWalkBC(CMsg& msg);
+    void ApplyResidentWalk(int i);
+    void DissolvePair(int i);
+    void OnOwnMotionAck(CMsg& msg, bool emote);
+    void OnResidentMotion(CMsg& msg, bool emote);
+    int GetPairedResident(int i) const { return m_pairs[i & 1]; }
     bool IsOwnPetShown() const { return m_ownPetShown != 0; }
     void OnResidentEntered(CMsg& msg);  // 13007
     void OnResidentRedress(CMsg& msg);  // 13057
@@ -376,6 +390,9 @@ private:
     uint8_t m_ownPetShown = 0;
     // Set once the server has told where a resident walks in this house (its record's spot).
     uint8_t m_walkKnown[kResidents] = {};
+    // The partner of each resident in a two-person motion (-1 none).
+    int m_pairs[kResidents] = {-1, -1};
+    void StartResidentMotion(int i, uint8_t kind, bool emote, bool own);
     std::string m_vipBadges[kResidents];
     // The player menu: the clicks queued this frame, the items of the last build.
     std::vector<int32_t> m_residentEvents;

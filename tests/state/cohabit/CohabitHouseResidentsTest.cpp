@@ -386,6 +386,94 @@ TEST_F(CohabitResidents, ThePetCompanionsAndTheOuting)
     Answer(11029, [] { Bytes b; I32(b, 0); b.push_back(12); return b; }());
 }
 
+// 13026: the other resident's walk goes into her record and onto her avatar (walking from the
+// given spot, then stopping at the next); her next build stands her where the server said. The
+// own resident's echo, an index past the two and a cut body move nobody.
+TEST_F(CohabitResidents, TheOtherResidentWalksAsTheServerSays)
+{
+    Enter();
+    auto walk = [](uint8_t index, uint8_t direction, uint8_t mode, float x, float y, float z) {
+        Bytes b{index, direction, mode};
+        Put(b, &x, 4);
+        Put(b, &y, 4);
+        Put(b, &z, 4);
+        return b;
+    };
+    CRoomAvatar* other = state->GetResident(1);
+    Answer(13026, walk(1, 3, 0, 10.0f, 1.0f, 20.0f));
+    EXPECT_EQ(house.movingResident, 1);
+    EXPECT_EQ(partner->m_room.seat.walkDirection, 3);
+    EXPECT_EQ(partner->m_room.seat.walking, 0);
+    EXPECT_FLOAT_EQ(partner->m_room.seat.z, 20.0f);
+    EXPECT_EQ(other->m_bWalking, 1);
+    EXPECT_FLOAT_EQ(other->m_vPos.x, 10.0f);
+    EXPECT_FLOAT_EQ(other->m_vPos.z, 20.0f);
+    Answer(13026, walk(1, 3, 1, 30.0f, 1.0f, 20.0f));
+    EXPECT_EQ(partner->m_room.seat.walking, 1);
+    EXPECT_FLOAT_EQ(partner->m_room.seat.x, 30.0f);
+    // Built again (13007), she stands where the last walk left her record.
+    house.partnerResident = 1;
+    Answer(13007, {});
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 30.0f);
+    // The own echo, resident 2 and a cut body change nothing.
+    const float ownX = state->GetResident(0)->m_vPos.x;
+    house.movingResident = 0;
+    for (const Bytes& b : {walk(0, 1, 0, 99.0f, 1.0f, 99.0f), walk(2, 1, 0, 99.0f, 1.0f, 99.0f), Bytes{1, 1, 0, 0}}) {
+        Answer(13026, b);
+        EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.x, ownX);
+        EXPECT_FLOAT_EQ(partner->m_room.seat.x, 30.0f);
+    }
+    EXPECT_EQ(house.movingResident, 0);
+}
+
+// A walk of a paired resident ends the pair on both sides first.
+TEST_F(CohabitResidents, AWalkDissolvesAPair)
+{
+    Enter();
+    for (int i = 0; i < 2; ++i)
+        state->GetResident(i)->SetPaired();
+    state->DissolvePair(0); // a pair that was never noted clears the one side only
+    EXPECT_EQ(state->GetResident(0)->m_nPaired, 0);
+    EXPECT_EQ(state->GetResident(1)->m_nPaired, 1);
+    float at[3] = {5.0f, 1.0f, 5.0f};
+    Bytes b{1, 0, 1};
+    Put(b, at, 12);
+    Answer(13026, b);
+    EXPECT_EQ(state->GetResident(1)->m_nPaired, 0);
+    EXPECT_EQ(state->GetPairedResident(1), -1);
+}
+
+// The own emote and prop action start on the own resident when the answer grants them; the
+// broadcasts start them on the resident they name (prop action 100 is action 0); a refusal and an
+// index past the two start nothing.
+TEST_F(CohabitResidents, EmotesAndPropActionsStartOnTheirResident)
+{
+    const struct {
+        uint16_t id;
+        Bytes body;
+        int resident; // -1: nobody
+    } cases[] = {
+        {3035, [] { Bytes b; I32(b, 0); b.push_back(3); return b; }(), 0},
+        {3035, [] { Bytes b; I32(b, -1); b.push_back(3); return b; }(), -1},
+        {13072, {1, 5}, 1},
+        {13072, {2, 5}, -1},
+        {3041, [] { Bytes b; I32(b, 0); b.push_back(100); return b; }(), 0},
+        {13069, {1, 17}, 1},
+        {13069, {1}, -1},
+    };
+    for (const auto& c : cases) {
+        Enter();
+        Answer(c.id, c.body);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(state->GetResident(i)->m_bActionRunning, i == c.resident ? 1 : 0)
+                << c.id << " resident " << i << " case resident " << c.resident;
+        state->ReleaseResources();
+        delete state;
+        fx->current = nullptr;
+        state = nullptr;
+    }
+}
+
 TEST_F(CohabitResidents, TheNearerOfTwoQueuedResidentsGetsTheMenuOnce)
 {
     Enter();
