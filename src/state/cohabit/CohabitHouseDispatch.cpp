@@ -88,6 +88,10 @@ void CStateCohabitHouse::OnNetMsg(CMsg* msg)
     case kMsgEmoteBC: OnResidentMotion(*msg, true); break;
     case kMsgPropActionAck: OnOwnMotionAck(*msg, false); break;
     case kMsgPropActionBC: OnResidentMotion(*msg, false); break;
+    case kMsgSeatAck: OnSeatAck(*msg); break;
+    case kMsgSeatBC: OnSeatBC(*msg); break;
+    case kMsgStandUpBC: OnStandUpBC(*msg); break;
+    case kMsgStandUpAck: ReadIgnoredResult(msg); break;
     // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
     // compose dialog closes.
     case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;

@@ -317,6 +317,7 @@ void CStateCohabitHouse::OnResidentEntered(CMsg&)
         return;
     }
     BuildResident(house->partnerResident);
+    SeatResidentsOnEntry();
 }
 
 void CStateCohabitHouse::OnResidentRedress(CMsg& msg)

@@ -4,6 +4,7 @@
 // on a resident queued, the menu's items pressed with the mouse and the requests byte by byte.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/ScriptedInputMgr.h"
+#include "system/motion/AnimController.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 #include "ui/QelUIMgr.h"
@@ -472,6 +474,119 @@ TEST_F(CohabitResidents, EmotesAndPropActionsStartOnTheirResident)
         fx->current = nullptr;
         state = nullptr;
     }
+}
+
+// The worn prop of slot 8 that keeps a resident off the sofa or the bed: the house's mount list
+// (27693 one of them), 29973 for the sofa only, the tail's bed wording like the others.
+TEST(CohabitSeats, TheWornPropsThatForbidTheSofaOrTheBed)
+{
+    const struct {
+        int32_t prop;
+        bool sofa;
+        const char* text;
+    } cases[] = {{29973, true, "请先卸下坐骑，再坐沙发吧"},  {29973, false, nullptr},
+                 {27693, false, "请先卸下坐骑，再躺上床吧"},  {28480, true, "请先卸下坐骑，再坐沙发吧"},
+                 {910100, false, "请先卸下尾巴，再躺上床吧"}, {17537, true, "请先卸下筋斗云，再坐沙发吧"},
+                 {27684, false, "请先卸下飞行扫把，再躺上床吧"}, {23269, true, "请先卸下跷跷板，再坐沙发吧"},
+                 {23314, false, "请先卸下气球，再躺上床吧"},   {20003, true, nullptr}};
+    for (const auto& c : cases) {
+        const char* got = H::SeatRefusal(c.prop, c.sofa);
+        EXPECT_EQ(std::string(got ? got : "-"), std::string(c.text ? c.text : "-")) << c.prop << " sofa " << c.sofa;
+    }
+    // Scene 41's first seats stand up at (-255, 0, -13) here; the others as in the house room.
+    const plat::math::Vector3 up = H::CohabitStandUpPlace(41, 1);
+    EXPECT_FLOAT_EQ(up.x, -255.0f);
+    EXPECT_FLOAT_EQ(up.z, -13.0f);
+    EXPECT_FLOAT_EQ(H::CohabitStandUpPlace(40, 2).x, -264.0f);
+}
+
+// The own request and the server's seat: a prop of the list refuses with its notice, the bed
+// asks with 0, a second click while seated and a held arrow ask nothing; a refused seat lets the
+// player stand; seat 2 of scene 40 puts the player at (-239, 0, 67) facing -90 with the prop
+// flags off, and standing up goes to (-264, 0, 2) with 13077 and the flags back.
+TEST_F(CohabitResidents, TheOwnResidentSitsAndStandsUp)
+{
+    own->m_wornItems[8] = 29973;
+    Enter();
+    state->RequestSeat(true);
+    EXPECT_TRUE(Sent().empty()) << "the sofa is refused";
+    state->RequestSeat(false);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], (std::pair<uint16_t, Bytes>{13075, {0, 0, 0, 0}}));
+    EXPECT_TRUE(state->IsResidentSeated(0));
+    state->RequestSeat(false);
+    EXPECT_EQ(Sent().size(), 1u) << "already seated";
+    // Refused: the player does not sit.
+    Answer(13076, [] { Bytes b; I32(b, -2); return b; }());
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    state->SetHeldDirection(1);
+    state->RequestSeat(false);
+    EXPECT_EQ(Sent().size(), 1u) << "an arrow is held";
+    state->SetHeldDirection(-1);
+    state->RequestSeat(false);
+    ASSERT_EQ(Sent().size(), 2u);
+    CRoomAvatar* avatar = state->GetResident(0);
+    avatar->m_byCostume[9] = 1;
+    Answer(13076, [] { Bytes b; I32(b, 0); b.push_back(2); return b; }());
+    EXPECT_EQ(state->GetOwnSeat(), 2);
+    EXPECT_FLOAT_EQ(avatar->m_vPos.x, -239.0f);
+    EXPECT_FLOAT_EQ(avatar->m_vPos.z, 67.0f);
+    EXPECT_FLOAT_EQ(avatar->m_fHeading, -90.0f);
+    EXPECT_EQ(avatar->m_byCostume[9], 0);
+    state->StandUp();
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    EXPECT_FLOAT_EQ(avatar->m_vPos.x, -264.0f);
+    EXPECT_FLOAT_EQ(avatar->m_vPos.z, 2.0f);
+    EXPECT_EQ(avatar->m_byCostume[9], 1);
+    ASSERT_EQ(Sent().size(), 3u);
+    EXPECT_EQ(Sent()[2], (std::pair<uint16_t, Bytes>{13077, {}}));
+    // A seat past the eight places nobody.
+    state->RequestSeat(true);
+    own->m_wornItems[8] = INT_MAX;
+    state->RequestSeat(true);
+    Answer(13076, [] { Bytes b; I32(b, 0); b.push_back(8); return b; }());
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    EXPECT_FLOAT_EQ(avatar->m_vPos.x, -264.0f);
+}
+
+// The other resident sits where the server says (13079) and stands up at that seat's spot
+// (13080), her looping pose stopped on the dancer shown; a name of neither resident seats nobody.
+TEST_F(CohabitResidents, TheOtherResidentSitsAndStandsUpByTheServer)
+{
+    Enter();
+    Bytes stranger;
+    Str(stranger, "路人").push_back(3);
+    Answer(13079, stranger);
+    EXPECT_FALSE(state->IsResidentSeated(1));
+    Bytes sits;
+    Str(sits, "小舞").push_back(3);
+    Answer(13079, sits);
+    CRoomAvatar* other = state->GetResident(1);
+    EXPECT_TRUE(state->IsResidentSeated(1));
+    EXPECT_FLOAT_EQ(other->m_vPos.x, -35.0f);
+    EXPECT_FLOAT_EQ(other->m_vPos.z, 97.0f);
+    EXPECT_FLOAT_EQ(other->m_fHeading, 0.0f);
+    Bytes stands;
+    Str(stands, "小舞");
+    Answer(13080, stands);
+    EXPECT_FALSE(state->IsResidentSeated(1));
+    EXPECT_FLOAT_EQ(other->m_vPos.x, -43.0f);
+    EXPECT_FLOAT_EQ(other->m_vPos.z, 90.0f);
+    if (CAnimController* animation = other->GetModel() ? other->GetModel()->GetAnimController() : nullptr)
+        EXPECT_FALSE(animation->IsPlaying());
+    // The answer to the stand-up is read and dropped.
+    Answer(13078, [] { Bytes b; I32(b, 0); return b; }());
+}
+
+// A resident whose record shows a seat sits as the house opens.
+TEST_F(CohabitResidents, AResidentWhoSitsAlreadySitsAsTheHouseOpens)
+{
+    partner->m_room.furniturePlace = 5;
+    Enter();
+    EXPECT_TRUE(state->IsResidentSeated(1));
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 24.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.z, 97.0f);
 }
 
 TEST_F(CohabitResidents, TheNearerOfTwoQueuedResidentsGetsTheMenuOnce)
