@@ -63,7 +63,8 @@ struct SWorld {
 
 // The residents' messages: the first byte's top bit picks one of them by the id's low byte.
 constexpr uint16_t kResidentIds[] = {13007, 13057, 2141, 4093, 13081, 14006, 17013, 13058, 11019, 13059,
-                                     11025, 11029, 13068, 13088, 11507, 13087, 56017, 2001, 11015, 11013};
+                                     11025, 11029, 13068, 13088, 11507, 13087, 56017, 2001, 11015, 11013,
+                                     13026, 3035, 13072, 3041, 13069, 13076, 13079, 13080, 13078};
 
 } // namespace
 

@@ -459,8 +459,9 @@ hall_wedding() {
 # level 7, 17013) and for the mail list (6000 {1}); both residents stand in the house with their
 # pets; its screen shows the house name, the district and the chat line under the
 # welcome notice, closed by its 关闭. Both residents stand with their name plates over their
-# heads (小舞's item pack over her plate gives way to the plate after 10 s); a right click on 小舞
-# (at the right of the view) opens the player menu at the pointer, moved inside the screen; its
+# heads (小舞's item pack over her plate gives way to the plate after 10 s), the player on her
+# start spot, 小舞 (whose walk the house has not been told yet) on the partner's, right of the
+# player; a right click on 小舞's face opens the player menu at the pointer; its
 # third row 加为好友 (PopBtn_AddFriend) asks the server (2033 {小舞}; the answer 2034 goes to the
 # player records and shows nothing in the house). 邮件 (mail at (50, 174)) opens the mail dialog (its list
 # request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
@@ -485,11 +486,11 @@ shared_house() {
   alive
   shot shared-house-residents
   friends=$(seen "got message 2033 with body \[04 00 d0 a1 ce e8\]")
-  xdotool mousemove 770 200 sleep 0.3 click 3   # a right click on 小舞 (her face)
+  xdotool mousemove 672 222 sleep 0.3 click 3   # a right click on 小舞 (her face)
   sleep 1
   alive
   shot shared-house-player-menu
-  click 752 266          # 加为好友 (PopBtn_AddFriend)
+  click 720 288          # 加为好友 (PopBtn_AddFriend)
   wait_more "小舞's friend request" "got message 2033 with body \[04 00 d0 a1 ce e8\]" "$friends"
   sleep 1
   alive

@@ -7,6 +7,7 @@
 #include "data/BodyReader.h"
 #include "data/DataNet.h"
 #include "data/items/WornSlots.h"
+#include "data/player/ItemFlagMask.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PlayerNames.h"
 #include "data/room/CohabitRoomSession.h"
@@ -88,27 +89,29 @@ void ApplyResidentHeader(CPlayerInfo& d, const CPlayerInfo& f)
     v.value8 = fv.value8;
 }
 
-// Whether a house dress message counts `id` in the set of item flag `entry`: the record's sets,
+// Whether a house dress message counts `id` in the set of item flag `entry`, `flags` being the
+// item's own flags (`ItemFlagMask`): the record's sets,
 // but the answer (13006) adds 21768 and 21770 to flag 0, all three drop 15279 and 15283 from
 // flag 5, the broadcast (13007) has 17358 and 17362 as flag 8, and the re-dress (13057) adds
 // 17592 and 17594 to flag 8, has 27738 alone as flag 17 and adds 27693 to flag 25.
-bool InHouseFlagSet(int entry, int32_t id, EHouseDress mode)
+bool InHouseFlagSet(int entry, int32_t id, uint32_t flags, EHouseDress mode)
 {
+    const auto inSet = [flags](int flag) { return ((flags >> flag) & 1) != 0; };
     switch (entry) {
     case 0:
-        return IsItemOfFlag(0, id) || (mode == EHouseDress::kAnswer && (id == 21768 || id == 21770));
+        return inSet(0) || (mode == EHouseDress::kAnswer && (id == 21768 || id == 21770));
     case 5:
-        return id != 15279 && id != 15283 && IsItemOfFlag(5, id);
+        return id != 15279 && id != 15283 && inSet(5);
     case 8:
         if (mode == EHouseDress::kBroadcast)
             return id == 17358 || id == 17362;
-        return IsItemOfFlag(8, id) || (mode == EHouseDress::kRedress && (id == 17592 || id == 17594));
+        return inSet(8) || (mode == EHouseDress::kRedress && (id == 17592 || id == 17594));
     case 17:
-        return mode == EHouseDress::kRedress ? id == 27738 : IsItemOfFlag(17, id);
+        return mode == EHouseDress::kRedress ? id == 27738 : inSet(17);
     case 25:
-        return IsItemOfFlag(25, id) || (mode == EHouseDress::kRedress && id == 27693);
+        return inSet(25) || (mode == EHouseDress::kRedress && id == 27693);
     default:
-        return IsItemOfFlag(entry, id);
+        return inSet(entry);
     }
 }
 
@@ -125,8 +128,9 @@ void ApplyResidentWorn(CPlayerInfo& d, const std::vector<int32_t>& ids, EHouseDr
     const bool broadcast = mode == EHouseDress::kBroadcast;
     ClearWornItems(d);
     for (int32_t id : ids) {
+        const uint32_t flags = ItemFlagMask(id);
         for (int entry = 0; entry < CPlayerInfo::kItemFlags; ++entry) {
-            if (entry == 6 || !InHouseFlagSet(entry, id, mode))
+            if (entry == 6 || !InHouseFlagSet(entry, id, flags, mode))
                 continue;
             d.m_itemFlags[entry] = 1;
             // In the broadcast an item of flags 1-5 or 9-29 takes flag 0 away again.

@@ -83,6 +83,15 @@ void CStateCohabitHouse::OnNetMsg(CMsg* msg)
     case kMsgOwnInfo2001:
     case kMsgPetSummoned: OnOwnPetShown(*msg); break;
     case kMsgPetOuting: OnPetOutingResult(*msg); break;
+    case kMsgWalkBC: OnWalkBC(*msg); break;
+    case kMsgEmoteAck: OnOwnMotionAck(*msg, true); break;
+    case kMsgEmoteBC: OnResidentMotion(*msg, true); break;
+    case kMsgPropActionAck: OnOwnMotionAck(*msg, false); break;
+    case kMsgPropActionBC: OnResidentMotion(*msg, false); break;
+    case kMsgSeatAck: OnSeatAck(*msg); break;
+    case kMsgSeatBC: OnSeatBC(*msg); break;
+    case kMsgStandUpBC: OnStandUpBC(*msg); break;
+    case kMsgStandUpAck: ReadIgnoredResult(msg); break;
     // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
     // compose dialog closes.
     case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;

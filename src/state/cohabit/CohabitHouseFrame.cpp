@@ -202,6 +202,7 @@ void CStateCohabitHouse::MainStep()
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     RunSlot(DLG_INTER_MOTION, false);
+    StepOwnPet();
     StepReports();
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PlayMusicIfIdle(0);
@@ -210,6 +211,9 @@ void CStateCohabitHouse::MainStep()
         m_stage->Update();
     StepLeaving();
     UpdateResidents();
+    if (m_nextState < 0)
+        for (int i = 0; i < kResidents; ++i)
+            PlayResidentIdle(i);
     UpdatePlayerPopMenu();
     RunSlots();
     UpdateResidentPlates();

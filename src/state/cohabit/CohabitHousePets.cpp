@@ -72,7 +72,7 @@ void PlayOnce(CAvatarModel* model, uint32_t category, uint8_t sex)
 {
     CMotionLib* motions = CMotionLib::Get();
     if (const CMotion* clip = model && motions ? motions->GetRandomMotion(category, sex) : nullptr)
-        model->PlayMotion(clip, 1, false, 0.0f, 0.0f, -1, -1);
+        model->PlayMotion(clip, 0, true, 0.0f, 0.0f, -1, -1);
 }
 
 // The command word of a pet's species: species 1000120 its own list, the later species the

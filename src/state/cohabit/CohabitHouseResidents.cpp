@@ -48,7 +48,7 @@ constexpr float kNameOutOfView = -35328.0f;
 constexpr uint16_t kMsgVipAck = 3077;
 constexpr uint32_t kPackShownMs = 10000, kPlateShownMs = 40000;
 constexpr int32_t kStyleScenes[3] = {39, 40, 41};
-// The own resident's start spots by index; the other stands where its record says.
+// The residents' start spots by index (the other resident's until the server says where it walks).
 const CRoomAvatar::Vector3 kStartSpots[CStateCohabitHouse::kResidents] = {{-148.0f, 1.0f, -33.0f},
                                                                           {-30.0f, 1.0f, 1.0f}};
 
@@ -96,11 +96,12 @@ uint32_t RealNow()
     return source ? source->NowMs() : plat::clock::GetSteadyTimeSource().NowMs();
 }
 
+// Loop mode 1 repeats the clip; 0 plays it once, after which the frame picks the next idle.
 void PlayIdle(CAvatarModel* model, uint32_t category, uint8_t sex, bool loop)
 {
     CMotionLib* motions = CMotionLib::Get();
     if (const CMotion* clip = model && motions ? motions->GetRandomMotion(category, sex) : nullptr)
-        model->PlayMotion(clip, 1, loop, 0.0f, 0.0f, -1, -1);
+        model->PlayMotion(clip, loop ? 1 : 0, true, 0.0f, 0.0f, -1, -1);
 }
 
 // The avatar's special flags from the record's (flag 6 is the avatar's own).
@@ -156,9 +157,12 @@ void CStateCohabitHouse::BuildResident(int i)
         }
         chr::Link(avatar->m_pBabyModel);
         chr::Link(avatar->m_pSpiritModel);
-        // 7.
+        // 7. The other resident stands where the server last said it walked in this house; the
+        // entry's record carries no spot (whatever the record held came from another place), so
+        // until a walk arrives it stands on its index's start spot, not at the scene's origin.
         const SSeatValues& seat = record->m_room.seat;
-        avatar->SetPosition(own ? chr::kStartSpots[i] : CRoomAvatar::Vector3{seat.x, seat.y, seat.z});
+        avatar->SetPosition(own || !m_walkKnown[i] ? chr::kStartSpots[i]
+                                                   : CRoomAvatar::Vector3{seat.x, seat.y, seat.z});
         // 8. The idle of the avatar's flags, unless the model already plays one.
         CAnimController* animation = model->GetAnimController();
         if (!animation || !(animation->GetFlags() & 1))
@@ -172,6 +176,8 @@ void CStateCohabitHouse::BuildResident(int i)
         m_residentModels[i] = model;
         m_residents[size_t(i)] = std::move(avatar);
         m_chatSeats->avatars[i] = m_residents[size_t(i)].get();
+        // 7. (continued) The walk the server last reported for the other resident.
+        ApplyResidentWalk(i);
     }
     SetCurrentPackage("Datas\\UI.bin");
     // 11. The plate, every movable control from where it was made.
@@ -202,6 +208,7 @@ void CStateCohabitHouse::BuildResident(int i)
         m_residents[size_t(i)]->BindChatInput(m_currentBubble[i]);
     // 17.
     lobbyui::Show(p.arrow, own);
+    PlayResidentIdle(i);
 }
 
 void CStateCohabitHouse::SetLevelLabel(const CPlayerInfo& record, int i)
@@ -276,6 +283,32 @@ void CStateCohabitHouse::UpdateResidents()
     }
 }
 
+void CStateCohabitHouse::PlayResidentIdle(int i)
+{
+    CRoomAvatar* avatar = i >= 0 && i < kResidents ? m_residents[size_t(i)].get() : nullptr;
+    CAvatarModel* model = avatar ? avatar->GetModel() : nullptr;
+    const CPlayerInfo* record = chr::ResidentRecord(i);
+    if (!model || !record || avatar->m_nPaired)
+        return;
+    if (const CAnimController* animation = model->GetAnimController(); animation && animation->IsPlaying())
+        return;
+    chr::PlayIdle(model, myhouse::CohabitResidentIdleCategory(record->m_itemFlags), record->m_gender, false);
+}
+
+void CStateCohabitHouse::StepOwnPet()
+{
+    CCohabitRoomSession* house = chr::House();
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
+    if (!house || house->ownResident >= kResidents || !own)
+        return;
+    const uint8_t pet = own->m_pCurrentPet ? 1 : 0;
+    if (pet == m_ownPetShown)
+        return;
+    ShowResidentPet(house->ownResident, pet);
+    m_ownPetShown = pet;
+}
+
 void CStateCohabitHouse::OnResidentEntered(CMsg&)
 {
     CCohabitRoomSession* house = chr::House();
@@ -284,6 +317,7 @@ void CStateCohabitHouse::OnResidentEntered(CMsg&)
         return;
     }
     BuildResident(house->partnerResident);
+    SeatResidentsOnEntry();
 }
 
 void CStateCohabitHouse::OnResidentRedress(CMsg& msg)

@@ -311,6 +311,7 @@ void CStateCohabitHouse::Initialize()
     // 20. The residents the session knows.
     for (int i = 0; i < kResidents; ++i)
         BuildResident(i);
+    SeatResidentsOnEntry();
     // 21. The state that led here faded the screen out; the house fades back in.
     if (ui)
         ui->ReverseFade();

@@ -15,6 +15,7 @@
 #include "dialog/refine/RefineDlgHost.h"
 #include "state/StateBase.h"
 #include "state/myhouse/HousePlate.h"
+#include "platform/math/Math.h"
 #include "system/render/TextureMgr.h"
 
 class CAvatarModel;
@@ -93,6 +94,15 @@ public:
         kMsgOwnPetCommand = 11029,
         kMsgOwnBabyStatus = 11507,
         kMsgPetOuting = 11013,
+        kMsgWalkBC = 13026,
+        kMsgEmoteAck = 3035,
+        kMsgEmoteBC = 13072,
+        kMsgPropActionAck = 3041,
+        kMsgPropActionBC = 13069,
+        kMsgSeatAck = 13076,
+        kMsgSeatBC = 13079,
+        kMsgStandUpBC = 13080,
+        kMsgStandUpAck = 13078,
     };
 
     // The marker's state: a task done (1), one failed (255), one open (0), or none (2: no marker).
@@ -221,6 +231,35 @@ public:
     // Each frame: the residents' effects, walk, model place and labels, pet motion, spirit and
     // expressions (the model placed is what the plates and the clicks find).
     void UpdateResidents();
+    // A resident whose clip has ended (and who is not paired) plays the idle of its record's
+    // flags once; the frame runs it for both residents until the house is left.
+    void PlayResidentIdle(int i);
+    // The own pet shown or taken away as the local record gains or loses its current pet.
+    void StepOwnPet();
+    // The residents' walks and motions (CohabitHouseWalk.cpp): the other resident's walk kept in
+    // its record and played (13026), the walk state of a resident applied to its avatar, a pair
+    // of a two-person motion dissolved, the emotes and prop actions (3035, 13072, 3041, 13069).
+    void OnWalkBC(CMsg& msg);
+    void ApplyResidentWalk(int i);
+    void DissolvePair(int i);
+    void OnOwnMotionAck(CMsg& msg, bool emote);
+    void OnResidentMotion(CMsg& msg, bool emote);
+    int GetPairedResident(int i) const { return m_pairs[i & 1]; }
+    // The sofa and the bed (CohabitHouseSeats.cpp): the own request (13075) unless a worn prop
+    // forbids it, the seats the server gives (13076 own, 13079 the other's), standing up (13077
+    // own, 13080 the other's), the residents who sit as the house opens or one enters.
+    static const char* SeatRefusal(int32_t prop, bool sofa);
+    static plat::math::Vector3 CohabitStandUpPlace(int32_t scene, uint8_t seat);
+    void RequestSeat(bool sofa);
+    void OnSeatAck(CMsg& msg);      // 13076
+    void OnSeatBC(CMsg& msg);       // 13079
+    void StandUp();
+    void OnStandUpBC(CMsg& msg);    // 13080
+    void SeatResidentsOnEntry();
+    bool IsResidentSeated(int i) const { return m_seated[i & 1] != 0; }
+    uint8_t GetOwnSeat() const { return m_ownSeat; }
+    void SetHeldDirection(int32_t direction) { m_heldDirection = direction; }
+    bool IsOwnPetShown() const { return m_ownPetShown != 0; }
     void OnResidentEntered(CMsg& msg);  // 13007
     void OnResidentRedress(CMsg& msg);  // 13057
     void OnResidentRecord(CMsg& msg);   // 2141
@@ -368,6 +407,21 @@ private:
     uint32_t m_packLastUpdate = 0;
     std::vector<STexRect> m_packFrames[kResidents];
     uint8_t m_ownPetShown = 0;
+    // Set once the server has told where a resident walks in this house (its record's spot).
+    uint8_t m_walkKnown[kResidents] = {};
+    // The partner of each resident in a two-person motion (-1 none).
+    int m_pairs[kResidents] = {-1, -1};
+    void StartResidentMotion(int i, uint8_t kind, bool emote, bool own);
+    // The seats: the own and the other's last seat, the prop flags a sitter put off (in the
+    // sitter order), the two-person placement flag, the held arrow (-1 none).
+    uint8_t m_ownSeat = 255, m_otherSeat = 255;
+    uint8_t m_sitterFlags[kResidents][10] = {};
+    uint8_t m_twoPersonPlaced = 0;
+    int32_t m_heldDirection = -1;
+    int32_t SceneNumber() const;
+    int ResidentNamed(const std::string& name) const;
+    void SeatResident(int i, uint8_t seat, uint8_t sex, bool allFlags);
+    void RestoreSitterFlags(int i);
     std::string m_vipBadges[kResidents];
     // The player menu: the clicks queued this frame, the items of the last build.
     std::vector<int32_t> m_residentEvents;

@@ -40,6 +40,13 @@ constexpr SEffectRow kCohabitEffectRows[] = {
     {kRingSlot, {26179, 26180}, 26},  {kRingSlot, {26197, 26198}, 27},  {kRingSlot, {26203, 26204}, 28},
     {kRingSlot, {26205, 26206}, 29},  {kRingSlot, {26395, 26396}, 30},  {kRingSlot, {26397, 26398}, 31},
     {kRingSlot, {26399, 26401}, 32}};
+// A resident's idle when its clip has ended: flags 0 (only while flag 7 is clear), 9, 10, 8,
+// 11 .. 29 in their order, then 3 and 2 of the record.
+constexpr SIdleRow kResidentIdleRows[] = {
+    {0, 45},   {9, 46},   {10, 102}, {8, 48},   {11, 50},  {12, 108}, {13, 127}, {14, 130}, {15, 144},
+    {16, 146}, {17, 134}, {18, 132}, {19, 138}, {20, 140}, {21, 110}, {22, 125}, {23, 114}, {24, 116},
+    {25, 118}, {26, 120}, {27, 123}, {28, 52},  {29, 54},  {3, 105},  {2, 107}};
+constexpr int kRideFlag = 0, kRideBlockFlag = 7;
 constexpr int32_t kHighLevelEffect = 16;
 constexpr uint16_t kLevelUnknown = 0xFFFF;
 constexpr uint16_t kLastPictureLevel = 195;
@@ -81,6 +88,14 @@ uint32_t CohabitIdleCategory(const uint8_t* flags)
 {
     for (const SIdleRow& row : kCohabitIdleRows)
         if (flags[row.flag])
+            return row.category;
+    return 0;
+}
+
+uint32_t CohabitResidentIdleCategory(const uint8_t* flags)
+{
+    for (const SIdleRow& row : kResidentIdleRows)
+        if (flags[row.flag] && (row.flag != kRideFlag || !flags[kRideBlockFlag]))
             return row.category;
     return 0;
 }

@@ -27,5 +27,8 @@ int32_t ActionEffectKind(const CPlayerInfo& record);
 // effect kind by the record's worn items (0 when no row matches).
 uint32_t CohabitIdleCategory(const uint8_t* flags);
 int32_t CohabitActionEffectKind(const CPlayerInfo& record);
+// The idle a resident plays again once its clip has ended, by the record's 30 special flags (0
+// when none is set; flag 0 counts only while flag 7 is clear).
+uint32_t CohabitResidentIdleCategory(const uint8_t* flags);
 
 } // namespace myhouse

@@ -1,5 +1,6 @@
 // The shared house drawn by the UI manager on OpenGL and read back: the house's name, its
-// district and a line typed into the chat line show as text on the starter screen.
+// district and a line typed into the chat line show as text on the starter screen; both
+// residents drawn in the house's scene with their plates over their heads, placed by the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,23 +10,30 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/TestCtl.h"
 #include "2DControl/batch/2DBatch.h"
 #include "avatar/RoomAvatar.h"
+#include "avatar/AvatarModel.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/CohabitRoomSession.h"
 #include "net/Msg.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "platform/gfx/Device.h"
+#include "system/motion/AnimController.h"
+#include "state/DancerPixels.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/render/ClientFrame.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/render/PixelDisplay.h"
+#include "support/render/ScenePixels.h"
 #include "support/render/Ui2DHarness.h"
 #include "support/starter/CohabitHouseStarter.h"
 #include "support/starter/LobbyLayout.h"
 #include "support/starter/MyHouseStarter.h"
+#include "support/starter/StarterDancers.h"
 #include "system/base/QelException.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
@@ -143,52 +151,159 @@ TEST_F(CohabitHousePixels, TheHouseNameTheDistrictAndTheChatLineShow)
     EXPECT_GT(TextPixels(px, "ChatEdit"), 20) << "no chat line";
 }
 
-// Both residents' plates: each plate's name is drawn where the plate stands, and the host's VIP
-// badge of level 2 (17013) is given its picture.
-TEST_F(CohabitHousePixels, BothPlatesShowAndOneHasItsVipPicture)
+// Both residents in the house's scene (style 2) on the starter set, built as the house opens:
+// the frame places each plate at its resident's head as the camera sees it, so the plate's pixels
+// lie over the head's spot of the world (the own one at her start spot, 小舞 on the partner's),
+// the dancer under it; the host's VIP badge of level 2 (17013) is given its picture.
+class CohabitResidentPixels : public testsupport::DancerPixels {
+protected:
+    void TearDown() override
+    {
+        if (m_state)
+            m_state->ReleaseResources();
+        m_state = nullptr; // the fixture deletes the state it entered
+        testsupport::DancerPixels::TearDown();
+    }
+    // Pixels that differ between two frames in a rectangle.
+    static int Differ(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int left, int top, int right,
+                      int bottom)
+    {
+        int n = 0;
+        for (int y = std::max(0, top); y < std::min(600, bottom); ++y)
+            for (int x = std::max(0, left); x < std::min(800, right); ++x)
+                n += !Near(a[size_t(y) * 800 + size_t(x)], b[size_t(y) * 800 + size_t(x)]);
+        return n;
+    }
+
+    // The house entered with both residents (the own woman ABCD at 0, the man WXYZ at 1), its
+    // frame run while it fades in.
+    void EnterWithResidents()
+    {
+        std::strcpy(m_house.houseName, "ABCDEFGH");
+        m_house.houseStyle = 2;
+        m_house.district = 1;
+        CPlayerInfo own = Player("ABCD", 0);
+        m_fx->players->AddOrUpdatePlayer(own, true, true);
+        CPlayerInfo other = Player("WXYZ", 1);
+        m_fx->players->AddOrUpdatePlayer(other, false, false);
+        m_house.ownResident = 0;
+        m_house.partnerResident = 1;
+        m_house.residents[0] = m_fx->players->GetOwnInfo();
+        m_house.residents[1] = m_fx->players->FindPlayer("WXYZ");
+        m_state = new CStateCohabitHouse;
+        m_fx->Enter(m_state);
+        // The fade back in and the interface's slide take their time.
+        for (int i = 0; i < 8; ++i) {
+            m_fx->clock->now += 100;
+            Steps(*m_state, 1);
+        }
+        // The help window of the first visit closed by its 关闭, as a player does.
+        const int x = testsupport::kCohabitHouseHelpCloseX + 40, y = testsupport::kCohabitHouseHelpY + 14;
+        for (uint32_t type : {uint32_t(INPUT_MOUSE_MOVE), uint32_t(INPUT_LBUTTON_DOWN), uint32_t(INPUT_LBUTTON_UP)})
+            m_fx->ui->OnInput(testctl::Mouse(type, x, y));
+        Steps(*m_state, 1);
+        ASSERT_FALSE(m_fx->Ctl("Win_help")->IsVisible());
+        ASSERT_NE(m_state->GetResident(0), nullptr);
+        ASSERT_NE(m_state->GetResident(1), nullptr);
+    }
+
+    CCohabitRoomSession m_house;
+    CStateCohabitHouse* m_state = nullptr;
+};
+
+TEST_F(CohabitResidentPixels, EachPlateStandsOverItsResidentsHead)
 {
-    CPlayerInfo own;
-    std::strcpy(own.m_name, "ABCD");
-    own.m_gender = 1;
-    m_fx->players->AddOrUpdatePlayer(own, true, true);
-    CPlayerInfo other;
-    std::strcpy(other.m_name, "WXYZ");
-    m_fx->players->AddOrUpdatePlayer(other, false, false);
-    m_house->ownResident = 0;
-    m_house->residents[0] = m_fx->players->GetOwnInfo();
-    m_house->residents[1] = m_fx->players->FindPlayer("WXYZ");
-    for (int i = 0; i < 2; ++i)
-        m_state->BuildResident(i);
+    using namespace testsupport;
+    EnterWithResidents();
     CMsg vip(17013);
     vip.Write(uint8_t(0)).Write(int32_t(0)).Write(int32_t(2));
     vip.Clear();
     m_state->OnNetMsg(&vip);
-    // Without a scene and its camera no head has a place on the screen: the avatars go, and the
-    // plates stay where the test puts them (the host's on the left, the partner's on the right).
-    const int at[2][2] = {{200, 300}, {560, 300}};
+    Steps(*m_state, 1);
+    // Where the heads are: the own resident 0 on her start spot, the other (no spot of his own
+    // yet) on resident 1's.
+    const float spots[2][3] = {{-148.0f, 1.0f, -33.0f}, {-30.0f, 1.0f, 1.0f}};
+    const std::vector<uint32_t> shown = Frame(*m_state);
+    ASSERT_EQ(shown.size(), 800u * 600u);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(m_state->GetPlate(i).panel->IsVisible()) << i;
+    for (int i = 0; i < 2; ++i)
+        m_state->GetPlate(i).panel->SetVisible(false);
+    const std::vector<uint32_t> hidden = Frame(*m_state);
+    int inside = 0;
     for (int i = 0; i < 2; ++i) {
-        m_state->SetResident(i, nullptr);
-        Ctl2D::CCtlBase* panel = m_state->GetPlate(i).panel;
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(panel->IsVisible()) << i;
-        panel->m_x = float(at[i][0]);
-        panel->m_y = float(at[i][1]);
+        const plat::math::Vector3 head =
+            ScreenSpot(*m_h.cameras, spots[i][0], spots[i][1] + kStarterHeadHeight, spots[i][2]);
+        const int hx = int(head.x), hy = int(head.y);
+        SCOPED_TRACE(testing::Message() << "resident " << i << " head at " << hx << "," << hy);
+        ASSERT_GT(hx, 0);
+        ASSERT_LT(hx, 800);
+        // The name, level, badges and the own arrow stand above the head, no wider than the plate.
+        const int here = Differ(shown, hidden, hx - 160, hy - 150, hx + 60, hy);
+        EXPECT_GT(here, 100) << "no plate over the head";
+        inside += here;
+        // The dancer stands under the plate.
+        EXPECT_GT(CountNearSpot(shown, *m_h.cameras, spots[i][0], spots[i][1] + 63.0f, spots[i][2],
+                                StarterPartColour(i == 0 ? 0 : 1, 2)),
+                  20)
+            << "no dancer under the plate";
     }
-    std::vector<uint32_t> px;
-    for (int i = 0; i < 8; ++i)
-        px = Frame();
-    ASSERT_EQ(px.size(), 800u * 600u);
-    for (int i = 0; i < 2; ++i) {
-        Ctl2D::CCtlBase* name = m_state->GetPlate(i).name;
-        Ctl2D::SRectI r = name->m_localRect;
-        name->LocalToScreen(&r);
-        int lit = 0;
-        for (int y = std::max(0, r.top); y < std::min(600, r.bottom); ++y)
-            for (int x = std::max(0, r.left); x < std::min(800, r.right); ++x)
-                lit += (At(px, x, y) & 0xFFFFFF) > 0x404040u;
-        EXPECT_GT(lit, 10) << "no name over plate " << i;
-    }
+    // Nothing of the plates anywhere else.
+    EXPECT_LT(Differ(shown, hidden, 0, 0, 800, 600) - inside, inside / 20) << "plate pixels away from the heads";
     EXPECT_EQ(m_state->GetVipBadge(0), "Item2D_Pack\\Vip2.an");
+}
+
+// The own pet follows the local record from one frame to the next: a pet gained is built beside
+// the own resident and put in the scene, a pet lost is taken away.
+TEST_F(CohabitResidentPixels, TheOwnPetFollowsTheLocalRecordEachFrame)
+{
+    EnterWithResidents();
+    CPlayerInfo* own = m_fx->players->GetOwnInfo();
+    CRoomAvatar* avatar = m_state->GetResident(0);
+    EXPECT_FALSE(m_state->IsOwnPetShown());
+    EXPECT_EQ(avatar->GetPetModel(), nullptr);
+    auto* pet = new CPetInfo; // the record owns it
+    pet->m_id = 5;
+    pet->m_kind = 1000120;
+    pet->m_stage = 1;
+    pet->m_value3 = 0xFFF;
+    pet->m_isOut = 1;
+    own->m_pets[0] = own->m_pCurrentPet = pet;
+    Steps(*m_state, 1);
+    EXPECT_TRUE(m_state->IsOwnPetShown());
+    ASSERT_NE(avatar->GetPetModel(), nullptr);
+    EXPECT_NE(avatar->GetPetModel()->GetParent(), nullptr) << "the pet stands in the scene";
+    // The other resident has no pet of the player's.
+    EXPECT_EQ(m_state->GetResident(1)->GetPetModel(), nullptr);
+    own->m_pCurrentPet = nullptr;
+    Steps(*m_state, 1);
+    EXPECT_FALSE(m_state->IsOwnPetShown());
+    EXPECT_EQ(avatar->GetPetModel(), nullptr);
+    EXPECT_EQ(own->m_pets[0], pet) << "the record keeps its pet";
+}
+
+// A resident whose clip has ended plays its idle again, once; a paired one waits for its
+// partner's motion instead. The frame does it for both residents.
+TEST_F(CohabitResidentPixels, AResidentWhoseClipEndedPlaysItsIdleAgain)
+{
+    EnterWithResidents();
+    CAnimController* animations[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        animations[i] = m_state->GetResident(i)->GetModel()->GetAnimController();
+        ASSERT_NE(animations[i], nullptr);
+        EXPECT_TRUE(animations[i]->IsPlaying()) << "the idle of the build, resident " << i;
+        animations[i]->Stop();
+    }
+    m_state->GetResident(1)->SetPaired();
+    for (int i = 0; i < 2; ++i)
+        m_state->PlayResidentIdle(i);
+    EXPECT_TRUE(animations[0]->IsPlaying());
+    EXPECT_EQ(animations[0]->loop, 0u) << "played once";
+    EXPECT_FALSE(animations[1]->IsPlaying()) << "paired";
+    animations[0]->Stop();
+    Steps(*m_state, 1);
+    EXPECT_TRUE(animations[0]->IsPlaying()) << "the frame's idle";
+    EXPECT_FALSE(animations[1]->IsPlaying()) << "paired";
 }
 
 // Leaving releases the house's folders but `arrow\` and `PlantExpr\`, which stay for the next

@@ -4,6 +4,7 @@
 // on a resident queued, the menu's items pressed with the mouse and the requests byte by byte.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,10 +27,12 @@
 #include "net/Msg.h"
 #include "state/StateServices.h"
 #include "state/cohabit/StateCohabitHouse.h"
+#include "state/myhouse/MyHouseTables.h"
 #include "state/room/RoomTitleRule.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
 #include "support/ScriptedInputMgr.h"
+#include "system/motion/AnimController.h"
 #include "system/scene/CameraMgr.h"
 #include "system/scene/SceneMgr.h"
 #include "ui/QelUIMgr.h"
@@ -189,13 +192,33 @@ TEST_F(CohabitResidents, BothResidentsStandWithTheirPlatesAndBubbles)
         EXPECT_EQ(state->GetCurrentBubble(i), state->GetBubble(i, i == 0 ? 0 : 1));
         EXPECT_EQ(avatar->GetChatInput(), state->GetCurrentBubble(i));
     }
-    // The own resident at its start spot, the other where its record stands.
+    // The own resident at its start spot; the other too, on resident 1's, since the spot its
+    // record holds (40, 0, 10) was not said in this house.
     EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.x, -148.0f);
     EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.z, -33.0f);
-    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 40.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, -30.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.z, 1.0f);
     EXPECT_EQ(state->GetResident(0)->m_bCameraFollow, 1);
     EXPECT_EQ(state->GetResident(1)->m_bCameraFollow, 0);
     EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel*>(state->GetPlate(1).level)->GetText(), "LV: 30");
+}
+
+// The idle a resident plays again: flag 0 only while flag 7 is clear, 17 before 18 (the build's
+// order puts 18 first), 3 before 2, none at all category 0.
+TEST(CohabitResidentIdle, TheCategoryOfTheFirstSetFlag)
+{
+    const struct {
+        std::vector<int> flags;
+        uint32_t category;
+    } cases[] = {{{}, 0},          {{0}, 45},         {{0, 7}, 0},       {{0, 7, 9}, 46}, {{10, 8}, 102},
+                 {{18, 17}, 134},  {{29, 21}, 110},   {{3, 2}, 105},     {{2}, 107},      {{28, 3}, 52},
+                 {{16, 15}, 144}};
+    for (const auto& c : cases) {
+        uint8_t flags[30] = {};
+        for (int f : c.flags)
+            flags[f] = 1;
+        EXPECT_EQ(myhouse::CohabitResidentIdleCategory(flags), c.category) << testing::PrintToString(c.flags);
+    }
 }
 
 TEST_F(CohabitResidents, OneResidentOnlyLeavesTheOtherPlateHidden)
@@ -363,6 +386,207 @@ TEST_F(CohabitResidents, ThePetCompanionsAndTheOuting)
     command.push_back(3);
     Answer(13068, command);
     Answer(11029, [] { Bytes b; I32(b, 0); b.push_back(12); return b; }());
+}
+
+// 13026: the other resident's walk goes into her record and onto her avatar (walking from the
+// given spot, then stopping at the next); her next build stands her where the server said. The
+// own resident's echo, an index past the two and a cut body move nobody.
+TEST_F(CohabitResidents, TheOtherResidentWalksAsTheServerSays)
+{
+    Enter();
+    auto walk = [](uint8_t index, uint8_t direction, uint8_t mode, float x, float y, float z) {
+        Bytes b{index, direction, mode};
+        Put(b, &x, 4);
+        Put(b, &y, 4);
+        Put(b, &z, 4);
+        return b;
+    };
+    CRoomAvatar* other = state->GetResident(1);
+    Answer(13026, walk(1, 3, 0, 10.0f, 1.0f, 20.0f));
+    EXPECT_EQ(house.movingResident, 1);
+    EXPECT_EQ(partner->m_room.seat.walkDirection, 3);
+    EXPECT_EQ(partner->m_room.seat.walking, 0);
+    EXPECT_FLOAT_EQ(partner->m_room.seat.z, 20.0f);
+    EXPECT_EQ(other->m_bWalking, 1);
+    EXPECT_FLOAT_EQ(other->m_vPos.x, 10.0f);
+    EXPECT_FLOAT_EQ(other->m_vPos.z, 20.0f);
+    Answer(13026, walk(1, 3, 1, 30.0f, 1.0f, 20.0f));
+    EXPECT_EQ(partner->m_room.seat.walking, 1);
+    EXPECT_FLOAT_EQ(partner->m_room.seat.x, 30.0f);
+    // Built again (13007), she stands where the last walk left her record.
+    house.partnerResident = 1;
+    Answer(13007, {});
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 30.0f);
+    // The own echo, resident 2 and a cut body change nothing.
+    const float ownX = state->GetResident(0)->m_vPos.x;
+    house.movingResident = 0;
+    for (const Bytes& b : {walk(0, 1, 0, 99.0f, 1.0f, 99.0f), walk(2, 1, 0, 99.0f, 1.0f, 99.0f), Bytes{1, 1, 0, 0}}) {
+        Answer(13026, b);
+        EXPECT_FLOAT_EQ(state->GetResident(0)->m_vPos.x, ownX);
+        EXPECT_FLOAT_EQ(partner->m_room.seat.x, 30.0f);
+    }
+    EXPECT_EQ(house.movingResident, 0);
+}
+
+// A walk of a paired resident ends the pair on both sides first.
+TEST_F(CohabitResidents, AWalkDissolvesAPair)
+{
+    Enter();
+    for (int i = 0; i < 2; ++i)
+        state->GetResident(i)->SetPaired();
+    state->DissolvePair(0); // a pair that was never noted clears the one side only
+    EXPECT_EQ(state->GetResident(0)->m_nPaired, 0);
+    EXPECT_EQ(state->GetResident(1)->m_nPaired, 1);
+    float at[3] = {5.0f, 1.0f, 5.0f};
+    Bytes b{1, 0, 1};
+    Put(b, at, 12);
+    Answer(13026, b);
+    EXPECT_EQ(state->GetResident(1)->m_nPaired, 0);
+    EXPECT_EQ(state->GetPairedResident(1), -1);
+}
+
+// The own emote and prop action start on the own resident when the answer grants them; the
+// broadcasts start them on the resident they name (prop action 100 is action 0); a refusal and an
+// index past the two start nothing.
+TEST_F(CohabitResidents, EmotesAndPropActionsStartOnTheirResident)
+{
+    const struct {
+        uint16_t id;
+        Bytes body;
+        int resident; // -1: nobody
+    } cases[] = {
+        {3035, [] { Bytes b; I32(b, 0); b.push_back(3); return b; }(), 0},
+        {3035, [] { Bytes b; I32(b, -1); b.push_back(3); return b; }(), -1},
+        {13072, {1, 5}, 1},
+        {13072, {2, 5}, -1},
+        {3041, [] { Bytes b; I32(b, 0); b.push_back(100); return b; }(), 0},
+        {13069, {1, 17}, 1},
+        {13069, {1}, -1},
+    };
+    for (const auto& c : cases) {
+        Enter();
+        Answer(c.id, c.body);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(state->GetResident(i)->m_bActionRunning, i == c.resident ? 1 : 0)
+                << c.id << " resident " << i << " case resident " << c.resident;
+        state->ReleaseResources();
+        delete state;
+        fx->current = nullptr;
+        state = nullptr;
+    }
+}
+
+// The worn prop of slot 8 that keeps a resident off the sofa or the bed: the house's mount list
+// (27693 one of them), 29973 for the sofa only, the tail's bed wording like the others.
+TEST(CohabitSeats, TheWornPropsThatForbidTheSofaOrTheBed)
+{
+    const struct {
+        int32_t prop;
+        bool sofa;
+        const char* text;
+    } cases[] = {{29973, true, "请先卸下坐骑，再坐沙发吧"},  {29973, false, nullptr},
+                 {27693, false, "请先卸下坐骑，再躺上床吧"},  {28480, true, "请先卸下坐骑，再坐沙发吧"},
+                 {910100, false, "请先卸下尾巴，再躺上床吧"}, {17537, true, "请先卸下筋斗云，再坐沙发吧"},
+                 {27684, false, "请先卸下飞行扫把，再躺上床吧"}, {23269, true, "请先卸下跷跷板，再坐沙发吧"},
+                 {23314, false, "请先卸下气球，再躺上床吧"},   {20003, true, nullptr}};
+    for (const auto& c : cases) {
+        const char* got = H::SeatRefusal(c.prop, c.sofa);
+        EXPECT_EQ(std::string(got ? got : "-"), std::string(c.text ? c.text : "-")) << c.prop << " sofa " << c.sofa;
+    }
+    // Scene 41's first seats stand up at (-255, 0, -13) here; the others as in the house room.
+    const plat::math::Vector3 up = H::CohabitStandUpPlace(41, 1);
+    EXPECT_FLOAT_EQ(up.x, -255.0f);
+    EXPECT_FLOAT_EQ(up.z, -13.0f);
+    EXPECT_FLOAT_EQ(H::CohabitStandUpPlace(40, 2).x, -264.0f);
+}
+
+// The own request and the server's seat: a prop of the list refuses with its notice, the bed
+// asks with 0, a second click while seated and a held arrow ask nothing; a refused seat lets the
+// player stand; seat 2 of scene 40 puts the player at (-239, 0, 67) facing -90 with the prop
+// flags off, and standing up goes to (-264, 0, 2) with 13077 and the flags back.
+TEST_F(CohabitResidents, TheOwnResidentSitsAndStandsUp)
+{
+    own->m_wornItems[8] = 29973;
+    Enter();
+    state->RequestSeat(true);
+    EXPECT_TRUE(Sent().empty()) << "the sofa is refused";
+    state->RequestSeat(false);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], (std::pair<uint16_t, Bytes>{13075, {0, 0, 0, 0}}));
+    EXPECT_TRUE(state->IsResidentSeated(0));
+    state->RequestSeat(false);
+    EXPECT_EQ(Sent().size(), 1u) << "already seated";
+    // Refused: the player does not sit.
+    Answer(13076, [] { Bytes b; I32(b, -2); return b; }());
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    state->SetHeldDirection(1);
+    state->RequestSeat(false);
+    EXPECT_EQ(Sent().size(), 1u) << "an arrow is held";
+    state->SetHeldDirection(-1);
+    state->RequestSeat(false);
+    ASSERT_EQ(Sent().size(), 2u);
+    CRoomAvatar* avatar = state->GetResident(0);
+    avatar->m_byCostume[9] = 1;
+    Answer(13076, [] { Bytes b; I32(b, 0); b.push_back(2); return b; }());
+    EXPECT_EQ(state->GetOwnSeat(), 2);
+    EXPECT_FLOAT_EQ(avatar->m_vPos.x, -239.0f);
+    EXPECT_FLOAT_EQ(avatar->m_vPos.z, 67.0f);
+    EXPECT_FLOAT_EQ(avatar->m_fHeading, -90.0f);
+    EXPECT_EQ(avatar->m_byCostume[9], 0);
+    state->StandUp();
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    EXPECT_FLOAT_EQ(avatar->m_vPos.x, -264.0f);
+    EXPECT_FLOAT_EQ(avatar->m_vPos.z, 2.0f);
+    EXPECT_EQ(avatar->m_byCostume[9], 1);
+    ASSERT_EQ(Sent().size(), 3u);
+    EXPECT_EQ(Sent()[2], (std::pair<uint16_t, Bytes>{13077, {}}));
+    // A seat past the eight places nobody.
+    state->RequestSeat(true);
+    own->m_wornItems[8] = INT_MAX;
+    state->RequestSeat(true);
+    Answer(13076, [] { Bytes b; I32(b, 0); b.push_back(8); return b; }());
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    EXPECT_FLOAT_EQ(avatar->m_vPos.x, -264.0f);
+}
+
+// The other resident sits where the server says (13079) and stands up at that seat's spot
+// (13080), her looping pose stopped on the dancer shown; a name of neither resident seats nobody.
+TEST_F(CohabitResidents, TheOtherResidentSitsAndStandsUpByTheServer)
+{
+    Enter();
+    Bytes stranger;
+    Str(stranger, "路人").push_back(3);
+    Answer(13079, stranger);
+    EXPECT_FALSE(state->IsResidentSeated(1));
+    Bytes sits;
+    Str(sits, "小舞").push_back(3);
+    Answer(13079, sits);
+    CRoomAvatar* other = state->GetResident(1);
+    EXPECT_TRUE(state->IsResidentSeated(1));
+    EXPECT_FLOAT_EQ(other->m_vPos.x, -35.0f);
+    EXPECT_FLOAT_EQ(other->m_vPos.z, 97.0f);
+    EXPECT_FLOAT_EQ(other->m_fHeading, 0.0f);
+    Bytes stands;
+    Str(stands, "小舞");
+    Answer(13080, stands);
+    EXPECT_FALSE(state->IsResidentSeated(1));
+    EXPECT_FLOAT_EQ(other->m_vPos.x, -43.0f);
+    EXPECT_FLOAT_EQ(other->m_vPos.z, 90.0f);
+    if (CAnimController* animation = other->GetModel() ? other->GetModel()->GetAnimController() : nullptr)
+        EXPECT_FALSE(animation->IsPlaying());
+    // The answer to the stand-up is read and dropped.
+    Answer(13078, [] { Bytes b; I32(b, 0); return b; }());
+}
+
+// A resident whose record shows a seat sits as the house opens.
+TEST_F(CohabitResidents, AResidentWhoSitsAlreadySitsAsTheHouseOpens)
+{
+    partner->m_room.furniturePlace = 5;
+    Enter();
+    EXPECT_TRUE(state->IsResidentSeated(1));
+    EXPECT_FALSE(state->IsResidentSeated(0));
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.x, 24.0f);
+    EXPECT_FLOAT_EQ(state->GetResident(1)->m_vPos.z, 97.0f);
 }
 
 TEST_F(CohabitResidents, TheNearerOfTwoQueuedResidentsGetsTheMenuOnce)
