@@ -317,26 +317,19 @@ void CCohabitRoomSession::OnHouseInfo(CMsg& msg)
         return;
     }
     if (id != 0) {
-        uint8_t first = 0, type = 0, state = 0;
-        char text1[sizeof infoText1] = {}, text2[sizeof infoText2] = {}, text3[sizeof infoText3] = {};
-        uint32_t value = 0;
-        r >> first >> type;
-        ReadHouseText(r, text1, kFunction);
-        ReadHouseText(r, text2, kFunction);
-        ReadHouseText(r, text3, kFunction);
-        r >> state >> value;
+        CohabitHouseInfo read;
+        r >> read.address >> read.level;
+        ReadHouseText(r, read.date, kFunction);
+        ReadHouseText(r, read.text, kFunction);
+        ReadHouseText(r, read.partnerName, kFunction);
+        r >> read.disbandPending >> read.disbandRequester;
         if (!r.Ok()) {
             LogHouseMsg(kFunction, "the body ends inside the house information; nothing changed");
             return;
         }
-        infoFirstByte = first;
-        houseType = type;
-        CopyGbkField(infoText1, sizeof infoText1, text1);
-        CopyGbkField(infoText2, sizeof infoText2, text2);
-        CopyGbkField(infoText3, sizeof infoText3, text3);
-        houseState = state;
-        infoValue = value;
+        info = read;
     }
+    info.houseFlag = static_cast<int32_t>(id);
     houseId = static_cast<int32_t>(id);
     if (CPlayerInfoMgr* mgr = CPlayerInfoMgr::Get())
         mgr->m_houseTasksBlocked = 0;

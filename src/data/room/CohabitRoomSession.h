@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/house/CohabitHouseInfo.h"
+
 class CMsg;
 class CPlayerInfo;
 
@@ -108,15 +110,9 @@ public:
     // 13006 names an own resident, -1 again after leaving the house.
     int32_t ownerId = -1;
     int32_t houseId = -1;            // house number; -1 until the house information arrives
-    // The house information (13021) beyond the id: a first byte, the house type (1..3: 3, 4 or
-    // 6 pots), three texts and a closing value, stored as they come.
-    uint8_t infoFirstByte = 255;
-    uint8_t houseType = 255;
-    char infoText1[11] = {};
-    char infoText2[25] = {};
-    char infoText3[17] = {};
-    uint8_t houseState = 255;        // the house information's state byte (0: the house can be used)
-    uint32_t infoValue = 65535;
+    // The house information (13021) beyond the id: address, level, date, text, partner and the
+    // disband in waiting (its house flag follows the id).
+    CohabitHouseInfo info;
     uint8_t entry = 0;               // set with every 13005 sent; the hall tests and clears it
     SHousePhoto photo;
 };
