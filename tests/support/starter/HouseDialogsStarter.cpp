@@ -16,6 +16,8 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
+// The information's pictures live in the common folder CohabitDlg\, under its layout's own
+// folder, where the layout's controls look them up.
 constexpr const char* kInfoFolder = "CohabitDlg\\";
 constexpr const char* kSetFolder = "CohabitHouseSetDlg\\";
 constexpr int kSetX = 180, kSetY = 80, kSetW = 440, kSetH = 430;
@@ -255,21 +257,21 @@ const std::vector<SFrontDoorPicture>& HouseDialogPictures()
     using namespace housedialogsstarter;
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out = {
-            {kInfoFolder, "hi_panel", uint32_t(kInfoW), uint32_t(kInfoH), kHouseInfoPanelColour, kHouseInfoPanelColour},
-            {kInfoFolder, "hi_tab", 80, 24, 0xFFB07090u, 0xFF905070u},
-            {kInfoFolder, "hi_tab_on", 80, 24, 0xFFF8C8E0u, 0xFFE0A0C0u},
-            {kInfoFolder, "hi_button", 100, 24, 0xFFF0A0C0u, 0xFFC07090u},
-            {kInfoFolder, "hi_level1", 120, 80, 0xFFC0A060u, 0xFFA08040u},
-            {kInfoFolder, "hi_level2", 120, 80, 0xFF60C0F0u, 0xFF4090D0u},
-            {kInfoFolder, "hi_level3", 120, 80, 0xFFF0D040u, 0xFFD0A020u},
-            {kInfoFolder, "hi_bar", 240, 18, 0xFF40D060u, 0xFF20A040u},
-            {kInfoFolder, "hi_bar_back", 240, 18, 0xFF303030u, 0xFF202020u},
-            {kInfoFolder, "hi_badge1", 32, 32, 0xFFE0A030u, 0xFFC08020u},
-            {kInfoFolder, "hi_badge2", 32, 32, 0xFFC0C0C0u, 0xFFA0A0A0u},
-            {kInfoFolder, "hi_badge3", 32, 32, 0xFFF0D040u, 0xFFD0B020u},
-            {kInfoFolder, "hi_badge4", 32, 32, 0xFF80E0F0u, 0xFF60C0D0u},
-            {kInfoFolder, "hi_tip", 210, 72, 0xFF704A78u, 0xFF603A68u},
-            {kInfoFolder, "hi_pot_back", 200, 200, 0xFF3A5A3Au, 0xFF2A4A2Au},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_panel", uint32_t(kInfoW), uint32_t(kInfoH), kHouseInfoPanelColour, kHouseInfoPanelColour},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_tab", 80, 24, 0xFFB07090u, 0xFF905070u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_tab_on", 80, 24, 0xFFF8C8E0u, 0xFFE0A0C0u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_button", 100, 24, 0xFFF0A0C0u, 0xFFC07090u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_level1", 120, 80, 0xFFC0A060u, 0xFFA08040u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_level2", 120, 80, 0xFF60C0F0u, 0xFF4090D0u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_level3", 120, 80, 0xFFF0D040u, 0xFFD0A020u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_bar", 240, 18, 0xFF40D060u, 0xFF20A040u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_bar_back", 240, 18, 0xFF303030u, 0xFF202020u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_badge1", 32, 32, 0xFFE0A030u, 0xFFC08020u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_badge2", 32, 32, 0xFFC0C0C0u, 0xFFA0A0A0u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_badge3", 32, 32, 0xFFF0D040u, 0xFFD0B020u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_badge4", 32, 32, 0xFF80E0F0u, 0xFF60C0D0u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_tip", 210, 72, 0xFF704A78u, 0xFF603A68u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_pot_back", 200, 200, 0xFF3A5A3Au, 0xFF2A4A2Au},
             {kSetFolder, "cs_panel", uint32_t(kSetW), uint32_t(kSetH), 0xFF3A4A70u, 0xFF2A3A60u},
             {kSetFolder, "cs_tab", 80, 24, 0xFF7090B0u, 0xFF507090u},
             {kSetFolder, "cs_tab_on", 80, 24, 0xFFC8E0F8u, 0xFFA0C0E0u},
