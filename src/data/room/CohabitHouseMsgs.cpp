@@ -307,6 +307,37 @@ void CCohabitRoomSession::OnIntoRoomBCAck(CMsg& msg)
     ApplyResidentRest(*record, block, true);
 }
 
+void ReadCohabitPotEntry(CBodyReader& r, SCohabitPotEntry& entry)
+{
+    r >> entry.pot >> entry.kind >> entry.stage >> entry.value;
+    for (uint8_t& care : entry.care)
+        r >> care;
+}
+
+std::vector<uint8_t> CCohabitRoomSession::StorePotEntries(const std::vector<SCohabitPotEntry>& entries)
+{
+    for (CohabitPotState* pot : pots)
+        if (pot)
+            ClearPotRecord(*pot);
+    std::vector<uint8_t> skipped;
+    for (const SCohabitPotEntry& e : entries) {
+        CohabitPotState* pot = e.pot >= 1 && e.pot <= kPots ? pots[e.pot - 1] : nullptr;
+        if (!pot) {
+            skipped.push_back(e.pot);
+            continue;
+        }
+        pot->kind = e.kind;
+        pot->stage = e.stage;
+        pot->value = uint32_t(e.value);
+        pot->bugs = e.care[0];
+        pot->unhappy = e.care[1];
+        pot->needsFertiliser = e.care[2];
+        pot->needsWater = e.care[3];
+        RecomputePotHealth(*pot);
+    }
+    return skipped;
+}
+
 void CCohabitRoomSession::OnHouseInfo(CMsg& msg)
 {
     static constexpr const char* kFunction = "CCohabitRoomSession::OnHouseInfo";

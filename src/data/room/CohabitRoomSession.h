@@ -4,11 +4,13 @@
 // the house messages and leaves the others unread. The house scenes, dialogs and chat read its
 // fields; the room session's house-room readers also write the pots and the photo.
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "data/house/CohabitHouseInfo.h"
 
+class CBodyReader;
 class CMsg;
 class CPlayerInfo;
 
@@ -50,6 +52,16 @@ inline void ClearPotRecord(CohabitPotState& pot)
     pot.stage = 0;
     pot.bugs = pot.unhappy = pot.needsFertiliser = pot.needsWater = 255;
 }
+
+// One pot entry of the garden answers (a house room's 13042, the house information's 2081): pot
+// number 1..6, kind, stage, value and the four care bytes.
+struct SCohabitPotEntry {
+    static constexpr size_t kBytes = 11;
+    uint8_t pot = 0, kind = 0, stage = 0;
+    int32_t value = 0;
+    uint8_t care[4] = {};
+};
+void ReadCohabitPotEntry(CBodyReader& r, SCohabitPotEntry& entry);
 
 // Reads a house photo block into `photo` (present 1) when its presence byte is 1; `photo`
 // is left alone otherwise. False when the body ends inside the block.
@@ -93,6 +105,9 @@ public:
     void OnRecordMoved(const CPlayerInfo* gone, CPlayerInfo* now);
     // Every pot empty, its condition bytes not reported.
     void ResetPots();
+    // Every pot emptied (care bytes not reported), then each entry stored in the pot of its
+    // number with its health recomputed; the numbers that name no pot are returned.
+    std::vector<uint8_t> StorePotEntries(const std::vector<SCohabitPotEntry>& entries);
 
     char houseName[25] = {};         // the owner's house name
     CPlayerInfo* residents[2] = {};  // the player manager's records, never deleted here

@@ -32,8 +32,6 @@ constexpr const char* kReadFailed = "读取用户信息失败";
 constexpr const char* kNotRequester = "对不起，只有提出解散要求的玩家才能恢复爱的小屋";
 // The worn slots left empty on the two avatars: wings and the two hand slots.
 constexpr int kBareSlots[] = {8, 17, 18};
-// A pot entry on the wire: number, kind, stage, value, four care bytes.
-constexpr size_t kPotEntryBytes = 11;
 
 void Log(const char* function, const std::string& text)
 {
@@ -69,12 +67,6 @@ std::string OwnName()
     const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
     return own ? own->m_name : "";
 }
-
-struct SPotEntry {
-    uint8_t pot = 0, kind = 0, stage = 0;
-    int32_t value = 0;
-    uint8_t care[4] = {};
-};
 } // namespace cohabithouseinfodlg
 
 namespace chid = cohabithouseinfodlg;
@@ -188,7 +180,7 @@ void CMyCohabitHouseInfoDlg::OnHouseInfoAck(CMsg& msg)
         return;
     CohabitHouseInfo read;
     r >> read.houseFlag;
-    std::vector<chid::SPotEntry> entries;
+    std::vector<SCohabitPotEntry> entries;
     int32_t harvestTotal = 0;
     if (read.houseFlag != 0) {
         r >> read.address;
@@ -198,17 +190,13 @@ void CMyCohabitHouseInfoDlg::OnHouseInfoAck(CMsg& msg)
         r.Text(read.partnerName);
         r >> read.disbandPending >> read.disbandRequester;
         const int32_t count = r.Get<int32_t>();
-        if (r.Ok() && !r.CanHold(count, chid::kPotEntryBytes)) {
+        if (r.Ok() && !r.CanHold(count, SCohabitPotEntry::kBytes)) {
             chid::Log(kFunction, "a pot count of " + std::to_string(count) + " does not fit the body; nothing changed");
             return;
         }
-        for (int32_t i = 0; r.Ok() && i < count; ++i) {
-            chid::SPotEntry e;
-            r >> e.pot >> e.kind >> e.stage >> e.value;
-            for (uint8_t& care : e.care)
-                r >> care;
-            entries.push_back(e);
-        }
+        entries.resize(r.Ok() ? size_t(count) : 0);
+        for (SCohabitPotEntry& e : entries)
+            ReadCohabitPotEntry(r, e);
         r >> harvestTotal;
     }
     if (!r.Ok()) {
@@ -218,26 +206,9 @@ void CMyCohabitHouseInfoDlg::OnHouseInfoAck(CMsg& msg)
     m_house = read;
     if (m_house.houseFlag != 0) {
         // The pots are the shared-house session's: all six emptied, then filled by number.
-        if (CCohabitRoomSession* session = CCohabitRoomSession::Get()) {
-            for (CohabitPotState* pot : session->pots)
-                if (pot)
-                    ClearPotRecord(*pot);
-            for (const chid::SPotEntry& e : entries) {
-                CohabitPotState* pot = e.pot >= 1 && e.pot <= kPots ? session->pots[e.pot - 1] : nullptr;
-                if (!pot) {
-                    chid::Log(kFunction, "pot " + std::to_string(e.pot) + " is not one of the six; skipped");
-                    continue;
-                }
-                pot->kind = e.kind;
-                pot->stage = e.stage;
-                pot->value = uint32_t(e.value);
-                pot->bugs = e.care[0];
-                pot->unhappy = e.care[1];
-                pot->needsFertiliser = e.care[2];
-                pot->needsWater = e.care[3];
-                RecomputePotHealth(*pot);
-            }
-        }
+        if (CCohabitRoomSession* session = CCohabitRoomSession::Get())
+            for (uint8_t pot : session->StorePotEntries(entries))
+                chid::Log(kFunction, "pot " + std::to_string(pot) + " is not one of the six; skipped");
         EnableCtl(FindDlgCtl("PlantInfo"), !entries.empty());
     }
     FillPlantPage();
