@@ -109,8 +109,8 @@ void BasePage(CWriter& l)
 void PlantPage(CWriter& l)
 {
     l.Open("HousePlantInfo", 0, kPageY, kInfoW, 360);
-    l.Button("leftarrow", 20, 214, 40, "<", "hi_button");
-    l.Button("rightarrow", 180, 214, 40, ">", "hi_button");
+    l.Button("leftarrow", 20, 214, 40, "<", "hi_small");
+    l.Button("rightarrow", 180, 214, 40, ">", "hi_small");
     l.Label("PlantName", 240, 10, 240);
     l.Label("PlantInfoLabel", 240, 34, 240, "", 100);
     l.Label("CapIncome", 240, 140, 60, "产出:");
@@ -141,7 +141,7 @@ std::string InfoLayout()
     l.Button("BaseInfo", 20, 14, 80, "基本信息", "hi_tab", "hi_tab_on");
     l.Button("PlantInfo", 106, 14, 80, "植物信息", "hi_tab", "hi_tab_on");
     l.Button("BabyInfo", 380, 14, 80, "宝宝信息", "hi_tab", "hi_tab_on");
-    l.Button("Close", kInfoW - 30, 6, 24, "X", "hi_button");
+    l.Button("Close", kInfoW - 30, 6, 24, "X", "hi_close");
     l.Button("disband", 40, 420, 100, "解散小屋", "hi_button");
     l.Button("CHI_CancleDis", 40, 420, 100, "恢复小屋", "hi_button");
     l.Button("confirm", 200, 420, 100, "确定", "hi_button");
@@ -163,7 +163,7 @@ std::string SetLayout()
     l.Label("Title", 170, 12, 120, "小屋装修");
     l.Button("wallpaper", 20, 14, 80, "墙纸", "cs_tab", "cs_tab_on");
     l.Button("houseeffect", 106, 14, 80, "特效", "cs_tab", "cs_tab_on");
-    l.Button("close", kSetW - 30, 6, 24, "X", "cs_button");
+    l.Button("close", kSetW - 30, 6, 24, "X", "cs_close");
     for (int row = 1; row <= 4; ++row) {
         const int y = 50 + (row - 1) * 44;
         l.Button(Numbered("style%d", row), 214, y, 56, "选择", "cs_row", "cs_row_on");
@@ -261,6 +261,8 @@ const std::vector<SFrontDoorPicture>& HouseDialogPictures()
             {kInfoFolder, "cohabithouseinfodlg\\hi_tab", 80, 24, 0xFFB07090u, 0xFF905070u},
             {kInfoFolder, "cohabithouseinfodlg\\hi_tab_on", 80, 24, 0xFFF8C8E0u, 0xFFE0A0C0u},
             {kInfoFolder, "cohabithouseinfodlg\\hi_button", 100, 24, 0xFFF0A0C0u, 0xFFC07090u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_small", 40, 24, 0xFFF0A0C0u, 0xFFC07090u},
+            {kInfoFolder, "cohabithouseinfodlg\\hi_close", 24, 24, 0xFFF0A0C0u, 0xFFC07090u},
             {kInfoFolder, "cohabithouseinfodlg\\hi_level1", 120, 80, 0xFFC0A060u, 0xFFA08040u},
             {kInfoFolder, "cohabithouseinfodlg\\hi_level2", 120, 80, 0xFF60C0F0u, 0xFF4090D0u},
             {kInfoFolder, "cohabithouseinfodlg\\hi_level3", 120, 80, 0xFFF0D040u, 0xFFD0A020u},
@@ -276,6 +278,7 @@ const std::vector<SFrontDoorPicture>& HouseDialogPictures()
             {kSetFolder, "cs_tab", 80, 24, 0xFF7090B0u, 0xFF507090u},
             {kSetFolder, "cs_tab_on", 80, 24, 0xFFC8E0F8u, 0xFFA0C0E0u},
             {kSetFolder, "cs_button", 100, 24, 0xFFA0C0F0u, 0xFF7090C0u},
+            {kSetFolder, "cs_close", 24, 24, 0xFFA0C0F0u, 0xFF7090C0u},
             {kSetFolder, "cs_row", 56, 24, 0xFF6080A0u, 0xFF406080u},
             {kSetFolder, "cs_row_on", 56, 24, 0xFFF0E080u, 0xFFD0C060u},
         };
