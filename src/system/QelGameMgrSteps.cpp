@@ -1,4 +1,5 @@
 #include "data/ActivityPrizeTable.h"
+#include "data/house/CohabitHouseSet.h"
 #include "data/player/PartnerTeamMgr.h"
 #include "system/QelGameMgrSteps.h"
 
@@ -335,6 +336,8 @@ void LoadStarDress(CQelGameMgr&) { LoadStarDressTable(); }
 void LoadBabyDress(CQelGameMgr&) { LoadBabyDressTable(); }
 void LoadAngelDress(CQelGameMgr&) { LoadAngelDressTable(); }
 void LoadPetHeadEars(CQelGameMgr&) { LoadPetHeadEarTable(); }
+// Without the file the house style dialog offers nothing.
+void LoadHouseSet(CQelGameMgr&) { LoadCohabitHouseSet(); }
 
 void DeleteMotionLib(CQelGameMgr&)
 {
@@ -578,7 +581,7 @@ const SGameStep kGameInitializeSteps[] = {
     {"LoadAngelDressTable", &LoadAngelDress},
     {"LoadPetMotionTable", &LoadPetMotionNames},
     {"LoadPetHeadEarTable", &LoadPetHeadEars},
-    {"LoadCohabitHouseSet", nullptr},
+    {"LoadCohabitHouseSet", &LoadHouseSet},
     {"CGaussianGlow", &CreateGlow},
     {"ClearFlags", &ClearFlags},
 };

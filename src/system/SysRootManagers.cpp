@@ -6,6 +6,7 @@
 #include "data/player/BabyInfoMgr.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/items/BagItemList.h"
+#include "dialog/house/HouseDlgLinks.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "ui/chat/ChatHelper.h"
 #include "data/room/CohabitRoomSession.h"
@@ -211,10 +212,12 @@ void LinkPlayerInfoDlg(bool on)
 }
 
 // The room dialogs of the lobby come with the house session the room creation reads; the hall's
-// small dialogs of the same folder with them. The router offers the session its messages.
+// small dialogs of the same folder with them, and the house information the screens open (its
+// pots are the session's). The router offers the session its messages.
 void LinkLobbyRoomDialogs(bool on)
 {
     LinkCohabitSession(on);
+    LinkHouseDialogs(on);
     if (on) {
         InstallLobbyRoomDialogs();
         InstallHallSmallDialogs();

@@ -135,10 +135,10 @@ TEST_F(CohabitSession, StartsOutsideAHouse)
     EXPECT_EQ(m_house->movingResident, 0);
     EXPECT_EQ(m_house->district, 0);
     EXPECT_EQ(m_house->houseId, -1);
-    EXPECT_EQ(m_house->infoFirstByte, 255);
-    EXPECT_EQ(m_house->houseType, 255);
-    EXPECT_EQ(m_house->houseState, 255);
-    EXPECT_EQ(m_house->infoValue, 65535u);
+    EXPECT_EQ(m_house->info.address, 255);
+    EXPECT_EQ(m_house->info.level, 255);
+    EXPECT_EQ(m_house->info.disbandPending, 255);
+    EXPECT_EQ(m_house->info.disbandRequester, 65535);
     EXPECT_EQ(m_house->wallpaperItem, INT_MAX);
     for (const CohabitPotState* pot : m_house->pots)
         EXPECT_EQ(pot->bugs, 255);
@@ -462,11 +462,14 @@ TEST_F(CohabitSession, HouseInformationAndPhoto)
     house.U8(0).U32(12345).U8(0); // state, value, no photo
     EXPECT_EQ(House(Msg(13021, house)), house.bytes.size());
     EXPECT_EQ(m_house->houseId, 7);
-    EXPECT_EQ(m_house->infoFirstByte, 4);
-    EXPECT_EQ(m_house->houseType, 2);
-    EXPECT_STREQ(m_house->infoText2, "\xB0\xAE\xB5\xC4\xD0\xA1\xCE\xDD");
-    EXPECT_EQ(m_house->houseState, 0);
-    EXPECT_EQ(m_house->infoValue, 12345u);
+    EXPECT_EQ(m_house->info.address, 4);
+    EXPECT_EQ(m_house->info.level, 2);
+    EXPECT_STREQ(m_house->info.text, "\xB0\xAE\xB5\xC4\xD0\xA1\xCE\xDD");
+    EXPECT_EQ(m_house->info.disbandPending, 0);
+    EXPECT_EQ(m_house->info.disbandRequester, 12345);
+    EXPECT_EQ(m_house->info.houseFlag, m_house->houseId);
+    EXPECT_STREQ(m_house->info.date, "a");
+    EXPECT_STREQ(m_house->info.partnerName, "c");
     EXPECT_EQ(m_mgr->m_houseTasksBlocked, 0);
     EXPECT_EQ(m_house->photo.background, 7) << "presence 0 keeps the old photo";
 }

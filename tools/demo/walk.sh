@@ -7,7 +7,7 @@
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
-# close-friend dialog and its lovers dialog, the own house: its menu, a walk by the left arrow,
+# close-friend dialog and its lovers dialog, the shared house's information and house style dialogs, the own house: its menu, a walk by the left arrow,
 # its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay,
 # a screenshot shown and deleted) and record player (the demo song played), its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
@@ -19,7 +19,7 @@
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room (its help page ticked off): its song (state 13) and results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
-# panel, level choice and the interface switch -> the house room: a pot watered, its task board's planting task accepted, the sofa, the
+# panel, level choice and the interface switch -> the house room: a pot watered, its task board's planting task accepted, the sofa, its house information, the
 # wardrobe's tabs and pop menu -> the room information, room creation and quick-enter
 # dialogs -> the item bag's title chooser, banner, radar and invitation, the lucky bag, the
 # avatar bag's conversion and the lottery -> the pet dialog, its cabinet's item use and renaming
@@ -515,6 +515,7 @@ shared_house() {
   alive
   shot shared-house-item-bag
   click 740 58 2         # X of the item bag
+  house_dialogs
   halls_before=$(seen "got message 7589")
   click 752 20 1         # 返回 (houseexit)
   wait_peer "the shared house's leave" "got message 13022"
@@ -593,6 +594,42 @@ house_room_tasks() {
   alive
   shot house-room-task-accepted
   click 424 342 1        # 关闭 of the notice
+}
+
+# house_dialogs (in the shared house): 小屋信息 (Visit at (588, 52)) opens the house information,
+# which asks for the player's house (2080 {新舞者}); the peer's house (2081: 别墅 at 彩虹岛 with
+# 小舞, two pots, 590 plants harvested) asks for both partners' records (2037 新舞者, then 小舞),
+# and both avatars stand side by side; 植物信息 (296, 86) shows the plant page (the first pot's
+# plant, its bar, four badges), 确定 (400, 492) closes. 装修 (xiaowu at (670, 52)) opens the house
+# style dialog with the starter's three wallpapers; 购买 (340, 472) asks, the question's 确定
+# (300, 342) buys the first (13052 {0, 400101, 0}), which the peer grants (13053 {0}): the dialog
+# asks for the own record again (2000) and closes.
+house_dialogs() {
+  local infos partners own
+  infos=$(seen "got message 2080")
+  partners=$(seen "got message 2037 with body \[04 00 d0 a1 ce e8\]")
+  click 588 52 2         # 小屋信息 (Visit)
+  wait_more "the house information" "got message 2080" "$infos"
+  wait_more "the partner's record" "got message 2037 with body \[04 00 d0 a1 ce e8\]" "$partners"
+  sleep 3
+  alive
+  shot shared-house-info
+  click 296 86 2         # 植物信息 (PlantInfo)
+  alive
+  shot shared-house-info-plants
+  click 400 492 2        # 确定 (confirm)
+  click 670 52 2         # 装修 (xiaowu)
+  alive
+  shot shared-house-style
+  own=$(seen "got message 2000 with body")
+  click 340 472 1        # 购买 (singlebreed)
+  shot shared-house-style-question
+  click 300 342          # 确定 of the question
+  wait_peer "the wallpaper bought" "got message 13052 with body \[00 00 00 00 e5 1a 06 00 00 00 00 00\]"
+  wait_more "the own record after the purchase" "got message 2000 with body" "$own"
+  sleep 2
+  alive
+  shot shared-house-style-bought
 }
 
 # own_house: the hall's house building (its panel's 我的小屋 at (700, 124)) opens the own house
@@ -2059,6 +2096,22 @@ wait_peer "the sofa" "got message 4123 with body \[01 00 00 00\]"
 sleep 1
 alive
 shot house-room-sofa
+# The house room's CohabitInfos (cell 398 of the grid) opens the house information of its host,
+# the player (2080 {新舞者}); the peer's house (别墅 at 彩虹岛 with 小舞) asks for both partners'
+# records (2037 新舞者, then 小舞), which stand side by side; 植物信息 (296, 86) shows the plant
+# page, 确定 (400, 492) closes it.
+infos=$(seen "got message 2080")
+partners=$(seen "got message 2037 with body \[04 00 d0 a1 ce e8\]")
+click 681 475          # CohabitInfos
+wait_more "the house room's house information" "got message 2080" "$infos"
+wait_more "the house partner's record" "got message 2037 with body \[04 00 d0 a1 ce e8\]" "$partners"
+sleep 3
+alive
+shot house-room-house-info
+click 296 86 2         # 植物信息 (PlantInfo)
+alive
+shot house-room-house-info-plants
+click 400 492 2        # 确定 (confirm)
 # The wardrobe (docs/wardrobe.md): the room's ClosetButton (cell 395 of the grid) opens it; it asks
 # for the item list (7000) and, the list whole, tells the server (7017). In the starter layout
 # MyHouseDlg\HouseCabinetDlg.xml (the window at (60, 40)) the wear page shows the worn coat and the
@@ -2922,5 +2975,5 @@ agency_academy() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

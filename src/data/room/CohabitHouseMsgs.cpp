@@ -311,6 +311,37 @@ void CCohabitRoomSession::OnIntoRoomBCAck(CMsg& msg)
     ApplyResidentRest(*record, block, true);
 }
 
+void ReadCohabitPotEntry(CBodyReader& r, SCohabitPotEntry& entry)
+{
+    r >> entry.pot >> entry.kind >> entry.stage >> entry.value;
+    for (uint8_t& care : entry.care)
+        r >> care;
+}
+
+std::vector<uint8_t> CCohabitRoomSession::StorePotEntries(const std::vector<SCohabitPotEntry>& entries)
+{
+    for (CohabitPotState* pot : pots)
+        if (pot)
+            ClearPotRecord(*pot);
+    std::vector<uint8_t> skipped;
+    for (const SCohabitPotEntry& e : entries) {
+        CohabitPotState* pot = e.pot >= 1 && e.pot <= kPots ? pots[e.pot - 1] : nullptr;
+        if (!pot) {
+            skipped.push_back(e.pot);
+            continue;
+        }
+        pot->kind = e.kind;
+        pot->stage = e.stage;
+        pot->value = uint32_t(e.value);
+        pot->bugs = e.care[0];
+        pot->unhappy = e.care[1];
+        pot->needsFertiliser = e.care[2];
+        pot->needsWater = e.care[3];
+        RecomputePotHealth(*pot);
+    }
+    return skipped;
+}
+
 void CCohabitRoomSession::OnHouseInfo(CMsg& msg)
 {
     static constexpr const char* kFunction = "CCohabitRoomSession::OnHouseInfo";
@@ -321,26 +352,19 @@ void CCohabitRoomSession::OnHouseInfo(CMsg& msg)
         return;
     }
     if (id != 0) {
-        uint8_t first = 0, type = 0, state = 0;
-        char text1[sizeof infoText1] = {}, text2[sizeof infoText2] = {}, text3[sizeof infoText3] = {};
-        uint32_t value = 0;
-        r >> first >> type;
-        ReadHouseText(r, text1, kFunction);
-        ReadHouseText(r, text2, kFunction);
-        ReadHouseText(r, text3, kFunction);
-        r >> state >> value;
+        CohabitHouseInfo read;
+        r >> read.address >> read.level;
+        ReadHouseText(r, read.date, kFunction);
+        ReadHouseText(r, read.text, kFunction);
+        ReadHouseText(r, read.partnerName, kFunction);
+        r >> read.disbandPending >> read.disbandRequester;
         if (!r.Ok()) {
             LogHouseMsg(kFunction, "the body ends inside the house information; nothing changed");
             return;
         }
-        infoFirstByte = first;
-        houseType = type;
-        CopyGbkField(infoText1, sizeof infoText1, text1);
-        CopyGbkField(infoText2, sizeof infoText2, text2);
-        CopyGbkField(infoText3, sizeof infoText3, text3);
-        houseState = state;
-        infoValue = value;
+        info = read;
     }
+    info.houseFlag = static_cast<int32_t>(id);
     houseId = static_cast<int32_t>(id);
     if (CPlayerInfoMgr* mgr = CPlayerInfoMgr::Get())
         mgr->m_houseTasksBlocked = 0;

@@ -4,9 +4,13 @@
 // the house messages and leaves the others unread. The house scenes, dialogs and chat read its
 // fields; the room session's house-room readers also write the pots and the photo.
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "data/house/CohabitHouseInfo.h"
+
+class CBodyReader;
 class CMsg;
 class CPlayerInfo;
 
@@ -48,6 +52,16 @@ inline void ClearPotRecord(CohabitPotState& pot)
     pot.stage = 0;
     pot.bugs = pot.unhappy = pot.needsFertiliser = pot.needsWater = 255;
 }
+
+// One pot entry of the garden answers (a house room's 13042, the house information's 2081): pot
+// number 1..6, kind, stage, value and the four care bytes.
+struct SCohabitPotEntry {
+    static constexpr size_t kBytes = 11;
+    uint8_t pot = 0, kind = 0, stage = 0;
+    int32_t value = 0;
+    uint8_t care[4] = {};
+};
+void ReadCohabitPotEntry(CBodyReader& r, SCohabitPotEntry& entry);
 
 // Reads a house photo block into `photo` (present 1) when its presence byte is 1; `photo`
 // is left alone otherwise. False when the body ends inside the block.
@@ -91,6 +105,9 @@ public:
     void OnRecordMoved(const CPlayerInfo* gone, CPlayerInfo* now);
     // Every pot empty, its condition bytes not reported.
     void ResetPots();
+    // Every pot emptied (care bytes not reported), then each entry stored in the pot of its
+    // number with its health recomputed; the numbers that name no pot are returned.
+    std::vector<uint8_t> StorePotEntries(const std::vector<SCohabitPotEntry>& entries);
 
     char houseName[25] = {};         // the owner's house name
     CPlayerInfo* residents[2] = {};  // the player manager's records, never deleted here
@@ -108,15 +125,9 @@ public:
     // 13006 names an own resident, -1 again after leaving the house.
     int32_t ownerId = -1;
     int32_t houseId = -1;            // house number; -1 until the house information arrives
-    // The house information (13021) beyond the id: a first byte, the house type (1..3: 3, 4 or
-    // 6 pots), three texts and a closing value, stored as they come.
-    uint8_t infoFirstByte = 255;
-    uint8_t houseType = 255;
-    char infoText1[11] = {};
-    char infoText2[25] = {};
-    char infoText3[17] = {};
-    uint8_t houseState = 255;        // the house information's state byte (0: the house can be used)
-    uint32_t infoValue = 65535;
+    // The house information (13021) beyond the id: address, level, date, text, partner and the
+    // disband in waiting (its house flag follows the id).
+    CohabitHouseInfo info;
     uint8_t entry = 0;               // set with every 13005 sent; the hall tests and clears it
     SHousePhoto photo;
 };

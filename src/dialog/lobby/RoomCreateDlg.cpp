@@ -36,7 +36,7 @@ std::string CRoomCreateDlg::TitleRoomName()
 bool CRoomCreateDlg::IsSharedHouseUsable()
 {
     const CCohabitRoomSession* house = CCohabitRoomSession::Get();
-    return house && house->houseId > 0 && house->houseState == 0;
+    return house && house->houseId > 0 && house->info.disbandPending == 0;
 }
 
 void CRoomCreateDlg::Create()

@@ -4,12 +4,13 @@
 
 #include "dialog/playerinfo/PlayerInformationDlg.h"
 #include "state/lobby/LobbyHooks.h"
+#include "state/room/RoomDialogs.h"
 
 namespace {
 
 // The states hold their dialogs as ILobbyDialog: this forwarder owns the card and answers the
-// owner's queries from it.
-class CPlayerInfoLobbyDialog : public ILobbyDialog {
+// owner's queries from it (a room's too: the house to visit, taken once).
+class CPlayerInfoLobbyDialog : public ILobbyDialog, public IRoomDialogRequests {
 public:
     CPlayerInfoLobbyDialog(const char* name, int sexByte)
         : m_dlg(std::make_unique<CPlayerInformationDlg>(name ? name : "", sexByte))
@@ -38,6 +39,16 @@ public:
         if (m_dlg->IsHouseVisitRequested())
             m_dlg->GetVisitName(name);
         return name;
+    }
+    bool TakeHouseRequest(std::string* text) override
+    {
+        if (!m_dlg->TakeHouseVisitRequest())
+            return false;
+        std::string name;
+        m_dlg->GetVisitName(name);
+        if (text)
+            *text = name;
+        return true;
     }
 
 private:

@@ -13,6 +13,8 @@
 #include "dialog/events/RightsGameDlg.h"
 #include "dialog/events/TreasureHouseDlg.h"
 #include "dialog/events/VipSystemDlg.h"
+#include "dialog/house/CohabitHouseInfoDlg.h"
+#include "dialog/house/CohabitationDlg.h"
 #include "dialog/house/HousePlayerDlg.h"
 #include "dialog/house/HouseTvDlg.h"
 #include "dialog/itembag/ItemDlg.h"
@@ -83,6 +85,8 @@ IUIDialog* BuiltIn(int slot)
     case H::DLG_WISH_LIST: return new CWishListDlg;
     case H::DLG_WISH_GIFT_LIST: return new CWishGiftListDlg;
     case H::DLG_RAINBOW: return new CRainbowDlg;
+    case H::DLG_HOUSE_INFO: return new CMyCohabitHouseInfoDlg;
+    case H::DLG_HOUSE_STYLE: return new CCohabitationDlg;
     default: return nullptr;
     }
 }
@@ -141,8 +145,7 @@ IUIDialog* MakeCohabitHouseVisit(const std::string& name)
 {
     if (const auto& maker = CohabitHouseLinks().houseVisit)
         return maker(name);
-    LogMissing(H::DLG_HOUSE_INFO);
-    return nullptr;
+    return new CMyCohabitHouseInfoDlg(name);
 }
 
 IUIDialog* MakeCohabitItemSplit(const SRoomSplitRequest& request)

@@ -53,13 +53,6 @@ CPlayerInfo* OwnRecord()
     return players ? players->GetOwnInfo() : nullptr;
 }
 
-// One pot entry of 13042.
-struct SPotEntry {
-    uint8_t pot = 0, kind = 0, stage = 0;
-    int32_t growth = 0;
-    uint8_t flags[4] = {};
-};
-constexpr size_t kPotEntrySize = 1 + 1 + 1 + 4 + 4;
 
 } // namespace roomgardenstep
 
@@ -220,16 +213,13 @@ void CStateRoom::OnPotInfoAck(CMsg* msg)
     }
     // Read whole before anything changes.
     const int32_t count = r.Get<int32_t>();
-    if (!r.Ok() || !r.CanHold(count, roomgardenstep::kPotEntrySize)) {
+    if (!r.Ok() || !r.CanHold(count, SCohabitPotEntry::kBytes)) {
         roomgardenstep::LogGarden("CStateRoom::OnPotInfoAck", "pot count " + std::to_string(count) + " does not fit 13042");
         return;
     }
-    std::vector<roomgardenstep::SPotEntry> entries(static_cast<size_t>(count));
-    for (roomgardenstep::SPotEntry& e : entries) {
-        r >> e.pot >> e.kind >> e.stage >> e.growth;
-        for (uint8_t& flag : e.flags)
-            r >> flag;
-    }
+    std::vector<SCohabitPotEntry> entries(static_cast<size_t>(count));
+    for (SCohabitPotEntry& e : entries)
+        ReadCohabitPotEntry(r, e);
     uint8_t tend = 0, level = 0, planting = 0, unused = 0, style = 0;
     r >> tend >> level >> planting >> unused >> style;
     if (!r.Ok()) {
@@ -237,24 +227,8 @@ void CStateRoom::OnPotInfoAck(CMsg* msg)
         return;
     }
     if (CCohabitRoomSession* house = CCohabitRoomSession::Get())
-        for (CohabitPotState* pot : house->pots)
-            if (pot)
-                ClearPotRecord(*pot);
-    for (const roomgardenstep::SPotEntry& e : entries) {
-        CohabitPotState* pot = roomgardenstep::PotRecord(e.pot);
-        if (!pot) {
-            roomgardenstep::LogGarden("CStateRoom::OnPotInfoAck", "pot " + std::to_string(e.pot) + " does not exist");
-            continue;
-        }
-        pot->kind = e.kind;
-        pot->stage = e.stage;
-        pot->value = uint32_t(e.growth);
-        pot->bugs = e.flags[0];
-        pot->unhappy = e.flags[1];
-        pot->needsFertiliser = e.flags[2];
-        pot->needsWater = e.flags[3];
-        RecomputePotHealth(*pot);
-    }
+        for (uint8_t pot : house->StorePotEntries(entries))
+            roomgardenstep::LogGarden("CStateRoom::OnPotInfoAck", "pot " + std::to_string(pot) + " does not exist");
     if (CGardenData* garden = CGardenData::Get())
         garden->potStyle = style;
     const int32_t percent = roomgarden::GrowthPercent(level);

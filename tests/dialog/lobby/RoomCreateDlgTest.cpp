@@ -25,7 +25,7 @@ protected:
     void HouseData(int32_t id, uint8_t state)
     {
         m_house.houseId = id;
-        m_house.houseState = state;
+        m_house.info.disbandPending = state;
         Answer(13021, {});
     }
 };
@@ -142,7 +142,7 @@ TEST_F(RoomCreate, OkSendsTheCreationRequestAsWrittenByHand)
         EXPECT_TRUE(dlg->IsClosed() || dlg->GetProgress(0) == 1) << c.label;
         Close();
         m_house.houseId = -1;
-        m_house.houseState = 255;
+        m_house.info.disbandPending = 255;
     }
 }
 

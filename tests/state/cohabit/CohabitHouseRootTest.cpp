@@ -11,6 +11,11 @@
 // her menu again, 发送邮件 opens the second mail dialog with a letter to her; the letter's close,
 // then the dialog's, and as it closes with unread mail in the box the house's own 邮件 button is
 // hidden.
+// In the house 小屋信息 (Visit) opens the house information: the server's house (2081, the
+// demo's) asks for both partners' records (2037 walker, then 小舞), and both avatars stand side by
+// side in its AvatarShow; 确定 closes it. 装修 (xiaowu) opens the house style dialog with the
+// starter's wallpapers (the set loaded at start); 购买 and the question's 确定 send 13052, whose
+// yes (13053 {0}) asks for the own record (2000) and closes the dialog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "data/house/CohabitHouseSet.h"
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -53,6 +60,11 @@ struct SSeen {
     bool secondMailOpened = false;
     bool mailShownBefore = false; // the house's 邮件 before and after the second mail closed
     bool mailShownAfter = true;
+    bool infoAvatars[2] = {};     // the house information's two avatars
+    std::string infoLevel, infoAddress, infoPartner;
+    size_t wallpapersAtStart = 0;
+    std::string firstWallpaper;
+    bool styleClosed = false;     // the house style dialog closed after the yes
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
@@ -227,6 +239,71 @@ private:
     int m_step = 0, m_frames = 0, m_last = 0, m_tries = 0;
 };
 
+// The shared house of the dialogs' test: 小屋信息, its 确定 once both avatars stand, 装修, 购买,
+// the question's 确定, then 返回 once the house style dialog has closed.
+class CDialogsHouse : public CStateCohabitHouse {
+public:
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
+            return;
+        switch (m_step) {
+        case 0:
+            if (testsupport::UiUsable("Visit")) {
+                g_seen.wallpapersAtStart = CohabitHouseSetTable::Get().wallpapers.size();
+                Press("Visit");
+            }
+            break;
+        case 1: {
+            auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(testsupport::UiCtl("AvatarShow"));
+            if (GetDialog(DLG_HOUSE_INFO) && show && show->m_pMain && show->m_pPartner && testsupport::UiUsable("confirm")) {
+                g_seen.infoAvatars[0] = show->m_pMain != nullptr;
+                g_seen.infoAvatars[1] = show->m_pPartner != nullptr;
+                g_seen.infoLevel = testsupport::UiLabel("RoomLv");
+                g_seen.infoAddress = testsupport::UiLabel("Address");
+                g_seen.infoPartner = testsupport::UiLabel("UserName1");
+                Press("confirm");
+            }
+            break;
+        }
+        case 2:
+            if (!GetDialog(DLG_HOUSE_INFO) && testsupport::UiUsable("xiaowu"))
+                Press("xiaowu");
+            break;
+        case 3:
+            if (testsupport::UiUsable("singlebreed")) {
+                g_seen.firstWallpaper = testsupport::UiLabel("ItemName1");
+                Press("singlebreed");
+            }
+            break;
+        case 4:
+            if (testsupport::UiUsable("Dialog-OK"))
+                Press("Dialog-OK");
+            break;
+        case 5:
+            if (!GetDialog(DLG_HOUSE_STYLE)) {
+                g_seen.styleClosed = true;
+                Press("houseexit");
+                testsupport::RootRoomRun().stage = 5;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void Press(const char* name)
+    {
+        if (!testsupport::PushClickOn(name))
+            return testsupport::RootRoomFail(std::string("no control ") + name);
+        ++m_step;
+        m_last = m_frames;
+    }
+    int m_step = 0, m_frames = 0, m_last = 0;
+};
+
 class CHallStandIn : public testsupport::CRootRoomDriver {
 public:
     void MainStep() override
@@ -240,16 +317,19 @@ public:
     }
 };
 
-// The demo server's answer to 13005: the shared house it opens.
-std::string DemoHouseRule()
+// The demo server's rule that begins with `start` ("" none).
+std::string DemoRule(const std::string& start)
 {
     std::ifstream in(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("on 13005 send 13006 ", 0) == 0)
+        if (line.rfind(start, 0) == 0)
             return line;
     return "";
 }
+
+// The demo server's answer to 13005: the shared house it opens.
+std::string DemoHouseRule() { return DemoRule("on 13005 send 13006 "); }
 
 class CohabitHouseRoot : public testsupport::CStarterRootTest {
 protected:
@@ -343,6 +423,56 @@ TEST_F(CohabitHouseRoot, SharedHousePlayerMenuBefriendsAndMailsThePartner)
     EXPECT_TRUE(g_seen.secondMailOpened);
     EXPECT_TRUE(g_seen.mailShownBefore);
     EXPECT_FALSE(g_seen.mailShownAfter);
+}
+
+TEST_F(CohabitHouseRoot, TheHouseInformationShowsBothPartnersAndTheHouseStyleBuysAWallpaper)
+{
+    const std::string house = DemoHouseRule();
+    // The demo's house information, the purchase's yes, and the two partners' records: the demo's
+    // 新舞者 as the stand-in's "walker", and 小舞.
+    const std::string info = DemoRule("on 2080 send 2081 ");
+    const std::string bought = DemoRule("in house on 13052 send 13053 ");
+    std::string own = DemoRule(reinterpret_cast<const char*>(u8"on 2037 str:\"新舞者\" send 2038 "));
+    const std::string partner = DemoRule(reinterpret_cast<const char*>(u8"on 2037 str:\"小舞\" send 2038 "));
+    ASSERT_FALSE(house.empty() || info.empty() || bought.empty() || own.empty() || partner.empty());
+    const std::string demoName = reinterpret_cast<const char*>(u8"\"新舞者\"");
+    for (size_t at = own.find(demoName); at != std::string::npos; at = own.find(demoName))
+        own.replace(at, demoName.size(), "\"walker\"");
+    CStateFactory::Register(26, [] { return static_cast<IState*>(new CDialogsHouse); });
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    const char8_t* rules =
+        u8"on 13041 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        u8"in house on 13022 send 13023 i32:0 mode -\n"
+        u8"ignore 2100\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n" + info + "\n" + bought + "\n" + own +
+                               "\n" + partner + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 180000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6);
+    // The set was read at start: the starter's three wallpapers, the first in the first row.
+    EXPECT_EQ(g_seen.wallpapersAtStart, 3u);
+    EXPECT_EQ(g_seen.firstWallpaper, "粉色花纹");
+    // 2080 {walker}; 2037 for walker (flag 0), then for 小舞.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 2080), (std::vector<std::vector<uint8_t>>{{6, 0, 'w', 'a', 'l', 'k', 'e', 'r'}}));
+    const auto records = testsupport::ReceivedBodies(peer, 2037);
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[records.size() - 2], (std::vector<uint8_t>{6, 0, 'w', 'a', 'l', 'k', 'e', 'r'}));
+    EXPECT_EQ(records.back(), (std::vector<uint8_t>{4, 0, 0xD0, 0xA1, 0xCE, 0xE8}));
+    EXPECT_TRUE(g_seen.infoAvatars[0]);
+    EXPECT_TRUE(g_seen.infoAvatars[1]);
+    EXPECT_EQ(g_seen.infoLevel, "别墅");
+    EXPECT_EQ(g_seen.infoAddress, "彩虹岛");
+    EXPECT_EQ(g_seen.infoPartner, "小舞");
+    // The first wallpaper bought: {0, 400101, 0}; the yes asked for the own record and closed.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13052),
+              (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0, 0xE5, 0x1A, 0x06, 0x00, 0, 0, 0, 0}}));
+    EXPECT_TRUE(g_seen.styleClosed);
+    EXPECT_GE(testsupport::ReceivedBodies(peer, 2000).size(), 2u);
 }
 
 } // namespace cohabithouseroottest

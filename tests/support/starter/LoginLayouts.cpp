@@ -1,4 +1,5 @@
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/HouseDialogsStarter.h"
 #include "support/starter/VZGameplayLayouts.h"
 
 #include <filesystem>
@@ -418,6 +419,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     // The lover registration certificate.
     layouts.push_back(CertificateDlgLayout());
+    // The shared house's information and house style dialogs.
+    layouts.emplace_back(kHouseInfoLayoutMember, HouseInfoDlgLayout());
+    layouts.emplace_back(kCohabitationLayoutMember, CohabitationDlgLayout());
     // The hall's close-friend dialog.
     layouts.push_back(IntimateFriendLayout());
     // The couple's baby dialog and love tree.

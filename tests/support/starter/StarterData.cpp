@@ -1,6 +1,7 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/CoupleStarter.h"
 #include "support/MadeOnce.h"
+#include "support/starter/HouseDialogsStarter.h"
 #include "support/starter/StatisLayouts.h"
 
 #include <algorithm>
@@ -227,6 +228,8 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("CustomerName.txt", std::string("0 学生\r\n1 白领\r\n2 老板\r\n"));
     // The split dialog's texts per wearing part.
     archive.Add(kAvatarDepartMember, AvatarDepartText());
+    // The shared house's decorations on sale.
+    archive.Add(kHouseSetMember, StarterHouseSetFile());
 
     std::vector<std::string> folders = StarterUIFolders();
     for (const auto* extra : {&FrontDoorFolders(), &PopupFolders(), &LobbyFolders(), &RoomFolders(), &BackgroundSceneFolders(), &StateEntryFolders(), &MatchPlayFolders(), &ShopFolders(), &MatchLobbyFolders(), &FamilyCenterFolders(),
@@ -284,6 +287,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MerryDlgPictures().begin(), MerryDlgPictures().end());
         // The lover registration certificate.
         extras.insert(extras.end(), CertificateDlgPictures().begin(), CertificateDlgPictures().end());
+        // The shared house's information and house style dialogs.
+        extras.insert(extras.end(), HouseDialogPictures().begin(), HouseDialogPictures().end());
         // The hall's close-friend dialog.
         extras.insert(extras.end(), IntimateFriendPictures().begin(), IntimateFriendPictures().end());
         // The couple's love tree and baby dialog.

@@ -1,0 +1,46 @@
+#include "dialog/house/HouseDlgLinks.h"
+
+#include <memory>
+#include <string>
+
+#include "dialog/house/CohabitHouseInfoDlg.h"
+#include "dialog/lobby/RoomInformationDlg.h"
+#include "state/family/StateFamilyCenter.h"
+#include "state/hall/HallLinks.h"
+#include "state/lobby/LobbyHooks.h"
+#include "state/room/RoomDialogs.h"
+
+namespace housedlglinks {
+
+// The lobby's slots hold their dialogs as ILobbyDialog: this forwarder owns the house dialog.
+class CHouseInfoLobbyDialog : public ILobbyDialog {
+public:
+    explicit CHouseInfoLobbyDialog(const char* name) : m_dlg(std::make_unique<CMyCohabitHouseInfoDlg>(name ? name : "")) {}
+    void Run() override { m_dlg->Run(); }
+    bool IsClosed() const override { return m_dlg->IsClosed(); }
+    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
+    void Close() override { m_dlg->Close(); }
+    void OnEscape() override { m_dlg->OnEscape(); }
+    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
+
+private:
+    std::unique_ptr<CMyCohabitHouseInfoDlg> m_dlg;
+};
+
+IUIDialog* MakeByName(const char* name) { return new CMyCohabitHouseInfoDlg(name ? name : ""); }
+
+} // namespace housedlglinks
+
+void LinkHouseDialogs(bool on)
+{
+    using namespace housedlglinks;
+    RoomLinks().dialogs.cohabitInfo = on ? [](const std::string& name) { return MakeByName(name.c_str()); }
+                                         : std::function<IUIDialog*(const std::string&)>();
+    HallLinks().dialogs[HALL_HOUSE_INFO] = on ? [](const SHallDialogArgs& args) { return MakeByName(args.name.c_str()); }
+                                              : std::function<IUIDialog*(const SHallDialogArgs&)>();
+    RoomInfoDlgLinks().houseInfo = on ? &MakeByName : std::function<IUIDialog*(const char*)>();
+    FamilyCenterLinks().cohabitHouseInfo = on ? &MakeByName : std::function<IUIDialog*(const char*)>();
+    LobbyLinks().dialogs.visitedHouse =
+        on ? [](const char* name) -> ILobbyDialog* { return new CHouseInfoLobbyDialog(name); }
+           : std::function<ILobbyDialog*(const char*)>();
+}
