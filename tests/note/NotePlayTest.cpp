@@ -353,4 +353,33 @@ TEST(NotePlay, AHugeTempoChangeEndsTheSongWithoutWalkingPastIt)
     EXPECT_EQ(h.note->GetState(), CNewNote::PLAY_OVER);
 }
 
+// A chord whose note shares its lane with another note of the measure, written as a package of
+// its own: every note of the chart is on the panel and judged, the chord's two notes at one stamp.
+TEST(NotePlay, AChordInItsOwnPackageIsPlayedWithTheOtherNotesOfItsLane)
+{
+    CChartWriter w;
+    w.tempo = 150;
+    w.Add(0, 0, 2, {NoteEvent(1), 0, 0, 0});          // lane 0: tick 0
+    w.Add(0, 0, 4, {0, 0, NoteEvent(3), 0});          // lane 2: tick 96
+    w.Add(0, 0, 4, {NoteEvent(3), 0, 0, 0, 0, 0, 0, 0}); // lane 2: tick 0, the chord's second note
+    w.Add(0, 1, 3, {NoteEvent(2), 0, NoteEvent(2), 0}); // lane 1: ticks 192 and 288
+    const std::vector<SKey> keys = {
+        {At(0), 0x1F, true},  {At(0), 0x21, true},  {At(0, 20), 0x1F, false}, {At(0, 20), 0x21, false},
+        {At(96), 0x21, true}, {At(96, 20), 0x21, false},
+        {At(192), 0x20, true}, {At(192, 20), 0x20, false}, {At(288), 0x20, true}, {At(288, 20), 0x20, false},
+    };
+    for (uint32_t step : {5u, 16u, 33u}) {
+        Harness h(0);
+        ASSERT_TRUE(h.Load(w));
+        h.StartWithoutIntro();
+        h.Play(keys, {step}, At(288, 400));
+        EXPECT_EQ(h.Log(), "0:0 2:0 2:0 1:0 1:0 ") << step;
+        EXPECT_EQ(h.note->GetCount(4), 5) << step;
+        EXPECT_EQ(h.note->GetMissCount(), 0) << step;
+        const SResultPackage* lane2 = h.note->GetResult(0, 2);
+        ASSERT_NE(lane2, nullptr);
+        EXPECT_EQ(lane2->rows, (std::vector<int32_t>{4, 0, 0, 0, 4, 0, 0, 0})) << step;
+    }
+}
+
 } // namespace note_play_test

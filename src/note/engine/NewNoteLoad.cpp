@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numeric>
+#include <string>
 
 #include "note/chart/ChartContainer.h"
 #include "system/files/FileWin32.h"
@@ -55,6 +58,57 @@ void DropBadTimingEvents(SNotePackage& pkg)
             e = 0;
         }
     }
+}
+
+// A chart may hold a second package for a measure and channel already read (a chord whose note
+// shares a lane with another note of the measure, written as its own package). Both packages'
+// rows go into one package at the finer row count, each note at its own time; a row that both
+// fill keeps the later package's note. Without a row count the model can hold (more than 192),
+// the later package takes the slot alone. Returns whether both were kept.
+bool MergePackageInto(std::unique_ptr<SNotePackage>& slot, std::unique_ptr<SNotePackage> later)
+{
+    const SNotePackage& a = *slot;
+    const SNotePackage& b = *later;
+    const uint32_t count = std::lcm<uint32_t>(a.count, b.count);
+    if (count > static_cast<uint32_t>(chart::kMaxEvents)) {
+        slot = std::move(later);
+        return false;
+    }
+    auto merged = std::make_unique<SNotePackage>();
+    merged->measure = b.measure;
+    merged->channel = b.channel;
+    merged->count = static_cast<uint16_t>(count);
+    merged->events.assign(count, 0);
+    const auto sized = [count](const std::vector<int32_t>& x, const std::vector<int32_t>& y, int32_t fill) {
+        return x.empty() && y.empty() ? std::vector<int32_t>{} : std::vector<int32_t>(count, fill);
+    };
+    merged->serial = sized(a.serial, b.serial, -1);
+    merged->drumKind = sized(a.drumKind, b.drumKind, 0);
+    merged->drumLong = sized(a.drumLong, b.drumLong, 0);
+    for (int k = 0; k < chart::kLanes; ++k)
+        merged->item[k] = sized(a.item[k], b.item[k], 0);
+    const auto copyRows = [&merged, count](const SNotePackage& from) {
+        const uint32_t step = count / from.count;
+        for (uint32_t r = 0; r < from.count; ++r) {
+            if (!from.events[r])
+                continue;
+            const size_t to = r * step;
+            merged->events[to] = from.events[r];
+            const auto copy = [r, to](std::vector<int32_t>& dst, const std::vector<int32_t>& src) {
+                if (!dst.empty() && r < src.size())
+                    dst[to] = src[r];
+            };
+            copy(merged->serial, from.serial);
+            copy(merged->drumKind, from.drumKind);
+            copy(merged->drumLong, from.drumLong);
+            for (int k = 0; k < chart::kLanes; ++k)
+                copy(merged->item[k], from.item[k]);
+        }
+    };
+    copyRows(a);
+    copyRows(b);
+    slot = std::move(merged);
+    return true;
 }
 
 void SwapShuffle(uint16_t* map, int lanes, int rounds)
@@ -375,8 +429,17 @@ bool CNewNote::ReadPackages(const std::vector<uint8_t>& body, ELoader loader)
             pkg->channel = static_cast<uint16_t>(m_laneMap[channel - 2] + 2);
         m_highestChannel = std::max<uint32_t>(m_highestChannel, pkg->channel);
         m_highestMeasure = std::max(m_highestMeasure, measure);
-        const SNotePackage& stored = *pkg;
-        m_table[static_cast<size_t>(measure) * chart::kChannels + pkg->channel] = std::move(pkg);
+        std::unique_ptr<SNotePackage>& slot = m_table[static_cast<size_t>(measure) * chart::kChannels + pkg->channel];
+        if (!slot) {
+            slot = std::move(pkg);
+        } else {
+            const bool joined = MergePackageInto(slot, std::move(pkg));
+            const std::string text = "measure " + std::to_string(measure) + ", channel " + std::to_string(channel) +
+                                     (joined ? ": a second package joined to the first"
+                                             : ": a second package replaced the first (no common row count)");
+            WarnNewNoteLoad("CNewNote::LoadNote", text.c_str());
+        }
+        const SNotePackage& stored = *slot;
         if (!(loader == LOADER_OWN || loader == LOADER_TEACHING) || m_layout != 256)
             AddResultAndKeySound(stored);
     }
