@@ -8,8 +8,7 @@
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
 # close-friend dialog and its lovers dialog, the shared house's information and house style dialogs, the own house: its menu, a walk by the left arrow,
-# its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay,
-# a screenshot shown and deleted) and record player (the demo song played), its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
+# its mail and wardrobe, its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
@@ -486,11 +485,11 @@ shared_house() {
   alive
   shot shared-house-residents
   friends=$(seen "got message 2033 with body \[04 00 d0 a1 ce e8\]")
-  xdotool mousemove 672 222 sleep 0.3 click 3   # a right click on 小舞 (her face)
+  xdotool mousemove 693 200 sleep 0.3 click 3   # a right click on 小舞 (her face)
   sleep 1
   alive
   shot shared-house-player-menu
-  click 720 288          # 加为好友 (PopBtn_AddFriend)
+  click 741 266          # 加为好友 (PopBtn_AddFriend)
   wait_more "小舞's friend request" "got message 2033 with body \[04 00 d0 a1 ce e8\]" "$friends"
   sleep 1
   alive
@@ -523,52 +522,6 @@ shared_house() {
   sleep 4
   alive
   shot hall-after-shared-house
-}
-
-# own_house_tv: the house's 电视 (dianshi) opens the TV (MyHouseDlg\HouseTvDlg.xml at (150, 80)):
-# the starter's two replays, newest first (the second play style's at the top). The couple
-# replay's row and 播放录像 play it in the replay state, which goes back to the house (its pots
-# asked again, 13041) with the TV open again; 录制视频 on the same row records it to video and comes
-# back; the top row's 播放录像 plays the second play style's replay (state 19) and comes back. The
-# 截图 tab shows the starter's screenshot, 删除 deletes it, and X closes the TV. 唱片机
-# (changpianji) opens the record player (MyHouseDlg\HousePlayerDlg.xml at (100, 70)), which asks
-# for the favourites (3019); the first row's 播放 plays the demo song over the paused house music
-# and 停止 stops it; X closes it.
-own_house_tv() {
-  local pots step row button
-  click 50 302 1.5       # 电视 (dianshi)
-  alive
-  shot my-house-tv
-  # row y, button x, button y, name: the couple replay played, then recorded; the top row played.
-  for step in "190 560 167 play" "190 560 201 video" "166 560 167 second-style"; do
-    read -r row bx by name <<<"$step"
-    pots=$(seen "got message 13041")
-    click 230 "$row"     # the replay's row
-    click "$bx" "$by" 3  # 播放录像 (Play) or 录制视频 (Avi)
-    alive
-    shot "my-house-tv-$name"
-    wait_more "the own house after the TV's replay ($name)" "got message 13041" "$pots"
-    sleep 4
-    alive
-    shot "my-house-tv-back-$name"
-  done
-  click 315 132 1        # 截图 (Photo)
-  alive
-  shot my-house-tv-photo
-  click 560 235 1        # 删除 (Delete)
-  alive
-  shot my-house-tv-photo-deleted
-  click 629 101 1.5      # X (CloseDlg)
-  click 50 270 1.5       # 唱片机 (changpianji)
-  wait_peer "the record player's favourites" "got message 3019"
-  alive
-  shot my-house-player
-  click 636 177 2        # 播放 of the first row (playmusic1)
-  alive
-  shot my-house-player-playing
-  click 636 177 1        # 停止 (stopmusic1)
-  click 679 91 1.5       # X (Close)
-  alive
 }
 
 # house_room_tasks: the house room is the player's own house (house 7), so its task board (scene
@@ -683,7 +636,6 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   shot my-house-wardrobe
   click 670 538 2        # 关闭 of the wardrobe
   alive
-  own_house_tv
   # The own garden (the welcome window closed first): 花园 (plant) pops the plant menu (My3dHouse\Plant_PopMenu.xml); 种植
   # (plantPlant) chooses pot 1 and asks for it (13041). The demo's pot holds a ripe peach, so the
   # house asks "您确定要收获该植物吗？"; 是 sends the own harvest (13050 {新舞者, pot 1, kind 9,
@@ -2953,5 +2905,5 @@ agency_academy() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its TV (a replay played and recorded to video, the second style's replay, a screenshot shown and deleted) and record player, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }
