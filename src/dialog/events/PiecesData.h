@@ -1,7 +1,7 @@
 #pragma once
-// What the puzzle pieces dialog knows without the server: the piece keys, the seven puzzles'
-// picture paths found in the archive index, the task table `taskinfo.txt`, the task text cut
-// into panel rows and the alchemy elements a piece turns into.
+// The puzzle dialog's local data, needed before any answer arrives: piece keys, each puzzle's
+// fragment pictures as the archive index lists them, `taskinfo.txt` with its rows, the panel's
+// line breaking and the element an item becomes.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,9 +42,10 @@ using EntryFinder = std::function<const SArcEntry*(const char* path)>;
 
 // The sex folder: "male" for a non-zero sex byte, else "female".
 const char* SexFolder(uint8_t sex);
-// Slot 0 is the random target, slots 1..7 the puzzles. A puzzle takes fragments 1, 2, ... while
-// the index holds each one's picture in the same patch archive as fragment 1's (pictures of the
-// base archives form a group of their own); a gap, another group or kMaxPieceNumber ends it.
+// Slot 0 is the random target, slots 1..7 the puzzles. Fragments are taken in order from 1 for
+// as long as each has a picture and that picture comes from the archive fragment 1's came from
+// (pictures outside any patch count as one source); a missing fragment, a picture from another
+// source or kMaxPieceNumber stops the puzzle, so a half-installed patch never mixes two sets.
 std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
 
 struct PieceTaskInfo {
@@ -62,8 +63,9 @@ TaskMap ReadTaskInfo(const char* data, size_t size);
 // `taskinfo.txt` from the data package (empty when it is missing).
 TaskMap LoadTaskInfo();
 
-// The task text cut into panel rows of 16 bytes (15 where 16 would split a two-byte character);
-// (length / 16) + 1 rows, so a text of exactly 16 bytes leaves an empty second row.
+// Breaks a task's text into the panel's lines of 16 bytes, one byte fewer where a GBK character
+// would straddle the break. The line count is length / 16 + 1, so a 16-byte text ends with a
+// blank line.
 std::vector<std::string> TaskRows(const std::string& text);
 
 // The alchemy element of an item id, or null.

@@ -320,7 +320,7 @@ TEST_F(PiecesDlgTest, TaskTextsAreCutIntoRowsOfSixteenBytesOrFifteen)
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{"abcdefghijklmnop", ""}));
     Answer(D::kMsgAbandonAck, Fields({0, 2, 0, 0}));
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{a15, you + "bb"}));
-    // A task the table does not hold: no text, target and award 0.
+    // An unknown task id: the panel stays blank, with 0 for the target and the award.
     Answer(D::kMsgAbandonAck, Fields({0, 3, 1, 0}));
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{""}));
     EXPECT_EQ(Text("Total"), "/0");
