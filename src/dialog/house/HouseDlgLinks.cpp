@@ -7,25 +7,11 @@
 #include "dialog/lobby/RoomInformationDlg.h"
 #include "state/family/StateFamilyCenter.h"
 #include "state/hall/HallLinks.h"
+#include "state/lobby/LobbyDialogForwarder.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/room/RoomDialogs.h"
 
 namespace housedlglinks {
-
-// The lobby's slots hold their dialogs as ILobbyDialog: this forwarder owns the house dialog.
-class CHouseInfoLobbyDialog : public ILobbyDialog {
-public:
-    explicit CHouseInfoLobbyDialog(const char* name) : m_dlg(std::make_unique<CMyCohabitHouseInfoDlg>(name ? name : "")) {}
-    void Run() override { m_dlg->Run(); }
-    bool IsClosed() const override { return m_dlg->IsClosed(); }
-    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
-    void Close() override { m_dlg->Close(); }
-    void OnEscape() override { m_dlg->OnEscape(); }
-    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
-
-private:
-    std::unique_ptr<CMyCohabitHouseInfoDlg> m_dlg;
-};
 
 IUIDialog* MakeByName(const char* name) { return new CMyCohabitHouseInfoDlg(name ? name : ""); }
 
@@ -41,6 +27,6 @@ void LinkHouseDialogs(bool on)
     RoomInfoDlgLinks().houseInfo = on ? &MakeByName : std::function<IUIDialog*(const char*)>();
     FamilyCenterLinks().cohabitHouseInfo = on ? &MakeByName : std::function<IUIDialog*(const char*)>();
     LobbyLinks().dialogs.visitedHouse =
-        on ? [](const char* name) -> ILobbyDialog* { return new CHouseInfoLobbyDialog(name); }
+        on ? [](const char* name) -> ILobbyDialog* { return new CLobbyDialogForwarder<CMyCohabitHouseInfoDlg>(name ? name : ""); }
            : std::function<ILobbyDialog*(const char*)>();
 }

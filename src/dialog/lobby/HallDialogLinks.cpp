@@ -8,24 +8,13 @@
 #include "dialog/lobby/RainbowDlg.h"
 #include "state/hall/HallLinks.h"
 #include "state/hall/StateCommunityHall.h"
+#include "state/lobby/LobbyDialogForwarder.h"
 
 namespace {
 
-// The hall holds its dialogs as IUIDialog and asks the chooser through IHallDialog: a forwarder
-// owns the dialog and answers from it.
+// The hall holds its dialogs as IUIDialog and asks the chooser through IHallDialog.
 template <class Dialog>
-class CHallForwarder : public IHallDialog {
-public:
-    void Run() override { m_dlg->Run(); }
-    bool IsClosed() const override { return m_dlg->IsClosed(); }
-    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
-    void Close() override { m_dlg->Close(); }
-    void OnEscape() override { m_dlg->OnEscape(); }
-    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
-
-protected:
-    std::unique_ptr<Dialog> m_dlg = std::make_unique<Dialog>();
-};
+using CHallForwarder = CLobbyDialogForwarder<Dialog, IHallDialog>;
 
 class CCohabitCreateForwarder : public CHallForwarder<CCohabitCreateDlg> {
 public:

@@ -10,30 +10,13 @@
 #include "dialog/lobby/RoomCreateDlg.h"
 #include "dialog/lobby/RoomInformationDlg.h"
 #include "dialog/lobby/RoomPasswordDlg.h"
-#include "state/lobby/LobbyHooks.h"
+#include "state/lobby/LobbyDialogForwarder.h"
 #include "state/room/RoomDialogs.h"
 
 namespace {
 
-// The states hold their dialogs as ILobbyDialog: a forwarder owns the dialog and answers the
-// owner's queries from it.
 template <class Dialog>
-class CForwarder : public ILobbyDialog {
-public:
-    template <class... Args>
-    explicit CForwarder(Args&&... args) : m_dlg(std::make_unique<Dialog>(std::forward<Args>(args)...))
-    {
-    }
-    void Run() override { m_dlg->Run(); }
-    bool IsClosed() const override { return m_dlg->IsClosed(); }
-    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
-    void Close() override { m_dlg->Close(); }
-    void OnEscape() override { m_dlg->OnEscape(); }
-    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
-
-protected:
-    std::unique_ptr<Dialog> m_dlg;
-};
+using CForwarder = CLobbyDialogForwarder<Dialog>;
 
 class CPasswordForwarder : public CForwarder<CRoomPasswordDlg> {
 public:
@@ -53,7 +36,7 @@ public:
 
 class CRoomInformationForwarder : public CForwarder<CRoomInformationDlg> {
 public:
-    explicit CRoomInformationForwarder(uint8_t room) : CForwarder(room) {}
+    explicit CRoomInformationForwarder(uint8_t room) : CForwarder<CRoomInformationDlg>(room) {}
     std::string TakeChatRequest() override
     {
         std::string text;

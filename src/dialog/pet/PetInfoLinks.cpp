@@ -6,27 +6,19 @@
 #include "dialog/pet/MonsterCapturePanel.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pet/RiskResultDlg.h"
+#include "state/lobby/LobbyDialogForwarder.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/room/RoomDialogs.h"
 
 namespace {
 
-// The states hold their dialogs as ILobbyDialog: the adventure result is owned and run here.
-class CRiskResultLobbyDialog : public ILobbyDialog {
+// The adventure result takes its five items as single arguments.
+class CRiskResultLobbyDialog : public CLobbyDialogForwarder<CRiskResultDlg> {
 public:
     CRiskResultLobbyDialog(int count, const int32_t (&items)[5])
-        : m_dlg(std::make_unique<CRiskResultDlg>(count, items[0], items[1], items[2], items[3], items[4]))
+        : CLobbyDialogForwarder(count, items[0], items[1], items[2], items[3], items[4])
     {
     }
-    void Run() override { m_dlg->Run(); }
-    bool IsClosed() const override { return m_dlg->IsClosed(); }
-    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
-    void Close() override { m_dlg->Close(); }
-    void OnEscape() override { m_dlg->OnEscape(); }
-    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
-
-private:
-    std::unique_ptr<CRiskResultDlg> m_dlg;
 };
 
 } // namespace

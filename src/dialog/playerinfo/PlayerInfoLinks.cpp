@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialog/playerinfo/PlayerInformationDlg.h"
+#include "state/lobby/LobbyDialogForwarder.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/room/RoomDialogs.h"
 
@@ -10,18 +11,9 @@ namespace {
 
 // The states hold their dialogs as ILobbyDialog: this forwarder owns the card and answers the
 // owner's queries from it (a room's too: the house to visit, taken once).
-class CPlayerInfoLobbyDialog : public ILobbyDialog, public IRoomDialogRequests {
+class CPlayerInfoLobbyDialog : public CLobbyDialogForwarder<CPlayerInformationDlg>, public IRoomDialogRequests {
 public:
-    CPlayerInfoLobbyDialog(const char* name, int sexByte)
-        : m_dlg(std::make_unique<CPlayerInformationDlg>(name ? name : "", sexByte))
-    {
-    }
-    void Run() override { m_dlg->Run(); }
-    bool IsClosed() const override { return m_dlg->IsClosed(); }
-    void OnNetMsg(CMsg* msg) override { m_dlg->OnNetMsg(msg); }
-    void Close() override { m_dlg->Close(); }
-    void OnEscape() override { m_dlg->OnEscape(); }
-    bool IsInHandler() const override { return m_dlg->IsInHandler(); }
+    CPlayerInfoLobbyDialog(const char* name, int sexByte) : CLobbyDialogForwarder(name ? name : "", sexByte) {}
     std::string TakeChatRequest() override
     {
         std::string text;
@@ -50,9 +42,6 @@ public:
             *text = name;
         return true;
     }
-
-private:
-    std::unique_ptr<CPlayerInformationDlg> m_dlg;
 };
 
 } // namespace
