@@ -9,7 +9,6 @@
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/lists/CtlReportList.h"
 #include "data/BodyReader.h"
-#include "data/ChatFilter.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/DlgControls.h"
@@ -387,15 +386,10 @@ void CSearchRoommateDlg::OnFriendSelected(ICtlInput*, int)
 void CSearchRoommateDlg::OnSendMail(int, ICtlInput*, int)
 {
     const std::string recipient = popups::TextOf(m_mailAddress);
-    if (recipient.empty())
-        return Tell("收件人不能为空");
     const std::string subject = popups::TextOf(m_mailTitle);
-    CChatFilter filter;
-    std::string filtered;
-    if (filter.FilterText(filtered, subject.c_str()) != subject)
-        return Tell("邮件主题包含非法字符，请重新输入");
     std::string text;
-    filter.FilterText(text, popups::TextOf(m_mailText).c_str());
+    if (const char* notice = CMailDlg::CheckWrittenMail(recipient, subject, popups::TextOf(m_mailText), &text))
+        return Tell(notice);
     CMsg msg(kMsgSendMail);
     msg.WriteString(recipient).WriteString(subject).WriteString(text);
     msg.Write<int32_t>(m_stationery == 0 ? 0 : m_stationery + 2);
@@ -410,21 +404,15 @@ void CSearchRoommateDlg::OnSendMailAck(CMsg* msg)
     msg->Read(result);
     if (msg->HasError())
         return;
-    switch (result) {
-    case 0:
-        Tell("邮件已发送");
-        EnableCtl(m_mailForm, false);
-        LeaveSubWindow(m_main, m_mailForm);
-        ShowCtl(m_compose, false);
-        for (CCtlBase* edit : {m_mailAddress, m_mailTitle, m_mailText})
-            popups::SetText(edit, "");
-        break;
-    case 1: Tell("邮件发送失败,收件人昵称不正确"); break;
-    case 2: Tell("信件Title或内容过长"); break;
-    case 4: Tell("发送失败，对方信箱已满"); break;
-    case -1: Tell("非族长不能使用此功能"); break;
-    default: break;
-    }
+    if (const char* notice = CMailDlg::SendResultNotice(result))
+        Tell(notice);
+    if (result != 0)
+        return;
+    EnableCtl(m_mailForm, false);
+    LeaveSubWindow(m_main, m_mailForm);
+    ShowCtl(m_compose, false);
+    for (CCtlBase* edit : {m_mailAddress, m_mailTitle, m_mailText})
+        popups::SetText(edit, "");
 }
 
 void CSearchRoommateDlg::OnCloseMail(int, ICtlInput*, int)

@@ -49,6 +49,12 @@ public:
     static uint8_t WornStationery();
     // The stationery of an item id (0 for an item that is none).
     static uint8_t StationeryOfItem(int32_t itemId);
+    // Checks a written mail before it goes: nullptr when it may be sent (the filtered body in
+    // `text`), else the notice to show.
+    static const char* CheckWrittenMail(const std::string& recipient, const std::string& title,
+                                        const std::string& body, std::string* text);
+    // The notice for the server's send result (nullptr for a code it has none for).
+    static const char* SendResultNotice(int32_t result);
 
     void FillMailList();
     void OnMailSelected(int code, Ctl2D::ICtlInput* sender, int value);

@@ -218,18 +218,38 @@ void CMailDlg::OnFriendSelected(int, Ctl2D::ICtlInput*, int)
     ShowCtl(m_pFriendMap, false);
 }
 
-void CMailDlg::OnSendMail(int, Ctl2D::ICtlInput*, int)
+const char* CMailDlg::CheckWrittenMail(const std::string& recipient, const std::string& title,
+                                       const std::string& body, std::string* text)
 {
-    const std::string recipient = mail_dlg_write::EditText(m_pEditAddress);
     if (recipient.empty())
-        return Tell("收件人不能为空");
-    const std::string title = mail_dlg_write::EditText(m_pEditTitle);
+        return "收件人不能为空";
     CChatFilter filter;
     std::string filtered;
     if (filter.FilterText(filtered, title.c_str()) != title)
-        return Tell("邮件主题包含非法字符，请重新输入");
+        return "邮件主题包含非法字符，请重新输入";
+    filter.FilterText(*text, body.c_str());
+    return nullptr;
+}
+
+const char* CMailDlg::SendResultNotice(int32_t result)
+{
+    switch (result) {
+    case 0: return "邮件已发送";
+    case 1: return "邮件发送失败,收件人昵称不正确";
+    case 2: return "信件Title或内容过长";
+    case 4: return "发送失败，对方信箱已满";
+    case -1: return "非族长不能使用此功能";
+    default: return nullptr;
+    }
+}
+
+void CMailDlg::OnSendMail(int, Ctl2D::ICtlInput*, int)
+{
+    const std::string recipient = mail_dlg_write::EditText(m_pEditAddress);
+    const std::string title = mail_dlg_write::EditText(m_pEditTitle);
     std::string text;
-    filter.FilterText(text, mail_dlg_write::EditText(m_pEditText).c_str());
+    if (const char* notice = CheckWrittenMail(recipient, title, mail_dlg_write::EditText(m_pEditText), &text))
+        return Tell(notice);
     ResetFriendButton();
     ShowCtl(m_pFriendMap, false);
     ShowCtl(m_pFriendList, false);
@@ -252,17 +272,10 @@ void CMailDlg::OnSendResult(CMsg* msg)
     msg->Read(result);
     if (msg->HasError())
         return;
-    switch (result) {
-    case 0:
-        Tell("邮件已发送");
+    if (const char* notice = SendResultNotice(result))
+        Tell(notice);
+    if (result == 0)
         CloseWriteForm();
-        break;
-    case 1: Tell("邮件发送失败,收件人昵称不正确"); break;
-    case 2: Tell("信件Title或内容过长"); break;
-    case 4: Tell("发送失败，对方信箱已满"); break;
-    case -1: Tell("非族长不能使用此功能"); break;
-    default: break;
-    }
 }
 
 void CMailDlg::OnCloseSend(int, Ctl2D::ICtlInput*, int)
