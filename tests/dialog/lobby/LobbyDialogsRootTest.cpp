@@ -25,6 +25,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -42,7 +43,6 @@ constexpr int kRoomState = 6;
 enum class EPlan { InfoPasswordCreate, QuickEnter, OptionsAndFriends, Activities };
 
 struct SSeen {
-    std::string failure;
     std::vector<std::string> infoRows;
     std::string infoName, infoPlayers;
     bool sexPictures = false; // every row shows its sex picture: the hall's folder is loaded
@@ -50,40 +50,13 @@ struct SSeen {
     bool reachedRoom = false;
     std::string noticeText;
     std::vector<std::string> counters; // the activities' three finished-game labels
-    bool done = false;
 };
 SSeen g_seen;
 EPlan g_plan = EPlan::InfoPasswordCreate;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
-
-void Fail(const std::string& what)
-{
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-void Next()
-{
-    ++g_stage;
-    g_wait = 0;
-}
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 
 using testsupport::UiCtl;
-
-void Click(const char* name)
-{
-    if (!testsupport::UiClick(name))
-        Fail(std::string("no control ") + name);
-}
-
-INetHandler* Net()
-{
-    return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-}
 
 // The slot of the lobby's page that shows the room, -1 none.
 int SlotOf(const char* roomName)
@@ -106,61 +79,36 @@ void Raise(int slot, int event)
         button->Raise(event, reinterpret_cast<uintptr_t>(input), 0);
 }
 
-void Finish()
-{
-    g_seen.done = true;
-    Net()->Close();
-    testsupport::CloseClientWindow();
-}
-
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    IState* state = Frame(event);
+    if (!state)
         return;
-    if (SDL_GetTicks64() > g_deadline)
-        return Fail("no progress");
     CStateMgr* mgr = CStateMgr::Get();
-    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
-    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
-        return;
     auto* lobby = dynamic_cast<CStateLobby*>(state);
-    switch (g_stage) {
-    case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        return Next();
+    switch (g_run.stage) {
+    case 0: return ConnectThenLobby(mgr, state);
     case 1: // the lobby asks about the unread mail: No
-        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
-            return;
-        Click("Dialog-No");
-        return Next();
+        return AnswerMailQuestion(state, "Dialog-No");
     case 2: // the room list is in: quick enter, or room 1's information
-        if (++g_wait < 5 || SlotOf("新手乐园") < 0)
+        if (++g_run.wait < 5 || SlotOf("新手乐园") < 0)
             return;
         if (g_plan == EPlan::QuickEnter) {
             Click("qiuckintoroom");
-            g_stage = 20;
-            g_wait = 0;
+            g_run.stage = 20;
+            g_run.wait = 0;
             return;
         }
         if (g_plan == EPlan::Activities) {
             Click("actandprize");
-            g_stage = 40;
-            g_wait = 0;
+            g_run.stage = 40;
+            g_run.wait = 0;
             return;
         }
         if (g_plan == EPlan::OptionsAndFriends) {
             Click("setting");
-            g_stage = 30;
-            g_wait = 0;
+            g_run.stage = 30;
+            g_run.wait = 0;
             return;
         }
         Raise(SlotOf("新手乐园"), Ctl2D::kOnRightPress);
@@ -183,7 +131,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         return Next();
     }
     case 4: { // closed: the locked room asks for its password
-        if (++g_wait < 60 || !lobby)
+        if (++g_run.wait < 60 || !lobby)
             return;
         const int slot = SlotOf("情侣专场");
         if (slot < 0)
@@ -194,7 +142,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     }
     case 5: {
         auto* edit = dynamic_cast<Ctl2D::CCtlEdit*>(UiCtl("password"));
-        if (!edit || !UiCtl("btn_OK") || ++g_wait < 30)
+        if (!edit || !UiCtl("btn_OK") || ++g_run.wait < 30)
             return;
         edit->SetText("1234");
         Click("btn_OK");
@@ -206,13 +154,13 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Click("Dialog-OK");
         return Next();
     case 7: // the create-room button: the house answer (the demo's open house 7) chooses the shared house
-        if (++g_wait < 60)
+        if (++g_run.wait < 60)
             return;
         Click("createroom");
         return Next();
     case 8: {
         auto* shared = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("CohHouse"));
-        if (!shared || shared->IsDisabled() || !shared->GetCheck() || ++g_wait < 30)
+        if (!shared || shared->IsDisabled() || !shared->GetCheck() || ++g_run.wait < 30)
             return;
         auto* normal = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("NorHouse"));
         g_seen.houseBoxes = normal && !normal->IsDisabled() && !normal->GetCheck();
@@ -226,45 +174,45 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.reachedRoom = true;
         return Finish();
     case 30: // the options: save, then close
-        if (!UiCtl("save") || ++g_wait < 30)
+        if (!UiCtl("save") || ++g_run.wait < 30)
             return;
         Click("save");
         return Next();
     case 31:
-        if (++g_wait < 10)
+        if (++g_run.wait < 10)
             return;
         Click("close");
         return Next();
     case 32: // once the options are gone, the friend tab shows the three players who added us
-        if (!UiCtl("FriendButton") || UiCtl("FriendButton")->IsDisabled() || ++g_wait < 10)
+        if (!UiCtl("FriendButton") || UiCtl("FriendButton")->IsDisabled() || ++g_run.wait < 10)
             return;
         Click("FriendButton");
         return Next();
     case 33:
     case 34:
-        if (!UiCtl("Next") || !UiCtl("Next")->IsVisible() || ++g_wait < 20)
+        if (!UiCtl("Next") || !UiCtl("Next")->IsVisible() || ++g_run.wait < 20)
             return;
         Click("Next");
         return Next();
     case 35: // the third name: add it back
-        if (++g_wait < 10)
+        if (++g_run.wait < 10)
             return;
         g_seen.noticeText = testsupport::UiLabel("Text");
         Click("AddFriend");
         return Next();
     case 36:
-        if (++g_wait < 30)
+        if (++g_run.wait < 30)
             return;
         return Finish();
     case 40: // the activities dialog: the server's progress fills the counters
-        if (!UiCtl("ActDlg_Sel") || testsupport::UiLabel("degreedata3") != "完成: 5盘" || ++g_wait < 10)
+        if (!UiCtl("ActDlg_Sel") || testsupport::UiLabel("degreedata3") != "完成: 5盘" || ++g_run.wait < 10)
             return;
         g_seen.counters = {testsupport::UiLabel("Labelziyou"), testsupport::UiLabel("degreedata2"),
                            testsupport::UiLabel("degreedata3")};
         Click("ActDlg_Sel_close");
         return Next();
     case 41:
-        if (++g_wait < 60)
+        if (++g_run.wait < 60)
             return;
         return Finish();
     default: return;
@@ -279,9 +227,10 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
-        g_stage = 0;
-        g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 120000;
+        g_run = {};
+        g_run.stage = 0;
+        g_run.wait = 0;
+        g_run.deadline = SDL_GetTicks64() + 120000;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -296,7 +245,7 @@ protected:
         ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
         peer.TrustInSettings();
         peer.Start();
-        g_port = peer.GetPort();
+        g_run.port = peer.GetPort();
         const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
         EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
         peer.RequestStop();
@@ -332,8 +281,8 @@ TEST_F(LobbyDialogsRoot, RoomInformationPasswordAndCreationReachTheServer)
     g_plan = EPlan::InfoPasswordCreate;
     CTestPeer peer;
     RunClient(peer);
-    EXPECT_EQ(g_seen.failure, "");
-    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_run.failure, "");
+    EXPECT_TRUE(g_run.done);
     EXPECT_EQ(g_seen.infoName, "新手乐园");
     EXPECT_EQ(g_seen.infoPlayers, "2/6");
     EXPECT_EQ(g_seen.infoRows, (std::vector<std::string>{"阿杰", "小舞"}));
@@ -363,12 +312,12 @@ TEST_F(LobbyDialogsRoot, QuickEnterJoinsTheFirstOpenRoom)
     // The dialog opens on the button; OK with no choice looks for any open room.
     CQelGameMgr::SetObserver([](CQelGameMgr::EEvent event, const char* name, bool flag) {
         Drive(event, name, flag);
-        if (g_stage == 20 && event == CQelGameMgr::EEvent::Render && UiCtl("btn_OK") && UiCtl("gamemode_list") &&
-            ++g_wait == 30)
+        if (g_run.stage == 20 && event == CQelGameMgr::EEvent::Render && UiCtl("btn_OK") && UiCtl("gamemode_list") &&
+            ++g_run.wait == 30)
             Click("btn_OK");
     });
     RunClient(peer);
-    EXPECT_EQ(g_seen.failure, "");
+    EXPECT_EQ(g_run.failure, "");
     EXPECT_TRUE(g_seen.reachedRoom);
     // The first open room of the waiting list, room 2 (the demo server's item-battle room), lets
     // the player in. Each entry: the room as 32 bits and an empty password.
@@ -386,8 +335,8 @@ TEST_F(LobbyDialogsRoot, OptionsSaveAndTheFriendNoticeReachTheServer)
     g_plan = EPlan::OptionsAndFriends;
     CTestPeer peer;
     RunClient(peer);
-    EXPECT_EQ(g_seen.failure, "");
-    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_run.failure, "");
+    EXPECT_TRUE(g_run.done);
     const auto options = Received(peer, 2039);
     ASSERT_EQ(options.size(), 1u);
     EXPECT_EQ(options[0].size(), 44u);
@@ -400,8 +349,8 @@ TEST_F(LobbyDialogsRoot, TheActivityButtonAsksForTheBagAndTheProgress)
     g_plan = EPlan::Activities;
     CTestPeer peer;
     RunClient(peer);
-    EXPECT_EQ(g_seen.failure, "");
-    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_run.failure, "");
+    EXPECT_TRUE(g_run.done);
     EXPECT_EQ(g_seen.counters, (std::vector<std::string>{"完成: 12盘", "完成: 34盘", "完成: 5盘"}));
     // The lobby's own progress request, then the dialog's bag and progress requests, each
     // without a body.

@@ -25,6 +25,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/LobbyRootRun.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -38,7 +39,6 @@ namespace mail_root_test {
 namespace {
 
 struct SSeen {
-    std::string failure;
     int rows = 0;
     std::vector<std::string> senders;
     std::string billText;
@@ -46,31 +46,15 @@ struct SSeen {
     std::string sentNotice;
     bool formClosed = false;
     std::string savedNotice;
-    bool done = false;
 };
 SSeen g_seen;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 std::vector<std::string> g_boxes;
 
 void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
 {
     g_boxes.push_back(text);
-}
-
-void Fail(const std::string& what)
-{
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-void Next()
-{
-    ++g_stage;
-    g_wait = 0;
 }
 
 Ctl2D::CCtlBase* Ctl(const char* name)
@@ -113,11 +97,6 @@ void SelectRow(int32_t row)
     list->m_clickHandlers.Raise(reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(list)), static_cast<uintptr_t>(row));
 }
 
-INetHandler* Net()
-{
-    return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-}
-
 bool Shown(const char* name)
 {
     Ctl2D::CCtlBase* c = Ctl(name);
@@ -126,22 +105,18 @@ bool Shown(const char* name)
 
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    IState* state = Frame(event);
+    if (!state)
         return;
-    if (SDL_GetTicks64() > g_deadline)
-        return Fail("no progress");
     CStateMgr* mgr = CStateMgr::Get();
-    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
-    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
-        return;
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 0: // connected on the log-in screen: into the channel lobby
         if (!dynamic_cast<CStateLogin*>(state) || !Net())
             return;
         if (!Net()->IsConnected() && !Net()->IsConnecting()) {
             // The peer gives a handshake a fifth of a second; on a loaded machine it may drop
             // one, and the client tries again.
-            if (!Net()->Connect("127.0.0.1", g_port))
+            if (!Net()->Connect("127.0.0.1", g_run.port))
                 return Fail("connect did not start");
             return;
         }
@@ -150,13 +125,10 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         mgr->ChangeState(CStateMgr::kStateLobby);
         return Next();
     case 1: // the lobby asks about the unread mail: Yes opens the mail dialog
-        if (!dynamic_cast<CStateLobby*>(state) || NoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
-            return;
-        Click("Dialog-Yes");
-        return Next();
+        return AnswerMailQuestion(state, "Dialog-Yes");
     case 2: { // the dialog lists the four mails; the bill (row 3) is read
         Ctl2D::CCtlReportList* list = MailList();
-        if (!list || list->GetRowCount() < 4 || ++g_wait < 3)
+        if (!list || list->GetRowCount() < 4 || ++g_run.wait < 3)
             return;
         g_seen.rows = list->GetRowCount();
         for (int32_t row = 0; row < list->GetRowCount(); ++row) {
@@ -197,9 +169,9 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (NoticeText() != "礼物保存成功")
             return;
         g_seen.savedNotice = NoticeText();
-        if (++g_wait < 10) // time for the 2000 to reach the peer
+        if (++g_run.wait < 10) // time for the 2000 to reach the peer
             return;
-        g_seen.done = true;
+        g_run.done = true;
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
@@ -213,10 +185,11 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
-        g_stage = 0;
-        g_wait = 0;
+        g_run = {};
+        g_run.stage = 0;
+        g_run.wait = 0;
         g_boxes.clear();
-        g_deadline = SDL_GetTicks64() + 90000;
+        g_run.deadline = SDL_GetTicks64() + 90000;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -238,14 +211,14 @@ TEST_F(MailRoot, LobbyOpensTheMailDialogReadsTheBillSendsAMailAndSavesTheGift)
     ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
-    g_port = peer.GetPort();
+    g_run.port = peer.GetPort();
     const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
     EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
 
-    EXPECT_EQ(g_seen.failure, "");
-    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_run.failure, "");
+    EXPECT_TRUE(g_run.done);
     EXPECT_EQ(g_seen.rows, 4);
     EXPECT_EQ(g_seen.senders, (std::vector<std::string>{"小舞", "阿杰", "商城", "阿杰"}));
     EXPECT_EQ(g_seen.billText, "请支付上次的账单。");

@@ -30,6 +30,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -43,40 +44,17 @@ namespace pet_dialogs_root_test {
 namespace {
 
 struct SSeen {
-    std::string failure;
     std::string riskQuestion;
     std::vector<std::string> finds; // the names the adventure result showed, in order
     bool okAtLast = false;          // "ok" shown and "next" hidden with the last find
     bool closed = false;            // the result gone after "ok"
-    bool done = false;
 };
 using DriveStep = void (*)(CStateMgr* mgr, IState* state);
 DriveStep g_script = nullptr;
 SSeen g_seen;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 const char* g_openButton = "Pet";
-
-void Fail(const std::string& what)
-{
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-void Next()
-{
-    ++g_stage;
-    g_wait = 0;
-}
-
-void Click(const char* name)
-{
-    if (!testsupport::UiClick(name))
-        Fail(std::string("no control ") + name);
-}
 
 // The pet dialog's own controls: the UI manager's registry may hold the same names for the item
 // bag's layout, which the lobby loaded earlier.
@@ -99,45 +77,24 @@ std::string PetLabel(const char* name)
     return label ? label->GetText() : "";
 }
 
-INetHandler* Net() { return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr; }
-
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    IState* state = Frame(event);
+    if (!state)
         return;
-    if (SDL_GetTicks64() > g_deadline)
-        return Fail("no progress");
     CStateMgr* mgr = CStateMgr::Get();
-    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
-    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
-        return;
     g_script(mgr, state);
 }
 
 // Into the lobby and the pet dialog open: stages 0 to 2.
 void OpenPetDialog(CStateMgr* mgr, IState* state)
 {
-    auto* lobby = dynamic_cast<CStateLobby*>(state);
-    switch (g_stage) {
-    case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        return Next();
+    switch (g_run.stage) {
+    case 0: return ConnectThenLobby(mgr, state);
     case 1: // the lobby asks about the unread mail: No; then the pet button
-        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
-            return;
-        Click("Dialog-No");
-        return Next();
+        return AnswerMailQuestion(state, "Dialog-No");
     case 2:
-        if (++g_wait < 5)
+        if (++g_run.wait < 5)
             return;
         Click(g_openButton);
         return Next();
@@ -145,21 +102,14 @@ void OpenPetDialog(CStateMgr* mgr, IState* state)
     }
 }
 
-void Finish()
-{
-    g_seen.done = true;
-    Net()->Close();
-    testsupport::CloseClientWindow();
-}
-
 void RiskScript(CStateMgr* mgr, IState* state)
 {
-    if (g_stage <= 2)
+    if (g_run.stage <= 2)
         return OpenPetDialog(mgr, state);
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 3: { // the list arrives: the carried pet can go on an adventure
         Ctl2D::CCtlBase* risk = petdlg::Ctl("goRisk");
-        if (PetLabel("petname").empty() || !risk || risk->IsDisabled() || !risk->IsVisible() || ++g_wait < 3)
+        if (PetLabel("petname").empty() || !risk || risk->IsDisabled() || !risk->IsVisible() || ++g_run.wait < 3)
             return;
         PetRaise("goRisk", Ctl2D::kOnClick);
         return Next();
@@ -171,7 +121,7 @@ void RiskScript(CStateMgr* mgr, IState* state)
         Click("Dialog-OK");
         return Next();
     case 5: // the grant and the finds arrive; the lobby keeps the result until the dialog closes
-        if (++g_wait < 90)
+        if (++g_run.wait < 90)
             return;
         PetRaise("close", Ctl2D::kOnClick);
         return Next();
@@ -184,11 +134,11 @@ void RiskScript(CStateMgr* mgr, IState* state)
         if (!lobby || !lobby->GetDialog(CStateLobby::SLOT_RISK_RESULT))
             return;
         const std::string name = testsupport::UiLabel("ItemName");
-        const size_t shown = size_t(g_stage - 6);
-        if (name.empty() || g_seen.finds.size() > shown || (shown > 0 && name == g_seen.finds.back()) || ++g_wait < 3)
+        const size_t shown = size_t(g_run.stage - 6);
+        if (name.empty() || g_seen.finds.size() > shown || (shown > 0 && name == g_seen.finds.back()) || ++g_run.wait < 3)
             return;
         g_seen.finds.push_back(name);
-        if (g_stage < 8) {
+        if (g_run.stage < 8) {
             Click("next");
             return Next();
         }
@@ -199,7 +149,7 @@ void RiskScript(CStateMgr* mgr, IState* state)
         return Next();
     }
     case 9: { // the closing effects end and the lobby lets the dialog go
-        if (++g_wait < 90)
+        if (++g_run.wait < 90)
             return;
         auto* lobby = dynamic_cast<CStateLobby*>(state);
         g_seen.closed = lobby && !lobby->GetDialog(CStateLobby::SLOT_RISK_RESULT);
@@ -254,12 +204,12 @@ void InstallFakeCatalogue()
 
 void CardScript(CStateMgr* mgr, IState* state)
 {
-    if (g_stage <= 2)
+    if (g_run.stage <= 2)
         return OpenPetDialog(mgr, state);
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 3: { // the own card arrives; its capture button opens the panel
         Ctl2D::CCtlBase* button = testsupport::UiCtl("btn_ec");
-        if (testsupport::UiLabel("name").empty() || !button || button->IsDisabled() || ++g_wait < 5)
+        if (testsupport::UiLabel("name").empty() || !button || button->IsDisabled() || ++g_run.wait < 5)
             return;
         // The hunting service filled the panel's entry when the managers were made: the fake
         // catalogue takes its place now.
@@ -269,7 +219,7 @@ void CardScript(CStateMgr* mgr, IState* state)
     }
     case 4: { // the list request went out; the page is filled here again for the owned pet
         Ctl2D::CCtlBase* window = testsupport::UiCtl("win_ec");
-        if (!window || !window->IsVisible() || ++g_wait < 10)
+        if (!window || !window->IsVisible() || ++g_run.wait < 10)
             return;
         // The demo's own record lists no pet until the pet dialog asks: the player owns one here
         // (the record deletes it), so that the monster of its kind counts as owned.
@@ -292,7 +242,7 @@ void CardScript(CStateMgr* mgr, IState* state)
         return Next();
     }
     case 6:
-        if (++g_wait < 30)
+        if (++g_run.wait < 30)
             return;
         Click("btn_ec_close");
         return Finish();
@@ -315,10 +265,11 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
-        g_stage = 0;
-        g_wait = 0;
+        g_run = {};
+        g_run.stage = 0;
+        g_run.wait = 0;
         // The first whole client of a test program starts slowly under the sanitisers.
-        g_deadline = SDL_GetTicks64() + 240000;
+        g_run.deadline = SDL_GetTicks64() + 240000;
         g_script = &RiskScript;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
@@ -331,13 +282,13 @@ protected:
         ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
         peer.TrustInSettings();
         peer.Start();
-        g_port = peer.GetPort();
+        g_run.port = peer.GetPort();
         const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
         EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
         peer.RequestStop();
         EXPECT_TRUE(peer.WaitDone(10000));
-        EXPECT_EQ(g_seen.failure, "");
-        EXPECT_TRUE(g_seen.done);
+        EXPECT_EQ(g_run.failure, "");
+        EXPECT_TRUE(g_run.done);
     }
     void TearDown() override
     {

@@ -26,6 +26,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -39,39 +40,16 @@ namespace pet_info_root_test {
 namespace {
 
 struct SSeen {
-    std::string failure;
     std::string petName;
     std::string expiredLabel; // the clothes page's first cell
     std::string cakeQuestion, cakeAnswer, renameAnswer;
     int itemPictures = 0; // the item page's cells that show a picture from the starter set
-    bool done = false;
 };
 using DriveStep = void (*)(CStateMgr* mgr, IState* state);
 DriveStep g_script = nullptr;
 SSeen g_seen;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
-
-void Fail(const std::string& what)
-{
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-void Next()
-{
-    ++g_stage;
-    g_wait = 0;
-}
-
-void Click(const char* name)
-{
-    if (!testsupport::UiClick(name))
-        Fail(std::string("no control ") + name);
-}
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 
 // The pet dialog's own controls: the UI manager's registry may hold the same names for the item
 // bag's layout, which the lobby loaded earlier.
@@ -100,45 +78,24 @@ std::string PetLabel(const char* name)
     return label ? label->GetText() : "";
 }
 
-INetHandler* Net() { return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr; }
-
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    IState* state = Frame(event);
+    if (!state)
         return;
-    if (SDL_GetTicks64() > g_deadline)
-        return Fail("no progress");
     CStateMgr* mgr = CStateMgr::Get();
-    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
-    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
-        return;
     g_script(mgr, state);
 }
 
 // Into the lobby and the pet dialog open: stages 0 to 2.
 void OpenPetDialog(CStateMgr* mgr, IState* state)
 {
-    auto* lobby = dynamic_cast<CStateLobby*>(state);
-    switch (g_stage) {
-    case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        return Next();
+    switch (g_run.stage) {
+    case 0: return ConnectThenLobby(mgr, state);
     case 1: // the lobby asks about the unread mail: No; then the pet button
-        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
-            return;
-        Click("Dialog-No");
-        return Next();
+        return AnswerMailQuestion(state, "Dialog-No");
     case 2:
-        if (++g_wait < 5)
+        if (++g_run.wait < 5)
             return;
         Click("Pet");
         return Next();
@@ -146,18 +103,11 @@ void OpenPetDialog(CStateMgr* mgr, IState* state)
     }
 }
 
-void Finish()
-{
-    g_seen.done = true;
-    Net()->Close();
-    testsupport::CloseClientWindow();
-}
-
 void CarryScript(CStateMgr* mgr, IState* state)
 {
-    if (g_stage <= 2)
+    if (g_run.stage <= 2)
         return OpenPetDialog(mgr, state);
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 3: { // the list arrives: the pet's name, and "takeon" for a resting pet
         Ctl2D::CCtlBase* takeOn = testsupport::UiCtl("takeon");
         if (testsupport::UiLabel("petname").empty() || !takeOn || takeOn->IsDisabled())
@@ -167,7 +117,7 @@ void CarryScript(CStateMgr* mgr, IState* state)
         return Next();
     }
     case 4: // the granted change asks for the list again, which gives input back
-        if (++g_wait < 120)
+        if (++g_run.wait < 120)
             return;
         return Finish();
     default: return;
@@ -176,11 +126,11 @@ void CarryScript(CStateMgr* mgr, IState* state)
 
 void CabinetScript(CStateMgr* mgr, IState* state)
 {
-    if (g_stage <= 2)
+    if (g_run.stage <= 2)
         return OpenPetDialog(mgr, state);
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 3: // the pet bag fills the clothes page: the expired hat, and nothing beside it
-        if (PetLabel("petname").empty() || !Shown("ExpireFlag1") || ++g_wait < 3)
+        if (PetLabel("petname").empty() || !Shown("ExpireFlag1") || ++g_run.wait < 3)
             return;
         if (!Shown("CabinetButton1") || Shown("CabinetButton2"))
             return Fail("the clothes page shows more than the one expired hat");
@@ -209,7 +159,7 @@ void CabinetScript(CStateMgr* mgr, IState* state)
         Click("Dialog-Close");
         return Next();
     case 7: // the bag again after the list: the rename card opens its window
-        if (++g_wait < 60 || PetLabel("CabinetLabel1") != "X1")
+        if (++g_run.wait < 60 || PetLabel("CabinetLabel1") != "X1")
             return;
         PetRaise("CabinetButton1", Ctl2D::kOnDoubleClick);
         return Next();
@@ -237,11 +187,12 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
-        g_stage = 0;
-        g_wait = 0;
+        g_run = {};
+        g_run.stage = 0;
+        g_run.wait = 0;
         // The way to the pet dialog (log-in, lobby, the dialog) takes some 45 s in the sanitised
         // build; a busy two-core machine can need twice that.
-        g_deadline = SDL_GetTicks64() + 180000;
+        g_run.deadline = SDL_GetTicks64() + 180000;
         g_script = &CarryScript;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
@@ -252,13 +203,13 @@ protected:
         ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
         peer.TrustInSettings();
         peer.Start();
-        g_port = peer.GetPort();
+        g_run.port = peer.GetPort();
         const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
         EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
         peer.RequestStop();
         EXPECT_TRUE(peer.WaitDone(10000));
-        EXPECT_EQ(g_seen.failure, "");
-        EXPECT_TRUE(g_seen.done);
+        EXPECT_EQ(g_run.failure, "");
+        EXPECT_TRUE(g_run.done);
     }
     void TearDown() override
     {

@@ -30,6 +30,7 @@
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -44,20 +45,16 @@ namespace player_info_pages_root_test {
 namespace {
 
 struct SSeen {
-    std::string failure;
     std::string radarText;
     int bagRows = 0;
     bool promoterShown = false;
     std::string points;
     std::string capped, question;
     bool effortsFilled = false;
-    bool done = false;
 };
 SSeen g_seen;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 
 // The channel entry leads into the hall; the card's tests run in the channel lobby, which is
 // asked for as soon as the hall stands. True once asked.
@@ -69,26 +66,21 @@ bool LeaveHallForChannelLobby(CStateMgr* mgr)
     return true;
 }
 
-void Fail(const std::string& what)
+// In the server selection, once it takes choices and ten frames have passed: as mouse clicks do
+// (code 1), the first server, its first channel, then enter. True once entered.
+bool EnterFirstChannel(IState* state)
 {
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-void Next()
-{
-    ++g_stage;
-    g_wait = 0;
+    auto* selection = dynamic_cast<CStateLobbySel*>(state);
+    if (!selection || !selection->AreChoicesAllowed() || ++g_run.wait < 10)
+        return false;
+    for (const char* name : {"Server0", "Channel0"})
+        if (Ctl2D::CCtlBase* c = testsupport::UiCtl(name))
+            c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+    Click("EnterRoom");
+    return true;
 }
 
 using testsupport::UiCtl;
-
-void Click(const char* name)
-{
-    if (!testsupport::UiClick(name))
-        Fail(std::string("no control ") + name);
-}
 
 bool Shown(const char* name)
 {
@@ -96,16 +88,11 @@ bool Shown(const char* name)
     return c && c->IsVisible();
 }
 
-INetHandler* Net()
-{
-    return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-}
-
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_run.stage < 0 || g_run.done)
         return;
-    if (SDL_GetTicks64() > g_deadline) {
+    if (SDL_GetTicks64() > g_run.deadline) {
         CStateMgr* states = CStateMgr::Get();
         return Fail("no progress in state " + std::to_string(states ? states->GetCurrentStateId() : -1) + ", notice \"" +
                     testsupport::UiNoticeText() + "\"");
@@ -115,46 +102,30 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     if (!state || state->GetPhase() != IState::PHASE_RUNNING)
         return;
     auto* lobby = dynamic_cast<CStateLobby*>(state);
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
+        if (!Connected(state))
             return;
         // Through the server selection, which learns the servers' and channels' names.
         mgr->ChangeState(CStateMgr::kStateLobbySel);
-        g_stage = 100;
+        g_run.stage = 100;
         return;
     case 100: {
-        auto* selection = dynamic_cast<CStateLobbySel*>(state);
-        if (!selection || !selection->AreChoicesAllowed() || ++g_wait < 10)
+        if (!EnterFirstChannel(state))
             return;
-        // As a mouse click does (code 1): the first server, its first channel, then enter.
-        for (const char* name : {"Server0", "Channel0"})
-            if (Ctl2D::CCtlBase* c = UiCtl(name))
-                c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-        Click("EnterRoom");
-        g_stage = 101;
-        g_wait = 0;
+        g_run.stage = 101;
+        g_run.wait = 0;
         return;
     }
     case 101:
         if (LeaveHallForChannelLobby(mgr))
-            g_stage = 1;
+            g_run.stage = 1;
         return;
     case 1: // the lobby asks about the unread mail: No
-        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
-            return;
-        Click("Dialog-No");
-        return Next();
+        return AnswerMailQuestion(state, "Dialog-No");
     case 2: { // 阿杰's row of the player list, as its menu opens his card
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(UiCtl("AllUserList"));
-        if (!lobby || !users || ++g_wait < 5)
+        if (!lobby || !users || ++g_run.wait < 5)
             return;
         for (int row = 0; row < users->GetRowCount(); ++row) {
             std::string name;
@@ -177,7 +148,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Click("Dialog-OK");
         return Next();
     case 5: // the bag of his worn goods
-        if (++g_wait < 30)
+        if (++g_run.wait < 30)
             return;
         Click("BuyOtherEquipedButton");
         return Next();
@@ -195,7 +166,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Click("close");
         return Next();
     case 8:
-        if (!lobby || ++g_wait < 60)
+        if (!lobby || ++g_run.wait < 60)
             return;
         mgr->ChangeState(6);
         return Next();
@@ -203,13 +174,13 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         auto* room = dynamic_cast<CStateRoom*>(state);
         CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
         const CPlayerInfo* own = players ? players->GetOwnInfo() : nullptr;
-        if (!room || !own || ++g_wait < 30)
+        if (!room || !own || ++g_run.wait < 30)
             return;
         room->OpenPlayerInfo(own->m_name, own->m_gender);
         return Next();
     }
     case 10:
-        if (testsupport::UiLabel("name") != "新舞者" || ++g_wait < 10)
+        if (testsupport::UiLabel("name") != "新舞者" || ++g_run.wait < 10)
             return;
         g_seen.promoterShown = Shown("PointChange");
         Click("PointChange");
@@ -221,7 +192,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Click("PC_Change");
         return Next();
     case 12: // level 4 with 1500 of 2000 experience: the experience waits for the upgrade task
-        if (testsupport::UiNoticeText().empty() || ++g_wait < 3)
+        if (testsupport::UiNoticeText().empty() || ++g_run.wait < 3)
             return;
         g_seen.capped = testsupport::UiNoticeText();
         Click("Dialog-OK");
@@ -229,7 +200,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         Click("PC_Change");
         return Next();
     case 13:
-        if (testsupport::UiNoticeText() == g_seen.capped || ++g_wait < 3)
+        if (testsupport::UiNoticeText() == g_seen.capped || ++g_run.wait < 3)
             return;
         g_seen.question = testsupport::UiNoticeText();
         Click("Dialog-Yes");
@@ -246,10 +217,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     case 15: // 54123: in slot 2
         if (!UiCtl("BtnEqipEffort1") || UiCtl("BtnEqipEffort1")->IsDisabled())
             return;
-        g_seen.done = true;
-        Net()->Close();
-        testsupport::CloseClientWindow();
-        return;
+        return Finish();
     default: return;
     }
 }
@@ -257,82 +225,47 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
 namespace zodiac {
 
 struct SSeen {
-    std::string failure;
     std::string spirits, attendants, score;
     bool nextStarOffered = false;
     std::string question;
-    bool done = false;
 };
 SSeen g_seen;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
-
-void Fail(const std::string& what)
-{
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 
 using testsupport::UiCtl;
 
-void Click(const char* name)
-{
-    if (!testsupport::UiClick(name))
-        Fail(std::string("no control ") + name);
-}
-
-INetHandler* Net() { return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr; }
-
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    IState* state = Frame(event);
+    if (!state)
         return;
-    if (SDL_GetTicks64() > g_deadline)
-        return Fail("no progress, notice \"" + testsupport::UiNoticeText() + "\"");
     CStateMgr* mgr = CStateMgr::Get();
-    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
-    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
-        return;
     auto* lobby = dynamic_cast<CStateLobby*>(state);
-    switch (g_stage) {
+    switch (g_run.stage) {
     case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
+        if (!Connected(state))
             return;
         mgr->ChangeState(CStateMgr::kStateLobbySel);
-        g_stage = 1;
+        g_run.stage = 1;
         return;
     case 1: {
-        auto* selection = dynamic_cast<CStateLobbySel*>(state);
-        if (!selection || !selection->AreChoicesAllowed() || ++g_wait < 10)
+        if (!EnterFirstChannel(state))
             return;
-        for (const char* name : {"Server0", "Channel0"})
-            if (Ctl2D::CCtlBase* c = UiCtl(name))
-                c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-        Click("EnterRoom");
-        g_stage = 200;
-        g_wait = 0;
+        g_run.stage = 200;
+        g_run.wait = 0;
         return;
     }
     case 200:
         if (LeaveHallForChannelLobby(mgr))
-            g_stage = 2;
+            g_run.stage = 2;
         return;
     case 2: // the lobby asks about the unread mail: No; then the own card
-        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
+        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_run.wait < 3)
             return;
         Click("Dialog-No");
         Click("DetailButton");
-        g_stage = 3;
+        g_run.stage = 3;
         return;
     case 3: // the constellation page arrives; sign 7 opens with its fourth star offered
         if (testsupport::UiLabel("elfNum") != "130")
@@ -342,25 +275,22 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.nextStarOffered = UiCtl("Star73") && UiCtl("Star73")->IsVisible() && !UiCtl("Star73")->IsDisabled() &&
                                  UiCtl("Star74") && !UiCtl("Star74")->IsVisible();
         Click("Star73");
-        g_stage = 4;
+        g_run.stage = 4;
         return;
     case 4:
         if (testsupport::UiNoticeText().empty())
             return;
         g_seen.question = testsupport::UiNoticeText();
         Click("Dialog-OK");
-        g_stage = 5;
-        g_wait = 0;
+        g_run.stage = 5;
+        g_run.wait = 0;
         return;
     case 5: // the servant game page, and time for the page's second request
-        if (testsupport::UiLabel("MyAttendantsNum") != "2/3" || ++g_wait < 60)
+        if (testsupport::UiLabel("MyAttendantsNum") != "2/3" || ++g_run.wait < 60)
             return;
         g_seen.attendants = testsupport::UiLabel("MyAttendantsNum");
         g_seen.score = testsupport::UiLabel("score");
-        g_seen.done = true;
-        Net()->Close();
-        testsupport::CloseClientWindow();
-        return;
+        return Finish();
     default: return;
     }
 }
@@ -375,9 +305,10 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
-        g_stage = 0;
-        g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 120000;
+        g_run = {};
+        g_run.stage = 0;
+        g_run.wait = 0;
+        g_run.deadline = SDL_GetTicks64() + 120000;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -399,14 +330,14 @@ TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeAndAchievem
     ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
-    g_port = peer.GetPort();
+    g_run.port = peer.GetPort();
     const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
     EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
 
-    EXPECT_EQ(g_seen.failure, "");
-    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_run.failure, "");
+    EXPECT_TRUE(g_run.done);
     EXPECT_EQ(g_seen.radarText, "超级雷达搜索到玩家阿杰在\r\n一区自由一线");
     EXPECT_EQ(g_seen.bagRows, 2);
     EXPECT_TRUE(g_seen.promoterShown);
@@ -445,22 +376,22 @@ TEST_F(PlayerInfoPagesRoot, RadarAndBagOnAnothersCardPromoterExchangeAndAchievem
 TEST_F(PlayerInfoPagesRoot, TheOwnCardLightsAStarAndFillsTheServantGamePage)
 {
     zodiac::g_seen = zodiac::SSeen{};
-    zodiac::g_stage = 0;
-    zodiac::g_wait = 0;
-    zodiac::g_deadline = SDL_GetTicks64() + 120000;
+    zodiac::g_run.stage = 0;
+    zodiac::g_run.wait = 0;
+    zodiac::g_run.deadline = SDL_GetTicks64() + 120000;
     CQelGameMgr::SetObserver(&zodiac::Drive);
     CTestPeer peer;
     ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
-    zodiac::g_port = peer.GetPort();
+    zodiac::g_run.port = peer.GetPort();
     const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
     EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
 
-    EXPECT_EQ(zodiac::g_seen.failure, "");
-    EXPECT_TRUE(zodiac::g_seen.done);
+    EXPECT_EQ(zodiac::g_run.failure, "");
+    EXPECT_TRUE(zodiac::g_run.done);
     EXPECT_EQ(zodiac::g_seen.spirits, "130");
     EXPECT_TRUE(zodiac::g_seen.nextStarOffered);
     EXPECT_EQ(zodiac::g_seen.question, "你确定要点亮这颗星星吗？需要消耗24星座精灵。");

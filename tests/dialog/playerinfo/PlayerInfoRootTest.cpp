@@ -26,6 +26,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -40,76 +41,30 @@ namespace player_info_root_test {
 namespace {
 
 struct SSeen {
-    std::string failure;
     std::string ownName, ownLevel;
     bool ownAvatar = false;
     std::string otherName;
     std::string chatInput;
-    bool done = false;
 };
 SSeen g_seen;
-int g_stage = 0;
-int g_wait = 0;
-uint64_t g_deadline = 0;
-uint16_t g_port = 0;
-
-void Fail(const std::string& what)
-{
-    g_seen.failure = "stage " + std::to_string(g_stage) + ": " + what;
-    g_stage = -1;
-    testsupport::CloseClientWindow();
-}
-
-void Next()
-{
-    ++g_stage;
-    g_wait = 0;
-}
+testsupport::SLobbyRootRun& g_run = testsupport::LobbyRootRun();
+using namespace testsupport::lobbyroot;
 
 using testsupport::UiCtl;
 
-void Click(const char* name)
-{
-    if (!testsupport::UiClick(name))
-        Fail(std::string("no control ") + name);
-}
-
-INetHandler* Net()
-{
-    return CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
-}
-
 void Drive(CQelGameMgr::EEvent event, const char*, bool)
 {
-    if (event != CQelGameMgr::EEvent::Render || testsupport::AnswerCloseQuestion() || g_stage < 0 || g_seen.done)
+    IState* state = Frame(event);
+    if (!state)
         return;
-    if (SDL_GetTicks64() > g_deadline)
-        return Fail("no progress");
     CStateMgr* mgr = CStateMgr::Get();
-    IState* state = mgr ? mgr->GetCurrentState() : nullptr;
-    if (!state || state->GetPhase() != IState::PHASE_RUNNING)
-        return;
     auto* lobby = dynamic_cast<CStateLobby*>(state);
-    switch (g_stage) {
-    case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        return Next();
+    switch (g_run.stage) {
+    case 0: return ConnectThenLobby(mgr, state);
     case 1: // the lobby asks about the unread mail: No; then the own-card button
-        if (!lobby || testsupport::UiNoticeText().rfind("尊敬的玩家，您的信箱中有新邮件", 0) != 0 || ++g_wait < 3)
-            return;
-        Click("Dialog-No");
-        return Next();
+        return AnswerMailQuestion(state, "Dialog-No");
     case 2:
-        if (++g_wait < 5)
+        if (++g_run.wait < 5)
             return;
         Click("DetailButton");
         return Next();
@@ -125,7 +80,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     }
     case 4: { // closed: the card of the list's first player
         // The closing effects take a moment; the lobby then deletes the card.
-        if (!lobby || ++g_wait < 60)
+        if (!lobby || ++g_run.wait < 60)
             return;
         // As the row menu of the checked list does for its first row.
         auto* users = dynamic_cast<Ctl2D::CCtlReportList*>(UiCtl("AllUserList"));
@@ -147,7 +102,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     }
     case 6: {
         auto* chat = dynamic_cast<Ctl2D::CCtlEdit*>(UiCtl("ChatEdit"));
-        if (++g_wait == 200) {
+        if (++g_run.wait == 200) {
             auto* d = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("Dialog"));
             return Fail(std::string("chat ") + (chat ? "[" + chat->GetText() + "]" : "none") + " dialog " +
                         (d ? (d->GetCheck() ? "ticked" : "clear") : "none") + " checkme " + (UiCtl("checkme") ? "yes" : "no"));
@@ -155,7 +110,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (!chat || chat->GetText().empty())
             return;
         g_seen.chatInput = chat->GetText();
-        g_seen.done = true;
+        g_run.done = true;
         Net()->Close();
         testsupport::CloseClientWindow();
         return;
@@ -172,9 +127,10 @@ protected:
     void SetUp() override
     {
         g_seen = SSeen{};
-        g_stage = 0;
-        g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 90000;
+        g_run = {};
+        g_run.stage = 0;
+        g_run.wait = 0;
+        g_run.deadline = SDL_GetTicks64() + 90000;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -203,14 +159,14 @@ TEST_F(PlayerInfoRoot, LobbyOpensTheOwnCardAndAListedPlayersCardWhoseWhisperReac
     ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));
     peer.TrustInSettings();
     peer.Start();
-    g_port = peer.GetPort();
+    g_run.port = peer.GetPort();
     const std::string args = "127.0.0.1 " + std::to_string(peer.GetPort()) + " 0";
     EXPECT_EQ(QelWinMain(args.c_str(), m_hooks), 0);
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(10000));
 
-    EXPECT_EQ(g_seen.failure, "");
-    EXPECT_TRUE(g_seen.done);
+    EXPECT_EQ(g_run.failure, "");
+    EXPECT_TRUE(g_run.done);
     EXPECT_EQ(g_seen.ownName, "新舞者");
     EXPECT_EQ(g_seen.ownLevel, "Level:4");
     EXPECT_TRUE(g_seen.ownAvatar);
