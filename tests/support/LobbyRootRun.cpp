@@ -2,16 +2,39 @@
 
 #include <SDL.h>
 
+#include "2DControl/CtlBase.h"
 #include "net/NetHandler.h"
 #include "state/StateBase.h"
 #include "state/StateMgr.h"
 #include "state/lobby/StateLobby.h"
 #include "state/login/StateLogin.h"
+#include "state/lobbysel/StateLobbySel.h"
 #include "support/CloseQuestion.h"
 #include "support/RootTestUi.h"
 #include "system/InstanceMgr.h"
 
 namespace testsupport {
+
+int ConnectToPeer(IState* state, uint16_t port)
+{
+    INetHandler* net = CInstanceMgr::Get() ? CInstanceMgr::Get()->GetNetHandler() : nullptr;
+    if (!dynamic_cast<CStateLogin*>(state) || !net)
+        return 0;
+    if (!net->IsConnected() && !net->IsConnecting())
+        return net->Connect("127.0.0.1", port) ? 0 : -1;
+    return net->IsReady() ? 1 : 0;
+}
+
+int EnterFirstChannel(IState* state, int& frames)
+{
+    auto* selection = dynamic_cast<CStateLobbySel*>(state);
+    if (!selection || !selection->AreChoicesAllowed() || ++frames < 10)
+        return 0;
+    for (const char* name : {"Server0", "Channel0"})
+        if (Ctl2D::CCtlBase* c = UiCtl(name))
+            c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
+    return UiClick("EnterRoom") ? 1 : -1;
+}
 
 SLobbyRootRun& LobbyRootRun()
 {
@@ -64,15 +87,10 @@ IState* Frame(CQelGameMgr::EEvent event)
 
 bool Connected(IState* state)
 {
-    INetHandler* net = Net();
-    if (!dynamic_cast<CStateLogin*>(state) || !net)
-        return false;
-    if (!net->IsConnected() && !net->IsConnecting()) {
-        if (!net->Connect("127.0.0.1", LobbyRootRun().port))
-            Fail("connect did not start");
-        return false;
-    }
-    return net->IsReady();
+    const int connected = ConnectToPeer(state, LobbyRootRun().port);
+    if (connected < 0)
+        Fail("connect did not start");
+    return connected > 0;
 }
 
 void ConnectThenLobby(CStateMgr* mgr, IState* state)

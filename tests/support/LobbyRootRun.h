@@ -22,6 +22,16 @@ struct SLobbyRootRun {
     uint16_t port = 0;     // the peer's
     bool done = false;     // the script reached its end
 };
+// The log-in's stand-in for any root test: in the log-in state it connects the client to the
+// peer at `port`. 1 once the server is ready, 0 while waiting, -1 when no connection started.
+// A connection the peer dropped (it gives a handshake a fifth of a second, which a loaded
+// machine can miss) is started again.
+int ConnectToPeer(IState* state, uint16_t port);
+// In the server selection, once it takes choices and `frames` (counted here) has reached ten: as
+// mouse clicks do (code 1), the first server, its first channel, then the enter button. 1 once
+// entered, 0 while waiting, -1 without an enter button.
+int EnterFirstChannel(IState* state, int& frames);
+
 // The run under way (tests reset it with `LobbyRootRun() = {}`).
 SLobbyRootRun& LobbyRootRun();
 

@@ -110,20 +110,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         return;
     CStateMgr* mgr = CStateMgr::Get();
     switch (g_run.stage) {
-    case 0: // connected on the log-in screen: into the channel lobby
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            // The peer gives a handshake a fifth of a second; on a loaded machine it may drop
-            // one, and the client tries again.
-            if (!Net()->Connect("127.0.0.1", g_run.port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
-        mgr->ChangeState(CStateMgr::kStateLobby);
-        return Next();
+    case 0: return ConnectThenLobby(mgr, state);
     case 1: // the lobby asks about the unread mail: Yes opens the mail dialog
         return AnswerMailQuestion(state, "Dialog-Yes");
     case 2: { // the dialog lists the four mails; the bill (row 3) is read

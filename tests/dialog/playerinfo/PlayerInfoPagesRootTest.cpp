@@ -66,20 +66,6 @@ bool LeaveHallForChannelLobby(CStateMgr* mgr)
     return true;
 }
 
-// In the server selection, once it takes choices and ten frames have passed: as mouse clicks do
-// (code 1), the first server, its first channel, then enter. True once entered.
-bool EnterFirstChannel(IState* state)
-{
-    auto* selection = dynamic_cast<CStateLobbySel*>(state);
-    if (!selection || !selection->AreChoicesAllowed() || ++g_run.wait < 10)
-        return false;
-    for (const char* name : {"Server0", "Channel0"})
-        if (Ctl2D::CCtlBase* c = testsupport::UiCtl(name))
-            c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-    Click("EnterRoom");
-    return true;
-}
-
 using testsupport::UiCtl;
 
 bool Shown(const char* name)
@@ -111,8 +97,9 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_run.stage = 100;
         return;
     case 100: {
-        if (!EnterFirstChannel(state))
-            return;
+        const int entered = testsupport::EnterFirstChannel(state, g_run.wait);
+        if (entered <= 0)
+            return entered < 0 ? Fail("no EnterRoom") : void();
         g_run.stage = 101;
         g_run.wait = 0;
         return;
@@ -250,8 +237,9 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_run.stage = 1;
         return;
     case 1: {
-        if (!EnterFirstChannel(state))
-            return;
+        const int entered = testsupport::EnterFirstChannel(state, g_run.wait);
+        if (entered <= 0)
+            return entered < 0 ? Fail("no EnterRoom") : void();
         g_run.stage = 200;
         g_run.wait = 0;
         return;

@@ -24,6 +24,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -198,27 +199,17 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
         if (hall->GetDialog(slot))
             g_seen.note += " " + std::to_string(slot);
     switch (g_stage) {
-    case LOGIN:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
+    case LOGIN: {
+        const int connected = testsupport::ConnectToPeer(state, g_port);
+        if (connected <= 0)
+            return connected < 0 ? Fail("connect did not start") : void();
         mgr->ChangeState(CStateMgr::kStateLobbySel);
         return To(CHANNEL);
+    }
     case CHANNEL: {
-        auto* selection = dynamic_cast<CStateLobbySel*>(state);
-        if (!selection || !selection->AreChoicesAllowed() || ++g_wait < 10)
-            return;
-        for (const char* name : {"Server0", "Channel0"})
-            if (Ctl2D::CCtlBase* c = testsupport::UiCtl(name))
-                c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-        if (!testsupport::UiClick("EnterRoom"))
-            return Fail("no EnterRoom");
+        const int entered = testsupport::EnterFirstChannel(state, g_wait);
+        if (entered <= 0)
+            return entered < 0 ? Fail("no EnterRoom") : void();
         testsupport::PushWindowFocus();
         return To(ENTRY);
     }

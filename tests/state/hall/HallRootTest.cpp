@@ -47,6 +47,7 @@
 #include "state/login/StateLogin.h"
 #include "state/web/StateWeb.h"
 #include "support/CloseQuestion.h"
+#include "support/LobbyRootRun.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -301,29 +302,19 @@ void Drive(CQelGameMgr::EEvent event, const char* step, bool)
     auto* hall = dynamic_cast<CStateCommunityHall*>(state);
     const testsupport::SHallBox shop = testsupport::HallBuildingBox(3);
     switch (g_stage) {
-    case 0:
-        if (!dynamic_cast<CStateLogin*>(state) || !Net())
-            return;
-        if (!Net()->IsConnected() && !Net()->IsConnecting()) {
-            if (!Net()->Connect("127.0.0.1", g_port))
-                return Fail("connect did not start");
-            return;
-        }
-        if (!Net()->IsReady())
-            return;
+    case 0: {
+        const int connected = testsupport::ConnectToPeer(state, g_port);
+        if (connected <= 0)
+            return connected < 0 ? Fail("connect did not start") : void();
         mgr->ChangeState(CStateMgr::kStateLobbySel);
         return Next();
+    }
     case 1: { // the first server's first channel, as a mouse click chooses them (code 1)
-        auto* selection = dynamic_cast<CStateLobbySel*>(state);
-        if (!selection || !selection->AreChoicesAllowed() || ++g_wait < 10)
-            return;
+        const int entered = testsupport::EnterFirstChannel(state, g_wait);
+        if (entered <= 0)
+            return entered < 0 ? Fail("no EnterRoom") : void();
         if (!mgr->GetHallScene())
             return Fail("the server selection made no hall scene");
-        for (const char* name : {"Server0", "Channel0"})
-            if (Ctl2D::CCtlBase* c = testsupport::UiCtl(name))
-                c->Raise(Ctl2D::kOnClick, 1, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(c)), 0);
-        if (!testsupport::UiClick("EnterRoom"))
-            return Fail("no EnterRoom");
         return Next();
     }
     case 2: // the channel entry leads into the hall with its arrival flight
