@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/EventPump.h"
+#include "platform/Settings.h"
 #include "platform/gfx/Direct3D.h"
 
 CHeadlessClientEnv::CHeadlessClientEnv(const std::string& folder, plat::MessageBoxSink boxes)
@@ -18,10 +19,18 @@ CHeadlessClientEnv::CHeadlessClientEnv(const std::string& folder, plat::MessageB
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     plat::SetMessageBoxSink(boxes);
     plat::EventPump::Get().Reset();
+    plat::Settings& settings = plat::GetSettings();
+    if (!settings.Has("debug.maxFrameRate")) {
+        const char* rate = std::getenv("QEL_TEST_FRAME_RATE");
+        settings.SetInt("debug.maxFrameRate", rate && *rate ? std::atoi(rate) : kFrameRate);
+        m_setFrameRate = true;
+    }
 }
 
 CHeadlessClientEnv::~CHeadlessClientEnv()
 {
+    if (m_setFrameRate)
+        plat::GetSettings().Erase("debug.maxFrameRate");
     if (m_hadRuntimeDir)
         setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
     else
