@@ -6,6 +6,15 @@
 #include "platform/Settings.h"
 #include "platform/gfx/Direct3D.h"
 
+namespace {
+// The client's frames are capped (the setting "debug.maxFrameRate"), so that a test that waits on
+// the game's clock sleeps between frames as the game on a screen does, instead of drawing as fast
+// as a core allows and taking that core from the test programs beside it. QEL_TEST_FRAME_RATE
+// overrides the rate (0: no cap); a test that set the setting itself keeps its own.
+constexpr int kHeadlessFrameRate = 100;
+bool g_headlessSetFrameRate = false;
+} // namespace
+
 CHeadlessClientEnv::CHeadlessClientEnv(const std::string& folder, plat::MessageBoxSink boxes)
 {
     // Drawing goes to the recording back end: no GL context in the test.
@@ -22,15 +31,16 @@ CHeadlessClientEnv::CHeadlessClientEnv(const std::string& folder, plat::MessageB
     plat::Settings& settings = plat::GetSettings();
     if (!settings.Has("debug.maxFrameRate")) {
         const char* rate = std::getenv("QEL_TEST_FRAME_RATE");
-        settings.SetInt("debug.maxFrameRate", rate && *rate ? std::atoi(rate) : kFrameRate);
-        m_setFrameRate = true;
+        settings.SetInt("debug.maxFrameRate", rate && *rate ? std::atoi(rate) : kHeadlessFrameRate);
+        g_headlessSetFrameRate = true;
     }
 }
 
 CHeadlessClientEnv::~CHeadlessClientEnv()
 {
-    if (m_setFrameRate)
+    if (g_headlessSetFrameRate)
         plat::GetSettings().Erase("debug.maxFrameRate");
+    g_headlessSetFrameRate = false;
     if (m_hadRuntimeDir)
         setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
     else
