@@ -137,17 +137,20 @@ seen() { grep -c -- "$1" "$out/peer.log"; }
 # of the rest (nice -10, when the walk may raise priorities: as root, as CI runs), and go back to
 # their own afterwards. Nothing else of the step changes.
 lane_player() {
-  local status tasks=() p
-  if [ "$(id -u)" -eq 0 ]; then
-    for p in "$client" "${XVFB_PID:-}"; do
-      [ -n "$p" ] && [ -d "/proc/$p/task" ] && tasks+=($(ls "/proc/$p/task"))
-    done
-    renice -n -10 -p "$BASHPID" "${tasks[@]}" >/dev/null 2>&1
-  fi
+  local status raise=0
+  [ "$(id -u)" -eq 0 ] && raise=1
+  [ "$raise" -eq 1 ] && renice -n -10 -p "$BASHPID" $(lane_player_tasks) >/dev/null 2>&1
   python3 "$here/lane_keys.py" "$@"
   status=$?
-  [ ${#tasks[@]} -gt 0 ] && renice -n 0 -p "${tasks[@]}" >/dev/null 2>&1
+  # Threads the client started meanwhile took its priority: they go back too.
+  [ "$raise" -eq 1 ] && renice -n 0 -p $(lane_player_tasks) >/dev/null 2>&1
   return "$status"
+}
+lane_player_tasks() { # the threads of this leg's client and X server
+  local p
+  for p in "$client" "${XVFB_PID:-}"; do
+    [ -n "$p" ] && [ -d "/proc/$p/task" ] && ls "/proc/$p/task"
+  done
 }
 caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret, blinking, is seen there
   local i n
