@@ -211,8 +211,6 @@ void CSysRoot::RunLoop()
     plat::EventPump::Get().SetTimer(FrameTimerWindow(), kFrameTimerId, kFrameTimerMs, &CSysRoot::TimerProc);
     while (LoopPass()) {
     }
-    // Frames driven from outside the loop afterwards (a test's) are not paced.
-    g_minFrameTime = std::chrono::steady_clock::duration(0);
 }
 
 void CSysRoot::TimerProc(plat::Window*, uint32_t)
