@@ -37,7 +37,8 @@ fi
 
 # No cookie is set: the server takes connections from this machine only (-nolisten tcp), and a
 # cookie file left from another server must not be offered to this one.
-DISPLAY=":$number" XAUTHORITY=/dev/null "$@"
+# XVFB_PID lets the command raise the server's priority with its own (tools/demo/walk.sh).
+DISPLAY=":$number" XAUTHORITY=/dev/null XVFB_PID="$server" "$@"
 status=$?
 stop_server
 exit "$status"

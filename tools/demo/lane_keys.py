@@ -27,8 +27,14 @@ LANE_KEYS = (b"a", b"s", b"w", b"d")
 # then the upper. A band is taller than the note, so that a slow frame cannot skip it.
 BAND_LOW = (240, 281)
 BAND_HIGH = (190, 231)
+# Where each lane's upper band begins: the column is clear of the layout's boxes up to under the
+# keys (the lane's key frame ends at y = 118, the panel's white line is at 120) but for the first
+# lane's, under a box at y 152 to 183. The taller the band, the slower the frames that cannot skip
+# it: a note rising 560 px a second is seen at 5 frames a second instead of 9.
+BAND_HIGH_TOP = (184, 124, 124, 124)
 KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
 NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
+NOTE_SPAN = 28                          # a note's 24 px and its rims
 WORD_COLOURS = (0xFFE040, 0x40E8FF, 0xFF8030)   # PERFECT, COOL, BAD
 PANEL = (0, 0, 316, 600)
 KEY_HOLD = 0.06
@@ -122,7 +128,7 @@ def main():
     screen = Screen()
     left = min(LANE_X)
     width = max(LANE_X) - left + 1
-    top = BAND_HIGH[0]
+    top = min(BAND_HIGH_TOP)
     height = BAND_LOW[1] - top
     was = {}                     # (lane, band) -> a note was in the band at the last look
     last_edge = {}               # (lane, band) -> the upper edge where a note was last seen there
@@ -154,11 +160,16 @@ def main():
             for band in (BAND_LOW, BAND_HIGH):
                 # The note's upper edge: the first row of the band in the lane's colour.
                 edge = None
-                for y in range(band[0], band[1]):
+                for y in range(BAND_HIGH_TOP[lane] if band == BAND_HIGH else band[0], band[1]):
                     if near(data, (y - top) * stride + (x - left) * 4, LANE_COLOURS[lane]):
                         edge = y
                         break
                 rising = edge is not None and not was.get((lane, band), False)
+                if edge is not None and not rising and edge > last_edge.get((lane, band), edge) + NOTE_SPAN:
+                    # Seen lower than the note of the last look by more than a note's height (a
+                    # word drawn over a note's top moves its edge down less): that one left the
+                    # band between two frames and the next note of the lane is already in it.
+                    rising = True
                 was[(lane, band)] = edge is not None
                 if edge is not None:
                     # A note rises, so a new one enters a band below where the last one was last

@@ -129,6 +129,29 @@ wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the patt
   fail "$1 was not reached within $STEP_SECONDS s (the peer saw no further \"$2\")"
 }
 seen() { grep -c -- "$1" "$out/peer.log"; }
+# lane_player <lane_keys.py's arguments>: the lane player (tools/demo/lane_keys.py) for a song or a
+# lesson. It reads the notes off the screen as they move and presses by what it read, so it needs
+# this leg's client to draw in time and its X server to answer at once; with other legs, builds or
+# tests on the same cores they fall behind and notes pass unseen. While it runs, the client (each
+# of its threads), the X server (XVFB_PID from tools/with-xvfb.sh) and the player itself run ahead
+# of the rest (nice -10, when the walk may raise priorities: as root, as CI runs), and go back to
+# their own afterwards. Nothing else of the step changes.
+lane_player() {
+  local status raise=0
+  [ "$(id -u)" -eq 0 ] && raise=1
+  [ "$raise" -eq 1 ] && renice -n -10 -p "$BASHPID" $(lane_player_tasks) >/dev/null 2>&1
+  python3 "$here/lane_keys.py" "$@"
+  status=$?
+  # Threads the client started meanwhile took its priority: they go back too.
+  [ "$raise" -eq 1 ] && renice -n 0 -p $(lane_player_tasks) >/dev/null 2>&1
+  return "$status"
+}
+lane_player_tasks() { # the threads of this leg's client and X server
+  local p
+  for p in "$client" "${XVFB_PID:-}"; do
+    [ -n "$p" ] && [ -d "/proc/$p/task" ] && ls "/proc/$p/task"
+  done
+}
 caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret, blinking, is seen there
   local i n
   # A loaded machine draws the sanitised client's frames unevenly: the caret's visible half may
@@ -966,7 +989,7 @@ for ((try = 1; try <= 3 && passed == 0; try++)); do
   alive
   click 510 456          # 开始 of the key page
   rm -f "$out/lesson-over"
-  python3 "$here/lane_keys.py" 90 --stop-file "$out/lesson-over" >"$out/lesson-lanes.txt" 2>&1 &
+  lane_player 90 --stop-file "$out/lesson-over" >"$out/lesson-lanes.txt" 2>&1 &
   player=$!
   sleep 8
   alive
@@ -1645,9 +1668,9 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   wait_more "the song's ready report ($1)" "got message 4027" "$readies"
   rm -f "$out/$1-over"
   if [ "$2" = keys ]; then
-    python3 "$here/lane_keys.py" 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+    lane_player 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
   else
-    python3 "$here/lane_keys.py" 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+    lane_player 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
   fi
   player=$!
   sleep 4
