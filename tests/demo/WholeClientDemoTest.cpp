@@ -788,10 +788,10 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
     // points a class-4 judgement, 500 a class-3 and 100 a class-2 one).
     const std::vector<std::vector<uint8_t>> reports = BodiesOf(m_peer, 4014);
     EXPECT_EQ(reports.size(), testsupport::kStarterSongSegments);
-    EXPECT_GE(player.presses, int(testsupport::kStarterSongNotes) / 2);
+    EXPECT_GE(player.presses, int(testsupport::StarterSongNotes(0)) / 2);
     const SReported reported = ReportedJudgements(reports);
-    EXPECT_GE(reported.hits, int(testsupport::kStarterSongNotes) / 4);
-    EXPECT_EQ(reported.hits + reported.misses, int(testsupport::kStarterSongNotes));
+    EXPECT_GE(reported.hits, int(testsupport::StarterSongNotes(0)) / 4);
+    EXPECT_EQ(reported.hits + reported.misses, int(testsupport::StarterSongNotes(0)));
     EXPECT_GT(reported.combo, 0u);
     int counts[3] = {};
     int points = 0;
