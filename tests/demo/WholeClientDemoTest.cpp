@@ -399,6 +399,7 @@ struct SStep {
     std::string what;
     std::function<bool()> ready;
     std::function<void()> act;
+    uint64_t limitMs = kStepMs; // a step that waits out a song waits longer
 };
 
 struct SWalk {
@@ -442,7 +443,7 @@ void Drive(CQelGameMgr::EEvent event, const char* name, bool)
         step.act();
         ++w.next;
         w.since = SDL_GetTicks64();
-    } else if (SDL_GetTicks64() - w.since > kStepMs) {
+    } else if (SDL_GetTicks64() - w.since > step.limitMs) {
         w.failure = "not reached in time: " + step.what + " (state " + std::to_string(StateId()) + ", notice \"" +
                     NoticeText() + "\")";
         w.ended = true;
@@ -506,9 +507,9 @@ protected:
         plat::GetSettings().Erase("net.caFile");
         CStarterRootTest::TearDown();
     }
-    void Step(std::string what, std::function<bool()> ready, std::function<void()> act)
+    void Step(std::string what, std::function<bool()> ready, std::function<void()> act, uint64_t limitMs = kStepMs)
     {
-        m_walk.steps.push_back({std::move(what), std::move(ready), std::move(act)});
+        m_walk.steps.push_back({std::move(what), std::move(ready), std::move(act), limitMs});
     }
     // The first log-in of the run: the window gets the focus, the name and password are typed.
     void StepLogIn(const char* name)
@@ -773,7 +774,9 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
                  shown.push_back(LabelText((name + row).c_str()));
              person.Pause(500);
              person.Click("ok");
-         });
+         },
+         // The whole song is played before its results.
+         kStepMs + uint64_t(testsupport::kStarterSongSeconds) * 1000);
     StepQuitFrom("the room after the song",
                  [] { return StateId() == 6 && Received(3013) && g_walk->count(56004) == 2 && Usable("start"); });
 

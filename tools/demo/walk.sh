@@ -1806,8 +1806,10 @@ wait_peer "the player's duel" "got message 4014 with body \[01 00 00 00"
 sleep 1
 alive
 shot pk-duel
-wait_more "the first round's result" "got message 4021" "$rounds"
-wait_more "the second round's result" "got message 4021" "$((rounds + 1))"
+# The player's round ends when the life, pressing nothing, runs out; the second pair's round, which
+# the player watches, lasts the starter song's 70 s.
+STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the first round's result" "got message 4021" "$rounds"
+STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the second round's result" "got message 4021" "$((rounds + 1))"
 wait_more "the PK results' end report" "got message 4016" "$ends"
 sleep 4
 alive

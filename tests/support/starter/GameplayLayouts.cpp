@@ -127,7 +127,6 @@ bool IsBar(const std::string& n)
 }
 
 const char* const kStageLayout = "GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml";
-const char* const kNormalLayout = "gameplay\\PlayNormal\\GamePlayNormal.xml";
 
 struct SPlace {
     int x, y, w, h;
@@ -209,11 +208,11 @@ std::vector<std::pair<std::string, LayoutAttrs>> StageControls()
 
 } // namespace
 
-std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut)
+std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut, bool pictures)
 {
     LayoutWriter w("Screen", {{"name", "GamePlay"}});
     w.Open("WinMainEffect", At("WinMainEffect", 0, 0, 800, 600));
-    const bool normal = member == kNormalLayout;
+    const bool normal = member == kGameplayNormalLayout;
     // The file's path for the tests (below the screen in the plain song's layout, whose note
     // panel takes the top left).
     w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", normal ? "600" : "0"}, {"w", "400"}, {"h", "16"},
@@ -229,7 +228,7 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
             if (attrs.front().second != leaveOut)
                 w.Leaf(kind, attrs);
     // The plain song's look: its bars show no percentage, its score is a row of digits.
-    const auto control = [&w](const std::string& n, int x, int y, int cw, int ch, bool placed) {
+    const auto control = [&w, pictures](const std::string& n, int x, int y, int cw, int ch, bool placed) {
         if (IsBar(n))
             w.Leaf("ProgressBar", [&] {
                 LayoutAttrs a = At(n, x, y, placed ? cw : 90, placed ? ch : 12);
@@ -261,9 +260,14 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
         else if (IsNumber(n))
             w.Leaf("NumLabel", [&] {
                 LayoutAttrs a = At(n, x, y, placed ? cw : 90, 18);
-                // No digit positions: most tests write these layouts without the pictures, and a
-                // position without a digit picture could not be made.
-                a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+                // With the pictures the plain song's own score counts in seven digits of its strip
+                // (no leading zeros). Otherwise no digit positions: most tests write these layouts
+                // without the pictures, and a position without a digit picture could not be made.
+                if (pictures && placed && n == "myscore")
+                    a.insert(a.end(), {{"number", "0"}, {"labelnum", std::to_string(kNormalScorePositions)},
+                                       {"diginame", kNormalScoreDigits}, {"hidezero", "true"}});
+                else
+                    a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
                 return a;
             }());
         else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits

@@ -30,6 +30,7 @@ constexpr const char* kNormalLifePicture = "life_fore.an";
 constexpr const char* kNormalLifeBackPicture = "life_back.an";
 constexpr const char* kNormalPlayerLifePicture = "player_life.an";
 constexpr const char* kNormalScoreDigits = "score_digits.an";
+constexpr int kNormalScorePositions = 7; // the score's digits (up to 9,999,999)
 constexpr uint32_t kNormalLifeColour = 0xFF40D060u, kNormalLifeBackColour = 0xFF302838u;
 constexpr uint32_t kNormalPlayerLifeColour = 0xFF3C8CFFu, kNormalScoreColour = 0xFFFFE040u;
 

@@ -19,7 +19,7 @@ namespace testsupport {
 namespace startersong {
 
 constexpr int kMeasures = int(kStarterSongMeasures); // of 2,000 ms at 120 beats a minute
-constexpr int kPlaySeconds = 2 * (kMeasures + 3);       // a measure of lead-in, the notes, two to close
+constexpr int kPlaySeconds = kStarterSongSeconds;
 constexpr int kMusicRate = 22050;
 constexpr int kRows = 8; // each measure's packages hold eighths
 

@@ -20,6 +20,8 @@ namespace testsupport {
 constexpr int32_t kStarterSongId = 101;
 constexpr uint32_t kStarterSongMeasures = 32; // of notes, from the second measure
 constexpr uint32_t kStarterSongSegments = kStarterSongMeasures;
+// The song's length: a measure of lead-in, the notes, two measures to close (2 s a measure).
+constexpr int kStarterSongSeconds = int(2 * (kStarterSongMeasures + 3));
 
 // The judgements a level's chart asks for (its notes, a long note's head and end each one): the
 // chart's note count and the song list's.
