@@ -132,6 +132,15 @@ def body_below(data, stride, lane, row, left):
     return False
 
 
+def rise_speed(seen):
+    """Pixels a second upwards of the least-squares line through (time, top edge) places."""
+    n = len(seen)
+    mt = sum(t for t, _ in seen) / n
+    my = sum(y for _, y in seen) / n
+    var = sum((t - mt) ** 2 for t, _ in seen)
+    return -sum((t - mt) * (y - my) for t, y in seen) / var if var > 0 else 0.0
+
+
 def has_colour(data, colour):
     want = bytes((colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF))
     at = data.find(want)
@@ -173,6 +182,11 @@ def main():
     was = {}                     # (lane, band) -> a note was in the band at the last look
     last_edge = {}               # (lane, band) -> the upper edge where a note was last seen there
     rose_low = [None] * len(LANE_X)   # (time, top edge) of the note that entered the lower band
+    # (time, top edge) at each new place of the rising note seen inside a band: a loaded machine
+    # shows frames late and unevenly, so a line through all of them gives its speed and place
+    # better than two looks.
+    rise = [[] for _ in LANE_X]
+    tracking = [False] * len(LANE_X)  # from a note's rise into the lower band to its press
     speeds = []                  # pixels a second, upwards, one a note
     speed = None                 # their median
     due = []                     # (time, lane, down)
@@ -231,6 +245,13 @@ def main():
                     if rising and edge <= last_edge.get((lane, band), -1) + 2:
                         rising = False
                     last_edge[(lane, band)] = edge
+                    if rising and band == BAND_LOW:
+                        rise[lane] = []
+                        tracking[lane] = True
+                    # Its top inside the band (at the band's top it may be above it), at a new
+                    # place: a frame drawn since the last look.
+                    if tracking[lane] and edge > band[0] and (not rise[lane] or edge < rise[lane][-1][1]):
+                        rise[lane].append((now, edge))
                 if not rising:
                     continue
                 if band == BAND_LOW:
@@ -248,15 +269,25 @@ def main():
                             if at + 3 < len(data):
                                 under.append("%02x%02x%02x" % (data[at + 2], data[at + 1], data[at]))
                     log("%.3f lane %d note at %d under %s" % (now, lane, edge, " ".join(under)))
-                if rose_low[lane] and now - rose_low[lane][0] > 0.02:
+                seen = rise[lane] if len(rise[lane]) >= 3 and rise[lane][-1][0] - rise[lane][0][0] > 0.05 else None
+                if seen:
+                    # The rise through both bands, a line through its places.
+                    speeds.append(rise_speed(seen))
+                elif rose_low[lane] and now - rose_low[lane][0] > 0.02:
                     # Each note's rise between the bands, so that one late frame does not set
                     # the speed of the song.
                     speeds.append((rose_low[lane][1] - edge) / (now - rose_low[lane][0]))
+                if speeds:
                     speed = sorted(speeds)[len(speeds) // 2]
                 rose_low[lane] = None
+                tracking[lane] = False
+                rise[lane] = []
                 if press and speed and speed > 0:
-                    # The note's middle reaches the key's after rising the rest of the way.
-                    at_key = now + (edge + NOTE_HALF - KEY_MIDDLE) / speed - LEAD
+                    # The note's middle reaches the key's after rising the rest of the way, from
+                    # the mean of the places it was seen at (one late frame moves it less).
+                    t0, y0 = (sum(t for t, _ in seen) / len(seen), sum(y for _, y in seen) / len(seen)) if seen \
+                        else (now, edge)
+                    at_key = t0 + (y0 + NOTE_HALF - KEY_MIDDLE) / speed - LEAD
                     if holding[lane]:
                         # The long note's end: the key held since its head goes up.
                         due.append((at_key, lane, False))

@@ -244,9 +244,10 @@ TEST_F(GameplayDemoPeerUnplayable, NoRulesScriptPlays)
 // page asks for it (2102, its chunks 2103 through the client's own receiver into the song list),
 // the note engine loads it into its script slot, and every note's lane key pressed when the note
 // reaches the judge line (the four-key rooms' A, S, W, D, bound as the options bind them) is
-// judged by the script's ChoseJudgeResult: the segment reports carry every note as a hit, and
-// the demo server's results, built from those reports, show them. A script without that
-// function would leave every press a miss.
+// judged by the script's ChoseJudgeResult: the segment reports carry every note of the normal
+// level as a hit, the combo's milestone and combo word go out as the combo reaches them, and the
+// demo server's results, built from those reports, show them. A script without that function
+// would leave every press a miss.
 TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
 {
     judgescript::Reset();
@@ -258,6 +259,11 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
         keys.Bind(laneKeys[lane], laneCodes[lane]);
     gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
     StarterSongRoom(fx, song);
+    // The normal level: every beat, chords and long notes, enough judgements for a combo of 100.
+    fx.room->difficulty = 1;
+    const int judged = int(testsupport::StarterSongNotes(1));
+    ASSERT_GE(judged, 100);
+    ASSERT_LT(judged, 150);
     ASSERT_TRUE(Connect());
     client->AddListener(new CNetFunctionListener(this, [](CMsg* m) {
         if (m->GetID() == 2103)
@@ -321,17 +327,25 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
     // The server's results are what the client reported: every note a class-4 judgement worth
     // 1000 points, in one combo.
     ASSERT_TRUE(Frames(st, [&] { fx.clock->now += 20; }, [&] { return Nick(1) == "P0"; }));
-    const std::string notes = std::to_string(testsupport::StarterSongNotes(0));
-    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{notes, "0", "0", "0", notes,
-                                                           std::to_string(testsupport::StarterSongNotes(0) * 1000)}));
+    const std::string notes = std::to_string(judged);
+    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{notes, "0", "0", "0", notes, std::to_string(judged * 1000)}));
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
     peer.RequestStop();
     ASSERT_TRUE(peer.WaitDone(5000));
     judgescript::Reset();
 
-    EXPECT_EQ(presses, int(testsupport::StarterSongNotes(0)));
-    EXPECT_EQ(JudgedInReports(peer), (SJudged{int(testsupport::StarterSongNotes(0)), 0, 0}));
+    EXPECT_EQ(presses, judged);
+    EXPECT_EQ(JudgedInReports(peer), (SJudged{judged, 0, 0}));
+    // One unbroken combo past 100 and short of 150: the milestone of 50 (4044 {4}) and the combo
+    // word of 100 (4035 {0}) went out once each, the milestone first.
+    std::vector<std::vector<uint8_t>> combos;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 4044 || m.GetID() == 4035) {
+            combos.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+            combos.back().insert(combos.back().begin(), uint8_t(m.GetID() - 4000));
+        }
+    EXPECT_EQ(combos, (std::vector<std::vector<uint8_t>>{{44, 4, 0}, {35, 0, 0}}));
 }
 
 // The second play style asks the same rules script for its grades and its arrow comparisons:
