@@ -399,6 +399,7 @@ struct SStep {
     std::string what;
     std::function<bool()> ready;
     std::function<void()> act;
+    uint64_t limitMs = kStepMs; // a step that waits out a song waits longer
 };
 
 struct SWalk {
@@ -442,7 +443,7 @@ void Drive(CQelGameMgr::EEvent event, const char* name, bool)
         step.act();
         ++w.next;
         w.since = SDL_GetTicks64();
-    } else if (SDL_GetTicks64() - w.since > kStepMs) {
+    } else if (SDL_GetTicks64() - w.since > step.limitMs) {
         w.failure = "not reached in time: " + step.what + " (state " + std::to_string(StateId()) + ", notice \"" +
                     NoticeText() + "\")";
         w.ended = true;
@@ -506,9 +507,9 @@ protected:
         plat::GetSettings().Erase("net.caFile");
         CStarterRootTest::TearDown();
     }
-    void Step(std::string what, std::function<bool()> ready, std::function<void()> act)
+    void Step(std::string what, std::function<bool()> ready, std::function<void()> act, uint64_t limitMs = kStepMs)
     {
-        m_walk.steps.push_back({std::move(what), std::move(ready), std::move(act)});
+        m_walk.steps.push_back({std::move(what), std::move(ready), std::move(act), limitMs});
     }
     // The first log-in of the run: the window gets the focus, the name and password are typed.
     void StepLogIn(const char* name)
@@ -773,7 +774,9 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
                  shown.push_back(LabelText((name + row).c_str()));
              person.Pause(500);
              person.Click("ok");
-         });
+         },
+         // The whole song is played before its results.
+         kStepMs + uint64_t(testsupport::kStarterSongSeconds) * 1000);
     StepQuitFrom("the room after the song",
                  [] { return StateId() == 6 && Received(3013) && g_walk->count(56004) == 2 && Usable("start"); });
 
@@ -788,10 +791,10 @@ TEST_F(WholeClientDemo, PlaySongFromTheRoomAndBack)
     // points a class-4 judgement, 500 a class-3 and 100 a class-2 one).
     const std::vector<std::vector<uint8_t>> reports = BodiesOf(m_peer, 4014);
     EXPECT_EQ(reports.size(), testsupport::kStarterSongSegments);
-    EXPECT_GE(player.presses, int(testsupport::kStarterSongNotes) / 2);
+    EXPECT_GE(player.presses, int(testsupport::StarterSongNotes(0)) / 2);
     const SReported reported = ReportedJudgements(reports);
-    EXPECT_GE(reported.hits, int(testsupport::kStarterSongNotes) / 4);
-    EXPECT_EQ(reported.hits + reported.misses, int(testsupport::kStarterSongNotes));
+    EXPECT_GE(reported.hits, int(testsupport::StarterSongNotes(0)) / 4);
+    EXPECT_EQ(reported.hits + reported.misses, int(testsupport::StarterSongNotes(0)));
     EXPECT_GT(reported.combo, 0u);
     int counts[3] = {};
     int points = 0;

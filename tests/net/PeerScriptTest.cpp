@@ -346,7 +346,8 @@ TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
     std::string error;
     ASSERT_TRUE(LoadPeerScript("ignore 14\n"
                                "ignore 15 sums-anew\n"
-                               "on 16 send 18 sum:14@0:u16 sum:14@0:u16*100+14@2:i16*-1 last:14@4:u32 u8:7\n",
+                               "on 16 send 18 sum:14@0:u16 sum:14@0:u16*100+14@2:i16*-1 last:14@4:u32 "
+                               "sum:14@0:u16=3+14@2:i16=-2*10 u8:7\n",
                                peer, error))
         << error;
     peer.TrustInSettings();
@@ -373,14 +374,15 @@ TEST(PeerScript, GatheredFieldsAnswerWithWhatTheClientSent) {
         return bodies;
     };
     // Two rounds over one connection: the second counts only its own reports.
-    const std::vector<uint8_t> played = {5, 0, 0, 0, 0xF2, 0x01, 0, 0, 9, 0, 0, 0, 7}; // 5; 200+2+300-4; 9
+    // 5; 200+2+300-4; 9; one report of a = 3 and ten for the one of b = -2.
+    const std::vector<uint8_t> played = {5, 0, 0, 0, 0xF2, 0x01, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 7};
     EXPECT_EQ(results({report(2, -2, 4), report(3, 4, 9)}), (std::vector<std::vector<uint8_t>>{played, played}));
     // Nothing reported: zeros, on a new connection too.
-    const std::vector<uint8_t> none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    const std::vector<uint8_t> none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
     EXPECT_EQ(results({}), (std::vector<std::vector<uint8_t>>{none, none}));
     // A message whose rule gathers anew (a song's start) drops what came before it, even with no
     // answer between: each round counts only the report after its 15.
-    const std::vector<uint8_t> second = {3, 0, 0, 0, 0x28, 0x01, 0, 0, 9, 0, 0, 0, 7}; // 3; 300-4; 9
+    const std::vector<uint8_t> second = {3, 0, 0, 0, 0x28, 0x01, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 7}; // 3; 300-4; 9; 1
     EXPECT_EQ(results({report(2, -2, 4), CMsg(15), report(3, 4, 9)}),
               (std::vector<std::vector<uint8_t>>{second, second}));
     // Nothing after the fresh start: zeros, although reports came before it.
@@ -412,8 +414,10 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 mode a\n", "line 1: on needs at least one send"},
         {"on 1 sum:2@0:u16 send 3\n", "line 1: sum is a field of a rule's answer"},
         {"send 1 last:2@0:u16\n", "line 1: last is a field of a rule's answer"},
-        {"on 1 send 2 sum:2@0:u64\n", "line 1: bad sum term '2@0:u64' (ID@OFFSET:KIND[*FACTOR])"},
-        {"on 1 send 2 sum:2@0:u16+\n", "line 1: bad sum term '' (ID@OFFSET:KIND[*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u64\n", "line 1: bad sum term '2@0:u64' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16+\n", "line 1: bad sum term '' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16*3=1\n", "line 1: bad sum term '2@0:u16*3=1' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
+        {"on 1 send 2 sum:2@0:u16=x\n", "line 1: bad sum term '2@0:u16=x' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
         {"on 1 send 2 last:2@0:u16+2@2:u16\n", "line 1: last takes one term"},
         {"on 1 send 2 sums-anew mode a\n", "line 1: unknown field 'sums-anew'"},
     };
@@ -425,17 +429,46 @@ TEST(PeerScript, BadRulesAreReported) {
     }
 }
 
+// A running total answered to each report keeps the reports for the final answer.
+TEST(PeerScript, AnAnswerThatKeepsSumsLeavesTheReportsForTheNext) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 14 send 15 sum:14@0:u16*10 last:14@0:u16 keeps-sums\n"
+                               "on 16 send 18 sum:14@0:u16\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    Collect got;
+    std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+    for (uint16_t a : {2, 5}) {
+        CMsg m(14);
+        m.Write(a);
+        client->Send(CMsg(m), 0, 0);
+    }
+    client->Send(CMsg(16), 0, 0);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 3; }));
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const CMsg& m : got.msgs)
+        bodies.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+    EXPECT_EQ(bodies, (std::vector<std::vector<uint8_t>>{{20, 0, 0, 0, 2, 0, 0, 0}, {70, 0, 0, 0, 5, 0, 0, 0}, {7, 0, 0, 0}}));
+    client->Close();
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+}
+
 TEST(PeerScript, TheDemoServerLoads) {
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 429u);
+    EXPECT_EQ(peer.GetRuleCount(), 432u);
 }
 
 // The demo's song results count the player's reports since the song's start (4027): the reports
-// of an earlier song that got results of its own (a PK round's, a second-style song's) stay out.
+// of an earlier song that got results of its own (a PK round's, a second-style song's) stay out,
+// and so do none of the song's own for the progress answered to each.
 TEST(PeerScript, TheDemoServersResultsCountTheSongsOwnReports) {
     CTestPeer peer;
     std::string error;
@@ -458,13 +491,28 @@ TEST(PeerScript, TheDemoServersResultsCountTheSongsOwnReports) {
     CMsg end(4016);
     end.Write(uint8_t(0));
     client->Send(end, 1, 0);
-    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 3; }));
-    ASSERT_EQ(got.msgs[1].GetID(), 4018);
-    // Two rows; the player's seat 0, then 5 class-4, 0, 0, 1 miss, combo 5 and 5000 points.
+    // Each report gets the player's progress (4015), the start its time (4028), the end report
+    // the results (4018) and the gift list.
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 6; }));
+    std::vector<uint16_t> ids;
+    for (const CMsg& m : got.msgs)
+        ids.push_back(m.GetID());
+    ASSERT_EQ(ids, (std::vector<uint16_t>{4015, 4028, 4015, 4015, 4018, 2116}));
+    // The progress of seat 0 after each report of the song: segment 0, 2 s, the score so far
+    // (1000 a class-4), no life in these short reports, no counts.
+    const auto body = [&](size_t i) {
+        return std::vector<uint8_t>(got.msgs[i].GetBody(), got.msgs[i].GetBody() + got.msgs[i].GetBodySize());
+    };
+    EXPECT_EQ(body(2), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xD0, 0x07, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0, 0, 0}));
+    EXPECT_EQ(body(3), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x88, 0x13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0, 0, 0}));
+    // Two rows; the player's seat 0, then 5 class-4, 0, 0, 1 miss, combo 5 and 5000 points: the
+    // progress answers left the song's reports to the results.
     const std::vector<uint8_t> player = {2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                          1, 0, 0, 0, 5, 0, 0, 0, 0x88, 0x13, 0, 0};
-    ASSERT_GE(got.msgs[1].GetBodySize(), player.size());
-    EXPECT_EQ(std::vector<uint8_t>(got.msgs[1].GetBody(), got.msgs[1].GetBody() + player.size()), player);
+    ASSERT_GE(got.msgs[4].GetBodySize(), player.size());
+    EXPECT_EQ(std::vector<uint8_t>(got.msgs[4].GetBody(), got.msgs[4].GetBody() + player.size()), player);
     client->Close();
     peer.RequestStop();
     EXPECT_TRUE(peer.WaitDone(5000));

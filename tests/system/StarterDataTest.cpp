@@ -27,6 +27,8 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/StarterData.h"
+#include "support/starter/StarterSong.h"
+#include "support/files/ChartWriter.h"
 #include "support/starter/StarterDancers.h"
 #include "support/starter/StarterEffects.h"
 #include "avatar/DressTable.h"
@@ -105,9 +107,10 @@ struct StarterData : RenderSysFixture {
     CTempCwd cwd;
 };
 
-// The demo song is heard as a beat: each beat of measures 1 to 8 (every 500 ms from 2 s at 120
-// beats a minute, where the chart's notes fall) starts loud, the last part of each beat is
-// quiet, and the lead-in measure is silent, so the notes come on a beat the ear follows.
+// The demo song is heard as a beat: each beat of the notes' measures (every 500 ms from 2 s at
+// 120 beats a minute, where the chart's notes fall) starts loud, the last part of each beat is
+// quiet but where a long note's tone is held, and the lead-in measure is silent, so the notes
+// come on a beat the ear follows.
 TEST(StarterSong, TheMusicBeatsWhereTheNotesFall)
 {
     CTempCwd cwd;
@@ -118,7 +121,8 @@ TEST(StarterSong, TheMusicBeatsWhereTheNotesFall)
     ASSERT_TRUE(plat::audio::DecodeAll(*decoder, pcm));
     ASSERT_EQ(pcm.channels, 1);
     ASSERT_GT(pcm.rate, 0);
-    EXPECT_NEAR(double(pcm.Frames()) / pcm.rate, 22.0, 0.1);
+    const int measures = int(testsupport::kStarterSongMeasures);
+    EXPECT_NEAR(double(pcm.Frames()) / pcm.rate, 2.0 * (measures + 3), 0.1);
     const auto peak = [&pcm](double from, double to) {
         int loudest = 0;
         for (int64_t i = int64_t(from * pcm.rate); i < int64_t(to * pcm.rate) && i < pcm.Frames(); ++i)
@@ -126,11 +130,55 @@ TEST(StarterSong, TheMusicBeatsWhereTheNotesFall)
         return loudest;
     };
     EXPECT_LT(peak(0.0, 1.9), 300) << "the lead-in measure";
-    for (int beat = 4; beat < 36; ++beat) {
+    for (int beat = 4; beat < (measures + 1) * 4; ++beat) {
         const double at = beat * 0.5;
         EXPECT_GT(peak(at, at + 0.06), 6000) << "beat " << beat;
-        EXPECT_LT(peak(at + 0.32, at + 0.48), 600) << "the end of beat " << beat;
+        const bool held = beat % 16 == 0; // every fourth measure opens with a long note
+        if (held)
+            EXPECT_GT(peak(at + 0.32, at + 0.48), 1500) << "the long note of beat " << beat;
+        else
+            EXPECT_LT(peak(at + 0.32, at + 0.48), 600) << "the end of beat " << beat;
     }
+    EXPECT_LT(peak((measures + 1) * 2.0 + 0.5, (measures + 3) * 2.0), 300) << "the close";
+}
+
+// Each level's chart holds what a player meets: notes in every lane, chords, long notes, the
+// note counts the song list gives, and levels that differ.
+TEST(StarterSong, EachLevelHasChordsLongNotesAndEveryLane)
+{
+    const testsupport::CChartWriter body = testsupport::StarterSongChart();
+    uint32_t counts[3] = {};
+    for (int level = 0; level < 3; ++level) {
+        int lanes[4] = {};
+        int chords = 0, heads = 0, ends = 0, notes = 0;
+        std::map<std::pair<int32_t, int>, int> atTime; // (measure, 192nd) -> notes
+        for (const testsupport::SChartPackageSpec& p : body.levels[level]) {
+            if (p.channel < 2 || p.channel > 5)
+                continue;
+            for (size_t r = 0; r < p.events.size(); ++r) {
+                const uint32_t e = p.events[r];
+                if (!e)
+                    continue;
+                ++notes;
+                ++lanes[p.channel - 2];
+                const uint32_t type = e >> 24 & 3;
+                heads += type == 2;
+                ends += type == 3;
+                if (type != 3 && ++atTime[{p.measure, int(r * 192 / p.events.size())}] == 2)
+                    ++chords;
+            }
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            EXPECT_GT(lanes[lane], 0) << "level " << level << " lane " << lane;
+        EXPECT_GT(chords, 0) << "level " << level;
+        EXPECT_GT(heads, 0) << "level " << level;
+        EXPECT_EQ(heads, ends) << "level " << level;
+        EXPECT_EQ(uint32_t(notes), testsupport::StarterSongNotes(level));
+        EXPECT_EQ(body.noteCount[level], testsupport::StarterSongNotes(level));
+        counts[level] = uint32_t(notes);
+    }
+    EXPECT_LT(counts[0], counts[1]);
+    EXPECT_LT(counts[1], counts[2]);
 }
 
 // The demo server hands out the chart's key block with each start of the starter song (4011,

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Sums the segment reports (4014) of the last song in the test peer's log: prints the judged
-notes (classes 4, 3 and 2), the misses and the reports' count. A report's body holds the
+notes (classes 4, 3 and 2), the misses, the reports' count and the highest maximum combo they
+carried. A report's body holds the
 segment, the budget, then the counts of classes 4, 3, 2 and of the misses as 16-bit values
 from its ninth byte."""
 import re
@@ -12,7 +13,7 @@ if __name__ == "__main__":
     with open(sys.argv[1], encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     start = max((i for i, line in enumerate(lines) if "got message 4027 " in line), default=-1)
-    hits = misses = reports = 0
+    hits = misses = reports = combo = 0
     for line in lines[start + 1:]:
         m = re.search(r"got message 4014 with body \[([0-9a-f ]*)\]", line)
         if not m:
@@ -24,4 +25,6 @@ if __name__ == "__main__":
         counts = [body[8 + 2 * k] | body[9 + 2 * k] << 8 for k in range(4)]
         hits += sum(counts[:3])
         misses += counts[3]
-    print(hits, misses, reports)
+        if len(body) >= 20:
+            combo = max(combo, int.from_bytes(body[16:20], "little"))
+    print(hits, misses, reports, combo)

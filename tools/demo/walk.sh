@@ -1668,26 +1668,48 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   wait_more "the song's ready report ($1)" "got message 4027" "$readies"
   rm -f "$out/$1-over"
   if [ "$2" = keys ]; then
-    lane_player 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+    LANE_KEYS_LOG="$out/$1-lanes.log" lane_player 120 --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
   else
-    lane_player 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
+    LANE_KEYS_LOG="$out/$1-lanes.log" lane_player 120 --no-keys --stop-file "$out/$1-over" >"$out/$1-lanes.txt" 2>&1 &
   fi
   player=$!
   sleep 4
   alive
   shot "$1"
-  wait_more "the song's end report ($1)" "got message 4016" "$ends"
+  # Some measures in: notes, long notes and the score on the panel and beside it, the dancers
+  # in another step of their dance.
+  sleep 9
+  alive
+  shot "$1-playing"
+  # The starter song lasts 70 s: its end may come more than a step's time after its start.
+  STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the song's end report ($1)" "got message 4016" "$ends"
   touch "$out/$1-over"
   wait "$player" || fail "the lane player of $1 failed: $(cat "$out/$1-lanes.txt")"
   echo "walk: $1: $(cat "$out/$1-lanes.txt")"
-  read -r hits misses reports < <(python3 "$here/song_reports.py" "$out/peer.log")
-  echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports)"
+  read -r hits misses reports combo < <(python3 "$here/song_reports.py" "$out/peer.log")
+  echo "walk: $1: the segment reports judged $hits notes and missed $misses ($reports reports, combo $combo)"
   [ "$reports" -gt 0 ] || fail "no segment report (4014) of $1"
-  grep -q "^notes 16 " "$out/$1-lanes.txt" || fail "the note panel of $1 did not show the song's 16 notes: $(cat "$out/$1-lanes.txt")"
   if [ "$2" = keys ]; then
+    # The easy level's 80 notes (a long note's head and end each one, a chord's two notes two:
+    # tests/support/starter/StarterSong.cpp) rise through the panel; a loaded machine's screen
+    # reads miss a few (71 of 80 seen at a load of 47 on six cores), so three in four must be
+    # seen. Its long notes are held.
+    read -r seen _ < <(sed -n 's/^notes \([0-9]*\) .*/\1/p' "$out/$1-lanes.txt")
+    [ "${seen:-0}" -ge 60 ] || fail "the note panel of $1 did not show the song's 80 notes: $(cat "$out/$1-lanes.txt")"
+    grep -q " holds [1-9]" "$out/$1-lanes.txt" || fail "no long note of $1 was held: $(cat "$out/$1-lanes.txt")"
     [ "$hits" -gt 0 ] || fail "the keys of $1 judged no note"
+    # A combo of 50 sends its milestone (4044 {4}) as it is reached, one of 100 its combo word
+    # (4035 {0}); the peer logs both.
+    if [ "$combo" -ge 50 ]; then
+      grep -q "got message 4044 with body \[04 00\]" "$out/peer.log" || fail "the combo of $combo in $1 sent no milestone 4044"
+    fi
+    if [ "$combo" -ge 100 ]; then
+      grep -q "got message 4035 with body \[00 00\]" "$out/peer.log" || fail "the combo of $combo in $1 sent no 4035"
+    fi
     grep -q " words" "$out/$1-lanes.txt" || fail "no judgement word showed in the panel of $1"
   else
+    # Let pass, the song ends when the life runs out: the panel showed its notes until then.
+    grep -q "^notes [1-9]" "$out/$1-lanes.txt" || fail "the note panel of $1 showed no note: $(cat "$out/$1-lanes.txt")"
     [ "$hits" -eq 0 ] && [ "$misses" -gt 0 ] || fail "$1 without keys judged $hits notes and missed $misses"
   fi
   sleep 4
@@ -1807,8 +1829,10 @@ wait_peer "the player's duel" "got message 4014 with body \[01 00 00 00"
 sleep 1
 alive
 shot pk-duel
-wait_more "the first round's result" "got message 4021" "$rounds"
-wait_more "the second round's result" "got message 4021" "$((rounds + 1))"
+# The player's round ends when the life, pressing nothing, runs out; the second pair's round, which
+# the player watches, lasts the starter song's 70 s.
+STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the first round's result" "got message 4021" "$rounds"
+STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the second round's result" "got message 4021" "$((rounds + 1))"
 wait_more "the PK results' end report" "got message 4016" "$ends"
 sleep 4
 alive

@@ -170,6 +170,10 @@ void Watch(CStateGameplay& st)
         me->m_nJudgeCount[0] = couples.noteCount;
         g_seen.hitsGiven = true;
     }
+    // Such a player misses nothing: the life the engine's own misses take (no key is pressed
+    // here) stays full, so that the couple reaches the song's end.
+    if (g_case == kToTheFinale)
+        me->m_nLife = 1000;
     if (g_case == kLocalOut && !g_seen.lifeTaken && st.GetPlayerCount() == 1) {
         g_seen.playersAfterLeave = st.GetPlayerCount();
         me->m_nLife = CDancer::kLifeFloor;
@@ -303,12 +307,12 @@ int32_t LifeOfReport(const std::vector<uint8_t>& body)
 
 TEST_F(GameplayCoupleRoot, ASongOfTwoToTheSongEndDanceAndTheFinale)
 {
-    // The partner's report after the local player's first segment: all 16 notes perfect. The
-    // results place both partners first.
+    // The partner's report after the local player's first segment: every note of the easy level
+    // perfect. The results place both partners first.
     const std::string script = std::string("accept 300000\n") +
                                "on 4027 send 4028 gametime:+500\n"
-                               "on 4014 u32:0 send 4015 u8:1 u32:0 hex:00000040 u32:50100 i32:900 u16:16 u16:0 "
-                               "u16:0 u16:0\n"
+                               "on 4014 u32:0 send 4015 u8:1 u32:0 hex:00000040 u32:50100 i32:900 u16:" +
+                               std::to_string(testsupport::StarterSongNotes(0)) + " u16:0 u16:0 u16:0\n"
                                "on 4016 u8:0 send 4018 u32:2 " +
                                ResultRow(0, 1, 1200) + " " + ResultRow(1, 1, 1100) + " u32:0 u8:0\n" + kQuiet;
     Run(kToTheFinale, script);

@@ -5,6 +5,7 @@
 // rule. The song, its chart and its dance are the starter set's, read as the client reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -105,7 +106,7 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     // Loading on a clock kept with the peer's game time, as a synchronised client's is.
     ASSERT_TRUE(Frames(st, synced, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_READY; }));
     ASSERT_NE(st->GetNoteTrack(), nullptr);
-    EXPECT_EQ(st->GetNoteTrack()->GetNote()->GetNoteSerialCount(), int(testsupport::kStarterSongNotes));
+    EXPECT_EQ(st->GetNoteTrack()->GetNote()->GetNoteSerialCount(), int(testsupport::StarterSongNotes(0)));
     const uint32_t readyAt = fx.clock->now;
     // The clock stands while the start travels: the intro waits for it.
     ASSERT_TRUE(Frames(st, standing, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_INTRO; }));
@@ -118,29 +119,36 @@ TEST_F(GameplayDemoPeer, SongFromReadyToLeaving)
     ASSERT_TRUE(Frames(st, stepped, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_HUD; }));
     EXPECT_GE(fx.clock->now, st->StartValue());
     EXPECT_LT(fx.clock->now, st->StartValue() + 40);
-    // The song's end (no key pressed: every note missed, yet the life lasts) opens the results;
-    // the peer answers their end report with the one row.
+    // No key pressed: every note is missed until the life runs out, which ends the song before
+    // its last note and opens the results; the peer answers their end report with the one row.
     ASSERT_TRUE(Frames(st, stepped, [&] { return st->GetStatisticDlg() != nullptr; }));
-    EXPECT_GT(st->GetMyDancer()->m_nLife, -150);
+    EXPECT_EQ(st->GetMyDancer()->m_nLife, -150) << "the life ran out";
     ASSERT_TRUE(Frames(st, stepped, [&] { return Nick(1) == "P0"; }));
-    // The server's results are what the client reported: every note missed, no points.
-    const std::string notes = std::to_string(testsupport::kStarterSongNotes);
-    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{"0", "0", "0", notes, "0", "0"}));
+    const std::vector<std::string> shown = ResultRow(fx, 1);
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
     peer.RequestStop();
     ASSERT_TRUE(peer.WaitDone(5000));
 
-    // In order: the ready report, one segment report per dance segment, the end report, leaving.
+    // In order: the ready report, a segment report per dance segment danced and the last one
+    // when the life ran out, the end report, leaving.
     std::vector<uint16_t> path;
     for (const CMsg& m : peer.GetReceived())
         if (m.GetID() == 4027 || m.GetID() == 4014 || m.GetID() == 4016 || m.GetID() == 3013) {
             path.push_back(m.GetID());
         }
-    // No key pressed: every note is a miss the engine gives itself.
-    EXPECT_EQ(JudgedInReports(peer), (SJudged{0, 0, int(testsupport::kStarterSongNotes)}));
+    // Only misses the engine gives itself, fewer than the song's notes; the server's results are
+    // what the client reported: those misses, no points.
+    const SJudged judged = JudgedInReports(peer);
+    EXPECT_EQ(judged.hits + judged.goods, 0);
+    EXPECT_GT(judged.misses, 0);
+    EXPECT_LT(judged.misses, int(testsupport::StarterSongNotes(0)));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "0", "0", std::to_string(judged.misses), "0", "0"}));
+    const size_t reports = size_t(std::count(path.begin(), path.end(), uint16_t(4014)));
+    EXPECT_GT(reports, 1u);
+    EXPECT_LT(reports, size_t(testsupport::kStarterSongSegments));
     std::vector<uint16_t> expected = {4027};
-    expected.insert(expected.end(), testsupport::kStarterSongSegments, 4014);
+    expected.insert(expected.end(), reports, 4014);
     expected.insert(expected.end(), {4016, 3013});
     EXPECT_EQ(path, expected);
     std::lock_guard<std::mutex> lock(logLock);
@@ -236,9 +244,10 @@ TEST_F(GameplayDemoPeerUnplayable, NoRulesScriptPlays)
 // page asks for it (2102, its chunks 2103 through the client's own receiver into the song list),
 // the note engine loads it into its script slot, and every note's lane key pressed when the note
 // reaches the judge line (the four-key rooms' A, S, W, D, bound as the options bind them) is
-// judged by the script's ChoseJudgeResult: the segment reports carry every note as a hit, and
-// the demo server's results, built from those reports, show them. A script without that
-// function would leave every press a miss.
+// judged by the script's ChoseJudgeResult: the segment reports carry every note of the normal
+// level as a hit, the combo's milestone and combo word go out as the combo reaches them, and the
+// demo server's results, built from those reports, show them. A script without that function
+// would leave every press a miss.
 TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
 {
     judgescript::Reset();
@@ -250,6 +259,11 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
         keys.Bind(laneKeys[lane], laneCodes[lane]);
     gameplayfixture::CSongRoom song(fx.cwd.Path(), *fx.room, {0});
     StarterSongRoom(fx, song);
+    // The normal level: every beat, chords and long notes, enough judgements for a combo of 100.
+    fx.room->difficulty = 1;
+    const int judged = int(testsupport::StarterSongNotes(1));
+    ASSERT_GE(judged, 100);
+    ASSERT_LT(judged, 150);
     ASSERT_TRUE(Connect());
     client->AddListener(new CNetFunctionListener(this, [](CMsg* m) {
         if (m->GetID() == 2103)
@@ -265,8 +279,10 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
                        [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_READY; }));
     ASSERT_TRUE(Frames(st, [] {}, [&] { return st->GetPlayPhase() == CStateGameplay::PLAY_INTRO; }));
     fx.clock->now = peer.GameTime();
-    // Each frame: a lane whose first waiting note is a tick or less from the position gets its key.
+    // Each frame: a lane whose first waiting note is a tick or less from the position gets its key;
+    // a long note's key is held until the position reaches its end.
     int32_t pressedTick[4] = {-1, -1, -1, -1};
+    int32_t heldUntil[4] = {-1, -1, -1, -1};
     int presses = 0;
     const auto play = [&] {
         fx.clock->now += 20;
@@ -274,6 +290,17 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
         if (!note)
             return;
         for (int lane = 0; lane < 4; ++lane) {
+            if (heldUntil[lane] >= 0) {
+                if (int32_t(note->GetPosition()) + 1 < heldUntil[lane])
+                    continue;
+                SInputEvent up;
+                up.nType = INPUT_KEY_UP;
+                up.nParam = laneKeys[lane];
+                up.nTime = fx.clock->now;
+                keys.OnInputEvent(up);
+                heldUntil[lane] = -1;
+                continue;
+            }
             const auto& queue = note->GetQueue(lane);
             if (queue.empty() || queue.front().Tick() - int32_t(note->GetPosition()) > 1 ||
                 queue.front().Tick() == pressedTick[lane])
@@ -285,6 +312,12 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
             e.nParam = laneKeys[lane];
             e.nTime = fx.clock->now;
             keys.OnInputEvent(e);
+            const PendingNote& front = queue.front();
+            for (const LongNoteEntry& l : note->LongNotes())
+                if (l.lane == lane && l.measure == front.measure && l.startTick == front.tick)
+                    heldUntil[lane] = l.endTick;
+            if (heldUntil[lane] >= 0)
+                continue;
             e.nType = INPUT_KEY_UP;
             e.nTime = fx.clock->now + 10;
             keys.OnInputEvent(e);
@@ -294,17 +327,25 @@ TEST_F(GameplayDemoPeer, TheRulesScriptJudgesEveryNotePressedInTime)
     // The server's results are what the client reported: every note a class-4 judgement worth
     // 1000 points, in one combo.
     ASSERT_TRUE(Frames(st, [&] { fx.clock->now += 20; }, [&] { return Nick(1) == "P0"; }));
-    const std::string notes = std::to_string(testsupport::kStarterSongNotes);
-    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{notes, "0", "0", "0", notes,
-                                                           std::to_string(testsupport::kStarterSongNotes * 1000)}));
+    const std::string notes = std::to_string(judged);
+    EXPECT_EQ(ResultRow(fx, 1), (std::vector<std::string>{notes, "0", "0", "0", notes, std::to_string(judged * 1000)}));
     st->Leave();
     ASSERT_TRUE(PumpUntil(*client, [&] { return peer.WaitReceived(3013, 0); }, 5000));
     peer.RequestStop();
     ASSERT_TRUE(peer.WaitDone(5000));
     judgescript::Reset();
 
-    EXPECT_EQ(presses, int(testsupport::kStarterSongNotes));
-    EXPECT_EQ(JudgedInReports(peer), (SJudged{int(testsupport::kStarterSongNotes), 0, 0}));
+    EXPECT_EQ(presses, judged);
+    EXPECT_EQ(JudgedInReports(peer), (SJudged{judged, 0, 0}));
+    // One unbroken combo past 100 and short of 150: the milestone of 50 (4044 {4}) and the combo
+    // word of 100 (4035 {0}) went out once each, the milestone first.
+    std::vector<std::vector<uint8_t>> combos;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 4044 || m.GetID() == 4035) {
+            combos.emplace_back(m.GetBody(), m.GetBody() + m.GetBodySize());
+            combos.back().insert(combos.back().begin(), uint8_t(m.GetID() - 4000));
+        }
+    EXPECT_EQ(combos, (std::vector<std::vector<uint8_t>>{{44, 4, 0}, {35, 0, 0}}));
 }
 
 // The second play style asks the same rules script for its grades and its arrow comparisons:

@@ -178,12 +178,18 @@ TEST_F(PlayDisplays, LifeBarEndMarkAndFullMark)
     Ctl2D::CCtlProgressBar* bar = Bar("myhp_progress");
     Ctl2D::CCtlProgressBar* mark = Bar("HpEft_Progress");
     ASSERT_TRUE(bar && mark);
-    const float x = bar->m_x; // both 90 pixels wide over 0..1000
+    // The plain song's layout: the life bar 240 pixels wide, its end mark 6, both over 0..1000.
+    ASSERT_EQ(bar->m_localRect.right - bar->m_localRect.left, 240);
+    ASSERT_EQ(mark->m_localRect.right - mark->m_localRect.left, 6);
+    const float x = bar->m_x;
+    // The mark's left edge: (life + 150) * 240 / 1150 pixels in, plus 14, less its 6 (never left
+    // of the bar); its value 1000 * 14 / 6 + life is past its range, so it shows whole.
     const struct {
         int32_t life;
         bool markShown, full;
         float left;
-    } cases[] = {{-150, false, false, 0}, {0, true, false, x}, {999, true, false, x + 13}, {1000, true, true, x + 14}};
+    } cases[] = {{-150, false, false, 0}, {-100, true, false, x + 18}, {0, true, false, x + 39},
+                 {999, true, false, x + 247}, {1000, true, true, x + 248}};
     for (const auto& c : cases) {
         ShowCtlByName("HpEft_Progress", true);
         me->m_nLife = c.life;
@@ -192,8 +198,8 @@ TEST_F(PlayDisplays, LifeBarEndMarkAndFullMark)
         EXPECT_EQ(CReadyRoom::Shown("MyFullHp"), c.full) << c.life;
         if (c.markShown) {
             EXPECT_EQ(mark->m_x, c.left) << c.life;
-            EXPECT_EQ(mark->GetPos(), std::min(1000, 1000 * 14 / 90 + c.life)) << c.life;
-            EXPECT_EQ(bar->GetPos(), c.life);
+            EXPECT_EQ(mark->GetPos(), 1000) << c.life;
+            EXPECT_EQ(bar->GetPos(), std::max(0, c.life));
         }
     }
 }

@@ -143,8 +143,8 @@ TEST_F(GameplayPkDemoPeer, MatchOfTheDemoRoomFromReadyToLeaving)
     peer.RequestStop();
     ASSERT_TRUE(peer.WaitDone(5000));
 
-    // In order: the ready report, the first round's reports (segments 0..5, then the count) and
-    // result, the second round's result (the player watches it), the end report, leaving.
+    // In order: the ready report, the first round's reports (segments 0..5 and on until the
+    // player, pressing nothing, is out of life; then the segment count) and result, the second round's result (the player watches it), the end report, leaving.
     std::vector<uint32_t> path;
     for (const CMsg& m : peer.GetReceived()) {
         if (m.GetID() == 4014 && m.GetBodySize() >= 4) {
@@ -159,9 +159,10 @@ TEST_F(GameplayPkDemoPeer, MatchOfTheDemoRoomFromReadyToLeaving)
     EXPECT_EQ(path.front(), 4027u);
     EXPECT_EQ(std::count(path.begin(), path.end(), 4021u), 2);
     const auto firstResult = std::find(path.begin(), path.end(), 4021u);
+    const uint32_t lastReport = 40140 + testsupport::kStarterSongSegments;
     EXPECT_EQ(std::vector<uint32_t>(path.begin() + 1, path.begin() + 7),
               (std::vector<uint32_t>{40140, 40141, 40142, 40143, 40144, 40145}));
-    EXPECT_NE(std::find(path.begin(), firstResult, 40148u), firstResult);
+    EXPECT_NE(std::find(path.begin(), firstResult, lastReport), firstResult);
     EXPECT_EQ(std::vector<uint32_t>(path.end() - 3, path.end()), (std::vector<uint32_t>{4021, 4016, 3013}));
     ExpectEveryMessageRuled();
 }

@@ -278,26 +278,34 @@ TEST_F(ScreenPanels, CookieNotesFillTheBarAndCountTheCookies)
 TEST_F(ScreenPanels, PetShowPlace)
 {
     // The state turns a plimo room's own key style into 6: such a room is never a plain one, so
-    // its ring panel keeps the layout's place.
+    // its ring panel keeps the layout's place. The pet show's height is its layout's, moved by dy:
+    // the plain song's layout (plain) gives it a place of its own, the other modes' layouts all
+    // lay their controls out in one grid.
     struct SRow {
         uint8_t gameMode, keyStyle, showTime, plimo;
         uint32_t ringA;
         int view, pad;
         float x, dy;
         float ringX, ringY; // -1: as laid out
+        bool plain;
     } rows[] = {
-        {0, 0, 0, 0, 0, 0, 0, 285, 0, 285, 450},  {0, 0, 0, 0, 0, 0, 1, 0, 0, 536, 556},
-        {0, 0, 0, 0, 0, 1, 0, 0, 0, 606, 570},    {0, 3, 0, 0, 0, 0, 0, 0, -30, -1, -1},
-        {0, 0, 1, 0, 0, 0, 0, 270, 0, -1, -1},    {0, 0, 1, 0, 0, 1, 0, 0, 0, -1, -1},
-        {0, 4, 0, 0, 0, 0, 0, 670, 10, -1, -1},   {0, 0, 0, 2, 0x10, 0, 0, 330, 0, -1, -1},
-        {0, 0, 0, 2, 0, 1, 0, 0, 0, -1, -1},      {5, 0, 0, 0, 0, 2, 0, 300, 0, -1, -1},
-        {5, 0, 0, 0, 0, 0, 0, 270, 0, -1, -1},    {8, 0, 0, 0, 0, 2, 0, 365, 0, -1, -1},
-        {1, 0, 0, 0, 0, 0, 0, 285, 0, -1, -1},
+        {0, 0, 0, 0, 0, 0, 0, 285, 0, 285, 450, true},  {0, 0, 0, 0, 0, 0, 1, 0, 0, 536, 556, true},
+        {0, 0, 0, 0, 0, 1, 0, 0, 0, 606, 570, true},    {0, 3, 0, 0, 0, 0, 0, 0, -30, -1, -1, false},
+        {0, 0, 1, 0, 0, 0, 0, 270, 0, -1, -1, false},   {0, 0, 1, 0, 0, 1, 0, 0, 0, -1, -1, false},
+        {0, 4, 0, 0, 0, 0, 0, 670, 10, -1, -1, false},  {0, 0, 0, 2, 0x10, 0, 0, 330, 0, -1, -1, false},
+        {0, 0, 0, 2, 0, 1, 0, 0, 0, -1, -1, false},     {5, 0, 0, 0, 0, 2, 0, 300, 0, -1, -1, false},
+        {5, 0, 0, 0, 0, 0, 0, 270, 0, -1, -1, false},   {8, 0, 0, 0, 0, 2, 0, 365, 0, -1, -1, false},
+        {1, 0, 0, 0, 0, 0, 0, 285, 0, -1, -1, false},
     };
-    m_fx.room->gameMode = 2; // the ring panel as laid out
+    m_fx.room->gameMode = 2; // the ring panel as laid out, the pet show at its place in the grid
     Build();
-    const float baseY = Ctl("PetShow")->m_y;
+    const float gridY = Ctl("PetShow")->m_y;
     const float ringX = Ctl("PLM_RING")->m_x, ringY = Ctl("PLM_RING")->m_y;
+    m_fx.room->gameMode = 0; // the plain song's own place (the first view and pad move no height)
+    Views(0, 0);
+    Build();
+    const float plainY = Ctl("PetShow")->m_y;
+    ASSERT_NE(plainY, gridY);
     for (const SRow& row : rows) {
         m_fx.room->gameMode = row.gameMode;
         m_fx.room->keyStyle = row.keyStyle;
@@ -308,7 +316,7 @@ TEST_F(ScreenPanels, PetShowPlace)
         Build();
         const int line = int(&row - rows);
         EXPECT_EQ(Ctl("PetShow")->m_x, row.x) << "row " << line;
-        EXPECT_EQ(Ctl("PetShow")->m_y, baseY + row.dy) << "row " << line;
+        EXPECT_EQ(Ctl("PetShow")->m_y, (row.plain ? plainY : gridY) + row.dy) << "row " << line;
         EXPECT_EQ(Ctl("PLM_RING")->m_x, row.ringX < 0 ? ringX : row.ringX) << "row " << line;
         EXPECT_EQ(Ctl("PLM_RING")->m_y, row.ringY < 0 ? ringY : row.ringY) << "row " << line;
         EXPECT_FALSE(Visible("PetShow"));

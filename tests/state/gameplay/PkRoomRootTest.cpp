@@ -204,11 +204,14 @@ TEST_F(PkRoomRoot, AMatchOfFourFromTheLobbysLineToTheRoom)
     EXPECT_TRUE(g_seen.roomAgain);
 
     // The client's messages of the match in the order the peer logged them.
+    // A segment report shows as 40140 + its segment; the last reports of a round name the
+    // segment count (the starter song's 32 segments: 40172).
+    const uint32_t lastReport = 40140 + testsupport::kStarterSongSegments;
     std::vector<uint32_t> path;
     std::string all;
     for (const std::string& line : log.Lines()) {
         const uint32_t id = LoggedId(line);
-        if (id == 3011 || id == 4008 || id == 4027 || (id >= 40140 && id < 40150) || id == 4021 || id == 4016 ||
+        if (id == 3011 || id == 4008 || id == 4027 || (id >= 40140 && id <= lastReport) || id == 4021 || id == 4016 ||
             id == 3013)
             path.push_back(id);
         if (id)
@@ -219,7 +222,7 @@ TEST_F(PkRoomRoot, AMatchOfFourFromTheLobbysLineToTheRoom)
     EXPECT_EQ(std::vector<uint32_t>(path.begin(), path.begin() + firstRound.size()), firstRound) << all;
     // The round's last reports, then its result; round 2 (the player watches) and its result.
     const auto firstResult = std::find(path.begin(), path.end(), 4021u);
-    EXPECT_NE(std::find(path.begin(), firstResult, 40148u), firstResult) << all;
+    EXPECT_NE(std::find(path.begin(), firstResult, lastReport), firstResult) << all;
     EXPECT_EQ(std::count(path.begin(), path.end(), 4021u), 2) << all;
     ASSERT_GE(path.size(), 3u);
     EXPECT_EQ(std::vector<uint32_t>(path.end() - 3, path.end()), (std::vector<uint32_t>{4021, 4016, 3013})) << all;

@@ -125,7 +125,8 @@ void PlayMatchRound()
     CMsg start(CStateGameplayMatch::kMsgStart);
     start.Write<uint32_t>(timer ? timer->GetTime() : clock->GetTime());
     Deliver(*match, start);
-    for (int i = 0; i < 3000 && !match->RoundEndSent(); ++i)
+    // Frames of 20 ms until the round's end, ten seconds past the song's length at most.
+    for (int i = 0; i < (testsupport::kStarterSongSeconds + 10) * 50 && !match->RoundEndSent(); ++i)
         frames(1);
     g_seen.songOver = match->RoundEndSent();
     g_seen.segmentReached = match->SegmentIndex();

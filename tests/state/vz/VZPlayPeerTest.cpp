@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -283,6 +284,30 @@ TEST(VZPlayPeer, TheDemoServerPlaysItsSecondStyleRoom)
         if (m.GetID() == 3002 || m.GetID() == 4010 || m.GetID() == 4027 || m.GetID() == 4016 || m.GetID() == 3013)
             path.push_back(m.GetID());
     EXPECT_EQ(path, (std::vector<uint16_t>{3002, 4010, 4027, 4016, 3013}));
+    // The player's results row (the first of 4083: seat, then perfects, greats, cools, bads,
+    // misses, combo and score as i32) is what the client reported: each grade's count among its
+    // judgement reports (4080, grade at byte 16, perfect streak at 19), the last report's streak,
+    // and 1000, 800, 500 and 200 points a perfect, great, cool and bad.
+    int32_t grades[5] = {};
+    int32_t streak = 0;
+    for (const CMsg& m : peer.GetReceived())
+        if (m.GetID() == 4080 && m.GetBodySize() >= 20) {
+            if (m.GetBody()[16] <= 4)
+                ++grades[m.GetBody()[16]];
+            streak = m.GetBody()[19];
+        }
+    const std::vector<uint8_t> results = got.Body(4083);
+    ASSERT_GE(results.size(), size_t(4 + 1 + 7 * 4));
+    const auto field = [&results](int k) {
+        int32_t v = 0;
+        std::memcpy(&v, results.data() + 5 + 4 * k, sizeof v);
+        return v;
+    };
+    EXPECT_EQ(results[4], 0) << "the player's seat";
+    for (int grade = 0; grade < 5; ++grade)
+        EXPECT_EQ(field(grade), grades[grade]) << "grade " << grade;
+    EXPECT_EQ(field(5), streak);
+    EXPECT_EQ(field(6), grades[0] * 1000 + grades[1] * 800 + grades[2] * 500 + grades[3] * 200);
     std::lock_guard<std::mutex> g(logLock);
     for (const std::string& line : log)
         EXPECT_EQ(line.find("(no rule)"), std::string::npos) << line;

@@ -81,24 +81,32 @@ bool ParseHex(const std::string& text, std::vector<uint8_t>& out) {
     return true;
 }
 
-// One term of a gathered field: "ID@OFFSET:KIND" or "ID@OFFSET:KIND*FACTOR" (KIND u8 to i32).
+// One term of a gathered field: "ID@OFFSET:KIND", then optionally "=VALUE" (the term counts the
+// messages whose number is VALUE) and "*FACTOR" (KIND u8 to i32).
 bool ParseGatherTerm(const std::string& text, SPeerGathered::STerm& term) {
-    const size_t at = text.find('@'), colon = text.find(':'), star = text.find('*');
-    if (at == std::string::npos || colon == std::string::npos || colon < at)
+    const size_t at = text.find('@'), colon = text.find(':'), star = text.find('*'), eq = text.find('=');
+    if (at == std::string::npos || colon == std::string::npos || colon < at ||
+        (eq != std::string::npos && (eq < colon || (star != std::string::npos && eq > star))))
         return false;
-    long long id = 0, offset = 0, factor = 1;
+    long long id = 0, offset = 0, factor = 1, equals = 0;
     if (!ParseNumber(text.substr(0, at), 0, 0xFFFF, id) ||
         !ParseNumber(text.substr(at + 1, colon - at - 1), 0, 0xFFFFFF, offset))
         return false;
-    const std::string kind = text.substr(colon + 1, star == std::string::npos ? std::string::npos : star - colon - 1);
+    const size_t kindEnd = std::min(eq, star);
+    const std::string kind = text.substr(colon + 1, kindEnd == std::string::npos ? std::string::npos : kindEnd - colon - 1);
     if (star != std::string::npos && !ParseNumber(text.substr(star + 1), -1000000, 1000000, factor))
+        return false;
+    if (eq != std::string::npos &&
+        !ParseNumber(text.substr(eq + 1, star == std::string::npos ? std::string::npos : star - eq - 1),
+                     -0x80000000ll, 0xFFFFFFFFll, equals))
         return false;
     static const struct { const char* name; int width; bool isSigned; } kinds[] = {
         {"u8", 1, false}, {"i8", 1, true}, {"u16", 2, false}, {"i16", 2, true}, {"u32", 4, false}, {"i32", 4, true},
     };
     for (const auto& k : kinds)
         if (kind == k.name) {
-            term = {static_cast<uint16_t>(id), static_cast<size_t>(offset), k.width, k.isSigned, factor};
+            term = {static_cast<uint16_t>(id), static_cast<size_t>(offset), k.width, k.isSigned, factor,
+                    eq != std::string::npos, equals};
             return true;
         }
     return false;
@@ -178,7 +186,7 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
             const size_t plus = std::min(value.find('+', from), value.size());
             SPeerGathered::STerm term;
             if (!ParseGatherTerm(value.substr(from, plus - from), term)) {
-                error = "bad " + kind + " term '" + value.substr(from, plus - from) + "' (ID@OFFSET:KIND[*FACTOR])";
+                error = "bad " + kind + " term '" + value.substr(from, plus - from) + "' (ID@OFFSET:KIND[=VALUE][*FACTOR])";
                 return false;
             }
             field.terms.push_back(term);
@@ -233,13 +241,16 @@ bool ParseRuleIds(const std::string& word, std::vector<uint16_t>& ids) {
     return !ids.empty();
 }
 
-// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME] [sums-anew]", "on-first ..."
+// "on ID [FIELDS...] send ID [FIELDS...] [send ...] [mode NAME] [sums-anew] [keeps-sums]", "on-first ..."
 // (the same, for the first message of each name only), "ignore ID [FIELDS...] [mode NAME]
 // [sums-anew]" and "log ..." (as ignore, but the message is logged); `inMode` comes from a leading "in NAME". A list of ids ("on 3011,2012 ...")
 // makes one rule for each, in order.
 bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::string& error,
                const std::string& inMode = std::string()) {
     long long n = 0;
+    const bool keepsSums = w.size() > 2 && w.back() == "keeps-sums";
+    if (keepsSums)
+        w.pop_back();
     const bool gathersAnew = w.size() > 2 && w.back() == "sums-anew";
     if (gathersAnew)
         w.pop_back();
@@ -256,6 +267,7 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
     rule.firstPerName = w[0] == "on-first";
     rule.inMode = inMode;
     rule.gathersAnew = gathersAnew;
+    rule.keepsSums = keepsSums;
     size_t at = 0;
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;

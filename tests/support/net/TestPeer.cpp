@@ -464,7 +464,7 @@ void CTestPeer::FillGathered(std::vector<uint8_t>& bytes, const std::vector<SPee
                 int64_t number = int64_t(raw);
                 if (t.isSigned && t.width < 8 && (raw >> (8 * t.width - 1)) & 1)
                     number -= int64_t(1) << (8 * t.width);
-                here += number * t.factor;
+                here += (t.counts ? int64_t(number == t.equals) : number) * t.factor;
                 matched = true;
                 if (!f.sum)
                     break;
@@ -562,7 +562,7 @@ bool CTestPeer::Serve() {
             gathered = gathered || !reply.gathered.empty();
             AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
         }
-        if (gathered) {
+        if (gathered && !rule->keepsSums) {
             std::lock_guard<std::mutex> lock(m_receivedLock);
             m_gatherFrom = m_received.size();
         }

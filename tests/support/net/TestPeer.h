@@ -28,7 +28,8 @@ struct SPeerGameTime {
 // client's connection, whichever came latest: `sum` adds up the
 // terms over every message received meanwhile, `last` takes the first term of the latest such
 // message (0 when none came). A term reads a little-endian number of `width` bytes at byte
-// `offset` of each message with its id and multiplies it by `factor`.
+// `offset` of each message with its id and multiplies it by `factor`; a counting term takes 1
+// instead of the number where the number equals its value, and 0 elsewhere.
 struct SPeerGathered {
     struct STerm {
         uint16_t id = 0;
@@ -36,6 +37,8 @@ struct SPeerGathered {
         int width = 4;
         bool isSigned = false;
         int64_t factor = 1;
+        bool counts = false; // "=VALUE": the term is 1 where the number equals `equals`, else 0
+        int64_t equals = 0;
     };
     size_t at = 0;
     bool sum = true; // false: the latest message's value
@@ -84,6 +87,9 @@ struct SPeerRule {
     // the client sends after this message (the start of a song, so that its results hold
     // nothing of an earlier song's reports).
     bool gathersAnew = false;
+    // The answer's `sum` and `last` fields leave the point they gather from where it was (a
+    // running total answered to each report while the song's results still count them all).
+    bool keepsSums = false;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;

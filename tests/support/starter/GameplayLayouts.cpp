@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "state/gameplay/screen/GameplayScreenLayout.h"
 #include "support/starter/GameplayDisplayLayout.h"
+#include "support/starter/GameplayPictures.h"
 #include "support/starter/StatisLayouts.h"
 #include "support/files/LayoutWriter.h"
 #include "support/MadeOnce.h"
@@ -126,6 +128,49 @@ bool IsBar(const std::string& n)
 
 const char* const kStageLayout = "GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml";
 
+struct SPlace {
+    int x, y, w, h;
+};
+
+// The plain song's screen beside the note panel (which takes the left 316 pixels): the song's
+// name, level and time along the top, the seated players with their scores and life bars and the
+// onlookers down the right, the chat under the dancers, and the player's own life bar, score and
+// rank along the bottom. The plain song's other controls have no look of their own (windows the
+// screen shows and hides, holders of effects) and stand out of the way.
+const std::map<std::string, SPlace>& NormalPlaces()
+{
+    static const std::map<std::string, SPlace> places = [] {
+        std::map<std::string, SPlace> p = {
+            {"winmusicname", {324, 2, 472, 44}},  {"musicname", {330, 6, 220, 18}},
+            {"musiclev", {560, 6, 80, 18}},       {"musictime", {650, 6, 80, 18}},
+            {"s_musicname", {330, 24, 220, 18}},  {"s_musiclevel", {560, 24, 80, 18}},
+            {"s_musicbpm", {650, 24, 80, 18}},    {"MusicAttr", {740, 6, 56, 36}},
+            {"Playersandlookers", {640, 56, 156, 380}}, {"lookerTitle", {644, 300, 150, 16}},
+            {"winchat", {324, 450, 300, 100}},    {"winchat2", {324, 450, 300, 100}},
+            {"chatmode", {324, 452, 60, 16}},     {"friendchatmode", {388, 452, 60, 16}},
+            {"Familychatmode", {452, 452, 60, 16}}, {"ShortCutWin", {516, 452, 100, 16}},
+            {"ChatList", {324, 470, 300, 60}},    {"ChatEdit", {324, 532, 230, 18}},
+            {"ChatSendButton", {558, 532, 60, 18}}, {"AudiLabel", {324, 430, 200, 16}},
+            {"WinMyHp", {324, 556, 472, 42}},     {"MyHpBack", {330, 576, 240, 14}},
+            {"myhp_progress", {330, 576, 240, 14}}, {"HpEft_Progress", {330, 574, 6, 18}},
+            {"MyFullHp", {574, 574, 60, 18}},     {"magic_progress", {330, 592, 240, 4}},
+            {"myscore", {640, 558, 154, 18}},     {"WinRank", {640, 580, 154, 18}},
+            {"MyCurRank", {644, 580, 70, 16}},    {"PlayerCount", {720, 580, 70, 16}},
+            {"PetShow", {540, 360, 90, 80}},      {"expression1", {324, 60, 40, 40}},
+            {"win2", {324, 100, 8, 8}},           {"normalgame", {324, 100, 8, 8}},
+            {"PKgame", {324, 100, 8, 8}}};
+        for (int i = 0; i < 6; ++i) {
+            p["nick" + std::to_string(i)] = {644, 60 + 38 * i, 80, 16};
+            p["score" + std::to_string(i)] = {726, 60 + 38 * i, 66, 16};
+            p["hp" + std::to_string(i) + "_progress"] = {644, 80 + 38 * i, 120, 6};
+        }
+        for (int i = 0; i < 10; ++i)
+            p["looker" + std::to_string(i)] = {644 + (i % 2) * 76, 318 + (i / 2) * 16, 74, 16};
+        return p;
+    }();
+    return places;
+}
+
 // The stage screen's own controls at places of their own: the stage panel with the two
 // portraits, the bars and their marker between them, the hidden award row and round
 // backgrounds, and the side panels the layout rule moves.
@@ -163,11 +208,15 @@ std::vector<std::pair<std::string, LayoutAttrs>> StageControls()
 
 } // namespace
 
-std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut)
+std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut, bool pictures)
 {
     LayoutWriter w("Screen", {{"name", "GamePlay"}});
     w.Open("WinMainEffect", At("WinMainEffect", 0, 0, 800, 600));
-    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "0"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
+    const bool normal = member == kGameplayNormalLayout;
+    // The file's path for the tests (below the screen in the plain song's layout, whose note
+    // panel takes the top left).
+    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", normal ? "600" : "0"}, {"w", "400"}, {"h", "16"},
+                     {"labeltext", member}});
     const bool stage = member == kStageLayout;
     std::set<std::string> stageNames;
     if (stage)
@@ -178,48 +227,80 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
         for (const auto& [kind, attrs] : StageControls())
             if (attrs.front().second != leaveOut)
                 w.Leaf(kind, attrs);
-    int i = 0;
-    for (const std::string& n : AllNames().controls) {
-        if (n == leaveOut || stageNames.count(n))
-            continue;
-        const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
-        ++i;
+    // The plain song's look: its bars show no percentage, its score is a row of digits.
+    const auto control = [&w, pictures](const std::string& n, int x, int y, int cw, int ch, bool placed) {
         if (IsBar(n))
             w.Leaf("ProgressBar", [&] {
-                LayoutAttrs a = At(n, x, y, 90, 12);
-                a.insert(a.end(), {{"forename", kGameplayPicture}, {"backname", kGameplayPicture}, {"maxrange", "1000"}});
+                LayoutAttrs a = At(n, x, y, placed ? cw : 90, placed ? ch : 12);
+                const bool own = n == "myhp_progress";
+                // The life bar's end mark (HpEft_Progress) has no look of its own.
+                const char* fore = !placed                   ? kGameplayPicture
+                                   : own                     ? kNormalLifePicture
+                                   : n == "HpEft_Progress" ? "empty.an"
+                                                             : kNormalPlayerLifePicture;
+                a.insert(a.end(), {{"forename", fore}, {"backname", placed ? "empty.an" : kGameplayPicture},
+                                   {"maxrange", "1000"}});
+                if (placed)
+                    a.push_back({"statictext", " "});
                 return a;
             }());
         else if (n == "ChatEdit")
             w.Leaf("EditBox", [&] {
-                LayoutAttrs a = At(n, x, y, 90, 18);
+                LayoutAttrs a = At(n, x, y, placed ? cw : 90, 18);
                 a.push_back({"limittext", "60"});
                 return a;
             }());
         else if (n.find("ChatList") != std::string::npos)
-            w.Open("TextList", At(n, x, y, 90, 18))
+            w.Open("TextList", At(n, x, y, placed ? cw : 90, placed ? ch : 18))
                 .Leaf("ScrollBar", {{"need2bt", "false"}})
                 .Open("Columns", {{"count", "1"}})
-                .Leaf("Column", {{"width", "90"}})
+                .Leaf("Column", {{"width", placed ? std::to_string(cw) : "90"}})
                 .Close()
                 .Close();
         else if (IsNumber(n))
             w.Leaf("NumLabel", [&] {
-                LayoutAttrs a = At(n, x, y, 90, 18);
-                // No digit positions: our layouts carry no digit strip, and a position without
-                // a digit picture could not be made.
-                a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+                LayoutAttrs a = At(n, x, y, placed ? cw : 90, 18);
+                // With the pictures the plain song's own score counts in seven digits of its strip
+                // (no leading zeros). Otherwise no digit positions: most tests write these layouts
+                // without the pictures, and a position without a digit picture could not be made.
+                if (pictures && placed && n == "myscore")
+                    a.insert(a.end(), {{"number", "0"}, {"labelnum", std::to_string(kNormalScorePositions)},
+                                       {"diginame", kNormalScoreDigits}, {"hidezero", "true"}});
+                else
+                    a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
                 return a;
             }());
         else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits
-            w.Leaf("AvtShow", At(n, x, y, 90, 18));
+            w.Leaf("AvtShow", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
         else if (n.rfind("avttarget", 0) == 0) // the item battle's target portraits
             w.Leaf("AvtShow", At(n, x, y, 90, 18));
         else if (IsLabel(n))
-            w.Leaf("Label", At(n, x, y, 90, 18));
+            w.Leaf("Label", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
         else
-            w.Leaf("Window", At(n, x, y, 90, 18));
+            w.Leaf("Window", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
+    };
+    std::vector<std::string> rest;
+    for (const std::string& n : AllNames().controls) {
+        if (n == leaveOut || stageNames.count(n))
+            continue;
+        const auto place = normal ? NormalPlaces().find(n) : NormalPlaces().end();
+        if (place != NormalPlaces().end())
+            control(n, place->second.x, place->second.y, place->second.w, place->second.h, true);
+        else
+            rest.push_back(n);
     }
+    // The controls of the other modes (every layout holds every name any mode asks for): in a
+    // grid, which the plain song's layout keeps below the screen, out of sight.
+    if (normal)
+        w.Open("Window", At("OtherModes", 0, 600, 800, 1200));
+    int i = 0;
+    for (const std::string& n : rest) {
+        const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
+        ++i;
+        control(n, x, y, 90, 18, false);
+    }
+    if (normal)
+        w.Close();
     // The screen's effects run on a window of their own.
     w.Open("Window", At("EffectHost", 0, 580, 10, 10)).Open("Effects");
     const std::vector<std::string>& rotations = GameplayDisplayNames().rotations;

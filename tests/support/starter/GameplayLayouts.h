@@ -19,8 +19,13 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictur
 // The chat's pop menu on the song screen (`GamePlay\ChatSysMgr\RoomPopMenu.xml`): the chat-mode
 // menu with its four entries, which the chat manager loads when the song attaches its chat.
 std::pair<std::string, std::string> GameplayChatPopMenu();
-// One layout; `leaveOut` names a control or effect left out (to test the screen's check).
-std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
+// One layout; `leaveOut` names a control or effect left out (to test the screen's check). With
+// `pictures` (the starter set, which has `GameplayPictures`) the plain song's own score
+// (`myscore` of `gameplay\PlayNormal\GamePlayNormal.xml`) draws its value with the score's digit
+// strip; without them it has no digit positions.
+std::string GameplayScreenLayout(const std::string& member, const std::string& leaveOut = "", bool pictures = false);
+// The plain song's layout file.
+constexpr const char* kGameplayNormalLayout = "gameplay\\PlayNormal\\GamePlayNormal.xml";
 
 // The picture our gameplay layouts name in every layout folder (a 32 x 32 block).
 constexpr const char* kGameplayPicture = "gameplay_block";

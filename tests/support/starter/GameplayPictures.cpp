@@ -15,6 +15,10 @@
 
 namespace testsupport {
 
+namespace noteimagestarter {
+const char* const* Glyph(char c); // the block letters of the note panel's words
+} // namespace noteimagestarter
+
 namespace {
 
 // The folders of the sixteen layouts ("gameplay\PlayNormal\" ...).
@@ -28,6 +32,42 @@ std::vector<std::string> LayoutFolders()
             out.push_back(folder);
     }
     return out;
+}
+
+// A frame of a digit strip: the digit in block letters two pixels a cell, centred, with a dark
+// rim; frame 10 (the minus) a bar across the middle.
+void DrawDigit(std::vector<uint32_t>& pixels, uint32_t stride, uint32_t left, uint32_t width, uint32_t height,
+               uint32_t frame, uint32_t colour)
+{
+    constexpr uint32_t kCell = 2;
+    const uint32_t x0 = left + (width - 5 * kCell) / 2, y0 = (height - 7 * kCell) / 2;
+    const char* const* glyph = frame < 10 ? noteimagestarter::Glyph(char('0' + frame)) : nullptr;
+    std::vector<uint8_t> ink(size_t(width) * height, 0);
+    for (uint32_t row = 0; row < 7; ++row)
+        for (uint32_t col = 0; col < 5; ++col) {
+            const bool on = glyph ? glyph[row][col] == '#' : row == 3;
+            if (!on)
+                continue;
+            for (uint32_t y = 0; y < kCell; ++y)
+                for (uint32_t x = 0; x < kCell; ++x)
+                    ink[size_t(y0 + row * kCell + y) * width + (x0 - left + col * kCell + x)] = 1;
+        }
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            uint32_t& px = pixels[size_t(y) * stride + left + x];
+            if (ink[size_t(y) * width + x]) {
+                px = colour;
+                continue;
+            }
+            bool rim = false;
+            for (int dy = -1; dy <= 1 && !rim; ++dy)
+                for (int dx = -1; dx <= 1 && !rim; ++dx) {
+                    const int nx = int(x) + dx, ny = int(y) + dy;
+                    rim = nx >= 0 && ny >= 0 && nx < int(width) && ny < int(height) &&
+                          ink[size_t(ny) * width + size_t(nx)];
+                }
+            px = rim ? 0xFF101018u : 0x00000000u;
+        }
 }
 
 } // namespace
@@ -58,6 +98,11 @@ const std::vector<SGameplayPicture>& GameplayPictures()
         for (const char* n : {"otherqiaokeli.an", "otherxianhua.an"})
             p.push_back({gift, n, 60, 80, 1, 0xFFF060A0u});
         p.push_back({gift, "wuya.an", 60, 60, 1, 0xFF303030u});
+        const std::string normal = "gameplay\\PlayNormal\\";
+        p.push_back({normal, kNormalLifePicture, 240, 14, 1, kNormalLifeColour});
+        p.push_back({normal, kNormalLifeBackPicture, 240, 14, 1, kNormalLifeBackColour});
+        p.push_back({normal, kNormalPlayerLifePicture, 120, 6, 1, kNormalPlayerLifeColour});
+        p.push_back({normal, kNormalScoreDigits, 14, 18, 11, kNormalScoreColour, true});
         for (const char* n : {"otherdahongbaonum.an", "otherxiaohongbaonum.an", "mydahongbaonum.an",
                               "myxiaohongbaonum.an", "qiaokelinum.an", "xianhuanum.an"})
             p.push_back({gift, n, 12, 16, 10, 0xFFF0F000u});
@@ -106,6 +151,10 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PictureFolderFiles(con
             for (uint32_t f = 0; f < p.frames; ++f) {
                 entry.frames.push_back({uint32_t(textures.size()), int32_t(f * p.width), 0, int32_t((f + 1) * p.width),
                                         int32_t(h), 1});
+                if (p.digits) {
+                    DrawDigit(pixels, w, f * p.width, p.width, h, f, p.colour);
+                    continue;
+                }
                 const uint32_t colour = GameplayPictureColour(p, f);
                 for (uint32_t y = 0; y < h; ++y)
                     for (uint32_t x = f * p.width; x < (f + 1) * p.width; ++x)

@@ -356,13 +356,15 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + folder + "ann.dat", UIAnnBytes(pictures));
         archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
     }
-    auto giftWindows = GameplayGiftWindows(true); // the starter set has their pictures
+    // The layouts that name the starter set's pictures (the tests' own stand without them): the
+    // gift windows and the plain song's screen with its score digits.
+    auto pictured = GameplayGiftWindows(true);
     for (auto& window : VZGameplayGiftWindows(true))
-        giftWindows.push_back(std::move(window));
+        pictured.push_back(std::move(window));
+    pictured.emplace_back(kGameplayNormalLayout, GameplayScreenLayout(kGameplayNormalLayout, "", true));
     for (const auto& layout : LoginScreenLayouts()) {
-        auto gift = std::find_if(giftWindows.begin(), giftWindows.end(),
-                                 [&](const auto& w) { return w.first == layout.first; });
-        archive.Add("UI\\" + layout.first, gift != giftWindows.end() ? gift->second : layout.second);
+        auto own = std::find_if(pictured.begin(), pictured.end(), [&](const auto& w) { return w.first == layout.first; });
+        archive.Add("UI\\" + layout.first, own != pictured.end() ? own->second : layout.second);
     }
     for (const auto& [member, bytes] : StatisFiles())
         archive.Add("UI\\" + member, bytes);
