@@ -54,7 +54,8 @@ public:
             attrs.push_back({"tip_xml", tip});
         m_w.Leaf("Label", attrs);
     }
-    void Picture(const std::string& name, int x, int y, int w, int h) { m_w.Leaf("Label", Box(name, x, y, w, h)); }
+    // A picture the dialog changes, showing `first` until then.
+    void Picture(const std::string& name, int x, int y, int w, int h, const char* first) { m_w.Leaf("Label", Bg(Box(name, x, y, w, h), first)); }
     void Window(const std::string& name, int x, int y, int w, int h) { m_w.Open("Window", Bg(Box(name, x, y, w, h), Face('p', w, h).c_str())); }
     void Panel(int x, int y, int w, int h)
     {
@@ -112,7 +113,7 @@ std::string ResearchRoomLayout()
     s.List("TechnologyList", kResearchListX, kResearchListY, kResearchRowH, kResearchRows, {0, 220, 130});
     const int x = 380;
     s.Label("ResearchCaption", x, 84, 120, 22, "正在研发");
-    s.Picture("Icon", x, 110, 48, 48);
+    s.Picture("Icon", x, 110, 48, 48, "empty.an");
     s.Label("TechnologyName", x + 56, 110, 220, 22);
     s.Label("RemainingCaption", x + 56, 136, 70, 22, "剩余时间");
     s.Label("RemainingTime", x + 128, 136, 100, 22);
@@ -144,7 +145,7 @@ std::string ManufactureLayout()
     s.Label("TimeCaption", 20, 44, 80, 22, "生产时间");
     s.Label("ProduceTime", kStudioTimeX, 44, 80, 22);
     s.Button("Dropdown", kStudioTimeX + 84, 42, 30, 24, "选");
-    s.Picture("Product", 260, 44, 60, 24);
+    s.Picture("Product", 260, 44, 20, 10, "Word1.an");
     s.Label("OutputCaption", 20, 90, 80, 22, "产量");
     s.Label("ProduceOutput", kStudioTimeX, 90, 80, 22);
     s.Label("CostCaption", 20, 120, 80, 22, "成本");
