@@ -391,8 +391,10 @@ void CSuperStarResearchRoomDlg::OnUpgradeAck(CMsg* msg)
         if (divisor == 0)
             RoomLog("CSuperStarResearchRoomDlg::OnUpgradeAck", "technology 3 of -100: the upgrade is not shortened");
         const uint32_t seconds = uint32_t(row ? row->seconds : 0);
+        const uint32_t length = divisor ? seconds * 100u / divisor : seconds;
+        // A round trip longer than the whole length leaves nothing, never a wrapped countdown.
         if (timers)
-            timers->SetCountdown(kGroupUpgrade, (divisor ? seconds * 100u / divisor : seconds) - lag);
+            timers->SetCountdown(kGroupUpgrade, length > lag ? length - lag : 0);
         ShowCtl(RoomCtl("Upgrade"), false);
         ShowUpgradeTimer(true);
         break;
@@ -516,7 +518,8 @@ void CSuperStarResearchRoomDlg::OnResearchStartAck(CMsg* msg)
         CTimerTable* timers = staragency::read::Timers();
         const uint32_t lag = timers ? CSuperStarAcademyDlg::ReplyLag(timers->GetElapsed(kGroupResearch)) : 0;
         const TechnologyRow* row = TechRowOf(n - 1);
-        const uint32_t seconds = uint32_t(row ? row->seconds : 0) - lag;
+        const uint32_t length = uint32_t(row ? row->seconds : 0);
+        const uint32_t seconds = length > lag ? length - lag : 0;
         if (timers)
             timers->SetCountdown(kGroupResearch, seconds);
         if (auto* icon = dynamic_cast<Ctl2D::CCtlStatic*>(RoomCtl("Icon")))
