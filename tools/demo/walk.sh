@@ -2,7 +2,7 @@
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
 # arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen (two lists, a page, a friend added from a row's menu), the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back; its 信息 menu's 婚礼殿堂 and 娱乐 menu's 小屋 flights, each there and back; its bar's 小屋 into the own house and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
-# agency (a harvest, the academy: a study and an upgrade sped up, a friend's company visited and a star's study helped, back to the own
+# agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study and an upgrade sped up, a friend's company visited and a star's study helped, back to the own
 # company, satisfaction bought, the help pages) and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -879,56 +879,6 @@ source <(leg_script "$leg")
 end_leg
 exit 0
 
-# agency_friends: on the agency screen, 好友 (Friend_btn) lists the friends (2031 -> 2032) and
-# their companies (63066 -> 63067: 阿杰's of level 3, 远方的朋友's of level 0, not to be
-# visited) on the right; 阿杰's check visits his company (63072 -> 63073), where his studying
-# star 小美 waits in the help window; 帮助学习 helps her (63025 -> 63026, ten minutes shorter).
-# 回去 (Back_btn) returns to the own company (63001 again). 满意 (BuyApprove) opens the
-# satisfaction purchase: 购买 asks, 是 buys the first offer (63092 -> 63093), 关闭 closes it.
-# 帮助 (Help_btn) opens the help pages: three 下一页 to the last page, whose 关闭 closes it.
-agency_friends() {
-  click 60 360 1           # 好友 (Friend_btn)
-  wait_peer "the friends' companies" "got message 63066"
-  sleep 2
-  alive
-  shot star-agency-friends
-  click 778 94 1           # 阿杰's check (FriendCheck_0)
-  wait_peer "阿杰's company" "got message 63072"
-  sleep 3
-  alive
-  shot star-agency-visit
-  click 254 343 1          # 帮助学习 (HelpStudy_btn)
-  wait_peer "the help with study" "got message 63025"
-  sleep 1
-  alive
-  shot star-agency-helped
-  click 300 342 1          # the thanks' 确定 (Dialog-OK)
-  local companies
-  companies=$(seen "got message 63001")
-  click 628 52 1           # 回去 (Back_btn)
-  wait_more "the own company again" "got message 63001" "$companies"
-  sleep 3
-  alive
-  click 388 52 2           # 满意 (BuyApprove)
-  shot star-agency-approve
-  click 345 349 1          # 购买 (Btn_ApproveAccept)
-  click 428 342 1          # 是 of the question
-  wait_peer "the satisfaction purchase" "got message 63092"
-  sleep 1
-  click 300 342 1          # the purchase's 确定 (Dialog-OK)
-  click 455 349 1          # 关闭 (Btn_ApproveClose)
-  sleep 1
-  click 508 52 2           # 帮助 (Help_btn)
-  shot star-agency-help
-  for page in 1 2 3; do
-    click 400 429 1        # 下一页 (Btn_HelpNext)
-  done
-  shot star-agency-help-last
-  click 535 429 1          # 关闭 (Btn_HelpClose)
-  sleep 1
-  alive
-}
-
 leg 1
 # The screen is ready once the account box takes text: wait for a frame after the loading.
 sleep 3
@@ -1148,6 +1098,8 @@ wait_more "the shelves after the harvest" "got message 63035" "$shelves"
 sleep 1
 alive
 shot star-agency-harvested
+agency_studio
+agency_research
 agency_academy
 agency_friends
 halls=$(seen "got message 7589")
@@ -2910,6 +2862,118 @@ end_leg() {
   stop
   echo "walk: leg $leg of $legs: SIGTERM ended the client with status 0 ($shots screenshots in $out)"
 }
+# agency_friends: on the agency screen, 好友 (Friend_btn) lists the friends (2031 -> 2032) and
+# their companies (63066 -> 63067: 阿杰's of level 3, 远方的朋友's of level 0, not to be
+# visited) on the right; 阿杰's check visits his company (63072 -> 63073), where his studying
+# star 小美 waits in the help window; 帮助学习 helps her (63025 -> 63026, ten minutes shorter).
+# 回去 (Back_btn) returns to the own company (63001 again). 满意 (BuyApprove) opens the
+# satisfaction purchase: 购买 asks, 是 buys the first offer (63092 -> 63093), 关闭 closes it.
+# 帮助 (Help_btn) opens the help pages: three 下一页 to the last page, whose 关闭 closes it.
+agency_friends() {
+  click 60 360 1           # 好友 (Friend_btn)
+  wait_peer "the friends' companies" "got message 63066"
+  sleep 2
+  alive
+  shot star-agency-friends
+  click 778 94 1           # 阿杰's check (FriendCheck_0)
+  wait_peer "阿杰's company" "got message 63072"
+  sleep 3
+  alive
+  shot star-agency-visit
+  click 254 343 1          # 帮助学习 (HelpStudy_btn)
+  wait_peer "the help with study" "got message 63025"
+  sleep 1
+  alive
+  shot star-agency-helped
+  click 300 342 1          # the thanks' 确定 (Dialog-OK)
+  local companies
+  companies=$(seen "got message 63001")
+  click 628 52 1           # 回去 (Back_btn)
+  wait_more "the own company again" "got message 63001" "$companies"
+  sleep 3
+  alive
+  click 388 52 2           # 满意 (BuyApprove)
+  shot star-agency-approve
+  click 345 349 1          # 购买 (Btn_ApproveAccept)
+  click 428 342 1          # 是 of the question
+  wait_peer "the satisfaction purchase" "got message 63092"
+  sleep 1
+  click 300 342 1          # the purchase's 确定 (Dialog-OK)
+  click 455 349 1          # 关闭 (Btn_ApproveClose)
+  sleep 1
+  click 508 52 2           # 帮助 (Help_btn)
+  shot star-agency-help
+  for page in 1 2 3; do
+    click 400 429 1        # 下一页 (Btn_HelpNext)
+  done
+  shot star-agency-help-last
+  click 535 429 1          # 关闭 (Btn_HelpClose)
+  sleep 1
+  alive
+}
+# agency_studio: on the agency screen, 制作 (REC_btn at (10, 260) in the button column) opens the
+# recording studio (SuperStarDialog\ManufactureDlg\ManufactureDlg.xml, the window at (40, 50)):
+# the idle 星星's 录唱片 button (Record_0) opens the setting window (at (200, 130)) with half an
+# hour of records; 开始生产 sends the production (63051 {101, 1, 30}), whose answer shows 星星
+# producing with its countdown, bar and speed-up button (SpeedUp_0, in the magazine column); the
+# panel's 确定加速 sends its first option (63088 {101, 0}), which finishes the production. 关闭
+# closes the studio, and the harvest button over shelf 0 takes the records (63047): 星星 is idle
+# again for the academy.
+agency_studio() {
+  click 60 273 2         # 制作 (REC_btn)
+  alive
+  shot star-studio
+  click 568 164 1        # 录唱片 (Record_0)
+  alive
+  shot star-studio-setting
+  click 330 396 1        # 开始生产 (SettingEnter)
+  wait_peer "the studio's production" "got message 63051 with body \[65 00 00 00 01 00 00 00 1e 00 00 00\]"
+  sleep 1
+  alive
+  shot star-studio-producing
+  click 664 164 1        # 加速 (SpeedUp_0)
+  alive
+  shot star-studio-speed-up
+  click 400 411 1        # 确定加速 (SP:SpeedUp)
+  wait_peer "the studio's speed-up" "got message 63088 with body \[65 00 00 00 00 00 00 00\]"
+  sleep 1
+  click 720 71 2         # 关闭 (Close)
+  local harvests
+  harvests=$(seen "got message 63047")
+  click 154 483 1        # Produce_0 (收获)
+  wait_more "the harvest of the studio's records" "got message 63047" "$harvests"
+  sleep 1
+  alive
+  shot star-studio-harvested
+}
+# agency_research: 研发 (Develop_btn at (10, 318)) opens the research room
+# (SuperStarDialog\ResearchRoomDlg\ResearchRoomDlg.xml, the window at (60, 50)) with the first
+# technology's next level (唱片技术2) chosen: 研发 asks for its 200 M coins and 是 sends the
+# research (63031 {1, 2}); the answer shows it under way with its icon and countdown. 加速研发
+# opens the panel, whose 确定加速 sends the first option (63033 {1}): the answer finishes the
+# research, and the list shows the technology's next level. 关闭 closes the room.
+agency_research() {
+  click 60 331 2         # 研发 (Develop_btn)
+  alive
+  shot star-research
+  click 490 380 1        # 研发 (ResearchAndDevelopment)
+  alive
+  shot star-research-question
+  click 428 342 1        # 是 of the question
+  wait_peer "the research" "got message 63031 with body \[01 00 00 00 02 00 00 00\]"
+  sleep 1
+  alive
+  shot star-research-running
+  click 490 230 1        # 加速研发 (SpeedUp)
+  alive
+  click 400 411 1        # 确定加速 (SP:SpeedUp)
+  wait_peer "the research's speed-up" "got message 63033 with body \[01 00 00 00\]"
+  sleep 1
+  alive
+  shot star-research-done
+  click 700 71 2         # 关闭 (Close)
+  alive
+}
 # agency_academy: on the agency screen, 学院 (School_btn at (10, 86) in the button column)
 # opens the star academy (SuperStarDialog\AcademyDlg\AcademyDlg.xml, the window at (60, 50)):
 # 本页全选 selects the page's stars, 普通教室 opens the classroom (at (180, 130)) with the idle 星星,
@@ -2952,5 +3016,5 @@ agency_academy() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

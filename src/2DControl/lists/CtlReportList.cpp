@@ -173,14 +173,19 @@ SRectI CCtlReportList::CellRect(int32_t column, int32_t dx, int32_t dy) const {
     return SRectI{x + dx, m_listArea.top + dy, x + w + dx, m_listArea.top + m_rowHeight + dy};
 }
 
-void CCtlReportList::SetItemAnim(int32_t row, int32_t column, const char* folder, const char* file) {
+bool CCtlReportList::GetRowValue(int32_t row) const {
+    const SListRow* r = GetRow(row);
+    return r && r->selected;
+}
+
+void CCtlReportList::SetItemAnim(int32_t row, int32_t column, const char* folder, const char* file, int32_t dx, int32_t dy) {
     SListCell* cell = Cell(row, column);
     if (!cell)
         return;
     cell->picture = 0;
     cell->text.clear();
     cell->ctl.reset();
-    const SRectI r = CellRect(column, 0, 0);
+    const SRectI r = CellRect(column, dx, dy);
     auto anim = std::make_unique<CCtlStatic>();
     if (!anim->Create(nullptr, &r, nullptr, -1))
         return;

@@ -47,8 +47,11 @@ public:
     void SetItemFont(int32_t row, int32_t column, bool bold);
     void SetItemLabel(int32_t row, int32_t column, const char* text);
     void SetItemLabelAt(int32_t row, int32_t column, const char* text, int32_t dx, int32_t dy);
-    // The cell shows the animated picture `folder` + `file` (its frames in turn), no text.
-    void SetItemAnim(int32_t row, int32_t column, const char* folder, const char* file);
+    // The cell shows the animated picture `folder` + `file` (its frames in turn), no text,
+    // moved `dx` right and `dy` down from the cell's corner.
+    void SetItemAnim(int32_t row, int32_t column, const char* folder, const char* file, int32_t dx = 0, int32_t dy = 0);
+    // The row's selected flag; false for no such row.
+    bool GetRowValue(int32_t row) const;
     void SelectItem(int32_t row);
     void SetPageRowsFlag(uint8_t value);
     void EnsureRowVisible(int32_t row) override;

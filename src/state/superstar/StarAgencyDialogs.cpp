@@ -3,6 +3,8 @@
 #include <array>
 
 #include "dialog/superstar/SuperStarAcademyDlg.h"
+#include "dialog/superstar/SuperStarManufactureDlg.h"
+#include "dialog/superstar/SuperStarResearchRoomDlg.h"
 
 namespace {
 constexpr size_t kKinds = size_t(EAgencyDlg::kCount);
@@ -12,6 +14,8 @@ void FillBuiltIn(std::array<AgencyDlgMaker, kKinds>& makers)
 {
     makers = {};
     makers[size_t(EAgencyDlg::kAcademy)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarAcademyDlg; };
+    makers[size_t(EAgencyDlg::kResearchRoom)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarResearchRoomDlg; };
+    makers[size_t(EAgencyDlg::kManufacture)] = [](CStateSuperStar& state) -> IUIDialog* { return new CSuperStarManufactureDlg(&state); };
 }
 
 std::array<AgencyDlgMaker, kKinds>& Makers()

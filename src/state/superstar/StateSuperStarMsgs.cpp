@@ -372,10 +372,10 @@ void CStateSuperStar::FinishResearch(bool removeCountdown)
     CSuperStarCompany* holder = CSuperStarCompany::Get();
     const CompanyRecord* company = Company();
     const int32_t index = company ? company->researching - 1 : -1;
-    if (holder && holder->AdvanceTechnology(m_techTable)) {
-        const CSuperStarCompany::TechStep* step = holder->GetTechnologyStep(size_t(index));
-        NotifyTechAdvanced(step ? step->position : 0);
-    }
+    // The notice names the technology's place in the list (the research room redraws that
+    // row), not the table row of its new level.
+    if (holder && holder->AdvanceTechnology(m_techTable))
+        NotifyTechAdvanced(index);
     StateNetSend(CMsg(kMsgShelves), 0);
 }
 

@@ -175,7 +175,7 @@ TEST_F(StarAgencyState, ResearchAnswerOneStillAdvances)
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{63035}));
     ASSERT_EQ(dlg->seen.size(), 2u);
     EXPECT_EQ(dlg->seen[0].id, 63203);
-    EXPECT_EQ(dlg->seen[0].first, 2); // the first technology's second level
+    EXPECT_EQ(dlg->seen[0].first, 0); // the first technology's place in the list
     net->m_sent.clear();
     Deliver(63034, I32(2));
     EXPECT_EQ(fx->NoticeText(), "M币不足！");

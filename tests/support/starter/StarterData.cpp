@@ -43,6 +43,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/SuperStarAcademyStarter.h"
+#include "support/starter/SuperStarStudioStarter.h"
 #include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
@@ -211,14 +212,14 @@ void BuildStarterData(ArchiveWriter& archive)
     archive.Add("partner_prize.txt", std::string("100986,5,2,\r\n0,0,30\r\n1,1,10\r\n"
                                                  "100987,8,1,\r\n2,100988,0\r\n"
                                                  "100988,12,1,\r\n0,0,100\r\n"));
-    // The star agency's tables: company levels (star coins, satisfaction maximum, star places,
-    // the next level's experience), two technologies of three levels, star levels, shop rows and
-    // customer names.
+    // The star agency's tables: company levels (shelf capacity, satisfaction maximum, output per
+    // half hour, star places, the next level's experience), two technologies of three levels,
+    // star levels, shop rows and customer names.
     {
         std::string company;
         for (int level = 1; level <= 40; ++level)
-            company += std::to_string(level) + " " + std::to_string(level * 100) + " " + std::to_string(100 + level * 10) + " 0 " +
-                       std::to_string(2 + level / 5) + " " + std::to_string(level * 200) + "\r\n";
+            company += std::to_string(level) + " " + std::to_string(level * 100) + " " + std::to_string(100 + level * 10) + " " +
+                       std::to_string(10 * level) + " " + std::to_string(2 + level / 5) + " " + std::to_string(level * 200) + "\r\n";
         archive.Add("CompanyInfo.txt", company);
     }
     archive.Add("TechnologyEffect.txt", std::string("1 唱片成本 5 10\r\n2 唱片成本 10 20\r\n3 唱片成本 15 30\r\n"
@@ -273,6 +274,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), SuperStarPictures().begin(), SuperStarPictures().end());
         // The star academy and its speed-up panel.
         extras.insert(extras.end(), AcademyPictures().begin(), AcademyPictures().end());
+        // The research room and the recording studio.
+        extras.insert(extras.end(), StudioPictures().begin(), StudioPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.
@@ -404,6 +407,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddStarterPet(archive);
     AddSuperStarStreet(archive);
     AddAcademyData(archive);
+    AddStudioData(archive);
     // The baby dialog's stand-in baby.
     AddStarterBaby(archive);
     AddRoomStarterFiles(archive);
