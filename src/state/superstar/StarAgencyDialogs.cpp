@@ -3,6 +3,8 @@
 #include <array>
 
 #include "dialog/superstar/SuperStarAcademyDlg.h"
+#include "dialog/superstar/SuperStarDetectorDlg.h"
+#include "dialog/superstar/SuperStarRecordDlg.h"
 
 namespace {
 constexpr size_t kKinds = size_t(EAgencyDlg::kCount);
@@ -12,6 +14,8 @@ void FillBuiltIn(std::array<AgencyDlgMaker, kKinds>& makers)
 {
     makers = {};
     makers[size_t(EAgencyDlg::kAcademy)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarAcademyDlg; };
+    makers[size_t(EAgencyDlg::kDetector)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarDetectorDlg; };
+    makers[size_t(EAgencyDlg::kRecord)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarRecordDlg; };
 }
 
 std::array<AgencyDlgMaker, kKinds>& Makers()
