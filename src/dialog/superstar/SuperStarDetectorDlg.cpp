@@ -22,6 +22,7 @@
 #include "state/StateNet.h"
 #include "system/files/Package.h"
 #include "system/services/TimerTable.h"
+#include "ui/QelUIMgr.h"
 
 using Ctl2D::MakeDelegate;
 
@@ -101,8 +102,39 @@ CSuperStarDetectorDlg::~CSuperStarDetectorDlg()
             timers->RemoveGroup(kGroupReport, false);
     m_panel.reset();
     m_report.clear();
-    if (m_bCreated)
+    if (m_bCreated && !IsScreenReplaced()) {
         ReleaseOwnDialogLayer();
+        GiveBackCoveredNames();
+    }
+}
+
+namespace scoutui {
+// Whether `control` is still in the tree below `root` (pointers compared only).
+bool InTree(const Ctl2D::CCtlBase* root, const Ctl2D::CCtlBase* control)
+{
+    std::vector<const Ctl2D::CCtlBase*> pending = {root};
+    while (!pending.empty()) {
+        const Ctl2D::CCtlBase* c = pending.back();
+        pending.pop_back();
+        for (; c; c = c->m_nextSibling) {
+            if (c == control)
+                return true;
+            if (c->m_firstChild)
+                pending.push_back(c->m_firstChild);
+        }
+    }
+    return false;
+}
+} // namespace scoutui
+
+void CSuperStarDetectorDlg::GiveBackCoveredNames()
+{
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    Ctl2D::CCtlBase* screen = ui ? ui->GetLayer(kScreenLayer) : nullptr;
+    for (const auto& [name, control] : m_covered)
+        if (screen && !ui->FindRegisteredCtl(name.c_str()) && scoutui::InTree(screen->m_firstChild, control))
+            ui->RegisterCtl(name.c_str(), control);
+    m_covered.clear();
 }
 
 // ---- the level table ----
@@ -146,6 +178,11 @@ int32_t CSuperStarDetectorDlg::DetectorLevel() const
 void CSuperStarDetectorDlg::Create()
 {
     LoadDetectorInfo();
+    for (int i = 0; i < kCandidates; ++i) {
+        const std::string name = scoutui::Format("StarName_%lld", i);
+        if (Ctl2D::CCtlBase* control = FindDlgCtl(name.c_str()))
+            m_covered.emplace_back(name, control);
+    }
     LoadDlgXml(kLayout, true);
     m_pMainWnd = scoutui::Ctl(kMainWindowName);
     BindClick("Close", MakeDelegate(static_cast<CDlgBase*>(this), &CDlgBase::OnBtnClose));

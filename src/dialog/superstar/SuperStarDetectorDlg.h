@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/superstar/SuperStarInfo.h"
@@ -45,6 +46,8 @@ public:
     static constexpr uint16_t kNoticeUpgradeDone = 63201;
     static constexpr int32_t kUpgradeKind = 0; // the detector among the three buildings
     static constexpr uint32_t kGroupUpgrade = 0, kGroupReport = 3;
+    // The UI layer of the agency screen under the dialog.
+    static constexpr int kScreenLayer = 3;
     static constexpr int kCandidates = 4;
     static constexpr int32_t kRenewPrice = 200; // M coins, the server's
     static constexpr int kAnswerOk = 3;
@@ -77,6 +80,7 @@ public:
 
 private:
     void LoadDetectorInfo();
+    void GiveBackCoveredNames();
     void OnReportAck(CMsg& msg);
     void OnSignAck(CMsg& msg);
     void OnRenewAck(CMsg& msg);
@@ -103,6 +107,10 @@ private:
     std::vector<DetectorLevelRow> m_rows;
     std::unique_ptr<CSpeedUpPanel> m_panel;
     bool m_groupMade = false;
+    // The agency screen's controls of the names the scout's layout repeats (the shelves' star
+    // names): the layout takes the names over while it is open, and its closing would leave the
+    // screen's controls without them.
+    std::vector<std::pair<std::string, Ctl2D::CCtlBase*>> m_covered;
     // Cleared by the destructor: answers to questions that come after the dialog has gone, and
     // a renewal countdown that would run out after it, do nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

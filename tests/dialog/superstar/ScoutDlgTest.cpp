@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
 #include "2DControl/CtlTipWindow.h"
 #include "data/superstar/SuperStarCompany.h"
 #include "data/superstar/SuperStarData.h"
@@ -354,6 +355,22 @@ TEST_F(ScoutDlgTest, AtLevelZeroARenewalUsesTheFirstRowsPeriod)
     Open<D>();
     Answer(D::kMsgRenewAck, Renewal({"一", "二", "三", "四"}));
     EXPECT_EQ(m_timers.GetRemainingDefault(D::kGroupReport), 3600u);
+}
+
+TEST_F(ScoutDlgTest, ClosingGivesTheScreensShelfNamesBack)
+{
+    // The agency screen's star name of shelf 0, a name the scout's layout repeats.
+    Ctl2D::CCtlBase* screen = m_ui->GetLayer(D::kScreenLayer);
+    ASSERT_NE(screen, nullptr);
+    auto* shelf = new Ctl2D::CCtlLabel;
+    screen->AddChild(shelf);
+    m_ui->RegisterCtl("StarName_0", shelf);
+    Open<D>();
+    Answer(D::kMsgReportAck, Report({"一", "二", "三", "四"}));
+    EXPECT_NE(Ctl("StarName_0"), shelf);
+    EXPECT_EQ(Text("StarName_0"), "一");
+    Close();
+    EXPECT_EQ(Ctl("StarName_0"), shelf);
 }
 
 } // namespace scout_dlg_test
