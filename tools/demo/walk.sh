@@ -2908,7 +2908,7 @@ agency_academy() {
 # agency_scout: on the agency screen, 星探 (Detective_btn at (10, 115) in the button column)
 # opens the talent scout (SuperStarDialog\DetectorDlg\DetectorDlg.xml, the window at (40, 40)),
 # which asks for its report (63007 -> 63008): 阿星, 丽丽, 星星 (already the player's: its 签约 is
-# grey) and 小雨. 阿星's 签约 (Buy_0) signs him (63009 {阿星} -> 63010), 确定 closes the
+# grey) and 小雨. 阿星's 签约 (Buy_0) signs him (63009 {阿星} -> 63010), 关闭 closes the
 # congratulation and 关闭 the scout. 档案 (Record_btn) opens the star record
 # (SuperStarDialog\RecordDlg\RecordDlg.xml at (30, 30)) on 阿星, first in name order, in the
 # candidate's clothes: the jacket's 脱下 (Btn_RecordDress_1) takes it off (63015), the bag's first
@@ -2924,7 +2924,7 @@ agency_scout() {
   sleep 1
   alive
   shot star-scout-signed
-  click 300 342 1        # the congratulation's 确定 (Dialog-OK)
+  click 424 342 1        # the congratulation's 关闭 (Dialog-Close)
   click 714 63 1         # 关闭 (Close)
   sleep 1
   click 60 215 2         # 档案 (Record_btn)

@@ -18,6 +18,7 @@
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
 #include "dialog/superstar/SpeedUpPanel.h"
+#include "dialog/superstar/StarAgencyDlgUi.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
 #include "system/files/Package.h"
@@ -30,40 +31,19 @@ using Ctl2D::MakeDelegate;
 // batch.
 namespace scoutui {
 
+using staragencydlg::Ctl;
+using staragencydlg::Format;
+using staragencydlg::FormatF;
+using staragencydlg::OwnName;
+using staragencydlg::OwnPlayer;
+using staragencydlg::StarName;
+using staragencydlg::Tell;
+
 constexpr const char* kSource = ".\\dialog\\superstar\\SuperStarDetectorDlg";
 constexpr float kViewScale = 9.0f;
 constexpr float kViewPos[3] = {0.0f, -190.0f, 0.0f};
 
 void Log(const char* function, const std::string& text) { coupledlg::Log(kSource, function, text); }
-
-std::string Format(const char* format, long long value)
-{
-    char text[200];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string FormatF(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", double(value));
-    return text;
-}
-
-Ctl2D::CCtlBase* Ctl(const char* name) { return FindDlgCtl(name); }
-Ctl2D::CCtlBase* Ctl(const char* format, int i) { return FindDlgCtl(Format(format, i).c_str()); }
-
-CPlayerInfo* OwnPlayer()
-{
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
-
-std::string OwnName()
-{
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? std::string(own->m_name, strnlen(own->m_name, sizeof own->m_name)) : std::string();
-}
 
 CompanyRecord* Company()
 {
@@ -78,10 +58,6 @@ uint32_t Remaining(uint32_t group)
     CTimerTable* timers = Timers();
     return timers ? timers->GetRemainingDefault(group) : 0;
 }
-
-std::string StarName(const SuperStarInfo& star) { return std::string(star.name, strnlen(star.name, sizeof star.name)); }
-
-void Tell(const std::string& text) { coupledlg::Notice(1, text); }
 
 void Send(const CMsg& msg, int flag) { StateNetSend(msg, flag); }
 

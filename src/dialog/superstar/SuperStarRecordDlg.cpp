@@ -18,6 +18,7 @@
 #include "data/superstar/SuperStarData.h"
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
+#include "dialog/superstar/StarAgencyDlgUi.h"
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/StateNet.h"
@@ -43,6 +44,14 @@ const int32_t CSuperStarRecordDlg::kTabKinds[kTabs] = {255, 0, 1, 2, 3, 4, 5, 6,
 // batch.
 namespace recordui {
 
+using staragencydlg::Ctl;
+using staragencydlg::Format;
+using staragencydlg::FormatF;
+using staragencydlg::OwnName;
+using staragencydlg::OwnPlayer;
+using staragencydlg::StarName;
+using staragencydlg::Tell;
+
 constexpr const char* kSource = ".\\dialog\\superstar\\SuperStarRecordDlg";
 constexpr float kPreviewScale = 3.0f;
 constexpr float kPreviewPos[3] = {0.0f, 5.0f, 50.0f};
@@ -53,45 +62,12 @@ constexpr size_t kLevelUpName = 64;
 
 void Log(const char* function, const std::string& text) { coupledlg::Log(kSource, function, text); }
 
-std::string Format(const char* format, long long value)
-{
-    char text[200];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string FormatF(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", double(value));
-    return text;
-}
-
-Ctl2D::CCtlBase* Ctl(const char* name) { return FindDlgCtl(name); }
-Ctl2D::CCtlBase* Ctl(const char* format, int i) { return FindDlgCtl(Format(format, i).c_str()); }
-
-CPlayerInfo* OwnPlayer()
-{
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    return players ? players->GetOwnInfo() : nullptr;
-}
-
-std::string OwnName()
-{
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? std::string(own->m_name, strnlen(own->m_name, sizeof own->m_name)) : std::string();
-}
-
-std::string StarName(const SuperStarInfo& star) { return std::string(star.name, strnlen(star.name, sizeof star.name)); }
-
 // An item's tip: its name and the days it has left.
 std::string ItemTip(const StarItem& item)
 {
     const char* name = GetStarPairName(item.itemId);
     return std::string(name ? name : "") + CSuperStarRecordDlg::kDaysLeft + std::to_string(item.remainingDays);
 }
-
-void Tell(const std::string& text) { coupledlg::Notice(1, text); }
 
 int IndexOfSender(Ctl2D::ICtlInput* sender, const char* format, int count)
 {

@@ -11,28 +11,18 @@
 #include "avatar/StarItemPairs.h"
 #include "data/superstar/SuperStarData.h"
 #include "dialog/events/EventDlgFixture.h"
+#include "dialog/superstar/StarDlgBytes.h"
 #include "dialog/superstar/SuperStarRecordDlg.h"
 #include "support/starter/SuperStarScoutStarter.h"
 
 namespace record_dlg_test {
 
-using Bytes = std::vector<uint8_t>;
+using stardlgbytes::Bytes;
+using stardlgbytes::F32;
+using stardlgbytes::Fields;
+using stardlgbytes::Name;
 using R = CSuperStarRecordDlg;
 using LobbyDlgTest::I32;
-
-void Name(Bytes& b, const std::string& name)
-{
-    b.push_back(uint8_t(name.size()));
-    b.push_back(uint8_t(name.size() >> 8));
-    b.insert(b.end(), name.begin(), name.end());
-}
-
-void F32(Bytes& b, float v)
-{
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, 4);
-    I32(b, int32_t(bits));
-}
 
 struct SItem {
     int32_t kind, itemId, worn, days;

@@ -15,6 +15,7 @@
 #include "data/superstar/SuperStarCompany.h"
 #include "data/superstar/SuperStarData.h"
 #include "dialog/events/EventDlgFixture.h"
+#include "dialog/superstar/StarDlgBytes.h"
 #include "dialog/superstar/SpeedUpPanel.h"
 #include "dialog/superstar/SuperStarDetectorDlg.h"
 #include "state/superstar/StarAgencyTimers.h"
@@ -26,31 +27,12 @@
 
 namespace scout_dlg_test {
 
-using Bytes = std::vector<uint8_t>;
+using stardlgbytes::Bytes;
+using stardlgbytes::F32;
+using stardlgbytes::Fields;
+using stardlgbytes::Name;
 using D = CSuperStarDetectorDlg;
 using LobbyDlgTest::I32;
-
-Bytes Fields(std::initializer_list<int32_t> values)
-{
-    Bytes b;
-    for (int32_t v : values)
-        I32(b, v);
-    return b;
-}
-
-void Name(Bytes& b, const std::string& name)
-{
-    b.push_back(uint8_t(name.size()));
-    b.push_back(uint8_t(name.size() >> 8));
-    b.insert(b.end(), name.begin(), name.end());
-}
-
-void F32(Bytes& b, float v)
-{
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, 4);
-    I32(b, int32_t(bits));
-}
 
 // A candidate as the server writes it: name, sex, singing and its growth, acting and its growth,
 // dancing and its growth, the clothes of kinds 1, 2, 3 and 5.

@@ -94,18 +94,18 @@ public:
             }
             break;
         case 10:
-            if (scout && scout->IsOpened() && LabelText("StarName_3") == "小雨") {
-                for (int i = 0; i < 4; ++i)
+            if (scout && LabelText("StarName_3") == "小雨") {
+                for (int i = 0; i < 4 && g_seen.candidates.size() < 4; ++i)
                     g_seen.candidates.push_back(LabelText(("StarName_" + std::to_string(i)).c_str()));
                 g_seen.ownedDisabled = lobbyui::Find("Buy_2") && lobbyui::Find("Buy_2")->IsDisabled();
                 testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Buy_0", 11);
             }
             break;
         case 11:
-            if (signedStar && lobbyui::IsVisible("Dialog-OK")) {
+            if (signedStar && lobbyui::IsVisible("Dialog-Close")) {
                 g_seen.signedStar = true;
                 g_seen.signedLevel = signedStar->level;
-                testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Dialog-OK", 12);
+                testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Dialog-Close", 12);
             }
             break;
         case 12: testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Close", 13); break;
@@ -136,9 +136,9 @@ public:
             }
             break;
         case 17:
-            if (signedStar && signedStar->level == 2 && lobbyui::IsVisible("Dialog-OK")) {
+            if (signedStar && signedStar->level == 2 && lobbyui::IsVisible("Dialog-Close")) {
                 g_seen.levelAfter = LabelText("Lab_RecordStarLevel");
-                testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Dialog-OK", 18);
+                testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Dialog-Close", 18);
             }
             break;
         case 18: testsupport::RootRoomClick(m_frame, m_lastClick, 30, "Btn_RecordClose", 19); break;
