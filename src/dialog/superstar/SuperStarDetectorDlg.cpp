@@ -70,12 +70,12 @@ CSuperStarDetectorDlg::CSuperStarDetectorDlg() = default;
 
 CSuperStarDetectorDlg::~CSuperStarDetectorDlg()
 {
-    *m_alive = false;
-    m_rows.clear();
     // The report countdown goes first: no renewal is asked for once the dialog has closed.
     if (m_groupMade)
         if (CTimerTable* timers = scoutui::Timers())
             timers->RemoveGroup(kGroupReport, false);
+    *m_alive = false;
+    m_rows.clear();
     m_panel.reset();
     m_report.clear();
     if (m_bCreated && !IsScreenReplaced()) {
