@@ -2,7 +2,8 @@
 # Walks the real client binary through the demo as a person does, with real X input (xdotool):
 # log-in (the trojan scan opened and closed) -> the server page's help page -> new avatar -> the first lesson played with the lane keys and passed, the lesson offer left -> server and channel -> the community hall (its
 # arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen (two lists, a page, a friend added from a row's menu), the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back; its 信息 menu's 婚礼殿堂 and 娱乐 menu's 小屋 flights, each there and back; its bar's 小屋 into the own house and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
-# agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study and an upgrade sped up, a friend's company visited and a star's study helped, back to the own
+# agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study and an upgrade sped up, the talent scout: 阿星 signed, the
+# star record: his jacket off and on again, a friend's company visited and a star's study helped, back to the own
 # company, satisfaction bought, the help pages) and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
@@ -1101,6 +1102,7 @@ shot star-agency-harvested
 agency_studio
 agency_research
 agency_academy
+agency_scout
 agency_friends
 halls=$(seen "got message 7589")
 rooms=$(seen "got message 2002")
@@ -3014,7 +3016,48 @@ agency_academy() {
   alive
 }
 
+# agency_scout: on the agency screen, 星探 (Detective_btn at (10, 115) in the button column)
+# opens the talent scout (SuperStarDialog\DetectorDlg\DetectorDlg.xml, the window at (40, 40)),
+# which asks for its report (63007 -> 63008): 阿星, 丽丽, 星星 (already the player's: its 签约 is
+# grey) and 小雨. 阿星's 签约 (Buy_0) signs him (63009 {阿星} -> 63010), 关闭 closes the
+# congratulation and 关闭 the scout. 档案 (Record_btn) opens the star record
+# (SuperStarDialog\RecordDlg\RecordDlg.xml at (30, 30)) on 阿星, first in name order, in the
+# candidate's clothes: the jacket's 脱下 (Btn_RecordDress_1) takes it off (63015), the bag's first
+# 穿上 (Btn_RecordXuanZhong_0) puts it on again (63013); 关闭 closes the record.
+agency_scout() {
+  click 60 128 2         # 星探 (Detective_btn)
+  wait_peer "the scout's report" "got message 63007"
+  sleep 2
+  alive
+  shot star-scout
+  click 131 489 1        # 阿星's 签约 (Buy_0)
+  wait_peer "the signing of 阿星" "got message 63009 with body \[04 00 b0 a2 d0 c7\]"
+  sleep 1
+  alive
+  shot star-scout-signed
+  click 424 342 1        # the congratulation's 关闭 (Dialog-Close)
+  click 714 63 1         # 关闭 (Close)
+  sleep 1
+  click 60 215 2         # 档案 (Record_btn)
+  sleep 2
+  alive
+  shot star-record
+  click 191 529 1        # the jacket's 脱下 (Btn_RecordDress_1)
+  wait_peer "the jacket taken off" "got message 63015 with body \[04 00 b0 a2 d0 c7 12 3e 11 00 01 00 00 00\]"
+  sleep 1
+  alive
+  shot star-record-undressed
+  click 502 281 1        # the bag's first 穿上 (Btn_RecordXuanZhong_0)
+  wait_peer "the jacket put on" "got message 63013 with body \[04 00 b0 a2 d0 c7 12 3e 11 00 01 00 00 00\]"
+  sleep 1
+  alive
+  shot star-record-dressed
+  click 724 53 1         # 关闭 (Btn_RecordClose)
+  sleep 1
+  alive
+}
+
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

@@ -5,6 +5,8 @@
 #include "dialog/superstar/SuperStarAcademyDlg.h"
 #include "dialog/superstar/SuperStarManufactureDlg.h"
 #include "dialog/superstar/SuperStarResearchRoomDlg.h"
+#include "dialog/superstar/SuperStarDetectorDlg.h"
+#include "dialog/superstar/SuperStarRecordDlg.h"
 
 namespace {
 constexpr size_t kKinds = size_t(EAgencyDlg::kCount);
@@ -16,6 +18,8 @@ void FillBuiltIn(std::array<AgencyDlgMaker, kKinds>& makers)
     makers[size_t(EAgencyDlg::kAcademy)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarAcademyDlg; };
     makers[size_t(EAgencyDlg::kResearchRoom)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarResearchRoomDlg; };
     makers[size_t(EAgencyDlg::kManufacture)] = [](CStateSuperStar& state) -> IUIDialog* { return new CSuperStarManufactureDlg(&state); };
+    makers[size_t(EAgencyDlg::kDetector)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarDetectorDlg; };
+    makers[size_t(EAgencyDlg::kRecord)] = [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarRecordDlg; };
 }
 
 std::array<AgencyDlgMaker, kKinds>& Makers()

@@ -17,6 +17,7 @@
 #include "data/superstar/SuperStarCompany.h"
 #include "data/superstar/SuperStarData.h"
 #include "dialog/events/EventDlgFixture.h"
+#include "dialog/superstar/StarDlgBytes.h"
 #include "dialog/superstar/SpeedUpPanel.h"
 #include "dialog/superstar/SuperStarAcademyDlg.h"
 #include "state/superstar/StarAgencyTimers.h"
@@ -28,24 +29,12 @@
 
 namespace academy_dlg_test {
 
-using Bytes = std::vector<uint8_t>;
+using stardlgbytes::Bytes;
+using stardlgbytes::F32;
+using stardlgbytes::Fields;
+using stardlgbytes::Name;
 using D = CSuperStarAcademyDlg;
 using LobbyDlgTest::I32;
-
-Bytes Fields(std::initializer_list<int32_t> values)
-{
-    Bytes b;
-    for (int32_t v : values)
-        I32(b, v);
-    return b;
-}
-
-void Name(Bytes& b, const std::string& name)
-{
-    b.push_back(uint8_t(name.size()));
-    b.push_back(uint8_t(name.size() >> 8));
-    b.insert(b.end(), name.begin(), name.end());
-}
 
 // Records the rows the panel hands to its actions.
 struct SRowSink {

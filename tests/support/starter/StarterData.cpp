@@ -44,6 +44,7 @@
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/SuperStarAcademyStarter.h"
 #include "support/starter/SuperStarStudioStarter.h"
+#include "support/starter/SuperStarScoutStarter.h"
 #include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
@@ -276,6 +277,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), AcademyPictures().begin(), AcademyPictures().end());
         // The research room and the recording studio.
         extras.insert(extras.end(), StudioPictures().begin(), StudioPictures().end());
+        // The talent scout and the star record.
+        extras.insert(extras.end(), ScoutPictures().begin(), ScoutPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.
@@ -408,6 +411,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddSuperStarStreet(archive);
     AddAcademyData(archive);
     AddStudioData(archive);
+    AddScoutData(archive);
     // The baby dialog's stand-in baby.
     AddStarterBaby(archive);
     AddRoomStarterFiles(archive);
