@@ -256,9 +256,10 @@ void CStateCohabitHouse::OnInteractionStart(CMsg& msg)
             r->SetPosition({chi::kFixedSpot[0], chi::kFixedSpot[1], chi::kFixedSpot[2]});
         }
     // Room for the partner beside the initiator; else the first free spot to its other side.
+    // The two motions of the fixed spot keep both there.
     const float d = kind == 0 ? 42.0f : 36.0f;
     const CRoomAvatar::Vector3 at = a->m_vPos;
-    if (!a->IsWalkable(at.x + d, at.y, at.z)) {
+    if (kind != 18 && kind != 19 && !a->IsWalkable(at.x + d, at.y, at.z)) {
         const CRoomAvatar::Vector3 tries[] = {{at.x - d, at.y, at.z}, {at.x - d, at.y, at.z + 20}, {at.x - d, at.y, at.z - 20}};
         bool placed = false;
         for (const CRoomAvatar::Vector3& t : tries)
