@@ -1,11 +1,42 @@
 #include "state/StageEntry.h"
 
+#include <string>
+
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/Msg.h"
+#include "state/StateMgr.h"
+#include "data/DataNet.h"
+#include "system/base/TextCopy.h"
 #include "state/StateNet.h"
 #include "state/lobby/LobbyUi.h"
 #include "ui/QelUIMgr.h"
 
 namespace stageentry {
+
+void AskInvite(CMsg& msg, uint8_t& room, uint8_t& mode, const char* source, const char* function,
+               std::function<void(int code)> answer)
+{
+    constexpr size_t kInviterField = 20; // 19 bytes and the terminator
+    if (CStateMgr* mgr = CStateMgr::Get(); mgr && mgr->GetMiniGameFlag())
+        return;
+    std::string raw;
+    uint8_t invitedRoom = 0, invitedMode = 0;
+    msg.ReadString(raw).Read(invitedRoom).Read(invitedMode);
+    if (msg.HasError())
+        return;
+    char inviter[kInviterField] = {};
+    CopyGbkFieldLogged(inviter, sizeof inviter, raw, source, function);
+    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
+    const CPlayerInfo* known = players ? players->FindPlayer(inviter) : nullptr;
+    if ((known && known->m_blacklisted) || invitedRoom == kNoRoom)
+        return;
+    room = invitedRoom;
+    mode = invitedMode;
+    // The name is text in the question, never a format.
+    lobbyui::Notice(3, std::string("玩家") + inviter + "邀请你进入舞台" + std::to_string(invitedRoom) + "游戏，是否同意？");
+    lobbyui::OnNoticeResult(std::move(answer));
+}
 
 void SendJoin(uint8_t room)
 {

@@ -16,6 +16,12 @@ constexpr uint8_t kNoRoom = 255;
 constexpr uint32_t kFadeMs = 1000;
 constexpr int kStateRoom = 6;
 
+// 2058 {str inviter (19 bytes kept), u8 room, u8 mode}: dropped while a plant or worm game is
+// open, from a blacklisted inviter and for room 255; else the room and mode are kept and the
+// question (style 3) is asked, its answer going to `answer`.
+void AskInvite(CMsg& msg, uint8_t& room, uint8_t& mode, const char* source, const char* function,
+               std::function<void(int code)> answer);
+
 // 3002 {u8 room, string "" (no password), u8 1}, send flag 1.
 void SendJoin(uint8_t room);
 

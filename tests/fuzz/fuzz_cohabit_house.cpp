@@ -61,10 +61,13 @@ struct SWorld {
     CCohabitRoomSession house;
 };
 
-// The residents' messages: the first byte's top bit picks one of them by the id's low byte.
+// The residents', motions', clothes' and social messages: the first byte's top bit picks one of them by the id's
+// low byte.
 constexpr uint16_t kResidentIds[] = {13007, 13057, 2141, 4093, 13081, 14006, 17013, 13058, 11019, 13059,
                                      11025, 11029, 13068, 13088, 11507, 13087, 56017, 2001, 11015, 11013,
-                                     13026, 3035, 13072, 3041, 13069, 13076, 13079, 13080, 13078};
+                                     13026, 3035, 13072, 3041, 13069, 13076, 13079, 13080, 13078, 7001,
+                                     7018, 13034, 2131, 2132, 2034, 2036, 2062, 2064, 2058, 3003,
+                                     2129, 6001, 6501, 6505, 6507, 6511, 13009, 13011, 13053, 13070};
 
 } // namespace
 
@@ -100,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     house.OnNetMsg(&msg);
     house.MainStep();
     const int next = house.GetNextState();
-    if (next != -1 && next != CStateCohabitHouse::kStateCommunityHall && next != CStateCohabitHouse::kStateFamilyCenter)
+    // The hall, the family centre, or a stage room by an accepted 3003.
+    if (next != -1 && next != CStateCohabitHouse::kStateCommunityHall && next != CStateCohabitHouse::kStateFamilyCenter &&
+        next != 6)
         __builtin_trap();
     house.ReleaseResources();
     world->house.residents[0] = world->house.residents[1] = nullptr;

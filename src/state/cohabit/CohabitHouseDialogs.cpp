@@ -426,10 +426,19 @@ void CStateCohabitHouse::RunSlots()
             ClearExpressionIcons();
         } else if (m_dialogs[DLG_HOUSE_INFO].get() == info) {
             auto* requests = dynamic_cast<ICohabitHouseInfoRequests*>(info);
-            if (requests && requests->TakeDisbandRequest())
+            auto answer = [this, alive = std::weak_ptr<int>(m_alive)](bool cancel) {
+                return [this, alive, cancel](int code) {
+                    if (!alive.expired())
+                        cancel ? OnCancelDisbandConfirmed(code) : OnDisbandConfirmed(code);
+                };
+            };
+            if (requests && requests->TakeDisbandRequest()) {
                 chd::Ask(chd::kDisbandQuestion);
-            else if (requests && requests->TakeCancelDisbandRequest())
+                lobbyui::OnNoticeResult(answer(false));
+            } else if (requests && requests->TakeCancelDisbandRequest()) {
                 chd::Ask(chd::kCancelDisbandQuestion);
+                lobbyui::OnNoticeResult(answer(true));
+            }
             m_dialogs[DLG_HOUSE_INFO].reset();
         }
     }

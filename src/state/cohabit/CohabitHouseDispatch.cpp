@@ -92,6 +92,27 @@ void CStateCohabitHouse::OnNetMsg(CMsg* msg)
     case kMsgSeatBC: OnSeatBC(*msg); break;
     case kMsgStandUpBC: OnStandUpBC(*msg); break;
     case kMsgStandUpAck: ReadIgnoredResult(msg); break;
+    case kMsgItemList: OnItemList(*msg); break;
+    case kMsgItemCounts: OnItemCounts(*msg); break;
+    case kMsgTaskStates: OnTaskStates(*msg); break;
+    case kMsgInteractionInvite: OnInterMotionInvite(*msg); break;
+    case kMsgInteractionStart: OnInteractionStart(*msg); break;
+    case kMsgAddFriendAck:
+    case kMsgDelFriendAck:
+    case kMsgAddBlacklistAck:
+    case kMsgDelBlacklistAck: OnFriendAck(*msg); break;
+    case kMsgStageInvite: OnStageInvite(*msg); break;
+    case kMsgStageEnterAck: OnStageEnterAck(*msg); break;
+    case kMsgCallAnswer: OnCallAnswer(*msg); break;
+    case kMsgMailList: OnMailList(*msg); break;
+    case kMsgCoupleRequest: OnCoupleRequest(*msg); break;
+    case kMsgCoupleResult: OnCoupleResult(*msg); break;
+    case kMsgRingChangeRequest: OnRingChangeRequest(*msg); break;
+    case kMsgRingChangeResult: OnRingChangeResult(*msg); break;
+    case kMsgDisbandAck: OnDisbandAck(*msg, false); break;
+    case kMsgCancelDisbandAck: OnDisbandAck(*msg, true); break;
+    case kMsgHouseStyleAck: OnHouseStyle(*msg, true); break;
+    case kMsgHouseStyleBC: OnHouseStyle(*msg, false); break;
     // The compose dialog's refine answer: a refine dialog opens unless one is open, and the
     // compose dialog closes.
     case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;

@@ -210,6 +210,7 @@ void CStateCohabitHouse::MainStep()
     if (m_stage)
         m_stage->Update();
     StepLeaving();
+    UpdateOwnWalk();
     UpdateResidents();
     if (m_nextState < 0)
         for (int i = 0; i < kResidents; ++i)

@@ -20,6 +20,8 @@ struct SCohabitHouseLinks {
     std::function<IUIDialog*(const std::string& name)> houseVisit;
     // The pet outing result with its six values.
     std::function<IUIDialog*(const int32_t (&values)[6])> outingResult;
+    // A click on pot `index` of the house scene (the garden's pots fill it).
+    std::function<void(CStateCohabitHouse& house, int32_t index)> selectPot;
 };
 
 // The process-wide entries (main thread only).

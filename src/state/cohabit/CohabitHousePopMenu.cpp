@@ -150,8 +150,5 @@ void CStateCohabitHouse::OnPopCertificate(int, Ctl2D::ICtlInput*, int) { OpenCer
 
 void CStateCohabitHouse::OnPopInterMotion(int, Ctl2D::ICtlInput*, int)
 {
-    // The two-person motions of the house come with the residents' walking and seats.
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, kSource, __LINE__, "CStateCohabitHouse::OnPopInterMotion",
-                   "the interaction invitation is not built yet");
+    OpenInteractionInvite();
 }

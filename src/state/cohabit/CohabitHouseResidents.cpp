@@ -276,6 +276,11 @@ void CStateCohabitHouse::UpdateResidents()
         avatar->UpdateTrailEffects2();
         avatar->UpdateWalk();
         avatar->Update();
+        // A two-person motion ends with its clip; a seat on the furniture loops until the
+        // resident stands up (a seat whose pose did not load stays a seat).
+        const CAnimController* animation = avatar->GetModel() ? avatar->GetModel()->GetAnimController() : nullptr;
+        if (m_seated[i] && (avatar->IsRedressPending() || m_twoPerson) && !(animation && animation->IsPlaying()))
+            EndSeatedClip(i);
         avatar->UpdatePetMotion();
         avatar->UpdateSpirit();
         avatar->UpdatePetExpression();

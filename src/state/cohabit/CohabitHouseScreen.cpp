@@ -132,6 +132,15 @@ void CStateCohabitHouse::BindControls()
     bind("uidisplay", &CStateCohabitHouse::OnToggleInterface);
     bind("helpOk", &CStateCohabitHouse::OnHelpOk);
     bind("helpColse", &CStateCohabitHouse::OnHelpClose);
+    bind("housewedding", &CStateCohabitHouse::OpenEntertainmentMenu);
+    bind("houseangel", &CStateCohabitHouse::OpenInformationMenu);
+    // The scene under the screen: its clicks and hover, and the keys.
+    if (CCtlBase* shortcut = lobbyui::Find("shortcut")) {
+        shortcut->AddHandler(kOnKeyDown, MakeDelegate(this, &CStateCohabitHouse::OnKeyDown));
+        shortcut->AddHandler(kOnKeyUp, MakeDelegate(this, &CStateCohabitHouse::OnKeyUp));
+        shortcut->AddHandler(kOnMove, MakeDelegate(this, &CStateCohabitHouse::OnSceneHover));
+        shortcut->AddHandler(kOnStaticPress, MakeDelegate(this, &CStateCohabitHouse::OnSceneClick));
+    }
     BindOpeners();
     // 7. The help window while the option asks for it.
     const CGameOption* options = CGameOption::Get();

@@ -13,7 +13,9 @@
 
 #include "dialog/chat/ChatSysMgr.h"
 #include "dialog/refine/RefineDlgHost.h"
+#include "state/HouseCouples.h"
 #include "state/StateBase.h"
+#include "state/myhouse/HouseBag.h"
 #include "state/myhouse/HousePlate.h"
 #include "platform/math/Math.h"
 #include "system/render/TextureMgr.h"
@@ -103,7 +105,30 @@ public:
         kMsgSeatBC = 13079,
         kMsgStandUpBC = 13080,
         kMsgStandUpAck = 13078,
+        kMsgItemList = 7001,
+        kMsgItemCounts = 7018,
+        kMsgTaskStates = 13034,
+        kMsgInteractionInvite = 2131,
+        kMsgInteractionStart = 2132,
+        kMsgAddFriendAck = 2034,
+        kMsgDelFriendAck = 2036,
+        kMsgAddBlacklistAck = 2062,
+        kMsgDelBlacklistAck = 2064,
+        kMsgStageInvite = 2058,
+        kMsgStageEnterAck = 3003,
+        kMsgCallAnswer = 2129,
+        kMsgMailList = 6001,
+        kMsgCoupleRequest = 6501,
+        kMsgCoupleResult = 6505,
+        kMsgRingChangeRequest = 6507,
+        kMsgRingChangeResult = 6511,
+        kMsgDisbandAck = 13009,
+        kMsgCancelDisbandAck = 13011,
+        kMsgHouseStyleAck = 13053,
+        kMsgHouseStyleBC = 13070,
     };
+    // The keys the house answers (DirectInput codes).
+    static constexpr uint32_t kKeyEnter = 28, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205, kKeyDown = 208;
 
     // The marker's state: a task done (1), one failed (255), one open (0), or none (2: no marker).
     enum : uint8_t { kMarkerDone = 1, kMarkerFailed = 255, kMarkerOpen = 0, kMarkerNone = 2 };
@@ -260,6 +285,63 @@ public:
     uint8_t GetOwnSeat() const { return m_ownSeat; }
     void SetHeldDirection(int32_t direction) { m_heldDirection = direction; }
     bool IsOwnPetShown() const { return m_ownPetShown != 0; }
+    // The scene and the keys (CohabitHouseScene.cpp): a click picks the object under the mouse
+    // (a pot, the task board, the furniture of the house type), the hover marks it; Enter gives
+    // the chat focus, the arrows walk the own resident (13025 stop, then start) or stand it up.
+    void OnSceneClick(Ctl2D::ICtlInput* sender, int x, int y);
+    void OnSceneHover(Ctl2D::ICtlInput* sender, int x, int y);
+    void OnSceneObject(int32_t index);
+    void SelectPot(int32_t index);
+    void OnKeyDown(uint32_t key, uint32_t, Ctl2D::ICtlInput*);
+    void OnKeyUp(uint32_t key, uint32_t, Ctl2D::ICtlInput*);
+    void UpdateOwnWalk();
+    void StartWalk(int32_t direction);
+    void StopWalk();
+    int32_t GetHeldDirection() const { return m_heldDirection; }
+    bool IsChatFocusArmed() const { return m_focusArmed != 0; }
+    // Two-person motions (CohabitHouseInter.cpp): the menu's invitation dialog, an invitation
+    // from the other resident refused at once or asked (2131, answered by 2130), the motion's
+    // start (2132) placing both and playing their clips.
+    void OpenInteractionInvite();
+    void OnInterMotionInvite(CMsg& msg);   // 2131
+    void OnInteractionInviteAnswer(int code);
+    void OnInteractionStart(CMsg& msg);    // 2132
+    static int ComputeInteractionKind(int32_t item, uint8_t variant, int current);
+    static const char* InteractionName(int kind);
+    int GetInteractionKind() const { return m_interKind; }
+    bool IsTwoPersonRunning() const { return m_twoPerson != 0; }
+    bool HasReturnFlag(int i) const { return m_returnFlag[i & 1] != 0; }
+    // The own clothes and tasks (CohabitHouseItems.cpp): the own item list (7001), the bag
+    // (7018), the changed tasks (13034), the own avatar dressed again.
+    void OnItemList(CMsg& msg);     // 7001
+    void OnItemCounts(CMsg& msg);   // 7018
+    void OnTaskStates(CMsg& msg);   // 13034
+    void RedressOwnAvatar();
+    int32_t GetBagCounter(int32_t item) const;
+    // The social answers (CohabitHouseSocial.cpp).
+    void OnFriendAck(CMsg& msg);            // 2034, 2036, 2062, 2064
+    void OnStageInvite(CMsg& msg);          // 2058
+    void OnStageInviteAnswer(int code);     // 3002
+    void OnStageEnterAck(CMsg& msg);        // 3003
+    void OnMailList(CMsg& msg);             // 6001
+    void OnCallAnswer(CMsg& msg);           // 2129
+    void OnHouseStyle(CMsg& msg, bool ack); // 13070, 13053
+    void OnCoupleRequest(CMsg& msg);        // 6501
+    void OnCoupleRequestAnswer(int code);   // 6504
+    void OnCoupleResult(CMsg& msg);         // 6505
+    void OnRingChangeRequest(CMsg& msg);    // 6507
+    void OnRingChangeAnswer(int code);      // 6510
+    void OnRingChangeResult(CMsg& msg);     // 6511
+    void OnDisbandConfirmed(int code);      // 13008
+    void OnCancelDisbandConfirmed(int code);// 13010
+    void OnDisbandAck(CMsg& msg, bool cancel); // 13009, 13011
+    void OpenEntertainmentMenu(int code, Ctl2D::ICtlInput* sender, int value);
+    void OpenInformationMenu(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnEntertainmentMenuItem(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnInformationMenuItem(int code, Ctl2D::ICtlInput* sender, int value);
+    bool HasNewMail() const { return m_newMail != 0; }
+    const SHouseCouple& GetCouple() const { return m_couple; }
+    uint8_t GetInviteRoom() const { return m_inviteRoom; }
     void OnResidentEntered(CMsg& msg);  // 13007
     void OnResidentRedress(CMsg& msg);  // 13057
     void OnResidentRecord(CMsg& msg);   // 2141
@@ -423,6 +505,33 @@ private:
     void SeatResident(int i, uint8_t seat, uint8_t sex, bool allFlags);
     void RestoreSitterFlags(int i);
     std::string m_vipBadges[kResidents];
+    // The keys: Enter's focus armed or given, the key-held flag.
+    uint8_t m_focusArmed = 0, m_focusGiven = 0, m_keyHeld = 0;
+    // Set once a stop has gone out since the last start (a stop is not sent twice).
+    uint8_t m_stopSent = 0;
+    // The two-person motion: its kind, the running flag, each resident's saved heading and spot
+    // and return flag; the invitation as 2131 gave it.
+    int m_interKind = 0;
+    uint8_t m_twoPerson = 0;
+    float m_savedHeading[kResidents] = {};
+    plat::math::Vector3 m_savedSpot[kResidents];
+    uint8_t m_returnFlag[kResidents] = {};
+    struct SInvite {
+        std::string inviter;
+        uint8_t kind = 0;
+        int32_t item = 0;
+        uint8_t variant = 0;
+    } m_invite;
+    void SendInviteAnswer(uint8_t answer);
+    void PlaceForMotion(int initiator, int partner, int32_t item);
+    void PlayInteractionClip(int kind, int role, int initiator, int partner);
+    void EndSeatedClip(int i);
+    // The bag's counters and the items in use by position kind.
+    SHouseBag m_bag;
+    // The social answers: the stage invitation kept, the new-mail marker, the couple request.
+    uint8_t m_inviteRoom = 255, m_inviteMode = 0;
+    uint8_t m_newMail = 0;
+    SHouseCouple m_couple;
     // The player menu: the clicks queued this frame, the items of the last build.
     std::vector<int32_t> m_residentEvents;
     std::array<Ctl2D::CCtlBase*, kPopItems> m_popItems{};

@@ -68,14 +68,6 @@ void Link(CSceneNode* node)
 }
 
 // Takes a node out of its parent; the parent it had (null for none).
-CSceneNode* Unlink(CSceneNode* node)
-{
-    CSceneNode* parent = node ? node->GetParent() : nullptr;
-    if (parent)
-        parent->RemoveChild(node);
-    return parent;
-}
-
 } // namespace myhouseplate
 
 void CStateMyHouse::RedressOwnAvatar()
@@ -84,19 +76,7 @@ void CStateMyHouse::RedressOwnAvatar()
     if (!m_ownAvatar || !m_ownModel || !own)
         return;
     CRoomAvatar& avatar = *m_ownAvatar;
-    CSceneNode* companions[] = {avatar.GetPetModel(), avatar.GetBabyModel(), avatar.GetSpiritModel(), avatar.GetCustomerModel()};
-    CSceneNode* parents[4] = {};
-    for (int i = 0; i < 4; ++i)
-        parents[i] = myhouseplate::Unlink(companions[i]);
-    m_ownModel->ClearParts();
-    SetCurrentPackage("Datas\\Avatar.bin");
-    RedressPlayerAvatar(*own, m_ownModel, true, true, false);
-    ResetCurrentPackage();
-    // The companions come back where they were, so that a re-dress keeps the pet and the
-    // baby on screen.
-    for (int i = 0; i < 4; ++i)
-        if (parents[i])
-            parents[i]->AddChild(companions[i]);
+    myhouse::RedressKeepingCompanions(avatar, *m_ownModel, *own);
     for (int flag = 0; flag <= 22; ++flag)
         if (flag != 6)
             avatar.m_byCostume[flag] = own->m_itemFlags[flag];

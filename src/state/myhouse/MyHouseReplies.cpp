@@ -32,7 +32,6 @@
 namespace myhousereplies {
 
 constexpr int kPetSlots = 8;
-constexpr size_t kInviterField = 20;     // 19 bytes and the terminator
 constexpr int kAnswerOk = 1;
 
 // The dialogs whose being open keeps the outing result waiting: the furniture's, the result's
@@ -58,12 +57,6 @@ CSceneNode* SceneRoot()
 {
     CSceneMgr* scene = CSceneMgr::Get();
     return scene ? scene->GetRoot() : nullptr;
-}
-
-bool MiniGameActive()
-{
-    CStateMgr* mgr = CStateMgr::Get();
-    return mgr && mgr->GetMiniGameFlag();
 }
 
 uint32_t LocalMs()
@@ -184,27 +177,11 @@ void CStateMyHouse::OnVipLevelAck(CMsg& msg)
 
 void CStateMyHouse::OnStageInviteAck(CMsg& msg)
 {
-    if (mhr::MiniGameActive())
-        return;
-    std::string raw;
-    uint8_t room = 0, second = 0;
-    msg.ReadString(raw).Read(room).Read(second);
-    if (msg.HasError())
-        return;
-    char inviter[mhr::kInviterField] = {};
-    CopyGbkFieldLogged(inviter, sizeof inviter, raw, kSource, "CStateMyHouse::OnStageInviteAck");
-    CPlayerInfoMgr* players = CPlayerInfoMgr::Get();
-    const CPlayerInfo* known = players ? players->FindPlayer(inviter) : nullptr;
-    if ((known && known->m_blacklisted) || room == stageentry::kNoRoom)
-        return;
-    m_inviteRoom = room;
-    m_inviteSecond = second;
-    // The name is text in the question, never a format.
-    lobbyui::Notice(3, std::string("玩家") + inviter + "邀请你进入舞台" + std::to_string(room) + "游戏，是否同意？");
-    lobbyui::OnNoticeResult([this, alive = std::weak_ptr<int>(m_alive)](int code) {
-        if (!alive.expired())
-            OnStageInviteAnswer(code);
-    });
+    stageentry::AskInvite(msg, m_inviteRoom, m_inviteSecond, kSource, "CStateMyHouse::OnStageInviteAck",
+                          [this, alive = std::weak_ptr<int>(m_alive)](int code) {
+                              if (!alive.expired())
+                                  OnStageInviteAnswer(code);
+                          });
 }
 
 void CStateMyHouse::OnStageInviteAnswer(int code)

@@ -1,6 +1,11 @@
 #include "state/myhouse/MyHouseTables.h"
 
+#include "avatar/AvatarBuilders.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/RoomAvatar.h"
 #include "data/player/PlayerInfo.h"
+#include "system/files/Package.h"
+#include "system/scene/SceneNode.h"
 
 namespace myhouse {
 
@@ -36,6 +41,17 @@ constexpr SEffectRow kCohabitEffectRows[] = {
     {kRingSlot, {17279, 17282}, 7},   {kRingSlot, {17280, 17283}, 8},   {kRingSlot, {17281, 17284}, 9},
     {kRingSlot, {23085, 23086}, 17},  {kRingSlot, {24742, 24743}, 19},  {kRingSlot, {24744, 24895}, 20},
     {kRingSlot, {24745, 24746}, 21},  {kRingSlot, {25083, 25084}, 24},  {kRingSlot, {25085, 25086}, 23},
+    {kEffectValue, {101245, 101249}, 18}, {kEffectValue, {101258, 0}, 25},
+    {kRingSlot, {26179, 26180}, 26},  {kRingSlot, {26197, 26198}, 27},  {kRingSlot, {26203, 26204}, 28},
+    {kRingSlot, {26205, 26206}, 29},  {kRingSlot, {26395, 26396}, 30},  {kRingSlot, {26397, 26398}, 31},
+    {kRingSlot, {26399, 26401}, 32}};
+// The own resident dressed again: the two rings and the hand first, then the own house's rows.
+constexpr SEffectRow kCohabitRedressRows[] = {
+    {kRingSlot, {21539, 0}, 15},      {kRingSlot, {21540, 0}, 14},      {kHandSlot, {21042, 21044}, 13},
+    {kRingSlot, {12848, 0}, 4},       {kRingSlot, {12849, 0}, 5},       {kRingSlot, {16419, 16422}, 6},
+    {kRingSlot, {17279, 17282}, 7},   {kRingSlot, {17280, 17283}, 8},   {kRingSlot, {17281, 17284}, 9},
+    {kRingSlot, {23085, 23086}, 17},  {kRingSlot, {24742, 24743}, 19},  {kRingSlot, {24744, 24895}, 20},
+    {kRingSlot, {24745, 24746}, 21},  {kRingSlot, {25083, 25084}, 23},  {kRingSlot, {25085, 25086}, 22},
     {kEffectValue, {101245, 101249}, 18}, {kEffectValue, {101258, 0}, 25},
     {kRingSlot, {26179, 26180}, 26},  {kRingSlot, {26197, 26198}, 27},  {kRingSlot, {26203, 26204}, 28},
     {kRingSlot, {26205, 26206}, 29},  {kRingSlot, {26395, 26396}, 30},  {kRingSlot, {26397, 26398}, 31},
@@ -84,6 +100,11 @@ int32_t CohabitActionEffectKind(const CPlayerInfo& record)
     return EffectKindOf(record, kCohabitEffectRows);
 }
 
+int32_t CohabitRedressEffectKind(const CPlayerInfo& record)
+{
+    return EffectKindOf(record, kCohabitRedressRows);
+}
+
 uint32_t CohabitIdleCategory(const uint8_t* flags)
 {
     for (const SIdleRow& row : kCohabitIdleRows)
@@ -98,6 +119,22 @@ uint32_t CohabitResidentIdleCategory(const uint8_t* flags)
         if (flags[row.flag] && (row.flag != kRideFlag || !flags[kRideBlockFlag]))
             return row.category;
     return 0;
+}
+
+void RedressKeepingCompanions(CRoomAvatar& avatar, CAvatarModel& model, const CPlayerInfo& record)
+{
+    CSceneNode* companions[] = {avatar.GetPetModel(), avatar.GetBabyModel(), avatar.GetSpiritModel(), avatar.GetCustomerModel()};
+    CSceneNode* parents[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if ((parents[i] = companions[i] ? companions[i]->GetParent() : nullptr))
+            parents[i]->RemoveChild(companions[i]);
+    model.ClearParts();
+    SetCurrentPackage("Datas\\Avatar.bin");
+    RedressPlayerAvatar(record, &model, true, true, false);
+    ResetCurrentPackage();
+    for (int i = 0; i < 4; ++i)
+        if (parents[i])
+            parents[i]->AddChild(companions[i]);
 }
 
 } // namespace myhouse

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "dialog/refine/RefineDlgHost.h"
+#include "state/HouseCouples.h"
+#include "state/myhouse/HouseBag.h"
 #include "state/StateBase.h"
 #include "state/family/FamilyCohabitInvite.h"
 #include "state/myhouse/HousePlate.h"
@@ -191,24 +193,17 @@ public:
     void OnItemBagAck(CMsg& msg);          // 7018
     // The own avatar dressed again from the own record (after 7001 and 7018).
     void RedressOwnAvatar();
-    static constexpr int kBagKinds = 78;
+    static constexpr int kBagKinds = SHouseBag::kKinds;
     // The bag's counter of an item (the shared counter of 100963, 100964 and 101227 under each).
     int32_t GetBagCounter(int32_t item) const;
     // The item in use at a position kind (INT_MAX none; kinds 58 and 60 start at 0).
-    int32_t GetActiveItem(int kind) const { return kind >= 0 && kind < kBagKinds ? m_activeItems[size_t(kind)] : INT32_MAX; }
+    int32_t GetActiveItem(int kind) const { return m_bag.Active(kind); }
     void UpdateItemPackBlink();
     bool IsItemPackOn() const { return m_itemPackOn != 0; }
 
     // Couple applications and ring changes (MyHouseCouples.cpp). The application record and the
     // ring change share the kind byte, as the server's exchanges do.
-    struct SCouple {
-        static constexpr size_t kText = 100;
-        uint8_t kind = 0;
-        uint8_t ring = 0;
-        char name[kText] = {};
-        char vow[kText] = {};
-        uint8_t changeRing = 0;
-    };
+    using SCouple = SHouseCouple;
     void OnCoupleApplyAck(CMsg& msg);        // 6501
     void OnCoupleApplyAnswer(int code);      // 6504
     void OnCoupleApplyResultAck(CMsg& msg);  // 6505
@@ -316,8 +311,7 @@ private:
     CLightNode* m_light = nullptr;
     std::unique_ptr<CRoomAvatar> m_ownAvatar;
     // What the last 7018 said of the bag (the record keeps those that have a field there too).
-    std::map<int32_t, int32_t> m_bagCounts;
-    std::array<int32_t, kBagKinds> m_activeItems{};
+    SHouseBag m_bag;
     CAvatarModel* m_ownModel = nullptr;
     std::array<std::unique_ptr<CRoomAvatar>, kVisitors> m_visitors;
     int m_walkDirection = -1;

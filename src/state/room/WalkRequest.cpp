@@ -22,12 +22,17 @@ int32_t ArrowDirection(uint32_t key)
     }
 }
 
-void Send(const CRoomAvatar& actor, int32_t direction, uint8_t state)
+void SendAt(uint16_t id, int32_t direction, uint8_t state, float x, float y, float z)
 {
-    CMsg msg(kMsgWalk);
+    CMsg msg(id);
     msg.Write(uint8_t(direction)).Write(state);
-    msg.Write(actor.m_vPos.x).Write(actor.m_vPos.y).Write(actor.m_vPos.z);
+    msg.Write(x).Write(y).Write(z);
     StateNetSend(msg, 0);
+}
+
+void Send(const CRoomAvatar& actor, int32_t direction, uint8_t state, uint16_t id)
+{
+    SendAt(id, direction, state, actor.m_vPos.x, actor.m_vPos.y, actor.m_vPos.z);
 }
 
 bool ChatEditHasFocus()

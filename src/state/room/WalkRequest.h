@@ -15,9 +15,11 @@ constexpr uint8_t kWalking = 0, kStanding = 1;
 // for any other key.
 int32_t ArrowDirection(uint32_t key);
 
-// 4033 {u8 direction, u8 state, f32 x, y, z} with send flag 0: the dancer starts walking in the
+// 4033 (or the shared house's 13025) {u8 direction, u8 state, f32 x, y, z} with send flag 0: the dancer starts walking in the
 // direction from where it stands (kWalking), or stands there facing it (kStanding).
-void Send(const CRoomAvatar& actor, int32_t direction, uint8_t state);
+void Send(const CRoomAvatar& actor, int32_t direction, uint8_t state, uint16_t id = kMsgWalk);
+// The same body without a dancer: the direction, the state and a spot.
+void SendAt(uint16_t id, int32_t direction, uint8_t state, float x, float y, float z);
 
 // Whether the chat input `ChatEdit` has the keyboard focus (the arrows then move nothing).
 bool ChatEditHasFocus();

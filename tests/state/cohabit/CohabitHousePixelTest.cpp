@@ -21,10 +21,13 @@
 #include "dialog/chat/ChatSysMgr.h"
 #include "platform/gfx/Device.h"
 #include "system/motion/AnimController.h"
+#include "system/stage/StageClock.h"
+#include "system/stage/StageScene.h"
 #include "state/DancerPixels.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "support/FakeNetHandler.h"
 #include "support/LoginFixture.h"
+#include "support/files/StageSceneWriter.h"
 #include "support/render/ClientFrame.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/render/PixelDisplay.h"
@@ -251,6 +254,45 @@ TEST_F(CohabitResidentPixels, EachPlateStandsOverItsResidentsHead)
     // Nothing of the plates anywhere else.
     EXPECT_LT(Differ(shown, hidden, 0, 0, 800, 600) - inside, inside / 20) << "plate pixels away from the heads";
     EXPECT_EQ(m_state->GetVipBadge(0), "Item2D_Pack\\Vip2.an");
+}
+
+// 13070 changes the wallpaper of the scene the house shows: the wall object of scene 40 takes the
+// texture of item 400102, then of 400103 (the starter's wall stands outside the house camera's
+// view, so the frames are not compared).
+TEST_F(CohabitResidentPixels, AHouseStyleBroadcastChangesTheWallpaperShown)
+{
+    // The scene asks whose session's style it shows: the shared house's, as the state manager
+    // would answer with state 26 current.
+    SetStageStateSource([] { return int(CStateCohabitHouse::kStateId); });
+    struct SRestore {
+        ~SRestore() { SetStageStateSource(nullptr); }
+    } restore;
+    EnterWithResidents();
+    auto style = [this](int32_t item) {
+        CMsg msg(13070);
+        msg.Write(uint8_t(2)).Write(item).Write(int32_t(0));
+        msg.Clear();
+        m_house.OnNetMsg(&msg); // the rooms' session reads it first, as the router gives it
+        m_state->OnNetMsg(&msg);
+        Steps(*m_state, 1);
+        return Frame(*m_state);
+    };
+    ASSERT_NE(m_state->GetStage(), nullptr);
+    const uint32_t shownBefore = m_state->GetStage()->wallpaper;
+    const std::vector<uint32_t> after = style(400102);
+    EXPECT_EQ(m_house.wallpaperItem, 400102);
+    const uint32_t shownAfter = m_state->GetStage()->wallpaper;
+    EXPECT_NE(shownAfter, 0u);
+    EXPECT_NE(shownAfter, shownBefore);
+    EXPECT_EQ(after.size(), 800u * 600u);
+    style(400103);
+    EXPECT_NE(m_state->GetStage()->wallpaper, 0u);
+    EXPECT_NE(m_state->GetStage()->wallpaper, shownAfter);
+    // The purchase's yes (13053 {0}) shows the session's style again.
+    CMsg ack(13053);
+    ack.Write(int32_t(0));
+    ack.Clear();
+    m_state->OnNetMsg(&ack);
 }
 
 // The own pet follows the local record from one frame to the next: a pet gained is built beside

@@ -18,6 +18,8 @@
 // yes (13053 {0}) asks for the own record (2000) and closes the dialog.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -35,7 +37,12 @@
 #include "avatar/RoomAvatar.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/myhouse/StateMyHouse.h"
+#include "data/room/CohabitRoomSession.h"
 #include "support/RootMouse.h"
+#include "support/render/ScenePixels.h"
+#include "support/starter/HouseStarter.h"
+#include "system/scene/CameraMgr.h"
+#include "system/stage/StageScene.h"
 #include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -65,6 +72,19 @@ struct SSeen {
     size_t wallpapersAtStart = 0;
     std::string firstWallpaper;
     bool styleClosed = false;     // the house style dialog closed after the yes
+    // The motions' house: 小舞 walking from the server's 13026, the player seated by the sofa's
+    // press, standing and walking by the arrow, both placed by 2132, the wallpaper of 13070.
+    bool partnerWalked = false;
+    std::string refusal;
+    int sofaX = 0, sofaY = 0;
+    bool seated = false;
+    uint8_t seat = 255;
+    bool stoodUp = false, walked = false;
+    float pairGap = 0, pairDepth = 1;
+    uint32_t wallpaperBefore = 0, wallpaperAfter = 0;
+    int32_t wallpaperItem = 0;
+    std::string coupleQuestion;
+    int32_t friendsBefore = 0, friendsAfter = 0;
 };
 SSeen g_seen;
 std::vector<std::string> g_boxes;
@@ -304,6 +324,88 @@ private:
     int m_step = 0, m_frames = 0, m_last = 0;
 };
 
+// The shared house of the motions' test: 小舞 walks as the server says; a press on the sofa's box
+// (scene 40's object 7) seats the player; Right stands up and walks, its release stops (the
+// server then starts a motion, changes the wallpaper and asks a couple question); Yes, 返回.
+class CMotionsHouse : public CStateCohabitHouse {
+public:
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
+            return;
+        const CCohabitRoomSession* house = CCohabitRoomSession::Get();
+        const int own = house ? house->ownResident : 0;
+        switch (m_step) {
+        case 0:
+            // The refusal of 小舞's invitation, said as it went out.
+            if (testsupport::UiUsable("Dialog-Close")) {
+                g_seen.refusal = testsupport::UiNoticeText();
+                g_seen.partnerWalked = GetResident(1 - own) && GetResident(1 - own)->m_bWalking == 1;
+                testsupport::PushClickOn("Dialog-Close");
+                m_last = m_frames;
+            } else if (testsupport::UiUsable("houseexit") && GetResident(0) && GetResident(1) && GetStage()) {
+                g_seen.wallpaperBefore = GetStage()->wallpaper;
+                if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+                    g_seen.friendsBefore = players->m_friendCount;
+                const plat::math::Vector3 sofa = testsupport::ScreenSpot(
+                    *CCameraMgr::Get(), testsupport::kHouseSofaX, testsupport::kHouseSofaHalf, testsupport::kHouseSofaZ);
+                g_seen.sofaX = int(sofa.x);
+                g_seen.sofaY = int(sofa.y);
+                testsupport::PushClickAt(int(sofa.x), int(sofa.y));
+                Next();
+            }
+            break;
+        case 1:
+            if (IsResidentSeated(own) && GetOwnSeat() != 255) {
+                g_seen.seated = true;
+                g_seen.seat = GetOwnSeat();
+                testsupport::PushKey(true, SDLK_RIGHT);
+                Next();
+            } else if (m_frames - m_last > 10 * kGapFrames) {
+                testsupport::RootRoomFail("the sofa's press seated nobody");
+            }
+            break;
+        case 2:
+            g_seen.stoodUp = !IsResidentSeated(own);
+            g_seen.walked = GetResident(own)->m_bWalking != 0;
+            testsupport::PushKey(false, SDLK_RIGHT);
+            Next();
+            break;
+        case 3:
+            if (testsupport::UiNoticeText().rfind("玩家Ann", 0) == 0 && testsupport::UiUsable("Dialog-Yes")) {
+                g_seen.coupleQuestion = testsupport::UiNoticeText();
+                g_seen.pairGap = GetResident(own)->m_vPos.x - GetResident(1 - own)->m_vPos.x;
+                g_seen.pairDepth = GetResident(own)->m_vPos.z - GetResident(1 - own)->m_vPos.z;
+                g_seen.wallpaperAfter = GetStage()->wallpaper;
+                g_seen.wallpaperItem = house ? house->wallpaperItem : 0;
+                if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+                    g_seen.friendsAfter = players->m_friendCount;
+                testsupport::PushClickOn("Dialog-Yes");
+                Next();
+            }
+            break;
+        case 4:
+            if (testsupport::UiUsable("houseexit")) {
+                testsupport::PushClickOn("houseexit");
+                testsupport::RootRoomRun().stage = 5;
+                Next();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void Next()
+    {
+        ++m_step;
+        m_last = m_frames;
+    }
+    int m_step = 0, m_frames = 0, m_last = 0;
+};
+
 class CHallStandIn : public testsupport::CRootRoomDriver {
 public:
     void MainStep() override
@@ -473,6 +575,79 @@ TEST_F(CohabitHouseRoot, TheHouseInformationShowsBothPartnersAndTheHouseStyleBuy
               (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0, 0xE5, 0x1A, 0x06, 0x00, 0, 0, 0, 0}}));
     EXPECT_TRUE(g_seen.styleClosed);
     EXPECT_GE(testsupport::ReceivedBodies(peer, 2000).size(), 2u);
+}
+
+// The real house over TLS by the mouse and the keys: 小舞's walk (13026) keeps her from a motion,
+// so her invitation (2131) is refused at once (2130 by hand); the sofa's press asks to sit (13075
+// {1}), seat 1 seats the player; Right stands up (13077) and starts a walk to the right (13025 by
+// hand from seat 1's stand-up spot); its release stops; the server's 2132 places both, 13070
+// changes the wallpaper the scene shows, 6501's Yes sends 6504 by hand, and the server's 2034
+// moves the friend count once.
+TEST_F(CohabitHouseRoot, TheSofaTheArrowsAndTheServersMotionsInTheSharedHouse)
+{
+    const std::string house = DemoHouseRule();
+    const std::string sit = DemoRule("in house on 13075 send 13076 ");
+    const std::string stand = DemoRule("in house on 13077 send 13078 ");
+    ASSERT_FALSE(house.empty() || sit.empty() || stand.empty());
+    CStateFactory::Register(26, [] { return static_cast<IState*>(new CMotionsHouse); });
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    const char8_t* rules =
+        u8"on 13041 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        // As the house opens: 小舞 walks right from (20, 1, 1), then invites the player.
+        u8"in house on 17012 send 13026 u8:1 u8:3 u8:0 u32:0x41A00000 u32:0x3F800000 u32:0x3F800000 "
+        u8"send 2131 str:\"小舞\" u8:1 i32:101181 u8:1\n"
+        // The stop after the walk to the right: a motion of 小舞 with the player, a new wallpaper, a
+        // lover's application and a friend's yes.
+        u8"in house on 13025 u8:3 u8:1 send 2132 str:\"小舞\" str:\"walker\" i32:101181 u8:1 "
+        u8"send 13070 u8:2 i32:400102 i32:0 send 2034 str:\"小舞\" i32:0 "
+        u8"send 6501 u8:0 i32:1 str:\"Ann\" u8:3 str:\"v\"\n"
+        u8"in house ignore 13025\n"
+        u8"in house ignore 2130\n"
+        u8"in house ignore 6504\n"
+        u8"in house on 13022 send 13023 i32:0 mode -\n"
+        u8"ignore 2100\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n" + sit + "\n" + stand + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 180000, m_hooks));
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6);
+    EXPECT_TRUE(g_seen.partnerWalked);
+    EXPECT_EQ(g_seen.refusal, "接受邀请的时候本人不能移动！");
+    RecordProperty("sofa", std::to_string(g_seen.sofaX) + "," + std::to_string(g_seen.sofaY));
+    // Refused while she walks: {0, kind 1, 101181, variant 1, own index 0}.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 2130),
+              (std::vector<std::vector<uint8_t>>{{0, 1, 0x3D, 0x8B, 0x01, 0x00, 1, 0}}));
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13075), (std::vector<std::vector<uint8_t>>{{1, 0, 0, 0}}));
+    EXPECT_TRUE(g_seen.seated);
+    EXPECT_EQ(g_seen.seat, 1);
+    EXPECT_TRUE(g_seen.stoodUp);
+    EXPECT_TRUE(g_seen.walked);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13077), (std::vector<std::vector<uint8_t>>{{}}));
+    // The walk: a stop where the player stood up, then a start to the right from (-264, 0, 2),
+    // then the stop of the release.
+    const auto walks = testsupport::ReceivedBodies(peer, 13025);
+    ASSERT_GE(walks.size(), 3u);
+    EXPECT_EQ(walks[0][1], 1);
+    EXPECT_EQ(walks[1], (std::vector<uint8_t>{3, 0, 0x00, 0x00, 0x84, 0xC3, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x40}));
+    EXPECT_EQ(walks[2][0], 3);
+    EXPECT_EQ(walks[2][1], 1);
+    // 2132: the partner (the player) 36 to the right of 小舞, on her line.
+    EXPECT_FLOAT_EQ(g_seen.pairGap, 36.0f);
+    EXPECT_FLOAT_EQ(g_seen.pairDepth, 0.0f);
+    // 13070: the scene shows the new wallpaper item.
+    EXPECT_EQ(g_seen.wallpaperItem, 400102);
+    EXPECT_NE(g_seen.wallpaperAfter, 0u);
+    EXPECT_NE(g_seen.wallpaperAfter, g_seen.wallpaperBefore);
+    // 6501 asked; Yes sent {1, "Ann", 3, 0, "v"}.
+    EXPECT_EQ(g_seen.coupleQuestion, "玩家Ann向你申请情侣:\nv\n你愿意吗？");
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 6504),
+              (std::vector<std::vector<uint8_t>>{{1, 3, 0, 'A', 'n', 'n', 3, 0, 1, 0, 'v'}}));
+    // The friend count moved once (by the player manager).
+    EXPECT_EQ(g_seen.friendsAfter, g_seen.friendsBefore + 1);
 }
 
 } // namespace cohabithouseroottest
