@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMsg;
+
 namespace roomgarden {
 
 // One row of a result table: a server result and its text.
@@ -82,5 +84,9 @@ int32_t FruitOf(int32_t kind);
 int32_t GrowthPercent(uint8_t level);
 // The pot style of a 13086 item (0 -> 1, 101053 -> 2, 101054 -> 3); 0 for an unknown item.
 int32_t PotStyleOfItem(int32_t item);
+// 13089: the stages of the listed pots into the shared-house session's pot records (a count past
+// the body changes nothing; pot numbers outside 1..6 are logged and skipped). Both the house room
+// and the shared house read it.
+void ApplyPotStages(CMsg& msg, const char* source);
 
 } // namespace roomgarden

@@ -348,10 +348,20 @@ void CStateRoom::OnPotStyleChanged(CMsg* msg)
 
 void CStateRoom::OnPotStagesChanged(CMsg* msg)
 {
-    CBodyReader r(*msg);
+    if (msg)
+        roomgarden::ApplyPotStages(*msg, kSource);
+}
+
+void roomgarden::ApplyPotStages(CMsg& msg, const char* source)
+{
+    auto log = [source](const std::string& text) {
+        if (CLogMgr* logs = CLogMgr::Get())
+            logs->Write(LOG_WARNING, source, __LINE__, "roomgarden::ApplyPotStages", text.c_str());
+    };
+    CBodyReader r(msg);
     const uint8_t count = r.Get<uint8_t>();
     if (!r.Ok() || !r.CanHold(count, 2)) {
-        roomgardenstep::LogGarden("CStateRoom::OnPotStagesChanged", "stage count " + std::to_string(count) + " does not fit 13089");
+        log("stage count " + std::to_string(count) + " does not fit 13089");
         return;
     }
     std::vector<std::pair<uint8_t, uint8_t>> stages(count);
@@ -361,6 +371,6 @@ void CStateRoom::OnPotStagesChanged(CMsg* msg)
         if (CohabitPotState* record = roomgardenstep::PotRecord(pot))
             record->stage = stage;
         else
-            roomgardenstep::LogGarden("CStateRoom::OnPotStagesChanged", "pot " + std::to_string(pot) + " does not exist");
+            log("pot " + std::to_string(pot) + " does not exist");
     }
 }
