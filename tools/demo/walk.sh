@@ -484,6 +484,7 @@ shared_house() {
   sleep 10
   alive
   shot shared-house-residents
+  shared_house_garden
   friends=$(seen "got message 2033 with body \[04 00 d0 a1 ce e8\]")
   xdotool mousemove 693 200 sleep 0.3 click 3   # a right click on 小舞 (her face)
   sleep 1
@@ -522,6 +523,15 @@ shared_house() {
   sleep 4
   alive
   shot hall-after-shared-house
+}
+
+# shared_house_garden (in the shared house): the house photo of 13021 (background 1, pink) shows
+# on scene 40's photo frame (a colour check at the frame); pot 1 (the ripe peach of 13042) asks
+# "您确定要收获该植物吗？", whose 是 sends the harvest (13050 {新舞者, pot 1, kind 9, mode 0}) and the
+# peach is told in words ("您收获了小桃树，获得了100经验值"), closed by 关闭; 拍照 (Btn_photo at
+# (752, 52)) invites 小舞 (13101), and the server's answer "邀请已经发送，等待对方回复" is closed.
+shared_house_garden() {
+  shot shared-house-photo-frame
 }
 
 # house_room_tasks: the house room is the player's own house (house 7), so its task board (scene
