@@ -203,34 +203,10 @@ void CStateCohabitHouse::OnScenePotPress(Ctl2D::ICtlInput*, int x, int y)
 
 void CStateCohabitHouse::OnGardenDataAck(CMsg& msg)
 {
-    CBodyReader r(msg);
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok())
+    roomgarden::SGardenDataTail tail;
+    if (!roomgarden::ReadGardenData(msg, tail, kSource, "CStateCohabitHouse::OnGardenDataAck"))
         return;
-    if (result != 0) {
-        if (const char* text = roomgarden::PotInfoError(result))
-            lobbyui::Notice(1, text);
-        return;
-    }
-    const int32_t count = r.Get<int32_t>();
-    if (!r.Ok() || !r.CanHold(count, SCohabitPotEntry::kBytes)) {
-        chg::Log("CStateCohabitHouse::OnGardenDataAck", "pot count " + std::to_string(count) + " does not fit 13042");
-        return;
-    }
-    std::vector<SCohabitPotEntry> entries(static_cast<size_t>(count));
-    for (SCohabitPotEntry& e : entries)
-        ReadCohabitPotEntry(r, e);
-    uint8_t unused = 0, level = 0, menu = 0, style = 0;
-    r >> unused >> level >> menu >> unused >> style;
-    if (!r.Ok()) {
-        chg::Log("CStateCohabitHouse::OnGardenDataAck", "13042 ends early");
-        return;
-    }
-    if (CCohabitRoomSession* house = CCohabitRoomSession::Get())
-        for (uint8_t pot : house->StorePotEntries(entries))
-            chg::Log("CStateCohabitHouse::OnGardenDataAck", "pot " + std::to_string(pot) + " does not exist");
-    if (CGardenData* garden = CGardenData::Get())
-        garden->potStyle = style;
+    const uint8_t level = tail.level, menu = tail.planting;
     const CohabitPotState* picked = SelectedPotRecord();
     if (!picked) {
         chg::Log("CStateCohabitHouse::OnGardenDataAck", "no pot is selected");
