@@ -1,13 +1,16 @@
 // The shared house on the starter set: its entry (screen, marker, bubbles, scene 40, plates and
 // requests built by Initialize, then released; target at most 200 ms an entry), one frame of the
 // entered house with both residents (target at most 150 us) and 10,000 server messages through
-// its switch with every dialog slot open (target at most 5 ms).
+// its switch with every dialog slot open (target at most 5 ms); the garden data of six pots
+// (13042) for a selected growing pot, its care dialog made (target at most 50 us).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "CohabitBenchHouse.h"
+#include "state/cohabit/CohabitHouseLinks.h"
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
 #include "net/Msg.h"
@@ -80,6 +83,25 @@ void BM_CohabitHouseMessages(benchmark::State& state)
         }
 }
 BENCHMARK(BM_CohabitHouseMessages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CohabitHouseGardenData(benchmark::State& state)
+{
+    cohabitbench::SEnteredHouse entered(false);
+    CohabitHouseLinks().garden = [](int, const std::vector<int32_t>&) -> IUIDialog* { return new CSinkDlg; };
+    entered.house->SelectPot(1);
+    std::vector<uint8_t> body = {0, 0, 0, 0, 6, 0, 0, 0};
+    for (uint8_t pot = 1; pot <= 6; ++pot)
+        body.insert(body.end(), {pot, 3, 2, 50, 0, 0, 0, 0, 0, 0, 1});
+    body.insert(body.end(), {0, 2, 1, 0, 0});
+    for (auto _ : state) {
+        CMsg msg(13042, body.data(), int(body.size()));
+        entered.house->OnNetMsg(&msg);
+    }
+    CohabitHouseLinks().garden = nullptr;
+    if (!entered.house->GetDialog(CStateCohabitHouse::DLG_PLANT_DO))
+        state.SkipWithError("the care dialog was not made");
+}
+BENCHMARK(BM_CohabitHouseGardenData)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 

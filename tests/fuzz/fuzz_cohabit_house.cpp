@@ -3,11 +3,13 @@
 // a stored hall code from the first byte, a frame after each message. Nothing may read outside
 // the message, leak or crash, every dialog reads the message from its first field, and a leave
 // answer leads only where a code names a way out. With the first byte's top bit the message is one
-// of the residents' (its id picked by the second byte) and the session holds both residents.
+// of the residents', the plants' or the photo booth's (its id picked by the second byte) and the
+// session holds both residents; the garden dialogs and the booth come from makers of sink dialogs.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "FuzzQuietNet.h"
 #include "data/player/PlayerInfo.h"
@@ -17,6 +19,7 @@
 #include "net/Msg.h"
 #include "platform/clock/LocalTime.h"
 #include "state/StateMgr.h"
+#include "state/cohabit/CohabitHouseLinks.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "system/InstanceMgr.h"
 #include "ui/UIDialog.h"
@@ -53,6 +56,10 @@ struct SWorld {
         CPlayerInfo other;
         std::strcpy(other.m_name, "小舞");
         players.AddOrUpdatePlayer(other, false, false);
+        CohabitHouseLinks().garden = [](int, const std::vector<int32_t>&) -> IUIDialog* { return new CSinkDlg; };
+        CohabitHouseLinks().photoBooth = [](uint8_t, const CPlayerInfo*, const CPlayerInfo*) -> IUIDialog* {
+            return new CSinkDlg;
+        };
     }
     CInstanceMgr instance;
     CRoomSession room;
@@ -61,13 +68,15 @@ struct SWorld {
     CCohabitRoomSession house;
 };
 
-// The residents', motions', clothes' and social messages: the first byte's top bit picks one of them by the id's
-// low byte.
+// The residents', motions', clothes', social, plants' and booth's messages: the first byte's top
+// bit picks one of them by the id's low byte.
 constexpr uint16_t kResidentIds[] = {13007, 13057, 2141, 4093, 13081, 14006, 17013, 13058, 11019, 13059,
                                      11025, 11029, 13068, 13088, 11507, 13087, 56017, 2001, 11015, 11013,
                                      13026, 3035, 13072, 3041, 13069, 13076, 13079, 13080, 13078, 7001,
                                      7018, 13034, 2131, 2132, 2034, 2036, 2062, 2064, 2058, 3003,
-                                     2129, 6001, 6501, 6505, 6507, 6511, 13009, 13011, 13053, 13070};
+                                     2129, 6001, 6501, 6505, 6507, 6511, 13009, 13011, 13053, 13070,
+                                     13040, 13042, 13044, 13045, 13047, 13049, 13051, 13062, 13063, 13065,
+                                     13083, 13086, 13089, 13102, 13103, 13105, 13106};
 
 } // namespace
 

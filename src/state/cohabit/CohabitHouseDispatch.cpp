@@ -6,6 +6,7 @@
 #include "net/Msg.h"
 #include "state/StateMgr.h"
 #include "state/cohabit/StateCohabitHouse.h"
+#include "state/room/RoomGardenTables.h"
 #include "ui/UIDialog.h"
 
 namespace cohabitdispatch {
@@ -117,6 +118,23 @@ void CStateCohabitHouse::OnNetMsg(CMsg* msg)
     // compose dialog closes.
     case CRefineDlgHost::kMsgOpen: m_refine.OnNetMsg(msg); break;
     case kMsgRainbow: OnRainbowData(*msg); break;
+    case kMsgPlantAck: OnPlantAck(*msg); break;
+    case kMsgGardenData: OnGardenDataAck(*msg); break;
+    case kMsgCultivateAck: OnCultivateAck(*msg); break;
+    case kMsgDoubleInviteSent: OnDoubleInviteSent(*msg); break;
+    case kMsgDoubleCultivateStart: OnDoubleCultivateStart(*msg); break;
+    case kMsgCultivateFinished: OnCultivateFinished(*msg); break;
+    case kMsgHarvestAck: OnHarvestAck(*msg); break;
+    case kMsgPlantStateBC: OnPlantStateBC(*msg); break;
+    case kMsgDeletePlantAck: OnDeletePlantAck(*msg); break;
+    case kMsgDoubleCultivateInvite: OnDoubleCultivateInvite(*msg); break;
+    case kMsgPlantRewardAck: OnPlantRewardAck(*msg); break;
+    case kMsgPotStyleBC: OnPotStyleBC(*msg); break;
+    case kMsgPotStages: roomgarden::ApplyPotStages(*msg, kSource); break;
+    case kMsgPhotoRequestAck: OnPhotoRequestAck(*msg); break;
+    case kMsgPhotoInvite: OnPhotoInvite(*msg); break;
+    case kMsgPhotoInviteResult: OnPhotoInviteResult(*msg); break;
+    case kMsgPhotoStart: OnPhotoStart(*msg); break;
     default: break;
     }
     chs::Deliver(m_dialogs[DLG_PHOTO_BOOTH].get(), msg);

@@ -196,9 +196,10 @@ void CStateCohabitHouse::MainStep()
     StepMarker();
     RunSlot(DLG_EVENT_INQUIRIES);
     ServeActivityRequests();
+    StepPhotoReset();
     // The photo booth took the chat line for itself: closed, the house's own controls come back.
     if (RunSlot(DLG_PHOTO_BOOTH))
-        AttachChat();
+        OnPhotoBoothClosed();
     if (CChatSysMgr* chat = CChatSysMgr::Get())
         chat->Update();
     RunSlot(DLG_INTER_MOTION, false);

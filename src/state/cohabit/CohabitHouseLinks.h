@@ -6,9 +6,11 @@
 // none of these logs once and opens nothing.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "state/cohabit/StateCohabitHouse.h"
 
+class CPlayerInfo;
 class IUIDialog;
 struct SRoomSplitRequest;
 
@@ -20,8 +22,12 @@ struct SCohabitHouseLinks {
     std::function<IUIDialog*(const std::string& name)> houseVisit;
     // The pet outing result with its six values.
     std::function<IUIDialog*(const int32_t (&values)[6])> outingResult;
-    // A click on pot `index` of the house scene (the garden's pots fill it).
-    std::function<void(CStateCohabitHouse& house, int32_t index)> selectPot;
+    // The garden dialogs by the house room's kind (`ERoomDialog`) with their arguments; empty,
+    // the house room's garden maker makes them.
+    std::function<IUIDialog*(int kind, const std::vector<int32_t>& args)> garden;
+    // The photo-sticker booth: mode 1 for the inviter, 0 for the invited resident, the own and the
+    // other resident's records.
+    std::function<IUIDialog*(uint8_t mode, const CPlayerInfo* own, const CPlayerInfo* other)> photoBooth;
 };
 
 // The process-wide entries (main thread only).

@@ -33,15 +33,6 @@ constexpr SFurniture kFurniture[3] = {{4, 5, 6, 7, 8}, {5, 8, 10, 6, 7}, {8, 12,
 constexpr int32_t kPots[3] = {3, 4, 6};
 constexpr int32_t kTaskBoard[3] = {3, 4, 6};
 
-void LogOnce(int what, const char* function, const char* text)
-{
-    static std::set<int> logged;
-    if (!logged.insert(what).second)
-        return;
-    if (CLogMgr* log = CLogMgr::Get())
-        log->Write(LOG_WARNING, CStateCohabitHouse::kSource, __LINE__, function, text);
-}
-
 int OwnIndex()
 {
     const CCohabitRoomSession* house = CCohabitRoomSession::Get();
@@ -110,18 +101,7 @@ void CStateCohabitHouse::OnSceneObject(int32_t index)
     else if (index == f.baby)
         OpenBabyInfo();
     else if (index == f.photo)
-        chsc::LogOnce(1, "CStateCohabitHouse::OnSceneObject", "the photo booth's invitation (13101) is not built yet");
-}
-
-void CStateCohabitHouse::SelectPot(int32_t index)
-{
-    // The garden's pots answer through their owner's entry; until it is filled a click on a pot
-    // is one log line.
-    if (const auto& selectPot = CohabitHouseLinks().selectPot) {
-        selectPot(*this, index);
-        return;
-    }
-    chsc::LogOnce(2, "CStateCohabitHouse::SelectPot", "the shared house's pots are not built yet");
+        RequestPhoto();
 }
 
 void CStateCohabitHouse::OnKeyDown(uint32_t key, uint32_t, Ctl2D::ICtlInput*)

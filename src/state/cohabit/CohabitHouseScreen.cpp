@@ -142,6 +142,7 @@ void CStateCohabitHouse::BindControls()
         shortcut->AddHandler(kOnStaticPress, MakeDelegate(this, &CStateCohabitHouse::OnSceneClick));
     }
     BindOpeners();
+    BindGardenAndPhoto();
     // 7. The help window while the option asks for it.
     const CGameOption* options = CGameOption::Get();
     lobbyui::Show(lobbyui::Find("Win_help"), options && options->GetHelpFlag(CGameOption::HELP_COHABIT));
@@ -338,7 +339,9 @@ void CStateCohabitHouse::Initialize()
     SendEntryRequests();
     // 28. The marker by the open tasks.
     ScanTasks();
-    // 29. The marker's animation starts now; the sounds are loaded.
+    // 29. The posed residents of the house photo; the marker's animation starts now; the sounds
+    // are loaded.
+    BuildHousePhoto();
     m_markerStart = houseui::LocalNow();
     if (CSoundMgr* sound = CSoundMgr::Get())
         sound->PreloadSoundFiles();

@@ -58,6 +58,8 @@ CStateCohabitHouse::~CStateCohabitHouse()
     m_refine.CloseAll();
     for (auto& dialog : m_dialogs)
         dialog.reset();
+    // The house photo's target and surfaces.
+    cohabitphoto::Release(m_photo);
     // 3. The marker, then the task record.
     RemoveMarker();
     m_task.reset();
@@ -129,6 +131,8 @@ void CStateCohabitHouse::ReleaseResources()
     m_refine.CloseAll();
     for (auto& dialog : m_dialogs)
         dialog.reset();
+    cohabitphoto::Release(m_photo);
+    m_photoDrawn = m_photoRedraw = 0;
     CStateMgr* mgr = CStateMgr::Get();
     if (mgr)
         mgr->SetDialog(CStateMgr::DLG_OVERLAY, nullptr);

@@ -16,6 +16,7 @@
 #include "state/HouseCouples.h"
 #include "state/StateBase.h"
 #include "state/myhouse/HouseBag.h"
+#include "state/CohabitPhoto.h"
 #include "state/myhouse/HousePlate.h"
 #include "platform/math/Math.h"
 #include "system/render/TextureMgr.h"
@@ -28,6 +29,7 @@ class CCamera;
 class CLightNode;
 class CRoomAvatar;
 class CStageScene;
+struct CohabitPotState;
 class IUIDialog;
 struct SBillboard;
 namespace Ctl2D {
@@ -126,6 +128,31 @@ public:
         kMsgCancelDisbandAck = 13011,
         kMsgHouseStyleAck = 13053,
         kMsgHouseStyleBC = 13070,
+        // The plants (CohabitHouseGarden.cpp).
+        kMsgPlantAck = 13040,
+        kMsgGardenQuery = 13041,
+        kMsgGardenData = 13042,
+        kMsgCultivateAck = 13044,
+        kMsgDoubleInviteSent = 13045,
+        kMsgDoubleCultivateStart = 13047,
+        kMsgCultivateFinished = 13049,
+        kMsgHarvest = 13050,
+        kMsgHarvestAck = 13051,
+        kMsgPlantStateBC = 13062,
+        kMsgDeletePlantAck = 13063,
+        kMsgDoubleCultivateAnswer = 13064,
+        kMsgDoubleCultivateInvite = 13065,
+        kMsgCancelDoubleInvite = 13071,
+        kMsgPlantRewardAck = 13083,
+        kMsgPotStyleBC = 13086,
+        kMsgPotStages = 13089,
+        // The photo booth (CohabitHousePhoto.cpp).
+        kMsgPhotoRequest = 13101,
+        kMsgPhotoRequestAck = 13102,
+        kMsgPhotoInvite = 13103,
+        kMsgPhotoInviteAnswer = 13104,
+        kMsgPhotoStart = 13105,
+        kMsgPhotoInviteResult = 13106,
     };
     // The keys the house answers (DirectInput codes).
     static constexpr uint32_t kKeyEnter = 28, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205, kKeyDown = 208;
@@ -169,7 +196,6 @@ public:
     void MainStep() override;
     void OnBack() override;
     void OnNetMsg(CMsg* msg) override;
-    void Render() override {}
     void RenderOverlay() override {}
 
     void LoadPictureFolders();
@@ -291,7 +317,6 @@ public:
     void OnSceneClick(Ctl2D::ICtlInput* sender, int x, int y);
     void OnSceneHover(Ctl2D::ICtlInput* sender, int x, int y);
     void OnSceneObject(int32_t index);
-    void SelectPot(int32_t index);
     void OnKeyDown(uint32_t key, uint32_t, Ctl2D::ICtlInput*);
     void OnKeyUp(uint32_t key, uint32_t, Ctl2D::ICtlInput*);
     void UpdateOwnWalk();
@@ -392,6 +417,43 @@ public:
     const std::array<Ctl2D::CCtlAvtShow*, kStatusShows>& GetStatusShows(int i) const { return m_statusShows[i & 1]; }
     Ctl2D::CCtlBase* GetPopMenu() const { return m_popMenu; }
     void SetPopMenu(Ctl2D::CCtlBase* menu) { m_popMenu = menu; }
+    // The plants (CohabitHouseGarden.cpp). `SelectPot` takes the scene's pot index (-1 none): a
+    // pot the house scene has (3, 4 or 6 by scene) is kept as the selected pot number and the
+    // garden data asked for (13041 {u8 garden mode}); the scene's click reaches it.
+    void SelectPot(int32_t index);
+    void OnGardenDataAck(CMsg& msg);          // 13042
+    void OnHarvestConfirmed(int code);
+    void OnHarvestAck(CMsg& msg);             // 13051
+    void OnPlantAck(CMsg& msg);               // 13040
+    void OnCultivateAck(CMsg& msg);           // 13044
+    void OnDoubleInviteSent(CMsg& msg);       // 13045
+    void OnCancelDoubleInvite(int code);
+    void OnDoubleCultivateStart(CMsg& msg);   // 13047
+    void OnCultivateFinished(CMsg& msg);      // 13049
+    void OnPlantStateBC(CMsg& msg);           // 13062
+    void OnDeletePlantAck(CMsg& msg);         // 13063
+    void OnDoubleCultivateInvite(CMsg& msg);  // 13065
+    void OnDoubleCultivateAnswer(int code);
+    void OnPlantRewardAck(CMsg& msg);         // 13083
+    void OnPotStyleBC(CMsg& msg);             // 13086
+    int32_t GetSelectedPot() const { return m_selectedPot; }
+    // The mini-game in its slot: 1 the worm game, 2 the plant game, 0 none.
+    uint8_t GetGardenGame() const { return m_dialogs[DLG_GARDEN_GAME] ? m_gardenGame : 0; }
+    // The photo booth and the house photo (CohabitHousePhoto.cpp).
+    void RequestPhoto();
+    void OnPhotoButton(int code, Ctl2D::ICtlInput* sender, int value);
+    void OnPhotoRequestAck(CMsg& msg);        // 13102
+    void OnPhotoInvite(CMsg& msg);            // 13103
+    void OnPhotoInviteAnswer(int code);
+    void OnPhotoInviteResult(CMsg& msg);      // 13106
+    void OnPhotoStart(CMsg& msg);             // 13105
+    // The posed residents of the house photo in `Avt_Host` and `Avt_Partner` and the target
+    // "cohabitphoto" (only when the session holds a photo).
+    void BuildHousePhoto();
+    // The render slot: the kept photo put back after a reset, the first photo drawn.
+    void Render() override;
+    bool IsPhotoFlagSet() const { return m_photoFlag != 0; }
+    const SCohabitPhoto& GetHousePhoto() const { return m_photo; }
 
 private:
     void BindControls();
@@ -540,4 +602,25 @@ private:
     void SendToPopName(uint16_t id) const;
     void ShowPlateElements(int i, bool visible);
     void PlaceResidentTitle(const CPlayerInfo& record, int i);
+    // The plants: the selected pot number, the double-cultivation invitation's two values, the
+    // mini-game in its slot; a garden dialog made for its slot by its kind's maker.
+    int32_t m_selectedPot = 0;
+    uint8_t m_doubleInvite[2] = {};
+    uint8_t m_gardenGame = 0;
+    void OpenGarden(EDialog slot, int kind, std::vector<int32_t> args);
+    void CloseGardenGame(uint8_t kind);
+    void CloseSlot(EDialog slot) { m_dialogs[slot].reset(); }
+    void AskQuestion(int style, const std::string& text, void (CStateCohabitHouse::*answer)(int));
+    CohabitPotState* SelectedPotRecord() const;
+    CStageScene* PotStage(int32_t index) const;
+    // The photo: the booth's flag, the house photo's target and shows, the frame's bytes (drawn,
+    // redraw after a reset).
+    uint8_t m_photoFlag = 0;
+    SCohabitPhoto m_photo;
+    uint8_t m_photoDrawn = 0;
+    uint8_t m_photoRedraw = 0;
+    void OpenPhotoBooth(uint8_t mode);
+    void StepPhotoReset();
+    void OnPhotoBoothClosed();
+    void BindGardenAndPhoto();
 };

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMsg;
+
 namespace roomgarden {
 
 // One row of a result table: a server result and its text.
@@ -82,5 +84,19 @@ int32_t FruitOf(int32_t kind);
 int32_t GrowthPercent(uint8_t level);
 // The pot style of a 13086 item (0 -> 1, 101053 -> 2, 101054 -> 3); 0 for an unknown item.
 int32_t PotStyleOfItem(int32_t item);
+// What a garden answer 13042 of result 0 brings past the pots: the byte before the price level
+// (the house room's tend flag), the price level, the planting (menu) value and the pot style.
+struct SGardenDataTail {
+    uint8_t tend = 0, level = 0, planting = 0, style = 0;
+};
+// 13042 read whole: a refusal shows its text (-1, -2) and is false; with result 0 the entries are
+// stored into the shared-house session (its six pots emptied first; pot numbers outside 1..6
+// logged and skipped) and the pot style into the garden data. A count past the body or a body
+// that ends early changes nothing (logged) and is false.
+bool ReadGardenData(CMsg& msg, SGardenDataTail& tail, const char* source, const char* function);
+// 13089: the stages of the listed pots into the shared-house session's pot records (a count past
+// the body changes nothing; pot numbers outside 1..6 are logged and skipped). Both the house room
+// and the shared house read it.
+void ApplyPotStages(CMsg& msg, const char* source);
 
 } // namespace roomgarden

@@ -175,7 +175,7 @@ CStateRoom::~CStateRoom()
     delete m_taskMarker;
     m_taskMarker = nullptr;
     ReleasePortraitTargets();
-    ReleaseCohabitPhoto();
+    cohabitphoto::Release(m_photo);
     for (int seat = 0; seat < kSeats; ++seat) {
         delete m_seatActors[seat];
         m_seatActors[seat] = nullptr;

@@ -16,7 +16,7 @@
 #include "state/StateBase.h"
 #include "state/room/FreeModePanel.h"
 #include "state/room/PetMotionMenu.h"
-#include "state/room/RoomCohabitPhoto.h"
+#include "state/CohabitPhoto.h"
 #include "state/room/RoomDialogs.h"
 #include "state/room/RoomOverheadPlate.h"
 #include "state/room/RoomSeatControls.h"
@@ -931,24 +931,17 @@ public:
     void OnBabyChanged(CMsg* msg);
     void RefreshSeatBaby(int seat, uint8_t show);
     void OnTitleChanged(CMsg* msg);
-    // The cohabit photo of a house room (StateRoomCohabitPhoto.cpp): both residents posed in
-    // `Avt_Host` and `Avt_Partner` from the house block, drawn once over the booth's background
-    // into the 408 x 280 target "cohabitphoto1", put on the house scene's photo frame and kept as
-    // pixels.
+    // The cohabit photo of a house room (StateRoomCohabitPhoto.cpp, the pass in
+    // state/CohabitPhoto): both residents posed in `Avt_Host` and `Avt_Partner` from the house
+    // block, drawn once over the booth's background into the 408 x 280 target "cohabitphoto1",
+    // put on the house scene's photo frame and kept as pixels.
     void BuildCohabitPhoto();
-    void CreateCohabitPhotoTarget();
     void RenderCohabitPhoto();
-    void CaptureCohabitPhoto();
-    void ClearPhotoAvatars();
     const SCohabitPhoto& GetCohabitPhoto() const { return m_photo; }
 private:
     // The frame's photo step, in the render slot before the portraits: the photo drawn once when
     // the house asks for it.
     void StepCohabitPhoto();
-    void DrawPhotoBackground();
-    void ReleaseCohabitPhoto();
-    // The kept pixels written back into the photo's target, made anew by a device reset.
-    void RestoreCohabitPhoto();
     SCohabitPhoto m_photo;
     void RequestFurniture(bool sofa);
     // The playing seat whose dancer bears the name (-1 none).

@@ -202,35 +202,10 @@ void CStateRoom::OnPlantPartnerInvite(CMsg* msg)
 
 void CStateRoom::OnPotInfoAck(CMsg* msg)
 {
-    CBodyReader r(*msg);
-    const int32_t result = r.Get<int32_t>();
-    if (!r.Ok())
+    roomgarden::SGardenDataTail tail;
+    if (!msg || !roomgarden::ReadGardenData(*msg, tail, kSource, "CStateRoom::OnPotInfoAck"))
         return;
-    if (result != 0) {
-        if (const char* text = roomgarden::PotInfoError(result))
-            lobbyui::Notice(1, text);
-        return;
-    }
-    // Read whole before anything changes.
-    const int32_t count = r.Get<int32_t>();
-    if (!r.Ok() || !r.CanHold(count, SCohabitPotEntry::kBytes)) {
-        roomgardenstep::LogGarden("CStateRoom::OnPotInfoAck", "pot count " + std::to_string(count) + " does not fit 13042");
-        return;
-    }
-    std::vector<SCohabitPotEntry> entries(static_cast<size_t>(count));
-    for (SCohabitPotEntry& e : entries)
-        ReadCohabitPotEntry(r, e);
-    uint8_t tend = 0, level = 0, planting = 0, unused = 0, style = 0;
-    r >> tend >> level >> planting >> unused >> style;
-    if (!r.Ok()) {
-        roomgardenstep::LogGarden("CStateRoom::OnPotInfoAck", "13042 ends early");
-        return;
-    }
-    if (CCohabitRoomSession* house = CCohabitRoomSession::Get())
-        for (uint8_t pot : house->StorePotEntries(entries))
-            roomgardenstep::LogGarden("CStateRoom::OnPotInfoAck", "pot " + std::to_string(pot) + " does not exist");
-    if (CGardenData* garden = CGardenData::Get())
-        garden->potStyle = style;
+    const uint8_t tend = tail.tend, level = tail.level, planting = tail.planting;
     const int32_t percent = roomgarden::GrowthPercent(level);
 
     const CohabitPotState* picked = roomgardenstep::PotRecord(m_selectedPot);
@@ -348,10 +323,20 @@ void CStateRoom::OnPotStyleChanged(CMsg* msg)
 
 void CStateRoom::OnPotStagesChanged(CMsg* msg)
 {
-    CBodyReader r(*msg);
+    if (msg)
+        roomgarden::ApplyPotStages(*msg, kSource);
+}
+
+void roomgarden::ApplyPotStages(CMsg& msg, const char* source)
+{
+    auto log = [source](const std::string& text) {
+        if (CLogMgr* logs = CLogMgr::Get())
+            logs->Write(LOG_WARNING, source, __LINE__, "roomgarden::ApplyPotStages", text.c_str());
+    };
+    CBodyReader r(msg);
     const uint8_t count = r.Get<uint8_t>();
     if (!r.Ok() || !r.CanHold(count, 2)) {
-        roomgardenstep::LogGarden("CStateRoom::OnPotStagesChanged", "stage count " + std::to_string(count) + " does not fit 13089");
+        log("stage count " + std::to_string(count) + " does not fit 13089");
         return;
     }
     std::vector<std::pair<uint8_t, uint8_t>> stages(count);
@@ -361,6 +346,44 @@ void CStateRoom::OnPotStagesChanged(CMsg* msg)
         if (CohabitPotState* record = roomgardenstep::PotRecord(pot))
             record->stage = stage;
         else
-            roomgardenstep::LogGarden("CStateRoom::OnPotStagesChanged", "pot " + std::to_string(pot) + " does not exist");
+            log("pot " + std::to_string(pot) + " does not exist");
     }
+}
+
+bool roomgarden::ReadGardenData(CMsg& msg, SGardenDataTail& tail, const char* source, const char* function)
+{
+    auto log = [source, function](const std::string& text) {
+        if (CLogMgr* logs = CLogMgr::Get())
+            logs->Write(LOG_WARNING, source, __LINE__, function, text.c_str());
+    };
+    CBodyReader r(msg);
+    const int32_t result = r.Get<int32_t>();
+    if (!r.Ok())
+        return false;
+    if (result != 0) {
+        if (const char* text = PotInfoError(result))
+            lobbyui::Notice(1, text);
+        return false;
+    }
+    // Read whole before anything changes.
+    const int32_t count = r.Get<int32_t>();
+    if (!r.Ok() || !r.CanHold(count, SCohabitPotEntry::kBytes)) {
+        log("pot count " + std::to_string(count) + " does not fit 13042");
+        return false;
+    }
+    std::vector<SCohabitPotEntry> entries(static_cast<size_t>(count));
+    for (SCohabitPotEntry& e : entries)
+        ReadCohabitPotEntry(r, e);
+    uint8_t unused = 0;
+    r >> tail.tend >> tail.level >> tail.planting >> unused >> tail.style;
+    if (!r.Ok()) {
+        log("13042 ends early");
+        return false;
+    }
+    if (CCohabitRoomSession* house = CCohabitRoomSession::Get())
+        for (uint8_t pot : house->StorePotEntries(entries))
+            log("pot " + std::to_string(pot) + " does not exist");
+    if (CGardenData* garden = CGardenData::Get())
+        garden->potStyle = tail.style;
+    return true;
 }

@@ -44,7 +44,6 @@ class CohabitMotions : public CohabitResidents {
 protected:
     void TearDown() override
     {
-        CohabitHouseLinks().selectPot = nullptr;
         CohabitHouseLinks().dialogs[H::DLG_TASK] = nullptr;
         if (fx && fx->ui)
             fx->ui->CloseNotice();
@@ -52,12 +51,10 @@ protected:
     }
 };
 
-// A pot goes to the garden's entry, the task board opens its dialog, and the furniture of house
+// A pot asks for the garden's data, the task board opens its dialog, and the furniture of house
 // type 2 (scene 40) asks for the sofa (7) and the bed (5).
 TEST_F(CohabitMotions, TheSceneObjectsOfHouseTypeTwo)
 {
-    std::vector<int32_t> pots;
-    CohabitHouseLinks().selectPot = [&pots](H&, int32_t index) { pots.push_back(index); };
     int boards = 0;
     CohabitHouseLinks().dialogs[H::DLG_TASK] = [&boards]() -> IUIDialog* {
         ++boards;
@@ -67,23 +64,20 @@ TEST_F(CohabitMotions, TheSceneObjectsOfHouseTypeTwo)
     ASSERT_NE(state->GetStage(), nullptr);
     state->OnSceneObject(3);
     state->OnSceneObject(4);
-    EXPECT_EQ(pots, std::vector<int32_t>{3});
+    ASSERT_EQ(net->m_sent.size(), 1u);
+    EXPECT_EQ(this->Sent()[0], (Out{13041, {0}})) << "the fourth pot asks for the garden's data";
     EXPECT_EQ(boards, 1);
     state->OnSceneObject(7);
-    ASSERT_EQ(net->m_sent.size(), 1u);
-    EXPECT_EQ(this->Sent()[0], (Out{13075, {1, 0, 0, 0}}));
+    ASSERT_EQ(net->m_sent.size(), 2u);
+    EXPECT_EQ(this->Sent()[1], (Out{13075, {1, 0, 0, 0}}));
     state->OnSceneObject(7);
-    EXPECT_EQ(net->m_sent.size(), 1u) << "a second click while seated";
+    EXPECT_EQ(net->m_sent.size(), 2u) << "a second click while seated";
     Answer(13076, [] { Bytes b; I32(b, -2); return b; }());
     EXPECT_EQ(fx->NoticeText(), "没有空位置");
     fx->ui->CloseNotice();
     state->OnSceneObject(5);
-    ASSERT_EQ(net->m_sent.size(), 2u);
-    EXPECT_EQ(this->Sent()[1], (Out{13075, {0, 0, 0, 0}}));
-    // Without the garden's entry a pot is a log line and nothing else.
-    CohabitHouseLinks().selectPot = nullptr;
-    state->OnSceneObject(0);
-    EXPECT_EQ(net->m_sent.size(), 2u);
+    ASSERT_EQ(net->m_sent.size(), 3u);
+    EXPECT_EQ(this->Sent()[2], (Out{13075, {0, 0, 0, 0}}));
 }
 
 // Right then Left without letting go: a stop and a start to the right, a stop and a start to

@@ -16,6 +16,10 @@
 // side in its AvatarShow; 确定 closes it. 装修 (xiaowu) opens the house style dialog with the
 // starter's wallpapers (the set loaded at start); 购买 and the question's 确定 send 13052, whose
 // yes (13053 {0}) asks for the own record (2000) and closes the dialog.
+// In the house a press on a pot of the scene asks for the garden data (13041 {0}); the server's
+// empty pots (13042) open the plant panel through the garden maker, its invitation to grow
+// together (13065) is answered with 是 (13064 {1, 4, 9}); 拍照 (Btn_photo) asks for the booth
+// (13101), and the partner's yes (13106 {小舞, 1}) opens the booth's maker for the inviter.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -35,6 +39,12 @@
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "avatar/RoomAvatar.h"
+#include "avatar/ScreenProjection.h"
+#include "platform/math/Matrix.h"
+#include "state/cohabit/CohabitHouseLinks.h"
+#include "state/room/RoomDialogs.h"
+#include "system/scene/ModelNode.h"
+#include "system/stage/StageScene.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/myhouse/StateMyHouse.h"
 #include "data/room/CohabitRoomSession.h"
@@ -42,7 +52,6 @@
 #include "support/render/ScenePixels.h"
 #include "support/starter/HouseStarter.h"
 #include "system/scene/CameraMgr.h"
-#include "system/stage/StageScene.h"
 #include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -72,6 +81,10 @@ struct SSeen {
     size_t wallpapersAtStart = 0;
     std::string firstWallpaper;
     bool styleClosed = false;     // the house style dialog closed after the yes
+    std::string plantPanel;       // the plant panel's maker: its arguments
+    std::string booth;            // the photo booth's maker: mode, own and other name
+    int potPressed = -1;          // the pot pressed in the scene
+    int gardenStep = 0;           // how far the garden's test came
     // The motions' house: 小舞 walking from the server's 13026, the player seated by the sofa's
     // press, standing and walking by the arrow, both placed by 2132, the wallpaper of 13070.
     bool partnerWalked = false;
@@ -406,6 +419,75 @@ private:
     int m_step = 0, m_frames = 0, m_last = 0;
 };
 
+// The shared house of the garden's test: a press on the first pot of the scene that no button
+// covers, 是 to the invitation to grow together, 拍照, then 返回 once the booth is made.
+class CGardenHouse : public CStateCohabitHouse {
+public:
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
+            return;
+        switch (m_step) {
+        case 0:
+            if (testsupport::UiUsable("houseexit") && !testsupport::UiVisible("Win_help") && PressPot())
+                Next();
+            else if (testsupport::UiUsable("helpColse"))
+                testsupport::PushClickOn("helpColse");
+            break;
+        case 1:
+            if (!g_seen.plantPanel.empty() && testsupport::UiNoticeText() == "愿意一起培育吗？" &&
+                testsupport::UiUsable("Dialog-Yes")) {
+                testsupport::PushClickOn("Dialog-Yes");
+                Next();
+            }
+            break;
+        case 2:
+            if (testsupport::UiUsable("Btn_photo")) {
+                testsupport::PushClickOn("Btn_photo");
+                Next();
+            }
+            break;
+        case 3:
+            if (!g_seen.booth.empty() && testsupport::UiUsable("houseexit")) {
+                testsupport::PushClickOn("houseexit");
+                testsupport::RootRoomRun().stage = 5;
+                Next();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void Next()
+    {
+        g_seen.gardenStep = ++m_step;
+        m_last = m_frames;
+    }
+    // The middle of a pot's box on the screen, left of the bar's buttons' column.
+    bool PressPot()
+    {
+        CStageScene* stage = GetStage();
+        for (uint32_t pot = 0; stage && pot < 4; ++pot) {
+            CModelNode* node = stage->GetObjectNode(pot);
+            if (!node)
+                continue;
+            const plat::math::Matrix& world = node->GetWorldMatrix();
+            int32_t x = 0, y = 0;
+            if (!ProjectToScreen800({world._41, world._42 + 12.0f, world._43}, &x, &y, nullptr) || x < 120 || x > 780 ||
+                y < 100 || y > 420)
+                continue;
+            g_seen.potPressed = int(pot);
+            testsupport::PushClickAt(x, y);
+            return true;
+        }
+        return false;
+    }
+    int m_step = 0, m_frames = 0, m_last = 0;
+};
+
 class CHallStandIn : public testsupport::CRootRoomDriver {
 public:
     void MainStep() override
@@ -648,6 +730,58 @@ TEST_F(CohabitHouseRoot, TheSofaTheArrowsAndTheServersMotionsInTheSharedHouse)
               (std::vector<std::vector<uint8_t>>{{1, 3, 0, 'A', 'n', 'n', 3, 0, 1, 0, 'v'}}));
     // The friend count moved once (by the player manager).
     EXPECT_EQ(g_seen.friendsAfter, g_seen.friendsBefore + 1);
+}
+
+TEST_F(CohabitHouseRoot, APotAsksForTheGardenAndThePhotoBoothInvitesThePartner)
+{
+    const std::string house = DemoHouseRule();
+    ASSERT_FALSE(house.empty());
+    CStateFactory::Register(26, [] { return static_cast<IState*>(new CGardenHouse); });
+    // The makers the garden and the booth are made through, recorded.
+    CohabitHouseLinks().garden = [](int kind, const std::vector<int32_t>& args) -> IUIDialog* {
+        if (kind != RDLG_PLANT) {
+            const auto& maker = RoomLinks().dialogs.garden;
+            return maker ? maker(ERoomDialog(kind), args) : nullptr;
+        }
+        // The panel is only recorded: open, it would keep the mouse from the house's buttons.
+        for (int32_t v : args)
+            g_seen.plantPanel += (g_seen.plantPanel.empty() ? "" : ",") + std::to_string(v);
+        return nullptr;
+    };
+    CohabitHouseLinks().photoBooth = [](uint8_t mode, const CPlayerInfo* own, const CPlayerInfo* other) -> IUIDialog* {
+        g_seen.booth = std::to_string(mode) + " " + (own ? own->m_name : "-") + " " + (other ? other->m_name : "-");
+        return nullptr;
+    };
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    const char8_t* rules =
+        u8"in house on 13041 u8:0 send 13042 i32:0 i32:0 u8:0 u8:2 u8:1 u8:0 u8:0 send 13065 u8:4 u8:9\n"
+        u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
+        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        u8"in house on 13022 send 13023 i32:0 mode -\n"
+        u8"ignore 2100\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    const bool ran = testsupport::RunRootRoom(peer, 180000, m_hooks);
+    CohabitHouseLinks().garden = nullptr;
+    CohabitHouseLinks().photoBooth = nullptr;
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6) << "garden step " << g_seen.gardenStep;
+    ASSERT_GE(g_seen.potPressed, 0);
+    // The pot's garden request {garden mode 0}; the empty pot's panel: pot, the walker's
+    // balances, 80 % for price level 2, menu value 1.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13041).back(), (std::vector<uint8_t>{0}));
+    EXPECT_EQ(g_seen.plantPanel.rfind(std::to_string(g_seen.potPressed + 1) + ",", 0), 0u) << g_seen.plantPanel;
+    EXPECT_EQ(g_seen.plantPanel.substr(g_seen.plantPanel.size() - 5), ",80,1") << g_seen.plantPanel;
+    // 是 to growing together: {1, the invitation's two values}.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13064), (std::vector<std::vector<uint8_t>>{{1, 4, 9}}));
+    // 拍照: 13101 with no body; the partner's yes opened the booth for the inviter.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13101), (std::vector<std::vector<uint8_t>>{{}}));
+    EXPECT_EQ(g_seen.booth, "1 walker \xD0\xA1\xCE\xE8") << "小舞 in GBK";
 }
 
 } // namespace cohabithouseroottest

@@ -16,6 +16,7 @@
 #include "data/room/CohabitRoomSession.h"
 #include "data/room/GardenData.h"
 #include "data/room/RoomSession.h"
+#include "state/CohabitPhotoPixels.h"
 #include "state/DancerPixels.h"
 #include "system/base/QelException.h"
 #include "state/room/StateRoom.h"
@@ -45,23 +46,7 @@ class RoomCohabitPhotoPixels : public testsupport::DancerPixels {
 protected:
     // The house block: the host (a man) on the left, the partner (a woman) on the right, both in
     // the starter set's default dress at six tenths of their size, background 1.
-    void FillPhoto()
-    {
-        SHousePhoto& photo = m_house.photo;
-        photo.present = 1;
-        const float x[2] = {-30.0f, 30.0f};
-        for (int who = 0; who < 2; ++who) {
-            photo.positions[who][0] = x[who];
-            photo.directions[who][2] = 0.6f;
-            photo.poseMotion[who] = -1;
-            photo.sex[who] = who == 0 ? kMan : kWoman;
-            for (int32_t& item : photo.dress[who])
-                item = INT_MAX;
-            for (int slot = 0; slot < 6; ++slot)
-                photo.dress[who][slot] = (who == 0 ? 900001 : 900007) + slot;
-        }
-        photo.background = 1;
-    }
+    void FillPhoto() { testsupport::FillStarterPhoto(m_house.photo); }
     CStateRoom* EnterHouse()
     {
         m_fx->players->AddOrUpdatePlayer(Player("me", kMan), true, true);
@@ -85,34 +70,10 @@ protected:
     // Pixels of the photo near a colour, in the left or the right half.
     static int Count(const SCohabitPhoto& photo, uint32_t colour, bool left)
     {
-        const uint32_t words = photo.pitch / 4;
-        int n = 0;
-        for (uint32_t y = 0; y < kCohabitPhotoHeight; ++y)
-            for (uint32_t x = left ? 0 : kCohabitPhotoWidth / 2; x < (left ? kCohabitPhotoWidth / 2 : kCohabitPhotoWidth); ++x)
-                n += testsupport::NearColour(photo.pixels[size_t(y) * words + x], colour, 8) ? 1 : 0;
-        return n;
+        return testsupport::CountPhotoColour(photo, colour, left);
     }
     // A target's 408 x 280 pixels, read back through system memory, rows of the photo's width.
-    std::vector<uint32_t> ReadPhoto(plat::gfx::Surface* target)
-    {
-        std::vector<uint32_t> px;
-        plat::gfx::Surface* mem = nullptr;
-        if (!target || plat::gfx::Failed(m_h.device->CreateOffscreenPlainSurface(
-                           kCohabitPhotoWidth, kCohabitPhotoHeight, plat::gfx::FMT_A8R8G8B8, plat::gfx::POOL_SYSTEMMEM, &mem)))
-            return px;
-        plat::gfx::LockedRect locked{};
-        if (plat::gfx::Succeeded(m_h.device->GetRenderTargetData(target, mem)) &&
-            plat::gfx::Succeeded(mem->LockRect(&locked, nullptr, plat::gfx::LOCK_READONLY))) {
-            px.resize(size_t(kCohabitPhotoWidth) * kCohabitPhotoHeight);
-            for (uint32_t y = 0; y < kCohabitPhotoHeight; ++y)
-                std::memcpy(&px[size_t(y) * kCohabitPhotoWidth],
-                            static_cast<const uint8_t*>(locked.pBits) + size_t(y) * uint32_t(locked.Pitch),
-                            kCohabitPhotoWidth * 4);
-            mem->UnlockRect();
-        }
-        mem->Release();
-        return px;
-    }
+    std::vector<uint32_t> ReadPhoto(plat::gfx::Surface* target) { return testsupport::ReadPhotoTarget(*m_h.device, target); }
     CCohabitRoomSession m_house;
     CGardenData m_garden;
 };

@@ -75,6 +75,12 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
     scene.AddMapObject(board, "diannaozuo", nullptr,
                        {fixture::BoxPart({kHouseSofaX, kHouseTaskBoardY, kHouseSofaZ}, kHouseSofaHalf, "house_board.dds")});
     scene.AddTextures(stagecat::MapObjPackage(board.c_str()), {"house_board.dds"}, kHouseTaskBoardColour);
+    // The photo frame (object 10), which shows the house photo once it is drawn.
+    const std::string frame = "CohabitSecondary\\photo";
+    scene.AddMapObject(frame, "photo", nullptr,
+                       {fixture::BoxPart({kHousePhotoFrameX, kHouseTaskBoardY, kHouseSofaZ}, kHousePhotoFrameHalf,
+                                         "house_photo.dds")});
+    scene.AddTextures(stagecat::MapObjPackage(frame.c_str()), {"house_photo.dds"}, kHousePhotoFrameColour);
     for (int32_t number : {39, 40, 41})
         scene.AddScene(number);
 }

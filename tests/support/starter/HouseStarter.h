@@ -28,6 +28,10 @@ constexpr uint32_t kHouseSofaColour = 0xFF4060A0u;
 // so that a press on it opens the shared-house tasks in the own house.
 constexpr float kHouseTaskBoardY = 56.0f;
 constexpr uint32_t kHouseTaskBoardColour = 0xFF9050C0u;
+// House scene 40's photo frame (object 10) as a box on the left of the task board, at the
+// board's height, plain grey until a house photo is put on it.
+constexpr float kHousePhotoFrameX = -40.0f, kHousePhotoFrameHalf = 16.0f;
+constexpr uint32_t kHousePhotoFrameColour = 0xFF808080u;
 // The house photo's background `PhotoSticker\PS_BG_1.png`: 408 x 280 in one colour.
 constexpr uint32_t kHousePhotoBackgroundColour = 0xFFF0B0D0u;
 void AddHouseStarterFiles(ArchiveWriter& archive);
