@@ -852,59 +852,20 @@ if [ -z "$leg" ]; then
   exit
 fi
 start_client
+# A step that names no function of the walk fails its leg: bash runs the not-found handler in a
+# child, which tells this shell by a signal; the trap fails the leg after the child returns.
+trap 'fail "a step of leg $leg named no function of the walk (command not found: $(cat "$out/not-found" 2>/dev/null))"' USR1
+command_not_found_handle() {
+  echo "$1" >"$out/not-found"
+  echo "walk: $1: command not found" >&2
+  kill -USR1 $$
+  return 127
+}
 source <(leg_script "$leg")
+unset -f command_not_found_handle
+trap - USR1
 end_leg
 exit 0
-
-# agency_friends: on the agency screen, 好友 (Friend_btn) lists the friends (2031 -> 2032) and
-# their companies (63066 -> 63067: 阿杰's of level 3, 远方的朋友's of level 0, not to be
-# visited) on the right; 阿杰's check visits his company (63072 -> 63073), where his studying
-# star 小美 waits in the help window; 帮助学习 helps her (63025 -> 63026, ten minutes shorter).
-# 回去 (Back_btn) returns to the own company (63001 again). 满意 (BuyApprove) opens the
-# satisfaction purchase: 购买 asks, 是 buys the first offer (63092 -> 63093), 关闭 closes it.
-# 帮助 (Help_btn) opens the help pages: three 下一页 to the last page, whose 关闭 closes it.
-agency_friends() {
-  click 60 360 1           # 好友 (Friend_btn)
-  wait_peer "the friends' companies" "got message 63066"
-  sleep 2
-  alive
-  shot star-agency-friends
-  click 778 94 1           # 阿杰's check (FriendCheck_0)
-  wait_peer "阿杰's company" "got message 63072"
-  sleep 3
-  alive
-  shot star-agency-visit
-  click 254 343 1          # 帮助学习 (HelpStudy_btn)
-  wait_peer "the help with study" "got message 63025"
-  sleep 1
-  alive
-  shot star-agency-helped
-  click 300 342 1          # the thanks' 确定 (Dialog-OK)
-  local companies
-  companies=$(seen "got message 63001")
-  click 628 52 1           # 回去 (Back_btn)
-  wait_more "the own company again" "got message 63001" "$companies"
-  sleep 3
-  alive
-  click 388 52 2           # 满意 (BuyApprove)
-  shot star-agency-approve
-  click 345 349 1          # 购买 (Btn_ApproveAccept)
-  click 428 342 1          # 是 of the question
-  wait_peer "the satisfaction purchase" "got message 63092"
-  sleep 1
-  click 300 342 1          # the purchase's 确定 (Dialog-OK)
-  click 455 349 1          # 关闭 (Btn_ApproveClose)
-  sleep 1
-  click 508 52 2           # 帮助 (Help_btn)
-  shot star-agency-help
-  for page in 1 2 3; do
-    click 400 429 1        # 下一页 (Btn_HelpNext)
-  done
-  shot star-agency-help-last
-  click 535 429 1          # 关闭 (Btn_HelpClose)
-  sleep 1
-  alive
-}
 
 leg 1
 # The screen is ready once the account box takes text: wait for a frame after the loading.
@@ -2900,6 +2861,56 @@ agency_academy() {
   alive
   shot star-academy-upgraded
   click 700 71 2         # 关闭 (Close)
+  alive
+}
+
+# agency_friends: on the agency screen, 好友 (Friend_btn) lists the friends (2031 -> 2032) and
+# their companies (63066 -> 63067: 阿杰's of level 3, 远方的朋友's of level 0, not to be
+# visited) on the right; 阿杰's check visits his company (63072 -> 63073), where his studying
+# star 小美 waits in the help window; 帮助学习 helps her (63025 -> 63026, ten minutes shorter).
+# 回去 (Back_btn) returns to the own company (63001 again). 满意 (BuyApprove) opens the
+# satisfaction purchase: 购买 asks, 是 buys the first offer (63092 -> 63093), 关闭 closes it.
+# 帮助 (Help_btn) opens the help pages: three 下一页 to the last page, whose 关闭 closes it.
+agency_friends() {
+  click 60 360 1           # 好友 (Friend_btn)
+  wait_peer "the friends' companies" "got message 63066"
+  sleep 2
+  alive
+  shot star-agency-friends
+  click 778 94 1           # 阿杰's check (FriendCheck_0)
+  wait_peer "阿杰's company" "got message 63072"
+  sleep 3
+  alive
+  shot star-agency-visit
+  click 254 343 1          # 帮助学习 (HelpStudy_btn)
+  wait_peer "the help with study" "got message 63025"
+  sleep 1
+  alive
+  shot star-agency-helped
+  click 424 342 1          # the thanks' 关闭 (Dialog-Close of the kind-1 notice)
+  local companies
+  companies=$(seen "got message 63001")
+  click 628 52 1           # 回去 (Back_btn)
+  wait_more "the own company again" "got message 63001" "$companies"
+  sleep 3
+  alive
+  click 388 52 2           # 满意 (BuyApprove)
+  shot star-agency-approve
+  click 345 349 1          # 购买 (Btn_ApproveAccept)
+  click 428 342 1          # 是 of the question
+  wait_peer "the satisfaction purchase" "got message 63092"
+  sleep 1
+  click 424 342 1          # the purchase's 关闭 (Dialog-Close of the kind-1 notice)
+  click 455 349 1          # 关闭 (Btn_ApproveClose)
+  sleep 1
+  click 508 52 2           # 帮助 (Help_btn)
+  shot star-agency-help
+  for page in 1 2 3; do
+    click 400 429 1        # 下一页 (Btn_HelpNext)
+  done
+  shot star-agency-help-last
+  click 535 429 1          # 关闭 (Btn_HelpClose)
+  sleep 1
   alive
 }
 
