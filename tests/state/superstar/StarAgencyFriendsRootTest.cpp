@@ -9,21 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/CtlBase.h"
-#include "2DControl/CtlLabel.h"
 #include "data/superstar/SuperStarCompany.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/superstar/StateSuperStar.h"
-#include "support/DemoRulesPeer.h"
 #include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
 #include "support/RootTestUi.h"
-#include "support/StarterRootTest.h"
-#include "support/net/TestPeer.h"
+
+#include "StarAgencyRootFixture.h"
 
 namespace staragencyfriendsroot {
+
+using staragencyroot::Enabled;
+using staragencyroot::LabelText;
 
 struct SSeen {
     std::string friend0, friend1, page, studying, visited, thanks;
@@ -31,40 +30,9 @@ struct SSeen {
     int screens = 0;
 };
 SSeen g_seen;
+
 int g_frame = 0;
 int g_lastClick = -100;
-std::vector<std::string> g_boxes;
-
-void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-{
-    g_boxes.push_back(text);
-}
-
-std::string LabelText(const char* name)
-{
-    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(lobbyui::Find(name));
-    return label ? label->GetText() : std::string("(none)");
-}
-
-bool Enabled(const char* name)
-{
-    return lobbyui::Find(name) && !lobbyui::Find(name)->IsDisabled();
-}
-
-class CToAgency : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || m_asked)
-            return;
-        m_asked = true;
-        if (CStateMgr* mgr = CStateMgr::Get())
-            mgr->ChangeState(CStateSuperStar::kStateId);
-    }
-
-private:
-    bool m_asked = false;
-};
 
 // The real screen, built anew by the visit and by the way back; a person clicks through it.
 class CFriendsAgency : public CStateSuperStar {
@@ -117,31 +85,22 @@ public:
     }
 };
 
-class StarAgencyFriendsRoot : public testsupport::CStarterRootTest {
+class StarAgencyFriendsRoot : public staragencyroot::CAgencyRootTest {
 protected:
-    StarAgencyFriendsRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CAgencyRootTest::SetUp();
         g_seen = SSeen();
         g_frame = 0;
         g_lastClick = -100;
-        g_boxes.clear();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CToAgency); });
-        CStateFactory::Register(27, [] { return static_cast<IState*>(new CFriendsAgency); });
+        UseScreen<CFriendsAgency>();
     }
 };
 
 TEST_F(StarAgencyFriendsRoot, AFriendsCompanyVisitedHelpedAndLeft)
 {
     CTestPeer peer;
-    testsupport::CPeerLog log;
-    ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 120000, m_hooks, 0, true));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 8);
-    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    RunOverDemoRules(peer, 8);
     EXPECT_EQ(g_seen.friend0, "阿杰");
     EXPECT_EQ(g_seen.friend1, "远方的朋友");
     EXPECT_EQ(g_seen.page, "1 / 1");
