@@ -6,6 +6,7 @@
 #include "dialog/superstar/SuperStarHelpDlg.h"
 #include "dialog/superstar/SuperStarRankDlg.h"
 #include "state/superstar/StarAgencyDialogs.h"
+#include "state/superstar/StateSuperStar.h"
 
 void LinkStarAgencyDialogs(bool on)
 {
@@ -21,5 +22,5 @@ void LinkStarAgencyDialogs(bool on)
     SetAgencyDlgMaker(EAgencyDlg::kDailyGrade, [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarDailyGradeDlg(); });
     SetAgencyDlgMaker(EAgencyDlg::kRank, [](CStateSuperStar&) -> IUIDialog* { return new CSuperStarRankDlg(); });
     SetAgencyDlgMaker(EAgencyDlg::kCustomer,
-                      [](CStateSuperStar& state) -> IUIDialog* { return new CSuperStarCustomerDlg(&state); });
+                      [](CStateSuperStar& state) -> IUIDialog* { return new CSuperStarCustomerDlg(&state.GetCustomerKinds()); });
 }

@@ -92,7 +92,7 @@ bool ShowKindFigure(Ctl2D::CCtlBase* control, int32_t number, float viewY)
 } // namespace customerdlg
 using namespace customerdlg;
 
-CSuperStarCustomerDlg::CSuperStarCustomerDlg(const CStateSuperStar* state) : m_state(state) {}
+CSuperStarCustomerDlg::CSuperStarCustomerDlg(const std::map<int32_t, CustomerKind>* kinds) : m_stateKinds(kinds) {}
 
 CSuperStarCustomerDlg::~CSuperStarCustomerDlg()
 {
@@ -162,9 +162,9 @@ int32_t CSuperStarCustomerDlg::Needed(int32_t number, int32_t level) const
 
 const CustomerKind* CSuperStarCustomerDlg::KindAt(int32_t number) const
 {
-    if (!m_state || !m_kinds.count(number))
+    if (!m_stateKinds || !m_kinds.count(number))
         return nullptr;
-    const auto& kinds = m_state->GetCustomerKinds();
+    const auto& kinds = *m_stateKinds;
     auto it = kinds.find(number);
     return it != kinds.end() && it->second.number == number ? &it->second : nullptr;
 }
@@ -214,7 +214,7 @@ void CSuperStarCustomerDlg::ShowCustomerPage(int page)
         if (auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(view))
             show->ClearModels();
         Ctl2D::CCtlBase* seat = SlotCtl("CustomerPic_%d", k);
-        if (!KindAt(n) || !ShowKindFigure(view, n, 0.0f)) {
+        if (!KindAt(n)) {
             if (auto* picture = dynamic_cast<Ctl2D::CCtlStatic*>(seat)) {
                 const Ctl2D::CPicFolderScope root("");
                 picture->SetAnimationName(kEmptySeat);
@@ -224,6 +224,7 @@ void CSuperStarCustomerDlg::ShowCustomerPage(int page)
             EnableCtl(SlotCtl("Customer_Btn_%d", k), false);
             continue;
         }
+        ShowKindFigure(view, n, 0.0f);
         ShowCtl(view, true);
         ShowCtl(seat, false);
         EnableCtl(SlotCtl("Customer_Btn_%d", k), true);

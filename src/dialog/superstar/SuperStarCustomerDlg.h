@@ -4,13 +4,13 @@
 // shown large with its name, level, bar and the products it buys. The kinds are the agency
 // screen's records, which the screen fills from the same answer before the dialog reads it.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "dialog/NetDlgBase.h"
 
 class CMsg;
-class CStateSuperStar;
 struct CustomerKind;
 
 namespace Ctl2D {
@@ -37,7 +37,8 @@ public:
     static constexpr float kViewZoom = 3.5f;
     static constexpr float kDetailViewY = 50.0f;
 
-    explicit CSuperStarCustomerDlg(const CStateSuperStar* state);
+    // The screen's customer-kind records by kind number (the screen outlives its dialogs).
+    explicit CSuperStarCustomerDlg(const std::map<int32_t, CustomerKind>* kinds);
     ~CSuperStarCustomerDlg() override;
 
     void InitNet() override;
@@ -65,7 +66,7 @@ private:
     void SelectSlot(int slot);
     void GoToPage(int page);
 
-    const CStateSuperStar* m_state;
+    const std::map<int32_t, CustomerKind>* m_stateKinds;
     int32_t m_kindCount = 0;
     std::set<int32_t> m_kinds;
     int m_page = 0;

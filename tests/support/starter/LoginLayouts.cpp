@@ -22,6 +22,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/SuperStarAcademyStarter.h"
+#include "support/starter/SuperStarReportsStarter.h"
 #include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
@@ -399,6 +400,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     layouts.emplace_back(kSuperStarApproveMember, SuperStarApproveLayout());
     layouts.emplace_back(kSuperStarHelpMember, SuperStarHelpLayout());
     for (auto& layout : AcademyLayouts())
+        layouts.push_back(std::move(layout));
+    for (auto& layout : SuperStarReportLayouts())
         layouts.push_back(std::move(layout));
     layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
     // The family room.

@@ -43,6 +43,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/SuperStarAcademyStarter.h"
+#include "support/starter/SuperStarReportsStarter.h"
 #include "support/starter/SuperStarStarter.h"
 #include "support/starter/FamilyRoomStarter.h"
 #include "support/starter/MerryDlgStarter.h"
@@ -273,6 +274,7 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), SuperStarPictures().begin(), SuperStarPictures().end());
         // The star academy and its speed-up panel.
         extras.insert(extras.end(), AcademyPictures().begin(), AcademyPictures().end());
+        extras.insert(extras.end(), SuperStarReportPictures().begin(), SuperStarReportPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.
@@ -402,6 +404,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddStarterPet(archive);
     AddSuperStarStreet(archive);
     AddAcademyData(archive);
+    AddSuperStarReportData(archive);
     // The baby dialog's stand-in baby.
     AddStarterBaby(archive);
     AddRoomStarterFiles(archive);
