@@ -110,7 +110,14 @@ void SetCalendarPicture(Ctl2D::CCtlReportList* list, int row, int column, const 
     CUIPicMgr* pics = CUIPicMgr::Get();
     if (!list || !pics)
         return;
-    const STexRect frame = pics->GetAnimPic((std::string(DG::kFolder) + name).c_str());
+    // The picture's first frame (a picture list's or the picture's own).
+    std::vector<STexRect> frames;
+    pics->GetPic((std::string(DG::kFolder) + name).c_str(), &frames);
+    if (frames.empty()) {
+        list->SetItemPics(row, column, 0, 0, 0, 0, 0, false);
+        return;
+    }
+    const STexRect& frame = frames.front();
     list->SetItemPics(row, column, frame.handle, frame.left, frame.top, frame.right, frame.bottom, frame.rectFlag != 0);
 }
 
@@ -257,11 +264,13 @@ void CTurnoverChart::DrawSegment(int a, int b)
     segment->m_scaleCentreX = segment->m_rotCentreX = 0.0f;
     segment->m_scaleCentreY = segment->m_rotCentreY = halfH;
     segment->m_scaleX = float(hi - lo) / std::cos(angle);
-    // A rotation of -angle about the screen's normal (0, 0, 1).
+    // Turned about the screen's normal (0, 0, 1) by the slope itself: this renderer's y runs
+    // down, so the slope's own angle (not its opposite) carries the far end onto the next dot.
     segment->m_rot[0] = 0.0f;
     segment->m_rot[1] = 0.0f;
-    segment->m_rot[2] = std::sin(-angle * 0.5f);
-    segment->m_rot[3] = std::cos(-angle * 0.5f);
+    segment->m_rot[2] = std::sin(angle * 0.5f);
+    segment->m_rot[3] = std::cos(angle * 0.5f);
+    segment->UpdateTransform();
     segment->SetVisible(true);
 }
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
@@ -116,13 +117,17 @@ protected:
         return box && box->GetCheck();
     }
     Ctl2D::CCtlReportList* List(const char* name) { return dynamic_cast<Ctl2D::CCtlReportList*>(Ctl(name)); }
-    // The picture a list cell shows (0: none).
-    uint32_t CellPicture(const char* list, int row, int column)
+    // The size of the picture a list cell shows (0 x 0: none); the grade pictures are 14 x 14,
+    // a day's cell 20 x 36, the veil 40 x 36 and the empty picture 2 x 2 (the colours are the
+    // pixel test's).
+    std::pair<int, int> CellPicture(const char* list, int row, int column)
     {
         Ctl2D::SListRow* r = List(list) ? List(list)->GetRow(row) : nullptr;
-        return r && size_t(column) < r->cells.size() ? r->cells[size_t(column)].picture : 0;
+        if (!r || size_t(column) >= r->cells.size() || !r->cells[size_t(column)].useRect)
+            return {0, 0};
+        const auto& rect = r->cells[size_t(column)].picRect;
+        return {rect.right - rect.left, rect.bottom - rect.top};
     }
-    uint32_t Picture(const std::string& name) { return m_pics.GetAnimPic(("SuperStarDialog\\DailyGradeDlg\\" + name).c_str()).handle; }
 
     TempFolder m_package{"agencyreports"};
     CSuperStarData m_data;
@@ -197,7 +202,7 @@ TEST_F(AgencyReportsTest, ThreeDaysPlotTheRightMostPointsJoinedByTwoSegments)
         EXPECT_NEAR(points[size_t(i)]->m_y, base - heights[i - 4], 0.01f) << i;
     }
     // Two segments, from point 4 to 5 and from 5 to 6: each starts at its left point's centre,
-    // is stretched by 1 / cos of its slope and turned by minus the slope about (0, 0, 1).
+    // is stretched by 1 / cos of its slope and turned by the slope about (0, 0, 1) (y runs down).
     const auto& segments = total->Segments();
     ASSERT_EQ(segments.size(), 6u);
     for (int s = 0; s < 6; ++s)
@@ -211,8 +216,8 @@ TEST_F(AgencyReportsTest, ThreeDaysPlotTheRightMostPointsJoinedByTwoSegments)
         EXPECT_NEAR(seg->m_scaleX, 1.0f / std::cos(angle), 1e-4f) << s;
         EXPECT_FLOAT_EQ(seg->m_scaleCentreY, 1.5f);
         EXPECT_FLOAT_EQ(seg->m_rotCentreX, 0.0f);
-        EXPECT_NEAR(seg->m_rot[2], std::sin(-angle / 2), 1e-5f) << s;
-        EXPECT_NEAR(seg->m_rot[3], std::cos(-angle / 2), 1e-5f) << s;
+        EXPECT_NEAR(seg->m_rot[2], std::sin(angle / 2), 1e-5f) << s;
+        EXPECT_NEAR(seg->m_rot[3], std::cos(angle / 2), 1e-5f) << s;
     }
     // The record chart shows; the film and magazine charts give way.
     EXPECT_TRUE(Visible("RecordTurnoverChart"));
@@ -247,16 +252,18 @@ TEST_F(AgencyReportsTest, TheCalendarCarriesGradesOnPastDaysOnly)
     Answer(G::kMsgDaysAck, DaysAnswer({{85, 100, 600000, 1, 1, 1}, {60, 100, 20000, 1, 1, 1}, {92, 100, 1200000, 1, 1, 1}}));
     // March 2026 starts on a Sunday: the 1st (the day before yesterday) and the 2nd (yesterday)
     // carry their grades; today and later none.
-    EXPECT_EQ(CellPicture("CalendarList", 0, 1), Picture("2.an"));
-    EXPECT_EQ(CellPicture("CalendarList", 0, 3), Picture("4.an"));
-    EXPECT_EQ(CellPicture("CalendarList", 0, 5), 0u);
+    EXPECT_EQ(CellPicture("CalendarList", 0, 1), std::make_pair(14, 14));
+    EXPECT_EQ(CellPicture("CalendarList", 0, 3), std::make_pair(14, 14));
+    EXPECT_EQ(CellPicture("CalendarList", 0, 5), std::make_pair(0, 0));
+    EXPECT_EQ(CellPicture("CalendarList", 0, 4), std::make_pair(20, 36));
     std::string first;
     List("CalendarList")->GetItemText(0, 0, first);
     EXPECT_EQ(first, " 1");
     // February: the 28th (three days before) carries grade 5.
     Press("CalendarPrevious");
     EXPECT_EQ(LabelText("Years"), "2026年2月");
-    EXPECT_EQ(CellPicture("CalendarList", 3, 13), Picture("5.an")); // Saturday the 28th
+    EXPECT_EQ(CellPicture("CalendarList", 3, 13), std::make_pair(14, 14)); // Saturday the 28th
+    EXPECT_EQ(CellPicture("CalendarList", 3, 11), std::make_pair(0, 0));   // the 27th: before the days held
     // January starts in December: its first cell is Sunday the 28th, faded red.
     Press("CalendarPrevious");
     EXPECT_EQ(LabelText("Years"), "2026年1月");
@@ -264,15 +271,15 @@ TEST_F(AgencyReportsTest, TheCalendarCarriesGradesOnPastDaysOnly)
     List("CalendarList")->GetItemText(0, 0, december);
     EXPECT_EQ(december, " 28");
     EXPECT_EQ(List("CalendarList")->GetRow(0)->cells[0].colour, 0xDFFF0000u);
-    EXPECT_EQ(CellPicture("CalendarMaskList", 0, 0), m_pics.GetAnimPic("SuperStarDialog\\DailyGradeDlg\\DateMask.an").handle);
-    EXPECT_EQ(CellPicture("CalendarMaskList", 0, 4), m_pics.GetAnimPic("SuperStarDialog\\DailyGradeDlg\\empty.an").handle);
+    EXPECT_EQ(CellPicture("CalendarMaskList", 0, 0), std::make_pair(40, 36));
+    EXPECT_EQ(CellPicture("CalendarMaskList", 0, 4), std::make_pair(2, 2));
     // Months ahead draw no grades.
     for (int i = 0; i < 3; ++i)
         Press("CalendarNext");
     EXPECT_EQ(LabelText("Years"), "2026年4月");
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 7; ++k)
-            EXPECT_EQ(CellPicture("CalendarList", r, 2 * k + 1), 0u) << r << " " << k;
+            EXPECT_EQ(CellPicture("CalendarList", r, 2 * k + 1), std::make_pair(0, 0)) << r << " " << k;
     Press("ForwardGradeStandard");
     EXPECT_TRUE(Visible("WinGradeStandard"));
     EXPECT_FALSE(Visible("WinCalendar"));
