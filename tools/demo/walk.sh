@@ -4,7 +4,8 @@
 # arrival flight, a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen (two lists, a page, a friend added from a row's menu), the play zone's carnival hub and back, the exit gate to the server page and back, its dance building) -> the hall's lobby view (its bar's 消息 and 返回, each there and back; its 信息 menu's 婚礼殿堂 and 娱乐 menu's 小屋 flights, each there and back; its bar's 小屋 into the own house and back) -> an award exchanged (信息 menu) -> its carnival hub's treasure house, a jar smashed -> the puzzle pieces from its carnival hub -> the help page and back -> the hub into the star
 # agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study and an upgrade sped up, the talent scout: 阿星 signed, the
 # star record: his jacket off and on again, a friend's company visited and a star's study helped, back to the own
-# company, satisfaction bought, the help pages) and back by its 返回 -> the mail
+# company, satisfaction bought, the help pages, the day report, the rankings and a page on, the
+# customers) and back by its 返回 -> the mail
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
@@ -944,7 +945,18 @@ if [ -z "$leg" ]; then
   exit
 fi
 start_client
+# A step that names no function of the walk fails its leg: bash runs the not-found handler in a
+# child, which tells this shell by a signal; the trap fails the leg after the child returns.
+trap 'fail "a step of leg $leg named no function of the walk (command not found: $(cat "$out/not-found" 2>/dev/null))"' USR1
+command_not_found_handle() {
+  echo "$1" >"$out/not-found"
+  echo "walk: $1: command not found" >&2
+  kill -USR1 $$
+  return 127
+}
 source <(leg_script "$leg")
+unset -f command_not_found_handle
+trap - USR1
 end_leg
 exit 0
 
@@ -1172,6 +1184,7 @@ agency_research
 agency_academy
 agency_scout
 agency_friends
+agency_reports
 halls=$(seen "got message 7589")
 rooms=$(seen "got message 2002")
 click 760 20 1           # 返回 (Close_btn)
@@ -2913,25 +2926,6 @@ sleep 3
 alive
 shot stage-match
 
-leg end
-# Every leg ends here: SIGTERM ends the client as the quit question's OK does, with status 0.
-end_leg() {
-  kill -TERM "$client"
-  status=0
-  for ((i = 0; i < STEP_SECONDS * 10; i++)); do
-    kill -0 "$client" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$client" 2>/dev/null; then
-    fail "SIGTERM did not end the client within $STEP_SECONDS s"
-  fi
-  wait "$client" || status=$?
-  client=""
-  [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
-  grep -q "client gone" "$out/peer.log" || sleep 1
-  stop
-  echo "walk: leg $leg of $legs: SIGTERM ended the client with status 0 ($shots screenshots in $out)"
-}
 # agency_friends: on the agency screen, 好友 (Friend_btn) lists the friends (2031 -> 2032) and
 # their companies (63066 -> 63067: 阿杰's of level 3, 远方的朋友's of level 0, not to be
 # visited) on the right; 阿杰's check visits his company (63072 -> 63073), where his studying
@@ -2955,7 +2949,7 @@ agency_friends() {
   sleep 1
   alive
   shot star-agency-helped
-  click 300 342 1          # the thanks' 确定 (Dialog-OK)
+  click 424 342 1          # the thanks' 关闭 (Dialog-Close of the kind-1 notice)
   local companies
   companies=$(seen "got message 63001")
   click 628 52 1           # 回去 (Back_btn)
@@ -2968,7 +2962,7 @@ agency_friends() {
   click 428 342 1          # 是 of the question
   wait_peer "the satisfaction purchase" "got message 63092"
   sleep 1
-  click 300 342 1          # the purchase's 确定 (Dialog-OK)
+  click 424 342 1          # the purchase's 关闭 (Dialog-Close of the kind-1 notice)
   click 455 349 1          # 关闭 (Btn_ApproveClose)
   sleep 1
   click 508 52 2           # 帮助 (Help_btn)
@@ -3125,7 +3119,44 @@ agency_scout() {
   alive
 }
 
+# agency_reports: on the agency screen, 评分 (Score_btn) opens the day report (63074 -> 63075:
+# three days plotted on the record chart at the right end, their grades on the calendar), 关闭
+# closes it; 排行 (Rank_btn) opens the level ranking (63084 {0} -> 63085: 25 companies, the
+# player 57th under the page), 下一页 asks for the second page (63084 {1}), 关闭 closes it; 顾客
+# (Client_btn) opens the customers (63054 -> 63055: the student kind on the first place), 关闭
+# closes it.
+agency_reports() {
+  local days ranks kinds
+  days=$(seen "got message 63074")
+  click 60 186 2           # 评分 (Score_btn)
+  wait_more "the day report" "got message 63074" "$days"
+  sleep 2
+  alive
+  shot star-agency-day-report
+  click 740 60 2           # 关闭 (Close)
+  ranks=$(seen "got message 63084")
+  click 60 302 2           # 排行 (Rank_btn)
+  wait_more "the level ranking" "got message 63084" "$ranks"
+  sleep 2
+  alive
+  shot star-agency-ranking
+  click 345 493 2          # 下一页 (Btn_RankNextPage)
+  wait_peer "the ranking's second page" "got message 63084 with body \[01 00 00 00\]"
+  sleep 1
+  alive
+  shot star-agency-ranking-page-2
+  click 575 493 2          # 关闭 (Btn_RankCancel)
+  kinds=$(seen "got message 63054")
+  click 60 157 2           # 顾客 (Client_btn)
+  wait_more "the customers" "got message 63054" "$kinds"
+  sleep 2
+  alive
+  shot star-agency-customers
+  click 720 72 2           # 关闭 (Close)
+  alive
+}
+
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow, its photo on the frame, the peach harvested from its pot, the photo booth's invitation sent, its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow, its photo on the frame, the peach harvested from its pot, the photo booth's invitation sent, its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

@@ -12,7 +12,8 @@ constexpr int32_t kAnyKind = 255;
 
 int32_t PagesOf(int32_t total)
 {
-    return total <= 0 ? 0 : (total + 9) / 10;
+    // Rounded up without adding first: a total near the largest int32 would overflow.
+    return total <= 0 ? 0 : total / 10 + (total % 10 != 0 ? 1 : 0);
 }
 } // namespace
 

@@ -2,68 +2,37 @@
 // rules over TLS (tools/demo/frontdoor.peer): a person's click on Friend_btn lists the friends
 // (2031 -> 2032) and their companies (63066 -> 63067, 阿杰's and 远方的朋友's); the click on
 // 阿杰's check visits his company, which the new screen asks about (63072 -> 63073, 小美 is
-// studying); HelpStudy_btn helps her (63025, bytes by hand). (The thanks and Back_btn to the
-// own company are checked on fakes, StarAgencyFriendsTest.)
+// studying); HelpStudy_btn helps her (63025, bytes by hand); the thanks' 关闭 closes the notice
+// and Back_btn returns to the own company, which the screen built anew asks for (63001).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "2DControl/CtlBase.h"
-#include "2DControl/CtlLabel.h"
 #include "data/superstar/SuperStarCompany.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/superstar/StateSuperStar.h"
-#include "support/DemoRulesPeer.h"
 #include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
-#include "support/StarterRootTest.h"
-#include "support/net/TestPeer.h"
+#include "support/RootTestUi.h"
+
+#include "StarAgencyRootFixture.h"
 
 namespace staragencyfriendsroot {
 
+using staragencyroot::Enabled;
+using staragencyroot::LabelText;
+
 struct SSeen {
-    std::string friend0, friend1, page, studying, visited;
+    std::string friend0, friend1, page, studying, visited, thanks;
     bool friend0Enabled = false, friend1Enabled = true, avatarsShown = false;
     int screens = 0;
 };
 SSeen g_seen;
+
 int g_frame = 0;
 int g_lastClick = -100;
-std::vector<std::string> g_boxes;
-
-void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-{
-    g_boxes.push_back(text);
-}
-
-std::string LabelText(const char* name)
-{
-    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(lobbyui::Find(name));
-    return label ? label->GetText() : std::string("(none)");
-}
-
-bool Enabled(const char* name)
-{
-    return lobbyui::Find(name) && !lobbyui::Find(name)->IsDisabled();
-}
-
-class CToAgency : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || m_asked)
-            return;
-        m_asked = true;
-        if (CStateMgr* mgr = CStateMgr::Get())
-            mgr->ChangeState(CStateSuperStar::kStateId);
-    }
-
-private:
-    bool m_asked = false;
-};
 
 // The real screen, built anew by the visit and by the way back; a person clicks through it.
 class CFriendsAgency : public CStateSuperStar {
@@ -101,37 +70,37 @@ public:
             g_seen.studying = LabelText("Star_Name");
             testsupport::RootRoomClick(g_frame, g_lastClick, 60, "HelpStudy_btn", 5);
         }
-        // The help has gone out (the buttons wait for its answer): the run ends.
-        if (stage == 5 && !Enabled("HelpStudy_btn"))
-            testsupport::RootRoomDone(6);
+        // The thanks for the help (a notice of kind 1, whose one button is 关闭): a person reads
+        // it and closes it.
+        const std::string notice = testsupport::UiNoticeText();
+        if (stage == 5 && notice.find("多谢帮助") != std::string::npos) {
+            g_seen.thanks = notice;
+            testsupport::RootRoomClick(g_frame, g_lastClick, 30, "Dialog-Close", 6);
+        }
+        // Back to the own company: the screen built anew asks for it (63001).
+        if (stage == 6 && notice.empty())
+            testsupport::RootRoomClick(g_frame, g_lastClick, 30, "Back_btn", 7);
+        if (stage == 7 && g_seen.screens == 3 && Enabled("School_btn") && LabelText("HaveStarNum") != "")
+            testsupport::RootRoomDone(8);
     }
 };
 
-class StarAgencyFriendsRoot : public testsupport::CStarterRootTest {
+class StarAgencyFriendsRoot : public staragencyroot::CAgencyRootTest {
 protected:
-    StarAgencyFriendsRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CAgencyRootTest::SetUp();
         g_seen = SSeen();
         g_frame = 0;
         g_lastClick = -100;
-        g_boxes.clear();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CToAgency); });
-        CStateFactory::Register(27, [] { return static_cast<IState*>(new CFriendsAgency); });
+        UseScreen<CFriendsAgency>();
     }
 };
 
 TEST_F(StarAgencyFriendsRoot, AFriendsCompanyVisitedHelpedAndLeft)
 {
     CTestPeer peer;
-    testsupport::CPeerLog log;
-    ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 120000, m_hooks, 0, true));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 6);
-    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    RunOverDemoRules(peer, 8);
     EXPECT_EQ(g_seen.friend0, "阿杰");
     EXPECT_EQ(g_seen.friend1, "远方的朋友");
     EXPECT_EQ(g_seen.page, "1 / 1");
@@ -140,6 +109,7 @@ TEST_F(StarAgencyFriendsRoot, AFriendsCompanyVisitedHelpedAndLeft)
     EXPECT_TRUE(g_seen.avatarsShown);
     EXPECT_EQ(g_seen.visited, "阿杰");
     EXPECT_EQ(g_seen.studying, "小美");
+    EXPECT_EQ(g_seen.thanks, "多谢帮助！(小美缩短了10分钟学习时间)");
     // The page asked for both friends: {2, "阿杰", "远方的朋友"} in GBK.
     const std::vector<uint8_t> page = {2,    0,    0,    0,    4,    0,    0xB0, 0xA2, 0xBD, 0xDC, 10,   0,
                                        0xD4, 0xB6, 0xB7, 0xBD, 0xB5, 0xC4, 0xC5, 0xF3, 0xD3, 0xD1};
@@ -152,11 +122,12 @@ TEST_F(StarAgencyFriendsRoot, AFriendsCompanyVisitedHelpedAndLeft)
     const std::vector<uint8_t> help = {4, 0, 0xB0, 0xA2, 0xBD, 0xDC, 4, 0, 0xD0, 0xA1, 0xC3, 0xC0};
     ASSERT_EQ(testsupport::ReceivedBodies(peer, 63025).size(), 1u);
     EXPECT_EQ(testsupport::ReceivedBodies(peer, 63025)[0], help);
-    // The visit kept the company and said no goodbye; the visited screen's own, as the client
-    // ends, may reach the peer before it stops.
+    // Neither the visit nor the way back said goodbye (the visited company was kept); the own
+    // screen's, as the client ends, may reach the peer before it stops. Back_btn asked for the
+    // own company again.
     EXPECT_LE(testsupport::ReceivedBodies(peer, 63091).size(), 1u);
-    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63001).size(), 1u);
-    EXPECT_EQ(g_seen.screens, 2);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 63001).size(), 2u);
+    EXPECT_EQ(g_seen.screens, 3);
 }
 
 } // namespace staragencyfriendsroot

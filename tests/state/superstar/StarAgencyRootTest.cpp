@@ -12,19 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "2DControl/CtlBase.h"
-#include "2DControl/CtlLabel.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/superstar/StateSuperStar.h"
-#include "support/DemoRulesPeer.h"
 #include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
-#include "support/StarterRootTest.h"
-#include "support/net/TestPeer.h"
+
+#include "StarAgencyRootFixture.h"
 
 namespace staragencyroottest_state {
+
+using staragencyroot::LabelText;
 
 struct SSeen {
     std::string coins, level, evaluation, approve, stars, harvestTip;
@@ -34,34 +32,6 @@ struct SSeen {
     int nextState = -2;
 };
 SSeen g_seen;
-std::vector<std::string> g_boxes;
-
-void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-{
-    g_boxes.push_back(text);
-}
-
-std::string LabelText(const char* name)
-{
-    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(lobbyui::Find(name));
-    return label ? label->GetText() : std::string("(none)");
-}
-
-// Stands in for the way there: once connected, the agency screen.
-class CToAgency : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || m_asked)
-            return;
-        m_asked = true;
-        if (CStateMgr* mgr = CStateMgr::Get())
-            mgr->ChangeState(CStateSuperStar::kStateId);
-    }
-
-private:
-    bool m_asked = false;
-};
 
 // The real screen; once the research room's answer has enabled its buttons, a person clicks
 // Close_btn.
@@ -139,30 +109,21 @@ public:
     }
 };
 
-class StarAgencyStateRoot : public testsupport::CStarterRootTest {
+class StarAgencyStateRoot : public staragencyroot::CAgencyRootTest {
 protected:
-    StarAgencyStateRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CAgencyRootTest::SetUp();
         g_seen = SSeen();
-        g_boxes.clear();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CToAgency); });
-        CStateFactory::Register(27, [] { return static_cast<IState*>(new CWatchedAgency); });
-        CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallWatch); });
+        UseScreen<CWatchedAgency>();
+        UseHall<CHallWatch>();
     }
 };
 
 TEST_F(StarAgencyStateRoot, TheScreenShowsTheCompanyAndCloseLeadsToTheHall)
 {
     CTestPeer peer;
-    testsupport::CPeerLog log;
-    ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 90000, m_hooks, 0, true));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
-    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    RunOverDemoRules(peer, 4, 90000);
     for (uint16_t id : {63001, 63060, 63054, 63029, 63021, 63037, 63091})
         EXPECT_EQ(testsupport::ReceivedBodies(peer, id).size(), 1u) << id;
     // The harvest: the status (63058, as at the start) then 63047 {own name, star 101}; the

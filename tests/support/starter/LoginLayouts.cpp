@@ -22,6 +22,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/SuperStarAcademyStarter.h"
+#include "support/starter/SuperStarReportsStarter.h"
 #include "support/starter/SuperStarScoutStarter.h"
 #include "support/starter/SuperStarStudioStarter.h"
 #include "support/starter/SuperStarStarter.h"
@@ -407,6 +408,9 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
         layouts.push_back(std::move(layout));
     // The talent scout and the star record.
     for (auto& layout : ScoutLayouts())
+        layouts.push_back(std::move(layout));
+    // The day report, the rankings and the customers.
+    for (auto& layout : SuperStarReportLayouts())
         layouts.push_back(std::move(layout));
     layouts.emplace_back(kFamilyNickNameLayoutMember, FamilyNickNameLayout());
     // The family room.

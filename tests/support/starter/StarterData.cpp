@@ -43,6 +43,7 @@
 #include "support/starter/FamilyCenterStarter.h"
 #include "support/starter/FamilyShopStarter.h"
 #include "support/starter/SuperStarAcademyStarter.h"
+#include "support/starter/SuperStarReportsStarter.h"
 #include "support/starter/SuperStarStudioStarter.h"
 #include "support/starter/SuperStarScoutStarter.h"
 #include "support/starter/SuperStarStarter.h"
@@ -279,6 +280,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), StudioPictures().begin(), StudioPictures().end());
         // The talent scout and the star record.
         extras.insert(extras.end(), ScoutPictures().begin(), ScoutPictures().end());
+        // The day report, the rankings and the customers.
+        extras.insert(extras.end(), SuperStarReportPictures().begin(), SuperStarReportPictures().end());
         extras.insert(extras.end(), FamilyRoomPictures().begin(), FamilyRoomPictures().end());
         extras.insert(extras.end(), HallPictures().begin(), HallPictures().end());
         // The own house's screen.
@@ -412,6 +415,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddAcademyData(archive);
     AddStudioData(archive);
     AddScoutData(archive);
+    AddSuperStarReportData(archive);
     // The baby dialog's stand-in baby.
     AddStarterBaby(archive);
     AddRoomStarterFiles(archive);
