@@ -10,6 +10,7 @@
 
 #include "2DControl/batch/2DBatch.h"
 #include "note/chart/SongListMgr.h"
+#include "note/draw/JudgeEffects.h"
 #include "note/engine/NewNote.h"
 #include "note/engine/NoteContext.h"
 #include "note/engine/NoteTrack.h"
