@@ -2,7 +2,6 @@
 // garden's entry, the task board opens its dialog, the furniture of the house type acts), the
 // hover marks it; Enter arms and then gives the chat focus, the arrows walk the own resident
 // (13025: a stop, then a start) and stand it up from a seat.
-#include <set>
 #include <string>
 
 #include "2DControl/CtlEdit.h"
@@ -12,10 +11,8 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/CohabitRoomSession.h"
-#include "state/cohabit/CohabitHouseLinks.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/room/WalkRequest.h"
-#include "system/base/LogMgr.h"
 #include "system/stage/StageScene.h"
 #include "ui/QelUIMgr.h"
 
