@@ -957,7 +957,7 @@ command_not_found_handle() {
 source <(leg_script "$leg")
 unset -f command_not_found_handle
 trap - USR1
-end_leg
+end_leg || exit 1
 exit 0
 
 leg 1
@@ -2926,6 +2926,25 @@ sleep 3
 alive
 shot stage-match
 
+leg end
+# Every leg ends here: SIGTERM ends the client as the quit question's OK does, with status 0.
+end_leg() {
+  kill -TERM "$client"
+  status=0
+  for ((i = 0; i < STEP_SECONDS * 10; i++)); do
+    kill -0 "$client" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$client" 2>/dev/null; then
+    fail "SIGTERM did not end the client within $STEP_SECONDS s"
+  fi
+  wait "$client" || status=$?
+  client=""
+  [ "$status" -eq 0 ] || fail "the client ended with status $status after SIGTERM"
+  grep -q "client gone" "$out/peer.log" || sleep 1
+  stop
+  echo "walk: leg $leg of $legs: SIGTERM ended the client with status 0 ($shots screenshots in $out)"
+}
 # agency_friends: on the agency screen, 好友 (Friend_btn) lists the friends (2031 -> 2032) and
 # their companies (63066 -> 63067: 阿杰's of level 3, 远方的朋友's of level 0, not to be
 # visited) on the right; 阿杰's check visits his company (63072 -> 63073), where his studying
