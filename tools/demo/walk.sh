@@ -733,7 +733,7 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   # window at once, and "浇水成功。" is closed by its 关闭.
   local garden
   click 450 314 1        # 关闭 of the welcome window, which stands over the garden window
-  garden=$(seen "got message 13041")
+  garden=$(seen "got message 13041 with body \[01\]")
   click 50 430 1         # 花园 (plant): the plant menu
   alive
   shot my-house-plant-menu
