@@ -1,7 +1,7 @@
 #pragma once
-// The puzzle dialog's local data, needed before any answer arrives: piece keys, each puzzle's
-// fragment pictures as the archive index lists them, `taskinfo.txt` with its rows, the panel's
-// line breaking and the element an item becomes.
+// What the puzzle dialog knows without the server: how piece ids map to keys, which fragment
+// pictures each puzzle has in the installed archives, the task table, how a task text wraps in
+// the panel, and which element an item turns into.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,17 +13,17 @@ struct SArcEntry;
 
 namespace pieces {
 
-constexpr int kPuzzles = 7;           // puzzles 1..7; entry 0 of the puzzle array is the random target
+constexpr int kPuzzles = 7;           // puzzles 1..7; slot 0 holds the random target
 constexpr int kPieceButtons = 7;      // Piece0..Piece6
 constexpr uint32_t kPuzzleIdStep = 1000;
-// A server piece id carries the piece number in its last digit.
+// The last decimal digit of a piece id from the server is its piece number.
 constexpr int kMaxPieceNumber = 9;
 constexpr const char* kTaskFile = "taskinfo.txt";
 constexpr const char* kRandomPicture = "PiecesDlg\\Random.png";
 
-// Puzzle id x 100 + piece number (from 1).
+// Key of a piece: its puzzle times 100, plus the piece's number counted from 1.
 constexpr uint32_t PieceKey(uint32_t puzzleId, uint32_t piece) { return puzzleId * 100 + piece; }
-// The key of a server piece id: its tens digit is dropped.
+// Turns a server piece id into its key by removing the second digit from the right.
 constexpr uint32_t PieceKeyOf(uint32_t serverId) { return serverId / 100 * 100 + serverId % 10; }
 
 struct PuzzleInfo {
@@ -32,43 +32,43 @@ struct PuzzleInfo {
     uint8_t complete = 0;
     std::string normal;
     std::string grey;
-    // Fragment numbers start at 1, so fragment n sits at index n - 1 of each list.
+    // Fragments are counted from 1; list index 0 holds fragment 1.
     std::vector<std::string> unchecked, checked, show, mask;
     size_t PieceCount() const { return unchecked.size(); }
 };
 
-// Looks a path up in the archive index (the running client passes CArcFile::FindEntry).
+// Finds a path among the installed archives (the client hands in CArcFile::FindEntry).
 using EntryFinder = std::function<const SArcEntry*(const char* path)>;
 
-// The sex folder: "male" for a non-zero sex byte, else "female".
+// Folder by sex byte: 0 is "female", anything else "male".
 const char* SexFolder(uint8_t sex);
-// Slot 0 is the random target, slots 1..7 the puzzles. Fragments are taken in order from 1 for
-// as long as each has a picture and that picture comes from the archive fragment 1's came from
-// (pictures outside any patch count as one source); a missing fragment, a picture from another
-// source or kMaxPieceNumber stops the puzzle, so a half-installed patch never mixes two sets.
+// Index 0 is the random target and 1..7 the puzzles. A puzzle collects fragments 1, 2, 3 ...
+// and stops at the first one without a picture, at one whose picture lives in a different
+// archive than fragment 1's (all unpatched files count as a single archive), or at
+// kMaxPieceNumber: an update installed only in part cannot blend an old and a new picture set.
 std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
 
 struct PieceTaskInfo {
-    std::string text; // one word (the table's columns are split on spaces), 259 bytes at most
+    std::string text; // a single word, since spaces separate the columns; at most 259 bytes
     int32_t target = 0;
     int32_t award = 0;
 };
 using TaskMap = std::map<int32_t, PieceTaskInfo>;
 
-// The id of each table row: ids come in tens and each ten uses its first eight (1..8, 11..18, 21..28 ...).
+// Row ids run in blocks of ten of which only the first eight are used: 1..8, 11..18, 21..28 ...
 int32_t TaskIdOfRow(int row);
-// Reads the rows of the table text (lines "text target award"). Every line takes the next id;
-// one that does not scan is logged and holds no task.
+// Parses the task table, one "text target award" line per row. Each line uses up the next id,
+// even a malformed one, which is logged and left without a task.
 TaskMap ReadTaskInfo(const char* data, size_t size);
-// `taskinfo.txt` from the data package (empty when it is missing).
+// Loads `taskinfo.txt` from the data package; no file gives an empty table.
 TaskMap LoadTaskInfo();
 
-// Breaks a task's text into the panel's lines of 16 bytes, one byte fewer where a GBK character
-// would straddle the break. The line count is length / 16 + 1, so a 16-byte text ends with a
-// blank line.
+// Wraps a task text for the panel at 16 bytes a line, moving a two-byte GBK character that
+// would be split onto the next line. There are always length / 16 + 1 lines, so a text of
+// exactly 16 bytes is followed by an empty line.
 std::vector<std::string> TaskRows(const std::string& text);
 
-// The alchemy element of an item id, or null.
+// Element the item id turns into in alchemy, null if none.
 const char* AlchemyElementName(uint32_t itemId);
 
 } // namespace pieces

@@ -1,6 +1,7 @@
-// The puzzle pieces dialog driven as a person does, on its starter layout: the server's answers
-// read by the dialog's own handlers, clicks through the UI manager, request bytes written by
-// hand; the keys, task table and panel rows; the puzzles found in an archive index with a patch.
+// Drives the puzzle dialog on the starter layout the way a player would: server answers go into
+// the dialog's own handlers, presses go through the UI manager, and each request is compared with
+// bytes spelled out here. Also covers piece keys, the task table, panel wrapping, and how puzzles
+// are found among archives when a patch is installed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,8 +58,8 @@ Bytes Fields(std::initializer_list<int32_t> values)
     return b;
 }
 
-// Only the archive's existence of the pictures matters to the dialog's puzzles: the starter
-// files stand in for the index, all outside any patch archive.
+// The dialog only asks whether a picture exists in some archive, so the starter files serve as
+// the index here, none of them from a patch.
 const SArcEntry* LooseEntry(const std::string& root, const char* path)
 {
     static const SArcEntry entry{};
@@ -87,7 +88,7 @@ protected:
         Frames(400);
         return dlg;
     }
-    // Opened with task 1 offered, `today` tasks taken, and the pieces.
+    // Opens with task 1 on offer, `today` tasks already taken, and the pieces list.
     D* OpenWith(int32_t today, const std::vector<SPiece>& pieces)
     {
         D* dlg = OpenPieces();
@@ -154,7 +155,7 @@ protected:
 
 TEST(PiecesData, KeysTaskIdsRowsAndElements)
 {
-    // The tens digit of a server id is dropped.
+    // The second digit from the right of a server id goes away.
     const struct {
         uint32_t id, key;
     } keys[] = {{100003, 100003}, {100013, 100003}, {100093, 100003}, {700127, 700107}, {4294967295u, 4294967205u}};
@@ -320,7 +321,7 @@ TEST_F(PiecesDlgTest, TaskTextsAreCutIntoRowsOfSixteenBytesOrFifteen)
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{"abcdefghijklmnop", ""}));
     Answer(D::kMsgAbandonAck, Fields({0, 2, 0, 0}));
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{a15, you + "bb"}));
-    // An unknown task id: the panel stays blank, with 0 for the target and the award.
+    // A task id the table lacks leaves the panel empty, target and award both 0.
     Answer(D::kMsgAbandonAck, Fields({0, 3, 1, 0}));
     EXPECT_EQ(ContentRows(), (std::vector<std::string>{""}));
     EXPECT_EQ(Text("Total"), "/0");
@@ -376,7 +377,7 @@ TEST_F(PiecesDlgTest, TenTasksADayHideAcceptAndSoDoMore)
 
 TEST_F(PiecesDlgTest, TheLastIdOfAKeyIsTheOneRequestsCarry)
 {
-    // 100013 and 100003 share the key 100003; the later one is carried.
+    // 100013 and 100003 both map to 100003; the one that comes later wins.
     D* dlg = OpenWith(0, {{100001, 1}, {100003, 1}, {100013, 6}});
     EXPECT_EQ(dlg->GetPieceIds().at(100003), 100013u);
     Press("Piece2");
@@ -413,7 +414,7 @@ TEST_F(PiecesDlgTest, AFragmentMeltsForTheRandomTargetOrAnUnfinishedPuzzle)
     EXPECT_EQ(dlg->GetTransformTarget(), 0u);
     EXPECT_EQ(Text("TransformMoney"), "0");
     EXPECT_TRUE(ShowsPicture("Word", "PiecesDlg\\Word0.an"));
-    // Puzzle 1 is complete: refused before any request.
+    // Puzzle 1 is already whole, so nothing is asked of the server.
     Press("TransformNext");
     EXPECT_EQ(dlg->GetTransformTarget(), 1u);
     EXPECT_EQ(Text("TransformMoney"), "11");
@@ -441,7 +442,7 @@ TEST_F(PiecesDlgTest, AFragmentMeltsForTheRandomTargetOrAnUnfinishedPuzzle)
     EXPECT_EQ(Text("PieceCount"), "4");
     EXPECT_FALSE(Enabled("TransformPiece"));
     EXPECT_EQ(Sent(D::kMsgPieces).size(), pieceRequests + 1);
-    // A new piece of no puzzle opens no box but still refreshes the pieces.
+    // A piece that belongs to no puzzle shows no box, yet the pieces are still asked for again.
     Answer(D::kMsgTransformAck, Fields({0, 900001}));
     EXPECT_EQ(Sent(D::kMsgPieces).size(), pieceRequests + 2);
     Answer(D::kMsgTransformAck, Fields({1}));
@@ -518,8 +519,8 @@ TEST_F(PiecesDlgTest, AnswersCutShortChangeNothing)
     EXPECT_EQ(dlg->GetPuzzles()[1].transformPrice, 11);
 }
 
-// Another screen that took the dialog layer (here the cheer target's) keeps its controls when
-// the pieces dialog goes.
+// When another screen (the cheer target dialog here) has taken over the dialog layer, closing the
+// puzzle dialog must not remove that screen's controls.
 TEST_F(PiecesDlgTest, ClosingLeavesTheLayerAnotherScreenTook)
 {
     OpenWith(0, {});
