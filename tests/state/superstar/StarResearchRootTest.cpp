@@ -19,19 +19,18 @@
 #include "data/superstar/SuperStarData.h"
 #include "dialog/superstar/SuperStarManufactureDlg.h"
 #include "dialog/superstar/SuperStarResearchRoomDlg.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/superstar/StarAgencyRead.h"
 #include "state/superstar/StarAgencyTimers.h"
 #include "state/superstar/StateSuperStar.h"
-#include "support/DemoRulesPeer.h"
 #include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
-#include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
 #include "support/starter/SuperStarStudioStarter.h"
 #include "system/services/TimerTable.h"
+
+#include "StarAgencyRootFixture.h"
 
 namespace starresearchroottest_state {
 
@@ -46,35 +45,9 @@ struct SSeen {
     int nextState = -2;
 };
 SSeen g_seen;
-std::vector<std::string> g_boxes;
-
-void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-{
-    g_boxes.push_back(text);
-}
-
-std::string LabelText(const char* name)
-{
-    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(lobbyui::Find(name));
-    return label ? label->GetText() : std::string("(none)");
-}
+using staragencyroot::LabelText;
 
 const char* const kOwn = "新舞者";
-
-class CToAgency : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || m_asked)
-            return;
-        m_asked = true;
-        if (CStateMgr* mgr = CStateMgr::Get())
-            mgr->ChangeState(CStateSuperStar::kStateId);
-    }
-
-private:
-    bool m_asked = false;
-};
 
 // The first record button of the studio's list, when it shows.
 Ctl2D::CCtlButton* FirstRecordButton()
@@ -207,31 +180,21 @@ public:
     }
 };
 
-class StarResearchRoot : public testsupport::CStarterRootTest {
+class StarResearchRoot : public staragencyroot::CAgencyRootTest {
 protected:
-    StarResearchRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CAgencyRootTest::SetUp();
         g_seen = SSeen();
-        g_boxes.clear();
-        ResetAgencyDlgMakers();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CToAgency); });
-        CStateFactory::Register(27, [] { return static_cast<IState*>(new CWatchedAgency); });
-        CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallWatch); });
+        UseScreen<CWatchedAgency>();
+        UseHall<CHallWatch>();
     }
 };
 
 TEST_F(StarResearchRoot, AResearchSpedUpAndAProductionOverTheDemoRules)
 {
     CTestPeer peer;
-    testsupport::CPeerLog log;
-    ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 120000, m_hooks, 0, true));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
-    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    RunOverDemoRules(peer, 4);
     // The first technology at level 1 offers the table's second row.
     EXPECT_TRUE(g_seen.roomOpened);
     EXPECT_EQ(g_seen.row0, "唱片技术2");

@@ -15,16 +15,15 @@
 #include "data/superstar/SuperStarData.h"
 #include "dialog/superstar/SuperStarDetectorDlg.h"
 #include "dialog/superstar/SuperStarRecordDlg.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/superstar/StarAgencyDialogs.h"
 #include "state/superstar/StateSuperStar.h"
-#include "support/DemoRulesPeer.h"
 #include "support/RootMouse.h"
 #include "support/RootRoomRun.h"
-#include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
+
+#include "StarAgencyRootFixture.h"
 
 namespace starscoutroottest_state {
 
@@ -39,35 +38,9 @@ struct SSeen {
     int nextState = -2;
 };
 SSeen g_seen;
-std::vector<std::string> g_boxes;
-
-void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
-{
-    g_boxes.push_back(text);
-}
-
-std::string LabelText(const char* name)
-{
-    auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(lobbyui::Find(name));
-    return label ? label->GetText() : std::string("(none)");
-}
+using staragencyroot::LabelText;
 
 const char* const kOwn = "新舞者";
-
-class CToAgency : public testsupport::CRootRoomDriver {
-public:
-    void MainStep() override
-    {
-        if (!testsupport::RootRoomGuard() || m_asked)
-            return;
-        m_asked = true;
-        if (CStateMgr* mgr = CStateMgr::Get())
-            mgr->ChangeState(CStateSuperStar::kStateId);
-    }
-
-private:
-    bool m_asked = false;
-};
 
 // The real screen with a person at the mouse.
 class CWatchedAgency : public CStateSuperStar {
@@ -165,31 +138,21 @@ public:
     }
 };
 
-class StarScoutRoot : public testsupport::CStarterRootTest {
+class StarScoutRoot : public staragencyroot::CAgencyRootTest {
 protected:
-    StarScoutRoot() : CStarterRootTest(&KeepBox) {}
     void SetUp() override
     {
-        CStarterRootTest::SetUp();
+        CAgencyRootTest::SetUp();
         g_seen = SSeen();
-        g_boxes.clear();
-        ResetAgencyDlgMakers();
-        CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
-        CStateFactory::Register(6, [] { return static_cast<IState*>(new CToAgency); });
-        CStateFactory::Register(27, [] { return static_cast<IState*>(new CWatchedAgency); });
-        CStateFactory::Register(16, [] { return static_cast<IState*>(new CHallWatch); });
+        UseScreen<CWatchedAgency>();
+        UseHall<CHallWatch>();
     }
 };
 
 TEST_F(StarScoutRoot, ACandidateSignedDressedInTheRecordAndLevelledUpOverTheDemoRules)
 {
     CTestPeer peer;
-    testsupport::CPeerLog log;
-    ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
-    EXPECT_TRUE(testsupport::RunRootRoom(peer, 120000, m_hooks, 0, true));
-    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
-    EXPECT_EQ(testsupport::RootRoomRun().stage, 4);
-    EXPECT_EQ(g_boxes, std::vector<std::string>{});
+    RunOverDemoRules(peer, 4);
     EXPECT_EQ(g_seen.candidates, (std::vector<std::string>{"阿星", "丽丽", "星星", "小雨"}));
     EXPECT_TRUE(g_seen.ownedDisabled);
     EXPECT_EQ(testsupport::ReceivedBodies(peer, 63007), (std::vector<std::vector<uint8_t>>{{}}));
